@@ -1,0 +1,31 @@
+# The two commands: `make run` and `make test`.
+.PHONY: run test deps release testbuild bench clean
+
+JOBS ?= $(shell nproc)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
+deps:
+	@bash scripts/install-deps
+
+release: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS) --target tavrin
+
+run: release
+	./build/release/src/app/tavrin
+
+testbuild: deps
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTAVRIN_SANITIZE=ON -DTAVRIN_TESTS=ON
+	cmake --build build/test -j $(JOBS)
+
+test: testbuild
+	cd build/test && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_BENCH=ON
+	cmake --build build/release -j $(JOBS)
+	for b in build/release/bench/bench_*; do $$b; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,75 @@
+#pragma once
+// The platform facilities the program uses, each behind a seam (see Seam.h). These
+// interfaces carry no Qt types, so that the numerical library can use them too.
+#include "platform/Seam.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Platform {
+
+// A modal message box showing one fixed sentence.
+class MessageBox {
+public:
+    virtual ~MessageBox() = default;
+    virtual void Show(const std::string& sentence) = 0;
+    static MessageBox& Default(); // writes the sentence to standard error
+};
+
+// The system alert sound.
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void Beep() = 0;
+    static Beeper& Default(); // silent
+};
+
+// Modifier keys held at the moment of a command. Command is the Ctrl key, Option is Alt
+// and Control is the Meta key.
+struct ModifierKeys {
+    bool Shift = false;
+    bool Option = false;
+    bool Control = false;
+    bool Command = false;
+};
+
+class Keyboard {
+public:
+    virtual ~Keyboard() = default;
+    virtual ModifierKeys Modifiers() = 0;
+    static Keyboard& Default(); // no key held
+};
+
+// A monotonic clock in microseconds.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double Microseconds() = 0;
+    static Clock& Default(); // std::chrono::steady_clock
+};
+
+// Uniform random numbers in [0, 1).
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual double Uniform() = 0;
+    static RandomSource& Default(); // a 64-bit Mersenne Twister seeded from the system
+};
+
+// Opens a web address in the system browser.
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual void Open(const std::string& url) = 0;
+    static Browser& Default(); // does nothing
+};
+
+// Convenience calls through the current seams.
+void ShowMessage(const std::string& sentence);
+void Beep();
+ModifierKeys Modifiers();
+double Microseconds();
+double Rnd();
+void OpenURL(const std::string& url);
+
+} // namespace Platform

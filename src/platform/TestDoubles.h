@@ -1,0 +1,80 @@
+#pragma once
+// Test doubles of the platform seams. Each installs itself when constructed and puts
+// back the previous service when destroyed, so a test simply declares the ones it needs.
+#include "platform/Platform.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class RecordingMessageBox final : public MessageBox {
+public:
+    RecordingMessageBox() : install_(this) {}
+    void Show(const std::string& sentence) override { Sentences.push_back(sentence); }
+    std::vector<std::string> Sentences;
+
+private:
+    ScopedInstall<MessageBox> install_;
+};
+
+class CountingBeeper final : public Beeper {
+public:
+    CountingBeeper() : install_(this) {}
+    void Beep() override { ++Count; }
+    int Count = 0;
+
+private:
+    ScopedInstall<Beeper> install_;
+};
+
+class FixedKeyboard final : public Keyboard {
+public:
+    FixedKeyboard() : install_(this) {}
+    ModifierKeys Modifiers() override { return Held; }
+    ModifierKeys Held;
+
+private:
+    ScopedInstall<Keyboard> install_;
+};
+
+class ManualClock final : public Clock {
+public:
+    ManualClock() : install_(this) {}
+    double Microseconds() override { return Now; }
+    double Now = 0.0;
+
+private:
+    ScopedInstall<Clock> install_;
+};
+
+// Returns the given values in turn, starting again after the last.
+class SequenceRandom final : public RandomSource {
+public:
+    explicit SequenceRandom(std::vector<double> values) : Values(std::move(values)), install_(this) {}
+    double Uniform() override
+    {
+        if (Values.empty()) return 0.5;
+        double u = Values[Next % Values.size()];
+        ++Next;
+        return u;
+    }
+    std::vector<double> Values;
+    std::size_t Next = 0;
+
+private:
+    ScopedInstall<RandomSource> install_;
+};
+
+class RecordingBrowser final : public Browser {
+public:
+    RecordingBrowser() : install_(this) {}
+    void Open(const std::string& url) override { Opened.push_back(url); }
+    std::vector<std::string> Opened;
+
+private:
+    ScopedInstall<Browser> install_;
+};
+
+} // namespace Platform

@@ -1,0 +1,12 @@
+// Runs GoogleTest inside a QApplication on Qt's offscreen platform, so that window
+// tests create real widgets without a display.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

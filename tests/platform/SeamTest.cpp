@@ -1,0 +1,28 @@
+#include "platform/TestDoubles.h"
+
+#include <gtest/gtest.h>
+
+TEST(Seams, DoublesInstallForTheirScopeAndRestoreTheDefault)
+{
+    {
+        Platform::RecordingMessageBox box;
+        Platform::SequenceRandom random({0.25, 0.75});
+        Platform::FixedKeyboard keys;
+        keys.Held.Shift = true;
+        Platform::ShowMessage("Could not create window.");
+        EXPECT_EQ(box.Sentences, std::vector<std::string>{"Could not create window."});
+        EXPECT_EQ(Platform::Rnd(), 0.25);
+        EXPECT_EQ(Platform::Rnd(), 0.75);
+        EXPECT_EQ(Platform::Rnd(), 0.25);
+        EXPECT_TRUE(Platform::Modifiers().Shift);
+        {
+            Platform::FixedKeyboard inner;
+            EXPECT_FALSE(Platform::Modifiers().Shift);
+        }
+        EXPECT_TRUE(Platform::Modifiers().Shift);
+    }
+    EXPECT_FALSE(Platform::Modifiers().Shift);
+    const double u = Platform::Rnd();
+    EXPECT_GE(u, 0.0);
+    EXPECT_LT(u, 1.0);
+}
