@@ -47,8 +47,14 @@ public:
     void Open(const std::string&) override {}
 };
 
+class DiscardingLog final : public LogSink {
+public:
+    void Log(const std::string&) override {}
+};
+
 } // namespace
 
+LogSink& LogSink::Default() { static DiscardingLog s; return s; }
 MessageBox& MessageBox::Default() { static StderrMessageBox s; return s; }
 Beeper& Beeper::Default() { static SilentBeeper s; return s; }
 Keyboard& Keyboard::Default() { static NoKeys s; return s; }
@@ -62,5 +68,6 @@ ModifierKeys Modifiers() { return Seam<Keyboard>::Current().Modifiers(); }
 double Microseconds() { return Seam<Clock>::Current().Microseconds(); }
 double Rnd() { return Seam<RandomSource>::Current().Uniform(); }
 void OpenURL(const std::string& url) { Seam<Browser>::Current().Open(url); }
+void ShowLog(const std::string& message) { Seam<LogSink>::Current().Log(message); }
 
 } // namespace Platform

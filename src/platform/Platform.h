@@ -64,6 +64,14 @@ public:
     static Browser& Default(); // does nothing
 };
 
+// The program's log window (the application shows it; tests record the entries).
+class LogSink {
+public:
+    virtual ~LogSink() = default;
+    virtual void Log(const std::string& message) = 0;
+    static LogSink& Default(); // discards the entry
+};
+
 // Convenience calls through the current seams.
 void ShowMessage(const std::string& sentence);
 void Beep();
@@ -71,5 +79,6 @@ ModifierKeys Modifiers();
 double Microseconds();
 double Rnd();
 void OpenURL(const std::string& url);
+void ShowLog(const std::string& message);
 
 } // namespace Platform

@@ -77,4 +77,14 @@ private:
     ScopedInstall<Browser> install_;
 };
 
+class RecordingLog final : public LogSink {
+public:
+    RecordingLog() : install_(this) {}
+    void Log(const std::string& message) override { Entries.push_back(message); }
+    std::vector<std::string> Entries;
+
+private:
+    ScopedInstall<LogSink> install_;
+};
+
 } // namespace Platform
