@@ -1,0 +1,8 @@
+#pragma once
+// Puts the body of the generator's printed statistical table on the clipboard as plain text.
+#include <string_view>
+
+namespace StatisticalTables {
+void MakeTable(std::string_view key);
+void MakeTable(); // the default table
+} // namespace StatisticalTables
