@@ -3,14 +3,29 @@
 // window. It is maximised at start and opens nothing else.
 #include <QMainWindow>
 
+class Menu;
 class QMdiArea;
+class QMdiSubWindow;
 
 class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainFrame(QWidget* parent = nullptr);
     QMdiArea* Area() const { return area_; }
+    Menu* Bar() const { return menu_; }
+
+    // Puts a document window into the frame and shows it in front. A window of fixed size
+    // gets a frame without maximise button; closing the window closes its frame.
+    QMdiSubWindow* AddDocument(QWidget* window);
+    // The document windows, front to back.
+    QList<QWidget*> DocumentsFrontToBack() const;
+    // The document window in front, or null.
+    QWidget* FrontDocument() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QMdiArea* area_;
+    Menu* menu_;
 };

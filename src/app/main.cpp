@@ -1,3 +1,4 @@
+#include "app/App.h"
 #include "app/MainFrame.h"
 #include "platform/qt/QtPlatform.h"
 
@@ -10,6 +11,11 @@ int main(int argc, char** argv)
     Platform::InstallQtPlatform();
     MainFrame frame;
     Platform::SetMessageParent(&frame);
-    frame.showMaximized();
+    App app(frame);
+    Platform::ScopedInstall<Platform::LogSink> log(&app);
+    app.Event_Open();
+    // Documents handed over by the desktop arrive as the program's arguments.
+    const QStringList documents = QCoreApplication::arguments().mid(1);
+    for (const QString& path : documents) app.Event_OpenDocument(path);
     return QApplication::exec();
 }

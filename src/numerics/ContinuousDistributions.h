@@ -1,1 +1,39 @@
 #pragma once
+// Gamma and beta functions and the t, chi-square and F distributions. Every "Cumulative"
+// gives the UPPER tail, and every inverse takes an upper-tail probability.
+
+namespace Numerics {
+
+// n! formed as a Double product; 1 for n <= 0, infinite from n = 171 on.
+double Factorial(int n);
+// Gamma(n/2) for n >= 1, formed without logarithms.
+double Gamma2(int n);
+// ln Gamma(x) for x > 0 (Lanczos series).
+double GammaLog(double x);
+// Regularized incomplete beta I_x(a, b) for 0 <= x <= 1, and its continued fraction.
+double BetaIncomplete(double a, double b, double x);
+double BetaContinuedFraction(double a, double b, double x);
+// Regularized incomplete gamma: P(a, x) by its series, Q(a, x) by its continued fraction, and
+// Q(a, x) choosing between the two.
+double GammaSeries(double a, double x);
+double GammaContinuedFraction(double a, double x);
+double GammaIncomplete(double a, double x);
+
+// P(T > t), Student's t with df degrees of freedom.
+double StudentsCumulative(double t, int df);
+// The t with P(T > t) = p; +infinity for p <= 0, -infinity for p >= 1.
+double StudentsInverse(double p, int df);
+// P(X > x), chi-square with df degrees of freedom.
+double ChiSquareCumulative(double x, int df);
+// The x with P(X > x) = p; +infinity for p <= 0, 0 for p >= 1.
+double ChiSquareInverse(double p, int df);
+// P(F > x), F with df1 numerator and df2 denominator degrees of freedom; 1 for x <= 0.
+double FCumulative(double x, int df1, int df2);
+// The x with P(F > x) = p; +infinity for p <= 0, 0 for p >= 1.
+double FInverse(double p, int df1, int df2);
+
+// Power of a one-sided one-sample t test of n observations at level alpha against a
+// standardized effect (central t shifted by the effect).
+double PowerOneSample(int n, double alpha, double effect);
+
+} // namespace Numerics

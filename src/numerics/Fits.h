@@ -1,1 +1,59 @@
 #pragma once
+// Least-squares and logistic fits. Data arrays are used from index 1 (element 0 ignored);
+// coefficient arrays are indexed from 0 by power. Paired arrays shorter than the first one
+// throw std::out_of_range.
+#include <optional>
+#include <vector>
+
+class DoubleVector;
+class Matrix;
+class RegressionSolution;
+
+namespace Numerics {
+
+// Normal equations scaled to a unit diagonal. The elimination's pivot threshold (1e-7) is
+// absolute, so on the raw normal matrix it would drop any term whose values are small (a
+// quadratic in x of order 0.001). Scaling rows and columns by 1/sqrt(diagonal) first, and the
+// solution and inverse back afterwards, leaves a term out only when it is (nearly) collinear
+// with the others; well-scaled systems give the same numbers to rounding.
+//
+// The solution of normal * e = b; normal is left unchanged. Nothing (after the message of
+// Matrix::Solve) when b's length is not normal's column count.
+std::optional<DoubleVector> SolveNormalEquations(const Matrix& normal, const DoubleVector& b);
+// Replaces normal by its inverse, in place.
+void InvertNormalMatrix(Matrix& normal);
+
+// Least-squares polynomial of the given degree in x, with a constant term (degree + 1
+// parameters) or through the origin (degree parameters, Origin true). N is the upper bound of
+// x; y must have at least N elements. Singular designs give numbers, never a message.
+RegressionSolution PolynomialRegression(int degree, const std::vector<double>& x, const std::vector<double>& y);
+RegressionSolution OriginRegression(int degree, const std::vector<double>& x, const std::vector<double>& y);
+// The fitted value at x.
+double Predicted(double x, const RegressionSolution& fit);
+// v' Covariance v for the powers v of x: the unscaled variance factor of the fitted mean.
+double PredictedError(double x, const RegressionSolution& fit);
+// 1 when power is exactly 0 (whatever x), else x to the power.
+double Pow0(double x, double power);
+
+// The least-squares line: coef is resized to upper bound 1, coef(0) the intercept and coef(1)
+// the slope. Degenerate data give NaN (0/0), without a report.
+void LeastSquaresLine(const std::vector<double>& x, const std::vector<double>& y, std::vector<double>& coef);
+// The line minimising sum of w(i) (y(i) - a - b x(i))^2; coef as above.
+void WeightedLeastSquares(const std::vector<double>& x, const std::vector<double>& y,
+                          const std::vector<double>& w, std::vector<double>& coef);
+// Sums over i = 1 to the upper bound of the first array, in index order, from 0.
+double SumCross(const std::vector<double>& x, const std::vector<double>& y);           // x(i) y(i)
+double WeightedSum(const std::vector<double>& x, const std::vector<double>& w);        // x(i) w(i)
+double WeightedSumSquares(const std::vector<double>& x, const std::vector<double>& w); // x(i)^2 w(i)
+double WeightedSumCross(const std::vector<double>& x, const std::vector<double>& y,
+                        const std::vector<double>& w); // (x(i) y(i)) w(i)
+
+// Logistic regression of a 0/1 response y(1..n) on the terms of X (one row per term, one
+// column per observation) by Newton steps from all coefficients 0. On return Estimate holds
+// the last iterate and, when the fit converged, Covariance the estimated covariance matrix.
+// Diverged is true when the largest change grew more than 20-fold, when a change or estimate
+// stopped being a finite number (complete separation), or when 50 steps did not converge; then
+// Covariance holds the last X W X', not inverted, and neither field holds estimates.
+RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y);
+
+} // namespace Numerics

@@ -1,0 +1,184 @@
+#include "app/App.h"
+
+#include "app/FileTypes.h"
+#include "app/LogWindow.h"
+#include "app/MainFrame.h"
+#include "app/Menu.h"
+#include "data/ChildWindow.h"
+#include "data/DataWindow.h"
+#include "plot/Colours.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileOpenEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace {
+
+// Sets the enabled state of named items of the bar (a window's own enabling).
+class MenuEnabler final : public DocumentWindow::Enabler {
+public:
+    explicit MenuEnabler(Menu& bar) : bar_(bar) {}
+    void Enable(const QString& item, bool on) override
+    {
+        if (QAction* action = bar_.Item(item)) action->setEnabled(on);
+    }
+
+private:
+    Menu& bar_;
+};
+
+DocumentWindow* asDocument(QWidget* window) { return dynamic_cast<DocumentWindow*>(window); }
+
+} // namespace
+
+App::App(MainFrame& frame) : frame_(frame), previousServices_(AppServices::Install(this))
+{
+    Graphs::HueOffset = 0.77;
+    _ApplicationAddMenuHandlers();
+    connect(&Bar(), &Menu::Chosen, this, &App::Dispatch);
+    connect(&Bar(), &Menu::AboutToShow, this, &App::RefreshMenus);
+    connect(frame_.Area(), &QMdiArea::subWindowActivated, this, &App::SubWindowActivated);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &App::RefreshMenus);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) Event_Activate();
+    });
+    qApp->installEventFilter(this);
+    RefreshMenus();
+}
+
+App::~App()
+{
+    qApp->removeEventFilter(this);
+    AppServices::Install(previousServices_);
+}
+
+Menu& App::Bar() const { return *frame_.Bar(); }
+
+// ---- Events ----
+
+void App::Event_Open() { frame_.showMaximized(); }
+
+void App::Event_Activate() { RefreshMenus(); }
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen && watched == qApp) {
+        Event_OpenDocument(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void App::SubWindowActivated(QMdiSubWindow* frame)
+{
+    if (frame)
+        if (DocumentWindow* document = asDocument(frame->widget())) document->Event_Activate();
+    RefreshMenus();
+}
+
+// ---- Front data window ----
+
+void App::ChangeFrontDataWindow(DataWindow* window)
+{
+    QPointer<DataWindow> previous = front_;
+    if (previous) previous->HideMe();
+    front_ = window;
+    if (window) {
+        window->ShowMe();
+    } else {
+        // The front data window is closing: the frontmost other data window takes its place.
+        for (QWidget* document : frame_.DocumentsFrontToBack()) {
+            auto* data = qobject_cast<DataWindow*>(document);
+            if (data && data != previous && data->isVisible()) {
+                front_ = data;
+                data->ShowMe();
+                break;
+            }
+        }
+    }
+    RefreshMenus();
+}
+
+void App::CheckFrontDataWindow(DataWindow* window)
+{
+    if (window != front_) ChangeFrontDataWindow(window);
+}
+
+void App::CreateWindow(ChildWindow* child)
+{
+    if (!child || !front_) {
+        Platform::ShowMessage("Could not create window.");
+        if (child) child->close();
+        return;
+    }
+    front_->Children.emplace_back(child);
+    front_->UpdateChild.push_back(true);
+    child->ChildID = UBound(front_->Children);
+}
+
+// ---- Services to the data model ----
+
+QMenu* App::EditColour() { return Bar().Submenu(QStringLiteral("EditColour")); }
+
+QString App::TextFileFilter() { return FileTypes::DialogFilter(FileTypes::Text()); }
+
+void App::ShowDocumentWindow(QWidget* window) { frame_.AddDocument(window); }
+
+QWidget* App::FloatingParent() { return &frame_; }
+
+// ---- Menus ----
+
+void App::Dispatch(const QString& item)
+{
+    if (item == u"FileQuit") {
+        frame_.close();
+        QCoreApplication::quit();
+        return;
+    }
+    QAction* action = Bar().Item(item);
+    if (!action || !action->isEnabled()) return;
+    DocumentWindow* front = asDocument(frame_.FrontDocument());
+    const bool handled = front && front->MenuAction(item);
+    if (!handled) {
+        const auto handler = handlers_.constFind(item);
+        if (handler != handlers_.constEnd()) (*handler)();
+    }
+    RefreshMenus();
+}
+
+void App::RefreshMenus()
+{
+    if (refreshing_) return;
+    refreshing_ = true;
+    // Start from the auto-enable flags: such an item can be chosen when it has a handler.
+    for (QAction* action : Bar().NamedItems()) {
+        const QString name = action->objectName();
+        if (Bar().actions().contains(action)) continue; // the top-level menus stay open
+        bool on = Bar().AutoEnable(name) && HasHandler(name);
+        if (name == u"FileQuit") on = true;
+        if (name == u"EditColour") on = !action->menu()->isEmpty();
+        action->setEnabled(on);
+    }
+    if (DocumentWindow* front = asDocument(frame_.FrontDocument())) {
+        MenuEnabler enabler(Bar());
+        front->EnableMenuItems(enabler);
+    }
+    Event_EnableMenuItems();
+    refreshing_ = false;
+}
+
+// ---- Log ----
+
+void App::ShowLog(const QString& message)
+{
+    // A log window that the user closed is replaced by a new one.
+    if (!debugLog_ || debugLog_->Closed()) {
+        debugLog_ = new LogWindow(&frame_);
+        debugLog_->show();
+    }
+    debugLog_->ShowLog(message);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The single application object: the front data window, the log window and the menu
+// commands that belong to no window. It serves the data model (AppServices), receives the
+// log (Platform::LogSink), dispatches every menu command first to the front document
+// window and then to its own handlers, and refreshes the enabling of the menu bar.
+#include "data/AppServices.h"
+#include "platform/Platform.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class LogWindow;
+class MainFrame;
+class Menu;
+class QAction;
+class QMdiSubWindow;
+
+class App final : public QObject, public AppServices, public Platform::LogSink {
+    Q_OBJECT
+public:
+    // Creates the application object over its frame, registers the menu handlers and
+    // installs itself as the data model's application services.
+    explicit App(MainFrame& frame);
+    ~App() override;
+
+    // ---- Events ----
+    // Maximises the frame; nothing else happens at launch.
+    void Event_Open();
+    // The application became active: refresh the menus.
+    void Event_Activate();
+    // A document handed over by the desktop (a program argument or a file-open event).
+    void Event_OpenDocument(const QString& path);
+    // The application's own enabling of the menu items.
+    void Event_EnableMenuItems();
+
+    // ---- Menus ----
+    // Runs the command of a menu item: the front document window's handler first, then the
+    // application's; then refreshes the menus.
+    void Dispatch(const QString& item);
+    bool HasHandler(const QString& item) const { return handlers_.contains(item); }
+    Menu& Bar() const;
+
+    // ---- AppServices ----
+    DataWindow* FrontDataWindow() override { return front_; }
+    void SetFrontDataWindow(DataWindow* window) override { front_ = window; }
+    void ChangeFrontDataWindow(DataWindow* window) override;
+    void CheckFrontDataWindow(DataWindow* window) override;
+    void CreateWindow(ChildWindow* child) override;
+    QMenu* EditColour() override;
+    QString TextFileFilter() override;
+    void RefreshMenus() override;
+    void ShowDocumentWindow(QWidget* window) override;
+    QWidget* FloatingParent() override;
+
+    // ---- Data in ----
+    // Reads a text file into a new data window; an unreadable file shows a message and
+    // creates nothing.
+    void ImportFromFolderItem(const QString& path);
+
+    // ---- Log ----
+    void ShowLog(const QString& message);
+    void Log(const std::string& message) override { ShowLog(QString::fromStdString(message)); }
+    LogWindow* DebugLog() const { return debugLog_; }
+
+    // ---- Handlers of the application's own menu items ----
+    bool _FileOpen_Action();
+    bool _EditPaste_Action();
+    bool _AppleAboutTavrin_Action();
+    bool _EditSlice_Action();
+    bool _EditCopyLegend_Action();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Binds every application handler to its item name.
+    void _ApplicationAddMenuHandlers();
+    void AddHandler(const QString& item, std::function<bool()> handler);
+    // Reads clipboard ringtone text into a new data window.
+    void ImportFromRTTTL(const QString& text);
+    // A new data window holding the text as a table, titled and made the front one.
+    void ImportText(const QString& text, const QString& title, const QString& document);
+    void OpenLicence();
+    void SubWindowActivated(QMdiSubWindow* frame);
+
+    MainFrame& frame_;
+    QPointer<DataWindow> front_;
+    QPointer<LogWindow> debugLog_;
+    QHash<QString, std::function<bool()>> handlers_;
+    bool refreshing_ = false;
+    AppServices* previousServices_;
+};

@@ -1,0 +1,105 @@
+// The application's menu handlers: the windows each command opens and the confidence level.
+#include "app/AboutWindow.h"
+#include "app/App.h"
+#include "app/LicenseWindow.h"
+#include "app/OpeningWatch.h"
+#include "app/WindowCommands.h"
+#include "data/ChildWindow.h"
+#include "data/DataWindow.h"
+
+#include <QDialog>
+
+namespace {
+
+// Shows a sheet over its data window: window-modal, so only that window waits for it.
+void showSheet(QWidget* sheet, DataWindow& dataWindow)
+{
+    sheet->setParent(&dataWindow, Qt::Dialog);
+    sheet->setWindowModality(Qt::WindowModal);
+    if (auto* dialog = qobject_cast<QDialog*>(sheet)) dialog->open();
+    else sheet->show();
+}
+
+} // namespace
+
+void App::AddHandler(const QString& item, std::function<bool()> handler) { handlers_.insert(item, std::move(handler)); }
+
+void App::_ApplicationAddMenuHandlers()
+{
+    AddHandler(QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); });
+    AddHandler(QStringLiteral("EditPaste"), [this] { return _EditPaste_Action(); });
+    AddHandler(QStringLiteral("AppleAboutTavrin"), [this] { return _AppleAboutTavrin_Action(); });
+    if (WindowCommands::SliceWindow()) AddHandler(QStringLiteral("EditSlice"), [this] { return _EditSlice_Action(); });
+
+    const char* const confidenceItems[] = {"Confidence", "Confidence1", "Confidence2"};
+    const char* const levels[] = {"90%", "95%", "99%"};
+    for (int i = 0; i < 3; ++i) {
+        const QString level = QString::fromLatin1(levels[i]);
+        AddHandler(QString::fromLatin1(confidenceItems[i]), [this, level] {
+            if (!front_) return false;
+            front_->ConfidenceLevel = level;
+            front_->UpdateChildren();
+            return false;
+        });
+    }
+
+    for (const auto& command : WindowCommands::Children()) {
+        if (!command.Create) continue;
+        AddHandler(QString::fromLatin1(command.Item), [this, create = command.Create] {
+            bool closed = false;
+            ChildWindow* child = OpenWindow<ChildWindow>(create, closed);
+            if (!closed) CreateWindow(child);
+            return false;
+        });
+    }
+    for (const auto& command : WindowCommands::Independent()) {
+        if (!command.Create) continue;
+        AddHandler(QString::fromLatin1(command.Item), [create = command.Create] {
+            bool closed = false;
+            OpenWindow<QWidget>(create, closed);
+            return false;
+        });
+    }
+    for (const auto& command : WindowCommands::Sheets()) {
+        if (!command.Window.Create) continue;
+        AddHandler(QString::fromLatin1(command.Window.Item),
+                   [this, create = command.Window.Create, off = command.ColoursAndSlicesOff] {
+                       QPointer<DataWindow> dataWindow = front_;
+                       if (!dataWindow) return false;
+                       if (off) {
+                           dataWindow->ColoursOff();
+                           dataWindow->SlicesOff();
+                       }
+                       bool closed = false;
+                       ChildWindow* sheet = OpenWindow<ChildWindow>(create, closed);
+                       if (sheet && dataWindow) showSheet(sheet, *dataWindow);
+                       return false;
+                   });
+    }
+}
+
+bool App::_AppleAboutTavrin_Action()
+{
+    const auto assistant = WindowCommands::Assistant();
+    if (Platform::Modifiers().Option && assistant) {
+        bool closed = false;
+        OpenWindow<QWidget>(assistant, closed);
+        return false;
+    }
+    auto* about = new AboutWindow();
+    connect(about, &AboutWindow::LicenceRequested, this, &App::OpenLicence);
+    ShowDocumentWindow(about);
+    return false;
+}
+
+void App::OpenLicence() { ShowDocumentWindow(new LicenseWindow()); }
+
+bool App::_EditSlice_Action()
+{
+    bool closed = false;
+    QWidget* slice = OpenWindow<QWidget>(WindowCommands::SliceWindow(), closed);
+    if (!slice && !closed) Platform::ShowMessage("Could not open slice window.");
+    return false;
+}
+
+bool App::_EditCopyLegend_Action() { return false; }

@@ -1,0 +1,58 @@
+// The application's menu enabling: the rules applied to the bar from the front data window.
+#include "app/App.h"
+
+#include "app/Menu.h"
+#include "app/MenuEnabling.h"
+#include "data/DataWindow.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+
+int countSet(const std::vector<bool>& flags, int upperBound)
+{
+    int count = 0;
+    for (int i = 1; i <= upperBound && i <= UBound(flags); ++i)
+        if (flags[static_cast<std::size_t>(i)]) ++count;
+    return count;
+}
+
+MenuEnabling::FrontCounts countsOf(const DataWindow& front)
+{
+    MenuEnabling::FrontCounts counts;
+    const int categorical = UBound(front.CategoricalVariable);
+    counts.Categorical = countSet(front.TreatAsCategorical, categorical);
+    counts.PossiblyContinuous = countSet(front.PossiblyContinuous, categorical);
+    counts.Continuous = countSet(front.TreatAsContinuous, UBound(front.ContinuousVariable));
+    counts.NonIndex = front.NonIndexVariables;
+    counts.Observations = front.Observations;
+    counts.LegendVisible = false;
+    counts.ConfidenceLevel = front.ConfidenceLevel.toStdString();
+    return counts;
+}
+
+bool clipboardHasText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+} // namespace
+
+void App::Event_EnableMenuItems()
+{
+    std::optional<MenuEnabling::FrontCounts> counts;
+    if (front_) counts = countsOf(*front_);
+    for (const MenuEnabling::ItemState& state : MenuEnabling::Rules(counts, clipboardHasText())) {
+        const QString name = QString::fromStdString(state.Name);
+        QAction* action = Bar().Item(name);
+        if (!action) continue;
+        // A command whose window is not part of the program has no handler and stays off.
+        const bool command = Bar().CommandNames().contains(name);
+        action->setEnabled(state.Enabled && (!command || HasHandler(name)));
+        if (state.Checked) action->setChecked(*state.Checked);
+    }
+}

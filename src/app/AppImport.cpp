@@ -1,0 +1,93 @@
+// Data in: File > Open, documents handed over by the desktop, and Edit > Paste with its
+// ringtone import.
+#include "app/App.h"
+
+#include "app/FileTypes.h"
+#include "app/MainFrame.h"
+#include "app/Ringtone.h"
+#include "app/WindowTitle.h"
+#include "data/DataSheetView.h"
+#include "data/DataWindow.h"
+#include "data/SheetModel.h"
+#include "numerics/StringRoutines.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+
+bool App::_FileOpen_Action()
+{
+    const QString path = QFileDialog::getOpenFileName(&frame_, QString(), QString(), TextFileFilter());
+    if (!path.isEmpty()) ImportFromFolderItem(path);
+    return false;
+}
+
+void App::Event_OpenDocument(const QString& path) { ImportFromFolderItem(path); }
+
+void App::ImportFromFolderItem(const QString& path)
+{
+    // The file is read before any window is made, so a file that cannot be read leaves
+    // nothing behind but the message.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Platform::ShowMessage("Could not read the file " + QFileInfo(path).fileName().toStdString() + ".");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        Platform::ShowMessage("Could not read the file " + QFileInfo(path).fileName().toStdString() + ".");
+        return;
+    }
+    ImportText(QString::fromUtf8(bytes), QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath());
+}
+
+void App::ImportText(const QString& text, const QString& title, const QString& document)
+{
+    auto* window = new DataWindow();
+    ShowDocumentWindow(window);
+    window->Document = document;
+    window->setWindowTitle(LiteralTitle(title));
+    window->ImportData(text);
+    ChangeFrontDataWindow(window);
+}
+
+bool App::_EditPaste_Action()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) {
+        Platform::Beep();
+        return false;
+    }
+    const QString text = data->text();
+    if (Ringtone::IsRingtone(text)) ImportFromRTTTL(text);
+    else ImportText(text, QStringLiteral("Untitled"), QString());
+    return false;
+}
+
+void App::ImportFromRTTTL(const QString& text)
+{
+    const Ringtone::Tune tune = Ringtone::Parse(text);
+    auto* window = new DataWindow();
+    ShowDocumentWindow(window);
+    SheetModel& sheet = *window->Sheet;
+    sheet.SetColumnCount(3);
+    sheet.SetHeading(0, QStringLiteral("Note"));
+    sheet.SetHeading(1, QStringLiteral("Pitch"));
+    sheet.SetHeading(2, QStringLiteral("Duration"));
+    window->DataBox->SetColumnWidths(QStringLiteral("80,80,80"));
+    for (const Ringtone::Note& note : tune.Notes) {
+        const QString pitch = note.Pitch ? QString::number(*note.Pitch) : QString();
+        const QString duration =
+            note.Duration ? QString::fromStdString(StringRoutines::EasySigFigs(*note.Duration)) : QString();
+        sheet.AddRow({QString::number(note.Number), pitch, duration});
+    }
+    window->setWindowTitle(LiteralTitle(tune.Name));
+    window->OriginalVariables = 3;
+    window->SetObservations();
+    window->UpdateWidth();
+    window->ClassifyVariables();
+    ChangeFrontDataWindow(window);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The program's single document file type: plain text tables with the extension ".txt".
+#include <QString>
+#include <QStringList>
+
+namespace FileTypes {
+
+struct FileType {
+    QString Name;           // the key by which file dialogs are filtered
+    QStringList Extensions;
+    QString MacType;
+    QString MacCreator;
+};
+
+// The document file type, made once on first use.
+const FileType& Text();
+
+// The type as a file-dialog filter: "text (*.txt)".
+QString DialogFilter(const FileType& type);
+
+} // namespace FileTypes

@@ -1,0 +1,70 @@
+#include "app/WindowCommands.h"
+
+#include "data/ChildWindow.h"
+
+namespace WindowCommands {
+
+const std::vector<Command<ChildWindow>>& Children()
+{
+    static const std::vector<Command<ChildWindow>> commands = {
+        {"VisualisePolygonPlot", {}},
+        {"VisualiseScatterplot", {}},
+        {"VisualiseQuantilePlot", {}},
+        {"VisualiseScatterPlot3D", {}},
+        {"VisualiseStarPlot", {}},
+        {"VisualiseEffectsPlot", {}},
+        {"VisualiseBarChart", {}},
+        {"VisualiseLogisticPlot", {}},
+        {"VisualiseTimePlot", {}},
+        {"VisualiseCircularPlot", {}},
+        {"SummariseStatistics", {}},
+        {"SummarisePCA", {}},
+        {"SummariseCorrespondence", {}},
+        {"AnalyseCategorical", {}},
+        {"AnalyseChiSquare", {}},
+        {"AnalyseContinuous", {}},
+        {"AnalyseCompareGroups", {}},
+        {"AnalyseTwoWayANOVA", {}},
+        {"AnalyseRegression", {}},
+        {"AnalyseMultipleRegression", {}},
+        {"AnalyseLogisticRegression", {}},
+        {"LearnLargeNumbers", {}},
+    };
+    return commands;
+}
+
+const std::vector<Command<QWidget>>& Independent()
+{
+    static const std::vector<Command<QWidget>> commands = {
+        {"LearnDistributions", {}},
+        {"LearnContinuousDistributions", {}},
+        {"LearnDiscreteProbability", {}},
+        {"LearnRandomNumbers", {}},
+        {"LearnNoise", {}},
+        {"LearnCorrelation", {}},
+        {"LearnLeastSquares", {}},
+        {"LearnLSOutliers", {}},
+        {"LearnPower", {}},
+    };
+    return commands;
+}
+
+const std::vector<SheetCommand>& Sheets()
+{
+    static const std::vector<SheetCommand> commands = {
+        {{"EditSample", {}}, true},
+        {{"EditTypes", {}}, true},
+        {{"EditOrder", {}}, true},
+        {{"EditDifference", {}}, true},
+        {{"EditTransform", {}}, true},
+        {{"EditSplit", {}}, false},
+        {{"LearnSamplingVariability", {}}, false},
+    };
+    return commands;
+}
+
+std::function<QWidget*()> SliceWindow() { return {}; }
+
+std::function<QWidget*()> Assistant() { return {}; }
+
+} // namespace WindowCommands

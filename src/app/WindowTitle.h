@@ -1,0 +1,10 @@
+#pragma once
+// Window titles made from names the user chose (file names, ringtone names): Qt reads "[*]"
+// in a title as the place of the modified mark, so each is doubled to stand for itself.
+#include <QString>
+
+inline QString LiteralTitle(QString name)
+{
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return name;
+}

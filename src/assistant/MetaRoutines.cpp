@@ -1,0 +1,34 @@
+#include "assistant/MetaRoutines.h"
+
+#include "assistant/Equations.h"
+
+namespace MetaRoutines {
+
+using Assistant::Equation;
+using Assistant::Equations;
+
+std::unique_ptr<Equations> Prove(const Equations& beliefs, const Equation& goal, bool deduce, bool prune)
+{
+    auto copy = std::make_unique<Equations>();
+    copy->Copy(beliefs);
+    auto negated = std::make_shared<Equation>();
+    if (goal.HasSides()) {
+        negated->Copy(goal);
+        negated->Equality = !negated->Equality;
+        copy->Append(negated);
+    }
+    copy->KnuthBendixAll(deduce);
+    if (copy->Inconsistent || !prune) return copy;
+
+    // Going from the last position to the first, a removal never shifts an equation still
+    // to be visited. The pruning proofs neither deduce nor prune, so nesting stops here.
+    for (int n = copy->Number(); n >= 1; --n)
+        if (Prove(beliefs, *copy->Eqn[n], false, false)->Inconsistent) copy->Remove(n);
+
+    if (copy->Number() > 1 && negated->HasSides())
+        for (int n = copy->Number(); n >= 1; --n)
+            if (copy->Eqn[n]->Equal(*negated)) copy->Remove(n);
+    return copy;
+}
+
+} // namespace MetaRoutines

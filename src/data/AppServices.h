@@ -1,0 +1,78 @@
+#pragma once
+// What the data model needs of the application object: the front data window, the
+// registration of child windows, the shared Edit > Colour submenu, the document file type
+// and a place for new document and floating windows. The application implements this
+// interface and installs it at start-up (AppServices::Install); until then, and in tests
+// that install nothing, a plain default serves (see AppServices.cpp).
+#include "platform/Seam.h"
+
+class ChildWindow;
+class DataWindow;
+class QMenu;
+class QString;
+class QWidget;
+
+class AppServices {
+public:
+    virtual ~AppServices() = default;
+
+    // App.FrontDataWindow: the front data window, or null.
+    virtual DataWindow* FrontDataWindow() = 0;
+    // The direct assignment a new data window makes in its open event: the previous front
+    // data window is not sent HideMe.
+    virtual void SetFrontDataWindow(DataWindow* window) = 0;
+    // App.ChangeFrontDataWindow: HideMe to the old front window, ShowMe to the new one; given
+    // null, the first open data window in window order takes the role (or none).
+    virtual void ChangeFrontDataWindow(DataWindow* window) = 0;
+    // App.CheckFrontDataWindow: ChangeFrontDataWindow(window) unless it is already in front.
+    virtual void CheckFrontDataWindow(DataWindow* window) = 0;
+    // App.CreateWindow: appends the child to the front data window's Children, raises its
+    // UpdateChild flag and sets its ChildID; a null child shows "Could not create window.".
+    virtual void CreateWindow(ChildWindow* child) = 0;
+
+    // The Edit > Colour submenu (menu item EditColour) of the shared menu bar; null when the
+    // program has no menu bar (tests).
+    virtual QMenu* EditColour() = 0;
+    // FileTypes.Text as a file-dialog filter, e.g. "text (*.txt)".
+    virtual QString TextFileFilter() = 0;
+    // Asks for the enabled state of the menu items to be refreshed.
+    virtual void RefreshMenus() = 0;
+
+    // Shows a new document window (a data window made by a command of the data model) in
+    // the application frame.
+    virtual void ShowDocumentWindow(QWidget* window) = 0;
+    // The parent of floating tool windows (colour legend, slice windows); may be null.
+    virtual QWidget* FloatingParent() = 0;
+
+    // The installed service, or the default.
+    static AppServices& Current() { return Platform::Seam<AppServices>::Current(); }
+    // Installs a service and returns the previous one (null for the default).
+    static AppServices* Install(AppServices* service) { return Platform::Seam<AppServices>::Install(service); }
+    static AppServices& Default();
+};
+
+// Installs a service for the lifetime of this object (tests).
+using ScopedAppServices = Platform::ScopedInstall<AppServices>;
+
+// A document window as the application meets it (data windows and child windows): its
+// activation and its own menu handlers, found by menu item name (FileClose, FileSave,
+// EditCopy...). The application calls Event_Activate when the window becomes the active
+// subwindow; it sends a command first to the active window when it implements this
+// interface, then to its own handler; after its own menu enabling it lets the active
+// window enable its own items.
+class DocumentWindow {
+public:
+    virtual ~DocumentWindow() = default;
+    virtual void Event_Activate() = 0;
+    // Runs the window's handler for the item when it has one. Returns true when the command
+    // is handled (the application then does nothing more), false when it is not handled or
+    // the window has no handler for the item.
+    virtual bool MenuAction(const QString& item) = 0;
+    class Enabler {
+    public:
+        virtual ~Enabler() = default;
+        virtual void Enable(const QString& item, bool on) = 0;
+    };
+    // Event_EnableMenuItems: the window enables its own items.
+    virtual void EnableMenuItems(Enabler& enable) = 0;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The sheet of a data window (DataBox): a table view over the window's SheetModel with its
+// column-widths setting ("80,80,..."), the sort direction of each heading (flipped at every
+// click on the same heading, ascending at the first) and the contextual click.
+#include <QTableView>
+
+#include <map>
+
+class SheetModel;
+
+class DataSheetView : public QTableView {
+    Q_OBJECT
+public:
+    explicit DataSheetView(SheetModel* sheet, QWidget* parent = nullptr);
+    SheetModel* Sheet() const { return sheet_; }
+
+    // The column-widths setting: widths separated by commas, as last set.
+    const QString& ColumnWidths() const { return widths_; }
+    void SetColumnWidths(const QString& widths);
+    // -1 for descending, 1 for ascending.
+    int SortDirection(int column) const;
+
+signals:
+    // A heading was clicked (its direction already flipped).
+    void SortColumn(int column);
+    // The platform's contextual click, at a global position.
+    void ContextClick(const QPoint& globalPosition);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void HeadingClicked(int column);
+    SheetModel* sheet_;
+    QString widths_;
+    std::map<int, int> directions_;
+};

@@ -1,0 +1,228 @@
+// The data window as the user meets it: the frame and its sheet, in-place edits, the
+// contextual click, the window's own menu handlers, its width rules and its part in the
+// front-data-window role.
+#include "data/DataWindow.h"
+
+#include "data/CellNumbers.h"
+#include "data/ChildWindow.h"
+#include "data/CutWindow.h"
+#include "data/DataSheetView.h"
+#include "data/EditColourMenuItem.h"
+#include "data/LabelWindow.h"
+#include "data/SheetModel.h"
+
+#include "numerics/Arrays.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+} // namespace
+
+DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("Untitled"));
+    resize(385, 385);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    Sheet = new SheetModel(this);
+    DataBox = new DataSheetView(Sheet, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(DataBox);
+    Sheet->RowColour = [this](int row) {
+        const ::Colour c = ObservationColour(row + 1);
+        return QColor(c.Red, c.Green, c.Blue);
+    };
+    connect(Sheet, &SheetModel::CellAction, this, &DataWindow::DataBox_CellAction);
+    connect(DataBox, &DataSheetView::SortColumn, this, &DataWindow::DataBox_SortColumn);
+    connect(DataBox, &DataSheetView::ContextClick, this, [](const QPoint& at) {
+        if (QMenu* menu = AppServices::Current().EditColour()) menu->popup(at);
+    });
+    // The open event: the initial column edits in place, and the new window is the front
+    // data window by direct assignment.
+    for (int c = 0; c < Sheet->ColumnCount(); ++c) Sheet->SetEditable(c, true);
+    AppServices::Current().SetFrontDataWindow(this);
+    CurrentWidth = width();
+    CurrentLeft = x();
+    CurrentTop = y();
+}
+
+DataWindow::~DataWindow()
+{
+    if (AppServices::Current().FrontDataWindow() == this) AppServices::Current().SetFrontDataWindow(nullptr);
+}
+
+QWidget* DataWindow::Frame()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub;
+    return this;
+}
+
+void DataWindow::DataBox_CellAction(int row, int column)
+{
+    UpdateModelCell(row + 1, column + 1);
+    if (ColourVariable == column + 1) ColourObservations();
+    RaiseUpdateFlags();
+}
+
+void DataWindow::UpdateModelCell(int j, int column)
+{
+    if (j < 1 || j > Observations) return;
+    const QString& text = Sheet->Cell(j - 1, column - 1);
+    if (const int k = CategoricalOfColumn(column); k > 0 && k <= UBound(Categorical)) {
+        Categorical[At(k)][At(j)] = text;
+        GetGroup(k);
+    }
+    if (const int n = NumericOfColumn(column); n > 0 && n <= UBound(Present)) {
+        // A text that does not begin with a number is missing; an emptied cell keeps its
+        // old value behind the dropped flag.
+        const std::optional<double> value = CellNumbers::LeadingNumber(text);
+        Present[At(n)][At(j)] = value.has_value();
+        if (value) Continuous[At(n)][At(j)] = *value;
+    }
+}
+
+void DataWindow::UpdateWidth()
+{
+    int w = 15;
+    for (const QString& entry : DataBox->ColumnWidths().split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int value = entry.trimmed().toInt(&ok);
+        if (ok) w += value;
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const int s = screens.isEmpty() ? 1024 : screens.first()->geometry().width();
+    const int width = w > s - 50 ? s - 50 : (w < 100 ? 100 : w);
+    QWidget* frame = Frame();
+    programResize_ = true;
+    frame->setMinimumWidth(100);
+    setMinimumWidth(100);
+    frame->resize(width, frame->height());
+    programResize_ = false;
+}
+
+void DataWindow::UpdateColumnWidths()
+{
+    const int columns = Sheet->ColumnCount();
+    if (columns < 1) return;
+    const int share = (DataBox->width() - 15) / columns;
+    QStringList widths;
+    for (int c = 0; c < columns; ++c) widths << QString::number(share > 60 ? share : 60);
+    DataBox->SetColumnWidths(widths.join(u','));
+}
+
+void DataWindow::HideMe()
+{
+    for (int i = 1; i <= UBound(Slices); ++i)
+        if (CutWindow* slice = Slices[At(i)]) slice->hide();
+    EmptyColourMenu();
+    Graphs::HideColourLabels(ColourLabels.data());
+}
+
+void DataWindow::ShowMe()
+{
+    for (int i = 1; i <= UBound(Slices); ++i)
+        if (CutWindow* slice = Slices[At(i)]) slice->show();
+    if (QMenu* menu = AppServices::Current().EditColour()) {
+        menu->addAction(new EditColourMenuItem(QStringLiteral("None"), 0, menu));
+        for (int i = 1; i <= UBound(Variable); ++i) menu->addAction(new EditColourMenuItem(Variable[At(i)], i, menu));
+        ColourMenu::Check(menu, ColourVariable, true);
+    }
+    Graphs::ShowColourLabels(ColourLabels.data());
+}
+
+void DataWindow::EmptyColourMenu()
+{
+    ColourMenu::Empty(AppServices::Current().EditColour());
+}
+
+void DataWindow::DeselectObservations()
+{
+    DataBox->clearSelection();
+}
+
+void DataWindow::SelectObservation(int row)
+{
+    if (row < 1 || row > Sheet->RowCount()) return;
+    const QModelIndex index = Sheet->index(row - 1, 0);
+    DataBox->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    DataBox->scrollTo(index, QAbstractItemView::PositionAtTop);
+}
+
+void DataWindow::Event_Activate()
+{
+    AppServices::Current().CheckFrontDataWindow(this);
+}
+
+bool DataWindow::MenuAction(const QString& item)
+{
+    if (item == u"FileClose") close();
+    else if (item == u"FileSave") SaveFile(windowTitle(), false);
+    else if (item == u"FileSaveAs") SaveFile(windowTitle(), true);
+    else if (item == u"EditCopy") _EditCopy_Action();
+    else if (item == u"EditDifferences") _EditDifferences_Action();
+    else if (item == u"EditObservation") _EditObservation_Action();
+    else if (item == u"EditName") _EditName_Action();
+    return false;
+}
+
+void DataWindow::EnableMenuItems(Enabler& enable)
+{
+    enable.Enable(QStringLiteral("EditCopy"), Sheet->RowCount() > 0);
+    enable.Enable(QStringLiteral("FileClose"), true);
+    enable.Enable(QStringLiteral("FileSave"), DataHasChanged);
+    enable.Enable(QStringLiteral("FileSaveAs"), true);
+}
+
+void DataWindow::closeEvent(QCloseEvent* event)
+{
+    Closing = true;
+    for (int i = 1; i <= UBound(Children); ++i)
+        if (ChildWindow* child = Children[At(i)]) child->close();
+    if (ColourLabels) ColourLabels->close();
+    EmptyColourMenu();
+    for (int i = 1; i <= UBound(Slices); ++i)
+        if (CutWindow* slice = Slices[At(i)]) slice->close();
+    if (AppServices::Current().FrontDataWindow() == this) AppServices::Current().ChangeFrontDataWindow(nullptr);
+    QWidget::closeEvent(event);
+}
+
+bool DataWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Frame() && watched != this && event->type() == QEvent::Move) Event_Moved();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DataWindow::showEvent(QShowEvent* event)
+{
+    if (QWidget* frame = Frame(); frame != this) frame->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void DataWindow::moveEvent(QMoveEvent* event)
+{
+    if (Frame() == this) Event_Moved();
+    QWidget::moveEvent(event);
+}
+
+void DataWindow::Event_Moved()
+{
+    // The legend moves along with the window; slice windows stay where they are.
+    const QPoint at = Frame()->pos();
+    if (ColourLabels) ColourLabels->move(ColourLabels->pos() + QPoint(at.x() - CurrentLeft, at.y() - CurrentTop));
+    CurrentLeft = at.x();
+    CurrentTop = at.y();
+}
+
+void DataWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible() && !programResize_) UpdateColumnWidths();
+}

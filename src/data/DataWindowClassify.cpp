@@ -1,0 +1,157 @@
+// Classification: the typed model rebuilt from the sheet's text, column by column.
+#include "data/CellNumbers.h"
+#include "data/DataWindow.h"
+#include "data/SheetModel.h"
+
+#include "numerics/Arrays.h"
+
+#include <unordered_set>
+
+namespace {
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+template <class T>
+void Resize2D(std::vector<std::vector<T>>& a, int rows, int columns, const T& value)
+{
+    a.assign(At(rows) + 1, std::vector<T>(At(columns) + 1, value));
+}
+} // namespace
+
+bool DataWindow::IsNumber(QStringView text)
+{
+    return CellNumbers::IsNumber(text);
+}
+
+bool DataWindow::IsCategoricalVariable(int column) const
+{
+    const int rows = Sheet->RowCount();
+    for (int r = 0; r < rows; ++r) {
+        const QString& cell = Sheet->Cell(r, column);
+        if (!cell.isEmpty()) return !IsNumber(cell);
+    }
+    return true;
+}
+
+bool DataWindow::IsContinuousGroup(int column) const
+{
+    // Distinct texts under the system's text equality, stopping as soon as there are too
+    // many; a hash set keeps this linear in the number of rows.
+    const double bound = 0.2 * static_cast<double>(Observations);
+    std::unordered_set<QString, Text::FoldedHash, Text::FoldedEqual> distinct;
+    for (int r = 0; r < Observations; ++r) {
+        const QString& cell = Sheet->Cell(r, column);
+        if (cell.isEmpty()) continue;
+        distinct.insert(cell);
+        if (static_cast<double>(distinct.size()) > bound) return false;
+    }
+    return true;
+}
+
+void DataWindow::ClassifyVariables()
+{
+    const int columns = Sheet->ColumnCount();
+    Variable.assign(1, QString());
+    ContinuousVariable.assign(1, QString());
+    CategoricalVariable.assign(1, QString());
+    PossiblyContinuous.assign(1, false);
+    TreatAsCategorical.assign(1, false);
+    TreatAsContinuous.assign(1, false);
+    // Each column's kind is decided here, by position, so that columns sharing a heading
+    // keep their own kinds and arrays.
+    std::vector<int> categoricalIndex(At(columns) + 1, 0);
+    std::vector<int> numericIndex(At(columns) + 1, 0);
+    for (int c = 1; c <= columns; ++c) {
+        const QString& heading = Sheet->Heading(c - 1);
+        Variable.push_back(heading);
+        if (IsCategoricalVariable(c - 1)) {
+            CategoricalVariable.push_back(heading);
+            PossiblyContinuous.push_back(false);
+            TreatAsCategorical.push_back(true);
+            categoricalIndex[At(c)] = UBound(CategoricalVariable);
+        } else {
+            ContinuousVariable.push_back(heading);
+            TreatAsContinuous.push_back(true);
+            numericIndex[At(c)] = UBound(ContinuousVariable);
+            if (IsContinuousGroup(c - 1)) {
+                CategoricalVariable.push_back(heading);
+                PossiblyContinuous.push_back(true);
+                TreatAsCategorical.push_back(false);
+                categoricalIndex[At(c)] = UBound(CategoricalVariable);
+            }
+        }
+        Sheet->SetRightAligned(c - 1, true);
+        if (c <= OriginalVariables) Sheet->SetEditable(c - 1, true);
+    }
+    const int categoricals = UBound(CategoricalVariable);
+    const int numerics = UBound(ContinuousVariable);
+    Resize2D(Categorical, categoricals, Observations, QString());
+    Resize2D(Continuous, numerics, Observations, 0.0);
+    Resize2D(Present, numerics, Observations, false);
+    IntegerValued.assign(At(numerics) + 1, false);
+    ContinuousRange.assign(At(numerics) + 1, 0.0);
+    Values.assign(At(columns) + 1, 0);
+    ColumnID.assign(At(columns) + 1, 0);
+
+    for (int c = 1; c <= columns; ++c) {
+        const std::vector<QString>& cells = Sheet->ColumnCells(c - 1);
+        if (const int a = categoricalIndex[At(c)]; a > 0) {
+            std::vector<QString>& texts = Categorical[At(a)];
+            for (int j = 1; j <= Observations; ++j) {
+                texts[At(j)] = cells[At(j - 1)];
+                if (!texts[At(j)].isEmpty()) ++Values[At(c)];
+            }
+        }
+        if (const int b = numericIndex[At(c)]; b > 0) {
+            bool integer = true;
+            bool first = true;
+            double minimum = 0.0;
+            double maximum = 0.0;
+            for (int j = 1; j <= Observations; ++j) {
+                const QString& cell = cells[At(j - 1)];
+                const std::optional<double> value = CellNumbers::LeadingNumber(cell);
+                // A cell that does not begin with a number ("NA", "?") is missing.
+                Present[At(b)][At(j)] = value.has_value();
+                if (!value) continue;
+                Continuous[At(b)][At(j)] = *value;
+                if (cell.contains(u'.')) integer = false;
+                ++Values[At(c)];
+                if (first) {
+                    minimum = maximum = *value;
+                    first = false;
+                } else if (*value < minimum) {
+                    minimum = *value;
+                } else if (*value > maximum) {
+                    maximum = *value;
+                }
+            }
+            IntegerValued[At(b)] = integer;
+            ContinuousRange[At(b)] = maximum - minimum;
+        }
+    }
+    categoricalOfColumn_ = std::move(categoricalIndex);
+    numericOfColumn_ = std::move(numericIndex);
+    UpdateSliced();
+}
+
+int DataWindow::CategoricalOfColumn(int c) const
+{
+    return c >= 1 && c <= UBound(categoricalOfColumn_) ? categoricalOfColumn_[At(c)] : 0;
+}
+
+int DataWindow::NumericOfColumn(int c) const
+{
+    return c >= 1 && c <= UBound(numericOfColumn_) ? numericOfColumn_[At(c)] : 0;
+}
+
+bool DataWindow::IsCategorical(const QString& name) const
+{
+    const qsizetype colon = name.indexOf(u':');
+    const int k = CategoricalID(colon >= 0 ? name.left(colon) : name);
+    return k > 0 && k <= UBound(TreatAsCategorical) && TreatAsCategorical[At(k)];
+}
+
+bool DataWindow::IsContinuous(const QString& name) const
+{
+    const int k = ContinuousID(name);
+    return k > 0 && k <= UBound(TreatAsContinuous) && TreatAsContinuous[At(k)];
+}

@@ -1,0 +1,91 @@
+// Colouring the observations by one variable: shades over a numeric variable's range, or
+// one colour per level; very light outside the slice.
+#include "data/DataWindow.h"
+#include "data/GroupCounts.h"
+#include "data/LabelWindow.h"
+#include "data/SheetModel.h"
+
+#include "numerics/Arrays.h"
+#include "plot/Colours.h"
+
+namespace {
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+} // namespace
+
+void DataWindow::ColourObservations()
+{
+    // A colouring variable that this window does not have colours nothing.
+    if (ColourVariable < 0 || ColourVariable > UBound(Variable)) ColourVariable = 0;
+    if (ColourVariable == 0) {
+        Colour = false;
+        Graphs::HideColourLabels(ColourLabels.data());
+    } else {
+        Colour = true;
+        const QString& name = Variable[At(ColourVariable)];
+        const int d = NumericOfColumn(ColourVariable);
+        if (d > 0 && d <= UBound(TreatAsContinuous) && TreatAsContinuous[At(d)]) {
+            Shading = true;
+            double minimum = 0.0;
+            double maximum = 0.0;
+            bool first = true;
+            for (int j = 1; j <= Observations; ++j) {
+                if (!Present[At(d)][At(j)]) continue;
+                const double x = Continuous[At(d)][At(j)];
+                if (first) {
+                    minimum = maximum = x;
+                    first = false;
+                } else if (x < minimum) {
+                    minimum = x;
+                } else if (x > maximum) {
+                    maximum = x;
+                }
+            }
+            const double range = maximum - minimum;
+            for (int j = 1; j <= Observations; ++j) {
+                double& level = Observation[At(j)].Level;
+                if (!Present[At(d)][At(j)]) level = -1.0;
+                else if (range > 0.0) level = (Continuous[At(d)][At(j)] - minimum) / range;
+                else level = 0.5; // every present value equal: the middle shade
+            }
+            ColourLabels = Graphs::CreateShadeLabels(minimum, maximum, name, ColourLabels.data());
+        } else {
+            Shading = false;
+            const int c = CategoricalOfColumn(ColourVariable);
+            for (int j = 1; j <= Observations; ++j)
+                Observation[At(j)].Level = c > 0 ? static_cast<double>(Code[At(c)][At(j)]) : 0.0;
+            std::vector<double> counts;
+            Numerics::GroupCounts(*this, c, 0, counts);
+            std::vector<QString> labels;
+            Names(c, labels);
+            ColourLabels = Graphs::CreateColourLabels(labels, counts, name, ColourLabels.data());
+            if (ColourLabels) {
+                ColourLabels->dX = ColourLabels->frameGeometry().left() - Frame()->frameGeometry().left();
+                ColourLabels->dY = ColourLabels->frameGeometry().top() - Frame()->frameGeometry().top();
+            }
+        }
+        if (ColourLabels) {
+            ColourLabels->DataSet = this;
+            Graphs::ShowColourLabels(ColourLabels.data());
+        }
+    }
+    Sheet->RepaintAll();
+    update();
+    UpdateChildren();
+}
+
+::Colour DataWindow::ObservationColour(int j) const
+{
+    if (j < 1 || j > Observations || j > UBound(Observation)) return Colours::Black;
+    ::Colour base = Colours::Black;
+    if (Colour) {
+        const double level = Observation[At(j)].Level;
+        base = Shading ? Graphs::ShadeColour(level) : Numerics::GroupColour(static_cast<int>(level));
+    }
+    const bool inside = j <= UBound(Sliced) && Sliced[At(j)];
+    return inside ? base : Graphs::VeryLight(base);
+}
+
+void DataWindow::ColoursOff()
+{
+    if (ColourLabels) ColourLabels->close();
+}

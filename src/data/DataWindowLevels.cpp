@@ -1,0 +1,105 @@
+// The levels of the categorical variables: labels in level order, level counts, the level
+// code of every observation and the tallies of non-index and two-level variables.
+#include "data/DataWindow.h"
+#include "data/LevelOrder.h"
+
+#include "numerics/Arrays.h"
+
+#include <unordered_map>
+
+namespace {
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+} // namespace
+
+void DataWindow::GetGroups()
+{
+    const int count = UBound(CategoricalVariable);
+    if (UBound(Group) != count || UBound(Code) != count) {
+        Group.assign(At(count) + 1, QStringVector());
+        Groups.assign(At(count) + 1, 0);
+        Code.assign(At(count) + 1, std::vector<int>(At(Observations) + 1, 0));
+    }
+    NonIndexVariables = 0;
+    BinaryVariables = 0;
+    for (int k = 1; k <= count; ++k) GetGroup(k);
+    UpdateVariableTally();
+}
+
+void DataWindow::GetGroup(int k)
+{
+    if (k < 1 || k > UBound(Group) || k > UBound(Categorical) || k > UBound(Code)) return;
+    std::vector<int>& code = Code[At(k)];
+    if (UBound(code) != Observations) code.assign(At(Observations) + 1, 0);
+    const std::vector<QString>& texts = Categorical[At(k)];
+    // Levels numbered in order of first appearance; the dictionary is keyed by the system's
+    // text equality, so a label is the form of its first included observation.
+    std::unordered_map<QString, int, Text::FoldedHash, Text::FoldedEqual> number;
+    std::vector<QString> labels(1);
+    std::vector<double> counts(1, 0.0);
+    for (int j = 1; j <= Observations; ++j) {
+        const QString& t = j <= UBound(texts) ? texts[At(j)] : QString();
+        const bool included = !t.isEmpty() && j <= UBound(Sliced) && Sliced[At(j)];
+        if (!included) {
+            code[At(j)] = 0;
+            continue;
+        }
+        const auto [it, isNew] = number.try_emplace(t, static_cast<int>(labels.size()));
+        if (isNew) {
+            labels.push_back(t);
+            counts.push_back(1.0);
+        } else {
+            counts[At(it->second)] += 1.0;
+        }
+        code[At(j)] = it->second;
+    }
+    const int n = UBound(labels);
+    const std::vector<int> final = LevelOrder::DescendingLevels(counts);
+    QStringVector& group = Group[At(k)];
+    Redim(group.Name, n);
+    for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = labels[At(i)];
+    for (int j = 1; j <= Observations; ++j)
+        if (code[At(j)] > 0) code[At(j)] = final[At(code[At(j)])];
+    // "No" always stands before "Yes" when these are the only two levels.
+    if (n == 2 && Text::Equals(group.Name[1], u"Yes") && Text::Equals(group.Name[2], u"No")) {
+        group.Name[1] = QStringLiteral("No");
+        group.Name[2] = QStringLiteral("Yes");
+        for (int j = 1; j <= Observations; ++j)
+            if (code[At(j)] > 0) code[At(j)] = 3 - code[At(j)];
+    }
+    Groups[At(k)] = n;
+}
+
+int DataWindow::GroupID(int k, const QString& label) const
+{
+    if (k < 1 || k > UBound(Group)) return 0;
+    const QStringVector& group = Group[At(k)];
+    for (int i = 1; i <= group.Number(); ++i)
+        if (Text::Equals(group.Name[At(i)], label)) return i;
+    return 0;
+}
+
+void DataWindow::Names(int k, std::vector<QString>& labels) const
+{
+    const int n = (k >= 1 && k <= UBound(Groups) && k <= UBound(Group)) ? Groups[At(k)] : 0;
+    if (labels.empty()) labels.emplace_back();
+    Redim(labels, n);
+    for (int i = 1; i <= n; ++i) labels[At(i)] = Group[At(k)].Name[At(i)];
+}
+
+bool DataWindow::IndexVariable(int k) const
+{
+    if (k < 1 || k > UBound(Groups)) return false;
+    return Groups[At(k)] > 0.9 * static_cast<double>(Observations) && Observations > 10;
+}
+
+void DataWindow::UpdateVariableTally()
+{
+    NonIndexVariables = 0;
+    BinaryVariables = 0;
+    const int count = std::min(UBound(CategoricalVariable), std::min(UBound(Groups), UBound(TreatAsCategorical)));
+    for (int k = 1; k <= count; ++k) {
+        if (!TreatAsCategorical[At(k)]) continue;
+        if (!IndexVariable(k)) ++NonIndexVariables;
+        if (Groups[At(k)] == 2) ++BinaryVariables;
+    }
+}

@@ -1,0 +1,105 @@
+// Variables by name, and the popup menus that offer them.
+#include "data/DataWindow.h"
+
+#include "numerics/Arrays.h"
+
+#include <QComboBox>
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+int Position(const std::vector<QString>& list, const QString& name)
+{
+    for (int i = 1; i <= UBound(list); ++i)
+        if (Text::Equals(list[At(i)], name)) return i;
+    return 0;
+}
+
+bool Flag(const std::vector<bool>& flags, int i)
+{
+    return i >= 1 && i <= UBound(flags) && flags[At(i)];
+}
+
+// Item 0, or item 1 when item 0 reads "Observation" and there is another variable.
+void SelectDefault(QComboBox* popup, int variables)
+{
+    if (popup->count() == 0) return;
+    if (popup->itemText(0) == QStringLiteral("Observation") && variables > 1 && popup->count() > 1)
+        popup->setCurrentIndex(1);
+    else
+        popup->setCurrentIndex(0);
+}
+
+// Empties the popup, keeping a leading "None"; returns the text that was selected.
+QString ClearKeepingNone(QComboBox* popup)
+{
+    const QString selected = popup->currentText();
+    const bool none = popup->count() > 0 && popup->itemText(0) == QStringLiteral("None");
+    popup->clear();
+    if (none) popup->addItem(QStringLiteral("None"));
+    return selected;
+}
+
+void Reselect(QComboBox* popup, const QString& text)
+{
+    for (int k = 0; k < popup->count(); ++k)
+        if (Text::Equals(popup->itemText(k), text)) popup->setCurrentIndex(k);
+}
+
+} // namespace
+
+int DataWindow::CategoricalID(const QString& name) const { return Position(CategoricalVariable, name); }
+int DataWindow::ContinuousID(const QString& name) const { return Position(ContinuousVariable, name); }
+int DataWindow::VariableID(const QString& name) const { return Position(Variable, name); }
+
+void DataWindow::AddContinuousMenu(QComboBox* popup) const
+{
+    for (int i = 1; i <= UBound(ContinuousVariable); ++i)
+        if (Flag(TreatAsContinuous, i)) popup->addItem(ContinuousVariable[At(i)]);
+    SelectDefault(popup, UBound(Variable));
+}
+
+void DataWindow::AddNonIndexMenu(QComboBox* popup) const
+{
+    for (int i = 1; i <= UBound(CategoricalVariable); ++i)
+        if (Flag(TreatAsCategorical, i) && !IndexVariable(i)) popup->addItem(CategoricalVariable[At(i)]);
+    if (popup->count() > 0) popup->setCurrentIndex(0);
+}
+
+void DataWindow::AddVariableMenu(QComboBox* popup) const
+{
+    for (int i = 1; i <= UBound(Variable); ++i) popup->addItem(Variable[At(i)]);
+    SelectDefault(popup, UBound(Variable));
+}
+
+void DataWindow::AddBinaryMenu(QComboBox* popup) const
+{
+    for (int i = 1; i <= UBound(CategoricalVariable); ++i)
+        if (Flag(TreatAsCategorical, i) && i <= UBound(Groups) && Groups[At(i)] == 2)
+            popup->addItem(CategoricalVariable[At(i)]);
+    if (popup->count() > 0) popup->setCurrentIndex(0);
+}
+
+void DataWindow::UpdateContinuousMenu(QComboBox* popup) const
+{
+    const QString selected = ClearKeepingNone(popup);
+    AddContinuousMenu(popup);
+    Reselect(popup, selected);
+}
+
+void DataWindow::UpdateNonIndexMenu(QComboBox* popup) const
+{
+    const QString selected = ClearKeepingNone(popup);
+    AddNonIndexMenu(popup);
+    Reselect(popup, selected);
+}
+
+void DataWindow::UpdateVariableMenu(QComboBox* popup) const
+{
+    // Appends the variables beyond those already listed (a leading "None" not counted),
+    // each under its own heading.
+    int listed = popup->count();
+    if (listed > 0 && popup->itemText(0) == QStringLiteral("None")) --listed;
+    for (int p = listed + 1; p <= UBound(Variable); ++p) popup->addItem(Variable[At(p)]);
+}

@@ -1,0 +1,39 @@
+// The slice: one flag per observation, true when every open slice window accepts it; and
+// the chain that follows every change of it (levels, colours, children).
+#include "data/CutWindow.h"
+#include "data/DataWindow.h"
+#include "data/SheetModel.h"
+
+#include "numerics/Arrays.h"
+
+#include <QComboBox>
+
+namespace {
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+} // namespace
+
+void DataWindow::UpdateSliced()
+{
+    Sliced.assign(At(Observations) + 1, true);
+    Sliced[0] = false;
+    for (int i = 1; i <= UBound(Slices); ++i) {
+        CutWindow* slice = Slices[At(i)];
+        if (!slice) continue;
+        const int v = slice->GroupMenu->currentIndex() >= 0 ? CategoricalID(slice->GroupMenu->currentText()) : 0;
+        for (int j = 1; j <= Observations; ++j) {
+            if (!Sliced[At(j)]) continue;
+            if (v == 0 || !slice->IncludeCase(Categorical[At(v)][At(j)])) Sliced[At(j)] = false;
+        }
+    }
+    Sheet->RepaintAll();
+    GetGroups();
+    ColourObservations();
+    UpdateChildren();
+}
+
+void DataWindow::SlicesOff()
+{
+    for (int i = 1; i <= UBound(Slices); ++i)
+        if (CutWindow* slice = Slices[At(i)]) slice->close();
+    UpdateSliced();
+}

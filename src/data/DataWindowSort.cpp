@@ -1,0 +1,50 @@
+// Sorting the sheet's rows by a clicked heading, then rebuilding the model from it.
+#include "data/DataSheetView.h"
+#include "data/DataWindow.h"
+#include "data/SelectionOrder.h"
+#include "data/SheetModel.h"
+
+#include "numerics/Arrays.h"
+
+namespace {
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+} // namespace
+
+bool DataWindow::DataBox_SortColumn(int column)
+{
+    const int n = Observations;
+    std::vector<int> order(At(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) order[At(i)] = i;
+    // The kind of comparison follows the sheet, not the model; a column whose kind changed
+    // through edits since the last classification, and that the model does not list under
+    // that kind, does not move.
+    if (IsCategoricalVariable(column)) {
+        if (const int k = CategoricalOfColumn(column + 1); k > 0 && k <= UBound(Categorical)) {
+            const std::vector<QString>& texts = Categorical[At(k)];
+            order = SelectionOrder::Order(n, [&](int a, int b) { return Text::Compare(texts[At(a)], texts[At(b)]) < 0; });
+        }
+    } else if (const int v = NumericOfColumn(column + 1); v > 0 && v <= UBound(Present)) {
+        const std::vector<double>& values = Continuous[At(v)];
+        const std::vector<bool>& present = Present[At(v)];
+        // Present values ascending, every missing value after them.
+        order = SelectionOrder::Order(n, [&](int a, int b) {
+            if (!present[At(a)] || !present[At(b)]) return present[At(a)] && !present[At(b)];
+            return values[At(a)] < values[At(b)];
+        });
+    }
+    if (DataBox->SortDirection(column) == -1) {
+        const std::vector<int> copy = order;
+        for (int i = 1; i <= n; ++i) order[At(i)] = copy[At(n - i + 1)];
+    }
+    for (int c = 0; c < UBound(Variable) && c < Sheet->ColumnCount(); ++c) {
+        const std::vector<QString>& old = Sheet->ColumnCells(c);
+        std::vector<QString> cells(old.size());
+        for (int i = 1; i <= n && At(i - 1) < old.size(); ++i) cells[At(i - 1)] = old[At(order[At(i)] - 1)];
+        for (std::size_t r = At(n); r < old.size(); ++r) cells[r] = old[r];
+        Sheet->SetColumnCells(c, std::move(cells));
+    }
+    ClassifyVariables();
+    ColourObservations();
+    RaiseUpdateFlags();
+    return true;
+}

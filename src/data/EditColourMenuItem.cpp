@@ -1,0 +1,48 @@
+#include "data/EditColourMenuItem.h"
+
+#include "data/AppServices.h"
+#include "data/DataWindow.h"
+
+#include "numerics/Arrays.h"
+
+#include <QMenu>
+
+EditColourMenuItem::EditColourMenuItem(const QString& text, int tag, QObject* parent)
+    : QAction(text, parent), tag_(tag)
+{
+    setCheckable(true);
+    connect(this, &QAction::triggered, this, [this] { Event_Action(); });
+}
+
+bool EditColourMenuItem::Event_Action()
+{
+    DataWindow* data = AppServices::Current().FrontDataWindow();
+    if (!data) return true;
+    QMenu* menu = AppServices::Current().EditColour();
+    ColourMenu::Check(menu, data->ColourVariable, false);
+    // The tag must name a variable of the window it acts on; any other colours nothing.
+    data->ColourVariable = tag_ >= 0 && tag_ <= UBound(data->Variable) ? tag_ : 0;
+    ColourMenu::Check(menu, data->ColourVariable, true);
+    data->ColourObservations();
+    return true;
+}
+
+namespace ColourMenu {
+
+void Empty(QMenu* menu)
+{
+    if (!menu) return;
+    while (!menu->actions().isEmpty()) {
+        QAction* first = menu->actions().first();
+        menu->removeAction(first);
+        first->deleteLater();
+    }
+}
+
+void Check(QMenu* menu, int position, bool on)
+{
+    if (!menu || position < 0 || position >= menu->actions().size()) return;
+    menu->actions().at(position)->setChecked(on);
+}
+
+} // namespace ColourMenu

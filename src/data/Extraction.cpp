@@ -1,0 +1,221 @@
+#include "data/Extraction.h"
+
+#include "data/DataWindow.h"
+#include "data/SheetModel.h"
+#include "data/Transforms.h"
+
+#include "numerics/Arrays.h"
+
+#include <initializer_list>
+#include <unordered_set>
+
+namespace Numerics {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+void Reset(Doubles& a) { a.assign(1, 0.0); }
+void Reset(Ints& a) { a.assign(1, 0); }
+
+bool NumericOkay(const DataWindow& data, int v)
+{
+    return v >= 1 && v <= UBound(data.Present) && v <= UBound(data.Continuous);
+}
+
+bool CategoricalOkay(const DataWindow& data, int g)
+{
+    return g >= 1 && g <= UBound(data.Code) && g <= UBound(data.Categorical);
+}
+
+double Value(const DataWindow& data, int v, int r) { return data.Continuous[At(v)][At(r)]; }
+int CodeOf(const DataWindow& data, int g, int r) { return data.Code[At(g)][At(r)]; }
+
+// The common walk: resets Map, then for each row inside the slice on which every named
+// numeric variable is present and accept(r) holds, calls append(r) and appends r to Map.
+// Nothing is extracted when a named variable does not exist.
+template <class Accept, class Append>
+void Walk(DataWindow& data, std::initializer_list<int> numerics, bool variablesOkay, Accept accept, Append append)
+{
+    data.Map.assign(1, 0);
+    for (int v : numerics)
+        if (!NumericOkay(data, v)) return;
+    if (!variablesOkay) return;
+    const int rows = std::min(data.Observations, UBound(data.Sliced));
+    for (int r = 1; r <= rows; ++r) {
+        if (!data.Sliced[At(r)]) continue;
+        bool present = true;
+        for (int v : numerics) present = present && data.Present[At(v)][At(r)];
+        if (!present || !accept(r)) continue;
+        append(r);
+        data.Map.push_back(r);
+    }
+}
+
+} // namespace
+
+void NumericalData(DataWindow& data, int v, Doubles& values, const QString& t)
+{
+    Reset(values);
+    Walk(
+        data, {v}, true, [&](int r) { return TransformOkay(t, Value(data, v, r)); },
+        [&](int r) { values.push_back(TransformSingle(t, Value(data, v, r))); });
+}
+
+void NumericalCut(DataWindow& data, int v, int g, int k, Doubles& values, const QString& t)
+{
+    Reset(values);
+    Walk(
+        data, {v}, CategoricalOkay(data, g),
+        [&](int r) { return CodeOf(data, g, r) == k && TransformOkay(t, Value(data, v, r)); },
+        [&](int r) { values.push_back(TransformSingle(t, Value(data, v, r))); });
+}
+
+void NumericalCutCut(DataWindow& data, int v, int g, int k1, int h, int k2, Doubles& values)
+{
+    Reset(values);
+    Walk(
+        data, {v}, CategoricalOkay(data, g) && CategoricalOkay(data, h),
+        [&](int r) { return CodeOf(data, g, r) == k1 && CodeOf(data, h, r) == k2; },
+        [&](int r) { values.push_back(Value(data, v, r)); });
+}
+
+void NumericalCutTwoGroups(DataWindow& data, int v, int g, int k1, int k2, Doubles& values, Ints& groups,
+                           const QString& t)
+{
+    Reset(values);
+    Reset(groups);
+    Walk(
+        data, {v}, CategoricalOkay(data, g),
+        [&](int r) {
+            const int code = CodeOf(data, g, r);
+            return (code == k1 || code == k2) && TransformOkay(t, Value(data, v, r));
+        },
+        [&](int r) {
+            values.push_back(Value(data, v, r));
+            groups.push_back(CodeOf(data, g, r) == k1 ? 1 : 2);
+        });
+}
+
+void NumericalDataBi(DataWindow& data, int a, int b, Doubles& xs, Doubles& ys, int g, int k, const QString& ta,
+                     const QString& tb)
+{
+    Reset(xs);
+    Reset(ys);
+    Walk(
+        data, {a, b}, g == 0 || CategoricalOkay(data, g),
+        [&](int r) {
+            return (g == 0 || CodeOf(data, g, r) == k) && TransformOkay(ta, Value(data, a, r)) &&
+                   TransformOkay(tb, Value(data, b, r));
+        },
+        [&](int r) {
+            xs.push_back(TransformSingle(ta, Value(data, a, r)));
+            ys.push_back(TransformSingle(tb, Value(data, b, r)));
+        });
+}
+
+void NumericalDataBiGroup(DataWindow& data, int a, int b, int g, Doubles& xs, Doubles& ys, Ints& codes)
+{
+    Reset(xs);
+    Reset(ys);
+    Reset(codes);
+    Walk(
+        data, {a, b}, CategoricalOkay(data, g), [&](int r) { return !data.Categorical[At(g)][At(r)].isEmpty(); },
+        [&](int r) {
+            xs.push_back(Value(data, a, r));
+            ys.push_back(Value(data, b, r));
+            codes.push_back(CodeOf(data, g, r));
+        });
+}
+
+void NumericalDataTri(DataWindow& data, int a, int b, int c, Doubles& xs, Doubles& ys, Doubles& zs,
+                      const QString& ta, const QString& tb, const QString& tc)
+{
+    Reset(xs);
+    Reset(ys);
+    Reset(zs);
+    Walk(
+        data, {a, b, c}, true,
+        [&](int r) {
+            return TransformOkay(ta, Value(data, a, r)) && TransformOkay(tb, Value(data, b, r)) &&
+                   TransformOkay(tc, Value(data, c, r));
+        },
+        [&](int r) {
+            xs.push_back(TransformSingle(ta, Value(data, a, r)));
+            ys.push_back(TransformSingle(tb, Value(data, b, r)));
+            zs.push_back(TransformSingle(tc, Value(data, c, r)));
+        });
+}
+
+void NumericalDataGroup(DataWindow& data, int v, int g, Doubles& values, Ints& codes, Doubles& counts,
+                        const QString& t)
+{
+    Reset(values);
+    Reset(codes);
+    const bool okay = CategoricalOkay(data, g) && g <= UBound(data.Groups);
+    const int levels = okay ? data.Groups[At(g)] : 0;
+    counts.assign(At(levels) + 1, 0.0);
+    Walk(
+        data, {v}, okay,
+        [&](int r) { return !data.Categorical[At(g)][At(r)].isEmpty() && TransformOkay(t, Value(data, v, r)); },
+        [&](int r) {
+            const int code = CodeOf(data, g, r);
+            values.push_back(TransformSingle(t, Value(data, v, r)));
+            codes.push_back(code);
+            if (code >= 1 && code <= levels) counts[At(code)] += 1.0;
+        });
+}
+
+void NumericalCutGroup(DataWindow& data, int v, int g, int k, int h, Doubles& values, Ints& codes, Doubles& counts)
+{
+    Reset(values);
+    Reset(codes);
+    const bool okay = CategoricalOkay(data, g) && CategoricalOkay(data, h) && h <= UBound(data.Groups);
+    const int levels = okay ? data.Groups[At(h)] : 0;
+    counts.assign(At(levels) + 1, 0.0);
+    Walk(
+        data, {v}, okay, [&](int r) { return CodeOf(data, g, r) == k; },
+        [&](int r) {
+            const int code = CodeOf(data, h, r);
+            values.push_back(Value(data, v, r));
+            codes.push_back(code);
+            if (code >= 0 && code <= levels) counts[At(code)] += 1.0;
+        });
+}
+
+void NumericalCutBi(const Doubles& xs, const Doubles& ys, const Ints& codes, int k, Doubles& outX, Doubles& outY)
+{
+    Reset(outX);
+    Reset(outY);
+    const int n = std::min(UBound(xs), std::min(UBound(ys), UBound(codes)));
+    for (int i = 1; i <= n; ++i) {
+        if (codes[At(i)] != k) continue;
+        outX.push_back(xs[At(i)]);
+        outY.push_back(ys[At(i)]);
+    }
+}
+
+QString Observation(const DataWindow& data, int row, const QString& heading)
+{
+    const SheetModel& sheet = *data.Sheet;
+    for (int c = 0; c < sheet.ColumnCount(); ++c)
+        if (Text::Equals(sheet.Heading(c), heading)) return sheet.Cell(row - 1, c);
+    return QString();
+}
+
+void GetGroups(const DataWindow& data, const QString& heading, std::vector<QString>& labels)
+{
+    labels.assign(1, QString());
+    const SheetModel& sheet = *data.Sheet;
+    int column = -1;
+    for (int c = 0; c < sheet.ColumnCount() && column < 0; ++c)
+        if (Text::Equals(sheet.Heading(c), heading)) column = c;
+    if (column < 0) return;
+    std::unordered_set<QString, Text::FoldedHash, Text::FoldedEqual> seen;
+    for (int r = 0; r < data.Observations; ++r) {
+        const QString& t = sheet.Cell(r, column);
+        if (!t.isEmpty() && seen.insert(t).second) labels.push_back(t);
+    }
+}
+
+} // namespace Numerics

@@ -1,0 +1,51 @@
+#pragma once
+// Column extraction: complete-case, slice-aware columns of a data window, one, two or three
+// numeric variables at a time, optionally restricted to levels, split by a categorical
+// variable or transformed (Transforms.h). Every member but NumericalCutBi resets its outputs
+// and the data window's Map, then appends one element per qualifying row in row order, with
+// the row's observation number in Map. A row qualifies when every named numeric variable is
+// present on it and it is inside the slice, besides the member's own tests. A variable index
+// out of range is a variable with no rows: nothing is extracted.
+#include <QString>
+
+#include <vector>
+
+class DataWindow;
+
+namespace Numerics {
+
+using Doubles = std::vector<double>;
+using Ints = std::vector<int>;
+
+// v: numeric variable; g, h: categorical variables; k, k1, k2: level codes; t..: transform
+// names (empty for none).
+void NumericalData(DataWindow& data, int v, Doubles& values, const QString& t);
+void NumericalCut(DataWindow& data, int v, int g, int k, Doubles& values, const QString& t);
+void NumericalCutCut(DataWindow& data, int v, int g, int k1, int h, int k2, Doubles& values);
+// The transform only tests validity; values come back untransformed. groups(i) is 1 for a
+// row of level k1, else 2.
+void NumericalCutTwoGroups(DataWindow& data, int v, int g, int k1, int k2, Doubles& values, Ints& groups,
+                           const QString& t);
+// g = 0: every row; g > 0: rows of level k of g; g < 0: no row.
+void NumericalDataBi(DataWindow& data, int a, int b, Doubles& xs, Doubles& ys, int g, int k, const QString& ta,
+                     const QString& tb);
+void NumericalDataBiGroup(DataWindow& data, int a, int b, int g, Doubles& xs, Doubles& ys, Ints& codes);
+void NumericalDataTri(DataWindow& data, int a, int b, int c, Doubles& xs, Doubles& ys, Doubles& zs,
+                      const QString& ta, const QString& tb, const QString& tc);
+// Rows where g is not empty; counts(1 .. Groups(g)) counts them per level.
+void NumericalDataGroup(DataWindow& data, int v, int g, Doubles& values, Ints& codes, Doubles& counts,
+                        const QString& t);
+// Rows of level k of g; codes and counts by the levels of h (a row missing h has code 0,
+// counted in the ignored element 0).
+void NumericalCutGroup(DataWindow& data, int v, int g, int k, int h, Doubles& values, Ints& codes, Doubles& counts);
+// Filters parallel arrays (no data window, Map untouched): the pairs whose code is k.
+void NumericalCutBi(const Doubles& xs, const Doubles& ys, const Ints& codes, int k, Doubles& outX, Doubles& outY);
+
+// The text of the cell in the given row (1 .. Observations) under the first column whose
+// heading equals the given heading; the empty text when none does.
+QString Observation(const DataWindow& data, int row, const QString& heading);
+// The distinct non-empty texts of the column with that heading, in order of first
+// appearance over every row, slice or not.
+void GetGroups(const DataWindow& data, const QString& heading, std::vector<QString>& labels);
+
+} // namespace Numerics

@@ -1,0 +1,110 @@
+#include "data/LabelWindow.h"
+
+#include "data/AppServices.h"
+#include "data/DataWindow.h"
+#include "data/EditColourMenuItem.h"
+
+#include "plot/Axes.h"
+#include "plot/Canvas.h"
+#include "plot/Colours.h"
+#include "plot/PlotClass.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+
+LabelWindow::LabelWindow() : QWidget(AppServices::Current().FloatingParent(), Qt::Tool)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Untitled"));
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    resize(300, 300);
+    LabelCanvas = new Canvas(this);
+    LabelCanvas->setGeometry(0, 0, 300, 300);
+    LabelCanvas->setFocusPolicy(Qt::NoFocus);
+}
+
+LabelWindow::~LabelWindow() = default;
+
+void LabelWindow::DrawLabels()
+{
+    if (!Plot) Plot = std::make_unique<PlotClass>(LabelCanvas);
+    Plot->Clear();
+    const int h = Plot->g.TextHeight();
+    rowTexts_.clear();
+    if (Shades) DrawScale(h);
+    else DrawLevels(h);
+    int widest = 0;
+    for (const QString& text : rowTexts_) widest = std::max(widest, static_cast<int>(std::lround(Plot->g.StringWidth(text))));
+    const QFontMetrics title(font());
+    const int width = std::max(widest + 20, title.horizontalAdvance(windowTitle()) + 40);
+    setFixedWidth(width);
+    LabelCanvas->setGeometry(0, 0, width, height());
+    Plot->Display();
+}
+
+void LabelWindow::DrawScale(int h)
+{
+    std::vector<double> ticks;
+    std::vector<std::string> texts;
+    const bool range = YMax > YMin;
+    if (range) Numerics::Axes(YMin, YMax, ticks, texts, 100);
+    // With no range (every value equal, or none present) the scale is the one value in the
+    // middle shade.
+    const int n = range ? static_cast<int>(ticks.size()) - 1 : 0;
+    setFixedHeight((n + 1) * (h + 2) + 4);
+    LabelCanvas->resize(LabelCanvas->width(), height());
+    Plot->Clear();
+    for (int i = 0; i <= n; ++i) {
+        const double y = RowCentre(i + 1, h);
+        const double fraction = range ? (ticks[static_cast<std::size_t>(i)] - YMin) / (YMax - YMin) : 0.5;
+        const QString text = range ? QString::fromStdString(texts[static_cast<std::size_t>(i)]) : QString::number(YMin, 'g', 15);
+        Plot->SetColour(Graphs::ShadeColour(fraction));
+        Plot->FillCircle(6, y, 3);
+        Plot->SetColour(Colours::Black);
+        Plot->DrawStringLeft(text, 16, y);
+        rowTexts_.push_back(text);
+    }
+}
+
+void LabelWindow::DrawLevels(int h)
+{
+    int m = 0;
+    for (int k = 1; k <= UBound(Labels); ++k)
+        if (!Labels[static_cast<std::size_t>(k)].isEmpty()) ++m;
+    setFixedHeight(m * (h + 2) + 4);
+    LabelCanvas->resize(LabelCanvas->width(), height());
+    Plot = std::make_unique<PlotClass>(LabelCanvas);
+    Plot->Clear();
+    int r = 1;
+    for (int k = 1; k <= UBound(Labels); ++k) {
+        const QString& label = Labels[static_cast<std::size_t>(k)];
+        if (label.isEmpty()) continue;
+        const double y = RowCentre(r, h);
+        Plot->Point(6, y, k, -1, 1);
+        Plot->SetColour(Colours::Black);
+        const int count = k <= UBound(Counts) ? Counts[static_cast<std::size_t>(k)] : 0;
+        const QString text = label + QStringLiteral(" (") + QString::number(count) + u')';
+        Plot->DrawStringLeft(text, 16, y);
+        rowTexts_.push_back(text);
+        ++r;
+    }
+}
+
+void LabelWindow::closeEvent(QCloseEvent* event)
+{
+    if (DataWindow* data = DataSet) {
+        // The submenu holds the items of the front data window: its check marks are this
+        // legend's only when its data window is in front.
+        QMenu* menu = AppServices::Current().FrontDataWindow() == data ? AppServices::Current().EditColour() : nullptr;
+        ColourMenu::Check(menu, data->ColourVariable, false);
+        data->ColourVariable = 0;
+        ColourMenu::Check(menu, 0, true);
+        data->ColourObservations();
+        data->ColourLabels = nullptr;
+    }
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The terms of a regression model over one data window's variables: the constant, numeric
+// variables, indicators of single levels ("Sex:Male"), squares and two-factor interactions.
+// Each term is a product of one or two factors; a factor is a variable index (categorical
+// or numeric), a categorical flag and the level code it indicates (0 for none).
+#include "numerics/BooleanVector.h"
+#include "numerics/IntegerVector.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class DataWindow;
+
+class ModelClass {
+public:
+    std::vector<int> Index{0};
+    std::vector<IntegerVector> Variable{IntegerVector()};
+    int Interactions = 0;
+    int Mains = 0;
+    std::vector<BooleanVector> Categorical{BooleanVector()};
+    int Variables = 0;
+    QPointer<DataWindow> DataSet;
+    std::vector<IntegerVector> Code{IntegerVector()};
+
+    void AddSingle(const QString& name, bool categorical);
+    void AddIndex(int number);
+    void AddInteraction(const QString& name1, const QString& name2, bool categorical1, bool categorical2);
+    void AddSquare(const QString& name, bool categorical);
+    // Resolves a term name: "Constant" gives 0; a numeric name its numeric index; a
+    // categorical name its categorical index, and after a ":" the level whose label equals
+    // the rest (code keeps its value when none does). A name that is no variable gives 0.
+    void GetID(const QString& name, bool categorical, int& id, int& code) const;
+};
+
+class Matrix;
+
+namespace ModelTerms {
+
+// The model of the ticked rows of a term list (row texts in order, row 0 "Constant"): a
+// text with "*" is the product of the names before and after it, one with "^" the square
+// of the name before it, row 0 the constant, any other text a single term; each name is
+// categorical when the data window treats it (up to its ":") as categorical.
+ModelClass FromTerms(DataWindow& data, const std::vector<QString>& rows, const std::vector<bool>& ticked);
+
+// The design data of a model: the observations inside the slice whose response passes
+// responseOkay(j) and on which every factor naming a variable has a value, written to the
+// data window's Map in turn; the matrix has one row per term and one column per used
+// observation (none when no observation is used).
+std::unique_ptr<Matrix> DesignMatrix(const ModelClass& model, DataWindow& data,
+                                     const std::function<bool(int j)>& responseOkay);
+
+} // namespace ModelTerms

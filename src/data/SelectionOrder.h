@@ -1,0 +1,16 @@
+#pragma once
+// The row order that a selection sort gives: for i = 1 .. n - 1 the first (lowest
+// position) smallest item of positions i .. n is exchanged with position i. Equal items do
+// not keep their relative order, and which way they end up is fixed by the exchanges, so
+// the sheet's sort reproduces that order exactly; a tournament tree finds each minimum in
+// logarithmic time instead of scanning the rest.
+#include <functional>
+#include <vector>
+
+namespace SelectionOrder {
+
+// order(i) (i = 1 .. n, element 0 unused) is the item that ends at position i. less(a, b)
+// compares items a and b (1 .. n) and must be a strict weak order.
+std::vector<int> Order(int n, const std::function<bool(int a, int b)>& less);
+
+} // namespace SelectionOrder

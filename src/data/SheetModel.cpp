@@ -1,0 +1,163 @@
+#include "data/SheetModel.h"
+
+namespace {
+const QString& EmptyText()
+{
+    static const QString empty;
+    return empty;
+}
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+} // namespace
+
+SheetModel::SheetModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    SetColumnCount(1);
+}
+
+void SheetModel::SetColumnCount(int count)
+{
+    if (count < 0) count = 0;
+    if (count == ColumnCount()) return;
+    beginResetModel();
+    headings_.resize(At(count));
+    styles_.resize(At(count));
+    columns_.resize(At(count), std::vector<QString>(At(rows_)));
+    endResetModel();
+}
+
+const QString& SheetModel::Heading(int column) const
+{
+    if (column < 0 || column >= ColumnCount()) return EmptyText();
+    return headings_[At(column)];
+}
+
+void SheetModel::SetHeading(int column, const QString& heading)
+{
+    if (column < 0 || column >= ColumnCount()) return;
+    headings_[At(column)] = heading;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+const QString& SheetModel::Cell(int row, int column) const
+{
+    if (row < 0 || row >= rows_ || column < 0 || column >= ColumnCount()) return EmptyText();
+    return columns_[At(column)][At(row)];
+}
+
+void SheetModel::SetCell(int row, int column, const QString& text)
+{
+    if (row < 0 || row >= rows_ || column < 0 || column >= ColumnCount()) return;
+    columns_[At(column)][At(row)] = text;
+    const QModelIndex i = index(row, column);
+    emit dataChanged(i, i);
+}
+
+void SheetModel::AddRow(const std::vector<QString>& cells)
+{
+    beginInsertRows(QModelIndex(), rows_, rows_);
+    for (std::size_t c = 0; c < columns_.size(); ++c)
+        columns_[c].push_back(c < cells.size() ? cells[c] : QString());
+    ++rows_;
+    endInsertRows();
+}
+
+void SheetModel::RemoveAllRows()
+{
+    beginResetModel();
+    for (auto& column : columns_) column.clear();
+    rows_ = 0;
+    endResetModel();
+}
+
+void SheetModel::SetTable(std::vector<QString> headings, std::vector<std::vector<QString>> columns, int rows)
+{
+    beginResetModel();
+    rows_ = rows < 0 ? 0 : rows;
+    headings_ = std::move(headings);
+    columns_ = std::move(columns);
+    columns_.resize(headings_.size());
+    for (auto& column : columns_) column.resize(At(rows_));
+    styles_.assign(headings_.size(), ColumnStyle{});
+    endResetModel();
+}
+
+void SheetModel::SetColumnCells(int column, std::vector<QString> cells)
+{
+    if (column < 0 || column >= ColumnCount()) return;
+    cells.resize(At(rows_));
+    columns_[At(column)] = std::move(cells);
+    if (rows_ > 0) emit dataChanged(index(0, column), index(rows_ - 1, column));
+}
+
+bool SheetModel::Editable(int column) const
+{
+    return column >= 0 && column < ColumnCount() && styles_[At(column)].editable;
+}
+
+void SheetModel::SetEditable(int column, bool editable)
+{
+    if (column >= 0 && column < ColumnCount()) styles_[At(column)].editable = editable;
+}
+
+void SheetModel::SetRightAligned(int column, bool right)
+{
+    if (column < 0 || column >= ColumnCount()) return;
+    styles_[At(column)].rightAligned = right;
+    if (rows_ > 0) emit dataChanged(index(0, column), index(rows_ - 1, column), {Qt::TextAlignmentRole});
+}
+
+void SheetModel::RepaintAll()
+{
+    if (rows_ > 0 && ColumnCount() > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, ColumnCount() - 1), {Qt::ForegroundRole});
+}
+
+int SheetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : rows_;
+}
+
+int SheetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount();
+}
+
+QVariant SheetModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid()) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return Cell(index.row(), index.column());
+    case Qt::ForegroundRole:
+        return RowColour ? RowColour(index.row()) : QColor(Qt::black);
+    case Qt::TextAlignmentRole:
+        if (styles_[At(index.column())].rightAligned) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal) return Heading(section);
+    return section + 1;
+}
+
+Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (Editable(index.column())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !Editable(index.column())) return false;
+    SetCell(index.row(), index.column(), value.toString());
+    emit CellAction(index.row(), index.column());
+    return true;
+}

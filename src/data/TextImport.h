@@ -1,0 +1,29 @@
+#pragma once
+// Reading a text table: TAB-, comma- or space-delimited lines whose first non-blank line
+// holds the variable names, a single line of values (one variable "X"), or a nested or
+// flat brace list. A field that begins with a double quote runs to the closing quote and
+// may hold delimiters and line breaks ("" inside it is one quote); any other double quote
+// is dropped. Nothing is rejected: every text gives some table.
+#include <QString>
+
+#include <vector>
+
+namespace TextImport {
+
+struct Table {
+    std::vector<QString> Headings;             // one per column (empty for surplus columns)
+    std::vector<std::vector<QString>> Columns; // cells by column, each as long as Rows
+    int Rows = 0;
+    int ColumnCount = 0;                       // the sheet's column count (at least 1)
+    int OriginalVariables = 0;                 // the largest field count of a kept line
+    QString Widths;                            // "80" per heading, separated by commas
+    bool Classify = false;                     // some line was kept (or the single line had fields)
+};
+
+Table Read(const QString& text);
+
+// True when some character of the line is neither blank (a code of 32 or less, or the
+// non-breaking space) nor a comma.
+bool NotEmpty(QStringView line);
+
+} // namespace TextImport

@@ -1,0 +1,18 @@
+#pragma once
+// Named transforms of a numeric variable: "None", "Ln" ("Log"), "Log10", "Exp", "Exp10",
+// "Reciprocal", "Square Root" ("Sqrt"), "Square", "Cube Root", "Cube". Names compare by
+// the system's text equality; the empty name is no transform.
+#include <QString>
+
+namespace Numerics {
+
+// True when x can be transformed: a positive x for the logarithms, a non-zero x for the
+// reciprocal, a non-negative x for the square root, and a finite result for every name.
+bool TransformOkay(const QString& transform, double x);
+// The transformed value; 0 for a name that is no transform. "Cube Root" of a negative
+// value is its real cube root.
+double TransformSingle(const QString& transform, double x);
+// "Log10(Height)"; the bare name for "None".
+QString TransformLabel(const QString& name, const QString& transform);
+
+} // namespace Numerics

@@ -1,0 +1,45 @@
+#pragma once
+// A contingency table of two categorical variables of a data window: counts, sums, sums of
+// squares and means of an optional numeric variable per cell, with margins, totals and
+// maxima; rows and columns in level order. Create a new table for every fill.
+#include "numerics/Matrix.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class DataWindow;
+
+class TwoWayTable {
+public:
+    std::shared_ptr<Matrix> Counts;  // none until filled
+    std::vector<QString> Row{QString()};
+    std::vector<QString> Column{QString()};
+    int Total = 0;
+    int MaxCount = 0;
+    std::vector<double> ColumnTotal{0.0};
+    std::vector<double> RowTotal{0.0};
+    int Columns = 0;  // columns with at least one observation
+    int Rows = 0;     // rows with at least one observation
+    std::shared_ptr<Matrix> Sums;
+    double MaxSum = 0.0;
+    std::vector<int> ColumnCount{0};
+    std::vector<int> RowCount{0};
+    double TotalSum = 0.0;
+    std::shared_ptr<Matrix> SSQs;
+    double TotalSSQ = 0.0;
+    std::shared_ptr<Matrix> Means;
+    double MaxMean = 0.0;
+
+    // Row variable a and column variable b (categorical indices), value variable v (a
+    // numeric index; below 1 for counts only). An index out of range is a variable with no
+    // levels: nothing is counted.
+    void TwoWayTableData(const DataWindow& data, int a, int b, int v);
+    // As TwoWayTableData, counting only observations with level k of categorical variable g
+    // (g = 0: no restriction; g < 0: nothing); fills Counts, Sums, labels, margins only.
+    void TwoWayTableDataByGroup(const DataWindow& data, int a, int b, int v, int g, int k);
+
+private:
+    void Fill(const DataWindow& data, int a, int b, int v, int g, int k, bool full);
+};

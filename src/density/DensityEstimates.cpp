@@ -1,0 +1,99 @@
+#include "density/DensityEstimates.h"
+
+#include "density/FourierTransform.h"
+#include "density/Kernels.h"
+#include "density/LinearBinning.h"
+#include "numerics/Arrays.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <utility>
+
+namespace {
+
+using KernelDensityEstimation::Kernel;
+
+constexpr int DensityGridPoints = 256;
+constexpr int CircularGridPoints = 128;
+
+bool IsPowerOfTwo(int m) { return m > 0 && (m & (m - 1)) == 0; }
+
+void MarkNoEstimate(std::vector<double>& density) { Redim(density, 0); }
+
+// Linear binning of data onto grid points 0..m (grid is resized and cleared): each value adds
+// 1/(n delta) in all, shared between its two grid points; point 0 is then folded into point m.
+void BinDensity(const std::vector<double>& data, double min, double delta, int m, std::vector<double>& grid)
+{
+    grid.assign(static_cast<std::size_t>(m) + 1, 0.0);
+    const int n = std::max(UBound(data), 0);
+    const double scale = (n * delta) * delta;
+    for (int i = 1; i <= n; ++i) {
+        const std::optional<KernelDensityEstimation::LinearBin> bin = KernelDensityEstimation::LocateLinearBin(
+            data[static_cast<std::size_t>(i)], min, delta, m);
+        if (!bin) continue;
+        grid[static_cast<std::size_t>(bin->Left)] += bin->LeftShare / scale;
+        grid[static_cast<std::size_t>(bin->Left) + 1] += bin->RightShare / scale;
+    }
+    grid[static_cast<std::size_t>(m)] += grid[0];
+}
+
+} // namespace
+
+namespace Numerics {
+
+void DensityEstimates(std::string_view kernel, const std::vector<double>& data, double h, double min, double max,
+                      std::vector<double>& density)
+{
+    const std::optional<double> delta = KernelDensityEstimation::GridSpacing(min, max, DensityGridPoints);
+    if (!delta || !std::isfinite(h)) {
+        MarkNoEstimate(density);
+        return;
+    }
+    std::vector<double> grid;
+    BinDensity(data, min, *delta, DensityGridPoints, grid);
+    RealFFT(grid, 1);
+    KernelDensityEstimation::KDE1D(kernel, grid, density, DensityGridPoints, h, max - min);
+}
+
+void DensityEstimatesOriginal(std::string_view kernel, const std::vector<double>& data, double h, double min,
+                              double max, std::vector<double>& density)
+{
+    const std::optional<double> delta = KernelDensityEstimation::GridSpacing(min, max, CircularGridPoints);
+    if (!delta || !std::isfinite(h)) {
+        MarkNoEstimate(density);
+        return;
+    }
+    BinDensity(data, min, *delta, CircularGridPoints, density);
+    const std::optional<Kernel> id = KernelDensityEstimation::KernelByName(kernel);
+    if (!id) return; // an unknown kernel leaves the binned density as it is
+    RealFFT(density, 1);
+    KernelDensityEstimation::SmoothPackedSpectrum(*id, density, CircularGridPoints, h, max - min);
+    RealFFT(density, -1);
+}
+
+} // namespace Numerics
+
+namespace KernelDensityEstimation {
+
+void KDE1D(std::string_view kernel, const std::vector<double>& transformed, std::vector<double>& density, int m,
+           double h, double range)
+{
+    if (!IsPowerOfTwo(m) || m < 2 || UBound(transformed) < m || !std::isfinite(h) || range == 0
+        || !std::isfinite(range)) {
+        MarkNoEstimate(density);
+        return;
+    }
+    // Built apart from density, which may be the very array that holds the transform.
+    std::vector<double> smoothed(static_cast<std::size_t>(m) + 1, 0.0);
+    smoothed[1] = transformed[1];
+    if (const std::optional<Kernel> id = KernelByName(kernel)) {
+        std::copy(transformed.begin() + 2, transformed.begin() + m + 1, smoothed.begin() + 2);
+        SmoothPackedSpectrum(*id, smoothed, m, h, range);
+    }
+    Numerics::RealFFT(smoothed, -1);
+    density = std::move(smoothed);
+}
+
+} // namespace KernelDensityEstimation

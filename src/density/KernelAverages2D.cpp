@@ -1,0 +1,40 @@
+#include "density/KernelAverages2D.h"
+
+#include "density/ObservationLevels.h"
+#include "density/UnitSquare.h"
+#include "numerics/Arrays.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+
+namespace KernelDensityEstimation {
+
+namespace {
+
+constexpr double MiddleLevel = 0.5; // the middle of the shade scale, for cells without data
+
+} // namespace
+
+void KDEAverage(const ObservationLevels& dw, int variable, std::vector<double>& xs, std::vector<double>& ys, int n,
+                Grid& grid)
+{
+    RescaleToUnitInterval(xs);
+    RescaleToUnitInterval(ys);
+    grid.Resize(n, n);
+    Grid count(n, n);
+    const int pairs = std::min(UBound(xs), UBound(ys));
+    for (int i = 1; i <= pairs; ++i) {
+        const int observation = dw.MappedObservation(i);
+        if (!dw.Present(variable, observation)) continue;
+        const std::optional<int> a = CellOf(xs[static_cast<std::size_t>(i)], n);
+        const std::optional<int> b = CellOf(ys[static_cast<std::size_t>(i)], n);
+        if (!a || !b) continue;
+        grid(*a, *b) = grid(*a, *b) + dw.Level(observation);
+        count(*a, *b) = count(*a, *b) + 1;
+    }
+    for (int b = 1; b <= n; ++b)
+        for (int a = 1; a <= n; ++a) grid(a, b) = count(a, b) == 0 ? MiddleLevel : grid(a, b) / count(a, b);
+}
+
+} // namespace KernelDensityEstimation

@@ -1,0 +1,20 @@
+#pragma once
+// What the kernel-weighted averages read of a data window: the observation behind each value of
+// the last extraction, whether an observation has a value of a numeric variable, and the
+// observation's colour level. The data model implements it for its data window; density code
+// stays free of the data model.
+
+namespace KernelDensityEstimation {
+
+class ObservationLevels {
+public:
+    virtual ~ObservationLevels() = default;
+    // Map(i): the observation number of the i-th extracted value or pair.
+    virtual int MappedObservation(int i) const = 0;
+    // Present(variable, observation); false for an observation or variable that does not exist.
+    virtual bool Present(int variable, int observation) const = 0;
+    // Observation(observation).Level.
+    virtual double Level(int observation) const = 0;
+};
+
+} // namespace KernelDensityEstimation

@@ -1,0 +1,183 @@
+#include "numerics/DiscreteDistributions.h"
+
+#include "numerics/ContinuousDistributions.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+namespace Numerics {
+
+namespace {
+
+// A Double with a separate binary exponent, value m * 2^e, so that the binomial recurrence
+// neither underflows nor overflows for large n. The exponent moves only when m leaves
+// [2^-500, 2^500], by powers of two, which are exact: while the plain recurrence stays in the
+// normal range, every operation rounds exactly as it would there.
+class Scaled {
+public:
+    explicit Scaled(double m) : m_(m) {}
+
+    static Scaled Power(double base, int n)
+    {
+        const double plain = std::pow(base, n);
+        if (base == 0.0 || (std::isfinite(plain) && std::fabs(plain) >= DBL_MIN)) return Scaled(plain);
+        // The plain power under- or overflows: square and multiply, renormalising as we go.
+        Scaled result(1.0);
+        Scaled square(base);
+        square.Normalise();
+        for (unsigned bits = static_cast<unsigned>(n); bits != 0; bits >>= 1) {
+            if (bits & 1u) result.Multiply(square);
+            if (bits > 1) square.Multiply(square);
+        }
+        return result;
+    }
+
+    void Multiply(double f)
+    {
+        m_ *= f;
+        Normalise();
+    }
+
+    void Divide(double f)
+    {
+        m_ /= f;
+        Normalise();
+    }
+
+    void Add(const Scaled& other)
+    {
+        if (e_ == other.e_) {
+            m_ += other.m_;
+        } else if (other.m_ != 0.0) {
+            if (m_ == 0.0) {
+                *this = other;
+                return;
+            }
+            int ea = 0, eb = 0;
+            const double ma = std::frexp(m_, &ea);
+            const double mb = std::frexp(other.m_, &eb);
+            std::int64_t ta = e_ + ea, tb = other.e_ + eb;
+            double big = ma, small = mb;
+            if (ta < tb) {
+                std::swap(big, small);
+                std::swap(ta, tb);
+            }
+            m_ = big + std::ldexp(small, static_cast<int>(std::max<std::int64_t>(tb - ta, -2100)));
+            e_ = ta;
+        }
+        Normalise();
+    }
+
+    double Value() const
+    {
+        if (e_ == 0) return m_;
+        return std::ldexp(m_, static_cast<int>(std::clamp<std::int64_t>(e_, -4000, 4000)));
+    }
+
+private:
+    void Multiply(const Scaled& other)
+    {
+        m_ *= other.m_;
+        e_ += other.e_;
+        Normalise();
+    }
+
+    void Normalise()
+    {
+        constexpr double low = 0x1p-500, high = 0x1p500;
+        const double a = std::fabs(m_);
+        if (a != 0.0 && std::isfinite(a) && (a < low || a > high)) {
+            int shift = 0;
+            m_ = std::frexp(m_, &shift);
+            e_ += shift;
+        }
+    }
+
+    double m_;
+    std::int64_t e_ = 0;
+};
+
+// One step of the binomial recurrence: P(X = i) from P(X = i - 1).
+void NextBinomialTerm(Scaled& term, int i, int n, double p)
+{
+    term.Multiply(static_cast<double>(n - i + 1));
+    term.Multiply(p);
+    term.Divide(i * (1.0 - p));
+}
+
+bool WholeNonNegative(double k) { return k >= 0.0 && std::floor(k) == k; }
+
+} // namespace
+
+double Binomial(int k, int n, double p)
+{
+    if (k > n || k < 0) return 0.0;
+    if (k == n) return std::pow(p, n);
+    if (p == 1.0) return 0.0;
+    Scaled term = Scaled::Power(1.0 - p, n);
+    for (int i = 1; i <= k; ++i) NextBinomialTerm(term, i, n, p);
+    return term.Value();
+}
+
+double BinomialCumulative(int k, int n, double p)
+{
+    if (k > n) return 1.0;
+    if (k < 0) return 0.0;
+    if (p == 1.0) return k == n ? 1.0 : 0.0;
+    Scaled term = Scaled::Power(1.0 - p, n);
+    Scaled sum = term;
+    for (int i = 1; i <= k; ++i) {
+        NextBinomialTerm(term, i, n, p);
+        sum.Add(term);
+    }
+    return sum.Value();
+}
+
+void ExactConfidenceInterval(int k, int n, double& lower, double& upper)
+{
+    // Each end is the fourteenth midpoint: 2^-14 is the first width not above 0.0001.
+    constexpr int halvings = 14;
+    double lo = 0.0, hi = 1.0, mid = 0.5;
+    for (int step = 0; step < halvings; ++step) {
+        mid = (lo + hi) / 2.0;
+        if (BinomialCumulative(k, n, mid) < 0.05)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    upper = mid;
+    lo = 0.0;
+    hi = 1.0;
+    for (int step = 0; step < halvings; ++step) {
+        mid = (lo + hi) / 2.0;
+        if (1.0 - BinomialCumulative(k - 1, n, mid) < 0.05)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    lower = mid;
+}
+
+double PoissonExact(double mu, double k)
+{
+    if (!WholeNonNegative(k)) return 0.0;
+    if (k <= 170.0) {
+        const double numerator = std::exp(-mu) * std::pow(mu, k);
+        if (std::isfinite(numerator) && (numerator >= DBL_MIN || mu == 0.0))
+            return numerator / Factorial(static_cast<int>(k));
+    }
+    // Large k or mu: e^-mu, mu^k or k! leave the range of a Double, their quotient need not.
+    if (mu <= 0.0) return 0.0;
+    return std::exp(-mu + k * std::log(mu) - std::lgamma(k + 1.0));
+}
+
+double PoissonCumulative(double mu, double k)
+{
+    if (!WholeNonNegative(k)) return 0.0;
+    if (k == 0.0) return 1.0;
+    return 1.0 - GammaIncomplete(k, mu) / GammaIncomplete(k, 0.0);
+}
+
+} // namespace Numerics

@@ -1,0 +1,122 @@
+#include "numerics/Matrix.h"
+
+#include "numerics/Arrays.h"
+
+#include <stdexcept>
+#include <string>
+
+// Every product is formed entry by entry from a fresh sum that starts at 0.0 and adds its
+// terms in ascending order of the summation index; symmetric results are computed in full, not
+// mirrored, so that both triangles carry the same rounding as the sums that built them.
+
+void DoubleArray2D::Redim(int rows, int columns)
+{
+    const std::size_t width = columns < 0 ? 0 : static_cast<std::size_t>(columns) + 1;
+    rows_.assign(rows < 0 ? 0 : static_cast<std::size_t>(rows) + 1, std::vector<double>(width, 0.0));
+    columns_ = columns < 0 ? -1 : columns;
+}
+
+void DoubleArray2D::Require(int rows, int columns, const char* what) const
+{
+    if (UBound1() < rows || UBound2() < columns)
+        throw std::out_of_range(std::string(what) + ": array smaller than the matrix");
+}
+
+Matrix::Matrix(int rows, int columns) : Rows(rows), Columns(columns)
+{
+    Cell.Redim(rows, columns);
+}
+
+void Matrix::RequireSquare(const char* operation) const
+{
+    if (Rows != Columns) throw std::invalid_argument(std::string(operation) + " needs a square matrix");
+}
+
+int Matrix::Cells() const
+{
+    return Cell.UBound1();
+}
+
+void Matrix::TempCopy()
+{
+    Temp.Redim(Rows, Columns);
+    for (int i = 1; i <= Rows; ++i)
+        for (int j = 1; j <= Columns; ++j) Temp(i, j) = Cell(i, j);
+}
+
+void Matrix::Zero()
+{
+    for (int i = 1; i <= Rows; ++i)
+        for (int j = 1; j <= Columns; ++j) Cell(i, j) = 0.0;
+}
+
+Matrix Matrix::Copy() const
+{
+    Matrix result(Rows, Columns);
+    for (int i = 1; i <= Rows; ++i)
+        for (int j = 1; j <= Columns; ++j) result.Cell(i, j) = Cell(i, j);
+    return result;
+}
+
+Matrix Matrix::MultiplyByTranspose() const
+{
+    Matrix result(Rows, Rows);
+    for (int i = 1; i <= Rows; ++i)
+        for (int j = 1; j <= Rows; ++j) {
+            double s = 0.0;
+            for (int k = 1; k <= Columns; ++k) s += Cell(i, k) * Cell(j, k);
+            result.Cell(i, j) = s;
+        }
+    return result;
+}
+
+Matrix Matrix::LeftMultiplyByTranspose() const
+{
+    Matrix result(Columns, Columns);
+    for (int i = 1; i <= Columns; ++i)
+        for (int j = 1; j <= Columns; ++j) {
+            double s = 0.0;
+            for (int k = 1; k <= Rows; ++k) s += Cell(k, i) * Cell(k, j);
+            result.Cell(i, j) = s;
+        }
+    return result;
+}
+
+DoubleVector Matrix::RightMultiplyVector(const std::vector<double>& x) const
+{
+    if (UBound(x) < Columns) throw std::out_of_range("RightMultiplyVector: vector shorter than Columns");
+    DoubleVector result;
+    Redim(result.Element, Rows);
+    for (int i = 1; i <= Rows; ++i) {
+        double& r = result.Element[static_cast<std::size_t>(i)];
+        r = 0.0;
+        for (int j = 1; j <= Columns; ++j) r += Cell(i, j) * x[static_cast<std::size_t>(j)];
+    }
+    return result;
+}
+
+DoubleVector Matrix::LeftMultiplyVector(const DoubleVector& v) const
+{
+    if (v.Number() < Rows) throw std::out_of_range("LeftMultiplyVector: vector shorter than Rows");
+    DoubleVector result;
+    Redim(result.Element, Columns);
+    for (int i = 1; i <= Columns; ++i) {
+        double& r = result.Element[static_cast<std::size_t>(i)];
+        r = 0.0;
+        for (int j = 1; j <= Rows; ++j) r += Cell(j, i) * v.Element[static_cast<std::size_t>(j)];
+    }
+    return result;
+}
+
+void Matrix::RightMultiply(const Matrix& b)
+{
+    b.Cell.Require(Columns, Columns, "RightMultiply");
+    TempCopy();
+    // Temp holds the previous entries, so a matrix multiplied by itself reads them there.
+    const DoubleArray2D& right = (&b == this) ? Temp : b.Cell;
+    for (int i = 1; i <= Rows; ++i)
+        for (int j = 1; j <= Columns; ++j) {
+            Cell(i, j) = 0.0;
+            for (int k = 1; k <= Columns; ++k) Cell(i, j) += Temp(i, k) * right(k, j);
+        }
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The one dense matrix type of the program: its entries, a scratch array that shows the working
+// state of the last operation that used it, and room for an eigen decomposition.
+//
+// Everything is indexed from 1. Every array keeps a row 0 and a column 0, which hold 0.0 and
+// which no operation reads or writes. Design matrices hold one row per model term and one
+// column per observation, so MultiplyByTranspose gives X X', RightMultiplyVector(y) gives X y
+// and LeftMultiplyVector(b) gives X' b.
+//
+// The loops take their bounds from Rows and Columns. Preconditions that would otherwise index
+// out of range (a vector or right factor that is too short, a non-square matrix where a square
+// one is needed, an Eigen or Temp array that was never filled) throw std::out_of_range or
+// std::invalid_argument instead of reading past the end.
+#include "numerics/DoubleVector.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A two-dimensional Double array with upper bounds (rows, columns), elements from (0, 0).
+class DoubleArray2D {
+public:
+    // Sets the upper bounds; every element becomes 0.0. Negative bounds give an empty array.
+    void Redim(int rows, int columns);
+    int UBound1() const { return static_cast<int>(rows_.size()) - 1; }
+    int UBound2() const { return columns_; }
+    double& operator()(int i, int j) { return rows_[Index(i)][Index(j)]; }
+    double operator()(int i, int j) const { return rows_[Index(i)][Index(j)]; }
+    // Throws std::out_of_range unless the array reaches at least (rows, columns).
+    void Require(int rows, int columns, const char* what) const;
+
+private:
+    static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+    std::vector<std::vector<double>> rows_;
+    int columns_ = -1;
+};
+
+class Matrix {
+public:
+    // Every entry of the new Cell is 0.0; Temp, Eigen and Eigenvalue start empty.
+    Matrix(int rows, int columns);
+
+    DoubleArray2D Cell;
+    int Rows = 0;
+    int Columns = 0;
+    DoubleArray2D Temp;
+    DoubleArray2D Eigen;
+    std::vector<double> Eigenvalue;
+
+    // Storage and products.
+    int Cells() const; // the allocated upper bound of Cell's first dimension
+    void TempCopy();   // Temp := Cell (Rows x Columns)
+    void Zero();
+    // A new matrix with this one's entries; its Temp, Eigen and Eigenvalue are fresh.
+    Matrix Copy() const;
+    Matrix MultiplyByTranspose() const;     // A A', Rows x Rows
+    Matrix LeftMultiplyByTranspose() const; // A' A, Columns x Columns
+    // A x, Rows elements; reads x(1..Columns).
+    DoubleVector RightMultiplyVector(const std::vector<double>& x) const;
+    // v' A, Columns elements; reads v(1..Rows).
+    DoubleVector LeftMultiplyVector(const DoubleVector& v) const;
+    // A := A b in place, b read as a Columns x Columns matrix (b may be this matrix).
+    void RightMultiply(const Matrix& b);
+
+    // Solving and inversion by Gauss-Jordan elimination. A pivot must exceed 1e-7 in
+    // magnitude; the first usable row wins; a column without one is passed over silently.
+    // Solve shows "Could not solve matrix equation." and returns nothing when b's length is
+    // not Columns; otherwise Cell is left unchanged and Temp holds the reduced system.
+    std::optional<DoubleVector> Solve(const DoubleVector& b);
+    DoubleVector GaussSolve(const DoubleVector& b); // on Temp as the caller filled it
+    void Invert();                                  // Cell := its inverse, in place
+    void TempUpperTriangular();                     // Temp := its reduced row-echelon form
+
+    // Eigenvalues and eigenvectors.
+    // The eigenvalues of a symmetric Cell, largest first, by Jacobi rotations.
+    void Jacobi(std::vector<double>& eigenvalues) const;
+    // A unit null vector of Cell - lambda I (free components positive).
+    void Eigenvector(double lambda, std::vector<double>& v);
+    // Rows x UBound(eigenvalues): column r is Eigenvector(eigenvalues(r)).
+    Matrix Eigenmatrix(const std::vector<double>& eigenvalues);
+    // For an upper-triangular Cell with distinct diagonal: Eigenvalue := the diagonal,
+    // Eigen := the unit eigenvectors by column, Cell := the inverse of Eigen.
+    void EigenvectorsUpperTriangular();
+    // exp(t A) from the decomposition left by EigenvectorsUpperTriangular.
+    Matrix Exponential(double t);
+
+    // Text forms and the Cholesky factor.
+    std::string ToString() const;     // Cell, two significant figures
+    std::string TempString() const;   // Temp(1..Rows, 1..Columns), two decimals
+    std::string EigenString() const;  // Eigen(1..Rows, 1..Columns), two decimals
+    std::string ToMathematica() const; // Cell as a list of lists, eight significant figures
+    // Cell := the upper-triangular U with A = U' U, from the diagonal and upper triangle.
+    void Cholesky();
+
+private:
+    void RequireSquare(const char* operation) const;
+};

@@ -1,0 +1,99 @@
+#include "numerics/Fits.h"
+
+#include "numerics/Arrays.h"
+#include "numerics/Matrix.h"
+#include "numerics/RegressionSolution.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+std::size_t At(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+// The least-squares polynomial whose coefficient i belongs to x^(i - 1 + firstPower).
+RegressionSolution FitPowers(int parameters, int firstPower, const std::vector<double>& x,
+                             const std::vector<double>& y)
+{
+    RegressionSolution fit(parameters);
+    fit.Origin = firstPower == 1;
+    const int n = UBound(x);
+    if (UBound(y) < n) throw std::out_of_range("polynomial fit: fewer y than x values");
+
+    // Design: one row per coefficient, one column per observation.
+    Matrix design(parameters, n);
+    for (int i = 1; i <= parameters; ++i)
+        for (int j = 1; j <= n; ++j) design.Cell(i, j) = Numerics::Pow0(x[At(j)], i - 1 + firstPower);
+
+    fit.Covariance = design.MultiplyByTranspose();
+    const DoubleVector b = design.RightMultiplyVector(y);
+    fit.Estimate = Numerics::SolveNormalEquations(fit.Covariance, b).value();
+    Numerics::InvertNormalMatrix(fit.Covariance);
+
+    double rss = 0.0;
+    for (int j = 1; j <= n; ++j) {
+        double fitted = 0.0;
+        for (int i = 1; i <= parameters; ++i) fitted += fit.Estimate.Element[At(i)] * design.Cell(i, j);
+        rss += (y[At(j)] - fitted) * (y[At(j)] - fitted);
+    }
+    fit.DegreesOfFreedom = n - parameters;
+    // Zero or negative degrees of freedom give the IEEE result (infinity or NaN), unreported.
+    fit.ResidualError = std::sqrt(rss / static_cast<double>(fit.DegreesOfFreedom));
+    Redim(fit.StandardError.Element, parameters);
+    for (int i = 1; i <= parameters; ++i)
+        fit.StandardError.Element[At(i)] = fit.ResidualError * std::sqrt(fit.Covariance.Cell(i, i));
+    return fit;
+}
+
+// The power of x that belongs to coefficient i of the fit.
+double PowerOf(int i, const RegressionSolution& fit)
+{
+    return fit.Origin ? i : i - 1;
+}
+
+} // namespace
+
+namespace Numerics {
+
+RegressionSolution PolynomialRegression(int degree, const std::vector<double>& x, const std::vector<double>& y)
+{
+    return FitPowers(degree + 1, 0, x, y);
+}
+
+RegressionSolution OriginRegression(int degree, const std::vector<double>& x, const std::vector<double>& y)
+{
+    return FitPowers(degree, 1, x, y);
+}
+
+double Predicted(double x, const RegressionSolution& fit)
+{
+    double s = 0.0;
+    for (int i = 1; i <= fit.Estimate.Number(); ++i) s += fit.Estimate.Element[At(i)] * Pow0(x, PowerOf(i, fit));
+    return s;
+}
+
+double PredictedError(double x, const RegressionSolution& fit)
+{
+    const Matrix& c = fit.Covariance;
+    const int p = c.Columns;
+    if (c.Rows < p) throw std::out_of_range("PredictedError: covariance is not square");
+    std::vector<double> v(At(p < 0 ? 0 : p + 1), 0.0);
+    for (int i = 1; i <= p; ++i) v[At(i)] = Pow0(x, PowerOf(i, fit));
+    double result = 0.0;
+    for (int i = 1; i <= p; ++i) {
+        double w = 0.0;
+        for (int j = 1; j <= p; ++j) w += c.Cell(i, j) * v[At(j)];
+        result += v[At(i)] * w;
+    }
+    return result;
+}
+
+double Pow0(double x, double power)
+{
+    return power == 0.0 ? 1.0 : std::pow(x, power);
+}
+
+} // namespace Numerics

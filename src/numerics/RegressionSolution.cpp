@@ -1,0 +1,3 @@
+#include "numerics/RegressionSolution.h"
+
+RegressionSolution::RegressionSolution(int parameters) : Covariance(parameters, parameters) {}

@@ -1,0 +1,146 @@
+#include "numerics/SortingRoutines.h"
+
+#include "numerics/Arrays.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+// The partition below fixes the order of tied values, which callers depend on, so every
+// shortcut here must give exactly what the plain recursion would. They exist because the plain
+// recursion nests once per element and takes quadratic time on sorted, reversed or heavily tied
+// input:
+// - a stretch with no value strictly below an earlier one is left unchanged by the partition,
+//   so a leading run of such "nothing below me" elements is skipped in one pass;
+// - when the stretch holds no two equal values (and no NaN) the sorted result, index included,
+//   is unique, so any O(n log n) sort gives the identical answer;
+// - the smaller of the two stretches is sorted by recursion and the larger in the loop, so the
+//   stack depth stays below log2(n) (the stretches are disjoint, so the order does not matter).
+
+namespace SortingRoutines {
+
+namespace {
+
+void CheckStretch(const std::vector<double>& values, const std::vector<int>& index, int lo, int hi)
+{
+    if (lo <= hi && (lo < 1 || hi > UBound(values) || hi > UBound(index)))
+        throw std::out_of_range("SortingRoutines: stretch outside the arrays");
+}
+
+// Sorts values(lo..hi) with index alongside by an ordinary O(n log n) sort when no two values
+// in the stretch are equal and none is NaN; returns false (arrays untouched) otherwise.
+bool SortDistinct(std::vector<double>& values, std::vector<int>& index, int lo, int hi)
+{
+    std::vector<std::pair<double, int>> pairs;
+    pairs.reserve(static_cast<std::size_t>(hi - lo + 1));
+    for (int i = lo; i <= hi; ++i) {
+        if (std::isnan(values[i])) return false;
+        pairs.emplace_back(values[i], index[i]);
+    }
+    std::sort(pairs.begin(), pairs.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t k = 1; k < pairs.size(); ++k)
+        if (pairs[k].first == pairs[k - 1].first) return false; // a tie (also -0 against 0)
+    for (int i = lo; i <= hi; ++i) {
+        values[i] = pairs[static_cast<std::size_t>(i - lo)].first;
+        index[i] = pairs[static_cast<std::size_t>(i - lo)].second;
+    }
+    return true;
+}
+
+class Sorter {
+public:
+    Sorter(std::vector<double>& values, std::vector<int>& index)
+        : values_(values), index_(index), suffixMin_(values.size() + 1) {}
+
+    void Sort(int lo, int hi)
+    {
+        while (lo < hi) {
+            lo = SkipSettled(lo, hi);
+            if (lo >= hi) return;
+            const int p = Split(values_, index_, lo, hi);
+            if (p - lo < hi - p) {
+                Sort(lo, p - 1);
+                lo = p + 1;
+            } else {
+                Sort(p + 1, hi);
+                hi = p - 1;
+            }
+        }
+    }
+
+private:
+    // The first position from lo on whose value has some later value of the stretch strictly
+    // below it (hi when there is none). Every element before it would be its own pivot with
+    // nothing to move, so the partition would leave it in place. NaN compares false both
+    // ways: a NaN pivot has nothing below it and a later NaN is below nothing, so the minimum
+    // is taken over the other values.
+    int SkipSettled(int lo, int hi)
+    {
+        bool nonDecreasing = true;
+        for (int i = lo; i < hi; ++i)
+            if (!(values_[i] <= values_[i + 1])) { nonDecreasing = false; break; }
+        if (nonDecreasing) return hi;
+
+        double m = std::nan("");
+        for (int i = hi; i > lo; --i) {
+            const double v = values_[i];
+            if (!std::isnan(v) && (std::isnan(m) || v < m)) m = v;
+            suffixMin_[i] = m; // minimum of values(i..hi)
+        }
+        int i = lo;
+        while (i < hi) {
+            const double later = suffixMin_[i + 1];
+            if (!std::isnan(later) && later < values_[i]) break;
+            ++i;
+        }
+        return i;
+    }
+
+    std::vector<double>& values_;
+    std::vector<int>& index_;
+    std::vector<double> suffixMin_;
+};
+
+} // namespace
+
+void DoQuickSort(std::vector<double>& values, std::vector<int>& index)
+{
+    const int n = UBound(values);
+    Redim(index, n);
+    for (int i = 1; i <= n; ++i) index[i] = i;
+
+    long long descents = 0;
+    for (int j = 1; j <= n - 1; ++j)
+        if (values[j + 1] < values[j]) ++descents;
+    if (descents == 0) return;
+    QuickSort(values, index, 1, n);
+}
+
+void QuickSort(std::vector<double>& values, std::vector<int>& index, int lo, int hi)
+{
+    if (lo >= hi) return;
+    CheckStretch(values, index, lo, hi);
+    if (SortDistinct(values, index, lo, hi)) return;
+    Sorter(values, index).Sort(lo, hi);
+}
+
+int Split(std::vector<double>& values, std::vector<int>& index, int lo, int hi)
+{
+    CheckStretch(values, index, lo, hi);
+    const double pivot = values[lo];
+    int u = lo;
+    for (int i = lo + 1; i <= hi; ++i) {
+        if (values[i] < pivot) {
+            ++u;
+            std::swap(values[u], values[i]);
+            std::swap(index[u], index[i]);
+        }
+    }
+    std::swap(values[lo], values[u]);
+    std::swap(index[lo], index[u]);
+    return u;
+}
+
+} // namespace SortingRoutines

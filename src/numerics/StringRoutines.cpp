@@ -1,0 +1,84 @@
+#include "numerics/StringRoutines.h"
+
+#include <cmath>
+#include <string>
+
+namespace StringRoutines {
+
+namespace {
+
+// x rounded to n significant figures and written with exactly as many decimals as the last
+// kept place needs. The decade comes from ln|x| / ln 10, so at 1000, 10^6, 10^9 (where the
+// quotient falls just below the whole number) one more decimal is written: 1000 -> 1000.0.
+std::string SignificantFigures(double x, int n, char signMark)
+{
+    if (x == 0) return "0";
+    if (!std::isfinite(x)) return Format(x, "-0"); // no decade to take; written as text
+    if (n < 1) n = 1;
+    if (n > 40) n = 40; // beyond the digits of a double; keeps the power of ten finite
+    const double a = std::fabs(x);
+    const double e = std::floor(std::log(a) / std::log(10.0));
+    const int h = static_cast<int>(e) - n + 1; // |e| < 330 for any finite non-zero x
+    const double s = x < 0 ? -1 : 1;
+    const double m = s * std::round(a / std::pow(10.0, h)) * std::pow(10.0, h);
+    std::string mask(1, signMark);
+    mask += '0';
+    if (h < 0) mask += "." + std::string(static_cast<std::size_t>(-h), '0');
+    return Format(m, mask);
+}
+
+} // namespace
+
+std::string SigFigs(double x, int n) { return SignificantFigures(x, n, '-'); }
+
+std::string EasySigFigs(double x) { return SigFigs(x, 4); }
+
+std::string SigFigsPM(double x, int n) { return SignificantFigures(x, n, '+'); }
+
+std::string EasySigFigsPM(double x) { return SigFigsPM(x, 4); }
+
+std::string TValue(double x) { return Format(x, "-0.00"); }
+
+std::string RemoveDoubleSpaces(std::string s)
+{
+    // Repeatedly halving runs of blanks ends with one blank per run; do that in one pass.
+    std::string r;
+    r.reserve(s.size());
+    for (const char c : s)
+        if (!(c == ' ' && !r.empty() && r.back() == ' ')) r += c;
+    return r;
+}
+
+} // namespace StringRoutines
+
+namespace Numerics {
+
+namespace {
+
+constexpr double PFloor = 0.0001;
+constexpr const char* PMask = "-0.0000";
+
+} // namespace
+
+std::string FormatString(int d)
+{
+    if (d < 1) return "-0";
+    if (d > 5) return "-0.00000";
+    return "-0." + std::string(static_cast<std::size_t>(d), '0');
+}
+
+std::string PValue(double p) { return StringRoutines::Format(p, PMask); }
+
+std::string PValueEquals(double p)
+{
+    if (p < PFloor) return " < 0.0001";
+    return " = " + PValue(p);
+}
+
+std::string PValueTable(double p)
+{
+    if (p < PFloor) return "<0.0001";
+    return PValue(p);
+}
+
+} // namespace Numerics

@@ -1,0 +1,17 @@
+#pragma once
+// The tick chooser: tidy tick values and their label texts for a data range. Used by the
+// plot axes, the 3-D plot, the shade scale of the colour legend and the discrete
+// distribution demonstrations.
+#include <string>
+#include <vector>
+
+namespace Numerics {
+
+// Replaces ticks and labels (both used from index 0) with the ticks chosen for [min, max]
+// when at most maxTicks are wanted: whole multiples of a step of 1, 2 or 5 times a power of
+// ten, inside the range, labelled with as many decimals as the step needs (at most five).
+// A range that is empty, inverted or not finite gives no ticks; a maxTicks below 1 counts
+// as 1.
+void Axes(double min, double max, std::vector<double>& ticks, std::vector<std::string>& labels, int maxTicks);
+
+} // namespace Numerics

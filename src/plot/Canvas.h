@@ -1,0 +1,32 @@
+#pragma once
+// A canvas control: shows the last picture handed to it, pixel for pixel from its top-left
+// corner, and reports the mouse and the keys to the window that places it.
+#include <QImage>
+#include <QWidget>
+
+class Canvas : public QWidget {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+
+    // Shows the picture from the next paint on; the part of the canvas beyond it keeps the
+    // background.
+    void ShowPicture(const QImage& picture);
+    const QImage& Picture() const { return picture_; }
+
+signals:
+    void MouseDown(int x, int y);
+    void MouseDrag(int x, int y);
+    void MouseUp(int x, int y);
+    void KeyDown(const QString& key);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QImage picture_;
+};

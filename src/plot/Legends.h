@@ -1,0 +1,78 @@
+#pragma once
+// Filling, showing and hiding a data window's floating colour legend. The legend window
+// belongs to the data model; these builders need of it only the fields and operations
+// below, so any legend type with them serves:
+//   bool Colours, Shades;  std::vector<Label> Labels (from index 1);  std::vector<int> Counts;
+//   double YMin, YMax;  QString Variable;  setWindowTitle(QString);  DrawLabels();
+//   show();  hide();  and a constructor taking no arguments (made when none is given).
+#include "numerics/Arrays.h"
+
+#include <QString>
+
+#include <cmath>
+#include <vector>
+
+class PlotGraphics;
+
+namespace Graphs {
+
+// The widest of labels 1 .. n in the surface's current font, each with its fraction dropped;
+// 0 when there is no label.
+int MaximumWidth(const PlotGraphics& g, const std::vector<QString>& labels);
+
+// A count as a whole number, the fraction dropped.
+inline int WholeCount(double count)
+{
+    if (!(count > 0)) return 0;
+    return count >= 2147483647.0 ? 2147483647 : static_cast<int>(count);
+}
+
+// One legend line per level label with its count; returns the legend it filled (a new one
+// when given none).
+template <class Legend, class Label>
+Legend* CreateColourLabels(const std::vector<Label>& labels, const std::vector<double>& counts, const QString& title,
+                           Legend* legend)
+{
+    if (!legend) legend = new Legend();
+    legend->Colours = true;
+    legend->Shades = false;
+    legend->setWindowTitle(title);
+    legend->Variable = title;
+    const int n = UBound(labels);
+    Redim(legend->Labels, n);
+    Redim(legend->Counts, n);
+    for (int i = 1; i <= n; ++i) {
+        legend->Labels[i] = labels[i];
+        legend->Counts[i] = i <= UBound(counts) ? WholeCount(counts[i]) : 0;
+    }
+    legend->DrawLabels();
+    return legend;
+}
+
+// A shade scale from minimum to maximum; the legend's Variable stays as it was.
+template <class Legend>
+Legend* CreateShadeLabels(double minimum, double maximum, const QString& title, Legend* legend)
+{
+    if (!legend) legend = new Legend();
+    legend->Colours = true;
+    legend->Shades = true;
+    legend->setWindowTitle(title);
+    legend->YMin = minimum;
+    legend->YMax = maximum;
+    legend->DrawLabels();
+    return legend;
+}
+
+template <class Legend>
+void ShowColourLabels(Legend* legend)
+{
+    if (legend) legend->show();
+}
+
+template <class Legend>
+void HideColourLabels(Legend* legend)
+{
+    if (legend) legend->hide();
+}
+
+} // namespace Graphs

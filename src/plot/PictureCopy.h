@@ -1,0 +1,23 @@
+#pragma once
+// How plots leave the program: to the clipboard as a picture or, with Shift held, as
+// Mathematica graphics text, and to a file through the picture-export dialog.
+#include <QString>
+
+class PlotClass;
+class QWidget;
+
+namespace Graphs {
+
+// The Mathematica expression of the plot: its recorded items inside a plot range of the
+// drawing buffer's size, so that they stand at their pixel positions.
+QString MathematicaPicture(const PlotClass& plot);
+
+// Clipboard: a fresh rendering of the plot's shapes, or with Shift its Mathematica text.
+void CopyPicture(const PlotClass& plot);
+// Asks for a file and writes the plot's picture there; a cancel does nothing, a failed
+// write says so.
+void SavePicture(const PlotClass& plot);
+// Clipboard: the whole window with its controls as a picture.
+void CopyWindow(QWidget& window);
+
+} // namespace Graphs

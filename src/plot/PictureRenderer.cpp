@@ -1,0 +1,188 @@
+#include "plot/PictureRenderer.h"
+
+#include "plot/PlotGraphics.h"
+#include "plot/WholePixels.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+
+namespace {
+
+bool Finite(double a) { return WholePixels::Representable(a); }
+bool Finite(double a, double b) { return Finite(a) && Finite(b); }
+bool Finite(double a, double b, double c, double d) { return Finite(a, b) && Finite(c, d); }
+
+QColor ToQColor(Colour c, double opacity)
+{
+    const double alpha = std::clamp(std::isfinite(opacity) ? opacity : 100.0, 0.0, 100.0);
+    return QColor(c.Red, c.Green, c.Blue, static_cast<int>(std::lround(alpha * 2.55)));
+}
+
+QRectF CentredRect(double x, double y, double w, double h)
+{
+    return QRectF(x - w / 2, y - h / 2, w, h).normalized();
+}
+
+// Filled discs and ovals without an outline are stamped from small pre-rendered images:
+// a scatter of many thousands of points then costs one image copy per point. Positions
+// are kept to a quarter pixel.
+class OvalStamps {
+public:
+    static constexpr double MaximumSize = 64;
+
+    static bool Suits(const OvalShape& oval)
+    {
+        return oval.BorderOpacity <= 0 && oval.Width > 0 && oval.Height > 0 && oval.Width <= MaximumSize &&
+               oval.Height <= MaximumSize;
+    }
+
+    void Draw(QPainter& painter, const OvalShape& oval)
+    {
+        const double left = oval.X - oval.Width / 2;
+        const double top = oval.Y - oval.Height / 2;
+        const double column = std::floor(left);
+        const double row = std::floor(top);
+        const int quarterX = static_cast<int>((left - column) * 4);
+        const int quarterY = static_cast<int>((top - row) * 4);
+        const QImage& stamp = StampFor(oval, quarterX, quarterY);
+        painter.drawImage(QPointF(column - 1, row - 1), stamp);
+    }
+
+private:
+    struct Key {
+        QRgb Rgba;
+        double Width, Height;
+        int QuarterX, QuarterY;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const
+        {
+            std::size_t h = std::hash<unsigned>()(k.Rgba);
+            h = h * 31 + std::hash<double>()(k.Width);
+            h = h * 31 + std::hash<double>()(k.Height);
+            return h * 31 + static_cast<std::size_t>(k.QuarterX * 4 + k.QuarterY);
+        }
+    };
+
+    const QImage& StampFor(const OvalShape& oval, int quarterX, int quarterY)
+    {
+        const QColor colour = ToQColor(oval.FillColour, oval.FillOpacity);
+        const Key key{colour.rgba(), oval.Width, oval.Height, quarterX, quarterY};
+        auto found = stamps_.find(key);
+        if (found != stamps_.end()) return found->second;
+        QImage stamp(static_cast<int>(std::ceil(oval.Width)) + 3, static_cast<int>(std::ceil(oval.Height)) + 3,
+                     QImage::Format_ARGB32_Premultiplied);
+        stamp.fill(Qt::transparent);
+        QPainter painter(&stamp);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(QRectF(1 + quarterX / 4.0, 1 + quarterY / 4.0, oval.Width, oval.Height));
+        painter.end();
+        return stamps_.emplace(key, std::move(stamp)).first->second;
+    }
+
+    std::unordered_map<Key, QImage, KeyHash> stamps_;
+};
+
+class Renderer {
+public:
+    Renderer(QPainter& painter, RenderTarget target) : painter_(painter), target_(target)
+    {
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.setRenderHint(QPainter::TextAntialiasing);
+    }
+
+    void operator()(const LineShape& line)
+    {
+        if (!Finite(line.X, line.Y, line.X2, line.Y2) || !std::isfinite(line.BorderWidth)) return;
+        painter_.setPen(QPen(ToQColor(line.BorderColour, line.BorderOpacity), line.BorderWidth));
+        painter_.drawLine(QLineF(line.X, line.Y, line.X2, line.Y2));
+    }
+
+    void operator()(const RectShape& rect)
+    {
+        if (!Finite(rect.X, rect.Y, rect.Width, rect.Height)) return;
+        SetPaint(rect);
+        painter_.drawRect(CentredRect(rect.X, rect.Y, rect.Width, rect.Height));
+    }
+
+    void operator()(const OvalShape& oval)
+    {
+        if (!Finite(oval.X, oval.Y, oval.Width, oval.Height)) return;
+        if (target_ == RenderTarget::Bitmap && OvalStamps::Suits(oval)) {
+            stamps_.Draw(painter_, oval);
+            return;
+        }
+        SetPaint(oval);
+        painter_.drawEllipse(CentredRect(oval.X, oval.Y, oval.Width, oval.Height));
+    }
+
+    void operator()(const FigureShape& figure)
+    {
+        QPainterPath path;
+        for (const auto& s : figure.Segments) {
+            if (!Finite(s.X1, s.Y1, s.X2, s.Y2)) return;
+            if (path.elementCount() == 0 || path.currentPosition() != QPointF(s.X1, s.Y1)) path.moveTo(s.X1, s.Y1);
+            path.lineTo(s.X2, s.Y2);
+        }
+        SetPaint(figure);
+        painter_.drawPath(path);
+    }
+
+    void operator()(const TextShape& text)
+    {
+        if (!Finite(text.X, text.Y) || !std::isfinite(text.Rotation) || !std::isfinite(text.Scale)) return;
+        const QFont font = PlotGraphics::ShapeFont(text.Font, text.Size);
+        const double width = QFontMetricsF(font).horizontalAdvance(text.Text);
+        painter_.save();
+        painter_.translate(text.X, text.Y);
+        painter_.rotate(text.Rotation * 180.0 / std::numbers::pi);
+        painter_.scale(text.Scale, text.Scale);
+        painter_.setFont(font);
+        painter_.setPen(text.HasColour ? ToQColor(text.FillColour, 100) : QColor(Qt::black));
+        painter_.drawText(QPointF(-width / 2, 0), text.Text);
+        painter_.restore();
+    }
+
+private:
+    void SetPaint(const ShapePaint& paint)
+    {
+        if (paint.BorderOpacity > 0 && std::isfinite(paint.BorderWidth))
+            painter_.setPen(QPen(ToQColor(paint.BorderColour, paint.BorderOpacity), paint.BorderWidth));
+        else
+            painter_.setPen(Qt::NoPen);
+        if (paint.FillOpacity > 0)
+            painter_.setBrush(ToQColor(paint.FillColour, paint.FillOpacity));
+        else
+            painter_.setBrush(Qt::NoBrush);
+    }
+
+    QPainter& painter_;
+    RenderTarget target_;
+    OvalStamps stamps_;
+};
+
+} // namespace
+
+void RenderPicture(const VectorPicture& picture, QPainter& painter, RenderTarget target)
+{
+    Renderer renderer(painter, target);
+    for (const Shape& shape : picture.Shapes) std::visit(renderer, shape);
+}
+
+QImage RenderImage(const VectorPicture& picture)
+{
+    QImage image(std::max(picture.Width, 0), std::max(picture.Height, 0), QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RenderPicture(picture, painter, RenderTarget::Bitmap);
+    return image;
+}

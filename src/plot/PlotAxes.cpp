@@ -1,0 +1,94 @@
+// The left and bottom axes: axis line, tick marks, tick labels, title, optional grid lines
+// and the closed frame. The axes stand 5 pixels outside the data area.
+#include "plot/PlotClass.h"
+
+#include "plot/Axes.h"
+#include "plot/GraphicsStrings.h"
+#include "plot/Legends.h"
+#include "plot/WholePixels.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Ticks {
+    std::vector<double> Values;
+    std::vector<std::string> Labels;
+    int Count() const { return static_cast<int>(Values.size()); }
+    QString Label(int i) const { return QString::fromStdString(Labels[i]); }
+};
+
+// The ticks of the vertical axis: as many as fit one text line apart.
+Ticks VerticalTicks(const PlotClass& plot)
+{
+    Ticks ticks;
+    const int lineHeight = plot.g.TextHeight();
+    const int most = lineHeight > 0 ? static_cast<int>(std::floor(static_cast<double>(plot.Height()) / lineHeight)) : 1;
+    Numerics::Axes(plot.Ymin, plot.Ymax, ticks.Values, ticks.Labels, most);
+    return ticks;
+}
+
+// Room for the widest label, the gap to the axis and the rotated title.
+int MeasuredLeft(const PlotClass& plot, const Ticks& ticks)
+{
+    std::vector<QString> labels{QString()};
+    for (int i = 0; i < ticks.Count(); ++i) labels.push_back(ticks.Label(i));
+    return Graphs::MaximumWidth(plot.g, labels) + 15 + plot.g.TextHeight();
+}
+
+} // namespace
+
+int PlotClass::AutoLeft() const { return MeasuredLeft(*this, VerticalTicks(*this)); }
+
+void PlotClass::VerticalAxis(const QString& title)
+{
+    YCheck();
+    const Ticks ticks = VerticalTicks(*this);
+    Left = ForceLeft > 0 ? ForceLeft : MeasuredLeft(*this, ticks);
+    for (int i = 0; i < ticks.Count(); ++i) {
+        int y = 0;
+        if (!WholePixels::Truncated(Bottom - Yscale() * (ticks.Values[i] - Ymin), y)) continue;
+        const QString label = ticks.Label(i);
+        SetColour(Colours::Black);
+        DrawLine(Left - 10, y, Left - 5, y);
+        DrawStringRight(label, Left - 12, y);
+        Text += GraphicsStrings::RightTextString(label, Left - 12, y);
+        if (Grid) {
+            SetColour(Colours::GridGrey);
+            DrawLine(Left - 5, y, Frame ? Right + 5 : Right, y);
+        }
+    }
+    SetColour(Colours::Black);
+    DrawLine(Left - 5, Frame ? Top - 5 : Top, Left - 5, Bottom + 5);
+    if (Frame) DrawLine(Right + 5, Top - 5, Right + 5, Bottom + 5);
+    DrawVerticalText(title, 2, Top + Height() / 2.0);
+}
+
+void PlotClass::HorizontalAxis(const QString& title)
+{
+    XCheck();
+    Ticks ticks;
+    Numerics::Axes(Xmin, Xmax, ticks.Values, ticks.Labels, 100);
+    // Crowding: when the last label is wider than the last interval, about half as many
+    // ticks are chosen, once. It needs two ticks to measure an interval.
+    const int last = ticks.Count() - 1;
+    if (last >= 1 && Xscale() * (ticks.Values[last] - ticks.Values[last - 1]) < g.StringWidth(ticks.Label(last)))
+        Numerics::Axes(Xmin, Xmax, ticks.Values, ticks.Labels, (last + 1) / 2);
+    for (int i = 0; i < ticks.Count(); ++i) {
+        int x = 0;
+        if (!WholePixels::Nearest(Left + Xscale() * (ticks.Values[i] - Xmin), x)) continue;
+        SetColour(Colours::Black);
+        DrawLine(x, Bottom + 5, x, Bottom + 10);
+        DrawStringCenter(ticks.Label(i), x, Bottom + 8);
+        if (Grid) {
+            SetColour(Colours::GridGrey);
+            DrawLine(x, Bottom + 5, x, Frame ? Top - 5 : Top);
+        }
+    }
+    SetColour(Colours::Black);
+    DrawLine(Left - 5, Bottom + 5, Frame ? Right + 5 : Right, Bottom + 5);
+    if (Frame) DrawLine(Left - 5, Top - 5, Right + 5, Top - 5);
+    DrawStringCenter(title, static_cast<int>(Left + Width() / 2.0), Bottom + 8 + g.TextHeight());
+}

@@ -1,0 +1,93 @@
+// Construction, frame geometry, range repair and the clear-and-display cycle.
+#include "plot/PlotClass.h"
+
+#include "plot/Canvas.h"
+#include "plot/PictureRenderer.h"
+
+#include <QPainter>
+
+namespace {
+
+QSize CanvasSize(const Canvas* canvas) { return canvas ? canvas->size() : QSize(0, 0); }
+
+// Widens a range whose two ends are exactly equal; any other range stays as it is.
+void WidenEmptyRange(double& low, double& high)
+{
+    if (low != high) return;
+    const double v = low;
+    if (v > 0) {
+        low = 0.9 * v;
+        high = 1.1 * v;
+    } else if (v == 0) {
+        low = -0.1;
+        high = 0.1;
+    } else {
+        low = 1.1 * v;
+        high = 0.9 * v;
+    }
+}
+
+} // namespace
+
+PlotClass::PlotClass(Canvas* canvas) : TargetCanvas(canvas)
+{
+    const QSize size = CanvasSize(canvas);
+    Bottom = size.height() - 45;
+    Right = size.width() - 10;
+    MakePictures(size.width(), size.height());
+    AppendBackground();
+}
+
+void PlotClass::MakePictures(int width, int height)
+{
+    Vectors = VectorPicture{width, std::max(height, 0), {}};
+    Buffer = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    g = PlotGraphics();
+}
+
+void PlotClass::AppendBackground()
+{
+    RectShape background;
+    background.X = Vectors.Width / 2.0;
+    background.Y = Vectors.Height / 2.0;
+    background.Width = Vectors.Width;
+    background.Height = Vectors.Height;
+    background.FillColour = Colours::White;
+    Vectors.Shapes.emplace_back(background);
+    if (!Buffer.isNull()) Buffer.fill(Qt::white);
+}
+
+int PlotClass::CenterH() const { return static_cast<int>((static_cast<double>(Left) + Right) / 2.0); }
+
+int PlotClass::CenterV() const { return static_cast<int>((static_cast<double>(Top) + Bottom) / 2.0); }
+
+void PlotClass::XCheck() { WidenEmptyRange(Xmin, Xmax); }
+
+void PlotClass::YCheck() { WidenEmptyRange(Ymin, Ymax); }
+
+void PlotClass::Clear()
+{
+    const QSize size = CanvasSize(TargetCanvas);
+    if (Vectors.Width != size.width() || Vectors.Height != size.height()) {
+        Bottom = size.height() - 45;
+        Right = size.width() - 10;
+        MakePictures(size.width(), size.height());
+    }
+    Vectors.Shapes.clear();
+    AppendBackground();
+    SObs.assign(1, 0);
+    SX.assign(1, 0);
+    SY.assign(1, 0);
+    Text.clear();
+}
+
+void PlotClass::Display() { DisplayOnCanvas(TargetCanvas); }
+
+void PlotClass::DisplayOnCanvas(Canvas* canvas)
+{
+    if (!Buffer.isNull()) {
+        QPainter painter(&Buffer);
+        RenderPicture(Vectors, painter, RenderTarget::Bitmap);
+    }
+    if (canvas) canvas->ShowPicture(Buffer);
+}

@@ -1,0 +1,76 @@
+// Lines, lines clipped to the rows of the frame, and curves, in pixels or data units.
+#include "plot/PlotClass.h"
+
+#include "numerics/Arrays.h"
+
+void PlotClass::DrawLine(double x1, double y1, double x2, double y2)
+{
+    LineShape line;
+    line.X = x1;
+    line.Y = y1;
+    line.X2 = x2;
+    line.Y2 = y2;
+    line.BorderColour = CurrentColour;
+    line.BorderWidth = CurrentThickness;
+    Vectors.Shapes.emplace_back(line);
+}
+
+// Clipping is one-dimensional: a segment is cut at the rows Top and Bottom, never at the
+// left or right edge. A segment crossing both rows runs from the top crossing to the
+// bottom crossing, whichever way it was given.
+void PlotClass::ClipLine(double x1, double y1, double x2, double y2)
+{
+    const double T = Top;
+    const double B = Bottom;
+    auto inside = [&](double y) { return T <= y && y <= B; };
+    auto crossing = [](double xa, double ya, double xb, double yb, double row) {
+        return xa + (row - ya) * (xb - xa) / (yb - ya);
+    };
+    double sx, sy, ex, ey;
+    if (inside(y1) && inside(y2)) {
+        sx = x1; sy = y1; ex = x2; ey = y2;
+    } else if (y1 < T && inside(y2)) {
+        sx = crossing(x1, y1, x2, y2, T); sy = T; ex = x2; ey = y2;
+    } else if (y1 > B && inside(y2)) {
+        sx = crossing(x1, y1, x2, y2, B); sy = B; ex = x2; ey = y2;
+    } else if (inside(y1) && y2 < T) {
+        sx = x1; sy = y1; ex = crossing(x1, y1, x2, y2, T); ey = T;
+    } else if (inside(y1) && y2 > B) {
+        sx = x1; sy = y1; ex = crossing(x1, y1, x2, y2, B); ey = B;
+    } else if ((y1 < T && y2 > B) || (y1 > B && y2 < T)) {
+        sx = crossing(x1, y1, x2, y2, T); sy = T; ex = crossing(x2, y2, x1, y1, B); ey = B;
+    } else {
+        return; // both ends on the same side, or a position that is not a number
+    }
+    LineShape line;
+    line.X = sx;
+    line.Y = sy;
+    line.X2 = ex;
+    line.Y2 = ey;
+    line.BorderColour = CurrentColour;
+    line.BorderOpacity = Opacity;
+    line.BorderWidth = CurrentThickness;
+    Vectors.Shapes.emplace_back(line);
+}
+
+void PlotClass::DrawClipLine(double x1, double y1, double x2, double y2)
+{
+    ClipLine(XTransform(x1), YTransform(y1), XTransform(x2), YTransform(y2));
+}
+
+void PlotClass::DrawCurve(const std::vector<double>& points)
+{
+    const int last = UBound(points);
+    for (int i = 1; i <= last - 3; i += 2) ClipLine(points[i], points[i + 1], points[i + 2], points[i + 3]);
+}
+
+void PlotClass::DrawCurveTransform(const std::vector<double>& points)
+{
+    std::vector<double> pixels(points.size());
+    const int last = UBound(points);
+    for (int i = 1; i <= last - 1; i += 2) {
+        pixels[i] = XTransform(points[i]);
+        pixels[i + 1] = YTransform(points[i + 1]);
+    }
+    DrawCurve(pixels);
+}

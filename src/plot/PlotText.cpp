@@ -1,0 +1,69 @@
+// Text placed at a pixel point, anchored in one of seven ways. Every measurement is taken
+// on the plot's drawing surface g, whatever font the shape itself is given.
+#include "plot/PlotClass.h"
+
+#include <numbers>
+
+namespace {
+
+constexpr double LabelSize = 12;
+
+TextShape MakeText(const QString& s, double x, double y, double size)
+{
+    TextShape text;
+    text.Text = s;
+    text.X = x;
+    text.Y = y;
+    text.Size = size;
+    return text;
+}
+
+} // namespace
+
+void PlotClass::AppendText(TextShape shape, bool coloured)
+{
+    shape.Font = ShapeTextFont;
+    if (coloured) {
+        shape.HasColour = true;
+        shape.FillColour = CurrentColour;
+    }
+    Vectors.Shapes.emplace_back(std::move(shape));
+}
+
+void PlotClass::DrawStringCenter(const QString& s, int x, int y)
+{
+    AppendText(MakeText(s, x, y + 14.0, LabelSize), false);
+}
+
+void PlotClass::DrawStringLeft(const QString& s, double x, double y)
+{
+    AppendText(MakeText(s, x + g.StringWidth(s) / 2, y + g.TextHeight() / 2.0 - g.TextAscent() / 4.0, LabelSize), true);
+}
+
+void PlotClass::DrawStringRight(const QString& s, double x, double y)
+{
+    AppendText(MakeText(s, x - g.StringWidth(s) / 2, y + g.TextHeight() / 2.0 - g.TextAscent() / 4.0, 0), true);
+}
+
+void PlotClass::DrawStringLeftBottom(const QString& s, double x, double y)
+{
+    AppendText(MakeText(s, x + g.StringWidth(s) / 2, y, LabelSize), true);
+}
+
+void PlotClass::DrawStringRightBottom(const QString& s, double x, double y)
+{
+    AppendText(MakeText(s, x - g.StringWidth(s) / 2, y, LabelSize), true);
+}
+
+void PlotClass::DrawStringLeftTop(const QString& s, double x, double y)
+{
+    AppendText(MakeText(s, x + g.StringWidth(s) / 2, y + g.TextHeight() - g.TextAscent() / 4.0, LabelSize), true);
+}
+
+void PlotClass::DrawVerticalText(const QString& s, double x, double y)
+{
+    TextShape text = MakeText(s, x + g.TextHeight() / 2.0 + g.TextAscent() / 4.0, y, LabelSize);
+    text.Scale = 1;
+    text.Rotation = -std::numbers::pi / 2;
+    AppendText(std::move(text), false);
+}

@@ -1,0 +1,83 @@
+#include "plot/ReportCopy.h"
+
+#include "platform/Platform.h"
+
+#include <QAbstractItemModel>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+
+namespace Graphs {
+
+QString LatexEscaped(const QString& cell)
+{
+    QString escaped;
+    escaped.reserve(cell.size());
+    for (const QChar c : cell) {
+        switch (c.unicode()) {
+        case '\\': escaped += QStringLiteral("\\textbackslash{}"); break;
+        case '~': escaped += QStringLiteral("\\textasciitilde{}"); break;
+        case '^': escaped += QStringLiteral("\\textasciicircum{}"); break;
+        case '&': case '%': case '$': case '#': case '_': case '{': case '}':
+            escaped += QLatin1Char('\\');
+            escaped += c;
+            break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QString TableText(const QStringList& headings, const std::vector<QStringList>& rows, bool latex)
+{
+    const QString separator = latex ? QStringLiteral(" & ") : QStringLiteral("\t");
+    const QString rowEnd = latex ? QStringLiteral(" \\\\\n") : QStringLiteral("\n");
+    QString text;
+    auto writeRow = [&](const QStringList& cells) {
+        if (cells.isEmpty()) return;
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            text += latex ? LatexEscaped(cells[i]) : cells[i];
+            text += i + 1 < cells.size() ? separator : rowEnd;
+        }
+    };
+    writeRow(headings);
+    for (const QStringList& row : rows) writeRow(row);
+    return text;
+}
+
+QString ListBoxString(const QAbstractItemModel& model, bool headingShown)
+{
+    const bool latex = Platform::Modifiers().Shift;
+    const int columns = model.columnCount();
+    QStringList headings;
+    if (headingShown)
+        for (int c = 0; c < columns; ++c) headings << model.headerData(c, Qt::Horizontal).toString();
+    std::vector<QStringList> rows;
+    for (int r = 0; r < model.rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c) cells << model.index(r, c).data().toString();
+        rows.push_back(std::move(cells));
+    }
+    return TableText(headings, rows, latex);
+}
+
+QString ListBoxString(const QTableView& box)
+{
+    if (!box.model()) return QString();
+    return ListBoxString(*box.model(), !box.horizontalHeader()->isHidden());
+}
+
+void CopyListBox(const QTableView& box) { QGuiApplication::clipboard()->setText(ListBoxString(box)); }
+
+void CopyStaticText(const QLabel& text) { QGuiApplication::clipboard()->setText(text.text()); }
+
+int NextItem(const QComboBox& menu)
+{
+    const int selected = menu.currentIndex();
+    return selected == menu.count() - 1 ? 0 : selected + 1;
+}
+
+} // namespace Graphs

@@ -1,0 +1,30 @@
+#pragma once
+// Report tables and texts to the clipboard, and the preselection of a second variable menu.
+// A table copies as TAB-separated rows, or with Shift held as LaTeX table rows (" & "
+// between cells, " \\" at the end of each row, LaTeX's special characters escaped).
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QAbstractItemModel;
+class QComboBox;
+class QLabel;
+class QTableView;
+
+namespace Graphs {
+
+// The rows (and the heading row first, when there are headings) as table text.
+QString TableText(const QStringList& headings, const std::vector<QStringList>& rows, bool latex);
+// The text written into a LaTeX row for a cell: & % $ # _ { } ~ ^ and the backslash escaped.
+QString LatexEscaped(const QString& cell);
+
+// The list box's table text, its heading row included when shown; Shift decides the form.
+QString ListBoxString(const QAbstractItemModel& model, bool headingShown);
+QString ListBoxString(const QTableView& box);
+void CopyListBox(const QTableView& box);
+void CopyStaticText(const QLabel& text);
+// The index of the item after the selected one; 0 after the last or with none selected.
+int NextItem(const QComboBox& menu);
+
+} // namespace Graphs

@@ -1,0 +1,76 @@
+#pragma once
+// The retained vector picture of a plot: every primitive recorded as a shape, in drawing
+// order. The same list renders into the canvas bitmap, SVG, PDF and the printer. Positions
+// are real canvas pixels (x to the right, y downwards); opacities are percentages.
+#include "plot/Colour.h"
+
+#include <QString>
+
+#include <variant>
+#include <vector>
+
+// A straight line from (X, Y) to (X2, Y2).
+struct LineShape {
+    double X = 0, Y = 0, X2 = 0, Y2 = 0;
+    Colour BorderColour;
+    double BorderOpacity = 100;
+    double BorderWidth = 1;
+};
+
+// Fill and outline shared by rectangles, ovals and figures. An outline that an operation
+// leaves unset is invisible; an unset fill is opaque.
+struct ShapePaint {
+    Colour FillColour;
+    double FillOpacity = 100;
+    Colour BorderColour;
+    double BorderOpacity = 0;
+    double BorderWidth = 1;
+};
+
+// A rectangle placed by its centre.
+struct RectShape : ShapePaint {
+    double X = 0, Y = 0, Width = 0, Height = 0;
+};
+
+// An oval placed by its centre; Width and Height are its diameters. Segments is the
+// platform's segment count: -1 when unset, 0 for a smooth curve.
+struct OvalShape : ShapePaint {
+    double X = 0, Y = 0, Width = 0, Height = 0;
+    int Segments = -1;
+};
+
+// A path of straight segments, each given by its two end points.
+struct FigureShape : ShapePaint {
+    struct Segment {
+        double X1, Y1, X2, Y2;
+        friend bool operator==(const Segment&, const Segment&) = default;
+    };
+    std::vector<Segment> Segments;
+};
+
+// A string placed by its anchor, the midpoint of its baseline; a rotation (radians, the
+// picture's sense: -pi/2 reads upwards) turns it about the anchor. Size 0 is the default
+// text size. Without a colour of its own the letters are black.
+struct TextShape {
+    QString Text;
+    double X = 0, Y = 0;
+    QString Font;
+    double Size = 0;
+    bool HasColour = false;
+    Colour FillColour;
+    double Scale = 1;
+    double Rotation = 0;
+};
+
+using Shape = std::variant<LineShape, RectShape, OvalShape, FigureShape, TextShape>;
+
+// A picture of a given size in pixels holding shapes in drawing order.
+struct VectorPicture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<Shape> Shapes;
+
+    int Count() const { return static_cast<int>(Shapes.size()); }
+    template <class T>
+    const T& Item(int index) const { return std::get<T>(Shapes.at(static_cast<std::size_t>(index))); }
+};

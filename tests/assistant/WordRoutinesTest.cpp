@@ -1,0 +1,33 @@
+#include "assistant/WordRoutines.h"
+
+#include <gtest/gtest.h>
+
+TEST(WordRoutines, LastWordIsTheTextAfterTheLastBlank)
+{
+    EXPECT_EQ(StringRoutines::LastWord("mother Tom = Anne"), "Anne");
+    EXPECT_EQ(StringRoutines::LastWord("Anne"), "Anne");
+    EXPECT_EQ(StringRoutines::LastWord("mother Tom = Anne "), "");
+    EXPECT_EQ(StringRoutines::LastWord(""), "");
+}
+
+TEST(WordRoutines, NumberQHoldsOnlyForTheDefaultTextOfANumber)
+{
+    struct Case { const char* text; bool number; };
+    const Case cases[] = {
+        {"42", true},     {"0", true},      {"-7", true},     {"3.5", true},   {"12", true},
+        {"1", true},      {"0.1", true},    {"007", false},   {"3.50", false}, {"12.0", false},
+        {"1e3", false},   {"Tom", false},   {"Twelve", false}, {"", false},    {"+5", false},
+        {"inf", false},   {"Inf", false},   {"nan", false},   {"1.", false},   {".5", false},
+        {"12abc", false}, {"1e999", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringRoutines::NumberQ(c.text), c.number) << c.text;
+}
+
+TEST(WordRoutines, AssistantLinesSplitAtCrLfAndCrLfAlike)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(StringRoutines::AssistantLines("a\rb\nc\r\nd"), (Lines{"a", "b", "c", "d"}));
+    EXPECT_EQ(StringRoutines::AssistantLines("a\r\rb\r"), (Lines{"a", "", "b"}));
+    EXPECT_EQ(StringRoutines::AssistantLines(""), Lines{});
+    EXPECT_EQ(StringRoutines::AssistantLines("\r\n"), Lines{""});
+}

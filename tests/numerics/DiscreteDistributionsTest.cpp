@@ -1,0 +1,139 @@
+#include "numerics/DiscreteDistributions.h"
+
+#include "FrozenTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The plain recurrence from (1 - p)^n, which is exact in form but underflows for large n.
+double PlainBinomialTail(int k, int n, double p, bool cumulative)
+{
+    double term = std::pow(1.0 - p, n);
+    double sum = term;
+    for (int i = 1; i <= k; ++i) {
+        term = term * (n - i + 1) * p / (i * (1.0 - p));
+        sum += term;
+    }
+    return cumulative ? sum : term;
+}
+
+TEST(Binomial, WorkedValues)
+{
+    EXPECT_NEAR(Numerics::Binomial(3, 10, 0.3), 0.266828, 5e-7);
+    EXPECT_NEAR(Numerics::BinomialCumulative(3, 10, 0.3), 0.649611, 5e-7);
+    EXPECT_EQ(Numerics::Binomial(10, 10, 0.5), std::pow(0.5, 10));
+    EXPECT_EQ(Numerics::Binomial(12, 10, 0.5), 0.0);
+    EXPECT_EQ(Numerics::Binomial(-1, 10, 0.5), 0.0);
+    EXPECT_EQ(Numerics::Binomial(0, 0, 0.0), 1.0);
+    EXPECT_EQ(Numerics::Binomial(2, 5, 1.0), 0.0);
+    EXPECT_EQ(Numerics::BinomialCumulative(12, 10, 0.5), 1.0);
+    EXPECT_EQ(Numerics::BinomialCumulative(-1, 10, 0.5), 0.0);
+    EXPECT_EQ(Numerics::BinomialCumulative(5, 5, 0.0), 1.0);
+    EXPECT_EQ(Numerics::BinomialCumulative(0, 5, 1.0), 0.0);
+    EXPECT_EQ(Numerics::BinomialCumulative(3, 5, 1.0), 0.0);
+    EXPECT_EQ(Numerics::BinomialCumulative(5, 5, 1.0), 1.0);
+}
+
+TEST(Binomial, SmallSamplesFollowThePlainRecurrenceExactly)
+{
+    for (int n : {1, 2, 7, 20, 63, 200})
+        for (double p : {0.5, 0.3, 0.01, 0.97})
+            for (int k = 0; k < n; ++k) {
+                EXPECT_EQ(Numerics::Binomial(k, n, p), PlainBinomialTail(k, n, p, false)) << k << " " << n << " " << p;
+                EXPECT_EQ(Numerics::BinomialCumulative(k, n, p), PlainBinomialTail(k, n, p, true)) << k << " " << n << " " << p;
+            }
+}
+
+TEST(Binomial, LargeSamplesDoNotUnderflow)
+{
+    // (1/2)^1075 underflows to 0; the probabilities built on it must not.
+    EXPECT_GT(Numerics::Binomial(537, 1075, 0.5), 0.02);
+    EXPECT_NEAR(Numerics::BinomialCumulative(537, 1075, 0.5), 0.5, 0.02);
+    EXPECT_NEAR(Numerics::BinomialCumulative(50000, 100000, 0.5), 0.5, 0.01);
+}
+
+TEST(Binomial, AgreesWithReferenceValues)
+{
+    const FrozenTable table("numerics/binomial.txt");
+    ASSERT_GT(table.Rows(), 300u);
+    for (std::size_t i = 0; i < table.Rows(); ++i) {
+        const int k = table.Int(i, "k"), n = table.Int(i, "n");
+        const double p = table(i, "p"), density = table(i, "density"), lower = table(i, "lower");
+        // The recurrence carries up to k roundings; values deep in the subnormal range keep
+        // only a few bits.
+        const auto tolerance = [](double v) { return 1e-10 * v + 1e-310; };
+        EXPECT_NEAR(Numerics::Binomial(k, n, p), density, tolerance(density)) << k << " " << n << " " << p;
+        EXPECT_NEAR(Numerics::BinomialCumulative(k, n, p), lower, tolerance(lower)) << k << " " << n << " " << p;
+    }
+}
+
+TEST(ExactConfidenceInterval, FourteenthMidpoints)
+{
+    struct Case {
+        int k, n;
+        double lower, upper, tolerance;
+    };
+    const Case cases[] = {
+        {3, 10, 0.087219, 0.606628, 5e-7},
+        {0, 10, 0.00006103515625, 0.258850, 5e-7},
+        {10, 10, 0.741150, 0.99993896484375, 5e-7},
+        // Large sign tests: the true ends (from the beta quantiles) within one final bracket.
+        {1000, 2000, 0.4813687608, 0.5186312392, 0x1p-14},
+        {30, 100000, 0.0002159477894, 0.0004068833251, 0x1p-14},
+    };
+    for (const Case& c : cases) {
+        double lower = -1.0, upper = -1.0;
+        Numerics::ExactConfidenceInterval(c.k, c.n, lower, upper);
+        EXPECT_NEAR(lower, c.lower, c.tolerance) << c.k << " of " << c.n;
+        EXPECT_NEAR(upper, c.upper, c.tolerance) << c.k << " of " << c.n;
+    }
+    double lower = 0.0, upper = 0.0;
+    Numerics::ExactConfidenceInterval(0, 10, lower, upper);
+    EXPECT_EQ(lower, 0.00006103515625);
+    Numerics::ExactConfidenceInterval(10, 10, lower, upper);
+    EXPECT_EQ(upper, 0.99993896484375);
+}
+
+TEST(Poisson, WorkedValues)
+{
+    EXPECT_NEAR(Numerics::PoissonExact(2, 3), 0.180447, 5e-7);
+    EXPECT_EQ(Numerics::PoissonExact(2, 2.5), 0.0);
+    EXPECT_EQ(Numerics::PoissonExact(2, -1), 0.0);
+    EXPECT_EQ(Numerics::PoissonExact(0, 0), 1.0);
+    EXPECT_EQ(Numerics::PoissonExact(0, 4), 0.0);
+    EXPECT_NEAR(Numerics::PoissonCumulative(2, 3), 1.0 - 5.0 * std::exp(-2.0), 5e-7);
+    EXPECT_NEAR(Numerics::PoissonCumulative(5, 10), 0.031828, 5e-7);
+    EXPECT_EQ(Numerics::PoissonCumulative(0, 3), 0.0);
+    EXPECT_EQ(Numerics::PoissonCumulative(2, 2.5), 0.0);
+    EXPECT_EQ(Numerics::PoissonCumulative(2, -1), 0.0);
+    // At least 0 events is certain, whatever the mean.
+    for (double mu : {0.0, 0.3, 2.0, 50.0}) EXPECT_EQ(Numerics::PoissonCumulative(mu, 0), 1.0) << mu;
+}
+
+TEST(PoissonExact, AgreesWithReferenceValuesBeyond170)
+{
+    const FrozenTable table("numerics/poisson.txt");
+    ASSERT_GT(table.Rows(), 60u);
+    for (std::size_t i = 0; i < table.Rows(); ++i) {
+        const double mu = table(i, "mu"), k = table(i, "k"), density = table(i, "density");
+        const double value = Numerics::PoissonExact(mu, k);
+        EXPECT_TRUE(std::isfinite(value));
+        EXPECT_NEAR(value, density, 1e-10 * density + 1e-310) << "mu = " << mu << ", k = " << k;
+    }
+}
+
+TEST(PoissonCumulative, AgreesWithReferenceValues)
+{
+    const FrozenTable table("numerics/poisson-upper.txt");
+    ASSERT_GT(table.Rows(), 300u);
+    for (std::size_t i = 0; i < table.Rows(); ++i) {
+        const double mu = table(i, "mu"), k = table(i, "k"), upper = table(i, "upper");
+        // The incomplete gamma function stops at a relative change of 1e-6.
+        EXPECT_NEAR(Numerics::PoissonCumulative(mu, k), upper, 1e-6 * upper + 1e-12) << "mu = " << mu << ", k = " << k;
+    }
+}
+
+} // namespace

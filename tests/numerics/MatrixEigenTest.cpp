@@ -1,0 +1,144 @@
+#include "MatrixBuilders.h"
+#include "ReferenceValues.h"
+
+#include "numerics/Matrix.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<double> EigenvaluesOf(const Matrix& m)
+{
+    std::vector<double> values{99.0, 99.0, 99.0, 99.0, 99.0, 99.0}; // resized by Jacobi
+    m.Jacobi(values);
+    return values;
+}
+
+} // namespace
+
+TEST(MatrixJacobi, EigenvaluesLargestFirstWithSmallOnesZeroed)
+{
+    struct Case { const char* name; Matrix m; std::vector<double> expected; };
+    const Case cases[] = {
+        {"order 2", MakeMatrix(2, 2, {2, 1, 1, 2}), Items({3, 1})},
+        {"order 2 singular", MakeMatrix(2, 2, {1, 1, 1, 1}), Items({2, 0})},
+        // The closed form of order 2 sets the negative eigenvalue to 0; rotations keep it.
+        {"order 2 indefinite", MakeMatrix(2, 2, {0, 1, 1, 0}), Items({1, 0})},
+        {"order 3 indefinite", MakeMatrix(3, 3, {0, 1, 0, 1, 0, 0, 0, 0, 5}), Items({5, 1, -1})},
+        {"diagonal", MakeMatrix(3, 3, {1, 0, 0, 0, 3, 0, 0, 0, 2}), Items({3, 2, 1})},
+        {"order 1", MakeMatrix(1, 1, {4}), Items({4})},
+        {"order 1 tiny", MakeMatrix(1, 1, {-5e-7}), Items({0})},
+        {"order 0", Matrix(0, 0), Items({})},
+        {"order 4", MakeMatrix(4, 4, {4, 1, 0, 0, 1, 4, 1, 0, 0, 1, 4, 1, 0, 0, 1, 4}),
+         Items({4 + 2 * std::cos(M_PI / 5), 4 + 2 * std::cos(2 * M_PI / 5), 4 + 2 * std::cos(3 * M_PI / 5),
+                4 + 2 * std::cos(4 * M_PI / 5)})},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> values = EigenvaluesOf(c.m);
+        ExpectArrayNear(values, c.expected, 1e-12, c.name);
+    }
+}
+
+TEST(MatrixJacobi, RotatesFromAnOffDiagonalOfExactlyOneMillionth)
+{
+    const std::vector<double> rotated = EigenvaluesOf(MakeMatrix(3, 3, {1, 1e-6, 0, 1e-6, 2, 0, 0, 0, 3}));
+    const std::vector<double> untouched = EigenvaluesOf(MakeMatrix(3, 3, {1, 0.99e-6, 0, 0.99e-6, 2, 0, 0, 0, 3}));
+    EXPECT_LT(rotated[3], 1.0); // 1 - 1e-12 after the rotation
+    EXPECT_NEAR(rotated[3], 1.0 - 1e-12, 1e-15);
+    EXPECT_EQ(untouched[3], 1.0);
+    EXPECT_EQ(untouched[1], 3.0);
+}
+
+// Widely different diagonal entries make a rotation grow the small off-diagonal entry instead
+// of removing it, and NaN entries never settle: both must still end with an answer.
+TEST(MatrixJacobi, EndsOnMatricesThatNeverSettle)
+{
+    // Without a bound this one rotates for ever: each rotation between the two large diagonal
+    // entries leaves a small off-diagonal entry behind that the next one restores.
+    const Matrix wide = MakeMatrix(3, 3, {54141.25, 6.65e-6, 1.41e-5, 6.65e-6, 686.48, 7e-6, 1.41e-5, 7e-6, 725.85});
+    const std::vector<double> values = EigenvaluesOf(wide);
+    ExpectArrayNear(values, Items({54141.25, 725.85, 686.48}), 1e-9, "unsettled");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> withNaN = EigenvaluesOf(MakeMatrix(3, 3, {nan, 1, 0, 1, 2, 3, 0, 3, nan}));
+    EXPECT_EQ(withNaN.size(), 4u);
+}
+
+TEST(MatrixEigenvector, UnitNullVectorsWithPositiveFreeComponents)
+{
+    struct Case { const char* name; Matrix m; double lambda; std::vector<double> expected; };
+    const double h = 1 / std::sqrt(2.0), t = 1 / std::sqrt(3.0);
+    const Case cases[] = {
+        {"larger", MakeMatrix(2, 2, {2, 1, 1, 2}), 3, Items({h, h})},
+        {"smaller", MakeMatrix(2, 2, {2, 1, 1, 2}), 1, Items({-h, h})},
+        {"repeated: every column free", MakeMatrix(3, 3, {1, 0, 0, 0, 1, 0, 0, 0, 1}), 1, Items({t, t, t})},
+        {"last component zero", MakeMatrix(3, 3, {2, 0, 0, 0, 1, 0, 0, 0, 3}), 2, Items({1, 0, 0})},
+    };
+    for (Case c : cases) {
+        std::vector<double> v(9, 5.0);
+        c.m.Eigenvector(c.lambda, v);
+        ExpectArrayNear(v, c.expected, 1e-15, c.name);
+    }
+}
+
+TEST(MatrixEigenvector, NotAnEigenvalueGivesNaN)
+{
+    Matrix m = MakeMatrix(2, 2, {2, 0, 0, 3});
+    std::vector<double> v;
+    m.Eigenvector(1, v);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_TRUE(std::isnan(v[1]));
+    EXPECT_TRUE(std::isnan(v[2]));
+}
+
+TEST(MatrixEigenvector, EigenmatrixKeepsTheOrderOfItsEigenvalues)
+{
+    Matrix m = MakeMatrix(2, 2, {2, 1, 1, 2});
+    const Matrix e = m.Eigenmatrix(Items({3, 1}));
+    ASSERT_EQ(e.Rows, 2);
+    ASSERT_EQ(e.Columns, 2);
+    EXPECT_NEAR(e.Cell(1, 1), 1 / std::sqrt(2.0), 1e-15);
+    EXPECT_NEAR(e.Cell(1, 2), -1 / std::sqrt(2.0), 1e-15);
+    EXPECT_EQ(m.Eigenmatrix(Items({})).Columns, 0);
+}
+
+TEST(MatrixEigenvector, AgreesWithROnACorrelationMatrix)
+{
+    const ReferenceValues& r = ReferenceValues::Get();
+    Matrix a = r.MatrixOf("cor5");
+    std::vector<double> values;
+    a.Jacobi(values);
+    ExpectArrayNear(values, r.Array("cor5.values"), 1e-10, "eigenvalues");
+    const Matrix vectors = a.Eigenmatrix(values);
+    const Matrix expected = r.MatrixOf("cor5.vectors");
+    for (int k = 1; k <= 5; ++k) {
+        // R's signs are arbitrary; here the last component comes out positive.
+        const double sign = expected.Cell(5, k) < 0 ? -1.0 : 1.0;
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_NEAR(vectors.Cell(i, k), sign * expected.Cell(i, k), 1e-7) << "vector " << k << " component " << i;
+    }
+}
+
+TEST(MatrixExponential, UpperTriangularDecompositionAndExponential)
+{
+    Matrix m = MakeMatrix(2, 2, {1, 1, 0, 2});
+    m.EigenvectorsUpperTriangular();
+    const double h = 1 / std::sqrt(2.0), e = std::exp(1.0);
+    ExpectArrayNear(m.Eigenvalue, Items({1, 2}), 1e-15, "eigenvalues");
+    ExpectMatrixNear(MakeMatrix(2, 2, {m.Eigen(1, 1), m.Eigen(1, 2), m.Eigen(2, 1), m.Eigen(2, 2)}),
+                     MakeMatrix(2, 2, {1, h, 0, h}), 1e-15, "eigenvectors");
+    ExpectMatrixNear(m, MakeMatrix(2, 2, {1, -1, 0, std::sqrt(2.0)}), 1e-15, "inverse of the eigenvectors");
+    ExpectMatrixNear(m.Exponential(1), MakeMatrix(2, 2, {e, e * e - e, 0, e * e}), 1e-14, "exp(A)");
+    ExpectMatrixNear(m.Exponential(0), MakeMatrix(2, 2, {1, 0, 0, 1}), 1e-15, "exp(0 A)");
+}
+
+TEST(MatrixExponential, NeedsTheDecompositionFirst)
+{
+    Matrix m = MakeMatrix(2, 2, {1, 1, 0, 2});
+    EXPECT_THROW(m.Exponential(1), std::out_of_range);
+}

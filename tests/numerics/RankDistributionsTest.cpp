@@ -1,0 +1,223 @@
+#include "numerics/RankDistributions.h"
+#include "numerics/WilcoxonClass.h"
+
+#include "FrozenTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace {
+
+std::vector<double> RankSumByMemo(int n1, int n2)
+{
+    WilcoxonClass w;
+    w.Constructor(n1, n2);
+    std::vector<double> dist;
+    w.Distribution(dist);
+    return dist;
+}
+
+double Choose(int n, int k)
+{
+    double c = 1.0;
+    for (int i = 1; i <= k; ++i) c = c * (n - k + i) / i;
+    return std::round(c);
+}
+
+// Sums the tail top..w of a distribution array.
+double UpperTail(const std::vector<double>& dist, int w)
+{
+    double tail = 0.0;
+    for (int v = static_cast<int>(dist.size()) - 1; v >= w && v >= 0; --v) tail += dist[static_cast<std::size_t>(v)];
+    return tail;
+}
+
+TEST(WilcoxonClass, RankfoldCountsArePartitions)
+{
+    for (const auto& [m, n] : std::vector<std::pair<int, int>>{{1, 1}, {1, 4}, {2, 2}, {3, 5}, {6, 4}, {7, 7}, {9, 12}}) {
+        WilcoxonClass w;
+        w.Constructor(m, n);
+        double total = 0.0;
+        for (int k = 0; k <= m * n; ++k) {
+            const double count = w.Rankfold(k, m, n);
+            EXPECT_GE(count, 1.0);
+            EXPECT_EQ(count, w.Rankfold(k, n, m));
+            EXPECT_EQ(count, w.Rankfold(m * n - k, m, n));
+            total += count;
+        }
+        EXPECT_EQ(w.Rankfold(0, m, n), 1.0);
+        EXPECT_EQ(w.Rankfold(m * n, m, n), 1.0);
+        EXPECT_EQ(w.Rankfold(m * n + 1, m, n), 0.0);
+        EXPECT_EQ(w.Rankfold(-1, m, n), 0.0);
+        EXPECT_EQ(total, Choose(m + n, m)) << m << " and " << n;
+    }
+}
+
+TEST(WilcoxonClass, CountsPastTheInt32RangeStayExact)
+{
+    WilcoxonClass w;
+    w.Constructor(21, 21);
+    EXPECT_EQ(w.Rankfold(200, 20, 20), 1470597342.0);
+    EXPECT_EQ(w.Rankfold(220, 21, 21), 5342750699.0);
+}
+
+TEST(WilcoxonClass, SmallDistributions)
+{
+    const double sixth = 1.0 / 6.0;
+    EXPECT_EQ(RankSumByMemo(2, 2), (std::vector<double>{0, 0, 0, sixth, sixth, 2.0 / 6.0, sixth, sixth}));
+    EXPECT_EQ(RankSumByMemo(3, 1), (std::vector<double>{0, 0, 0, 0, 0, 0, 0.25, 0.25, 0.25, 0.25}));
+    EXPECT_EQ(RankSumByMemo(1, 3), (std::vector<double>{0, 0.25, 0.25, 0.25, 0.25}));
+}
+
+// Exposes the memo to count the entries computed.
+class CountingWilcoxon : public WilcoxonClass {
+public:
+    int ComputedEntries() const
+    {
+        int count = 0;
+        for (const auto& byM : T)
+            for (const auto& byN : byM)
+                for (double c : byN) count += c > 0.0 ? 1 : 0;
+        return count;
+    }
+};
+
+TEST(WilcoxonClass, SecondDistributionReusesTheMemo)
+{
+    CountingWilcoxon w;
+    w.Constructor(9, 7);
+    std::vector<double> first, second{1, 2, 3};
+    w.Distribution(first);
+    const int computed = w.ComputedEntries();
+    EXPECT_GT(computed, 0);
+    w.Distribution(second);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(w.ComputedEntries(), computed);
+}
+
+TEST(Wilcoxon, EnumerationAgreesWithTheMemo)
+{
+    for (const auto& [m, n] : std::vector<std::pair<int, int>>{{1, 1}, {2, 3}, {4, 4}, {5, 7}, {8, 3}, {6, 10}}) {
+        std::vector<double> enumerated;
+        Numerics::Wilcoxon(m, n, enumerated);
+        const std::vector<double> memo = RankSumByMemo(m, n);
+        ASSERT_EQ(enumerated.size(), memo.size());
+        for (std::size_t w = 0; w < memo.size(); ++w) EXPECT_NEAR(enumerated[w], memo[w], 1e-16) << m << " " << n << " " << w;
+    }
+}
+
+TEST(WilcoxonInverse, CriticalRankSums)
+{
+    const double levels[] = {0.1, 0.05, 0.025, 0.01};
+    const std::map<int, std::vector<int>> expected = {
+        {4, {23, 25, 26, -1}}, {5, {35, 36, 38, 39}}, {10, {123, 128, 132, 136}}, {2, {-1, -1, -1, -1}}};
+    for (const auto& [size, criticals] : expected) {
+        const std::vector<double> dist = RankSumByMemo(size, size);
+        for (int l = 0; l < 4; ++l) EXPECT_EQ(Numerics::WilcoxonInverse(levels[l], dist), criticals[l]) << size;
+    }
+    // A tail exactly equal to p qualifies: P(W >= 7) = 1/6 for two samples of 2.
+    EXPECT_EQ(Numerics::WilcoxonInverse(1.0 / 6.0, RankSumByMemo(2, 2)), 7);
+    EXPECT_EQ(Numerics::WilcoxonInverse(1.0, RankSumByMemo(2, 2)), 0);
+}
+
+TEST(WilcoxonClass, AgreesWithReferenceValues)
+{
+    const FrozenTable table("numerics/ranksum.txt");
+    ASSERT_GT(table.Rows(), 150u);
+    std::map<std::pair<int, int>, std::vector<double>> distributions;
+    for (std::size_t i = 0; i < table.Rows(); ++i) {
+        const std::pair<int, int> sizes{table.Int(i, "n1"), table.Int(i, "n2")};
+        auto found = distributions.find(sizes);
+        if (found == distributions.end()) found = distributions.emplace(sizes, RankSumByMemo(sizes.first, sizes.second)).first;
+        const std::vector<double>& dist = found->second;
+        const int w = table.Int(i, "w");
+        const double density = table(i, "density"), upper = table(i, "upper");
+        EXPECT_NEAR(dist.at(static_cast<std::size_t>(w)), density, 1e-13 * density) << sizes.first << " " << sizes.second << " " << w;
+        EXPECT_NEAR(UpperTail(dist, w), upper, 1e-12 * upper) << sizes.first << " " << sizes.second << " " << w;
+    }
+}
+
+TEST(SignedRankDistribution, SmallDistributions)
+{
+    struct Case {
+        int n;
+        std::vector<double> counts;
+    };
+    const Case cases[] = {{1, {1, 1}}, {2, {1, 1, 1, 1}}, {3, {1, 1, 1, 2, 1, 1, 1}}, {4, {1, 1, 1, 2, 2, 2, 2, 2, 1, 1, 1}}};
+    for (const Case& c : cases) {
+        std::vector<double> dist{7, 7};
+        Numerics::SignedRankDistribution(c.n, dist);
+        std::vector<double> expected = c.counts;
+        for (double& e : expected) e /= std::pow(2.0, c.n);
+        EXPECT_EQ(dist, expected) << c.n;
+    }
+    std::vector<double> none;
+    Numerics::SignedRankDistribution(0, none);
+    EXPECT_EQ(none, std::vector<double>{1.0});
+}
+
+TEST(SignedRankDistribution, SumsToOneAndIsSymmetric)
+{
+    for (int n = 1; n <= 20; ++n) {
+        std::vector<double> dist;
+        Numerics::SignedRankDistribution(n, dist);
+        const int top = n * (n + 1) / 2;
+        ASSERT_EQ(dist.size(), static_cast<std::size_t>(top) + 1);
+        double total = 0.0;
+        for (int w = 0; w <= top; ++w) {
+            total += dist[static_cast<std::size_t>(w)];
+            EXPECT_EQ(dist[static_cast<std::size_t>(w)], dist[static_cast<std::size_t>(top - w)]);
+        }
+        EXPECT_EQ(total, 1.0) << n;
+    }
+}
+
+TEST(SignedRank, UpperTails)
+{
+    EXPECT_EQ(Numerics::SignedRank(10, 45), 43.0 / 1024.0);
+    EXPECT_EQ(Numerics::SignedRank(10, 44), 54.0 / 1024.0);
+    EXPECT_EQ(Numerics::SignedRank(5, 15), 1.0 / 32.0);
+    for (int n : {1, 4, 10}) {
+        EXPECT_EQ(Numerics::SignedRank(n, 0), 1.0);
+        EXPECT_EQ(Numerics::SignedRank(n, -2), 1.0);
+        EXPECT_EQ(Numerics::SignedRank(n, n * (n + 1) / 2 + 1), 0.0);
+    }
+}
+
+TEST(SignedRankInverse, CriticalValues)
+{
+    const double levels[] = {0.1, 0.05, 0.025, 0.01};
+    const std::map<int, std::vector<int>> expected = {{3, {-1, -1, -1, -1}},     {4, {10, -1, -1, -1}},
+                                                      {5, {13, 15, -1, -1}},     {6, {18, 19, 21, -1}},
+                                                      {10, {41, 45, 47, 50}},    {20, {141, 150, 158, 167}}};
+    for (const auto& [n, criticals] : expected) {
+        std::vector<double> dist;
+        Numerics::SignedRankDistribution(n, dist);
+        for (int l = 0; l < 4; ++l) EXPECT_EQ(Numerics::SignedRankInverse(levels[l], dist), criticals[l]) << n;
+    }
+    // A p equal to a cumulative value moves on: P(W+ >= 6) = 1/8 for three ranks.
+    std::vector<double> three;
+    Numerics::SignedRankDistribution(3, three);
+    EXPECT_EQ(Numerics::SignedRankInverse(0.125, three), 6);
+    EXPECT_EQ(Numerics::SignedRankInverse(1.0, three), 0);
+}
+
+TEST(SignedRankDistribution, AgreesWithReferenceValues)
+{
+    const FrozenTable table("numerics/signedrank.txt");
+    ASSERT_GT(table.Rows(), 100u);
+    for (std::size_t i = 0; i < table.Rows(); ++i) {
+        const int n = table.Int(i, "n");
+        const int w = table.Int(i, "w");
+        std::vector<double> dist;
+        Numerics::SignedRankDistribution(n, dist);
+        const double density = table(i, "density"), upper = table(i, "upper");
+        EXPECT_NEAR(dist.at(static_cast<std::size_t>(w)), density, 1e-13 * density) << n << " " << w;
+        EXPECT_NEAR(Numerics::SignedRank(n, w), upper, 1e-12 * upper) << n << " " << w;
+    }
+}
+
+} // namespace

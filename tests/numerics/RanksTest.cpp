@@ -1,0 +1,147 @@
+#include "numerics/Ranks.h"
+#include "numerics/Sorting.h"
+#include "numerics/StringRoutines.h"
+
+#include "FrozenTable.h"
+
+#include "OneBasedArrays.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct RanksCase {
+    std::vector<double> values;
+    std::vector<double> sorted;
+    std::vector<double> ranks;
+    std::vector<int> order;
+    double correction;
+};
+
+TEST(RanksAverage, SortsRanksAndCorrectsForTies)
+{
+    const RanksCase cases[] = {
+        {Doubles1({3, 1, 2, 1, 3}), Doubles1({1, 1, 2, 3, 3}), Doubles1({1.5, 1.5, 3, 4.5, 4.5}), Ints1({4, 2, 3, 1, 5}), 1.0},
+        {Doubles1({30, 10, 20}), Doubles1({10, 20, 30}), Doubles1({1, 2, 3}), Ints1({2, 3, 1}), 0.0},
+        {Doubles1({5, 5, 5, 5}), Doubles1({5, 5, 5, 5}), Doubles1({2.5, 2.5, 2.5, 2.5}), Ints1({1, 2, 3, 4}), 5.0},
+        {Doubles1({7}), Doubles1({7}), Doubles1({1.0}), Ints1({1}), 0.0},
+        {Doubles1({}), Doubles1({}), Doubles1({}), std::vector<int>{0}, 0.0},
+        {Doubles1({1, 2, 2}), Doubles1({1, 2, 2}), Doubles1({1, 2.5, 2.5}), Ints1({1, 2, 3}), 0.5},
+        {Doubles1({1, 1, 2, 3, 3, 3}), Doubles1({1, 1, 2, 3, 3, 3}), Doubles1({1.5, 1.5, 3, 5, 5, 5}), Ints1({1, 2, 3, 4, 5, 6}), 2.5},
+    };
+    for (const RanksCase& c : cases) {
+        std::vector<double> values = c.values;
+        std::vector<double> ranks{9, 9, 9, 9, 9, 9, 9, 9, 9}; // earlier contents must not matter
+        std::vector<int> order{9, 9};
+        const double correction = Numerics::RanksAverage(values, ranks, order);
+        EXPECT_EQ(values, c.sorted);
+        EXPECT_EQ(ranks, c.ranks);
+        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(correction, c.correction);
+    }
+}
+
+TEST(RanksAverage, InvertedOrderGivesRanksInInputOrder)
+{
+    std::vector<double> values = Doubles1({3, 1, 2, 1, 3});
+    std::vector<double> ranks;
+    std::vector<int> order;
+    Numerics::RanksAverage(values, ranks, order);
+    Numerics::InvertPermutation(order);
+    const std::vector<double> expected = Doubles1({4.5, 1.5, 3, 1.5, 4.5});
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(ranks[order[p]], expected[p]) << "input position " << p;
+}
+
+TEST(CorrelationSpearman, WorkedValuesAndInputsLeftAlone)
+{
+    struct Case {
+        std::vector<double> x, y;
+        double rho;
+    };
+    const Case cases[] = {
+        {Doubles1({1, 5, 2, 8}), Doubles1({10, 50, 20, 80}), 1.0},
+        {Doubles1({1, 5, 2, 8}), Doubles1({80, 20, 50, 10}), -1.0},
+        {Doubles1({1, 1, 2}), Doubles1({1, 2, 3}), 7.0 / 8.0}, // ties enter through average ranks only
+        {Doubles1({5, 5, 5}), Ints1({1, 2, 3}), 0.5},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> x = c.x, y = c.y;
+        EXPECT_DOUBLE_EQ(Numerics::CorrelationSpearman(x, y), c.rho);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+    }
+    EXPECT_TRUE(std::isnan(Numerics::CorrelationSpearman(Doubles1({4}), Doubles1({2}))));
+}
+
+TEST(PRHO, EdgesOfTheRange)
+{
+    for (int n : {2, 4, 7, 10}) {
+        EXPECT_EQ(Numerics::PRHO(n, 0), 1.0);
+        EXPECT_EQ(Numerics::PRHO(n, -3), 1.0);
+        const std::int64_t top = static_cast<std::int64_t>(n) * (n * n - 1) / 3;
+        EXPECT_EQ(Numerics::PRHO(n, top + 1), 0.0) << n;
+        for (std::int64_t k = 1; 2 * k <= top; k += 3)
+            EXPECT_EQ(Numerics::PRHO(n, 2 * k - 1), Numerics::PRHO(n, 2 * k)) << n << " " << k;
+    }
+    EXPECT_DOUBLE_EQ(Numerics::PRHO(4, 20), 1.0 / 24.0);
+    // n = 3: the sum of squared differences is 0, 2, 2, 6, 6, 8 over the six orderings.
+    EXPECT_DOUBLE_EQ(Numerics::PRHO(3, 6), 3.0 / 6.0);
+    EXPECT_DOUBLE_EQ(Numerics::PRHO(3, 5), 3.0 / 6.0);
+    EXPECT_DOUBLE_EQ(Numerics::PRHO(3, 8), 1.0 / 6.0);
+    EXPECT_NEAR(Numerics::PRHO(7, 56), 0.5158, 5e-5);
+    EXPECT_NEAR(Numerics::PRHO(10, 164), 0.5136, 5e-5);
+    EXPECT_EQ(Numerics::PRHO(1, 0), 1.0);
+    EXPECT_EQ(Numerics::PRHO(1, 2), 0.0);
+}
+
+TEST(PRHO, LargeSamplesDoNotOverflow)
+{
+    // n(n^2 - 1) passes 2^31 from n = 1291 on.
+    const int n = 2000;
+    const std::int64_t top = static_cast<std::int64_t>(n) * (static_cast<std::int64_t>(n) * n - 1) / 3;
+    EXPECT_NEAR(Numerics::PRHO(n, top / 2), 0.5, 0.01);
+    EXPECT_EQ(Numerics::PRHO(n, top + 1), 0.0);
+    EXPECT_EQ(Numerics::PRHO(n, top), 0.0);
+    EXPECT_EQ(Numerics::PRHO(n, 2), 1.0);
+}
+
+TEST(PRHO, AgreesWithReferenceValues)
+{
+    const FrozenTable table("numerics/spearman.txt");
+    ASSERT_GT(table.Rows(), 200u);
+    for (std::size_t i = 0; i < table.Rows(); ++i) {
+        const int n = table.Int(i, "n");
+        const auto s = static_cast<std::int64_t>(table(i, "S"));
+        const double expected = table(i, "upper");
+        // Exact enumeration to the last place; the series agrees to rounding.
+        const double tolerance = n <= 6 ? 1e-15 : 1e-12 + 1e-9 * expected;
+        EXPECT_NEAR(Numerics::PRHO(n, s), expected, tolerance) << "n = " << n << ", S = " << s;
+    }
+}
+
+TEST(SpearmanRhoCritical, CriticalValuesAtTheUsualLevels)
+{
+    const double levels[] = {0.1, 0.05, 0.025, 0.01};
+    const auto text = [](double r) { return StringRoutines::EasySigFigs(r); };
+    struct Row {
+        int n;
+        std::string expected[4];
+    };
+    const auto fromS = [](int n, int s) { return StringRoutines::EasySigFigs(1.0 - 6.0 * s / (n * n * n - n)); };
+    const Row rows[] = {
+        {2, {"", "", "", ""}},
+        {3, {"", "", "", ""}},
+        {4, {text(-1), text(-1), "", ""}},
+        {5, {text(-0.8), text(-0.9), text(-1), text(-1)}},
+        {10, {text(-5.0 / 11.0), text(-31.0 / 55.0), text(-107.0 / 165.0), text(-41.0 / 55.0)}},
+        {20, {fromS(20, 1728), fromS(20, 1836), fromS(20, 1924), fromS(20, 2024)}},
+    };
+    for (const Row& row : rows)
+        for (int l = 0; l < 4; ++l)
+            EXPECT_EQ(Numerics::SpearmanRhoCritical(row.n, levels[l]), row.expected[l])
+                << "n = " << row.n << ", alpha = " << levels[l];
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// A plot on a 400 x 300 canvas, and small readers of its recorded shapes.
+#include "plot/Canvas.h"
+#include "plot/PlotClass.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class PlotTest : public ::testing::Test {
+protected:
+    PlotTest()
+    {
+        canvas.resize(400, 300);
+        plot = std::make_unique<PlotClass>(&canvas);
+    }
+
+    // Shape i of the picture (0 is the white background).
+    template <class T>
+    const T& ShapeAt(int i) const
+    {
+        return plot->Vectors.Item<T>(i);
+    }
+    template <class T>
+    const T& LastShape() const
+    {
+        return ShapeAt<T>(plot->Vectors.Count() - 1);
+    }
+    int Shapes() const { return plot->Vectors.Count(); }
+
+    Canvas canvas;
+    std::unique_ptr<PlotClass> plot;
+};
+
+inline bool SameLine(const LineShape& line, double x1, double y1, double x2, double y2)
+{
+    return line.X == x1 && line.Y == y1 && line.X2 == x2 && line.Y2 == y2;
+}
