@@ -82,6 +82,10 @@ void App::SubWindowActivated(QMdiSubWindow* frame)
 
 // ---- Front data window ----
 
+DataWindow* App::FrontDataWindow() { return front_; }
+
+void App::SetFrontDataWindow(DataWindow* window) { front_ = window; }
+
 void App::ChangeFrontDataWindow(DataWindow* window)
 {
     QPointer<DataWindow> previous = front_;
@@ -172,6 +176,8 @@ void App::RefreshMenus()
 }
 
 // ---- Log ----
+
+LogWindow* App::DebugLog() const { return debugLog_; }
 
 void App::ShowLog(const QString& message)
 {

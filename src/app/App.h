@@ -45,8 +45,8 @@ public:
     Menu& Bar() const;
 
     // ---- AppServices ----
-    DataWindow* FrontDataWindow() override { return front_; }
-    void SetFrontDataWindow(DataWindow* window) override { front_ = window; }
+    DataWindow* FrontDataWindow() override;
+    void SetFrontDataWindow(DataWindow* window) override;
     void ChangeFrontDataWindow(DataWindow* window) override;
     void CheckFrontDataWindow(DataWindow* window) override;
     void CreateWindow(ChildWindow* child) override;
@@ -64,7 +64,7 @@ public:
     // ---- Log ----
     void ShowLog(const QString& message);
     void Log(const std::string& message) override { ShowLog(QString::fromStdString(message)); }
-    LogWindow* DebugLog() const { return debugLog_; }
+    LogWindow* DebugLog() const;
 
     // ---- Handlers of the application's own menu items ----
     bool _FileOpen_Action();

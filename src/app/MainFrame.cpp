@@ -3,6 +3,7 @@
 #include "app/Menu.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 

@@ -3,6 +3,8 @@
 #include "data/DataWindow.h"
 #include "platform/Platform.h"
 
+#include "numerics/Arrays.h"
+
 #include <QCloseEvent>
 
 ChildWindow::ChildWindow(QWidget* parent) : QWidget(parent) {}

@@ -6,6 +6,9 @@
 // (element 0 exists and is ignored); 2-D arrays are indexed (variable, observation).
 // Observation j is sheet row j - 1; column index c is sheet column c - 1.
 #include "data/AppServices.h"
+#include "data/ChildWindow.h"
+#include "data/CutWindow.h"
+#include "data/LabelWindow.h"
 #include "data/ObservationClass.h"
 #include "data/QtText.h"
 #include "plot/PlotDataWindow.h"
@@ -15,10 +18,7 @@
 
 #include <vector>
 
-class ChildWindow;
-class CutWindow;
 class DataSheetView;
-class LabelWindow;
 class QComboBox;
 class SheetModel;
 

@@ -4,6 +4,7 @@
 // exp(i pi k / 2n).
 #include "density/Density2D.h"
 #include "density/FourierTransform.h"
+#include "density/PowerOfTwo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,7 @@ constexpr double Pi = 3.141592653589793;
 
 bool IsSquareOfPowerOfTwo(const Grid& grid)
 {
-    const int n = grid.UBound1();
-    return n >= 1 && (n & (n - 1)) == 0 && grid.UBound2() == n;
+    return IsPowerOfTwo(grid.UBound1()) && grid.UBound2() == grid.UBound1();
 }
 
 // Complex weights scale * exp(i (k - 1) pi / 2n), k = 1..n, in Fourier1's layout.

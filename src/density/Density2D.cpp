@@ -1,5 +1,6 @@
 #include "density/Density2D.h"
 
+#include "density/PowerOfTwo.h"
 #include "density/UnitSquare.h"
 #include "numerics/Arrays.h"
 
@@ -13,8 +14,6 @@ namespace KernelDensityEstimation {
 namespace {
 
 constexpr double Pi = 3.141592653589793;
-
-bool IsPowerOfTwo(int n) { return n >= 1 && (n & (n - 1)) == 0; }
 
 } // namespace
 

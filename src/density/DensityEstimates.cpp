@@ -3,6 +3,7 @@
 #include "density/FourierTransform.h"
 #include "density/Kernels.h"
 #include "density/LinearBinning.h"
+#include "density/PowerOfTwo.h"
 #include "numerics/Arrays.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ using KernelDensityEstimation::Kernel;
 
 constexpr int DensityGridPoints = 256;
 constexpr int CircularGridPoints = 128;
-
-bool IsPowerOfTwo(int m) { return m > 0 && (m & (m - 1)) == 0; }
 
 void MarkNoEstimate(std::vector<double>& density) { Redim(density, 0); }
 
@@ -80,7 +79,7 @@ namespace KernelDensityEstimation {
 void KDE1D(std::string_view kernel, const std::vector<double>& transformed, std::vector<double>& density, int m,
            double h, double range)
 {
-    if (!IsPowerOfTwo(m) || m < 2 || UBound(transformed) < m || !std::isfinite(h) || range == 0
+    if (!KernelDensityEstimation::IsPowerOfTwo(m) || m < 2 || UBound(transformed) < m || !std::isfinite(h) || range == 0
         || !std::isfinite(range)) {
         MarkNoEstimate(density);
         return;

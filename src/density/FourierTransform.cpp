@@ -1,5 +1,6 @@
 #include "density/FourierTransform.h"
 
+#include "density/PowerOfTwo.h"
 #include "numerics/Arrays.h"
 
 #include <cmath>
@@ -10,8 +11,6 @@
 namespace Numerics {
 
 namespace {
-
-bool IsPowerOfTwo(std::size_t n) { return n != 0 && (n & (n - 1)) == 0; }
 
 std::uint32_t Magnitude(int value)
 {
@@ -48,9 +47,8 @@ int BitwiseShiftRight(int value, int count)
 
 void Fourier1(std::vector<double>& data, int N, int direction)
 {
-    if (N < 1) return;
     const auto complexCount = static_cast<std::size_t>(N);
-    if (!IsPowerOfTwo(complexCount) || data.size() < 2 * complexCount + 1) return;
+    if (!KernelDensityEstimation::IsPowerOfTwo(N) || data.size() < 2 * complexCount + 1) return;
     const std::size_t n = 2 * complexCount;
     double* d = data.data();
 
@@ -99,7 +97,7 @@ void RealFFT(std::vector<double>& data, int direction)
 {
     if (UBound(data) < 2) return;
     std::size_t n = static_cast<std::size_t>(UBound(data));
-    if (!IsPowerOfTwo(n)) {
+    if (!KernelDensityEstimation::IsPowerOfTwo(static_cast<long long>(n))) {
         std::size_t padded = 1;
         while (padded < n) padded <<= 1;
         data.resize(padded + 1, 0.0); // the new elements are the zeros of the padding

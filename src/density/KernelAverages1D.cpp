@@ -13,7 +13,6 @@ namespace KernelDensityEstimation {
 namespace {
 
 constexpr int GridPoints = 256;
-constexpr double MiddleLevel = 0.5; // the middle of the shade scale, for cells without data
 
 } // namespace
 

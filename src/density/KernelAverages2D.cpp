@@ -10,12 +10,6 @@
 
 namespace KernelDensityEstimation {
 
-namespace {
-
-constexpr double MiddleLevel = 0.5; // the middle of the shade scale, for cells without data
-
-} // namespace
-
 void KDEAverage(const ObservationLevels& dw, int variable, std::vector<double>& xs, std::vector<double>& ys, int n,
                 Grid& grid)
 {

@@ -6,6 +6,9 @@
 
 namespace KernelDensityEstimation {
 
+// The middle of the shade scale: the level of a grid cell that no observation reaches.
+constexpr double MiddleLevel = 0.5;
+
 class ObservationLevels {
 public:
     virtual ~ObservationLevels() = default;

@@ -29,6 +29,7 @@ double GammaFront(double a, double x)
 template <class Tail>
 double Bisect(const Tail& upperTail, double p, double lo, double hi)
 {
+    if (std::isinf(hi)) return hi; // the quantile lies beyond the largest double
     for (int step = 0; step < MaxBisections && hi - lo > BracketWidth; ++step) {
         const double mid = (lo + hi) / 2;
         if (upperTail(mid) > p) lo = mid;

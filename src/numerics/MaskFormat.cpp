@@ -50,8 +50,11 @@ std::vector<std::string_view> SplitSections(std::string_view mask)
     }
 }
 
-// The digits of |x| rounded at the given number of decimals, an exact half rounding away from
-// zero: the integer digits (no leading zeros, empty for 0) and exactly `decimals` decimals.
+// The digits of |x| rounded at the given number of decimals: the integer digits (no leading
+// zeros, empty for 0) and exactly `decimals` decimals. The rounding works on the shortest
+// decimal that reads back as the same double (what the value is written as elsewhere), an
+// exact half of that decimal rounding away from zero; so 2.675 gives 2.68, and 1e300 is a 1
+// followed by zeros rather than the binary value's full expansion.
 struct Digits {
     std::string integer;
     std::string fraction;
@@ -60,32 +63,35 @@ struct Digits {
 
 Digits RoundedDigits(double magnitude, int decimals)
 {
-    // A finite double has at most as many decimals as binary places below its unit, so
-    // asking for that many gives its exact expansion.
+    // The shortest digits in scientific form, laid out in fixed form with zeros.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = scientific.find('e');
+    std::string digits(scientific.substr(0, e));
+    if (digits.size() > 1) digits.erase(1, 1); // the point after the first digit
     int exponent = 0;
-    std::frexp(magnitude, &exponent);
-    const int exact = exponent >= 53 ? 0 : 53 - exponent;
-    const int precision = exact > decimals ? exact : decimals;
-    std::string text(static_cast<std::size_t>(precision) + 320, '\0');
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed, precision);
-    text.resize(static_cast<std::size_t>(result.ptr - text.data()));
+    const std::string_view exponentText = scientific.substr(e + (scientific[e + 1] == '+' ? 2 : 1));
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    const int pointAt = exponent + 1; // digits before the point
+    std::string text;
+    if (pointAt <= 0) text = "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
+    else if (pointAt >= static_cast<int>(digits.size())) text = digits + std::string(static_cast<std::size_t>(pointAt) - digits.size(), '0') + ".";
+    else text = digits.substr(0, static_cast<std::size_t>(pointAt)) + "." + digits.substr(static_cast<std::size_t>(pointAt));
+    text.append(static_cast<std::size_t>(decimals) + 1, '0');
 
     const std::size_t point = text.find('.');
-    std::string integer = text.substr(0, point);
-    std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
-    const std::string rest = fraction.substr(static_cast<std::size_t>(decimals));
-    fraction.resize(static_cast<std::size_t>(decimals));
-
-    if (!rest.empty() && rest[0] >= '5') {
+    const std::size_t kept = static_cast<std::size_t>(decimals);
+    std::string all = text.substr(0, point) + text.substr(point + 1, kept); // digits to keep
+    if (text[point + 1 + kept] >= '5') {
         // Carry one unit into the last kept place.
-        std::string all = integer + fraction;
-        int k = static_cast<int>(all.size()) - 1;
-        while (k >= 0 && all[static_cast<std::size_t>(k)] == '9') all[static_cast<std::size_t>(k--)] = '0';
-        if (k >= 0) all[static_cast<std::size_t>(k)]++;
+        std::size_t k = all.size();
+        while (k > 0 && all[k - 1] == '9') all[--k] = '0';
+        if (k > 0) all[k - 1]++;
         else all.insert(all.begin(), '1');
-        integer = all.substr(0, all.size() - fraction.size());
-        fraction = all.substr(all.size() - fraction.size());
     }
+    std::string integer = all.substr(0, all.size() - kept);
+    const std::string fraction = all.substr(all.size() - kept);
     const std::size_t firstDigit = integer.find_first_not_of('0');
     integer = firstDigit == std::string::npos ? std::string() : integer.substr(firstDigit);
     return {integer, fraction};

@@ -20,11 +20,11 @@ void Wilcoxon(int n1, int n2, std::vector<double>& dist)
     for (std::int64_t w = 1; w <= top; ++w) dist[static_cast<std::size_t>(w)] /= total;
 }
 
-void WilcoxonSum(int N, int r, int j, long long s, std::vector<double>& dist)
+void WilcoxonSum(int N, int r, int j, std::int64_t s, std::vector<double>& dist)
 {
     // A set needs j - 1 more ranks above r; a branch without them counts nothing.
     if (j < 1 || N - r < j - 1) return;
-    const long long sum = s + r;
+    const std::int64_t sum = s + r;
     if (j == 1) {
         if (sum >= 0 && sum <= UBound(dist)) dist[static_cast<std::size_t>(sum)] += 1.0;
         return;

@@ -2,6 +2,7 @@
 // Exact null distributions of the rank-sum and signed-rank statistics, their tails and their
 // critical values. A distribution array is indexed from 0 by the value of the statistic
 // itself: element w holds the probability of the value w.
+#include <cstdint>
 #include <vector>
 
 namespace Numerics {
@@ -11,7 +12,7 @@ namespace Numerics {
 void Wilcoxon(int n1, int n2, std::vector<double>& dist);
 // One step of that enumeration: rank r joins the set, j ranks still to take counting r, s the
 // sum of the ranks taken before r, N the number of ranks.
-void WilcoxonSum(int N, int r, int j, long long s, std::vector<double>& dist);
+void WilcoxonSum(int N, int r, int j, std::int64_t s, std::vector<double>& dist);
 // The smallest rank sum w with P(W >= w) <= p, read from a filled rank-sum array; -1 when even
 // the largest sum alone has probability above p.
 int WilcoxonInverse(double p, const std::vector<double>& dist);

@@ -1,46 +1,70 @@
 #include "numerics/WilcoxonClass.h"
 
-#include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <utility>
+
+namespace {
+
+// Puts (k, m, n) into the memo's canonical form: m <= n and k <= m*n/2, by the symmetries of
+// the counts in the two sizes and about m*n/2. Returns false when k lies outside 0..m*n.
+bool Canonical(std::int64_t& k, int& m, int& n)
+{
+    if (n < m) std::swap(m, n);
+    const std::int64_t mn = static_cast<std::int64_t>(m) * n;
+    if (k < 0 || k > mn) return false;
+    if (2 * k > mn) k = mn - k;
+    return true;
+}
+
+} // namespace
 
 void WilcoxonClass::Constructor(int n1, int n2)
 {
     this->n1 = std::max(n1, 0);
     this->n2 = std::max(n2, 0);
-    T.assign(static_cast<std::size_t>(std::min(this->n1, this->n2)) + 1,
-             std::vector<std::vector<double>>(static_cast<std::size_t>(std::max(this->n1, this->n2)) + 1));
+    LayOut(std::min(this->n1, this->n2), std::max(this->n1, this->n2));
 }
 
-double& WilcoxonClass::MemoEntry(std::int64_t k, int m, int n)
+void WilcoxonClass::LayOut(int smaller, int larger)
 {
-    // Rankfold may also be asked about sizes beyond the constructor's: grow the table then.
-    if (static_cast<std::size_t>(m) >= T.size()) T.resize(static_cast<std::size_t>(m) + 1);
-    auto& row = T[static_cast<std::size_t>(m)];
-    if (static_cast<std::size_t>(n) >= row.size()) row.resize(static_cast<std::size_t>(n) + 1);
-    auto& counts = row[static_cast<std::size_t>(n)];
-    if (counts.empty()) counts.assign(static_cast<std::size_t>(static_cast<std::int64_t>(m) * n / 2) + 1, 0.0);
-    return counts[static_cast<std::size_t>(k)];
+    smallest_ = smaller;
+    largest_ = larger;
+    blockStart_.assign(static_cast<std::size_t>(smaller + 1) * static_cast<std::size_t>(larger + 1), 0);
+    std::int64_t size = 0;
+    for (int m = 0; m <= smaller; ++m)
+        for (int n = m; n <= larger; ++n) {
+            blockStart_[static_cast<std::size_t>(m) * static_cast<std::size_t>(larger + 1) + static_cast<std::size_t>(n)] = size;
+            size += static_cast<std::int64_t>(m) * n / 2 + 1;
+        }
+    T.assign(static_cast<std::size_t>(size), 0.0);
 }
 
 double WilcoxonClass::Rankfold(std::int64_t k, int m, int n)
 {
-    if (k < 0 || m < 0 || n < 0) return 0.0;
-    if (n < m) return Rankfold(k, n, m);
-    const std::int64_t mn = static_cast<std::int64_t>(m) * n;
-    if (mn < k) return 0.0;
-    // The counts are symmetric about m*n/2: only the lower half is memoised.
-    if (mn < 2 * k) return Rankfold(mn - k, m, n);
-    if (m == 1) return k <= n ? 1.0 : 0.0;
-    if (k == 0) return 1.0;
-    if (const double known = MemoEntry(k, m, n); known > 0.0) return known;
+    if (m < 0 || n < 0 || !Canonical(k, m, n)) return 0.0;
+    if (m > smallest_ || n > largest_) LayOut(std::max(m, smallest_), std::max(n, largest_));
+    return Count(k, m, n);
+}
+
+// Count for (k, m, n) in canonical form, inside the memo's layout.
+double WilcoxonClass::Count(std::int64_t k, int m, int n)
+{
+    if (k == 0 || m == 1) return 1.0;
+    double& known = T[static_cast<std::size_t>(
+        blockStart_[static_cast<std::size_t>(m) * static_cast<std::size_t>(largest_ + 1) + static_cast<std::size_t>(n)] + k)];
+    if (known > 0.0) return known;
 
     // d is the smallest of the m parts, taken off every part.
     double sum = 0.0;
-    for (std::int64_t d = 0; d <= k / m; ++d) sum += Rankfold(k - m * d, m - 1, n - static_cast<int>(d));
-    MemoEntry(k, m, n) = sum;
+    for (std::int64_t d = 0; d <= k / m; ++d) {
+        std::int64_t rest = k - m * d;
+        int parts = m - 1;
+        int largestPart = n - static_cast<int>(d);
+        if (Canonical(rest, parts, largestPart)) sum += Count(rest, parts, largestPart);
+    }
+    known = sum;
     return sum;
 }
 
@@ -49,8 +73,7 @@ void WilcoxonClass::Distribution(std::vector<double>& dist)
     const std::int64_t first = static_cast<std::int64_t>(n1) * (n1 + 1LL) / 2;
     const std::int64_t span = static_cast<std::int64_t>(n1) * n2;
     dist.assign(static_cast<std::size_t>(first + span) + 1, 0.0);
-    for (std::int64_t u = 0; u <= span; ++u)
-        dist[static_cast<std::size_t>(first + u)] = Rankfold(u, n1, n2);
+    for (std::int64_t u = 0; u <= span; ++u) dist[static_cast<std::size_t>(first + u)] = Rankfold(u, n1, n2);
     const double total = Numerics::Sum(dist);
     for (std::int64_t u = 0; u <= span; ++u) dist[static_cast<std::size_t>(first + u)] /= total;
 }

@@ -44,7 +44,7 @@ void Axes(double min, double max, std::vector<double>& ticks, std::vector<std::s
 
     const double first = std::ceil(min / step);
     const double count = std::floor(max / step) - first;
-    if (!(step > 0) || !WholeCount(first) || !(count >= 0) || count > MostTicks) return;
+    if (!(step > 0) || !std::isfinite(first) || !(count >= 0) || count > MostTicks) return;
 
     const std::string mask = FormatString(static_cast<int>(-std::floor(std::log(step) / std::log(10.0))));
     const int last = static_cast<int>(count);

@@ -17,7 +17,9 @@ void expectNotes(const Ringtone::Tune& tune, const std::vector<Expected>& expect
         EXPECT_EQ(tune.Notes[i].Number, static_cast<int>(i) + 1);
         EXPECT_EQ(tune.Notes[i].Pitch, expected[i].pitch);
         ASSERT_EQ(tune.Notes[i].Duration.has_value(), expected[i].duration.has_value());
-        if (expected[i].duration) EXPECT_DOUBLE_EQ(*tune.Notes[i].Duration, *expected[i].duration);
+        if (expected[i].duration) {
+            EXPECT_DOUBLE_EQ(*tune.Notes[i].Duration, *expected[i].duration);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -60,6 +61,10 @@ TEST(TableLayout, NumberPatterns)
     EXPECT_EQ(ByMagnitude(10, 1000, 100, 10), "10.000");
     EXPECT_EQ(ByMagnitude(9.9996, 1000, 100, 10), "10.000");
     EXPECT_EQ(ByMagnitude(99.996, 1000, 100, 10), "100.00");
+    EXPECT_EQ(Fixed(0.0625, 3), "0.063"); // an exact half rounds away from zero
+    EXPECT_EQ(Fixed(-0.0625, 3), "-0.063");
+    EXPECT_EQ(Fixed(0.0625000001, 3), "0.063");
+    EXPECT_EQ(Fixed(0.0624999999, 3), "0.062");
     EXPECT_EQ(FieldValue(".0005"), 0.0005);
     EXPECT_EQ(Fields(".25,.10"), (std::vector<std::string>{".25", ".10"}));
 }
@@ -81,16 +86,53 @@ TEST(StatisticalTables, LineCountsAndCarriageReturns)
     EXPECT_EQ(TableText(""), "");
 }
 
-// Every printed value agrees with R's own distribution functions to the printed digits.
+// The cells of a line: the pieces between the "&" separators.
+std::vector<std::string> Cells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    for (std::size_t amp = line.find('&'); amp != std::string::npos; amp = line.find('&', start)) {
+        cells.push_back(line.substr(start, amp - start));
+        start = amp + 1;
+    }
+    cells.push_back(line.substr(start));
+    return cells;
+}
+
+// Cells whose true value lies on a rounding half: either rounding is right.
+std::set<std::string> ReferenceTies()
+{
+    std::set<std::string> ties;
+    std::ifstream in(std::string(TAVRIN_FIXTURES) + "/tables/ties.txt");
+    for (std::string line; std::getline(in, line);) ties.insert(line);
+    return ties;
+}
+
+// Every printed value agrees with R's own distribution functions to the printed digits
+// (the studentized range with a direct numerical integration, since R's own loses accuracy
+// at small degrees of freedom).
 TEST(StatisticalTables, AgreeWithIndependentReference)
 {
+    const std::set<std::string> ties = ReferenceTies();
     for (const char* key : AllKeys) {
         if (std::string(key) == "Rho") continue; // the reference has no series approximation
         const std::vector<std::string> expected = Lines(ReadFixture(key));
         const std::vector<std::string> actual = Lines(TableText(key));
         ASSERT_FALSE(expected.empty()) << key;
         ASSERT_EQ(actual.size(), expected.size()) << key;
-        for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(actual[i], expected[i]) << key << " line " << i + 1;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (actual[i] == expected[i]) continue;
+            const std::vector<std::string> got = Cells(actual[i]);
+            const std::vector<std::string> want = Cells(expected[i]);
+            ASSERT_EQ(got.size(), want.size()) << key << " line " << i + 1;
+            const std::set<std::string> grouped = {"F", "Q", "Binomial", "BinomialCumulative", "Wilcoxon"};
+            const std::size_t labels = grouped.count(key) ? 2 : 1;
+            for (std::size_t j = 0; j < got.size(); ++j) {
+                if (got[j] == want[j]) continue;
+                const std::string where = std::string(key) + " " + std::to_string(i + 1) + " " + std::to_string(j + 1 - labels);
+                EXPECT_TRUE(ties.count(where)) << where << ": " << got[j] << " instead of " << want[j];
+            }
+        }
     }
 }
 
@@ -133,7 +175,8 @@ TEST(StatisticalTables, WorkedLines)
     EXPECT_EQ(Lines(TableText("F")).back(), "\\hline");
     // Cells under .001, .0005 and .0001 stay empty for n = 7: the largest sum is just too likely.
     const std::string rho7 = Lines(TableText("Rho"))[7];
-    EXPECT_EQ(rho7.substr(rho7.size() - 12), "&  &  &  \\\\") << rho7;
+    EXPECT_EQ(rho7.rfind("7 & -0.3214 &", 0), 0u) << rho7;
+    EXPECT_EQ(rho7.substr(rho7.size() - 11), "&  &  &  \\\\") << rho7;
 }
 
 TEST(TableGenerator, PutsTheDefaultTableOnTheClipboard)

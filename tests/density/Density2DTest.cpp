@@ -1,5 +1,7 @@
 #include "density/Density2D.h"
 
+#include "OneBased.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,12 +12,6 @@ using namespace KernelDensityEstimation;
 namespace {
 
 constexpr double Pi = 3.141592653589793;
-
-std::vector<double> OneBased(std::vector<double> values)
-{
-    values.insert(values.begin(), 0.0);
-    return values;
-}
 
 // A deterministic, irregular square grid with a sentinel in row 0 and column 0.
 Grid IrregularGrid(int n)
@@ -82,7 +78,10 @@ TEST(KDEHistogram, DataFallInCells11To54AndRescalingTwiceChangesNoCell)
     Cloud cloud;
     for (int a = 1; a <= 64; ++a)
         for (int b = 1; b <= 64; ++b) {
-            if (a < 11 || a > 54 || b < 11 || b > 54) EXPECT_EQ(cloud.Histogram(a, b), 0) << a << ", " << b;
+            const bool inner = a >= 11 && a <= 54 && b >= 11 && b <= 54;
+            if (!inner) {
+                EXPECT_EQ(cloud.Histogram(a, b), 0) << a << ", " << b;
+            }
         }
     EXPECT_NEAR(GridSum(cloud.Histogram), 1, 1e-12);
 

@@ -1,10 +1,13 @@
 #include "density/FourierTransform.h"
 #include "RReference.h"
 
+#include "OneBased.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 using Numerics::BitwiseShiftLeft;
@@ -16,11 +19,7 @@ namespace {
 
 constexpr double Sentinel = -777; // element 0 must keep it
 
-std::vector<double> OneBased(std::vector<double> values)
-{
-    values.insert(values.begin(), Sentinel);
-    return values;
-}
+std::vector<double> OneBasedWithSentinel(std::vector<double> values) { return OneBased(std::move(values), Sentinel); }
 
 void ExpectNear(const std::vector<double>& actual, const std::vector<double>& expected, double tolerance)
 {
@@ -49,9 +48,9 @@ TEST(RealFFT, WorkedSpectra)
     };
     for (const RealCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        std::vector<double> data = OneBased(c.Input);
+        std::vector<double> data = OneBasedWithSentinel(c.Input);
         RealFFT(data, 1);
-        ExpectNear(data, OneBased(c.Packed), 1e-14);
+        ExpectNear(data, OneBasedWithSentinel(c.Packed), 1e-14);
     }
 }
 
@@ -91,9 +90,9 @@ TEST(RealFFT, FewerThanTwoValuesAreLeftAlone)
 
 TEST(RealFFT, AgreesWithRForPaddedInput)
 {
-    std::vector<double> data = OneBased(RReference::RealInput);
+    std::vector<double> data = OneBasedWithSentinel(RReference::RealInput);
     RealFFT(data, 1);
-    ExpectNear(data, OneBased(RReference::RealPacked), 1e-12);
+    ExpectNear(data, OneBasedWithSentinel(RReference::RealPacked), 1e-12);
 }
 
 TEST(Fourier1, QuarterShiftGivesPowersOfI)
@@ -104,26 +103,26 @@ TEST(Fourier1, QuarterShiftGivesPowersOfI)
     };
     const std::vector<Case> cases{{1, {1, 0, 0, 1, -1, 0, 0, -1}}, {-1, {1, 0, 0, -1, -1, 0, 0, 1}}};
     for (const Case& c : cases) {
-        std::vector<double> data = OneBased({0, 0, 1, 0, 0, 0, 0, 0});
+        std::vector<double> data = OneBasedWithSentinel({0, 0, 1, 0, 0, 0, 0, 0});
         Fourier1(data, 4, c.Direction);
-        ExpectNear(data, OneBased(c.Expected), 1e-15);
+        ExpectNear(data, OneBasedWithSentinel(c.Expected), 1e-15);
     }
 }
 
 TEST(Fourier1, AgreesWithRInBothDirections)
 {
-    std::vector<double> minus = OneBased(RReference::ComplexInput);
+    std::vector<double> minus = OneBasedWithSentinel(RReference::ComplexInput);
     Fourier1(minus, 16, -1);
-    ExpectNear(minus, OneBased(RReference::ComplexMinus), 1e-12);
+    ExpectNear(minus, OneBasedWithSentinel(RReference::ComplexMinus), 1e-12);
 
-    std::vector<double> plus = OneBased(RReference::ComplexInput);
+    std::vector<double> plus = OneBasedWithSentinel(RReference::ComplexInput);
     Fourier1(plus, 16, 1);
-    ExpectNear(plus, OneBased(RReference::ComplexPlus), 1e-12);
+    ExpectNear(plus, OneBasedWithSentinel(RReference::ComplexPlus), 1e-12);
 }
 
 TEST(Fourier1, ForwardThenBackwardGivesNTimesTheInputAndLeavesTheTailAlone)
 {
-    std::vector<double> input = OneBased(RReference::ComplexInput);
+    std::vector<double> input = OneBasedWithSentinel(RReference::ComplexInput);
     input.push_back(99); // beyond element 2N: not touched
     std::vector<double> data = input;
     Fourier1(data, 16, 1);
@@ -135,7 +134,7 @@ TEST(Fourier1, ForwardThenBackwardGivesNTimesTheInputAndLeavesTheTailAlone)
 
 TEST(Fourier1, RefusesWhatItCannotTransform)
 {
-    const std::vector<double> input = OneBased({1, 2, 3, 4, 5, 6});
+    const std::vector<double> input = OneBasedWithSentinel({1, 2, 3, 4, 5, 6});
     for (int N : {0, -4, 3, 4}) { // 3 is no power of two; 4 values need 8 elements
         std::vector<double> data = input;
         Fourier1(data, N, 1);

@@ -2,6 +2,8 @@
 #include "density/KernelAverages1D.h"
 #include "FakeObservationLevels.h"
 
+#include "OneBased.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,12 +16,6 @@ namespace {
 
 // Grid from 0 to 256: grid point k lies at k.
 constexpr double Min = 0, Max = 256;
-
-std::vector<double> OneBased(std::vector<double> values)
-{
-    values.insert(values.begin(), 0.0);
-    return values;
-}
 
 // The cell means behind the packed transform that KDE1Average hands back.
 std::vector<double> CellMeans(std::vector<double> transform)

@@ -2,6 +2,8 @@
 #include "density/Kernels.h"
 #include "RReference.h"
 
+#include "OneBased.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,12 +18,6 @@ namespace {
 
 const std::vector<std::string> KernelNames{"Gaussian", "Uniform", "Triangle", "Biweight",
                                            "Triweight", "Epanechnikov", "Cosine"};
-
-std::vector<double> OneBased(std::vector<double> values)
-{
-    values.insert(values.begin(), 0.0);
-    return values;
-}
 
 double SumOfElements(const std::vector<double>& v)
 {

@@ -56,7 +56,7 @@ TEST(Clustering, CategoryPicksTheNearestLowestMean)
     Clustering c;
     EXPECT_EQ(c.Category(3.0), 0); // no means
     c.CopyMeans(Doubles1({1, 5, 9}));
-    EXPECT_EQ(c.Means, Doubles1({1, 5, 9}));
+    EXPECT_EQ(ItemsOf(c.Means), ItemsOf(Doubles1({1, 5, 9})));
     EXPECT_EQ(c.Category(-10), 1);
     EXPECT_EQ(c.Category(3), 1); // halfway: the lower index wins
     EXPECT_EQ(c.Category(3.1), 2);

@@ -16,3 +16,10 @@ inline std::vector<int> Ints1(std::initializer_list<int> items)
     v.insert(v.end(), items);
     return v;
 }
+
+// The items of an array used from index 1 (element 0 dropped).
+template <class T>
+std::vector<T> ItemsOf(const std::vector<T>& v)
+{
+    return v.size() <= 1 ? std::vector<T>{} : std::vector<T>(v.begin() + 1, v.end());
+}

@@ -62,6 +62,8 @@ TEST(WilcoxonClass, CountsPastTheInt32RangeStayExact)
     w.Constructor(21, 21);
     EXPECT_EQ(w.Rankfold(200, 20, 20), 1470597342.0);
     EXPECT_EQ(w.Rankfold(220, 21, 21), 5342750699.0);
+    // Sizes beyond the constructor's lay the memo out anew.
+    EXPECT_EQ(w.Rankfold(450, 30, 30), 692260288169282.0);
 }
 
 TEST(WilcoxonClass, SmallDistributions)
@@ -78,9 +80,7 @@ public:
     int ComputedEntries() const
     {
         int count = 0;
-        for (const auto& byM : T)
-            for (const auto& byN : byM)
-                for (double c : byN) count += c > 0.0 ? 1 : 0;
+        for (double c : T) count += c > 0.0 ? 1 : 0;
         return count;
     }
 };

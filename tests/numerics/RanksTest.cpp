@@ -1,9 +1,9 @@
+#include "numerics/Arrays.h"
 #include "numerics/Ranks.h"
 #include "numerics/Sorting.h"
 #include "numerics/StringRoutines.h"
 
 #include "FrozenTable.h"
-
 #include "OneBasedArrays.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +37,10 @@ TEST(RanksAverage, SortsRanksAndCorrectsForTies)
         std::vector<int> order{9, 9};
         const double correction = Numerics::RanksAverage(values, ranks, order);
         EXPECT_EQ(values, c.sorted);
-        EXPECT_EQ(ranks, c.ranks);
-        EXPECT_EQ(order, c.order);
+        EXPECT_EQ(ItemsOf(ranks), ItemsOf(c.ranks));
+        EXPECT_EQ(ItemsOf(order), ItemsOf(c.order));
+        EXPECT_EQ(UBound(ranks), UBound(c.values));
+        EXPECT_EQ(UBound(order), UBound(c.values));
         EXPECT_EQ(correction, c.correction);
     }
 }
@@ -64,7 +66,7 @@ TEST(CorrelationSpearman, WorkedValuesAndInputsLeftAlone)
         {Doubles1({1, 5, 2, 8}), Doubles1({10, 50, 20, 80}), 1.0},
         {Doubles1({1, 5, 2, 8}), Doubles1({80, 20, 50, 10}), -1.0},
         {Doubles1({1, 1, 2}), Doubles1({1, 2, 3}), 7.0 / 8.0}, // ties enter through average ranks only
-        {Doubles1({5, 5, 5}), Ints1({1, 2, 3}), 0.5},
+        {Doubles1({5, 5, 5}), Doubles1({1, 2, 3}), 0.5},
     };
     for (const Case& c : cases) {
         const std::vector<double> x = c.x, y = c.y;

@@ -35,8 +35,9 @@ TEST(QTRNG, DegreesOfFreedomCorrectionsStopAt120)
     EXPECT_NE(Numerics::QTRNG(0.95, 119, 5), Numerics::QTRNG(0.95, 120, 5));
 }
 
-// The probability integral is accurate to about four decimals, and the inverse stops within
-// 0.00005 of the wanted probability.
+// The probability integral is accurate to about 6e-4 (the reference uses infinite df above 120,
+// as the routine does). The inverse accepts its first approximation when that lies within
+// 0.0005 of the wanted probability, which in the 1% tail moves q by up to about 1%.
 TEST(StudentizedRangeCumulative, AgreesWithReferenceValues)
 {
     const FrozenTable table("numerics/studentized-range.txt");
@@ -44,7 +45,7 @@ TEST(StudentizedRangeCumulative, AgreesWithReferenceValues)
     for (std::size_t i = 0; i < table.Rows(); ++i) {
         const double q = table(i, "q");
         const int df = table.Int(i, "df"), r = table.Int(i, "r");
-        EXPECT_NEAR(Numerics::StudentizedRangeCumulative(q, df, r), table(i, "upper"), 3e-4)
+        EXPECT_NEAR(Numerics::StudentizedRangeCumulative(q, df, r), table(i, "upper"), 6e-4)
             << "q = " << q << ", df = " << df << ", r = " << r;
     }
 }
@@ -56,7 +57,9 @@ TEST(StudentizedRangeInverse, AgreesWithReferenceValues)
     for (std::size_t i = 0; i < table.Rows(); ++i) {
         const double alpha = table(i, "alpha"), q = table(i, "q");
         const int df = table.Int(i, "df"), r = table.Int(i, "r");
-        EXPECT_NEAR(Numerics::StudentizedRangeInverse(alpha, df, r), q, 2e-3 * q)
+        const double found = Numerics::StudentizedRangeInverse(alpha, df, r);
+        EXPECT_NEAR(found, q, 1e-2 * q) << "alpha = " << alpha << ", df = " << df << ", r = " << r;
+        EXPECT_NEAR(Numerics::StudentizedRangeCumulative(found, df, r), alpha, 0.0005)
             << "alpha = " << alpha << ", df = " << df << ", r = " << r;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A plot on a 400 x 300 canvas, and small readers of its recorded shapes.
 #include "plot/Canvas.h"
+#include "numerics/Arrays.h"
 #include "plot/PlotClass.h"
 
 #include <gtest/gtest.h>

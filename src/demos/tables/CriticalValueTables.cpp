@@ -18,7 +18,7 @@ std::string CriticalValueTable(const std::vector<int>& sizes,
                                const std::function<std::function<std::string(double p)>(int n)>& rowCells)
 {
     const std::vector<std::string> probabilities = Fields(Probabilities);
-    TableText table;
+    TableWriter table;
     table << "& \\multicolumn{9}{c}{Probability $p$} \\\\";
     table.EndLine();
     WriteHeadings(table, "$n$ ", probabilities, true);

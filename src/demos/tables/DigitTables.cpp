@@ -62,7 +62,7 @@ DigitTableLayout LayoutFor(std::string_view key)
 std::string DigitTable(std::string_view key)
 {
     const DigitTableLayout layout = LayoutFor(key);
-    TableText table;
+    TableWriter table;
     table << layout.Title;
     table.EndLine();
     WriteHeadings(table, layout.Corner, IntegerHeadings(0, 9), false);

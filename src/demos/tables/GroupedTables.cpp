@@ -15,14 +15,14 @@ namespace {
 
 constexpr std::string_view TwoToThirty = "2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30";
 
-void WriteTitle(TableText& table, std::string_view caption)
+void WriteTitle(TableWriter& table, std::string_view caption)
 {
     table << "& & \\multicolumn{9}{c}{" << caption << "} \\\\";
     table.EndLine();
 }
 
 // One group: its label on the first row, one row per row label, then the rule.
-void WriteGroup(TableText& table, std::string_view groupLabel, const std::vector<std::string>& rowLabels,
+void WriteGroup(TableWriter& table, std::string_view groupLabel, const std::vector<std::string>& rowLabels,
                 const std::function<std::vector<std::string>(std::size_t row)>& cells)
 {
     for (std::size_t row = 0; row < rowLabels.size(); ++row)
@@ -35,7 +35,7 @@ std::string GroupedQuantileTable(std::string_view probabilityList, int firstColu
                                  const std::function<double(double p, int column, int d)>& quantile)
 {
     const std::vector<std::string> probabilities = Fields(probabilityList);
-    TableText table;
+    TableWriter table;
     WriteTitle(table, "$n$");
     WriteHeadings(table, "$d$ & $p$ ", IntegerHeadings(firstColumn, firstColumn + 8), true);
     for (const std::string& group : Fields(TwoToThirty)) {
@@ -73,7 +73,7 @@ std::string BinomialTable(bool cumulative)
     const std::string_view cumulativeSampleSizes = "1,2,3,4,5,6,7,8,9,10,11,12,15,20";
     const int firstX = cumulative ? 1 : 0;
 
-    TableText table;
+    TableWriter table;
     WriteTitle(table, "$p$");
     WriteHeadings(table, "$n$ & $x$ ", probabilities, true);
     for (const std::string& group : Fields(cumulative ? cumulativeSampleSizes : sampleSizes)) {
@@ -99,7 +99,7 @@ std::string BinomialTable(bool cumulative)
 std::string RankSumTable()
 {
     const std::vector<std::string> probabilities = Fields(".100,.050,.010,.001");
-    TableText table;
+    TableWriter table;
     WriteTitle(table, "$n_1$");
     WriteHeadings(table, "$n_2$ & $p$ ", IntegerHeadings(2, 10), true);
     for (int n2 = 2; n2 <= 10; ++n2) {

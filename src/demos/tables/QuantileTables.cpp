@@ -34,7 +34,7 @@ std::string QuantileTable(std::string_view key)
     else if (key == "F1") quantile = [](double p, int d) { return Numerics::FInverse(p, 1, d); };
     else quantile = [](double p, int df) { return Numerics::ChiSquareInverse(p, df); };
 
-    TableText table;
+    TableWriter table;
     table << "& \\multicolumn{9}{c}{Probability $p$} \\\\";
     table.EndLine();
     WriteHeadings(table, key == "F1" ? "$d$ " : "df ", probabilities, true);

@@ -26,9 +26,26 @@ double FieldValue(std::string_view field)
     return value;
 }
 
+namespace {
+
+// True when x lies exactly halfway between two roundings to the given decimals. Such a
+// value has exactly decimals + 1 decimal places, so its longer expansion ends in a 5 and zeros.
+bool IsExactHalf(double x, int decimals)
+{
+    char buffer[512];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals + 25);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::string_view tail = text.substr(text.size() - 25);
+    return tail.front() == '5' && tail.find_first_not_of('0', 1) == std::string_view::npos;
+}
+
+} // namespace
+
 std::string Fixed(double x, int decimals)
 {
-    char buffer[64];
+    // A printed table rounds an exact half away from zero (.0625 is .063).
+    if (std::isfinite(x) && IsExactHalf(x, decimals)) x = std::nextafter(x, x > 0 ? HUGE_VAL : -HUGE_VAL);
+    char buffer[512];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
     std::string text(buffer, result.ptr);
     // Cancellation noise such as -1e-17 must not print as a negative zero.
@@ -53,25 +70,25 @@ std::string ByMagnitude(double x, double wholeAbove, double oneDecimalAbove, dou
     return Fixed(x, 3);
 }
 
-TableText& TableText::operator<<(std::string_view piece)
+TableWriter& TableWriter::operator<<(std::string_view piece)
 {
     text_.append(piece);
     return *this;
 }
 
-TableText& TableText::operator<<(int number)
+TableWriter& TableWriter::operator<<(int number)
 {
     text_.append(std::to_string(number));
     return *this;
 }
 
-void TableText::EndLine() { text_.push_back('\r'); }
+void TableWriter::EndLine() { text_.push_back('\r'); }
 
 } // namespace StatisticalTables
 
 namespace StatisticalTables {
 
-void WriteHeadings(TableText& table, std::string_view corner, const std::vector<std::string>& headings, bool spaced)
+void WriteHeadings(TableWriter& table, std::string_view corner, const std::vector<std::string>& headings, bool spaced)
 {
     table << corner;
     for (const std::string& heading : headings) {
@@ -82,7 +99,7 @@ void WriteHeadings(TableText& table, std::string_view corner, const std::vector<
     table.EndLine();
 }
 
-void WriteRow(TableText& table, std::string_view label, const std::vector<std::string>& cells)
+void WriteRow(TableWriter& table, std::string_view label, const std::vector<std::string>& cells)
 {
     table << label << " ";
     for (const std::string& cell : cells) table << "& " << cell << " ";
@@ -90,7 +107,7 @@ void WriteRow(TableText& table, std::string_view label, const std::vector<std::s
     table.EndLine();
 }
 
-void WriteRule(TableText& table)
+void WriteRule(TableWriter& table)
 {
     table << "\\hline";
     table.EndLine();

@@ -26,11 +26,11 @@ std::string ThreeDecimals(double x);
 std::string ByMagnitude(double x, double wholeAbove, double oneDecimalAbove, double twoDecimalsAbove);
 
 // Builds a table text line by line.
-class TableText {
+class TableWriter {
 public:
     // Appends text to the line under construction.
-    TableText& operator<<(std::string_view piece);
-    TableText& operator<<(int number);
+    TableWriter& operator<<(std::string_view piece);
+    TableWriter& operator<<(int number);
     // Ends the line under construction with a carriage return.
     void EndLine();
     const std::string& Text() const { return text_; }
@@ -45,13 +45,13 @@ namespace StatisticalTables {
 
 // A heading line: the corner text, then "& " and each heading (followed by a blank when
 // spaced), then the rule under the headings.
-void WriteHeadings(TableText& table, std::string_view corner, const std::vector<std::string>& headings, bool spaced);
+void WriteHeadings(TableWriter& table, std::string_view corner, const std::vector<std::string>& headings, bool spaced);
 
 // A body line: its label, a blank, then "& ", each cell and a blank, then the row end.
-void WriteRow(TableText& table, std::string_view label, const std::vector<std::string>& cells);
+void WriteRow(TableWriter& table, std::string_view label, const std::vector<std::string>& cells);
 
 // The line "\hline" that closes a group of rows.
-void WriteRule(TableText& table);
+void WriteRule(TableWriter& table);
 
 // A row of a grouped table: the group's label (and " & ") stands only on its first row.
 std::string GroupedRowLabel(bool firstOfGroup, std::string_view groupLabel, std::string_view rowLabel);

@@ -1,6 +1,9 @@
 # Writes ../RReference.h: reference values from R for the density tests.
 # Run from this folder with `Rscript make_reference.R`; the tests never call R.
-fmt <- function(v) paste(sprintf("%.17g", v), collapse = ", ")
+fmt <- function(v) {
+  rows <- split(sprintf("%.17g", v), (seq_along(v) - 1) %/% 4)
+  paste0("\n    ", paste(sapply(rows, paste, collapse = ", "), collapse = ",\n    "), "\n")
+}
 out <- character()
 emit <- function(name, v) {
   out <<- c(out, sprintf("inline const std::vector<double> %s{%s};", name, fmt(v)))

@@ -1,0 +1,110 @@
+// The commands that derive new data from a sheet: the observation-number column, the
+// lag-1 differences of the continuous variables and the copy of a slice's rows.
+#include "data/CellNumbers.h"
+#include "data/CutWindow.h"
+#include "data/DataSheetView.h"
+#include "data/DataWindow.h"
+#include "data/NamingWindow.h"
+#include "data/SheetModel.h"
+
+#include "numerics/Arrays.h"
+
+#include <QComboBox>
+
+namespace {
+
+// A new, empty data window in the application frame (it takes the front role as it opens).
+DataWindow* NewDataWindow()
+{
+    auto* window = new DataWindow();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    AppServices::Current().ShowDocumentWindow(window);
+    return window;
+}
+
+void AppendColumn(DataWindow& data, const QString& heading)
+{
+    SheetModel& sheet = *data.Sheet;
+    const int c = sheet.ColumnCount();
+    sheet.SetColumnCount(c + 1);
+    sheet.SetHeading(c, heading);
+    const QString widths = data.DataBox->ColumnWidths();
+    data.DataBox->SetColumnWidths(widths.isEmpty() ? QStringLiteral("80") : widths + QStringLiteral(",80"));
+}
+
+double CellValue(const SheetModel& sheet, int row, int column)
+{
+    return CellNumbers::LeadingNumber(sheet.Cell(row, column)).value_or(0.0);
+}
+
+} // namespace
+
+bool DataWindow::_EditObservation_Action()
+{
+    AppendColumn(*this, QStringLiteral("Observation"));
+    UpdateWidth();
+    const int c = Sheet->ColumnCount() - 1;
+    std::vector<QString> cells(static_cast<std::size_t>(Sheet->RowCount()));
+    for (int i = 1; i <= Observations && i <= Sheet->RowCount(); ++i) cells[static_cast<std::size_t>(i - 1)] = QString::number(i);
+    Sheet->SetColumnCells(c, std::move(cells));
+    ClassifyVariables();
+    return false;
+}
+
+bool DataWindow::_EditName_Action()
+{
+    auto* naming = new NamingWindow();
+    if (naming->DataSet) AppServices::Current().ShowDocumentWindow(naming);
+    return false;
+}
+
+bool DataWindow::_EditDifferences_Action()
+{
+    const int n = Sheet->RowCount();
+    std::vector<QString> headings;
+    std::vector<std::vector<QString>> columns;
+    for (int j = 1; j <= UBound(Variable); ++j) {
+        if (!IsContinuous(Variable[static_cast<std::size_t>(j)])) continue;
+        std::vector<QString> cells;
+        for (int k = 1; k < n; ++k)
+            cells.push_back(QString::number(CellValue(*Sheet, k, j - 1) - CellValue(*Sheet, k - 1, j - 1), 'g', 15));
+        headings.push_back(Sheet->Heading(j - 1));
+        columns.push_back(std::move(cells));
+    }
+    DataWindow* window = NewDataWindow();
+    const int rows = columns.empty() ? 0 : n - 1;
+    window->Sheet->SetTable(std::move(headings), std::move(columns), rows);
+    window->DataBox->SetColumnWidths(DataBox->ColumnWidths());
+    window->setWindowTitle(QStringLiteral("Differences ") + windowTitle());
+    window->SetObservations();
+    window->ClassifyVariables();
+    AppServices::Current().ChangeFrontDataWindow(window);
+    return false;
+}
+
+void CutWindow::PushButton1_Action()
+{
+    DataWindow* source = DataSet;
+    if (!source) return;
+    const int v = GroupMenu->currentIndex() >= 0 ? source->CategoricalID(GroupMenu->currentText()) : 0;
+    const SheetModel& sheet = *source->Sheet;
+    std::vector<QString> headings;
+    std::vector<std::vector<QString>> columns(static_cast<std::size_t>(sheet.ColumnCount()));
+    for (int c = 0; c < sheet.ColumnCount(); ++c) headings.push_back(sheet.Heading(c));
+    int rows = 0;
+    for (int j = 1; v > 0 && j <= source->Observations; ++j) {
+        if (!IncludeCase(source->Categorical[static_cast<std::size_t>(v)][static_cast<std::size_t>(j)])) continue;
+        for (int c = 0; c < sheet.ColumnCount(); ++c) columns[static_cast<std::size_t>(c)].push_back(sheet.Cell(j - 1, c));
+        ++rows;
+    }
+    DataWindow* window = NewDataWindow();
+    window->Sheet->SetTable(std::move(headings), std::move(columns), rows);
+    window->DataBox->SetColumnWidths(source->DataBox->ColumnWidths());
+    window->OriginalVariables = source->OriginalVariables;
+    for (int c = 0; c < window->OriginalVariables && c < window->Sheet->ColumnCount(); ++c) window->Sheet->SetEditable(c, true);
+    window->setWindowTitle(QStringLiteral("Slice from ") + source->windowTitle());
+    window->SetObservations();
+    window->UpdateWidth();
+    window->ClassifyVariables();
+    AppServices::Current().ChangeFrontDataWindow(window);
+}

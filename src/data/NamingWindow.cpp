@@ -1,0 +1,67 @@
+#include "data/NamingWindow.h"
+
+#include "data/AppServices.h"
+#include "data/DataSheetView.h"
+#include "data/DataWindow.h"
+#include "data/SheetModel.h"
+#include "platform/Platform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace DerivedData {
+QString Name(const QString& prefix, int i, int n)
+{
+    int w = 1;
+    for (double power = 10.0; power < n; power *= 10.0) ++w;
+    return prefix + QStringLiteral("%1").arg(i, w, 10, QChar(u'0'));
+}
+} // namespace DerivedData
+
+NamingWindow::NamingWindow(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Naming"));
+    resize(300, 100);
+    setMinimumSize(64, 64);
+    auto* label = new QLabel(QStringLiteral("Name Prefix:"), this);
+    label->setGeometry(20, 15, 113, 20);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PrefixField = new QLineEdit(QStringLiteral("Obs"), this);
+    PrefixField->setGeometry(145, 14, 130, 22);
+    CreateButton = new QPushButton(QStringLiteral("Create"), this);
+    CreateButton->setGeometry(116, 60, 69, 20);
+    connect(CreateButton, &QPushButton::clicked, this, &NamingWindow::CreateButton_Action);
+    DataSet = AppServices::Current().FrontDataWindow();
+    if (!DataSet) {
+        Platform::ShowMessage("Could not get front data window.");
+        close();
+    }
+}
+
+void NamingWindow::CreateButton_Action()
+{
+    DataWindow* data = DataSet;
+    if (!data) {
+        close();
+        return;
+    }
+    SheetModel& sheet = *data->Sheet;
+    int c = data->VariableID(QStringLiteral("Name")) - 1;
+    if (c < 0) {
+        c = sheet.ColumnCount();
+        sheet.SetColumnCount(c + 1);
+        sheet.SetHeading(c, QStringLiteral("Name"));
+        QString widths = data->DataBox->ColumnWidths();
+        data->DataBox->SetColumnWidths(widths.isEmpty() ? QStringLiteral("80") : widths + QStringLiteral(",80"));
+    }
+    const int n = data->Observations;
+    std::vector<QString> cells(static_cast<std::size_t>(sheet.RowCount()));
+    for (int i = 1; i <= n && i <= sheet.RowCount(); ++i)
+        cells[static_cast<std::size_t>(i - 1)] = DerivedData::Name(PrefixField->text(), i, n);
+    sheet.SetColumnCells(c, std::move(cells));
+    data->UpdateWidth();
+    data->ClassifyVariables();
+    close();
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The naming window: writes a "Name" column of a prefix and the zero-padded observation
+// number into the data window that was in front when it opened.
+#include <QPointer>
+#include <QWidget>
+
+class DataWindow;
+class QLineEdit;
+class QPushButton;
+
+class NamingWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Without a front data window it shows "Could not get front data window." and closes.
+    explicit NamingWindow(QWidget* parent = nullptr);
+
+    QPointer<DataWindow> DataSet;
+    int ChildID = 0;
+    QLineEdit* PrefixField = nullptr;
+    QPushButton* CreateButton = nullptr;
+
+    void CreateButton_Action();
+};
+
+namespace DerivedData {
+// The text of observation i among n: the prefix and i zero-padded to the digits that n needs
+// (the smallest w of at least 1 with 10^w >= n); a longer number is written whole.
+QString Name(const QString& prefix, int i, int n);
+} // namespace DerivedData

@@ -1,0 +1,121 @@
+#include "MatrixBuilders.h"
+#include "ReferenceValues.h"
+
+#include "numerics/Arrays.h"
+#include "numerics/Fits.h"
+#include "numerics/RegressionSolution.h"
+#include "platform/TestDoubles.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The design of a logistic fit: a row of 1s, then one row per predictor.
+Matrix Design(const std::vector<std::vector<double>>& predictors)
+{
+    const int n = UBound(predictors.at(0));
+    Matrix x(static_cast<int>(predictors.size()) + 1, n);
+    for (int i = 1; i <= n; ++i) {
+        x.Cell(1, i) = 1.0;
+        for (std::size_t j = 0; j < predictors.size(); ++j)
+            x.Cell(static_cast<int>(j) + 2, i) = predictors[j][static_cast<std::size_t>(i)];
+    }
+    return x;
+}
+
+} // namespace
+
+TEST(LogisticRegression, WorkedTenPoints)
+{
+    Platform::RecordingMessageBox messages;
+    const std::vector<double> x = Items({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    const RegressionSolution fit = Numerics::LogisticRegression(Design({x}), Items({0, 0, 1, 0, 0, 1, 1, 0, 1, 1}));
+    EXPECT_FALSE(fit.Diverged);
+    ExpectArrayNear(fit.Estimate.Element, Items({-2.441287950637721, 0.44387053647958574}), 1e-8, "estimate");
+    const ReferenceValues& r = ReferenceValues::Get();
+    ExpectMatrixNear(fit.Covariance, r.MatrixOf("logit.ten.cov"), 1e-6, "covariance");
+    // Fields a logistic fit leaves as constructed.
+    EXPECT_EQ(fit.StandardError.Number(), 0);
+    EXPECT_EQ(fit.DegreesOfFreedom, 0);
+    EXPECT_EQ(fit.ResidualError, 0.0);
+    EXPECT_FALSE(fit.Origin);
+    EXPECT_TRUE(messages.Sentences.empty());
+}
+
+// Predictor values of order 1e-5 make X W X' tiny; the fit must still keep the slope.
+TEST(LogisticRegression, SmallPredictorValuesKeepTheSlope)
+{
+    std::vector<double> x{0.0};
+    for (int i = 1; i <= 10; ++i) x.push_back(i * 1e-5);
+    const RegressionSolution fit = Numerics::LogisticRegression(Design({x}), Items({0, 0, 1, 0, 0, 1, 1, 0, 1, 1}));
+    EXPECT_FALSE(fit.Diverged);
+    EXPECT_NEAR(fit.Estimate.Element[1], -2.441287950637721, 1e-7);
+    EXPECT_NEAR(fit.Estimate.Element[2], 0.44387053647958574e5, 1e-2);
+}
+
+TEST(LogisticRegression, ConstantOnlyGivesTheLogOdds)
+{
+    Matrix ones = MakeMatrix(1, 7, {1, 1, 1, 1, 1, 1, 1});
+    const RegressionSolution fit = Numerics::LogisticRegression(ones, Items({1, 0, 1, 1, 0, 1, 1}));
+    EXPECT_FALSE(fit.Diverged);
+    EXPECT_NEAR(fit.Estimate.Element[1], std::log(5.0 / 2.0), 1e-10);
+    // 1 / (n p (1 - p)), at the weights that entered the last step.
+    EXPECT_NEAR(fit.Covariance.Cell(1, 1), 7.0 / (5.0 * 2.0), 1e-6);
+}
+
+// The exact estimates are 0, so the first step already changes nothing: converged, inverted.
+TEST(LogisticRegression, ConvergesInTheFirstStep)
+{
+    const RegressionSolution fit = Numerics::LogisticRegression(Design({Items({1, 2, 1, 2})}), Items({0, 0, 1, 1}));
+    EXPECT_FALSE(fit.Diverged);
+    EXPECT_NEAR(fit.Estimate.Element[1], 0.0, 1e-12);
+    EXPECT_NEAR(fit.Estimate.Element[2], 0.0, 1e-12);
+    // Every weight is 1/4, so X W X' = [[1, 1.5], [1.5, 2.5]].
+    ExpectMatrixNear(fit.Covariance, MakeMatrix(2, 2, {10, -6, -6, 4}), 1e-12, "covariance");
+}
+
+// Without maximum-likelihood estimates (complete or quasi-complete separation) the Newton steps
+// run away; the fit must end quickly, flagged, never with NaN estimates passed as converged.
+TEST(LogisticRegression, SeparatedDataDivergeQuickly)
+{
+    struct Case { const char* name; std::vector<double> x, y; };
+    const Case cases[] = {
+        {"complete", Items({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), Items({0, 0, 0, 0, 0, 1, 1, 1, 1, 1})},
+        {"reversed", Items({1, 2, 3, 4, 5, 6}), Items({1, 1, 1, 0, 0, 0})},
+        {"quasi-complete", Items({1, 2, 3, 3, 4, 5}), Items({0, 0, 0, 1, 1, 1})},
+        {"far apart", Items({-1000, -999, 999, 1000}), Items({0, 0, 1, 1})},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const RegressionSolution fit = Numerics::LogisticRegression(Design({c.x}), c.y);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_TRUE(fit.Diverged) << c.name;
+        EXPECT_LT(seconds, 1.0) << c.name;
+    }
+}
+
+TEST(LogisticRegression, AgreesWithR)
+{
+    struct Case { const char* key; const char* y; std::vector<const char*> predictors; };
+    const Case cases[] = {
+        {"logit.am_wt", "mtcars.am", {"mtcars.wt"}},
+        {"logit.am_hp_wt", "mtcars.am", {"mtcars.hp", "mtcars.wt"}},
+        {"logit.vs_mpg", "mtcars.vs", {"mtcars.mpg"}},
+    };
+    const ReferenceValues& r = ReferenceValues::Get();
+    for (const Case& c : cases) {
+        const std::string key = c.key;
+        std::vector<std::vector<double>> predictors;
+        for (const char* p : c.predictors) predictors.push_back(r.Array(p));
+        const RegressionSolution fit = Numerics::LogisticRegression(Design(predictors), r.Array(c.y));
+        EXPECT_FALSE(fit.Diverged) << key;
+        ExpectArrayNear(fit.Estimate.Element, r.Array(key + ".estimate"), 1e-7, key + " estimate");
+        // The covariance is taken at the weights that entered the last step.
+        ExpectMatrixNear(fit.Covariance, r.MatrixOf(key + ".cov"), 1e-5, key + " covariance");
+    }
+}

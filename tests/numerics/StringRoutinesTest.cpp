@@ -1,0 +1,146 @@
+#include "numerics/StringRoutines.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double Inf = std::numeric_limits<double>::infinity();
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+struct TextCase {
+    double x;
+    int n;
+    std::string sigFigs;
+    std::string sigFigsPM;
+};
+
+TEST(SigFigs, WorkedValues)
+{
+    const std::vector<TextCase> cases = {
+        {1234.567, 4, "1235", "+1235"},
+        {123.456, 4, "123.5", "+123.5"},
+        {0.00123456, 4, "0.001235", "+0.001235"},
+        {-2.5, 4, "-2.500", "-2.500"},
+        {123456, 4, "123500", "+123500"}, // written in full, no exponent
+        {12345, 4, "12350", "+12350"},    // the exact half rounds up
+        {0.5, 4, "0.5000", "+0.5000"},
+        {1, 4, "1.000", "+1.000"},
+        {9.9996, 4, "10.000", "+10.000"}, // carry into the next decade adds a figure
+        {1000, 4, "1000.0", "+1000.0"},   // ln 1000 / ln 10 falls just below 3
+        {1000, 3, "1000", "+1000"},
+        {1e6, 4, "1000000", "+1000000"},
+        {1e6, 8, "1000000.00", "+1000000.00"},
+        {-0.000123456, 3, "-0.000123", "-0.000123"},
+        {0.25, 4, "0.2500", "+0.2500"},
+        {-0.25, 4, "-0.2500", "-0.2500"},
+        {-12345, 4, "-12350", "-12350"}, // the magnitude rounds, then the sign returns
+        {0.1 + 0.2, 8, "0.30000000", "+0.30000000"},
+        {2.0 / 3, 2, "0.67", "+0.67"},
+        {0, 4, "0", "0"},
+        {-0.0, 3, "0", "0"},
+        {NaN, 4, "NaN", "NaN"},
+        {Inf, 4, "INF", "INF"},
+        {-Inf, 4, "-INF", "-INF"},
+        {1e300, 4, std::string("1") + std::string(300, '0'), std::string("+1") + std::string(300, '0')},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(StringRoutines::SigFigs(c.x, c.n), c.sigFigs) << c.x << " to " << c.n;
+        EXPECT_EQ(StringRoutines::SigFigsPM(c.x, c.n), c.sigFigsPM) << c.x << " to " << c.n;
+    }
+    EXPECT_EQ(StringRoutines::EasySigFigs(1000), "1000.0");
+    EXPECT_EQ(StringRoutines::EasySigFigsPM(0.25), "+0.2500");
+    // Tiny values keep their figures and never fail.
+    EXPECT_EQ(StringRoutines::SigFigs(1.5e-300, 2), "0." + std::string(299, '0') + "15");
+    EXPECT_FALSE(StringRoutines::SigFigs(std::numeric_limits<double>::denorm_min(), 4).empty());
+}
+
+TEST(NumberText, TValuesAndPValues)
+{
+    EXPECT_EQ(StringRoutines::TValue(2.345678), "2.35");
+    EXPECT_EQ(StringRoutines::TValue(-12.3), "-12.30");
+    EXPECT_EQ(StringRoutines::TValue(NaN), "NaN");
+    EXPECT_EQ(StringRoutines::TValue(-Inf), "-INF");
+
+    const std::vector<std::pair<double, std::string>> table = {
+        {0.00009, "<0.0001"}, {0.0001, "0.0001"}, {0.99999, "1.0000"}, {0.03, "0.0300"},
+        {-0.2, "<0.0001"},    {0, "<0.0001"},     {NaN, "NaN"},        {Inf, "INF"},
+    };
+    for (const auto& [p, text] : table) EXPECT_EQ(Numerics::PValueTable(p), text) << p;
+
+    EXPECT_EQ(Numerics::PValueEquals(0.03), " = 0.0300");
+    EXPECT_EQ(Numerics::PValueEquals(0), " < 0.0001");
+    EXPECT_EQ(Numerics::PValueEquals(0.0001), " = 0.0001");
+    EXPECT_EQ(Numerics::PValueEquals(NaN), " = NaN");
+    EXPECT_EQ(Numerics::PValue(0.00001), "0.0000"); // no floor text
+    EXPECT_EQ(Numerics::PValue(0.12345), "0.1235");
+}
+
+TEST(FormatString, MaskForACountOfDecimals)
+{
+    const std::vector<std::pair<int, std::string>> cases = {
+        {0, "-0"}, {-3, "-0"}, {1, "-0.0"}, {3, "-0.000"}, {5, "-0.00000"}, {9, "-0.00000"},
+    };
+    for (const auto& [d, mask] : cases) EXPECT_EQ(Numerics::FormatString(d), mask) << d;
+}
+
+TEST(Format, MasksInUse)
+{
+    struct Case {
+        double x;
+        const char* mask;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {3.5, "-0", "4"},
+        {-3.5, "-0", "-4"},
+        {0.4, "-0", "0"},
+        {1234567.0, "-0", "1234567"}, // no grouping of thousands
+        {-0.001, "-0.00", "0.00"},    // rounds to zero: no sign
+        {2.5, "+0", "+3"},
+        {-2.5, "+0.0", "-2.5"},
+        {7, "00", "07"},
+        {0.5, "0", "1"},
+        {0.125, "0.00", "0.13"},     // an exact half rounds away from zero
+        {2.675, "0.00", "2.68"},     // rounds the decimal 2.675, not the double just below it
+        {99.996, "0.00", "100.00"},
+        {0.25, "0.0000", "0.2500"},
+        {-1.5, "0.0", "-1.5"},       // no sign mark: minus before negatives all the same
+        {0.5, ".000", ".500"},
+        {12.25, ".000", "12.250"},
+        {1.25, "#.###", "1.25"},
+        {0.0625, "#.###", ".063"},
+        {2, "#.###", "2"},
+        {0, "#.###", "0"},
+        {0.42, "+0.00;-0.00;0.00", "+0.42"},
+        {-0.42, "+0.00;-0.00;0.00", "-0.42"},
+        {0, "+0.00;-0.00;0.00", "0.00"},
+        {-0.001, "+0.00;-0.00;0.00", "0.00"},
+        {3, "+0;-0;0", "+3"},
+        {-0.5, "+0.00; -0.00; 0.00", " -0.50"},
+        {0.12345, "+0.0000; -0.0000; 0.0000", "+0.1235"},
+        {1e20, "-0", "100000000000000000000"},
+        {NaN, "-0.00", "NaN"},
+        {Inf, "+0", "INF"},
+        {-Inf, "-0.0000", "-INF"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringRoutines::Format(c.x, c.mask), c.text) << c.x << " by " << c.mask;
+}
+
+TEST(RemoveDoubleSpaces, EveryRunOfBlanksBecomesOne)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"a     b", "a b"},
+        {"", ""},
+        {"a b c", "a b c"},
+        {"  x  ", " x "},
+        {"a \t  b\n\n  c", "a \t b\n\n c"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(StringRoutines::RemoveDoubleSpaces(in), out) << in;
+}
+
+} // namespace

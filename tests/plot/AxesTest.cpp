@@ -1,0 +1,221 @@
+// The tick chooser over a table of ranges, and the two axes of a plot: their shapes, the
+// left margin they measure and the Mathematica text of the vertical axis.
+#include "PlotFixture.h"
+
+#include "plot/Axes.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TickCase {
+    double min, max;
+    int maxTicks;
+    std::vector<std::string> labels;
+    double step;
+};
+
+} // namespace
+
+TEST(AxesTest, ChoosesTidyTicksForATableOfRanges)
+{
+    const std::vector<TickCase> cases = {
+        {0, 7.3, 100, {"0", "1", "2", "3", "4", "5", "6", "7"}, 1},
+        {0, 1.5, 100, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0", "1.2", "1.4"}, 0.2},
+        {0, 1, 100, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}, 0.2},
+        {0, 1, 3, {"0.0", "0.5", "1.0"}, 0.5},
+        {0, 10, 100, {"0", "2", "4", "6", "8", "10"}, 2},
+        {0, 100, 4, {"0", "50", "100"}, 50},
+        {0.15, 0.27, 100, {"0.16", "0.18", "0.20", "0.22", "0.24", "0.26"}, 0.02},
+        {-3.2, 4.1, 100, {"-3", "-2", "-1", "0", "1", "2", "3", "4"}, 1},
+        {0, 1000, 100, {"0", "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"}, 100},
+        {0, 1000, 4, {"0", "400", "800"}, 400},
+        // The estimate counts whole units, so at most 6 ticks can still give ten.
+        {0, 1.9, 6, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0", "1.2", "1.4", "1.6", "1.8"}, 0.2},
+    };
+    for (const TickCase& c : cases) {
+        std::vector<double> ticks;
+        std::vector<std::string> labels;
+        Numerics::Axes(c.min, c.max, ticks, labels, c.maxTicks);
+        EXPECT_EQ(labels, c.labels) << c.min << " to " << c.max << " at most " << c.maxTicks;
+        ASSERT_EQ(ticks.size(), labels.size());
+        for (std::size_t i = 0; i < ticks.size(); ++i) {
+            EXPECT_NEAR(ticks[i] / c.step, std::round(ticks[i] / c.step), 1e-9);
+            EXPECT_GE(ticks[i], c.min);
+            EXPECT_LE(ticks[i], c.max);
+        }
+    }
+}
+
+TEST(AxesTest, LabelsKeepAtMostFiveDecimals)
+{
+    std::vector<double> ticks;
+    std::vector<std::string> labels;
+    Numerics::Axes(0, 0.00002, ticks, labels, 100);
+    ASSERT_EQ(labels.size(), 5u);
+    EXPECT_EQ(labels[1], "0.00001"); // a step below 0.00001 repeats labels
+    EXPECT_EQ(labels[2], "0.00001");
+}
+
+TEST(AxesTest, EveryInputEndsAndAnUnusableRangeGivesNoTicks)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double min, max;
+        int maxTicks;
+        bool ticks;
+    };
+    const std::vector<Case> cases = {
+        {0, 10, 0, true},   {0, 10, -5, true}, {0, 1000000, 1, true}, // at most 0 ticks counts as 1
+        {3, 3, 10, false},  {3, 1, 10, false}, {0, inf, 10, false},   {-inf, 0, 10, false},
+        {nan, 1, 10, false}, {0, nan, 10, false}, {-1e308, 1e308, 10, false},
+        {0, 5e-324, 10, false},                                       // the unit underflows
+        {1e300, 1.0000000000000002e300, 100, true},                   // a range lost in precision
+    };
+    for (const Case& c : cases) {
+        std::vector<double> ticks{99};
+        std::vector<std::string> labels{"stale"};
+        Numerics::Axes(c.min, c.max, ticks, labels, c.maxTicks);
+        EXPECT_EQ(!ticks.empty(), c.ticks) << c.min << " to " << c.max << " at most " << c.maxTicks;
+        EXPECT_EQ(ticks.size(), labels.size());
+        EXPECT_LE(ticks.size(), 100u);
+    }
+    std::vector<double> ticks;
+    std::vector<std::string> labels;
+    Numerics::Axes(0, 10, ticks, labels, 0);
+    EXPECT_EQ(labels, (std::vector<std::string>{"0", "10"}));
+}
+
+TEST_F(PlotTest, VerticalAxisMeasuresItsMarginAndWritesItsLabelsAsMathematicaText)
+{
+    plot->Ymin = 0;
+    plot->Ymax = 10;
+    plot->SetColour(Colour{255, 0, 0});
+    plot->VerticalAxis("Count");
+    const int h = plot->g.TextHeight();
+    const int left = static_cast<int>(plot->g.StringWidth("10")) + 15 + h;
+    ASSERT_EQ(plot->Left, left);
+    EXPECT_EQ(plot->AutoLeft(), left);
+
+    const int rows[] = {255, 206, 157, 108, 59, 10};
+    const char* labels[] = {"0", "2", "4", "6", "8", "10"};
+    QString expected;
+    for (int i = 0; i < 6; ++i) {
+        const int at = 1 + 2 * i;
+        EXPECT_TRUE(SameLine(ShapeAt<LineShape>(at), left - 10, rows[i], left - 5, rows[i])) << i;
+        const auto& label = ShapeAt<TextShape>(at + 1);
+        EXPECT_EQ(label.Text, labels[i]);
+        EXPECT_EQ(label.Size, 0); // the default size
+        EXPECT_EQ(label.FillColour, Colours::Black);
+        EXPECT_DOUBLE_EQ(label.X, left - 12 - plot->g.StringWidth(labels[i]) / 2);
+        expected += QString("Text[\"%1\",{%2,-%3}, {1,0}],\n").arg(labels[i]).arg(left - 12).arg(rows[i]);
+    }
+    EXPECT_EQ(plot->Text, expected);
+    EXPECT_TRUE(SameLine(ShapeAt<LineShape>(13), left - 5, 5, left - 5, 260));  // axis
+    EXPECT_TRUE(SameLine(ShapeAt<LineShape>(14), 395, 5, 395, 260));          // right frame
+    const auto& title = ShapeAt<TextShape>(15);
+    EXPECT_EQ(title.Text, "Count");
+    EXPECT_EQ(title.Rotation, -std::numbers::pi / 2);
+    EXPECT_EQ(title.Y, 10 + 245 / 2.0);
+    EXPECT_EQ(plot->CurrentColour, Colours::Black);
+
+    plot->VerticalAxis("Count"); // a second axis before Clear appends a second set
+    EXPECT_EQ(plot->Text, expected + expected);
+}
+
+TEST_F(PlotTest, ForcedLeftMarginWinsOverTheLabels)
+{
+    plot->ForceLeft = 70;
+    plot->Ymin = 0;
+    plot->Ymax = 123456;
+    plot->VerticalAxis("");
+    EXPECT_EQ(plot->Left, 70);
+}
+
+TEST_F(PlotTest, VerticalAxisShorterThanOneTextLineStillEnds)
+{
+    plot->Bottom = plot->Top + 2; // asks for 0 ticks, which counts as 1
+    plot->Ymin = 0;
+    plot->Ymax = 10;
+    plot->VerticalAxis("");
+    EXPECT_EQ(plot->Text.count("Text["), 2);
+}
+
+TEST_F(PlotTest, HorizontalAxisPlacesCentredLabelsBelowTheFrame)
+{
+    plot->Xmin = 0;
+    plot->Xmax = 10;
+    plot->SetColour(Colour{255, 0, 0});
+    plot->HorizontalAxis("Weight");
+    const int columns[] = {10, 86, 162, 238, 314, 390};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_TRUE(SameLine(ShapeAt<LineShape>(1 + 2 * i), columns[i], 260, columns[i], 265)) << i;
+        const auto& label = ShapeAt<TextShape>(2 + 2 * i);
+        EXPECT_EQ(label.X, columns[i]);
+        EXPECT_EQ(label.Y, 255 + 8 + 14);
+        EXPECT_EQ(label.Size, 12);
+        EXPECT_FALSE(label.HasColour);
+    }
+    EXPECT_TRUE(SameLine(ShapeAt<LineShape>(13), 5, 260, 395, 260));
+    EXPECT_TRUE(SameLine(ShapeAt<LineShape>(14), 5, 5, 395, 5));
+    const auto& title = ShapeAt<TextShape>(15);
+    EXPECT_EQ(title.X, 200);
+    EXPECT_EQ(title.Y, 255 + 8 + plot->g.TextHeight() + 14);
+    EXPECT_TRUE(plot->Text.isEmpty());
+}
+
+TEST_F(PlotTest, CrowdedHorizontalAxisGetsAboutHalfAsManyTicks)
+{
+    canvas.resize(100, 300);
+    plot->Clear();
+    plot->Xmin = 0;
+    plot->Xmax = 1000;
+    plot->HorizontalAxis("");
+    int labels = 0;
+    for (const Shape& shape : plot->Vectors.Shapes)
+        if (const auto* text = std::get_if<TextShape>(&shape); text && !text->Text.isEmpty()) ++labels;
+    EXPECT_EQ(labels, 6); // 0, 200, ..., 1000 instead of eleven
+}
+
+TEST_F(PlotTest, AxesOfAnUnusableRangeDrawOnlyTheirLines)
+{
+    plot->Xmin = std::numeric_limits<double>::quiet_NaN();
+    plot->Xmax = 1;
+    plot->Ymin = 0;
+    plot->Ymax = std::numeric_limits<double>::infinity();
+    plot->VerticalAxis("y");
+    plot->HorizontalAxis("x");
+    EXPECT_TRUE(plot->Text.isEmpty());
+    EXPECT_EQ(Shapes(), 1 + 3 + 3); // axis line, frame line and title of each
+    plot->Display();
+}
+
+TEST_F(PlotTest, GridWithoutFrameStopsAtTheFrameEdge)
+{
+    plot->Frame = false;
+    plot->Grid = true;
+    plot->Ymin = 0;
+    plot->Ymax = 10;
+    plot->VerticalAxis("");
+    const int left = plot->Left;
+    const LineShape grid = ShapeAt<LineShape>(3);
+    EXPECT_TRUE(SameLine(grid, left - 5, 255, 390, 255));
+    EXPECT_EQ(grid.BorderColour, Colours::GridGrey);
+    plot->Xmin = 0;
+    plot->Xmax = 10;
+    plot->HorizontalAxis("");
+    // Without a frame the two axis lines meet at (Left - 5, Bottom + 5) and nothing closes the top.
+    int axisLines = 0;
+    for (const Shape& shape : plot->Vectors.Shapes)
+        if (const auto* line = std::get_if<LineShape>(&shape)) {
+            if (SameLine(*line, left - 5, 10, left - 5, 260) || SameLine(*line, left - 5, 260, 390, 260)) ++axisLines;
+            EXPECT_GE(line->Y, 10);
+            EXPECT_GE(line->Y2, 10);
+        }
+    EXPECT_EQ(axisLines, 2);
+}
