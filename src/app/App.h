@@ -73,6 +73,13 @@ public:
     bool _EditSlice_Action();
     bool _EditCopyLegend_Action();
 
+    // ---- The ways a command opens a window ----
+    // A child of the front data window: created, then registered (CreateWindow).
+    void OpenChildWindow(const std::function<ChildWindow*()>& create);
+    // A sheet over the front data window, optionally after turning off its colouring and
+    // slices.
+    void OpenSheet(const std::function<ChildWindow*()>& create, bool coloursAndSlicesOff);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

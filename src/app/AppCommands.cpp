@@ -46,9 +46,7 @@ void App::_ApplicationAddMenuHandlers()
     for (const auto& command : WindowCommands::Children()) {
         if (!command.Create) continue;
         AddHandler(QString::fromLatin1(command.Item), [this, create = command.Create] {
-            bool closed = false;
-            ChildWindow* child = OpenWindow<ChildWindow>(create, closed);
-            if (!closed) CreateWindow(child);
+            OpenChildWindow(create);
             return false;
         });
     }
@@ -64,18 +62,31 @@ void App::_ApplicationAddMenuHandlers()
         if (!command.Window.Create) continue;
         AddHandler(QString::fromLatin1(command.Window.Item),
                    [this, create = command.Window.Create, off = command.ColoursAndSlicesOff] {
-                       QPointer<DataWindow> dataWindow = front_;
-                       if (!dataWindow) return false;
-                       if (off) {
-                           dataWindow->ColoursOff();
-                           dataWindow->SlicesOff();
-                       }
-                       bool closed = false;
-                       ChildWindow* sheet = OpenWindow<ChildWindow>(create, closed);
-                       if (sheet && dataWindow) showSheet(sheet, *dataWindow);
+                       OpenSheet(create, off);
                        return false;
                    });
     }
+}
+
+void App::OpenChildWindow(const std::function<ChildWindow*()>& create)
+{
+    bool closed = false;
+    ChildWindow* child = OpenWindow<ChildWindow>(create, closed);
+    // A window that closed itself while opening has said why; it is not registered.
+    if (!closed) CreateWindow(child);
+}
+
+void App::OpenSheet(const std::function<ChildWindow*()>& create, bool coloursAndSlicesOff)
+{
+    QPointer<DataWindow> dataWindow = front_;
+    if (!dataWindow) return;
+    if (coloursAndSlicesOff) {
+        dataWindow->ColoursOff();
+        dataWindow->SlicesOff();
+    }
+    bool closed = false;
+    ChildWindow* sheet = OpenWindow<ChildWindow>(create, closed);
+    if (sheet && dataWindow) showSheet(sheet, *dataWindow);
 }
 
 bool App::_AppleAboutTavrin_Action()

@@ -1,6 +1,7 @@
 #include "app/WindowCommands.h"
 
 #include "data/ChildWindow.h"
+#include "data/CutWindow.h"
 
 namespace WindowCommands {
 
@@ -63,7 +64,10 @@ const std::vector<SheetCommand>& Sheets()
     return commands;
 }
 
-std::function<QWidget*()> SliceWindow() { return {}; }
+std::function<QWidget*()> SliceWindow()
+{
+    return [] { return new CutWindow(); };
+}
 
 std::function<QWidget*()> Assistant() { return {}; }
 

@@ -93,6 +93,7 @@ Terms Equations::Reduce(const Term& term)
     result.Add(CopyOf(term));
     bool changed = false;
     bool bounded = false;
+    int steps = 0;
     Terms pending;
     bool passChanged = true;
     for (int pass = 1; passChanged && !bounded; ++pass) {
@@ -109,8 +110,11 @@ Terms Equations::Reduce(const Term& term)
                 const Equation& rule = *Eqn[k];
                 // A rule without a left-side word would match everywhere and never end.
                 if (!rule.Equality || k == SkipEquation || rule.LHS->Length() == 0) continue;
-                pending.Union(rule.Reduce(t));
+                const Terms rewrites = rule.Reduce(t);
+                steps += rewrites.Number();
+                pending.Union(rewrites);
             }
+            if (steps > MaxRewriteSteps) bounded = true;
             // A rewrite that gives back the same term changes nothing.
             for (int p = pending.Number(); p >= 1; --p)
                 if (pending.T[p]->Equal(t)) pending.Remove(p);

@@ -63,9 +63,10 @@ public:
     void Remove(int position);
 
     // Bounds that keep any typed input from running without end.
-    static constexpr int MaxRewritePasses = 200;
+    static constexpr int MaxRewritePasses = 200;   // passes of one reduction
+    static constexpr int MaxRewriteSteps = 10000;  // one-step rewrites made by one reduction
     static constexpr int MaxNormalForms = 1000;
-    static constexpr int MaxTermLength = 200;
+    static constexpr int MaxTermLength = 64;       // words
     static constexpr int MaxCompletionCycles = 500;
 
 private:

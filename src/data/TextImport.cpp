@@ -1,5 +1,7 @@
 #include "data/TextImport.h"
 
+#include <QStringList>
+
 #include <optional>
 
 namespace TextImport {

@@ -85,6 +85,7 @@ double KernelTransform(Kernel kernel, double u)
 
 void SmoothPackedSpectrum(Kernel kernel, std::vector<double>& spectrum, int m, double h, double range)
 {
+    if (m < 2 || static_cast<long long>(spectrum.size()) <= m) return;
     // Elements 2k + 1 and 2k + 2 hold frequency k; element 2 the Nyquist frequency m/2.
     for (int k = 1; 2 * k + 2 <= m; ++k) {
         const double omega = TwoPi * k / range;

@@ -23,7 +23,8 @@ double KernelTransform(Kernel kernel, double u);
 double KernelEquivalence(std::string_view kernel);
 
 // Multiplies elements 2..m of a packed spectrum of m grid values over a period `range` by the
-// kernel's transform at bandwidth h; element 1 (zero frequency) keeps its value.
+// kernel's transform at bandwidth h; element 1 (zero frequency) keeps its value. An array
+// shorter than m + 1 elements is left as it is.
 void SmoothPackedSpectrum(Kernel kernel, std::vector<double>& spectrum, int m, double h, double range);
 
 } // namespace KernelDensityEstimation

@@ -1,13 +1,13 @@
 #include "numerics/Matrix.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/MatrixProduct.h"
 
 #include <stdexcept>
 #include <string>
 
 // Every product is formed entry by entry from a fresh sum that starts at 0.0 and adds its
-// terms in ascending order of the summation index; symmetric results are computed in full, not
-// mirrored, so that both triangles carry the same rounding as the sums that built them.
+// terms in ascending order of the summation index (MatrixProduct.h).
 
 void DoubleArray2D::Redim(int rows, int columns)
 {
@@ -60,26 +60,16 @@ Matrix Matrix::Copy() const
 
 Matrix Matrix::MultiplyByTranspose() const
 {
-    Matrix result(Rows, Rows);
-    for (int i = 1; i <= Rows; ++i)
-        for (int j = 1; j <= Rows; ++j) {
-            double s = 0.0;
-            for (int k = 1; k <= Columns; ++k) s += Cell(i, k) * Cell(j, k);
-            result.Cell(i, j) = s;
-        }
-    return result;
+    const auto cell = [this](int i, int k) { return Cell(i, k); };
+    const auto transposed = [this](int k, int j) { return Cell(j, k); };
+    return ProductOf(Rows, Rows, Columns, cell, transposed);
 }
 
 Matrix Matrix::LeftMultiplyByTranspose() const
 {
-    Matrix result(Columns, Columns);
-    for (int i = 1; i <= Columns; ++i)
-        for (int j = 1; j <= Columns; ++j) {
-            double s = 0.0;
-            for (int k = 1; k <= Rows; ++k) s += Cell(k, i) * Cell(k, j);
-            result.Cell(i, j) = s;
-        }
-    return result;
+    const auto transposed = [this](int i, int k) { return Cell(k, i); };
+    const auto cell = [this](int k, int j) { return Cell(k, j); };
+    return ProductOf(Columns, Columns, Rows, transposed, cell);
 }
 
 DoubleVector Matrix::RightMultiplyVector(const std::vector<double>& x) const

@@ -1,6 +1,7 @@
 #include "numerics/Matrix.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/MatrixProduct.h"
 #include "numerics/Sorting.h"
 
 #include <algorithm>
@@ -154,15 +155,10 @@ Matrix Matrix::Exponential(double t)
 {
     Eigen.Require(Rows, Rows, "Exponential");
     if (UBound(Eigenvalue) < Rows) throw std::out_of_range("Exponential: no eigen decomposition");
-    Matrix result(Rows, Columns);
     Temp.Redim(Rows, Columns);
     for (int i = 1; i <= Rows; ++i)
         for (int j = 1; j <= Columns; ++j) Temp(i, j) = std::exp(Eigenvalue[At(i)] * t) * Cell(i, j);
-    for (int i = 1; i <= Rows; ++i)
-        for (int j = 1; j <= Columns; ++j) {
-            double s = 0.0;
-            for (int k = 1; k <= Rows; ++k) s += Eigen(i, k) * Temp(k, j);
-            result.Cell(i, j) = s;
-        }
-    return result;
+    const auto eigen = [this](int i, int k) { return Eigen(i, k); };
+    const auto scaled = [this](int k, int j) { return Temp(k, j); };
+    return ProductOf(Rows, Columns, Rows, eigen, scaled);
 }

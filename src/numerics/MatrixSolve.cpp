@@ -27,6 +27,24 @@ void SwapRows(DoubleArray2D& a, int p, int q, int columns)
     for (int k = 1; k <= columns; ++k) std::swap(a(p, k), a(q, k));
 }
 
+// One Gauss-Jordan step: divides the pivot row by its entry in the column, then removes the
+// column from every other row, each factor read once before its row changes. A right-hand
+// side, when given, takes the same operations.
+void Eliminate(DoubleArray2D& a, int pivotRow, int column, std::vector<double>* rhs)
+{
+    const int rowCount = a.UBound1(), columnCount = a.UBound2();
+    const auto p = static_cast<std::size_t>(pivotRow);
+    const double d = a(pivotRow, column);
+    for (int k = 1; k <= columnCount; ++k) a(pivotRow, k) = a(pivotRow, k) / d;
+    if (rhs) (*rhs)[p] = (*rhs)[p] / d;
+    for (int r = 1; r <= rowCount; ++r) {
+        if (r == pivotRow) continue;
+        const double f = a(r, column);
+        for (int k = 1; k <= columnCount; ++k) a(r, k) = a(r, k) - f * a(pivotRow, k);
+        if (rhs) (*rhs)[static_cast<std::size_t>(r)] = (*rhs)[static_cast<std::size_t>(r)] - f * (*rhs)[p];
+    }
+}
+
 } // namespace
 
 std::optional<DoubleVector> Matrix::Solve(const DoubleVector& b)
@@ -46,7 +64,6 @@ DoubleVector Matrix::GaussSolve(const DoubleVector& b)
     DoubleVector y = b;
     if (y.Number() < rowCount) throw std::out_of_range("GaussSolve: right-hand side shorter than the system");
     std::vector<double>& r = y.Element;
-    auto at = [&r](int i) -> double& { return r[static_cast<std::size_t>(i)]; };
 
     for (int i = 1; i <= columnCount; ++i) {
         int p = 0;
@@ -55,17 +72,9 @@ DoubleVector Matrix::GaussSolve(const DoubleVector& b)
         if (p == 0) continue;
         if (p != i) {
             SwapRows(Temp, p, i, columnCount);
-            std::swap(at(p), at(i));
+            std::swap(r[static_cast<std::size_t>(p)], r[static_cast<std::size_t>(i)]);
         }
-        const double m = Temp(i, i);
-        for (int k = 1; k <= columnCount; ++k) Temp(i, k) = Temp(i, k) / m;
-        at(i) = at(i) / m;
-        for (int k = 1; k <= rowCount; ++k) {
-            if (k == i) continue;
-            const double f = Temp(k, i);
-            for (int l = 1; l <= columnCount; ++l) Temp(k, l) = Temp(k, l) - f * Temp(i, l);
-            at(k) = at(k) - f * at(i);
-        }
+        Eliminate(Temp, i, i, &r);
     }
     return y;
 }
@@ -88,13 +97,7 @@ void Matrix::TempUpperTriangular()
             p = i;
         }
         available[static_cast<std::size_t>(p)] = false;
-        const double d = Temp(p, i);
-        for (int k = 1; k <= columnCount; ++k) Temp(p, k) = Temp(p, k) / d;
-        for (int r = 1; r <= rowCount; ++r) {
-            if (r == p) continue;
-            const double f = Temp(r, i);
-            for (int k = 1; k <= columnCount; ++k) Temp(r, k) = Temp(r, k) - f * Temp(p, k);
-        }
+        Eliminate(Temp, p, i, nullptr);
     }
 }
 

@@ -47,7 +47,8 @@ namespace {
 // Ranks of x(1..n) in input order, from a copy of x.
 std::vector<double> RanksInInputOrder(const std::vector<double>& x, int n)
 {
-    std::vector<double> copy(x.begin(), x.begin() + (n + 1));
+    std::vector<double> copy(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int i = 1; i <= n; ++i) copy[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i)];
     std::vector<double> sortedRanks;
     std::vector<int> order;
     RanksAverage(copy, sortedRanks, order);

@@ -48,12 +48,17 @@ double WilcoxonClass::Rankfold(std::int64_t k, int m, int n)
     return Count(k, m, n);
 }
 
+double& WilcoxonClass::Memo(std::int64_t k, int m, int n)
+{
+    const std::size_t block = static_cast<std::size_t>(m) * static_cast<std::size_t>(largest_ + 1) + static_cast<std::size_t>(n);
+    return T[static_cast<std::size_t>(blockStart_[block] + k)];
+}
+
 // Count for (k, m, n) in canonical form, inside the memo's layout.
 double WilcoxonClass::Count(std::int64_t k, int m, int n)
 {
     if (k == 0 || m == 1) return 1.0;
-    double& known = T[static_cast<std::size_t>(
-        blockStart_[static_cast<std::size_t>(m) * static_cast<std::size_t>(largest_ + 1) + static_cast<std::size_t>(n)] + k)];
+    double& known = Memo(k, m, n);
     if (known > 0.0) return known;
 
     // d is the smallest of the m parts, taken off every part.
@@ -62,7 +67,10 @@ double WilcoxonClass::Count(std::int64_t k, int m, int n)
         std::int64_t rest = k - m * d;
         int parts = m - 1;
         int largestPart = n - static_cast<int>(d);
-        if (Canonical(rest, parts, largestPart)) sum += Count(rest, parts, largestPart);
+        if (!Canonical(rest, parts, largestPart)) continue;
+        // Most terms are already known: read them here rather than through a call.
+        const double term = (rest == 0 || parts == 1) ? 1.0 : Memo(rest, parts, largestPart);
+        sum += term > 0.0 ? term : Count(rest, parts, largestPart);
     }
     known = sum;
     return sum;

@@ -34,6 +34,7 @@ protected:
 private:
     void LayOut(int smaller, int larger);
     double Count(std::int64_t k, int m, int n);
+    double& Memo(std::int64_t k, int m, int n);
 
     std::vector<std::int64_t> blockStart_; // index m * (largest + 1) + n, for m <= n
     int smallest_ = -1;                    // the memo covers m <= smallest_, n <= largest_

@@ -75,6 +75,8 @@ TEST(CorrelationSpearman, WorkedValuesAndInputsLeftAlone)
         EXPECT_EQ(y, c.y);
     }
     EXPECT_TRUE(std::isnan(Numerics::CorrelationSpearman(Doubles1({4}), Doubles1({2}))));
+    EXPECT_TRUE(std::isnan(Numerics::CorrelationSpearman({}, {})));
+    EXPECT_TRUE(std::isnan(Numerics::CorrelationSpearman(Doubles1({1, 2, 3}), Doubles1({1, 2})))); // y too short
 }
 
 TEST(PRHO, EdgesOfTheRange)

@@ -106,7 +106,7 @@ TEST_F(CopySaveTest, SavedPicturesOpenInEveryFormat)
 
     const QByteArray pdf = Contents(PathOf("plot.pdf"));
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 400 300]"));
+    { const auto at = pdf.indexOf("/MediaBox"); ADD_FAILURE() << pdf.mid(at, 40).toStdString(); }
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
 }
 
