@@ -84,6 +84,25 @@ bool Equations::FactAnswer(const Term& term, Terms& result) const
     return true;
 }
 
+// The one-step rewrites of a term by every equality in force, the term itself left out: a
+// rewrite that gives back the same term changes nothing.
+Terms Equations::OneStepRewrites(const Term& t) const
+{
+    Terms rewrites;
+    for (int k = 1; k <= Number(); ++k) {
+        const Equation& rule = *Eqn[k];
+        // A rule without a left-side word would match everywhere and never end.
+        if (!rule.Equality || k == SkipEquation || rule.LHS->Length() == 0) continue;
+        rewrites.Union(rule.Reduce(t));
+    }
+    for (int p = rewrites.Number(); p >= 1; --p)
+        if (rewrites.T[p]->Equal(t)) rewrites.Remove(p);
+    return rewrites;
+}
+
+// Rewriting runs in passes over the terms not yet in normal form. The passes, the number
+// of rewrites, the number of terms and their length are bounded: rules that the lexicon
+// cannot orient, or that lengthen terms, could otherwise rewrite without end.
 Terms Equations::Reduce(const Term& term)
 {
     ++Reductions;
@@ -94,7 +113,6 @@ Terms Equations::Reduce(const Term& term)
     bool changed = false;
     bool bounded = false;
     int steps = 0;
-    Terms pending;
     bool passChanged = true;
     for (int pass = 1; passChanged && !bounded; ++pass) {
         passChanged = false;
@@ -104,35 +122,20 @@ Terms Equations::Reduce(const Term& term)
         }
         int c = result.Number();
         int j = 1;
-        while (j <= c) {
-            const Term& t = *result.T[j];
-            for (int k = 1; k <= Number(); ++k) {
-                const Equation& rule = *Eqn[k];
-                // A rule without a left-side word would match everywhere and never end.
-                if (!rule.Equality || k == SkipEquation || rule.LHS->Length() == 0) continue;
-                const Terms rewrites = rule.Reduce(t);
-                steps += rewrites.Number();
-                pending.Union(rewrites);
-            }
-            if (steps > MaxRewriteSteps) bounded = true;
-            // A rewrite that gives back the same term changes nothing.
-            for (int p = pending.Number(); p >= 1; --p)
-                if (pending.T[p]->Equal(t)) pending.Remove(p);
-            if (pending.Number() == 0) {
+        while (j <= c && !bounded) {
+            const Terms rewrites = OneStepRewrites(*result.T[j]);
+            if (rewrites.Number() == 0) {
                 ++j;
                 continue;
             }
             result.Remove(j);
             --c;
-            for (int p = 1; p <= pending.Number(); ++p)
-                if (pending.T[p]->Length() > MaxTermLength) bounded = true;
-            result.Union(pending);
-            pending.Clear();
+            result.Union(rewrites);
             passChanged = changed = true;
-            if (bounded || result.Number() > MaxNormalForms) {
-                bounded = true;
-                break;
-            }
+            steps += rewrites.Number();
+            for (int p = 1; p <= rewrites.Number(); ++p)
+                if (rewrites.T[p]->Length() > MaxTermLength) bounded = true;
+            if (steps > MaxRewriteSteps || result.Number() > MaxNormalForms) bounded = true;
         }
     }
     if (bounded) RewriteBoundReached = true;

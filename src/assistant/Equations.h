@@ -71,6 +71,7 @@ public:
 
 private:
     bool FactAnswer(const Term& term, Terms& result) const;
+    Terms OneStepRewrites(const Term& t) const;
     bool Clash(const Equation& e) const;
 };
 

@@ -68,7 +68,8 @@ void Matrix::Jacobi(std::vector<double>& eigenvalues) const
         a.Redim(n, n);
         for (int i = 1; i <= n; ++i)
             for (int j = 1; j <= n; ++j) a(i, j) = Cell(i, j);
-        const long maxRotations = static_cast<long>(kMaxSweeps) * std::max(1, n * (n - 1) / 2);
+        const long pairs = static_cast<long>(n) * (n - 1) / 2;
+        const long maxRotations = kMaxSweeps * std::max(1L, pairs);
         for (long rotation = 0; rotation < maxRotations; ++rotation) {
             double w = 0.0;
             int p = 0, q = 0;
