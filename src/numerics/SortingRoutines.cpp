@@ -13,6 +13,8 @@
 // input:
 // - a stretch with no value strictly below an earlier one is left unchanged by the partition,
 //   so a leading run of such "nothing below me" elements is skipped in one pass;
+// - a non-increasing stretch (reversed input with ties) is sorted in one pass by laying out
+//   what the partitions do to it, worked out below;
 // - when the stretch holds no two equal values (and no NaN) the sorted result, index included,
 //   is unique, so any O(n log n) sort gives the identical answer;
 // - the smaller of the two stretches is sorted by recursion and the larger in the loop, so the
@@ -49,6 +51,63 @@ bool SortDistinct(std::vector<double>& values, std::vector<int>& index, int lo, 
     return true;
 }
 
+// The exact outcome of the partitions on a non-increasing stretch, in linear time. Let the
+// stretch be runs of equal values R1 > R2 > ... > Rk. The pivot is the first of R1 and
+// everything from R2 on is below it. The partition keeps those smaller elements in their order,
+// except that the last of them (the last of Rk) ends at the front; the rest of R1 waits in a
+// queue that turns by one place for every smaller element met, so it ends rotated left by
+// M mod (t1 - 1), M being the number of smaller elements and t1 the length of R1. After the
+// pivot comes that rotated block of equal values, which no later partition changes; before it
+// the last of Rk, the smallest value, which no later partition moves either. What lies between
+// is R2 ... Rk without its last element: non-increasing again, so the same happens to it.
+// Returns false, changing nothing, when the stretch is not non-increasing (NaN included).
+bool SortNonIncreasing(std::vector<double>& values, std::vector<int>& index, int lo, int hi)
+{
+    for (int i = lo; i < hi; ++i)
+        if (!(values[i] >= values[i + 1])) return false;
+
+    const std::vector<double> v(values.begin() + lo, values.begin() + hi + 1);
+    const std::vector<int> x(index.begin() + lo, index.begin() + hi + 1);
+    struct Run {
+        int start;
+        int length;
+    };
+    std::vector<Run> runs; // over v and x, from 0
+    for (int i = 0; i < static_cast<int>(v.size()); ++i) {
+        if (i > 0 && v[i] == v[i - 1]) runs.back().length++;
+        else runs.push_back({i, 1});
+    }
+
+    int front = lo;
+    int back = hi;
+    const auto put = [&](int at, int from) {
+        values[at] = v[from];
+        index[at] = x[from];
+    };
+    std::size_t first = 0;       // runs[first .. last] remain
+    std::size_t last = runs.size() - 1;
+    long long remaining = static_cast<long long>(v.size());
+    while (first < last) {
+        const Run r1 = runs[first];
+        Run& rk = runs[last];
+        const long long smaller = remaining - r1.length;
+        put(front++, rk.start + rk.length - 1);
+        if (--rk.length == 0) --last;
+        // The pivot, then the rest of its run rotated.
+        const int rest = r1.length - 1;
+        const int shift = rest > 0 ? static_cast<int>(smaller % rest) : 0;
+        int at = back - r1.length + 1;
+        put(at++, r1.start);
+        for (int j = 0; j < rest; ++j) put(at++, r1.start + 1 + (j + shift) % rest);
+        back -= r1.length;
+        ++first;
+        remaining -= r1.length + 1;
+    }
+    if (first == last)
+        for (int j = 0; j < runs[first].length; ++j) put(front++, runs[first].start + j);
+    return true;
+}
+
 class Sorter {
 public:
     Sorter(std::vector<double>& values, std::vector<int>& index)
@@ -58,7 +117,7 @@ public:
     {
         while (lo < hi) {
             lo = SkipSettled(lo, hi);
-            if (lo >= hi) return;
+            if (lo >= hi || SortNonIncreasing(values_, index_, lo, hi)) return;
             const int p = Split(values_, index_, lo, hi);
             if (p - lo < hi - p) {
                 Sort(lo, p - 1);

@@ -81,11 +81,11 @@ TEST(Completion, GrowthPastFourTimesTheEntryCountStopsTheRun)
 {
     Platform::RecordingMessageBox box;
     Equations set;
-    Believe(set, "a b a = b a b");
+    Believe(set, "b a b = a b a; b c = c b"); // two rules: the run may hold up to 8 equations
     set.KnuthBendixAll(false);
     EXPECT_EQ(box.Sentences, std::vector<std::string>{"Possibly unbounded"});
     EXPECT_FALSE(set.Inconsistent);
-    EXPECT_GT(set.Number(), 4);
+    EXPECT_EQ(set.Number(), 9);
     EXPECT_EQ(set.DeducedData, nullptr);
 }
 

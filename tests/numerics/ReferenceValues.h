@@ -1,14 +1,17 @@
 #pragma once
-// Reads tests/fixtures/numerics/r-reference.txt: one key and its numbers per line, frozen from
-// R by make-reference.R beside it. A matrix is stored as its two dimensions, then its entries
+// Reads tests/fixtures/numerics/matrix-fits-reference.txt: one key and its numbers per line, frozen from
+// R by make-matrix-fits-reference.R beside it. A matrix is stored as its two dimensions, then its entries
 // by rows.
 #include "numerics/Matrix.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -16,7 +19,7 @@ class ReferenceValues {
 public:
     static const ReferenceValues& Get()
     {
-        static const ReferenceValues values(std::string(TAVRIN_FIXTURES) + "/numerics/r-reference.txt");
+        static const ReferenceValues values(std::string(TAVRIN_FIXTURES) + "/numerics/matrix-fits-reference.txt");
         return values;
     }
 

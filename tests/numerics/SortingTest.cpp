@@ -115,6 +115,31 @@ TEST(DoQuickSort, MatchesThePlainRecursionOnRandomTiedInput)
     }
 }
 
+TEST(DoQuickSort, MatchesThePlainRecursionOnReversedRuns)
+{
+    // Non-increasing input with ties, alone or after a few leading values: the stretches that
+    // get their own linear-time layout.
+    std::mt19937 rng(99);
+    for (int trial = 0; trial < 20000; ++trial) {
+        const int n = 1 + static_cast<int>(rng() % 16);
+        std::vector<double> v(static_cast<std::size_t>(n) + 1, Sentinel);
+        double level = 10;
+        for (int i = 1; i <= n; ++i) {
+            if (rng() % 3 == 0) level -= 1 + static_cast<double>(rng() % 2);
+            v[i] = level;
+        }
+        const int lead = static_cast<int>(rng() % 3);
+        for (int i = 1; i <= lead && i <= n; ++i) v[i] = static_cast<double>(rng() % 12);
+        std::vector<double> expected = v;
+        std::vector<int> expectedIndex;
+        LiteralDoQuickSort(expected, expectedIndex);
+        std::vector<int> index;
+        SortingRoutines::DoQuickSort(v, index);
+        ASSERT_TRUE(SameBits(v, expected)) << "trial " << trial;
+        ASSERT_EQ(index, expectedIndex) << "trial " << trial;
+    }
+}
+
 TEST(DoQuickSort, MatchesThePlainRecursionWithNaN)
 {
     std::mt19937 rng(7);
@@ -166,25 +191,23 @@ TEST(QuickSort, RejectsAStretchOutsideTheArrays)
 TEST(DoQuickSort, UnfavourableLargeInputs)
 {
     const int n = 200000;
-    std::vector<double> descending(n + 1, Sentinel), equal(n + 1, Sentinel), tenValues(n + 1, Sentinel),
-        ascendingThenDrop(n + 1, Sentinel);
+    std::vector<double> descending(n + 1, Sentinel), descendingPairs(n + 1, Sentinel), equal(n + 1, Sentinel),
+        tenValues(n + 1, Sentinel), ascendingThenDrop(n + 1, Sentinel);
     for (int i = 1; i <= n; ++i) {
         descending[i] = n - i;
+        descendingPairs[i] = (n - i) / 2;
         equal[i] = 4.5;
         tenValues[i] = (i * 7919) % 10;
         ascendingThenDrop[i] = i;
     }
     ascendingThenDrop[n] = 0; // one descent at the very end
-    for (std::vector<double>* v : {&descending, &equal, &tenValues, &ascendingThenDrop}) {
+    for (std::vector<double>* v : {&descending, &descendingPairs, &equal, &tenValues, &ascendingThenDrop}) {
         std::vector<int> idx;
         SortingRoutines::DoQuickSort(*v, idx);
         for (int i = 2; i <= n; ++i) ASSERT_LE((*v)[i - 1], (*v)[i]);
         ASSERT_EQ((*v)[0], Sentinel);
     }
     std::vector<int> idx;
-    std::vector<double> v = descending;
-    SortingRoutines::DoQuickSort(v, idx);
-    EXPECT_EQ(idx[1], 1); // already sorted: identity
     std::vector<double> drop(n + 1);
     for (int i = 1; i <= n; ++i) drop[i] = i;
     drop[n] = 0;

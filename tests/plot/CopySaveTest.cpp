@@ -95,7 +95,7 @@ TEST_F(CopySaveTest, SavedPicturesOpenInEveryFormat)
 
     QSvgRenderer svg(PathOf("plot.svg"));
     ASSERT_TRUE(svg.isValid());
-    EXPECT_EQ(svg.defaultSize(), QSize(400, 300));
+    EXPECT_EQ(svg.viewBoxF(), QRectF(0, 0, 400, 300));
     QImage fromSvg(400, 300, QImage::Format_RGB32);
     fromSvg.fill(Qt::white);
     QPainter painter(&fromSvg);
@@ -106,7 +106,7 @@ TEST_F(CopySaveTest, SavedPicturesOpenInEveryFormat)
 
     const QByteArray pdf = Contents(PathOf("plot.pdf"));
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
-    { const auto at = pdf.indexOf("/MediaBox"); ADD_FAILURE() << pdf.mid(at, 40).toStdString(); }
+    EXPECT_TRUE(pdf.contains("/MediaBox [0 0 400.000000 300.000000]")); // one pixel to the point
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+// Small helpers for the data tests: a data window filled from a text table, and the
+// columns of the typed model as plain lists.
+#include "data/DataWindow.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace DataTest {
+
+// A data window holding the table (TAB-, comma- or space-delimited text).
+inline std::unique_ptr<DataWindow> Load(const QString& text)
+{
+    auto window = std::make_unique<DataWindow>();
+    window->ImportData(text);
+    return window;
+}
+
+// Lines joined by LF.
+inline QString Lines(const QStringList& lines) { return lines.join(u'\n'); }
+
+// Items 1 .. n of a 1-based array.
+template <class T>
+std::vector<T> Items(const std::vector<T>& a)
+{
+    return a.size() > 1 ? std::vector<T>(a.begin() + 1, a.end()) : std::vector<T>();
+}
+
+inline QStringList Labels(const DataWindow& data, int k)
+{
+    QStringList labels;
+    for (int i = 1; i <= data.Groups[static_cast<std::size_t>(k)]; ++i) labels << data.Group[static_cast<std::size_t>(k)].Name[static_cast<std::size_t>(i)];
+    return labels;
+}
+
+// One column of text cells under heading "G" (one observation per cell).
+inline QString Column(const QStringList& cells, const QString& heading = QStringLiteral("G"))
+{
+    QString text = heading;
+    for (const QString& cell : cells) text += u'\n' + (cell.isEmpty() ? QStringLiteral("*") : cell);
+    return text;
+}
+
+} // namespace DataTest

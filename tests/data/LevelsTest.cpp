@@ -1,0 +1,170 @@
+// Levels of a categorical variable: their order, codes, the No-Yes rule, the
+// identifier-like test and the tallies.
+#include "DataFixture.h"
+
+#include "data/LevelOrder.h"
+#include "numerics/Arrays.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using DataTest::Column;
+using DataTest::Items;
+using DataTest::Labels;
+using DataTest::Load;
+
+namespace {
+
+struct LevelCase {
+    QStringList cells;
+    QStringList labels;
+    std::vector<int> codes;
+};
+
+TEST(Levels, OrderAndCodesFollowCountsWithTheSortsTieOrder)
+{
+    const std::vector<LevelCase> cases = {
+        {{"A", "B", "B", "C", "C", "C"}, {"C", "B", "A"}, {3, 2, 2, 1, 1, 1}},
+        {{"A", "B", "C"}, {"C", "B", "A"}, {3, 2, 1}},
+        {{"A", "B", "C", "D", "A", "B", "C", "D"}, {"D", "C", "B", "A"}, {4, 3, 2, 1, 4, 3, 2, 1}},
+        {{"A", "A", "B", "C", "C"}, {"C", "A", "B"}, {2, 2, 3, 1, 1}},
+        {{"A", "A", "B", "C"}, {"A", "B", "C"}, {1, 1, 2, 3}},
+        {{"B", "A", "A", "C"}, {"A", "C", "B"}, {3, 1, 1, 2}},
+        {{"A", "B", "B", "C", "D", "D"}, {"D", "B", "C", "A"}, {4, 2, 2, 3, 1, 1}},
+        {{"Yes", "No", "Yes", "No", "Yes"}, {"No", "Yes"}, {2, 1, 2, 1, 2}},
+        {{"Yes", "No"}, {"No", "Yes"}, {2, 1}},
+        {{"Yes", "No", "Maybe", "Maybe"}, {"Maybe", "No", "Yes"}, {3, 2, 1, 1}},
+        // Case of A-Z is ignored; the label is the form of the first observation.
+        {{"male", "Male", "MALE", "female"}, {"male", "female"}, {1, 1, 1, 2}},
+        {{"yes", "no", "YES"}, {"yes", "no"}, {1, 2, 1}},
+        // Blanks are text: a cell with a trailing blank is another level.
+        {{"x", "x ", "x"}, {"x", "x "}, {1, 2, 1}},
+    };
+    for (const LevelCase& c : cases) {
+        auto data = Load(Column(c.cells));
+        ASSERT_EQ(UBound(data->CategoricalVariable), 1) << c.cells.join(u',').toStdString();
+        EXPECT_EQ(Labels(*data, 1), c.labels) << c.cells.join(u',').toStdString();
+        EXPECT_EQ(Items(data->Code[1]), c.codes) << c.cells.join(u',').toStdString();
+    }
+}
+
+TEST(Levels, NumericColumnUsedAsCategoryOrdersByCountNotValue)
+{
+    // 2, 1, 1, 2, 3, 3, 3 and 15 filler rows keep the distinct texts under 0.2 x 22.
+    QStringList cells = {"2", "1", "1", "2", "3", "3", "3"};
+    for (int i = 0; i < 15; ++i) cells << "3";
+    auto data = Load(Column(cells, "N"));
+    ASSERT_EQ(data->CategoricalID("N"), 1);
+    EXPECT_TRUE(data->PossiblyContinuous[1]);
+    EXPECT_EQ(Labels(*data, 1), QStringList({"3", "1", "2"}));
+}
+
+TEST(Levels, EmptyCellsAndSlicedOutRowsHaveNoLevel)
+{
+    auto data = Load(Column({"A", "", "B", "A"}));
+    EXPECT_EQ(Items(data->Code[1]), std::vector<int>({1, 0, 2, 1}));
+    data->Sliced[1] = false;
+    data->GetGroup(1);
+    EXPECT_EQ(Labels(*data, 1), QStringList({"A", "B"}));
+    EXPECT_EQ(Items(data->Code[1]), std::vector<int>({0, 0, 2, 1}));
+    data->Sliced[4] = false;
+    data->GetGroup(1);
+    // The only remaining A and the B tie: reverse order of first appearance.
+    EXPECT_EQ(Labels(*data, 1), QStringList({"B"}));
+}
+
+TEST(Levels, ColumnWithoutValuesHasNoLevels)
+{
+    auto data = Load("G,H\n,1\n,2");
+    ASSERT_EQ(data->CategoricalID("G"), 1);
+    EXPECT_EQ(data->Groups[1], 0);
+    EXPECT_EQ(data->Values[1], 0);
+    std::vector<QString> names{"kept"};
+    data->Names(1, names);
+    EXPECT_EQ(UBound(names), 0);
+    EXPECT_EQ(data->GroupID(1, "A"), 0);
+}
+
+TEST(Levels, IdentifierLikeAndTallies)
+{
+    struct Case {
+        int observations;
+        int levels;
+        bool identifier;
+    };
+    for (const Case c : {Case{11, 10, true}, Case{10, 10, false}, Case{11, 9, false}, Case{20, 19, true}}) {
+        QStringList cells;
+        for (int i = 0; i < c.observations; ++i) cells << QStringLiteral("L%1").arg(i < c.levels ? i : 0);
+        auto data = Load(Column(cells));
+        EXPECT_EQ(data->IndexVariable(1), c.identifier) << c.observations << " " << c.levels;
+        EXPECT_EQ(data->NonIndexVariables, c.identifier ? 0 : 1);
+    }
+    // A two-level text column counts as binary; a numeric column also serving as a
+    // category is counted only once it is treated as one.
+    auto data = Load("S,N\na,1\nb,1\na,2\nb,1\na,1\nb,1\na,2\nb,1\na,1\nb,1");
+    EXPECT_EQ(data->BinaryVariables, 1);
+    EXPECT_EQ(data->NonIndexVariables, 1);
+    const int n = data->CategoricalID("N");
+    ASSERT_GT(n, 0);
+    data->TreatAsCategorical[static_cast<std::size_t>(n)] = true;
+    data->UpdateVariableTally();
+    EXPECT_EQ(data->BinaryVariables, 2);
+    EXPECT_EQ(data->NonIndexVariables, 2);
+}
+
+TEST(Levels, OutOfRangeIndicesAreVariablesWithoutLevels)
+{
+    auto data = Load(Column({"A", "B"}));
+    data->GetGroup(0);
+    data->GetGroup(7);
+    EXPECT_EQ(data->GroupID(7, "A"), 0);
+    EXPECT_FALSE(data->IndexVariable(-1));
+    std::vector<QString> names;
+    data->Names(9, names);
+    EXPECT_EQ(UBound(names), 0);
+}
+
+// The first-pivot quicksort as literally defined, as a reference for the order of ties.
+void ReferenceSplitSort(std::vector<double>& v, std::vector<int>& idx, int first, int last)
+{
+    if (first >= last) return;
+    const double pivot = v[first];
+    int m = first;
+    for (int i = first + 1; i <= last; ++i)
+        if (v[i] < pivot) {
+            ++m;
+            std::swap(v[m], v[i]);
+            std::swap(idx[m], idx[i]);
+        }
+    std::swap(v[first], v[m]);
+    std::swap(idx[first], idx[m]);
+    ReferenceSplitSort(v, idx, first, m - 1);
+    ReferenceSplitSort(v, idx, m + 1, last);
+}
+
+std::vector<int> ReferenceLevels(std::vector<double> counts)
+{
+    const int n = UBound(counts);
+    std::vector<int> idx(counts.size());
+    for (int i = 0; i <= n; ++i) idx[i] = i;
+    bool sorted = true;
+    for (int j = 1; j < n; ++j) sorted = sorted && !(counts[j + 1] < counts[j]);
+    if (!sorted) ReferenceSplitSort(counts, idx, 1, n);
+    std::vector<int> final(counts.size());
+    for (int r = 1; r <= n; ++r) final[idx[r]] = n + 1 - r;
+    return final;
+}
+
+TEST(Levels, TieOrderMatchesTheLiteralQuicksortOnRandomCounts)
+{
+    std::mt19937 random(7);
+    for (int trial = 0; trial < 500; ++trial) {
+        const int n = 1 + static_cast<int>(random() % 40);
+        std::vector<double> counts(1, 0.0);
+        for (int i = 0; i < n; ++i) counts.push_back(1.0 + static_cast<double>(random() % 4));
+        EXPECT_EQ(LevelOrder::DescendingLevels(counts), ReferenceLevels(counts)) << "trial " << trial;
+    }
+}
+
+} // namespace
