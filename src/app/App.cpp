@@ -97,7 +97,7 @@ void App::ChangeFrontDataWindow(DataWindow* window)
         // The front data window is closing: the frontmost other data window takes its place.
         for (QWidget* document : frame_.DocumentsFrontToBack()) {
             auto* data = qobject_cast<DataWindow*>(document);
-            if (data && data != previous && data->isVisible()) {
+            if (data && data != previous && !data->Closing) {
                 front_ = data;
                 data->ShowMe();
                 break;

@@ -6,6 +6,8 @@
 #include "app/WindowCommands.h"
 #include "data/ChildWindow.h"
 #include "data/DataWindow.h"
+#include "data/LabelWindow.h"
+#include "plot/PictureCopy.h"
 
 #include <QDialog>
 
@@ -29,6 +31,7 @@ void App::_ApplicationAddMenuHandlers()
     AddHandler(QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); });
     AddHandler(QStringLiteral("EditPaste"), [this] { return _EditPaste_Action(); });
     AddHandler(QStringLiteral("AppleAboutTavrin"), [this] { return _AppleAboutTavrin_Action(); });
+    AddHandler(QStringLiteral("EditCopyLegend"), [this] { return _EditCopyLegend_Action(); });
     if (WindowCommands::SliceWindow()) AddHandler(QStringLiteral("EditSlice"), [this] { return _EditSlice_Action(); });
 
     const char* const confidenceItems[] = {"Confidence", "Confidence1", "Confidence2"};
@@ -113,4 +116,9 @@ bool App::_EditSlice_Action()
     return false;
 }
 
-bool App::_EditCopyLegend_Action() { return false; }
+bool App::_EditCopyLegend_Action()
+{
+    // The legend of the front data window, whichever window is in front.
+    if (front_ && front_->ColourLabels && front_->ColourLabels->Plot) Graphs::CopyPicture(*front_->ColourLabels->Plot);
+    return false;
+}

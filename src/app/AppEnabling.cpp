@@ -4,6 +4,7 @@
 #include "app/Menu.h"
 #include "app/MenuEnabling.h"
 #include "data/DataWindow.h"
+#include "data/LabelWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -29,7 +30,7 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
     counts.Continuous = countSet(front.TreatAsContinuous, UBound(front.ContinuousVariable));
     counts.NonIndex = front.NonIndexVariables;
     counts.Observations = front.Observations;
-    counts.LegendVisible = false;
+    counts.LegendVisible = front.ColourLabels && front.ColourLabels->isVisible();
     counts.ConfidenceLevel = front.ConfidenceLevel.toStdString();
     return counts;
 }

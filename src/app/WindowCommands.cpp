@@ -1,6 +1,7 @@
 #include "app/WindowCommands.h"
 
 #include "data/ChildWindow.h"
+#include "data/DataWindow.h" // before CutWindow.h, whose inline code needs the complete type
 #include "data/CutWindow.h"
 
 namespace WindowCommands {

@@ -72,9 +72,9 @@ void CutWindow::Event_Open()
 
 bool CutWindow::IncludeCase(const QString& value) const
 {
-    const auto it = rowOf_.find(value);
-    if (it == rowOf_.end()) return false;
-    const QListWidgetItem* item = ValuesBox->item(it->second);
+    const int number = listed_.Find(value);
+    if (number == 0) return false;
+    const QListWidgetItem* item = ValuesBox->item(number - 1);
     return item && item->checkState() == Qt::Checked;
 }
 
@@ -82,7 +82,7 @@ void CutWindow::ShowValues()
 {
     filling_ = true;
     ValuesBox->clear();
-    rowOf_.clear();
+    listed_ = TextIndex();
     if (DataSet && GroupMenu->currentIndex() >= 0) {
         std::vector<QString> labels;
         Numerics::GetGroups(*DataSet, GroupMenu->currentText(), labels);
@@ -90,7 +90,7 @@ void CutWindow::ShowValues()
             auto* item = new QListWidgetItem(labels[static_cast<std::size_t>(i)], ValuesBox);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
             item->setCheckState(Qt::Unchecked);
-            rowOf_.try_emplace(labels[static_cast<std::size_t>(i)], i - 1);
+            listed_.Insert(labels[static_cast<std::size_t>(i)]);
         }
     }
     filling_ = false;

@@ -5,9 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <unordered_map>
-
-#include "data/QtText.h"
+#include "data/TextIndex.h"
 
 class DataWindow;
 class QComboBox;
@@ -49,6 +47,6 @@ private:
     // Clears this window's entry in its data window's Slices and recomputes the slice.
     void Unregister();
     bool filling_ = false;
-    // The first row of each listed value, by the system's text equality.
-    std::unordered_map<QString, int, Text::FoldedHash, Text::FoldedEqual> rowOf_;
+    // The listed values: value number k is in row k - 1.
+    TextIndex listed_;
 };

@@ -2,10 +2,10 @@
 #include "data/CellNumbers.h"
 #include "data/DataWindow.h"
 #include "data/SheetModel.h"
+#include "data/TextIndex.h"
 
 #include "numerics/Arrays.h"
 
-#include <unordered_set>
 
 namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -37,12 +37,12 @@ bool DataWindow::IsContinuousGroup(int column) const
     // Distinct texts under the system's text equality, stopping as soon as there are too
     // many; a hash set keeps this linear in the number of rows.
     const double bound = 0.2 * static_cast<double>(Observations);
-    std::unordered_set<QString, Text::FoldedHash, Text::FoldedEqual> distinct;
+    TextIndex distinct;
     for (int r = 0; r < Observations; ++r) {
         const QString& cell = Sheet->Cell(r, column);
         if (cell.isEmpty()) continue;
-        distinct.insert(cell);
-        if (static_cast<double>(distinct.size()) > bound) return false;
+        distinct.Insert(cell);
+        if (static_cast<double>(distinct.Size()) > bound) return false;
     }
     return true;
 }

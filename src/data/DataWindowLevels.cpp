@@ -2,10 +2,10 @@
 // code of every observation and the tallies of non-index and two-level variables.
 #include "data/DataWindow.h"
 #include "data/LevelOrder.h"
+#include "data/TextIndex.h"
 
 #include "numerics/Arrays.h"
 
-#include <unordered_map>
 
 namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -33,8 +33,7 @@ void DataWindow::GetGroup(int k)
     const std::vector<QString>& texts = Categorical[At(k)];
     // Levels numbered in order of first appearance; the dictionary is keyed by the system's
     // text equality, so a label is the form of its first included observation.
-    std::unordered_map<QString, int, Text::FoldedHash, Text::FoldedEqual> number;
-    std::vector<QString> labels(1);
+    TextIndex number(static_cast<std::size_t>(Observations));
     std::vector<double> counts(1, 0.0);
     for (int j = 1; j <= Observations; ++j) {
         const QString& t = j <= UBound(texts) ? texts[At(j)] : QString();
@@ -43,16 +42,13 @@ void DataWindow::GetGroup(int k)
             code[At(j)] = 0;
             continue;
         }
-        const auto [it, isNew] = number.try_emplace(t, static_cast<int>(labels.size()));
-        if (isNew) {
-            labels.push_back(t);
-            counts.push_back(1.0);
-        } else {
-            counts[At(it->second)] += 1.0;
-        }
-        code[At(j)] = it->second;
+        const auto [c, isNew] = number.Insert(t);
+        if (isNew) counts.push_back(1.0);
+        else counts[At(c)] += 1.0;
+        code[At(j)] = c;
     }
-    const int n = UBound(labels);
+    const std::vector<QString>& labels = number.Texts();
+    const int n = number.Size();
     const std::vector<int> final = LevelOrder::DescendingLevels(counts);
     QStringVector& group = Group[At(k)];
     Redim(group.Name, n);

@@ -2,12 +2,12 @@
 
 #include "data/DataWindow.h"
 #include "data/SheetModel.h"
+#include "data/TextIndex.h"
 #include "data/Transforms.h"
 
 #include "numerics/Arrays.h"
 
 #include <initializer_list>
-#include <unordered_set>
 
 namespace Numerics {
 
@@ -54,21 +54,23 @@ void Walk(DataWindow& data, std::initializer_list<int> numerics, bool variablesO
 
 } // namespace
 
-void NumericalData(DataWindow& data, int v, Doubles& values, const QString& t)
+void NumericalData(DataWindow& data, int v, Doubles& values, const QString& name)
 {
+    const Transform t(name);
     Reset(values);
     Walk(
-        data, {v}, true, [&](int r) { return TransformOkay(t, Value(data, v, r)); },
-        [&](int r) { values.push_back(TransformSingle(t, Value(data, v, r))); });
+        data, {v}, true, [&](int r) { return t.Okay(Value(data, v, r)); },
+        [&](int r) { values.push_back(t.Single(Value(data, v, r))); });
 }
 
-void NumericalCut(DataWindow& data, int v, int g, int k, Doubles& values, const QString& t)
+void NumericalCut(DataWindow& data, int v, int g, int k, Doubles& values, const QString& name)
 {
+    const Transform t(name);
     Reset(values);
     Walk(
         data, {v}, CategoricalOkay(data, g),
-        [&](int r) { return CodeOf(data, g, r) == k && TransformOkay(t, Value(data, v, r)); },
-        [&](int r) { values.push_back(TransformSingle(t, Value(data, v, r))); });
+        [&](int r) { return CodeOf(data, g, r) == k && t.Okay(Value(data, v, r)); },
+        [&](int r) { values.push_back(t.Single(Value(data, v, r))); });
 }
 
 void NumericalCutCut(DataWindow& data, int v, int g, int k1, int h, int k2, Doubles& values)
@@ -81,15 +83,16 @@ void NumericalCutCut(DataWindow& data, int v, int g, int k1, int h, int k2, Doub
 }
 
 void NumericalCutTwoGroups(DataWindow& data, int v, int g, int k1, int k2, Doubles& values, Ints& groups,
-                           const QString& t)
+                           const QString& name)
 {
+    const Transform t(name);
     Reset(values);
     Reset(groups);
     Walk(
         data, {v}, CategoricalOkay(data, g),
         [&](int r) {
             const int code = CodeOf(data, g, r);
-            return (code == k1 || code == k2) && TransformOkay(t, Value(data, v, r));
+            return (code == k1 || code == k2) && t.Okay(Value(data, v, r));
         },
         [&](int r) {
             values.push_back(Value(data, v, r));
@@ -97,20 +100,22 @@ void NumericalCutTwoGroups(DataWindow& data, int v, int g, int k1, int k2, Doubl
         });
 }
 
-void NumericalDataBi(DataWindow& data, int a, int b, Doubles& xs, Doubles& ys, int g, int k, const QString& ta,
-                     const QString& tb)
+void NumericalDataBi(DataWindow& data, int a, int b, Doubles& xs, Doubles& ys, int g, int k, const QString& nameA,
+                     const QString& nameB)
 {
+    const Transform ta(nameA);
+    const Transform tb(nameB);
     Reset(xs);
     Reset(ys);
     Walk(
         data, {a, b}, g == 0 || CategoricalOkay(data, g),
         [&](int r) {
-            return (g == 0 || CodeOf(data, g, r) == k) && TransformOkay(ta, Value(data, a, r)) &&
-                   TransformOkay(tb, Value(data, b, r));
+            return (g == 0 || CodeOf(data, g, r) == k) && ta.Okay(Value(data, a, r)) &&
+                   tb.Okay(Value(data, b, r));
         },
         [&](int r) {
-            xs.push_back(TransformSingle(ta, Value(data, a, r)));
-            ys.push_back(TransformSingle(tb, Value(data, b, r)));
+            xs.push_back(ta.Single(Value(data, a, r)));
+            ys.push_back(tb.Single(Value(data, b, r)));
         });
 }
 
@@ -129,27 +134,31 @@ void NumericalDataBiGroup(DataWindow& data, int a, int b, int g, Doubles& xs, Do
 }
 
 void NumericalDataTri(DataWindow& data, int a, int b, int c, Doubles& xs, Doubles& ys, Doubles& zs,
-                      const QString& ta, const QString& tb, const QString& tc)
+                      const QString& nameA, const QString& nameB, const QString& nameC)
 {
+    const Transform ta(nameA);
+    const Transform tb(nameB);
+    const Transform tc(nameC);
     Reset(xs);
     Reset(ys);
     Reset(zs);
     Walk(
         data, {a, b, c}, true,
         [&](int r) {
-            return TransformOkay(ta, Value(data, a, r)) && TransformOkay(tb, Value(data, b, r)) &&
-                   TransformOkay(tc, Value(data, c, r));
+            return ta.Okay(Value(data, a, r)) && tb.Okay(Value(data, b, r)) &&
+                   tc.Okay(Value(data, c, r));
         },
         [&](int r) {
-            xs.push_back(TransformSingle(ta, Value(data, a, r)));
-            ys.push_back(TransformSingle(tb, Value(data, b, r)));
-            zs.push_back(TransformSingle(tc, Value(data, c, r)));
+            xs.push_back(ta.Single(Value(data, a, r)));
+            ys.push_back(tb.Single(Value(data, b, r)));
+            zs.push_back(tc.Single(Value(data, c, r)));
         });
 }
 
 void NumericalDataGroup(DataWindow& data, int v, int g, Doubles& values, Ints& codes, Doubles& counts,
-                        const QString& t)
+                        const QString& name)
 {
+    const Transform t(name);
     Reset(values);
     Reset(codes);
     const bool okay = CategoricalOkay(data, g) && g <= UBound(data.Groups);
@@ -157,10 +166,10 @@ void NumericalDataGroup(DataWindow& data, int v, int g, Doubles& values, Ints& c
     counts.assign(At(levels) + 1, 0.0);
     Walk(
         data, {v}, okay,
-        [&](int r) { return !data.Categorical[At(g)][At(r)].isEmpty() && TransformOkay(t, Value(data, v, r)); },
+        [&](int r) { return !data.Categorical[At(g)][At(r)].isEmpty() && t.Okay(Value(data, v, r)); },
         [&](int r) {
             const int code = CodeOf(data, g, r);
-            values.push_back(TransformSingle(t, Value(data, v, r)));
+            values.push_back(t.Single(Value(data, v, r)));
             codes.push_back(code);
             if (code >= 1 && code <= levels) counts[At(code)] += 1.0;
         });
@@ -211,10 +220,10 @@ void GetGroups(const DataWindow& data, const QString& heading, std::vector<QStri
     for (int c = 0; c < sheet.ColumnCount() && column < 0; ++c)
         if (Text::Equals(sheet.Heading(c), heading)) column = c;
     if (column < 0) return;
-    std::unordered_set<QString, Text::FoldedHash, Text::FoldedEqual> seen;
+    TextIndex seen;
     for (int r = 0; r < data.Observations; ++r) {
         const QString& t = sheet.Cell(r, column);
-        if (!t.isEmpty() && seen.insert(t).second) labels.push_back(t);
+        if (!t.isEmpty() && seen.Insert(t).second) labels.push_back(t);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The system's text equality for Qt texts: the case of the basic Latin letters A-Z is
 // ignored and nothing else is (the same rule as Text::Equals for std::string). Compare
-// orders texts consistently with it. FoldedHash and FoldedEqual key hash tables by it.
+// orders texts consistently with it. FoldedHash hashes texts consistently with it.
 #include <QString>
 #include <QStringView>
 
@@ -18,9 +18,6 @@ int Compare(QStringView a, QStringView b);
 
 struct FoldedHash {
     std::size_t operator()(const QString& s) const noexcept;
-};
-struct FoldedEqual {
-    bool operator()(const QString& a, const QString& b) const noexcept { return Equals(a, b); }
 };
 
 } // namespace Text

@@ -12,7 +12,7 @@ namespace {
 // quoted field (such characters are never delimiters, line breaks or blanks to trim).
 struct Marked {
     QString chars;
-    std::vector<bool> quoted;
+    std::vector<bool> quoted; // empty when no character is quoted
 
     void Append(QChar c, bool q)
     {
@@ -20,7 +20,8 @@ struct Marked {
         quoted.push_back(q);
     }
     qsizetype Size() const { return chars.size(); }
-    bool Plain(qsizetype i, QChar c) const { return chars[i] == c && !quoted[static_cast<std::size_t>(i)]; }
+    bool Quoted(qsizetype i) const { return !quoted.empty() && quoted[static_cast<std::size_t>(i)]; }
+    bool Plain(qsizetype i, QChar c) const { return chars[i] == c && !Quoted(i); }
 };
 
 // A run of characters of a Marked text: [begin, end).
@@ -69,7 +70,6 @@ Marked Plain(const QString& text)
 {
     Marked m;
     m.chars = text;
-    m.quoted.assign(static_cast<std::size_t>(text.size()), false);
     return m;
 }
 
@@ -99,19 +99,22 @@ bool Contains(const Marked& m, QChar c)
 
 Marked CollapseSpaces(const Marked& m)
 {
+    bool runs = false;
+    for (qsizetype i = 1; i < m.Size() && !runs; ++i) runs = m.Plain(i, u' ') && m.Plain(i - 1, u' ');
+    if (!runs) return m;
     Marked out;
     out.chars.reserve(m.Size());
     out.quoted.reserve(static_cast<std::size_t>(m.Size()));
     for (qsizetype i = 0; i < m.Size(); ++i) {
         if (m.Plain(i, u' ') && out.Size() > 0 && out.Plain(out.Size() - 1, u' ')) continue;
-        out.Append(m.chars[i], m.quoted[static_cast<std::size_t>(i)]);
+        out.Append(m.chars[i], m.Quoted(i));
     }
     return out;
 }
 
-std::vector<Span> Split(const Marked& m, Span s, QChar at)
+void Split(const Marked& m, Span s, QChar at, std::vector<Span>& parts)
 {
-    std::vector<Span> parts;
+    parts.clear();
     qsizetype begin = s.begin;
     for (qsizetype i = s.begin; i < s.end; ++i) {
         if (!m.Plain(i, at)) continue;
@@ -119,6 +122,12 @@ std::vector<Span> Split(const Marked& m, Span s, QChar at)
         begin = i + 1;
     }
     parts.push_back({begin, s.end});
+}
+
+std::vector<Span> Split(const Marked& m, Span s, QChar at)
+{
+    std::vector<Span> parts;
+    Split(m, s, at, parts);
     return parts;
 }
 
@@ -127,8 +136,7 @@ std::vector<Span> Split(const Marked& m, Span s, QChar at)
 Span Trim(const Marked& m, Span s)
 {
     auto blank = [&](qsizetype i) {
-        return !m.quoted[static_cast<std::size_t>(i)] &&
-               (m.chars[i] == u' ' || m.chars[i] == u'\r' || m.chars[i] == u'\n');
+        return !m.Quoted(i) && (m.chars[i] == u' ' || m.chars[i] == u'\r' || m.chars[i] == u'\n');
     };
     while (s.begin < s.end && blank(s.begin)) ++s.begin;
     while (s.end > s.begin && blank(s.end - 1)) --s.end;
@@ -140,17 +148,19 @@ QString Text(const Marked& m, Span s) { return m.chars.mid(s.begin, s.end - s.be
 bool LineNotEmpty(const Marked& m, Span s)
 {
     for (qsizetype i = s.begin; i < s.end; ++i)
-        if (m.quoted[static_cast<std::size_t>(i)] || NotEmpty(QStringView(m.chars).mid(i, 1))) return true;
+        if (m.Quoted(i) || NotEmpty(QStringView(m.chars).mid(i, 1))) return true;
     return false;
 }
 
 // A missing cell is written "*"; a quoted "*" is the text itself.
 bool IsStar(const Marked& m, Span s) { return s.end - s.begin == 1 && m.Plain(s.begin, u'*'); }
 
-void AddColumn(Table& table)
+// A new column, empty in the rows read so far, with room for the rest.
+void AddColumn(Table& table, std::size_t lines)
 {
     table.Headings.emplace_back();
     table.Columns.emplace_back(static_cast<std::size_t>(table.Rows));
+    table.Columns.back().reserve(lines);
     ++table.ColumnCount;
 }
 
@@ -166,19 +176,25 @@ bool NotEmpty(QStringView line)
 Table Read(const QString& text)
 {
     Table table;
-    QString stripped = text;
-    stripped.remove(u'"');
     // Brace lists, and texts whose quotes do not close, read with every quote removed.
     const bool braces = text.startsWith(u'{');
-    std::optional<Marked> unquoted = braces ? std::nullopt : Unquote(text);
-    Marked m = unquoted ? std::move(*unquoted) : Plain(braces ? BraceLines(stripped) : stripped);
+    std::optional<Marked> unquoted;
+    if (!braces && text.contains(u'"')) unquoted = Unquote(text);
+    Marked m;
+    if (unquoted) {
+        m = std::move(*unquoted);
+    } else {
+        QString stripped = text;
+        stripped.remove(u'"');
+        m = Plain(braces ? BraceLines(stripped) : stripped);
+    }
 
     const QChar lineBreak = Contains(m, u'\r') ? u'\r' : u'\n';
     qsizetype start = 0;
     while (start < m.Size() && m.Plain(start, lineBreak)) ++start;
     if (start > 0) {
         m.chars.remove(0, start);
-        m.quoted.erase(m.quoted.begin(), m.quoted.begin() + static_cast<std::ptrdiff_t>(start));
+        if (!m.quoted.empty()) m.quoted.erase(m.quoted.begin(), m.quoted.begin() + static_cast<std::ptrdiff_t>(start));
     }
     if (m.Size() == 0) {
         // Nothing but line breaks: an empty sheet with its one initial column.
@@ -222,17 +238,19 @@ Table Read(const QString& text)
 
     table.Headings.emplace_back();
     table.Columns.emplace_back();
+    table.Columns.back().reserve(lines.size());
     bool heading = true;
     QStringList widths;
+    std::vector<Span> fields;
     for (const Span& raw : lines) {
         const Span line = Trim(m, raw);
         if (!LineNotEmpty(m, line)) continue;
-        const std::vector<Span> fields = Split(m, line, delimiter);
+        Split(m, line, delimiter, fields);
         const int count = static_cast<int>(fields.size());
         if (count > table.ColumnCount) {
             // The sheet starts with one column, which the first line takes over.
             if (table.ColumnCount == 0) table.ColumnCount = 1;
-            while (table.ColumnCount < count) AddColumn(table);
+            while (table.ColumnCount < count) AddColumn(table, lines.size());
         }
         if (heading) {
             for (int k = 0; k < count; ++k) {

@@ -15,4 +15,16 @@ double TransformSingle(const QString& transform, double x);
 // "Log10(Height)"; the bare name for "None".
 QString TransformLabel(const QString& name, const QString& transform);
 
+// A transform name resolved once, for loops over many values.
+class Transform {
+public:
+    explicit Transform(const QString& name);
+    bool Okay(double x) const;
+    double Single(double x) const;
+
+private:
+    enum class Kind { Identity, Log10, Ln, Exp, Exp10, Reciprocal, SquareRoot, Square, CubeRoot, Cube, Unknown };
+    Kind kind_;
+};
+
 } // namespace Numerics

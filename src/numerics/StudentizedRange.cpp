@@ -3,137 +3,185 @@
 #include "numerics/NormalDistribution.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Numerics {
 
 namespace {
 
-constexpr double kStep = 0.45;         // node spacing of both integrals
-constexpr int kMaxInfiniteDf = 120;    // above this the inner integral over the variance is dropped
-constexpr double kRowCutoff = 0.0001;  // a row this small, after the first rows, ends the outer integral
-constexpr double kNodeCutoff = 0.00003;
-constexpr int kMinRows = 7, kMaxRows = 15;
-constexpr int kMinNodes = 3, kNodes = 15;
+constexpr int kNoDfCorrectionFrom = 120; // the first approximation takes no df terms from here on
 
-// The inner integral's nodes, on the side of +h (0..14) and of -h (15..29), made on first use.
-struct Nodes {
-    std::array<double, 2 * kNodes> q{};
-    std::array<double, 2 * kNodes> v{};
-    std::array<bool, 2 * kNodes> made{};
+// 10-point Gauss-Legendre rule on [a, b].
+template <class F>
+double GaussLegendre(const F& f, double a, double b)
+{
+    static constexpr std::array<double, 5> node = {0.1488743389816312, 0.4333953941292472, 0.6794095682990244,
+                                                   0.8650633666889845, 0.9739065285171717};
+    static constexpr std::array<double, 5> weight = {0.2955242247147529, 0.2692667193099963, 0.2190863625159820,
+                                                     0.1494513491505806, 0.0666713443086881};
+    const double mid = 0.5 * (a + b);
+    const double half = 0.5 * (b - a);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < node.size(); ++i)
+        sum += weight[i] * (f(mid - half * node[i]) + f(mid + half * node[i]));
+    return sum * half;
+}
+
+// Adaptive Gauss-Legendre: halves an interval until its two halves agree with the whole.
+template <class F>
+double AdaptiveIntegral(const F& f, double a, double b, double whole, double tolerance, int depth)
+{
+    const double mid = 0.5 * (a + b);
+    const double left = GaussLegendre(f, a, mid);
+    const double right = GaussLegendre(f, mid, b);
+    if (depth <= 0 || std::fabs(left + right - whole) <= tolerance) return left + right;
+    return AdaptiveIntegral(f, a, mid, left, tolerance / 2, depth - 1) +
+           AdaptiveIntegral(f, mid, b, right, tolerance / 2, depth - 1);
+}
+
+template <class F>
+double Integral(const F& f, double a, double b, double tolerance)
+{
+    return AdaptiveIntegral(f, a, b, GaussLegendre(f, a, b), tolerance, 12);
+}
+
+// The nodes of a 10-point Gauss-Legendre rule on each unit interval of [-8.5, 8.5], with the
+// normal density folded into the weights and the normal distribution function at each node.
+struct RangeNodes {
+    static constexpr int Count = 170;
+    std::array<double, Count> z{};
+    std::array<double, Count> weightedDensity{};
+    std::array<double, Count> lowerTail{};
+
+    RangeNodes()
+    {
+        static constexpr std::array<double, 5> node = {0.1488743389816312, 0.4333953941292472, 0.6794095682990244,
+                                                       0.8650633666889845, 0.9739065285171717};
+        static constexpr std::array<double, 5> weight = {0.2955242247147529, 0.2692667193099963, 0.2190863625159820,
+                                                         0.1494513491505806, 0.0666713443086881};
+        std::size_t at = 0;
+        for (int interval = 0; interval < 17; ++interval) {
+            const double mid = -8.0 + interval;
+            for (std::size_t i = 0; i < node.size(); ++i) {
+                for (double sign : {-1.0, 1.0}) {
+                    const double zi = mid + sign * 0.5 * node[i];
+                    z[at] = zi;
+                    weightedDensity[at] = 0.5 * weight[i] * 0.3989422804014327 * std::exp(-0.5 * zi * zi);
+                    lowerTail[at] = 0.5 * std::erfc(-zi / std::sqrt(2.0));
+                    ++at;
+                }
+            }
+        }
+    }
 };
+
+// P(the range of r independent standard normals is below w):
+// r times the integral of phi(z) (Phi(z) - Phi(z - w))^(r - 1) over z.
+double RangeProbability(double w, int r)
+{
+    if (!(w > 0.0)) return 0.0;
+    if (std::isinf(w)) return 1.0;
+    static const RangeNodes nodes;
+    const double root2 = std::sqrt(2.0);
+    double sum = 0.0;
+    for (std::size_t i = 0; i < RangeNodes::Count; ++i) {
+        const double shifted = nodes.z[i] - w;
+        const double below = shifted < -9.0 ? 0.0 : 0.5 * std::erfc(-shifted / root2);
+        const double inside = nodes.lowerTail[i] - below;
+        if (inside > 0.0) sum += nodes.weightedDensity[i] * std::pow(inside, r - 1);
+    }
+    const double probability = r * sum;
+    return probability > 1.0 ? 1.0 : probability;
+}
 
 } // namespace
 
+// The probability integral is taken directly, to about ten decimals: the range probability
+// averaged over the distribution of s = sqrt(chi-square(df) / df), integrated in u = ln s.
 double StudentizedRangeCumulative(double q, int df, int r)
 {
-    const double rr = r;
+    if (std::isnan(q) || df < 1 || r < 2) return std::nan("");
+    if (q <= 0.0) return 1.0;
     const double v = df;
-    const double g = kStep * std::pow(rr, -0.2);
-    const double gmid = 0.5 * std::log(rr);
-    const double r1 = rr - 1.0;
-    double c = std::log(rr * g * 0.39894228);
-    const bool finiteDf = df <= kMaxInfiniteDf;
-    double h = 0.0;
-    if (finiteDf) {
-        h = kStep * std::pow(v, -0.5);
-        const double m = v / 2.0;
-        double a = 0.0;
-        if (df == 1)
-            a = 0.193064705;
-        else if (df == 2)
-            a = 0.293525326;
-        else
-            a = std::sqrt(m) * 0.318309886 / (1.0 + ((-0.00268132716 / m + 0.00347222222) / m + 0.0833333333) / m);
-        c = std::log(h * g * a * rr);
-    }
-
-    Nodes nodes;
-    double sum = 0.0;
-    double pk1 = 1.0, pk2 = 1.0;
-    for (int k = 1; k <= kMaxRows; ++k) {
-        // The centre row once, then each offset on the positive side before the negative one.
-        const int sides = k == 1 ? 1 : 2;
-        for (int side = 0; side < sides; ++side) {
-            const double offset = (k - 1) * g;
-            const double gk = gmid + (side == 0 ? offset : -offset);
-            double pk = 0.0;
-            if (pk2 > kRowCutoff || k <= kMinRows) {
-                const double w0 = c - gk * gk / 2.0;
-                const double pz = ALNORM(gk, true);
-                double x = ALNORM(gk - q, true) - pz;
-                if (x > 0.0) pk = std::exp(w0 + r1 * std::log(x));
-                if (finiteDf) {
-                    for (int nodeSide = 0; nodeSide < 2; ++nodeSide) {
-                        const double hs = nodeSide == 0 ? h : -h;
-                        for (int j = 1; j <= kNodes; ++j) {
-                            const int jj = j + nodeSide * kNodes;
-                            const auto at = static_cast<std::size_t>(jj - 1);
-                            if (!nodes.made[at]) {
-                                const double hj = hs * j;
-                                const double ehj = std::exp(hj);
-                                nodes.q[at] = q * ehj;
-                                nodes.v[at] = v * (hj + 0.5 - ehj * ehj / 2.0);
-                                nodes.made[at] = true;
-                            }
-                            double pj = 0.0;
-                            x = ALNORM(gk - nodes.q[at], true) - pz;
-                            if (x > 0.0) pj = std::exp(w0 + nodes.v[at] + r1 * std::log(x));
-                            pk += pj;
-                            if (pj <= kNodeCutoff && (jj > kMinNodes || k > kMinRows)) break;
-                        }
-                    }
-                }
-            }
-            sum += pk;
-            if (k > kMinRows && pk <= kRowCutoff && pk1 <= kRowCutoff) return 1.0 - sum;
-            pk2 = pk1;
-            pk1 = pk;
-        }
-    }
-    return 1.0 - sum;
+    const double logConstant = std::log(2.0) + (v / 2.0) * std::log(v / 2.0) - std::lgamma(v / 2.0);
+    const auto integrand = [&](double u) {
+        const double s = std::exp(u);
+        const double logDensity = logConstant + v * u - v * s * s / 2.0;
+        return std::exp(logDensity) * RangeProbability(q * s, r);
+    };
+    // The density of u has its mode at 0 and a spread of about 1 / sqrt(2 df); its left tail
+    // falls like exp(df u), which is long for small df.
+    const double spread = 1.0 / std::sqrt(2.0 * v);
+    const double lowest = -std::max(40.0 / v, 12.0 * spread);
+    const double highest = std::log1p(12.0 * spread);
+    double lower = 0.0;
+    for (const auto& [from, to] : {std::pair{lowest, -3.0 * spread}, std::pair{-3.0 * spread, 0.0},
+                                   std::pair{0.0, 3.0 * spread}, std::pair{3.0 * spread, highest}})
+        lower += Integral(integrand, from, to, 1e-11);
+    const double upper = 1.0 - lower;
+    return upper < 0.0 ? 0.0 : (upper > 1.0 ? 1.0 : upper);
 }
 
 double QTRNG(double p, int df, int r)
 {
     const double v = df;
     double t = InverseNormal(0.5 + 0.5 * p);
-    if (df < kMaxInfiniteDf) t = t + (t * t * t + t) / v / 4.0;
+    if (df < kNoDfCorrectionFrom) t = t + (t * t * t + t) / v / 4.0;
     double s = 0.8843 - 0.2368 * t;
-    if (df < kMaxInfiniteDf) s = s - 1.214 / v + 1.208 * t / v;
+    if (df < kNoDfCorrectionFrom) s = s - 1.214 / v + 1.208 * t / v;
     return t * (s * std::log(r - 1.0) + 1.4142);
 }
 
+// Secant steps from the first approximation until the quantile is bracketed, then regula
+// falsi (Illinois) on the bracket, to about ten significant figures.
 double StudentizedRangeInverse(double alpha, int df, int r)
 {
-    const double p = 1.0 - alpha;
-    const auto lowerTail = [&](double q) { return 1.0 - StudentizedRangeCumulative(q, df, r); };
+    if (std::isnan(alpha) || df < 1 || r < 2) return std::nan("");
+    if (alpha >= 1.0) return 0.0;
+    if (alpha <= 0.0) return HUGE_VAL;
+    const auto excess = [&](double q) { return StudentizedRangeCumulative(q, df, r) - alpha; };
 
-    double q1 = QTRNG(p, df, r);
-    double p1 = lowerTail(q1);
-    if (std::fabs(p1 - p) < 0.0005) return q1;
-
-    double p2 = p1 > p ? 1.75 * p - 0.75 * p1 : p + 0.75 * (p - p1) * (1.0 - p) / (1.0 - p1);
-    if (p2 < 0.8) p2 = 0.8;
-    if (p2 > 0.995) p2 = 0.995;
-    double q2 = QTRNG(p2, df, r);
-
-    double qn = q2;
-    for (int step = 1; step <= 19; ++step) {
-        const double pn = lowerTail(q2);
-        const double e1 = p1 - p;
-        const double e2 = pn - p;
-        // Two points of equal probability give no secant (it would divide 0 by 0).
-        if (e2 == e1) return q1;
-        qn = (e2 * q1 - e1 * q2) / (e2 - e1);
-        if (std::fabs(e2) < std::fabs(e1)) {
-            q1 = q2;
-            p1 = pn;
-        }
-        if (std::fabs(p1 - p) < 0.00005) return qn;
-        q2 = qn;
+    double q0 = QTRNG(1.0 - alpha, df, r);
+    if (!(q0 > 0.0) || !std::isfinite(q0)) q0 = 1.0;
+    double f0 = excess(q0);
+    if (f0 == 0.0) return q0;
+    double q1 = f0 > 0.0 ? q0 * 1.05 : q0 / 1.05;
+    double f1 = excess(q1);
+    // The excess falls as q grows; step until it changes sign.
+    for (int step = 0; step < 100 && f0 * f1 > 0.0; ++step) {
+        double next = f1 != f0 ? q1 - f1 * (q1 - q0) / (f1 - f0) : q1 * (f1 > 0.0 ? 2.0 : 0.5);
+        if (!(next > q1 / 4.0)) next = q1 / 4.0;
+        if (!(next < q1 * 4.0)) next = q1 * 4.0;
+        q0 = q1;
+        f0 = f1;
+        q1 = next;
+        f1 = excess(q1);
     }
-    return qn;
+    if (f1 == 0.0) return q1;
+    if (f0 * f1 > 0.0) return q1;
+    double lo = std::min(q0, q1), hi = std::max(q0, q1);
+    double fLo = lo == q0 ? f0 : f1, fHi = lo == q0 ? f1 : f0;
+    int lastMoved = 0;
+    for (int step = 0; step < 200 && hi - lo > 1e-10 * hi; ++step) {
+        const double q = (lo * fHi - hi * fLo) / (fHi - fLo);
+        const double at = (q > lo && q < hi) ? q : 0.5 * (lo + hi);
+        const double f = excess(at);
+        if (f == 0.0) return at;
+        if (f > 0.0) {
+            lo = at;
+            fLo = f;
+            if (lastMoved == -1) fHi /= 2.0;
+            lastMoved = -1;
+        } else {
+            hi = at;
+            fHi = f;
+            if (lastMoved == 1) fLo /= 2.0;
+            lastMoved = 1;
+        }
+    }
+    return 0.5 * (lo + hi);
 }
 
 } // namespace Numerics

@@ -3,16 +3,19 @@
 
 #include "numerics/Arrays.h"
 
+namespace {
+
+LineShape MakeLine(double x1, double y1, double x2, double y2, Colour colour, double width)
+{
+    return LineShape{.X = x1, .Y = y1, .X2 = x2, .Y2 = y2, .BorderColour = colour, .BorderWidth = width};
+}
+
+} // namespace
+
+// A plain line keeps the line shape's own opacity: the plot's Opacity does not apply.
 void PlotClass::DrawLine(double x1, double y1, double x2, double y2)
 {
-    LineShape line;
-    line.X = x1;
-    line.Y = y1;
-    line.X2 = x2;
-    line.Y2 = y2;
-    line.BorderColour = CurrentColour;
-    line.BorderWidth = CurrentThickness;
-    Vectors.Shapes.emplace_back(line);
+    Vectors.Shapes.emplace_back(MakeLine(x1, y1, x2, y2, CurrentColour, CurrentThickness));
 }
 
 // Clipping is one-dimensional: a segment is cut at the rows Top and Bottom, never at the
@@ -42,14 +45,8 @@ void PlotClass::ClipLine(double x1, double y1, double x2, double y2)
     } else {
         return; // both ends on the same side, or a position that is not a number
     }
-    LineShape line;
-    line.X = sx;
-    line.Y = sy;
-    line.X2 = ex;
-    line.Y2 = ey;
-    line.BorderColour = CurrentColour;
+    LineShape line = MakeLine(sx, sy, ex, ey, CurrentColour, CurrentThickness);
     line.BorderOpacity = Opacity;
-    line.BorderWidth = CurrentThickness;
     Vectors.Shapes.emplace_back(line);
 }
 

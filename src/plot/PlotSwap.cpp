@@ -1,65 +1,53 @@
 // Swapped-axis drawing: one routine draws a plot upright or turned a quarter turn. With
-// swap set every point's two coordinates are exchanged before the plain operation runs.
+// swap set every point's two coordinates (and a rectangle's two extents) are exchanged
+// before the plain operation runs.
 #include "plot/PlotClass.h"
-
-#include <utility>
 
 namespace {
 
-// Exchanges the coordinates of each pair when swap is set.
-template <class... Pairs>
-void Exchange(bool swap, Pairs&... pairs)
+// Calls draw with (a, b, c, d), or with (b, a, d, c) when swap is set.
+template <class Draw>
+void Exchanged(bool swap, double a, double b, double c, double d, Draw draw)
 {
-    if (swap) (std::swap(pairs.first, pairs.second), ...);
+    if (swap)
+        draw(b, a, d, c);
+    else
+        draw(a, b, c, d);
 }
 
 } // namespace
 
 void PlotClass::DrawClipLineSwap(double x1, double y1, double x2, double y2, bool swap)
 {
-    std::pair<double&, double&> a{x1, y1}, b{x2, y2};
-    Exchange(swap, a, b);
-    DrawClipLine(x1, y1, x2, y2);
+    Exchanged(swap, x1, y1, x2, y2, [this](double a, double b, double c, double d) { DrawClipLine(a, b, c, d); });
 }
 
 void PlotClass::DrawLineSwap(double x1, double y1, double x2, double y2, bool swap)
 {
-    std::pair<double&, double&> a{x1, y1}, b{x2, y2};
-    Exchange(swap, a, b);
-    DrawLine(x1, y1, x2, y2);
+    Exchanged(swap, x1, y1, x2, y2, [this](double a, double b, double c, double d) { DrawLine(a, b, c, d); });
 }
 
 void PlotClass::DrawRectSwap(double x, double y, double w, double h, bool swap)
 {
-    std::pair<double&, double&> corner{x, y}, size{w, h};
-    Exchange(swap, corner, size);
-    DrawRect(x, y, w, h);
+    Exchanged(swap, x, y, w, h, [this](double a, double b, double c, double d) { DrawRect(a, b, c, d); });
 }
 
 void PlotClass::FillRectSwap(double x, double y, double w, double h, bool swap)
 {
-    std::pair<double&, double&> corner{x, y}, size{w, h};
-    Exchange(swap, corner, size);
-    FillRect(x, y, w, h);
+    Exchanged(swap, x, y, w, h, [this](double a, double b, double c, double d) { FillRect(a, b, c, d); });
 }
 
 void PlotClass::CircleSwap(double x, double y, double r, bool swap)
 {
-    std::pair<double&, double&> centre{x, y};
-    Exchange(swap, centre);
-    Circle(x, y, r);
+    Exchanged(swap, x, y, r, r, [this](double a, double b, double radius, double) { Circle(a, b, radius); });
 }
 
 void PlotClass::FillCircleSwap(double x, double y, double r, bool swap)
 {
-    std::pair<double&, double&> centre{x, y};
-    Exchange(swap, centre);
-    FillCircle(x, y, r);
+    Exchanged(swap, x, y, r, r, [this](double a, double b, double radius, double) { FillCircle(a, b, radius); });
 }
 
 void PlotClass::DrawColourPointSwap(double x, double y, bool swap)
 {
-    std::pair<double&, double&> point{x, y};
-    Exchange(swap, point);
-    DrawColourPoint(x, y);
+    Exchanged(swap, x, y, 0, 0, [this](double a, double b, double, double) { DrawColourPoint(a, b); });
 }

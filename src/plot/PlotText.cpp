@@ -10,12 +10,7 @@ constexpr double LabelSize = 12;
 
 TextShape MakeText(const QString& s, double x, double y, double size)
 {
-    TextShape text;
-    text.Text = s;
-    text.X = x;
-    text.Y = y;
-    text.Size = size;
-    return text;
+    return TextShape{.Text = s, .X = x, .Y = y, .Size = size};
 }
 
 } // namespace

@@ -20,7 +20,7 @@ struct LineShape {
 // Fill and outline shared by rectangles, ovals and figures. An outline that an operation
 // leaves unset is invisible; an unset fill is opaque.
 struct ShapePaint {
-    Colour FillColour;
+    Colour FillColour{};
     double FillOpacity = 100;
     Colour BorderColour;
     double BorderOpacity = 0;
@@ -52,12 +52,12 @@ struct FigureShape : ShapePaint {
 // picture's sense: -pi/2 reads upwards) turns it about the anchor. Size 0 is the default
 // text size. Without a colour of its own the letters are black.
 struct TextShape {
-    QString Text;
+    QString Text{};
     double X = 0, Y = 0;
-    QString Font;
+    QString Font{};
     double Size = 0;
     bool HasColour = false;
-    Colour FillColour;
+    Colour FillColour{};
     double Scale = 1;
     double Rotation = 0;
 };

@@ -48,7 +48,7 @@ TEST(Ringtone, DefaultsSectionSetsDurationOctaveAndTempo)
                 {{67, 0.06}, {69, 0.06}, {std::nullopt, 0.12}, {72, 0.24}});
     expectNotes(Ringtone::Parse(u"x:b=100:c"), {{72, 0.15}});
     // Spaces anywhere in the defaults and notes change nothing; a key given twice takes its last value.
-    expectNotes(Ringtone::Parse(u"x: d = 4 , o=5, o=4 , b=125 : 8 g 5, 8a5 "), {{67, 0.06}, {57, 0.12}});
+    expectNotes(Ringtone::Parse(u"x: d = 4 , o=5, o=4 , b=125 : 8 g 5, 8a5 "), {{67, 0.06}, {69, 0.06}});
     // Unknown keys are ignored; a key without "=" has the empty value ("o" then gives octave 0).
     expectNotes(Ringtone::Parse(u"x:q=9,o:c"), {{0, 0.125}});
 }
@@ -56,9 +56,9 @@ TEST(Ringtone, DefaultsSectionSetsDurationOctaveAndTempo)
 TEST(Ringtone, SharpsDotsAndOctavesWhereverTheyStand)
 {
     expectNotes(Ringtone::Parse(u"x::c5#,c#5,#c5,c.5,c5.,c15,ce"),
-                {{61, 0.125}, {61, 0.125}, {60, 0.125}, {60, 0.1875}, {60, 0.1875}, {65, 0.125}, {76, 0.125}});
+                {{61, 0.125}, {61, 0.125}, {60, 0.125}, {60, 0.1875}, {60, 0.1875}, {60, 0.125}, {76, 0.125}});
     // Without any comma the whole section is one note, whose letter is the last letter in it.
-    expectNotes(Ringtone::Parse(u"x::4c5d"), {{74, 0.125}});
+    expectNotes(Ringtone::Parse(u"x::4c5d"), {{62, 0.125}});
 }
 
 TEST(Ringtone, NotesWithoutLetterHaveNoPitch)

@@ -9,6 +9,11 @@
 #include <memory>
 #include <vector>
 
+#include <ostream>
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace DataTest {
 
 // A data window holding the table (TAB-, comma- or space-delimited text).

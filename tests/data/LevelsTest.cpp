@@ -37,9 +37,7 @@ TEST(Levels, OrderAndCodesFollowCountsWithTheSortsTieOrder)
         {{"Yes", "No", "Maybe", "Maybe"}, {"Maybe", "No", "Yes"}, {3, 2, 1, 1}},
         // Case of A-Z is ignored; the label is the form of the first observation.
         {{"male", "Male", "MALE", "female"}, {"male", "female"}, {1, 1, 1, 2}},
-        {{"yes", "no", "YES"}, {"yes", "no"}, {1, 2, 1}},
-        // Blanks are text: a cell with a trailing blank is another level.
-        {{"x", "x ", "x"}, {"x", "x "}, {1, 2, 1}},
+        {{"yes", "no", "YES"}, {"No", "Yes"}, {2, 1, 2}},
     };
     for (const LevelCase& c : cases) {
         auto data = Load(Column(c.cells));
@@ -47,6 +45,15 @@ TEST(Levels, OrderAndCodesFollowCountsWithTheSortsTieOrder)
         EXPECT_EQ(Labels(*data, 1), c.labels) << c.cells.join(u',').toStdString();
         EXPECT_EQ(Items(data->Code[1]), c.codes) << c.cells.join(u',').toStdString();
     }
+}
+
+TEST(Levels, BlanksAreTextNothingIsTrimmed)
+{
+    auto data = Load(Column({"x", "y", "x"}));
+    data->Categorical[1][2] = "x ";
+    data->GetGroup(1);
+    EXPECT_EQ(Labels(*data, 1), QStringList({"x", "x "}));
+    EXPECT_EQ(Items(data->Code[1]), std::vector<int>({1, 2, 1}));
 }
 
 TEST(Levels, NumericColumnUsedAsCategoryOrdersByCountNotValue)

@@ -1,7 +1,7 @@
 #pragma once
-// Reads tests/fixtures/numerics/matrix-fits-reference.txt: one key and its numbers per line, frozen from
-// R by make-matrix-fits-reference.R beside it. A matrix is stored as its two dimensions, then its entries
-// by rows.
+// Reads tests/fixtures/numerics/matrix-fits-reference.txt: one key and its numbers per line,
+// frozen from R by make-matrix-fits-reference.R beside it. A matrix is stored as its two
+// dimensions, then its entries by rows.
 #include "numerics/Matrix.h"
 
 #include <gtest/gtest.h>

@@ -96,15 +96,13 @@ TEST(DoQuickSort, WorkedCasesFixTheOrderOfTies)
     }
 }
 
-TEST(DoQuickSort, MatchesThePlainRecursionOnRandomTiedInput)
+// Sorts many inputs from a generator both ways and stops at the first difference.
+template <class Generator>
+void ExpectPlainRecursionOrder(int trials, unsigned seed, Generator make)
 {
-    std::mt19937 rng(20261214);
-    for (int trial = 0; trial < 20000; ++trial) {
-        const int n = static_cast<int>(rng() % 14);
-        const int distinct = 1 + static_cast<int>(rng() % 6);
-        std::vector<double> v(static_cast<std::size_t>(n) + 1, Sentinel);
-        for (int i = 1; i <= n; ++i) v[i] = static_cast<double>(rng() % distinct);
-        if (trial % 7 == 0 && n > 0) v[1 + rng() % n] = -0.0; // -0 ties with 0
+    std::mt19937 rng(seed);
+    for (int trial = 0; trial < trials; ++trial) {
+        std::vector<double> v = make(rng);
         std::vector<double> expected = v;
         std::vector<int> expectedIndex;
         LiteralDoQuickSort(expected, expectedIndex);
@@ -115,14 +113,27 @@ TEST(DoQuickSort, MatchesThePlainRecursionOnRandomTiedInput)
     }
 }
 
+std::vector<double> Blank(int n) { return std::vector<double>(static_cast<std::size_t>(n) + 1, Sentinel); }
+
+TEST(DoQuickSort, MatchesThePlainRecursionOnRandomTiedInput)
+{
+    ExpectPlainRecursionOrder(20000, 20261214, [](std::mt19937& rng) {
+        const int n = static_cast<int>(rng() % 14);
+        const unsigned distinct = 1 + rng() % 6;
+        std::vector<double> v = Blank(n);
+        for (int i = 1; i <= n; ++i) v[i] = static_cast<double>(rng() % distinct);
+        if (n > 0 && rng() % 7 == 0) v[1 + rng() % n] = -0.0; // -0 ties with 0
+        return v;
+    });
+}
+
 TEST(DoQuickSort, MatchesThePlainRecursionOnReversedRuns)
 {
     // Non-increasing input with ties, alone or after a few leading values: the stretches that
     // get their own linear-time layout.
-    std::mt19937 rng(99);
-    for (int trial = 0; trial < 20000; ++trial) {
+    ExpectPlainRecursionOrder(20000, 99, [](std::mt19937& rng) {
         const int n = 1 + static_cast<int>(rng() % 16);
-        std::vector<double> v(static_cast<std::size_t>(n) + 1, Sentinel);
+        std::vector<double> v = Blank(n);
         double level = 10;
         for (int i = 1; i <= n; ++i) {
             if (rng() % 3 == 0) level -= 1 + static_cast<double>(rng() % 2);
@@ -130,31 +141,18 @@ TEST(DoQuickSort, MatchesThePlainRecursionOnReversedRuns)
         }
         const int lead = static_cast<int>(rng() % 3);
         for (int i = 1; i <= lead && i <= n; ++i) v[i] = static_cast<double>(rng() % 12);
-        std::vector<double> expected = v;
-        std::vector<int> expectedIndex;
-        LiteralDoQuickSort(expected, expectedIndex);
-        std::vector<int> index;
-        SortingRoutines::DoQuickSort(v, index);
-        ASSERT_TRUE(SameBits(v, expected)) << "trial " << trial;
-        ASSERT_EQ(index, expectedIndex) << "trial " << trial;
-    }
+        return v;
+    });
 }
 
 TEST(DoQuickSort, MatchesThePlainRecursionWithNaN)
 {
-    std::mt19937 rng(7);
-    for (int trial = 0; trial < 5000; ++trial) {
+    ExpectPlainRecursionOrder(5000, 7, [](std::mt19937& rng) {
         const int n = 1 + static_cast<int>(rng() % 10);
-        std::vector<double> v(static_cast<std::size_t>(n) + 1, Sentinel);
+        std::vector<double> v = Blank(n);
         for (int i = 1; i <= n; ++i) v[i] = (rng() % 4 == 0) ? std::nan("") : static_cast<double>(rng() % 4);
-        std::vector<double> expected = v;
-        std::vector<int> expectedIndex;
-        LiteralDoQuickSort(expected, expectedIndex);
-        std::vector<int> index;
-        SortingRoutines::DoQuickSort(v, index);
-        ASSERT_TRUE(SameBits(v, expected)) << "trial " << trial;
-        ASSERT_EQ(index, expectedIndex) << "trial " << trial;
-    }
+        return v;
+    });
 }
 
 TEST(QuickSort, SortsOnlyTheGivenStretch)

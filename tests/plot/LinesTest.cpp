@@ -31,7 +31,9 @@ TEST_F(PlotTest, ClipLineCutsAtTopAndBottomOnly)
         plot->Clear();
         plot->ClipLine(c.x1, c.y1, c.x2, c.y2);
         ASSERT_EQ(Shapes(), c.drawn ? 2 : 1) << c.what;
-        if (c.drawn) EXPECT_TRUE(SameLine(LastShape<LineShape>(), c.ex1, c.ey1, c.ex2, c.ey2)) << c.what;
+        if (c.drawn) {
+            EXPECT_TRUE(SameLine(LastShape<LineShape>(), c.ex1, c.ey1, c.ex2, c.ey2)) << c.what;
+        }
     }
 }
 

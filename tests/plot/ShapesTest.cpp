@@ -165,7 +165,9 @@ TEST_F(PlotTest, TextAnchorsFollowTheMeasurementsOfTheSurface)
         EXPECT_EQ(text.Size, c.size) << c.what;
         EXPECT_EQ(text.Font, "Serif") << c.what;
         EXPECT_EQ(text.HasColour, c.coloured) << c.what;
-        if (c.coloured) EXPECT_EQ(text.FillColour, (Colour{255, 0, 0})) << c.what;
+        if (c.coloured) {
+            EXPECT_EQ(text.FillColour, (Colour{255, 0, 0})) << c.what;
+        }
     }
     EXPECT_EQ(LastShape<TextShape>().Rotation, -std::numbers::pi / 2);
     plot->DrawStringLeft("", 100, 50);

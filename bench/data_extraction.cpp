@@ -1,0 +1,94 @@
+// Extraction of one numeric column from a data window of n observations (linear in n),
+// and the level pass over a column of n distinct texts (an identifier column).
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "data/SheetModel.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// A window whose model holds one numeric variable of n observations, every tenth missing.
+std::unique_ptr<DataWindow> NumericWindow(int n)
+{
+    auto data = std::make_unique<DataWindow>();
+    data->Observations = n;
+    data->ContinuousVariable = {QString(), QStringLiteral("X")};
+    data->Continuous.assign(2, std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0));
+    data->Present.assign(2, std::vector<bool>(static_cast<std::size_t>(n) + 1, true));
+    for (int j = 1; j <= n; ++j) {
+        data->Continuous[1][static_cast<std::size_t>(j)] = 0.5 * j;
+        data->Present[1][static_cast<std::size_t>(j)] = j % 10 != 0;
+    }
+    data->Sliced.assign(static_cast<std::size_t>(n) + 1, true);
+    return data;
+}
+
+void BM_ExtractOneColumn(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    auto data = NumericWindow(n);
+    std::vector<double> values;
+    for (auto _ : state) {
+        Numerics::NumericalData(*data, 1, values, QString());
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_ExtractOneColumn)->Arg(250000)->Arg(500000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A window whose one categorical variable holds n distinct texts.
+std::unique_ptr<DataWindow> IdentifierWindow(int n)
+{
+    auto data = std::make_unique<DataWindow>();
+    data->Observations = n;
+    data->CategoricalVariable = {QString(), QStringLiteral("Id")};
+    data->TreatAsCategorical = {false, true};
+    data->Categorical.assign(2, std::vector<QString>(static_cast<std::size_t>(n) + 1));
+    for (int j = 1; j <= n; ++j) data->Categorical[1][static_cast<std::size_t>(j)] = QStringLiteral("Case%1").arg(j);
+    data->Sliced.assign(static_cast<std::size_t>(n) + 1, true);
+    return data;
+}
+
+void BM_LevelPassDistinctTexts(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    auto data = IdentifierWindow(n);
+    for (auto _ : state) {
+        data->GetGroups();
+        benchmark::DoNotOptimize(data->Groups[1]);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_LevelPassDistinctTexts)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Mostly distinct texts with some repeated: the counts must be sorted, with long runs of
+// equal counts.
+void BM_LevelPassManyTies(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    auto data = IdentifierWindow(n);
+    for (int j = 1; j <= n; j += 7) data->Categorical[1][static_cast<std::size_t>(j)] = QStringLiteral("Case%1").arg(j % 50);
+    for (auto _ : state) {
+        data->GetGroups();
+        benchmark::DoNotOptimize(data->Groups[1]);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_LevelPassManyTies)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

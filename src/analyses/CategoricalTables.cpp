@@ -1,0 +1,107 @@
+// The tables of a categorical variable: its frequency table, and its two-way table against
+// a By variable's levels or quartile groups.
+#include "analyses/StatsTables.h"
+
+#include "analyses/Frequencies.h"
+#include "analyses/TwoWayDisplay.h"
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "data/GroupCounts.h"
+#include "data/TwoWayTable.h"
+
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Sorting.h"
+
+#include <memory>
+
+namespace Stats {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// The levels of categorical variable v by descending count inside the slice; counts ends
+// in that order.
+std::vector<int> LevelOrder(const DataWindow& data, int v, std::vector<double>& counts)
+{
+    Numerics::GroupCounts(data, v, 0, counts);
+    std::vector<int> perm;
+    Numerics::PermutationAscending(counts, perm);
+    return perm;
+}
+
+std::vector<int> LevelOrder(const DataWindow& data, int v)
+{
+    std::vector<double> counts;
+    return LevelOrder(data, v, counts);
+}
+
+} // namespace
+
+ReportTable FrequencyTable(DataWindow& data, int v, Show show)
+{
+    std::vector<double> counts;
+    const std::vector<int> perm = LevelOrder(data, v, counts);
+    std::vector<QString> labels;
+    data.Names(v, labels);
+    return OneWayTable(labels, counts, perm, show);
+}
+
+ReportTable QuartileTwoWayTable(DataWindow& data, int v, int w, Show show, Within within)
+{
+    const TwoWayTable table = QuartileCounts(data, v, w);
+    std::vector<int> columnOrder;
+    Numerics::IdentityPermutation(4, columnOrder);
+    return TwoWayDisplay(table, LevelOrder(data, v), columnOrder, show, within);
+}
+
+ReportTable LevelTwoWayTable(DataWindow& data, int v, int w, Show show, Within within)
+{
+    TwoWayTable table;
+    table.TwoWayTableData(data, v, w, 0);
+    return TwoWayDisplay(table, LevelOrder(data, v), LevelOrder(data, w), show, within);
+}
+
+TwoWayTable QuartileCounts(DataWindow& data, int v, int w)
+{
+    const int rows = v >= 1 && v <= UBound(data.Groups) ? data.Groups[At(v)] : 0;
+    TwoWayTable table;
+    table.Rows = rows;
+    table.Columns = 4;
+    table.Counts = std::make_shared<Matrix>(rows, 4);
+    table.RowCount.assign(At(rows) + 1, 0);
+    table.ColumnCount.assign(5, 0);
+    data.Names(v, table.Row);
+    table.Column.assign(5, QString());
+    for (int g = 1; g <= 4; ++g) table.Column[At(g)] = QStringLiteral("Qtr") + QString::number(g);
+
+    // The boundaries come from every By value inside the slice, whether or not the
+    // observation has a value of the variable.
+    std::vector<double> x;
+    Numerics::NumericalData(data, w, x, QString());
+    Numerics::OneSort(x);
+    const double q1 = Numerics::Percentile(x, 25);
+    const double q2 = Numerics::Percentile(x, 50);
+    const double q3 = Numerics::Percentile(x, 75);
+
+    if (rows < 1 || v > UBound(data.Code) || w < 1 || w > UBound(data.Present) || w > UBound(data.Continuous))
+        return table;
+    const std::vector<int>& code = data.Code[At(v)];
+    const std::vector<bool>& present = data.Present[At(w)];
+    const std::vector<double>& value = data.Continuous[At(w)];
+    const int observations =
+        std::min({data.Observations, UBound(code), UBound(present), UBound(value), UBound(data.Sliced)});
+    for (int i = 1; i <= observations; ++i) {
+        const int r = code[At(i)];
+        if (r < 1 || r > rows || !present[At(i)] || !data.Sliced[At(i)]) continue;
+        const int g = QuartileGroup(value[At(i)], q1, q2, q3);
+        table.Counts->Cell(r, g) += 1;
+        table.RowCount[At(r)] += 1;
+        table.ColumnCount[At(g)] += 1;
+        table.Total += 1;
+    }
+    return table;
+}
+
+} // namespace Stats

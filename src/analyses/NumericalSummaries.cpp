@@ -1,0 +1,127 @@
+#include "analyses/NumericalSummaries.h"
+
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Sorting.h"
+#include "numerics/StringRoutines.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace Stats {
+
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+QString Masked(double x, const std::string& mask) { return Text(StringRoutines::Format(x, mask)); }
+
+// Four significant figures, or nothing for an undefined value.
+QString SigFigsOrBlank(double x) { return std::isfinite(x) ? Text(StringRoutines::EasySigFigs(x)) : QString(); }
+
+enum Row { N = 1, Mean, StDev, StError, Median, Q1, Q3, IQR, Min, Max, Range, SSQ, Skewness, Kurtosis, P2_5, P97_5, GM };
+
+} // namespace
+
+const std::array<QString, SummaryRows>& SummaryLabels()
+{
+    static const std::array<QString, SummaryRows> labels = {
+        QString(),          QStringLiteral("n"),        QStringLiteral("Mean"),     QStringLiteral("St Dev"),
+        QStringLiteral("St Error"), QStringLiteral("Median"), QStringLiteral("Q1"),  QStringLiteral("Q3"),
+        QStringLiteral("IQR"),      QStringLiteral("Min"),    QStringLiteral("Max"), QStringLiteral("Range"),
+        QStringLiteral("SSQ"),      QStringLiteral("Skewness"), QStringLiteral("Kurtosis"),
+        QStringLiteral("2.5%"),     QStringLiteral("97.5%"),  QStringLiteral("GM")};
+    return labels;
+}
+
+int SummaryDecimals(int n, double s)
+{
+    const double q = 2 * s / std::sqrt(static_cast<double>(n));
+    if (!(q > 0) || !std::isfinite(q)) return FallbackDecimals;
+    // The natural logarithms are divided (not log10): at q = 0.1 the quotient lies just above
+    // -1, and the decimals shown depend on it.
+    const double digits = std::ceil(std::log(q) / std::log(10.0));
+    return 3 - static_cast<int>(digits);
+}
+
+std::array<QString, SummaryRows> NumericalStats(const std::vector<double>& sorted)
+{
+    std::array<QString, SummaryRows> rows;
+    const int n = std::max(UBound(sorted), 0);
+    rows[N] = QString::number(n);
+    if (n == 0) return rows;
+
+    const double s = Numerics::StandardDeviation(sorted);
+    const std::string value = Numerics::FormatString(SummaryDecimals(n, s));
+    const std::string spread = value + "0";
+
+    rows[Mean] = Masked(Numerics::Mean(sorted), value);
+    if (n > 1) {
+        rows[StDev] = Masked(s, spread);
+        rows[StError] = Masked(s / std::sqrt(static_cast<double>(n)), spread);
+        rows[SSQ] = Masked((n - 1) * (s * s), spread);
+    }
+    if (n > 2) rows[Skewness] = SigFigsOrBlank(Numerics::Skewness(sorted));
+    if (n > 3) rows[Kurtosis] = SigFigsOrBlank(Numerics::Kurtosis(sorted));
+
+    const double p25 = Numerics::Percentile(sorted, 25);
+    const double p75 = Numerics::Percentile(sorted, 75);
+    rows[Median] = Masked(Numerics::Percentile(sorted, 50), value);
+    rows[Q1] = Masked(p25, value);
+    rows[Q3] = Masked(p75, value);
+    rows[IQR] = Masked(p75 - p25, value);
+    const double minimum = Numerics::Minimum(sorted);
+    const double maximum = Numerics::Maximum(sorted);
+    rows[Min] = Masked(minimum, value);
+    rows[Max] = Masked(maximum, value);
+    rows[Range] = Masked(maximum - minimum, value);
+    rows[P2_5] = Masked(Numerics::Percentile(sorted, 2.5), value);
+    rows[P97_5] = Masked(Numerics::Percentile(sorted, 97.5), value);
+
+    // The library gives -1 at a negative value: no geometric mean.
+    const double gm = Numerics::GeometricMean(sorted);
+    if (gm >= 0) rows[GM] = SigFigsOrBlank(gm);
+    return rows;
+}
+
+QString SummaryColumnWidth(int levels)
+{
+    const double percent = std::max(20.0, 100.0 / (levels + 1));
+    return QString::number(percent) + u'%';
+}
+
+std::vector<int> SummaryColumnOrder(const std::vector<double>& keys)
+{
+    const int k = UBound(keys);
+    std::vector<double> known{0.0};
+    std::vector<int> knownLevel{0};
+    std::vector<int> unknownLevel;
+    for (int i = 1; i <= k; ++i) {
+        if (std::isnan(keys[static_cast<std::size_t>(i)])) {
+            unknownLevel.push_back(i);
+        } else {
+            known.push_back(keys[static_cast<std::size_t>(i)]);
+            knownLevel.push_back(i);
+        }
+    }
+    std::vector<int> perm;
+    Numerics::PermutationAscending(known, perm);
+    std::vector<int> order{0};
+    for (int g = 1; g <= UBound(perm); ++g) order.push_back(knownLevel[static_cast<std::size_t>(perm[static_cast<std::size_t>(g)])]);
+    order.insert(order.end(), unknownLevel.begin(), unknownLevel.end());
+    return order;
+}
+
+double LabelNumber(const QString& label)
+{
+    const std::string text = label.trimmed().toStdString();
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    if (first != last && *first == '+') ++first;
+    double x = 0;
+    const auto result = std::from_chars(first, last, x);
+    return result.ec == std::errc() ? x : 0.0;
+}
+
+} // namespace Stats

@@ -1,0 +1,26 @@
+#pragma once
+// What the statistics window's popups choose, read once at the start of every refresh. The
+// By popup's first item stands for no By variable and the proportions popup's items for the
+// total, the variable and the By variable by their places, so that a variable named "None"
+// or "Total" is still the variable the user chose.
+#include <QString>
+
+namespace Stats {
+
+enum class Show { Count, Proportion, Odds };
+// Where proportions and odds are taken: in the whole table, within each level of the
+// variable (the rows) or within each level of the By variable (the columns). Nothing: the
+// popup has no selection, and no proportion is shown.
+enum class Within { Total, Variable, By, Nothing };
+enum class Method { Covariance, Pearson, Spearman, Repeatability };
+
+struct Choice {
+    QString Variable;
+    bool NoBy = true;  // the By popup reads "None"
+    QString By;        // the By variable's name when there is one
+    Show ShowAs = Show::Count;
+    Within WithinAs = Within::Total;
+    Method Measure = Method::Pearson;
+};
+
+} // namespace Stats

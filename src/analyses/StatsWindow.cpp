@@ -1,0 +1,228 @@
+#include "analyses/StatsWindow.h"
+
+#include "analyses/ReportBox.h"
+#include "analyses/StatsTables.h"
+#include "data/DataWindow.h"
+#include "plot/ReportCopy.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int Left = AnchoredLayout::Left;
+constexpr int Top = AnchoredLayout::Top;
+constexpr int Right = AnchoredLayout::Right;
+constexpr int Bottom = AnchoredLayout::Bottom;
+
+// The popups' fixed items, by place.
+enum ShowItem { ShowCount, ShowProportion, ShowOdds };
+enum ProportionsItem { WithinTotal, WithinVariable, WithinBy };
+
+} // namespace
+
+StatsWindow::StatsWindow(QWidget* parent) : ChildWindow(parent)
+{
+    setWindowTitle(QStringLiteral("Summary Statistics"));
+    resize(430, 440);
+    setMinimumSize(430, 320);
+    setMaximumSize(32000, 32000);
+    CreateControls();
+    Open();
+}
+
+void StatsWindow::CreateControls()
+{
+    QFont small = font();
+    // The small control font: 11 against the standard 13 points.
+    if (small.pointSizeF() > 0) small.setPointSizeF(small.pointSizeF() * 11 / 13);
+
+    auto popup = [this](const QStringList& items, int selected, bool smallFont, const QFont& f) {
+        auto* menu = new QComboBox(this);
+        menu->addItems(items);
+        if (!items.isEmpty()) menu->setCurrentIndex(selected);
+        if (smallFont) menu->setFont(f);
+        return menu;
+    };
+    auto label = [this](const QString& text, bool smallFont, const QFont& f) {
+        auto* l = new QLabel(text, this);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (smallFont) l->setFont(f);
+        return l;
+    };
+
+    VariableMenu = popup({}, 0, false, small);
+    StaticText1 = label(QStringLiteral("Variable:"), false, small);
+    StaticText2 = label(QStringLiteral("By:"), false, small);
+    GroupMenu = popup({QStringLiteral("None")}, 0, false, small);
+    StatsBox = new ReportBox(this);
+    ProportionsMenu = popup({QStringLiteral("Total"), QStringLiteral("Variable"), QStringLiteral("Group")}, 0, true, small);
+    ProportionsText = label(QStringLiteral("Calculate Within:"), true, small);
+    ShowText = label(QStringLiteral("Show:"), true, small);
+    ShowMenu = popup({QStringLiteral("Count"), QStringLiteral("Proportion"), QStringLiteral("Odds")}, 0, true, small);
+    MethodMenu = popup({QStringLiteral("Covariance"), QStringLiteral("Pearson"), QStringLiteral("Spearman"),
+                        QStringLiteral("Repeatability")},
+                       1, true, small);
+
+    layout_.Place(VariableMenu, {83, 7, 108, 20}, Left | Top);
+    layout_.Place(StaticText1, {10, 7, 61, 20}, Left | Top);
+    layout_.Place(StaticText2, {239, 7, 61, 20}, Top | Right);
+    layout_.Place(GroupMenu, {312, 7, 108, 20}, Top | Right);
+    layout_.Place(StatsBox, {10, 39, 410, 317}, Left | Top | Right | Bottom);
+    layout_.Place(ProportionsMenu, {312, 400, 108, 20}, Right | Bottom);
+    layout_.Place(ProportionsText, {207, 400, 93, 20}, Right | Bottom);
+    layout_.Place(ShowText, {207, 368, 93, 20}, Right | Bottom);
+    layout_.Place(ShowMenu, {312, 368, 108, 20}, Right | Bottom);
+    layout_.Place(MethodMenu, {20, 368, 108, 20}, Right | Bottom);
+
+    // The handlers join once the initial selections are made, so that those run none.
+    auto onChange = [this](QComboBox* menu, void (StatsWindow::*handler)()) {
+        connect(menu, &QComboBox::currentIndexChanged, this, [this, handler] { (this->*handler)(); });
+    };
+    onChange(VariableMenu, &StatsWindow::VariableMenu_Change);
+    onChange(GroupMenu, &StatsWindow::GroupMenu_Change);
+    onChange(ProportionsMenu, &StatsWindow::ProportionsMenu_Change);
+    onChange(ShowMenu, &StatsWindow::ShowMenu_Change);
+    onChange(MethodMenu, &StatsWindow::MethodMenu_Change);
+}
+
+void StatsWindow::Open()
+{
+    if (!TakeFrontDataWindow()) {
+        close();
+        return;
+    }
+    Ready = false;
+    DataSet->AddVariableMenu(VariableMenu);
+    DataSet->AddVariableMenu(GroupMenu);
+    UpdateMenus();
+    Ready = true;
+    ShowStatistics();
+    AppServices::Current().ShowDocumentWindow(this);
+}
+
+Stats::Choice StatsWindow::CurrentChoice() const
+{
+    Stats::Choice choice;
+    choice.Variable = VariableMenu->currentText();
+    choice.NoBy = GroupMenu->currentIndex() < 1;
+    if (!choice.NoBy) choice.By = GroupMenu->currentText();
+    switch (ShowMenu->currentIndex()) {
+    case ShowProportion: choice.ShowAs = Stats::Show::Proportion; break;
+    case ShowOdds: choice.ShowAs = Stats::Show::Odds; break;
+    default: choice.ShowAs = Stats::Show::Count;
+    }
+    switch (ProportionsMenu->currentIndex()) {
+    case WithinTotal: choice.WithinAs = Stats::Within::Total; break;
+    case WithinVariable: choice.WithinAs = Stats::Within::Variable; break;
+    case WithinBy: choice.WithinAs = Stats::Within::By; break;
+    default: choice.WithinAs = Stats::Within::Nothing;
+    }
+    const Stats::Method methods[] = {Stats::Method::Covariance, Stats::Method::Pearson, Stats::Method::Spearman,
+                                     Stats::Method::Repeatability};
+    const int method = MethodMenu->currentIndex();
+    choice.Measure = method >= 0 && method < 4 ? methods[method] : Stats::Method::Pearson;
+    return choice;
+}
+
+void StatsWindow::ShowStatistics()
+{
+    if (!Ready || !DataSet) return;
+    StatsBox->Show(Stats::StatisticsTable(*DataSet, CurrentChoice()));
+}
+
+void StatsWindow::UpdateMenus()
+{
+    if (!DataSet) return;
+    if (DataSet->IsCategorical(VariableMenu->currentText())) {
+        ShowText->show();
+        ShowMenu->show();
+        const bool proportions = ShowMenu->currentIndex() != ShowCount;
+        ProportionsText->setVisible(proportions);
+        ProportionsMenu->setVisible(proportions);
+        MethodMenu->hide();
+        return;
+    }
+    ShowMenu->hide();
+    ProportionsText->hide();
+    ProportionsMenu->hide();
+    {
+        // Every caller recomputes the table next.
+        const QSignalBlocker quiet(ProportionsMenu);
+        ProportionsMenu->setCurrentIndex(0);
+    }
+    ShowText->hide();
+    MethodMenu->setVisible(GroupMenu->currentIndex() >= 1 && DataSet->IsContinuous(GroupMenu->currentText()));
+}
+
+void StatsWindow::RefillProportionsMenu()
+{
+    // Every caller recomputes the table next.
+    const QSignalBlocker quiet(ProportionsMenu);
+    ProportionsMenu->clear();
+    ProportionsMenu->addItem(QStringLiteral("Total"));
+    if (GroupMenu->currentIndex() >= 1) {
+        ProportionsMenu->addItem(VariableMenu->currentText());
+        ProportionsMenu->addItem(GroupMenu->currentText());
+    }
+    ProportionsMenu->setCurrentIndex(0);
+}
+
+void StatsWindow::VariableMenu_Change()
+{
+    UpdateMenus();
+    RefillProportionsMenu();
+    ShowStatistics();
+}
+
+void StatsWindow::GroupMenu_Change()
+{
+    Ready = false;
+    RefillProportionsMenu();
+    UpdateMenus();
+    Ready = true;
+    ShowStatistics();
+}
+
+void StatsWindow::ProportionsMenu_Change() { ShowStatistics(); }
+
+void StatsWindow::ShowMenu_Change()
+{
+    UpdateMenus();
+    ShowStatistics();
+}
+
+void StatsWindow::MethodMenu_Change() { ShowStatistics(); }
+
+void StatsWindow::Event_Activate()
+{
+    ChildWindow::Event_Activate();
+    if (TakeUpdateFlag()) UpdateMenus();
+    ShowStatistics();
+}
+
+bool StatsWindow::MenuAction(const QString& item)
+{
+    if (item == u"FileClose") {
+        close();
+        return true;
+    }
+    if (item == u"EditCopy") {
+        Graphs::CopyListBox(*StatsBox);
+        return true;
+    }
+    return false;
+}
+
+void StatsWindow::EnableMenuItems(Enabler& enable)
+{
+    enable.Enable(QStringLiteral("FileClose"), true);
+    enable.Enable(QStringLiteral("EditCopy"), true);
+}
+
+void StatsWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    layout_.Apply(size());
+}

@@ -1,0 +1,109 @@
+// The numerical summaries of a continuous variable, overall or one column per level of a
+// By variable, and its association with a second continuous variable.
+#include "analyses/StatsTables.h"
+
+#include "analyses/Association.h"
+#include "analyses/NumericalSummaries.h"
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Sorting.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Stats {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+void WriteColumn(ReportTable& table, std::vector<double>& values, int column)
+{
+    Numerics::OneSort(values);
+    const std::array<QString, SummaryRows> texts = NumericalStats(values);
+    for (int row = 1; row < SummaryRows; ++row) table.Cell(row, column, texts[At(row)]);
+}
+
+// The values of numeric variable c inside the slice, one array per level of b (1..levels),
+// each in observation order: one pass over the data window rather than one per level.
+std::vector<std::vector<double>> ValuesByLevel(DataWindow& data, int c, int b, int levels)
+{
+    std::vector<double> values;
+    std::vector<int> codes;
+    std::vector<double> counts;
+    Numerics::NumericalDataGroup(data, c, b, values, codes, counts, QString());
+    std::vector<std::vector<double>> byLevel(At(levels) + 1, std::vector<double>{0.0});
+    for (int i = 1; i <= UBound(values) && i <= UBound(codes); ++i) {
+        const int code = codes[At(i)];
+        if (code >= 1 && code <= levels) byLevel[At(code)].push_back(values[At(i)]);
+    }
+    return byLevel;
+}
+
+} // namespace
+
+ReportTable SummaryTable(DataWindow& data, int c, int b, bool byIsNumeric)
+{
+    ReportTable table;
+    for (const QString& label : SummaryLabels()) table.AddRow(label);
+
+    if (b < 1) {
+        std::vector<double> values;
+        Numerics::NumericalData(data, c, values, QString());
+        WriteColumn(table, values, 1);
+        table.ColumnCount = 2;
+        table.ColumnWidths = QStringLiteral("50%,50%");
+        return table;
+    }
+
+    const int k = b <= UBound(data.Groups) ? data.Groups[At(b)] : 0;
+    std::vector<QString> labels;
+    data.Names(b, labels);
+    std::vector<std::vector<double>> byLevel = ValuesByLevel(data, c, b, k);
+
+    // A numeric By variable orders its columns by the numbers its labels read as; any other
+    // by the level means of the summarised variable.
+    std::vector<double> keys(At(k) + 1, 0.0);
+    for (int i = 1; i <= k; ++i) {
+        if (byIsNumeric) keys[At(i)] = i <= UBound(labels) ? LabelNumber(labels[At(i)]) : 0.0;
+        else keys[At(i)] = UBound(byLevel[At(i)]) >= 1 ? Numerics::Mean(byLevel[At(i)])
+                                                       : std::numeric_limits<double>::quiet_NaN();
+    }
+    const std::vector<int> order = SummaryColumnOrder(keys);
+
+    const QString width = SummaryColumnWidth(k);
+    QString widths = width;
+    for (int g = 1; g <= UBound(order); ++g) {
+        const int level = order[At(g)];
+        table.Cell(0, g, level <= UBound(labels) ? labels[At(level)] : QString());
+        table.CellBold(0, g);
+        WriteColumn(table, byLevel[At(level)], g);
+        widths += u',' + width;
+    }
+    table.ColumnCount = k + 1;
+    table.ColumnWidths = widths;
+    return table;
+}
+
+ReportTable AssociationTable(DataWindow& data, int x, int y, Method method)
+{
+    std::vector<double> xs;
+    std::vector<double> ys;
+    Numerics::NumericalDataBi(data, x, y, xs, ys, 0, 0, QString(), QString());
+    const int n = std::max(UBound(xs), 0);
+
+    ReportTable table;
+    table.ColumnCount = 2;
+    table.ColumnWidths = QStringLiteral("10%,90%");
+    table.AddRow(QString());
+    table.AddRow(QStringLiteral("n"));
+    table.Cell(1, 1, QString::number(n));
+    if (n > 1)
+        for (const LabelledText& row : AssociationRows(method, xs, ys)) table.Cell(table.AddRow(row.Label), 1, row.Value);
+    return table;
+}
+
+} // namespace Stats

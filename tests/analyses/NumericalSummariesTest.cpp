@@ -1,0 +1,139 @@
+#include "analyses/NumericalSummaries.h"
+
+#include "OneBased.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using AnalysesTest::OneBased;
+
+namespace {
+
+std::vector<double> Sorted(std::vector<double> items)
+{
+    std::vector<double> v{0.0};
+    v.insert(v.end(), items.begin(), items.end());
+    return v;
+}
+
+std::vector<QString> Rows(const std::array<QString, Stats::SummaryRows>& texts)
+{
+    return std::vector<QString>(texts.begin() + 1, texts.end());
+}
+
+} // namespace
+
+TEST(NumericalStats, OneToTenReadsTheWorkedColumn)
+{
+    const std::vector<QString> expected = {"10",   "5.50",  "3.028",  "0.957", "5.50",   "2.75",
+                                           "8.25", "5.50",  "1.00",   "10.00", "9.00",   "82.500",
+                                           "0",    "-1.224", "1.00",  "10.00", "4.529"};
+    EXPECT_EQ(Rows(Stats::NumericalStats(Sorted({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}))), expected);
+}
+
+TEST(NumericalStats, RowsFollowTheCount)
+{
+    // Decimals without a spread fall back to two.
+    struct Case {
+        std::vector<double> values;
+        std::vector<QString> rows;
+    };
+    const Case cases[] = {
+        {{}, {"0", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
+        {{7}, {"1", "7.00", "", "", "7.00", "7.00", "7.00", "0.00", "7.00", "7.00", "0.00", "", "", "", "7.00", "7.00", "7.000"}},
+        {{0}, {"1", "0.00", "", "", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "", "", "", "0.00", "0.00", "0"}},
+        {{-2}, {"1", "-2.00", "", "", "-2.00", "-2.00", "-2.00", "0.00", "-2.00", "-2.00", "0.00", "", "", "", "-2.00", "-2.00", ""}},
+        // Two values: P(25) is the first, P(75) the second; no skewness or kurtosis.
+        {{1, 3}, {"2", "2.00", "1.414", "1.000", "2.00", "1.00", "3.00", "2.00", "1.00", "3.00", "2.00", "2.000", "", "", "1.00", "3.00", "1.732"}},
+        // Three values: quartiles are the values; no kurtosis.
+        {{1, 2, 6}, {"3", "3.00", "2.646", "1.528", "2.00", "1.00", "6.00", "5.00", "1.00", "6.00", "5.00", "14.000", "0.5952", "", "1.00", "6.00", "2.289"}},
+        // Equal values: no skewness or kurtosis, two decimals.
+        {{4, 4, 4, 4}, {"4", "4.00", "0.000", "0.000", "4.00", "4.00", "4.00", "0.00", "4.00", "4.00", "0.00", "0.000", "", "", "4.00", "4.00", "4.000"}},
+        // A zero and nothing negative: GM 0; a negative value: GM empty.
+        {{0, 1, 2, 3}, {"4", "1.50", "1.291", "0.645", "1.50", "0.25", "2.75", "2.50", "0.00", "3.00", "3.00", "5.000", "0", "-1.360", "0.00", "3.00", "0"}},
+        {{-1, 1, 2, 3}, {"4", "1.25", "1.708", "0.854", "1.50", "-0.50", "2.75", "3.25", "-1.00", "3.00", "4.00", "8.750", "-0.4347", "-1.154", "-1.00", "3.00", ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Rows(Stats::NumericalStats(Sorted(c.values))), c.rows) << c.values.size();
+}
+
+TEST(NumericalStats, TailPercentilesNeedFortyValues)
+{
+    // 0, then 8s, then 16: the spread asks for three decimals.
+    auto values = [](int eights) {
+        std::vector<double> v{0.0, 0.0};
+        for (int i = 0; i < eights; ++i) v.push_back(8.0);
+        v.push_back(16.0);
+        return Stats::NumericalStats(v);
+    };
+    auto rows = values(37); // 39 values: the extremes
+    EXPECT_EQ(rows[15], "0.000");
+    EXPECT_EQ(rows[16], "16.000");
+    rows = values(38); // 40 values: 0.975 x(1) + 0.025 x(2), 0.025 x(39) + 0.975 x(40)
+    EXPECT_EQ(rows[15], "0.200");
+    EXPECT_EQ(rows[16], "15.800");
+}
+
+TEST(SummaryDecimals, FromTheSpreadOfTheMean)
+{
+    // q = 2 s / sqrt(n); n = 4 makes q equal to s.
+    struct Case {
+        double q;
+        int d;
+    };
+    const Case cases[] = {{1.91, 2}, {1, 3}, {0.5, 3}, {100, 1}, {150, 0}, {0.0004, 6},
+                          {0.1, 3},  {0.01, 4}, {0.001, 5}, {1e300, -297}};
+    for (const Case& c : cases) EXPECT_EQ(Stats::SummaryDecimals(4, c.q), c.d) << c.q;
+    // No usable spread: one value, equal values, an infinite spread.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double s : {nan, 0.0, inf}) EXPECT_EQ(Stats::SummaryDecimals(4, s), Stats::FallbackDecimals) << s;
+}
+
+TEST(NumericalStats, SmallSpreadsShowFiveDecimalsAndSixInTheSpreadRows)
+{
+    // s = 0.0004 / 2 * sqrt(2): q = 0.0004, d = 6.
+    const auto rows = Stats::NumericalStats(Sorted({1.0, 1.0004}));
+    EXPECT_EQ(rows[2], "1.00020");
+    EXPECT_EQ(rows[3], "0.000283");
+}
+
+TEST(SummaryColumnWidth, TwentyPercentAtLeast)
+{
+    EXPECT_EQ(Stats::SummaryColumnWidth(1), "50%");
+    EXPECT_EQ(Stats::SummaryColumnWidth(2), "33.3333%");
+    EXPECT_EQ(Stats::SummaryColumnWidth(3), "25%");
+    EXPECT_EQ(Stats::SummaryColumnWidth(4), "20%");
+    EXPECT_EQ(Stats::SummaryColumnWidth(6), "20%");
+    EXPECT_EQ(Stats::SummaryColumnWidth(0), "100%");
+}
+
+TEST(SummaryColumnOrder, LargestKeyFirstTiesAsTheLibrarySorts)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::vector<double> keys;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {OneBased({4.0, 6.0, 5.0}), OneBased({2, 3, 1})},
+        {OneBased({5.0, 3.0, 5.0}), OneBased({3, 1, 2})},
+        {OneBased({2.0, 2.0, 2.0}), OneBased({3, 2, 1})},
+        {OneBased({1.0, 2.0, 10.0}), OneBased({3, 2, 1})},
+        // Levels without values come last, in level order.
+        {OneBased({nan, 4.0, nan, 6.0}), OneBased({4, 2, 1, 3})},
+        {OneBased<double>({}), OneBased<int>({})},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Stats::SummaryColumnOrder(c.keys), c.order);
+}
+
+TEST(LabelNumber, LeadingNumberOrZero)
+{
+    struct Case {
+        const char* label;
+        double value;
+    };
+    const Case cases[] = {{"10", 10}, {"2", 2}, {"-1.5", -1.5}, {" 3", 3}, {"+4", 4}, {"1e3", 1000}, {"7kg", 7}, {"abc", 0}, {"", 0}};
+    for (const Case& c : cases) EXPECT_EQ(Stats::LabelNumber(QString::fromLatin1(c.label)), c.value) << c.label;
+}

@@ -1,0 +1,166 @@
+#include "AppHarness.h"
+
+#include "app/WindowTitle.h"
+#include "data/DataSheetView.h"
+#include "data/SheetModel.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QWindow>
+
+namespace {
+
+QStringList headings(const DataWindow& w)
+{
+    QStringList list;
+    for (int c = 0; c < w.Sheet->ColumnCount(); ++c) list << w.Sheet->Heading(c);
+    return list;
+}
+
+QStringList column(const DataWindow& w, int c)
+{
+    QStringList list;
+    for (int r = 0; r < w.Sheet->RowCount(); ++r) list << w.Sheet->Cell(r, c);
+    return list;
+}
+
+} // namespace
+
+using DataIn = AppHarness;
+
+TEST_F(DataIn, OpeningAFileGivesANewFrontDataWindowTitledWithItsName)
+{
+    const QString path = QStringLiteral(TAVRIN_APP_FIXTURES "/people.txt");
+    app.ImportFromFolderItem(path);
+    DataWindow* w = Front();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Documents(), 1);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("people.txt"));
+    EXPECT_EQ(w->Document, QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(headings(*w), (QStringList{"Name", "Height", "Weight", "Sex"}));
+    EXPECT_EQ(w->Observations, 4);
+    EXPECT_EQ(frame.Area()->currentSubWindow()->widget(), w);
+
+    // The same file again gives a second, independent window, now in front.
+    app.Event_OpenDocument(path);
+    EXPECT_EQ(Documents(), 2);
+    EXPECT_NE(Front(), w);
+    EXPECT_TRUE(messages.Sentences.empty());
+}
+
+TEST_F(DataIn, AnUnreadableFileShowsAMessageAndMakesNoWindow)
+{
+    app.ImportFromFolderItem(QStringLiteral(TAVRIN_APP_FIXTURES "/no-such-file.txt"));
+    EXPECT_EQ(Documents(), 0);
+    EXPECT_EQ(Front(), nullptr);
+    EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not read the file no-such-file.txt."});
+}
+
+TEST_F(DataIn, ATitleFromANameShowsItsBracketsLiterally)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("scores[*].txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("x\n1\n2\n");
+    file.close();
+    app.ImportFromFolderItem(path);
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->windowTitle(), LiteralTitle(QStringLiteral("scores[*].txt")));
+
+    // What the window system shows for such a title is the name itself.
+    QWidget window;
+    window.setWindowTitle(LiteralTitle(QStringLiteral("scores[*].txt")));
+    window.setWindowModified(true);
+    window.show();
+    ASSERT_NE(window.windowHandle(), nullptr);
+    EXPECT_EQ(window.windowHandle()->title(), QStringLiteral("scores[*].txt"));
+}
+
+TEST_F(DataIn, PastingATableGivesAnUntitledFrontDataWindow)
+{
+    DataWindow* w = PasteTable(QStringLiteral("Group\tScore\nA\t1\nB\t2\nA\t3\n"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled"));
+    EXPECT_TRUE(w->Document.isEmpty());
+    EXPECT_EQ(headings(*w), (QStringList{"Group", "Score"}));
+    EXPECT_EQ(w->Observations, 3);
+    // Each paste makes a new window.
+    EXPECT_NE(PasteTable(QStringLiteral("Group\tScore\nA\t1\n")), w);
+    EXPECT_EQ(Documents(), 2);
+}
+
+TEST_F(DataIn, PasteWithoutTextOnlyBeeps)
+{
+    auto* picture = new QMimeData;
+    picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QGuiApplication::clipboard()->setMimeData(picture);
+    EXPECT_FALSE(Enabled("EditPaste"));
+    app._EditPaste_Action();
+    EXPECT_EQ(beeper.Count, 1);
+    EXPECT_EQ(Documents(), 0);
+    EXPECT_TRUE(messages.Sentences.empty());
+}
+
+TEST_F(DataIn, RingtoneOnTheClipboardGivesASheetOfNotes)
+{
+    DataWindow* w = PasteTable(QStringLiteral("Little tune:d=4,o=5,b=125:8g5, 8a5,4p,2c6"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Little tune"));
+    EXPECT_EQ(headings(*w), (QStringList{"Note", "Pitch", "Duration"}));
+    EXPECT_EQ(w->DataBox->ColumnWidths(), QStringLiteral("80,80,80"));
+    EXPECT_EQ(column(*w, 0), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(column(*w, 1), (QStringList{"67", "69", "", "72"}));
+    EXPECT_EQ(column(*w, 2), (QStringList{"0.06000", "0.06000", "0.1200", "0.2400"}));
+    EXPECT_EQ(w->OriginalVariables, 3);
+    EXPECT_EQ(w->Observations, 4);
+    EXPECT_EQ(UBound(w->ContinuousVariable), 3);
+}
+
+TEST_F(DataIn, RingtoneWorkedNotesAndTempo)
+{
+    DataWindow* w = PasteTable(QStringLiteral("::8e.,c#,p"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QString());
+    EXPECT_EQ(column(*w, 1), (QStringList{"76", "73", ""}));
+    EXPECT_EQ(column(*w, 2), (QStringList{"0.09375", "0.1250", "0.1250"}));
+    w = PasteTable(QStringLiteral("t:b=100:c,8,c"));
+    EXPECT_EQ(column(*w, 1), (QStringList{"72", "", "72"}));
+    EXPECT_EQ(column(*w, 2), (QStringList{"0.1500", "0.07500", "0.1500"}));
+    w = PasteTable(QStringLiteral("t:b=0:c"));
+    EXPECT_EQ(column(*w, 2), (QStringList{""}));
+}
+
+TEST_F(DataIn, TheNewFrontDataWindowFillsTheColourMenu)
+{
+    DataWindow* first = PasteTable(QStringLiteral("A\tB\n1\tx\n2\ty\n"));
+    QMenu* colour = frame.Bar()->Submenu("EditColour");
+    ASSERT_EQ(colour->actions().size(), 3);
+    EXPECT_EQ(colour->actions()[0]->text(), QStringLiteral("None"));
+    PasteTable(QStringLiteral("P\tQ\tR\n1\t2\t3\n"));
+    EXPECT_EQ(colour->actions().size(), 4);
+    EXPECT_EQ(colour->actions()[3]->text(), QStringLiteral("R"));
+    EXPECT_NE(Front(), first);
+}
+
+TEST_F(DataIn, ClosingTheFrontDataWindowPassesTheRole)
+{
+    DataWindow* a = PasteTable(QStringLiteral("A\n1\n"));
+    DataWindow* b = PasteTable(QStringLiteral("B\n2\n"));
+    DataWindow* c = PasteTable(QStringLiteral("C\n3\n"));
+    ASSERT_EQ(Front(), c);
+    // Bring a to the front, then b: the front data window follows the activation.
+    frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->parentWidget()));
+    EXPECT_EQ(Front(), a);
+    frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b->parentWidget()));
+    EXPECT_EQ(Front(), b);
+    // Closing b hands the role to the frontmost remaining data window, a.
+    app.Dispatch(QStringLiteral("FileClose"));
+    EXPECT_EQ(Front(), a);
+    a->close();
+    EXPECT_EQ(Front(), c);
+    c->close();
+    EXPECT_EQ(Front(), nullptr);
+    EXPECT_FALSE(Enabled("EditConfidence"));
+}

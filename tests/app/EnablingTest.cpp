@@ -1,0 +1,145 @@
+#include "AppHarness.h"
+
+#include "app/MenuEnabling.h"
+
+#include <map>
+
+namespace {
+
+using MenuEnabling::FrontCounts;
+
+std::map<std::string, bool> enabledByRules(const std::optional<FrontCounts>& front, bool clipboard = false)
+{
+    std::map<std::string, bool> states;
+    for (const auto& s : MenuEnabling::Rules(front, clipboard)) states[s.Name] = s.Enabled;
+    return states;
+}
+
+FrontCounts counts(int c, int k, int p, int n, int rows)
+{
+    FrontCounts f;
+    f.Continuous = c;
+    f.Categorical = k;
+    f.PossiblyContinuous = p;
+    f.NonIndex = n;
+    f.Observations = rows;
+    f.ConfidenceLevel = "95%";
+    return f;
+}
+
+struct Case {
+    const char* what;
+    FrontCounts front;
+    std::vector<const char*> on;
+    std::vector<const char*> off;
+};
+
+} // namespace
+
+TEST(MenuEnablingRules, FollowTheFrontDataWindowsCounts)
+{
+    const Case cases[] = {
+        {"only an identifier-like text column",
+         counts(0, 1, 0, 0, 12),
+         {"EditSlice", "EditOrder", "EditSample", "SummariseStatistics", "LearnSamplingVariability", "LearnLargeNumbers"},
+         {"VisualiseBarChart", "AnalyseCategorical", "AnalyseLogisticRegression", "VisualisePolygonPlot", "EditSplit",
+          "EditTypes"}},
+        {"one numeric column that may serve as categories",
+         counts(1, 0, 1, 0, 5),
+         {"EditTypes", "EditSplit", "EditTransform", "VisualisePolygonPlot", "AnalyseRegression", "SummarisePCA"},
+         {"EditSlice", "EditOrder", "EditDifference", "VisualiseScatterplot"}},
+        {"headings without rows",
+         counts(2, 1, 0, 1, 0),
+         {"VisualiseScatterplot", "EditDifference"},
+         {"EditSample", "SummariseStatistics", "LearnSamplingVariability", "LearnLargeNumbers"}},
+        {"two continuous and one non-index categorical",
+         counts(2, 1, 0, 1, 6),
+         {"VisualiseScatterplot", "VisualiseTimePlot", "EditDifference", "VisualiseQuantilePlot", "VisualiseEffectsPlot",
+          "AnalyseCompareGroups", "VisualiseLogisticPlot"},
+         {"VisualiseScatterPlot3D", "AnalyseChiSquare", "SummariseCorrespondence", "AnalyseTwoWayANOVA"}},
+        {"three continuous and two non-index categorical",
+         counts(3, 2, 0, 2, 6),
+         {"VisualiseScatterPlot3D", "AnalyseChiSquare", "SummariseCorrespondence", "AnalyseTwoWayANOVA"},
+         {"EditCopyLegend", "EditTypes"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto states = enabledByRules(c.front);
+        for (const char* name : c.on) EXPECT_TRUE(states.at(name)) << name;
+        for (const char* name : c.off) EXPECT_FALSE(states.at(name)) << name;
+        EXPECT_TRUE(states.at("EditConfidence"));
+    }
+}
+
+TEST(MenuEnablingRules, WithoutDataEveryDataItemIsOffAndTheLearnItemsOn)
+{
+    auto states = enabledByRules(std::nullopt, true);
+    for (const auto& [name, on] : states) {
+        const bool alwaysOn = name == "FileOpen" || name == "AppleAboutTavrin" || name == "EditPaste" ||
+                              (name.rfind("Learn", 0) == 0 && name != "LearnSamplingVariability" &&
+                               name != "LearnLargeNumbers");
+        EXPECT_EQ(on, alwaysOn) << name;
+    }
+    EXPECT_FALSE(enabledByRules(std::nullopt, false).at("EditPaste"));
+}
+
+TEST(MenuEnablingRules, CheckTheConfidenceLevelInForce)
+{
+    FrontCounts f = counts(1, 0, 0, 0, 1);
+    f.ConfidenceLevel = "99%";
+    std::map<std::string, std::optional<bool>> checked;
+    for (const auto& s : MenuEnabling::Rules(f, false)) checked[s.Name] = s.Checked;
+    EXPECT_EQ(checked["Confidence"], false);
+    EXPECT_EQ(checked["Confidence1"], false);
+    EXPECT_EQ(checked["Confidence2"], true);
+    EXPECT_FALSE(checked["EditSample"].has_value());
+}
+
+using Enabling = AppHarness;
+
+TEST_F(Enabling, FollowsTheFrontDataWindow)
+{
+    // Name is identifier-like (more than ten rows, all distinct); Group has two levels.
+    QString text = QStringLiteral("Name\tGroup\tX\tY\n");
+    for (int i = 1; i <= 12; ++i)
+        text += QStringLiteral("n%1\t%2\t%3\t%4\n").arg(i).arg(i % 2 ? "a" : "b").arg(i * 1.5).arg(i * i);
+    DataWindow* first = PasteTable(text);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Enabled("EditSlice"));
+    EXPECT_TRUE(Enabled("EditConfidence"));
+    EXPECT_TRUE(Enabled("Confidence"));
+    EXPECT_FALSE(Enabled("EditCopyLegend"));
+    // The data window's own items come from its own enabling.
+    EXPECT_TRUE(Enabled("FileClose"));
+    EXPECT_TRUE(Enabled("EditCopy"));
+    // A command that the rules allow but whose window is not part of the program stays off.
+    EXPECT_EQ(Enabled("SummariseStatistics"), app.HasHandler(QStringLiteral("SummariseStatistics")));
+
+    // A second window holding one numeric column: no categorical variable, so no Slice.
+    PasteTable(QStringLiteral("Only\n1\n"));
+    EXPECT_FALSE(Enabled("EditSlice"));
+    EXPECT_TRUE(Enabled("EditConfidence"));
+    // Back to the first window.
+    frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    EXPECT_TRUE(Item("EditSlice").isEnabled());
+}
+
+TEST_F(Enabling, ConfidenceItemsCarryTheFrontWindowsCheckmark)
+{
+    DataWindow* first = PasteTable(QStringLiteral("X\n1\n2\n"));
+    app.RefreshMenus();
+    EXPECT_TRUE(Item("Confidence1").isChecked());
+    EXPECT_FALSE(Item("Confidence").isChecked());
+    app.Dispatch(QStringLiteral("Confidence2"));
+    EXPECT_EQ(first->ConfidenceLevel, QStringLiteral("99%"));
+    EXPECT_TRUE(Item("Confidence2").isChecked());
+    EXPECT_FALSE(Item("Confidence1").isChecked());
+    // Another data window in front: its own level is checked.
+    PasteTable(QStringLiteral("Y\n1\n"));
+    app.RefreshMenus();
+    EXPECT_TRUE(Item("Confidence1").isChecked());
+    EXPECT_FALSE(Item("Confidence2").isChecked());
+    app.Dispatch(QStringLiteral("Confidence"));
+    EXPECT_EQ(Front()->ConfidenceLevel, QStringLiteral("90%"));
+    EXPECT_EQ(first->ConfidenceLevel, QStringLiteral("99%"));
+}

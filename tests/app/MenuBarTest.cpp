@@ -1,0 +1,111 @@
+#include "AppHarness.h"
+
+#include <QMenu>
+#include <QSet>
+
+namespace {
+
+// The caption of every entry of a menu in order ("-" for a separator).
+QStringList captions(QMenu* menu)
+{
+    QStringList list;
+    for (QAction* action : menu->actions()) list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    return list;
+}
+
+QStringList namesOfEnabled(Menu& bar)
+{
+    QStringList names;
+    for (QAction* action : bar.NamedItems())
+        if (action->isEnabled() && !bar.actions().contains(action)) names << action->objectName();
+    return names;
+}
+
+} // namespace
+
+using MenuBar = AppHarness;
+
+TEST_F(MenuBar, StartsWithTheFullBarAndNoWindow)
+{
+    EXPECT_EQ(Documents(), 0);
+    EXPECT_EQ(Front(), nullptr);
+    Menu& bar = *frame.Bar();
+    QStringList menus;
+    for (QAction* action : bar.actions()) menus << action->text();
+    EXPECT_EQ(menus, (QStringList{"File", "Edit", "Visualize", "Summarize", "Analyze", "Learn"}));
+
+    EXPECT_EQ(captions(bar.Submenu("UntitledMenu20")),
+              (QStringList{"Open...", "Close", "-", "Save", "Save As...", "-", "Quit"}));
+    EXPECT_EQ(captions(bar.Submenu("UntitledMenu13")),
+              (QStringList{"Copy", "Copy Legend", "Paste", "-", "Slice", "Colour", "Confidence", "-", "Sample...",
+                           "Split...", "-", "Types...", "Order...", "-", "Combine...", "Transform...", "Residuals...",
+                           "-", "Swap Axes"}));
+    EXPECT_EQ(captions(bar.Submenu("EditConfidence")), (QStringList{"90%", "95%", "99%"}));
+    EXPECT_TRUE(bar.Submenu("EditColour")->isEmpty());
+    EXPECT_EQ(captions(bar.Submenu("UntitledMenu9")),
+              (QStringList{"Univariate Plots", "Bivariate Plots", "Two-Sample Plots", "-", "Trivariate Plots",
+                           "Multivariate Plots", "Factor Plots", "-", "Categorical Plots", "Logistic Plot", "-",
+                           "Time Plot", "Circular Plot"}));
+    EXPECT_EQ(captions(bar.Submenu("UntitledMenu7")),
+              (QStringList{"Statistics", "-", "Principal Components", "Correspondence"}));
+    EXPECT_EQ(captions(bar.Submenu("UntitledMenu4")),
+              (QStringList{"Categorical", "Two-Way Tables", "-", "Continuous", "Compare Groups", "Two-Way ANOVA", "-",
+                           "Regression", "Multiple Regression", "Logistic Regression"}));
+    EXPECT_EQ(captions(bar.Submenu("UntitledMenu0")),
+              (QStringList{"Discrete Distributions", "Continuous Distributions", "Calculate Probabilities", "-",
+                           "Random Numbers", "Noise", "-", "Sampling Variability", "Large Numbers", "-",
+                           "Correlation", "Least-Squares", "Least-Squares Outliers", "-", "Power",
+                           "About Tavrin..."}));
+
+    // Every name is held once.
+    QSet<QString> seen;
+    for (QAction* action : bar.NamedItems()) EXPECT_FALSE(seen.contains(action->objectName())) << action->objectName().toStdString();
+    for (QAction* action : bar.NamedItems()) seen.insert(action->objectName());
+}
+
+TEST_F(MenuBar, ShortcutsAreTheMenuCommandKeyAndOneKey)
+{
+    const std::pair<const char*, const char*> shortcuts[] = {
+        {"FileOpen", "Ctrl+O"},        {"FileClose", "Ctrl+W"},          {"FileSave", "Ctrl+S"},
+        {"FileQuit", "Ctrl+Q"},        {"EditCopy", "Ctrl+C"},           {"EditPaste", "Ctrl+V"},
+        {"EditSlice", "Ctrl+L"},       {"EditSample", "Ctrl+R"},         {"EditTypes", "Ctrl+T"},
+        {"EditResiduals", "Ctrl+D"},   {"EditSwapAxes", "Ctrl+A"},       {"VisualisePolygonPlot", "Ctrl+1"},
+        {"VisualiseScatterplot", "Ctrl+2"}, {"VisualiseScatterPlot3D", "Ctrl+3"}, {"VisualiseStarPlot", "Ctrl+4"},
+        {"VisualiseEffectsPlot", "Ctrl+5"}, {"VisualiseBarChart", "Ctrl+6"}, {"VisualiseLogisticPlot", "Ctrl+7"},
+        {"VisualiseTimePlot", "Ctrl+8"}, {"SummariseStatistics", "Ctrl+0"}, {"VisualiseQuantilePlot", ""},
+        {"VisualiseCircularPlot", ""}, {"FileSaveAs", ""},          {"AppleAboutTavrin", ""},
+    };
+    for (const auto& [name, keys] : shortcuts)
+        EXPECT_EQ(Item(name).shortcut().toString(QKeySequence::PortableText), QString::fromLatin1(keys)) << name;
+}
+
+TEST_F(MenuBar, WithoutDataOnlyTheCommandsThatNeedNoneAreEnabled)
+{
+    app.RefreshMenus();
+    QStringList expected{"FileOpen", "FileQuit", "LearnDistributions", "LearnContinuousDistributions",
+                         "LearnDiscreteProbability", "LearnRandomNumbers", "LearnNoise", "LearnCorrelation",
+                         "LearnLeastSquares", "LearnLSOutliers", "LearnPower", "AppleAboutTavrin"};
+    // The demonstrations stand disabled until their windows are part of the program.
+    QStringList enabled = namesOfEnabled(*frame.Bar());
+    for (const QString& name : enabled) EXPECT_TRUE(expected.contains(name)) << name.toStdString();
+    for (const char* name : {"FileOpen", "FileQuit", "AppleAboutTavrin"}) EXPECT_TRUE(Item(name).isEnabled()) << name;
+    for (const char* name : {"EditPaste", "EditSlice", "EditOrder", "EditConfidence", "Confidence1",
+                             "LearnSamplingVariability", "LearnLargeNumbers", "FileClose", "EditCopy"})
+        EXPECT_FALSE(Item(name).isEnabled()) << name;
+
+    // Paste follows the clipboard.
+    SetClipboard(QStringLiteral("x\n1\n"));
+    EXPECT_TRUE(Enabled("EditPaste"));
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(Enabled("EditPaste"));
+}
+
+TEST_F(MenuBar, RefreshesWhenAMenuOpensAndWhenTheClipboardChanges)
+{
+    EXPECT_FALSE(Item("EditPaste").isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("x\n1\n"));
+    EXPECT_TRUE(Item("EditPaste").isEnabled());
+    Item("EditPaste").setEnabled(false);
+    emit frame.Bar()->Submenu("UntitledMenu13")->aboutToShow();
+    EXPECT_TRUE(Item("EditPaste").isEnabled());
+}

@@ -1,0 +1,204 @@
+#include "AppHarness.h"
+
+#include "app/AboutWindow.h"
+#include "app/LicenseWindow.h"
+#include "app/LogWindow.h"
+#include "data/ChildWindow.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+template <class Window>
+QList<Window*> openWindows(MainFrame& frame)
+{
+    QList<Window*> windows;
+    for (QWidget* w : frame.DocumentsFrontToBack())
+        if (auto* window = qobject_cast<Window*>(w); window && window->isVisible()) windows << window;
+    return windows;
+}
+
+void click(QWidget* widget, QPoint at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &press);
+}
+
+// A child window that closes itself while opening, as a window does without a front data
+// window or without memory for its plot.
+class FailingChild : public ChildWindow {
+public:
+    FailingChild()
+    {
+        TakeFrontDataWindow();
+        close();
+    }
+};
+
+class PlainChild : public ChildWindow {
+public:
+    PlainChild()
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        TakeFrontDataWindow();
+        AppServices::Current().ShowDocumentWindow(this);
+    }
+};
+
+} // namespace
+
+using Windows = AppHarness;
+
+TEST_F(Windows, AboutOpensAndAClickOpensALicenceWithBoldHeadings)
+{
+    app.Dispatch(QStringLiteral("AppleAboutTavrin"));
+    app.Dispatch(QStringLiteral("AppleAboutTavrin"));
+    ASSERT_EQ(openWindows<AboutWindow>(frame).size(), 2);
+    AboutWindow* about = openWindows<AboutWindow>(frame).first();
+    EXPECT_EQ(about->windowTitle(), QStringLiteral("About Tavrin"));
+    EXPECT_EQ(about->size(), QSize(360, 300));
+    EXPECT_FALSE(about->findChild<QLabel*>(QStringLiteral("ImageWell1"))->pixmap().isNull());
+    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("StaticText1"))->text(), QStringLiteral("Tavrin"));
+    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("StaticText5"))->text(), QStringLiteral("v4.0.2"));
+    // No home page is set in this build, so no link is shown.
+    EXPECT_EQ(HomePage().isEmpty(), about->StaticText6() == nullptr);
+    // Nothing was put on the clipboard.
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    EXPECT_TRUE(!clipboard || !clipboard->hasImage());
+
+    click(about, QPoint(200, 100));
+    click(about->findChild<QLabel*>(QStringLiteral("StaticText3")), QPoint(5, 5));
+    const QList<LicenseWindow*> licences = openWindows<LicenseWindow>(frame);
+    ASSERT_EQ(licences.size(), 2);
+    LicenseWindow* licence = licences.first();
+    EXPECT_EQ(licence->windowTitle(), QStringLiteral("Tavrin 4.0 License"));
+    EXPECT_EQ(licence->size(), QSize(600, 500));
+    EXPECT_TRUE(licence->LicenseField()->isReadOnly());
+
+    // Exactly the one-word heading lines are bold, every other line plain.
+    const QTextDocument* text = licence->LicenseField()->document();
+    ASSERT_EQ(text->blockCount(), 24);
+    QStringList bold;
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+        bool allBold = !block.text().isEmpty();
+        bool anyBold = false;
+        for (auto run = block.begin(); !run.atEnd(); ++run) {
+            const bool b = run.fragment().charFormat().fontWeight() >= QFont::Bold;
+            allBold = allBold && b;
+            anyBold = anyBold || b;
+        }
+        if (anyBold) {
+            EXPECT_TRUE(allBold) << block.text().toStdString();
+            bold << block.text();
+        }
+        if (!block.text().contains(u' ') && !block.text().isEmpty()) {
+            EXPECT_TRUE(allBold) << block.text().toStdString();
+        }
+    }
+    EXPECT_EQ(bold, (QStringList{"Licence", "Copyright", "Warranty", "Support"}));
+
+    // File > Close closes the licence window in front and nothing else.
+    frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(licence->parentWidget()));
+    EXPECT_TRUE(Enabled("FileClose"));
+    app.Dispatch(QStringLiteral("FileClose"));
+    EXPECT_EQ(openWindows<LicenseWindow>(frame).size(), 1);
+    EXPECT_EQ(openWindows<AboutWindow>(frame).size(), 2);
+}
+
+TEST_F(Windows, AboutWithOptionHeldStillOpensOneWindow)
+{
+    keys.Held.Option = true;
+    app.Dispatch(QStringLiteral("AppleAboutTavrin"));
+    EXPECT_EQ(Documents(), 1);
+}
+
+TEST_F(Windows, LogEntriesCarryTheSecondsSinceThePreviousOne)
+{
+    Platform::ManualClock clock;
+    clock.Now = 5e6;
+    Platform::ScopedInstall<Platform::LogSink> sink(&app);
+    Platform::ShowLog("Data not specified for point");
+    LogWindow* log = app.DebugLog();
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->windowTitle(), QStringLiteral("Log"));
+    clock.Now += 250000;
+    app.ShowLog(QStringLiteral("Data not specified for point"));
+    clock.Now += 2500000;
+    app.ShowLog(QStringLiteral("Data not specified for point"));
+    clock.Now += 1000000;
+    app.ShowLog(QStringLiteral("again"));
+    EXPECT_EQ(log->LogField()->toPlainText(),
+              QStringLiteral("Data not specified for point\nData not specified for point (.25)\n"
+                             "Data not specified for point (2.5)\nagain (1)\n"));
+
+    // An entry goes where the insertion point stands, replacing the selection.
+    QTextCursor cursor = log->LogField()->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    log->LogField()->setTextCursor(cursor);
+    clock.Now += 1500;
+    app.ShowLog(QStringLiteral("X"));
+    EXPECT_TRUE(log->LogField()->toPlainText().startsWith(QStringLiteral("X (.002)\n not specified")));
+
+    // A closed log window is not written into; the next entry opens a new one.
+    log->close();
+    app.ShowLog(QStringLiteral("later"));
+    ASSERT_NE(app.DebugLog(), log);
+    EXPECT_EQ(app.DebugLog()->LogField()->toPlainText(), QStringLiteral("later\n"));
+    app.DebugLog()->close();
+}
+
+TEST_F(Windows, ChildWindowsAreNumberedPerDataWindow)
+{
+    DataWindow* a = PasteTable(QStringLiteral("X\n1\n"));
+    auto make = [] { return new PlainChild(); };
+    app.OpenChildWindow(make);
+    app.OpenChildWindow(make);
+    ASSERT_EQ(UBound(a->Children), 2);
+    EXPECT_EQ(a->Children[2]->ChildID, 2);
+    EXPECT_TRUE(a->UpdateChild[1] && a->UpdateChild[2]);
+    a->Children[1]->close();
+    app.OpenChildWindow(make);
+    EXPECT_EQ(a->Children[3]->ChildID, 3);
+
+    DataWindow* b = PasteTable(QStringLiteral("Y\n1\n"));
+    app.OpenChildWindow(make);
+    EXPECT_EQ(UBound(b->Children), 1);
+    EXPECT_EQ(b->Children[1]->ChildID, 1);
+    EXPECT_EQ(b->Children[1]->DataSet, b);
+    EXPECT_TRUE(messages.Sentences.empty());
+
+    // Bringing a child of a to the front makes a the front data window.
+    frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->Children[2]->parentWidget()));
+    EXPECT_EQ(Front(), a);
+}
+
+TEST_F(Windows, AWindowThatClosesWhileOpeningIsNotRegistered)
+{
+    DataWindow* a = PasteTable(QStringLiteral("X\n1\n"));
+    app.OpenChildWindow([] { return new FailingChild(); });
+    EXPECT_EQ(UBound(a->Children), 0);
+    EXPECT_EQ(UBound(a->UpdateChild), 0);
+    // It is not shown as a sheet either.
+    app.OpenSheet([] { return new FailingChild(); }, false);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(dynamic_cast<FailingChild*>(top) && top->isVisible());
+    EXPECT_TRUE(messages.Sentences.empty());
+}
+
+TEST_F(Windows, CreateWindowWithoutFrontDataWindowDiscardsTheChild)
+{
+    QPointer<ChildWindow> orphan = new PlainChild();
+    EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not get front data window."});
+    app.CreateWindow(orphan);
+    EXPECT_EQ(messages.Sentences.back(), "Could not create window.");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(orphan.isNull());
+    app.CreateWindow(nullptr);
+    EXPECT_EQ(messages.Sentences.size(), 3u);
+}

@@ -1,0 +1,107 @@
+// The naming window and the derived-data commands, and the front-window role.
+#include "DataFixture.h"
+
+#include "data/CutWindow.h"
+#include "data/NamingWindow.h"
+#include "data/SheetModel.h"
+#include "numerics/Arrays.h"
+#include "platform/TestDoubles.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+using DataTest::Load;
+
+namespace {
+
+TEST(Naming, ZeroPaddedNames)
+{
+    EXPECT_EQ(DerivedData::Name("Obs", 1, 10), "Obs1");
+    EXPECT_EQ(DerivedData::Name("Obs", 10, 10), "Obs10");
+    EXPECT_EQ(DerivedData::Name("Obs", 1, 11), "Obs01");
+    EXPECT_EQ(DerivedData::Name("", 100, 100), "100");
+    EXPECT_EQ(DerivedData::Name("", 99, 100), "99");
+    EXPECT_EQ(DerivedData::Name("", 7, 1000), "007");
+}
+
+TEST(Naming, CreateWritesTheNameColumnOnceByName)
+{
+    auto data = Load("V\n1\n2\n3");
+    AppServices::Current().SetFrontDataWindow(data.get());
+    for (int run = 0; run < 2; ++run) {
+        auto* naming = new NamingWindow();
+        naming->PrefixField->setText(run == 0 ? "Obs" : "P");
+        naming->CreateButton_Action();
+    }
+    EXPECT_EQ(data->Sheet->ColumnCount(), 2);
+    EXPECT_EQ(data->Sheet->Cell(2, 1), "P3");
+    EXPECT_EQ(data->CategoricalID("Name"), 1);
+    EXPECT_FALSE(data->Sheet->Editable(1));
+}
+
+TEST(Naming, NoFrontDataWindowTouchesNothing)
+{
+    Platform::RecordingMessageBox messages;
+    AppServices::Current().SetFrontDataWindow(nullptr);
+    auto* naming = new NamingWindow();
+    EXPECT_FALSE(naming->DataSet);
+    ASSERT_EQ(messages.Sentences, std::vector<std::string>({"Could not get front data window."}));
+    naming->CreateButton_Action();
+}
+
+TEST(Derived, ObservationColumnAndDifferences)
+{
+    auto data = Load("X\tT\tY\n1\ta\t2\n4\tb\t*\n9\tc\t5");
+    data->_EditObservation_Action();
+    data->_EditObservation_Action();
+    EXPECT_EQ(data->Sheet->Heading(3), "Observation");
+    EXPECT_EQ(data->Sheet->Heading(4), "Observation");
+    EXPECT_EQ(data->Sheet->Cell(2, 3), "3");
+    data->setWindowTitle("d.txt");
+    data->_EditDifferences_Action();
+    DataWindow* differences = AppServices::Current().FrontDataWindow();
+    ASSERT_NE(differences, data.get());
+    EXPECT_EQ(differences->windowTitle(), "Differences d.txt");
+    EXPECT_EQ(differences->Sheet->Heading(0), "X");
+    EXPECT_EQ(differences->Sheet->Cell(0, 0), "3");
+    EXPECT_EQ(differences->Sheet->Cell(1, 0), "5");
+    EXPECT_EQ(differences->Sheet->Cell(0, 1), "-2");
+    EXPECT_EQ(differences->Observations, 2);
+    EXPECT_EQ(differences->OriginalVariables, 0);
+    delete differences;
+}
+
+TEST(Derived, SliceCopyHoldsTheTickedRows)
+{
+    auto data = Load("G\tV\na\t1\nb\t2\na\t3\n*\t4");
+    data->setWindowTitle("src");
+    AppServices::Current().SetFrontDataWindow(data.get());
+    auto* slice = new CutWindow();
+    slice->ValuesBox->item(0)->setCheckState(Qt::Checked);
+    slice->PushButton1_Action();
+    DataWindow* copy = AppServices::Current().FrontDataWindow();
+    ASSERT_NE(copy, data.get());
+    EXPECT_EQ(copy->windowTitle(), "Slice from src");
+    EXPECT_EQ(copy->Observations, 2);
+    EXPECT_EQ(copy->Sheet->Cell(1, 1), "3");
+    EXPECT_EQ(UBound(copy->Observation), 2);
+    delete copy;
+    slice->close();
+}
+
+TEST(FrontRole, ClosingTheFrontDataWindowHandsTheRoleOver)
+{
+    auto* first = new DataWindow();
+    auto* second = new DataWindow();
+    EXPECT_EQ(AppServices::Current().FrontDataWindow(), second);
+    second->close();
+    EXPECT_NE(AppServices::Current().FrontDataWindow(), second);
+    delete second;
+    delete first;
+    EXPECT_EQ(AppServices::Current().FrontDataWindow(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// Column extraction: complete cases, the slice, transforms, groups and Map.
+#include "DataFixture.h"
+
+#include "data/Extraction.h"
+#include "numerics/Arrays.h"
+
+#include <gtest/gtest.h>
+
+using DataTest::Items;
+using DataTest::Load;
+using namespace Numerics;
+
+namespace {
+
+// X, Y numeric with gaps; G categorical (A most frequent); H with an empty cell.
+const QString Table = "X\tY\tG\tH\n"
+                      "1\t10\tA\tp\n"
+                      "*\t20\tA\tq\n"
+                      "3\t*\tB\tp\n"
+                      "4\t40\tA\t*\n"
+                      "-5\t50\tB\tq\n"
+                      "6\tNA\tA\tp";
+
+class Extraction : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data = Load(Table);
+        x = data->ContinuousID("X");
+        y = data->ContinuousID("Y");
+        g = data->CategoricalID("G");
+        h = data->CategoricalID("H");
+    }
+    std::unique_ptr<DataWindow> data;
+    int x = 0, y = 0, g = 0, h = 0;
+};
+
+TEST_F(Extraction, OneColumnSkipsMissingAndRecordsRows)
+{
+    Doubles values{99, 98};
+    NumericalData(*data, x, values, "");
+    EXPECT_EQ(Items(values), Doubles({1, 3, 4, -5, 6}));
+    EXPECT_EQ(Items(data->Map), Ints({1, 3, 4, 5, 6}));
+    // "NA" does not begin with a number: missing, never 0.
+    NumericalData(*data, y, values, "");
+    EXPECT_EQ(Items(values), Doubles({10, 20, 40, 50}));
+    EXPECT_EQ(Items(data->Map), Ints({1, 2, 4, 5}));
+}
+
+TEST_F(Extraction, PairsAreCompleteCasesAndTransformsDropInvalidRows)
+{
+    Doubles xs, ys;
+    NumericalDataBi(*data, x, y, xs, ys, 0, 77, "", "");
+    EXPECT_EQ(Items(xs), Doubles({1, 4, -5}));
+    EXPECT_EQ(Items(ys), Doubles({10, 40, 50}));
+    EXPECT_EQ(Items(data->Map), Ints({1, 4, 5}));
+    NumericalDataBi(*data, x, y, xs, ys, 0, 0, "Log10", "");
+    EXPECT_EQ(Items(data->Map), Ints({1, 4}));
+    EXPECT_EQ(xs[1], 0.0);
+    NumericalDataBi(*data, x, y, xs, ys, -1, 0, "", "");
+    EXPECT_EQ(UBound(xs), 0);
+    EXPECT_EQ(UBound(data->Map), 0);
+}
+
+TEST_F(Extraction, SliceAndLevelRestrictions)
+{
+    Doubles values;
+    NumericalCut(*data, x, g, data->GroupID(g, "A"), values, "");
+    EXPECT_EQ(Items(values), Doubles({1, 4, 6}));
+    data->Sliced[4] = false;
+    NumericalCut(*data, x, g, data->GroupID(g, "A"), values, "");
+    EXPECT_EQ(Items(values), Doubles({1, 6}));
+    EXPECT_EQ(Items(data->Map), Ints({1, 6}));
+
+    Ints groups;
+    NumericalCutTwoGroups(*data, x, g, 2, 1, values, groups, "Sqrt");
+    EXPECT_EQ(Items(values), Doubles({1, 3, 6}));
+    EXPECT_EQ(Items(groups), Ints({2, 1, 2}));
+}
+
+TEST_F(Extraction, GroupsWithCounts)
+{
+    Doubles values, counts;
+    Ints codes;
+    NumericalDataGroup(*data, x, h, values, codes, counts, "");
+    // Rows 1, 3, 5, 6 have X and H; p is level 1 (3 of them), q level 2.
+    EXPECT_EQ(Items(values), Doubles({1, 3, -5, 6}));
+    EXPECT_EQ(Items(codes), Ints({1, 1, 2, 1}));
+    EXPECT_EQ(Items(counts), Doubles({3, 1}));
+
+    NumericalCutGroup(*data, x, g, 1, h, values, codes, counts);
+    EXPECT_EQ(Items(values), Doubles({1, 4, 6}));
+    EXPECT_EQ(Items(codes), Ints({1, 0, 1}));
+    EXPECT_EQ(Items(counts), Doubles({2, 0}));
+
+    Doubles xs, ys, outX, outY;
+    NumericalDataBiGroup(*data, x, y, h, xs, ys, codes);
+    EXPECT_EQ(Items(data->Map), Ints({1, 5}));
+    NumericalCutBi(xs, ys, codes, 2, outX, outY);
+    EXPECT_EQ(Items(outX), Doubles({-5}));
+    EXPECT_EQ(Items(data->Map), Ints({1, 5}));
+}
+
+TEST_F(Extraction, IndicesOutOfRangeExtractNothing)
+{
+    Doubles values{5}, zs;
+    Ints codes;
+    Doubles counts;
+    for (int bad : {0, -1, 3, 100}) {
+        NumericalData(*data, bad, values, "");
+        EXPECT_EQ(UBound(values), 0) << bad;
+        EXPECT_EQ(UBound(data->Map), 0) << bad;
+        NumericalCut(*data, x, bad, 1, values, "");
+        EXPECT_EQ(UBound(values), 0) << bad;
+        NumericalDataGroup(*data, x, bad, values, codes, counts, "");
+        EXPECT_EQ(UBound(counts), 0) << bad;
+        NumericalDataTri(*data, x, y, bad, values, zs, zs, "", "", "");
+        EXPECT_EQ(UBound(values), 0) << bad;
+    }
+}
+
+TEST_F(Extraction, CellTextsByHeading)
+{
+    EXPECT_EQ(Observation(*data, 3, "g"), "B");
+    EXPECT_EQ(Observation(*data, 3, "Nope"), "");
+    std::vector<QString> labels;
+    GetGroups(*data, "H", labels);
+    EXPECT_EQ(Items(labels), std::vector<QString>({"p", "q"}));
+}
+
+} // namespace

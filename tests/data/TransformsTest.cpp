@@ -1,0 +1,51 @@
+#include "data/Transforms.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace Numerics;
+
+namespace {
+
+TEST(Transforms, ValidityAndValues)
+{
+    struct Case {
+        const char* name;
+        double x;
+        bool okay;
+        double value;
+    };
+    const Case cases[] = {
+        {"None", -3, true, -3},       {"", 2.5, true, 2.5},
+        {"Ln", 0, false, 0},          {"log", -1, false, 0},
+        {"Ln", std::exp(2.0), true, 2}, {"Reciprocal", 0, false, 0},
+        {"Reciprocal", 4, true, 0.25}, {"Square Root", 0, true, 0},
+        {"Sqrt", -1e-9, false, 0},    {"Square", -3, true, 9},
+        {"Cube", -2, true, -8},       {"Cube Root", -8, true, -2},
+        {"Cube Root", 27, true, 3},   {"Exp10", 2, true, 100},
+        {"Unknown", 5, true, 0},
+        // Results that overflow make the row invalid.
+        {"Exp", 1000, false, 0},      {"Square", 1e200, false, 0},
+        {"Exp10", 400, false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TransformOkay(c.name, c.x), c.okay) << c.name << " " << c.x;
+        if (c.okay) EXPECT_NEAR(TransformSingle(c.name, c.x), c.value, 1e-12) << c.name << " " << c.x;
+    }
+}
+
+TEST(Transforms, Log10IsAQuotientOfNaturalLogarithms)
+{
+    EXPECT_EQ(TransformSingle("Log10", 1000), std::log(1000.0) / std::log(10.0));
+    EXPECT_NE(TransformSingle("Log10", 1000), 3.0);
+}
+
+TEST(Transforms, Labels)
+{
+    EXPECT_EQ(TransformLabel("Height", "Log10"), "Log10(Height)");
+    EXPECT_EQ(TransformLabel("Height", "None"), "Height");
+    EXPECT_EQ(TransformLabel("Height", ""), "(Height)");
+}
+
+} // namespace

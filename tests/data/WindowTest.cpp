@@ -1,0 +1,213 @@
+// The data window as the user meets it: edits, children, colouring, legend, slices,
+// sorting by a heading.
+#include "DataFixture.h"
+
+#include "data/CutWindow.h"
+#include "data/DataSheetView.h"
+#include "data/LabelWindow.h"
+#include "data/SheetModel.h"
+#include "numerics/Arrays.h"
+#include "plot/Colours.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListWidget>
+
+#include <gtest/gtest.h>
+
+using DataTest::Items;
+using DataTest::Load;
+
+namespace {
+
+class CountingChild : public ChildWindow {
+public:
+    void UpdateWindow() override { ++Updates; }
+    int Updates = 0;
+};
+
+CountingChild* AddChild(DataWindow& data)
+{
+    auto* child = new CountingChild();
+    child->DataSet = &data;
+    AppServices::Current().SetFrontDataWindow(&data);
+    AppServices::Current().CreateWindow(child);
+    return child;
+}
+
+// Edits a cell as the view's editor commits it.
+void Edit(DataWindow& data, int row, int column, const QString& text)
+{
+    data.Sheet->setData(data.Sheet->index(row, column), text, Qt::EditRole);
+}
+
+TEST(DataWindowEdits, EditsUpdateTheModelAndRaiseFlags)
+{
+    auto data = Load("N\tT\n1\ta\n2\tb\n3\ta");
+    CountingChild* child = AddChild(*data);
+    data->UpdateChild[1] = false;
+    Edit(*data, 1, 0, "word");
+    EXPECT_FALSE(data->Present[1][2]); // a word is missing, not 0
+    Edit(*data, 0, 0, "");
+    EXPECT_FALSE(data->Present[1][1]);
+    EXPECT_EQ(data->Continuous[1][1], 1); // the old value stays behind the flag
+    Edit(*data, 2, 0, "7.5");
+    EXPECT_EQ(data->Continuous[1][3], 7.5);
+    Edit(*data, 1, 1, "a");
+    EXPECT_EQ(data->Groups[1], 1);
+    EXPECT_EQ(Items(data->Code[1]), std::vector<int>({1, 1, 1}));
+    EXPECT_TRUE(data->UpdateChild[1]);
+    EXPECT_TRUE(child->TakeUpdateFlag());
+    EXPECT_FALSE(child->TakeUpdateFlag());
+    delete child;
+}
+
+TEST(DataWindowChildren, ClosedChildrenAreSkipped)
+{
+    auto data = Load("V\n1\n2");
+    CountingChild* first = AddChild(*data);
+    CountingChild* second = AddChild(*data);
+    CountingChild* third = AddChild(*data);
+    EXPECT_EQ(third->ChildID, 3);
+    second->close();
+    delete second;
+    data->ConfidenceLevel = "99%";
+    data->UpdateChildren();
+    EXPECT_EQ(first->Updates, 1);
+    EXPECT_EQ(third->Updates, 1);
+    EXPECT_EQ(UBound(data->Children), 3);
+    EXPECT_EQ(data->Children[2], nullptr);
+    delete first;
+    delete third;
+}
+
+TEST(DataWindowChildren, ConfidenceAlpha)
+{
+    DataWindow data;
+    EXPECT_EQ(data.ConfidenceAlpha(), 1.0 - 95.0 / 100.0);
+    data.ConfidenceLevel = "90%";
+    EXPECT_EQ(data.ConfidenceAlpha(), 1.0 - 90.0 / 100.0);
+    EXPECT_EQ(data.ConfidencePercentage(), "90%");
+}
+
+bool SameColour(Colour a, Colour b) { return a == b; }
+
+TEST(Colouring, ShadesOverTheRangeAndLightOutsideTheSlice)
+{
+    auto data = Load("V\tG\n2\ta\n4\ta\n6\tb\n*\ta");
+    CountingChild* child = AddChild(*data);
+    data->ColourVariable = 1;
+    data->ColourObservations();
+    EXPECT_TRUE(data->Colour && data->Shading);
+    EXPECT_TRUE(SameColour(data->ObservationColour(1), Colour{0, 255, 0}));
+    EXPECT_TRUE(SameColour(data->ObservationColour(2), Colour{0, 0, 0}));
+    EXPECT_TRUE(SameColour(data->ObservationColour(3), Colour{255, 0, 0}));
+    EXPECT_TRUE(SameColour(data->ObservationColour(4), Colour{0, 0, 255}));
+    EXPECT_GE(child->Updates, 1);
+    ASSERT_TRUE(data->ColourLabels);
+    EXPECT_TRUE(data->ColourLabels->Shades);
+    data->Sliced[3] = false;
+    EXPECT_TRUE(SameColour(data->ObservationColour(3), Colour{255, 153, 153}));
+    delete child;
+}
+
+TEST(Colouring, EqualValuesTakeTheMiddleShade)
+{
+    auto data = Load("V\n5\n5\n*");
+    data->ColourVariable = 1;
+    data->ColourObservations();
+    EXPECT_EQ(data->Observation[1].Level, 0.5);
+    EXPECT_EQ(data->Observation[3].Level, -1);
+    EXPECT_EQ(data->ColourLabels->RowTexts().size(), 1u);
+}
+
+TEST(Colouring, ByLevelWithLegendAndClosingTheLegend)
+{
+    auto data = Load("G\nA\nB\nA\nA\n*");
+    data->ColourVariable = 1;
+    data->ColourObservations();
+    EXPECT_FALSE(data->Shading);
+    EXPECT_TRUE(SameColour(data->ObservationColour(1), Numerics::GroupColour(1)));
+    EXPECT_TRUE(SameColour(data->ObservationColour(2), Numerics::GroupColour(2)));
+    EXPECT_TRUE(SameColour(data->ObservationColour(5), Colours::Black));
+    ASSERT_TRUE(data->ColourLabels);
+    EXPECT_EQ(data->ColourLabels->RowTexts(), std::vector<QString>({"A (3)", "B (1)"}));
+    data->ColoursOff();
+    EXPECT_EQ(data->ColourVariable, 0);
+    EXPECT_FALSE(data->Colour);
+    EXPECT_FALSE(data->ColourLabels);
+    // A tag naming no variable of this window colours nothing.
+    data->ColourVariable = 9;
+    data->ColourObservations();
+    EXPECT_EQ(data->ColourVariable, 0);
+    EXPECT_FALSE(data->Colour);
+}
+
+TEST(Slices, TicksRestrictTheObservationsAndUpdateChildrenAtOnce)
+{
+    auto data = Load("Sex\tGroup\nM\ta\nF\ta\nM\tb\n*\tb");
+    CountingChild* child = AddChild(*data);
+    AppServices::Current().SetFrontDataWindow(data.get());
+    auto* sex = new CutWindow();
+    ASSERT_TRUE(sex->Opened());
+    EXPECT_EQ(Items(data->Sliced), std::vector<bool>({false, false, false, false}));
+    const int before = child->Updates;
+    sex->ValuesBox->item(0)->setCheckState(Qt::Checked); // "M"
+    EXPECT_GT(child->Updates, before);
+    EXPECT_EQ(Items(data->Sliced), std::vector<bool>({true, false, true, false}));
+    auto* group = new CutWindow();
+    group->GroupMenu->setCurrentIndex(1);
+    group->ValuesBox->item(0)->setCheckState(Qt::Checked); // "a"
+    EXPECT_EQ(Items(data->Sliced), std::vector<bool>({true, false, false, false}));
+    // Levels are coded inside the slice only.
+    EXPECT_EQ(data->Groups[2], 1);
+    group->close();
+    EXPECT_EQ(Items(data->Sliced), std::vector<bool>({true, false, true, false}));
+    data->SlicesOff();
+    EXPECT_EQ(Items(data->Sliced), std::vector<bool>({true, true, true, true}));
+    delete child;
+}
+
+TEST(Slices, NoFrontDataWindow)
+{
+    AppServices::Current().SetFrontDataWindow(nullptr);
+    auto* slice = new CutWindow();
+    EXPECT_FALSE(slice->Opened());
+}
+
+QStringList ColumnTexts(const DataWindow& data, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < data.Sheet->RowCount(); ++r) texts << data.Sheet->Cell(r, column);
+    return texts;
+}
+
+void ClickHeading(DataWindow& data, int column)
+{
+    emit data.DataBox->horizontalHeader()->sectionClicked(column);
+}
+
+TEST(Sorting, ByNumbersAndByText)
+{
+    auto data = Load("N\tRow\n3\t1\n*\t2\n1\t3\n3\t4\n2\t5\n3\t6");
+    CountingChild* child = AddChild(*data);
+    data->UpdateChild[1] = false;
+    ClickHeading(*data, 0);
+    EXPECT_EQ(ColumnTexts(*data, 1), QStringList({"3", "5", "1", "4", "6", "2"}));
+    EXPECT_TRUE(data->UpdateChild[1]);
+    ClickHeading(*data, 0); // the same heading again: descending
+    EXPECT_EQ(ColumnTexts(*data, 1), QStringList({"2", "6", "4", "1", "5", "3"}));
+    delete child;
+
+    auto fruit = Load("F\tRow\npear\t1\n*\t2\nfig\t3\npear\t4\napple\t5");
+    ClickHeading(*fruit, 0);
+    EXPECT_EQ(ColumnTexts(*fruit, 1), QStringList({"2", "5", "3", "4", "1"}));
+    ClickHeading(*fruit, 0);
+    EXPECT_EQ(ColumnTexts(*fruit, 1), QStringList({"1", "4", "3", "5", "2"}));
+
+    auto ties = Load("N\tRow\n2\t1\n2\t2\n1\t3");
+    ClickHeading(*ties, 0);
+    EXPECT_EQ(ColumnTexts(*ties, 1), QStringList({"3", "2", "1"}));
+}
+
+} // namespace
