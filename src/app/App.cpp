@@ -116,7 +116,10 @@ void App::CreateWindow(ChildWindow* child)
 {
     if (!child || !front_) {
         Platform::ShowMessage("Could not create window.");
-        if (child) child->close();
+        if (child) {
+            child->close();
+            child->deleteLater();
+        }
         return;
     }
     front_->Children.emplace_back(child);

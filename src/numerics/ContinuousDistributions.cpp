@@ -8,11 +8,14 @@ namespace Numerics {
 namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
-constexpr int MaxIterations = 100;   // series and continued fractions
-constexpr double Tolerance = 1e-6;   // their relative stopping test
-constexpr double BracketWidth = 5e-6; // the inverses stop on a bracket this narrow
+// Series and continued fractions run to full double precision: a looser stopping test moves
+// printed quantiles by a unit in their last digit.
+constexpr int MaxIterations = 1000;
+constexpr double Tolerance = 1e-15;
+// The inverses stop on a bracket this narrow, relative to its upper end (absolute below 1).
+constexpr double BracketWidth = 1e-12;
 // Doubling from 1 passes the largest double after 1024 steps, and halving a finite bracket
-// down to 5e-6 takes fewer than 1100 steps: every search loop is held below these counts.
+// to that width takes fewer than 1100 steps: every search loop is held below these counts.
 constexpr int MaxBracketSteps = 1100;
 constexpr int MaxBisections = 1100;
 // The t inverse steps by units up to here before it starts doubling.
@@ -30,7 +33,7 @@ template <class Tail>
 double Bisect(const Tail& upperTail, double p, double lo, double hi)
 {
     if (std::isinf(hi)) return hi; // the quantile lies beyond the largest double
-    for (int step = 0; step < MaxBisections && hi - lo > BracketWidth; ++step) {
+    for (int step = 0; step < MaxBisections && hi - lo > BracketWidth * std::fmax(1.0, hi); ++step) {
         const double mid = (lo + hi) / 2;
         if (upperTail(mid) > p) lo = mid;
         else hi = mid;

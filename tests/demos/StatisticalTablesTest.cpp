@@ -9,12 +9,21 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
 namespace {
 
-using StatisticalTables::TableText;
+// Each table is computed once for the whole test program: the studentized range table
+// takes seconds in the sanitizer build.
+const std::string& TableText(const std::string& key)
+{
+    static std::map<std::string, std::string> texts;
+    auto found = texts.find(key);
+    if (found == texts.end()) found = texts.emplace(key, StatisticalTables::TableText(key)).first;
+    return found->second;
+}
 
 std::vector<std::string> Lines(const std::string& text)
 {

@@ -78,8 +78,11 @@ fp <- c(".100",".050",".010",".001")
 grouped("F", "$n$", "$d$ & $p$ ", 1:9, 2:30, function(g) fp,
         function(d, i) bymag(qf(as.numeric(fp[i]), 1:9, d, lower.tail = FALSE), 100, 10, 1))
 qp <- c(".05",".01")
+# R's qtukey loses digits at small degrees of freedom; the quantiles come from a direct
+# numerical integration (studentized_range.R, run once; its output is kept as a fixture).
+sq <- read.table(file.path(out, "studentized-range-quantiles.txt"), col.names = c("d", "p", "k", "q"))
 grouped("Q", "$n$", "$d$ & $p$ ", 2:10, 2:30, function(g) qp,
-        function(d, i) bymag(qtukey(as.numeric(qp[i]), 2:10, d, lower.tail = FALSE), 100, 10, 1))
+        function(d, i) bymag(sq$q[sq$d == d & abs(sq$p - as.numeric(qp[i])) < 1e-9][order(sq$k[sq$d == d & abs(sq$p - as.numeric(qp[i])) < 1e-9])], 100, 10, 1))
 bp <- c(".01",".05",".10",".15",".20",".25",".30",".40",".50")
 point <- function(x, n, p) choose(n, x) * p^x * (1 - p)^(n - x)
 blank <- function(s) keep(ifelse(s == ".000", "", s), s)

@@ -1,6 +1,8 @@
 # Accurate upper quantiles of the studentized range by direct numerical integration, for
 # the reference text of the studentized range table (R's own ptukey/qtukey lose accuracy
-# at small error degrees of freedom). Prints "d p k q" lines.
+# at small error degrees of freedom). Prints "d p k q" lines; kept as
+# tests/fixtures/tables/studentized-range-quantiles.txt (below a comment line). It takes about
+# half an hour.
 W <- function(w, k) {  # P(range of k standard normals <= w)
   sapply(w, function(wi) if (wi <= 0) 0 else
     k * integrate(function(z) dnorm(z) * pmax(pnorm(z) - pnorm(z - wi), 0)^(k - 1),

@@ -1,0 +1,200 @@
+// The statistics window's tables on R's iris and mtcars data sets against values frozen from
+// R (tests/fixtures/analyses/make-stats-reference.R): each frozen value, written with the
+// program's number text for its row, must read exactly as the window's cell.
+#include "analyses/NumericalSummaries.h"
+#include "numerics/StringRoutines.h"
+
+#include "StatsWindowHarness.h"
+
+#include <QFile>
+
+#include <map>
+
+using AnalysesTest::StatsWindowTest;
+
+namespace {
+
+struct Frozen {
+    QString Column;
+    QString Row;
+    QString Kind;
+    double Value;
+};
+
+std::map<QString, std::vector<Frozen>> ReadReference()
+{
+    std::map<QString, std::vector<Frozen>> cases;
+    QFile file(AnalysesTest::FixturePath("stats-reference.txt"));
+    if (!file.open(QIODevice::ReadOnly)) return cases;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(u'\t');
+        if (f.size() == 5) cases[f[0]].push_back({f[1], f[2], f[3], f[4].toDouble()});
+    }
+    return cases;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The text the window writes for a frozen value, by its kind. Location and spread rows take
+// their decimals from the column's own frozen count and standard deviation.
+QString Expected(const Frozen& cell, const std::vector<Frozen>& column)
+{
+    if (cell.Kind == u"int") return QString::number(cell.Value, 'f', 0);
+    if (cell.Kind == u"value" || cell.Kind == u"spread") {
+        double n = 0, sd = 0;
+        for (const Frozen& other : column) {
+            if (other.Column != cell.Column) continue;
+            if (other.Row == u"n") n = other.Value;
+            if (other.Row == u"St Dev") sd = other.Value;
+        }
+        std::string mask = Numerics::FormatString(Stats::SummaryDecimals(static_cast<int>(n), sd));
+        if (cell.Kind == u"spread") mask += "0";
+        return Q(StringRoutines::Format(cell.Value, mask));
+    }
+    if (cell.Kind == u"sig4" || cell.Kind == u"odds") return Q(StringRoutines::EasySigFigs(cell.Value));
+    if (cell.Kind == u"corr") return Q(StringRoutines::Format(cell.Value, "+0.0000;-0.0000;0.0000"));
+    if (cell.Kind == u"se") return Q(StringRoutines::Format(cell.Value, "0.0000"));
+    if (cell.Kind == u"t") return Q(StringRoutines::TValue(cell.Value));
+    if (cell.Kind == u"p") return Q(Numerics::PValueTable(cell.Value));
+    if (cell.Kind == u"prop") return Q(Numerics::PValue(cell.Value));
+    return QStringLiteral("unknown kind ") + cell.Kind;
+}
+
+// How the window is set for one frozen table.
+struct Setting {
+    const char* Case;
+    const char* File;
+    const char* Variable;
+    const char* By;
+    int Show;        // item of the Show popup
+    int Within;      // item of the proportions popup
+    int Method;      // item of the method popup
+    const char* AsCategorical;   // a variable switched to categorical, or ""
+    const char* NotContinuous;   // a variable switched off as continuous, or ""
+};
+
+const Setting settings[] = {
+    {"iris-SepalLength", "iris.txt", "Sepal.Length", "None", 0, 0, 1, "", ""},
+    {"iris-SepalLength-Species", "iris.txt", "Sepal.Length", "Species", 0, 0, 1, "", ""},
+    {"mtcars-mpg-cyl", "mtcars.txt", "mpg", "cyl", 0, 0, 1, "", "cyl"},
+    {"mtcars-qsec", "mtcars.txt", "qsec", "None", 0, 0, 1, "", ""},
+    {"iris-SepalLength-PetalLength-Covariance", "iris.txt", "Sepal.Length", "Petal.Length", 0, 0, 0, "", ""},
+    {"iris-SepalLength-PetalLength-Pearson", "iris.txt", "Sepal.Length", "Petal.Length", 0, 0, 1, "", ""},
+    {"iris-SepalLength-PetalLength-Spearman", "iris.txt", "Sepal.Length", "Petal.Length", 0, 0, 2, "", ""},
+    {"iris-SepalLength-PetalLength-Repeatability", "iris.txt", "Sepal.Length", "Petal.Length", 0, 0, 3, "", ""},
+    {"mtcars-mpg-wt-Covariance", "mtcars.txt", "mpg", "wt", 0, 0, 0, "", ""},
+    {"mtcars-mpg-wt-Pearson", "mtcars.txt", "mpg", "wt", 0, 0, 1, "", ""},
+    {"mtcars-mpg-wt-Spearman", "mtcars.txt", "mpg", "wt", 0, 0, 2, "", ""},
+    {"mtcars-mpg-wt-Repeatability", "mtcars.txt", "mpg", "wt", 0, 0, 3, "", ""},
+    {"mtcars-gear-Count", "mtcars.txt", "gear", "None", 0, 0, 1, "gear", ""},
+    {"mtcars-gear-Proportion", "mtcars.txt", "gear", "None", 1, 0, 1, "gear", ""},
+    {"mtcars-gear-Odds", "mtcars.txt", "gear", "None", 2, 0, 1, "gear", ""},
+    {"mtcars-gear-am-Count", "mtcars.txt", "gear", "am", 0, 0, 1, "gear", "am"},
+    {"mtcars-gear-am-Proportion-Total", "mtcars.txt", "gear", "am", 1, 0, 1, "gear", "am"},
+    {"mtcars-gear-am-Proportion-Variable", "mtcars.txt", "gear", "am", 1, 1, 1, "gear", "am"},
+    {"mtcars-gear-am-Proportion-By", "mtcars.txt", "gear", "am", 1, 2, 1, "gear", "am"},
+    {"mtcars-gear-am-Odds-Variable", "mtcars.txt", "gear", "am", 2, 1, 1, "gear", "am"},
+    {"iris-Species-SepalLength-Count", "iris.txt", "Species", "Sepal.Length", 0, 0, 1, "", ""},
+    {"iris-Species-SepalLength-Proportion-Total", "iris.txt", "Species", "Sepal.Length", 1, 0, 1, "", ""},
+    {"iris-Species-SepalLength-Proportion-Variable", "iris.txt", "Species", "Sepal.Length", 1, 1, 1, "", ""},
+    {"iris-Species-SepalLength-Proportion-By", "iris.txt", "Species", "Sepal.Length", 1, 2, 1, "", ""},
+    {"iris-Species-SepalLength-Odds-Variable", "iris.txt", "Species", "Sepal.Length", 2, 1, 1, "", ""},
+};
+
+class StatsReference : public StatsWindowTest, public ::testing::WithParamInterface<Setting> {
+protected:
+    void OpenAs(const Setting& s)
+    {
+        auto window = AnalysesTest::DataFromFixture(s.File);
+        if (*s.AsCategorical) window->TreatAsCategorical[static_cast<std::size_t>(window->CategoricalID(s.AsCategorical))] = true;
+        if (*s.NotContinuous) window->TreatAsContinuous[static_cast<std::size_t>(window->ContinuousID(s.NotContinuous))] = false;
+        Open(std::move(window));
+        Choose(stats->VariableMenu, s.Variable);
+        Choose(stats->GroupMenu, s.By);
+        stats->ShowMenu->setCurrentIndex(s.Show);
+        stats->ProportionsMenu->setCurrentIndex(s.Within);
+        stats->MethodMenu->setCurrentIndex(s.Method);
+    }
+
+    // The list box column of a frozen column label: 1 for a table without column labels.
+    int ColumnOf(const QString& label) const
+    {
+        if (label.isEmpty()) return 1;
+        for (int c = 1; c < stats->StatsBox->columnCount(); ++c)
+            if (Cell(0, c) == label) return c;
+        return -1;
+    }
+    int RowOf(const QString& label) const
+    {
+        for (int r = 1; r < stats->StatsBox->rowCount(); ++r)
+            if (Cell(r, 0) == label) return r;
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_P(StatsReference, CellsAgreeWithRToThePrintedDigits)
+{
+    static const std::map<QString, std::vector<Frozen>> reference = ReadReference();
+    const Setting& s = GetParam();
+    const auto found = reference.find(QString::fromLatin1(s.Case));
+    ASSERT_NE(found, reference.end()) << s.Case;
+    OpenAs(s);
+    for (const Frozen& cell : found->second) {
+        const int r = RowOf(cell.Row);
+        const int c = ColumnOf(cell.Column);
+        ASSERT_GE(r, 1) << cell.Row.toStdString();
+        ASSERT_GE(c, 1) << cell.Column.toStdString();
+        EXPECT_EQ(Cell(r, c), Expected(cell, found->second))
+            << s.Case << " row " << cell.Row.toStdString() << " column " << cell.Column.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(IrisAndMtcars, StatsReference, ::testing::ValuesIn(settings),
+                         [](const ::testing::TestParamInfo<Setting>& info) {
+                             std::string name = info.param.Case;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+// The orders of rows and columns, which the frozen cells do not fix.
+TEST_F(StatsWindowTest, ColumnsAndRowsComeInTheirOrders)
+{
+    Open(AnalysesTest::DataFromFixture("iris.txt"));
+    Choose(stats->GroupMenu, "Species");
+    // Largest mean first.
+    EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"virginica", "versicolor", "setosa"}));
+    EXPECT_EQ(RowLabels(), (std::vector<std::string>{"n", "Mean", "St Dev", "St Error", "Median", "Q1", "Q3", "IQR",
+                                                     "Min", "Max", "Range", "SSQ", "Skewness", "Kurtosis", "2.5%",
+                                                     "97.5%", "GM"}));
+    EXPECT_EQ(stats->StatsBox->ColumnWidths(), "25%,25%,25%,25%");
+    EXPECT_TRUE(stats->StatsBox->CellBold(0, 1));
+    EXPECT_FALSE(stats->StatsBox->CellBold(1, 0));
+
+    Choose(stats->VariableMenu, "Species");
+    // Quartile groups in their own order; three equal counts from the last level to the first.
+    Choose(stats->GroupMenu, "Sepal.Length");
+    EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"Qtr1", "Qtr2", "Qtr3", "Qtr4"}));
+    const std::vector<QString>& levels = data->Group[static_cast<std::size_t>(data->CategoricalID("Species"))].Name;
+    EXPECT_EQ(RowLabels(), (std::vector<std::string>{levels[3].toStdString(), levels[2].toStdString(), levels[1].toStdString()}));
+    EXPECT_EQ(stats->StatsBox->ColumnWidths(), "120,80,80,80,80");
+}
+
+TEST_F(StatsWindowTest, NumericByVariableOrdersColumnsByTheNumberTheyRead)
+{
+    auto window = AnalysesTest::DataFromFixture("mtcars.txt");
+    window->TreatAsContinuous[static_cast<std::size_t>(window->ContinuousID("cyl"))] = false;
+    window->TreatAsCategorical[static_cast<std::size_t>(window->CategoricalID("gear"))] = true;
+    window->TreatAsContinuous[static_cast<std::size_t>(window->ContinuousID("am"))] = false;
+    Open(std::move(window));
+    Choose(stats->GroupMenu, "cyl");
+    EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"8", "6", "4"}));
+    Choose(stats->VariableMenu, "gear");
+    Choose(stats->GroupMenu, "None");
+    EXPECT_EQ(RowLabels(), (std::vector<std::string>{"3", "4", "5"}));
+    Choose(stats->GroupMenu, "am");
+    EXPECT_EQ(RowLabels(), (std::vector<std::string>{"3", "4", "5"}));
+    EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"0", "1"}));
+}

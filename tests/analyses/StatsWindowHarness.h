@@ -1,0 +1,89 @@
+#pragma once
+// A statistics window opened on a data window, as Summarize > Statistics opens it, with
+// the means to choose popup items and read the list box back.
+#include "analyses/ReportBox.h"
+#include "analyses/StatsWindow.h"
+#include "data/AppServices.h"
+#include "platform/TestDoubles.h"
+
+#include "DataFixtures.h"
+#include "QtPrinting.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace AnalysesTest {
+
+class StatsWindowTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        stats.reset();
+        data.reset();
+    }
+
+    // Makes the data window the front one and opens a statistics window on it.
+    void Open(std::unique_ptr<DataWindow> window)
+    {
+        data = std::move(window);
+        AppServices::Current().SetFrontDataWindow(data.get());
+        stats = std::make_unique<StatsWindow>();
+        AppServices::Current().CreateWindow(stats.get());
+    }
+    void OpenText(const QString& text) { Open(DataFromText(text)); }
+
+    // Selects the item with exactly this text.
+    static void Choose(QComboBox* menu, const QString& text)
+    {
+        const int i = menu->findText(text, Qt::MatchExactly);
+        ASSERT_GE(i, 0) << text.toStdString();
+        menu->setCurrentIndex(i);
+    }
+
+    static std::vector<std::string> Items(const QComboBox* menu)
+    {
+        std::vector<std::string> items;
+        for (int i = 0; i < menu->count(); ++i) items.push_back(menu->itemText(i).toStdString());
+        return items;
+    }
+
+    QString Cell(int row, int column) const { return stats->StatsBox->CellText(row, column); }
+
+    // Every row of the list box, its cells joined by "|".
+    std::vector<std::string> Grid() const
+    {
+        std::vector<std::string> rows;
+        const ReportBox& box = *stats->StatsBox;
+        for (int r = 0; r < box.rowCount(); ++r) {
+            QString row;
+            for (int c = 0; c < box.columnCount(); ++c) row += (c ? QStringLiteral("|") : QString()) + box.CellText(r, c);
+            rows.push_back(row.toStdString());
+        }
+        return rows;
+    }
+
+    // Column 0 of rows 1 and up, or row 0 of columns 1 and up.
+    std::vector<std::string> RowLabels() const
+    {
+        std::vector<std::string> labels;
+        for (int r = 1; r < stats->StatsBox->rowCount(); ++r) labels.push_back(Cell(r, 0).toStdString());
+        return labels;
+    }
+    std::vector<std::string> ColumnLabels() const
+    {
+        std::vector<std::string> labels;
+        for (int c = 1; c < stats->StatsBox->columnCount(); ++c) labels.push_back(Cell(0, c).toStdString());
+        return labels;
+    }
+
+    Platform::RecordingMessageBox messages;
+    std::unique_ptr<DataWindow> data;
+    std::unique_ptr<StatsWindow> stats;
+};
+
+} // namespace AnalysesTest
