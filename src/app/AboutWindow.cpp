@@ -58,7 +58,9 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(360, 300);
 
-    const QFont small = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+    // The small system font of the texts: a size below the general font's.
+    QFont small = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    small.setPointSize(8);
     QFont version = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     version.setPointSize(10);
     QFont product = version;
@@ -66,13 +68,12 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent)
     product.setBold(true);
 
     staticText(this, "StaticText2",
-               QStringLiteral("2026 The Tavrin developers\n\nA program for teaching statistics\n"
-                              "and for exploring small data sets,\nmade freely available.\n\n"
-                              "Reports and ideas are welcome."),
+               QStringLiteral("2026 The Tavrin developers\n\nSoftware for teaching statistics\n"
+                              "and for exploring small data sets.\n\nComments are welcome."),
                QRect(111, 159, 229, 95), Qt::AlignLeft, small);
     staticText(this, "StaticText3",
-               QStringLiteral("Tavrin is free of charge for teaching, study and research.\n\n"
-                              "You may copy and give it away unchanged.\n\n"
+               QStringLiteral("Free for teaching, study and research.\n\n"
+                              "You may copy it and give it away unchanged.\n\n"
                               "It comes without any warranty.\n\n"
                               "Click this window for the full licence."),
                QRect(111, 27, 220, 120), Qt::AlignLeft, small);

@@ -30,6 +30,7 @@ QMdiSubWindow* MainFrame::AddDocument(QWidget* window)
                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     QMdiSubWindow* frame = area_->addSubWindow(window, flags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    window->installEventFilter(this);
     if (fixedSize && frame->layout()) frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     frame->show();
     area_->setActiveSubWindow(frame);
@@ -49,6 +50,21 @@ QWidget* MainFrame::FrontDocument() const
 {
     QMdiSubWindow* frame = area_->currentSubWindow();
     return frame ? frame->widget() : nullptr;
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // An accepted close event is followed at once by the window hiding itself; a hiding
+    // with no close before it (the frame being minimised) leaves the frame alone.
+    // Closes nest (a data window closes its children while it closes), hence a set.
+    if (event->type() == QEvent::Close) {
+        closing_.insert(watched);
+    } else if (event->type() == QEvent::Show) {
+        closing_.remove(watched);
+    } else if (event->type() == QEvent::Hide && closing_.remove(watched)) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget())) frame->close();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainFrame::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 // The application frame: the shared menu bar over an MDI area that holds every document
 // window. It is maximised at start and opens nothing else.
 #include <QMainWindow>
+#include <QSet>
 
 class Menu;
 class QMdiArea;
@@ -24,8 +25,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A document window that closes itself takes its frame along.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QMdiArea* area_;
     Menu* menu_;
+    QSet<QObject*> closing_; // document windows between their close event and their hiding
 };

@@ -1,5 +1,6 @@
 #include "app/WindowCommands.h"
 
+#include "analyses/StatsWindow.h"
 #include "data/ChildWindow.h"
 #include "data/DataWindow.h" // before CutWindow.h, whose inline code needs the complete type
 #include "data/CutWindow.h"
@@ -19,7 +20,7 @@ const std::vector<Command<ChildWindow>>& Children()
         {"VisualiseLogisticPlot", {}},
         {"VisualiseTimePlot", {}},
         {"VisualiseCircularPlot", {}},
-        {"SummariseStatistics", {}},
+        {"SummariseStatistics", [] { return new StatsWindow(); }},
         {"SummarisePCA", {}},
         {"SummariseCorrespondence", {}},
         {"AnalyseCategorical", {}},

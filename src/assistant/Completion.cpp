@@ -159,10 +159,27 @@ bool Equations::Deduce()
     return changed;
 }
 
+// A completion started from outside any proof gets a budget of its own, which the proofs of
+// its inequation deduction share; inside a proof the proof's budget is used.
 void Equations::KnuthBendixAll(bool deduceInequations)
 {
     Reductions = 0;
     RewriteBoundReached = false;
+    const bool ownBudget = Budget == nullptr;
+    if (ownBudget) Budget = std::make_shared<CompletionBudget>();
+    RunCompletion(deduceInequations);
+    if (ownBudget) Budget.reset();
+}
+
+void Equations::EndUnfinished()
+{
+    if (Budget && Budget->MessageShown) return;
+    if (Budget) Budget->MessageShown = true;
+    Platform::ShowMessage("Possibly unbounded");
+}
+
+void Equations::RunCompletion(bool deduceInequations)
+{
     const int entryCount = Number();
     Orient();
     for (int cycle = 1;; ++cycle) {
@@ -178,7 +195,7 @@ void Equations::KnuthBendixAll(bool deduceInequations)
         // Growth past four times the entry count, a rewriting that ran into its bound and
         // a cycle count past its bound all end the run the same way: unfinished.
         if (Number() > 4 * entryCount || RewriteBoundReached || cycle >= MaxCompletionCycles) {
-            Platform::ShowMessage("Possibly unbounded");
+            EndUnfinished();
             return;
         }
         if (!changed) break;
@@ -192,7 +209,7 @@ void Equations::ReduceDeduceU()
     for (int n = Number(); n >= 1; --n) {
         if (Eqn[n]->Equality) continue;
         SkipEquation = n;
-        std::unique_ptr<Equations> proof = MetaRoutines::Prove(*this, *Eqn[n], false, true);
+        std::unique_ptr<Equations> proof = MetaRoutines::ProveWithin(*this, *Eqn[n], false, true, Budget);
         if (proof->Inconsistent) {
             Remove(n);
             continue;

@@ -133,9 +133,11 @@ Terms Equations::Reduce(const Term& term)
             result.Union(rewrites);
             passChanged = changed = true;
             steps += rewrites.Number();
+            if (Budget) Budget->Steps += rewrites.Number();
             for (int p = 1; p <= rewrites.Number(); ++p)
                 if (rewrites.T[p]->Length() > MaxTermLength) bounded = true;
-            if (steps > MaxRewriteSteps || result.Number() > MaxNormalForms) bounded = true;
+            if (steps > MaxRewriteSteps || result.Number() > MaxNormalForms || (Budget && Budget->Spent()))
+                bounded = true;
         }
     }
     if (bounded) RewriteBoundReached = true;

@@ -14,6 +14,16 @@
 
 namespace Assistant {
 
+// The rewriting allowed to one completion together with every proof it starts (and to one
+// proof with every completion and proof inside it): when it is spent, each completion under
+// it ends unfinished, as on unbounded growth. "Possibly unbounded" is shown once per budget.
+struct CompletionBudget {
+    static constexpr long MaxSteps = 400000; // one-step rewrites
+    long Steps = 0;
+    bool MessageShown = false;
+    bool Spent() const { return Steps > MaxSteps; }
+};
+
 class Equations {
 public:
     Equations() = default; // the constructor: no equations, empty lexicon, facts and overlaps
@@ -34,8 +44,10 @@ public:
     DataRules Data;
     // The facts the last completion that ended quietly deduced; null before that.
     std::unique_ptr<DataRules> DeducedData;
-    // Set when a rewriting in the current completion ran into its bound.
+    // Set when a rewriting in the current completion ran into one of its bounds.
     bool RewriteBoundReached = false;
+    // The budget of the completion or proof under way; null outside one.
+    std::shared_ptr<CompletionBudget> Budget;
 
     // Appends one equation per non-empty line holding a sign and two non-empty sides.
     void FromString(std::string_view text);
@@ -63,13 +75,15 @@ public:
     void Remove(int position);
 
     // Bounds that keep any typed input from running without end.
-    static constexpr int MaxRewritePasses = 200;   // passes of one reduction
-    static constexpr int MaxRewriteSteps = 10000;  // one-step rewrites made by one reduction
-    static constexpr int MaxNormalForms = 1000;
-    static constexpr int MaxTermLength = 64;       // words
-    static constexpr int MaxCompletionCycles = 500;
+    static constexpr int MaxRewritePasses = 100;        // passes of one reduction
+    static constexpr int MaxRewriteSteps = 2000;        // one-step rewrites made by one reduction
+    static constexpr int MaxNormalForms = 200;
+    static constexpr int MaxTermLength = 32;            // words
+    static constexpr int MaxCompletionCycles = 200;
 
 private:
+    void RunCompletion(bool deduceInequations);
+    void EndUnfinished();
     bool FactAnswer(const Term& term, Terms& result) const;
     Terms OneStepRewrites(const Term& t) const;
     bool Clash(const Equation& e) const;

@@ -6,6 +6,7 @@
 namespace Assistant {
 class Equation;
 class Equations;
+struct CompletionBudget;
 } // namespace Assistant
 
 namespace MetaRoutines {
@@ -15,5 +16,11 @@ namespace MetaRoutines {
 // only what the beliefs alone do not entail, the negated goal removed when more remains.
 std::unique_ptr<Assistant::Equations> Prove(const Assistant::Equations& beliefs, const Assistant::Equation& goal,
                                             bool deduce, bool prune);
+
+// The same within a given budget, which every completion of the proof and of the proofs it
+// starts shares (a new one when null).
+std::unique_ptr<Assistant::Equations> ProveWithin(const Assistant::Equations& beliefs, const Assistant::Equation& goal,
+                                                  bool deduce, bool prune,
+                                                  std::shared_ptr<Assistant::CompletionBudget> budget);
 
 } // namespace MetaRoutines

@@ -4,6 +4,7 @@
 // its data window's Children; its close clears that entry, so the data window neither
 // updates nor closes it again.
 #include "data/AppServices.h"
+#include "plot/PlotDataWindow.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,7 +12,9 @@
 class DataWindow;
 class PlotClass;
 
-class ChildWindow : public QWidget, public DocumentWindow {
+// A child window is the PlotParent of its plot canvas: the canvas asks it to redraw after a
+// change of point size.
+class ChildWindow : public QWidget, public DocumentWindow, public PlotParent {
     Q_OBJECT
 public:
     explicit ChildWindow(QWidget* parent = nullptr);
@@ -27,7 +30,7 @@ public:
     // Recompute and redraw from the data window's current state. Nothing in the base.
     virtual void UpdateWindow() {}
     // Redraw the plot. Nothing in the base.
-    virtual void DrawPlot() {}
+    void DrawPlot() override {}
 
     // Takes the front data window as DataSet; with none, shows "Could not get front data
     // window." and returns false (the caller then closes the window).

@@ -92,12 +92,16 @@ void DataWindow::ClassifyVariables()
     Values.assign(At(columns) + 1, 0);
     ColumnID.assign(At(columns) + 1, 0);
 
+    // Observations counts the rows as SetObservations last saw them; a cell beyond the
+    // sheet reads as empty.
+    static const QString none;
     for (int c = 1; c <= columns; ++c) {
-        const std::vector<QString>& cells = Sheet->ColumnCells(c - 1);
+        const std::vector<QString>& sheetCells = Sheet->ColumnCells(c - 1);
+        auto cellOf = [&](int j) -> const QString& { return At(j - 1) < sheetCells.size() ? sheetCells[At(j - 1)] : none; };
         if (const int a = categoricalIndex[At(c)]; a > 0) {
             std::vector<QString>& texts = Categorical[At(a)];
             for (int j = 1; j <= Observations; ++j) {
-                texts[At(j)] = cells[At(j - 1)];
+                texts[At(j)] = cellOf(j);
                 if (!texts[At(j)].isEmpty()) ++Values[At(c)];
             }
         }
@@ -107,7 +111,7 @@ void DataWindow::ClassifyVariables()
             double minimum = 0.0;
             double maximum = 0.0;
             for (int j = 1; j <= Observations; ++j) {
-                const QString& cell = cells[At(j - 1)];
+                const QString& cell = cellOf(j);
                 const std::optional<double> value = CellNumbers::LeadingNumber(cell);
                 // A cell that does not begin with a number ("NA", "?") is missing.
                 Present[At(b)][At(j)] = value.has_value();

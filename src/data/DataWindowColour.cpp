@@ -14,6 +14,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 void DataWindow::ColourObservations()
 {
+    const int observations = std::min(Observations, UBound(Observation));
     // A colouring variable that this window does not have colours nothing.
     if (ColourVariable < 0 || ColourVariable > UBound(Variable)) ColourVariable = 0;
     if (ColourVariable == 0) {
@@ -41,7 +42,7 @@ void DataWindow::ColourObservations()
                 }
             }
             const double range = maximum - minimum;
-            for (int j = 1; j <= Observations; ++j) {
+            for (int j = 1; j <= observations; ++j) {
                 double& level = Observation[At(j)].Level;
                 if (!Present[At(d)][At(j)]) level = -1.0;
                 else if (range > 0.0) level = (Continuous[At(d)][At(j)] - minimum) / range;
@@ -51,7 +52,7 @@ void DataWindow::ColourObservations()
         } else {
             Shading = false;
             const int c = CategoricalOfColumn(ColourVariable);
-            for (int j = 1; j <= Observations; ++j)
+            for (int j = 1; j <= observations; ++j)
                 Observation[At(j)].Level = c > 0 ? static_cast<double>(Code[At(c)][At(j)]) : 0.0;
             std::vector<double> counts;
             Numerics::GroupCounts(*this, c, 0, counts);

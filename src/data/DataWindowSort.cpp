@@ -12,7 +12,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 bool DataWindow::DataBox_SortColumn(int column)
 {
-    const int n = Observations;
+    const int n = std::min(Observations, Sheet->RowCount());
     std::vector<int> order(At(n) + 1, 0);
     for (int i = 1; i <= n; ++i) order[At(i)] = i;
     // The kind of comparison follows the sheet, not the model; a column whose kind changed

@@ -92,6 +92,7 @@ QString BraceLines(QString text)
 
 bool Contains(const Marked& m, QChar c)
 {
+    if (m.quoted.empty()) return m.chars.contains(c);
     for (qsizetype i = 0; i < m.Size(); ++i)
         if (m.Plain(i, c)) return true;
     return false;
@@ -116,6 +117,16 @@ void Split(const Marked& m, Span s, QChar at, std::vector<Span>& parts)
 {
     parts.clear();
     qsizetype begin = s.begin;
+    if (m.quoted.empty()) {
+        // No quoted character: a fast search for each delimiter.
+        const QStringView text(m.chars);
+        for (qsizetype i = text.indexOf(at, begin); i >= 0 && i < s.end; i = text.indexOf(at, begin)) {
+            parts.push_back({begin, i});
+            begin = i + 1;
+        }
+        parts.push_back({begin, s.end});
+        return;
+    }
     for (qsizetype i = s.begin; i < s.end; ++i) {
         if (!m.Plain(i, at)) continue;
         parts.push_back({begin, i});
@@ -185,7 +196,7 @@ Table Read(const QString& text)
         m = std::move(*unquoted);
     } else {
         QString stripped = text;
-        stripped.remove(u'"');
+        if (stripped.contains(u'"')) stripped.remove(u'"');
         m = Plain(braces ? BraceLines(stripped) : stripped);
     }
 

@@ -10,6 +10,7 @@
 #include "QtPrinting.h"
 
 #include <QComboBox>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 

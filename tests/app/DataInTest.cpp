@@ -162,5 +162,8 @@ TEST_F(DataIn, ClosingTheFrontDataWindowPassesTheRole)
     EXPECT_EQ(Front(), c);
     c->close();
     EXPECT_EQ(Front(), nullptr);
+    // The closed windows took their frames along.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Documents(), 0);
     EXPECT_FALSE(Enabled("EditConfidence"));
 }

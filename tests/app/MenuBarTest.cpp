@@ -63,6 +63,14 @@ TEST_F(MenuBar, StartsWithTheFullBarAndNoWindow)
     for (QAction* action : bar.NamedItems()) seen.insert(action->objectName());
 }
 
+TEST_F(MenuBar, OpeningMaximisesTheFrameAndNothingElse)
+{
+    app.Event_Open();
+    EXPECT_TRUE(frame.isMaximized());
+    EXPECT_EQ(Documents(), 0);
+    EXPECT_EQ(Front(), nullptr);
+}
+
 TEST_F(MenuBar, ShortcutsAreTheMenuCommandKeyAndOneKey)
 {
     const std::pair<const char*, const char*> shortcuts[] = {

@@ -202,3 +202,23 @@ TEST_F(Windows, CreateWindowWithoutFrontDataWindowDiscardsTheChild)
     app.CreateWindow(nullptr);
     EXPECT_EQ(messages.Sentences.size(), 3u);
 }
+
+TEST_F(Windows, StatisticsOpensAChildOfTheFrontDataWindow)
+{
+    DataWindow* a = PasteTable(QStringLiteral("X\tG\n1\ta\n2\tb\n3\ta\n"));
+    ASSERT_TRUE(Enabled("SummariseStatistics"));
+    app.Dispatch(QStringLiteral("SummariseStatistics"));
+    app.Dispatch(QStringLiteral("SummariseStatistics"));
+    ASSERT_EQ(UBound(a->Children), 2);
+    EXPECT_EQ(a->Children[1]->windowTitle(), QStringLiteral("Summary Statistics"));
+    EXPECT_EQ(a->Children[2]->ChildID, 2);
+    // With the statistics window in front, the command still works on its data window.
+    EXPECT_EQ(frame.FrontDocument(), a->Children[2]);
+    app.Dispatch(QStringLiteral("SummariseStatistics"));
+    EXPECT_EQ(UBound(a->Children), 3);
+    // Closing the data window closes its children and leaves no front data window.
+    a->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Front(), nullptr);
+    EXPECT_EQ(Documents(), 0);
+}

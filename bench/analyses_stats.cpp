@@ -1,0 +1,84 @@
+// The statistics window's refresh of one variable by a By variable of 200 levels over
+// 100,000 rows: the seventeen summaries of every level, their column order and the list box
+// filled with 18 x 201 cells. Also the table computation alone, without the list box.
+#include "analyses/ReportBox.h"
+#include "analyses/StatsTables.h"
+#include "analyses/StatsWindow.h"
+#include "data/AppServices.h"
+#include "data/DataWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int Rows = 100000;
+constexpr int Levels = 200;
+
+// Y normal around a level mean, G one of 200 levels; one value in a hundred missing.
+QString DataText()
+{
+    std::mt19937_64 rng(7);
+    std::normal_distribution<double> noise(0, 10);
+    std::uniform_int_distribution<int> level(1, Levels);
+    QString text = QStringLiteral("Y\tG\n");
+    text.reserve(Rows * 16);
+    for (int i = 0; i < Rows; ++i) {
+        const int g = level(rng);
+        const double y = 100 + g * 0.5 + noise(rng);
+        text += (i % 100 == 0 ? QStringLiteral("*") : QString::number(y, 'f', 3)) + u'\t' + QStringLiteral("L%1").arg(g, 3, 10, QLatin1Char('0')) + u'\n';
+    }
+    return text;
+}
+
+struct Fixture {
+    Fixture()
+    {
+        data = std::make_unique<DataWindow>();
+        data->ImportData(DataText());
+        AppServices::Current().SetFrontDataWindow(data.get());
+        stats = std::make_unique<StatsWindow>();
+        stats->GroupMenu->setCurrentIndex(stats->GroupMenu->findText(QStringLiteral("G")));
+    }
+    std::unique_ptr<DataWindow> data;
+    std::unique_ptr<StatsWindow> stats;
+};
+
+Fixture& Shared()
+{
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_RefreshByLevels(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    for (auto _ : state) f.stats->ShowStatistics();
+    state.counters["columns"] = f.stats->StatsBox->columnCount();
+}
+BENCHMARK(BM_RefreshByLevels)->Unit(benchmark::kMillisecond);
+
+void BM_TableByLevels(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    const Stats::Choice choice = f.stats->CurrentChoice();
+    for (auto _ : state) benchmark::DoNotOptimize(Stats::StatisticsTable(*f.data, choice));
+}
+BENCHMARK(BM_TableByLevels)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,270 @@
+// The statistics window's popups, display rules, refreshes, menus and copying.
+#include "data/SheetModel.h"
+
+#include "StatsWindowHarness.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+using AnalysesTest::StatsWindowTest;
+
+namespace {
+
+// Height (numeric), Sex and Eye (text), Weight (numeric).
+const QString kPeople = QStringLiteral(
+    "Height\tSex\tEye\tWeight\n"
+    "150\tF\tblue\t50\n"
+    "160\tF\tbrown\t55\n"
+    "170\tM\tblue\t70\n"
+    "180\tM\tbrown\t80\n"
+    "165\tF\tbrown\t60\n"
+    "175\tM\tgreen\t72\n");
+
+} // namespace
+
+TEST_F(StatsWindowTest, OpensOnTheFirstVariableWithEveryPopupFilled)
+{
+    OpenText(kPeople);
+    EXPECT_EQ(stats->windowTitle(), "Summary Statistics");
+    EXPECT_EQ(Items(stats->VariableMenu), (std::vector<std::string>{"Height", "Sex", "Eye", "Weight"}));
+    EXPECT_EQ(Items(stats->GroupMenu), (std::vector<std::string>{"None", "Height", "Sex", "Eye", "Weight"}));
+    EXPECT_EQ(stats->VariableMenu->currentText(), "Height");
+    EXPECT_EQ(stats->GroupMenu->currentText(), "None");
+    EXPECT_EQ(Items(stats->ProportionsMenu), (std::vector<std::string>{"Total"}));
+    EXPECT_EQ(stats->ShowMenu->currentText(), "Count");
+    EXPECT_EQ(stats->MethodMenu->currentText(), "Pearson");
+    EXPECT_EQ(Cell(1, 0), "n");
+    EXPECT_EQ(Cell(1, 1), "6");
+    EXPECT_EQ(stats->StatsBox->ColumnWidths(), "50%,50%");
+    EXPECT_EQ(data->Children[static_cast<std::size_t>(stats->ChildID)], stats.get());
+}
+
+TEST_F(StatsWindowTest, AFirstVariableNamedObservationIsPassedOver)
+{
+    OpenText(QStringLiteral("Observation\tX\n1\t5\n2\t7\n"));
+    EXPECT_EQ(stats->VariableMenu->currentText(), "X");
+    EXPECT_EQ(stats->GroupMenu->currentText(), "None");
+    stats.reset();
+    OpenText(QStringLiteral("Observation\n1\n2\n"));
+    EXPECT_EQ(stats->VariableMenu->currentText(), "Observation");
+}
+
+TEST_F(StatsWindowTest, DisplayPopupsShowWhereTheyApply)
+{
+    OpenText(kPeople);
+    auto shown = [this] {
+        return std::vector<bool>{!stats->ShowMenu->isHidden(), !stats->ShowText->isHidden(),
+                                 !stats->ProportionsMenu->isHidden(), !stats->ProportionsText->isHidden(),
+                                 !stats->MethodMenu->isHidden()};
+    };
+    struct Case {
+        const char* variable;
+        const char* by;
+        int show;
+        std::vector<bool> shown; // Show, its label, proportions, its label, method
+    };
+    const Case cases[] = {
+        {"Sex", "None", 0, {true, true, false, false, false}},
+        {"Sex", "Eye", 1, {true, true, true, true, false}},
+        {"Sex", "Height", 2, {true, true, true, true, false}},
+        {"Sex", "Height", 0, {true, true, false, false, false}},
+        {"Height", "None", 1, {false, false, false, false, false}},
+        {"Height", "Sex", 1, {false, false, false, false, false}},
+        {"Height", "Weight", 1, {false, false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        Choose(stats->VariableMenu, c.variable);
+        Choose(stats->GroupMenu, c.by);
+        stats->ShowMenu->setCurrentIndex(c.show);
+        EXPECT_EQ(shown(), c.shown) << c.variable << " by " << c.by << " show " << c.show;
+    }
+}
+
+TEST_F(StatsWindowTest, ProportionsPopupFollowsBothVariablesAndFallsBackToTotal)
+{
+    OpenText(kPeople);
+    Choose(stats->VariableMenu, "Sex");
+    stats->ShowMenu->setCurrentIndex(1);
+    EXPECT_EQ(Items(stats->ProportionsMenu), (std::vector<std::string>{"Total"}));
+    Choose(stats->GroupMenu, "Eye");
+    EXPECT_EQ(Items(stats->ProportionsMenu), (std::vector<std::string>{"Total", "Sex", "Eye"}));
+    stats->ProportionsMenu->setCurrentIndex(2);
+    Choose(stats->GroupMenu, "Height");
+    EXPECT_EQ(Items(stats->ProportionsMenu), (std::vector<std::string>{"Total", "Sex", "Height"}));
+    EXPECT_EQ(stats->ProportionsMenu->currentIndex(), 0);
+    // A continuous variable hides the popup and sends it back to Total; Show is kept.
+    stats->ProportionsMenu->setCurrentIndex(1);
+    Choose(stats->VariableMenu, "Weight");
+    EXPECT_EQ(stats->ProportionsMenu->currentIndex(), 0);
+    EXPECT_TRUE(stats->ProportionsMenu->isHidden());
+    Choose(stats->VariableMenu, "Eye");
+    EXPECT_EQ(stats->ShowMenu->currentText(), "Proportion");
+    EXPECT_FALSE(stats->ProportionsMenu->isHidden());
+}
+
+TEST_F(StatsWindowTest, ByTheSameCategoricalVariableEverythingIsOnTheDiagonal)
+{
+    OpenText(kPeople);
+    Choose(stats->VariableMenu, "Eye");
+    Choose(stats->GroupMenu, "Eye");
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|brown|blue|green", "brown|3|0|0", "blue|0|2|0", "green|0|0|1"}));
+}
+
+TEST_F(StatsWindowTest, VariablesNamedNoneOrTotalAreStillTheVariablesChosen)
+{
+    OpenText(QStringLiteral("None\tTotal\tX\n"
+                            "a\tp\t1\n"
+                            "a\tq\t2\n"
+                            "b\tp\t3\n"
+                            "b\tp\t4\n"));
+    Choose(stats->VariableMenu, "Total");
+    stats->GroupMenu->setCurrentIndex(1); // the variable "None", not the first item
+    EXPECT_EQ(Items(stats->ProportionsMenu), (std::vector<std::string>{"Total", "Total", "None"}));
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|a|b", "p|1|2", "q|1|0"}));
+    stats->ShowMenu->setCurrentIndex(1);
+    stats->ProportionsMenu->setCurrentIndex(1); // within the variable "Total": by rows
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|a|b", "p|0.3333|0.6667", "q|1.0000|0.0000"}));
+    stats->ProportionsMenu->setCurrentIndex(2); // within "None": by columns
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|a|b", "p|0.5000|1.0000", "q|0.5000|0.0000"}));
+
+    // X summarised by the variable "None".
+    Choose(stats->VariableMenu, "X");
+    stats->GroupMenu->setCurrentIndex(1);
+    EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(Cell(2, 1), "3.500");
+}
+
+TEST_F(StatsWindowTest, AByVariableOfNoUsableKindShowsAnEmptyTable)
+{
+    // Code: numeric, many values, switched off as continuous: neither categorical nor
+    // continuous, and no categorical index.
+    auto window = AnalysesTest::DataFromText(QStringLiteral("X\tCode\tG\n"
+                                                            "1\t1.5\ta\n2\t2.5\ta\n3\t3.5\tb\n4\t4.5\tb\n5\t5.5\ta\n"
+                                                            "6\t6.5\tb\n7\t7.5\ta\n8\t8.5\tb\n9\t9.5\ta\n10\t10.5\tb\n"
+                                                            "11\t11.5\ta\n12\t12.5\tb\n13\t13.5\ta\n14\t14.5\tb\n"));
+    ASSERT_EQ(window->CategoricalID("Code"), 0);
+    window->TreatAsContinuous[static_cast<std::size_t>(window->ContinuousID("Code"))] = false;
+    Open(std::move(window));
+    Choose(stats->GroupMenu, "Code");
+    EXPECT_EQ(stats->StatsBox->rowCount(), 0);
+    Choose(stats->VariableMenu, "G");
+    EXPECT_EQ(stats->StatsBox->rowCount(), 0);
+    // The variable itself unknown in its role: an empty table too.
+    Choose(stats->GroupMenu, "None");
+    Choose(stats->VariableMenu, "Code");
+    EXPECT_EQ(stats->StatsBox->rowCount(), 18);
+    EXPECT_EQ(Cell(1, 1), "14");
+}
+
+TEST_F(StatsWindowTest, ALevelWithoutValuesKeepsItsColumn)
+{
+    OpenText(QStringLiteral("X\tG\n1\ta\n2\ta\n3\ta\n*\tb\n*\tb\n5\tc\n"));
+    Choose(stats->GroupMenu, "G");
+    EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"c", "a", "b"}));
+    EXPECT_EQ(Cell(1, 3), "0");
+    for (int r = 2; r <= 17; ++r) EXPECT_EQ(Cell(r, 3), "") << r;
+    EXPECT_EQ(stats->StatsBox->ColumnWidths(), "25%,25%,25%,25%");
+}
+
+TEST_F(StatsWindowTest, QuartileGroupsAtTheBoundaries)
+{
+    // By values 1 and 3 only: Q1 = 1, Q2 = 2, Q3 = 3; groups 1 and 3 stay empty and unshown.
+    // The row with a missing By value still counts toward the row order.
+    OpenText(QStringLiteral("G\tY\na\t1\na\t3\nb\t3\nb\t*\nb\t*\n"));
+    Choose(stats->VariableMenu, "G");
+    Choose(stats->GroupMenu, "Y");
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|Qtr2|Qtr4", "b|0|1", "a|1|1"}));
+}
+
+TEST_F(StatsWindowTest, AssociationOfTwoContinuousVariables)
+{
+    OpenText(QStringLiteral("X\tY\n1\t1\n2\t3\n3\t2\n*\t4\n"));
+    Choose(stats->GroupMenu, "Y");
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|3", "r|+0.5000", "SE|0.8660", "T|0.58", "P|0.6667"}));
+    EXPECT_EQ(stats->StatsBox->ColumnWidths(), "10%,90%");
+    stats->MethodMenu->setCurrentIndex(2);
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|3", "r|+0.5000", "SD|0.7071", "Z|0.71", "P|0.4795"}));
+    stats->MethodMenu->setCurrentIndex(0);
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|3", "s|0.5000"}));
+    stats->MethodMenu->setCurrentIndex(3);
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|3", "CR|1.600"}));
+}
+
+TEST_F(StatsWindowTest, OneOrTwoPairsGiveNoTest)
+{
+    OpenText(QStringLiteral("X\tY\n1\t1\n2\t3\n*\t4\n"));
+    Choose(stats->GroupMenu, "Y");
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|2", "r|+1.0000", "SE|", "T|", "P|"}));
+    stats->MethodMenu->setCurrentIndex(2);
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|2", "r|+1.0000", "SD|", "Z|", "P|"}));
+}
+
+TEST_F(StatsWindowTest, ActivationRecomputesAndAfterAnEditRefreshesThePopups)
+{
+    OpenText(kPeople);
+    ASSERT_EQ(Cell(1, 1), "6");
+    // A changed cell: the table follows at the next activation.
+    data->Continuous[1][1] = 1500;
+    stats->Event_Activate();
+    EXPECT_EQ(Cell(10, 0), "Max");
+    EXPECT_EQ(Cell(10, 1), "1500");
+    // The raised flag is lowered by the activation.
+    data->UpdateChild[static_cast<std::size_t>(stats->ChildID)] = true;
+    stats->Event_Activate();
+    EXPECT_FALSE(data->UpdateChild[static_cast<std::size_t>(stats->ChildID)]);
+    // A broadcast change recomputes at once.
+    data->Continuous[1][1] = 150;
+    data->UpdateChildren();
+    EXPECT_EQ(Cell(10, 1), "180.00");
+}
+
+TEST_F(StatsWindowTest, ClosingEmptiesItsEntryOnly)
+{
+    OpenText(kPeople);
+    auto second = std::make_unique<StatsWindow>();
+    AppServices::Current().CreateWindow(second.get());
+    const int first = stats->ChildID;
+    ASSERT_EQ(second->ChildID, first + 1);
+    EXPECT_TRUE(stats->MenuAction(QStringLiteral("FileClose")));
+    EXPECT_EQ(data->Children[static_cast<std::size_t>(first)], nullptr);
+    EXPECT_EQ(data->Children[static_cast<std::size_t>(second->ChildID)], second.get());
+    second.reset();
+}
+
+TEST_F(StatsWindowTest, WithoutAFrontDataWindowItSaysSoAndCloses)
+{
+    AppServices::Current().SetFrontDataWindow(nullptr);
+    StatsWindow window;
+    EXPECT_EQ(messages.Sentences, (std::vector<std::string>{"Could not get front data window."}));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.VariableMenu->count(), 0);
+}
+
+TEST_F(StatsWindowTest, CopyGivesTabTextAndWithShiftLatexRows)
+{
+    Open(AnalysesTest::DataFromFixture("iris.txt"));
+    Platform::FixedKeyboard keyboard;
+    EXPECT_TRUE(stats->MenuAction(QStringLiteral("EditCopy")));
+    const QString text = QApplication::clipboard()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("\t\nn\t150\nMean\t5.843\nSt Dev\t0.8281\n"))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("2.5%\t4.400\n97.5%\t7.700\nGM\t5.786\n"))) << text.toStdString();
+    EXPECT_EQ(text.count(u'\n'), 18);
+
+    keyboard.Held.Shift = true;
+    stats->MenuAction(QStringLiteral("EditCopy"));
+    const QString latex = QApplication::clipboard()->text();
+    EXPECT_TRUE(latex.startsWith(QStringLiteral(" &  \\\\\nn & 150 \\\\\nMean & 5.843 \\\\\n"))) << latex.toStdString();
+    EXPECT_TRUE(latex.contains(QStringLiteral("\n2.5\\% & 4.400 \\\\\n"))) << latex.toStdString();
+}
+
+TEST_F(StatsWindowTest, EnablesCloseAndCopy)
+{
+    OpenText(kPeople);
+    struct Recorder : DocumentWindow::Enabler {
+        void Enable(const QString& item, bool on) override { enabled.push_back((item + (on ? "+" : "-")).toStdString()); }
+        std::vector<std::string> enabled;
+    } recorder;
+    stats->EnableMenuItems(recorder);
+    EXPECT_EQ(recorder.enabled, (std::vector<std::string>{"FileClose+", "EditCopy+"}));
+    EXPECT_FALSE(stats->MenuAction(QStringLiteral("FileSave")));
+}

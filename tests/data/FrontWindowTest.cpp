@@ -1,0 +1,126 @@
+// The front-data-window role with an application that has an Edit > Colour submenu.
+#include "DataFixture.h"
+
+#include "data/DataSheetView.h"
+#include "data/EditColourMenuItem.h"
+#include "data/SheetModel.h"
+#include "numerics/Arrays.h"
+
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+using DataTest::Load;
+
+namespace {
+
+// The application's side, as small as the data window needs it.
+class FakeApp final : public AppServices {
+public:
+    FakeApp() : install_(this) {}
+    DataWindow* FrontDataWindow() override { return front; }
+    void SetFrontDataWindow(DataWindow* window) override { front = window; }
+    void ChangeFrontDataWindow(DataWindow* window) override
+    {
+        if (front) front->HideMe();
+        front = window;
+        if (front) front->ShowMe();
+    }
+    void CheckFrontDataWindow(DataWindow* window) override
+    {
+        if (window != front) ChangeFrontDataWindow(window);
+    }
+    void CreateWindow(ChildWindow*) override {}
+    QMenu* EditColour() override { return &colour; }
+    QString TextFileFilter() override { return "text (*.txt)"; }
+    void RefreshMenus() override {}
+    void ShowDocumentWindow(QWidget*) override {}
+    QWidget* FloatingParent() override { return nullptr; }
+
+    QPointer<DataWindow> front;
+    QMenu colour;
+
+private:
+    ScopedAppServices install_;
+};
+
+QStringList MenuTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* a : menu.actions()) texts << a->text() + (a->isChecked() ? "*" : "");
+    return texts;
+}
+
+TEST(FrontRole, ColourSubmenuFollowsTheFrontDataWindow)
+{
+    FakeApp app;
+    auto first = Load("A\tB\n1\tx\n2\ty");
+    auto second = Load("C\n5");
+    app.ChangeFrontDataWindow(first.get());
+    EXPECT_EQ(MenuTexts(app.colour), QStringList({"None*", "A", "B"}));
+    // Choosing an item colours the front data window.
+    app.colour.actions().at(2)->trigger();
+    EXPECT_EQ(first->ColourVariable, 2);
+    EXPECT_TRUE(first->Colour);
+    EXPECT_EQ(MenuTexts(app.colour), QStringList({"None", "A", "B*"}));
+    ASSERT_TRUE(first->ColourLabels);
+    EXPECT_TRUE(first->ColourLabels->isVisible());
+
+    second->Event_Activate();
+    EXPECT_EQ(app.front, second.get());
+    EXPECT_FALSE(first->ColourLabels->isVisible());
+    EXPECT_EQ(MenuTexts(app.colour), QStringList({"None*", "C"}));
+    // A tag beyond the front window's variables colours nothing.
+    EditColourMenuItem stale("Old", 3, nullptr);
+    stale.Event_Action();
+    EXPECT_EQ(second->ColourVariable, 0);
+    EXPECT_FALSE(second->Colour);
+
+    first->Event_Activate();
+    EXPECT_TRUE(first->ColourLabels->isVisible());
+    EXPECT_EQ(MenuTexts(app.colour), QStringList({"None", "A", "B*"}));
+    // Closing the legend switches the colouring off and checks "None".
+    first->ColourLabels->close();
+    EXPECT_EQ(first->ColourVariable, 0);
+    EXPECT_EQ(MenuTexts(app.colour), QStringList({"None*", "A", "B"}));
+}
+
+TEST(FrontRole, WidthRules)
+{
+    auto data = Load("A\tB\tC\n1\t2\t3");
+    EXPECT_EQ(data->DataBox->ColumnWidths(), "80,80,80");
+    EXPECT_EQ(data->width(), 15 + 240);
+    data->DataBox->resize(400, 200);
+    data->UpdateColumnWidths();
+    EXPECT_EQ(data->DataBox->ColumnWidths(), "128,128,128");
+    data->DataBox->SetColumnWidths("10,10");
+    data->UpdateWidth();
+    EXPECT_EQ(data->width(), 100);
+    QString eight = "A";
+    for (int i = 1; i < 8; ++i) eight += QStringLiteral("\tV%1").arg(i);
+    auto wide = Load(eight + "\n" + QString("1\t").repeated(7) + "1");
+    wide->DataBox->resize(400, 200);
+    wide->UpdateColumnWidths();
+    EXPECT_EQ(wide->DataBox->ColumnWidths(), "60,60,60,60,60,60,60,60");
+}
+
+TEST(FrontRole, EnabledItems)
+{
+    struct Recorder : DocumentWindow::Enabler {
+        void Enable(const QString& item, bool on) override { state[item] = on; }
+        std::map<QString, bool> state;
+    } enabled;
+    auto data = Load("A\n1");
+    data->EnableMenuItems(enabled);
+    EXPECT_TRUE(enabled.state["FileSave"]);
+    EXPECT_TRUE(enabled.state["EditCopy"]);
+    data->DataHasChanged = false;
+    data->EnableMenuItems(enabled);
+    EXPECT_FALSE(enabled.state["FileSave"]);
+    EXPECT_TRUE(enabled.state["FileSaveAs"]);
+    DataWindow empty;
+    empty.EnableMenuItems(enabled);
+    EXPECT_FALSE(enabled.state["EditCopy"]);
+}
+
+} // namespace

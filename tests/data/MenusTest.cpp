@@ -1,0 +1,78 @@
+// Popup menus of variables, and observation objects.
+#include "DataFixture.h"
+
+#include "platform/TestDoubles.h"
+
+#include <QComboBox>
+
+#include <gtest/gtest.h>
+
+using DataTest::Load;
+
+namespace {
+
+QStringList Items(const QComboBox& popup)
+{
+    QStringList items;
+    for (int i = 0; i < popup.count(); ++i) items << popup.itemText(i);
+    return items;
+}
+
+TEST(VariableMenus, FillersAndRefills)
+{
+    // N numeric with few values (also categorical, not yet treated so), S two levels,
+    // Id identifier-like, X numeric.
+    QString text = "Observation\tN\tS\tId\tX";
+    for (int i = 1; i <= 12; ++i) text += QStringLiteral("\n%1\t%2\t%3\tc%1\t%4").arg(i).arg(i % 2).arg(i % 2 ? "a" : "b").arg(i * 1.5);
+    auto data = Load(text);
+    QComboBox continuous, nonIndex, binary, all;
+    data->AddContinuousMenu(&continuous);
+    EXPECT_EQ(Items(continuous), QStringList({"Observation", "N", "X"}));
+    EXPECT_EQ(continuous.currentIndex(), 1); // not "Observation" while another exists
+    data->AddNonIndexMenu(&nonIndex);
+    EXPECT_EQ(Items(nonIndex), QStringList({"S"}));
+    binary.addItem("None");
+    data->AddBinaryMenu(&binary);
+    EXPECT_EQ(Items(binary), QStringList({"None", "S"}));
+    data->AddVariableMenu(&all);
+    EXPECT_EQ(all.currentText(), "N");
+
+    QComboBox withNone;
+    withNone.addItem("None");
+    data->AddContinuousMenu(&withNone);
+    withNone.setCurrentIndex(3); // X
+    data->UpdateContinuousMenu(&withNone);
+    EXPECT_EQ(withNone.currentText(), "X");
+    data->TreatAsContinuous[static_cast<std::size_t>(data->ContinuousID("X"))] = false;
+    data->UpdateContinuousMenu(&withNone);
+    EXPECT_EQ(Items(withNone), QStringList({"None", "Observation", "N"}));
+    EXPECT_EQ(withNone.currentText(), "None");
+
+    QComboBox empty;
+    auto none = Load("T\na\nb");
+    none->AddContinuousMenu(&empty);
+    EXPECT_EQ(empty.count(), 0);
+    none->UpdateContinuousMenu(&empty);
+    EXPECT_EQ(empty.count(), 0);
+}
+
+TEST(Observations, TrajectoryReflectsOncePerAxis)
+{
+    Platform::SequenceRandom random({0.5});
+    ObservationClass o;
+    o.PositionX = 0.75;
+    o.VelocityX = 1;
+    o.PositionY = -0.5;
+    o.VelocityY = -1;
+    o.UpdateTrajectory(0.5);
+    EXPECT_EQ(o.PositionX, 0.75);
+    EXPECT_EQ(o.VelocityX, -1);
+    EXPECT_EQ(o.PositionY, -1);
+    EXPECT_EQ(o.VelocityY, -1);
+    auto data = Load("V\n1\n2");
+    EXPECT_EQ(data->Observation.size(), 3u);
+    EXPECT_EQ(data->Observation[2].Level, 0);
+    EXPECT_EQ(data->Observation[1].PositionX, 0); // 2 * 0.5 - 1
+}
+
+} // namespace
