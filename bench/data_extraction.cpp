@@ -2,7 +2,6 @@
 // and the level pass over a column of n distinct texts (an identifier column).
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
-#include "data/SheetModel.h"
 
 #include <QApplication>
 

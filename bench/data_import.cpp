@@ -61,7 +61,7 @@ void BM_ReadText(benchmark::State& state)
         benchmark::DoNotOptimize(table.Rows);
     }
 }
-BENCHMARK(BM_ReadText)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadText)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -51,7 +51,7 @@ QLabel* staticText(QWidget* parent, const char* name, const QString& text, QRect
 
 } // namespace
 
-AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent)
+AboutWindow::AboutWindow(const QString& homePage, QWidget* parent) : QWidget(parent), homePage_(homePage)
 {
     setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(QStringLiteral("About Tavrin"));
@@ -87,9 +87,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent)
     image->setPixmap(logo64());
     image->setGeometry(20, 27, 64, 64);
 
-    const QString home = HomePage();
-    if (!home.isEmpty()) {
-        link_ = staticText(this, "StaticText6", withoutScheme(home), QRect(111, 266, 223, 20), Qt::AlignLeft, small);
+    if (!homePage_.isEmpty()) {
+        link_ = staticText(this, "StaticText6", withoutScheme(homePage_), QRect(111, 266, 223, 20), Qt::AlignLeft, small);
         link_->setWordWrap(false);
         link_->setCursor(Qt::PointingHandCursor);
         link_->installEventFilter(this);
@@ -99,7 +98,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent)
 bool AboutWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == link_ && event->type() == QEvent::MouseButtonPress) {
-        Platform::OpenURL(HomePage().toStdString());
+        Platform::OpenURL(homePage_.toStdString());
         return true; // the press is taken: no licence window
     }
     return QWidget::eventFilter(watched, event);

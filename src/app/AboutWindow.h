@@ -17,7 +17,8 @@ QString HomePage();
 class AboutWindow : public QWidget, public DocumentWindow {
     Q_OBJECT
 public:
-    explicit AboutWindow(QWidget* parent = nullptr);
+    // homePage: the address the link opens; no link is shown when it is empty.
+    explicit AboutWindow(const QString& homePage = HomePage(), QWidget* parent = nullptr);
 
     void Event_Activate() override {}
     bool MenuAction(const QString& item) override;
@@ -35,5 +36,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QString homePage_;
     QLabel* link_ = nullptr;
 };

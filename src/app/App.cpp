@@ -146,6 +146,9 @@ void App::Dispatch(const QString& item)
         QCoreApplication::quit();
         return;
     }
+    // A command runs only while its item can be chosen, judged by the state of this moment
+    // (a shortcut may come before any menu has been opened).
+    RefreshMenus();
     QAction* action = Bar().Item(item);
     if (!action || !action->isEnabled()) return;
     DocumentWindow* front = asDocument(frame_.FrontDocument());

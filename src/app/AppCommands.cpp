@@ -13,11 +13,15 @@
 
 namespace {
 
-// Shows a sheet over its data window: window-modal, so only that window waits for it.
+// Shows a sheet centred over its data window, modal to the window that holds it. The
+// sheet belongs to the frame, not to the data window, so that the data window never
+// deletes it while being destroyed itself.
 void showSheet(QWidget* sheet, DataWindow& dataWindow)
 {
-    sheet->setParent(&dataWindow, Qt::Dialog);
+    sheet->setParent(dataWindow.window(), Qt::Dialog);
     sheet->setWindowModality(Qt::WindowModal);
+    const QPoint centre = dataWindow.mapToGlobal(dataWindow.rect().center());
+    sheet->move(centre - QPoint(sheet->width() / 2, sheet->height() / 2));
     if (auto* dialog = qobject_cast<QDialog*>(sheet)) dialog->open();
     else sheet->show();
 }

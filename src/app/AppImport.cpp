@@ -20,7 +20,9 @@
 
 bool App::_FileOpen_Action()
 {
-    const QString path = QFileDialog::getOpenFileName(&frame_, QString(), QString(), TextFileFilter());
+    // Plain text files here carry many extensions (.csv, .tsv, .dat), so any file may also be chosen.
+    const QString filters = TextFileFilter() + QStringLiteral(";;All files (*)");
+    const QString path = QFileDialog::getOpenFileName(&frame_, QString(), QString(), filters);
     if (!path.isEmpty()) ImportFromFolderItem(path);
     return false;
 }

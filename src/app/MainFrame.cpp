@@ -31,6 +31,7 @@ QMdiSubWindow* MainFrame::AddDocument(QWidget* window)
     QMdiSubWindow* frame = area_->addSubWindow(window, flags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     window->installEventFilter(this);
+    connect(window, &QObject::destroyed, this, [this](QObject* gone) { closing_.remove(gone); });
     if (fixedSize && frame->layout()) frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     frame->show();
     area_->setActiveSubWindow(frame);

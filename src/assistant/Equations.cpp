@@ -94,6 +94,7 @@ Terms Equations::OneStepRewrites(const Term& t) const
         // A rule without a left-side word would match everywhere and never end.
         if (!rule.Equality || k == SkipEquation || rule.LHS->Length() == 0) continue;
         rewrites.Union(rule.Reduce(t));
+        if (Budget) ++Budget->Steps;
     }
     for (int p = rewrites.Number(); p >= 1; --p)
         if (rewrites.T[p]->Equal(t)) rewrites.Remove(p);
@@ -123,6 +124,10 @@ Terms Equations::Reduce(const Term& term)
         int c = result.Number();
         int j = 1;
         while (j <= c && !bounded) {
+            if (Budget && Budget->Spent()) {
+                bounded = true;
+                break;
+            }
             const Terms rewrites = OneStepRewrites(*result.T[j]);
             if (rewrites.Number() == 0) {
                 ++j;
@@ -133,11 +138,9 @@ Terms Equations::Reduce(const Term& term)
             result.Union(rewrites);
             passChanged = changed = true;
             steps += rewrites.Number();
-            if (Budget) Budget->Steps += rewrites.Number();
             for (int p = 1; p <= rewrites.Number(); ++p)
                 if (rewrites.T[p]->Length() > MaxTermLength) bounded = true;
-            if (steps > MaxRewriteSteps || result.Number() > MaxNormalForms || (Budget && Budget->Spent()))
-                bounded = true;
+            if (steps > MaxRewriteSteps || result.Number() > MaxNormalForms) bounded = true;
         }
     }
     if (bounded) RewriteBoundReached = true;

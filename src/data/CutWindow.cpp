@@ -100,7 +100,7 @@ void CutWindow::FindSpotForMe(const std::vector<QWidget*>& windows)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int top = (DataSet ? DataSet->window()->frameGeometry().top() : 0) + 15;
+    const int top = (DataSet ? DataSet->mapToGlobal(QPoint(0, 0)).y() : 0) + 15;
     const int w = width();
     int left = area.left() + area.width() - w - 14;
     // Moves left one pixel at a time; each listed window blocks at most its own width plus

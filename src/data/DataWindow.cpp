@@ -202,7 +202,12 @@ bool DataWindow::eventFilter(QObject* watched, QEvent* event)
 
 void DataWindow::showEvent(QShowEvent* event)
 {
-    if (QWidget* frame = Frame(); frame != this) frame->installEventFilter(this);
+    QWidget* frame = Frame();
+    if (frame != this) frame->installEventFilter(this);
+    // Where the window is shown, in the frame that holds it, is where it opened.
+    CurrentLeft = frame->x();
+    CurrentTop = frame->y();
+    CurrentWidth = frame->width();
     QWidget::showEvent(event);
 }
 

@@ -245,10 +245,8 @@ TEST_F(StatsWindowTest, CopyGivesTabTextAndWithShiftLatexRows)
     Open(AnalysesTest::DataFromFixture("iris.txt"));
     Platform::FixedKeyboard keyboard;
     EXPECT_TRUE(stats->MenuAction(QStringLiteral("EditCopy")));
-    const QString text = QApplication::clipboard()->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("\t\nn\t150\nMean\t5.843\nSt Dev\t0.8281\n"))) << text.toStdString();
-    EXPECT_TRUE(text.endsWith(QStringLiteral("2.5%\t4.400\n97.5%\t7.700\nGM\t5.786\n"))) << text.toStdString();
-    EXPECT_EQ(text.count(u'\n'), 18);
+    // The same table that the program, on a real display, puts on the X clipboard.
+    EXPECT_EQ(QApplication::clipboard()->text(), AnalysesTest::FixtureText("iris-statistics.txt"));
 
     keyboard.Held.Shift = true;
     stats->MenuAction(QStringLiteral("EditCopy"));

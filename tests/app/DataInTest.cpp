@@ -5,6 +5,7 @@
 #include "data/SheetModel.h"
 
 #include <QFile>
+#include <QFileOpenEvent>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -42,10 +43,12 @@ TEST_F(DataIn, OpeningAFileGivesANewFrontDataWindowTitledWithItsName)
     EXPECT_EQ(w->Observations, 4);
     EXPECT_EQ(frame.Area()->currentSubWindow()->widget(), w);
 
-    // The same file again gives a second, independent window, now in front.
-    app.Event_OpenDocument(path);
+    // The same file handed over by the desktop gives a second, independent window, now in front.
+    QFileOpenEvent handedOver(path);
+    QCoreApplication::sendEvent(qApp, &handedOver);
     EXPECT_EQ(Documents(), 2);
     EXPECT_NE(Front(), w);
+    EXPECT_EQ(Front()->windowTitle(), QStringLiteral("people.txt"));
     EXPECT_TRUE(messages.Sentences.empty());
 }
 

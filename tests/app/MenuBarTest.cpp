@@ -101,11 +101,16 @@ TEST_F(MenuBar, WithoutDataOnlyTheCommandsThatNeedNoneAreEnabled)
                              "LearnSamplingVariability", "LearnLargeNumbers", "FileClose", "EditCopy"})
         EXPECT_FALSE(Item(name).isEnabled()) << name;
 
-    // Paste follows the clipboard.
+    // Paste follows the clipboard, and a command whose item is disabled does not run.
     SetClipboard(QStringLiteral("x\n1\n"));
     EXPECT_TRUE(Enabled("EditPaste"));
     QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(Enabled("EditPaste"));
+    app.Dispatch(QStringLiteral("EditPaste"));
+    app.Dispatch(QStringLiteral("EditSlice"));
+    EXPECT_EQ(beeper.Count, 0);
+    EXPECT_EQ(Documents(), 0);
+    EXPECT_TRUE(messages.Sentences.empty());
 }
 
 TEST_F(MenuBar, RefreshesWhenAMenuOpensAndWhenTheClipboardChanges)

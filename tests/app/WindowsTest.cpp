@@ -222,3 +222,52 @@ TEST_F(Windows, StatisticsOpensAChildOfTheFrontDataWindow)
     EXPECT_EQ(Front(), nullptr);
     EXPECT_EQ(Documents(), 0);
 }
+
+TEST_F(Windows, EditingSheetsTurnOffSlicesFirstAndShowOverTheirDataWindow)
+{
+    DataWindow* a = PasteTable(QStringLiteral("G\tX\na\t1\nb\t2\na\t3\n"));
+    ASSERT_TRUE(Enabled("EditSlice"));
+    app.Dispatch(QStringLiteral("EditSlice"));
+    app.Dispatch(QStringLiteral("EditSlice"));
+    auto openSlices = [a] {
+        int n = 0;
+        for (int i = 1; i <= UBound(a->Slices); ++i)
+            if (a->Slices[static_cast<std::size_t>(i)]) ++n;
+        return n;
+    };
+    EXPECT_EQ(openSlices(), 2);
+
+    class Sheet : public ChildWindow {
+    public:
+        Sheet() { TakeFrontDataWindow(); }
+    };
+    // Split and Sampling Variability leave the slices alone...
+    QPointer<Sheet> kept;
+    app.OpenSheet([&kept] { return kept = new Sheet(); }, false);
+    EXPECT_EQ(openSlices(), 2);
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(kept->parentWidget(), &frame);
+    EXPECT_EQ(kept->windowModality(), Qt::WindowModal);
+    kept->close();
+    // ...the other editing sheets close them before the sheet opens.
+    app.OpenSheet([] { return new Sheet(); }, true);
+    EXPECT_EQ(openSlices(), 0);
+    EXPECT_EQ(UBound(a->Children), 0); // sheets are not children
+}
+
+TEST_F(Windows, TheHomePageLinkOpensTheBrowserAndNoLicence)
+{
+    Platform::RecordingBrowser browser;
+    AboutWindow about(QStringLiteral("https://example.org/tavrin"));
+    int licences = 0;
+    QObject::connect(&about, &AboutWindow::LicenceRequested, [&licences] { ++licences; });
+    ASSERT_NE(about.StaticText6(), nullptr);
+    EXPECT_EQ(about.StaticText6()->text(), QStringLiteral("example.org/tavrin"));
+    click(about.StaticText6(), QPoint(3, 3));
+    EXPECT_EQ(browser.Opened, std::vector<std::string>{"https://example.org/tavrin"});
+    EXPECT_EQ(licences, 0);
+    click(&about, QPoint(30, 250));
+    EXPECT_EQ(licences, 1);
+    EXPECT_EQ(AboutWindow(QString()).StaticText6(), nullptr);
+}

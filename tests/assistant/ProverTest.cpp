@@ -89,3 +89,16 @@ TEST(Prover, InequationDeductionKeepsOrExtendsInequations)
     set.KnuthBendixAll(true);
     EXPECT_EQ(Listed(set), "p Tom = Ann");
 }
+
+TEST(Prover, AProofShowsPossiblyUnboundedAtMostOnce)
+{
+    // The lexicon orders neither sister nor brother, so the two rules rewrite back and forth
+    // in the main completion and in every pruning proof.
+    Platform::RecordingMessageBox box;
+    Equations beliefs;
+    beliefs.FromString("sister = brother\rbrother = sister\rsister Tom = Ann");
+    std::unique_ptr<Equations> result = MetaRoutines::Prove(beliefs, *Goal("sister Tom = Bob"), true, true);
+    EXPECT_FALSE(result->Inconsistent);
+    EXPECT_EQ(box.Sentences, std::vector<std::string>{"Possibly unbounded"});
+    EXPECT_EQ(result->Budget, nullptr);
+}

@@ -1,6 +1,7 @@
 // Popup menus of variables, and observation objects.
 #include "DataFixture.h"
 
+#include "numerics/Arrays.h"
 #include "platform/TestDoubles.h"
 
 #include <QComboBox>
@@ -73,6 +74,27 @@ TEST(Observations, TrajectoryReflectsOncePerAxis)
     EXPECT_EQ(data->Observation.size(), 3u);
     EXPECT_EQ(data->Observation[2].Level, 0);
     EXPECT_EQ(data->Observation[1].PositionX, 0); // 2 * 0.5 - 1
+}
+
+} // namespace
+
+namespace {
+
+TEST(NewDataWindow, EveryArrayEmpty)
+{
+    DataWindow data;
+    EXPECT_EQ(data.Observations, 0);
+    EXPECT_EQ(UBound(data.Categorical), 0);
+    EXPECT_EQ(UBound(data.Continuous), 0);
+    EXPECT_EQ(UBound(data.Present), 0);
+    EXPECT_EQ(UBound(data.Code), 0);
+    EXPECT_EQ(UBound(data.Group), 0);
+    EXPECT_EQ(UBound(data.Children), 0);
+    EXPECT_EQ(UBound(data.Slices), 0);
+    EXPECT_EQ(UBound(data.Map), 0);
+    EXPECT_EQ(data.ConfidenceLevel, "95%");
+    EXPECT_FALSE(data.Colour);
+    EXPECT_EQ(data.windowTitle(), "Untitled");
 }
 
 } // namespace

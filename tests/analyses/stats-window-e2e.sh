@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# End to end on a real X display: the program opens a data file given as its argument,
+# Summarize > Statistics is chosen by its keyboard shortcut and Edit > Copy by its own, and
+# the clipboard, read through X, must hold the expected table.
+#
+# usage: stats-window-e2e.sh <tavrin executable> <data file> <expected clipboard text file>
+# Exits 77 (skipped) when Xvfb, xdotool or xclip is missing.
+set -u
+
+program=$1
+data=$2
+expected=$3
+
+for tool in Xvfb xdotool xclip; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed (scripts/install-deps installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# Runs a command every half second until it succeeds, for at most the given seconds.
+wait_for() {
+  local seconds=$1
+  shift
+  local tries=$((seconds * 2))
+  for ((i = 0; i < tries; i++)); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.5
+  done
+  return 1
+}
+
+# Xvfb picks a free display number itself and writes it to the descriptor.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+if ! wait_for 10 test -s "$work/display"; then
+  echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1
+fi
+export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+
+ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=xcb "$program" "$data" >"$work/program.log" 2>&1 &
+app_pid=$!
+
+frame=""
+find_frame() { frame=$(xdotool search --onlyvisible --name '^Tavrin$' | head -1); [ -n "$frame" ]; }
+if ! wait_for 30 find_frame; then
+  echo "FAIL: no window titled Tavrin"; cat "$work/program.log"; exit 1
+fi
+timeout 10 xdotool windowfocus --sync "$frame"
+
+# The data file is read before the window shows; Summarize > Statistics is Ctrl+0.
+xdotool key ctrl+0
+
+# Edit > Copy (Ctrl+C) until the statistics table reaches the clipboard: before the
+# statistics window is in front, the copy is the data window's.
+copied() {
+  xdotool key ctrl+c
+  sleep 0.3
+  timeout 5 xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null && cmp -s "$work/clipboard" "$expected"
+}
+if ! wait_for 20 copied; then
+  echo "FAIL: the clipboard does not hold the expected table"
+  echo "--- expected"; cat "$expected"
+  echo "--- clipboard"; cat "$work/clipboard" 2>/dev/null | head -30
+  echo "--- program output"; cat "$work/program.log"
+  exit 1
+fi
+echo "PASS: the statistics table reached the clipboard"
