@@ -3,8 +3,6 @@
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -82,12 +80,4 @@ BENCHMARK(BM_LevelPassManyTies)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(bench
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "QtBenchMain.h"

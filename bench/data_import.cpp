@@ -5,8 +5,6 @@
 #include "data/DataWindow.h"
 #include "data/TextImport.h"
 
-#include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -65,12 +63,4 @@ BENCHMARK(BM_ReadText)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)-
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "QtBenchMain.h"

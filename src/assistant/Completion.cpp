@@ -193,8 +193,8 @@ void Equations::RunCompletion(bool deduceInequations)
         if (Inconsistent) return;
         if (!changed && !RewriteBoundReached) changed = Deduce();
         // Growth past four times the entry count, a rewriting that ran into its bound and
-        // a cycle count past its bound all end the run the same way: unfinished.
-        if (Number() > 4 * entryCount || RewriteBoundReached || cycle >= MaxCompletionCycles) {
+        // a further cycle past the cycle bound all end the run the same way: unfinished.
+        if (Number() > 4 * entryCount || RewriteBoundReached || (changed && cycle >= MaxCompletionCycles)) {
             EndUnfinished();
             return;
         }

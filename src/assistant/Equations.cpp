@@ -111,6 +111,7 @@ Terms Equations::Reduce(const Term& term)
     if (FactAnswer(term, result)) return result;
 
     result.Add(CopyOf(term));
+    const int maxLength = term.Length() + MaxTermGrowth;
     bool changed = false;
     bool bounded = false;
     int steps = 0;
@@ -139,7 +140,7 @@ Terms Equations::Reduce(const Term& term)
             passChanged = changed = true;
             steps += rewrites.Number();
             for (int p = 1; p <= rewrites.Number(); ++p)
-                if (rewrites.T[p]->Length() > MaxTermLength) bounded = true;
+                if (rewrites.T[p]->Length() > maxLength) bounded = true;
             if (steps > MaxRewriteSteps || result.Number() > MaxNormalForms) bounded = true;
         }
     }

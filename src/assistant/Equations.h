@@ -78,7 +78,7 @@ public:
     static constexpr int MaxRewritePasses = 100;        // passes of one reduction
     static constexpr int MaxRewriteSteps = 2000;        // one-step rewrites made by one reduction
     static constexpr int MaxNormalForms = 200;
-    static constexpr int MaxTermLength = 32;            // words
+    static constexpr int MaxTermGrowth = 32;            // words beyond the term reduced
     static constexpr int MaxCompletionCycles = 200;
 
 private:

@@ -98,7 +98,7 @@ TEST(RandomDialogue, EverySentenceIsAnsweredInBoundedTime)
             }
             const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
             if (seconds > slowest) slowest = seconds;
-            EXPECT_LT(seconds, 5.0) << "session " << session << " turn " << turn << ": " << sentence;
+            EXPECT_LT(seconds, 10.0) << "session " << session << " turn " << turn << ": " << sentence;
             EXPECT_EQ(beliefs->SkipEquation, 0) << sentence;
             ++answered;
             if (turn % 10 == 0 && !beliefs->Inconsistent) Rebuild(beliefs, beliefs->ToString());

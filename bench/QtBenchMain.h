@@ -1,0 +1,17 @@
+#pragma once
+// The main() of a benchmark that needs a QApplication (windows, canvases): Qt on the
+// offscreen platform unless another is asked for, then Google Benchmark. Include it once,
+// at the end of the benchmark's source.
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
