@@ -5,7 +5,7 @@
 #include "app/FileTypes.h"
 #include "app/MainFrame.h"
 #include "app/Ringtone.h"
-#include "app/WindowTitle.h"
+#include "data/WindowTitle.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "data/SheetModel.h"

@@ -57,6 +57,10 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
 DataWindow::~DataWindow()
 {
     if (AppServices::Current().FrontDataWindow() == this) AppServices::Current().SetFrontDataWindow(nullptr);
+    // Children that are Qt children of this window are deleted after this body has run;
+    // they must not reach back into the half-destroyed window.
+    for (const QPointer<ChildWindow>& child : Children)
+        if (child) child->DataSet = nullptr;
 }
 
 QWidget* DataWindow::Frame()

@@ -2,6 +2,7 @@
 #include "data/DataText.h"
 #include "data/DataWindow.h"
 #include "data/SheetModel.h"
+#include "data/WindowTitle.h"
 
 #include "platform/Platform.h"
 #include "platform/qt/FileDialogs.h"
@@ -14,11 +15,11 @@
 void DataWindow::SaveFile(const QString&, bool saveAs)
 {
     if (Document.isEmpty() || saveAs) {
-        const QString chosen = Platform::SaveFileDialog(this, windowTitle() + QStringLiteral(".txt"),
+        const QString chosen = Platform::SaveFileDialog(this, TitleName(windowTitle()) + QStringLiteral(".txt"),
                                                         AppServices::Current().TextFileFilter());
         // A cancelled Save As writes nothing, whether or not the window has a file.
         if (chosen.isEmpty()) return;
-        setWindowTitle(QFileInfo(chosen).fileName());
+        setWindowTitle(LiteralTitle(QFileInfo(chosen).fileName()));
         Document = chosen;
     }
     // The text goes to a temporary file that replaces the old one only when complete, so a

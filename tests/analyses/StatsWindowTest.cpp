@@ -208,10 +208,19 @@ TEST_F(StatsWindowTest, ActivationRecomputesAndAfterAnEditRefreshesThePopups)
     stats->Event_Activate();
     EXPECT_EQ(Cell(10, 0), "Max");
     EXPECT_EQ(Cell(10, 1), "1500");
-    // The raised flag is lowered by the activation.
+    // After a change of type the raised flag brings the display popups up to date, and is
+    // lowered.
+    Choose(stats->VariableMenu, "Weight");
+    const int weight = data->CategoricalID("Weight");
+    ASSERT_GE(weight, 1);
+    data->TreatAsCategorical[static_cast<std::size_t>(weight)] = true;
     data->UpdateChild[static_cast<std::size_t>(stats->ChildID)] = true;
     stats->Event_Activate();
     EXPECT_FALSE(data->UpdateChild[static_cast<std::size_t>(stats->ChildID)]);
+    EXPECT_FALSE(stats->ShowMenu->isHidden());
+    EXPECT_EQ(Cell(1, 0), "50");
+    data->TreatAsCategorical[static_cast<std::size_t>(weight)] = false;
+    Choose(stats->VariableMenu, "Height");
     // A broadcast change recomputes at once.
     data->Continuous[1][1] = 150;
     data->UpdateChildren();

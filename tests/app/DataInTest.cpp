@@ -1,6 +1,6 @@
 #include "AppHarness.h"
 
-#include "app/WindowTitle.h"
+#include "data/WindowTitle.h"
 #include "data/DataSheetView.h"
 #include "data/SheetModel.h"
 

@@ -292,3 +292,18 @@ TEST(DataRulesText, TheoryTextEdgeCases)
               "f_def \"f==}\"\r"
               "city_def \"city== {(Tom, Tall), (Ann, tall)}\"\r");
 }
+
+TEST(FunctionConjectures, VectorsTakeTheFirstNamePositionAndTheLastFact)
+{
+    DataRules table;
+    for (const char* fact : {"f Tom = Red", "f Tom = Blue", "f Ann = Green", "g Ann = Tom"}) table.AddFromString(fact);
+    table.AllNames.emplace();
+    for (const char* name : {"Tom", "Ann", "tom"}) Append(table.AllNames->Name, std::string(name));
+    table.ComposeFunctions(2);
+    ASSERT_EQ(UBound(table.FValues), 3);
+    EXPECT_EQ(table.FValues[1].Name, "f");
+    EXPECT_EQ(Lines(table.FValues[1].Values), "Blue; Green; ");
+    // Composition looks a case up through the facts, which answer with the first fact.
+    EXPECT_EQ(table.FValues[3].Name, "f g");
+    EXPECT_EQ(Lines(table.FValues[3].Values), "; Red; ");
+}

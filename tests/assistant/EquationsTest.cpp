@@ -83,6 +83,18 @@ TEST(BeliefSet, RewritingThatNeverEndsIsBounded)
     EXPECT_TRUE(growing.RewriteBoundReached);
 }
 
+TEST(BeliefSet, LongTermsReduceWithinTheBounds)
+{
+    Equations set;
+    Believe(set, "f f = g");
+    std::string words;
+    for (int i = 1; i <= 40; ++i) words += "w ";
+    Terms nf = set.Reduce(*MakeTerm(words + "f f Tom"));
+    EXPECT_FALSE(set.RewriteBoundReached);
+    ASSERT_EQ(nf.Number(), 1);
+    EXPECT_EQ(nf.T[1]->ToString(), words + "g Tom");
+}
+
 TEST(BeliefSet, TextFormAndReading)
 {
     Equations set;

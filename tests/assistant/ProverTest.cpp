@@ -102,3 +102,12 @@ TEST(Prover, AProofShowsPossiblyUnboundedAtMostOnce)
     EXPECT_EQ(box.Sentences, std::vector<std::string>{"Possibly unbounded"});
     EXPECT_EQ(result->Budget, nullptr);
 }
+
+TEST(Prover, InconsistentBeliefsProveEveryGoal)
+{
+    Equations beliefs;
+    Believe(beliefs, "mother Tom = Ann");
+    beliefs.Inconsistent = true;
+    for (const char* goal : {"mother Tom = Bob", "a = b", "Ash != Ash"})
+        EXPECT_TRUE(MetaRoutines::Prove(beliefs, *Goal(goal), true, true)->Inconsistent) << goal;
+}

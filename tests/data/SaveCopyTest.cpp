@@ -57,6 +57,19 @@ TEST(Save, SavedFileOpensAsTheSameSheet)
     EXPECT_EQ(Cells(*again->Sheet), Cells(*data->Sheet));
 }
 
+// "[*]" in a file name is shown and proposed as it stands, never read as Qt's modified mark.
+TEST(Save, FileNamesKeepTheirBrackets)
+{
+    auto data = Load("V\n1");
+    QTemporaryDir dir;
+    Platform::RecordingFileDialogs dialogs;
+    dialogs.Answer = dir.filePath("a[*]b.txt");
+    data->SaveFile(data->windowTitle(), true);
+    EXPECT_EQ(data->windowTitle(), "a[*][*]b.txt");
+    data->SaveFile(data->windowTitle(), true);
+    EXPECT_EQ(dialogs.Suggested.back(), "a[*]b.txt.txt");
+}
+
 TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
 {
     QTemporaryDir dir;

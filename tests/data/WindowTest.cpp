@@ -62,6 +62,18 @@ TEST(DataWindowEdits, EditsUpdateTheModelAndRaiseFlags)
     delete child;
 }
 
+// A child that is a Qt child of its data window dies with it: it must not reach back into
+// the half-destroyed data window.
+TEST(DataWindowChildren, ChildrenOwnedByTheWindowDieWithIt)
+{
+    auto data = Load("V\n1\n2");
+    CountingChild* child = AddChild(*data);
+    child->setParent(data.get());
+    QPointer<ChildWindow> watch(child);
+    data.reset();
+    EXPECT_TRUE(watch.isNull());
+}
+
 TEST(DataWindowChildren, ClosedChildrenAreSkipped)
 {
     auto data = Load("V\n1\n2");

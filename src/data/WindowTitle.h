@@ -8,3 +8,10 @@ inline QString LiteralTitle(QString name)
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     return name;
 }
+
+// The name as the user reads it in a title made by LiteralTitle.
+inline QString TitleName(QString title)
+{
+    title.replace(QStringLiteral("[*][*]"), QStringLiteral("[*]"));
+    return title;
+}
