@@ -7,6 +7,7 @@
 
 namespace Stats {
 
+// The enumerations list their popups' items in order.
 enum class Show { Count, Proportion, Odds };
 // Where proportions and odds are taken: in the whole table, within each level of the
 // variable (the rows) or within each level of the By variable (the columns). Nothing: the

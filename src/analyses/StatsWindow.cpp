@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include <initializer_list>
+
 namespace {
 
 constexpr int Left = AnchoredLayout::Left;
@@ -16,9 +18,14 @@ constexpr int Top = AnchoredLayout::Top;
 constexpr int Right = AnchoredLayout::Right;
 constexpr int Bottom = AnchoredLayout::Bottom;
 
-// The popups' fixed items, by place.
-enum ShowItem { ShowCount, ShowProportion, ShowOdds };
-enum ProportionsItem { WithinTotal, WithinVariable, WithinBy };
+// A popup whose items stand, by place, for the values of an enumeration (in its order);
+// fallback when nothing is selected.
+template <class Enumeration>
+Enumeration ItemOf(const QComboBox* menu, int items, Enumeration fallback)
+{
+    const int i = menu->currentIndex();
+    return i >= 0 && i < items ? static_cast<Enumeration>(i) : fallback;
+}
 
 } // namespace
 
@@ -38,32 +45,32 @@ void StatsWindow::CreateControls()
     // The small control font: 11 against the standard 13 points.
     if (small.pointSizeF() > 0) small.setPointSizeF(small.pointSizeF() * 11 / 13);
 
-    auto popup = [this](const QStringList& items, int selected, bool smallFont, const QFont& f) {
+    auto popup = [this](const QStringList& items, int selected) {
         auto* menu = new QComboBox(this);
         menu->addItems(items);
         if (!items.isEmpty()) menu->setCurrentIndex(selected);
-        if (smallFont) menu->setFont(f);
         return menu;
     };
-    auto label = [this](const QString& text, bool smallFont, const QFont& f) {
+    auto label = [this](const QString& text) {
         auto* l = new QLabel(text, this);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (smallFont) l->setFont(f);
         return l;
     };
 
-    VariableMenu = popup({}, 0, false, small);
-    StaticText1 = label(QStringLiteral("Variable:"), false, small);
-    StaticText2 = label(QStringLiteral("By:"), false, small);
-    GroupMenu = popup({QStringLiteral("None")}, 0, false, small);
+    VariableMenu = popup({}, 0);
+    StaticText1 = label(QStringLiteral("Variable:"));
+    StaticText2 = label(QStringLiteral("By:"));
+    GroupMenu = popup({QStringLiteral("None")}, 0);
     StatsBox = new ReportBox(this);
-    ProportionsMenu = popup({QStringLiteral("Total"), QStringLiteral("Variable"), QStringLiteral("Group")}, 0, true, small);
-    ProportionsText = label(QStringLiteral("Calculate Within:"), true, small);
-    ShowText = label(QStringLiteral("Show:"), true, small);
-    ShowMenu = popup({QStringLiteral("Count"), QStringLiteral("Proportion"), QStringLiteral("Odds")}, 0, true, small);
+    ProportionsMenu = popup({QStringLiteral("Total"), QStringLiteral("Variable"), QStringLiteral("Group")}, 0);
+    ProportionsText = label(QStringLiteral("Calculate Within:"));
+    ShowText = label(QStringLiteral("Show:"));
+    ShowMenu = popup({QStringLiteral("Count"), QStringLiteral("Proportion"), QStringLiteral("Odds")}, 0);
     MethodMenu = popup({QStringLiteral("Covariance"), QStringLiteral("Pearson"), QStringLiteral("Spearman"),
                         QStringLiteral("Repeatability")},
-                       1, true, small);
+                       1);
+    for (QWidget* lower : std::initializer_list<QWidget*>{ProportionsMenu, ProportionsText, ShowText, ShowMenu, MethodMenu})
+        lower->setFont(small);
 
     layout_.Place(VariableMenu, {83, 7, 108, 20}, Left | Top);
     layout_.Place(StaticText1, {10, 7, 61, 20}, Left | Top);
@@ -108,21 +115,9 @@ Stats::Choice StatsWindow::CurrentChoice() const
     choice.Variable = VariableMenu->currentText();
     choice.NoBy = GroupMenu->currentIndex() < 1;
     if (!choice.NoBy) choice.By = GroupMenu->currentText();
-    switch (ShowMenu->currentIndex()) {
-    case ShowProportion: choice.ShowAs = Stats::Show::Proportion; break;
-    case ShowOdds: choice.ShowAs = Stats::Show::Odds; break;
-    default: choice.ShowAs = Stats::Show::Count;
-    }
-    switch (ProportionsMenu->currentIndex()) {
-    case WithinTotal: choice.WithinAs = Stats::Within::Total; break;
-    case WithinVariable: choice.WithinAs = Stats::Within::Variable; break;
-    case WithinBy: choice.WithinAs = Stats::Within::By; break;
-    default: choice.WithinAs = Stats::Within::Nothing;
-    }
-    const Stats::Method methods[] = {Stats::Method::Covariance, Stats::Method::Pearson, Stats::Method::Spearman,
-                                     Stats::Method::Repeatability};
-    const int method = MethodMenu->currentIndex();
-    choice.Measure = method >= 0 && method < 4 ? methods[method] : Stats::Method::Pearson;
+    choice.ShowAs = ItemOf(ShowMenu, 3, Stats::Show::Count);
+    choice.WithinAs = ItemOf(ProportionsMenu, 3, Stats::Within::Nothing);
+    choice.Measure = ItemOf(MethodMenu, 4, Stats::Method::Pearson);
     return choice;
 }
 
@@ -138,7 +133,7 @@ void StatsWindow::UpdateMenus()
     if (DataSet->IsCategorical(VariableMenu->currentText())) {
         ShowText->show();
         ShowMenu->show();
-        const bool proportions = ShowMenu->currentIndex() != ShowCount;
+        const bool proportions = ShowMenu->currentIndex() != 0; // not "Count"
         ProportionsText->setVisible(proportions);
         ProportionsMenu->setVisible(proportions);
         MethodMenu->hide();

@@ -18,7 +18,7 @@ namespace Assistant {
 // proof with every completion and proof inside it): when it is spent, each completion under
 // it ends unfinished, as on unbounded growth. "Possibly unbounded" is shown once per budget.
 struct CompletionBudget {
-    static constexpr long MaxSteps = 1000000; // rules tried on a term
+    static constexpr long MaxSteps = 400000; // rules tried on a term
     long Steps = 0;
     bool MessageShown = false;
     bool Spent() const { return Steps > MaxSteps; }

@@ -210,16 +210,17 @@ TEST_F(StatsWindowTest, ActivationRecomputesAndAfterAnEditRefreshesThePopups)
     EXPECT_EQ(Cell(10, 1), "1500");
     // After a change of type the raised flag brings the display popups up to date, and is
     // lowered.
-    Choose(stats->VariableMenu, "Weight");
-    const int weight = data->CategoricalID("Weight");
-    ASSERT_GE(weight, 1);
-    data->TreatAsCategorical[static_cast<std::size_t>(weight)] = true;
+    Choose(stats->VariableMenu, "Sex");
+    ASSERT_FALSE(stats->ShowMenu->isHidden());
+    const auto sex = static_cast<std::size_t>(data->CategoricalID("Sex"));
+    data->TreatAsCategorical[sex] = false;
     data->UpdateChild[static_cast<std::size_t>(stats->ChildID)] = true;
     stats->Event_Activate();
     EXPECT_FALSE(data->UpdateChild[static_cast<std::size_t>(stats->ChildID)]);
-    EXPECT_FALSE(stats->ShowMenu->isHidden());
-    EXPECT_EQ(Cell(1, 0), "50");
-    data->TreatAsCategorical[static_cast<std::size_t>(weight)] = false;
+    EXPECT_TRUE(stats->ShowMenu->isHidden());
+    // Neither categorical nor numeric now: nothing to tabulate.
+    EXPECT_EQ(stats->StatsBox->rowCount(), 0);
+    data->TreatAsCategorical[sex] = true;
     Choose(stats->VariableMenu, "Height");
     // A broadcast change recomputes at once.
     data->Continuous[1][1] = 150;
