@@ -2,7 +2,9 @@
 // The text table of a report, as an analysis builds it before a list box shows it: rows of
 // text cells counted from 0, some cells bold, a column count and the column widths. A table
 // sets what it needs; what it leaves unset (no count, no widths) the list box keeps from the
-// table it showed before.
+// table it showed before. An analysis window computes its tables with plain functions that
+// return a ReportTable, and shows them in a ReportBox; the tables can so be tested without
+// a window.
 #include <QString>
 
 #include <optional>

@@ -1,10 +1,11 @@
 // The statistics window's popups, display rules, refreshes, menus and copying.
-#include "data/SheetModel.h"
+#include "data/CutWindow.h"
 
 #include "StatsWindowHarness.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QListWidget>
 
 using AnalysesTest::StatsWindowTest;
 
@@ -275,4 +276,21 @@ TEST_F(StatsWindowTest, EnablesCloseAndCopy)
     stats->EnableMenuItems(recorder);
     EXPECT_EQ(recorder.enabled, (std::vector<std::string>{"FileClose+", "EditCopy+"}));
     EXPECT_FALSE(stats->MenuAction(QStringLiteral("FileSave")));
+}
+
+TEST_F(StatsWindowTest, ObservationsOutsideTheSliceCountNowhere)
+{
+    OpenText(kPeople);
+    auto slice = std::make_unique<CutWindow>();
+    ASSERT_EQ(slice->GroupMenu->currentText(), "Sex");
+    // Ticking F keeps the women alone; the window hears of it at once.
+    slice->ValuesBox->findItems(QStringLiteral("F"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
+    EXPECT_EQ(Cell(1, 1), "3");
+    Choose(stats->VariableMenu, "Sex");
+    Choose(stats->GroupMenu, "Eye");
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|brown|blue", "F|2|1"}));
+    // Quartiles of the women's heights 150, 160, 165: each boundary opens the group above.
+    Choose(stats->GroupMenu, "Height");
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|Qtr2|Qtr3|Qtr4", "F|1|1|1"}));
+    slice.reset();
 }
