@@ -1,5 +1,7 @@
 #include "analyses/Association.h"
 
+#include "analyses/EqualValues.h"
+
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/Descriptive.h"
@@ -8,6 +10,7 @@
 #include "numerics/StringRoutines.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Stats {
 
@@ -56,10 +59,13 @@ std::vector<LabelledText> AssociationRows(Method method, const std::vector<doubl
                                          {QString::fromLatin1(statisticLabel), test[1]},
                                          {QStringLiteral("P"), test[2]}};
     };
+    // A constant variable covaries with nothing, and its correlation is 0/0.
+    const bool constant = AllEqual(xs) || AllEqual(ys);
     switch (method) {
     case Method::Covariance:
-        return {{QStringLiteral("s"), Text(StringRoutines::SigFigs(Numerics::Covariance(xs, ys), 4))}};
-    case Method::Pearson: return withTest(Numerics::Correlation(xs, ys), "SE", "T");
+        return {{QStringLiteral("s"), Text(StringRoutines::SigFigs(constant ? 0.0 : Numerics::Covariance(xs, ys), 4))}};
+    case Method::Pearson:
+        return withTest(constant ? std::numeric_limits<double>::quiet_NaN() : Numerics::Correlation(xs, ys), "SE", "T");
     case Method::Spearman: return withTest(Numerics::CorrelationSpearman(xs, ys), "SD", "Z");
     case Method::Repeatability:
         return {{QStringLiteral("CR"), Text(StringRoutines::SigFigs(Numerics::Repeatability(xs, ys), 4))}};

@@ -1,5 +1,7 @@
 #include "analyses/NumericalSummaries.h"
 
+#include "analyses/EqualValues.h"
+
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"
@@ -52,7 +54,8 @@ std::array<QString, SummaryRows> NumericalStats(const std::vector<double>& sorte
     rows[N] = QString::number(n);
     if (n == 0) return rows;
 
-    const double s = Numerics::StandardDeviation(sorted);
+    const bool equal = AllEqual(sorted);
+    const double s = equal ? 0.0 : Numerics::StandardDeviation(sorted);
     const std::string value = Numerics::FormatString(SummaryDecimals(n, s));
     const std::string spread = value + "0";
 
@@ -62,8 +65,8 @@ std::array<QString, SummaryRows> NumericalStats(const std::vector<double>& sorte
         rows[StError] = Masked(s / std::sqrt(static_cast<double>(n)), spread);
         rows[SSQ] = Masked((n - 1) * (s * s), spread);
     }
-    if (n > 2) rows[Skewness] = SigFigsOrBlank(Numerics::Skewness(sorted));
-    if (n > 3) rows[Kurtosis] = SigFigsOrBlank(Numerics::Kurtosis(sorted));
+    if (n > 2 && !equal) rows[Skewness] = SigFigsOrBlank(Numerics::Skewness(sorted));
+    if (n > 3 && !equal) rows[Kurtosis] = SigFigsOrBlank(Numerics::Kurtosis(sorted));
 
     const double p25 = Numerics::Percentile(sorted, 25);
     const double p75 = Numerics::Percentile(sorted, 75);

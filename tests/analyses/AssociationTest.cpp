@@ -42,6 +42,12 @@ TEST(AssociationRows, ThreePairsUnderEveryMethod)
         {x, OneBased({2.0, 4.0, 6.0}), Method::Spearman, {"r=+1.0000", "SD=0.7071", "Z=1.41", "P=0.1573"}},
         // A constant variable has no Pearson correlation.
         {x, OneBased({5.0, 5.0, 5.0}), Method::Pearson, {"r=", "SE=", "T=", "P="}},
+        // Nor one whose computed mean is off in its last bit; its covariance is exactly 0.
+        {OneBased({0.1, 0.1, 0.1, 0.1, 0.1, 0.1}), OneBased({1.0, 2.0, 3.0, 4.0, 5.0, 7.0}), Method::Pearson,
+         {"r=", "SE=", "T=", "P="}},
+        {OneBased({1.0, 2.0, 3.0, 4.0, 5.0, 7.0}), OneBased({0.1, 0.1, 0.1, 0.1, 0.1, 0.1}), Method::Pearson,
+         {"r=", "SE=", "T=", "P="}},
+        {OneBased({0.1, 0.1, 0.1, 0.1, 0.1, 0.1}), OneBased({1.0, 2.0, 3.0, 4.0, 5.0, 7.0}), Method::Covariance, {"s=0"}},
         // Two pairs: a correlation, but nothing to test it with.
         {OneBased({1.0, 2.0}), OneBased({1.0, 3.0}), Method::Pearson, {"r=+1.0000", "SE=", "T=", "P="}},
         {OneBased({1.0, 2.0}), OneBased({3.0, 1.0}), Method::Spearman, {"r=-1.0000", "SD=", "Z=", "P="}},
