@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringDecoder>
 
 bool App::_FileOpen_Action()
 {
@@ -43,7 +44,12 @@ void App::ImportFromFolderItem(const QString& path)
         Platform::ShowMessage("Could not read the file " + QFileInfo(path).fileName().toStdString() + ".");
         return;
     }
-    ImportText(QString::fromUtf8(bytes), QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath());
+    // Text that is not valid UTF-8 is read as Latin-1, byte for byte, so that no letter
+    // becomes a replacement character (which a Save would write back over the file).
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) text = QString::fromLatin1(bytes);
+    ImportText(text, QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath());
 }
 
 void App::ImportText(const QString& text, const QString& title, const QString& document)

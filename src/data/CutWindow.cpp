@@ -68,6 +68,9 @@ void CutWindow::Event_Open()
         if (!filling_) ValuesBox_CellAction();
     });
     data->UpdateSliced();
+    // With nothing ticked yet every observation is outside the slice: the window must be
+    // on screen for the user to tick a value or close it.
+    show();
 }
 
 bool CutWindow::IncludeCase(const QString& value) const

@@ -40,6 +40,13 @@ int DataSheetView::SortDirection(int column) const
 
 void DataSheetView::HeadingClicked(int column)
 {
+    // An edit still open is finished first: once the rows move, its cell would hold
+    // another observation.
+    if (state() == EditingState)
+        if (QWidget* editor = indexWidget(currentIndex())) {
+            commitData(editor);
+            closeEditor(editor, QAbstractItemDelegate::NoHint);
+        }
     const auto it = directions_.find(column);
     const int direction = it == directions_.end() ? 1 : -it->second;
     directions_[column] = direction;

@@ -12,9 +12,12 @@ namespace {
 
 const QString EOL = QStringLiteral("\n");
 
-bool NeedsQuotes(const QString& field)
+// oneColumn: a file of one column holds no comma, so its reader would take a single space
+// in the first value for the delimiter; every space is then protected.
+bool NeedsQuotes(const QString& field, bool oneColumn)
 {
     if (field == u"*") return true;
+    if (oneColumn && field.contains(u' ')) return true;
     if (!field.isEmpty() && (field.front() == u' ' || field.back() == u' ')) return true;
     for (qsizetype i = 0; i < field.size(); ++i) {
         const QChar c = field[i];
@@ -24,9 +27,9 @@ bool NeedsQuotes(const QString& field)
     return false;
 }
 
-QString Quoted(const QString& field)
+QString Quoted(const QString& field, bool oneColumn)
 {
-    if (!NeedsQuotes(field)) return field;
+    if (!NeedsQuotes(field, oneColumn)) return field;
     QString q = field;
     q.replace(u'"', QStringLiteral("\"\""));
     return u'"' + q + u'"';
@@ -121,7 +124,7 @@ QString SaveText(const SheetModel& sheet)
     auto line = [&](auto cellOf) {
         for (std::size_t k = 0; k < kept.size(); ++k) {
             if (k > 0) text += u',';
-            text += Quoted(cellOf(kept[k]));
+            text += Quoted(cellOf(kept[k]), kept.size() == 1);
         }
         text += EOL;
     };

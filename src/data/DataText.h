@@ -12,7 +12,8 @@ namespace DataText {
 
 // Every row, every column but those headed "Residuals"; a field holding a comma, a double
 // quote, a line break, a TAB, a run of spaces, blanks at either end or the lone text "*"
-// is quoted with its quotes doubled, so that the file reads back as saved.
+// is quoted with its quotes doubled, so that the file reads back as saved; in a file of
+// one column a field holding any space is quoted too.
 QString SaveText(const SheetModel& sheet);
 
 // The clipboard form chosen by the modifier keys: Shift gives the nested list; Option the

@@ -118,9 +118,10 @@ void Split(const Marked& m, Span s, QChar at, std::vector<Span>& parts)
     parts.clear();
     qsizetype begin = s.begin;
     if (m.quoted.empty()) {
-        // No quoted character: a fast search for each delimiter.
-        const QStringView text(m.chars);
-        for (qsizetype i = text.indexOf(at, begin); i >= 0 && i < s.end; i = text.indexOf(at, begin)) {
+        // No quoted character: a fast search for each delimiter, within the span only, so
+        // that a line without the delimiter does not search the rest of the text.
+        const QStringView text = QStringView(m.chars).first(s.end);
+        for (qsizetype i = text.indexOf(at, begin); i >= 0; i = text.indexOf(at, begin)) {
             parts.push_back({begin, i});
             begin = i + 1;
         }

@@ -52,6 +52,34 @@ TEST_F(DataIn, OpeningAFileGivesANewFrontDataWindowTitledWithItsName)
     EXPECT_TRUE(messages.Sentences.empty());
 }
 
+// A file that is not UTF-8 (as spreadsheets of Western Europe write it) keeps its
+// accented letters instead of turning them into replacement characters, which a Save
+// would then write back over the file.
+TEST_F(DataIn, AFileThatIsNotUtf8KeepsItsLetters)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8", QByteArray("Name\nJos\xC3\xA9\nZo\xC3\xAB\n")},
+        {"UTF-8 with a byte order mark", QByteArray("\xEF\xBB\xBFName\nJos\xC3\xA9\nZo\xC3\xAB\n")},
+        {"Latin-1", QByteArray("Name\nJos\xE9\nZo\xEB\n")},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("names.txt"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        app.ImportFromFolderItem(path);
+        ASSERT_NE(Front(), nullptr) << c.what;
+        EXPECT_EQ(headings(*Front()), QStringList{"Name"}) << c.what;
+        EXPECT_EQ(column(*Front(), 0), (QStringList{QStringLiteral(u"Jos\u00E9"), QStringLiteral(u"Zo\u00EB")})) << c.what;
+    }
+}
+
 TEST_F(DataIn, AnUnreadableFileShowsAMessageAndMakesNoWindow)
 {
     app.ImportFromFolderItem(QStringLiteral(TAVRIN_APP_FIXTURES "/no-such-file.txt"));

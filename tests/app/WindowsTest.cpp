@@ -4,6 +4,7 @@
 #include "app/LicenseWindow.h"
 #include "app/LogWindow.h"
 #include "data/ChildWindow.h"
+#include "data/CutWindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -254,6 +255,17 @@ TEST_F(Windows, EditingSheetsTurnOffSlicesFirstAndShowOverTheirDataWindow)
     app.OpenSheet([] { return new Sheet(); }, true);
     EXPECT_EQ(openSlices(), 0);
     EXPECT_EQ(UBound(a->Children), 0); // sheets are not children
+}
+
+// A slice window starts with no value ticked, so every observation is outside the slice
+// until the user ticks one: it must be on screen for that.
+TEST_F(Windows, SliceOpensOnScreen)
+{
+    DataWindow* a = PasteTable(QStringLiteral("G\tX\na\t1\nb\t2\na\t3\n"));
+    app.Dispatch(QStringLiteral("EditSlice"));
+    ASSERT_EQ(UBound(a->Slices), 1);
+    ASSERT_TRUE(a->Slices[1]);
+    EXPECT_TRUE(a->Slices[1]->isVisible());
 }
 
 TEST_F(Windows, TheHomePageLinkOpensTheBrowserAndNoLicence)

@@ -5,6 +5,7 @@
 #include "data/TextImport.h"
 #include "numerics/Arrays.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,23 @@ TEST(Import, BinaryFileGivesSomeSheetWithoutFault)
     auto data = Load(Fixture("binary.bin"));
     EXPECT_EQ(data->Observations, data->Sheet->RowCount());
     EXPECT_EQ(UBound(data->Variable), data->Sheet->ColumnCount());
+}
+
+// A text without the delimiter in most lines (one column of numbers, which reads as
+// comma-delimited) is split line by line, not by searching the rest of the text for each
+// line: 200 000 rows read in a fraction of a second, not in time that grows with the
+// square of the rows.
+TEST(Import, ManyLinesWithoutTheDelimiterReadInLinearTime)
+{
+    QString text = QStringLiteral("V");
+    text.reserve(1000000);
+    for (int i = 0; i < 200000; ++i) text += QStringLiteral("\n12.5");
+    QElapsedTimer clock;
+    clock.start();
+    const TextImport::Table table = TextImport::Read(text);
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_EQ(table.Rows, 200000);
+    EXPECT_EQ(table.ColumnCount, 1);
 }
 
 TEST(Import, NotEmpty)

@@ -57,6 +57,27 @@ TEST(Save, SavedFileOpensAsTheSameSheet)
     EXPECT_EQ(Cells(*again->Sheet), Cells(*data->Sheet));
 }
 
+// A file of one column holds no comma, so the reader would take single spaces in its first
+// value for delimiters unless they are protected.
+TEST(Save, OneColumnOfTextsWithSpacesOpensAsOneColumn)
+{
+    const std::vector<QStringList> cases = {
+        {"Place", "New York", "Oslo"},
+        {"Place", "Oslo", "New York"},
+        {"My place", "New York"},
+    };
+    for (const QStringList& cells : cases) {
+        QStringList placeholders;
+        for (qsizetype r = 1; r < cells.size(); ++r) placeholders << "x";
+        auto data = Load(DataTest::Column(placeholders, "x"));
+        data->Sheet->SetHeading(0, cells.first());
+        for (int r = 1; r < cells.size(); ++r) data->Sheet->SetCell(r - 1, 0, cells[r]);
+        ASSERT_EQ(Cells(*data->Sheet), cells);
+        auto again = Load(DataText::SaveText(*data->Sheet));
+        EXPECT_EQ(Cells(*again->Sheet), cells) << cells.join(u'|').toStdString();
+    }
+}
+
 // "[*]" in a file name is shown and proposed as it stands, never read as Qt's modified mark.
 TEST(Save, FileNamesKeepTheirBrackets)
 {

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -220,6 +221,23 @@ TEST(Sorting, ByNumbersAndByText)
     auto ties = Load("N\tRow\n2\t1\n2\t2\n1\t3");
     ClickHeading(*ties, 0);
     EXPECT_EQ(ColumnTexts(*ties, 1), QStringList({"3", "2", "1"}));
+}
+
+// A cell still being edited when a heading is clicked keeps its observation: the edit is
+// committed before the rows move, never afterwards into whichever row took its place.
+TEST(Sorting, ACellBeingEditedKeepsItsObservation)
+{
+    auto data = Load("N\tRow\n3\t1\n1\t2\n2\t3");
+    data->show();
+    const QModelIndex first = data->Sheet->index(0, 1);
+    data->DataBox->setCurrentIndex(first);
+    data->DataBox->edit(first);
+    auto* editor = qobject_cast<QLineEdit*>(data->DataBox->indexWidget(first));
+    ASSERT_NE(editor, nullptr);
+    editor->setText("edited");
+    ClickHeading(*data, 0);
+    EXPECT_EQ(ColumnTexts(*data, 1), QStringList({"2", "3", "edited"}));
+    EXPECT_EQ(data->DataBox->indexWidget(first), nullptr);
 }
 
 } // namespace
