@@ -14,22 +14,25 @@
 
 void DataWindow::SaveFile(const QString&, bool saveAs)
 {
+    QString target = Document;
     if (Document.isEmpty() || saveAs) {
-        const QString chosen = Platform::SaveFileDialog(this, TitleName(windowTitle()) + QStringLiteral(".txt"),
-                                                        AppServices::Current().TextFileFilter());
+        target = Platform::SaveFileDialog(this, TitleName(windowTitle()) + QStringLiteral(".txt"),
+                                          AppServices::Current().TextFileFilter());
         // A cancelled Save As writes nothing, whether or not the window has a file.
-        if (chosen.isEmpty()) return;
-        setWindowTitle(LiteralTitle(QFileInfo(chosen).fileName()));
-        Document = chosen;
+        if (target.isEmpty()) return;
     }
     // The text goes to a temporary file that replaces the old one only when complete, so a
-    // failed save leaves the old file whole.
-    QSaveFile file(Document);
+    // failed save leaves the old file whole; the window takes the new name only once written.
+    QSaveFile file(target);
     const QByteArray bytes = DataText::SaveText(*Sheet).toUtf8();
     const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
     if (!written) {
-        Platform::ShowMessage("Could not save the file " + QFileInfo(Document).fileName().toStdString() + ".");
+        Platform::ShowMessage("Could not save the file " + QFileInfo(target).fileName().toStdString() + ".");
         return;
+    }
+    if (target != Document) {
+        Document = target;
+        setWindowTitle(LiteralTitle(QFileInfo(target).fileName()));
     }
     DataHasChanged = false;
     AppServices::Current().RefreshMenus();

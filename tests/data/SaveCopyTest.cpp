@@ -101,6 +101,9 @@ TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
     data->SaveFile(data->windowTitle(), false);
     EXPECT_TRUE(data->DataHasChanged);
     ASSERT_EQ(messages.Sentences.size(), 1u);
+    // The window does not take the name of a file that was never written.
+    EXPECT_EQ(data->windowTitle(), "Untitled");
+    EXPECT_TRUE(data->Document.isEmpty());
 
     // A cancelled Save As writes nothing, even to the window's own file.
     const QString path = dir.filePath("kept.txt");
