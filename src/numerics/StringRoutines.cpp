@@ -7,6 +7,15 @@ namespace StringRoutines {
 
 namespace {
 
+// a rounded to a whole multiple of 10^h. Below 10^-300 the power underflows (subnormal
+// values need 10^-327), so there the scaling is taken in two steps.
+double RoundToPowerOfTen(double a, int h)
+{
+    if (h >= -300) return std::round(a / std::pow(10.0, h)) * std::pow(10.0, h);
+    const double step = std::pow(10.0, h + 300);
+    return std::round(a * 1e300 / step) * step / 1e300;
+}
+
 // x rounded to n significant figures and written with exactly as many decimals as the last
 // kept place needs. The decade comes from ln|x| / ln 10, so at 1000, 10^6, 10^9 (where the
 // quotient falls just below the whole number) one more decimal is written: 1000 -> 1000.0.
@@ -20,7 +29,7 @@ std::string SignificantFigures(double x, int n, char signMark)
     const double e = std::floor(std::log(a) / std::log(10.0));
     const int h = static_cast<int>(e) - n + 1; // |e| < 330 for any finite non-zero x
     const double s = x < 0 ? -1 : 1;
-    const double m = s * std::round(a / std::pow(10.0, h)) * std::pow(10.0, h);
+    const double m = s * RoundToPowerOfTen(a, h);
     std::string mask(1, signMark);
     mask += '0';
     if (h < 0) mask += "." + std::string(static_cast<std::size_t>(-h), '0');

@@ -53,6 +53,10 @@ TEST(SigFigs, WorkedValues)
         EXPECT_EQ(StringRoutines::SigFigsPM(c.x, c.n), c.sigFigsPM) << c.x << " to " << c.n;
     }
     EXPECT_EQ(StringRoutines::EasySigFigs(1000), "1000.0");
+    // Subnormal values keep their digits (the power of ten must not underflow to 0); the
+    // smallest one reads as 5e-324, its shortest decimal.
+    EXPECT_EQ(StringRoutines::EasySigFigs(5e-324), "0." + std::string(323, '0') + "5000");
+    EXPECT_EQ(StringRoutines::SigFigs(-1.5e-320, 2), "-0." + std::string(319, '0') + "15");
     EXPECT_EQ(StringRoutines::EasySigFigsPM(0.25), "+0.2500");
     // Tiny values keep their figures and never fail.
     EXPECT_EQ(StringRoutines::SigFigs(1.5e-300, 2), "0." + std::string(299, '0') + "15");
