@@ -5,6 +5,8 @@
 #include "data/LevelOrder.h"
 #include "numerics/Arrays.h"
 
+#include "common/LiteralQuickSort.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -132,32 +134,11 @@ TEST(Levels, OutOfRangeIndicesAreVariablesWithoutLevels)
     EXPECT_EQ(UBound(names), 0);
 }
 
-// The first-pivot quicksort as literally defined, as a reference for the order of ties.
-void ReferenceSplitSort(std::vector<double>& v, std::vector<int>& idx, int first, int last)
-{
-    if (first >= last) return;
-    const double pivot = v[first];
-    int m = first;
-    for (int i = first + 1; i <= last; ++i)
-        if (v[i] < pivot) {
-            ++m;
-            std::swap(v[m], v[i]);
-            std::swap(idx[m], idx[i]);
-        }
-    std::swap(v[first], v[m]);
-    std::swap(idx[first], idx[m]);
-    ReferenceSplitSort(v, idx, first, m - 1);
-    ReferenceSplitSort(v, idx, m + 1, last);
-}
-
 std::vector<int> ReferenceLevels(std::vector<double> counts)
 {
     const int n = UBound(counts);
-    std::vector<int> idx(counts.size());
-    for (int i = 0; i <= n; ++i) idx[i] = i;
-    bool sorted = true;
-    for (int j = 1; j < n; ++j) sorted = sorted && !(counts[j + 1] < counts[j]);
-    if (!sorted) ReferenceSplitSort(counts, idx, 1, n);
+    std::vector<int> idx;
+    TestReference::LiteralDoQuickSort(counts, idx);
     std::vector<int> final(counts.size());
     for (int r = 1; r <= n; ++r) final[idx[r]] = n + 1 - r;
     return final;

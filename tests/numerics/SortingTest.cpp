@@ -1,6 +1,8 @@
 #include "numerics/Sorting.h"
 #include "numerics/SortingRoutines.h"
 
+#include "common/LiteralQuickSort.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,40 +27,8 @@ std::vector<int> I(std::initializer_list<int> items)
     return v;
 }
 
-// The partition written out exactly as the sorting order is defined: plain recursion, no
-// shortcuts. Used as the reference on small inputs.
-int LiteralSplit(std::vector<double>& v, std::vector<int>& idx, int lo, int hi)
-{
-    const double pivot = v[lo];
-    int u = lo;
-    for (int i = lo + 1; i <= hi; ++i)
-        if (v[i] < pivot) {
-            ++u;
-            std::swap(v[u], v[i]);
-            std::swap(idx[u], idx[i]);
-        }
-    std::swap(v[lo], v[u]);
-    std::swap(idx[lo], idx[u]);
-    return u;
-}
-void LiteralQuickSort(std::vector<double>& v, std::vector<int>& idx, int lo, int hi)
-{
-    if (lo < hi) {
-        const int p = LiteralSplit(v, idx, lo, hi);
-        LiteralQuickSort(v, idx, lo, p - 1);
-        LiteralQuickSort(v, idx, p + 1, hi);
-    }
-}
-void LiteralDoQuickSort(std::vector<double>& v, std::vector<int>& idx)
-{
-    const int n = static_cast<int>(v.size()) - 1;
-    idx.assign(v.size(), 0);
-    for (int i = 1; i <= n; ++i) idx[i] = i;
-    int descents = 0;
-    for (int j = 1; j < n; ++j)
-        if (v[j + 1] < v[j]) ++descents;
-    if (descents > 0) LiteralQuickSort(v, idx, 1, n);
-}
+using TestReference::LiteralDoQuickSort;
+using TestReference::LiteralQuickSort;
 
 // Same values bit for bit (so -0 and 0, and NaNs, are told apart from each other).
 bool SameBits(const std::vector<double>& a, const std::vector<double>& b)

@@ -5,7 +5,7 @@
 #include "numerics/Ranks.h"
 
 #include <functional>
-#include <memory>
+#include <utility>
 
 namespace StatisticalTables {
 
@@ -48,10 +48,10 @@ std::string SignedRankTable()
     std::vector<int> sizes;
     for (int n = 2; n <= 25; ++n) sizes.push_back(n);
     return CriticalValueTable(sizes, [](int n) {
-        auto dist = std::make_shared<std::vector<double>>();
-        Numerics::SignedRankDistribution(n, *dist);
-        return [dist](double p) {
-            const int k = Numerics::SignedRankInverse(p, *dist);
+        std::vector<double> dist;
+        Numerics::SignedRankDistribution(n, dist);
+        return [dist = std::move(dist)](double p) {
+            const int k = Numerics::SignedRankInverse(p, dist);
             return k < 0 ? std::string() : std::to_string(k);
         };
     });

@@ -27,7 +27,6 @@ std::string TensLabel(int row) { return std::to_string(10 * row); }
 
 DigitTableLayout LayoutFor(std::string_view key)
 {
-    using std::string_view;
     if (key == "Z")
         return {"& \\multicolumn{10}{c}{Second decimal place of $z$} \\\\", "$z$ ", 0, 39, TenthsLabel,
                 [](int r, int c) { return Numerics::NormalCumulative(r / 10.0 + c / 100.0); }};
