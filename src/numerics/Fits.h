@@ -11,21 +11,29 @@ class RegressionSolution;
 
 namespace Numerics {
 
-// Normal equations scaled to a unit diagonal. The elimination's pivot threshold (1e-7) is
-// absolute, so on the raw normal matrix it would drop any term whose values are small (a
-// quadratic in x of order 0.001). Scaling rows and columns by 1/sqrt(diagonal) first, and the
-// solution and inverse back afterwards, leaves a term out only when it is (nearly) collinear
-// with the others; well-scaled systems give the same numbers to rounding.
+// Normal equations scaled to a unit diagonal, for callers that hold X X' rather than X (the
+// fits below factorise the design instead, which keeps twice the digits). Scaling rows and
+// columns by 1/sqrt(diagonal) first, and the solution and inverse back afterwards, leaves a
+// term out only when it is (nearly) collinear with the others.
 //
-// The solution of normal * e = b; normal is left unchanged. Nothing (after the message of
-// Matrix::Solve) when b's length is not normal's column count.
+// The solution of normal * e = b; normal is left unchanged. Nothing when b's length is not
+// normal's column count.
 std::optional<DoubleVector> SolveNormalEquations(const Matrix& normal, const DoubleVector& b);
 // Replaces normal by its inverse, in place.
 void InvertNormalMatrix(Matrix& normal);
 
+// Least squares of y (from index 1) on the terms of design (one row per term, one column per
+// observation), optionally weighted (weights from index 1, none negative; a zero weight
+// removes its observation), solved on a Householder QR factorisation of the design itself. A
+// term is aliased, and left out, when its column's norm after orthogonalisation against the
+// terms before it falls below 1e-7 of its original norm (see RegressionSolution).
+RegressionSolution MultipleRegression(const Matrix& design, const std::vector<double>& y,
+                                      const std::vector<double>* weights = nullptr);
+
 // Least-squares polynomial of the given degree in x, with a constant term (degree + 1
-// parameters) or through the origin (degree parameters, Origin true). N is the upper bound of
-// x; y must have at least N elements. Singular designs give numbers, never a message.
+// parameters) or through the origin (degree parameters, Origin true), by MultipleRegression on
+// the raw powers of x. N is the upper bound of x; y must have at least N elements. Aliased
+// powers are reported as such, never with a message.
 RegressionSolution PolynomialRegression(int degree, const std::vector<double>& x, const std::vector<double>& y);
 RegressionSolution OriginRegression(int degree, const std::vector<double>& x, const std::vector<double>& y);
 // The fitted value at x.
@@ -53,7 +61,10 @@ double WeightedSumCross(const std::vector<double>& x, const std::vector<double>&
 // the last iterate and, when the fit converged, Covariance the estimated covariance matrix.
 // Diverged is true when the largest change grew more than 20-fold, when a change or estimate
 // stopped being a finite number (complete separation), or when 50 steps did not converge; then
-// Covariance holds the last X W X', not inverted, and neither field holds estimates.
+// Covariance holds the last X W X', not inverted, and neither field holds estimates. Each
+// Newton step is a weighted least-squares fit on the QR factor of W^1/2 X'; a term aliased
+// there (see MultipleRegression) is held at 0 during the steps and reported in Aliased with
+// a NaN estimate, and Covariance comes from the last step's triangular factor.
 RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y);
 
 } // namespace Numerics

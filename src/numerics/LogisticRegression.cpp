@@ -2,9 +2,11 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
+#include "numerics/QRFactor.h"
 #include "numerics/RegressionSolution.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -21,51 +23,41 @@ std::size_t At(int i)
 
 enum class StepOutcome { Continue, Converged, Diverged };
 
-// The weighted least-squares system of one Newton step at the estimates b: X W X' (into xwx)
-// and X W z (into rhs), with the weights w = p (1 - p) and working responses z of every
-// observation. The working arrays are made once per fit and refilled at every step.
-struct NewtonSystem {
+// The weights w = p (1 - p) and working responses z of every observation at the estimates b
+// (aliased terms held at 0). The arrays are made once per fit and refilled at every step.
+struct WorkingResponse {
     const Matrix& x;
-    Matrix transpose;            // n x k, built once
-    std::vector<int> sign;       // the response coded +1 (success) or -1 (failure)
+    std::vector<int> sign; // the response coded +1 (success) or -1 (failure)
     std::vector<double> weight, working;
-    Matrix weighted;             // X with column i multiplied by w(i)
 
-    NewtonSystem(const Matrix& design, const std::vector<double>& y)
-        : x(design), transpose(design.Columns, design.Rows), sign(At(design.Columns + 1), 0),
-          weight(sign.size(), 0.0), working(sign.size(), 0.0), weighted(design.Rows, design.Columns)
+    WorkingResponse(const Matrix& design, const std::vector<double>& y)
+        : x(design), sign(At(design.Columns + 1), 0), weight(sign.size(), 0.0), working(sign.size(), 0.0)
     {
-        for (int i = 1; i <= x.Columns; ++i) {
-            sign[At(i)] = y[At(i)] == 1.0 ? 1 : -1;
-            for (int j = 1; j <= x.Rows; ++j) transpose.Cell(i, j) = x.Cell(j, i);
-        }
+        for (int i = 1; i <= x.Columns; ++i) sign[At(i)] = y[At(i)] == 1.0 ? 1 : -1;
     }
 
-    void Fill(const std::vector<double>& b, Matrix& xwx, DoubleVector& rhs)
+    void Fill(const std::vector<double>& b)
     {
-        const int k = x.Rows, n = x.Columns;
-        for (int i = 1; i <= n; ++i) {
+        for (int i = 1; i <= x.Columns; ++i) {
             double eta = 0.0;
-            for (int j = 1; j <= k; ++j) eta += b[At(j)] * x.Cell(j, i);
-            const double denominator = 1 + std::exp(-eta);
-            const double p = 1 / denominator;
+            for (int j = 1; j <= x.Rows; ++j) eta += b[At(j)] * x.Cell(j, i);
+            const double p = 1 / (1 + std::exp(-eta));
             weight[At(i)] = p * (1 - p);
             const double s = sign[At(i)];
             // s (1 - 1 / (1 + exp(-s eta))) is y - p.
             working[At(i)] = eta + s * (1 - 1 / (1 + std::exp(-s * eta))) / weight[At(i)];
         }
+    }
+
+    // X W X' at the current weights.
+    Matrix CrossProduct() const
+    {
+        const int k = x.Rows;
+        Matrix xwx(k, k);
         for (int j = 1; j <= k; ++j)
-            for (int i = 1; i <= n; ++i) weighted.Cell(j, i) = x.Cell(j, i) * weight[At(i)];
-        for (int j = 1; j <= k; ++j)
-            for (int l = 1; l <= k; ++l) {
-                xwx.Cell(j, l) = 0.0;
-                for (int i = 1; i <= n; ++i) xwx.Cell(j, l) += weighted.Cell(j, i) * transpose.Cell(i, l);
-            }
-        for (int j = 1; j <= k; ++j) {
-            double& v = rhs.Element[At(j)];
-            v = 0.0;
-            for (int i = 1; i <= n; ++i) v += weighted.Cell(j, i) * working[At(i)];
-        }
+            for (int l = 1; l <= k; ++l)
+                for (int i = 1; i <= x.Columns; ++i) xwx.Cell(j, l) += x.Cell(j, i) * weight[At(i)] * x.Cell(l, i);
+        return xwx;
     }
 };
 
@@ -81,26 +73,28 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
 
     RegressionSolution fit(k);
     Redim(fit.Estimate.Element, k);
+    Redim(fit.Aliased.Element, k);
     std::vector<double>& b = fit.Estimate.Element; // starts at 0, updated in place
-    Matrix& xwx = fit.Covariance;
-    NewtonSystem system(X, y);
-    DoubleVector rhs;
-    Redim(rhs.Element, k);
+    WorkingResponse response(X, y);
 
     double largest = 0.0;
     StepOutcome outcome = StepOutcome::Continue;
     for (int step = 1; step <= kMaxNewtonSteps && outcome == StepOutcome::Continue; ++step) {
         const double previous = largest;
-        system.Fill(b, xwx, rhs);
-        const DoubleVector solution = SolveNormalEquations(xwx, rhs).value();
+        response.Fill(b);
+        const QRFactor factor(X, &response.weight);
+        double rss = 0.0;
+        const std::vector<double> solution = factor.Solve(response.working, rss);
 
         largest = 0.0;
         bool finite = true;
         for (int j = 1; j <= k; ++j) {
-            const double change = solution.Element[At(j)] - b[At(j)];
-            b[At(j)] = solution.Element[At(j)];
+            fit.Aliased.Element[At(j)] = factor.Aliased(j);
+            const double next = factor.Aliased(j) ? 0.0 : solution[At(j)];
+            const double change = next - b[At(j)];
+            b[At(j)] = next;
             if (std::abs(change) > largest) largest = std::abs(change);
-            finite = finite && std::isfinite(b[At(j)]) && std::isfinite(change);
+            finite = finite && std::isfinite(next) && std::isfinite(change);
         }
         // A fitted probability of exactly 0 or 1 (separated data) makes a weight 0 and the
         // step NaN; such estimates must never pass as converged.
@@ -110,12 +104,16 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
             outcome = StepOutcome::Converged;
         else if (previous > 0 && largest / previous > kGrowthFactor)
             outcome = StepOutcome::Diverged;
+        if (outcome == StepOutcome::Converged) fit.Covariance = factor.UnscaledCovariance();
     }
 
-    if (outcome == StepOutcome::Converged)
-        InvertNormalMatrix(xwx);
-    else
+    if (outcome == StepOutcome::Converged) {
+        for (int j = 1; j <= k; ++j)
+            if (fit.IsAliased(j)) b[At(j)] = std::numeric_limits<double>::quiet_NaN();
+    } else {
         fit.Diverged = true;
+        fit.Covariance = response.CrossProduct();
+    }
     return fit;
 }
 

@@ -62,10 +62,12 @@ public:
     // A := A b in place, b read as a Columns x Columns matrix (b may be this matrix).
     void RightMultiply(const Matrix& b);
 
-    // Solving and inversion by Gauss-Jordan elimination. A pivot must exceed 1e-7 in
-    // magnitude; the first usable row wins; a column without one is passed over silently.
-    // Solve shows "Could not solve matrix equation." and returns nothing when b's length is
-    // not Columns; otherwise Cell is left unchanged and Temp holds the reduced system.
+    // Solving and inversion by Gauss-Jordan elimination. A pivot must exceed 1e-7 of the
+    // largest magnitude in the matrix; the first usable row wins; a column without one is
+    // passed over silently. Solve returns nothing, changing nothing, when b's length is not
+    // Columns (the calling window then shows CouldNotSolveMessage); otherwise Cell is left
+    // unchanged and Temp holds the reduced system. Nothing here shows a message.
+    static constexpr const char* CouldNotSolveMessage = "Could not solve matrix equation.";
     std::optional<DoubleVector> Solve(const DoubleVector& b);
     DoubleVector GaussSolve(const DoubleVector& b); // on Temp as the caller filled it
     void Invert();                                  // Cell := its inverse, in place
@@ -94,4 +96,6 @@ public:
 
 private:
     void RequireSquare(const char* operation) const;
+    // TempUpperTriangular with the given pivot threshold.
+    void ReduceTemp(double threshold);
 };

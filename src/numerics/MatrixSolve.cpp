@@ -1,25 +1,36 @@
 #include "numerics/Matrix.h"
 
 #include "numerics/Arrays.h"
-#include "platform/Platform.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <utility>
 
 // Gauss-Jordan elimination on Temp. A pivot candidate is usable only when its magnitude exceeds
-// the absolute threshold 1e-7 (a NaN never is); the first usable candidate is taken, not the
-// largest, and a column without one is passed over without a report. The least-squares fits
-// scale their normal equations to a unit diagonal first (Fits.h), so that for them the
-// threshold only drops terms that are collinear.
+// 1e-7 of the largest magnitude in the matrix being reduced (a NaN never is), so that scaling
+// a system by any factor changes none of the choices; the first usable candidate is taken, not
+// the largest, and a column without one is passed over without a report.
 
 namespace {
 
-constexpr double kPivotThreshold = 1e-7;
+constexpr double kRelativePivotThreshold = 1e-7;
 
-bool UsablePivot(double value)
+// The smallest magnitude a pivot must exceed: 1e-7 of the largest finite magnitude among
+// a(1..rows, 1..columns).
+double PivotThreshold(const DoubleArray2D& a, int rows, int columns)
 {
-    return std::abs(value) > kPivotThreshold;
+    double largest = 0.0;
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j) {
+            const double m = std::abs(a(i, j));
+            if (std::isfinite(m) && m > largest) largest = m;
+        }
+    return kRelativePivotThreshold * largest;
+}
+
+bool UsablePivot(double value, double threshold)
+{
+    return std::abs(value) > threshold;
 }
 
 void SwapRows(DoubleArray2D& a, int p, int q, int columns)
@@ -49,10 +60,7 @@ void Eliminate(DoubleArray2D& a, int pivotRow, int column, std::vector<double>* 
 
 std::optional<DoubleVector> Matrix::Solve(const DoubleVector& b)
 {
-    if (b.Number() != Columns) {
-        Platform::ShowMessage("Could not solve matrix equation.");
-        return std::nullopt;
-    }
+    if (b.Number() != Columns) return std::nullopt;
     TempCopy();
     return GaussSolve(b);
 }
@@ -64,11 +72,12 @@ DoubleVector Matrix::GaussSolve(const DoubleVector& b)
     DoubleVector y = b;
     if (y.Number() < rowCount) throw std::out_of_range("GaussSolve: right-hand side shorter than the system");
     std::vector<double>& r = y.Element;
+    const double threshold = PivotThreshold(Temp, rowCount, columnCount);
 
     for (int i = 1; i <= columnCount; ++i) {
         int p = 0;
         for (int j = i; j <= rowCount && p == 0; ++j)
-            if (UsablePivot(Temp(j, i))) p = j;
+            if (UsablePivot(Temp(j, i), threshold)) p = j;
         if (p == 0) continue;
         if (p != i) {
             SwapRows(Temp, p, i, columnCount);
@@ -81,6 +90,11 @@ DoubleVector Matrix::GaussSolve(const DoubleVector& b)
 
 void Matrix::TempUpperTriangular()
 {
+    ReduceTemp(PivotThreshold(Temp, Temp.UBound1(), Temp.UBound2()));
+}
+
+void Matrix::ReduceTemp(double threshold)
+{
     const int rowCount = Temp.UBound1();
     const int columnCount = Temp.UBound2();
     // A row stays available until it has served as a pivot row.
@@ -89,7 +103,7 @@ void Matrix::TempUpperTriangular()
     for (int i = 1; i <= columnCount; ++i) {
         int p = 0;
         for (int r = 1; r <= rowCount && p == 0; ++r)
-            if (available[static_cast<std::size_t>(r)] && UsablePivot(Temp(r, i))) p = r;
+            if (available[static_cast<std::size_t>(r)] && UsablePivot(Temp(r, i), threshold)) p = r;
         if (p == 0) continue;
         // A pivot row above row i (possible after a passed-over column) stays where it is.
         if (p > i) {
@@ -112,7 +126,8 @@ void Matrix::Invert()
         }
         Temp(i, Columns + i) = 1.0;
     }
-    TempUpperTriangular();
+    // The threshold belongs to the matrix, not to the identity beside it.
+    ReduceTemp(PivotThreshold(Cell, Rows, Columns));
     for (int i = 1; i <= Rows; ++i)
         for (int j = 1; j <= Columns; ++j) Cell(i, j) = Temp(i, Columns + j);
 }

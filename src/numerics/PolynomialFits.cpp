@@ -2,9 +2,11 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
+#include "numerics/QRFactor.h"
 #include "numerics/RegressionSolution.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -18,33 +20,14 @@ std::size_t At(int i)
 RegressionSolution FitPowers(int parameters, int firstPower, const std::vector<double>& x,
                              const std::vector<double>& y)
 {
-    RegressionSolution fit(parameters);
-    fit.Origin = firstPower == 1;
     const int n = UBound(x);
     if (UBound(y) < n) throw std::out_of_range("polynomial fit: fewer y than x values");
-
     // Design: one row per coefficient, one column per observation.
     Matrix design(parameters, n);
     for (int i = 1; i <= parameters; ++i)
         for (int j = 1; j <= n; ++j) design.Cell(i, j) = Numerics::Pow0(x[At(j)], i - 1 + firstPower);
-
-    fit.Covariance = design.MultiplyByTranspose();
-    const DoubleVector b = design.RightMultiplyVector(y);
-    fit.Estimate = Numerics::SolveNormalEquations(fit.Covariance, b).value();
-    Numerics::InvertNormalMatrix(fit.Covariance);
-
-    double rss = 0.0;
-    for (int j = 1; j <= n; ++j) {
-        double fitted = 0.0;
-        for (int i = 1; i <= parameters; ++i) fitted += fit.Estimate.Element[At(i)] * design.Cell(i, j);
-        rss += (y[At(j)] - fitted) * (y[At(j)] - fitted);
-    }
-    fit.DegreesOfFreedom = n - parameters;
-    // Zero or negative degrees of freedom give the IEEE result (infinity or NaN), unreported.
-    fit.ResidualError = std::sqrt(rss / static_cast<double>(fit.DegreesOfFreedom));
-    Redim(fit.StandardError.Element, parameters);
-    for (int i = 1; i <= parameters; ++i)
-        fit.StandardError.Element[At(i)] = fit.ResidualError * std::sqrt(fit.Covariance.Cell(i, i));
+    RegressionSolution fit = Numerics::MultipleRegression(design, y);
+    fit.Origin = firstPower == 1;
     return fit;
 }
 
@@ -57,6 +40,33 @@ double PowerOf(int i, const RegressionSolution& fit)
 } // namespace
 
 namespace Numerics {
+
+RegressionSolution MultipleRegression(const Matrix& design, const std::vector<double>& y,
+                                      const std::vector<double>* weights)
+{
+    const int p = design.Rows, n = design.Columns;
+    const QRFactor factor(design, weights);
+    RegressionSolution fit(p);
+    double rss = 0.0;
+    fit.Estimate.Element = factor.Solve(y, rss);
+    fit.Covariance = factor.UnscaledCovariance();
+    Redim(fit.Aliased.Element, p);
+    for (int i = 1; i <= p; ++i) fit.Aliased.Element[At(i)] = factor.Aliased(i);
+
+    int observations = n;
+    if (weights)
+        for (int j = 1; j <= n; ++j)
+            if (!((*weights)[At(j)] > 0.0)) --observations; // a zero weight removes its point
+    fit.DegreesOfFreedom = observations - factor.Rank();
+    // Zero or negative degrees of freedom give the IEEE result (infinity or NaN), unreported.
+    fit.ResidualError = std::sqrt(rss / static_cast<double>(fit.DegreesOfFreedom));
+    Redim(fit.StandardError.Element, p);
+    for (int i = 1; i <= p; ++i)
+        fit.StandardError.Element[At(i)] = fit.IsAliased(i)
+            ? std::numeric_limits<double>::quiet_NaN()
+            : fit.ResidualError * std::sqrt(fit.Covariance.Cell(i, i));
+    return fit;
+}
 
 RegressionSolution PolynomialRegression(int degree, const std::vector<double>& x, const std::vector<double>& y)
 {
@@ -71,7 +81,8 @@ RegressionSolution OriginRegression(int degree, const std::vector<double>& x, co
 double Predicted(double x, const RegressionSolution& fit)
 {
     double s = 0.0;
-    for (int i = 1; i <= fit.Estimate.Number(); ++i) s += fit.Estimate.Element[At(i)] * Pow0(x, PowerOf(i, fit));
+    for (int i = 1; i <= fit.Estimate.Number(); ++i)
+        if (!fit.IsAliased(i)) s += fit.Estimate.Element[At(i)] * Pow0(x, PowerOf(i, fit));
     return s;
 }
 

@@ -6,8 +6,13 @@
 // coefficient of x^(i-1), or of x^i when Origin is true; Covariance is (X X')^-1, NOT scaled by
 // the residual variance (the covariance of the estimates is ResidualError^2 * Covariance);
 // StandardError(i) = ResidualError * sqrt(Covariance(i, i)).
+// A term whose column is (nearly) a combination of the others is aliased: Aliased(i) is true,
+// its Estimate and StandardError are NaN, and its row and column of Covariance are 0, so that
+// predictions use the other terms alone. DegreesOfFreedom counts the terms that are not
+// aliased.
 // After a logistic fit only Estimate, Covariance (the estimated covariance itself, or the last
-// uninverted X W X' when Diverged) and Diverged are set.
+// uninverted X W X' when Diverged), Aliased and Diverged are set.
+#include "numerics/BooleanVector.h"
 #include "numerics/DoubleVector.h"
 #include "numerics/Matrix.h"
 
@@ -23,4 +28,8 @@ public:
     double ResidualError = 0.0;
     bool Origin = false;
     int DegreesOfFreedom = 0;
+    BooleanVector Aliased; // empty until a fit fills it, then one flag per parameter
+
+    // Whether term i (from 1) was left out as aliased; false when the fit filled no flags.
+    bool IsAliased(int i) const;
 };

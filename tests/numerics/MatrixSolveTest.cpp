@@ -37,14 +37,15 @@ DoubleVector FromItems(const std::vector<double>& items)
 
 } // namespace
 
-// Singular and badly scaled systems pass over columns without a usable pivot (|entry| > 1e-7,
-// first usable row) and report nothing.
+// Singular systems pass over columns without a usable pivot (|entry| > 1e-7 of the largest
+// entry, first usable row) and report nothing; scaling a system changes none of the choices.
 TEST(MatrixSolve, WorkedSystemsAndInverses)
 {
     const SolveCase cases[] = {
         {"exchange", 2, {0, 1, 1, 0}, {5, 7}, {7, 5}, {0, 1, 1, 0}},
         {"singular", 2, {1, 1, 1, 1}, {2, 3}, {2, 1}, {0, 1, 1, -1}},
-        {"all entries below the threshold", 2, {1e-7, -1e-8, 0, 5e-8}, {3, 4}, {3, 4}, {1, 0, 0, 1}},
+        {"singular, scaled down by 2^30", 2, {0x1p-30, 0x1p-30, 0x1p-30, 0x1p-30}, {2, 3}, {0x1p31, 1},
+         {0, 0x1p30, 1, -1}},
         {"first column empty", 3, {0, 1, 2, 0, 3, 4, 0, 5, 7}, {1, 2, 3}, {1, 2, -1}, {}},
         {"well conditioned", 3, {4, -2, 1, -2, 4, -2, 1, -2, 4}, {11, -16, 17}, {1, -2, 3},
          {12.0 / 36, 6.0 / 36, 0, 6.0 / 36, 15.0 / 36, 6.0 / 36, 0, 6.0 / 36, 12.0 / 36}},
@@ -88,15 +89,33 @@ TEST(MatrixSolve, FirstUsablePivotIsTakenNotTheLargest)
     EXPECT_NEAR(x.Element[1], 1 / (1 - 1e-6), 1e-10);
 }
 
-TEST(MatrixSolve, WrongLengthShowsTheMessageAndChangesNothing)
+// Entries all at or below 1e-7: a relative pivot test solves the system an absolute one would
+// pass over entirely.
+TEST(MatrixSolve, TinyNonsingularSystemIsSolved)
+{
+    Matrix a = MakeMatrix(2, 2, {1e-7, -1e-8, 0, 5e-8});
+    const DoubleVector x = a.Solve(VectorOf({3, 4})).value();
+    EXPECT_NEAR(x.Element[1], 3.8e7, 1e-15 * 3.8e7);
+    EXPECT_NEAR(x.Element[2], 8e7, 1e-15 * 8e7);
+    a.Invert();
+    const double inverse[] = {1e7, 2e6, 0, 2e7};
+    for (int i = 1; i <= 2; ++i)
+        for (int j = 1; j <= 2; ++j) {
+            const double e = inverse[(i - 1) * 2 + j - 1];
+            EXPECT_NEAR(a.Cell(i, j), e, 1e-15 * std::abs(e)) << i << ", " << j;
+        }
+}
+
+// The computing routine only returns nothing; the window that called it shows the message.
+TEST(MatrixSolve, WrongLengthReturnsNothingAndChangesNothing)
 {
     Platform::RecordingMessageBox messages;
     Matrix a = MakeMatrix(2, 2, {2, 1, 1, 3});
     a.TempCopy();
     a.Temp(1, 1) = 42;
     EXPECT_FALSE(a.Solve(VectorOf({1, 2, 3})).has_value());
-    ASSERT_EQ(messages.Sentences.size(), 1u);
-    EXPECT_EQ(messages.Sentences[0], "Could not solve matrix equation.");
+    EXPECT_TRUE(messages.Sentences.empty());
+    EXPECT_STREQ(Matrix::CouldNotSolveMessage, "Could not solve matrix equation.");
     EXPECT_EQ(a.Temp(1, 1), 42.0);
     EXPECT_EQ(a.Cell(1, 1), 2.0);
 }

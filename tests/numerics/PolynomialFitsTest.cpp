@@ -49,7 +49,6 @@ TEST(PolynomialRegression, WorkedFitsAndDegenerateData)
         {"mean", 0, false, Items({1, 2, 3, 4}), Items({2, 4, 5, 8}), Items({4.75}), 2.5, 3},
         {"through the origin", 1, true, Items({1, 2, 3}), Items({2, 4, 7}), Items({31.0 / 14}), std::sqrt(2.5 / 14), 2},
         {"quadratic with x = 0", 2, false, Items({0, 1, 2, 3}), Items({1, 2, 5, 10}), Items({1, 0, 1}), 0, 1},
-        {"all x equal", 1, false, Items({2, 2, 2}), Items({1, 2, 3}), Items({2, 0}), std::sqrt(2.0), 1},
         {"surplus y ignored", 1, false, Items({1, 2, 3, 4}), Items({2, 4, 5, 8, 1000}), Items({0, 1.9}),
          std::sqrt(0.35), 2},
     };
@@ -62,6 +61,25 @@ TEST(PolynomialRegression, WorkedFitsAndDegenerateData)
         EXPECT_EQ(fit.Origin, c.origin) << c.name;
         EXPECT_TRUE(messages.Sentences.empty()) << c.name;
     }
+}
+
+// x is a multiple of the constant column: the slope is aliased, reported as such (NaN, not a
+// silent 0), and the fit is the mean alone.
+TEST(PolynomialRegression, AllXEqualAliasesTheSlope)
+{
+    Platform::RecordingMessageBox messages;
+    const RegressionSolution fit = Numerics::PolynomialRegression(1, Items({2, 2, 2}), Items({1, 2, 3}));
+    EXPECT_EQ(fit.Estimate.Element[1], 2.0);
+    EXPECT_TRUE(std::isnan(fit.Estimate.Element[2]));
+    EXPECT_FALSE(fit.IsAliased(1));
+    EXPECT_TRUE(fit.IsAliased(2));
+    EXPECT_EQ(fit.DegreesOfFreedom, 2);
+    EXPECT_DOUBLE_EQ(fit.ResidualError, 1.0);
+    EXPECT_TRUE(std::isnan(fit.StandardError.Element[2]));
+    EXPECT_EQ(fit.Covariance.Cell(2, 2), 0.0);
+    EXPECT_EQ(Numerics::Predicted(7, fit), 2.0);
+    EXPECT_DOUBLE_EQ(Numerics::PredictedError(7, fit), 1.0 / 3);
+    EXPECT_TRUE(messages.Sentences.empty());
 }
 
 TEST(PolynomialRegression, WorkedMeanAndOriginDetails)

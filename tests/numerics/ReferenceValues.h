@@ -1,6 +1,6 @@
 #pragma once
-// Reads tests/fixtures/numerics/matrix-fits-reference.txt: one key and its numbers per line,
-// frozen from R by make-matrix-fits-reference.R beside it. A matrix is stored as its two
+// Reads a reference file of tests/fixtures/numerics (matrix-fits-reference.txt unless named):
+// one key and its numbers per line, frozen from R by the make-*.R script beside it. A matrix is stored as its two
 // dimensions, then its entries by rows.
 #include "numerics/Matrix.h"
 
@@ -17,10 +17,13 @@
 
 class ReferenceValues {
 public:
-    static const ReferenceValues& Get()
+    static const ReferenceValues& Get(const std::string& file = "matrix-fits-reference.txt")
     {
-        static const ReferenceValues values(std::string(TAVRIN_FIXTURES) + "/numerics/matrix-fits-reference.txt");
-        return values;
+        static std::map<std::string, ReferenceValues> loaded;
+        auto found = loaded.find(file);
+        if (found == loaded.end())
+            found = loaded.emplace(file, ReferenceValues(std::string(TAVRIN_FIXTURES) + "/numerics/" + file)).first;
+        return found->second;
     }
 
     // The numbers of key, plain (element 0 is the first number).

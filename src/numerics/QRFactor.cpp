@@ -1,0 +1,146 @@
+#include "numerics/QRFactor.h"
+
+#include "numerics/Matrix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace Numerics {
+
+namespace {
+
+constexpr double kAliasTolerance = 1e-7;
+
+std::size_t At(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+// The Euclidean norm of v(from..), scaled so that neither overflows nor underflows.
+double NormFrom(const std::vector<double>& v, int from)
+{
+    double scale = 0.0;
+    for (std::size_t i = At(from); i < v.size(); ++i) scale = std::max(scale, std::abs(v[i]));
+    if (scale == 0.0 || !std::isfinite(scale)) return scale;
+    double sum = 0.0;
+    for (std::size_t i = At(from); i < v.size(); ++i) {
+        const double r = v[i] / scale;
+        sum += r * r;
+    }
+    return scale * std::sqrt(sum);
+}
+
+} // namespace
+
+QRFactor::QRFactor(const Matrix& design, const std::vector<double>* weights)
+    : terms_(design.Rows < 0 ? 0 : design.Rows), observations_(design.Columns < 0 ? 0 : design.Columns)
+{
+    const int n = observations_;
+    if (weights) {
+        if (static_cast<int>(weights->size()) - 1 < n) throw std::out_of_range("QRFactor: fewer weights than observations");
+        rootWeight_.resize(At(n));
+        for (int i = 0; i < n; ++i) rootWeight_[At(i)] = std::sqrt((*weights)[At(i + 1)]);
+    }
+    std::vector<double> originalNorm;
+    for (int t = 1; t <= terms_; ++t) {
+        std::vector<double> column(At(n));
+        for (int i = 0; i < n; ++i)
+            column[At(i)] = design.Cell(t, i + 1) * (rootWeight_.empty() ? 1.0 : rootWeight_[At(i)]);
+        const double norm = NormFrom(column, 0);
+        originalNorm.push_back(norm == 0.0 ? 1.0 : norm);
+        columns_.push_back(std::move(column));
+        order_.push_back(t);
+    }
+
+    // Columns l.. of kept terms lie in front of `kept`; aliased ones are rotated behind it.
+    int kept = terms_;
+    const int steps = std::min(terms_, n);
+    int l = 0;
+    for (; l < steps && l < kept; ++l) {
+        while (l < kept && !(NormFrom(columns_[At(l)], l) >= kAliasTolerance * originalNorm[At(l)])) {
+            std::rotate(columns_.begin() + l, columns_.begin() + l + 1, columns_.end());
+            std::rotate(order_.begin() + l, order_.begin() + l + 1, order_.end());
+            std::rotate(originalNorm.begin() + l, originalNorm.begin() + l + 1, originalNorm.end());
+            --kept;
+        }
+        if (l >= kept) break;
+        std::vector<double>& x = columns_[At(l)];
+        const double norm = NormFrom(x, l);
+        const double alpha = x[At(l)] > 0 ? -norm : norm;
+        std::vector<double> v(x.begin() + l, x.end());
+        v[0] -= alpha;
+        double vv = 0.0;
+        for (double e : v) vv += e * e;
+        reflector_.push_back(std::move(v));
+        beta_.push_back(vv > 0.0 ? 2.0 / vv : 0.0);
+        x[At(l)] = alpha;
+        std::fill(x.begin() + l + 1, x.end(), 0.0);
+        for (int j = l + 1; j < terms_; ++j) Reflect(l, columns_[At(j)]);
+    }
+    rank_ = l;
+}
+
+bool QRFactor::Aliased(int term) const
+{
+    for (int l = 0; l < rank_; ++l)
+        if (order_[At(l)] == term) return false;
+    return true;
+}
+
+void QRFactor::Reflect(int l, std::vector<double>& c) const
+{
+    const std::vector<double>& v = reflector_[At(l)];
+    double dot = 0.0;
+    for (std::size_t i = 0; i < v.size(); ++i) dot += v[i] * c[At(l) + i];
+    const double f = beta_[At(l)] * dot;
+    for (std::size_t i = 0; i < v.size(); ++i) c[At(l) + i] -= f * v[i];
+}
+
+std::vector<double> QRFactor::Solve(const std::vector<double>& y, double& rss) const
+{
+    const int n = observations_;
+    if (static_cast<int>(y.size()) - 1 < n) throw std::out_of_range("QRFactor: fewer responses than observations");
+    std::vector<double> effects(At(n));
+    for (int i = 0; i < n; ++i) effects[At(i)] = y[At(i + 1)] * (rootWeight_.empty() ? 1.0 : rootWeight_[At(i)]);
+    for (int l = 0; l < rank_; ++l) Reflect(l, effects);
+
+    rss = 0.0;
+    for (int i = rank_; i < n; ++i) rss += effects[At(i)] * effects[At(i)];
+
+    std::vector<double> solution(At(rank_));
+    for (int i = rank_ - 1; i >= 0; --i) {
+        double s = effects[At(i)];
+        for (int j = i + 1; j < rank_; ++j) s -= columns_[At(j)][At(i)] * solution[At(j)];
+        solution[At(i)] = s / columns_[At(i)][At(i)];
+    }
+    std::vector<double> coefficient(At(terms_ + 1), std::numeric_limits<double>::quiet_NaN());
+    coefficient[0] = 0.0;
+    for (int l = 0; l < rank_; ++l) coefficient[At(order_[At(l)])] = solution[At(l)];
+    return coefficient;
+}
+
+Matrix QRFactor::UnscaledCovariance() const
+{
+    // inverse := R^-1 column by column (upper triangular), then R^-1 R^-T.
+    std::vector<std::vector<double>> inverse(At(rank_), std::vector<double>(At(rank_), 0.0));
+    for (int j = 0; j < rank_; ++j) {
+        inverse[At(j)][At(j)] = 1.0 / columns_[At(j)][At(j)];
+        for (int i = j - 1; i >= 0; --i) {
+            double s = 0.0;
+            for (int k = i + 1; k <= j; ++k) s += columns_[At(k)][At(i)] * inverse[At(k)][At(j)];
+            inverse[At(i)][At(j)] = -s / columns_[At(i)][At(i)];
+        }
+    }
+    Matrix covariance(terms_, terms_);
+    for (int a = 0; a < rank_; ++a)
+        for (int b = 0; b < rank_; ++b) {
+            double s = 0.0;
+            for (int k = std::max(a, b); k < rank_; ++k) s += inverse[At(a)][At(k)] * inverse[At(b)][At(k)];
+            covariance.Cell(order_[At(a)], order_[At(b)]) = s;
+        }
+    return covariance;
+}
+
+} // namespace Numerics

@@ -1,0 +1,46 @@
+#pragma once
+// Least squares on a Householder QR factorisation of the (optionally weighted) design itself.
+// Forming X X' squares the condition number; factorising X does not, so a polynomial on raw
+// calendar years or on x offset by a million keeps terms that the normal equations lose.
+//
+// A term is aliased when the norm of its column, after orthogonalisation against the terms
+// kept before it, falls below 1e-7 of its original norm (a column of zeros always is). Aliased
+// terms are moved behind the others and take no part in the solution, as in R's lm.
+#include <vector>
+
+class Matrix;
+
+namespace Numerics {
+
+class QRFactor {
+public:
+    // design holds one row per term and one column per observation. With weights (used from
+    // index 1, one per observation, none negative) the factor is that of W^1/2 X'.
+    explicit QRFactor(const Matrix& design, const std::vector<double>* weights = nullptr);
+
+    int Terms() const { return terms_; }
+    int Rank() const { return rank_; }
+    bool Aliased(int term) const; // term from 1
+
+    // The least-squares coefficients for the response y (from index 1), NaN for every aliased
+    // term; rss receives the (weighted) residual sum of squares.
+    std::vector<double> Solve(const std::vector<double>& y, double& rss) const;
+    // (X W X')^-1 over the terms that are not aliased, from the triangular factor; the rows
+    // and columns of aliased terms are 0.
+    Matrix UnscaledCovariance() const;
+
+private:
+    // The Householder reflection of step l applied to v (length observations_).
+    void Reflect(int l, std::vector<double>& v) const;
+
+    int terms_ = 0;
+    int observations_ = 0;
+    int rank_ = 0;
+    std::vector<std::vector<double>> columns_;   // in pivot order; R above the diagonal
+    std::vector<std::vector<double>> reflector_; // v of step l, over observations l..n-1
+    std::vector<double> beta_;                   // the reflections' factors 2 / v'v
+    std::vector<int> order_;                   // the term (from 1) at each pivot position
+    std::vector<double> rootWeight_;           // from 0, one per observation (empty: all 1)
+};
+
+} // namespace Numerics

@@ -1,0 +1,127 @@
+// Least-squares and logistic fits whose predictor sits far from 0 (x offset by 1e3 to 1e6,
+// calendar years), weighted fits, and aliased terms, against R's lm and glm
+// (tests/fixtures/numerics/make-offset-fits.R).
+#include "MatrixBuilders.h"
+#include "ReferenceValues.h"
+
+#include "numerics/Fits.h"
+#include "numerics/RegressionSolution.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+const ReferenceValues& R() { return ReferenceValues::Get("offset-fits-reference.txt"); }
+
+// Relative agreement, NaN (an aliased term) only against NaN.
+void ExpectRelative(double actual, double expected, double relative, const std::string& what)
+{
+    if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(actual)) << what << ": " << actual << " where R has NA";
+        return;
+    }
+    EXPECT_NEAR(actual, expected, relative * std::abs(expected)) << what;
+}
+
+void ExpectRelative(const std::vector<double>& actual, const std::vector<double>& expected, double relative,
+                    const std::string& what)
+{
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (std::size_t i = 1; i < expected.size(); ++i)
+        ExpectRelative(actual[i], expected[i], relative, what + " item " + std::to_string(i));
+}
+
+Matrix PowerDesign(const std::vector<double>& x, int degree)
+{
+    const int n = static_cast<int>(x.size()) - 1;
+    Matrix design(degree + 1, n);
+    for (int i = 1; i <= degree + 1; ++i)
+        for (int j = 1; j <= n; ++j) design.Cell(i, j) = Numerics::Pow0(x[static_cast<std::size_t>(j)], i - 1);
+    return design;
+}
+
+std::vector<std::string> FitKeys()
+{
+    std::vector<std::string> keys;
+    for (const char* start : {"offset1e3", "offset1e4", "offset1e5", "offset1e6", "years"})
+        for (const char* degree : {".degree1", ".degree2", ".degree3"})
+            for (const char* weighted : {"", ".weighted"}) keys.push_back(std::string(start) + degree + weighted);
+    return keys;
+}
+
+} // namespace
+
+// Lines, quadratics and cubics on raw powers of x far from 0, plain and weighted. The residual
+// error and degrees of freedom are well determined and agree to 1e-10; a fitted value summed
+// from the raw-power terms (as Predicted does) agrees to 1e-13 of the sum of the terms'
+// magnitudes, which is what cancelling terms of order x^degree allow; the
+// coefficients of a cubic over x = 1000..1030 are determined only to about cond(X) eps (the
+// columns x, x^2, x^3 agree to 1e-6 after orthogonalisation), so both R and this library carry
+// that error and they agree to what the conditioning allows (1e-6).
+TEST(OffsetFits, AgreeWithLm)
+{
+    for (const std::string& key : FitKeys()) {
+        const std::vector<double> x = R().Array(key + ".x"), y = R().Array(key + ".y");
+        const bool weighted = key.find("weighted") != std::string::npos;
+        const std::vector<double> w = weighted ? R().Array(key + ".w") : std::vector<double>();
+        const int degree = static_cast<int>(R().Number(key + ".degree"));
+        const RegressionSolution fit = weighted ? Numerics::MultipleRegression(PowerDesign(x, degree), y, &w)
+                                                : Numerics::PolynomialRegression(degree, x, y);
+        const double coefficientTolerance = key.find("offset1e3.degree3") == 0 ? 1e-6 : 1e-8;
+        ExpectRelative(fit.Estimate.Element, R().Array(key + ".estimate"), coefficientTolerance, key + " estimate");
+        ExpectRelative(fit.StandardError.Element, R().Array(key + ".se"), coefficientTolerance, key + " se");
+        ExpectRelative(fit.ResidualError, R().Number(key + ".sigma"), 1e-10, key + " sigma");
+        EXPECT_EQ(fit.DegreesOfFreedom, static_cast<int>(R().Number(key + ".df"))) << key;
+        const Matrix cov = R().MatrixOf(key + ".cov");
+        for (int i = 1; i <= cov.Rows; ++i) {
+            EXPECT_EQ(fit.IsAliased(i), std::isnan(R().Array(key + ".estimate")[static_cast<std::size_t>(i)])) << key;
+            for (int j = 1; j <= cov.Columns; ++j)
+                ExpectRelative(fit.Covariance.Cell(i, j), cov.Cell(i, j), 1e-6, key + " covariance");
+        }
+        const std::vector<double> fitted = R().Array(key + ".fitted");
+        for (std::size_t i = 1; i < x.size(); ++i) {
+            double f = 0.0, magnitude = 0.0;
+            for (int t = 1; t <= degree + 1; ++t) {
+                if (fit.IsAliased(t)) continue;
+                const double term = fit.Estimate.Element[static_cast<std::size_t>(t)] * Numerics::Pow0(x[i], t - 1);
+                f += term;
+                magnitude += std::abs(term);
+            }
+            EXPECT_EQ(Numerics::Predicted(x[i], fit), f) << key;
+            EXPECT_NEAR(f, fitted[i], 1e-13 * magnitude) << key << " fitted " << i;
+        }
+    }
+}
+
+// Logistic fits on x = 1e5 + 1..40 and on calendar years keep their slope, and a column that
+// is an exact combination of the others (2x + 1) is reported as aliased with a NaN estimate.
+TEST(OffsetFits, LogisticAgreesWithGlm)
+{
+    for (const std::string name : {"offset1e5", "years"}) {
+        const std::string key = "logit." + name;
+        const std::vector<double> x = R().Array(key + ".x"), y = R().Array(key + ".y");
+        const int n = static_cast<int>(x.size()) - 1;
+        for (const bool aliased : {false, true}) {
+            Matrix design(aliased ? 3 : 2, n);
+            for (int i = 1; i <= n; ++i) {
+                design.Cell(1, i) = 1.0;
+                design.Cell(2, i) = x[static_cast<std::size_t>(i)];
+                if (aliased) design.Cell(3, i) = 2 * x[static_cast<std::size_t>(i)] + 1;
+            }
+            const std::string reference = aliased ? key + "-aliased" : key;
+            const RegressionSolution fit = Numerics::LogisticRegression(design, y);
+            EXPECT_FALSE(fit.Diverged) << reference;
+            ExpectRelative(fit.Estimate.Element, R().Array(reference + ".estimate"), 1e-8, reference + " estimate");
+            EXPECT_EQ(fit.IsAliased(3), aliased) << reference;
+            EXPECT_FALSE(fit.IsAliased(2)) << reference;
+            const Matrix cov = R().MatrixOf(reference + ".cov");
+            for (int i = 1; i <= cov.Rows; ++i)
+                for (int j = 1; j <= cov.Columns; ++j)
+                    ExpectRelative(fit.Covariance.Cell(i, j), cov.Cell(i, j), 1e-7, reference + " covariance");
+        }
+    }
+}
