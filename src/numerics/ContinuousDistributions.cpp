@@ -1,5 +1,7 @@
 #include "numerics/ContinuousDistributions.h"
 
+#include "numerics/LogDensities.h"
+
 #include <cmath>
 #include <limits>
 
@@ -8,50 +10,155 @@ namespace Numerics {
 namespace {
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
-// Series and continued fractions run to full double precision: a looser stopping test moves
-// printed quantiles by a unit in their last digit.
-constexpr int MaxIterations = 1000;
-constexpr double Tolerance = 1e-15;
-// The inverses stop on a bracket this narrow, relative to its upper end (absolute below 1).
-constexpr double BracketWidth = 1e-12;
-// Doubling from 1 passes the largest double after 1024 steps, and halving a finite bracket
-// to that width takes fewer than 1100 steps: every search loop is held below these counts.
+constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double Tolerance = 2.5e-16; // about one unit in the last place at 1
+// Series and continued fractions take of the order of sqrt(a) terms near x = a (a few
+// thousand below the uniform expansion's range, about 1e5 for a beta fraction with
+// a = 5e8); one that has not converged by here returns NaN rather than a partial sum.
+constexpr int MaxIterations = 10000000;
+// From this shape on the incomplete gamma function comes from its uniform asymptotic
+// expansion, whose first omitted term is below 1e-14 of the result there.
+constexpr double UniformExpansionFrom = 1e5;
+// The inverses stop on a bracket this narrow relative to its upper end.
+constexpr double RelativeWidth = 1e-15;
+// Doubling from 1 passes the largest double after 1024 steps, and halving a bracket to a
+// relative width of 1e-15 from [0, the largest double] down to the smallest subnormal takes
+// fewer than 2200 steps: every search loop is held below these counts.
 constexpr int MaxBracketSteps = 1100;
-constexpr int MaxBisections = 1100;
+constexpr int MaxBisections = 2200;
 // The t inverse steps by units up to here before it starts doubling.
 constexpr int UnitSteps = 1024;
+constexpr double Pi = 3.141592653589793238462643383280;
 
-// The common front factor exp(-x + a ln x - ln Gamma(a)) of the incomplete gamma forms.
+// x^a e^-x / Gamma(a), the front factor of the incomplete gamma forms.
 double GammaFront(double a, double x)
 {
-    return std::exp(-x + a * std::log(x) - GammaLog(a));
+    return a * PoissonDensity(a, x);
 }
 
-// Bisects [lo, hi] for the argument where the decreasing upper tail crosses p: the tail
-// above p moves lo up, otherwise hi comes down. Returns the midpoint of the last bracket.
-template <class Tail>
-double Bisect(const Tail& upperTail, double p, double lo, double hi)
+// The two tails of a distribution at x.
+struct Tails {
+    double lower;
+    double upper;
+};
+
+// Whether x lies below the quantile of upper-tail probability p. Above p = 1/2 the test is made
+// on the lower tail against 1 - p, which is exact there, so that a quantile near the bottom of
+// the distribution keeps its digits (the upper tail there is 1 less a few units of rounding).
+template <class TailsAt>
+bool BelowQuantile(const TailsAt& tailsAt, double p, double x)
+{
+    const Tails t = tailsAt(x);
+    return p <= 0.5 ? t.upper > p : t.lower < 1 - p;
+}
+
+// Bisects [lo, hi] for the quantile of upper-tail probability p. Returns the midpoint of the
+// last bracket.
+template <class TailsAt>
+double Bisect(const TailsAt& tailsAt, double p, double lo, double hi)
 {
     if (std::isinf(hi)) return hi; // the quantile lies beyond the largest double
-    for (int step = 0; step < MaxBisections && hi - lo > BracketWidth * std::fmax(1.0, hi); ++step) {
-        const double mid = (lo + hi) / 2;
-        if (upperTail(mid) > p) lo = mid;
+    for (int step = 0; step < MaxBisections && hi - lo > RelativeWidth * hi; ++step) {
+        const double mid = lo + (hi - lo) / 2;
+        if (mid == lo || mid == hi) break; // adjacent doubles
+        if (BelowQuantile(tailsAt, p, mid)) lo = mid;
         else hi = mid;
     }
-    return (lo + hi) / 2;
+    return lo + (hi - lo) / 2;
 }
 
 // Quantile of a distribution on [0, infinity) for the upper-tail probability p: brackets
 // by doubling from [0, 1], then bisects.
-template <class Tail>
-double InverseOnHalfLine(const Tail& upperTail, double p)
+template <class TailsAt>
+double InverseOnHalfLine(const TailsAt& tailsAt, double p)
 {
     if (std::isnan(p)) return p;
     if (p >= 1) return 0;         // the whole support lies above 0
     if (p <= 0) return Infinity; // no finite point has nothing above it
     double hi = 1;
-    for (int step = 0; step < MaxBracketSteps && upperTail(hi) > p; ++step) hi = 2 * hi;
-    return Bisect(upperTail, p, 0, hi);
+    for (int step = 0; step < MaxBracketSteps && BelowQuantile(tailsAt, p, hi); ++step) hi = 2 * hi;
+    return Bisect(tailsAt, p, 0, hi);
+}
+
+double Polynomial(const double* c, int n, double t)
+{
+    double s = 0;
+    for (int k = n - 1; k >= 0; --k) s = s * t + c[k];
+    return s;
+}
+
+// P(a, x) and Q(a, x) for large a by Temme's uniform expansion:
+// Q = erfc(eta sqrt(a/2)) / 2 + R, P = erfc(-eta sqrt(a/2)) / 2 - R,
+// R = exp(-a eta^2 / 2) / sqrt(2 pi a) (c0(eta) + c1(eta) / a), with lambda = x / a and
+// eta^2 / 2 = lambda - 1 - ln lambda, eta of the sign of lambda - 1. Near lambda = 1 the
+// coefficients come from their Taylor series in t = lambda - 1, which avoids the cancellation
+// of their closed forms.
+void UniformGammaTails(double a, double x, double& lower, double& upper)
+{
+    static constexpr double c0Series[] = {
+        -1.0 / 3, 1.0 / 12, -23.0 / 540, 353.0 / 12960, -589.0 / 30240, 81083.0 / 5443200,
+        -7783.0 / 653184, 514303.0 / 52254720, -646245559.0 / 77598259200, 46803332951.0 / 6518253772800,
+        -532524715193.0 / 84737299046400, 169861927409147.0 / 30505427656704000};
+    static constexpr double c1Series[] = {
+        -1.0 / 540, -1.0 / 288, 23.0 / 6048, -3733.0 / 1088640, 3253.0 / 1088640, -135719.0 / 52254720,
+        176215213.0 / 77598259200, -4349006363.0 / 2172751257600, 21534686191.0 / 12105328435200};
+    const double t = (x - a) / a;
+    const double eta = std::copysign(std::sqrt(-2 * Log1pMinusT(t)), t);
+    double c0 = 0, c1 = 0;
+    if (std::abs(t) < 0.1) {
+        c0 = Polynomial(c0Series, 12, t);
+        c1 = Polynomial(c1Series, 9, t);
+    } else {
+        c0 = 1 / t - 1 / eta;
+        c1 = 1 / (eta * eta * eta) - 1 / (t * t * t) - 1 / (t * t) - 1 / (12 * t);
+    }
+    const double r = std::exp(-a * eta * eta / 2) / std::sqrt(2 * Pi * a) * (c0 + c1 / a);
+    const double z = eta * std::sqrt(a / 2);
+    upper = std::erfc(z) / 2 + r;
+    lower = std::erfc(-z) / 2 - r;
+}
+
+// Both tails of the regularized incomplete gamma function, each computed directly where it is
+// the smaller one.
+void GammaTails(double a, double x, double& lower, double& upper)
+{
+    if (std::isnan(x) || !(a > 0)) { // no distribution without a positive shape
+        lower = upper = NotANumber;
+    } else if (!(x > 0)) {
+        lower = 0;
+        upper = 1;
+    } else if (std::isinf(x)) {
+        lower = 1;
+        upper = 0;
+    } else if (a >= UniformExpansionFrom) {
+        UniformGammaTails(a, x, lower, upper);
+    } else if (x < a + 1) {
+        lower = GammaSeries(a, x);
+        upper = 1 - lower;
+    } else {
+        upper = GammaContinuedFraction(a, x);
+        lower = 1 - upper;
+    }
+}
+
+// Both tails of the regularized incomplete beta function I_x(a, b), y = 1 - x.
+void BetaTails(double a, double b, double x, double y, double& lower, double& upper)
+{
+    if (std::isnan(x) || std::isnan(y) || !(a > 0) || !(b > 0)) {
+        lower = upper = NotANumber;
+    } else if (x <= 0) {
+        lower = 0;
+        upper = 1;
+    } else if (y <= 0) {
+        lower = 1;
+        upper = 0;
+    } else if (x < (a + 1) / (a + b + 2)) {
+        lower = BetaFront(a, b, x, y) * BetaContinuedFraction(a, b, x) / a;
+        upper = 1 - lower;
+    } else {
+        upper = BetaFront(a, b, x, y) * BetaContinuedFraction(b, a, y) / b;
+        lower = 1 - upper;
+    }
 }
 
 } // namespace
@@ -75,44 +182,38 @@ double Gamma2(int n)
 
 double GammaLog(double x)
 {
-    const double y = x - 1;
-    const double t = y + 5.5;
-    const double s = 1 + 76.18009173 / (y + 1) - 86.50532033 / (y + 2) + 24.01409822 / (y + 3) -
-                     1.231739516 / (y + 4) + 0.00120858003 / (y + 5) - 5.36382e-6 / (y + 6);
-    return (y + 0.5) * std::log(t) - t + std::log(2.50662827465 * s);
+    return std::lgamma(x);
 }
 
 double BetaIncomplete(double a, double b, double x)
 {
-    double f = 0;
-    if (x != 0 && x != 1)
-        f = std::exp(GammaLog(a + b) - GammaLog(a) - GammaLog(b) + a * std::log(x) + b * std::log(1 - x));
-    if (x < (a + 1) / (a + b + 2)) return f * BetaContinuedFraction(a, b, x) / a;
-    return 1 - f * BetaContinuedFraction(b, a, 1 - x) / b;
+    double lower = 0, upper = 0;
+    BetaTails(a, b, x, 1 - x, lower, upper);
+    return lower;
 }
 
+// The continued fraction of I_x(a, b) (Lentz's method), converging for x < (a + 1)/(a + b + 2).
 double BetaContinuedFraction(double a, double b, double x)
 {
-    double am = 1;
-    double bm = 1;
-    double az = 1;
-    double bz = 1 - (a + b) * x / (a + 1);
+    constexpr double tiny = 1e-300;
+    const auto guard = [](double v) { return std::fabs(v) < tiny ? tiny : v; };
+    double c = 1;
+    double d = 1 / guard(1 - (a + b) * x / (a + 1));
+    double h = d;
     for (int m = 1; m <= MaxIterations; ++m) {
         const double e = 2.0 * m;
-        double d = m * (b - m) * x / ((a - 1 + e) * (a + e));
-        const double ap = az + d * am;
-        const double bp = bz + d * bm;
-        d = -(a + m) * (a + b + m) * x / ((a + e) * (a + 1 + e));
-        const double app = ap + d * az;
-        const double bpp = bp + d * bz;
-        const double previous = az;
-        am = ap / bpp;
-        bm = bp / bpp;
-        az = app / bpp;
-        bz = 1;
-        if (std::fabs(az - previous) < Tolerance * std::fabs(az)) break;
+        double coefficient = m * (b - m) * x / ((a - 1 + e) * (a + e));
+        d = 1 / guard(1 + coefficient * d);
+        c = guard(1 + coefficient / c);
+        h *= d * c;
+        coefficient = -(a + m) * (a + b + m) * x / ((a + e) * (a + 1 + e));
+        d = 1 / guard(1 + coefficient * d);
+        c = guard(1 + coefficient / c);
+        const double delta = d * c;
+        h *= delta;
+        if (std::fabs(delta - 1) < Tolerance) return h;
     }
-    return az;
+    return NotANumber;
 }
 
 double GammaSeries(double a, double x)
@@ -125,48 +226,91 @@ double GammaSeries(double a, double x)
         c = c + 1;
         term = term * x / c;
         sum = sum + term;
-        if (std::fabs(term) < Tolerance * std::fabs(sum)) break;
+        if (std::fabs(term) < Tolerance * std::fabs(sum)) return sum * GammaFront(a, x);
     }
-    return sum * GammaFront(a, x);
+    return NotANumber;
 }
 
+// Q(a, x) by the Legendre continued fraction (Lentz's method), for x > a + 1.
 double GammaContinuedFraction(double a, double x)
 {
-    double a0 = 1;
-    double a1 = x;
-    double b0 = 0;
-    double b1 = 1;
-    double fac = 1;
-    double g = 0;
-    double gold = 0;
-    for (int n = 1; n <= MaxIterations; ++n) {
-        const double w = n - a;
-        a0 = (a1 + a0 * w) * fac;
-        b0 = (b1 + b0 * w) * fac;
-        const double v = n * fac;
-        a1 = x * a0 + v * a1;
-        b1 = x * b0 + v * b1;
-        if (a1 != 0) {
-            fac = 1 / a1;
-            g = b1 * fac;
-            if (std::fabs((g - gold) / g) < Tolerance) break;
-            gold = g;
-        }
+    constexpr double tiny = 1e-300;
+    const auto guard = [](double v) { return std::fabs(v) < tiny ? tiny : v; };
+    double b = x + 1 - a;
+    double c = 1 / tiny;
+    double d = 1 / guard(b);
+    double h = d;
+    for (int i = 1; i <= MaxIterations; ++i) {
+        const double an = -i * (i - a);
+        b += 2;
+        d = 1 / guard(an * d + b);
+        c = guard(b + an / c);
+        const double delta = d * c;
+        h *= delta;
+        if (std::fabs(delta - 1) < Tolerance) return GammaFront(a, x) * h;
     }
-    return GammaFront(a, x) * g;
+    return NotANumber;
 }
 
 double GammaIncomplete(double a, double x)
 {
-    if (x < a + 1) return 1 - GammaSeries(a, x);
-    return GammaContinuedFraction(a, x);
+    double lower = 0, upper = 0;
+    GammaTails(a, x, lower, upper);
+    return upper;
 }
 
-double StudentsCumulative(double t, int df)
+double GammaIncompleteLower(double a, double x)
 {
-    const double i = BetaIncomplete(df / 2.0, 0.5, df / (df + t * t));
-    return t >= 0 ? i / 2 : 1 - i / 2;
+    double lower = 0, upper = 0;
+    GammaTails(a, x, lower, upper);
+    return lower;
 }
+
+namespace {
+
+Tails StudentsTails(double t, int df)
+{
+    if (std::isnan(t)) return {t, t};
+    if (std::isinf(t)) return t > 0 ? Tails{1, 0} : Tails{0, 1};
+    if (df == 1) {
+        // P(T > |t|) = atan(1/|t|) / pi, also where t^2 overflows.
+        const double beyond = std::atan(1 / std::fabs(t)) / Pi;
+        return t >= 0 ? Tails{1 - beyond, beyond} : Tails{beyond, 1 - beyond};
+    }
+    const double n = df, t2 = t * t;
+    double lower = 0, upper = 0;
+    if (t2 > n) {
+        const double r = (n / std::fabs(t)) / std::fabs(t); // n / t^2, also when t^2 overflows
+        BetaTails(n / 2, 0.5, r / (1 + r), 1 / (1 + r), lower, upper);
+    } else {
+        BetaTails(n / 2, 0.5, n / (n + t2), t2 / (n + t2), lower, upper);
+    }
+    // lower / 2 is the tail beyond |t|.
+    return t >= 0 ? Tails{1 - lower / 2, lower / 2} : Tails{lower / 2, 1 - lower / 2};
+}
+
+Tails ChiSquareTails(double x, int df)
+{
+    Tails t{};
+    GammaTails(df / 2.0, x / 2, t.lower, t.upper);
+    return t;
+}
+
+Tails FTails(double x, int df1, int df2)
+{
+    if (std::isnan(x)) return {x, x};
+    if (x <= 0) return {0, 1}; // the whole distribution lies above any x <= 0
+    if (std::isinf(x)) return {1, 0};
+    const double m = df1, n = df2;
+    Tails t{};
+    // P(F > x) = I_{n/(n + m x)}(n/2, m/2).
+    BetaTails(n / 2, m / 2, n / (n + m * x), m * x / (n + m * x), t.upper, t.lower);
+    return t;
+}
+
+} // namespace
+
+double StudentsCumulative(double t, int df) { return StudentsTails(t, df).upper; }
 
 // Brackets by unit steps from [0, 1], then bisects. Beyond the range of any printed table the
 // step doubles instead, so that a tiny p is bracketed in a few hundred steps at most.
@@ -178,34 +322,34 @@ double StudentsInverse(double p, int df)
     if (p == 0.5) return 0;
     const double g = p < 0.5 ? p : 1 - p;
     const double sign = p < 0.5 ? 1 : -1;
-    const auto tail = [df](double t) { return StudentsCumulative(t, df); };
+    // Closed forms: P(T > t) = atan(1/t)/pi for one degree of freedom and
+    // (1 - t/sqrt(2 + t^2))/2 for two.
+    if (df == 1) return sign / std::tan(Pi * g);
+    if (df == 2) return sign * (1 - 2 * g) / std::sqrt(2 * g * (1 - g));
+    const auto tails = [df](double t) { return StudentsTails(t, df); };
     double lo = 0;
     double hi = 1;
     double step = 1;
-    for (int k = 0; k < UnitSteps + MaxBracketSteps && tail(hi) > g; ++k) {
+    for (int k = 0; k < UnitSteps + MaxBracketSteps && BelowQuantile(tails, g, hi); ++k) {
         lo = hi;
         if (hi >= UnitSteps) step = hi;
         hi = hi + step;
     }
-    return sign * Bisect(tail, g, lo, hi);
+    return sign * Bisect(tails, g, lo, hi);
 }
 
-double ChiSquareCumulative(double x, int df) { return GammaIncomplete(df / 2.0, x / 2); }
+double ChiSquareCumulative(double x, int df) { return ChiSquareTails(x, df).upper; }
 
 double ChiSquareInverse(double p, int df)
 {
-    return InverseOnHalfLine([df](double x) { return ChiSquareCumulative(x, df); }, p);
+    return InverseOnHalfLine([df](double x) { return ChiSquareTails(x, df); }, p);
 }
 
-double FCumulative(double x, int df1, int df2)
-{
-    if (x <= 0) return 1; // the whole distribution lies above any x <= 0
-    return BetaIncomplete(df2 / 2.0, df1 / 2.0, df2 / (df2 + df1 * x));
-}
+double FCumulative(double x, int df1, int df2) { return FTails(x, df1, df2).upper; }
 
 double FInverse(double p, int df1, int df2)
 {
-    return InverseOnHalfLine([df1, df2](double x) { return FCumulative(x, df1, df2); }, p);
+    return InverseOnHalfLine([df1, df2](double x) { return FTails(x, df1, df2); }, p);
 }
 
 double PowerOneSample(int n, double alpha, double effect)

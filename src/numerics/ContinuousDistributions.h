@@ -8,16 +8,19 @@ namespace Numerics {
 double Factorial(int n);
 // Gamma(n/2) for n >= 1, formed without logarithms.
 double Gamma2(int n);
-// ln Gamma(x) for x > 0 (Lanczos series).
+// ln Gamma(x) for x > 0, to full double precision.
 double GammaLog(double x);
 // Regularized incomplete beta I_x(a, b) for 0 <= x <= 1, and its continued fraction.
 double BetaIncomplete(double a, double b, double x);
 double BetaContinuedFraction(double a, double b, double x);
-// Regularized incomplete gamma: P(a, x) by its series, Q(a, x) by its continued fraction, and
-// Q(a, x) choosing between the two.
+// Regularized incomplete gamma: P(a, x) by its series, Q(a, x) by its continued fraction
+// (NaN if either fails to converge), and Q(a, x) and P(a, x) each computed directly where it
+// is the smaller tail, by the series, the fraction or, for a >= 1e5, Temme's uniform
+// asymptotic expansion.
 double GammaSeries(double a, double x);
 double GammaContinuedFraction(double a, double x);
 double GammaIncomplete(double a, double x);
+double GammaIncompleteLower(double a, double x);
 
 // P(T > t), Student's t with df degrees of freedom.
 double StudentsCumulative(double t, int df);

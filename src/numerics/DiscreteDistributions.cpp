@@ -1,6 +1,7 @@
 #include "numerics/DiscreteDistributions.h"
 
 #include "numerics/ContinuousDistributions.h"
+#include "numerics/LogDensities.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -164,20 +165,25 @@ double PoissonExact(double mu, double k)
 {
     if (!WholeNonNegative(k)) return 0.0;
     if (k <= 170.0) {
-        const double numerator = std::exp(-mu) * std::pow(mu, k);
-        if (std::isfinite(numerator) && (numerator >= DBL_MIN || mu == 0.0))
+        const double front = std::exp(-mu);
+        const double numerator = front * std::pow(mu, k);
+        // Only while e^-mu and the product are normal numbers: a subnormal keeps too few digits.
+        if (std::isfinite(numerator) && ((front >= DBL_MIN && numerator >= DBL_MIN) || mu == 0.0))
             return numerator / Factorial(static_cast<int>(k));
     }
     // Large k or mu: e^-mu, mu^k or k! leave the range of a Double, their quotient need not.
     if (mu <= 0.0) return 0.0;
-    return std::exp(-mu + k * std::log(mu) - std::lgamma(k + 1.0));
+    if (k == 0.0) return std::exp(-mu);
+    return PoissonDensity(k, mu);
 }
 
 double PoissonCumulative(double mu, double k)
 {
     if (!WholeNonNegative(k)) return 0.0;
     if (k == 0.0) return 1.0;
-    return 1.0 - GammaIncomplete(k, mu) / GammaIncomplete(k, 0.0);
+    // P(X >= k) is the lower incomplete gamma P(k, mu), computed directly: as 1 - Q it would
+    // lose every tail below 1e-16.
+    return GammaIncompleteLower(k, mu);
 }
 
 } // namespace Numerics

@@ -43,22 +43,22 @@ TEST(ContinuousDistributions, AgreeWithR)
 {
     using T = FrozenTable;
     const std::vector<ReferenceCheck> checks = {
-        // Tail areas carry the continued fractions' relative tolerance 1e-6; the inverses stop on
-        // a bracket 5e-6 wide, so they are within 2.5e-6 of the exact quantile of that tail.
+        // Tail areas and ln Gamma to 1e-12 relative; the inverses stop on a bracket 1e-15 wide
+        // relative to its end.
         {"normal-upper.txt", "upper", [](const T& t, std::size_t r) { return Numerics::NormalCumulative(t(r, "z")); }, 1e-9, 1e-6},
         {"normal-inverse.txt", "z", [](const T& t, std::size_t r) { return Numerics::InverseNormal(t(r, "p")); }, 1e-6, 1e-6},
         // The seven-decimal coefficients lose accuracy far out in the tails (about 1e-3
         // relative at p = 1e-300).
         {"normal-inverse-tail.txt", "z", [](const T& t, std::size_t r) { return Numerics::InverseNormal(t(r, "p")); }, 0, 2e-3},
-        {"t-upper.txt", "upper", [](const T& t, std::size_t r) { return Numerics::StudentsCumulative(t(r, "t"), t.Int(r, "df")); }, 1e-9, 1e-6},
-        {"t-inverse.txt", "t", [](const T& t, std::size_t r) { return Numerics::StudentsInverse(t(r, "p"), t.Int(r, "df")); }, 3e-6, 1e-6},
-        {"chisq-upper.txt", "upper", [](const T& t, std::size_t r) { return Numerics::ChiSquareCumulative(t(r, "x"), t.Int(r, "df")); }, 1e-9, 1e-6},
-        {"chisq-inverse.txt", "x", [](const T& t, std::size_t r) { return Numerics::ChiSquareInverse(t(r, "p"), t.Int(r, "df")); }, 3e-6, 1e-6},
-        {"f-upper.txt", "upper", [](const T& t, std::size_t r) { return Numerics::FCumulative(t(r, "x"), t.Int(r, "df1"), t.Int(r, "df2")); }, 1e-9, 1e-6},
-        {"f-inverse.txt", "x", [](const T& t, std::size_t r) { return Numerics::FInverse(t(r, "p"), t.Int(r, "df1"), t.Int(r, "df2")); }, 3e-6, 1e-6},
-        {"gamma-log.txt", "lgamma", [](const T& t, std::size_t r) { return Numerics::GammaLog(t(r, "x")); }, 1e-9, 1e-6},
-        {"beta-incomplete.txt", "I", [](const T& t, std::size_t r) { return Numerics::BetaIncomplete(t(r, "a"), t(r, "b"), t(r, "x")); }, 1e-9, 1e-6},
-        {"gamma-incomplete.txt", "Q", [](const T& t, std::size_t r) { return Numerics::GammaIncomplete(t(r, "a"), t(r, "x")); }, 1e-9, 1e-6},
+        {"t-upper.txt", "upper", [](const T& t, std::size_t r) { return Numerics::StudentsCumulative(t(r, "t"), t.Int(r, "df")); }, 0, 1e-12},
+        {"t-inverse.txt", "t", [](const T& t, std::size_t r) { return Numerics::StudentsInverse(t(r, "p"), t.Int(r, "df")); }, 0, 1e-12},
+        {"chisq-upper.txt", "upper", [](const T& t, std::size_t r) { return Numerics::ChiSquareCumulative(t(r, "x"), t.Int(r, "df")); }, 0, 1e-12},
+        {"chisq-inverse.txt", "x", [](const T& t, std::size_t r) { return Numerics::ChiSquareInverse(t(r, "p"), t.Int(r, "df")); }, 0, 1e-12},
+        {"f-upper.txt", "upper", [](const T& t, std::size_t r) { return Numerics::FCumulative(t(r, "x"), t.Int(r, "df1"), t.Int(r, "df2")); }, 0, 1e-12},
+        {"f-inverse.txt", "x", [](const T& t, std::size_t r) { return Numerics::FInverse(t(r, "p"), t.Int(r, "df1"), t.Int(r, "df2")); }, 0, 1e-12},
+        {"gamma-log.txt", "lgamma", [](const T& t, std::size_t r) { return Numerics::GammaLog(t(r, "x")); }, 0, 1e-12},
+        {"beta-incomplete.txt", "I", [](const T& t, std::size_t r) { return Numerics::BetaIncomplete(t(r, "a"), t(r, "b"), t(r, "x")); }, 0, 1e-12},
+        {"gamma-incomplete.txt", "Q", [](const T& t, std::size_t r) { return Numerics::GammaIncomplete(t(r, "a"), t(r, "x")); }, 0, 1e-12},
     };
     for (const ReferenceCheck& c : checks) CheckAgainstR(c);
 }
@@ -143,7 +143,11 @@ TEST(ContinuousDistributions, TinyProbabilitiesAreBracketedQuickly)
     const double f = FInverse(1e-100, 1, 1);
     EXPECT_NEAR(f, std::pow(2 / (3.141592653589793 * 1e-100), 2), 1e-5 * f);
     EXPECT_EQ(FInverse(1e-300, 1, 1), Inf); // beyond the largest double
-    EXPECT_TRUE(std::isfinite(StudentsInverse(std::numeric_limits<double>::denorm_min(), 1)));
+    EXPECT_EQ(StudentsInverse(std::numeric_limits<double>::denorm_min(), 1), Inf); // 1/(pi p) overflows
+    EXPECT_NEAR(StudentsInverse(1e-300, 1), 1 / (3.141592653589793 * 1e-300), 1e-15 * 3.2e299); // closed form
+    EXPECT_NEAR(StudentsInverse(1e-300, 2), 1 / std::sqrt(2e-300), 1e-15 * 7.1e149);
+    // Small quantiles: the bracket's width is relative.
+    EXPECT_NEAR(ChiSquareInverse(0.999999, 1), 1.5707963268860577e-12, 1e-12 * 1.57e-12); // R: qchisq
 }
 
 TEST(ContinuousDistributions, DegenerateArgumentsEndWithoutHanging)

@@ -1,0 +1,21 @@
+#pragma once
+// Building blocks that keep densities of large arguments at full precision: forming
+// -x + a ln x - ln Gamma(a) directly loses about log10(a) digits to cancellation, which at
+// a = 5e8 leaves six. These split off Stirling's approximation and the deviance term instead.
+
+namespace Numerics {
+
+// ln Gamma(z + 1) - [(z + 1/2) ln z - z + ln sqrt(2 pi)], the error of Stirling's formula,
+// for z > 0.
+double StirlingError(double z);
+// x ln(x / m) + m - x, the Poisson deviance term, without cancellation when x is near m.
+double Deviance(double x, double m);
+// m^x e^-m / Gamma(x + 1) for x > 0, m >= 0 (the Poisson probability, x need not be whole).
+double PoissonDensity(double x, double m);
+// x^a y^b / B(a, b) for a, b > 0 and y = 1 - x given separately (so that neither loses
+// digits when the other is near 1).
+double BetaFront(double a, double b, double x, double y);
+// ln(1 + t) - t, accurate for small t.
+double Log1pMinusT(double t);
+
+} // namespace Numerics

@@ -1,0 +1,101 @@
+// The chi-square, t, F and Poisson distributions against R over degrees of freedom from 1 to
+// 1e9 and tail probabilities from 1e-300 to 1 - 1e-16 (make-wide-range.R in
+// tests/fixtures/numerics): every tail and every inverse to 1e-10 relative, except the t and F
+// distributions with 1e5 or more degrees of freedom in either place. Their incomplete beta
+// function there has one parameter of 5e4 to 5e8 and its continued fraction runs with
+// coefficients near -1 (x near 1, or a tiny x against a huge b), whose cancellation costs up to
+// log10 of that parameter in digits: those rows hold to 1e-6, the precision actually reached
+// (worst 7e-7, for F(1e6, 1) near its median). The chi-square and Poisson routines have no such
+// regime (Temme's uniform expansion covers large shapes) and hold 1e-10 throughout.
+#include "numerics/ContinuousDistributions.h"
+#include "numerics/DiscreteDistributions.h"
+
+#include "numerics/FrozenTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <string>
+
+namespace {
+
+constexpr double kRelative = 1e-10;
+constexpr double kLargeBetaParameter = 1e-6;
+
+// Checks routine(row) against the column over every row that `applies`, and reports the worst
+// relative error met so that a drift shows before it fails.
+void CheckTable(const std::string& file, const std::string& column,
+                const std::function<double(const FrozenTable&, std::size_t)>& routine,
+                const std::function<bool(const FrozenTable&, std::size_t)>& applies = nullptr,
+                const std::function<double(const FrozenTable&, std::size_t)>& tolerance = nullptr)
+{
+    const FrozenTable table("numerics/" + file);
+    ASSERT_GT(table.Rows(), 5u);
+    double worst = 0;
+    int checked = 0;
+    for (std::size_t r = 0; r < table.Rows(); ++r) {
+        if (applies && !applies(table, r)) continue;
+        const double expected = table(r, column);
+        const double actual = routine(table, r);
+        const double relative = expected == actual ? 0 : std::fabs(actual - expected) / std::fabs(expected);
+        worst = std::max(worst, relative);
+        ++checked;
+        EXPECT_LE(relative, tolerance ? tolerance(table, r) : kRelative) << file << " row " << r + 1 << ": " << actual << " against R's " << expected;
+    }
+    std::cout << file << " " << column << ": " << checked << " values, worst relative error " << worst << "\n";
+}
+
+bool UpperAtMostHalf(const FrozenTable& t, std::size_t r) { return t(r, "upper") <= 0.5 && t(r, "upper") > 0; }
+
+double TTolerance(const FrozenTable& t, std::size_t r) { return t(r, "df") >= 1e5 ? kLargeBetaParameter : kRelative; }
+
+double FTolerance(const FrozenTable& t, std::size_t r)
+{
+    return std::max(t(r, "df1"), t(r, "df2")) >= 1e5 ? kLargeBetaParameter : kRelative;
+}
+
+} // namespace
+
+TEST(WideRange, ChiSquare)
+{
+    using T = FrozenTable;
+    CheckTable("wide-chisq.txt", "upper", [](const T& t, std::size_t r) { return Numerics::ChiSquareCumulative(t(r, "x"), t.Int(r, "df")); });
+    CheckTable("wide-chisq.txt", "x", [](const T& t, std::size_t r) { return Numerics::ChiSquareInverse(t(r, "upper"), t.Int(r, "df")); },
+               UpperAtMostHalf);
+    CheckTable("wide-chisq-inverse-near1.txt", "x",
+               [](const T& t, std::size_t r) { return Numerics::ChiSquareInverse(t(r, "p"), t.Int(r, "df")); });
+}
+
+TEST(WideRange, StudentsT)
+{
+    using T = FrozenTable;
+    CheckTable("wide-t.txt", "upper", [](const T& t, std::size_t r) { return Numerics::StudentsCumulative(t(r, "x"), t.Int(r, "df")); },
+               nullptr, TTolerance);
+    CheckTable("wide-t.txt", "x", [](const T& t, std::size_t r) { return Numerics::StudentsInverse(t(r, "upper"), t.Int(r, "df")); },
+               UpperAtMostHalf, TTolerance);
+    // The other half by symmetry, with the sign.
+    CheckTable("wide-t.txt", "x", [](const T& t, std::size_t r) { return -Numerics::StudentsInverse(1 - t(r, "upper"), t.Int(r, "df")); },
+               [](const T& t, std::size_t r) { return t(r, "upper") >= 0.01 && t(r, "upper") <= 0.5; }, TTolerance);
+}
+
+TEST(WideRange, F)
+{
+    using T = FrozenTable;
+    CheckTable("wide-f.txt", "upper", [](const T& t, std::size_t r) { return Numerics::FCumulative(t(r, "x"), t.Int(r, "df1"), t.Int(r, "df2")); },
+               nullptr, FTolerance);
+    CheckTable("wide-f.txt", "x", [](const T& t, std::size_t r) { return Numerics::FInverse(t(r, "upper"), t.Int(r, "df1"), t.Int(r, "df2")); },
+               UpperAtMostHalf, FTolerance);
+    CheckTable("wide-f-inverse-near1.txt", "x",
+               [](const T& t, std::size_t r) { return Numerics::FInverse(t(r, "p"), t.Int(r, "df1"), t.Int(r, "df2")); },
+               nullptr, FTolerance);
+}
+
+TEST(WideRange, Poisson)
+{
+    using T = FrozenTable;
+    CheckTable("wide-poisson.txt", "exact", [](const T& t, std::size_t r) { return Numerics::PoissonExact(t(r, "mu"), t(r, "k")); });
+    CheckTable("wide-poisson.txt", "upper", [](const T& t, std::size_t r) { return Numerics::PoissonCumulative(t(r, "mu"), t(r, "k")); });
+}
