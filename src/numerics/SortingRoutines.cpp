@@ -1,6 +1,7 @@
 #include "numerics/SortingRoutines.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/PartitionTree.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,11 @@
 // - when the stretch holds no two equal values (and no NaN) the sorted result, index included,
 //   is unique, so any O(n log n) sort gives the identical answer;
 // - the smaller of the two stretches is sorted by recursion and the larger in the loop, so the
-//   stack depth stays below log2(n) (the stretches are disjoint, so the order does not matter).
+//   stack depth stays below log2(n) (the stretches are disjoint, so the order does not matter);
+// - a lopsided partition (fewer than 1/16 of the stretch on one side) hands the stretch to the
+//   partition tree (PartitionTree.h), which carries out the same partitions in O(n log^2 n)
+//   on every input (ascending runs with one smaller value after them, organ pipes, V shapes,
+//   trends with noise).
 
 namespace SortingRoutines {
 
@@ -30,10 +35,26 @@ void CheckStretch(const std::vector<double>& values, const std::vector<int>& ind
         throw std::out_of_range("SortingRoutines: stretch outside the arrays");
 }
 
+// Whether an evenly spaced sample of the stretch already holds two equal values: then the
+// stretch has ties and sorting it whole only to find them would be wasted.
+bool SampleHasTie(const std::vector<double>& values, int lo, int hi)
+{
+    constexpr int sampleSize = 4096;
+    const long long length = static_cast<long long>(hi) - lo + 1;
+    std::vector<double> sample;
+    for (int k = 0; k < sampleSize && k < length; ++k)
+        sample.push_back(values[static_cast<std::size_t>(lo + length * k / std::min<long long>(sampleSize, length))]);
+    std::sort(sample.begin(), sample.end(), [](double a, double b) { return a < b; });
+    for (std::size_t k = 1; k < sample.size(); ++k)
+        if (sample[k] == sample[k - 1]) return true;
+    return false;
+}
+
 // Sorts values(lo..hi) with index alongside by an ordinary O(n log n) sort when no two values
 // in the stretch are equal and none is NaN; returns false (arrays untouched) otherwise.
 bool SortDistinct(std::vector<double>& values, std::vector<int>& index, int lo, int hi)
 {
+    if (SampleHasTie(values, lo, hi)) return false;
     std::vector<std::pair<double, int>> pairs;
     pairs.reserve(static_cast<std::size_t>(hi - lo + 1));
     for (int i = lo; i <= hi; ++i) {
@@ -118,6 +139,10 @@ public:
         while (lo < hi) {
             lo = SkipSettled(lo, hi);
             if (lo >= hi || SortNonIncreasing(values_, index_, lo, hi)) return;
+            if (Lopsided(lo, hi)) {
+                SortByPartitionTree(values_, index_, lo, hi);
+                return;
+            }
             const int p = Split(values_, index_, lo, hi);
             if (p - lo < hi - p) {
                 Sort(lo, p - 1);
@@ -130,6 +155,19 @@ public:
     }
 
 private:
+    // Whether the partition of lo..hi would leave fewer than 1/16 of the stretch on one side.
+    bool Lopsided(int lo, int hi) const
+    {
+        constexpr int shortStretch = 64;
+        if (hi - lo < shortStretch) return false;
+        const double pivot = values_[lo];
+        long long below = 0;
+        for (int i = lo + 1; i <= hi; ++i)
+            if (values_[i] < pivot) ++below;
+        const long long others = hi - lo;
+        return std::min(below, others - below) * 16 < others;
+    }
+
     // The first position from lo on whose value has some later value of the stretch strictly
     // below it (hi when there is none). Every element before it would be its own pivot with
     // nothing to move, so the partition would leave it in place. NaN compares false both

@@ -1,0 +1,366 @@
+#include "numerics/PartitionTree.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+namespace SortingRoutines {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Stretches up to this length are sorted by the plain recursion on an array.
+constexpr int kPlainLength = 24;
+
+// An implicit treap over the elements of a stretch in their current order. Each subtree keeps
+// its size, its smallest value that is not NaN (to find the values below a pivot), its largest
+// value with NaN counted as infinite (to find the values that are not below it), and whether
+// it is non-decreasing (such a stretch the partitions leave as it is).
+class Treap {
+public:
+    explicit Treap(std::size_t capacity)
+    {
+        const std::size_t n = capacity + 1; // node 0 is the empty tree
+        value_.assign(n, 0.0);
+        index_.assign(n, 0);
+        priority_.assign(n, 0);
+        left_.assign(n, 0);
+        right_.assign(n, 0);
+        size_.assign(n, 0);
+        least_.assign(n, kInfinity);
+        most_.assign(n, -kInfinity);
+        first_.assign(n, 0.0);
+        last_.assign(n, 0.0);
+        nonDecreasing_.assign(n, 1);
+    }
+
+    int Size(int t) const { return size_[At(t)]; }
+    double Value(int t) const { return value_[At(t)]; }
+    int Index(int t) const { return index_[At(t)]; }
+    bool NonDecreasing(int t) const { return nonDecreasing_[At(t)] != 0; }
+    bool HasBelow(int t, double pivot) const { return least_[At(t)] < pivot; }
+    bool HasNotBelow(int t, double pivot) const { return most_[At(t)] >= pivot; }
+    int Left(int t) const { return left_[At(t)]; }
+    int Right(int t) const { return right_[At(t)]; }
+
+    // Makes a one-element tree.
+    int Node(int node, double value, int index)
+    {
+        value_[At(node)] = value;
+        index_[At(node)] = index;
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        priority_[At(node)] = static_cast<std::uint32_t>(state_ >> 32);
+        left_[At(node)] = right_[At(node)] = 0;
+        Pull(node);
+        return node;
+    }
+
+    int Merge(int a, int b)
+    {
+        if (a == 0) return b;
+        if (b == 0) return a;
+        if (priority_[At(a)] > priority_[At(b)]) {
+            right_[At(a)] = Merge(right_[At(a)], b);
+            Pull(a);
+            return a;
+        }
+        left_[At(b)] = Merge(a, left_[At(b)]);
+        Pull(b);
+        return b;
+    }
+
+    // The first k elements of t, and the rest.
+    std::pair<int, int> Split(int t, int k)
+    {
+        if (t == 0) return {0, 0};
+        if (Size(left_[At(t)]) >= k) {
+            const auto [a, b] = Split(left_[At(t)], k);
+            left_[At(t)] = b;
+            Pull(t);
+            return {a, t};
+        }
+        const auto [a, b] = Split(right_[At(t)], k - Size(left_[At(t)]) - 1);
+        right_[At(t)] = a;
+        Pull(t);
+        return {t, b};
+    }
+
+    // A tree of the given nodes in this order, in linear time (a Cartesian tree on the
+    // priorities the nodes already have).
+    int Build(const std::vector<int>& nodes, std::size_t from, std::size_t to)
+    {
+        stack_.clear();
+        for (std::size_t i = from; i < to; ++i) {
+            const int node = nodes[i];
+            int last = 0;
+            while (!stack_.empty() && priority_[At(stack_.back())] < priority_[At(node)]) {
+                last = stack_.back();
+                stack_.pop_back();
+            }
+            left_[At(node)] = last;
+            right_[At(node)] = 0;
+            if (!stack_.empty()) right_[At(stack_.back())] = node;
+            stack_.push_back(node);
+        }
+        if (stack_.empty()) return 0;
+        const int root = stack_.front();
+        PullAll(root);
+        return root;
+    }
+
+private:
+    static std::size_t At(int t) { return static_cast<std::size_t>(t); }
+
+    void Pull(int t)
+    {
+        const std::size_t i = At(t);
+        const int l = left_[i], r = right_[i];
+        const double v = value_[i];
+        size_[i] = 1 + size_[At(l)] + size_[At(r)];
+        const double low = std::isnan(v) ? kInfinity : v;
+        const double high = std::isnan(v) ? kInfinity : v;
+        least_[i] = std::fmin(std::fmin(least_[At(l)], low), least_[At(r)]);
+        most_[i] = std::fmax(std::fmax(most_[At(l)], high), most_[At(r)]);
+        first_[i] = l != 0 ? first_[At(l)] : v;
+        last_[i] = r != 0 ? last_[At(r)] : v;
+        nonDecreasing_[i] = nonDecreasing_[At(l)] && nonDecreasing_[At(r)] && (l == 0 || last_[At(l)] <= v) &&
+                            (r == 0 || v <= first_[At(r)]);
+    }
+
+    // Recomputes every subtree of a freshly built tree, children before parents.
+    void PullAll(int root)
+    {
+        order_.clear();
+        order_.push_back(root);
+        for (std::size_t i = 0; i < order_.size(); ++i) {
+            const int t = order_[i];
+            if (left_[At(t)] != 0) order_.push_back(left_[At(t)]);
+            if (right_[At(t)] != 0) order_.push_back(right_[At(t)]);
+        }
+        for (std::size_t i = order_.size(); i-- > 0;) Pull(order_[i]);
+    }
+
+    std::vector<double> value_, least_, most_, first_, last_;
+    std::vector<int> index_, left_, right_, size_;
+    std::vector<std::uint32_t> priority_;
+    std::vector<char> nonDecreasing_;
+    std::vector<int> stack_, order_;
+    std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
+};
+
+class TreeSorter {
+public:
+    TreeSorter(std::vector<double>& values, std::vector<int>& index, int lo, int hi)
+        : values_(values), index_(index), tree_(static_cast<std::size_t>(hi - lo + 1))
+    {
+        std::vector<int> nodes;
+        for (int i = lo; i <= hi; ++i) nodes.push_back(tree_.Node(i - lo + 1, values[At(i)], index[At(i)]));
+        tasks_.push_back({tree_.Build(nodes, 0, nodes.size()), lo});
+    }
+
+    void Run()
+    {
+        while (!tasks_.empty()) {
+            const Task task = tasks_.back();
+            tasks_.pop_back();
+            Partition(task.root, task.at);
+        }
+    }
+
+private:
+    struct Task {
+        int root;
+        int at; // the array position of the stretch's first element
+    };
+
+    static std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+    // One partition of the stretch t, whose elements belong at positions at, at + 1, ...
+    void Partition(int t, int at)
+    {
+        const int length = tree_.Size(t);
+        if (length == 0) return;
+        if (length == 1 || tree_.NonDecreasing(t)) {
+            Write(t, at);
+            return;
+        }
+        if (length <= kPlainLength) {
+            SortPlain(t, at);
+            return;
+        }
+        const auto [pivotNode, rest] = tree_.Split(t, 1);
+        const double pivot = tree_.Value(pivotNode);
+        // Nothing below the pivot (a NaN pivot has nothing below it): it stays first.
+        if (std::isnan(pivot) || !tree_.HasBelow(rest, pivot)) {
+            Write(pivotNode, at);
+            tasks_.push_back({rest, at + 1});
+            return;
+        }
+        // Whichever side is smaller is found at a cost of the order of its size: both are
+        // looked for with a budget that doubles until one fits or the split is even enough
+        // for the array.
+        for (std::size_t budget = 8; budget <= static_cast<std::size_t>(length / 16 + 8); budget *= 2) {
+            positions_.clear();
+            if (Collect(rest, 0, pivot, true, budget)) {
+                PartitionFewBelow(pivotNode, rest, at);
+                return;
+            }
+            positions_.clear();
+            if (Collect(rest, 0, pivot, false, budget)) {
+                PartitionFewNotBelow(pivotNode, rest, at);
+                return;
+            }
+        }
+        PartitionInArray(pivotNode, rest, at);
+    }
+
+    // Appends to positions_ the positions (from 0) in t of the values below the pivot (below
+    // true) or not below it; false once more than budget were found.
+    bool Collect(int t, int base, double pivot, bool below, std::size_t budget)
+    {
+        if (t == 0 || (below ? !tree_.HasBelow(t, pivot) : !tree_.HasNotBelow(t, pivot))) return true;
+        if (!Collect(tree_.Left(t), base, pivot, below, budget)) return false;
+        const int position = base + tree_.Size(tree_.Left(t));
+        if ((tree_.Value(t) < pivot) == below) {
+            positions_.push_back(position);
+            if (positions_.size() > budget) return false;
+        }
+        return Collect(tree_.Right(t), position + 1, pivot, below, budget);
+    }
+
+    // Moves the queue's first q elements to its back.
+    int Rotate(int queue, int q)
+    {
+        if (q == 0) return queue;
+        const auto [front, back] = tree_.Split(queue, q);
+        return tree_.Merge(back, front);
+    }
+
+    // The partition walks the stretch once. A value below the pivot joins the left side in its
+    // order (the last of them ends first); the values not below it form a queue that takes
+    // each of them at its back and turns by one place (front to back) whenever a value below
+    // the pivot is met while it is not empty.
+    void PartitionFewBelow(int pivotNode, int rest, int at)
+    {
+        std::vector<int> below;
+        int queue = 0, consumed = 0;
+        for (const int position : positions_) {
+            auto [stretch, tail] = tree_.Split(rest, position - consumed);
+            auto [node, after] = tree_.Split(tail, 1);
+            rest = after;
+            consumed = position + 1;
+            queue = tree_.Merge(queue, stretch);
+            if (tree_.Size(queue) > 0) queue = Rotate(queue, 1);
+            below.push_back(node);
+        }
+        queue = tree_.Merge(queue, rest);
+        int left = below.back();
+        for (std::size_t j = 0; j + 1 < below.size(); ++j) left = tree_.Merge(left, below[j]);
+        Finish(pivotNode, left, queue, at);
+    }
+
+    void PartitionFewNotBelow(int pivotNode, int rest, int at)
+    {
+        int left = 0, queue = 0, consumed = 0;
+        for (const int position : positions_) {
+            auto [stretch, tail] = tree_.Split(rest, position - consumed);
+            auto [node, after] = tree_.Split(tail, 1);
+            rest = after;
+            consumed = position + 1;
+            const int turns = tree_.Size(stretch); // before the merge changes the subtree
+            left = tree_.Merge(left, stretch);
+            if (tree_.Size(queue) > 0) queue = Rotate(queue, turns % tree_.Size(queue));
+            queue = tree_.Merge(queue, node);
+        }
+        const int turns = tree_.Size(rest);
+        left = tree_.Merge(left, rest);
+        if (tree_.Size(queue) > 0) queue = Rotate(queue, turns % tree_.Size(queue));
+        const auto [front, last] = tree_.Split(left, tree_.Size(left) - 1);
+        Finish(pivotNode, tree_.Merge(last, front), queue, at);
+    }
+
+    // A balanced partition costs its length anyway: done on an array of the nodes.
+    void PartitionInArray(int pivotNode, int rest, int at)
+    {
+        nodes_.clear();
+        nodes_.push_back(pivotNode);
+        Flatten(rest);
+        const double pivot = tree_.Value(pivotNode);
+        std::size_t u = 0;
+        for (std::size_t i = 1; i < nodes_.size(); ++i)
+            if (tree_.Value(nodes_[i]) < pivot) std::swap(nodes_[++u], nodes_[i]);
+        std::swap(nodes_[0], nodes_[u]);
+        const int left = tree_.Build(nodes_, 0, u);
+        const int right = tree_.Build(nodes_, u + 1, nodes_.size());
+        Finish(pivotNode, left, right, at);
+    }
+
+    void Finish(int pivotNode, int left, int right, int at)
+    {
+        const int k = tree_.Size(left);
+        Write(pivotNode, at + k);
+        tasks_.push_back({left, at});
+        tasks_.push_back({right, at + k + 1});
+    }
+
+    void Flatten(int t)
+    {
+        if (t == 0) return;
+        Flatten(tree_.Left(t));
+        nodes_.push_back(t);
+        Flatten(tree_.Right(t));
+    }
+
+    void Write(int t, int at)
+    {
+        nodes_.clear();
+        Flatten(t);
+        for (std::size_t i = 0; i < nodes_.size(); ++i) {
+            values_[At(at) + i] = tree_.Value(nodes_[i]);
+            index_[At(at) + i] = tree_.Index(nodes_[i]);
+        }
+    }
+
+    // The plain recursion on a short stretch, written out.
+    void SortPlain(int t, int at)
+    {
+        Write(t, at);
+        PlainQuickSort(at, at + tree_.Size(t) - 1);
+    }
+
+    void PlainQuickSort(int lo, int hi)
+    {
+        while (lo < hi) {
+            const double pivot = values_[At(lo)];
+            int u = lo;
+            for (int i = lo + 1; i <= hi; ++i)
+                if (values_[At(i)] < pivot) {
+                    ++u;
+                    std::swap(values_[At(u)], values_[At(i)]);
+                    std::swap(index_[At(u)], index_[At(i)]);
+                }
+            std::swap(values_[At(lo)], values_[At(u)]);
+            std::swap(index_[At(lo)], index_[At(u)]);
+            PlainQuickSort(lo, u - 1);
+            lo = u + 1;
+        }
+    }
+
+    std::vector<double>& values_;
+    std::vector<int>& index_;
+    Treap tree_;
+    std::vector<Task> tasks_;
+    std::vector<int> positions_, nodes_;
+};
+
+} // namespace
+
+void SortByPartitionTree(std::vector<double>& values, std::vector<int>& index, int lo, int hi)
+{
+    if (lo >= hi) return;
+    TreeSorter sorter(values, index, lo, hi);
+    sorter.Run();
+}
+
+} // namespace SortingRoutines
