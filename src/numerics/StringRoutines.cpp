@@ -1,19 +1,31 @@
 #include "numerics/StringRoutines.h"
 
+#include <charconv>
 #include <cmath>
+#include <system_error>
 #include <string>
 
 namespace StringRoutines {
 
 namespace {
 
-// a rounded to a whole multiple of 10^h. Below 10^-300 the power underflows (subnormal
-// values need 10^-327), so there the scaling is taken in two steps.
+// a rounded to a whole multiple of 10^h: the double nearest to d * 10^h, d the whole number of
+// units. Multiplying d by 10^h instead would round twice and, from 1e23 on where 10^h is not
+// exact, land on a double whose shortest digits are not d and zeros (5e23 came out as
+// 500000000000000060000000). Below 10^-300 the power underflows (subnormal values need
+// 10^-327), so there the units are counted in two steps.
 double RoundToPowerOfTen(double a, int h)
 {
-    if (h >= -300) return std::round(a / std::pow(10.0, h)) * std::pow(10.0, h);
-    const double step = std::pow(10.0, h + 300);
-    return std::round(a * 1e300 / step) * step / 1e300;
+    const double units = h >= -300 ? std::round(a / std::pow(10.0, h))
+                                    : std::round(a * 1e300 / std::pow(10.0, h + 300));
+    char text[80];
+    auto end = std::to_chars(text, text + 40, units, std::chars_format::fixed, 0).ptr;
+    *end++ = 'e';
+    end = std::to_chars(end, text + sizeof text, h).ptr;
+    double rounded = 0;
+    if (std::from_chars(text, end, rounded).ec == std::errc::result_out_of_range)
+        return HUGE_VAL; // rounded up past the largest double
+    return rounded;
 }
 
 // x rounded to n significant figures and written with exactly as many decimals as the last

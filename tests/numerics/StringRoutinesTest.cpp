@@ -53,6 +53,13 @@ TEST(SigFigs, WorkedValues)
         EXPECT_EQ(StringRoutines::SigFigsPM(c.x, c.n), c.sigFigsPM) << c.x << " to " << c.n;
     }
     EXPECT_EQ(StringRoutines::EasySigFigs(1000), "1000.0");
+    // From 1e23 on a power of ten is not a double: the kept digits are the value's correctly
+    // rounded ones and the rest zeros, whatever the product d * 10^h would round to.
+    EXPECT_EQ(StringRoutines::SigFigs(4.8147862700964634e+23, 1), "500000000000000000000000");
+    EXPECT_EQ(StringRoutines::SigFigs(4.8147862700964634e+23, 3), "481000000000000000000000");
+    EXPECT_EQ(StringRoutines::SigFigs(-1.2345e+30, 2), "-1200000000000000000000000000000");
+    EXPECT_EQ(StringRoutines::SigFigs(6.02214076e+23, 4), "602200000000000000000000");
+    EXPECT_EQ(StringRoutines::SigFigs(1.7e+308, 2), "17" + std::string(307, '0'));
     // Subnormal values keep their digits (the power of ten must not underflow to 0); the
     // smallest one reads as 5e-324, its shortest decimal.
     EXPECT_EQ(StringRoutines::EasySigFigs(5e-324), "0." + std::string(323, '0') + "5000");
