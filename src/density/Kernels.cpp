@@ -42,6 +42,45 @@ double CosineTransform(double u)
     return (p * std::cos(u)) / denominator;
 }
 
+// Below this |u| the closed forms of the polynomial kernels' transforms lose their digits to
+// cancellation (the Triweight's numerator is of order u^7 against terms of order u, so at
+// u = 0.001 nothing is left); there the transform is summed from the kernel's even moments,
+// phi(u) = sum over j of (-1)^j m(2j) u^2j / (2j)!, which converges fast for |u| < 2.
+constexpr double MomentSeriesBelow = 2;
+
+template <class Moment>
+double MomentSeries(double u, const Moment& moment)
+{
+    double sum = 0, power = 1; // u^2j / (2j)!
+    for (int j = 0; j < 60; ++j) {
+        const double term = (j % 2 == 0 ? 1 : -1) * moment(j) * power;
+        const double next = sum + term;
+        if (next == sum && j > 0) break;
+        sum = next;
+        power *= u * u / ((2.0 * j + 1) * (2.0 * j + 2));
+    }
+    return sum;
+}
+
+// The even moments m(2j) of each kernel on its support, as sums over its polynomial's terms.
+double PolynomialKernelTransform(Kernel kernel, double u)
+{
+    switch (kernel) {
+    case Kernel::Triangle: // 1 - |x| on [-1, 1]
+        return MomentSeries(u, [](int j) { return 2 * (1 / (2.0 * j + 1) - 1 / (2.0 * j + 2)); });
+    case Kernel::Biweight: // 15/16 (1 - x^2)^2 on [-1, 1]
+        return MomentSeries(u, [](int j) { return 15.0 / 8 * (1 / (2.0 * j + 1) - 2 / (2.0 * j + 3) + 1 / (2.0 * j + 5)); });
+    case Kernel::Triweight: // 35/32 (1 - x^2)^3 on [-1, 1]
+        return MomentSeries(u, [](int j) {
+            return 35.0 / 16 * (1 / (2.0 * j + 1) - 3 / (2.0 * j + 3) + 3 / (2.0 * j + 5) - 1 / (2.0 * j + 7));
+        });
+    case Kernel::Epanechnikov: // 3/(4 sqrt 5) (1 - x^2/5) on [-sqrt 5, sqrt 5]
+        return MomentSeries(u, [](int j) { return std::pow(5.0, j) * 1.5 * (1 / (2.0 * j + 1) - 1 / (2.0 * j + 3)); });
+    default:
+        return 1;
+    }
+}
+
 } // namespace
 
 std::optional<Kernel> KernelByName(std::string_view name)
@@ -61,6 +100,10 @@ double KernelTransform(Kernel kernel, double u)
 {
     if (kernel == Kernel::Gaussian) return std::exp(-std::pow(u, 2) / 2);
     if (u == 0) return 1; // every kernel has unit mass
+    if (std::fabs(u) < MomentSeriesBelow &&
+        (kernel == Kernel::Triangle || kernel == Kernel::Biweight || kernel == Kernel::Triweight ||
+         kernel == Kernel::Epanechnikov))
+        return PolynomialKernelTransform(kernel, u);
     switch (kernel) {
     case Kernel::Uniform:
         return std::sin(u) / u;

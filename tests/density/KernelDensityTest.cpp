@@ -207,3 +207,32 @@ TEST(KernelTransform, CosineTakesItsLimitAtTheSingularity)
     for (int k = 1; k <= 256; ++k) ASSERT_TRUE(std::isfinite(density[k])) << k;
     EXPECT_NEAR(SumOfElements(density) * 4 / 256, 1, 1e-12);
 }
+
+// The polynomial kernels' transforms near 0, where their closed forms cancel to nothing (the
+// Triweight's gave -182146 at u = 0.001), and on both sides of the switch to the closed form
+// at |u| = 2. Reference values from the closed forms in 50-digit arithmetic.
+TEST(KernelTransform, PolynomialKernelsKeepTheirDigitsNearZero)
+{
+    using KernelDensityEstimation::Kernel;
+    using KernelDensityEstimation::KernelTransform;
+    struct Case {
+        Kernel kernel;
+        double u, expected;
+    };
+    const Case cases[] = {
+        {Kernel::Biweight, 1e-8, 0.99999999999999998},       {Kernel::Biweight, 0.001, 0.99999992857143056},
+        {Kernel::Biweight, 0.1, 0.99928591266835306},        {Kernel::Biweight, 1.99, 0.74645382326851347},
+        {Kernel::Biweight, -2.01, 0.7418996890486479},       {Kernel::Biweight, 5, 0.080838726051075131},
+        {Kernel::Triweight, 1e-8, 1 - 1e-16 / 18},           {Kernel::Triweight, 0.001, 0.99999994444444571},
+        {Kernel::Triweight, 0.1, 0.99944457069088454},       {Kernel::Triweight, 0.5, 0.98618977284874814},
+        {Kernel::Triweight, 1.99, 0.79882255391817619},      {Kernel::Triweight, 2.01, 0.7951267287997553},
+        {Kernel::Triweight, 5, 0.19304931925800865},         {Kernel::Triangle, 1e-8, 0.99999999999999999},
+        {Kernel::Triangle, 0.001, 0.99999991666666944},      {Kernel::Triangle, 1.5, 0.82601137629537519},
+        {Kernel::Triangle, 2.01, 0.70553642340444662},       {Kernel::Epanechnikov, 0.001, 0.99999950000008929},
+        {Kernel::Epanechnikov, 0.5, 0.88045299955910178},    {Kernel::Epanechnikov, 1.99, 0.0064513552853493533},
+        {Kernel::Epanechnikov, 2.01, -0.0001576022130802931},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(KernelTransform(c.kernel, c.u), c.expected, 1e-14 * std::max(1.0, std::fabs(c.expected)))
+            << static_cast<int>(c.kernel) << " at " << c.u;
+}
