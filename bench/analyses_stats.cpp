@@ -49,10 +49,14 @@ struct Fixture {
     std::unique_ptr<StatsWindow> stats;
 };
 
+// Made on first use and dropped in main while the QApplication still exists: a
+// function-local static would destroy its windows after the application, at exit.
+std::unique_ptr<Fixture> shared;
+
 Fixture& Shared()
 {
-    static Fixture fixture;
-    return fixture;
+    if (!shared) shared = std::make_unique<Fixture>();
+    return *shared;
 }
 
 void BM_RefreshByLevels(benchmark::State& state)
@@ -80,5 +84,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    shared.reset();
     return 0;
 }

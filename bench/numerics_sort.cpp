@@ -1,16 +1,19 @@
 // Sorting a column with its permutation (Numerics::Permutation, the engine under OneSort) on
-// the inputs that make a first-element-pivot quicksort degrade: random, already sorted,
-// reversed, and ten distinct values. Each should grow as n log n.
+// the inputs that make a first-element-pivot quicksort degrade, each beside std::sort of the
+// same values: random, already sorted, reversed, ten distinct values, ascending with ties then
+// one smaller value, and an organ pipe. Each should grow as n log n and stay within a small
+// factor of std::sort.
 #include "numerics/Sorting.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
 namespace {
 
-enum class Shape { Random, Sorted, Reversed, TenValues };
+enum class Shape { Random, Sorted, Reversed, TenValues, TiesThenSmaller, OrganPipe };
 
 std::vector<double> Column(Shape shape, int n)
 {
@@ -23,6 +26,8 @@ std::vector<double> Column(Shape shape, int n)
         case Shape::Sorted: v[i] = i; break;
         case Shape::Reversed: v[i] = n - i; break;
         case Shape::TenValues: v[i] = static_cast<double>(rng() % 10); break;
+        case Shape::TiesThenSmaller: v[i] = i < n ? (i - 1) / 2 : -1; break;
+        case Shape::OrganPipe: v[i] = i <= n / 2 ? i : n - i + 1; break;
         }
     }
     return v;
@@ -44,6 +49,21 @@ void SortWithPermutation(benchmark::State& state, Shape shape)
     state.SetComplexityN(n);
 }
 
+// The yardstick: std::sort of the same values, no permutation.
+void StdSort(benchmark::State& state, Shape shape)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<double> column = Column(shape, n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<double> values(column.begin() + 1, column.end());
+        state.ResumeTiming();
+        std::sort(values.begin(), values.end());
+        benchmark::DoNotOptimize(values.data());
+    }
+    state.SetComplexityN(n);
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
     for (int n : {15625, 62500, 250000, 1000000}) b->Arg(n);
@@ -52,9 +72,15 @@ void Sizes(benchmark::internal::Benchmark* b)
 
 } // namespace
 
-BENCHMARK_CAPTURE(SortWithPermutation, Random, Shape::Random)->Apply(Sizes);
-BENCHMARK_CAPTURE(SortWithPermutation, Sorted, Shape::Sorted)->Apply(Sizes);
-BENCHMARK_CAPTURE(SortWithPermutation, Reversed, Shape::Reversed)->Apply(Sizes);
-BENCHMARK_CAPTURE(SortWithPermutation, TenValues, Shape::TenValues)->Apply(Sizes);
+#define SORT_BENCHMARKS(name)                                                             \
+    BENCHMARK_CAPTURE(SortWithPermutation, name, Shape::name)->Apply(Sizes);              \
+    BENCHMARK_CAPTURE(StdSort, name, Shape::name)->Apply(Sizes);
+
+SORT_BENCHMARKS(Random)
+SORT_BENCHMARKS(Sorted)
+SORT_BENCHMARKS(Reversed)
+SORT_BENCHMARKS(TenValues)
+SORT_BENCHMARKS(TiesThenSmaller)
+SORT_BENCHMARKS(OrganPipe)
 
 BENCHMARK_MAIN();

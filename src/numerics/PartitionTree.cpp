@@ -19,39 +19,26 @@ constexpr int kPlainLength = 24;
 // it is non-decreasing (such a stretch the partitions leave as it is).
 class Treap {
 public:
-    explicit Treap(std::size_t capacity)
-    {
-        const std::size_t n = capacity + 1; // node 0 is the empty tree
-        value_.assign(n, 0.0);
-        index_.assign(n, 0);
-        priority_.assign(n, 0);
-        left_.assign(n, 0);
-        right_.assign(n, 0);
-        size_.assign(n, 0);
-        least_.assign(n, kInfinity);
-        most_.assign(n, -kInfinity);
-        first_.assign(n, 0.0);
-        last_.assign(n, 0.0);
-        nonDecreasing_.assign(n, 1);
-    }
+    explicit Treap(std::size_t capacity) : nodes_(capacity + 1) {} // node 0 is the empty tree
 
-    int Size(int t) const { return size_[At(t)]; }
-    double Value(int t) const { return value_[At(t)]; }
-    int Index(int t) const { return index_[At(t)]; }
-    bool NonDecreasing(int t) const { return nonDecreasing_[At(t)] != 0; }
-    bool HasBelow(int t, double pivot) const { return least_[At(t)] < pivot; }
-    bool HasNotBelow(int t, double pivot) const { return most_[At(t)] >= pivot; }
-    int Left(int t) const { return left_[At(t)]; }
-    int Right(int t) const { return right_[At(t)]; }
+    int Size(int t) const { return nodes_[At(t)].size; }
+    double Value(int t) const { return nodes_[At(t)].value; }
+    int Index(int t) const { return nodes_[At(t)].index; }
+    bool NonDecreasing(int t) const { return nodes_[At(t)].nonDecreasing; }
+    bool HasBelow(int t, double pivot) const { return nodes_[At(t)].least < pivot; }
+    bool HasNotBelow(int t, double pivot) const { return nodes_[At(t)].most >= pivot; }
+    int Left(int t) const { return nodes_[At(t)].left; }
+    int Right(int t) const { return nodes_[At(t)].right; }
 
     // Makes a one-element tree.
     int Node(int node, double value, int index)
     {
-        value_[At(node)] = value;
-        index_[At(node)] = index;
+        Entry& e = nodes_[At(node)];
+        e.value = value;
+        e.index = index;
         state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
-        priority_[At(node)] = static_cast<std::uint32_t>(state_ >> 32);
-        left_[At(node)] = right_[At(node)] = 0;
+        e.priority = static_cast<std::uint32_t>(state_ >> 32);
+        e.left = e.right = 0;
         Pull(node);
         return node;
     }
@@ -60,12 +47,12 @@ public:
     {
         if (a == 0) return b;
         if (b == 0) return a;
-        if (priority_[At(a)] > priority_[At(b)]) {
-            right_[At(a)] = Merge(right_[At(a)], b);
+        if (nodes_[At(a)].priority > nodes_[At(b)].priority) {
+            nodes_[At(a)].right = Merge(nodes_[At(a)].right, b);
             Pull(a);
             return a;
         }
-        left_[At(b)] = Merge(a, left_[At(b)]);
+        nodes_[At(b)].left = Merge(a, nodes_[At(b)].left);
         Pull(b);
         return b;
     }
@@ -74,33 +61,34 @@ public:
     std::pair<int, int> Split(int t, int k)
     {
         if (t == 0) return {0, 0};
-        if (Size(left_[At(t)]) >= k) {
-            const auto [a, b] = Split(left_[At(t)], k);
-            left_[At(t)] = b;
+        const int l = nodes_[At(t)].left;
+        if (Size(l) >= k) {
+            const auto [a, b] = Split(l, k);
+            nodes_[At(t)].left = b;
             Pull(t);
             return {a, t};
         }
-        const auto [a, b] = Split(right_[At(t)], k - Size(left_[At(t)]) - 1);
-        right_[At(t)] = a;
+        const auto [a, b] = Split(nodes_[At(t)].right, k - Size(l) - 1);
+        nodes_[At(t)].right = a;
         Pull(t);
         return {t, b};
     }
 
     // A tree of the given nodes in this order, in linear time (a Cartesian tree on the
     // priorities the nodes already have).
-    int Build(const std::vector<int>& nodes, std::size_t from, std::size_t to)
+    int Build(const std::vector<int>& order, std::size_t from, std::size_t to)
     {
         stack_.clear();
         for (std::size_t i = from; i < to; ++i) {
-            const int node = nodes[i];
+            const int node = order[i];
             int last = 0;
-            while (!stack_.empty() && priority_[At(stack_.back())] < priority_[At(node)]) {
+            while (!stack_.empty() && nodes_[At(stack_.back())].priority < nodes_[At(node)].priority) {
                 last = stack_.back();
                 stack_.pop_back();
             }
-            left_[At(node)] = last;
-            right_[At(node)] = 0;
-            if (!stack_.empty()) right_[At(stack_.back())] = node;
+            nodes_[At(node)].left = last;
+            nodes_[At(node)].right = 0;
+            if (!stack_.empty()) nodes_[At(stack_.back())].right = node;
             stack_.push_back(node);
         }
         if (stack_.empty()) return 0;
@@ -110,22 +98,29 @@ public:
     }
 
 private:
+    // One cache line per element.
+    struct Entry {
+        double value = 0, least = kInfinity, most = -kInfinity, first = 0, last = 0;
+        int index = 0, left = 0, right = 0, size = 0;
+        std::uint32_t priority = 0;
+        bool nonDecreasing = true;
+    };
+
     static std::size_t At(int t) { return static_cast<std::size_t>(t); }
 
     void Pull(int t)
     {
-        const std::size_t i = At(t);
-        const int l = left_[i], r = right_[i];
-        const double v = value_[i];
-        size_[i] = 1 + size_[At(l)] + size_[At(r)];
-        const double low = std::isnan(v) ? kInfinity : v;
-        const double high = std::isnan(v) ? kInfinity : v;
-        least_[i] = std::fmin(std::fmin(least_[At(l)], low), least_[At(r)]);
-        most_[i] = std::fmax(std::fmax(most_[At(l)], high), most_[At(r)]);
-        first_[i] = l != 0 ? first_[At(l)] : v;
-        last_[i] = r != 0 ? last_[At(r)] : v;
-        nonDecreasing_[i] = nonDecreasing_[At(l)] && nonDecreasing_[At(r)] && (l == 0 || last_[At(l)] <= v) &&
-                            (r == 0 || v <= first_[At(r)]);
+        Entry& e = nodes_[At(t)];
+        const Entry& l = nodes_[At(e.left)];
+        const Entry& r = nodes_[At(e.right)];
+        const double v = e.value;
+        e.size = 1 + l.size + r.size;
+        const double own = std::isnan(v) ? kInfinity : v;
+        e.least = std::fmin(std::fmin(l.least, own), r.least);
+        e.most = std::fmax(std::fmax(l.most, own), r.most);
+        e.first = e.left != 0 ? l.first : v;
+        e.last = e.right != 0 ? r.last : v;
+        e.nonDecreasing = l.nonDecreasing && r.nonDecreasing && (e.left == 0 || l.last <= v) && (e.right == 0 || v <= r.first);
     }
 
     // Recomputes every subtree of a freshly built tree, children before parents.
@@ -135,16 +130,13 @@ private:
         order_.push_back(root);
         for (std::size_t i = 0; i < order_.size(); ++i) {
             const int t = order_[i];
-            if (left_[At(t)] != 0) order_.push_back(left_[At(t)]);
-            if (right_[At(t)] != 0) order_.push_back(right_[At(t)]);
+            if (nodes_[At(t)].left != 0) order_.push_back(nodes_[At(t)].left);
+            if (nodes_[At(t)].right != 0) order_.push_back(nodes_[At(t)].right);
         }
         for (std::size_t i = order_.size(); i-- > 0;) Pull(order_[i]);
     }
 
-    std::vector<double> value_, least_, most_, first_, last_;
-    std::vector<int> index_, left_, right_, size_;
-    std::vector<std::uint32_t> priority_;
-    std::vector<char> nonDecreasing_;
+    std::vector<Entry> nodes_;
     std::vector<int> stack_, order_;
     std::uint64_t state_ = 0x9E3779B97F4A7C15ULL;
 };
@@ -243,7 +235,8 @@ private:
     // the pivot is met while it is not empty.
     void PartitionFewBelow(int pivotNode, int rest, int at)
     {
-        std::vector<int> below;
+        std::vector<int>& below = below_;
+        below.clear();
         int queue = 0, consumed = 0;
         for (const int position : positions_) {
             auto [stretch, tail] = tree_.Split(rest, position - consumed);
@@ -351,7 +344,7 @@ private:
     std::vector<int>& index_;
     Treap tree_;
     std::vector<Task> tasks_;
-    std::vector<int> positions_, nodes_;
+    std::vector<int> positions_, nodes_, below_;
 };
 
 } // namespace

@@ -20,10 +20,11 @@
 //   is unique, so any O(n log n) sort gives the identical answer;
 // - the smaller of the two stretches is sorted by recursion and the larger in the loop, so the
 //   stack depth stays below log2(n) (the stretches are disjoint, so the order does not matter);
-// - a lopsided partition (fewer than 1/16 of the stretch on one side) hands the stretch to the
-//   partition tree (PartitionTree.h), which carries out the same partitions in O(n log^2 n)
-//   on every input (ascending runs with one smaller value after them, organ pipes, V shapes,
-//   trends with noise).
+// - a non-decreasing run followed by one more value (ascending data with ties and one smaller
+//   value appended) is laid out in one pass, worked out at SortRunThenOne;
+// - a stretch still unsorted after 2 log2(n) partitions on the array (lopsided ones: organ
+//   pipes, V shapes, trends with noise) is handed to the partition tree (PartitionTree.h),
+//   which carries out the same partitions in O(n log^2 n) on every input.
 
 namespace SortingRoutines {
 
@@ -84,8 +85,16 @@ bool SortDistinct(std::vector<double>& values, std::vector<int>& index, int lo, 
 // Returns false, changing nothing, when the stretch is not non-increasing (NaN included).
 bool SortNonIncreasing(std::vector<double>& values, std::vector<int>& index, int lo, int hi)
 {
-    for (int i = lo; i < hi; ++i)
+    std::size_t runCount = 1;
+    for (int i = lo; i < hi; ++i) {
         if (!(values[i] >= values[i + 1])) return false;
+        if (values[i] != values[i + 1]) ++runCount;
+    }
+    if (runCount == static_cast<std::size_t>(hi - lo + 1)) { // strictly decreasing: one answer
+        std::reverse(values.begin() + lo, values.begin() + hi + 1);
+        std::reverse(index.begin() + lo, index.begin() + hi + 1);
+        return true;
+    }
 
     const std::vector<double> v(values.begin() + lo, values.begin() + hi + 1);
     const std::vector<int> x(index.begin() + lo, index.begin() + hi + 1);
@@ -94,6 +103,7 @@ bool SortNonIncreasing(std::vector<double>& values, std::vector<int>& index, int
         int length;
     };
     std::vector<Run> runs; // over v and x, from 0
+    runs.reserve(runCount);
     for (int i = 0; i < static_cast<int>(v.size()); ++i) {
         if (i > 0 && v[i] == v[i - 1]) runs.back().length++;
         else runs.push_back({i, 1});
@@ -129,43 +139,155 @@ bool SortNonIncreasing(std::vector<double>& values, std::vector<int>& index, int
     return true;
 }
 
+// values(lo..hi - 1) non-decreasing, then x = values(hi): with the first run value r as pivot,
+// either x is not below it and r stays first, or x goes first, r second, and the partition's
+// queue turns once, so the second run value moves behind the rest of the run: the same shape
+// again, two values shorter, with that value as the new x. Returns false, changing nothing,
+// when the stretch is not of that shape (NaN in the run included).
+bool SortRunThenOne(std::vector<double>& values, std::vector<int>& index, int lo, int hi)
+{
+    for (int i = lo; i + 1 < hi; ++i)
+        if (!(values[i] <= values[i + 1])) return false;
+    double x = values[hi];
+    int xIndex = index[hi];
+    int w = lo; // the next place to fill, always the place of the next run value
+    while (w < hi) {
+        if (!(x < values[w])) {
+            ++w;
+            continue;
+        }
+        const double r = values[w];
+        const int rIndex = index[w];
+        if (w + 1 == hi) { // r was the last of the run
+            values[w] = x;
+            index[w] = xIndex;
+            values[hi] = r;
+            index[hi] = rIndex;
+            return true;
+        }
+        const double next = values[w + 1];
+        const int nextIndex = index[w + 1];
+        values[w] = x;
+        index[w] = xIndex;
+        values[w + 1] = r;
+        index[w + 1] = rIndex;
+        x = next;
+        xIndex = nextIndex;
+        w += 2; // the rest of the run stays where it is, up to hi - 1
+        if (w >= hi) break;
+    }
+    values[hi] = x;
+    index[hi] = xIndex;
+    return true;
+}
+
 class Sorter {
 public:
     Sorter(std::vector<double>& values, std::vector<int>& index)
         : values_(values), index_(index), suffixMin_(values.size() + 1) {}
 
-    void Sort(int lo, int hi)
+    void Sort(int lo, int hi) { Sort(lo, hi, PartitionsAllowed(hi - lo + 1)); }
+
+private:
+    // Partitions on the array that a stretch of this length may take before it goes to the
+    // partition tree: enough for any reasonably balanced input.
+    static int PartitionsAllowed(int length)
+    {
+        int allowed = 8;
+        for (long long n = length; n > 1; n /= 2) allowed += 2;
+        return allowed;
+    }
+
+    void Sort(int lo, int hi, int allowed)
     {
         while (lo < hi) {
             lo = SkipSettled(lo, hi);
-            if (lo >= hi || SortNonIncreasing(values_, index_, lo, hi)) return;
-            if (Lopsided(lo, hi)) {
+            if (lo >= hi || SortNonIncreasing(values_, index_, lo, hi) || SortRunThenOne(values_, index_, lo, hi) ||
+                SortValley(lo, hi, allowed))
+                return;
+            if (--allowed < 0) {
                 SortByPartitionTree(values_, index_, lo, hi);
                 return;
             }
             const int p = Split(values_, index_, lo, hi);
             if (p - lo < hi - p) {
-                Sort(lo, p - 1);
+                Sort(lo, p - 1, allowed);
                 lo = p + 1;
             } else {
-                Sort(p + 1, hi);
+                Sort(p + 1, hi, allowed);
                 hi = p - 1;
             }
         }
     }
 
-private:
-    // Whether the partition of lo..hi would leave fewer than 1/16 of the stretch on one side.
-    bool Lopsided(int lo, int hi) const
+    // A stretch of the shape x, then a non-increasing run D, then a non-decreasing run A (a V
+    // shape, and the left stretches an organ pipe leaves), no NaN. With x as pivot, the values
+    // not below it are a prefix DB of D and a suffix AB of A; the partition's queue holds DB
+    // first, turns once for each of the k values below the pivot (the rest DS of D, the prefix
+    // AS of A), and takes AB at its back. So the right side is DB rotated by k mod |DB|, then
+    // AB; the left side is the last value below the pivot, then the others in their order: the
+    // same shape again, with x the last of AS (or of DS when AS is empty). Each partition
+    // costs two binary searches and its right side, instead of the stretch's length.
+    bool SortValley(int lo, int hi, int allowed)
     {
         constexpr int shortStretch = 64;
         if (hi - lo < shortStretch) return false;
-        const double pivot = values_[lo];
-        long long below = 0;
-        for (int i = lo + 1; i <= hi; ++i)
-            if (values_[i] < pivot) ++below;
-        const long long others = hi - lo;
-        return std::min(below, others - below) * 16 < others;
+        for (int i = lo; i <= hi; ++i)
+            if (std::isnan(values_[i])) return false;
+        int i = lo + 1;
+        while (i < hi && values_[i] >= values_[i + 1]) ++i;
+        for (int j = i + 1; j < hi; ++j)
+            if (!(values_[j] <= values_[j + 1])) return false;
+
+        // The stretch, read from copies while the array receives the result.
+        const std::vector<double> v(values_.begin() + lo, values_.begin() + hi + 1);
+        const std::vector<int> x(index_.begin() + lo, index_.begin() + hi + 1);
+        int pivot = 0;                      // the stretch's first element, in v
+        int dFrom = 1, dTo = i - lo + 1;    // D = v[dFrom, dTo)
+        int aFrom = dTo, aTo = hi - lo + 1; // A = v[aFrom, aTo)
+        int at = lo;                        // the stretch's first position in the array
+        for (;;) {
+            const int dLength = dTo - dFrom, aLength = aTo - aFrom;
+            const double p = v[static_cast<std::size_t>(pivot)];
+            const auto put = [&](int position, int from) {
+                values_[position] = v[static_cast<std::size_t>(from)];
+                index_[position] = x[static_cast<std::size_t>(from)];
+            };
+            // D below the pivot from dMiddle on; A below it up to aMiddle.
+            int dMiddle = dFrom, aMiddle = aFrom;
+            for (int step = dLength; step > 0; step /= 2)
+                while (dMiddle + step <= dTo && v[static_cast<std::size_t>(dMiddle + step - 1)] >= p) dMiddle += step;
+            for (int step = aLength; step > 0; step /= 2)
+                while (aMiddle + step <= aTo && v[static_cast<std::size_t>(aMiddle + step - 1)] < p) aMiddle += step;
+            const int k = (dTo - dMiddle) + (aMiddle - aFrom);
+            if (k == 0) { // the pivot stays first; the next value of D (or A) takes its place
+                put(at++, pivot);
+                if (dLength > 0) pivot = dFrom++;
+                else if (aLength > 0) pivot = aFrom++;
+                else return true;
+                continue;
+            }
+            put(at + k, pivot);
+            const int dbLength = dMiddle - dFrom;
+            int to = at + k + 1;
+            for (int t = 0; t < dbLength; ++t) put(to++, dFrom + (t + k % dbLength) % dbLength);
+            for (int t = aMiddle; t < aTo; ++t) put(to++, t);
+            if (to - 1 > at + k + 1) Sort(at + k + 1, to - 1, allowed);
+            // The left side: the last value below the pivot first.
+            if (aMiddle > aFrom) {
+                pivot = aMiddle - 1;
+                aTo = aMiddle - 1;
+            } else {
+                pivot = dTo - 1;
+                aTo = aFrom;
+                dTo = dTo - 1;
+            }
+            dFrom = dMiddle;
+            if (k == 1) {
+                put(at, pivot);
+                return true;
+            }
+        }
     }
 
     // The first position from lo on whose value has some later value of the stretch strictly
@@ -219,7 +341,7 @@ void QuickSort(std::vector<double>& values, std::vector<int>& index, int lo, int
 {
     if (lo >= hi) return;
     CheckStretch(values, index, lo, hi);
-    if (SortDistinct(values, index, lo, hi)) return;
+    if (SortNonIncreasing(values, index, lo, hi) || SortDistinct(values, index, lo, hi)) return;
     Sorter(values, index).Sort(lo, hi);
 }
 
