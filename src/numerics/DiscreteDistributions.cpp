@@ -35,6 +35,17 @@ public:
         return result;
     }
 
+    // e^logValue, split into a power of two and a factor.
+    static Scaled FromLog(double logValue)
+    {
+        constexpr double ln2 = 0.693147180559945309417232121458;
+        const double twos = std::floor(logValue / ln2);
+        Scaled result(std::exp(logValue - twos * ln2));
+        result.e_ = static_cast<std::int64_t>(twos);
+        result.Normalise();
+        return result;
+    }
+
     void Multiply(double f)
     {
         m_ *= f;
@@ -108,7 +119,57 @@ void NextBinomialTerm(Scaled& term, int i, int n, double p)
     term.Divide(i * (1.0 - p));
 }
 
+// P(X = 0) = (1 - p)^n. Rounding 1 - p costs up to 1.1e-16 relative, which the power
+// multiplies by n: past a thousand trials the power is taken as exp(n ln(1 - p)) instead.
+Scaled NoSuccesses(int n, double p)
+{
+    if (n <= 1000) return Scaled::Power(1.0 - p, n);
+    return Scaled::FromLog(n * std::log1p(-p));
+}
+
 bool WholeNonNegative(double k) { return k >= 0.0 && std::floor(k) == k; }
+
+// Sums from 0 run over k + 1 terms: past this many, the lower tail is summed from k outwards
+// instead, where the terms fall off geometrically, so that a binomial of a billion trials costs
+// a few hundred thousand terms rather than a billion.
+constexpr int kLongestSum = 2000;
+
+// P(X = k) for 0 < k < n, in Loader's form (no cancellation for large n).
+double BinomialPoint(int k, int n, double p)
+{
+    constexpr double twoPi = 6.283185307179586476925286766559;
+    const double x = k, m = n, y = m - x;
+    const double exponent = StirlingError(m) - StirlingError(x) - StirlingError(y) - Deviance(x, m * p) -
+                            Deviance(y, m * (1 - p));
+    return std::exp(exponent) * std::sqrt(m / (twoPi * x * y));
+}
+
+// P(X <= k) for large k: the terms from k down (or, when k lies above the mean, 1 less the
+// terms from k + 1 up) until they no longer change the sum.
+double BinomialLowerTailFromK(int k, int n, double p)
+{
+    const double q = 1 - p;
+    const bool below = k <= n * p;
+    int i = below ? k : k + 1;
+    if (i > n) return 1.0;
+    double term = i == n ? std::pow(p, n) : BinomialPoint(i, n, p);
+    double sum = 0.0;
+    while (term > 0.0) {
+        const double next = sum + term;
+        if (next == sum) break;
+        sum = next;
+        if (below) {
+            if (i == 0) break;
+            term *= i * q / ((n - i + 1) * p); // P(X = i - 1) from P(X = i)
+            --i;
+        } else {
+            if (i == n) break;
+            term *= (n - i) * p / ((i + 1) * q); // P(X = i + 1) from P(X = i)
+            ++i;
+        }
+    }
+    return below ? sum : 1.0 - sum;
+}
 
 } // namespace
 
@@ -117,7 +178,7 @@ double Binomial(int k, int n, double p)
     if (k > n || k < 0) return 0.0;
     if (k == n) return std::pow(p, n);
     if (p == 1.0) return 0.0;
-    Scaled term = Scaled::Power(1.0 - p, n);
+    Scaled term = NoSuccesses(n, p);
     for (int i = 1; i <= k; ++i) NextBinomialTerm(term, i, n, p);
     return term.Value();
 }
@@ -127,7 +188,8 @@ double BinomialCumulative(int k, int n, double p)
     if (k > n) return 1.0;
     if (k < 0) return 0.0;
     if (p == 1.0) return k == n ? 1.0 : 0.0;
-    Scaled term = Scaled::Power(1.0 - p, n);
+    if (k > kLongestSum && p > 0.0) return BinomialLowerTailFromK(k, n, p);
+    Scaled term = NoSuccesses(n, p);
     Scaled sum = term;
     for (int i = 1; i <= k; ++i) {
         NextBinomialTerm(term, i, n, p);

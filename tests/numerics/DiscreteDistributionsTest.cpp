@@ -121,7 +121,7 @@ TEST(PoissonExact, AgreesWithReferenceValuesBeyond170)
         const double mu = table(i, "mu"), k = table(i, "k"), density = table(i, "density");
         const double value = Numerics::PoissonExact(mu, k);
         EXPECT_TRUE(std::isfinite(value));
-        EXPECT_NEAR(value, density, 1e-10 * density + 1e-310) << "mu = " << mu << ", k = " << k;
+        EXPECT_NEAR(value, density, 1e-12 * density + 1e-310) << "mu = " << mu << ", k = " << k;
     }
 }
 
@@ -131,9 +131,17 @@ TEST(PoissonCumulative, AgreesWithReferenceValues)
     ASSERT_GT(table.Rows(), 300u);
     for (std::size_t i = 0; i < table.Rows(); ++i) {
         const double mu = table(i, "mu"), k = table(i, "k"), upper = table(i, "upper");
-        // The incomplete gamma function stops at a relative change of 1e-6.
-        EXPECT_NEAR(Numerics::PoissonCumulative(mu, k), upper, 1e-6 * upper + 1e-12) << "mu = " << mu << ", k = " << k;
+        EXPECT_NEAR(Numerics::PoissonCumulative(mu, k), upper, 1e-12 * upper) << "mu = " << mu << ", k = " << k;
     }
+}
+
+// The faults these routines once had, each against R: a tail below 1e-16 lost to 1 - (1 - P),
+// e^-mu subnormal (708 < mu <= 745), and a mean of a million past the series' old term limit.
+TEST(PoissonCumulative, FormerFaultsAgainstR)
+{
+    EXPECT_NEAR(Numerics::PoissonCumulative(0.001, 5), 8.3263918642115018e-18, 1e-12 * 8.33e-18);
+    EXPECT_NEAR(Numerics::PoissonExact(730, 715), 0.012773628982117834, 1e-12 * 0.0128);
+    EXPECT_NEAR(Numerics::PoissonCumulative(1e6, 1e6), 0.50013298076087254, 1e-12);
 }
 
 } // namespace

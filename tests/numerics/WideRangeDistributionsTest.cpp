@@ -1,4 +1,4 @@
-// The chi-square, t, F and Poisson distributions against R over degrees of freedom from 1 to
+// The chi-square, t, F, Poisson and binomial distributions against R over degrees of freedom from 1 to
 // 1e9 and tail probabilities from 1e-300 to 1 - 1e-16 (make-wide-range.R in
 // tests/fixtures/numerics): every tail and every inverse to 1e-10 relative, except the t and F
 // distributions with 1e5 or more degrees of freedom in either place. Their incomplete beta
@@ -6,7 +6,8 @@
 // coefficients near -1 (x near 1, or a tiny x against a huge b), whose cancellation costs up to
 // log10 of that parameter in digits: those rows hold to 1e-6, the precision actually reached
 // (worst 7e-7, for F(1e6, 1) near its median). The chi-square and Poisson routines have no such
-// regime (Temme's uniform expansion covers large shapes) and hold 1e-10 throughout.
+// regime (Temme's uniform expansion covers large shapes) and hold 1e-10 throughout, and so does
+// the binomial lower tail for up to a billion trials.
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/DiscreteDistributions.h"
 
@@ -91,6 +92,13 @@ TEST(WideRange, F)
     CheckTable("wide-f-inverse-near1.txt", "x",
                [](const T& t, std::size_t r) { return Numerics::FInverse(t(r, "p"), t.Int(r, "df1"), t.Int(r, "df2")); },
                nullptr, FTolerance);
+}
+
+TEST(WideRange, Binomial)
+{
+    using T = FrozenTable;
+    CheckTable("wide-binomial.txt", "lower",
+               [](const T& t, std::size_t r) { return Numerics::BinomialCumulative(t.Int(r, "k"), t.Int(r, "n"), t(r, "prob")); });
 }
 
 TEST(WideRange, Poisson)
