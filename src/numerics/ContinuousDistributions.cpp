@@ -141,6 +141,29 @@ void GammaTails(double a, double x, double& lower, double& upper)
     }
 }
 
+// I_x(a, b) for a >= 1e5 and b <= 50 (t and F with a huge denominator): there x lies within
+// about b/a of 1 and the continued fraction cancels. W = -ln X has the density
+// w^(b-1) e^(-T w) exp((b - 1)(w^2/24 - w^4/2880 + ...)) up to a constant, T = a + (b - 1)/2,
+// so with the exponential's series to w^4 the tails are sums of gamma tails:
+// I_x(a, b) = P(W >= -ln x) = (Q(b, u) + k2 Q(b + 2, u) + k4 Q(b + 4, u)) / (1 + k2 + k4),
+// u = -T ln x. The first omitted term is below 1e-12 of the result.
+void LargeShapeBetaTails(double a, double b, double y, double& lower, double& upper)
+{
+    const double t = a + (b - 1) / 2;
+    const double u = -t * std::log1p(-y);
+    const double c = (b - 1) / 24, d = -(b - 1) / 2880;
+    const double k2 = c * b * (b + 1) / (t * t);
+    const double k4 = (c * c / 2 + d) * b * (b + 1) * (b + 2) * (b + 3) / (t * t * t * t);
+    double p0 = 0, q0 = 0, p2 = 0, q2 = 0, p4 = 0, q4 = 0;
+    GammaTails(b, u, p0, q0);
+    GammaTails(b + 2, u, p2, q2);
+    GammaTails(b + 4, u, p4, q4);
+    lower = (q0 + k2 * q2 + k4 * q4) / (1 + k2 + k4);
+    upper = (p0 + k2 * p2 + k4 * p4) / (1 + k2 + k4);
+}
+
+bool LargeAgainstSmall(double large, double small) { return large >= 1e5 && small <= 50; }
+
 // Both tails of the regularized incomplete beta function I_x(a, b), y = 1 - x.
 void BetaTails(double a, double b, double x, double y, double& lower, double& upper)
 {
@@ -152,6 +175,10 @@ void BetaTails(double a, double b, double x, double y, double& lower, double& up
     } else if (y <= 0) {
         lower = 1;
         upper = 0;
+    } else if (LargeAgainstSmall(a, b)) {
+        LargeShapeBetaTails(a, b, y, lower, upper);
+    } else if (LargeAgainstSmall(b, a)) {
+        LargeShapeBetaTails(b, a, x, upper, lower); // 1 - X follows the beta law of (b, a)
     } else if (x < (a + 1) / (a + b + 2)) {
         lower = BetaFront(a, b, x, y) * BetaContinuedFraction(a, b, x) / a;
         upper = 1 - lower;

@@ -1,13 +1,11 @@
 // The chi-square, t, F, Poisson and binomial distributions against R over degrees of freedom from 1 to
 // 1e9 and tail probabilities from 1e-300 to 1 - 1e-16 (make-wide-range.R in
-// tests/fixtures/numerics): every tail and every inverse to 1e-10 relative, except the t and F
-// distributions with 1e5 or more degrees of freedom in either place. Their incomplete beta
-// function there has one parameter of 5e4 to 5e8 and its continued fraction runs with
-// coefficients near -1 (x near 1, or a tiny x against a huge b), whose cancellation costs up to
-// log10 of that parameter in digits: those rows hold to 1e-6, the precision actually reached
-// (worst 7e-7, for F(1e6, 1) near its median). The chi-square and Poisson routines have no such
-// regime (Temme's uniform expansion covers large shapes) and hold 1e-10 throughout, and so does
-// the binomial lower tail for up to a billion trials.
+// tests/fixtures/numerics): every tail and every inverse to 1e-10 relative, except F with both
+// degrees of freedom from 1e4 and one of them from 1e5: there the incomplete beta function has
+// two large parameters, its continued fraction runs with coefficients near -1 and cancels
+// about log10 of the larger one in digits, and those rows hold to 1e-9 (worst 8.6e-10, for
+// F(1e4, 1e9) near its 0.3 point). A large parameter against a small one (t, and F with one
+// small degree of freedom) goes through gamma tails instead and holds 1e-12.
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/DiscreteDistributions.h"
 
@@ -24,7 +22,7 @@
 namespace {
 
 constexpr double kRelative = 1e-10;
-constexpr double kLargeBetaParameter = 1e-6;
+constexpr double kTwoLargeBetaParameters = 1e-9;
 
 // Checks routine(row) against the column over every row that `applies`, and reports the worst
 // relative error met so that a drift shows before it fails.
@@ -51,11 +49,10 @@ void CheckTable(const std::string& file, const std::string& column,
 
 bool UpperAtMostHalf(const FrozenTable& t, std::size_t r) { return t(r, "upper") <= 0.5 && t(r, "upper") > 0; }
 
-double TTolerance(const FrozenTable& t, std::size_t r) { return t(r, "df") >= 1e5 ? kLargeBetaParameter : kRelative; }
-
 double FTolerance(const FrozenTable& t, std::size_t r)
 {
-    return std::max(t(r, "df1"), t(r, "df2")) >= 1e5 ? kLargeBetaParameter : kRelative;
+    const double low = std::min(t(r, "df1"), t(r, "df2")), high = std::max(t(r, "df1"), t(r, "df2"));
+    return low >= 1e4 && high >= 1e5 ? kTwoLargeBetaParameters : kRelative;
 }
 
 } // namespace
@@ -73,13 +70,12 @@ TEST(WideRange, ChiSquare)
 TEST(WideRange, StudentsT)
 {
     using T = FrozenTable;
-    CheckTable("wide-t.txt", "upper", [](const T& t, std::size_t r) { return Numerics::StudentsCumulative(t(r, "x"), t.Int(r, "df")); },
-               nullptr, TTolerance);
+    CheckTable("wide-t.txt", "upper", [](const T& t, std::size_t r) { return Numerics::StudentsCumulative(t(r, "x"), t.Int(r, "df")); });
     CheckTable("wide-t.txt", "x", [](const T& t, std::size_t r) { return Numerics::StudentsInverse(t(r, "upper"), t.Int(r, "df")); },
-               UpperAtMostHalf, TTolerance);
+               UpperAtMostHalf);
     // The other half by symmetry, with the sign.
     CheckTable("wide-t.txt", "x", [](const T& t, std::size_t r) { return -Numerics::StudentsInverse(1 - t(r, "upper"), t.Int(r, "df")); },
-               [](const T& t, std::size_t r) { return t(r, "upper") >= 0.01 && t(r, "upper") <= 0.5; }, TTolerance);
+               [](const T& t, std::size_t r) { return t(r, "upper") >= 0.01 && t(r, "upper") <= 0.5; });
 }
 
 TEST(WideRange, F)
