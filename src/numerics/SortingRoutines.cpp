@@ -36,15 +36,18 @@ void CheckStretch(const std::vector<double>& values, const std::vector<int>& ind
         throw std::out_of_range("SortingRoutines: stretch outside the arrays");
 }
 
-// Whether an evenly spaced sample of the stretch already holds two equal values: then the
-// stretch has ties and sorting it whole only to find them would be wasted.
+// Whether an evenly spaced sample of the stretch already holds two equal values (or a NaN):
+// then the stretch has ties and sorting it whole only to find them would be wasted.
 bool SampleHasTie(const std::vector<double>& values, int lo, int hi)
 {
     constexpr int sampleSize = 4096;
     const long long length = static_cast<long long>(hi) - lo + 1;
     std::vector<double> sample;
-    for (int k = 0; k < sampleSize && k < length; ++k)
-        sample.push_back(values[static_cast<std::size_t>(lo + length * k / std::min<long long>(sampleSize, length))]);
+    for (int k = 0; k < sampleSize && k < length; ++k) {
+        const double v = values[static_cast<std::size_t>(lo + length * k / std::min<long long>(sampleSize, length))];
+        if (std::isnan(v)) return true; // no ordinary sort for NaN either; and std::sort must not meet it
+        sample.push_back(v);
+    }
     std::sort(sample.begin(), sample.end(), [](double a, double b) { return a < b; });
     for (std::size_t k = 1; k < sample.size(); ++k)
         if (sample[k] == sample[k - 1]) return true;
