@@ -13,8 +13,9 @@ constexpr double Infinity = std::numeric_limits<double>::infinity();
 constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr double Tolerance = 2.5e-16; // about one unit in the last place at 1
 // Series and continued fractions take of the order of sqrt(a) terms near x = a (a few
-// thousand below the uniform expansion's range, about 1e5 for a beta fraction with
-// a = 5e8); one that has not converged by here returns NaN rather than a partial sum.
+// thousand below the uniform expansion's range, tens of thousands for a beta fraction with
+// two parameters of 5e8); one that has not converged by here returns NaN rather than a
+// partial sum.
 constexpr int MaxIterations = 10000000;
 // From this shape on the incomplete gamma function comes from its uniform asymptotic
 // expansion, whose first omitted term is below 1e-14 of the result there.
