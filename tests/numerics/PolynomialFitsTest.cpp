@@ -166,3 +166,19 @@ TEST(PolynomialRegression, AgreesWithR)
         }
     }
 }
+
+// A zero weight removes its observation: the weighted fit is the fit of the other points,
+// with their degrees of freedom.
+TEST(MultipleRegression, ZeroWeightRemovesItsPoint)
+{
+    const Matrix design = MakeMatrix(2, 4, {1, 1, 1, 1, 1, 2, 3, 4});
+    const std::vector<double> y = Items({2, 4, 5, 8}), w = Items({1, 1, 1, 0});
+    const RegressionSolution weighted = Numerics::MultipleRegression(design, y, &w);
+    const RegressionSolution firstThree = Numerics::PolynomialRegression(1, Items({1, 2, 3}), Items({2, 4, 5}));
+    ExpectArrayNear(weighted.Estimate.Element, Items({2.0 / 3, 1.5}), 1e-14, "estimate");
+    EXPECT_EQ(weighted.DegreesOfFreedom, 1);
+    EXPECT_NEAR(weighted.ResidualError, firstThree.ResidualError, 1e-14);
+    ExpectMatrixNear(weighted.Covariance, firstThree.Covariance, 1e-13, "covariance");
+    const std::vector<double> tooFew = Items({1});
+    EXPECT_THROW(Numerics::MultipleRegression(design, y, &tooFew), std::out_of_range);
+}
