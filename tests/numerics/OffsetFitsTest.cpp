@@ -58,10 +58,10 @@ std::vector<std::string> FitKeys()
 // Lines, quadratics and cubics on raw powers of x far from 0, plain and weighted. The residual
 // error and degrees of freedom are well determined and agree to 1e-10; a fitted value summed
 // from the raw-power terms (as Predicted does) agrees to 1e-13 of the sum of the terms'
-// magnitudes, which is what cancelling terms of order x^degree allow; the
-// coefficients of a cubic over x = 1000..1030 are determined only to about cond(X) eps (the
-// columns x, x^2, x^3 agree to 1e-6 after orthogonalisation), so both R and this library carry
-// that error and they agree to what the conditioning allows (1e-6).
+// magnitudes, which is what cancelling terms of order x^degree allow. Coefficients, standard
+// errors and covariances carry about cond(X) eps in R and here alike: they agree to 1e-9
+// (worst 2e-10), and for the cubic over x = 1000..1030, whose columns x, x^2 and x^3 keep
+// only 1e-6 of their norms after orthogonalisation, to 1e-8 (worst 1.7e-9).
 TEST(OffsetFits, AgreeWithLm)
 {
     for (const std::string& key : FitKeys()) {
@@ -71,16 +71,16 @@ TEST(OffsetFits, AgreeWithLm)
         const int degree = static_cast<int>(R().Number(key + ".degree"));
         const RegressionSolution fit = weighted ? Numerics::MultipleRegression(PowerDesign(x, degree), y, &w)
                                                 : Numerics::PolynomialRegression(degree, x, y);
-        const double coefficientTolerance = key.find("offset1e3.degree3") == 0 ? 1e-6 : 1e-8;
-        ExpectRelative(fit.Estimate.Element, R().Array(key + ".estimate"), coefficientTolerance, key + " estimate");
-        ExpectRelative(fit.StandardError.Element, R().Array(key + ".se"), coefficientTolerance, key + " se");
+        const double tolerance = key.find("offset1e3.degree3") == 0 ? 1e-8 : 1e-9;
+        ExpectRelative(fit.Estimate.Element, R().Array(key + ".estimate"), tolerance, key + " estimate");
+        ExpectRelative(fit.StandardError.Element, R().Array(key + ".se"), tolerance, key + " se");
         ExpectRelative(fit.ResidualError, R().Number(key + ".sigma"), 1e-10, key + " sigma");
         EXPECT_EQ(fit.DegreesOfFreedom, static_cast<int>(R().Number(key + ".df"))) << key;
         const Matrix cov = R().MatrixOf(key + ".cov");
         for (int i = 1; i <= cov.Rows; ++i) {
             EXPECT_EQ(fit.IsAliased(i), std::isnan(R().Array(key + ".estimate")[static_cast<std::size_t>(i)])) << key;
             for (int j = 1; j <= cov.Columns; ++j)
-                ExpectRelative(fit.Covariance.Cell(i, j), cov.Cell(i, j), 1e-6, key + " covariance");
+                ExpectRelative(fit.Covariance.Cell(i, j), cov.Cell(i, j), tolerance, key + " covariance");
         }
         const std::vector<double> fitted = R().Array(key + ".fitted");
         for (std::size_t i = 1; i < x.size(); ++i) {
@@ -115,13 +115,13 @@ TEST(OffsetFits, LogisticAgreesWithGlm)
             const std::string reference = aliased ? key + "-aliased" : key;
             const RegressionSolution fit = Numerics::LogisticRegression(design, y);
             EXPECT_FALSE(fit.Diverged) << reference;
-            ExpectRelative(fit.Estimate.Element, R().Array(reference + ".estimate"), 1e-8, reference + " estimate");
+            ExpectRelative(fit.Estimate.Element, R().Array(reference + ".estimate"), 1e-10, reference + " estimate");
             EXPECT_EQ(fit.IsAliased(3), aliased) << reference;
             EXPECT_FALSE(fit.IsAliased(2)) << reference;
             const Matrix cov = R().MatrixOf(reference + ".cov");
             for (int i = 1; i <= cov.Rows; ++i)
                 for (int j = 1; j <= cov.Columns; ++j)
-                    ExpectRelative(fit.Covariance.Cell(i, j), cov.Cell(i, j), 1e-7, reference + " covariance");
+                    ExpectRelative(fit.Covariance.Cell(i, j), cov.Cell(i, j), 1e-9, reference + " covariance");
         }
     }
 }
