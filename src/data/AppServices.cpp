@@ -1,6 +1,5 @@
 #include "data/AppServices.h"
 
-#include "data/ChildWindow.h"
 #include "data/DataWindow.h"
 #include "platform/Platform.h"
 
@@ -11,8 +10,8 @@
 
 namespace {
 
-// What serves until the application installs its own: one front data window, registration
-// of children, no menu bar, windows shown on their own.
+// What serves the data model until the application installs its own: one front data
+// window, no menu bar, windows shown on their own.
 class PlainAppServices final : public AppServices {
 public:
     DataWindow* FrontDataWindow() override { return front_; }
@@ -37,18 +36,6 @@ public:
     void CheckFrontDataWindow(DataWindow* window) override
     {
         if (window != front_) ChangeFrontDataWindow(window);
-    }
-
-    void CreateWindow(ChildWindow* child) override
-    {
-        if (!child) {
-            Platform::ShowMessage("Could not create window.");
-            return;
-        }
-        if (!front_) return;
-        front_->Children.push_back(child);
-        front_->UpdateChild.push_back(true);
-        child->ChildID = UBound(front_->Children);
     }
 
     QMenu* EditColour() override { return nullptr; }

@@ -15,6 +15,10 @@ DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(pa
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     horizontalHeader()->setSectionsClickable(true);
+    // A selected row leaves the headings as they are: highlighted headings turn bold and
+    // no longer fit their columns.
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setDefaultSectionSize(verticalHeader()->minimumSectionSize() + 4);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DataSheetView::HeadingClicked);

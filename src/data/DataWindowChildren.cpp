@@ -1,6 +1,6 @@
 // The data window's side of the child-window contract: the immediate and the deferred
 // update paths, and the confidence level.
-#include "data/ChildWindow.h"
+#include "data/DataChild.h"
 #include "data/DataWindow.h"
 
 #include "numerics/Arrays.h"
@@ -11,7 +11,7 @@ void DataWindow::UpdateChildren()
 {
     // The bound is read again before every pass: a child's update may register another.
     for (int i = 1; i <= UBound(Children); ++i) {
-        ChildWindow* child = Children[static_cast<std::size_t>(i)];
+        DataChild* child = Children[static_cast<std::size_t>(i)];
         if (child) child->UpdateWindow();
     }
 }

@@ -15,13 +15,8 @@
 #include <algorithm>
 #include <cmath>
 
-LabelWindow::LabelWindow() : QWidget(AppServices::Current().FloatingParent(), Qt::Tool)
+LabelWindow::LabelWindow() : FloatingWindow(QStringLiteral("Untitled"), QSize(300, 300))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Untitled"));
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(300, 300);
     LabelCanvas = new Canvas(this);
     LabelCanvas->setGeometry(0, 0, 300, 300);
     LabelCanvas->setFocusPolicy(Qt::NoFocus);
@@ -106,5 +101,5 @@ void LabelWindow::closeEvent(QCloseEvent* event)
         data->ColourObservations();
         data->ColourLabels = nullptr;
     }
-    QWidget::closeEvent(event);
+    FloatingWindow::closeEvent(event);
 }

@@ -79,7 +79,7 @@ TEST(Derived, SliceCopyHoldsTheTickedRows)
     auto data = Load("G\tV\na\t1\nb\t2\na\t3\n*\t4");
     data->setWindowTitle("src");
     AppServices::Current().SetFrontDataWindow(data.get());
-    auto* slice = new CutWindow();
+    auto* slice = new CutWindow(*data);
     slice->ValuesBox->item(0)->setCheckState(Qt::Checked);
     slice->PushButton1_Action();
     DataWindow* copy = AppServices::Current().FrontDataWindow();

@@ -1,0 +1,33 @@
+#include "data/DataChild.h"
+
+#include "data/DataWindow.h"
+#include "numerics/Arrays.h"
+
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+
+DataChild::DataChild(DataWindow& data, QWidget* parent) : QWidget(parent), DataSet(&data) {}
+
+DataChild::~DataChild()
+{
+    Unregister();
+}
+
+bool DataChild::CloseWindow()
+{
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) return frame->close();
+    return close();
+}
+
+void DataChild::closeEvent(QCloseEvent* event)
+{
+    Unregister();
+    QWidget::closeEvent(event);
+}
+
+void DataChild::Unregister()
+{
+    if (DataSet && ChildID >= 1 && ChildID <= UBound(DataSet->Children) &&
+        DataSet->Children[static_cast<std::size_t>(ChildID)] == this)
+        DataSet->Children[static_cast<std::size_t>(ChildID)] = nullptr;
+}
