@@ -243,3 +243,16 @@ TEST(FrameTeardown, DestroyingTheFrameWithDocumentsOpenIsSafe)
         app.reset();
     }
 }
+
+// A window's handler reports exactly the items it handled; the application serves the rest.
+TEST_F(DocumentWindows, AWindowReportsExactlyTheItemsItHandles)
+{
+    DataWindow* a = PasteTable(QStringLiteral("X\tG\n1\ta\n2\tb\n"));
+    EXPECT_TRUE(a->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("X\tG\n1\ta\n2\tb\n"));
+    EXPECT_FALSE(a->MenuAction(QStringLiteral("SummariseStatistics")));
+    EXPECT_FALSE(a->MenuAction(QStringLiteral("EditPaste")));
+    // Dispatched with the data window in front, the statistics item reaches the application.
+    app.Dispatch(QStringLiteral("SummariseStatistics"));
+    EXPECT_EQ(UBound(a->Children), 1);
+}
