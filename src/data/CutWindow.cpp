@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+using Arrays::At;
+
 namespace {
 
 // The sheet column (from 0) of categorical variable k; -1 when it has none.
@@ -47,14 +49,14 @@ CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"),
 
     std::vector<QWidget*> avoid;
     for (int i = 1; i <= UBound(data.Slices); ++i)
-        if (data.Slices[static_cast<std::size_t>(i)]) avoid.push_back(data.Slices[static_cast<std::size_t>(i)]);
+        if (data.Slices[At(i)]) avoid.push_back(data.Slices[At(i)]);
     if (data.ColourLabels) avoid.push_back(data.ColourLabels);
     FindSpotForMe(avoid);
     data.Slices.push_back(this);
     ChildID = UBound(data.Slices);
     for (int i = 1; i <= UBound(data.CategoricalVariable); ++i)
-        if (i <= UBound(data.TreatAsCategorical) && data.TreatAsCategorical[static_cast<std::size_t>(i)])
-            GroupMenu->addItem(data.CategoricalVariable[static_cast<std::size_t>(i)], i);
+        if (i <= UBound(data.TreatAsCategorical) && data.TreatAsCategorical[At(i)])
+            GroupMenu->addItem(data.CategoricalVariable[At(i)], i);
     if (GroupMenu->count() > 0) GroupMenu->setCurrentIndex(0);
     ShowValues();
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &CutWindow::GroupMenu_Change);
@@ -141,8 +143,8 @@ void CutWindow::Unregister()
 {
     DataWindow* data = DataSet;
     if (!data || ChildID < 1 || ChildID > UBound(data->Slices)) return;
-    if (data->Slices[static_cast<std::size_t>(ChildID)] != this) return;
-    data->Slices[static_cast<std::size_t>(ChildID)] = nullptr;
+    if (data->Slices[At(ChildID)] != this) return;
+    data->Slices[At(ChildID)] = nullptr;
     ChildID = 0;
     data->UpdateSliced();
 }

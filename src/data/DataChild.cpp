@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
+using Arrays::At;
+
 DataChild::DataChild(DataWindow& data, QWidget* parent) : QWidget(parent), DataSet(&data) {}
 
 DataChild::~DataChild()
@@ -28,6 +30,6 @@ void DataChild::closeEvent(QCloseEvent* event)
 void DataChild::Unregister()
 {
     if (DataSet && ChildID >= 1 && ChildID <= UBound(DataSet->Children) &&
-        DataSet->Children[static_cast<std::size_t>(ChildID)] == this)
-        DataSet->Children[static_cast<std::size_t>(ChildID)] = nullptr;
+        DataSet->Children[At(ChildID)] == this)
+        DataSet->Children[At(ChildID)] = nullptr;
 }

@@ -25,9 +25,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-} // namespace
+using Arrays::At;
 
 DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
 {

@@ -7,11 +7,13 @@
 
 #include <QStringView>
 
+using Arrays::At;
+
 void DataWindow::UpdateChildren()
 {
     // The bound is read again before every pass: a child's update may register another.
     for (int i = 1; i <= UBound(Children); ++i) {
-        DataChild* child = Children[static_cast<std::size_t>(i)];
+        DataChild* child = Children[At(i)];
         if (child) child->UpdateWindow();
     }
 }

@@ -7,9 +7,9 @@
 
 #include <QComboBox>
 
-namespace {
+using Arrays::At;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+namespace {
 
 int Position(const std::vector<QString>& list, const QString& name)
 {

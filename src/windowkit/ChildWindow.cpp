@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 
+using Arrays::At;
+
 ChildWindow::ChildWindow(DataWindow& data, const QString& title, QSize designed, QSize minimum, Activation activation)
     : DataChild(data), layout_(designed), activation_(activation)
 {
@@ -31,7 +33,7 @@ void ChildWindow::Open()
 bool ChildWindow::TakeUpdateFlag()
 {
     if (!DataSet || ChildID < 1 || ChildID > UBound(DataSet->UpdateChild)) return false;
-    const std::size_t i = static_cast<std::size_t>(ChildID);
+    const std::size_t i = At(ChildID);
     if (!DataSet->UpdateChild[i]) return false;
     DataSet->UpdateChild[i] = false;
     return true;
