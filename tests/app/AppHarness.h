@@ -14,9 +14,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +109,18 @@ protected:
         app.RefreshMenus();
         app.Dispatch(QStringLiteral("EditPaste"));
     }
+    // Writes a file of that name into a folder of the test's own and opens it as File >
+    // Open does; returns its path.
+    QString OpenFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        app.ImportFromFolderItem(path);
+        return path;
+    }
     DataWindow* PasteTable(const QString& text)
     {
         SetClipboard(text);
@@ -114,6 +128,7 @@ protected:
         return Front();
     }
 
+    QTemporaryDir folder;
     Platform::RecordingMessageBox messages;
     Platform::CountingBeeper beeper;
     Platform::FixedKeyboard keys;

@@ -93,14 +93,7 @@ TEST_F(DocumentWindows, HeadingsStayPlainWhenARowIsSelected)
 
 TEST_F(DocumentWindows, AnEditAfterASaveEnablesSaveAndMarksTheTitle)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("heights.txt"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("H\n150\n160\n");
-    }
-    app.ImportFromFolderItem(path);
+    const QString path = OpenFile(QStringLiteral("heights.txt"), "H\n150\n160\n");
     DataWindow* a = Front();
     ASSERT_NE(a, nullptr);
     EXPECT_FALSE(a->HasUnsavedEdits());
@@ -126,7 +119,6 @@ TEST_F(DocumentWindows, AnEditAfterASaveEnablesSaveAndMarksTheTitle)
 
 TEST_F(DocumentWindows, ClosingWithUnsavedEditsAsksFirst)
 {
-    QTemporaryDir folder;
     Platform::RecordingFileDialogs dialogs;
     dialogs.Answer = folder.filePath(QStringLiteral("kept.txt"));
     struct Case {
