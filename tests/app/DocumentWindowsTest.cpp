@@ -106,7 +106,10 @@ TEST_F(DocumentWindows, AnEditAfterASaveEnablesSaveAndMarksTheTitle)
     EXPECT_TRUE(a->HasUnsavedEdits());
     EXPECT_TRUE(FrameOf(a)->isWindowModified());
     EXPECT_EQ(a->windowTitle(), QStringLiteral("heights.txt")); // the name itself is unmarked
-    app.Dispatch(QStringLiteral("FileSave"));
+    // Ctrl+S saves again.
+    QApplication::setActiveWindow(&frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QTest::keyClick(a->DataBox, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadFile(path), QStringLiteral("H\n155\n160\n"));
     EXPECT_FALSE(a->HasUnsavedEdits());
     EXPECT_FALSE(Enabled("FileSave"));
