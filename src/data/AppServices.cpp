@@ -1,17 +1,15 @@
 #include "data/AppServices.h"
 
 #include "data/DataWindow.h"
-#include "platform/Platform.h"
 
-#include "numerics/Arrays.h"
-
-#include <QApplication>
 #include <QPointer>
 
 namespace {
 
-// What serves the data model until the application installs its own: one front data
-// window, no menu bar, windows shown on their own.
+// What serves the data model until the application installs its own, and in tests of the
+// data model alone: it holds the front data window and nothing more. Which window takes the
+// role when the front one closes is the application's rule (App::ChangeFrontDataWindow),
+// tested through App; here the role simply ends.
 class PlainAppServices final : public AppServices {
 public:
     DataWindow* FrontDataWindow() override { return front_; }
@@ -20,15 +18,6 @@ public:
     void ChangeFrontDataWindow(DataWindow* window) override
     {
         if (front_) front_->HideMe();
-        if (!window) {
-            for (QWidget* w : QApplication::allWidgets()) {
-                auto* data = qobject_cast<DataWindow*>(w);
-                if (data && !data->Closing) {
-                    window = data;
-                    break;
-                }
-            }
-        }
         front_ = window;
         if (front_) front_->ShowMe();
     }
