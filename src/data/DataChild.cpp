@@ -15,10 +15,10 @@ DataChild::~DataChild()
     Unregister();
 }
 
-bool DataChild::CloseWindow()
+bool CloseWithFrame(QWidget& window)
 {
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) return frame->close();
-    return close();
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget())) return frame->close();
+    return window.close();
 }
 
 void DataChild::closeEvent(QCloseEvent* event)

@@ -8,6 +8,10 @@
 
 class DataWindow;
 
+// Closes a document window together with the MDI frame that holds it, when it has one, so
+// that no empty frame stays behind. Returns false when the window refused to close.
+bool CloseWithFrame(QWidget& window);
+
 class DataChild : public QWidget {
     Q_OBJECT
 public:
@@ -20,9 +24,8 @@ public:
     // Recompute and redraw from the data window's current state. Nothing here.
     virtual void UpdateWindow() {}
 
-    // Closes the window together with the frame that holds it, when it has one, so that no
-    // empty frame stays behind. Returns false when the window refused to close.
-    bool CloseWindow();
+    // Closes the window and its frame (CloseWithFrame).
+    bool CloseWindow() { return CloseWithFrame(*this); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -111,11 +111,7 @@ bool DataWindow::MayClose()
     return false;
 }
 
-bool DataWindow::CloseWindow()
-{
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) return frame->close();
-    return close();
-}
+bool DataWindow::CloseWindow() { return CloseWithFrame(*this); }
 
 void DataWindow::UpdateFrameTitle()
 {
