@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QStyle>
 
 DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(parent), sheet_(sheet)
 {
@@ -34,6 +35,12 @@ void DataSheetView::SetColumnWidths(const QString& widths)
         const int w = entries[c].trimmed().toInt(&ok);
         if (ok && w > 0) setColumnWidth(c, w);
     }
+}
+
+int DataSheetView::WidthBesideColumns() const
+{
+    return verticalHeader()->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) +
+           2 * frameWidth();
 }
 
 int DataSheetView::SortDirection(int column) const

@@ -16,13 +16,10 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using Arrays::At;
@@ -149,9 +146,7 @@ void DataWindow::UpdateWidth()
     // The columns, the row-number column, the vertical scroll bar and the sheet's border,
     // and around them the frame's own border, so that the last column shows whole.
     QWidget* frame = Frame();
-    const int scrollBar = DataBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DataBox);
-    int w = DataBox->verticalHeader()->sizeHint().width() + scrollBar + 2 * DataBox->frameWidth() +
-            (frame->width() - width());
+    int w = DataBox->WidthBesideColumns() + (frame->width() - width());
     for (const QString& entry : DataBox->ColumnWidths().split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
         const int value = entry.trimmed().toInt(&ok);
@@ -171,11 +166,8 @@ void DataWindow::UpdateColumnWidths()
 {
     const int columns = Sheet->ColumnCount();
     if (columns < 1) return;
-    // The room the columns have: the sheet less its row-number column, vertical scroll bar
-    // and border.
-    const int scrollBar = DataBox->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, DataBox);
-    const int room = DataBox->width() - DataBox->verticalHeader()->sizeHint().width() - scrollBar - 2 * DataBox->frameWidth();
-    const int share = room / columns;
+    // The room the columns have beside the row numbers, the scroll bar and the border.
+    const int share = (DataBox->width() - DataBox->WidthBesideColumns()) / columns;
     QStringList widths;
     for (int c = 0; c < columns; ++c) widths << QString::number(share > 60 ? share : 60);
     DataBox->SetColumnWidths(widths.join(u','));

@@ -94,6 +94,7 @@ TEST(FrontRole, WidthRules)
     const DataSheetView& sheet = *data->DataBox;
     const int besides = sheet.verticalHeader()->sizeHint().width() +
                         sheet.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &sheet) + 2 * sheet.frameWidth();
+    ASSERT_EQ(sheet.WidthBesideColumns(), besides);
     EXPECT_EQ(data->width(), besides + 240);
     data->DataBox->resize(besides + 384, 200);
     data->UpdateColumnWidths();
