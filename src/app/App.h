@@ -90,6 +90,8 @@ private:
     // Binds every application handler to its item name.
     void _ApplicationAddMenuHandlers();
     void AddHandler(const QString& item, std::function<bool()> handler);
+    // The front data window; with none, says "Could not get front data window.".
+    DataWindow* FrontDataWindowOrSay();
     // App.CreateWindow: appends the child to the data window's Children, raises its
     // UpdateChild flag and sets its ChildID.
     static void CreateWindow(DataWindow& data, ChildWindow& child);

@@ -72,13 +72,16 @@ void App::_ApplicationAddMenuHandlers()
     }
 }
 
+DataWindow* App::FrontDataWindowOrSay()
+{
+    if (!front_) Platform::ShowMessage("Could not get front data window.");
+    return front_;
+}
+
 ChildWindow* App::OpenChildWindow(const WindowCommands::ChildFactory& create)
 {
-    DataWindow* data = front_;
-    if (!data) {
-        Platform::ShowMessage("Could not get front data window.");
-        return nullptr;
-    }
+    DataWindow* data = FrontDataWindowOrSay();
+    if (!data) return nullptr;
     ChildWindow* child = create(*data);
     if (!child) {
         Platform::ShowMessage("Could not create window.");
@@ -92,11 +95,8 @@ ChildWindow* App::OpenChildWindow(const WindowCommands::ChildFactory& create)
 
 ChildWindow* App::OpenSheet(const WindowCommands::ChildFactory& create, bool coloursAndSlicesOff)
 {
-    QPointer<DataWindow> data = front_;
-    if (!data) {
-        Platform::ShowMessage("Could not get front data window.");
-        return nullptr;
-    }
+    QPointer<DataWindow> data = FrontDataWindowOrSay();
+    if (!data) return nullptr;
     if (coloursAndSlicesOff) {
         data->ColoursOff();
         data->SlicesOff();
@@ -133,11 +133,9 @@ void App::OpenLicence() { ShowDocumentWindow(new LicenseWindow()); }
 
 bool App::_EditSlice_Action()
 {
-    if (!front_) {
-        Platform::ShowMessage("Could not get front data window.");
-        return false;
-    }
-    CutWindow* slice = WindowCommands::SliceWindow()(*front_);
+    DataWindow* data = FrontDataWindowOrSay();
+    if (!data) return false;
+    CutWindow* slice = WindowCommands::SliceWindow()(*data);
     if (!slice) Platform::ShowMessage("Could not open slice window.");
     else slice->show();
     return false;
