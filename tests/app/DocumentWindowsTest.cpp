@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -250,4 +251,22 @@ TEST_F(DocumentWindows, AWindowReportsExactlyTheItemsItHandles)
     // Dispatched with the data window in front, the statistics item reaches the application.
     app.Dispatch(QStringLiteral("SummariseStatistics"));
     EXPECT_EQ(UBound(a->Children), 1);
+}
+
+// The slice window's variable is the column its item keeps, not a heading equal to it in
+// the system's text equality.
+TEST_F(DocumentWindows, TheSliceWindowSlicesByTheColumnItsItemKeeps)
+{
+    DataWindow* a = PasteTable(QStringLiteral("g\tG\nx\tp\nx\tq\ny\tq\n"));
+    app.Dispatch(QStringLiteral("EditSlice"));
+    ASSERT_EQ(UBound(a->Slices), 1);
+    CutWindow* slice = a->Slices[1];
+    ASSERT_EQ(slice->GroupMenu->count(), 2);
+    slice->GroupMenu->setCurrentIndex(1);
+    ASSERT_EQ(slice->GroupMenu->currentText(), QStringLiteral("G"));
+    QStringList values;
+    for (int i = 0; i < slice->ValuesBox->count(); ++i) values << slice->ValuesBox->item(i)->text();
+    EXPECT_EQ(values, (QStringList{"p", "q"}));
+    slice->ValuesBox->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(std::vector<bool>(a->Sliced.begin() + 1, a->Sliced.end()), (std::vector<bool>{false, true, true}));
 }
