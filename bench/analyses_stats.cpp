@@ -1,10 +1,9 @@
 // The statistics window's refresh of one variable by a By variable of 200 levels over
 // 100,000 rows: the seventeen summaries of every level, their column order and the list box
 // filled with 18 x 201 cells. Also the table computation alone, without the list box.
-#include "analyses/ReportBox.h"
+#include "windowkit/ReportBox.h"
 #include "analyses/StatsTables.h"
 #include "analyses/StatsWindow.h"
-#include "data/AppServices.h"
 #include "data/DataWindow.h"
 
 #include <QApplication>
@@ -41,8 +40,8 @@ struct Fixture {
     {
         data = std::make_unique<DataWindow>();
         data->ImportData(DataText());
-        AppServices::Current().SetFrontDataWindow(data.get());
-        stats = std::make_unique<StatsWindow>();
+        stats = std::make_unique<StatsWindow>(*data);
+        stats->Open();
         stats->GroupMenu->setCurrentIndex(stats->GroupMenu->findText(QStringLiteral("G")));
     }
     std::unique_ptr<DataWindow> data;
@@ -62,7 +61,7 @@ Fixture& Shared()
 void BM_RefreshByLevels(benchmark::State& state)
 {
     Fixture& f = Shared();
-    for (auto _ : state) f.stats->ShowStatistics();
+    for (auto _ : state) f.stats->UpdateWindow();
     state.counters["columns"] = f.stats->StatsBox->columnCount();
 }
 BENCHMARK(BM_RefreshByLevels)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,7 @@
 #pragma once
 // The cells of count, proportion and odds tables, and the one-way frequency table of a
 // categorical variable.
-#include "analyses/ReportTable.h"
+#include "windowkit/ReportTable.h"
 #include "analyses/StatsChoice.h"
 
 #include <QString>

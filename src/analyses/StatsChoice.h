@@ -1,10 +1,9 @@
 #pragma once
 // What the statistics window's popups choose, read once at the start of every refresh. The
-// By popup's first item stands for no By variable and the proportions popup's items for the
-// total, the variable and the By variable by their places, so that a variable named "None"
-// or "Total" is still the variable the user chose.
-#include <QString>
-
+// variables are the columns their popup items keep (not their headings, which may differ
+// only in letter case or repeat); the By popup's first item stands for no By variable and
+// the proportions popup's items for the total, the variable and the By variable by their
+// places, so that a variable named "None" or "Total" is still the variable the user chose.
 namespace Stats {
 
 // The enumerations list their popups' items in order.
@@ -16,9 +15,9 @@ enum class Within { Total, Variable, By, Nothing };
 enum class Method { Covariance, Pearson, Spearman, Repeatability };
 
 struct Choice {
-    QString Variable;
+    int Variable = 0;  // the variable's column (its index in the data window's Variable)
     bool NoBy = true;  // the By popup reads "None"
-    QString By;        // the By variable's name when there is one
+    int By = 0;        // the By variable's column when there is one
     Show ShowAs = Show::Count;
     Within WithinAs = Within::Total;
     Method Measure = Method::Pearson;

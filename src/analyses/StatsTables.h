@@ -6,7 +6,7 @@
 // overall or per level of the By variable, or its association with a continuous By
 // variable. A name that the data window does not know in the role it is needed for gives
 // an empty table.
-#include "analyses/ReportTable.h"
+#include "windowkit/ReportTable.h"
 #include "analyses/StatsChoice.h"
 
 class DataWindow;

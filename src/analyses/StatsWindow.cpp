@@ -1,15 +1,13 @@
 #include "analyses/StatsWindow.h"
 
-#include "analyses/ReportBox.h"
 #include "analyses/StatsTables.h"
 #include "data/DataWindow.h"
-#include "plot/ReportCopy.h"
+#include "windowkit/Popups.h"
+#include "windowkit/ReportBox.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
-
-#include <initializer_list>
 
 namespace {
 
@@ -18,119 +16,77 @@ constexpr int Top = AnchoredLayout::Top;
 constexpr int Right = AnchoredLayout::Right;
 constexpr int Bottom = AnchoredLayout::Bottom;
 
-// A popup whose items stand, by place, for the values of an enumeration (in its order);
-// fallback when nothing is selected.
-template <class Enumeration>
-Enumeration ItemOf(const QComboBox* menu, int items, Enumeration fallback)
-{
-    const int i = menu->currentIndex();
-    return i >= 0 && i < items ? static_cast<Enumeration>(i) : fallback;
-}
-
 } // namespace
 
-StatsWindow::StatsWindow(QWidget* parent) : ChildWindow(parent)
+StatsWindow::StatsWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Summary Statistics"), QSize(430, 440), QSize(430, 320),
+                  Activation::FlagThenAlways)
 {
-    setWindowTitle(QStringLiteral("Summary Statistics"));
-    resize(430, 440);
-    setMinimumSize(430, 320);
-    setMaximumSize(32000, 32000);
-    CreateControls();
-    Open();
-}
-
-void StatsWindow::CreateControls()
-{
-    QFont small = font();
-    // The small control font: 11 against the standard 13 points.
-    if (small.pointSizeF() > 0) small.setPointSizeF(small.pointSizeF() * 11 / 13);
-
-    auto popup = [this](const QStringList& items, int selected) {
-        auto* menu = new QComboBox(this);
-        menu->addItems(items);
-        if (!items.isEmpty()) menu->setCurrentIndex(selected);
-        return menu;
-    };
-    auto label = [this](const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-
-    VariableMenu = popup({}, 0);
-    StaticText1 = label(QStringLiteral("Variable:"));
-    StaticText2 = label(QStringLiteral("By:"));
-    GroupMenu = popup({QStringLiteral("None")}, 0);
+    VariableMenu = MakePopup();
+    StaticText1 = MakeLabel(QStringLiteral("Variable:"));
+    StaticText2 = MakeLabel(QStringLiteral("By:"));
+    GroupMenu = MakePopup({QStringLiteral("None")});
     StatsBox = new ReportBox(this);
-    ProportionsMenu = popup({QStringLiteral("Total"), QStringLiteral("Variable"), QStringLiteral("Group")}, 0);
-    ProportionsText = label(QStringLiteral("Calculate Within:"));
-    ShowText = label(QStringLiteral("Show:"));
-    ShowMenu = popup({QStringLiteral("Count"), QStringLiteral("Proportion"), QStringLiteral("Odds")}, 0);
-    MethodMenu = popup({QStringLiteral("Covariance"), QStringLiteral("Pearson"), QStringLiteral("Spearman"),
-                        QStringLiteral("Repeatability")},
-                       1);
-    for (QWidget* lower : std::initializer_list<QWidget*>{ProportionsMenu, ProportionsText, ShowText, ShowMenu, MethodMenu})
-        lower->setFont(small);
+    ProportionsMenu = MakePopup({QStringLiteral("Total"), QStringLiteral("Variable"), QStringLiteral("Group")});
+    ProportionsText = MakeLabel(QStringLiteral("Calculate Within:"));
+    ShowText = MakeLabel(QStringLiteral("Show:"));
+    ShowMenu = MakePopup({QStringLiteral("Count"), QStringLiteral("Proportion"), QStringLiteral("Odds")});
+    MethodMenu = MakePopup({QStringLiteral("Covariance"), QStringLiteral("Pearson"), QStringLiteral("Spearman"),
+                            QStringLiteral("Repeatability")},
+                           1);
+    for (QWidget* lower : {static_cast<QWidget*>(ProportionsMenu), static_cast<QWidget*>(ProportionsText),
+                           static_cast<QWidget*>(ShowText), static_cast<QWidget*>(ShowMenu),
+                           static_cast<QWidget*>(MethodMenu)})
+        UseSmallFont(lower);
 
-    layout_.Place(VariableMenu, {83, 7, 108, 20}, Left | Top);
-    layout_.Place(StaticText1, {10, 7, 61, 20}, Left | Top);
-    layout_.Place(StaticText2, {239, 7, 61, 20}, Top | Right);
-    layout_.Place(GroupMenu, {312, 7, 108, 20}, Top | Right);
-    layout_.Place(StatsBox, {10, 39, 410, 317}, Left | Top | Right | Bottom);
-    layout_.Place(ProportionsMenu, {312, 400, 108, 20}, Right | Bottom);
-    layout_.Place(ProportionsText, {207, 400, 93, 20}, Right | Bottom);
-    layout_.Place(ShowText, {207, 368, 93, 20}, Right | Bottom);
-    layout_.Place(ShowMenu, {312, 368, 108, 20}, Right | Bottom);
-    layout_.Place(MethodMenu, {20, 368, 108, 20}, Right | Bottom);
+    Place(VariableMenu, {83, 7, 108, 20}, Left | Top);
+    Place(StaticText1, {10, 7, 61, 20}, Left | Top);
+    Place(StaticText2, {239, 7, 61, 20}, Top | Right);
+    Place(GroupMenu, {312, 7, 108, 20}, Top | Right);
+    Place(StatsBox, {10, 39, 410, 317}, Left | Top | Right | Bottom);
+    Place(ProportionsMenu, {312, 400, 108, 20}, Right | Bottom);
+    Place(ProportionsText, {207, 400, 93, 20}, Right | Bottom);
+    Place(ShowText, {207, 368, 93, 20}, Right | Bottom);
+    Place(ShowMenu, {312, 368, 108, 20}, Right | Bottom);
+    Place(MethodMenu, {20, 368, 108, 20}, Right | Bottom);
+    CopyFrom(StatsBox);
 
-    // The handlers join once the initial selections are made, so that those run none.
-    auto onChange = [this](QComboBox* menu, void (StatsWindow::*handler)()) {
-        connect(menu, &QComboBox::currentIndexChanged, this, [this, handler] { (this->*handler)(); });
-    };
-    onChange(VariableMenu, &StatsWindow::VariableMenu_Change);
-    onChange(GroupMenu, &StatsWindow::GroupMenu_Change);
-    onChange(ProportionsMenu, &StatsWindow::ProportionsMenu_Change);
-    onChange(ShowMenu, &StatsWindow::ShowMenu_Change);
-    onChange(MethodMenu, &StatsWindow::MethodMenu_Change);
+    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::VariableMenu_Change);
+    connect(GroupMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::GroupMenu_Change);
+    connect(ProportionsMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::Refresh);
+    connect(ShowMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::ShowMenu_Change);
+    connect(MethodMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::Refresh);
 }
 
-void StatsWindow::Open()
+void StatsWindow::FillPopups()
 {
-    if (!TakeFrontDataWindow()) {
-        close();
-        return;
-    }
-    Ready = false;
     DataSet->AddVariableMenu(VariableMenu);
     DataSet->AddVariableMenu(GroupMenu);
     UpdateMenus();
-    Ready = true;
-    ShowStatistics();
-    AppServices::Current().ShowDocumentWindow(this);
 }
 
 Stats::Choice StatsWindow::CurrentChoice() const
 {
     Stats::Choice choice;
-    choice.Variable = VariableMenu->currentText();
+    choice.Variable = PopupPosition(VariableMenu);
     choice.NoBy = GroupMenu->currentIndex() < 1;
-    if (!choice.NoBy) choice.By = GroupMenu->currentText();
+    if (!choice.NoBy) choice.By = PopupPosition(GroupMenu);
     choice.ShowAs = ItemOf(ShowMenu, 3, Stats::Show::Count);
     choice.WithinAs = ItemOf(ProportionsMenu, 3, Stats::Within::Nothing);
     choice.Measure = ItemOf(MethodMenu, 4, Stats::Method::Pearson);
     return choice;
 }
 
-void StatsWindow::ShowStatistics()
+void StatsWindow::Refresh()
 {
-    if (!Ready || !DataSet) return;
+    if (!AllowPlot || !DataSet) return;
     StatsBox->Show(Stats::StatisticsTable(*DataSet, CurrentChoice()));
 }
 
 void StatsWindow::UpdateMenus()
 {
     if (!DataSet) return;
-    if (DataSet->IsCategorical(VariableMenu->currentText())) {
+    if (DataSet->IsCategoricalColumn(PopupPosition(VariableMenu))) {
         ShowText->show();
         ShowMenu->show();
         const bool proportions = ShowMenu->currentIndex() != 0; // not "Count"
@@ -148,7 +104,7 @@ void StatsWindow::UpdateMenus()
         ProportionsMenu->setCurrentIndex(0);
     }
     ShowText->hide();
-    MethodMenu->setVisible(GroupMenu->currentIndex() >= 1 && DataSet->IsContinuous(GroupMenu->currentText()));
+    MethodMenu->setVisible(GroupMenu->currentIndex() >= 1 && DataSet->IsContinuousColumn(PopupPosition(GroupMenu)));
 }
 
 void StatsWindow::RefillProportionsMenu()
@@ -168,56 +124,21 @@ void StatsWindow::VariableMenu_Change()
 {
     UpdateMenus();
     RefillProportionsMenu();
-    ShowStatistics();
+    Refresh();
 }
 
 void StatsWindow::GroupMenu_Change()
 {
-    Ready = false;
+    const bool allowed = AllowPlot;
+    AllowPlot = false;
     RefillProportionsMenu();
     UpdateMenus();
-    Ready = true;
-    ShowStatistics();
+    AllowPlot = allowed;
+    Refresh();
 }
-
-void StatsWindow::ProportionsMenu_Change() { ShowStatistics(); }
 
 void StatsWindow::ShowMenu_Change()
 {
     UpdateMenus();
-    ShowStatistics();
-}
-
-void StatsWindow::MethodMenu_Change() { ShowStatistics(); }
-
-void StatsWindow::Event_Activate()
-{
-    ChildWindow::Event_Activate();
-    if (TakeUpdateFlag()) UpdateMenus();
-    ShowStatistics();
-}
-
-bool StatsWindow::MenuAction(const QString& item)
-{
-    if (item == u"FileClose") {
-        close();
-        return true;
-    }
-    if (item == u"EditCopy") {
-        Graphs::CopyListBox(*StatsBox);
-        return true;
-    }
-    return false;
-}
-
-void StatsWindow::EnableMenuItems(Enabler& enable)
-{
-    enable.Enable(QStringLiteral("FileClose"), true);
-    enable.Enable(QStringLiteral("EditCopy"), true);
-}
-
-void StatsWindow::resizeEvent(QResizeEvent* event)
-{
-    ChildWindow::resizeEvent(event);
-    layout_.Apply(size());
+    Refresh();
 }

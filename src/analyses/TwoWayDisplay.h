@@ -2,7 +2,7 @@
 // The display of a two-way table of counts: the variable's levels down the side, the By
 // variable's levels (or quartile groups) across the top, each cell a count, a proportion or
 // odds; and the quartile group of a continuous By value.
-#include "analyses/ReportTable.h"
+#include "windowkit/ReportTable.h"
 #include "analyses/StatsChoice.h"
 
 #include <vector>

@@ -4,14 +4,13 @@
 #include "app/LogWindow.h"
 #include "app/MainFrame.h"
 #include "app/Menu.h"
-#include "data/ChildWindow.h"
 #include "data/DataWindow.h"
 #include "plot/Colours.h"
+#include "windowkit/ChildWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFileOpenEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -46,13 +45,11 @@ App::App(MainFrame& frame) : frame_(frame), previousServices_(AppServices::Insta
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) Event_Activate();
     });
-    qApp->installEventFilter(this);
     RefreshMenus();
 }
 
 App::~App()
 {
-    qApp->removeEventFilter(this);
     AppServices::Install(previousServices_);
 }
 
@@ -63,15 +60,6 @@ Menu& App::Bar() const { return *frame_.Bar(); }
 void App::Event_Open() { frame_.showMaximized(); }
 
 void App::Event_Activate() { RefreshMenus(); }
-
-bool App::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FileOpen && watched == qApp) {
-        Event_OpenDocument(static_cast<QFileOpenEvent*>(event)->file());
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
-}
 
 void App::SubWindowActivated(QMdiSubWindow* frame)
 {
@@ -112,19 +100,11 @@ void App::CheckFrontDataWindow(DataWindow* window)
     if (window != front_) ChangeFrontDataWindow(window);
 }
 
-void App::CreateWindow(ChildWindow* child)
+void App::CreateWindow(DataWindow& data, ChildWindow& child)
 {
-    if (!child || !front_) {
-        Platform::ShowMessage("Could not create window.");
-        if (child) {
-            child->close();
-            child->deleteLater();
-        }
-        return;
-    }
-    front_->Children.emplace_back(child);
-    front_->UpdateChild.push_back(true);
-    child->ChildID = UBound(front_->Children);
+    data.Children.emplace_back(&child);
+    data.UpdateChild.push_back(true);
+    child.ChildID = UBound(data.Children);
 }
 
 // ---- Services to the data model ----
@@ -142,8 +122,8 @@ QWidget* App::FloatingParent() { return &frame_; }
 void App::Dispatch(const QString& item)
 {
     if (item == u"FileQuit") {
-        frame_.close();
-        QCoreApplication::quit();
+        // A data window whose unsaved edits the user keeps stops the quitting.
+        if (frame_.close()) QCoreApplication::quit();
         return;
     }
     // A command runs only while its item can be chosen, judged by the state of this moment

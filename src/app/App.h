@@ -2,7 +2,9 @@
 // The single application object: the front data window, the log window and the menu
 // commands that belong to no window. It serves the data model (AppServices), receives the
 // log (Platform::LogSink), dispatches every menu command first to the front document
-// window and then to its own handlers, and refreshes the enabling of the menu bar.
+// window and then to its own handlers, refreshes the enabling of the menu bar, and opens
+// every window that a command opens.
+#include "app/WindowCommands.h"
 #include "data/AppServices.h"
 #include "platform/Platform.h"
 
@@ -38,8 +40,8 @@ public:
     void Event_EnableMenuItems();
 
     // ---- Menus ----
-    // Runs the command of a menu item: the front document window's handler first, then the
-    // application's; then refreshes the menus.
+    // Runs the command of a menu item: the front document window's handler first, then,
+    // when the window did not handle it, the application's; then refreshes the menus.
     void Dispatch(const QString& item);
     bool HasHandler(const QString& item) const { return handlers_.contains(item); }
     Menu& Bar() const;
@@ -49,7 +51,6 @@ public:
     void SetFrontDataWindow(DataWindow* window) override;
     void ChangeFrontDataWindow(DataWindow* window) override;
     void CheckFrontDataWindow(DataWindow* window) override;
-    void CreateWindow(ChildWindow* child) override;
     QMenu* EditColour() override;
     QString TextFileFilter() override;
     void RefreshMenus() override;
@@ -73,20 +74,27 @@ public:
     bool _EditSlice_Action();
     bool _EditCopyLegend_Action();
 
-    // ---- The ways a command opens a window ----
-    // A child of the front data window: created, then registered (CreateWindow).
-    void OpenChildWindow(const std::function<ChildWindow*()>& create);
+    // ---- The ways a command opens a window (the only places windows are opened) ----
+    // A child of the front data window: with none, "Could not get front data window." and
+    // nothing is built. Otherwise the window is constructed on it, opened (its popups
+    // filled and its output computed), registered in its Children (CreateWindow) and shown
+    // in the frame. Returns the window, or null.
+    ChildWindow* OpenChildWindow(const WindowCommands::ChildFactory& create);
     // A sheet over the front data window, optionally after turning off its colouring and
-    // slices.
-    void OpenSheet(const std::function<ChildWindow*()>& create, bool coloursAndSlicesOff);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // slices; not registered.
+    ChildWindow* OpenSheet(const WindowCommands::ChildFactory& create, bool coloursAndSlicesOff);
+    // A window of no data window, shown in the frame.
+    QWidget* OpenIndependentWindow(const WindowCommands::WindowFactory& create);
 
 private:
     // Binds every application handler to its item name.
     void _ApplicationAddMenuHandlers();
     void AddHandler(const QString& item, std::function<bool()> handler);
+    // The front data window; with none, says "Could not get front data window.".
+    DataWindow* FrontDataWindowOrSay();
+    // App.CreateWindow: appends the child to the data window's Children, raises its
+    // UpdateChild flag and sets its ChildID.
+    static void CreateWindow(DataWindow& data, ChildWindow& child);
     // Reads clipboard ringtone text into a new data window.
     void ImportFromRTTTL(const QString& text);
     // A new data window holding the text as a table, titled and made the front one.

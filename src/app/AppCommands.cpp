@@ -2,12 +2,13 @@
 #include "app/AboutWindow.h"
 #include "app/App.h"
 #include "app/LicenseWindow.h"
-#include "app/OpeningWatch.h"
+#include "app/MenuLayout.h"
 #include "app/WindowCommands.h"
-#include "data/ChildWindow.h"
+#include "data/CutWindow.h"
 #include "data/DataWindow.h"
 #include "data/LabelWindow.h"
 #include "plot/PictureCopy.h"
+#include "windowkit/ChildWindow.h"
 
 #include <QDialog>
 
@@ -38,11 +39,8 @@ void App::_ApplicationAddMenuHandlers()
     AddHandler(QStringLiteral("EditCopyLegend"), [this] { return _EditCopyLegend_Action(); });
     if (WindowCommands::SliceWindow()) AddHandler(QStringLiteral("EditSlice"), [this] { return _EditSlice_Action(); });
 
-    const char* const confidenceItems[] = {"Confidence", "Confidence1", "Confidence2"};
-    const char* const levels[] = {"90%", "95%", "99%"};
-    for (int i = 0; i < 3; ++i) {
-        const QString level = QString::fromLatin1(levels[i]);
-        AddHandler(QString::fromLatin1(confidenceItems[i]), [this, level] {
+    for (const MenuLayout::ConfidenceItem& item : MenuLayout::ConfidenceItems()) {
+        AddHandler(QString::fromLatin1(item.name), [this, level = QString::fromLatin1(item.level)] {
             if (!front_) return false;
             front_->ConfidenceLevel = level;
             front_->UpdateChildren();
@@ -59,9 +57,8 @@ void App::_ApplicationAddMenuHandlers()
     }
     for (const auto& command : WindowCommands::Independent()) {
         if (!command.Create) continue;
-        AddHandler(QString::fromLatin1(command.Item), [create = command.Create] {
-            bool closed = false;
-            OpenWindow<QWidget>(create, closed);
+        AddHandler(QString::fromLatin1(command.Item), [this, create = command.Create] {
+            OpenIndependentWindow(create);
             return false;
         });
     }
@@ -75,33 +72,55 @@ void App::_ApplicationAddMenuHandlers()
     }
 }
 
-void App::OpenChildWindow(const std::function<ChildWindow*()>& create)
+DataWindow* App::FrontDataWindowOrSay()
 {
-    bool closed = false;
-    ChildWindow* child = OpenWindow<ChildWindow>(create, closed);
-    // A window that closed itself while opening has said why; it is not registered.
-    if (!closed) CreateWindow(child);
+    if (!front_) Platform::ShowMessage("Could not get front data window.");
+    return front_;
 }
 
-void App::OpenSheet(const std::function<ChildWindow*()>& create, bool coloursAndSlicesOff)
+ChildWindow* App::OpenChildWindow(const WindowCommands::ChildFactory& create)
 {
-    QPointer<DataWindow> dataWindow = front_;
-    if (!dataWindow) return;
-    if (coloursAndSlicesOff) {
-        dataWindow->ColoursOff();
-        dataWindow->SlicesOff();
+    DataWindow* data = FrontDataWindowOrSay();
+    if (!data) return nullptr;
+    ChildWindow* child = create(*data);
+    if (!child) {
+        Platform::ShowMessage("Could not create window.");
+        return nullptr;
     }
-    bool closed = false;
-    ChildWindow* sheet = OpenWindow<ChildWindow>(create, closed);
-    if (sheet && dataWindow) showSheet(sheet, *dataWindow);
+    child->Open();
+    CreateWindow(*data, *child);
+    ShowDocumentWindow(child);
+    return child;
+}
+
+ChildWindow* App::OpenSheet(const WindowCommands::ChildFactory& create, bool coloursAndSlicesOff)
+{
+    QPointer<DataWindow> data = FrontDataWindowOrSay();
+    if (!data) return nullptr;
+    if (coloursAndSlicesOff) {
+        data->ColoursOff();
+        data->SlicesOff();
+    }
+    if (!data) return nullptr;
+    ChildWindow* sheet = create(*data);
+    if (!sheet) return nullptr;
+    sheet->Open();
+    showSheet(sheet, *data);
+    return sheet;
+}
+
+QWidget* App::OpenIndependentWindow(const WindowCommands::WindowFactory& create)
+{
+    QWidget* window = create();
+    if (window) ShowDocumentWindow(window);
+    return window;
 }
 
 bool App::_AppleAboutTavrin_Action()
 {
     const auto assistant = WindowCommands::Assistant();
     if (Platform::Modifiers().Option && assistant) {
-        bool closed = false;
-        OpenWindow<QWidget>(assistant, closed);
+        OpenIndependentWindow(assistant);
         return false;
     }
     auto* about = new AboutWindow();
@@ -114,9 +133,11 @@ void App::OpenLicence() { ShowDocumentWindow(new LicenseWindow()); }
 
 bool App::_EditSlice_Action()
 {
-    bool closed = false;
-    QWidget* slice = OpenWindow<QWidget>(WindowCommands::SliceWindow(), closed);
-    if (!slice && !closed) Platform::ShowMessage("Could not open slice window.");
+    DataWindow* data = FrontDataWindowOrSay();
+    if (!data) return false;
+    CutWindow* slice = WindowCommands::SliceWindow()(*data);
+    if (!slice) Platform::ShowMessage("Could not open slice window.");
+    else slice->show();
     return false;
 }
 

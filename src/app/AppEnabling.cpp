@@ -5,11 +5,14 @@
 #include "app/MenuEnabling.h"
 #include "data/DataWindow.h"
 #include "data/LabelWindow.h"
+#include "numerics/Arrays.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+
+using Arrays::At;
 
 namespace {
 
@@ -17,7 +20,7 @@ int countSet(const std::vector<bool>& flags, int upperBound)
 {
     int count = 0;
     for (int i = 1; i <= upperBound && i <= UBound(flags); ++i)
-        if (flags[static_cast<std::size_t>(i)]) ++count;
+        if (flags[At(i)]) ++count;
     return count;
 }
 

@@ -10,10 +10,10 @@
 #include "data/DataWindow.h"
 #include "data/SheetModel.h"
 #include "numerics/StringRoutines.h"
+#include "platform/qt/FileDialogs.h"
 
 #include <QClipboard>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -21,9 +21,9 @@
 
 bool App::_FileOpen_Action()
 {
-    // Plain text files here carry many extensions (.csv, .tsv, .dat), so any file may also be chosen.
+    // The text data files together first; any other file may be chosen too.
     const QString filters = TextFileFilter() + QStringLiteral(";;All files (*)");
-    const QString path = QFileDialog::getOpenFileName(&frame_, QString(), QString(), filters);
+    const QString path = Platform::OpenFileDialog(&frame_, filters);
     if (!path.isEmpty()) ImportFromFolderItem(path);
     return false;
 }

@@ -4,8 +4,9 @@ namespace FileTypes {
 
 const FileType& Text()
 {
-    static const FileType text{QStringLiteral("text"), {QStringLiteral(".txt")}, QStringLiteral("TEXT"),
-                               QStringLiteral("TVRt")};
+    static const FileType text{QStringLiteral("Text data files"),
+                               {QStringLiteral(".txt"), QStringLiteral(".csv"), QStringLiteral(".tsv"), QStringLiteral(".dat")},
+                               QStringLiteral("TEXT"), QStringLiteral("TVRt")};
     return text;
 }
 

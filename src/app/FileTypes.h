@@ -1,5 +1,6 @@
 #pragma once
-// The program's single document file type: plain text tables with the extension ".txt".
+// The program's single document file type: plain text tables, saved with the extension
+// ".txt" and read from ".txt", ".csv", ".tsv" and ".dat" files alike.
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,7 @@ struct FileType {
 // The document file type, made once on first use.
 const FileType& Text();
 
-// The type as a file-dialog filter: "text (*.txt)".
+// The type as a file-dialog filter: "Text data files (*.txt *.csv *.tsv *.dat)".
 QString DialogFilter(const FileType& type);
 
 } // namespace FileTypes

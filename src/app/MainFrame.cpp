@@ -2,10 +2,14 @@
 
 #include "app/Menu.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QVariant>
 
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)), menu_(new Menu(this))
 {
@@ -14,6 +18,15 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(
     setCentralWidget(area_);
     setMenuBar(menu_);
     area_->setActivationOrder(QMdiArea::StackingOrder);
+}
+
+MainFrame::~MainFrame()
+{
+    // Quietly: no activation is reported for windows that go with the frame.
+    area_->blockSignals(true);
+    QList<QPointer<QMdiSubWindow>> frames;
+    for (QMdiSubWindow* frame : area_->subWindowList()) frames.append(frame);
+    for (const QPointer<QMdiSubWindow>& frame : frames) delete frame.data();
 }
 
 QMdiSubWindow* MainFrame::AddDocument(QWidget* window)
@@ -30,8 +43,12 @@ QMdiSubWindow* MainFrame::AddDocument(QWidget* window)
                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     QMdiSubWindow* frame = area_->addSubWindow(window, flags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame's system menu binds the platform's Close key (Ctrl+W) as well; File > Close
+    // owns that key, and two bindings would make it ambiguous and do nothing.
+    if (QMenu* system = frame->systemMenu())
+        for (QAction* action : system->actions())
+            if (action->shortcut() == QKeySequence(QKeySequence::Close)) action->setShortcut(QKeySequence());
     window->installEventFilter(this);
-    connect(window, &QObject::destroyed, this, [this](QObject* gone) { closing_.remove(gone); });
     if (fixedSize && frame->layout()) frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     frame->show();
     area_->setActiveSubWindow(frame);
@@ -56,13 +73,15 @@ QWidget* MainFrame::FrontDocument() const
 bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 {
     // An accepted close event is followed at once by the window hiding itself; a hiding
-    // with no close before it (the frame being minimised) leaves the frame alone.
-    // Closes nest (a data window closes its children while it closes), hence a set.
+    // with no close before it (the frame being minimised) leaves the frame alone. The mark
+    // lives on the window itself, so nothing here outlives the window or the frame.
+    static const char* const closing = "tavrinClosing";
     if (event->type() == QEvent::Close) {
-        closing_.insert(watched);
+        watched->setProperty(closing, true);
     } else if (event->type() == QEvent::Show) {
-        closing_.remove(watched);
-    } else if (event->type() == QEvent::Hide && closing_.remove(watched)) {
+        watched->setProperty(closing, QVariant());
+    } else if (event->type() == QEvent::Hide && watched->property(closing).toBool()) {
+        watched->setProperty(closing, QVariant());
         if (auto* frame = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget())) frame->close();
     }
     return QMainWindow::eventFilter(watched, event);
@@ -70,7 +89,13 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 
 void MainFrame::closeEvent(QCloseEvent* event)
 {
-    // Quitting closes every window; none asks to save or refuses.
+    // Quitting closes every window; a data window with unsaved edits asks first, and one
+    // that the user keeps open keeps the program running.
     area_->closeAllSubWindows();
+    for (const QMdiSubWindow* frame : area_->subWindowList())
+        if (!frame->isHidden()) {
+            event->ignore();
+            return;
+        }
     event->accept();
 }

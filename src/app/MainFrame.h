@@ -1,8 +1,8 @@
 #pragma once
 // The application frame: the shared menu bar over an MDI area that holds every document
-// window. It is maximised at start and opens nothing else.
+// window. It is maximised at start and opens nothing else. Closing it closes every
+// document window; it stays open when one of them refuses (unsaved edits kept).
 #include <QMainWindow>
-#include <QSet>
 
 class Menu;
 class QMdiArea;
@@ -12,6 +12,8 @@ class MainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainFrame(QWidget* parent = nullptr);
+    // The document windows go first, while the frame is whole.
+    ~MainFrame() override;
     QMdiArea* Area() const { return area_; }
     Menu* Bar() const { return menu_; }
 
@@ -31,5 +33,4 @@ protected:
 private:
     QMdiArea* area_;
     Menu* menu_;
-    QSet<QObject*> closing_; // document windows between their close event and their hiding
 };

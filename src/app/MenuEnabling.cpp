@@ -1,5 +1,7 @@
 #include "app/MenuEnabling.h"
 
+#include "app/MenuLayout.h"
+
 namespace MenuEnabling {
 
 namespace {
@@ -42,9 +44,6 @@ const Rule kDataRules[] = {
     {"AnalyseTwoWayANOVA", [](const FrontCounts& f) { return f.Continuous >= 1 && f.NonIndex >= 2; }},
 };
 
-const char* const kConfidenceItems[] = {"Confidence", "Confidence1", "Confidence2"};
-const char* const kConfidenceLevels[] = {"90%", "95%", "99%"};
-
 const char* const kAlwaysEnabled[] = {
     "AppleAboutTavrin", "FileOpen", "LearnCorrelation", "LearnLeastSquares", "LearnDistributions",
     "LearnContinuousDistributions", "LearnDiscreteProbability", "LearnLSOutliers", "LearnRandomNumbers",
@@ -59,10 +58,10 @@ std::vector<ItemState> Rules(const std::optional<FrontCounts>& front, bool clipb
         states.push_back({rule.name, front && rule.enabled(*front), std::nullopt});
 
     states.push_back({"EditConfidence", front.has_value(), std::nullopt});
-    for (int i = 0; i < 3; ++i) {
+    for (const MenuLayout::ConfidenceItem& item : MenuLayout::ConfidenceItems()) {
         std::optional<bool> checked;
-        if (front) checked = front->ConfidenceLevel == kConfidenceLevels[i];
-        states.push_back({kConfidenceItems[i], front.has_value(), checked});
+        if (front) checked = front->ConfidenceLevel == item.level;
+        states.push_back({item.name, front.has_value(), checked});
     }
     const bool anyRows = front && front->Observations >= 1;
     states.push_back({"LearnSamplingVariability", anyRows, std::nullopt});

@@ -1,5 +1,7 @@
 #include "app/MenuLayout.h"
 
+#include <string_view>
+
 namespace MenuLayout {
 
 namespace {
@@ -20,9 +22,21 @@ Entry separator(const char* parent) { return {Kind::Separator, parent, "", "-", 
 
 } // namespace
 
-const std::vector<Entry>& Entries()
+const std::vector<ConfidenceItem>& ConfidenceItems()
 {
-    static const std::vector<Entry> entries = {
+    static const std::vector<ConfidenceItem> items = {
+        {"Confidence", "90%"},
+        {"Confidence1", "95%"},
+        {"Confidence2", "99%"},
+    };
+    return items;
+}
+
+namespace {
+
+std::vector<Entry> MakeEntries()
+{
+    std::vector<Entry> entries = {
         menu(kFile, "File"),
         item(kFile, "FileOpen", "Open...", "Cmd+O"),
         item(kFile, "FileClose", "Close", "Cmd+W"),
@@ -40,9 +54,6 @@ const std::vector<Entry>& Entries()
         item(kEdit, "EditSlice", "Slice", "Cmd+L", true),
         {Kind::Submenu, kEdit, "EditColour", "Colour", "", true},
         {Kind::Submenu, kEdit, "EditConfidence", "Confidence", "", true},
-        {Kind::Choice, "EditConfidence", "Confidence", "90%", "", true},
-        {Kind::Choice, "EditConfidence", "Confidence1", "95%", "", true},
-        {Kind::Choice, "EditConfidence", "Confidence2", "99%", "", true},
         separator(kEdit),
         item(kEdit, "EditSample", "Sample...", "Cmd+R"),
         item(kEdit, "EditSplit", "Split..."),
@@ -107,6 +118,19 @@ const std::vector<Entry>& Entries()
         item(kLearn, "LearnPower", "Power", "", true),
         {Kind::About, kLearn, "AppleAboutTavrin", "About Tavrin...", "", false},
     };
+    // The confidence levels follow their submenu.
+    auto at = entries.begin();
+    while (std::string_view(at->name) != "EditConfidence") ++at;
+    for (const ConfidenceItem& item : ConfidenceItems())
+        at = entries.insert(at + 1, {Kind::Choice, "EditConfidence", item.name, item.level, "", true});
+    return entries;
+}
+
+} // namespace
+
+const std::vector<Entry>& Entries()
+{
+    static const std::vector<Entry> entries = MakeEntries();
     return entries;
 }
 

@@ -27,4 +27,13 @@ struct Entry {
 // Every entry of the bar, each menu before its items.
 const std::vector<Entry>& Entries();
 
+// The entries of the Edit > Confidence submenu: each item's name and the level it sets,
+// which is also its caption. The menu bar, the enabling rules and the commands read them
+// here.
+struct ConfidenceItem {
+    const char* name;
+    const char* level;
+};
+const std::vector<ConfidenceItem>& ConfidenceItems();
+
 } // namespace MenuLayout

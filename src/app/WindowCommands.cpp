@@ -1,15 +1,13 @@
 #include "app/WindowCommands.h"
 
 #include "analyses/StatsWindow.h"
-#include "data/ChildWindow.h"
-#include "data/DataWindow.h" // before CutWindow.h, whose inline code needs the complete type
 #include "data/CutWindow.h"
 
 namespace WindowCommands {
 
-const std::vector<Command<ChildWindow>>& Children()
+const std::vector<ChildCommand>& Children()
 {
-    static const std::vector<Command<ChildWindow>> commands = {
+    static const std::vector<ChildCommand> commands = {
         {"VisualisePolygonPlot", {}},
         {"VisualiseScatterplot", {}},
         {"VisualiseQuantilePlot", {}},
@@ -20,7 +18,7 @@ const std::vector<Command<ChildWindow>>& Children()
         {"VisualiseLogisticPlot", {}},
         {"VisualiseTimePlot", {}},
         {"VisualiseCircularPlot", {}},
-        {"SummariseStatistics", [] { return new StatsWindow(); }},
+        {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},
         {"SummarisePCA", {}},
         {"SummariseCorrespondence", {}},
         {"AnalyseCategorical", {}},
@@ -36,9 +34,9 @@ const std::vector<Command<ChildWindow>>& Children()
     return commands;
 }
 
-const std::vector<Command<QWidget>>& Independent()
+const std::vector<IndependentCommand>& Independent()
 {
-    static const std::vector<Command<QWidget>> commands = {
+    static const std::vector<IndependentCommand> commands = {
         {"LearnDistributions", {}},
         {"LearnContinuousDistributions", {}},
         {"LearnDiscreteProbability", {}},
@@ -66,11 +64,11 @@ const std::vector<SheetCommand>& Sheets()
     return commands;
 }
 
-std::function<QWidget*()> SliceWindow()
+std::function<CutWindow*(DataWindow&)> SliceWindow()
 {
-    return [] { return new CutWindow(); };
+    return [](DataWindow& data) { return new CutWindow(data); };
 }
 
-std::function<QWidget*()> Assistant() { return {}; }
+WindowFactory Assistant() { return {}; }
 
 } // namespace WindowCommands

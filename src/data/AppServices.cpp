@@ -1,18 +1,15 @@
 #include "data/AppServices.h"
 
-#include "data/ChildWindow.h"
 #include "data/DataWindow.h"
-#include "platform/Platform.h"
 
-#include "numerics/Arrays.h"
-
-#include <QApplication>
 #include <QPointer>
 
 namespace {
 
-// What serves until the application installs its own: one front data window, registration
-// of children, no menu bar, windows shown on their own.
+// What serves the data model until the application installs its own, and in tests of the
+// data model alone: it holds the front data window and nothing more. Which window takes the
+// role when the front one closes is the application's rule (App::ChangeFrontDataWindow),
+// tested through App; here the role simply ends.
 class PlainAppServices final : public AppServices {
 public:
     DataWindow* FrontDataWindow() override { return front_; }
@@ -21,15 +18,6 @@ public:
     void ChangeFrontDataWindow(DataWindow* window) override
     {
         if (front_) front_->HideMe();
-        if (!window) {
-            for (QWidget* w : QApplication::allWidgets()) {
-                auto* data = qobject_cast<DataWindow*>(w);
-                if (data && !data->Closing) {
-                    window = data;
-                    break;
-                }
-            }
-        }
         front_ = window;
         if (front_) front_->ShowMe();
     }
@@ -37,18 +25,6 @@ public:
     void CheckFrontDataWindow(DataWindow* window) override
     {
         if (window != front_) ChangeFrontDataWindow(window);
-    }
-
-    void CreateWindow(ChildWindow* child) override
-    {
-        if (!child) {
-            Platform::ShowMessage("Could not create window.");
-            return;
-        }
-        if (!front_) return;
-        front_->Children.push_back(child);
-        front_->UpdateChild.push_back(true);
-        child->ChildID = UBound(front_->Children);
     }
 
     QMenu* EditColour() override { return nullptr; }

@@ -1,12 +1,11 @@
 #pragma once
-// What the data model needs of the application object: the front data window, the
-// registration of child windows, the shared Edit > Colour submenu, the document file type
+// What the data model needs of the application object: the front data window, the shared Edit > Colour submenu, the document file type
 // and a place for new document and floating windows. The application implements this
 // interface and installs it at start-up (AppServices::Install); until then, and in tests
-// that install nothing, a plain default serves (see AppServices.cpp).
+// of the data model that install nothing, a plain default serves (see AppServices.cpp).
+// Windows are opened and registered by the application alone (App::OpenChildWindow).
 #include "platform/Seam.h"
 
-class ChildWindow;
 class DataWindow;
 class QMenu;
 class QString;
@@ -26,14 +25,10 @@ public:
     virtual void ChangeFrontDataWindow(DataWindow* window) = 0;
     // App.CheckFrontDataWindow: ChangeFrontDataWindow(window) unless it is already in front.
     virtual void CheckFrontDataWindow(DataWindow* window) = 0;
-    // App.CreateWindow: appends the child to the front data window's Children, raises its
-    // UpdateChild flag and sets its ChildID; a null child shows "Could not create window.".
-    virtual void CreateWindow(ChildWindow* child) = 0;
-
     // The Edit > Colour submenu (menu item EditColour) of the shared menu bar; null when the
     // program has no menu bar (tests).
     virtual QMenu* EditColour() = 0;
-    // FileTypes.Text as a file-dialog filter, e.g. "text (*.txt)".
+    // FileTypes.Text as a file-dialog filter, e.g. "Text data files (*.txt *.csv *.tsv *.dat)".
     virtual QString TextFileFilter() = 0;
     // Asks for the enabled state of the menu items to be refreshed.
     virtual void RefreshMenus() = 0;
@@ -58,15 +53,14 @@ using ScopedAppServices = Platform::ScopedInstall<AppServices>;
 // activation and its own menu handlers, found by menu item name (FileClose, FileSave,
 // EditCopy...). The application calls Event_Activate when the window becomes the active
 // subwindow; it sends a command first to the active window when it implements this
-// interface, then to its own handler; after its own menu enabling it lets the active
-// window enable its own items.
+// interface, and to its own handler only when the window did not handle it; after its own
+// menu enabling it lets the active window enable its own items.
 class DocumentWindow {
 public:
     virtual ~DocumentWindow() = default;
     virtual void Event_Activate() = 0;
-    // Runs the window's handler for the item when it has one. Returns true when the command
-    // is handled (the application then does nothing more), false when it is not handled or
-    // the window has no handler for the item.
+    // Runs the window's handler for the item when it has one. Returns true exactly when the
+    // window handled the item (the application then does nothing more).
     virtual bool MenuAction(const QString& item) = 0;
     class Enabler {
     public:

@@ -1,10 +1,9 @@
 #include "data/CutWindow.h"
 
-#include "data/AppServices.h"
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
 #include "data/LabelWindow.h"
-#include "platform/Platform.h"
+#include "data/PopupPosition.h"
+#include "data/SheetModel.h"
 
 #include "numerics/Arrays.h"
 
@@ -16,12 +15,22 @@
 #include <QPushButton>
 #include <QScreen>
 
-CutWindow::CutWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
+using Arrays::At;
+
+namespace {
+
+// The sheet column (from 0) of categorical variable k; -1 when it has none.
+int ColumnOfCategorical(const DataWindow& data, int k)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Slice"));
-    resize(200, 143);
-    setMinimumSize(64, 64);
+    for (int c = 1; c <= UBound(data.Variable); ++c)
+        if (data.CategoricalOfColumn(c) == k) return c - 1;
+    return -1;
+}
+
+} // namespace
+
+CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"), QSize(200, 143)), DataSet(&data)
+{
     auto* groupLabel = new QLabel(QStringLiteral("Group:"), this);
     groupLabel->setGeometry(0, 8, 54, 20);
     groupLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -37,41 +46,31 @@ CutWindow::CutWindow(QWidget* parent) : QWidget(parent, Qt::Tool)
     ValuesBox->setGeometry(66, 40, 108, 80);
     ValuesBox->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(PushButton1, &QPushButton::clicked, this, &CutWindow::PushButton1_Action);
-    Event_Open();
-}
 
-CutWindow::~CutWindow() = default;
-
-void CutWindow::Event_Open()
-{
-    DataWindow* data = AppServices::Current().FrontDataWindow();
-    if (!data) {
-        Platform::ShowMessage("Could not get front data window.");
-        close();
-        return;
-    }
-    DataSet = data;
     std::vector<QWidget*> avoid;
-    for (int i = 1; i <= UBound(data->Slices); ++i)
-        if (data->Slices[static_cast<std::size_t>(i)]) avoid.push_back(data->Slices[static_cast<std::size_t>(i)]);
-    if (data->ColourLabels) avoid.push_back(data->ColourLabels);
+    for (int i = 1; i <= UBound(data.Slices); ++i)
+        if (data.Slices[At(i)]) avoid.push_back(data.Slices[At(i)]);
+    if (data.ColourLabels) avoid.push_back(data.ColourLabels);
     FindSpotForMe(avoid);
-    data->Slices.push_back(this);
-    ChildID = UBound(data->Slices);
-    for (int i = 1; i <= UBound(data->CategoricalVariable); ++i)
-        if (i <= UBound(data->TreatAsCategorical) && data->TreatAsCategorical[static_cast<std::size_t>(i)])
-            GroupMenu->addItem(data->CategoricalVariable[static_cast<std::size_t>(i)]);
+    data.Slices.push_back(this);
+    ChildID = UBound(data.Slices);
+    for (int i = 1; i <= UBound(data.CategoricalVariable); ++i)
+        if (i <= UBound(data.TreatAsCategorical) && data.TreatAsCategorical[At(i)])
+            GroupMenu->addItem(data.CategoricalVariable[At(i)], i);
     if (GroupMenu->count() > 0) GroupMenu->setCurrentIndex(0);
     ShowValues();
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &CutWindow::GroupMenu_Change);
     connect(ValuesBox, &QListWidget::itemChanged, this, [this] {
         if (!filling_) ValuesBox_CellAction();
     });
-    data->UpdateSliced();
-    // With nothing ticked yet every observation is outside the slice: the window must be
-    // on screen for the user to tick a value or close it.
-    show();
+    // With nothing ticked yet every observation is outside the slice until the user ticks
+    // a value or closes the window.
+    data.UpdateSliced();
 }
+
+CutWindow::~CutWindow() = default;
+
+int CutWindow::Variable() const { return PopupPosition(GroupMenu); }
 
 bool CutWindow::IncludeCase(const QString& value) const
 {
@@ -86,15 +85,14 @@ void CutWindow::ShowValues()
     filling_ = true;
     ValuesBox->clear();
     listed_ = TextIndex();
-    if (DataSet && GroupMenu->currentIndex() >= 0) {
-        std::vector<QString> labels;
-        Numerics::GetGroups(*DataSet, GroupMenu->currentText(), labels);
-        for (int i = 1; i <= UBound(labels); ++i) {
-            auto* item = new QListWidgetItem(labels[static_cast<std::size_t>(i)], ValuesBox);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-            item->setCheckState(Qt::Unchecked);
-            listed_.Insert(labels[static_cast<std::size_t>(i)]);
-        }
+    // The values of the chosen variable's column in the order they first occur.
+    const int column = DataSet ? ColumnOfCategorical(*DataSet, Variable()) : -1;
+    for (int r = 0; column >= 0 && r < DataSet->Observations && r < DataSet->Sheet->RowCount(); ++r) {
+        const QString& value = DataSet->Sheet->Cell(r, column);
+        if (value.isEmpty() || !listed_.Insert(value).second) continue;
+        auto* item = new QListWidgetItem(value, ValuesBox);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
     }
     filling_ = false;
 }
@@ -145,8 +143,8 @@ void CutWindow::Unregister()
 {
     DataWindow* data = DataSet;
     if (!data || ChildID < 1 || ChildID > UBound(data->Slices)) return;
-    if (data->Slices[static_cast<std::size_t>(ChildID)] != this) return;
-    data->Slices[static_cast<std::size_t>(ChildID)] = nullptr;
+    if (data->Slices[At(ChildID)] != this) return;
+    data->Slices[At(ChildID)] = nullptr;
     ChildID = 0;
     data->UpdateSliced();
 }

@@ -2,23 +2,25 @@
 // A slice window: a small floating window bound to one data window that names one
 // categorical variable (GroupMenu) and ticks some of its values (ValuesBox). An observation
 // is inside its data window's slice when every open slice window accepts its value.
-#include <QPointer>
-#include <QWidget>
-
+#include "data/FloatingWindow.h"
 #include "data/TextIndex.h"
+
+#include <QPointer>
+
+#include <vector>
 
 class DataWindow;
 class QComboBox;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
-class CutWindow : public QWidget {
+class CutWindow final : public FloatingWindow {
     Q_OBJECT
 public:
-    // Opens on the front data window (Event_Open). Without one it shows "Could not get front
-    // data window." and closes; Opened() then answers false.
-    explicit CutWindow(QWidget* parent = nullptr);
+    // Binds the window to the data window: it enters itself in the data window's Slices,
+    // lists the categorical variables and places itself clear of the data window's other
+    // floating windows. The application shows it.
+    explicit CutWindow(DataWindow& data);
     ~CutWindow() override;
 
     QPointer<DataWindow> DataSet;
@@ -28,7 +30,8 @@ public:
     QListWidget* ValuesBox = nullptr;
     QPushButton* PushButton1 = nullptr;
 
-    bool Opened() const { return DataSet != nullptr; }
+    // The categorical variable chosen (its index in CategoricalVariable), 0 for none.
+    int Variable() const;
     // True when the value is listed and ticked.
     bool IncludeCase(const QString& value) const;
     void ShowValues();
@@ -43,7 +46,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Event_Open();
     // Clears this window's entry in its data window's Slices and recomputes the slice.
     void Unregister();
     bool filling_ = false;

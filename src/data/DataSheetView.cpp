@@ -4,6 +4,7 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QStyle>
 
 DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(parent), sheet_(sheet)
 {
@@ -15,6 +16,10 @@ DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(pa
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     horizontalHeader()->setSectionsClickable(true);
+    // A selected row leaves the headings as they are: highlighted headings turn bold and
+    // no longer fit their columns.
+    horizontalHeader()->setHighlightSections(false);
+    verticalHeader()->setHighlightSections(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     verticalHeader()->setDefaultSectionSize(verticalHeader()->minimumSectionSize() + 4);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &DataSheetView::HeadingClicked);
@@ -30,6 +35,12 @@ void DataSheetView::SetColumnWidths(const QString& widths)
         const int w = entries[c].trimmed().toInt(&ok);
         if (ok && w > 0) setColumnWidth(c, w);
     }
+}
+
+int DataSheetView::WidthBesideColumns() const
+{
+    return verticalHeader()->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) +
+           2 * frameWidth();
 }
 
 int DataSheetView::SortDirection(int column) const

@@ -17,6 +17,9 @@ public:
     // The column-widths setting: widths separated by commas, as last set.
     const QString& ColumnWidths() const { return widths_; }
     void SetColumnWidths(const QString& widths);
+    // The width beside the columns: the row-number column, the vertical scroll bar and the
+    // border, which a window wide enough to show every column whole must add.
+    int WidthBesideColumns() const;
     // -1 for descending, 1 for ascending.
     int SortDirection(int column) const;
 

@@ -4,14 +4,15 @@
 #include "data/DataWindow.h"
 
 #include "data/CellNumbers.h"
-#include "data/ChildWindow.h"
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
 #include "data/EditColourMenuItem.h"
 #include "data/LabelWindow.h"
 #include "data/SheetModel.h"
 
+#include "data/WindowTitle.h"
 #include "numerics/Arrays.h"
+#include "platform/Platform.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -21,9 +22,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace {
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-} // namespace
+using Arrays::At;
 
 DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
 {
@@ -41,7 +40,9 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
         return QColor(c.Red, c.Green, c.Blue);
     };
     connect(Sheet, &SheetModel::CellAction, this, &DataWindow::DataBox_CellAction);
-    connect(DataBox, &DataSheetView::SortColumn, this, &DataWindow::DataBox_SortColumn);
+    connect(DataBox, &DataSheetView::SortColumn, this, [this](int column) {
+        if (DataBox_SortColumn(column)) MarkEdited();
+    });
     connect(DataBox, &DataSheetView::ContextClick, this, [](const QPoint& at) {
         if (QMenu* menu = AppServices::Current().EditColour()) menu->popup(at);
     });
@@ -59,7 +60,7 @@ DataWindow::~DataWindow()
     if (AppServices::Current().FrontDataWindow() == this) AppServices::Current().SetFrontDataWindow(nullptr);
     // Children that are Qt children of this window are deleted after this body has run;
     // they must not reach back into the half-destroyed window.
-    for (const QPointer<ChildWindow>& child : Children)
+    for (const QPointer<DataChild>& child : Children)
         if (child) child->DataSet = nullptr;
 }
 
@@ -74,6 +75,53 @@ void DataWindow::DataBox_CellAction(int row, int column)
     UpdateModelCell(row + 1, column + 1);
     if (ColourVariable == column + 1) ColourObservations();
     RaiseUpdateFlags();
+    MarkEdited();
+}
+
+void DataWindow::MarkEdited()
+{
+    DataHasChanged = true;
+    setWindowModified(true);
+    AppServices::Current().RefreshMenus();
+}
+
+void DataWindow::Save(bool saveAs)
+{
+    SaveFile(windowTitle(), saveAs);
+    // Only a save that wrote the file lowers the flag; the edits are then on disk.
+    if (!DataHasChanged) setWindowModified(false);
+}
+
+bool DataWindow::MayClose()
+{
+    if (!HasUnsavedEdits()) return true;
+    const std::string question = "Save changes to " + TitleName(windowTitle()).toStdString() + "?";
+    switch (Platform::AskToSave(question)) {
+    case Platform::SaveAnswer::Save:
+        Save(false);
+        return !HasUnsavedEdits();
+    case Platform::SaveAnswer::DontSave:
+        return true;
+    case Platform::SaveAnswer::Cancel:
+        return false;
+    }
+    return false;
+}
+
+bool DataWindow::CloseWindow() { return CloseWithFrame(*this); }
+
+void DataWindow::UpdateFrameTitle()
+{
+    // The frame shows the window's title; the modified mark's place is added there only,
+    // so that the window's own title stays the name that saving and derived windows read.
+    QWidget* frame = Frame();
+    if (frame != this) frame->setWindowTitle(windowTitle() + QStringLiteral("[*]"));
+}
+
+void DataWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange) UpdateFrameTitle();
 }
 
 void DataWindow::UpdateModelCell(int j, int column)
@@ -95,7 +143,10 @@ void DataWindow::UpdateModelCell(int j, int column)
 
 void DataWindow::UpdateWidth()
 {
-    int w = 15;
+    // The columns, the row-number column, the vertical scroll bar and the sheet's border,
+    // and around them the frame's own border, so that the last column shows whole.
+    QWidget* frame = Frame();
+    int w = DataBox->WidthBesideColumns() + (frame->width() - width());
     for (const QString& entry : DataBox->ColumnWidths().split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
         const int value = entry.trimmed().toInt(&ok);
@@ -104,7 +155,6 @@ void DataWindow::UpdateWidth()
     const QList<QScreen*> screens = QGuiApplication::screens();
     const int s = screens.isEmpty() ? 1024 : screens.first()->geometry().width();
     const int width = w > s - 50 ? s - 50 : (w < 100 ? 100 : w);
-    QWidget* frame = Frame();
     programResize_ = true;
     frame->setMinimumWidth(100);
     setMinimumWidth(100);
@@ -116,7 +166,8 @@ void DataWindow::UpdateColumnWidths()
 {
     const int columns = Sheet->ColumnCount();
     if (columns < 1) return;
-    const int share = (DataBox->width() - 15) / columns;
+    // The room the columns have beside the row numbers, the scroll bar and the border.
+    const int share = (DataBox->width() - DataBox->WidthBesideColumns()) / columns;
     QStringList widths;
     for (int c = 0; c < columns; ++c) widths << QString::number(share > 60 ? share : 60);
     DataBox->SetColumnWidths(widths.join(u','));
@@ -167,14 +218,15 @@ void DataWindow::Event_Activate()
 
 bool DataWindow::MenuAction(const QString& item)
 {
-    if (item == u"FileClose") close();
-    else if (item == u"FileSave") SaveFile(windowTitle(), false);
-    else if (item == u"FileSaveAs") SaveFile(windowTitle(), true);
+    if (item == u"FileClose") CloseWindow();
+    else if (item == u"FileSave") Save(false);
+    else if (item == u"FileSaveAs") Save(true);
     else if (item == u"EditCopy") _EditCopy_Action();
     else if (item == u"EditDifferences") _EditDifferences_Action();
     else if (item == u"EditObservation") _EditObservation_Action();
     else if (item == u"EditName") _EditName_Action();
-    return false;
+    else return false;
+    return true;
 }
 
 void DataWindow::EnableMenuItems(Enabler& enable)
@@ -187,9 +239,13 @@ void DataWindow::EnableMenuItems(Enabler& enable)
 
 void DataWindow::closeEvent(QCloseEvent* event)
 {
+    if (!MayClose()) {
+        event->ignore();
+        return;
+    }
     Closing = true;
     for (int i = 1; i <= UBound(Children); ++i)
-        if (ChildWindow* child = Children[At(i)]) child->close();
+        if (DataChild* child = Children[At(i)]) child->CloseWindow();
     if (ColourLabels) ColourLabels->close();
     EmptyColourMenu();
     for (int i = 1; i <= UBound(Slices); ++i)
@@ -212,6 +268,7 @@ void DataWindow::showEvent(QShowEvent* event)
     CurrentLeft = frame->x();
     CurrentTop = frame->y();
     CurrentWidth = frame->width();
+    UpdateFrameTitle();
     QWidget::showEvent(event);
 }
 

@@ -6,8 +6,8 @@
 // (element 0 exists and is ignored); 2-D arrays are indexed (variable, observation).
 // Observation j is sheet row j - 1; column index c is sheet column c - 1.
 #include "data/AppServices.h"
-#include "data/ChildWindow.h"
 #include "data/CutWindow.h"
+#include "data/DataChild.h"
 #include "data/LabelWindow.h"
 #include "data/ObservationClass.h"
 #include "data/QtText.h"
@@ -34,7 +34,7 @@ public:
     // ---- The model (fields in the order other windows know them) ----
     QString Document;                 // the file read from or last saved to; empty when none
     bool DataHasChanged = false;      // Save is enabled while true
-    std::vector<QPointer<ChildWindow>> Children{nullptr};  // closed children read as null
+    std::vector<QPointer<DataChild>> Children{nullptr};  // closed children read as null
     std::vector<QString> ContinuousVariable{QString()};
     std::vector<QString> CategoricalVariable{QString()};
     std::vector<QString> Variable{QString()};
@@ -87,6 +87,9 @@ public:
     int NumericOfColumn(int c) const;
     bool IsCategorical(const QString& name) const;
     bool IsContinuous(const QString& name) const;
+    // The same by column index c (from 1), as a popup item keeps it.
+    bool IsCategoricalColumn(int c) const;
+    bool IsContinuousColumn(int c) const;
     void GetGroups();
     void GetGroup(int k);
     int GroupID(int k, const QString& label) const;
@@ -123,6 +126,8 @@ public:
     void ColoursOff();
 
     // ---- Window ----
+    // The designed size, at which the frame opens.
+    QSize sizeHint() const override { return {385, 385}; }
     void UpdateWidth();
     void UpdateColumnWidths();
     void HideMe();
@@ -148,12 +153,19 @@ public:
 
     // True from the start of the close event: the window no longer takes the front role.
     bool Closing = false;
+    // True while the sheet holds edits (cell edits, sorts) made since it was last saved:
+    // the title carries the modified mark and closing asks whether to save them.
+    bool HasUnsavedEdits() const { return isWindowModified(); }
+    // Closes the window together with the frame that holds it, when it has one. Returns
+    // false when the window stays open (the user kept it to save its edits).
+    bool CloseWindow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -167,4 +179,12 @@ private:
     bool programResize_ = false;
     // Brings the numeric or categorical model entries of one edited cell up to date.
     void UpdateModelCell(int j, int column);
+    // An edit of the sheet since the last save: Save is enabled and the title marked.
+    void MarkEdited();
+    // Saves as File > Save does; the modified mark follows the outcome.
+    void Save(bool saveAs);
+    // Asks whether to save unsaved edits before closing; false when the window must stay.
+    bool MayClose();
+    // The frame's title: the window's own with the modified mark's place.
+    void UpdateFrameTitle();
 };

@@ -1,17 +1,19 @@
 // The data window's side of the child-window contract: the immediate and the deferred
 // update paths, and the confidence level.
-#include "data/ChildWindow.h"
+#include "data/DataChild.h"
 #include "data/DataWindow.h"
 
 #include "numerics/Arrays.h"
 
 #include <QStringView>
 
+using Arrays::At;
+
 void DataWindow::UpdateChildren()
 {
     // The bound is read again before every pass: a child's update may register another.
     for (int i = 1; i <= UBound(Children); ++i) {
-        ChildWindow* child = Children[static_cast<std::size_t>(i)];
+        DataChild* child = Children[At(i)];
         if (child) child->UpdateWindow();
     }
 }

@@ -8,9 +8,7 @@
 #include "numerics/Arrays.h"
 #include "plot/Colours.h"
 
-namespace {
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-} // namespace
+using Arrays::At;
 
 void DataWindow::ColourObservations()
 {

@@ -1,13 +1,15 @@
-// Variables by name, and the popup menus that offer them.
+// Variables by name, and the popup menus that offer them. Each popup item keeps the
+// position of its variable as its item data (data/PopupPosition.h).
 #include "data/DataWindow.h"
+#include "data/PopupPosition.h"
 
 #include "numerics/Arrays.h"
 
 #include <QComboBox>
 
-namespace {
+using Arrays::At;
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+namespace {
 
 int Position(const std::vector<QString>& list, const QString& name)
 {
@@ -25,26 +27,33 @@ bool Flag(const std::vector<bool>& flags, int i)
 void SelectDefault(QComboBox* popup, int variables)
 {
     if (popup->count() == 0) return;
-    if (popup->itemText(0) == QStringLiteral("Observation") && variables > 1 && popup->count() > 1)
+    if (Text::Equals(popup->itemText(0), QStringLiteral("Observation")) && variables > 1 && popup->count() > 1)
         popup->setCurrentIndex(1);
     else
         popup->setCurrentIndex(0);
 }
 
-// Empties the popup, keeping a leading "None"; returns the text that was selected.
-QString ClearKeepingNone(QComboBox* popup)
+// A leading "None" item: the first item, holding no variable.
+bool LeadingNone(const QComboBox* popup)
 {
-    const QString selected = popup->currentText();
-    const bool none = popup->count() > 0 && popup->itemText(0) == QStringLiteral("None");
+    return popup->count() > 0 && PopupPosition(popup, 0) == 0 && Text::Equals(popup->itemText(0), QStringLiteral("None"));
+}
+
+// Empties the popup, keeping a leading "None"; returns the position that was selected.
+int ClearKeepingNone(QComboBox* popup)
+{
+    const int selected = PopupPosition(popup);
+    const bool none = LeadingNone(popup);
     popup->clear();
-    if (none) popup->addItem(QStringLiteral("None"));
+    if (none) popup->addItem(QStringLiteral("None"), 0);
     return selected;
 }
 
-void Reselect(QComboBox* popup, const QString& text)
+void Reselect(QComboBox* popup, int position)
 {
+    if (position < 1) return;
     for (int k = 0; k < popup->count(); ++k)
-        if (Text::Equals(popup->itemText(k), text)) popup->setCurrentIndex(k);
+        if (PopupPosition(popup, k) == position) popup->setCurrentIndex(k);
 }
 
 } // namespace
@@ -53,23 +62,26 @@ int DataWindow::CategoricalID(const QString& name) const { return Position(Categ
 int DataWindow::ContinuousID(const QString& name) const { return Position(ContinuousVariable, name); }
 int DataWindow::VariableID(const QString& name) const { return Position(Variable, name); }
 
+bool DataWindow::IsCategoricalColumn(int c) const { return Flag(TreatAsCategorical, CategoricalOfColumn(c)); }
+bool DataWindow::IsContinuousColumn(int c) const { return Flag(TreatAsContinuous, NumericOfColumn(c)); }
+
 void DataWindow::AddContinuousMenu(QComboBox* popup) const
 {
     for (int i = 1; i <= UBound(ContinuousVariable); ++i)
-        if (Flag(TreatAsContinuous, i)) popup->addItem(ContinuousVariable[At(i)]);
+        if (Flag(TreatAsContinuous, i)) popup->addItem(ContinuousVariable[At(i)], i);
     SelectDefault(popup, UBound(Variable));
 }
 
 void DataWindow::AddNonIndexMenu(QComboBox* popup) const
 {
     for (int i = 1; i <= UBound(CategoricalVariable); ++i)
-        if (Flag(TreatAsCategorical, i) && !IndexVariable(i)) popup->addItem(CategoricalVariable[At(i)]);
+        if (Flag(TreatAsCategorical, i) && !IndexVariable(i)) popup->addItem(CategoricalVariable[At(i)], i);
     if (popup->count() > 0) popup->setCurrentIndex(0);
 }
 
 void DataWindow::AddVariableMenu(QComboBox* popup) const
 {
-    for (int i = 1; i <= UBound(Variable); ++i) popup->addItem(Variable[At(i)]);
+    for (int i = 1; i <= UBound(Variable); ++i) popup->addItem(Variable[At(i)], i);
     SelectDefault(popup, UBound(Variable));
 }
 
@@ -77,20 +89,20 @@ void DataWindow::AddBinaryMenu(QComboBox* popup) const
 {
     for (int i = 1; i <= UBound(CategoricalVariable); ++i)
         if (Flag(TreatAsCategorical, i) && i <= UBound(Groups) && Groups[At(i)] == 2)
-            popup->addItem(CategoricalVariable[At(i)]);
+            popup->addItem(CategoricalVariable[At(i)], i);
     if (popup->count() > 0) popup->setCurrentIndex(0);
 }
 
 void DataWindow::UpdateContinuousMenu(QComboBox* popup) const
 {
-    const QString selected = ClearKeepingNone(popup);
+    const int selected = ClearKeepingNone(popup);
     AddContinuousMenu(popup);
     Reselect(popup, selected);
 }
 
 void DataWindow::UpdateNonIndexMenu(QComboBox* popup) const
 {
-    const QString selected = ClearKeepingNone(popup);
+    const int selected = ClearKeepingNone(popup);
     AddNonIndexMenu(popup);
     Reselect(popup, selected);
 }
@@ -100,6 +112,6 @@ void DataWindow::UpdateVariableMenu(QComboBox* popup) const
     // Appends the variables beyond those already listed (a leading "None" not counted),
     // each under its own heading.
     int listed = popup->count();
-    if (listed > 0 && popup->itemText(0) == QStringLiteral("None")) --listed;
-    for (int p = listed + 1; p <= UBound(Variable); ++p) popup->addItem(Variable[At(p)]);
+    if (LeadingNone(popup)) --listed;
+    for (int p = listed + 1; p <= UBound(Variable); ++p) popup->addItem(Variable[At(p)], p);
 }

@@ -8,6 +8,7 @@
 #include "platform/qt/FileDialogs.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -16,7 +17,9 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
 {
     QString target = Document;
     if (Document.isEmpty() || saveAs) {
-        target = Platform::SaveFileDialog(this, TitleName(windowTitle()) + QStringLiteral(".txt"),
+        // The dialog starts in the folder of the window's file, when it has one.
+        const QString name = TitleName(windowTitle()) + QStringLiteral(".txt");
+        target = Platform::SaveFileDialog(this, Document.isEmpty() ? name : QFileInfo(Document).dir().filePath(name),
                                           AppServices::Current().TextFileFilter());
         // A cancelled Save As writes nothing, whether or not the window has a file.
         if (target.isEmpty()) return;

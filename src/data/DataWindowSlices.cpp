@@ -6,11 +6,8 @@
 
 #include "numerics/Arrays.h"
 
-#include <QComboBox>
 
-namespace {
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
-} // namespace
+using Arrays::At;
 
 void DataWindow::UpdateSliced()
 {
@@ -19,7 +16,7 @@ void DataWindow::UpdateSliced()
     for (int i = 1; i <= UBound(Slices); ++i) {
         CutWindow* slice = Slices[At(i)];
         if (!slice) continue;
-        const int v = slice->GroupMenu->currentIndex() >= 0 ? CategoricalID(slice->GroupMenu->currentText()) : 0;
+        const int v = slice->Variable();
         for (int j = 1; j <= Observations; ++j) {
             if (!Sliced[At(j)]) continue;
             if (v == 0 || !slice->IncludeCase(Categorical[At(v)][At(j)])) Sliced[At(j)] = false;

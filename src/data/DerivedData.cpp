@@ -53,8 +53,7 @@ bool DataWindow::_EditObservation_Action()
 
 bool DataWindow::_EditName_Action()
 {
-    auto* naming = new NamingWindow();
-    if (naming->DataSet) AppServices::Current().ShowDocumentWindow(naming);
+    AppServices::Current().ShowDocumentWindow(new NamingWindow(*this));
     return false;
 }
 

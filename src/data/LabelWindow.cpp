@@ -8,6 +8,7 @@
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
+#include "numerics/Arrays.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -15,13 +16,10 @@
 #include <algorithm>
 #include <cmath>
 
-LabelWindow::LabelWindow() : QWidget(AppServices::Current().FloatingParent(), Qt::Tool)
+using Arrays::At;
+
+LabelWindow::LabelWindow() : FloatingWindow(QStringLiteral("Untitled"), QSize(300, 300))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Untitled"));
-    setMinimumSize(64, 64);
-    setMaximumSize(32000, 32000);
-    resize(300, 300);
     LabelCanvas = new Canvas(this);
     LabelCanvas->setGeometry(0, 0, 300, 300);
     LabelCanvas->setFocusPolicy(Qt::NoFocus);
@@ -60,8 +58,8 @@ void LabelWindow::DrawScale(int h)
     Plot->Clear();
     for (int i = 0; i <= n; ++i) {
         const double y = RowCentre(i + 1, h);
-        const double fraction = range ? (ticks[static_cast<std::size_t>(i)] - YMin) / (YMax - YMin) : 0.5;
-        const QString text = range ? QString::fromStdString(texts[static_cast<std::size_t>(i)]) : QString::number(YMin, 'g', 15);
+        const double fraction = range ? (ticks[At(i)] - YMin) / (YMax - YMin) : 0.5;
+        const QString text = range ? QString::fromStdString(texts[At(i)]) : QString::number(YMin, 'g', 15);
         Plot->SetColour(Graphs::ShadeColour(fraction));
         Plot->FillCircle(6, y, 3);
         Plot->SetColour(Colours::Black);
@@ -74,19 +72,19 @@ void LabelWindow::DrawLevels(int h)
 {
     int m = 0;
     for (int k = 1; k <= UBound(Labels); ++k)
-        if (!Labels[static_cast<std::size_t>(k)].isEmpty()) ++m;
+        if (!Labels[At(k)].isEmpty()) ++m;
     setFixedHeight(m * (h + 2) + 4);
     LabelCanvas->resize(LabelCanvas->width(), height());
     Plot = std::make_unique<PlotClass>(LabelCanvas);
     Plot->Clear();
     int r = 1;
     for (int k = 1; k <= UBound(Labels); ++k) {
-        const QString& label = Labels[static_cast<std::size_t>(k)];
+        const QString& label = Labels[At(k)];
         if (label.isEmpty()) continue;
         const double y = RowCentre(r, h);
         Plot->Point(6, y, k, -1, 1);
         Plot->SetColour(Colours::Black);
-        const int count = k <= UBound(Counts) ? Counts[static_cast<std::size_t>(k)] : 0;
+        const int count = k <= UBound(Counts) ? Counts[At(k)] : 0;
         const QString text = label + QStringLiteral(" (") + QString::number(count) + u')';
         Plot->DrawStringLeft(text, 16, y);
         rowTexts_.push_back(text);
@@ -106,5 +104,5 @@ void LabelWindow::closeEvent(QCloseEvent* event)
         data->ColourObservations();
         data->ColourLabels = nullptr;
     }
-    QWidget::closeEvent(event);
+    FloatingWindow::closeEvent(event);
 }

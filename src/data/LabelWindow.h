@@ -4,10 +4,10 @@
 // variable colours by level. It sizes itself to its contents at every drawing; closing it
 // switches its data window's colouring off. Graphs::CreateColourLabels and
 // CreateShadeLabels (plot/Legends.h) fill it.
+#include "data/FloatingWindow.h"
 #include "plot/Legends.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <memory>
 #include <vector>
@@ -16,7 +16,7 @@ class Canvas;
 class DataWindow;
 class PlotClass;
 
-class LabelWindow : public QWidget {
+class LabelWindow final : public FloatingWindow {
     Q_OBJECT
 public:
     LabelWindow();

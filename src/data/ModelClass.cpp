@@ -83,8 +83,9 @@ void ModelClass::AddSquare(const QString& name, bool categorical)
 
 namespace ModelTerms {
 
+using Arrays::At;
+
 namespace {
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // A factor's value for observation j; nullopt when the observation has no value for it.
 std::optional<double> FactorValue(const DataWindow& data, int id, bool categorical, int code, int j)

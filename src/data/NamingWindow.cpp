@@ -1,10 +1,8 @@
 #include "data/NamingWindow.h"
 
-#include "data/AppServices.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "data/SheetModel.h"
-#include "platform/Platform.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +17,7 @@ QString Name(const QString& prefix, int i, int n)
 }
 } // namespace DerivedData
 
-NamingWindow::NamingWindow(QWidget* parent) : QWidget(parent)
+NamingWindow::NamingWindow(DataWindow& data) : DataSet(&data)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Naming"));
@@ -33,11 +31,6 @@ NamingWindow::NamingWindow(QWidget* parent) : QWidget(parent)
     CreateButton = new QPushButton(QStringLiteral("Create"), this);
     CreateButton->setGeometry(116, 60, 69, 20);
     connect(CreateButton, &QPushButton::clicked, this, &NamingWindow::CreateButton_Action);
-    DataSet = AppServices::Current().FrontDataWindow();
-    if (!DataSet) {
-        Platform::ShowMessage("Could not get front data window.");
-        close();
-    }
 }
 
 void NamingWindow::CreateButton_Action()

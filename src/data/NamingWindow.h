@@ -11,8 +11,8 @@ class QPushButton;
 class NamingWindow : public QWidget {
     Q_OBJECT
 public:
-    // Without a front data window it shows "Could not get front data window." and closes.
-    explicit NamingWindow(QWidget* parent = nullptr);
+    // A naming window over the data window (the one whose Edit > Name command opened it).
+    explicit NamingWindow(DataWindow& data);
 
     QPointer<DataWindow> DataSet;
     int ChildID = 0;

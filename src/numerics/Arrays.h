@@ -24,3 +24,14 @@ inline void Append(std::vector<T>& v, const T& value)
     if (v.empty()) v.emplace_back();
     v.push_back(value);
 }
+
+namespace Arrays {
+
+// Item i of an array (i >= 0) as the vector's own index. Files take it with
+// `using Arrays::At;` rather than writing their own.
+inline std::size_t At(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+} // namespace Arrays

@@ -11,6 +11,11 @@ namespace {
 class StderrMessageBox final : public MessageBox {
 public:
     void Show(const std::string& sentence) override { std::cerr << sentence << '\n'; }
+    SaveAnswer AskToSave(const std::string& question) override
+    {
+        std::cerr << question << '\n';
+        return SaveAnswer::Cancel;
+    }
 };
 
 class SilentBeeper final : public Beeper {
@@ -63,6 +68,7 @@ RandomSource& RandomSource::Default() { static MersenneRandom s; return s; }
 Browser& Browser::Default() { static NoBrowser s; return s; }
 
 void ShowMessage(const std::string& sentence) { Seam<MessageBox>::Current().Show(sentence); }
+SaveAnswer AskToSave(const std::string& question) { return Seam<MessageBox>::Current().AskToSave(question); }
 void Beep() { Seam<Beeper>::Current().Beep(); }
 ModifierKeys Modifiers() { return Seam<Keyboard>::Current().Modifiers(); }
 double Microseconds() { return Seam<Clock>::Current().Microseconds(); }

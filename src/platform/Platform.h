@@ -8,12 +8,18 @@
 
 namespace Platform {
 
-// A modal message box showing one fixed sentence.
+// The answers to the question whether to save changes before they would be lost.
+enum class SaveAnswer { Save, DontSave, Cancel };
+
+// A modal message box showing one fixed sentence, or asking whether to save changes.
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
     virtual void Show(const std::string& sentence) = 0;
-    static MessageBox& Default(); // writes the sentence to standard error
+    // The question (such as "Save changes to data.txt?") with the buttons Save, Don't Save
+    // and Cancel.
+    virtual SaveAnswer AskToSave(const std::string& question) = 0;
+    static MessageBox& Default(); // writes to standard error; answers Cancel, losing nothing
 };
 
 // The system alert sound.
@@ -74,6 +80,7 @@ public:
 
 // Convenience calls through the current seams.
 void ShowMessage(const std::string& sentence);
+SaveAnswer AskToSave(const std::string& question);
 void Beep();
 ModifierKeys Modifiers();
 double Microseconds();

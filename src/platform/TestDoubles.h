@@ -13,7 +13,15 @@ class RecordingMessageBox final : public MessageBox {
 public:
     RecordingMessageBox() : install_(this) {}
     void Show(const std::string& sentence) override { Sentences.push_back(sentence); }
+    SaveAnswer AskToSave(const std::string& question) override
+    {
+        Questions.push_back(question);
+        return Answer;
+    }
     std::vector<std::string> Sentences;
+    std::vector<std::string> Questions;
+    // The answer to every question whether to save.
+    SaveAnswer Answer = SaveAnswer::DontSave;
 
 private:
     ScopedInstall<MessageBox> install_;

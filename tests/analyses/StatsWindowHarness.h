@@ -1,13 +1,13 @@
 #pragma once
-// A statistics window opened on a data window, as Summarize > Statistics opens it, with
-// the means to choose popup items and read the list box back.
-#include "analyses/ReportBox.h"
+// A statistics window opened on a data window as the program opens it: the data window is
+// shown in the frame and made the front one, and Summarize > Statistics is dispatched
+// through the application. With the means to choose popup items and read the list box.
 #include "analyses/StatsWindow.h"
-#include "data/AppServices.h"
-#include "platform/TestDoubles.h"
+#include "windowkit/ReportBox.h"
 
 #include "DataFixtures.h"
 #include "QtPrinting.h"
+#include "app/AppHarness.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -20,7 +20,7 @@
 
 namespace AnalysesTest {
 
-class StatsWindowTest : public ::testing::Test {
+class StatsWindowTest : public AppHarness {
 protected:
     void TearDown() override
     {
@@ -28,13 +28,13 @@ protected:
         data.reset();
     }
 
-    // Makes the data window the front one and opens a statistics window on it.
+    // Shows the data window in the frame as the front one and opens a statistics window on
+    // it through Summarize > Statistics.
     void Open(std::unique_ptr<DataWindow> window)
     {
-        data = std::move(window);
-        AppServices::Current().SetFrontDataWindow(data.get());
-        stats = std::make_unique<StatsWindow>();
-        AppServices::Current().CreateWindow(stats.get());
+        data = ShowData(std::move(window));
+        stats = OpenThrough<StatsWindow>("SummariseStatistics");
+        ASSERT_NE(stats.get(), nullptr);
     }
     void OpenText(const QString& text) { Open(DataFromText(text)); }
 
@@ -82,9 +82,8 @@ protected:
         return labels;
     }
 
-    Platform::RecordingMessageBox messages;
-    std::unique_ptr<DataWindow> data;
-    std::unique_ptr<StatsWindow> stats;
+    WindowHandle<DataWindow> data;
+    WindowHandle<StatsWindow> stats;
 };
 
 } // namespace AnalysesTest

@@ -1,4 +1,5 @@
 // The statistics window's popups, display rules, refreshes, menus and copying.
+#include "app/WindowCommands.h"
 #include "data/CutWindow.h"
 
 #include "StatsWindowHarness.h"
@@ -6,6 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QListWidget>
+
+#include <algorithm>
+#include <string_view>
 
 using AnalysesTest::StatsWindowTest;
 
@@ -232,8 +236,8 @@ TEST_F(StatsWindowTest, ActivationRecomputesAndAfterAnEditRefreshesThePopups)
 TEST_F(StatsWindowTest, ClosingEmptiesItsEntryOnly)
 {
     OpenText(kPeople);
-    auto second = std::make_unique<StatsWindow>();
-    AppServices::Current().CreateWindow(second.get());
+    WindowHandle<StatsWindow> second;
+    second = OpenThrough<StatsWindow>("SummariseStatistics");
     const int first = stats->ChildID;
     ASSERT_EQ(second->ChildID, first + 1);
     EXPECT_TRUE(stats->MenuAction(QStringLiteral("FileClose")));
@@ -242,13 +246,19 @@ TEST_F(StatsWindowTest, ClosingEmptiesItsEntryOnly)
     second.reset();
 }
 
-TEST_F(StatsWindowTest, WithoutAFrontDataWindowItSaysSoAndCloses)
+TEST_F(StatsWindowTest, WithoutAFrontDataWindowItSaysSoAndBuildsNothing)
 {
-    AppServices::Current().SetFrontDataWindow(nullptr);
-    StatsWindow window;
+    // The command's own path, which the menu enabling keeps out of reach without data.
+    ASSERT_EQ(Front(), nullptr);
+    const auto& commands = WindowCommands::Children();
+    const auto command = std::find_if(commands.begin(), commands.end(), [](const auto& c) {
+        return std::string_view(c.Item) == "SummariseStatistics";
+    });
+    ASSERT_NE(command, commands.end());
+    EXPECT_EQ(app.OpenChildWindow(command->Create), nullptr);
     EXPECT_EQ(messages.Sentences, (std::vector<std::string>{"Could not get front data window."}));
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.VariableMenu->count(), 0);
+    EXPECT_EQ(Documents(), 0);
+    for (QWidget* widget : QApplication::allWidgets()) EXPECT_EQ(qobject_cast<StatsWindow*>(widget), nullptr);
 }
 
 TEST_F(StatsWindowTest, CopyGivesTabTextAndWithShiftLatexRows)
@@ -281,7 +291,7 @@ TEST_F(StatsWindowTest, EnablesCloseAndCopy)
 TEST_F(StatsWindowTest, ObservationsOutsideTheSliceCountNowhere)
 {
     OpenText(kPeople);
-    auto slice = std::make_unique<CutWindow>();
+    auto slice = std::make_unique<CutWindow>(*data);
     ASSERT_EQ(slice->GroupMenu->currentText(), "Sex");
     // Ticking F keeps the women alone; the window hears of it at once.
     slice->ValuesBox->findItems(QStringLiteral("F"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
@@ -293,4 +303,39 @@ TEST_F(StatsWindowTest, ObservationsOutsideTheSliceCountNowhere)
     Choose(stats->GroupMenu, "Height");
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|Qtr2|Qtr3|Qtr4", "F|1|1|1"}));
     slice.reset();
+}
+
+// A popup item keeps its column: headings that differ only in letter case are different
+// variables, whichever the system's text equality takes as equal.
+TEST_F(StatsWindowTest, HeadingsDifferingOnlyInCaseKeepTheirOwnColumns)
+{
+    OpenText(QStringLiteral("a\tA\tg\tG\n1\t10\tx\tp\n2\t20\tx\tq\n3\t60\ty\tq\n"));
+    Choose(stats->VariableMenu, "A");
+    EXPECT_EQ(Cell(2, 0), "Mean");
+    EXPECT_EQ(Cell(2, 1), "30.0");
+    Choose(stats->VariableMenu, "a");
+    EXPECT_EQ(Cell(2, 1), "2.00");
+    Choose(stats->GroupMenu, "A");
+    EXPECT_FALSE(stats->MethodMenu->isHidden());
+    stats->MethodMenu->setCurrentIndex(0);
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|3", "s|25.00"}));
+    // The categorical pair: G's levels, not g's.
+    Choose(stats->VariableMenu, "g");
+    Choose(stats->GroupMenu, "G");
+    EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"q", "p"}));
+    Choose(stats->GroupMenu, "g");
+    EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"x", "y"}));
+}
+
+// "Observation" and "None" are recognised by the system's text equality.
+TEST_F(StatsWindowTest, ObservationAndNoneInAnyLetterCase)
+{
+    OpenText(QStringLiteral("OBSERVATION\tX\n1\t5\n2\t7\n"));
+    EXPECT_EQ(stats->VariableMenu->currentText(), "X");
+    stats.reset();
+    // A By popup refilled after new columns keeps its leading "None" once.
+    OpenText(QStringLiteral("X\tY\n1\t5\n2\t7\n"));
+    stats->GroupMenu->setItemText(0, QStringLiteral("NONE"));
+    data->UpdateVariableMenu(stats->GroupMenu);
+    EXPECT_EQ(Items(stats->GroupMenu), (std::vector<std::string>{"NONE", "X", "Y"}));
 }

@@ -90,13 +90,7 @@ TEST_F(DataIn, AnUnreadableFileShowsAMessageAndMakesNoWindow)
 
 TEST_F(DataIn, ATitleFromANameShowsItsBracketsLiterally)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("scores[*].txt"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("x\n1\n2\n");
-    file.close();
-    app.ImportFromFolderItem(path);
+    OpenFile(QStringLiteral("scores[*].txt"), "x\n1\n2\n");
     ASSERT_NE(Front(), nullptr);
     EXPECT_EQ(Front()->windowTitle(), LiteralTitle(QStringLiteral("scores[*].txt")));
 

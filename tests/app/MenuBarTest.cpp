@@ -1,5 +1,9 @@
 #include "AppHarness.h"
 
+#include "app/MenuEnabling.h"
+#include "app/MenuLayout.h"
+#include "app/WindowCommands.h"
+
 #include <QMenu>
 #include <QSet>
 
@@ -121,4 +125,42 @@ TEST_F(MenuBar, RefreshesWhenAMenuOpensAndWhenTheClipboardChanges)
     Item("EditPaste").setEnabled(false);
     emit frame.Bar()->Submenu("UntitledMenu13")->aboutToShow();
     EXPECT_TRUE(Item("EditPaste").isEnabled());
+}
+
+// The menu layout, the enabling rules and the command tables name the same items: a name
+// in a rule or a table that the bar lacks would never be reached, and a command item of
+// the bar that nothing serves would stay disabled for ever.
+TEST_F(MenuBar, LayoutEnablingAndCommandTablesNameTheSameItems)
+{
+    QSet<QString> layout;
+    QSet<QString> commands;
+    for (const MenuLayout::Entry& entry : MenuLayout::Entries()) {
+        layout << QString::fromLatin1(entry.name);
+        if (entry.kind == MenuLayout::Kind::Item || entry.kind == MenuLayout::Kind::Choice)
+            commands << QString::fromLatin1(entry.name);
+    }
+    auto known = [&layout](const std::string& name) { return layout.contains(QString::fromStdString(name)); };
+
+    for (const bool withData : {false, true}) {
+        std::optional<MenuEnabling::FrontCounts> front;
+        if (withData) front = MenuEnabling::FrontCounts{};
+        for (const MenuEnabling::ItemState& state : MenuEnabling::Rules(front, true))
+            EXPECT_TRUE(known(state.Name)) << state.Name;
+    }
+    QSet<QString> served;
+    for (const auto& command : WindowCommands::Children()) served << QString::fromLatin1(command.Item);
+    for (const auto& command : WindowCommands::Independent()) served << QString::fromLatin1(command.Item);
+    for (const auto& command : WindowCommands::Sheets()) served << QString::fromLatin1(command.Window.Item);
+    for (const MenuLayout::ConfidenceItem& item : MenuLayout::ConfidenceItems()) {
+        served << QString::fromLatin1(item.name);
+        EXPECT_EQ(Item(item.name).text(), QString::fromLatin1(item.level));
+    }
+    for (const QString& name : served) EXPECT_TRUE(layout.contains(name)) << name.toStdString();
+
+    // Every command of the bar is served by a command table, by the application's own
+    // handlers or by the windows' own handlers.
+    const QSet<QString> windowItems{"FileClose", "FileSave", "FileSaveAs", "EditCopy", "EditResiduals", "EditSwapAxes"};
+    for (const QString& name : commands)
+        EXPECT_TRUE(served.contains(name) || app.HasHandler(name) || windowItems.contains(name) || name == u"FileQuit")
+            << name.toStdString();
 }

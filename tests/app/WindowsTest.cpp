@@ -3,7 +3,6 @@
 #include "app/AboutWindow.h"
 #include "app/LicenseWindow.h"
 #include "app/LogWindow.h"
-#include "data/ChildWindow.h"
 #include "data/CutWindow.h"
 
 #include <QLabel>
@@ -29,26 +28,23 @@ void click(QWidget* widget, QPoint at)
     QApplication::sendEvent(widget, &press);
 }
 
-// A child window that closes itself while opening, as a window does without a front data
-// window or without memory for its plot.
-class FailingChild : public ChildWindow {
+// The smallest window of the kit: no controls, a count of its refreshes.
+class PlainChild final : public ChildWindow {
 public:
-    FailingChild()
+    explicit PlainChild(DataWindow& data)
+        : ChildWindow(data, QStringLiteral("Plain"), QSize(220, 130), QSize(100, 60), Activation::Flag)
     {
-        TakeFrontDataWindow();
-        close();
+    }
+    int Refreshes = 0;
+
+private:
+    void Refresh() override
+    {
+        if (AllowPlot) ++Refreshes;
     }
 };
 
-class PlainChild : public ChildWindow {
-public:
-    PlainChild()
-    {
-        setAttribute(Qt::WA_DeleteOnClose);
-        TakeFrontDataWindow();
-        AppServices::Current().ShowDocumentWindow(this);
-    }
-};
+ChildWindow* makePlain(DataWindow& data) { return new PlainChild(data); }
 
 } // namespace
 
@@ -157,18 +153,17 @@ TEST_F(Windows, LogEntriesCarryTheSecondsSinceThePreviousOne)
 TEST_F(Windows, ChildWindowsAreNumberedPerDataWindow)
 {
     DataWindow* a = PasteTable(QStringLiteral("X\n1\n"));
-    auto make = [] { return new PlainChild(); };
-    app.OpenChildWindow(make);
-    app.OpenChildWindow(make);
+    app.OpenChildWindow(makePlain);
+    app.OpenChildWindow(makePlain);
     ASSERT_EQ(UBound(a->Children), 2);
     EXPECT_EQ(a->Children[2]->ChildID, 2);
-    EXPECT_TRUE(a->UpdateChild[1] && a->UpdateChild[2]);
-    a->Children[1]->close();
-    app.OpenChildWindow(make);
+    EXPECT_EQ(UBound(a->UpdateChild), 2);
+    a->Children[1]->CloseWindow();
+    app.OpenChildWindow(makePlain);
     EXPECT_EQ(a->Children[3]->ChildID, 3);
 
     DataWindow* b = PasteTable(QStringLiteral("Y\n1\n"));
-    app.OpenChildWindow(make);
+    app.OpenChildWindow(makePlain);
     EXPECT_EQ(UBound(b->Children), 1);
     EXPECT_EQ(b->Children[1]->ChildID, 1);
     EXPECT_EQ(b->Children[1]->DataSet, b);
@@ -179,29 +174,48 @@ TEST_F(Windows, ChildWindowsAreNumberedPerDataWindow)
     EXPECT_EQ(Front(), a);
 }
 
-TEST_F(Windows, AWindowThatClosesWhileOpeningIsNotRegistered)
+// The application alone opens a window: with no front data window nothing is built, and a
+// factory that makes no window leaves nothing registered.
+TEST_F(Windows, WithoutAFrontDataWindowNothingIsBuilt)
 {
+    int built = 0;
+    EXPECT_EQ(app.OpenChildWindow([&built](DataWindow& data) {
+        ++built;
+        return makePlain(data);
+    }),
+              nullptr);
+    EXPECT_EQ(built, 0);
+    EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not get front data window."});
+    EXPECT_EQ(app.OpenSheet(makePlain, true), nullptr);
+    EXPECT_EQ(Documents(), 0);
+
     DataWindow* a = PasteTable(QStringLiteral("X\n1\n"));
-    app.OpenChildWindow([] { return new FailingChild(); });
+    EXPECT_EQ(app.OpenChildWindow([](DataWindow&) -> ChildWindow* { return nullptr; }), nullptr);
+    EXPECT_EQ(messages.Sentences.back(), "Could not create window.");
     EXPECT_EQ(UBound(a->Children), 0);
     EXPECT_EQ(UBound(a->UpdateChild), 0);
-    // It is not shown as a sheet either.
-    app.OpenSheet([] { return new FailingChild(); }, false);
-    for (QWidget* top : QApplication::topLevelWidgets())
-        EXPECT_FALSE(dynamic_cast<FailingChild*>(top) && top->isVisible());
-    EXPECT_TRUE(messages.Sentences.empty());
 }
 
-TEST_F(Windows, CreateWindowWithoutFrontDataWindowDiscardsTheChild)
+// Opening fills the popups with AllowPlot down, then computes once; the first activation
+// after registration refreshes again (the raised flag), later ones only after a data edit.
+TEST_F(Windows, AChildOpensComputesAndRefreshesOnTheFlag)
 {
-    QPointer<ChildWindow> orphan = new PlainChild();
-    EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not get front data window."});
-    app.CreateWindow(orphan);
-    EXPECT_EQ(messages.Sentences.back(), "Could not create window.");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(orphan.isNull());
-    app.CreateWindow(nullptr);
-    EXPECT_EQ(messages.Sentences.size(), 3u);
+    DataWindow* a = PasteTable(QStringLiteral("X\n1\n2\n"));
+    auto* child = static_cast<PlainChild*>(app.OpenChildWindow(makePlain));
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->AllowPlot);
+    const int opened = child->Refreshes;
+    EXPECT_GE(opened, 1);
+    EXPECT_FALSE(a->UpdateChild[1]);
+    child->Event_Activate();
+    EXPECT_EQ(child->Refreshes, opened);
+    a->RaiseUpdateFlags();
+    child->Event_Activate();
+    EXPECT_EQ(child->Refreshes, opened + 1);
+    EXPECT_FALSE(a->UpdateChild[1]);
+    // A broadcast change refreshes at once.
+    a->UpdateChildren();
+    EXPECT_EQ(child->Refreshes, opened + 2);
 }
 
 TEST_F(Windows, StatisticsOpensAChildOfTheFrontDataWindow)
@@ -238,13 +252,8 @@ TEST_F(Windows, EditingSheetsTurnOffSlicesFirstAndShowOverTheirDataWindow)
     };
     EXPECT_EQ(openSlices(), 2);
 
-    class Sheet : public ChildWindow {
-    public:
-        Sheet() { TakeFrontDataWindow(); }
-    };
     // Split and Sampling Variability leave the slices alone...
-    QPointer<Sheet> kept;
-    app.OpenSheet([&kept] { return kept = new Sheet(); }, false);
+    QPointer<ChildWindow> kept = app.OpenSheet(makePlain, false);
     EXPECT_EQ(openSlices(), 2);
     ASSERT_FALSE(kept.isNull());
     EXPECT_TRUE(kept->isVisible());
@@ -252,7 +261,7 @@ TEST_F(Windows, EditingSheetsTurnOffSlicesFirstAndShowOverTheirDataWindow)
     EXPECT_EQ(kept->windowModality(), Qt::WindowModal);
     kept->close();
     // ...the other editing sheets close them before the sheet opens.
-    app.OpenSheet([] { return new Sheet(); }, true);
+    app.OpenSheet(makePlain, true);
     EXPECT_EQ(openSlices(), 0);
     EXPECT_EQ(UBound(a->Children), 0); // sheets are not children
 }

@@ -30,9 +30,8 @@ TEST(Naming, ZeroPaddedNames)
 TEST(Naming, CreateWritesTheNameColumnOnceByName)
 {
     auto data = Load("V\n1\n2\n3");
-    AppServices::Current().SetFrontDataWindow(data.get());
     for (int run = 0; run < 2; ++run) {
-        auto* naming = new NamingWindow();
+        auto* naming = new NamingWindow(*data);
         naming->PrefixField->setText(run == 0 ? "Obs" : "P");
         naming->CreateButton_Action();
     }
@@ -42,13 +41,12 @@ TEST(Naming, CreateWritesTheNameColumnOnceByName)
     EXPECT_FALSE(data->Sheet->Editable(1));
 }
 
-TEST(Naming, NoFrontDataWindowTouchesNothing)
+TEST(Naming, AClosedDataWindowIsNotWrittenTo)
 {
-    Platform::RecordingMessageBox messages;
-    AppServices::Current().SetFrontDataWindow(nullptr);
-    auto* naming = new NamingWindow();
+    auto data = Load("V\n1\n2\n3");
+    auto* naming = new NamingWindow(*data);
+    data.reset();
     EXPECT_FALSE(naming->DataSet);
-    ASSERT_EQ(messages.Sentences, std::vector<std::string>({"Could not get front data window."}));
     naming->CreateButton_Action();
 }
 
@@ -79,7 +77,7 @@ TEST(Derived, SliceCopyHoldsTheTickedRows)
     auto data = Load("G\tV\na\t1\nb\t2\na\t3\n*\t4");
     data->setWindowTitle("src");
     AppServices::Current().SetFrontDataWindow(data.get());
-    auto* slice = new CutWindow();
+    auto* slice = new CutWindow(*data);
     slice->ValuesBox->item(0)->setCheckState(Qt::Checked);
     slice->PushButton1_Action();
     DataWindow* copy = AppServices::Current().FrontDataWindow();

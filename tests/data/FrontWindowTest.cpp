@@ -6,7 +6,9 @@
 #include "data/SheetModel.h"
 #include "numerics/Arrays.h"
 
+#include <QHeaderView>
 #include <QMenu>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -30,7 +32,6 @@ public:
     {
         if (window != front) ChangeFrontDataWindow(window);
     }
-    void CreateWindow(ChildWindow*) override {}
     QMenu* EditColour() override { return &colour; }
     QString TextFileFilter() override { return "text (*.txt)"; }
     void RefreshMenus() override {}
@@ -89,8 +90,13 @@ TEST(FrontRole, WidthRules)
 {
     auto data = Load("A\tB\tC\n1\t2\t3");
     EXPECT_EQ(data->DataBox->ColumnWidths(), "80,80,80");
-    EXPECT_EQ(data->width(), 15 + 240);
-    data->DataBox->resize(400, 200);
+    // Beside the columns, the row numbers, the vertical scroll bar and the sheet's border.
+    const DataSheetView& sheet = *data->DataBox;
+    const int besides = sheet.verticalHeader()->sizeHint().width() +
+                        sheet.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &sheet) + 2 * sheet.frameWidth();
+    ASSERT_EQ(sheet.WidthBesideColumns(), besides);
+    EXPECT_EQ(data->width(), besides + 240);
+    data->DataBox->resize(besides + 384, 200);
     data->UpdateColumnWidths();
     EXPECT_EQ(data->DataBox->ColumnWidths(), "128,128,128");
     data->DataBox->SetColumnWidths("10,10");

@@ -88,7 +88,8 @@ TEST(Save, FileNamesKeepTheirBrackets)
     data->SaveFile(data->windowTitle(), true);
     EXPECT_EQ(data->windowTitle(), "a[*][*]b.txt");
     data->SaveFile(data->windowTitle(), true);
-    EXPECT_EQ(dialogs.Suggested.back(), "a[*]b.txt.txt");
+    // Save As starts in the folder of the window's file.
+    EXPECT_EQ(dialogs.Suggested.back(), dir.filePath("a[*]b.txt.txt"));
 }
 
 TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)

@@ -21,18 +21,20 @@ using DataTest::Load;
 
 namespace {
 
-class CountingChild : public ChildWindow {
+class CountingChild : public DataChild {
 public:
+    explicit CountingChild(DataWindow& data) : DataChild(data) {}
     void UpdateWindow() override { ++Updates; }
     int Updates = 0;
 };
 
+// Registers a new child as the application does.
 CountingChild* AddChild(DataWindow& data)
 {
-    auto* child = new CountingChild();
-    child->DataSet = &data;
-    AppServices::Current().SetFrontDataWindow(&data);
-    AppServices::Current().CreateWindow(child);
+    auto* child = new CountingChild(data);
+    data.Children.emplace_back(child);
+    data.UpdateChild.push_back(true);
+    child->ChildID = UBound(data.Children);
     return child;
 }
 
@@ -58,8 +60,6 @@ TEST(DataWindowEdits, EditsUpdateTheModelAndRaiseFlags)
     EXPECT_EQ(data->Groups[1], 1);
     EXPECT_EQ(Items(data->Code[1]), std::vector<int>({1, 1, 1}));
     EXPECT_TRUE(data->UpdateChild[1]);
-    EXPECT_TRUE(child->TakeUpdateFlag());
-    EXPECT_FALSE(child->TakeUpdateFlag());
     delete child;
 }
 
@@ -70,7 +70,7 @@ TEST(DataWindowChildren, ChildrenOwnedByTheWindowDieWithIt)
     auto data = Load("V\n1\n2");
     CountingChild* child = AddChild(*data);
     child->setParent(data.get());
-    QPointer<ChildWindow> watch(child);
+    QPointer<DataChild> watch(child);
     data.reset();
     EXPECT_TRUE(watch.isNull());
 }
@@ -160,15 +160,13 @@ TEST(Slices, TicksRestrictTheObservationsAndUpdateChildrenAtOnce)
 {
     auto data = Load("Sex\tGroup\nM\ta\nF\ta\nM\tb\n*\tb");
     CountingChild* child = AddChild(*data);
-    AppServices::Current().SetFrontDataWindow(data.get());
-    auto* sex = new CutWindow();
-    ASSERT_TRUE(sex->Opened());
+    auto* sex = new CutWindow(*data);
     EXPECT_EQ(Items(data->Sliced), std::vector<bool>({false, false, false, false}));
     const int before = child->Updates;
     sex->ValuesBox->item(0)->setCheckState(Qt::Checked); // "M"
     EXPECT_GT(child->Updates, before);
     EXPECT_EQ(Items(data->Sliced), std::vector<bool>({true, false, true, false}));
-    auto* group = new CutWindow();
+    auto* group = new CutWindow(*data);
     group->GroupMenu->setCurrentIndex(1);
     group->ValuesBox->item(0)->setCheckState(Qt::Checked); // "a"
     EXPECT_EQ(Items(data->Sliced), std::vector<bool>({true, false, false, false}));
@@ -179,13 +177,6 @@ TEST(Slices, TicksRestrictTheObservationsAndUpdateChildrenAtOnce)
     data->SlicesOff();
     EXPECT_EQ(Items(data->Sliced), std::vector<bool>({true, true, true, true}));
     delete child;
-}
-
-TEST(Slices, NoFrontDataWindow)
-{
-    AppServices::Current().SetFrontDataWindow(nullptr);
-    auto* slice = new CutWindow();
-    EXPECT_FALSE(slice->Opened());
 }
 
 QStringList ColumnTexts(const DataWindow& data, int column)

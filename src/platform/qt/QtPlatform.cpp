@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
 #include <QUrl>
@@ -28,6 +29,25 @@ public:
         box.setWindowTitle(QStringLiteral("Tavrin"));
         box.setText(QString::fromStdString(sentence));
         box.exec();
+    }
+    SaveAnswer AskToSave(const std::string& question) override
+    {
+        QMessageBox box(messageParent().data());
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(QStringLiteral("Tavrin"));
+        box.setText(QString::fromStdString(question));
+        box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        box.button(QMessageBox::Discard)->setText(QStringLiteral("Don't Save"));
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        switch (box.exec()) {
+        case QMessageBox::Save:
+            return SaveAnswer::Save;
+        case QMessageBox::Discard:
+            return SaveAnswer::DontSave;
+        default:
+            return SaveAnswer::Cancel;
+        }
     }
 };
 

@@ -1,6 +1,6 @@
-#include "analyses/ReportBox.h"
+#include "windowkit/ReportBox.h"
 
-#include "analyses/ReportTable.h"
+#include "windowkit/ReportTable.h"
 
 #include <QHeaderView>
 #include <QResizeEvent>

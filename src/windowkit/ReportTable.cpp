@@ -1,4 +1,4 @@
-#include "analyses/ReportTable.h"
+#include "windowkit/ReportTable.h"
 
 #include <stdexcept>
 

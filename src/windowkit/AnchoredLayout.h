@@ -19,6 +19,7 @@ public:
     void Place(QWidget* control, QRect designed, int anchors);
     // Moves and sizes every control for the window's new size.
     void Apply(QSize size) const;
+    QSize Designed() const { return designed_; }
 
 private:
     struct Placed {

@@ -1,4 +1,4 @@
-#include "analyses/AnchoredLayout.h"
+#include "windowkit/AnchoredLayout.h"
 
 #include <QWidget>
 

@@ -1,0 +1,17 @@
+#pragma once
+// A floating tool window of a data window (the slice windows and the colour legend): it
+// belongs to the application frame, so it stays above the document windows whichever of
+// them is clicked, opens at its designed size and is deleted when closed.
+#include <QWidget>
+
+class FloatingWindow : public QWidget {
+    Q_OBJECT
+public:
+    QSize sizeHint() const override { return designed_; }
+
+protected:
+    FloatingWindow(const QString& title, QSize designed);
+
+private:
+    QSize designed_;
+};

@@ -1,0 +1,115 @@
+#include "windowkit/ChildWindow.h"
+
+#include "data/DataWindow.h"
+#include "numerics/Arrays.h"
+#include "plot/PictureCopy.h"
+#include "plot/ReportCopy.h"
+#include "windowkit/ReportBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+using Arrays::At;
+
+ChildWindow::ChildWindow(DataWindow& data, const QString& title, QSize designed, QSize minimum, Activation activation)
+    : DataChild(data), layout_(designed), activation_(activation)
+{
+    setWindowTitle(title);
+    resize(designed);
+    setMinimumSize(minimum);
+    setMaximumSize(32000, 32000);
+}
+
+ChildWindow::~ChildWindow() = default;
+
+void ChildWindow::Open()
+{
+    AllowPlot = false;
+    if (DataSet) FillPopups();
+    AllowPlot = true;
+    Refresh();
+}
+
+bool ChildWindow::TakeUpdateFlag()
+{
+    if (!DataSet || ChildID < 1 || ChildID > UBound(DataSet->UpdateChild)) return false;
+    const std::size_t i = At(ChildID);
+    if (!DataSet->UpdateChild[i]) return false;
+    DataSet->UpdateChild[i] = false;
+    return true;
+}
+
+void ChildWindow::Event_Activate()
+{
+    if (!DataSet) return;
+    AppServices::Current().CheckFrontDataWindow(DataSet);
+    switch (activation_) {
+    case Activation::FrontOnly:
+        return;
+    case Activation::Always:
+        RefreshPopups();
+        Refresh();
+        return;
+    case Activation::Flag:
+        if (TakeUpdateFlag()) {
+            RefreshPopups();
+            Refresh();
+        }
+        return;
+    case Activation::FlagThenAlways:
+        if (TakeUpdateFlag()) RefreshPopups();
+        Refresh();
+        return;
+    }
+}
+
+bool ChildWindow::MenuAction(const QString& item)
+{
+    if (item == u"FileClose") {
+        CloseWindow();
+        return true;
+    }
+    if (item == u"EditCopy" && (report_ || Plot)) {
+        if (report_) Graphs::CopyListBox(*report_);
+        else Graphs::CopyPicture(*Plot);
+        return true;
+    }
+    return OwnMenuAction(item);
+}
+
+void ChildWindow::EnableMenuItems(Enabler& enable)
+{
+    enable.Enable(QStringLiteral("FileClose"), true);
+    if (report_ || Plot) enable.Enable(QStringLiteral("EditCopy"), true);
+    EnableOwnMenuItems(enable);
+}
+
+void ChildWindow::Place(QWidget* control, QRect designed, int anchors) { layout_.Place(control, designed, anchors); }
+
+QComboBox* ChildWindow::MakePopup(const QStringList& items, int selected)
+{
+    auto* menu = new QComboBox(this);
+    menu->addItems(items);
+    if (!items.isEmpty()) menu->setCurrentIndex(selected);
+    return menu;
+}
+
+QLabel* ChildWindow::MakeLabel(const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+void ChildWindow::UseSmallFont(QWidget* control)
+{
+    QFont small = control->font();
+    if (small.pointSizeF() > 0) small.setPointSizeF(small.pointSizeF() * 11 / 13);
+    control->setFont(small);
+}
+
+void ChildWindow::resizeEvent(QResizeEvent* event)
+{
+    DataChild::resizeEvent(event);
+    layout_.Apply(size());
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The base of every analysis and graph window: a document window bound to one data window,
+// built by the template method below. The application constructs the window on the front
+// data window, registers it in that window's Children, calls Open and shows it; the window
+// neither finds its data window nor shows or closes itself while it is being built.
+//
+// The base owns what every such window does alike: the designed size (the size hint, so
+// that the frame opens at it) and the anchored placing of the controls at resizing, the
+// small control font, Edit > Copy of its report list box or of its plot, File > Close,
+// activation with the update-flag check, and the AllowPlot guard while popups are filled.
+// A window supplies its controls (in its constructor), its refresh and its own menu items.
+#include "data/AppServices.h"
+#include "data/DataChild.h"
+#include "plot/PlotDataWindow.h"
+#include "windowkit/AnchoredLayout.h"
+
+#include <QString>
+#include <QStringList>
+
+class PlotClass;
+class QComboBox;
+class QLabel;
+class ReportBox;
+
+class ChildWindow : public DataChild, public DocumentWindow, public PlotParent {
+    Q_OBJECT
+public:
+    // What an activation does besides handing the front-data-window role to DataSet.
+    enum class Activation {
+        Flag,           // when the update flag is raised: lower it, refresh popups and output
+        FlagThenAlways, // as Flag for the popups; the output is refreshed at every activation
+        Always,         // popups and output refreshed at every activation; the flag is not read
+        FrontOnly,      // nothing more
+    };
+
+    ~ChildWindow() override;
+
+    // The plot of a window that draws; owned by the derived window through its canvas.
+    PlotClass* Plot = nullptr;
+    // While false, the window's computing and drawing routines return at once.
+    bool AllowPlot = false;
+
+    // The opening step: fills the popups (AllowPlot false meanwhile), then refreshes.
+    void Open();
+
+    // Recompute and redraw from the data window's current state.
+    void UpdateWindow() final { Refresh(); }
+    // Redraw the plot. Nothing in the base.
+    void DrawPlot() override {}
+
+    // The UpdateChild flag of this child, lowered when it was raised: true when the window
+    // must refresh.
+    bool TakeUpdateFlag();
+
+    QSize sizeHint() const final { return layout_.Designed(); }
+
+    // DocumentWindow: the base serves File > Close and Edit > Copy and passes every other
+    // item to the window's own handlers.
+    void Event_Activate() final;
+    bool MenuAction(const QString& item) final;
+    void EnableMenuItems(Enabler& enable) final;
+
+protected:
+    // A window of the designed size (the smallest it may be made) and title.
+    ChildWindow(DataWindow& data, const QString& title, QSize designed, QSize minimum, Activation activation);
+
+    // ---- What a window supplies ----
+    // Fills the variable popups from DataSet once, when the window opens.
+    virtual void FillPopups() {}
+    // Brings the popups up to date after the data changed (the raised update flag).
+    virtual void RefreshPopups() {}
+    // Recomputes and shows the output; returns at once while AllowPlot is false.
+    virtual void Refresh() = 0;
+    // The window's own menu items beyond Close and Copy.
+    virtual bool OwnMenuAction(const QString&) { return false; }
+    virtual void EnableOwnMenuItems(Enabler&) {}
+
+    // ---- Building the controls ----
+    // Places a control at its designed rectangle with its anchors (AnchoredLayout).
+    void Place(QWidget* control, QRect designed, int anchors);
+    // A popup holding the items, the given one selected; a right-aligned label.
+    QComboBox* MakePopup(const QStringList& items = {}, int selected = 0);
+    QLabel* MakeLabel(const QString& text);
+    // The small control font: 11 points against the standard 13.
+    static void UseSmallFont(QWidget* control);
+    // Edit > Copy copies this list box (as TAB text, with Shift as LaTeX rows); without one
+    // it copies the plot, and without a plot Copy is not the window's.
+    void CopyFrom(ReportBox* report) { report_ = report; }
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    AnchoredLayout layout_;
+    Activation activation_;
+    ReportBox* report_ = nullptr;
+};

@@ -1,0 +1,188 @@
+// The window kit's base as a window meets it: opened through the application, activated
+// by each of its policies, its Close and Copy, its own menu items, its designed size and
+// anchored controls, the small control font.
+#include "app/AppHarness.h"
+
+#include "windowkit/ReportBox.h"
+#include "windowkit/ReportTable.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+
+namespace {
+
+// A kit window that records what the base asks of it.
+class ProbeWindow final : public ChildWindow {
+public:
+    ProbeWindow(DataWindow& data, Activation activation, bool withReport)
+        : ChildWindow(data, QStringLiteral("Probe"), QSize(300, 200), QSize(200, 150), activation)
+    {
+        Popup = MakePopup({QStringLiteral("one"), QStringLiteral("two")}, 1);
+        Caption = MakeLabel(QStringLiteral("Caption:"));
+        Place(Popup, {190, 10, 100, 20}, AnchoredLayout::Top | AnchoredLayout::Right);
+        if (withReport) {
+            Report = new ReportBox(this);
+            Place(Report, {10, 40, 280, 150}, AnchoredLayout::Left | AnchoredLayout::Top | AnchoredLayout::Right |
+                                                  AnchoredLayout::Bottom);
+            CopyFrom(Report);
+        }
+        UseSmallFont(Caption);
+    }
+    QComboBox* Popup = nullptr;
+    QLabel* Caption = nullptr;
+    ReportBox* Report = nullptr;
+    int Fills = 0;
+    int PopupRefreshes = 0;
+    int Refreshes = 0;
+    int Blocked = 0; // refreshes asked while AllowPlot was down
+    QStringList Own;
+
+private:
+    void FillPopups() override
+    {
+        ++Fills;
+        UpdateWindow(); // as a popup's change handler would while the popups fill
+    }
+    void RefreshPopups() override { ++PopupRefreshes; }
+    void Refresh() override
+    {
+        if (!AllowPlot) {
+            ++Blocked;
+            return;
+        }
+        ++Refreshes;
+        if (Report) {
+            ReportTable table;
+            table.ColumnCount = 2;
+            table.Cell(table.AddRow(QStringLiteral("n")), 1, QString::number(Refreshes));
+            Report->Show(table);
+        }
+    }
+    bool OwnMenuAction(const QString& item) override
+    {
+        if (item != u"EditSwapAxes") return false;
+        Own << item;
+        return true;
+    }
+    void EnableOwnMenuItems(Enabler& enable) override { enable.Enable(QStringLiteral("EditSwapAxes"), true); }
+};
+
+struct Recorder : DocumentWindow::Enabler {
+    void Enable(const QString& item, bool on) override { enabled << item + (on ? "+" : "-"); }
+    QStringList enabled;
+};
+
+} // namespace
+
+class KitWindow : public AppHarness {
+protected:
+    ProbeWindow* Open(ChildWindow::Activation activation, bool withReport = true)
+    {
+        return static_cast<ProbeWindow*>(app.OpenChildWindow([=](DataWindow& data) {
+            return new ProbeWindow(data, activation, withReport);
+        }));
+    }
+};
+
+TEST_F(KitWindow, OpensFillingThePopupsQuietlyThenRefreshesOnce)
+{
+    DataWindow* data = PasteTable(QStringLiteral("X\n1\n2\n"));
+    ProbeWindow* probe = Open(ChildWindow::Activation::FrontOnly);
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->Fills, 1);
+    EXPECT_EQ(probe->Blocked, 1);
+    EXPECT_EQ(probe->Refreshes, 1);
+    EXPECT_TRUE(probe->AllowPlot);
+    EXPECT_EQ(probe->DataSet, data);
+    EXPECT_EQ(data->Children[static_cast<std::size_t>(probe->ChildID)], probe);
+    EXPECT_EQ(probe->windowTitle(), QStringLiteral("Probe"));
+    EXPECT_TRUE(probe->isVisible());
+}
+
+TEST_F(KitWindow, ActivationFollowsTheWindowsPolicy)
+{
+    using A = ChildWindow::Activation;
+    struct Case {
+        A activation;
+        int refreshesFlagDown; // refreshes at an activation with the flag down
+        int refreshesFlagUp;   // and with it raised
+        int popupsFlagUp;      // popup refreshes with it raised
+        bool lowers;           // the activation lowers the flag
+    };
+    const Case cases[] = {
+        {A::Flag, 0, 1, 1, true},
+        {A::FlagThenAlways, 1, 1, 1, true},
+        {A::Always, 1, 1, 1, false},
+        {A::FrontOnly, 0, 0, 0, false},
+    };
+    DataWindow* data = PasteTable(QStringLiteral("X\n1\n2\n"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.activation));
+        ProbeWindow* probe = Open(c.activation);
+        ASSERT_NE(probe, nullptr);
+        const auto flag = [&] { return bool(data->UpdateChild[static_cast<std::size_t>(probe->ChildID)]); };
+        data->UpdateChild[static_cast<std::size_t>(probe->ChildID)] = false;
+        int refreshes = probe->Refreshes;
+        int popups = probe->PopupRefreshes;
+        probe->Event_Activate();
+        EXPECT_EQ(probe->Refreshes - refreshes, c.refreshesFlagDown);
+        refreshes = probe->Refreshes;
+        data->RaiseUpdateFlags();
+        popups = probe->PopupRefreshes;
+        probe->Event_Activate();
+        EXPECT_EQ(probe->Refreshes - refreshes, c.refreshesFlagUp);
+        EXPECT_EQ(probe->PopupRefreshes - popups, c.popupsFlagUp);
+        EXPECT_EQ(flag(), !c.lowers);
+        EXPECT_EQ(Front(), data);
+    }
+}
+
+TEST_F(KitWindow, CloseCopyAndTheWindowsOwnItems)
+{
+    DataWindow* data = PasteTable(QStringLiteral("X\n1\n2\n"));
+    ProbeWindow* probe = Open(ChildWindow::Activation::Flag);
+    Recorder recorder;
+    probe->EnableMenuItems(recorder);
+    EXPECT_EQ(recorder.enabled, (QStringList{"FileClose+", "EditCopy+", "EditSwapAxes+"}));
+    Platform::FixedKeyboard keyboard;
+    EXPECT_TRUE(probe->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("n\t%1\n").arg(probe->Refreshes));
+    EXPECT_TRUE(probe->MenuAction(QStringLiteral("EditSwapAxes")));
+    EXPECT_EQ(probe->Own, QStringList{"EditSwapAxes"});
+    // An item the window does not serve goes on to the application.
+    EXPECT_FALSE(probe->MenuAction(QStringLiteral("SummariseStatistics")));
+    EXPECT_FALSE(probe->MenuAction(QStringLiteral("FileSave")));
+
+    // Without a report or a plot, Copy is not the window's.
+    ProbeWindow* bare = Open(ChildWindow::Activation::Flag, false);
+    Recorder bareRecorder;
+    bare->EnableMenuItems(bareRecorder);
+    EXPECT_EQ(bareRecorder.enabled, (QStringList{"FileClose+", "EditSwapAxes+"}));
+    EXPECT_FALSE(bare->MenuAction(QStringLiteral("EditCopy")));
+
+    // File > Close takes the window and its frame; its entry empties.
+    QPointer<ProbeWindow> watch = probe;
+    const int id = probe->ChildID;
+    EXPECT_TRUE(probe->MenuAction(QStringLiteral("FileClose")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(data->Children[static_cast<std::size_t>(id)], nullptr);
+    EXPECT_EQ(Documents(), 2);
+}
+
+TEST_F(KitWindow, DesignedSizeAnchorsAndSmallFont)
+{
+    PasteTable(QStringLiteral("X\n1\n2\n"));
+    ProbeWindow* probe = Open(ChildWindow::Activation::Flag);
+    EXPECT_EQ(probe->sizeHint(), QSize(300, 200));
+    EXPECT_EQ(probe->size(), QSize(300, 200));
+    EXPECT_EQ(probe->minimumSize(), QSize(200, 150));
+    probe->resize(360, 230);
+    EXPECT_EQ(probe->Popup->geometry(), QRect(250, 10, 100, 20));
+    EXPECT_EQ(probe->Report->geometry(), QRect(10, 40, 340, 180));
+    EXPECT_EQ(probe->Popup->currentText(), QStringLiteral("two"));
+    EXPECT_EQ(probe->Caption->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    if (probe->font().pointSizeF() > 0)
+        EXPECT_DOUBLE_EQ(probe->Caption->font().pointSizeF(), probe->font().pointSizeF() * 11 / 13);
+}
