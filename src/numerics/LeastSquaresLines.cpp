@@ -7,10 +7,7 @@
 
 namespace {
 
-std::size_t At(int i)
-{
-    return static_cast<std::size_t>(i);
-}
+using Arrays::At;
 
 // The companions of a sum over the first array's items must reach its upper bound.
 int ItemsOf(const std::vector<double>& first, const std::vector<double>& companion)

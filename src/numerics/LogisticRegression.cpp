@@ -16,10 +16,7 @@ constexpr double kGrowthFactor = 20;  // a largest change growing more than this
 // Typical data need about five steps; separated data never converge, so the fit ends here.
 constexpr int kMaxNewtonSteps = 50;
 
-std::size_t At(int i)
-{
-    return static_cast<std::size_t>(i);
-}
+using Arrays::At;
 
 enum class StepOutcome { Continue, Converged, Diverged };
 

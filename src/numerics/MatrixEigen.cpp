@@ -20,10 +20,7 @@ constexpr double kClosedFormZero = 1e-5;   // order 2: eigenvalues below this ar
 // different diagonal entries, NaN entries, a non-symmetric matrix) end after this many.
 constexpr int kMaxSweeps = 50;
 
-std::size_t At(int i)
-{
-    return static_cast<std::size_t>(i);
-}
+using Arrays::At;
 
 // Rotates A on (p, q), p < q, so that A(p, p) holds the smaller eigenvalue of the 2 x 2 block
 // and A(q, q) the larger. A := P' A P with P the identity except in rows and columns p and q;

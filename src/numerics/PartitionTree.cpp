@@ -1,5 +1,7 @@
 #include "numerics/PartitionTree.h"
 
+#include "numerics/Arrays.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -8,6 +10,8 @@
 namespace SortingRoutines {
 
 namespace {
+
+using Arrays::At;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Stretches up to this length are sorted by the plain recursion on an array.
@@ -106,8 +110,6 @@ private:
         bool nonDecreasing = true;
     };
 
-    static std::size_t At(int t) { return static_cast<std::size_t>(t); }
-
     void Pull(int t)
     {
         Entry& e = nodes_[At(t)];
@@ -165,8 +167,6 @@ private:
         int root;
         int at; // the array position of the stretch's first element
     };
-
-    static std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
     // One partition of the stretch t, whose elements belong at positions at, at + 1, ...
     void Partition(int t, int at)

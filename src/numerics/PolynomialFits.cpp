@@ -11,10 +11,7 @@
 
 namespace {
 
-std::size_t At(int i)
-{
-    return static_cast<std::size_t>(i);
-}
+using Arrays::At;
 
 // The least-squares polynomial whose coefficient i belongs to x^(i - 1 + firstPower).
 RegressionSolution FitPowers(int parameters, int firstPower, const std::vector<double>& x,

@@ -1,5 +1,6 @@
 #include "numerics/QRFactor.h"
 
+#include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
 
 #include <algorithm>
@@ -13,10 +14,7 @@ namespace {
 
 constexpr double kAliasTolerance = 1e-7;
 
-std::size_t At(int i)
-{
-    return static_cast<std::size_t>(i);
-}
+using Arrays::At;
 
 // The Euclidean norm of v(from..), scaled so that neither overflows nor underflows.
 double NormFrom(const std::vector<double>& v, int from)
