@@ -24,10 +24,11 @@ bool DataWindow::IsNumber(QStringView text)
 
 bool DataWindow::IsCategoricalVariable(int column) const
 {
+    // The first cell that is neither empty nor a missing-value marker ("NA", "?") decides.
     const int rows = Sheet->RowCount();
     for (int r = 0; r < rows; ++r) {
         const QString& cell = Sheet->Cell(r, column);
-        if (!cell.isEmpty()) return !IsNumber(cell);
+        if (!cell.isEmpty() && !CellNumbers::IsMissingMarker(cell)) return !IsNumber(cell);
     }
     return true;
 }
@@ -39,8 +40,9 @@ bool DataWindow::IsContinuousGroup(int column) const
     const double bound = 0.2 * static_cast<double>(Observations);
     TextIndex distinct;
     for (int r = 0; r < Observations; ++r) {
+        // Asked of numeric columns only, where a missing-value marker is missing.
         const QString& cell = Sheet->Cell(r, column);
-        if (cell.isEmpty()) continue;
+        if (cell.isEmpty() || CellNumbers::IsMissingMarker(cell)) continue;
         distinct.Insert(cell);
         if (static_cast<double>(distinct.Size()) > bound) return false;
     }
@@ -99,10 +101,15 @@ void DataWindow::ClassifyVariables()
         const std::vector<QString>& sheetCells = Sheet->ColumnCells(c - 1);
         auto cellOf = [&](int j) -> const QString& { return At(j - 1) < sheetCells.size() ? sheetCells[At(j - 1)] : none; };
         if (const int a = categoricalIndex[At(c)]; a > 0) {
+            // A numeric column serving as categorical holds its missing-value markers as
+            // missing there too.
+            const bool numeric = numericIndex[At(c)] > 0;
             std::vector<QString>& texts = Categorical[At(a)];
             for (int j = 1; j <= Observations; ++j) {
-                texts[At(j)] = cellOf(j);
-                if (!texts[At(j)].isEmpty()) ++Values[At(c)];
+                const QString& cell = cellOf(j);
+                if (numeric && CellNumbers::IsMissingMarker(cell)) continue;
+                texts[At(j)] = cell;
+                if (!cell.isEmpty()) ++Values[At(c)];
             }
         }
         if (const int b = numericIndex[At(c)]; b > 0) {
@@ -113,7 +120,8 @@ void DataWindow::ClassifyVariables()
             for (int j = 1; j <= Observations; ++j) {
                 const QString& cell = cellOf(j);
                 const std::optional<double> value = CellNumbers::LeadingNumber(cell);
-                // A cell that does not begin with a number ("NA", "?") is missing.
+                // A cell that does not begin with a number (a marker such as "NA" or "?",
+                // or a word) is missing.
                 Present[At(b)][At(j)] = value.has_value();
                 if (!value) continue;
                 Continuous[At(b)][At(j)] = *value;

@@ -2,26 +2,39 @@
 
 #include <QStringList>
 
-#include <optional>
+#include <algorithm>
 
 namespace TextImport {
 
 namespace {
 
-// The text with its quoting resolved: every character, and whether it came from inside a
-// quoted field (such characters are never delimiters, line breaks or blanks to trim).
+bool IsFieldEnd(QChar c) { return c == u',' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// The text with its quoting resolved and its runs of unquoted spaces reduced to one: every
+// character, whether it came from inside a quoted field (such characters are never
+// delimiters, line breaks or blanks to trim), and where empty quoted fields stood.
 struct Marked {
     QString chars;
-    std::vector<bool> quoted; // empty when no character is quoted
+    std::vector<bool> quoted;             // empty while no character is quoted
+    std::vector<qsizetype> emptyQuoted;   // positions in chars, ascending
 
     void Append(QChar c, bool q)
     {
+        // A plain space after a plain space adds nothing.
+        if (!q && c == u' ' && !chars.isEmpty() && Plain(chars.size() - 1, u' ')) return;
+        if (q && quoted.empty()) quoted.assign(static_cast<std::size_t>(chars.size()), false);
+        if (q || !quoted.empty()) quoted.push_back(q);
         chars.append(c);
-        quoted.push_back(q);
     }
     qsizetype Size() const { return chars.size(); }
     bool Quoted(qsizetype i) const { return !quoted.empty() && quoted[static_cast<std::size_t>(i)]; }
     bool Plain(qsizetype i, QChar c) const { return chars[i] == c && !Quoted(i); }
+    // Whether an empty quoted field stood at a position in [begin, end].
+    bool EmptyQuotedWithin(qsizetype begin, qsizetype end) const
+    {
+        const auto it = std::lower_bound(emptyQuoted.begin(), emptyQuoted.end(), begin);
+        return it != emptyQuoted.end() && *it <= end;
+    }
 };
 
 // A run of characters of a Marked text: [begin, end).
@@ -30,52 +43,50 @@ struct Span {
     qsizetype end = 0;
 };
 
-// Resolves quoted fields; nullopt when a quoted field is still open at the end of the text.
-std::optional<Marked> Unquote(const QString& text)
+// The closing quote of a quoted field opened at open: the first quote after it that is not
+// doubled, when spaces and then a delimiter, a line break or the end of the text follow it;
+// -1 otherwise. The search stops at that first quote, so reading stays linear in the text.
+qsizetype ClosingQuote(QStringView text, qsizetype open)
+{
+    qsizetype k = text.indexOf(u'"', open + 1);
+    while (k >= 0 && k + 1 < text.size() && text[k + 1] == u'"') k = text.indexOf(u'"', k + 2);
+    if (k < 0) return -1;
+    qsizetype after = k + 1;
+    while (after < text.size() && text[after] == u' ') ++after;
+    return after == text.size() || IsFieldEnd(text[after]) ? k : -1;
+}
+
+Marked Resolve(QStringView text, bool honourQuotes)
 {
     Marked m;
     m.chars.reserve(text.size());
-    m.quoted.reserve(static_cast<std::size_t>(text.size()));
-    bool inQuotes = false;
     bool fieldStart = true;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
-        if (inQuotes) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"') {
-                    m.Append(c, true);
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                m.Append(c, true);
-            }
-            continue;
-        }
         if (c == u'"') {
-            // Only a quote that opens a field protects; any other is dropped.
-            if (fieldStart) inQuotes = true;
+            const qsizetype close = honourQuotes && fieldStart ? ClosingQuote(text, i) : -1;
+            if (close >= 0) {
+                if (close == i + 1) m.emptyQuoted.push_back(m.Size());
+                for (qsizetype k = i + 1; k < close; ++k) {
+                    m.Append(text[k], true);
+                    if (text[k] == u'"') ++k; // "" is one quote
+                }
+                i = close;
+                fieldStart = false;
+            }
+            // A quote that protects nothing is dropped.
             continue;
         }
         m.Append(c, false);
-        fieldStart = c == u',' || c == u'\t' || c == u'\r' || c == u'\n' || c == u' ';
+        fieldStart = IsFieldEnd(c) || c == u' ';
     }
-    if (inQuotes) return std::nullopt;
-    return m;
-}
-
-// Every character as it stands, none quoted (the text's quotes already removed).
-Marked Plain(const QString& text)
-{
-    Marked m;
-    m.chars = text;
     return m;
 }
 
 // Nested "{{a,b},{1,2}}" and flat "{1, 2, 3}" lists become lines of comma-separated items.
 QString BraceLines(QString text)
 {
+    text.remove(u'"');
     if (text.startsWith(QStringLiteral("{{"))) {
         text.remove(u'\n').remove(u'\r').remove(u' ');
         text = text.mid(1, text.size() - 2);
@@ -98,49 +109,27 @@ bool Contains(const Marked& m, QChar c)
     return false;
 }
 
-Marked CollapseSpaces(const Marked& m)
+// The first plain occurrence of c in [from, end), or end.
+qsizetype Find(const Marked& m, QChar c, qsizetype from, qsizetype end)
 {
-    bool runs = false;
-    for (qsizetype i = 1; i < m.Size() && !runs; ++i) runs = m.Plain(i, u' ') && m.Plain(i - 1, u' ');
-    if (!runs) return m;
-    Marked out;
-    out.chars.reserve(m.Size());
-    out.quoted.reserve(static_cast<std::size_t>(m.Size()));
-    for (qsizetype i = 0; i < m.Size(); ++i) {
-        if (m.Plain(i, u' ') && out.Size() > 0 && out.Plain(out.Size() - 1, u' ')) continue;
-        out.Append(m.chars[i], m.Quoted(i));
+    if (m.quoted.empty()) {
+        const qsizetype i = QStringView(m.chars).first(end).indexOf(c, from);
+        return i < 0 ? end : i;
     }
-    return out;
+    for (qsizetype i = from; i < end; ++i)
+        if (m.Plain(i, c)) return i;
+    return end;
 }
 
 void Split(const Marked& m, Span s, QChar at, std::vector<Span>& parts)
 {
     parts.clear();
     qsizetype begin = s.begin;
-    if (m.quoted.empty()) {
-        // No quoted character: a fast search for each delimiter, within the span only, so
-        // that a line without the delimiter does not search the rest of the text.
-        const QStringView text = QStringView(m.chars).first(s.end);
-        for (qsizetype i = text.indexOf(at, begin); i >= 0; i = text.indexOf(at, begin)) {
-            parts.push_back({begin, i});
-            begin = i + 1;
-        }
-        parts.push_back({begin, s.end});
-        return;
-    }
-    for (qsizetype i = s.begin; i < s.end; ++i) {
-        if (!m.Plain(i, at)) continue;
+    for (qsizetype i = Find(m, at, begin, s.end); i < s.end; i = Find(m, at, begin, s.end)) {
         parts.push_back({begin, i});
         begin = i + 1;
     }
     parts.push_back({begin, s.end});
-}
-
-std::vector<Span> Split(const Marked& m, Span s, QChar at)
-{
-    std::vector<Span> parts;
-    Split(m, s, at, parts);
-    return parts;
 }
 
 // Trims spaces and line-break characters at both ends; a TAB is never trimmed, so a
@@ -159,6 +148,7 @@ QString Text(const Marked& m, Span s) { return m.chars.mid(s.begin, s.end - s.be
 
 bool LineNotEmpty(const Marked& m, Span s)
 {
+    if (m.EmptyQuotedWithin(s.begin, s.end)) return true;
     for (qsizetype i = s.begin; i < s.end; ++i)
         if (m.Quoted(i) || NotEmpty(QStringView(m.chars).mid(i, 1))) return true;
     return false;
@@ -167,12 +157,12 @@ bool LineNotEmpty(const Marked& m, Span s)
 // A missing cell is written "*"; a quoted "*" is the text itself.
 bool IsStar(const Marked& m, Span s) { return s.end - s.begin == 1 && m.Plain(s.begin, u'*'); }
 
-// A new column, empty in the rows read so far, with room for the rest.
-void AddColumn(Table& table, std::size_t lines)
+// A new column, empty in the rows read so far. Nothing is reserved: a wide line followed
+// by many blank lines must not cost a cell per column and line.
+void AddColumn(Table& table)
 {
     table.Headings.emplace_back();
     table.Columns.emplace_back(static_cast<std::size_t>(table.Rows));
-    table.Columns.back().reserve(lines);
     ++table.ColumnCount;
 }
 
@@ -185,30 +175,19 @@ bool NotEmpty(QStringView line)
     return false;
 }
 
-Table Read(const QString& text)
+Table Read(QStringView text)
 {
     Table table;
-    // Brace lists, and texts whose quotes do not close, read with every quote removed.
-    const bool braces = text.startsWith(u'{');
-    std::optional<Marked> unquoted;
-    if (!braces && text.contains(u'"')) unquoted = Unquote(text);
-    Marked m;
-    if (unquoted) {
-        m = std::move(*unquoted);
-    } else {
-        QString stripped = text;
-        if (stripped.contains(u'"')) stripped.remove(u'"');
-        m = Plain(braces ? BraceLines(stripped) : stripped);
-    }
+    // A byte-order mark (pasted text may begin with one) is not part of the first heading.
+    if (text.startsWith(QChar(0xFEFF))) text = text.mid(1);
+    // Brace lists read with every quote removed.
+    const Marked m = text.startsWith(u'{') ? Resolve(BraceLines(text.toString()), false) : Resolve(text, true);
 
     const QChar lineBreak = Contains(m, u'\r') ? u'\r' : u'\n';
+    // Leading empty lines are dropped; a line holding an empty quoted field is not empty.
     qsizetype start = 0;
-    while (start < m.Size() && m.Plain(start, lineBreak)) ++start;
-    if (start > 0) {
-        m.chars.remove(0, start);
-        if (!m.quoted.empty()) m.quoted.erase(m.quoted.begin(), m.quoted.begin() + static_cast<std::ptrdiff_t>(start));
-    }
-    if (m.Size() == 0) {
+    while (start < m.Size() && m.Plain(start, lineBreak) && !m.EmptyQuotedWithin(start, start)) ++start;
+    if (start == m.Size() && !m.EmptyQuotedWithin(start, start)) {
         // Nothing but line breaks: an empty sheet with its one initial column.
         table.Headings.emplace_back();
         table.Columns.emplace_back();
@@ -222,14 +201,13 @@ Table Read(const QString& text)
     } else if (Contains(m, u',')) {
         delimiter = u',';
     } else {
-        const std::vector<Span> lines = Split(m, {0, m.Size()}, lineBreak);
-        const Span second = lines.size() > 1 ? lines[1] : Span{};
-        bool space = false;
-        for (qsizetype i = second.begin; i < second.end && !space; ++i) space = m.Plain(i, u' ');
-        if (!space) delimiter = u',';
+        const qsizetype first = Find(m, lineBreak, start, m.Size());
+        const qsizetype secondBegin = std::min(first + 1, m.Size());
+        const qsizetype secondEnd = Find(m, lineBreak, secondBegin, m.Size());
+        if (Find(m, u' ', secondBegin, secondEnd) == secondEnd) delimiter = u',';
     }
-    m = CollapseSpaces(m);
-    const std::vector<Span> lines = Split(m, {0, m.Size()}, lineBreak);
+    std::vector<Span> lines;
+    Split(m, {start, m.Size()}, lineBreak, lines);
 
     if (lines.size() == 1) {
         table.Headings.push_back(QStringLiteral("X"));
@@ -239,8 +217,10 @@ Table Read(const QString& text)
         table.OriginalVariables = 1;
         const Span line = Trim(m, lines[0]);
         // A line with nothing left after trimming has no fields.
-        if (line.begin == line.end) return table;
-        for (const Span& field : Split(m, line, delimiter)) {
+        if (line.begin == line.end && !m.EmptyQuotedWithin(line.begin, line.end)) return table;
+        std::vector<Span> fields;
+        Split(m, line, delimiter, fields);
+        for (const Span& field : fields) {
             table.Columns[0].push_back(Text(m, Trim(m, field)));
             ++table.Rows;
         }
@@ -250,7 +230,6 @@ Table Read(const QString& text)
 
     table.Headings.emplace_back();
     table.Columns.emplace_back();
-    table.Columns.back().reserve(lines.size());
     bool heading = true;
     QStringList widths;
     std::vector<Span> fields;
@@ -262,7 +241,7 @@ Table Read(const QString& text)
         if (count > table.ColumnCount) {
             // The sheet starts with one column, which the first line takes over.
             if (table.ColumnCount == 0) table.ColumnCount = 1;
-            while (table.ColumnCount < count) AddColumn(table, lines.size());
+            while (table.ColumnCount < count) AddColumn(table);
         }
         if (heading) {
             for (int k = 0; k < count; ++k) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <ostream>
@@ -47,6 +48,31 @@ inline QString Column(const QStringList& cells, const QString& heading = QString
     QString text = heading;
     for (const QString& cell : cells) text += u'\n' + (cell.isEmpty() ? QStringLiteral("*") : cell);
     return text;
+}
+
+// The kind of each column as the classification left it: "N" numeric, "C" categorical,
+// "NC" numeric that also serves as categorical.
+inline QStringList Kinds(const DataWindow& data)
+{
+    QStringList kinds;
+    for (int c = 1; c < static_cast<int>(data.Variable.size()); ++c)
+        kinds << QString(data.NumericOfColumn(c) > 0 ? "N" : "") + (data.CategoricalOfColumn(c) > 0 ? "C" : "");
+    return kinds;
+}
+
+// The values of the numeric column c (1-based column index), none where missing.
+inline std::vector<std::optional<double>> Numbers(const DataWindow& data, int c)
+{
+    std::vector<std::optional<double>> values;
+    const int b = data.NumericOfColumn(c);
+    if (b == 0) return values;
+    for (int j = 1; j <= data.Observations; ++j) {
+        const std::size_t bj = static_cast<std::size_t>(j);
+        values.push_back(data.Present[static_cast<std::size_t>(b)][bj]
+                             ? std::optional<double>(data.Continuous[static_cast<std::size_t>(b)][bj])
+                             : std::nullopt);
+    }
+    return values;
 }
 
 } // namespace DataTest

@@ -1,0 +1,85 @@
+#include "data/TextDecoding.h"
+
+#include <QStringDecoder>
+
+namespace TextDecoding {
+
+namespace {
+
+bool StartsWith(QByteArrayView bytes, std::initializer_list<unsigned char> mark)
+{
+    if (bytes.size() < static_cast<qsizetype>(mark.size())) return false;
+    qsizetype i = 0;
+    for (const unsigned char b : mark)
+        if (static_cast<unsigned char>(bytes[i++]) != b) return false;
+    return true;
+}
+
+// The length of the valid UTF-8 sequence at i (shortest form, no surrogate, at most
+// U+10FFFF) and its code point; 0 when none begins there.
+int Sequence(QByteArrayView bytes, qsizetype i, char32_t& code)
+{
+    const auto at = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    const unsigned char lead = at(i);
+    int length = 0;
+    char32_t minimum = 0;
+    if (lead < 0x80) {
+        code = lead;
+        return 1;
+    } else if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+        minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+        minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+        minimum = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size()) return 0;
+    for (int k = 1; k < length; ++k) {
+        const unsigned char b = at(i + k);
+        if ((b & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (b & 0x3Fu);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    return length;
+}
+
+QString MixedUtf8(QByteArrayView bytes)
+{
+    QString text;
+    text.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size();) {
+        char32_t code = 0;
+        const int length = Sequence(bytes, i, code);
+        if (length == 0) {
+            text += QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[i])));
+            ++i;
+            continue;
+        }
+        const char32_t one[] = {code};
+        text += QString::fromUcs4(one, 1);
+        i += length;
+    }
+    return text;
+}
+
+} // namespace
+
+QString Decode(QByteArrayView bytes)
+{
+    if (StartsWith(bytes, {0xFF, 0xFE})) return QStringDecoder(QStringDecoder::Utf16LE)(bytes.sliced(2));
+    if (StartsWith(bytes, {0xFE, 0xFF})) return QStringDecoder(QStringDecoder::Utf16BE)(bytes.sliced(2));
+    if (StartsWith(bytes, {0xEF, 0xBB, 0xBF})) bytes = bytes.sliced(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? MixedUtf8(bytes) : text;
+}
+
+} // namespace TextDecoding
