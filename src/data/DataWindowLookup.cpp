@@ -1,4 +1,4 @@
-// Variables by name, and the popup menus that offer them.
+// The popup menus that offer the variables (the lookups by name are the model's).
 #include "data/DataWindow.h"
 
 #include "numerics/Arrays.h"
@@ -8,13 +8,6 @@
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
-
-int Position(const std::vector<QString>& list, const QString& name)
-{
-    for (int i = 1; i <= UBound(list); ++i)
-        if (Text::Equals(list[At(i)], name)) return i;
-    return 0;
-}
 
 bool Flag(const std::vector<bool>& flags, int i)
 {
@@ -48,10 +41,6 @@ void Reselect(QComboBox* popup, const QString& text)
 }
 
 } // namespace
-
-int DataWindow::CategoricalID(const QString& name) const { return Position(CategoricalVariable, name); }
-int DataWindow::ContinuousID(const QString& name) const { return Position(ContinuousVariable, name); }
-int DataWindow::VariableID(const QString& name) const { return Position(Variable, name); }
 
 void DataWindow::AddContinuousMenu(QComboBox* popup) const
 {

@@ -14,8 +14,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 void DataWindow::UpdateSliced()
 {
-    Sliced.assign(At(Observations) + 1, true);
-    Sliced[0] = false;
+    SliceAll();
     for (int i = 1; i <= UBound(Slices); ++i) {
         CutWindow* slice = Slices[At(i)];
         if (!slice) continue;

@@ -2,6 +2,7 @@
 // Small helpers for the data tests: a data window filled from a text table, and the
 // columns of the typed model as plain lists.
 #include "data/DataWindow.h"
+#include "model/PlainData.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,14 +29,9 @@ inline std::unique_ptr<DataWindow> Load(const QString& text)
 // Lines joined by LF.
 inline QString Lines(const QStringList& lines) { return lines.join(u'\n'); }
 
-// Items 1 .. n of a 1-based array.
-template <class T>
-std::vector<T> Items(const std::vector<T>& a)
-{
-    return a.size() > 1 ? std::vector<T>(a.begin() + 1, a.end()) : std::vector<T>();
-}
+using ModelTest::Items;
 
-inline QStringList Labels(const DataWindow& data, int k)
+inline QStringList Labels(const DataModel& data, int k)
 {
     QStringList labels;
     for (int i = 1; i <= data.Groups[static_cast<std::size_t>(k)]; ++i) labels << data.Group[static_cast<std::size_t>(k)].Name[static_cast<std::size_t>(i)];
@@ -52,7 +48,7 @@ inline QString Column(const QStringList& cells, const QString& heading = QString
 
 // The kind of each column as the classification left it: "N" numeric, "C" categorical,
 // "NC" numeric that also serves as categorical.
-inline QStringList Kinds(const DataWindow& data)
+inline QStringList Kinds(const DataModel& data)
 {
     QStringList kinds;
     for (int c = 1; c < static_cast<int>(data.Variable.size()); ++c)
@@ -61,7 +57,7 @@ inline QStringList Kinds(const DataWindow& data)
 }
 
 // The values of the numeric column c (1-based column index), none where missing.
-inline std::vector<std::optional<double>> Numbers(const DataWindow& data, int c)
+inline std::vector<std::optional<double>> Numbers(const DataModel& data, int c)
 {
     std::vector<std::optional<double>> values;
     const int b = data.NumericOfColumn(c);

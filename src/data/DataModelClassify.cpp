@@ -1,6 +1,6 @@
 // Classification: the typed model rebuilt from the sheet's text, column by column.
 #include "data/CellNumbers.h"
-#include "data/DataWindow.h"
+#include "data/DataModel.h"
 #include "data/SheetModel.h"
 #include "data/TextIndex.h"
 
@@ -17,23 +17,18 @@ void Resize2D(std::vector<std::vector<T>>& a, int rows, int columns, const T& va
 }
 } // namespace
 
-bool DataWindow::IsNumber(QStringView text)
-{
-    return CellNumbers::IsNumber(text);
-}
-
-bool DataWindow::IsCategoricalVariable(int column) const
+bool DataModel::IsCategoricalVariable(int column) const
 {
     // The first cell that is neither empty nor a missing-value marker ("NA", "?") decides.
     const int rows = Sheet->RowCount();
     for (int r = 0; r < rows; ++r) {
         const QString& cell = Sheet->Cell(r, column);
-        if (!cell.isEmpty() && !CellNumbers::IsMissingMarker(cell)) return !IsNumber(cell);
+        if (!cell.isEmpty() && !CellNumbers::IsMissingMarker(cell)) return !CellNumbers::IsNumber(cell);
     }
     return true;
 }
 
-bool DataWindow::IsContinuousGroup(int column) const
+bool DataModel::IsContinuousGroup(int column) const
 {
     // Distinct texts under the system's text equality, stopping as soon as there are too
     // many; a hash set keeps this linear in the number of rows.
@@ -49,7 +44,7 @@ bool DataWindow::IsContinuousGroup(int column) const
     return true;
 }
 
-void DataWindow::ClassifyVariables()
+void DataModel::ClassifyColumns()
 {
     const int columns = Sheet->ColumnCount();
     Variable.assign(1, QString());
@@ -81,8 +76,6 @@ void DataWindow::ClassifyVariables()
                 categoricalIndex[At(c)] = UBound(CategoricalVariable);
             }
         }
-        Sheet->SetRightAligned(c - 1, true);
-        if (c <= OriginalVariables) Sheet->SetEditable(c - 1, true);
     }
     const int categoricals = UBound(CategoricalVariable);
     const int numerics = UBound(ContinuousVariable);
@@ -142,28 +135,4 @@ void DataWindow::ClassifyVariables()
     }
     categoricalOfColumn_ = std::move(categoricalIndex);
     numericOfColumn_ = std::move(numericIndex);
-    UpdateSliced();
-}
-
-int DataWindow::CategoricalOfColumn(int c) const
-{
-    return c >= 1 && c <= UBound(categoricalOfColumn_) ? categoricalOfColumn_[At(c)] : 0;
-}
-
-int DataWindow::NumericOfColumn(int c) const
-{
-    return c >= 1 && c <= UBound(numericOfColumn_) ? numericOfColumn_[At(c)] : 0;
-}
-
-bool DataWindow::IsCategorical(const QString& name) const
-{
-    const qsizetype colon = name.indexOf(u':');
-    const int k = CategoricalID(colon >= 0 ? name.left(colon) : name);
-    return k > 0 && k <= UBound(TreatAsCategorical) && TreatAsCategorical[At(k)];
-}
-
-bool DataWindow::IsContinuous(const QString& name) const
-{
-    const int k = ContinuousID(name);
-    return k > 0 && k <= UBound(TreatAsContinuous) && TreatAsContinuous[At(k)];
 }
