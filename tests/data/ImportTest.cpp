@@ -131,6 +131,16 @@ TEST(Import, BinaryFileGivesSomeSheetWithoutFault)
     EXPECT_EQ(UBound(data->Variable), data->Sheet->ColumnCount());
 }
 
+// The table read from the text, failing when the reading takes longer than the bound.
+TextImport::Table ReadWithin(const QString& text, qint64 milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    TextImport::Table table = TextImport::Read(text);
+    EXPECT_LT(clock.elapsed(), milliseconds);
+    return table;
+}
+
 // A text without the delimiter in most lines (one column of numbers, which reads as
 // comma-delimited) is split line by line, not by searching the rest of the text for each
 // line: 200 000 rows read in a fraction of a second, not in time that grows with the
@@ -140,10 +150,7 @@ TEST(Import, ManyLinesWithoutTheDelimiterReadInLinearTime)
     QString text = QStringLiteral("V");
     text.reserve(1000000);
     for (int i = 0; i < 200000; ++i) text += QStringLiteral("\n12.5");
-    QElapsedTimer clock;
-    clock.start();
-    const TextImport::Table table = TextImport::Read(text);
-    EXPECT_LT(clock.elapsed(), 4000);
+    const TextImport::Table table = ReadWithin(text, 4000);
     EXPECT_EQ(table.Rows, 200000);
     EXPECT_EQ(table.ColumnCount, 1);
 }
@@ -242,10 +249,7 @@ TEST(Import, WideLineThenManyBlankLines)
     text.chop(1);
     text += QString(100000, u'\n');
     text += QStringLiteral("1,2,3");
-    QElapsedTimer clock;
-    clock.start();
-    const TextImport::Table table = TextImport::Read(text);
-    EXPECT_LT(clock.elapsed(), 2000);
+    const TextImport::Table table = ReadWithin(text, 2000);
     EXPECT_EQ(table.Rows, 1);
     EXPECT_EQ(table.ColumnCount, 10000);
     std::size_t reserved = 0;
