@@ -18,14 +18,6 @@ struct Marked {
     std::vector<bool> quoted;             // empty while no character is quoted
     std::vector<qsizetype> emptyQuoted;   // positions in chars, ascending
 
-    void Append(QChar c, bool q)
-    {
-        // A plain space after a plain space adds nothing.
-        if (!q && c == u' ' && !chars.isEmpty() && Plain(chars.size() - 1, u' ')) return;
-        if (q && quoted.empty()) quoted.assign(static_cast<std::size_t>(chars.size()), false);
-        if (q || !quoted.empty()) quoted.push_back(q);
-        chars.append(c);
-    }
     qsizetype Size() const { return chars.size(); }
     bool Quoted(qsizetype i) const { return !quoted.empty() && quoted[static_cast<std::size_t>(i)]; }
     bool Plain(qsizetype i, QChar c) const { return chars[i] == c && !Quoted(i); }
@@ -35,6 +27,34 @@ struct Marked {
         const auto it = std::lower_bound(emptyQuoted.begin(), emptyQuoted.end(), begin);
         return it != emptyQuoted.end() && *it <= end;
     }
+};
+
+// Builds a Marked text character by character into storage sized once.
+class MarkedWriter {
+public:
+    explicit MarkedWriter(qsizetype capacity) { m_.chars.resize(capacity); out_ = m_.chars.data(); }
+
+    void Append(QChar c, bool q)
+    {
+        // A plain space after a plain space adds nothing.
+        if (!q && c == u' ' && lastPlainSpace_) return;
+        lastPlainSpace_ = !q && c == u' ';
+        if (q && m_.quoted.empty()) m_.quoted.assign(static_cast<std::size_t>(size_), false);
+        if (q || !m_.quoted.empty()) m_.quoted.push_back(q);
+        out_[size_++] = c;
+    }
+    void MarkEmptyQuoted() { m_.emptyQuoted.push_back(size_); }
+    Marked Finish()
+    {
+        m_.chars.resize(size_);
+        return std::move(m_);
+    }
+
+private:
+    Marked m_;
+    QChar* out_ = nullptr;
+    qsizetype size_ = 0;
+    bool lastPlainSpace_ = false;
 };
 
 // A run of characters of a Marked text: [begin, end).
@@ -58,15 +78,20 @@ qsizetype ClosingQuote(QStringView text, qsizetype open)
 
 Marked Resolve(QStringView text, bool honourQuotes)
 {
-    Marked m;
-    m.chars.reserve(text.size());
+    // Most texts hold no quote and no run of spaces: they stand as they are.
+    if (!text.contains(u'"') && !text.contains(QStringLiteral("  "))) {
+        Marked plain;
+        plain.chars = text.toString();
+        return plain;
+    }
+    MarkedWriter m(text.size());
     bool fieldStart = true;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c == u'"') {
             const qsizetype close = honourQuotes && fieldStart ? ClosingQuote(text, i) : -1;
             if (close >= 0) {
-                if (close == i + 1) m.emptyQuoted.push_back(m.Size());
+                if (close == i + 1) m.MarkEmptyQuoted();
                 for (qsizetype k = i + 1; k < close; ++k) {
                     m.Append(text[k], true);
                     if (text[k] == u'"') ++k; // "" is one quote
@@ -80,7 +105,7 @@ Marked Resolve(QStringView text, bool honourQuotes)
         m.Append(c, false);
         fieldStart = IsFieldEnd(c) || c == u' ';
     }
-    return m;
+    return m.Finish();
 }
 
 // Nested "{{a,b},{1,2}}" and flat "{1, 2, 3}" lists become lines of comma-separated items.
