@@ -16,6 +16,25 @@ char32_t CodeAt(std::string_view text, std::size_t i) { return static_cast<unsig
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
+// A growing ASCII text kept on the stack while it is short.
+class AsciiBuffer {
+public:
+    void push_back(char c)
+    {
+        if (size_ < small_.size()) small_[size_] = c;
+        else if (size_ == small_.size()) large_.assign(small_.data(), size_), large_.push_back(c);
+        else large_.push_back(c);
+        ++size_;
+    }
+    const char* data() const { return size_ <= small_.size() ? small_.data() : large_.data(); }
+    std::size_t size() const { return size_; }
+
+private:
+    std::array<char, 64> small_{};
+    std::string large_;
+    std::size_t size_ = 0;
+};
+
 template <class View>
 std::size_t Length(View text)
 {
@@ -63,8 +82,9 @@ std::optional<double> LeadingNumberOf(View text)
         negative = CodeAt(text, i) == U'-';
         ++i;
     }
-    // The ASCII number without its sign, for the C-locale conversion.
-    std::string number;
+    // The ASCII number without its sign, for the C-locale conversion; most cells fit the
+    // small buffer.
+    AsciiBuffer number;
     bool digits = false;
     bool point = false;
     // The mantissa lies in [10^(order - 1), 10^order): the count of its integer digits from

@@ -53,20 +53,27 @@ int Sequence(QByteArrayView bytes, qsizetype i, char32_t& code)
 
 QString MixedUtf8(QByteArrayView bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
+    // At most one UTF-16 unit per byte: a sequence of n bytes gives at most n / 2 units.
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar* out = text.data();
+    qsizetype n = 0;
     for (qsizetype i = 0; i < bytes.size();) {
         char32_t code = 0;
         const int length = Sequence(bytes, i, code);
         if (length == 0) {
-            text += QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[i])));
+            out[n++] = QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[i])));
             ++i;
             continue;
         }
-        const char32_t one[] = {code};
-        text += QString::fromUcs4(one, 1);
+        if (code > 0xFFFF) {
+            out[n++] = QChar(QChar::highSurrogate(code));
+            out[n++] = QChar(QChar::lowSurrogate(code));
+        } else {
+            out[n++] = QChar(static_cast<char16_t>(code));
+        }
         i += length;
     }
+    text.resize(n);
     return text;
 }
 

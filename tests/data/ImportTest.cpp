@@ -222,8 +222,9 @@ TEST(Import, TypedTables)
          {"Ort", "Wert"}, {{u"Zürich"_s, "1e-05"}, {u"Åsa"_s, "2"}}, {"C", "N"}, {{1e-05, 2}}},
         {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFOrt,Wert\nZ\xC3\xBCrich,3\n", {"Ort", "Wert"}, {{u"Zürich"_s, "3"}}, {"C", "N"}, {{3}}},
         {"UTF-8 with one Latin-1 byte keeps every correct letter",
-         "Ort,Wert\nZ\xC3\xBCrich,1\nK\xF6ln,2\nS\xC3\xA3o Paulo,3\n\xE2\x82\xAC,4\n",
-         {"Ort", "Wert"}, {{u"Zürich"_s, "1"}, {u"Köln"_s, "2"}, {u"São Paulo"_s, "3"}, {u"€"_s, "4"}}, {"C", "N"}, {{1, 2, 3, 4}}},
+         "Ort,Wert\nZ\xC3\xBCrich,1\nK\xF6ln,2\nS\xC3\xA3o Paulo,3\n\xE2\x82\xAC,4\n\xF0\x9F\x98\x80,5\n",
+         {"Ort", "Wert"}, {{u"Zürich"_s, "1"}, {u"Köln"_s, "2"}, {u"São Paulo"_s, "3"}, {u"€"_s, "4"}, {u"\U0001F600"_s, "5"}},
+         {"C", "N"}, {{1, 2, 3, 4, 5}}},
         {"truncated and overlong UTF-8 sequences read byte by byte", "a\n\xC3\n\xC0\xAF\n\xE2\x82\n",
          {"a"}, {{u"Ã"_s}, {u"À¯"_s}, {u"â\u0082"_s}}, {"C"}, {}},
     };
