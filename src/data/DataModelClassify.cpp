@@ -6,6 +6,10 @@
 
 #include "numerics/Arrays.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 
 namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -20,10 +24,18 @@ void Resize2D(std::vector<std::vector<T>>& a, int rows, int columns, const T& va
 bool DataModel::IsCategoricalVariable(int column) const
 {
     // The first cell that is neither empty nor a missing-value marker ("NA", "?") decides.
-    const int rows = Sheet->RowCount();
+    const CellColumn& cells = Sheet->Column(column);
+    const int rows = std::min(Sheet->RowCount(), cells.Size());
     for (int r = 0; r < rows; ++r) {
-        const QString& cell = Sheet->Cell(r, column);
-        if (!cell.isEmpty() && !CellNumbers::IsMissingMarker(cell)) return !CellNumbers::IsNumber(cell);
+        switch (cells.KindAt(r)) {
+        case CellColumn::Kind::Empty: continue;
+        case CellColumn::Kind::Fixed:
+        case CellColumn::Kind::Scientific: return false;
+        case CellColumn::Kind::Text: {
+            const QString& text = cells.TextOfCode(cells.Code(r));
+            if (!CellNumbers::IsMissingMarker(text)) return !CellNumbers::IsNumber(text);
+        }
+        }
     }
     return true;
 }
@@ -33,16 +45,41 @@ bool DataModel::IsContinuousGroup(int column) const
     // Distinct texts under the system's text equality, stopping as soon as there are too
     // many; a hash set keeps this linear in the number of rows.
     const double bound = 0.2 * static_cast<double>(Observations);
+    const CellColumn& cells = Sheet->Column(column);
+    const int rows = std::min(Observations, cells.Size());
     TextIndex distinct;
-    for (int r = 0; r < Observations; ++r) {
+    for (int r = 0; r < rows; ++r) {
         // Asked of numeric columns only, where a missing-value marker is missing.
-        const QString& cell = Sheet->Cell(r, column);
-        if (cell.isEmpty() || CellNumbers::IsMissingMarker(cell)) continue;
-        distinct.Insert(cell);
+        const CellColumn::Kind kind = cells.KindAt(r);
+        if (kind == CellColumn::Kind::Empty) continue;
+        if (kind == CellColumn::Kind::Text && CellNumbers::IsMissingMarker(cells.TextOfCode(cells.Code(r)))) continue;
+        distinct.Insert(cells.Text(r));
         if (static_cast<double>(distinct.Size()) > bound) return false;
     }
     return true;
 }
+
+namespace {
+
+// What the classification needs of each distinct text of a column, worked out once per
+// text rather than once per cell.
+struct TextFacts {
+    std::optional<double> number; // the number the text begins with
+    bool point = false;           // the text holds a "."
+    bool marker = false;          // a missing-value marker
+};
+
+std::vector<TextFacts> FactsOfTexts(const CellColumn& cells)
+{
+    std::vector<TextFacts> facts(At(cells.Texts()) + 1);
+    for (int code = 1; code <= cells.Texts(); ++code) {
+        const QString& text = cells.TextOfCode(code);
+        facts[At(code)] = {CellNumbers::LeadingNumber(text), text.contains(u'.'), CellNumbers::IsMissingMarker(text)};
+    }
+    return facts;
+}
+
+} // namespace
 
 void DataModel::ClassifyColumns()
 {
@@ -89,20 +126,26 @@ void DataModel::ClassifyColumns()
 
     // Observations counts the rows as SetObservations last saw them; a cell beyond the
     // sheet reads as empty.
-    static const QString none;
     for (int c = 1; c <= columns; ++c) {
-        const std::vector<QString>& sheetCells = Sheet->ColumnCells(c - 1);
-        auto cellOf = [&](int j) -> const QString& { return At(j - 1) < sheetCells.size() ? sheetCells[At(j - 1)] : none; };
+        const CellColumn& cells = Sheet->Column(c - 1);
+        const int rows = std::min(Observations, cells.Size());
+        const std::vector<TextFacts> facts = FactsOfTexts(cells);
         if (const int a = categoricalIndex[At(c)]; a > 0) {
             // A numeric column serving as categorical holds its missing-value markers as
             // missing there too.
             const bool numeric = numericIndex[At(c)] > 0;
             std::vector<QString>& texts = Categorical[At(a)];
-            for (int j = 1; j <= Observations; ++j) {
-                const QString& cell = cellOf(j);
-                if (numeric && CellNumbers::IsMissingMarker(cell)) continue;
-                texts[At(j)] = cell;
-                if (!cell.isEmpty()) ++Values[At(c)];
+            for (int j = 1; j <= rows; ++j) {
+                const CellColumn::Kind kind = cells.KindAt(j - 1);
+                if (kind == CellColumn::Kind::Empty) continue;
+                if (kind == CellColumn::Kind::Text) {
+                    const int code = cells.Code(j - 1);
+                    if (numeric && facts[At(code)].marker) continue;
+                    texts[At(j)] = cells.TextOfCode(code);
+                } else {
+                    texts[At(j)] = cells.Text(j - 1);
+                }
+                ++Values[At(c)];
             }
         }
         if (const int b = numericIndex[At(c)]; b > 0) {
@@ -110,23 +153,39 @@ void DataModel::ClassifyColumns()
             bool first = true;
             double minimum = 0.0;
             double maximum = 0.0;
-            for (int j = 1; j <= Observations; ++j) {
-                const QString& cell = cellOf(j);
-                const std::optional<double> value = CellNumbers::LeadingNumber(cell);
+            std::vector<double>& values = Continuous[At(b)];
+            std::vector<bool>& present = Present[At(b)];
+            for (int j = 1; j <= rows; ++j) {
                 // A cell that does not begin with a number (a marker such as "NA" or "?",
                 // or a word) is missing.
-                Present[At(b)][At(j)] = value.has_value();
-                if (!value) continue;
-                Continuous[At(b)][At(j)] = *value;
-                if (cell.contains(u'.')) integer = false;
+                double value = 0.0;
+                switch (cells.KindAt(j - 1)) {
+                case CellColumn::Kind::Empty: continue;
+                case CellColumn::Kind::Fixed:
+                    value = cells.Value(j - 1);
+                    if (value != std::floor(value)) integer = false;
+                    break;
+                case CellColumn::Kind::Scientific:
+                    value = cells.Value(j - 1);
+                    if (cells.Text(j - 1).contains(u'.')) integer = false;
+                    break;
+                case CellColumn::Kind::Text: {
+                    const TextFacts& text = facts[At(cells.Code(j - 1))];
+                    if (!text.number) continue;
+                    value = *text.number;
+                    if (text.point) integer = false;
+                }
+                }
+                present[At(j)] = true;
+                values[At(j)] = value;
                 ++Values[At(c)];
                 if (first) {
-                    minimum = maximum = *value;
+                    minimum = maximum = value;
                     first = false;
-                } else if (*value < minimum) {
-                    minimum = *value;
-                } else if (*value > maximum) {
-                    maximum = *value;
+                } else if (value < minimum) {
+                    minimum = value;
+                } else if (value > maximum) {
+                    maximum = value;
                 }
             }
             IntegerValued[At(b)] = integer;

@@ -170,6 +170,7 @@ Span Trim(const Marked& m, Span s)
 }
 
 QString Text(const Marked& m, Span s) { return m.chars.mid(s.begin, s.end - s.begin); }
+QStringView View(const Marked& m, Span s) { return QStringView(m.chars).sliced(s.begin, s.end - s.begin); }
 
 bool LineNotEmpty(const Marked& m, Span s)
 {
@@ -187,7 +188,7 @@ bool IsStar(const Marked& m, Span s) { return s.end - s.begin == 1 && m.Plain(s.
 void AddColumn(Table& table)
 {
     table.Headings.emplace_back();
-    table.Columns.emplace_back(static_cast<std::size_t>(table.Rows));
+    table.Columns.emplace_back(table.Rows);
     ++table.ColumnCount;
 }
 
@@ -246,7 +247,7 @@ Table Read(QStringView text)
         std::vector<Span> fields;
         Split(m, line, delimiter, fields);
         for (const Span& field : fields) {
-            table.Columns[0].push_back(Text(m, Trim(m, field)));
+            table.Columns[0].Append(View(m, Trim(m, field)));
             ++table.Rows;
         }
         table.Classify = table.Rows > 0;
@@ -278,12 +279,12 @@ Table Read(QStringView text)
             continue;
         }
         for (int k = 0; k < table.ColumnCount; ++k) {
-            QString cell;
+            QStringView cell;
             if (k < count) {
                 const Span field = Trim(m, fields[static_cast<std::size_t>(k)]);
-                if (!IsStar(m, field)) cell = Text(m, field);
+                if (!IsStar(m, field)) cell = View(m, field);
             }
-            table.Columns[static_cast<std::size_t>(k)].push_back(std::move(cell));
+            table.Columns[static_cast<std::size_t>(k)].Append(cell);
         }
         ++table.Rows;
     }

@@ -9,6 +9,8 @@
 // the text; otherwise the opening quote protects nothing. A quote that protects nothing is
 // dropped. A line holding a quoted field is never blank, even when the field is empty.
 // Nothing is rejected: every text gives some table.
+#include "data/CellColumn.h"
+
 #include <QString>
 
 #include <vector>
@@ -17,7 +19,7 @@ namespace TextImport {
 
 struct Table {
     std::vector<QString> Headings;             // one per column (empty for surplus columns)
-    std::vector<std::vector<QString>> Columns; // cells by column, each as long as Rows
+    std::vector<CellColumn> Columns;           // cells by column, each as long as Rows
     int Rows = 0;
     int ColumnCount = 0;                       // the sheet's column count (at least 1)
     int OriginalVariables = 0;                 // the largest field count of a kept line

@@ -254,7 +254,7 @@ TEST(Import, WideLineThenManyBlankLines)
     EXPECT_EQ(table.Rows, 1);
     EXPECT_EQ(table.ColumnCount, 10000);
     std::size_t reserved = 0;
-    for (const auto& column : table.Columns) reserved += column.capacity();
+    for (const auto& column : table.Columns) reserved += column.Capacity();
     EXPECT_LE(reserved, 2u * 10000u);
 }
 
