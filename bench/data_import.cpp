@@ -4,7 +4,6 @@
 // Peak memory (maximum resident set) is reported as a counter; run one size at a time
 // (--benchmark_filter=/100000) to read it for that size.
 #include "data/DataWindow.h"
-#include "data/TextDecoding.h"
 #include "data/TextImport.h"
 
 #include <QDir>
@@ -114,7 +113,7 @@ void BM_OpenFile(benchmark::State& state)
             return;
         }
         DataWindow window;
-        window.ImportData(TextDecoding::Decode(file.readAll()));
+        window.ImportBytes(file.readAll());
         benchmark::DoNotOptimize(window.Observations);
         if (window.Observations != rows) state.SkipWithError("wrong row count");
     }

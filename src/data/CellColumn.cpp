@@ -1,6 +1,7 @@
 #include "data/CellColumn.h"
 
 #include "data/CellNumbers.h"
+#include "data/TextDecoding.h"
 
 #include <QHashFunctions>
 
@@ -96,7 +97,7 @@ std::uint32_t CellColumn::CodeOf(QStringView text)
 std::uint32_t CellColumn::CodeOfUtf8(std::string_view text)
 {
     if (const auto it = utf8Index_.find(text); it != utf8Index_.end()) return it->second;
-    const std::uint32_t code = CodeOf(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const std::uint32_t code = CodeOf(TextDecoding::Utf8Text(text));
     utf8Index_.emplace(std::string(text), code);
     return code;
 }

@@ -17,6 +17,9 @@
 #include <vector>
 
 class DataSheetView;
+namespace TextImport {
+struct Table;
+}
 class QComboBox;
 class SheetModel;
 
@@ -47,6 +50,8 @@ public:
 
     // ---- Import, classification ----
     void ImportData(const QString& text);
+    // The same for a file's bytes, read whole (TextImport::ReadBytes).
+    void ImportBytes(QByteArrayView bytes);
     // The model from the sheet, then the slice, levels, colours and children.
     void ClassifyVariables();
 
@@ -109,6 +114,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ImportTable(TextImport::Table table);
     // The window frame that is moved and sized: the MDI subwindow holding this window when
     // there is one, else the window itself.
     QWidget* Frame();

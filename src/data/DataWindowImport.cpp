@@ -4,9 +4,12 @@
 #include "data/SheetModel.h"
 #include "data/TextImport.h"
 
-void DataWindow::ImportData(const QString& text)
+void DataWindow::ImportData(const QString& text) { ImportTable(TextImport::Read(text)); }
+
+void DataWindow::ImportBytes(QByteArrayView bytes) { ImportTable(TextImport::ReadBytes(bytes)); }
+
+void DataWindow::ImportTable(TextImport::Table table)
 {
-    TextImport::Table table = TextImport::Read(text);
     Sheet->SetTable(std::move(table.Headings), std::move(table.Columns), table.Rows);
     for (int c = 0; c < Sheet->ColumnCount(); ++c) Sheet->SetEditable(c, true);
     SetObservations();

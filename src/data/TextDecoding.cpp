@@ -89,4 +89,11 @@ QString Decode(QByteArrayView bytes)
     return utf8.hasError() ? MixedUtf8(bytes) : text;
 }
 
+QString Utf8Text(std::string_view bytes)
+{
+    const auto size = static_cast<qsizetype>(bytes.size());
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return QChar(0xFEFF) + QString::fromUtf8(bytes.data() + 3, size - 3);
+    return QString::fromUtf8(bytes.data(), size);
+}
+
 } // namespace TextDecoding

@@ -6,8 +6,14 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <string_view>
+
 namespace TextDecoding {
 
 QString Decode(QByteArrayView bytes);
+
+// The characters of UTF-8 bytes, a leading byte-order mark kept as the character it is
+// (QString::fromUtf8 would drop it): a cell's or heading's text exactly.
+QString Utf8Text(std::string_view bytes);
 
 } // namespace TextDecoding

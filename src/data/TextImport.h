@@ -11,8 +11,10 @@
 // Nothing is rejected: every text gives some table.
 #include "data/CellColumn.h"
 
+#include <QByteArrayView>
 #include <QString>
 
+#include <string_view>
 #include <vector>
 
 namespace TextImport {
@@ -28,6 +30,11 @@ struct Table {
 };
 
 Table Read(QStringView text);
+// The same for text as UTF-8 bytes; the one reader every form goes through.
+Table ReadUtf8(std::string_view text);
+// A file's bytes, read whole: read where they lie when they are UTF-8, else decoded first
+// (TextDecoding).
+Table ReadBytes(QByteArrayView bytes);
 
 // True when some character of the line is neither blank (a code of 32 or less, or the
 // non-breaking space) nor a comma.

@@ -168,7 +168,13 @@ struct TypedCase {
 
 void CheckTyped(const TypedCase& c)
 {
-    auto data = Load(TextDecoding::Decode(c.bytes));
+    // The bytes as a file opens (UTF-8 read where it lies, anything else decoded first),
+    // and their decoded text as a paste reads it.
+    auto data = std::make_unique<DataWindow>();
+    data->ImportBytes(c.bytes);
+    auto pasted = Load(TextDecoding::Decode(c.bytes));
+    EXPECT_EQ(SheetRows(*pasted->Sheet), SheetRows(*data->Sheet)) << c.what;
+    EXPECT_EQ(Headings(*pasted->Sheet), Headings(*data->Sheet)) << c.what;
     EXPECT_EQ(Headings(*data->Sheet), c.headings) << c.what;
     EXPECT_EQ(SheetRows(*data->Sheet), c.rows) << c.what;
     EXPECT_EQ(Kinds(*data), c.kinds) << c.what;
