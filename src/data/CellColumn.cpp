@@ -55,6 +55,8 @@ std::size_t CellColumn::ViewHash::operator()(std::string_view v) const noexcept
 
 CellColumn::CellColumn(int rows) { Resize(rows); }
 
+CellColumn::Kind CellColumn::KindOfText(QStringView text, double& value) { return NumberKind(text, value); }
+
 CellColumn CellColumn::FromTexts(const std::vector<QString>& texts)
 {
     CellColumn column;
@@ -87,6 +89,9 @@ void CellColumn::Store(std::size_t row, Kind kind, double value, std::uint32_t c
 
 std::uint32_t CellColumn::CodeOf(QStringView text)
 {
+    // The index of texts is built when first needed: appending from a file keeps its own.
+    if (index_.empty())
+        for (std::size_t code = 1; code < texts_.size(); ++code) index_.emplace(texts_[code], static_cast<std::uint32_t>(code));
     if (const auto it = index_.find(text); it != index_.end()) return it->second;
     const auto code = static_cast<std::uint32_t>(texts_.size());
     texts_.push_back(text.toString());
@@ -97,8 +102,11 @@ std::uint32_t CellColumn::CodeOf(QStringView text)
 std::uint32_t CellColumn::CodeOfUtf8(std::string_view text)
 {
     if (const auto it = utf8Index_.find(text); it != utf8Index_.end()) return it->second;
-    const std::uint32_t code = CodeOf(TextDecoding::Utf8Text(text));
+    // Distinct bytes are distinct texts: the text is new.
+    const auto code = static_cast<std::uint32_t>(texts_.size());
+    texts_.push_back(TextDecoding::Utf8Text(text));
     utf8Index_.emplace(std::string(text), code);
+    index_.clear();
     return code;
 }
 

@@ -34,6 +34,9 @@ public:
 
     // The cell's text as written.
     QString Text(int row) const;
+    // How a text is kept: a number kind (with its value) when the text is written exactly
+    // as one of its value's shortest forms, else Text.
+    static Kind KindOfText(QStringView text, double& value);
     void Set(int row, QStringView text);
     void Append(QStringView text);
     // A cell given as UTF-8 (the file reader's bytes).

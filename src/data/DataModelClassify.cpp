@@ -7,8 +7,12 @@
 #include "numerics/Arrays.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 
 namespace {
@@ -40,20 +44,84 @@ bool DataModel::IsCategoricalVariable(int column) const
     return true;
 }
 
+namespace {
+
+// The distinct texts of a column's cells under the system's text equality, counted without
+// writing out the text of every number: a number's text is one of the shortest forms of its
+// value, so distinct (form, value) pairs are distinct texts; a text cell that equals such a
+// form but for the letter case of its "e" counts as that number.
+class DistinctCells {
+public:
+    explicit DistinctCells(const CellColumn& cells) : cells_(cells), textKey_(At(cells.Texts()) + 1, unknown) {}
+
+    void Insert(int row)
+    {
+        switch (cells_.KindAt(row)) {
+        case CellColumn::Kind::Empty: return;
+        case CellColumn::Kind::Fixed: InsertNumber(CellColumn::Kind::Fixed, cells_.Value(row)); return;
+        case CellColumn::Kind::Scientific: InsertNumber(CellColumn::Kind::Scientific, cells_.Value(row)); return;
+        case CellColumn::Kind::Text: InsertText(cells_.Code(row)); return;
+        }
+    }
+    int Size() const { return static_cast<int>(fixed_.size() + scientific_.size()) + texts_.Size(); }
+
+private:
+    static constexpr int unknown = 0;
+    static constexpr int asText = 1;
+    static constexpr int asNumber = 2;
+
+    void InsertNumber(CellColumn::Kind kind, double value)
+    {
+        (kind == CellColumn::Kind::Fixed ? fixed_ : scientific_).insert(std::bit_cast<std::uint64_t>(value));
+    }
+    void InsertText(int code)
+    {
+        int& key = textKey_[At(code)];
+        const QString& text = cells_.TextOfCode(code);
+        if (key == unknown) {
+            key = asText;
+            if (text.contains(u'E')) {
+                folded_ = text;
+                folded_.replace(u'E', u'e');
+                double value = 0.0;
+                const CellColumn::Kind kind = CellColumn::KindOfText(folded_, value);
+                if (kind != CellColumn::Kind::Text) {
+                    key = asNumber;
+                    numberOfCode_[code] = {kind, value};
+                }
+            }
+        }
+        if (key == asNumber) {
+            const auto& [kind, value] = numberOfCode_[code];
+            InsertNumber(kind, value);
+        } else {
+            texts_.Insert(text);
+        }
+    }
+
+    const CellColumn& cells_;
+    std::vector<int> textKey_;
+    std::unordered_map<int, std::pair<CellColumn::Kind, double>> numberOfCode_;
+    std::unordered_set<std::uint64_t> fixed_;
+    std::unordered_set<std::uint64_t> scientific_;
+    TextIndex texts_;
+    QString folded_;
+};
+
+} // namespace
+
 bool DataModel::IsContinuousGroup(int column) const
 {
     // Distinct texts under the system's text equality, stopping as soon as there are too
-    // many; a hash set keeps this linear in the number of rows.
+    // many; hash sets keep this linear in the number of rows.
     const double bound = 0.2 * static_cast<double>(Observations);
     const CellColumn& cells = Sheet->Column(column);
     const int rows = std::min(Observations, cells.Size());
-    TextIndex distinct;
+    DistinctCells distinct(cells);
     for (int r = 0; r < rows; ++r) {
         // Asked of numeric columns only, where a missing-value marker is missing.
-        const CellColumn::Kind kind = cells.KindAt(r);
-        if (kind == CellColumn::Kind::Empty) continue;
-        if (kind == CellColumn::Kind::Text && CellNumbers::IsMissingMarker(cells.TextOfCode(cells.Code(r)))) continue;
-        distinct.Insert(cells.Text(r));
+        if (cells.KindAt(r) == CellColumn::Kind::Text && CellNumbers::IsMissingMarker(cells.TextOfCode(cells.Code(r)))) continue;
+        distinct.Insert(r);
         if (static_cast<double>(distinct.Size()) > bound) return false;
     }
     return true;
@@ -135,6 +203,7 @@ void DataModel::ClassifyColumns()
             // missing there too.
             const bool numeric = numericIndex[At(c)] > 0;
             std::vector<QString>& texts = Categorical[At(a)];
+            std::unordered_map<std::uint64_t, QString> numberTexts[2];
             for (int j = 1; j <= rows; ++j) {
                 const CellColumn::Kind kind = cells.KindAt(j - 1);
                 if (kind == CellColumn::Kind::Empty) continue;
@@ -143,7 +212,11 @@ void DataModel::ClassifyColumns()
                     if (numeric && facts[At(code)].marker) continue;
                     texts[At(j)] = cells.TextOfCode(code);
                 } else {
-                    texts[At(j)] = cells.Text(j - 1);
+                    // One text per distinct number and form, shared by its cells.
+                    auto& byValue = numberTexts[kind == CellColumn::Kind::Fixed ? 0 : 1];
+                    auto [it, added] = byValue.try_emplace(std::bit_cast<std::uint64_t>(cells.Value(j - 1)));
+                    if (added) it->second = cells.Text(j - 1);
+                    texts[At(j)] = it->second;
                 }
                 ++Values[At(c)];
             }

@@ -100,6 +100,20 @@ TEST(Classify, FewDistinctNumbersAlsoServeAsCategories)
     }
     auto small = Load("V\n1\n1\n1\n1");
     EXPECT_EQ(small->CategoricalID("V"), 0);
+    // Texts are counted, under the system's text equality: "1E+05" is "1e+05", while "1E5",
+    // "-0" and "0" are texts of their own.
+    const std::vector<std::pair<QStringList, bool>> texts = {
+        {{"1e+05", "1E+05", "2", "3", "4"}, true},
+        {{"1e+05", "1E5", "2", "3", "4"}, false},
+        {{"0", "-0", "2", "3", "4"}, false},
+        {{"0.5", "0.5", "2.50", "2.5", "4"}, true},
+    };
+    for (const auto& [cycle, also] : texts) {
+        QStringList cells;
+        for (int i = 0; i < 20; ++i) cells << cycle[i % cycle.size()];
+        auto data = Load(DataTest::Column(cells, "V"));
+        EXPECT_EQ(data->CategoricalID("V") > 0, also) << cycle.join(u' ').toStdString();
+    }
 }
 
 TEST(Classify, SameHeadingsAreClassifiedByPosition)
