@@ -50,8 +50,9 @@ public:
 
     // ---- Import, classification ----
     void ImportData(const QString& text);
-    // The same for a file's bytes, read whole (TextImport::ReadBytes).
-    void ImportBytes(QByteArrayView bytes);
+    // The same for a file's bytes, read whole (TextImport::ReadBytes); the bytes are let go
+    // once read, before the model is built.
+    void ImportBytes(QByteArray bytes);
     // The model from the sheet, then the slice, levels, colours and children.
     void ClassifyVariables();
 

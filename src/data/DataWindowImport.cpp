@@ -6,7 +6,12 @@
 
 void DataWindow::ImportData(const QString& text) { ImportTable(TextImport::Read(text)); }
 
-void DataWindow::ImportBytes(QByteArrayView bytes) { ImportTable(TextImport::ReadBytes(bytes)); }
+void DataWindow::ImportBytes(QByteArray bytes)
+{
+    TextImport::Table table = TextImport::ReadBytes(bytes);
+    bytes = QByteArray();
+    ImportTable(std::move(table));
+}
 
 void DataWindow::ImportTable(TextImport::Table table)
 {
