@@ -1,5 +1,5 @@
 #pragma once
-// One data set in its window. The sheet of text cells (DataBox over Sheet) is the master
+// One data set in its window. The sheet of cells (DataBox over Sheet) is the master
 // copy; the typed model that every analysis and graph window reads directly (variable
 // lists, numeric values with presence flags, categorical texts, levels and level codes,
 // slice flags, colours) is the DataModel this window is; the window adds its file, its
