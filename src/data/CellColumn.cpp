@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <functional>
 
 namespace {
 
@@ -48,10 +47,6 @@ CellColumn::Kind NumberKind(View text, double& value)
 } // namespace
 
 std::size_t CellColumn::ViewHash::operator()(QStringView v) const noexcept { return qHash(v); }
-std::size_t CellColumn::ViewHash::operator()(std::string_view v) const noexcept
-{
-    return std::hash<std::string_view>()(v);
-}
 
 CellColumn::CellColumn(int rows) { Resize(rows); }
 
@@ -105,7 +100,7 @@ std::uint32_t CellColumn::CodeOfUtf8(std::string_view text)
     // Distinct bytes are distinct texts: the text is new.
     const auto code = static_cast<std::uint32_t>(texts_.size());
     texts_.push_back(TextDecoding::Utf8Text(text));
-    utf8Index_.emplace(std::string(text), code);
+    utf8Index_.emplace(text, code);
     index_.clear();
     return code;
 }

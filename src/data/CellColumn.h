@@ -8,7 +8,6 @@
 #include <QStringView>
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -39,7 +38,8 @@ public:
     static Kind KindOfText(QStringView text, double& value);
     void Set(int row, QStringView text);
     void Append(QStringView text);
-    // A cell given as UTF-8 (the file reader's bytes).
+    // A cell given as UTF-8 (the file reader's bytes). The column keeps a view of each new
+    // text's bytes until FinishAppending, so the bytes must live until then.
     void AppendUtf8(std::string_view text);
     // New cells are empty; surplus cells are dropped.
     void Resize(int rows);
@@ -56,12 +56,10 @@ private:
     struct ViewHash {
         using is_transparent = void;
         std::size_t operator()(QStringView v) const noexcept;
-        std::size_t operator()(std::string_view v) const noexcept;
     };
     struct ViewEqual {
         using is_transparent = void;
         bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
-        bool operator()(std::string_view a, std::string_view b) const noexcept { return a == b; }
     };
 
     std::vector<Kind> kinds_;
@@ -69,5 +67,5 @@ private:
     std::vector<std::uint32_t> codes_;   // empty until a text is stored
     std::vector<QString> texts_{QString()};
     std::unordered_map<QString, std::uint32_t, ViewHash, ViewEqual> index_;
-    std::unordered_map<std::string, std::uint32_t, ViewHash, ViewEqual> utf8Index_;
+    std::unordered_map<std::string_view, std::uint32_t> utf8Index_;
 };

@@ -291,6 +291,7 @@ Table ReadUtf8(std::string_view text)
             table.Columns[0].AppendUtf8(Bytes(m, Trim(m, field)));
             ++table.Rows;
         }
+        table.Columns[0].FinishAppending();
         table.Classify = table.Rows > 0;
         return table;
     }
@@ -331,6 +332,8 @@ Table ReadUtf8(std::string_view text)
         }
         ++table.Rows;
     }
+    // The columns' views of the bytes end with them.
+    for (CellColumn& column : table.Columns) column.FinishAppending();
     table.OriginalVariables = table.ColumnCount;
     if (table.ColumnCount == 0) table.ColumnCount = 1;
     table.Widths = widths.join(u',');
