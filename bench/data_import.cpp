@@ -1,12 +1,19 @@
 // Opening a tab-separated table of n rows (8 numeric columns, 2 categorical columns of 20
-// levels and an identifier column of distinct texts) into a classified data window.
+// levels and an identifier column of distinct texts) into a classified data window, from
+// text in memory and from a file as a user opens one.
 // Peak memory (maximum resident set) is reported as a counter; run one size at a time
 // (--benchmark_filter=/100000) to read it for that size.
 #include "data/DataWindow.h"
 #include "data/TextImport.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <memory>
 #include <random>
 #include <sys/resource.h>
 
@@ -27,6 +34,37 @@ QString Table(int rows)
         text += QStringLiteral("\tLevel%1\tSite%2\n").arg(random() % 20).arg(random() % 20);
     }
     return text;
+}
+
+QString FilePath(int rows) { return QDir::temp().filePath(QStringLiteral("tavrin-open-%1.txt").arg(rows)); }
+
+// The file of the given rows, written unless it is already there.
+QString WriteFile(int rows)
+{
+    const QString path = FilePath(rows);
+    if (QFileInfo::exists(path)) return path;
+    QFile file(path + QStringLiteral(".part"));
+    if (!file.open(QIODevice::WriteOnly)) return QString();
+    std::mt19937 random(19);
+    std::normal_distribution<double> normal(50.0, 15.0);
+    std::uniform_int_distribution<int> level(1, 20);
+    file.write("Id\tGroup\tSite\tA\tB\tC\tD\tE\tF\tG\tH\n");
+    QByteArray line;
+    for (int r = 1; r <= rows; ++r) {
+        line = "case" + QByteArray::number(r) + "\tgroup" + QByteArray::number(level(random)) + "\tsite" +
+               QByteArray::number(level(random));
+        for (int c = 0; c < 8; ++c) {
+            // R's write.table: 15 significant digits, shortest form, exponents when shorter.
+            const double x = c < 4 ? std::round(normal(random) * 100.0) / 100.0 : normal(random) * std::pow(10.0, -c);
+            line += '\t';
+            line += QByteArray::number(x, 'g', 15);
+        }
+        line += '\n';
+        file.write(line);
+    }
+    file.close();
+    QFile::rename(path + QStringLiteral(".part"), path);
+    return path;
 }
 
 double PeakMegabytes()
@@ -60,6 +98,34 @@ void BM_ReadText(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReadText)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The file's bytes read whole, decoded and imported: 11 columns (3 text columns, an
+// identifier of distinct texts and two of 20 levels; 8 numeric columns written as R writes
+// them). The file is written once into the temporary folder, row by row, so that writing
+// it adds nothing to the peak memory measured.
+void BM_OpenFile(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const QString path = WriteFile(rows);
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            state.SkipWithError("cannot read the file");
+            return;
+        }
+        auto window = std::make_unique<DataWindow>();
+        window->ImportBytes(file.readAll());
+        benchmark::DoNotOptimize(window->Observations);
+        // Closing the window is not part of opening the file.
+        state.PauseTiming();
+        if (window->Observations != rows) state.SkipWithError("wrong row count");
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_OpenFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

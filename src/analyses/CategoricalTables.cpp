@@ -4,7 +4,7 @@
 
 #include "analyses/Frequencies.h"
 #include "analyses/TwoWayDisplay.h"
-#include "data/DataWindow.h"
+#include "data/DataModel.h"
 #include "data/Extraction.h"
 #include "data/GroupCounts.h"
 #include "data/TwoWayTable.h"
@@ -23,7 +23,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
 // The levels of categorical variable v by descending count inside the slice; counts ends
 // in that order.
-std::vector<int> LevelOrder(const DataWindow& data, int v, std::vector<double>& counts)
+std::vector<int> LevelOrder(const DataModel& data, int v, std::vector<double>& counts)
 {
     Numerics::GroupCounts(data, v, 0, counts);
     std::vector<int> perm;
@@ -31,7 +31,7 @@ std::vector<int> LevelOrder(const DataWindow& data, int v, std::vector<double>& 
     return perm;
 }
 
-std::vector<int> LevelOrder(const DataWindow& data, int v)
+std::vector<int> LevelOrder(const DataModel& data, int v)
 {
     std::vector<double> counts;
     return LevelOrder(data, v, counts);
@@ -39,7 +39,7 @@ std::vector<int> LevelOrder(const DataWindow& data, int v)
 
 } // namespace
 
-ReportTable FrequencyTable(DataWindow& data, int v, Show show)
+ReportTable FrequencyTable(DataModel& data, int v, Show show)
 {
     std::vector<double> counts;
     const std::vector<int> perm = LevelOrder(data, v, counts);
@@ -48,7 +48,7 @@ ReportTable FrequencyTable(DataWindow& data, int v, Show show)
     return OneWayTable(labels, counts, perm, show);
 }
 
-ReportTable QuartileTwoWayTable(DataWindow& data, int v, int w, Show show, Within within)
+ReportTable QuartileTwoWayTable(DataModel& data, int v, int w, Show show, Within within)
 {
     const TwoWayTable table = QuartileCounts(data, v, w);
     std::vector<int> columnOrder;
@@ -56,14 +56,14 @@ ReportTable QuartileTwoWayTable(DataWindow& data, int v, int w, Show show, Withi
     return TwoWayDisplay(table, LevelOrder(data, v), columnOrder, show, within);
 }
 
-ReportTable LevelTwoWayTable(DataWindow& data, int v, int w, Show show, Within within)
+ReportTable LevelTwoWayTable(DataModel& data, int v, int w, Show show, Within within)
 {
     TwoWayTable table;
     table.TwoWayTableData(data, v, w, 0);
     return TwoWayDisplay(table, LevelOrder(data, v), LevelOrder(data, w), show, within);
 }
 
-TwoWayTable QuartileCounts(DataWindow& data, int v, int w)
+TwoWayTable QuartileCounts(DataModel& data, int v, int w)
 {
     const int rows = v >= 1 && v <= UBound(data.Groups) ? data.Groups[At(v)] : 0;
     TwoWayTable table;
@@ -78,29 +78,24 @@ TwoWayTable QuartileCounts(DataWindow& data, int v, int w)
 
     // The boundaries come from every By value inside the slice, whether or not the
     // observation has a value of the variable.
-    std::vector<double> x;
-    Numerics::NumericalData(data, w, x, QString());
-    Numerics::OneSort(x);
-    const double q1 = Numerics::Percentile(x, 25);
-    const double q2 = Numerics::Percentile(x, 50);
-    const double q3 = Numerics::Percentile(x, 75);
+    Extraction::Column x = Extraction::Numerical(data, w, QString());
+    Numerics::OneSort(x.Values);
+    const double q1 = Numerics::Percentile(x.Values, 25);
+    const double q2 = Numerics::Percentile(x.Values, 50);
+    const double q3 = Numerics::Percentile(x.Values, 75);
 
-    if (rows < 1 || v > UBound(data.Code) || w < 1 || w > UBound(data.Present) || w > UBound(data.Continuous))
-        return table;
+    if (rows < 1 || v > UBound(data.Code)) return table;
     const std::vector<int>& code = data.Code[At(v)];
-    const std::vector<bool>& present = data.Present[At(w)];
-    const std::vector<double>& value = data.Continuous[At(w)];
-    const int observations =
-        std::min({data.Observations, UBound(code), UBound(present), UBound(value), UBound(data.Sliced)});
-    for (int i = 1; i <= observations; ++i) {
-        const int r = code[At(i)];
-        if (r < 1 || r > rows || !present[At(i)] || !data.Sliced[At(i)]) continue;
-        const int g = QuartileGroup(value[At(i)], q1, q2, q3);
-        table.Counts->Cell(r, g) += 1;
-        table.RowCount[At(r)] += 1;
-        table.ColumnCount[At(g)] += 1;
-        table.Total += 1;
-    }
+    Extraction::Walk(
+        data, {w}, UBound(code) >= data.Observations, [&](int i) { return code[At(i)] >= 1 && code[At(i)] <= rows; },
+        [&](int i) {
+            const int r = code[At(i)];
+            const int g = QuartileGroup(data.Continuous[At(w)][At(i)], q1, q2, q3);
+            table.Counts->Cell(r, g) += 1;
+            table.RowCount[At(r)] += 1;
+            table.ColumnCount[At(g)] += 1;
+            table.Total += 1;
+        });
     return table;
 }
 

@@ -1,10 +1,10 @@
 #include "analyses/StatsTables.h"
 
-#include "data/DataWindow.h"
+#include "data/DataModel.h"
 
 namespace Stats {
 
-ReportTable StatisticsTable(DataWindow& data, const Choice& choice)
+ReportTable StatisticsTable(DataModel& data, const Choice& choice)
 {
     // The variable's kind is asked first and of IsCategoricalColumn alone; the By variable's
     // of IsContinuousColumn alone, so that any By variable not continuous counts as

@@ -4,7 +4,7 @@
 
 #include "analyses/Association.h"
 #include "analyses/NumericalSummaries.h"
-#include "data/DataWindow.h"
+#include "data/DataModel.h"
 #include "data/Extraction.h"
 
 #include "numerics/Arrays.h"
@@ -29,7 +29,7 @@ void WriteColumn(ReportTable& table, std::vector<double>& values, int column)
 
 // The values of numeric variable c inside the slice, one array per level of b (1..levels),
 // each in observation order: one pass over the data window rather than one per level.
-std::vector<std::vector<double>> ValuesByLevel(DataWindow& data, int c, int b, int levels)
+std::vector<std::vector<double>> ValuesByLevel(DataModel& data, int c, int b, int levels)
 {
     std::vector<double> values;
     std::vector<int> codes;
@@ -45,7 +45,7 @@ std::vector<std::vector<double>> ValuesByLevel(DataWindow& data, int c, int b, i
 
 } // namespace
 
-ReportTable SummaryTable(DataWindow& data, int c, int b, bool byIsNumeric)
+ReportTable SummaryTable(DataModel& data, int c, int b, bool byIsNumeric)
 {
     ReportTable table;
     for (const QString& label : SummaryLabels()) table.AddRow(label);
@@ -88,7 +88,7 @@ ReportTable SummaryTable(DataWindow& data, int c, int b, bool byIsNumeric)
     return table;
 }
 
-ReportTable AssociationTable(DataWindow& data, int x, int y, Method method)
+ReportTable AssociationTable(DataModel& data, int x, int y, Method method)
 {
     std::vector<double> xs;
     std::vector<double> ys;

@@ -99,6 +99,8 @@ private:
     void ImportFromRTTTL(const QString& text);
     // A new data window holding the text as a table, titled and made the front one.
     void ImportText(const QString& text, const QString& title, const QString& document);
+    // A new, empty data window shown in the frame, with its title and file.
+    DataWindow* NewDataWindow(const QString& title, const QString& document);
     void OpenLicence();
     void SubWindowActivated(QMdiSubWindow* frame);
 

@@ -17,7 +17,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QStringDecoder>
+
+#include <utility>
 
 bool App::_FileOpen_Action()
 {
@@ -39,25 +40,31 @@ void App::ImportFromFolderItem(const QString& path)
         Platform::ShowMessage("Could not read the file " + QFileInfo(path).fileName().toStdString() + ".");
         return;
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         Platform::ShowMessage("Could not read the file " + QFileInfo(path).fileName().toStdString() + ".");
         return;
     }
-    // Text that is not valid UTF-8 is read as Latin-1, byte for byte, so that no letter
-    // becomes a replacement character (which a Save would write back over the file).
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) text = QString::fromLatin1(bytes);
-    ImportText(text, QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath());
+    // The window decodes the bytes itself (UTF-16 by its mark, UTF-8 sequence by sequence
+    // with only invalid bytes read as Latin-1), so no letter is lost and a Save writes back
+    // what was read.
+    DataWindow* window = NewDataWindow(QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath());
+    window->ImportBytes(std::move(bytes));
+    ChangeFrontDataWindow(window);
 }
 
-void App::ImportText(const QString& text, const QString& title, const QString& document)
+DataWindow* App::NewDataWindow(const QString& title, const QString& document)
 {
     auto* window = new DataWindow();
     ShowDocumentWindow(window);
     window->Document = document;
     window->setWindowTitle(LiteralTitle(title));
+    return window;
+}
+
+void App::ImportText(const QString& text, const QString& title, const QString& document)
+{
+    DataWindow* window = NewDataWindow(title, document);
     window->ImportData(text);
     ChangeFrontDataWindow(window);
 }
@@ -78,8 +85,7 @@ bool App::_EditPaste_Action()
 void App::ImportFromRTTTL(const QString& text)
 {
     const Ringtone::Tune tune = Ringtone::Parse(text);
-    auto* window = new DataWindow();
-    ShowDocumentWindow(window);
+    DataWindow* window = NewDataWindow(tune.Name, QString());
     SheetModel& sheet = *window->Sheet;
     sheet.SetColumnCount(3);
     sheet.SetHeading(0, QStringLiteral("Note"));
@@ -92,7 +98,6 @@ void App::ImportFromRTTTL(const QString& text)
             note.Duration ? QString::fromStdString(StringRoutines::EasySigFigs(*note.Duration)) : QString();
         sheet.AddRow({QString::number(note.Number), pitch, duration});
     }
-    window->setWindowTitle(LiteralTitle(tune.Name));
     window->OriginalVariables = 3;
     window->SetObservations();
     window->UpdateWidth();

@@ -1,41 +1,106 @@
 #include "data/CellNumbers.h"
 
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <string>
 
 namespace CellNumbers {
 
 namespace {
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-} // namespace
 
-bool IsNumber(QStringView text)
+// The code of character i of either kind of text (UTF-16 units or UTF-8 bytes); the
+// number syntax is ASCII only, so any other code simply fails every test below.
+char32_t CodeAt(QStringView text, std::size_t i) { return text[static_cast<qsizetype>(i)].unicode(); }
+char32_t CodeAt(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// A growing ASCII text kept on the stack while it is short.
+class AsciiBuffer {
+public:
+    void push_back(char c)
+    {
+        if (size_ < small_.size()) small_[size_] = c;
+        else if (size_ == small_.size()) large_.assign(small_.data(), size_), large_.push_back(c);
+        else large_.push_back(c);
+        ++size_;
+    }
+    const char* data() const { return size_ <= small_.size() ? small_.data() : large_.data(); }
+    std::size_t size() const { return size_; }
+
+private:
+    std::array<char, 64> small_{};
+    std::string large_;
+    std::size_t size_ = 0;
+};
+
+template <class View>
+std::size_t Length(View text)
 {
-    if (text.isEmpty()) return false;
-    const QChar first = text[0];
-    if (!IsDigit(first) && first != u'+' && first != u'-' && first != u'.') return false;
-    for (qsizetype i = 1; i < text.size(); ++i)
-        if (!IsDigit(text[i]) && text[i] != u'.') return false;
-    return true;
+    return static_cast<std::size_t>(text.size());
 }
 
-std::optional<double> LeadingNumber(QStringView text)
+// The end of an exponent ("e", optional sign, digits) starting at i; i when there is none.
+template <class View>
+std::size_t ExponentEnd(View text, std::size_t i)
 {
-    std::string number;
-    qsizetype i = 0;
+    const std::size_t n = Length(text);
+    if (i >= n || (CodeAt(text, i) != U'e' && CodeAt(text, i) != U'E')) return i;
+    std::size_t k = i + 1;
+    if (k < n && (CodeAt(text, k) == U'+' || CodeAt(text, k) == U'-')) ++k;
+    const std::size_t digits = k;
+    while (k < n && IsDigit(CodeAt(text, k))) ++k;
+    return k > digits ? k : i;
+}
+
+template <class View>
+bool IsNumberOf(View text)
+{
+    const std::size_t n = Length(text);
+    if (n == 0) return false;
+    const char32_t first = CodeAt(text, 0);
+    if (!IsDigit(first) && first != U'+' && first != U'-' && first != U'.') return false;
+    bool digit = IsDigit(first);
+    std::size_t i = 1;
+    for (; i < n; ++i) {
+        const char32_t c = CodeAt(text, i);
+        if (IsDigit(c)) digit = true;
+        else if (c != U'.') break;
+    }
+    if (i == n) return true;
+    return digit && ExponentEnd(text, i) == n;
+}
+
+template <class View>
+std::optional<double> LeadingNumberOf(View text)
+{
+    const std::size_t n = Length(text);
+    std::size_t i = 0;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    if (i < n && (CodeAt(text, i) == U'+' || CodeAt(text, i) == U'-')) {
+        negative = CodeAt(text, i) == U'-';
         ++i;
     }
+    // The ASCII number without its sign, for the C-locale conversion; most cells fit the
+    // small buffer.
+    AsciiBuffer number;
     bool digits = false;
     bool point = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text[i];
+    // The mantissa lies in [10^(order - 1), 10^order): the count of its integer digits from
+    // the first non-zero one, or minus the zeros between the point and its first non-zero
+    // digit. With the exponent it tells an underflow from an overflow.
+    long order = 0;
+    bool nonZero = false;
+    for (; i < n; ++i) {
+        const char32_t c = CodeAt(text, i);
         if (IsDigit(c)) {
             digits = true;
-            number.push_back(static_cast<char>(c.unicode()));
-        } else if (c == u'.' && !point) {
+            nonZero = nonZero || c != U'0';
+            if (nonZero && !point) ++order;
+            else if (!nonZero && point) --order;
+            number.push_back(static_cast<char>(c));
+        } else if (c == U'.' && !point) {
             point = true;
             number.push_back('.');
         } else {
@@ -43,14 +108,57 @@ std::optional<double> LeadingNumber(QStringView text)
         }
     }
     if (!digits) return std::nullopt;
+    const std::size_t end = ExponentEnd(text, i);
+    long exponent = 0;
+    if (end > i) {
+        number.push_back('e');
+        for (std::size_t k = i + 1; k < end; ++k) number.push_back(static_cast<char>(CodeAt(text, k)));
+        // Only the sign of the order matters below; a clamped exponent keeps it.
+        std::size_t k = i + 1;
+        const bool minus = CodeAt(text, k) == U'-';
+        if (CodeAt(text, k) == U'+' || minus) ++k;
+        for (; k < end && exponent < 100000; ++k) exponent = exponent * 10 + static_cast<long>(CodeAt(text, k) - U'0');
+        if (minus) exponent = -exponent;
+    }
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
-        // A magnitude beyond the range of a double is not a usable number.
+        // Too small for a double is zero; too large is not a usable number.
+        if (order + exponent > 0) return std::nullopt;
+        value = 0.0;
+    } else if (result.ec != std::errc()) {
         return std::nullopt;
     }
-    if (result.ec != std::errc()) return std::nullopt;
     return negative ? -value : value;
 }
+
+template <class View>
+bool IsMissingMarkerOf(View text)
+{
+    static constexpr std::array<std::string_view, 6> markers = {"NA", "N/A", "NaN", "?", ".", "*"};
+    const std::size_t n = Length(text);
+    for (const std::string_view marker : markers) {
+        if (marker.size() != n) continue;
+        bool equal = true;
+        for (std::size_t i = 0; i < n && equal; ++i) {
+            char32_t c = CodeAt(text, i);
+            if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
+            char32_t m = static_cast<unsigned char>(marker[i]);
+            if (m >= U'A' && m <= U'Z') m += U'a' - U'A';
+            equal = c == m;
+        }
+        if (equal) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool IsNumber(QStringView text) { return IsNumberOf(text); }
+bool IsNumber(std::string_view text) { return IsNumberOf(text); }
+std::optional<double> LeadingNumber(QStringView text) { return LeadingNumberOf(text); }
+std::optional<double> LeadingNumber(std::string_view text) { return LeadingNumberOf(text); }
+bool IsMissingMarker(QStringView text) { return IsMissingMarkerOf(text); }
+bool IsMissingMarker(std::string_view text) { return IsMissingMarkerOf(text); }
 
 } // namespace CellNumbers

@@ -3,8 +3,10 @@
 #include "data/CellNumbers.h"
 #include "data/QtText.h"
 #include "data/SheetModel.h"
+#include "data/TextImport.h"
 
 #include "numerics/StringRoutines.h"
+#include "plot/ReportCopy.h"
 
 namespace DataText {
 
@@ -27,12 +29,35 @@ bool NeedsQuotes(const QString& field, bool oneColumn)
     return false;
 }
 
-QString Quoted(const QString& field, bool oneColumn)
+QString Quoted(const QString& field)
 {
-    if (!NeedsQuotes(field, oneColumn)) return field;
     QString q = field;
     q.replace(u'"', QStringLiteral("\"\""));
     return u'"' + q + u'"';
+}
+
+QString Quoted(const QString& field, bool oneColumn) { return NeedsQuotes(field, oneColumn) ? Quoted(field) : field; }
+
+// One line of the file. A line the reader would take for blank (every cell empty or blank)
+// quotes its first cell, so that the row is kept; the file's first field is quoted when it
+// begins with "{" (the reader would take the file for a brace list) or with a byte-order
+// mark (which the reader drops), so that it reads back as written.
+QString FileLine(const std::vector<QString>& cells, bool first)
+{
+    const bool oneColumn = cells.size() == 1;
+    bool blank = true;
+    QString line;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        if (k > 0) line += u',';
+        const QString written = Quoted(cells[k], oneColumn);
+        blank = blank && written == cells[k] && !TextImport::NotEmpty(cells[k]);
+        line += written;
+    }
+    if (cells.empty()) return line + EOL;
+    const QString& lead = cells.front();
+    const bool guardLead = first && (lead.startsWith(u'{') || lead.startsWith(QChar(0xFEFF)));
+    if ((blank || guardLead) && !NeedsQuotes(lead, oneColumn)) line = Quoted(lead) + line.mid(lead.size());
+    return line + EOL;
 }
 
 QString TwoDecimals(const QString& cell)
@@ -67,7 +92,7 @@ QString GroupedLatex(const SheetModel& sheet)
             text += rule + EOL;
             n = 0;
             group = sheet.Cell(r, 0);
-            text += group;
+            text += Graphs::LatexEscaped(group);
         }
         text += QStringLiteral(" & ") + TwoDecimals(sheet.Cell(r, 1));
         if (++n == 5) {
@@ -83,7 +108,7 @@ QString LatexTen(const SheetModel& sheet)
     QString text;
     int n = 0;
     for (int r = 0; r < sheet.RowCount(); ++r) {
-        text += QStringLiteral(" & ") + sheet.Cell(r, 0);
+        text += QStringLiteral(" & ") + Graphs::LatexEscaped(sheet.Cell(r, 0));
         if (++n == 10) {
             text += QStringLiteral(" \\\\") + EOL;
             n = 0;
@@ -92,25 +117,20 @@ QString LatexTen(const SheetModel& sheet)
     return text + QStringLiteral("\\\\ \\hline") + EOL;
 }
 
-QString Table(const SheetModel& sheet, const std::vector<bool>& sliced, const QString& separator,
-              const QString& lineEnd)
+// The table form is the report tables' own, so the LaTeX rows escape as theirs do.
+QString Table(const SheetModel& sheet, const std::vector<bool>& sliced, bool latex)
 {
-    QString text;
-    for (int c = 0; c < sheet.ColumnCount(); ++c) {
-        if (c > 0) text += separator;
-        text += sheet.Heading(c);
-    }
-    text += lineEnd;
+    QStringList headings;
+    for (int c = 0; c < sheet.ColumnCount(); ++c) headings << sheet.Heading(c);
+    std::vector<QStringList> rows;
     for (int r = 0; r < sheet.RowCount(); ++r) {
         const std::size_t j = static_cast<std::size_t>(r) + 1;
         if (j >= sliced.size() || !sliced[j]) continue;
-        for (int c = 0; c < sheet.ColumnCount(); ++c) {
-            if (c > 0) text += separator;
-            text += sheet.Cell(r, c);
-        }
-        text += lineEnd;
+        QStringList cells;
+        for (int c = 0; c < sheet.ColumnCount(); ++c) cells << sheet.Cell(r, c);
+        rows.push_back(std::move(cells));
     }
-    return text;
+    return Graphs::TableText(headings, rows, latex);
 }
 
 } // namespace
@@ -120,16 +140,13 @@ QString SaveText(const SheetModel& sheet)
     std::vector<int> kept;
     for (int c = 0; c < sheet.ColumnCount(); ++c)
         if (!Text::Equals(sheet.Heading(c), u"Residuals")) kept.push_back(c);
-    QString text;
-    auto line = [&](auto cellOf) {
-        for (std::size_t k = 0; k < kept.size(); ++k) {
-            if (k > 0) text += u',';
-            text += Quoted(cellOf(kept[k]), kept.size() == 1);
-        }
-        text += EOL;
-    };
-    line([&](int c) { return sheet.Heading(c); });
-    for (int r = 0; r < sheet.RowCount(); ++r) line([&](int c) { return sheet.Cell(r, c); });
+    std::vector<QString> cells(kept.size());
+    for (std::size_t k = 0; k < kept.size(); ++k) cells[k] = sheet.Heading(kept[k]);
+    QString text = FileLine(cells, true);
+    for (int r = 0; r < sheet.RowCount(); ++r) {
+        for (std::size_t k = 0; k < kept.size(); ++k) cells[k] = sheet.Cell(r, kept[k]);
+        text += FileLine(cells, false);
+    }
     return text;
 }
 
@@ -138,8 +155,7 @@ QString CopyText(const SheetModel& sheet, const std::vector<bool>& sliced, bool 
     if (shift) return NestedList(sheet);
     if (option && sheet.ColumnCount() == 2) return GroupedLatex(sheet);
     if (option && sheet.ColumnCount() == 1) return LatexTen(sheet);
-    if (option) return Table(sheet, sliced, QStringLiteral(" & "), QStringLiteral(" \\\\") + EOL);
-    return Table(sheet, sliced, QStringLiteral("\t"), EOL);
+    return Table(sheet, sliced, option);
 }
 
 } // namespace DataText

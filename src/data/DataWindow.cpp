@@ -129,7 +129,9 @@ void DataWindow::UpdateModelCell(int j, int column)
     if (j < 1 || j > Observations) return;
     const QString& text = Sheet->Cell(j - 1, column - 1);
     if (const int k = CategoricalOfColumn(column); k > 0 && k <= UBound(Categorical)) {
-        Categorical[At(k)][At(j)] = text;
+        // A numeric column serving as categorical holds a missing-value marker as missing.
+        const bool missing = NumericOfColumn(column) > 0 && CellNumbers::IsMissingMarker(text);
+        Categorical[At(k)][At(j)] = missing ? QString() : text;
         GetGroup(k);
     }
     if (const int n = NumericOfColumn(column); n > 0 && n <= UBound(Present)) {

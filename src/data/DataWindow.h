@@ -1,16 +1,14 @@
 #pragma once
-// One data set. The sheet of text cells (DataBox over Sheet) is the master copy; beside it
-// the window keeps the typed model that every analysis and graph window reads directly:
-// variable lists, numeric values with presence flags, categorical texts, levels and level
-// codes, slice flags, colours and the child windows. Every array is used from index 1
-// (element 0 exists and is ignored); 2-D arrays are indexed (variable, observation).
-// Observation j is sheet row j - 1; column index c is sheet column c - 1.
+// One data set in its window. The sheet of cells (DataBox over Sheet) is the master
+// copy; the typed model that every analysis and graph window reads directly (variable
+// lists, numeric values with presence flags, categorical texts, levels and level codes,
+// slice flags, colours) is the DataModel this window is; the window adds its file, its
+// child, slice and legend windows, and its events.
 #include "data/AppServices.h"
 #include "data/CutWindow.h"
 #include "data/DataChild.h"
+#include "data/DataModel.h"
 #include "data/LabelWindow.h"
-#include "data/ObservationClass.h"
-#include "data/QtText.h"
 #include "plot/PlotDataWindow.h"
 
 #include <QPointer>
@@ -19,10 +17,14 @@
 #include <vector>
 
 class DataSheetView;
+namespace TextImport {
+struct Table;
+}
 class QComboBox;
 class SheetModel;
 
 class DataWindow : public QWidget,
+                   public DataModel,
                    public DocumentWindow,
                    public ObservationColourSource,
                    public RowSelectionTarget {
@@ -31,77 +33,30 @@ public:
     explicit DataWindow(QWidget* parent = nullptr);
     ~DataWindow() override;
 
-    // ---- The model (fields in the order other windows know them) ----
+    // ---- The window's own fields (the model's are DataModel's) ----
     QString Document;                 // the file read from or last saved to; empty when none
     bool DataHasChanged = false;      // Save is enabled while true
     std::vector<QPointer<DataChild>> Children{nullptr};  // closed children read as null
-    std::vector<QString> ContinuousVariable{QString()};
-    std::vector<QString> CategoricalVariable{QString()};
-    std::vector<QString> Variable{QString()};
-    std::vector<std::vector<QString>> Categorical{{}};
-    int Observations = 0;
-    std::vector<std::vector<double>> Continuous{{}};
-    std::vector<std::vector<bool>> Present{{}};
-    std::vector<QStringVector> Group{QStringVector()};
-    std::vector<int> Groups{0};
-    std::vector<std::vector<int>> Code{{}};
-    std::vector<int> ColumnID{0};
-    std::vector<int> Values{0};
-    std::vector<int> Map{0};
-    int OriginalVariables = 0;
-    int NonIndexVariables = 0;
-    std::vector<bool> IntegerValued{false};
-    std::vector<double> ContinuousRange{0.0};
-    int BinaryVariables = 0;
     std::vector<bool> UpdateChild{false};
-    std::vector<bool> PossiblyContinuous{false};
-    std::vector<bool> TreatAsCategorical{false};
-    std::vector<bool> TreatAsContinuous{false};
     std::vector<QPointer<CutWindow>> Slices{nullptr};
-    std::vector<bool> Sliced{false};
     QString ConfidenceLevel = QStringLiteral("95%");
-    int ColourVariable = 0;
     QPointer<LabelWindow> ColourLabels;
-    bool Colour = false;
-    bool Shading = false;
-    std::vector<ObservationClass> Observation{ObservationClass()};
     int CurrentWidth = 0;
     int CurrentLeft = 0;
     int CurrentTop = 0;
 
-    // The sheet: the list box and its cells.
+    // The sheet: the list box over the model's cells (Sheet).
     DataSheetView* DataBox = nullptr;
-    SheetModel* Sheet = nullptr;
 
-    // ---- Import, classification, levels ----
+    // ---- Import, classification ----
     void ImportData(const QString& text);
-    static bool NotEmpty(QStringView line);
+    // The same for a file's bytes, read whole (TextImport::ReadBytes); the bytes are let go
+    // once read, before the model is built.
+    void ImportBytes(QByteArray bytes);
+    // The model from the sheet, then the slice, levels, colours and children.
     void ClassifyVariables();
-    bool IsCategoricalVariable(int column) const;   // sheet column from 0
-    bool IsContinuousGroup(int column) const;       // sheet column from 0
-    static bool IsNumber(QStringView text);
-    // The categorical and numeric index of column index c as the last classification found
-    // it by position (0 when the column is not of that kind), so that columns sharing a
-    // heading keep their own entries.
-    int CategoricalOfColumn(int c) const;
-    int NumericOfColumn(int c) const;
-    bool IsCategorical(const QString& name) const;
-    bool IsContinuous(const QString& name) const;
-    // The same by column index c (from 1), as a popup item keeps it.
-    bool IsCategoricalColumn(int c) const;
-    bool IsContinuousColumn(int c) const;
-    void GetGroups();
-    void GetGroup(int k);
-    int GroupID(int k, const QString& label) const;
-    void Names(int k, std::vector<QString>& labels) const;
-    bool IndexVariable(int k) const;
-    void UpdateVariableTally();
-    void SetObservations();
 
-    // ---- Lookups and popup menus ----
-    int CategoricalID(const QString& name) const;
-    int ContinuousID(const QString& name) const;
-    int VariableID(const QString& name) const;
+    // ---- Popup menus ----
     void AddContinuousMenu(QComboBox* popup) const;
     void AddNonIndexMenu(QComboBox* popup) const;
     void AddVariableMenu(QComboBox* popup) const;
@@ -169,8 +124,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::vector<int> categoricalOfColumn_{0};
-    std::vector<int> numericOfColumn_{0};
+    void ImportTable(TextImport::Table table);
     // The window frame that is moved and sized: the MDI subwindow holding this window when
     // there is one, else the window itself.
     QWidget* Frame();

@@ -1,19 +1,20 @@
-// Filling a new data window from a text table.
+// Filling a new data window from a text table, and rebuilding its model from the sheet.
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "data/SheetModel.h"
 #include "data/TextImport.h"
 
-#include "numerics/Arrays.h"
+void DataWindow::ImportData(const QString& text) { ImportTable(TextImport::Read(text)); }
 
-bool DataWindow::NotEmpty(QStringView line)
+void DataWindow::ImportBytes(QByteArray bytes)
 {
-    return TextImport::NotEmpty(line);
+    TextImport::Table table = TextImport::ReadBytes(bytes);
+    bytes = QByteArray();
+    ImportTable(std::move(table));
 }
 
-void DataWindow::ImportData(const QString& text)
+void DataWindow::ImportTable(TextImport::Table table)
 {
-    TextImport::Table table = TextImport::Read(text);
     Sheet->SetTable(std::move(table.Headings), std::move(table.Columns), table.Rows);
     for (int c = 0; c < Sheet->ColumnCount(); ++c) Sheet->SetEditable(c, true);
     SetObservations();
@@ -25,10 +26,14 @@ void DataWindow::ImportData(const QString& text)
     DataHasChanged = true;
 }
 
-void DataWindow::SetObservations()
+void DataWindow::ClassifyVariables()
 {
-    Observations = Sheet->RowCount();
-    Observation.assign(1, ObservationClass());
-    Observation.reserve(static_cast<std::size_t>(Observations) + 1);
-    for (int j = 1; j <= Observations; ++j) Observation.push_back(ObservationClass::Constructor());
+    ClassifyColumns();
+    // Every column right-aligned; the columns that came with the data edit in place, those
+    // appended later stay as they are.
+    for (int c = 1; c <= Sheet->ColumnCount(); ++c) {
+        Sheet->SetRightAligned(c - 1, true);
+        if (c <= OriginalVariables) Sheet->SetEditable(c - 1, true);
+    }
+    UpdateSliced();
 }

@@ -1,5 +1,5 @@
-// Variables by name, and the popup menus that offer them. Each popup item keeps the
-// position of its variable as its item data (data/PopupPosition.h).
+// The popup menus that offer the variables (the lookups by name are the model's). Each
+// popup item keeps the position of its variable as its item data (data/PopupPosition.h).
 #include "data/DataWindow.h"
 #include "data/PopupPosition.h"
 
@@ -10,13 +10,6 @@
 using Arrays::At;
 
 namespace {
-
-int Position(const std::vector<QString>& list, const QString& name)
-{
-    for (int i = 1; i <= UBound(list); ++i)
-        if (Text::Equals(list[At(i)], name)) return i;
-    return 0;
-}
 
 bool Flag(const std::vector<bool>& flags, int i)
 {
@@ -57,13 +50,6 @@ void Reselect(QComboBox* popup, int position)
 }
 
 } // namespace
-
-int DataWindow::CategoricalID(const QString& name) const { return Position(CategoricalVariable, name); }
-int DataWindow::ContinuousID(const QString& name) const { return Position(ContinuousVariable, name); }
-int DataWindow::VariableID(const QString& name) const { return Position(Variable, name); }
-
-bool DataWindow::IsCategoricalColumn(int c) const { return Flag(TreatAsCategorical, CategoricalOfColumn(c)); }
-bool DataWindow::IsContinuousColumn(int c) const { return Flag(TreatAsContinuous, NumericOfColumn(c)); }
 
 void DataWindow::AddContinuousMenu(QComboBox* popup) const
 {

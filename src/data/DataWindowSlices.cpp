@@ -11,8 +11,7 @@ using Arrays::At;
 
 void DataWindow::UpdateSliced()
 {
-    Sliced.assign(At(Observations) + 1, true);
-    Sliced[0] = false;
+    SliceAll();
     for (int i = 1; i <= UBound(Slices); ++i) {
         CutWindow* slice = Slices[At(i)];
         if (!slice) continue;

@@ -34,13 +34,11 @@ bool DataWindow::DataBox_SortColumn(int column)
         const std::vector<int> copy = order;
         for (int i = 1; i <= n; ++i) order[At(i)] = copy[At(n - i + 1)];
     }
-    for (int c = 0; c < UBound(Variable) && c < Sheet->ColumnCount(); ++c) {
-        const std::vector<QString>& old = Sheet->ColumnCells(c);
-        std::vector<QString> cells(old.size());
-        for (int i = 1; i <= n && At(i - 1) < old.size(); ++i) cells[At(i - 1)] = old[At(order[At(i)] - 1)];
-        for (std::size_t r = At(n); r < old.size(); ++r) cells[r] = old[r];
-        Sheet->SetColumnCells(c, std::move(cells));
-    }
+    // Rows 0 .. n - 1 take their new order; any row beyond the observations stays.
+    std::vector<int> rows(At(Sheet->RowCount()));
+    for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);
+    for (int i = 1; i <= n; ++i) rows[At(i - 1)] = order[At(i)] - 1;
+    for (int c = 0; c < UBound(Variable) && c < Sheet->ColumnCount(); ++c) Sheet->SetColumn(c, Sheet->Column(c).Reordered(rows));
     ClassifyVariables();
     ColourObservations();
     RaiseUpdateFlags();

@@ -11,6 +11,8 @@
 
 #include <QComboBox>
 
+#include <charconv>
+
 namespace {
 
 // A new, empty data window in the application frame (it takes the front role as it opens).
@@ -35,6 +37,15 @@ void AppendColumn(DataWindow& data, const QString& heading)
 double CellValue(const SheetModel& sheet, int row, int column)
 {
     return CellNumbers::LeadingNumber(sheet.Cell(row, column)).value_or(0.0);
+}
+
+// The shortest text that reads back as the same double, so that a derived column and the
+// same column reopened from a saved file hold equal values.
+QString ShortestText(double x)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 } // namespace
@@ -66,7 +77,7 @@ bool DataWindow::_EditDifferences_Action()
         if (!IsContinuous(Variable[static_cast<std::size_t>(j)])) continue;
         std::vector<QString> cells;
         for (int k = 1; k < n; ++k)
-            cells.push_back(QString::number(CellValue(*Sheet, k, j - 1) - CellValue(*Sheet, k - 1, j - 1), 'g', 15));
+            cells.push_back(ShortestText(CellValue(*Sheet, k, j - 1) - CellValue(*Sheet, k - 1, j - 1)));
         headings.push_back(Sheet->Heading(j - 1));
         columns.push_back(std::move(cells));
     }

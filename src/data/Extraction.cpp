@@ -1,6 +1,5 @@
 #include "data/Extraction.h"
 
-#include "data/DataWindow.h"
 #include "data/SheetModel.h"
 #include "data/TextIndex.h"
 #include "data/Transforms.h"
@@ -18,77 +17,61 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 void Reset(Doubles& a) { a.assign(1, 0.0); }
 void Reset(Ints& a) { a.assign(1, 0); }
 
-bool NumericOkay(const DataWindow& data, int v)
-{
-    return v >= 1 && v <= UBound(data.Present) && v <= UBound(data.Continuous);
-}
-
-bool CategoricalOkay(const DataWindow& data, int g)
+bool CategoricalOkay(const DataModel& data, int g)
 {
     return g >= 1 && g <= UBound(data.Code) && g <= UBound(data.Categorical);
 }
 
-double Value(const DataWindow& data, int v, int r) { return data.Continuous[At(v)][At(r)]; }
-int CodeOf(const DataWindow& data, int g, int r) { return data.Code[At(g)][At(r)]; }
+double Value(const DataModel& data, int v, int r) { return data.Continuous[At(v)][At(r)]; }
+int CodeOf(const DataModel& data, int g, int r) { return data.Code[At(g)][At(r)]; }
 
-// The common walk: resets Map, then for each row inside the slice on which every named
-// numeric variable is present and accept(r) holds, calls append(r) and appends r to Map.
-// Nothing is extracted when a named variable does not exist.
+// The walk of the extractions that a caller maps back to observations: resets Map, then
+// appends each visited row to it after append(r).
 template <class Accept, class Append>
-void Walk(DataWindow& data, std::initializer_list<int> numerics, bool variablesOkay, Accept accept, Append append)
+void MapWalk(DataModel& data, std::initializer_list<int> numerics, bool variablesOkay, Accept accept, Append append)
 {
     data.Map.assign(1, 0);
-    for (int v : numerics)
-        if (!NumericOkay(data, v)) return;
-    if (!variablesOkay) return;
-    const int rows = std::min(data.Observations, UBound(data.Sliced));
-    for (int r = 1; r <= rows; ++r) {
-        if (!data.Sliced[At(r)]) continue;
-        bool present = true;
-        for (int v : numerics) present = present && data.Present[At(v)][At(r)];
-        if (!present || !accept(r)) continue;
+    Extraction::Walk(data, numerics, variablesOkay, accept, [&](int r) {
         append(r);
         data.Map.push_back(r);
-    }
+    });
 }
 
 } // namespace
 
-void NumericalData(DataWindow& data, int v, Doubles& values, const QString& name)
+void NumericalData(DataModel& data, int v, Doubles& values, const QString& name)
 {
-    const Transform t(name);
-    Reset(values);
-    Walk(
-        data, {v}, true, [&](int r) { return t.Okay(Value(data, v, r)); },
-        [&](int r) { values.push_back(t.Single(Value(data, v, r))); });
+    Extraction::Column column = Extraction::Numerical(data, v, name);
+    values = std::move(column.Values);
+    data.Map = std::move(column.Rows);
 }
 
-void NumericalCut(DataWindow& data, int v, int g, int k, Doubles& values, const QString& name)
+void NumericalCut(DataModel& data, int v, int g, int k, Doubles& values, const QString& name)
 {
     const Transform t(name);
     Reset(values);
-    Walk(
+    MapWalk(
         data, {v}, CategoricalOkay(data, g),
         [&](int r) { return CodeOf(data, g, r) == k && t.Okay(Value(data, v, r)); },
         [&](int r) { values.push_back(t.Single(Value(data, v, r))); });
 }
 
-void NumericalCutCut(DataWindow& data, int v, int g, int k1, int h, int k2, Doubles& values)
+void NumericalCutCut(DataModel& data, int v, int g, int k1, int h, int k2, Doubles& values)
 {
     Reset(values);
-    Walk(
+    MapWalk(
         data, {v}, CategoricalOkay(data, g) && CategoricalOkay(data, h),
         [&](int r) { return CodeOf(data, g, r) == k1 && CodeOf(data, h, r) == k2; },
         [&](int r) { values.push_back(Value(data, v, r)); });
 }
 
-void NumericalCutTwoGroups(DataWindow& data, int v, int g, int k1, int k2, Doubles& values, Ints& groups,
+void NumericalCutTwoGroups(DataModel& data, int v, int g, int k1, int k2, Doubles& values, Ints& groups,
                            const QString& name)
 {
     const Transform t(name);
     Reset(values);
     Reset(groups);
-    Walk(
+    MapWalk(
         data, {v}, CategoricalOkay(data, g),
         [&](int r) {
             const int code = CodeOf(data, g, r);
@@ -100,14 +83,14 @@ void NumericalCutTwoGroups(DataWindow& data, int v, int g, int k1, int k2, Doubl
         });
 }
 
-void NumericalDataBi(DataWindow& data, int a, int b, Doubles& xs, Doubles& ys, int g, int k, const QString& nameA,
+void NumericalDataBi(DataModel& data, int a, int b, Doubles& xs, Doubles& ys, int g, int k, const QString& nameA,
                      const QString& nameB)
 {
     const Transform ta(nameA);
     const Transform tb(nameB);
     Reset(xs);
     Reset(ys);
-    Walk(
+    MapWalk(
         data, {a, b}, g == 0 || CategoricalOkay(data, g),
         [&](int r) {
             return (g == 0 || CodeOf(data, g, r) == k) && ta.Okay(Value(data, a, r)) &&
@@ -119,12 +102,12 @@ void NumericalDataBi(DataWindow& data, int a, int b, Doubles& xs, Doubles& ys, i
         });
 }
 
-void NumericalDataBiGroup(DataWindow& data, int a, int b, int g, Doubles& xs, Doubles& ys, Ints& codes)
+void NumericalDataBiGroup(DataModel& data, int a, int b, int g, Doubles& xs, Doubles& ys, Ints& codes)
 {
     Reset(xs);
     Reset(ys);
     Reset(codes);
-    Walk(
+    MapWalk(
         data, {a, b}, CategoricalOkay(data, g), [&](int r) { return !data.Categorical[At(g)][At(r)].isEmpty(); },
         [&](int r) {
             xs.push_back(Value(data, a, r));
@@ -133,7 +116,7 @@ void NumericalDataBiGroup(DataWindow& data, int a, int b, int g, Doubles& xs, Do
         });
 }
 
-void NumericalDataTri(DataWindow& data, int a, int b, int c, Doubles& xs, Doubles& ys, Doubles& zs,
+void NumericalDataTri(DataModel& data, int a, int b, int c, Doubles& xs, Doubles& ys, Doubles& zs,
                       const QString& nameA, const QString& nameB, const QString& nameC)
 {
     const Transform ta(nameA);
@@ -142,7 +125,7 @@ void NumericalDataTri(DataWindow& data, int a, int b, int c, Doubles& xs, Double
     Reset(xs);
     Reset(ys);
     Reset(zs);
-    Walk(
+    MapWalk(
         data, {a, b, c}, true,
         [&](int r) {
             return ta.Okay(Value(data, a, r)) && tb.Okay(Value(data, b, r)) &&
@@ -155,7 +138,7 @@ void NumericalDataTri(DataWindow& data, int a, int b, int c, Doubles& xs, Double
         });
 }
 
-void NumericalDataGroup(DataWindow& data, int v, int g, Doubles& values, Ints& codes, Doubles& counts,
+void NumericalDataGroup(DataModel& data, int v, int g, Doubles& values, Ints& codes, Doubles& counts,
                         const QString& name)
 {
     const Transform t(name);
@@ -164,7 +147,7 @@ void NumericalDataGroup(DataWindow& data, int v, int g, Doubles& values, Ints& c
     const bool okay = CategoricalOkay(data, g) && g <= UBound(data.Groups);
     const int levels = okay ? data.Groups[At(g)] : 0;
     counts.assign(At(levels) + 1, 0.0);
-    Walk(
+    MapWalk(
         data, {v}, okay,
         [&](int r) { return !data.Categorical[At(g)][At(r)].isEmpty() && t.Okay(Value(data, v, r)); },
         [&](int r) {
@@ -175,14 +158,14 @@ void NumericalDataGroup(DataWindow& data, int v, int g, Doubles& values, Ints& c
         });
 }
 
-void NumericalCutGroup(DataWindow& data, int v, int g, int k, int h, Doubles& values, Ints& codes, Doubles& counts)
+void NumericalCutGroup(DataModel& data, int v, int g, int k, int h, Doubles& values, Ints& codes, Doubles& counts)
 {
     Reset(values);
     Reset(codes);
     const bool okay = CategoricalOkay(data, g) && CategoricalOkay(data, h) && h <= UBound(data.Groups);
     const int levels = okay ? data.Groups[At(h)] : 0;
     counts.assign(At(levels) + 1, 0.0);
-    Walk(
+    MapWalk(
         data, {v}, okay, [&](int r) { return CodeOf(data, g, r) == k; },
         [&](int r) {
             const int code = CodeOf(data, h, r);
@@ -204,7 +187,7 @@ void NumericalCutBi(const Doubles& xs, const Doubles& ys, const Ints& codes, int
     }
 }
 
-QString Observation(const DataWindow& data, int row, const QString& heading)
+QString Observation(const DataModel& data, int row, const QString& heading)
 {
     const SheetModel& sheet = *data.Sheet;
     for (int c = 0; c < sheet.ColumnCount(); ++c)
@@ -212,7 +195,7 @@ QString Observation(const DataWindow& data, int row, const QString& heading)
     return QString();
 }
 
-void GetGroups(const DataWindow& data, const QString& heading, std::vector<QString>& labels)
+void GetGroups(const DataModel& data, const QString& heading, std::vector<QString>& labels)
 {
     labels.assign(1, QString());
     const SheetModel& sheet = *data.Sheet;
@@ -228,3 +211,21 @@ void GetGroups(const DataWindow& data, const QString& heading, std::vector<QStri
 }
 
 } // namespace Numerics
+
+namespace Extraction {
+
+Column Numerical(const DataModel& data, int v, const QString& name)
+{
+    const Numerics::Transform t(name);
+    Column column;
+    auto value = [&](int r) { return data.Continuous[static_cast<std::size_t>(v)][static_cast<std::size_t>(r)]; };
+    Walk(
+        data, {v}, true, [&](int r) { return t.Okay(value(r)); },
+        [&](int r) {
+            column.Values.push_back(t.Single(value(r)));
+            column.Rows.push_back(r);
+        });
+    return column;
+}
+
+} // namespace Extraction

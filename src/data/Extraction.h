@@ -6,11 +6,51 @@
 // the row's observation number in Map. A row qualifies when every named numeric variable is
 // present on it and it is inside the slice, besides the member's own tests. A variable index
 // out of range is a variable with no rows: nothing is extracted.
+#include "data/DataModel.h"
+
 #include <QString>
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
-class DataWindow;
+namespace Extraction {
+
+// The walk every extraction makes: for each observation r (1 .. Observations) inside the
+// slice on which every listed numeric variable is present and accept(r) holds, in row
+// order, calls visit(r). No row is visited when a listed numeric variable does not exist
+// or variablesOkay is false. The walk writes nothing into the model.
+template <class Accept, class Visit>
+void Walk(const DataModel& data, std::initializer_list<int> numerics, bool variablesOkay, Accept accept, Visit visit)
+{
+    auto exists = [&](int v) {
+        return v >= 1 && v < static_cast<int>(data.Present.size()) && v < static_cast<int>(data.Continuous.size());
+    };
+    for (int v : numerics)
+        if (!exists(v)) return;
+    if (!variablesOkay) return;
+    const int rows = std::min(data.Observations, static_cast<int>(data.Sliced.size()) - 1);
+    for (int r = 1; r <= rows; ++r) {
+        if (!data.Sliced[static_cast<std::size_t>(r)]) continue;
+        bool present = true;
+        for (int v : numerics) present = present && data.Present[static_cast<std::size_t>(v)][static_cast<std::size_t>(r)];
+        if (present && accept(r)) visit(r);
+    }
+}
+
+// Values of one numeric variable with the observation each came from, both used from
+// index 1.
+struct Column {
+    std::vector<double> Values{0.0};
+    std::vector<int> Rows{0};
+};
+
+// The typed form of NumericalData: the transformed values of numeric variable v on the
+// rows inside the slice where it is present and the transform accepts it, with their
+// rows; the model's Map is left as it was.
+Column Numerical(const DataModel& data, int v, const QString& transform);
+
+} // namespace Extraction
 
 namespace Numerics {
 
@@ -19,33 +59,33 @@ using Ints = std::vector<int>;
 
 // v: numeric variable; g, h: categorical variables; k, k1, k2: level codes; t..: transform
 // names (empty for none).
-void NumericalData(DataWindow& data, int v, Doubles& values, const QString& t);
-void NumericalCut(DataWindow& data, int v, int g, int k, Doubles& values, const QString& t);
-void NumericalCutCut(DataWindow& data, int v, int g, int k1, int h, int k2, Doubles& values);
+void NumericalData(DataModel& data, int v, Doubles& values, const QString& t);
+void NumericalCut(DataModel& data, int v, int g, int k, Doubles& values, const QString& t);
+void NumericalCutCut(DataModel& data, int v, int g, int k1, int h, int k2, Doubles& values);
 // The transform only tests validity; values come back untransformed. groups(i) is 1 for a
 // row of level k1, else 2.
-void NumericalCutTwoGroups(DataWindow& data, int v, int g, int k1, int k2, Doubles& values, Ints& groups,
+void NumericalCutTwoGroups(DataModel& data, int v, int g, int k1, int k2, Doubles& values, Ints& groups,
                            const QString& t);
 // g = 0: every row; g > 0: rows of level k of g; g < 0: no row.
-void NumericalDataBi(DataWindow& data, int a, int b, Doubles& xs, Doubles& ys, int g, int k, const QString& ta,
+void NumericalDataBi(DataModel& data, int a, int b, Doubles& xs, Doubles& ys, int g, int k, const QString& ta,
                      const QString& tb);
-void NumericalDataBiGroup(DataWindow& data, int a, int b, int g, Doubles& xs, Doubles& ys, Ints& codes);
-void NumericalDataTri(DataWindow& data, int a, int b, int c, Doubles& xs, Doubles& ys, Doubles& zs,
+void NumericalDataBiGroup(DataModel& data, int a, int b, int g, Doubles& xs, Doubles& ys, Ints& codes);
+void NumericalDataTri(DataModel& data, int a, int b, int c, Doubles& xs, Doubles& ys, Doubles& zs,
                       const QString& ta, const QString& tb, const QString& tc);
 // Rows where g is not empty; counts(1 .. Groups(g)) counts them per level.
-void NumericalDataGroup(DataWindow& data, int v, int g, Doubles& values, Ints& codes, Doubles& counts,
+void NumericalDataGroup(DataModel& data, int v, int g, Doubles& values, Ints& codes, Doubles& counts,
                         const QString& t);
 // Rows of level k of g; codes and counts by the levels of h (a row missing h has code 0,
 // counted in the ignored element 0).
-void NumericalCutGroup(DataWindow& data, int v, int g, int k, int h, Doubles& values, Ints& codes, Doubles& counts);
+void NumericalCutGroup(DataModel& data, int v, int g, int k, int h, Doubles& values, Ints& codes, Doubles& counts);
 // Filters parallel arrays (no data window, Map untouched): the pairs whose code is k.
 void NumericalCutBi(const Doubles& xs, const Doubles& ys, const Ints& codes, int k, Doubles& outX, Doubles& outY);
 
 // The text of the cell in the given row (1 .. Observations) under the first column whose
 // heading equals the given heading; the empty text when none does.
-QString Observation(const DataWindow& data, int row, const QString& heading);
+QString Observation(const DataModel& data, int row, const QString& heading);
 // The distinct non-empty texts of the column with that heading, in order of first
 // appearance over every row, slice or not.
-void GetGroups(const DataWindow& data, const QString& heading, std::vector<QString>& labels);
+void GetGroups(const DataModel& data, const QString& heading, std::vector<QString>& labels);
 
 } // namespace Numerics

@@ -1,12 +1,12 @@
 #include "data/GroupCounts.h"
 
-#include "data/DataWindow.h"
+#include "data/DataModel.h"
 
 #include "numerics/Arrays.h"
 
 namespace Numerics {
 
-void GroupCounts(const DataWindow& data, int g, int v, std::vector<double>& counts)
+void GroupCounts(const DataModel& data, int g, int v, std::vector<double>& counts)
 {
     const bool known = g >= 1 && g <= UBound(data.Groups) && g <= UBound(data.Code);
     const int levels = known ? data.Groups[static_cast<std::size_t>(g)] : 0;

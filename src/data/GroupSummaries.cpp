@@ -1,6 +1,6 @@
 #include "data/GroupSummaries.h"
 
-#include "data/DataWindow.h"
+#include "data/DataModel.h"
 #include "data/Extraction.h"
 
 #include "numerics/Arrays.h"
@@ -14,7 +14,7 @@ namespace Numerics {
 namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-int LevelCount(const DataWindow& data, int g)
+int LevelCount(const DataModel& data, int g)
 {
     return g >= 1 && g <= UBound(data.Groups) ? data.Groups[static_cast<std::size_t>(g)] : 0;
 }
@@ -22,7 +22,7 @@ int LevelCount(const DataWindow& data, int g)
 double MeanOrNaN(const std::vector<double>& x) { return UBound(x) >= 1 ? Mean(x) : NaN; }
 } // namespace
 
-void GroupMeans(DataWindow& data, int v, int g, std::vector<double>& means)
+void GroupMeans(DataModel& data, int v, int g, std::vector<double>& means)
 {
     const int levels = LevelCount(data, g);
     if (means.empty()) means.emplace_back();
@@ -34,7 +34,7 @@ void GroupMeans(DataWindow& data, int v, int g, std::vector<double>& means)
     }
 }
 
-void GroupStats(DataWindow& data, int v, int g, std::vector<int>& counts, std::vector<double>& means,
+void GroupStats(DataModel& data, int v, int g, std::vector<int>& counts, std::vector<double>& means,
                 std::vector<double>& sds)
 {
     const int levels = LevelCount(data, g);
@@ -55,7 +55,7 @@ void GroupStats(DataWindow& data, int v, int g, std::vector<int>& counts, std::v
     }
 }
 
-double CorrelationJK(const DataWindow& data, int a, int b)
+double CorrelationJK(const DataModel& data, int a, int b)
 {
     const int numerics = std::min(UBound(data.Present), UBound(data.Continuous));
     if (a < 1 || a > numerics || b < 1 || b > numerics) return NaN;

@@ -21,7 +21,7 @@ void SheetModel::SetColumnCount(int count)
     beginResetModel();
     headings_.resize(At(count));
     styles_.resize(At(count));
-    columns_.resize(At(count), std::vector<QString>(At(rows_)));
+    columns_.resize(At(count), CellColumn(rows_));
     endResetModel();
 }
 
@@ -38,16 +38,16 @@ void SheetModel::SetHeading(int column, const QString& heading)
     emit headerDataChanged(Qt::Horizontal, column, column);
 }
 
-const QString& SheetModel::Cell(int row, int column) const
+QString SheetModel::Cell(int row, int column) const
 {
-    if (row < 0 || row >= rows_ || column < 0 || column >= ColumnCount()) return EmptyText();
-    return columns_[At(column)][At(row)];
+    if (row < 0 || row >= rows_ || column < 0 || column >= ColumnCount()) return QString();
+    return columns_[At(column)].Text(row);
 }
 
 void SheetModel::SetCell(int row, int column, const QString& text)
 {
     if (row < 0 || row >= rows_ || column < 0 || column >= ColumnCount()) return;
-    columns_[At(column)][At(row)] = text;
+    columns_[At(column)].Set(row, text);
     const QModelIndex i = index(row, column);
     emit dataChanged(i, i);
 }
@@ -55,8 +55,7 @@ void SheetModel::SetCell(int row, int column, const QString& text)
 void SheetModel::AddRow(const std::vector<QString>& cells)
 {
     beginInsertRows(QModelIndex(), rows_, rows_);
-    for (std::size_t c = 0; c < columns_.size(); ++c)
-        columns_[c].push_back(c < cells.size() ? cells[c] : QString());
+    for (std::size_t c = 0; c < columns_.size(); ++c) columns_[c].Append(c < cells.size() ? cells[c] : QString());
     ++rows_;
     endInsertRows();
 }
@@ -64,27 +63,43 @@ void SheetModel::AddRow(const std::vector<QString>& cells)
 void SheetModel::RemoveAllRows()
 {
     beginResetModel();
-    for (auto& column : columns_) column.clear();
+    for (auto& column : columns_) column.Resize(0);
     rows_ = 0;
     endResetModel();
 }
 
-void SheetModel::SetTable(std::vector<QString> headings, std::vector<std::vector<QString>> columns, int rows)
+void SheetModel::SetTable(std::vector<QString> headings, std::vector<CellColumn> columns, int rows)
 {
     beginResetModel();
     rows_ = rows < 0 ? 0 : rows;
     headings_ = std::move(headings);
     columns_ = std::move(columns);
     columns_.resize(headings_.size());
-    for (auto& column : columns_) column.resize(At(rows_));
+    for (auto& column : columns_) {
+        column.Resize(rows_);
+        column.FinishAppending();
+    }
     styles_.assign(headings_.size(), ColumnStyle{});
     endResetModel();
 }
 
-void SheetModel::SetColumnCells(int column, std::vector<QString> cells)
+void SheetModel::SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows)
+{
+    std::vector<CellColumn> typed;
+    typed.reserve(columns.size());
+    for (const std::vector<QString>& cells : columns) typed.push_back(CellColumn::FromTexts(cells));
+    SetTable(std::move(headings), std::move(typed), rows);
+}
+
+void SheetModel::SetColumnCells(int column, const std::vector<QString>& cells)
+{
+    SetColumn(column, CellColumn::FromTexts(cells));
+}
+
+void SheetModel::SetColumn(int column, CellColumn cells)
 {
     if (column < 0 || column >= ColumnCount()) return;
-    cells.resize(At(rows_));
+    cells.Resize(rows_);
     columns_[At(column)] = std::move(cells);
     if (rows_ > 0) emit dataChanged(index(0, column), index(rows_ - 1, column));
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The cells of a data window's sheet as text, the master copy of the data: headings, one
-// column of texts per variable (rows and columns counted from 0), and per column whether
-// it edits in place and is right-aligned. The view's editor commits through setData, which
+// The cells of a data window's sheet, the master copy of the data: headings, one typed
+// column of cells per variable (CellColumn: every cell reads back as written; rows and
+// columns counted from 0), and per column whether it edits in place and is right-aligned. The view's editor commits through setData, which
 // reports the user's edit as CellAction; the program's own writes go through SetCell and
 // report nothing.
+#include "data/CellColumn.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 
@@ -22,17 +24,19 @@ public:
     const QString& Heading(int column) const;
     void SetHeading(int column, const QString& heading);
     // The text of a cell; the empty text outside the sheet.
-    const QString& Cell(int row, int column) const;
+    QString Cell(int row, int column) const;
     void SetCell(int row, int column, const QString& text);
-    const std::vector<QString>& ColumnCells(int column) const { return columns_.at(static_cast<std::size_t>(column)); }
+    const CellColumn& Column(int column) const { return columns_.at(static_cast<std::size_t>(column)); }
     // Appends one row; cells beyond the given texts are empty, surplus texts are dropped.
     void AddRow(const std::vector<QString>& cells = {});
     void RemoveAllRows();
     // Replaces the whole sheet at once (a column of cells per heading, every column as
     // long as rows).
-    void SetTable(std::vector<QString> headings, std::vector<std::vector<QString>> columns, int rows);
-    // Rewrites a column's cells in rows 0 .. cells.size() - 1.
-    void SetColumnCells(int column, std::vector<QString> cells);
+    void SetTable(std::vector<QString> headings, std::vector<CellColumn> columns, int rows);
+    void SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows);
+    // Rewrites a column's cells in rows 0 .. cells.size() - 1 (the rest empty).
+    void SetColumnCells(int column, const std::vector<QString>& cells);
+    void SetColumn(int column, CellColumn cells);
 
     bool Editable(int column) const;
     void SetEditable(int column, bool editable);
@@ -61,6 +65,6 @@ private:
     };
     int rows_ = 0;
     std::vector<QString> headings_;
-    std::vector<std::vector<QString>> columns_;
+    std::vector<CellColumn> columns_;
     std::vector<ColumnStyle> styles_;
 };

@@ -1,81 +1,130 @@
 #include "data/TextImport.h"
 
+#include "data/TextDecoding.h"
+
 #include <QStringList>
 
-#include <optional>
+#include <algorithm>
+#include <cstring>
 
 namespace TextImport {
 
 namespace {
 
-// The text with its quoting resolved: every character, and whether it came from inside a
-// quoted field (such characters are never delimiters, line breaks or blanks to trim).
+// The reader works on UTF-8 bytes: every character of the table's syntax is ASCII, and no
+// byte of a multi-byte sequence is, so delimiters, quotes, blanks and line breaks are
+// found byte by byte.
+using Index = std::size_t;
+
+bool IsFieldEnd(char c) { return c == ',' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The text with its quoting resolved and its runs of unquoted spaces reduced to one: every
+// byte, whether it came from inside a quoted field (such bytes are never delimiters, line
+// breaks or blanks to trim), and where empty quoted fields stood. A text that needs no
+// change is read where it lies.
 struct Marked {
-    QString chars;
-    std::vector<bool> quoted; // empty when no character is quoted
+    Marked() = default;
+    Marked(const Marked&) = delete;
+    Marked& operator=(const Marked&) = delete;
 
-    void Append(QChar c, bool q)
+    std::string_view chars;
+    std::string owned;                 // the bytes, when they differ from the input
+    std::vector<bool> quoted;          // empty while no byte is quoted
+    std::vector<Index> emptyQuoted;    // positions in chars, ascending
+
+    Index Size() const { return chars.size(); }
+    bool Quoted(Index i) const { return !quoted.empty() && quoted[i]; }
+    bool Plain(Index i, char c) const { return chars[i] == c && !Quoted(i); }
+    // Whether an empty quoted field stood at a position in [begin, end].
+    bool EmptyQuotedWithin(Index begin, Index end) const
     {
-        chars.append(c);
-        quoted.push_back(q);
+        const auto it = std::lower_bound(emptyQuoted.begin(), emptyQuoted.end(), begin);
+        return it != emptyQuoted.end() && *it <= end;
     }
-    qsizetype Size() const { return chars.size(); }
-    bool Quoted(qsizetype i) const { return !quoted.empty() && quoted[static_cast<std::size_t>(i)]; }
-    bool Plain(qsizetype i, QChar c) const { return chars[i] == c && !Quoted(i); }
 };
 
-// A run of characters of a Marked text: [begin, end).
+// Builds a Marked text byte by byte into its own storage, sized once.
+class MarkedWriter {
+public:
+    MarkedWriter(Marked& m, Index capacity) : m_(m) { m_.owned.resize(capacity); }
+
+    void Append(char c, bool q)
+    {
+        // A plain space after a plain space adds nothing.
+        if (!q && c == ' ' && lastPlainSpace_) return;
+        lastPlainSpace_ = !q && c == ' ';
+        if (q && m_.quoted.empty()) m_.quoted.assign(size_, false);
+        if (q || !m_.quoted.empty()) m_.quoted.push_back(q);
+        m_.owned[size_++] = c;
+    }
+    void MarkEmptyQuoted() { m_.emptyQuoted.push_back(size_); }
+    void Finish()
+    {
+        m_.owned.resize(size_);
+        m_.chars = m_.owned;
+    }
+
+private:
+    Marked& m_;
+    Index size_ = 0;
+    bool lastPlainSpace_ = false;
+};
+
+// A run of bytes of a Marked text: [begin, end).
 struct Span {
-    qsizetype begin = 0;
-    qsizetype end = 0;
+    Index begin = 0;
+    Index end = 0;
 };
 
-// Resolves quoted fields; nullopt when a quoted field is still open at the end of the text.
-std::optional<Marked> Unquote(const QString& text)
+// The closing quote of a quoted field opened at open: the first quote after it that is not
+// doubled, when spaces and then a delimiter, a line break or the end of the text follow it;
+// npos otherwise. The search stops at that first quote, so reading stays linear in the text.
+Index ClosingQuote(std::string_view text, Index open)
 {
-    Marked m;
-    m.chars.reserve(text.size());
-    m.quoted.reserve(static_cast<std::size_t>(text.size()));
-    bool inQuotes = false;
-    bool fieldStart = true;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (inQuotes) {
-            if (c == u'"') {
-                if (i + 1 < text.size() && text[i + 1] == u'"') {
-                    m.Append(c, true);
-                    ++i;
-                } else {
-                    inQuotes = false;
-                }
-            } else {
-                m.Append(c, true);
-            }
-            continue;
-        }
-        if (c == u'"') {
-            // Only a quote that opens a field protects; any other is dropped.
-            if (fieldStart) inQuotes = true;
-            continue;
-        }
-        m.Append(c, false);
-        fieldStart = c == u',' || c == u'\t' || c == u'\r' || c == u'\n' || c == u' ';
-    }
-    if (inQuotes) return std::nullopt;
-    return m;
+    Index k = text.find('"', open + 1);
+    while (k != std::string_view::npos && k + 1 < text.size() && text[k + 1] == '"') k = text.find('"', k + 2);
+    if (k == std::string_view::npos) return k;
+    Index after = k + 1;
+    while (after < text.size() && text[after] == ' ') ++after;
+    return after == text.size() || IsFieldEnd(text[after]) ? k : std::string_view::npos;
 }
 
-// Every character as it stands, none quoted (the text's quotes already removed).
-Marked Plain(const QString& text)
+// Resolves the text into m, which is not moved afterwards (its view may point into itself).
+void Resolve(std::string_view text, bool honourQuotes, Marked& m)
 {
-    Marked m;
-    m.chars = text;
-    return m;
+    // Most texts hold no quote and no run of spaces: they are read where they lie.
+    if (text.find('"') == std::string_view::npos && text.find("  ") == std::string_view::npos) {
+        m.chars = text;
+        return;
+    }
+    MarkedWriter writer(m, text.size());
+    bool fieldStart = true;
+    for (Index i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            const Index close = honourQuotes && fieldStart ? ClosingQuote(text, i) : std::string_view::npos;
+            if (close != std::string_view::npos) {
+                if (close == i + 1) writer.MarkEmptyQuoted();
+                for (Index k = i + 1; k < close; ++k) {
+                    writer.Append(text[k], true);
+                    if (text[k] == '"') ++k; // "" is one quote
+                }
+                i = close;
+                fieldStart = false;
+            }
+            // A quote that protects nothing is dropped.
+            continue;
+        }
+        writer.Append(c, false);
+        fieldStart = IsFieldEnd(c) || c == ' ';
+    }
+    writer.Finish();
 }
 
 // Nested "{{a,b},{1,2}}" and flat "{1, 2, 3}" lists become lines of comma-separated items.
 QString BraceLines(QString text)
 {
+    text.remove(u'"');
     if (text.startsWith(QStringLiteral("{{"))) {
         text.remove(u'\n').remove(u'\r').remove(u' ');
         text = text.mid(1, text.size() - 2);
@@ -90,89 +139,79 @@ QString BraceLines(QString text)
     return QStringLiteral("X\n") + text;
 }
 
-bool Contains(const Marked& m, QChar c)
+bool Contains(const Marked& m, char c)
 {
-    if (m.quoted.empty()) return m.chars.contains(c);
-    for (qsizetype i = 0; i < m.Size(); ++i)
+    if (m.quoted.empty()) return m.chars.find(c) != std::string_view::npos;
+    for (Index i = 0; i < m.Size(); ++i)
         if (m.Plain(i, c)) return true;
     return false;
 }
 
-Marked CollapseSpaces(const Marked& m)
+// The first plain occurrence of c in [from, end), or end.
+Index Find(const Marked& m, char c, Index from, Index end)
 {
-    bool runs = false;
-    for (qsizetype i = 1; i < m.Size() && !runs; ++i) runs = m.Plain(i, u' ') && m.Plain(i - 1, u' ');
-    if (!runs) return m;
-    Marked out;
-    out.chars.reserve(m.Size());
-    out.quoted.reserve(static_cast<std::size_t>(m.Size()));
-    for (qsizetype i = 0; i < m.Size(); ++i) {
-        if (m.Plain(i, u' ') && out.Size() > 0 && out.Plain(out.Size() - 1, u' ')) continue;
-        out.Append(m.chars[i], m.Quoted(i));
+    if (m.quoted.empty()) {
+        if (from >= end) return end;
+        const void* hit = std::memchr(m.chars.data() + from, c, end - from);
+        return hit ? static_cast<Index>(static_cast<const char*>(hit) - m.chars.data()) : end;
     }
-    return out;
+    for (Index i = from; i < end; ++i)
+        if (m.Plain(i, c)) return i;
+    return end;
 }
 
-void Split(const Marked& m, Span s, QChar at, std::vector<Span>& parts)
+void Split(const Marked& m, Span s, char at, std::vector<Span>& parts)
 {
     parts.clear();
-    qsizetype begin = s.begin;
-    if (m.quoted.empty()) {
-        // No quoted character: a fast search for each delimiter, within the span only, so
-        // that a line without the delimiter does not search the rest of the text.
-        const QStringView text = QStringView(m.chars).first(s.end);
-        for (qsizetype i = text.indexOf(at, begin); i >= 0; i = text.indexOf(at, begin)) {
-            parts.push_back({begin, i});
-            begin = i + 1;
-        }
-        parts.push_back({begin, s.end});
-        return;
-    }
-    for (qsizetype i = s.begin; i < s.end; ++i) {
-        if (!m.Plain(i, at)) continue;
+    Index begin = s.begin;
+    for (Index i = Find(m, at, begin, s.end); i < s.end; i = Find(m, at, begin, s.end)) {
         parts.push_back({begin, i});
         begin = i + 1;
     }
     parts.push_back({begin, s.end});
 }
 
-std::vector<Span> Split(const Marked& m, Span s, QChar at)
-{
-    std::vector<Span> parts;
-    Split(m, s, at, parts);
-    return parts;
-}
-
 // Trims spaces and line-break characters at both ends; a TAB is never trimmed, so a
 // TAB-delimited line that begins with an empty cell keeps it.
 Span Trim(const Marked& m, Span s)
 {
-    auto blank = [&](qsizetype i) {
-        return !m.Quoted(i) && (m.chars[i] == u' ' || m.chars[i] == u'\r' || m.chars[i] == u'\n');
+    auto blank = [&](Index i) {
+        return !m.Quoted(i) && (m.chars[i] == ' ' || m.chars[i] == '\r' || m.chars[i] == '\n');
     };
     while (s.begin < s.end && blank(s.begin)) ++s.begin;
     while (s.end > s.begin && blank(s.end - 1)) --s.end;
     return s;
 }
 
-QString Text(const Marked& m, Span s) { return m.chars.mid(s.begin, s.end - s.begin); }
+std::string_view Bytes(const Marked& m, Span s) { return m.chars.substr(s.begin, s.end - s.begin); }
+QString Text(const Marked& m, Span s) { return TextDecoding::Utf8Text(Bytes(m, s)); }
 
+// NotEmpty over UTF-8: a byte above 32 other than a comma, where the two bytes of the
+// non-breaking space count as blank.
 bool LineNotEmpty(const Marked& m, Span s)
 {
-    for (qsizetype i = s.begin; i < s.end; ++i)
-        if (m.Quoted(i) || NotEmpty(QStringView(m.chars).mid(i, 1))) return true;
+    if (m.EmptyQuotedWithin(s.begin, s.end)) return true;
+    for (Index i = s.begin; i < s.end; ++i) {
+        if (m.Quoted(i)) return true;
+        const auto c = static_cast<unsigned char>(m.chars[i]);
+        if (c == 0xC2 && i + 1 < s.end && static_cast<unsigned char>(m.chars[i + 1]) == 0xA0 && !m.Quoted(i + 1)) {
+            ++i;
+            continue;
+        }
+        if (c > 32 && c != ',') return true;
+    }
     return false;
 }
 
 // A missing cell is written "*"; a quoted "*" is the text itself.
-bool IsStar(const Marked& m, Span s) { return s.end - s.begin == 1 && m.Plain(s.begin, u'*'); }
+bool IsStar(const Marked& m, Span s) { return s.end - s.begin == 1 && m.Plain(s.begin, '*'); }
 
-// A new column, empty in the rows read so far, with room for the rest.
-void AddColumn(Table& table, std::size_t lines)
+// A new column, empty in the rows read so far. Nothing is reserved: a wide line followed
+// by many blank lines must not cost a cell per column and line.
+void AddColumn(Table& table)
 {
     table.Headings.emplace_back();
-    table.Columns.emplace_back(static_cast<std::size_t>(table.Rows));
-    table.Columns.back().reserve(lines);
+    table.Columns.emplace_back(table.Rows);
     ++table.ColumnCount;
 }
 
@@ -185,30 +224,38 @@ bool NotEmpty(QStringView line)
     return false;
 }
 
-Table Read(const QString& text)
+Table Read(QStringView text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return ReadUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+Table ReadBytes(QByteArrayView bytes)
+{
+    if (!bytes.isValidUtf8()) return Read(TextDecoding::Decode(bytes));
+    return ReadUtf8(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+}
+
+Table ReadUtf8(std::string_view text)
 {
     Table table;
-    // Brace lists, and texts whose quotes do not close, read with every quote removed.
-    const bool braces = text.startsWith(u'{');
-    std::optional<Marked> unquoted;
-    if (!braces && text.contains(u'"')) unquoted = Unquote(text);
+    // A byte-order mark (pasted text may begin with one) is not part of the first heading.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // Brace lists read with every quote removed.
+    const bool braceList = !text.empty() && text.front() == '{';
+    QByteArray braces;
+    if (braceList) {
+        braces = BraceLines(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).toUtf8();
+        text = std::string_view(braces.constData(), static_cast<std::size_t>(braces.size()));
+    }
     Marked m;
-    if (unquoted) {
-        m = std::move(*unquoted);
-    } else {
-        QString stripped = text;
-        if (stripped.contains(u'"')) stripped.remove(u'"');
-        m = Plain(braces ? BraceLines(stripped) : stripped);
-    }
+    Resolve(text, !braceList, m);
 
-    const QChar lineBreak = Contains(m, u'\r') ? u'\r' : u'\n';
-    qsizetype start = 0;
-    while (start < m.Size() && m.Plain(start, lineBreak)) ++start;
-    if (start > 0) {
-        m.chars.remove(0, start);
-        if (!m.quoted.empty()) m.quoted.erase(m.quoted.begin(), m.quoted.begin() + static_cast<std::ptrdiff_t>(start));
-    }
-    if (m.Size() == 0) {
+    const char lineBreak = Contains(m, '\r') ? '\r' : '\n';
+    // Leading empty lines are dropped; a line holding an empty quoted field is not empty.
+    Index start = 0;
+    while (start < m.Size() && m.Plain(start, lineBreak) && !m.EmptyQuotedWithin(start, start)) ++start;
+    if (start == m.Size() && !m.EmptyQuotedWithin(start, start)) {
         // Nothing but line breaks: an empty sheet with its one initial column.
         table.Headings.emplace_back();
         table.Columns.emplace_back();
@@ -216,53 +263,55 @@ Table Read(const QString& text)
         return table;
     }
 
-    QChar delimiter = u' ';
-    if (Contains(m, u'\t')) {
-        delimiter = u'\t';
-    } else if (Contains(m, u',')) {
-        delimiter = u',';
+    char delimiter = ' ';
+    if (Contains(m, '\t')) {
+        delimiter = '\t';
+    } else if (Contains(m, ',')) {
+        delimiter = ',';
     } else {
-        const std::vector<Span> lines = Split(m, {0, m.Size()}, lineBreak);
-        const Span second = lines.size() > 1 ? lines[1] : Span{};
-        bool space = false;
-        for (qsizetype i = second.begin; i < second.end && !space; ++i) space = m.Plain(i, u' ');
-        if (!space) delimiter = u',';
+        const Index first = Find(m, lineBreak, start, m.Size());
+        const Index secondBegin = std::min(first + 1, m.Size());
+        const Index secondEnd = Find(m, lineBreak, secondBegin, m.Size());
+        if (Find(m, ' ', secondBegin, secondEnd) == secondEnd) delimiter = ',';
     }
-    m = CollapseSpaces(m);
-    const std::vector<Span> lines = Split(m, {0, m.Size()}, lineBreak);
+    std::vector<Span> fields;
 
-    if (lines.size() == 1) {
+    if (Find(m, lineBreak, start, m.Size()) == m.Size()) {
+        // A single line: one variable "X", one observation per field.
         table.Headings.push_back(QStringLiteral("X"));
         table.Columns.emplace_back();
         table.ColumnCount = 1;
         table.Widths = QStringLiteral("80");
         table.OriginalVariables = 1;
-        const Span line = Trim(m, lines[0]);
+        const Span line = Trim(m, {start, m.Size()});
         // A line with nothing left after trimming has no fields.
-        if (line.begin == line.end) return table;
-        for (const Span& field : Split(m, line, delimiter)) {
-            table.Columns[0].push_back(Text(m, Trim(m, field)));
+        if (line.begin == line.end && !m.EmptyQuotedWithin(line.begin, line.end)) return table;
+        Split(m, line, delimiter, fields);
+        for (const Span& field : fields) {
+            table.Columns[0].AppendUtf8(Bytes(m, Trim(m, field)));
             ++table.Rows;
         }
+        table.Columns[0].FinishAppending();
         table.Classify = table.Rows > 0;
         return table;
     }
 
     table.Headings.emplace_back();
     table.Columns.emplace_back();
-    table.Columns.back().reserve(lines.size());
     bool heading = true;
     QStringList widths;
-    std::vector<Span> fields;
-    for (const Span& raw : lines) {
-        const Span line = Trim(m, raw);
+    // Line by line in one pass; a line break at the very end gives a last, empty line.
+    for (Index begin = start; begin <= m.Size();) {
+        const Index end = Find(m, lineBreak, begin, m.Size());
+        const Span line = Trim(m, {begin, end});
+        begin = end + 1;
         if (!LineNotEmpty(m, line)) continue;
         Split(m, line, delimiter, fields);
         const int count = static_cast<int>(fields.size());
         if (count > table.ColumnCount) {
             // The sheet starts with one column, which the first line takes over.
             if (table.ColumnCount == 0) table.ColumnCount = 1;
-            while (table.ColumnCount < count) AddColumn(table, lines.size());
+            while (table.ColumnCount < count) AddColumn(table);
         }
         if (heading) {
             for (int k = 0; k < count; ++k) {
@@ -274,15 +323,17 @@ Table Read(const QString& text)
             continue;
         }
         for (int k = 0; k < table.ColumnCount; ++k) {
-            QString cell;
+            std::string_view cell;
             if (k < count) {
                 const Span field = Trim(m, fields[static_cast<std::size_t>(k)]);
-                if (!IsStar(m, field)) cell = Text(m, field);
+                if (!IsStar(m, field)) cell = Bytes(m, field);
             }
-            table.Columns[static_cast<std::size_t>(k)].push_back(std::move(cell));
+            table.Columns[static_cast<std::size_t>(k)].AppendUtf8(cell);
         }
         ++table.Rows;
     }
+    // The columns' views of the bytes end with them.
+    for (CellColumn& column : table.Columns) column.FinishAppending();
     table.OriginalVariables = table.ColumnCount;
     if (table.ColumnCount == 0) table.ColumnCount = 1;
     table.Widths = widths.join(u',');

@@ -1,18 +1,27 @@
 #pragma once
 // Reading a text table: TAB-, comma- or space-delimited lines whose first non-blank line
 // holds the variable names, a single line of values (one variable "X"), or a nested or
-// flat brace list. A field that begins with a double quote runs to the closing quote and
-// may hold delimiters and line breaks ("" inside it is one quote); any other double quote
-// is dropped. Nothing is rejected: every text gives some table.
+// flat brace list. A byte-order mark at the start of the text is dropped.
+//
+// Quoting: a field that begins with a double quote runs to its closing quote ("" inside it
+// is one quote) and may hold delimiters, blanks and line breaks, but only when that
+// closing quote is followed (after any spaces) by a delimiter, a line break or the end of
+// the text; otherwise the opening quote protects nothing. A quote that protects nothing is
+// dropped. A line holding a quoted field is never blank, even when the field is empty.
+// Nothing is rejected: every text gives some table.
+#include "data/CellColumn.h"
+
+#include <QByteArrayView>
 #include <QString>
 
+#include <string_view>
 #include <vector>
 
 namespace TextImport {
 
 struct Table {
     std::vector<QString> Headings;             // one per column (empty for surplus columns)
-    std::vector<std::vector<QString>> Columns; // cells by column, each as long as Rows
+    std::vector<CellColumn> Columns;           // cells by column, each as long as Rows
     int Rows = 0;
     int ColumnCount = 0;                       // the sheet's column count (at least 1)
     int OriginalVariables = 0;                 // the largest field count of a kept line
@@ -20,7 +29,12 @@ struct Table {
     bool Classify = false;                     // some line was kept (or the single line had fields)
 };
 
-Table Read(const QString& text);
+Table Read(QStringView text);
+// The same for text as UTF-8 bytes; the one reader every form goes through.
+Table ReadUtf8(std::string_view text);
+// A file's bytes, read whole: read where they lie when they are UTF-8, else decoded first
+// (TextDecoding).
+Table ReadBytes(QByteArrayView bytes);
 
 // True when some character of the line is neither blank (a code of 32 or less, or the
 // non-breaking space) nor a comma.

@@ -2,24 +2,40 @@
 
 #include "data/QtText.h"
 
+#include <cassert>
 #include <cmath>
 
 namespace Numerics {
 
-Transform::Transform(const QString& t)
+Transform::Kind Transform::KindOf(const QString& t)
 {
     auto is = [&](const char16_t* name) { return Text::Equals(t, name); };
-    if (t.isEmpty() || is(u"None")) kind_ = Kind::Identity;
-    else if (is(u"Log10")) kind_ = Kind::Log10;
-    else if (is(u"Log") || is(u"Ln")) kind_ = Kind::Ln;
-    else if (is(u"Exp")) kind_ = Kind::Exp;
-    else if (is(u"Exp10")) kind_ = Kind::Exp10;
-    else if (is(u"Reciprocal")) kind_ = Kind::Reciprocal;
-    else if (is(u"Sqrt") || is(u"Square Root")) kind_ = Kind::SquareRoot;
-    else if (is(u"Square")) kind_ = Kind::Square;
-    else if (is(u"Cube Root")) kind_ = Kind::CubeRoot;
-    else if (is(u"Cube")) kind_ = Kind::Cube;
-    else kind_ = Kind::Unknown;
+    if (t.isEmpty() || is(u"None")) return Kind::Identity;
+    if (is(u"Log10")) return Kind::Log10;
+    if (is(u"Log") || is(u"Ln")) return Kind::Ln;
+    if (is(u"Exp")) return Kind::Exp;
+    if (is(u"Exp10")) return Kind::Exp10;
+    if (is(u"Reciprocal")) return Kind::Reciprocal;
+    if (is(u"Sqrt") || is(u"Square Root")) return Kind::SquareRoot;
+    if (is(u"Square")) return Kind::Square;
+    if (is(u"Cube Root")) return Kind::CubeRoot;
+    if (is(u"Cube")) return Kind::Cube;
+    return Kind::Unknown;
+}
+
+bool Transform::Known(const QString& name) { return KindOf(name) != Kind::Unknown; }
+
+Transform::Transform(const QString& name) : kind_(KindOf(name))
+{
+    assert(kind_ != Kind::Unknown && "unknown transform name");
+}
+
+QStringList TransformMenuItems()
+{
+    return {QStringLiteral("None"),       QStringLiteral("Ln"),     QStringLiteral("Log10"),
+            QStringLiteral("Exp"),        QStringLiteral("Exp10"),  QStringLiteral("Reciprocal"),
+            QStringLiteral("Square Root"), QStringLiteral("Square"), QStringLiteral("Cube Root"),
+            QStringLiteral("Cube")};
 }
 
 double Transform::Single(double x) const

@@ -1,10 +1,15 @@
 #pragma once
 // Named transforms of a numeric variable: "None", "Ln" ("Log"), "Log10", "Exp", "Exp10",
 // "Reciprocal", "Square Root" ("Sqrt"), "Square", "Cube Root", "Cube". Names compare by
-// the system's text equality; the empty name is no transform.
+// the system's text equality; the empty name is no transform. Any other name is a
+// programming error: a debug build stops on it; a release build transforms to 0.
 #include <QString>
+#include <QStringList>
 
 namespace Numerics {
+
+// The ten names every transform popup offers, in its order.
+QStringList TransformMenuItems();
 
 // True when x can be transformed: a positive x for the logarithms, a non-zero x for the
 // reciprocal, a non-negative x for the square root, and a finite result for every name.
@@ -19,11 +24,14 @@ QString TransformLabel(const QString& name, const QString& transform);
 class Transform {
 public:
     explicit Transform(const QString& name);
+    // True for the popup names, the synonyms "Log" and "Sqrt" and the empty name.
+    static bool Known(const QString& name);
     bool Okay(double x) const;
     double Single(double x) const;
 
 private:
     enum class Kind { Identity, Log10, Ln, Exp, Exp10, Reciprocal, SquareRoot, Square, CubeRoot, Cube, Unknown };
+    static Kind KindOf(const QString& name);
     Kind kind_;
 };
 

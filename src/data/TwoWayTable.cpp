@@ -1,18 +1,18 @@
 #include "data/TwoWayTable.h"
 
-#include "data/DataWindow.h"
+#include "data/DataModel.h"
 
 #include "numerics/Arrays.h"
 
 namespace {
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
-bool CategoricalOkay(const DataWindow& data, int g)
+bool CategoricalOkay(const DataModel& data, int g)
 {
     return g >= 1 && g <= UBound(data.Groups) && g <= UBound(data.Code) && g <= UBound(data.Categorical);
 }
 
-int Levels(const DataWindow& data, int g) { return CategoricalOkay(data, g) ? data.Groups[At(g)] : 0; }
+int Levels(const DataModel& data, int g) { return CategoricalOkay(data, g) ? data.Groups[At(g)] : 0; }
 
 // Resizes to the upper bound, keeping the elements held (new ones are 0).
 template <class T>
@@ -23,17 +23,17 @@ void Resize(std::vector<T>& v, int upperBound)
 }
 } // namespace
 
-void TwoWayTable::TwoWayTableData(const DataWindow& data, int a, int b, int v)
+void TwoWayTable::TwoWayTableData(const DataModel& data, int a, int b, int v)
 {
     Fill(data, a, b, v, 0, 0, true);
 }
 
-void TwoWayTable::TwoWayTableDataByGroup(const DataWindow& data, int a, int b, int v, int g, int k)
+void TwoWayTable::TwoWayTableDataByGroup(const DataModel& data, int a, int b, int v, int g, int k)
 {
     Fill(data, a, b, v, g, k, false);
 }
 
-void TwoWayTable::Fill(const DataWindow& data, int a, int b, int v, int g, int k, bool full)
+void TwoWayTable::Fill(const DataModel& data, int a, int b, int v, int g, int k, bool full)
 {
     const int rows = Levels(data, a);
     const int columns = Levels(data, b);

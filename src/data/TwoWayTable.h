@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-class DataWindow;
+class DataModel;
 
 class TwoWayTable {
 public:
@@ -35,11 +35,11 @@ public:
     // Row variable a and column variable b (categorical indices), value variable v (a
     // numeric index; below 1 for counts only). An index out of range is a variable with no
     // levels: nothing is counted.
-    void TwoWayTableData(const DataWindow& data, int a, int b, int v);
+    void TwoWayTableData(const DataModel& data, int a, int b, int v);
     // As TwoWayTableData, counting only observations with level k of categorical variable g
     // (g = 0: no restriction; g < 0: nothing); fills Counts, Sums, labels, margins only.
-    void TwoWayTableDataByGroup(const DataWindow& data, int a, int b, int v, int g, int k);
+    void TwoWayTableDataByGroup(const DataModel& data, int a, int b, int v, int g, int k);
 
 private:
-    void Fill(const DataWindow& data, int a, int b, int v, int g, int k, bool full);
+    void Fill(const DataModel& data, int a, int b, int v, int g, int k, bool full);
 };

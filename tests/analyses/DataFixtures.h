@@ -2,6 +2,7 @@
 // Data windows for the analysis tests: from a fixture file or from literal text, opened the
 // way the application opens a file (the new window becomes the front data window).
 #include "data/DataWindow.h"
+#include "data/TextDecoding.h"
 
 #include <QFile>
 #include <QString>
@@ -25,7 +26,7 @@ inline QString FixtureText(const char* name)
 {
     QFile file(FixturePath(name));
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(std::string("missing fixture ") + name);
-    return QString::fromUtf8(file.readAll());
+    return TextDecoding::Decode(file.readAll());
 }
 
 inline std::unique_ptr<DataWindow> DataFromFixture(const char* name) { return DataFromText(FixtureText(name)); }

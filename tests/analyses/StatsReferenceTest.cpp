@@ -78,6 +78,7 @@ const Setting settings[] = {
     {"iris-SepalLength-Species", "iris.txt", "Sepal.Length", "Species", 0, 0, 1, "", ""},
     {"mtcars-mpg-cyl", "mtcars.txt", "mpg", "cyl", 0, 0, 1, "", "cyl"},
     {"mtcars-qsec", "mtcars.txt", "qsec", "None", 0, 0, 1, "", ""},
+    {"conc-exponents", "conc-exponents.txt", "conc", "None", 0, 0, 1, "", ""},
     {"iris-SepalLength-PetalLength-Covariance", "iris.txt", "Sepal.Length", "Petal.Length", 0, 0, 0, "", ""},
     {"iris-SepalLength-PetalLength-Pearson", "iris.txt", "Sepal.Length", "Petal.Length", 0, 0, 1, "", ""},
     {"iris-SepalLength-PetalLength-Spearman", "iris.txt", "Sepal.Length", "Petal.Length", 0, 0, 2, "", ""},

@@ -52,10 +52,11 @@ TEST_F(DataIn, OpeningAFileGivesANewFrontDataWindowTitledWithItsName)
     EXPECT_TRUE(messages.Sentences.empty());
 }
 
-// A file that is not UTF-8 (as spreadsheets of Western Europe write it) keeps its
-// accented letters instead of turning them into replacement characters, which a Save
-// would then write back over the file.
-TEST_F(DataIn, AFileThatIsNotUtf8KeepsItsLetters)
+// A file that is not UTF-8 (as spreadsheets of Western Europe write it, or UTF-16 with its
+// mark) keeps its accented letters instead of turning them into replacement characters,
+// which a Save would then write back over the file; one stray byte in a UTF-8 file costs
+// only that byte.
+TEST_F(DataIn, EveryEncodingKeepsItsLetters)
 {
     struct Case {
         const char* what;
@@ -65,6 +66,9 @@ TEST_F(DataIn, AFileThatIsNotUtf8KeepsItsLetters)
         {"UTF-8", QByteArray("Name\nJos\xC3\xA9\nZo\xC3\xAB\n")},
         {"UTF-8 with a byte order mark", QByteArray("\xEF\xBB\xBFName\nJos\xC3\xA9\nZo\xC3\xAB\n")},
         {"Latin-1", QByteArray("Name\nJos\xE9\nZo\xEB\n")},
+        {"UTF-8 with one Latin-1 byte", QByteArray("Name\nJos\xC3\xA9\nZo\xEB\n")},
+        {"UTF-16 LE", QByteArray("\xFF\xFEN\0a\0m\0e\0\n\0J\0o\0s\0\xE9\0\n\0Z\0o\0\xEB\0\n\0", 30)},
+        {"UTF-16 BE", QByteArray("\xFE\xFF\0N\0a\0m\0e\0\n\0J\0o\0s\0\xE9\0\n\0Z\0o\0\xEB\0\n", 30)},
     };
     QTemporaryDir dir;
     for (const Case& c : cases) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string_view>
+
 using DataTest::Items;
 using DataTest::Load;
 
@@ -19,32 +22,65 @@ TEST(CellNumbers, SyntaxAndLeadingNumber)
         std::optional<double> value;
     };
     const Case cases[] = {
-        {u"12", true, 12},        {u"-3.5", true, -3.5},   {u"+.5", true, 0.5},
-        {u"1.2.3", true, 1.2},    {u"-", true, {}},        {u".", true, {}},
-        {u"1e5", false, 1},       {u"1,5", false, 1},      {u" 1", false, {}},
-        {u"NA", false, {}},       {u"?", false, {}},       {u"n/a", false, {}},
-        {u"nan", false, {}},      {u"inf", false, {}},     {u"0x1A", false, 0},
+        {u"12", true, 12},        {u"-3.5", true, -3.5},     {u"+.5", true, 0.5},
+        {u"1.2.3", true, 1.2},    {u"-", true, {}},          {u".", true, {}},
+        {u"1e5", true, 1e5},      {u"1e-05", true, 1e-05},   {u"-8e-04", true, -8e-04},
+        {u"3E+10", true, 3e10},   {u".5e1", true, 5},        {u"1.2e3.4", false, 1200},
+        {u"1e", false, 1},        {u"e5", false, {}},        {u"-e5", false, {}},
+        {u"2e-3x", false, 0.002}, {u"1,5", false, 1},        {u" 1", false, {}},
+        {u"NA", false, {}},       {u"?", false, {}},         {u"n/a", false, {}},
+        {u"nan", false, {}},      {u"inf", false, {}},       {u"0x1A", false, 0},
         {u"12kg", false, 12},     {u"", false, {}},
+        // Below the smallest subnormal double: zero with its sign; beyond the largest: none.
+        {u"2e-324", true, 0},     {u"-1e-400", true, -0.0},  {u"1e400", true, {}},
+        {u"4.9e-324", true, 4.9406564584124654e-324},        {u"1e-99999999999", true, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CellNumbers::IsNumber(c.text), c.isNumber) << QString::fromUtf16(c.text).toStdString();
-        EXPECT_EQ(CellNumbers::LeadingNumber(c.text), c.value) << QString::fromUtf16(c.text).toStdString();
+        const QString text = QString::fromUtf16(c.text);
+        const QByteArray utf8 = text.toUtf8();
+        const std::string_view bytes(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        EXPECT_EQ(CellNumbers::IsNumber(text), c.isNumber) << text.toStdString();
+        EXPECT_EQ(CellNumbers::IsNumber(bytes), c.isNumber) << text.toStdString();
+        EXPECT_EQ(CellNumbers::LeadingNumber(text), c.value) << text.toStdString();
+        EXPECT_EQ(CellNumbers::LeadingNumber(bytes), c.value) << text.toStdString();
+        if (c.value) {
+            EXPECT_EQ(std::signbit(*CellNumbers::LeadingNumber(text)), std::signbit(*c.value)) << text.toStdString();
+        }
     }
+}
+
+// A plain decimal below the smallest double reads as zero, not as missing.
+TEST(CellNumbers, TinyPlainDecimalIsZero)
+{
+    const QString tiny = "0." + QString(400, u'0') + "1";
+    EXPECT_EQ(CellNumbers::LeadingNumber(tiny), 0.0);
+    EXPECT_EQ(CellNumbers::LeadingNumber(QString("-" + tiny)), -0.0);
+    EXPECT_EQ(CellNumbers::LeadingNumber(QString("1" + QString(400, u'0'))), std::nullopt);
+}
+
+TEST(CellNumbers, MissingMarkers)
+{
+    for (const char16_t* text : {u"NA", u"na", u"N/A", u"n/a", u"NaN", u"NAN", u"?", u".", u"*"})
+        EXPECT_TRUE(CellNumbers::IsMissingMarker(QStringView(text))) << QString::fromUtf16(text).toStdString();
+    for (const char16_t* text : {u"", u"N A", u"NA ", u"..", u"-", u"Ná", u"0"})
+        EXPECT_FALSE(CellNumbers::IsMissingMarker(QStringView(text))) << QString::fromUtf16(text).toStdString();
 }
 
 TEST(Classify, KindsOfVariable)
 {
-    // N numeric with a word later (missing), T text first, E empty first then a number,
-    // S exponent first (text), B no values at all.
+    // N numeric with a marker later (missing), T text first, E empty first then a number,
+    // S exponent first (numeric), B no values at all.
     auto data = Load("N\tT\tE\tS\tB\n12\tword\t*\t1e5\t*\nNA\t3\t7\t2\t*\n4.5\t4\t8\t3\t*");
-    EXPECT_EQ(Items(data->ContinuousVariable), std::vector<QString>({"N", "E"}));
-    EXPECT_EQ(Items(data->CategoricalVariable), std::vector<QString>({"T", "S", "B"}));
+    EXPECT_EQ(Items(data->ContinuousVariable), std::vector<QString>({"N", "E", "S"}));
+    EXPECT_EQ(Items(data->CategoricalVariable), std::vector<QString>({"T", "B"}));
+    EXPECT_EQ(Items(data->Continuous[3]), std::vector<double>({1e5, 2, 3}));
     EXPECT_EQ(Items(data->Present[1]), std::vector<bool>({true, false, true}));
     EXPECT_EQ(data->Continuous[1][3], 4.5);
     EXPECT_FALSE(data->IntegerValued[1]);
     EXPECT_TRUE(data->IntegerValued[2]);
     EXPECT_EQ(data->ContinuousRange[1], 12 - 4.5);
     EXPECT_EQ(Items(data->Values), std::vector<int>({2, 3, 2, 3, 0}));
+    EXPECT_FALSE(data->IsCategorical("S"));
     EXPECT_TRUE(data->IsContinuous("n"));
     EXPECT_TRUE(data->IsCategorical("T:word"));
     EXPECT_FALSE(data->IsCategorical("N"));
@@ -64,6 +100,20 @@ TEST(Classify, FewDistinctNumbersAlsoServeAsCategories)
     }
     auto small = Load("V\n1\n1\n1\n1");
     EXPECT_EQ(small->CategoricalID("V"), 0);
+    // Texts are counted, under the system's text equality: "1E+05" is "1e+05", while "1E5",
+    // "-0" and "0" are texts of their own.
+    const std::vector<std::pair<QStringList, bool>> texts = {
+        {{"1e+05", "1E+05", "2", "3", "4"}, true},
+        {{"1e+05", "1E5", "2", "3", "4"}, false},
+        {{"0", "-0", "2", "3", "4"}, false},
+        {{"0.5", "0.5", "2.50", "2.5", "4"}, true},
+    };
+    for (const auto& [cycle, also] : texts) {
+        QStringList cells;
+        for (int i = 0; i < 20; ++i) cells << cycle[i % cycle.size()];
+        auto data = Load(DataTest::Column(cells, "V"));
+        EXPECT_EQ(data->CategoricalID("V") > 0, also) << cycle.join(u' ').toStdString();
+    }
 }
 
 TEST(Classify, SameHeadingsAreClassifiedByPosition)

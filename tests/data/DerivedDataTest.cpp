@@ -1,6 +1,7 @@
 // The naming window and the derived-data commands, and the front-window role.
 #include "DataFixture.h"
 
+#include "data/CellNumbers.h"
 #include "data/CutWindow.h"
 #include "data/NamingWindow.h"
 #include "data/SheetModel.h"
@@ -69,6 +70,28 @@ TEST(Derived, ObservationColumnAndDifferences)
     EXPECT_EQ(differences->Sheet->Cell(0, 1), "-2");
     EXPECT_EQ(differences->Observations, 2);
     EXPECT_EQ(differences->OriginalVariables, 0);
+    delete differences;
+}
+
+// Each difference is written as the shortest text that reads back as the same double, so
+// the derived column and the same column reopened from a saved file agree.
+TEST(Derived, DifferencesReadBackAsTheSameValues)
+{
+    const std::vector<double> x = {1e-05, 3.0000000000131e-05, 0.1, 0.3, 1e300, -1e300, 5e-324, 0};
+    QString text = "X";
+    for (double v : x) text += QStringLiteral("\n%1").arg(v, 0, 'g', 17);
+    auto data = Load(text);
+    data->_EditDifferences_Action();
+    DataWindow* differences = AppServices::Current().FrontDataWindow();
+    ASSERT_NE(differences, data.get());
+    ASSERT_EQ(differences->Observations, static_cast<int>(x.size()) - 1);
+    for (std::size_t k = 1; k < x.size(); ++k) {
+        const double expected = x[k] - x[k - 1];
+        const QString cell = differences->Sheet->Cell(static_cast<int>(k) - 1, 0);
+        EXPECT_EQ(CellNumbers::LeadingNumber(cell), expected) << cell.toStdString();
+        EXPECT_EQ(differences->Continuous[1][k], expected) << cell.toStdString();
+    }
+    EXPECT_EQ(differences->Sheet->Cell(2, 0), "0.19999999999999998");
     delete differences;
 }
 

@@ -2,15 +2,21 @@
 #include "DataFixture.h"
 
 #include "data/SheetModel.h"
+#include "data/TextDecoding.h"
 #include "data/TextImport.h"
 #include "numerics/Arrays.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
+using DataTest::Kinds;
 using DataTest::Load;
+using DataTest::Numbers;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -74,6 +80,14 @@ TEST(Import, TextTables)
          {"name", "note"}, {{"Smith, J", "said \"hi\""}, {"two\nlines", "x"}}, 2},
         {"quotes that protect nothing are dropped", "a,b\n5\",\"x\"", {"a", "b"}, {{"5", "x"}}, 2},
         {"an unclosed quote protects nothing", "a,b\n\"1,2", {"a", "b"}, {{"1", "2"}}, 2},
+        {"stray quotes never merge rows", "part,size\nbolt,\"12\nnut,\"13\nwasher,14",
+         {"part", "size"}, {{"bolt", "12"}, {"nut", "13"}, {"washer", "14"}}, 2},
+        {"a closing quote followed by text protects nothing", "a,b\n\"x\"y,1\n\"z\" ,2",
+         {"a", "b"}, {{"xy", "1"}, {"z", "2"}}, 2},
+        {"a quoted field spans lines when its quote closes before a delimiter", "a\tb\n\"one\ttwo\nthree\"\t4\n5\t\"6\"",
+         {"a", "b"}, {{"one\ttwo\nthree", "4"}, {"5", "6"}}, 2},
+        {"an empty quoted field keeps its line", "a,b\n\"\",\n1,2", {"a", "b"}, {{"", ""}, {"1", "2"}}, 2},
+        {"a byte-order mark before the first heading is dropped", u"\uFEFFa,b\n1,2"_s, {"a", "b"}, {{"1", "2"}}, 2},
         {"a quoted star is text", "a\n\"*\"\n*", {"a"}, {{"*"}, {""}}, 1},
         {"all blank lines", "\n , \n,,\n", {""}, {}, 0},
     };
@@ -117,6 +131,16 @@ TEST(Import, BinaryFileGivesSomeSheetWithoutFault)
     EXPECT_EQ(UBound(data->Variable), data->Sheet->ColumnCount());
 }
 
+// The table read from the text, failing when the reading takes longer than the bound.
+TextImport::Table ReadWithin(const QString& text, qint64 milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    TextImport::Table table = TextImport::Read(text);
+    EXPECT_LT(clock.elapsed(), milliseconds);
+    return table;
+}
+
 // A text without the delimiter in most lines (one column of numbers, which reads as
 // comma-delimited) is split line by line, not by searching the rest of the text for each
 // line: 200 000 rows read in a fraction of a second, not in time that grows with the
@@ -126,12 +150,118 @@ TEST(Import, ManyLinesWithoutTheDelimiterReadInLinearTime)
     QString text = QStringLiteral("V");
     text.reserve(1000000);
     for (int i = 0; i < 200000; ++i) text += QStringLiteral("\n12.5");
-    QElapsedTimer clock;
-    clock.start();
-    const TextImport::Table table = TextImport::Read(text);
-    EXPECT_LT(clock.elapsed(), 4000);
+    const TextImport::Table table = ReadWithin(text, 4000);
     EXPECT_EQ(table.Rows, 200000);
     EXPECT_EQ(table.ColumnCount, 1);
+}
+
+// Texts whose numeric columns must read as the numbers written: the sheet keeps every
+// text, the model holds the values and the kinds.
+struct TypedCase {
+    const char* what;
+    QByteArray bytes;
+    QStringList headings;
+    Rows rows;
+    QStringList kinds;
+    std::vector<std::vector<std::optional<double>>> numbers; // per numeric column, in order
+};
+
+void CheckTyped(const TypedCase& c)
+{
+    // The bytes as a file opens (UTF-8 read where it lies, anything else decoded first),
+    // and their decoded text as a paste reads it.
+    auto data = std::make_unique<DataWindow>();
+    data->ImportBytes(c.bytes);
+    auto pasted = Load(TextDecoding::Decode(c.bytes));
+    EXPECT_EQ(SheetRows(*pasted->Sheet), SheetRows(*data->Sheet)) << c.what;
+    EXPECT_EQ(Headings(*pasted->Sheet), Headings(*data->Sheet)) << c.what;
+    EXPECT_EQ(Headings(*data->Sheet), c.headings) << c.what;
+    EXPECT_EQ(SheetRows(*data->Sheet), c.rows) << c.what;
+    EXPECT_EQ(Kinds(*data), c.kinds) << c.what;
+    std::size_t k = 0;
+    for (int col = 1; col <= UBound(data->Variable); ++col) {
+        if (data->NumericOfColumn(col) == 0) continue;
+        ASSERT_LT(k, c.numbers.size()) << c.what;
+        EXPECT_EQ(Numbers(*data, col), c.numbers[k]) << c.what << " column " << col;
+        ++k;
+    }
+    EXPECT_EQ(k, c.numbers.size()) << c.what;
+}
+
+QByteArray FixtureBytes(const char* name)
+{
+    QFile file(QStringLiteral(TAVRIN_FIXTURES "/data/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+}
+
+QByteArray Utf16(const QString& text, bool little)
+{
+    QByteArray bytes = little ? QByteArray("\xFF\xFE", 2) : QByteArray("\xFE\xFF", 2);
+    for (const QChar c : text) {
+        const char high = static_cast<char>(c.unicode() >> 8);
+        const char low = static_cast<char>(c.unicode() & 0xFF);
+        bytes += little ? QByteArray{&low, 1} + QByteArray{&high, 1} : QByteArray{&high, 1} + QByteArray{&low, 1};
+    }
+    return bytes;
+}
+
+TEST(Import, TypedTables)
+{
+    const std::optional<double> NA;
+    const std::vector<std::optional<double>> rColumnX = {1e-05, -8e-04, 0.5, NA, 3e10};
+    const std::vector<std::optional<double>> rColumnY = {NA, 2, 3.25, 4, 5};
+    const Rows rRows = {{"1e-05", "NA", "a"}, {"-8e-04", "2", "NA"}, {"0.5", "3.25", "b"}, {"NA", "4", "a"}, {"3e+10", "5", "b"}};
+    const std::vector<TypedCase> cases = {
+        {"R's write.table, TAB-separated", FixtureBytes("r-exponents.txt"), {"x", "y", "g"}, rRows, {"N", "N", "C"}, {rColumnX, rColumnY}},
+        {"R's write.table, quoted and comma-separated", FixtureBytes("r-exponents.csv"), {"x", "y", "g"}, rRows, {"N", "N", "C"}, {rColumnX, rColumnY}},
+        {"exponents in both cases and signs", "v\n3E+10\n-2.5e-3\n+1e2\n.5E1", {"v"}, {{"3E+10"}, {"-2.5e-3"}, {"+1e2"}, {".5E1"}}, {"N"}, {{3e10, -2.5e-3, 100, 5}}},
+        {"missing-value markers first are passed over", "a,b,c\nNA,n/a,?\n.,NaN,*\n7,x,2.5",
+         {"a", "b", "c"}, {{"NA", "n/a", "?"}, {".", "NaN", ""}, {"7", "x", "2.5"}}, {"N", "C", "N"}, {{NA, NA, 7}, {NA, NA, 2.5}}},
+        {"a column of markers only is categorical", "m\nNA\n?", {"m"}, {{"NA"}, {"?"}}, {"C"}, {}},
+        {"a quoted star is a marker in a numeric column", "v\n\"*\"\n4", {"v"}, {{"*"}, {"4"}}, {"N"}, {{NA, 4}}},
+        {"underflow reads zero, overflow missing", "v\n1e-400\n-2e-324\n1e400\n4.9e-324",
+         {"v"}, {{"1e-400"}, {"-2e-324"}, {"1e400"}, {"4.9e-324"}}, {"N"}, {{0.0, -0.0, NA, 4.9406564584124654e-324}}},
+        {"UTF-16 little endian", Utf16(u"Ort\tWert\nZürich\t1e-05\nÅsa\t2\n"_s, true),
+         {"Ort", "Wert"}, {{u"Zürich"_s, "1e-05"}, {u"Åsa"_s, "2"}}, {"C", "N"}, {{1e-05, 2}}},
+        {"UTF-16 big endian", Utf16(u"Ort\tWert\nZürich\t1e-05\nÅsa\t2\n"_s, false),
+         {"Ort", "Wert"}, {{u"Zürich"_s, "1e-05"}, {u"Åsa"_s, "2"}}, {"C", "N"}, {{1e-05, 2}}},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBFOrt,Wert\nZ\xC3\xBCrich,3\n", {"Ort", "Wert"}, {{u"Zürich"_s, "3"}}, {"C", "N"}, {{3}}},
+        {"UTF-8 with one Latin-1 byte keeps every correct letter",
+         "Ort,Wert\nZ\xC3\xBCrich,1\nK\xF6ln,2\nS\xC3\xA3o Paulo,3\n\xE2\x82\xAC,4\n\xF0\x9F\x98\x80,5\n",
+         {"Ort", "Wert"}, {{u"Zürich"_s, "1"}, {u"Köln"_s, "2"}, {u"São Paulo"_s, "3"}, {u"€"_s, "4"}, {u"\U0001F600"_s, "5"}},
+         {"C", "N"}, {{1, 2, 3, 4, 5}}},
+        {"truncated and overlong UTF-8 sequences read byte by byte", "a\n\xC3\n\xC0\xAF\n\xE2\x82\n",
+         {"a"}, {{u"Ã"_s}, {u"À¯"_s}, {u"â\u0082"_s}}, {"C"}, {}},
+    };
+    for (const TypedCase& c : cases) CheckTyped(c);
+}
+
+// Classification, the sheet's values and sorting agree on exponent cells.
+TEST(Import, ExponentCellsSortByValue)
+{
+    auto data = Load("v\n1e-05\n-8e-04\n3E+10\nNA\n2");
+    data->DataBox_SortColumn(0);
+    QStringList sorted;
+    for (int r = 0; r < data->Sheet->RowCount(); ++r) sorted << data->Sheet->Cell(r, 0);
+    EXPECT_EQ(sorted, QStringList({"-8e-04", "1e-05", "2", "3E+10", "NA"}));
+}
+
+// One wide heading line, then many blank lines, then one data line: the blank lines cost
+// nothing and the sheet holds only the cells read.
+TEST(Import, WideLineThenManyBlankLines)
+{
+    QString text;
+    for (int k = 0; k < 10000; ++k) text += QStringLiteral("h%1,").arg(k);
+    text.chop(1);
+    text += QString(100000, u'\n');
+    text += QStringLiteral("1,2,3");
+    const TextImport::Table table = ReadWithin(text, 2000);
+    EXPECT_EQ(table.Rows, 1);
+    EXPECT_EQ(table.ColumnCount, 10000);
+    std::size_t reserved = 0;
+    for (const auto& column : table.Columns) reserved += column.Capacity();
+    EXPECT_LE(reserved, 2u * 10000u);
 }
 
 TEST(Import, NotEmpty)

@@ -3,6 +3,8 @@
 
 #include "data/DataText.h"
 #include "data/SheetModel.h"
+#include "data/TextDecoding.h"
+#include "numerics/Arrays.h"
 #include "platform/TestDoubles.h"
 #include "platform/qt/FileDialogs.h"
 
@@ -13,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using DataTest::Load;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -120,6 +125,119 @@ TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
     data->SaveFile(data->windowTitle(), false);
     EXPECT_EQ(Read(path), "A\n1\n");
     EXPECT_FALSE(data->DataHasChanged);
+}
+
+// A data window holding exactly the given headings and cells (as an edit could leave them),
+// classified as after an import.
+std::unique_ptr<DataWindow> Sheet(std::vector<QString> headings, std::vector<std::vector<QString>> columns, int rows)
+{
+    auto data = std::make_unique<DataWindow>();
+    const int count = static_cast<int>(headings.size());
+    data->Sheet->SetTable(std::move(headings), std::move(columns), rows);
+    data->OriginalVariables = count;
+    data->SetObservations();
+    data->ClassifyVariables();
+    return data;
+}
+
+// The saved file's bytes, decoded and read as a file is opened.
+std::unique_ptr<DataWindow> Reopened(const DataWindow& data)
+{
+    return Load(TextDecoding::Decode(DataText::SaveText(*data.Sheet).toUtf8()));
+}
+
+void ExpectSameModel(const DataWindow& a, const DataWindow& b, const std::string& what)
+{
+    EXPECT_EQ(Cells(*b.Sheet), Cells(*a.Sheet)) << what;
+    EXPECT_EQ(b.Sheet->RowCount(), a.Sheet->RowCount()) << what;
+    EXPECT_EQ(b.Sheet->ColumnCount(), a.Sheet->ColumnCount()) << what;
+    EXPECT_EQ(DataTest::Kinds(b), DataTest::Kinds(a)) << what;
+    for (int c = 1; c <= UBound(a.Variable); ++c) EXPECT_EQ(DataTest::Numbers(b, c), DataTest::Numbers(a, c)) << what << " column " << c;
+    EXPECT_EQ(b.Categorical, a.Categorical) << what;
+}
+
+std::string Describe(const SheetModel& sheet)
+{
+    QStringList cells = Cells(sheet);
+    for (QString& cell : cells) cell = u'[' + cell + u']';
+    return QStringLiteral("%1 columns: ").arg(sheet.ColumnCount()).toStdString() + cells.join(u' ').toStdString();
+}
+
+// Saving and reopening gives the same sheet and model for any cells: empty rows, one
+// column, quotes, line breaks, "*", blanks at either end, tabs, accented letters, numeric
+// texts written in many ways, and texts the reader would otherwise take for something else.
+TEST(Save, RoundTripOfRandomSheets)
+{
+    const std::vector<QString> pieces = {
+        "", "", "", "*", "a", "x y", " lead", "trail ", "two  spaces", "\ttab", "tab\there", "line\nbreak",
+        "cr\rhere", "\r\n", "\"quoted\"", "q\"", "\"", "\"\"", "1.50", "1e-05", "-0", "007", "1,234", "3E+10",
+        "NA", "?", ".", "{", "{a}", "{{1,2}}", u"\u00A0"_s, ",", ", ", u"é"_s, u"Zürich"_s, u"\uFEFFmark"_s,
+        "\x01", "12", "-8e-04", "  ", "a,\"b\"", "x\n\"y\"\nz",
+    };
+    std::mt19937 random(16);
+    auto pick = [&] { return pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)]; };
+    for (int trial = 0; trial < 400; ++trial) {
+        const int columns = std::uniform_int_distribution<int>(1, 4)(random);
+        const int rows = std::uniform_int_distribution<int>(0, 6)(random);
+        std::vector<QString> headings;
+        std::vector<std::vector<QString>> cells(static_cast<std::size_t>(columns));
+        // Numeric columns too, so that types are compared, and often all-empty rows.
+        const bool numeric = trial % 3 == 0;
+        for (int c = 0; c < columns; ++c) {
+            QString heading = pick();
+            if (Text::Equals(heading, u"Residuals")) heading = "R";
+            headings.push_back(heading);
+            for (int r = 0; r < rows; ++r) {
+                QString cell = pick();
+                if (numeric && r % 2 == 0) cell = QString::number(r * 0.25 - c);
+                if (trial % 5 == 1 && r == 1) cell.clear();
+                cells[static_cast<std::size_t>(c)].push_back(cell);
+            }
+        }
+        auto data = Sheet(headings, cells, rows);
+        auto again = Reopened(*data);
+        ExpectSameModel(*data, *again, Describe(*data->Sheet));
+        if (testing::Test::HasFailure()) break;
+    }
+}
+
+TEST(Save, RowsAndHeadingsThatReadAsBlankAreKept)
+{
+    struct Case {
+        const char* what;
+        std::vector<QString> headings;
+        std::vector<std::vector<QString>> columns;
+        int rows;
+    };
+    const std::vector<Case> cases = {
+        {"an all-empty row", {"a", "b"}, {{"1", "", "3"}, {"x", "", "z"}}, 3},
+        {"one column with missing values", {"v"}, {{"1", "", "", "4", ""}}, 5},
+        {"empty headings", {"", ""}, {{"1"}, {"2"}}, 1},
+        {"a row of blanks the reader ignores", {"a", "b"}, {{u"\u00A0"_s, "1"}, {"", "2"}}, 2},
+        {"a first heading beginning with a brace", {"{x}", "y"}, {{"1"}, {"2"}}, 1},
+        {"one column headed by a brace", {"{1, 2}"}, {{"3"}}, 1},
+        {"a byte-order mark at the start of the first heading", {u"\uFEFFa"_s, "b"}, {{"1"}, {"2"}}, 1},
+        {"no rows", {"a"}, {{}}, 0},
+    };
+    for (const Case& c : cases) {
+        auto data = Sheet(c.headings, c.columns, c.rows);
+        ExpectSameModel(*data, *Reopened(*data), c.what);
+    }
+}
+
+TEST(Copy, LatexFormsEscapeAsReportTables)
+{
+    const QString special = "a&b%c$d#e_f{g}h~i^j\\k";
+    const QString escaped = "a\\&b\\%c\\$d\\#e\\_f\\{g\\}h\\textasciitilde{}i\\textasciicircum{}j\\textbackslash{}k";
+    auto three = Sheet({"x_1", "y", "z"}, {{special}, {"1"}, {"2"}}, 1);
+    EXPECT_EQ(DataText::CopyText(*three->Sheet, three->Sliced, false, true),
+              "x\\_1 & y & z \\\\\n" + escaped + " & 1 & 2 \\\\\n");
+    auto two = Sheet({"G", "V"}, {{special}, {"1"}}, 1);
+    EXPECT_EQ(DataText::CopyText(*two->Sheet, two->Sliced, false, true), "\\\\ \\hline\n" + escaped + " & 1.00\\\\ \\hline\n");
+    auto one = Sheet({"V"}, {{special}}, 1);
+    EXPECT_EQ(DataText::CopyText(*one->Sheet, one->Sliced, false, true), " & " + escaped + "\\\\ \\hline\n");
+    // The plain table and the nested list stay as the cells are.
+    EXPECT_EQ(DataText::CopyText(*one->Sheet, one->Sliced, false, false), "V\n" + special + "\n");
 }
 
 TEST(Copy, TheFourForms)

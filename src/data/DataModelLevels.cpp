@@ -1,6 +1,6 @@
 // The levels of the categorical variables: labels in level order, level counts, the level
 // code of every observation and the tallies of non-index and two-level variables.
-#include "data/DataWindow.h"
+#include "data/DataModel.h"
 #include "data/LevelOrder.h"
 #include "data/TextIndex.h"
 
@@ -9,7 +9,7 @@
 
 using Arrays::At;
 
-void DataWindow::GetGroups()
+void DataModel::GetGroups()
 {
     const int count = UBound(CategoricalVariable);
     if (UBound(Group) != count || UBound(Code) != count) {
@@ -23,7 +23,7 @@ void DataWindow::GetGroups()
     UpdateVariableTally();
 }
 
-void DataWindow::GetGroup(int k)
+void DataModel::GetGroup(int k)
 {
     if (k < 1 || k > UBound(Group) || k > UBound(Categorical) || k > UBound(Code)) return;
     std::vector<int>& code = Code[At(k)];
@@ -63,7 +63,7 @@ void DataWindow::GetGroup(int k)
     Groups[At(k)] = n;
 }
 
-int DataWindow::GroupID(int k, const QString& label) const
+int DataModel::GroupID(int k, const QString& label) const
 {
     if (k < 1 || k > UBound(Group)) return 0;
     const QStringVector& group = Group[At(k)];
@@ -72,7 +72,7 @@ int DataWindow::GroupID(int k, const QString& label) const
     return 0;
 }
 
-void DataWindow::Names(int k, std::vector<QString>& labels) const
+void DataModel::Names(int k, std::vector<QString>& labels) const
 {
     const int n = (k >= 1 && k <= UBound(Groups) && k <= UBound(Group)) ? Groups[At(k)] : 0;
     if (labels.empty()) labels.emplace_back();
@@ -80,13 +80,13 @@ void DataWindow::Names(int k, std::vector<QString>& labels) const
     for (int i = 1; i <= n; ++i) labels[At(i)] = Group[At(k)].Name[At(i)];
 }
 
-bool DataWindow::IndexVariable(int k) const
+bool DataModel::IndexVariable(int k) const
 {
     if (k < 1 || k > UBound(Groups)) return false;
     return Groups[At(k)] > 0.9 * static_cast<double>(Observations) && Observations > 10;
 }
 
-void DataWindow::UpdateVariableTally()
+void DataModel::UpdateVariableTally()
 {
     NonIndexVariables = 0;
     BinaryVariables = 0;

@@ -24,15 +24,29 @@ TEST(Transforms, ValidityAndValues)
         {"Sqrt", -1e-9, false, 0},    {"Square", -3, true, 9},
         {"Cube", -2, true, -8},       {"Cube Root", -8, true, -2},
         {"Cube Root", 27, true, 3},   {"Exp10", 2, true, 100},
-        {"Unknown", 5, true, 0},
         // Results that overflow make the row invalid.
         {"Exp", 1000, false, 0},      {"Square", 1e200, false, 0},
         {"Exp10", 400, false, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TransformOkay(c.name, c.x), c.okay) << c.name << " " << c.x;
-        if (c.okay) EXPECT_NEAR(TransformSingle(c.name, c.x), c.value, 1e-12) << c.name << " " << c.x;
+        if (c.okay) {
+            EXPECT_NEAR(TransformSingle(c.name, c.x), c.value, 1e-12) << c.name << " " << c.x;
+        }
     }
+}
+
+// Every name a transform popup offers means a transform; any other name is a programming
+// error that a debug build stops on.
+TEST(Transforms, EveryPopupNameIsKnown)
+{
+    const QStringList items = TransformMenuItems();
+    ASSERT_EQ(items.size(), 10);
+    for (const QString& name : items) EXPECT_TRUE(Transform::Known(name)) << name.toStdString();
+    for (const char* name : {"", "log", "SQRT"}) EXPECT_TRUE(Transform::Known(name)) << name;
+    for (const char* name : {"Unknown", "Log2", "Square  Root"}) EXPECT_FALSE(Transform::Known(name)) << name;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEBUG_DEATH(Transform(QStringLiteral("Unknown")), "unknown transform name");
 }
 
 TEST(Transforms, Log10IsAQuotientOfNaturalLogarithms)

@@ -1,13 +1,13 @@
 // Column extraction: complete cases, the slice, transforms, groups and Map.
-#include "DataFixture.h"
+#include "PlainData.h"
 
 #include "data/Extraction.h"
 #include "numerics/Arrays.h"
 
 #include <gtest/gtest.h>
 
-using DataTest::Items;
-using DataTest::Load;
+using ModelTest::Items;
+using ModelTest::Load;
 using namespace Numerics;
 
 namespace {
@@ -31,7 +31,7 @@ protected:
         g = data->CategoricalID("G");
         h = data->CategoricalID("H");
     }
-    std::unique_ptr<DataWindow> data;
+    std::unique_ptr<ModelTest::PlainData> data;
     int x = 0, y = 0, g = 0, h = 0;
 };
 

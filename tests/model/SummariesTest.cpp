@@ -1,5 +1,5 @@
 // Per-level counts and summaries, correlation, and the two-way table.
-#include "DataFixture.h"
+#include "PlainData.h"
 
 #include "data/GroupCounts.h"
 #include "data/GroupSummaries.h"
@@ -10,8 +10,8 @@
 
 #include <cmath>
 
-using DataTest::Items;
-using DataTest::Load;
+using ModelTest::Items;
+using ModelTest::Load;
 
 namespace {
 

@@ -1,0 +1,71 @@
+#pragma once
+// One column of a sheet, kept typed rather than as a text per cell. A cell is empty, a
+// number written in its shortest round-trip form (fixed "0.000258" or scientific "5.3e-05",
+// kept as the double alone, its text recovered from it), or a text, kept as a code into the
+// column's list of distinct texts. Any other number text ("1.50", "007", "3E+10") is a text,
+// so every cell shows and saves exactly as written. Reading a cell is O(1).
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class CellColumn {
+public:
+    enum class Kind : std::uint8_t { Empty, Fixed, Scientific, Text };
+
+    CellColumn() = default;
+    explicit CellColumn(int rows);
+    static CellColumn FromTexts(const std::vector<QString>& texts);
+
+    int Size() const { return static_cast<int>(kinds_.size()); }
+    // Room for cells before the storage grows.
+    std::size_t Capacity() const { return kinds_.capacity(); }
+    Kind KindAt(int row) const { return kinds_[static_cast<std::size_t>(row)]; }
+    // The value of a number cell.
+    double Value(int row) const { return values_[static_cast<std::size_t>(row)]; }
+    // The code (1 .. Texts()) of a text cell, and the text of a code.
+    int Code(int row) const { return static_cast<int>(codes_[static_cast<std::size_t>(row)]); }
+    const QString& TextOfCode(int code) const { return texts_[static_cast<std::size_t>(code)]; }
+    int Texts() const { return static_cast<int>(texts_.size()) - 1; }
+
+    // The cell's text as written.
+    QString Text(int row) const;
+    // How a text is kept: a number kind (with its value) when the text is written exactly
+    // as one of its value's shortest forms, else Text.
+    static Kind KindOfText(QStringView text, double& value);
+    void Set(int row, QStringView text);
+    void Append(QStringView text);
+    // A cell given as UTF-8 (the file reader's bytes). The column keeps a view of each new
+    // text's bytes until FinishAppending, so the bytes must live until then.
+    void AppendUtf8(std::string_view text);
+    // New cells are empty; surplus cells are dropped.
+    void Resize(int rows);
+    // The column with row i holding the cell of row order[i] of this one.
+    CellColumn Reordered(const std::vector<int>& order) const;
+    // Releases what only appending needed.
+    void FinishAppending();
+
+private:
+    void Store(std::size_t row, Kind kind, double value, std::uint32_t code);
+    std::uint32_t CodeOf(QStringView text);
+    std::uint32_t CodeOfUtf8(std::string_view text);
+
+    struct ViewHash {
+        using is_transparent = void;
+        std::size_t operator()(QStringView v) const noexcept;
+    };
+    struct ViewEqual {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+    };
+
+    std::vector<Kind> kinds_;
+    std::vector<double> values_;         // empty until a number is stored
+    std::vector<std::uint32_t> codes_;   // empty until a text is stored
+    std::vector<QString> texts_{QString()};
+    std::unordered_map<QString, std::uint32_t, ViewHash, ViewEqual> index_;
+    std::unordered_map<std::string_view, std::uint32_t> utf8Index_;
+};

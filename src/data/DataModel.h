@@ -1,0 +1,89 @@
+#pragma once
+// The typed model of one data set, apart from its window: variable lists, numeric values
+// with presence flags, categorical texts, levels and level codes, slice flags, colouring
+// state and the observation objects, all rebuilt from the sheet of cells (the master copy).
+// Every array is used from index 1 (element 0 exists and is ignored); 2-D arrays are
+// indexed (variable, observation). Observation j is sheet row j - 1; column index c is
+// sheet column c - 1. Nothing here needs a widget or a running application, so the
+// computations that read a model are tested on a plain one.
+#include "data/ObservationClass.h"
+#include "data/QtText.h"
+
+#include <QString>
+
+#include <vector>
+
+class SheetModel;
+
+class DataModel {
+public:
+    // ---- The fields (in the order other windows know them) ----
+    std::vector<QString> ContinuousVariable{QString()};
+    std::vector<QString> CategoricalVariable{QString()};
+    std::vector<QString> Variable{QString()};
+    std::vector<std::vector<QString>> Categorical{{}};
+    int Observations = 0;
+    std::vector<std::vector<double>> Continuous{{}};
+    std::vector<std::vector<bool>> Present{{}};
+    std::vector<QStringVector> Group{QStringVector()};
+    std::vector<int> Groups{0};
+    std::vector<std::vector<int>> Code{{}};
+    std::vector<int> ColumnID{0};
+    std::vector<int> Values{0};
+    std::vector<int> Map{0};
+    int OriginalVariables = 0;
+    int NonIndexVariables = 0;
+    std::vector<bool> IntegerValued{false};
+    std::vector<double> ContinuousRange{0.0};
+    int BinaryVariables = 0;
+    std::vector<bool> PossiblyContinuous{false};
+    std::vector<bool> TreatAsCategorical{false};
+    std::vector<bool> TreatAsContinuous{false};
+    std::vector<bool> Sliced{false};
+    int ColourVariable = 0;
+    bool Colour = false;
+    bool Shading = false;
+    std::vector<ObservationClass> Observation{ObservationClass()};
+
+    // The cells the model is built from; owned by whoever owns the model (the data window
+    // makes its own).
+    SheetModel* Sheet = nullptr;
+
+    // ---- Building the model from the cells ----
+    // Observations and one observation object per row.
+    void SetObservations();
+    // The variable lists, kinds, treat-as flags and value arrays from the cells; the levels
+    // follow with GetGroups once the slice flags are known.
+    void ClassifyColumns();
+    bool IsCategoricalVariable(int column) const;   // sheet column from 0
+    bool IsContinuousGroup(int column) const;       // sheet column from 0
+    // Every observation in the slice (no slice window).
+    void SliceAll();
+
+    // ---- Lookups ----
+    int CategoricalID(const QString& name) const;
+    int ContinuousID(const QString& name) const;
+    int VariableID(const QString& name) const;
+    // The categorical and numeric index of column index c as the last classification found
+    // it by position (0 when the column is not of that kind), so that columns sharing a
+    // heading keep their own entries.
+    int CategoricalOfColumn(int c) const;
+    int NumericOfColumn(int c) const;
+    bool IsCategorical(const QString& name) const;
+    bool IsContinuous(const QString& name) const;
+    // The same by column index c (from 1), as a popup item keeps it.
+    bool IsCategoricalColumn(int c) const;
+    bool IsContinuousColumn(int c) const;
+
+    // ---- Levels ----
+    void GetGroups();
+    void GetGroup(int k);
+    int GroupID(int k, const QString& label) const;
+    void Names(int k, std::vector<QString>& labels) const;
+    bool IndexVariable(int k) const;
+    void UpdateVariableTally();
+
+protected:
+    std::vector<int> categoricalOfColumn_{0};
+    std::vector<int> numericOfColumn_{0};
+};

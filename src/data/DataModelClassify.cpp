@@ -1,0 +1,270 @@
+// Classification: the typed model rebuilt from the sheet's text, column by column.
+#include "data/CellNumbers.h"
+#include "data/DataModel.h"
+#include "data/SheetModel.h"
+#include "data/TextIndex.h"
+
+#include "numerics/Arrays.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+
+namespace {
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+template <class T>
+void Resize2D(std::vector<std::vector<T>>& a, int rows, int columns, const T& value)
+{
+    a.assign(At(rows) + 1, std::vector<T>(At(columns) + 1, value));
+}
+} // namespace
+
+bool DataModel::IsCategoricalVariable(int column) const
+{
+    // The first cell that is neither empty nor a missing-value marker ("NA", "?") decides.
+    const CellColumn& cells = Sheet->Column(column);
+    const int rows = std::min(Sheet->RowCount(), cells.Size());
+    for (int r = 0; r < rows; ++r) {
+        switch (cells.KindAt(r)) {
+        case CellColumn::Kind::Empty: continue;
+        case CellColumn::Kind::Fixed:
+        case CellColumn::Kind::Scientific: return false;
+        case CellColumn::Kind::Text: {
+            const QString& text = cells.TextOfCode(cells.Code(r));
+            if (!CellNumbers::IsMissingMarker(text)) return !CellNumbers::IsNumber(text);
+        }
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// The distinct texts of a column's cells under the system's text equality, counted without
+// writing out the text of every number: a number's text is one of the shortest forms of its
+// value, so distinct (form, value) pairs are distinct texts; a text cell that equals such a
+// form but for the letter case of its "e" counts as that number.
+class DistinctCells {
+public:
+    explicit DistinctCells(const CellColumn& cells) : cells_(cells), textKey_(At(cells.Texts()) + 1, unknown) {}
+
+    void Insert(int row)
+    {
+        switch (cells_.KindAt(row)) {
+        case CellColumn::Kind::Empty: return;
+        case CellColumn::Kind::Fixed: InsertNumber(CellColumn::Kind::Fixed, cells_.Value(row)); return;
+        case CellColumn::Kind::Scientific: InsertNumber(CellColumn::Kind::Scientific, cells_.Value(row)); return;
+        case CellColumn::Kind::Text: InsertText(cells_.Code(row)); return;
+        }
+    }
+    int Size() const { return static_cast<int>(fixed_.size() + scientific_.size()) + texts_.Size(); }
+
+private:
+    static constexpr int unknown = 0;
+    static constexpr int asText = 1;
+    static constexpr int asNumber = 2;
+
+    void InsertNumber(CellColumn::Kind kind, double value)
+    {
+        (kind == CellColumn::Kind::Fixed ? fixed_ : scientific_).insert(std::bit_cast<std::uint64_t>(value));
+    }
+    void InsertText(int code)
+    {
+        int& key = textKey_[At(code)];
+        const QString& text = cells_.TextOfCode(code);
+        if (key == unknown) {
+            key = asText;
+            if (text.contains(u'E')) {
+                folded_ = text;
+                folded_.replace(u'E', u'e');
+                double value = 0.0;
+                const CellColumn::Kind kind = CellColumn::KindOfText(folded_, value);
+                if (kind != CellColumn::Kind::Text) {
+                    key = asNumber;
+                    numberOfCode_[code] = {kind, value};
+                }
+            }
+        }
+        if (key == asNumber) {
+            const auto& [kind, value] = numberOfCode_[code];
+            InsertNumber(kind, value);
+        } else {
+            texts_.Insert(text);
+        }
+    }
+
+    const CellColumn& cells_;
+    std::vector<int> textKey_;
+    std::unordered_map<int, std::pair<CellColumn::Kind, double>> numberOfCode_;
+    std::unordered_set<std::uint64_t> fixed_;
+    std::unordered_set<std::uint64_t> scientific_;
+    TextIndex texts_;
+    QString folded_;
+};
+
+} // namespace
+
+bool DataModel::IsContinuousGroup(int column) const
+{
+    // Distinct texts under the system's text equality, stopping as soon as there are too
+    // many; hash sets keep this linear in the number of rows.
+    const double bound = 0.2 * static_cast<double>(Observations);
+    const CellColumn& cells = Sheet->Column(column);
+    const int rows = std::min(Observations, cells.Size());
+    DistinctCells distinct(cells);
+    for (int r = 0; r < rows; ++r) {
+        // Asked of numeric columns only, where a missing-value marker is missing.
+        if (cells.KindAt(r) == CellColumn::Kind::Text && CellNumbers::IsMissingMarker(cells.TextOfCode(cells.Code(r)))) continue;
+        distinct.Insert(r);
+        if (static_cast<double>(distinct.Size()) > bound) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// What the classification needs of each distinct text of a column, worked out once per
+// text rather than once per cell.
+struct TextFacts {
+    std::optional<double> number; // the number the text begins with
+    bool point = false;           // the text holds a "."
+    bool marker = false;          // a missing-value marker
+};
+
+std::vector<TextFacts> FactsOfTexts(const CellColumn& cells)
+{
+    std::vector<TextFacts> facts(At(cells.Texts()) + 1);
+    for (int code = 1; code <= cells.Texts(); ++code) {
+        const QString& text = cells.TextOfCode(code);
+        facts[At(code)] = {CellNumbers::LeadingNumber(text), text.contains(u'.'), CellNumbers::IsMissingMarker(text)};
+    }
+    return facts;
+}
+
+} // namespace
+
+void DataModel::ClassifyColumns()
+{
+    const int columns = Sheet->ColumnCount();
+    Variable.assign(1, QString());
+    ContinuousVariable.assign(1, QString());
+    CategoricalVariable.assign(1, QString());
+    PossiblyContinuous.assign(1, false);
+    TreatAsCategorical.assign(1, false);
+    TreatAsContinuous.assign(1, false);
+    // Each column's kind is decided here, by position, so that columns sharing a heading
+    // keep their own kinds and arrays.
+    std::vector<int> categoricalIndex(At(columns) + 1, 0);
+    std::vector<int> numericIndex(At(columns) + 1, 0);
+    for (int c = 1; c <= columns; ++c) {
+        const QString& heading = Sheet->Heading(c - 1);
+        Variable.push_back(heading);
+        if (IsCategoricalVariable(c - 1)) {
+            CategoricalVariable.push_back(heading);
+            PossiblyContinuous.push_back(false);
+            TreatAsCategorical.push_back(true);
+            categoricalIndex[At(c)] = UBound(CategoricalVariable);
+        } else {
+            ContinuousVariable.push_back(heading);
+            TreatAsContinuous.push_back(true);
+            numericIndex[At(c)] = UBound(ContinuousVariable);
+            if (IsContinuousGroup(c - 1)) {
+                CategoricalVariable.push_back(heading);
+                PossiblyContinuous.push_back(true);
+                TreatAsCategorical.push_back(false);
+                categoricalIndex[At(c)] = UBound(CategoricalVariable);
+            }
+        }
+    }
+    const int categoricals = UBound(CategoricalVariable);
+    const int numerics = UBound(ContinuousVariable);
+    Resize2D(Categorical, categoricals, Observations, QString());
+    Resize2D(Continuous, numerics, Observations, 0.0);
+    Resize2D(Present, numerics, Observations, false);
+    IntegerValued.assign(At(numerics) + 1, false);
+    ContinuousRange.assign(At(numerics) + 1, 0.0);
+    Values.assign(At(columns) + 1, 0);
+    ColumnID.assign(At(columns) + 1, 0);
+
+    // Observations counts the rows as SetObservations last saw them; a cell beyond the
+    // sheet reads as empty.
+    for (int c = 1; c <= columns; ++c) {
+        const CellColumn& cells = Sheet->Column(c - 1);
+        const int rows = std::min(Observations, cells.Size());
+        const std::vector<TextFacts> facts = FactsOfTexts(cells);
+        if (const int a = categoricalIndex[At(c)]; a > 0) {
+            // A numeric column serving as categorical holds its missing-value markers as
+            // missing there too.
+            const bool numeric = numericIndex[At(c)] > 0;
+            std::vector<QString>& texts = Categorical[At(a)];
+            std::unordered_map<std::uint64_t, QString> numberTexts[2];
+            for (int j = 1; j <= rows; ++j) {
+                const CellColumn::Kind kind = cells.KindAt(j - 1);
+                if (kind == CellColumn::Kind::Empty) continue;
+                if (kind == CellColumn::Kind::Text) {
+                    const int code = cells.Code(j - 1);
+                    if (numeric && facts[At(code)].marker) continue;
+                    texts[At(j)] = cells.TextOfCode(code);
+                } else {
+                    // One text per distinct number and form, shared by its cells.
+                    auto& byValue = numberTexts[kind == CellColumn::Kind::Fixed ? 0 : 1];
+                    auto [it, added] = byValue.try_emplace(std::bit_cast<std::uint64_t>(cells.Value(j - 1)));
+                    if (added) it->second = cells.Text(j - 1);
+                    texts[At(j)] = it->second;
+                }
+                ++Values[At(c)];
+            }
+        }
+        if (const int b = numericIndex[At(c)]; b > 0) {
+            bool integer = true;
+            bool first = true;
+            double minimum = 0.0;
+            double maximum = 0.0;
+            std::vector<double>& values = Continuous[At(b)];
+            std::vector<bool>& present = Present[At(b)];
+            for (int j = 1; j <= rows; ++j) {
+                // A cell that does not begin with a number (a marker such as "NA" or "?",
+                // or a word) is missing.
+                double value = 0.0;
+                switch (cells.KindAt(j - 1)) {
+                case CellColumn::Kind::Empty: continue;
+                case CellColumn::Kind::Fixed:
+                    value = cells.Value(j - 1);
+                    if (value != std::floor(value)) integer = false;
+                    break;
+                case CellColumn::Kind::Scientific:
+                    value = cells.Value(j - 1);
+                    if (cells.Text(j - 1).contains(u'.')) integer = false;
+                    break;
+                case CellColumn::Kind::Text: {
+                    const TextFacts& text = facts[At(cells.Code(j - 1))];
+                    if (!text.number) continue;
+                    value = *text.number;
+                    if (text.point) integer = false;
+                }
+                }
+                present[At(j)] = true;
+                values[At(j)] = value;
+                ++Values[At(c)];
+                if (first) {
+                    minimum = maximum = value;
+                    first = false;
+                } else if (value < minimum) {
+                    minimum = value;
+                } else if (value > maximum) {
+                    maximum = value;
+                }
+            }
+            IntegerValued[At(b)] = integer;
+            ContinuousRange[At(b)] = maximum - minimum;
+        }
+    }
+    categoricalOfColumn_ = std::move(categoricalIndex);
+    numericOfColumn_ = std::move(numericIndex);
+}

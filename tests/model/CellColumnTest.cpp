@@ -1,0 +1,72 @@
+// A sheet column kept typed: numbers as doubles where their text is recovered exactly,
+// every other text as a code into the column's distinct texts.
+#include "data/CellColumn.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using Kind = CellColumn::Kind;
+
+TEST(CellColumn, NumbersKeptOnlyWhereTheTextIsRecovered)
+{
+    struct Case {
+        const char* text;
+        Kind kind;
+        double value;
+    };
+    const Case cases[] = {
+        {"", Kind::Empty, 0},           {"1.5", Kind::Fixed, 1.5},       {"0.000258", Kind::Fixed, 0.000258},
+        {"-0", Kind::Fixed, -0.0},      {"100000", Kind::Fixed, 1e5},    {"1e-05", Kind::Scientific, 1e-05},
+        {"-8e-04", Kind::Scientific, -8e-04}, {"3e+10", Kind::Scientific, 3e10}, {"5.3e-05", Kind::Scientific, 5.3e-05},
+        {"1.50", Kind::Text, 0},        {"007", Kind::Text, 0},          {"1,234", Kind::Text, 0},
+        {"3E+10", Kind::Text, 0},       {"+1", Kind::Text, 0},           {".5", Kind::Text, 0},
+        {"1e5", Kind::Text, 0},         {"0.1000000000000000055511151231257827", Kind::Text, 0},
+        {"NA", Kind::Text, 0},          {"1e400", Kind::Text, 0},        {"\xC3\xA9", Kind::Text, 0},
+    };
+    CellColumn viaText;
+    CellColumn viaBytes;
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        viaText.Append(text);
+        viaBytes.AppendUtf8(c.text);
+    }
+    for (int r = 0; r < viaText.Size(); ++r) {
+        const Case& c = cases[r];
+        for (const CellColumn* column : {&viaText, &viaBytes}) {
+            EXPECT_EQ(column->KindAt(r), c.kind) << c.text;
+            EXPECT_EQ(column->Text(r), QString::fromUtf8(c.text)) << c.text;
+            if (c.kind == Kind::Fixed || c.kind == Kind::Scientific) {
+                EXPECT_EQ(column->Value(r), c.value) << c.text;
+                EXPECT_EQ(std::signbit(column->Value(r)), std::signbit(c.value)) << c.text;
+            }
+        }
+    }
+}
+
+TEST(CellColumn, EditsReorderingAndSharedTexts)
+{
+    CellColumn column = CellColumn::FromTexts({"a", "2.5", "a", "", "b"});
+    EXPECT_EQ(column.Texts(), 2);
+    EXPECT_EQ(column.Code(0), column.Code(2));
+    column.Set(1, u"1.50");
+    column.Set(0, u"7");
+    column.Set(4, u"");
+    EXPECT_EQ(column.KindAt(0), Kind::Fixed);
+    EXPECT_EQ(column.Text(1), "1.50");
+    EXPECT_EQ(column.KindAt(4), Kind::Empty);
+    const CellColumn reordered = column.Reordered({4, 3, 2, 1, 0});
+    QStringList texts;
+    for (int r = 0; r < reordered.Size(); ++r) texts << reordered.Text(r);
+    EXPECT_EQ(texts, QStringList({"", "", "a", "1.50", "7"}));
+    column.Resize(7);
+    EXPECT_EQ(column.Text(6), "");
+    column.Set(9, u"out of range");
+    EXPECT_EQ(column.Size(), 7);
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// A data model filled from a text table as an import fills a data window's, without the
+// window: the computations read a plain model, so their tests need no running application.
+#include "data/DataModel.h"
+#include "data/SheetModel.h"
+#include "data/TextImport.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace ModelTest {
+
+struct PlainData : DataModel {
+    SheetModel Cells;
+
+    explicit PlainData(const QString& text)
+    {
+        Sheet = &Cells;
+        TextImport::Table table = TextImport::Read(text);
+        Cells.SetTable(std::move(table.Headings), std::move(table.Columns), table.Rows);
+        OriginalVariables = table.OriginalVariables;
+        SetObservations();
+        if (table.Classify) ClassifyColumns();
+        SliceAll();
+        GetGroups();
+    }
+};
+
+// A model holding the table (TAB-, comma- or space-delimited text).
+inline std::unique_ptr<PlainData> Load(const QString& text) { return std::make_unique<PlainData>(text); }
+
+// Items 1 .. n of a 1-based array.
+template <class T>
+std::vector<T> Items(const std::vector<T>& a)
+{
+    return a.size() > 1 ? std::vector<T>(a.begin() + 1, a.end()) : std::vector<T>();
+}
+
+} // namespace ModelTest
