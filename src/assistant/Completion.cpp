@@ -1,13 +1,84 @@
 // Completion of the belief set: orient the equations into rules, reduce the rules by one
 // another, add the equations that overlapping left sides force, and watch for a
-// contradiction, for unbounded growth and for rewriting that never ends.
+// contradiction. A completion that outgrows its bound, or whose rewriting a bound cut, ends
+// "unbounded": its result is unknown, so it leaves the equations as they stood when it began
+// (oriented) and deduces nothing from them.
 #include "assistant/Equations.h"
 
 #include "assistant/MetaRoutines.h"
+#include "assistant/RuleIndex.h"
 #include "numerics/Arrays.h"
-#include "platform/Platform.h"
+
+#include <algorithm>
 
 namespace Assistant {
+
+namespace {
+
+// Terms a completion may not install: a side erased to nothing is no side.
+void DropEmpty(Terms& nf)
+{
+    for (int p = nf.Number(); p >= 1; --p)
+        if (nf.T[p]->Length() == 0) nf.Remove(p);
+}
+
+std::string Key(const Term& t)
+{
+    std::string key;
+    for (int i = 1; i <= t.Length(); ++i) {
+        key += t.Word[i];
+        key += ' ';
+    }
+    return key;
+}
+
+} // namespace
+
+// The completion replaces sides by new terms and never changes a term in place, so the
+// equations as they stood are their objects with their sides and signs.
+struct Equations::Snapshot {
+    struct Entry {
+        EquationPtr equation;
+        TermPtr lhs;
+        TermPtr rhs;
+        bool equality;
+    };
+    std::vector<Entry> entries;
+    int matchedTerms = 0;
+    std::vector<bool> matchTried;
+};
+
+Equations::Snapshot Equations::Take() const
+{
+    Snapshot s;
+    s.entries.reserve(Eqn.size());
+    for (int i = 1; i <= Number(); ++i) s.entries.push_back({Eqn[i], Eqn[i]->LHS, Eqn[i]->RHS, Eqn[i]->Equality});
+    s.matchedTerms = MatchedTerms.Number();
+    s.matchTried = MatchTried;
+    return s;
+}
+
+void Equations::Restore(const Snapshot& entry)
+{
+    Redim(Eqn, 0);
+    for (const Snapshot::Entry& e : entry.entries) {
+        e.equation->LHS = e.lhs;
+        e.equation->RHS = e.rhs;
+        e.equation->Equality = e.equality;
+        Eqn.push_back(e.equation);
+    }
+    RulesChanged();
+    Redim(MatchedTerms.T, entry.matchedTerms);
+    MatchTried = entry.matchTried;
+    matchedKeys_.clear();
+}
+
+Terms Equations::CompletionForms(const Term& term)
+{
+    Terms nf = Reduce(term);
+    if (nf.Incomplete) searchCut_ = true;
+    return nf;
+}
 
 // An equality whose sides begin with two different entity words equates two entities.
 bool Equations::Clash(const Equation& e) const
@@ -31,25 +102,33 @@ void Equations::Orient()
         e.Orient(Lex);
         ++i;
     }
+    RulesChanged();
 }
 
+// A right side that rewrites only to nothing (the erase marker cut it all away) leaves an
+// equation without two sides, which is dropped.
 bool Equations::Simplify()
 {
     bool changed = false;
-    for (int i = 1; i <= Number(); ++i) {
+    for (int i = 1; i <= Number() && !searchCut_; ++i) {
         Equation& e = *Eqn[i];
         if (!e.Equality) continue;
-        Terms nf = Reduce(*e.RHS);
+        Terms nf = CompletionForms(*e.RHS);
         if (nf.Number() > 0) {
             changed = true;
+            DropEmpty(nf);
+            if (nf.Number() == 0) {
+                Remove(i--);
+                continue;
+            }
             nf.SortDescending(Lex);
             e.RHS = nf.T[nf.Number()];
+            ++rulesVersion_;
         }
         if (Clash(e)) {
             Inconsistent = true;
             break;
         }
-        if (RewriteBoundReached) break;
     }
     return changed;
 }
@@ -61,17 +140,19 @@ bool Equations::Collapse()
         Equation& e = *Eqn[n];
         if (!e.Equality) continue;
         SkipEquation = n;
-        Terms nf = Reduce(*e.LHS);
-        if (RewriteBoundReached) break;
+        Terms nf = CompletionForms(*e.LHS);
+        if (searchCut_) break;
         if (nf.Number() == 0) continue;
         changed = true;
-        if (nf.Member(*e.RHS)) {
+        DropEmpty(nf);
+        if (nf.Number() == 0 || nf.Member(*e.RHS)) {
             Remove(n);
             break;
         }
         nf.SortDescending(Lex);
         e.LHS = nf.T[1];
         e.Orient(Lex);
+        RulesChanged();
         if (Clash(e)) {
             Inconsistent = true;
             break;
@@ -84,21 +165,30 @@ bool Equations::Collapse()
 bool Equations::SimplifyU()
 {
     bool changed = false;
-    for (int i = 1; i <= Number(); ++i) {
+    for (int i = 1; i <= Number() && !searchCut_; ++i) {
         Equation& e = *Eqn[i];
         if (e.Equality) continue;
+        bool erased = false;
         for (TermPtr* side : {&e.LHS, &e.RHS}) {
-            Terms nf = Reduce(**side);
+            Terms nf = CompletionForms(**side);
             if (nf.Number() == 0) continue;
             changed = true;
+            DropEmpty(nf);
+            if (nf.Number() == 0) {
+                erased = true;
+                break;
+            }
             nf.SortDescending(Lex);
             *side = nf.T[nf.Number()];
+        }
+        if (erased) {
+            Remove(i--);
+            continue;
         }
         if (e.LHS->Equal(*e.RHS)) {
             Inconsistent = true;
             break;
         }
-        if (RewriteBoundReached) break;
     }
     return changed;
 }
@@ -120,30 +210,56 @@ Terms Equations::MatchTerms(const Term& a, const Term& b)
     return result;
 }
 
+// Every pair of equalities, the first with a left side that is not ground. A second left
+// side overlaps the first only when it begins with one of the first's words, so only those
+// are paired; the order is that of all pairs, i then j then overlap length.
 Terms Equations::Matches() const
 {
     Terms result;
+    std::unordered_set<std::string> met;
+    const RuleIndex& index = Index();
+    std::vector<int> partners;
     for (int i = 1; i <= Number(); ++i) {
         const Equation& first = *Eqn[i];
-        if (!first.Equality || Lex.DomainTerm(*first.LHS) == GroundDomain) continue;
-        for (int j = 1; j <= Number(); ++j) {
-            if (j == i || !Eqn[j]->Equality) continue;
-            result.Union(MatchTerms(*first.LHS, *Eqn[j]->LHS));
+        if (!first.Equality || first.LHS->Length() == 0 || Lex.DomainTerm(*first.LHS) == GroundDomain) continue;
+        partners.clear();
+        const Term& a = *first.LHS;
+        for (int w = 1; w <= a.Length(); ++w) {
+            bool repeated = false;
+            for (int v = 1; v < w && !repeated; ++v) repeated = a.Word[v] == a.Word[w];
+            if (repeated) continue;
+            index.ForEachStartingWith(a.Word[w], 0, [&](const RuleIndex::Rule& rule) {
+                if (rule.number != i) partners.push_back(rule.number);
+            });
+        }
+        std::sort(partners.begin(), partners.end());
+        for (int j : partners) {
+            Terms overlaps = MatchTerms(a, *Eqn[j]->LHS);
+            for (int k = 1; k <= overlaps.Number(); ++k)
+                if (met.insert(Key(*overlaps.T[k])).second) result.Add(overlaps.T[k]);
         }
     }
     return result;
 }
 
+// Two normal forms of an overlap term that erase to nothing give no equation.
 bool Equations::Deduce()
 {
-    MatchedTerms.Union(Matches());
+    if (static_cast<int>(matchedKeys_.size()) != MatchedTerms.Number()) {
+        matchedKeys_.clear();
+        for (int i = 1; i <= MatchedTerms.Number(); ++i) matchedKeys_.insert(Key(*MatchedTerms.T[i]));
+    }
+    const Terms overlapsNow = Matches();
+    for (int i = 1; i <= overlapsNow.Number(); ++i)
+        if (matchedKeys_.insert(Key(*overlapsNow.T[i])).second) MatchedTerms.Add(overlapsNow.T[i]);
     const int overlaps = MatchedTerms.Number();
     Redim(MatchTried, overlaps);
     bool changed = false;
     for (int i = 1; i <= overlaps; ++i) {
         if (MatchTried[i]) continue;
-        Terms nf = Reduce(*MatchedTerms.T[i]);
-        if (RewriteBoundReached) break;
+        Terms nf = CompletionForms(*MatchedTerms.T[i]);
+        if (searchCut_) break;
+        DropEmpty(nf);
         const int count = nf.Number();
         if (count >= 2) {
             nf.SortDescending(Lex);
@@ -159,30 +275,30 @@ bool Equations::Deduce()
     return changed;
 }
 
-// A completion started from outside any proof gets a budget of its own, which the proofs of
-// its inequation deduction share; inside a proof the proof's budget is used.
 void Equations::KnuthBendixAll(bool deduceInequations)
 {
     Reductions = 0;
-    RewriteBoundReached = false;
-    const bool ownBudget = Budget == nullptr;
-    if (ownBudget) Budget = std::make_shared<CompletionBudget>();
+    Ending = Outcome::Finished;
+    searchCut_ = false;
     RunCompletion(deduceInequations);
-    if (ownBudget) Budget.reset();
-}
-
-void Equations::EndUnfinished()
-{
-    if (Budget && Budget->MessageShown) return;
-    if (Budget) Budget->MessageShown = true;
-    Platform::ShowMessage("Possibly unbounded");
+    searchCut_ = false;
+    SkipEquation = 0;
 }
 
 void Equations::RunCompletion(bool deduceInequations)
 {
     const int entryCount = Number();
+    growthLimit_ = GrowthFactor * entryCount;
     Orient();
-    for (int cycle = 1;; ++cycle) {
+    const Snapshot entry = Take();
+    auto stopUnbounded = [&] {
+        Restore(entry);
+        Ending = Outcome::Unbounded;
+    };
+    // Each cycle either shrinks a side, drops an equation or adds one within the growth
+    // bound; the cycle bound is a last guard far above what any of these allows in practice.
+    const long maxCycles = 1000L + 64L * GrowthFactor * entryCount;
+    for (long cycle = 1;; ++cycle) {
         const bool simplified = Simplify();
         if (Inconsistent) return;
         bool changed = Collapse();
@@ -191,25 +307,31 @@ void Equations::RunCompletion(bool deduceInequations)
         const bool simplifiedU = SimplifyU();
         changed = changed || simplifiedU;
         if (Inconsistent) return;
-        if (!changed && !RewriteBoundReached) changed = Deduce();
-        // Growth past four times the entry count, a rewriting that ran into its bound and
-        // a further cycle past the cycle bound all end the run the same way: unfinished.
-        if (Number() > 4 * entryCount || RewriteBoundReached || (changed && cycle >= MaxCompletionCycles)) {
-            EndUnfinished();
+        if (!changed && !searchCut_) changed = Deduce();
+        if (searchCut_ || Number() > growthLimit_ || (changed && cycle >= maxCycles)) {
+            stopUnbounded();
             return;
         }
         if (!changed) break;
     }
-    if (deduceInequations) ReduceDeduceU();
+    completedVersion_ = rulesVersion_;
+    if (deduceInequations && !ReduceDeduceU()) {
+        stopUnbounded();
+        return;
+    }
     CompleteData();
 }
 
-void Equations::ReduceDeduceU()
+// A proof that stopped on a bound tells nothing about its inequation, so nothing is taken
+// from it, and the deduction as a whole is then unknown.
+bool Equations::ReduceDeduceU()
 {
     for (int n = Number(); n >= 1; --n) {
         if (Eqn[n]->Equality) continue;
         SkipEquation = n;
-        std::unique_ptr<Equations> proof = MetaRoutines::ProveWithin(*this, *Eqn[n], false, true, Budget);
+        std::unique_ptr<Equations> proof = MetaRoutines::Prove(*this, *Eqn[n], false, true);
+        SkipEquation = 0;
+        if (proof->Ending != Outcome::Finished) return false;
         if (proof->Inconsistent) {
             Remove(n);
             continue;
@@ -218,8 +340,9 @@ void Equations::ReduceDeduceU()
         for (int i = 1; i <= proof->Number(); ++i) proof->Eqn[i]->Equality = !proof->Eqn[i]->Equality;
         if (proof->Eqn[1]->Equal(*Eqn[n])) continue;
         for (int i = 1; i <= proof->Number(); ++i) Append(proof->Eqn[i]);
+        if (Number() > growthLimit_) return false;
     }
-    SkipEquation = 0;
+    return true;
 }
 
 } // namespace Assistant

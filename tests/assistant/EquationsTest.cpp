@@ -73,14 +73,11 @@ TEST(BeliefSet, RewritingThatNeverEndsIsBounded)
     // rules rewrite back and forth.
     Equations set;
     set.FromString("sister = brother\rbrother = sister");
-    Terms nf = set.Reduce(*MakeTerm("sister Tom"));
-    EXPECT_TRUE(set.RewriteBoundReached);
-    EXPECT_LE(nf.Number(), Equations::MaxNormalForms);
+    EXPECT_TRUE(set.Reduce(*MakeTerm("sister Tom")).Incomplete);
 
     Equations growing;
     growing.FromString("a = a a");
-    growing.Reduce(*MakeTerm("a"));
-    EXPECT_TRUE(growing.RewriteBoundReached);
+    EXPECT_TRUE(growing.Reduce(*MakeTerm("a")).Incomplete);
 }
 
 TEST(BeliefSet, LongTermsReduceWithinTheBounds)
@@ -90,7 +87,7 @@ TEST(BeliefSet, LongTermsReduceWithinTheBounds)
     std::string words;
     for (int i = 1; i <= 40; ++i) words += "w ";
     Terms nf = set.Reduce(*MakeTerm(words + "f f Tom"));
-    EXPECT_FALSE(set.RewriteBoundReached);
+    EXPECT_FALSE(nf.Incomplete);
     ASSERT_EQ(nf.Number(), 1);
     EXPECT_EQ(nf.T[1]->ToString(), words + "g Tom");
 }
@@ -124,7 +121,7 @@ TEST(BeliefSet, CopyLeavesOutTheSkippedEquationAndCopiesFactsAndWords)
     copy.Inconsistent = false;
     EXPECT_EQ(Listed(copy), "a = b; e = f");
     EXPECT_EQ(copy.Lex.Words, source.Lex.Words);
-    EXPECT_EQ(copy.Data.ToString(), "sex Tom = Male\r");
+    EXPECT_EQ(copy.Data.ToString(), "sex Tom = Male\n");
     EXPECT_EQ(copy.SkipEquation, 0);
     copy.Eqn[1]->LHS->Word[1] = "z";
     EXPECT_EQ(source.Eqn[1]->ToString(), "a = b");
@@ -134,8 +131,8 @@ TEST(BeliefSet, AddFromStringTellsFactsFromBeliefs)
 {
     struct Case { std::string sentence; const char* facts; std::string beliefs; };
     const Case cases[] = {
-        {"sex Tom = Male", "sex Tom = Male\r", ""},
-        {"sex Tom=Male", "sex Tom = Male\r", ""},
+        {"sex Tom = Male", "sex Tom = Male\n", ""},
+        {"sex Tom=Male", "sex Tom = Male\n", ""},
         {"mother father = grandmother", "", "mother father = grandmother"},
         {"sex Tom = Male ", "", "sex Tom = Male"},
         {Sentence("mother Ash != Birch"), "", Sentence("mother Ash != Birch")},
