@@ -268,6 +268,7 @@ bool Equations::Deduce()
             e->RHS = nf.T[count];
             e->Equality = true;
             Append(e);
+            if (e->LHS->Length() > sideLimit_) searchCut_ = true; // rules that lengthen without end
             changed = true;
         }
         MatchTried[i] = count <= 2;
@@ -289,6 +290,10 @@ void Equations::RunCompletion(bool deduceInequations)
 {
     const int entryCount = Number();
     growthLimit_ = GrowthFactor * entryCount;
+    int longest = 0;
+    for (int i = 1; i <= entryCount; ++i)
+        longest = std::max({longest, Eqn[i]->LHS->Length(), Eqn[i]->RHS->Length()});
+    sideLimit_ = SideGrowthFactor * longest + SideGrowthWords;
     Orient();
     const Snapshot entry = Take();
     auto stopUnbounded = [&] {

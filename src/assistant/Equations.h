@@ -95,14 +95,18 @@ public:
     // Tells the set that an equality was changed in place from outside.
     void RulesChanged();
 
-    // The bounds. The set may grow to GrowthFactor times the number of equations a
-    // completion began with; a rewriting may lengthen a term by MaxTermGrowth words (only
-    // rules the lexicon could not orient lengthen terms at all); an exhaustive search for
-    // every normal form of a term stops after MaxSearchWords words of terms made, after
-    // which the one normal form of a confluent set is found directly.
+    // The bounds, on what runs away in a completion that does not end: the set may grow to
+    // GrowthFactor times the number of equations the completion began with, and a deduced
+    // rule's left side to SideGrowthFactor times the longest side it began with, plus
+    // SideGrowthWords. A rewriting may lengthen a term by MaxTermGrowth words (only rules
+    // the lexicon could not orient lengthen terms at all). The search for every normal form
+    // of a term stops after making MaxSearchWords words of terms, after which the one normal
+    // form of a confluent set is found directly.
     static constexpr int GrowthFactor = 4;
+    static constexpr int SideGrowthFactor = 3;
+    static constexpr int SideGrowthWords = 4;
     static constexpr int MaxTermGrowth = 64;
-    static constexpr long MaxSearchWords = 200000;
+    static constexpr long MaxSearchWords = 50000;
 
 private:
     struct Snapshot;
@@ -128,6 +132,7 @@ private:
     mutable bool confluent_ = false;
     unsigned long completedVersion_ = ~0UL;
     int growthLimit_ = 0;
+    int sideLimit_ = 0;
     bool searchCut_ = false;
     std::unordered_set<std::string> matchedKeys_;
     mutable std::unique_ptr<RuleIndex> index_;

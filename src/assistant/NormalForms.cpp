@@ -11,7 +11,6 @@
 #include <unordered_set>
 
 namespace Assistant {
-
 namespace {
 
 // Long terms of a confluent rule set go straight to innermost rewriting.
@@ -54,57 +53,64 @@ Terms Equations::NormalForms(const Term& term) const
         result.Add(innermost(term, cut));
         incomplete = cut;
     } else {
-        result.Add(CopyOf(term));
+        // A pass keeps the terms no rule rewrites, in order, and appends the new rewrites of
+        // the others; each distinct term enters once.
+        std::vector<TermPtr> current{CopyOf(term)};
         std::unordered_set<std::string> seen{Key(term)};
         long words = 0;
         bool stopped = false;
         for (bool passChanged = true; passChanged && !stopped;) {
             passChanged = false;
-            int c = result.Number();
-            int j = 1;
-            while (j <= c && !stopped) {
-                RuleIndex::OneStep step = index.Rewrites(*result.T[j], SkipEquation, Lex);
+            std::vector<TermPtr> kept, appended;
+            for (std::size_t j = 0; j < current.size(); ++j) {
+                if (stopped) {
+                    kept.push_back(current[j]);
+                    continue;
+                }
+                RuleIndex::OneStep step = index.Rewrites(*current[j], SkipEquation, Lex);
                 if (step.terms.empty()) {
-                    ++j;
+                    kept.push_back(current[j]);
                     continue;
                 }
                 // Rules the lexicon cannot order may rewrite in a circle, where no term of
                 // the circle is a normal form.
                 if (step.unorderedRule) incomplete = true;
-                result.Remove(j);
-                --c;
                 for (TermPtr& t : step.terms) {
                     if (t->Length() > maxLength) stopped = true;
-                    if (seen.insert(Key(*t)).second) result.Add(t);
+                    if (seen.insert(Key(*t)).second) appended.push_back(std::move(t));
                 }
                 passChanged = changed = true;
                 words += step.words;
                 if (words > MaxSearchWords) stopped = true;
             }
+            current = std::move(kept);
+            current.insert(current.end(), appended.begin(), appended.end());
         }
-        if (stopped) {
-            Terms found;
-            found.T.swap(result.T);
-            result.Clear();
-            if (Confluent()) {
+        if (!stopped) {
+            for (TermPtr& t : current) result.Add(t);
+        } else if (Confluent()) {
+            bool cut = false;
+            result.Add(innermost(term, cut));
+            incomplete = cut;
+        } else {
+            std::unordered_set<std::string> distinct;
+            for (const TermPtr& t : current) {
                 bool cut = false;
-                result.Add(innermost(term, cut));
-                incomplete = cut;
-            } else {
-                std::unordered_set<std::string> distinct;
-                for (int i = 1; i <= found.Number(); ++i) {
-                    bool cut = false;
-                    TermPtr nf = innermost(*found.T[i], cut);
-                    if (distinct.insert(Key(*nf)).second) result.Add(nf);
-                }
-                incomplete = true;
+                TermPtr nf = innermost(*t, cut);
+                if (distinct.insert(Key(*nf)).second) result.Add(nf);
             }
+            incomplete = true;
         }
     }
 
-    for (int i = 1; i <= result.Number(); ++i)
+    // Erasing may make two normal forms one; the first is kept.
+    std::unordered_set<std::string> distinct;
+    Terms erased;
+    for (int i = 1; i <= result.Number(); ++i) {
         if (result.T[i]->Erase(Lex)) changed = true;
-    result.RemoveDuplicates();
+        if (distinct.insert(Key(*result.T[i])).second) erased.Add(result.T[i]);
+    }
+    result = std::move(erased);
     if (!changed) result.Clear();
     result.Incomplete = incomplete;
     return result;

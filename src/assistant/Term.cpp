@@ -6,8 +6,6 @@
 
 namespace Assistant {
 
-int Term::Length() const { return UBound(Word); }
-
 void Term::Append(std::string word) { Word.push_back(std::move(word)); }
 
 const std::string& Term::Head() const { return Length() >= 1 ? Word[1] : Word[0]; }

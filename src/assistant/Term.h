@@ -19,7 +19,7 @@ public:
     // Set on a one-word answer that came from a conjecture or a deduced fact.
     bool Conjecture = false;
 
-    int Length() const;
+    int Length() const { return static_cast<int>(Word.size()) - 1; }
     // Appends the blank-separated words of the text after the words already present.
     void FromString(std::string_view text);
     // The words joined by single blanks, "?" appended when Conjecture is set.
