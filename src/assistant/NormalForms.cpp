@@ -52,6 +52,8 @@ Terms Equations::NormalForms(const Term& term) const
         bool cut = false;
         result.Add(innermost(term, cut));
         incomplete = cut;
+    } else if (RuleIndex::OneStep first = index.Rewrites(term, SkipEquation, Lex); first.terms.empty()) {
+        result.Add(CopyOf(term)); // no rule applies: only erasing may change it
     } else {
         // A pass keeps the terms no rule rewrites, in order, and appends the new rewrites of
         // the others; each distinct term enters once.
