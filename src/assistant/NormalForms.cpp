@@ -8,7 +8,10 @@
 
 #include "assistant/RuleIndex.h"
 
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace Assistant {
 namespace {
@@ -25,6 +28,49 @@ std::string Key(const Term& t)
     }
     return key;
 }
+
+// The distinct terms a search met, each with the terms one rewrite makes of it.
+struct SearchGraph {
+    std::unordered_map<std::string, int> ids;
+    std::vector<std::vector<int>> next;
+
+    // The node of the term, and whether it is new.
+    std::pair<int, bool> Node(const Term& t)
+    {
+        const auto [found, isNew] = ids.emplace(Key(t), static_cast<int>(next.size()));
+        if (isNew) next.emplace_back();
+        return {found->second, isNew};
+    }
+
+    // Some term rewrites, in one or more steps, back to itself.
+    bool HasCircle() const
+    {
+        enum Mark : char { Unvisited, Open, Done };
+        std::vector<Mark> mark(next.size(), Unvisited);
+        std::vector<std::pair<int, std::size_t>> stack;
+        for (std::size_t root = 0; root < next.size(); ++root) {
+            if (mark[root] != Unvisited) continue;
+            stack.emplace_back(static_cast<int>(root), 0);
+            mark[root] = Open;
+            while (!stack.empty()) {
+                auto& [node, edge] = stack.back();
+                const std::vector<int>& out = next[static_cast<std::size_t>(node)];
+                if (edge == out.size()) {
+                    mark[static_cast<std::size_t>(node)] = Done;
+                    stack.pop_back();
+                    continue;
+                }
+                const int to = out[edge++];
+                if (mark[static_cast<std::size_t>(to)] == Open) return true;
+                if (mark[static_cast<std::size_t>(to)] == Unvisited) {
+                    mark[static_cast<std::size_t>(to)] = Open;
+                    stack.emplace_back(to, 0);
+                }
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -52,34 +98,35 @@ Terms Equations::NormalForms(const Term& term) const
         bool cut = false;
         result.Add(innermost(term, cut));
         incomplete = cut;
-    } else if (RuleIndex::OneStep first = index.Rewrites(term, SkipEquation, Lex); first.terms.empty()) {
+    } else if (index.Rewrites(term, SkipEquation, Lex).terms.empty()) {
         result.Add(CopyOf(term)); // no rule applies: only erasing may change it
     } else {
         // A pass keeps the terms no rule rewrites, in order, and appends the new rewrites of
         // the others; each distinct term enters once.
-        std::vector<TermPtr> current{CopyOf(term)};
-        std::unordered_set<std::string> seen{Key(term)};
+        SearchGraph graph;
+        std::vector<std::pair<TermPtr, int>> current{{CopyOf(term), graph.Node(term).first}};
         long words = 0;
         bool stopped = false;
+        bool unordered = false;
         for (bool passChanged = true; passChanged && !stopped;) {
             passChanged = false;
-            std::vector<TermPtr> kept, appended;
-            for (std::size_t j = 0; j < current.size(); ++j) {
+            std::vector<std::pair<TermPtr, int>> kept, appended;
+            for (auto& [t, node] : current) {
                 if (stopped) {
-                    kept.push_back(current[j]);
+                    kept.emplace_back(t, node);
                     continue;
                 }
-                RuleIndex::OneStep step = index.Rewrites(*current[j], SkipEquation, Lex);
+                RuleIndex::OneStep step = index.Rewrites(*t, SkipEquation, Lex);
                 if (step.terms.empty()) {
-                    kept.push_back(current[j]);
+                    kept.emplace_back(t, node);
                     continue;
                 }
-                // Rules the lexicon cannot order may rewrite in a circle, where no term of
-                // the circle is a normal form.
-                if (step.unorderedRule) incomplete = true;
-                for (TermPtr& t : step.terms) {
-                    if (t->Length() > maxLength) stopped = true;
-                    if (seen.insert(Key(*t)).second) appended.push_back(std::move(t));
+                unordered = unordered || step.unorderedRule;
+                for (TermPtr& r : step.terms) {
+                    if (r->Length() > maxLength) stopped = true;
+                    const auto [next, isNew] = graph.Node(*r);
+                    graph.next[static_cast<std::size_t>(node)].push_back(next);
+                    if (isNew) appended.emplace_back(std::move(r), next);
                 }
                 passChanged = changed = true;
                 words += step.words;
@@ -88,15 +135,18 @@ Terms Equations::NormalForms(const Term& term) const
             current = std::move(kept);
             current.insert(current.end(), appended.begin(), appended.end());
         }
+        // Rules the lexicon cannot order may rewrite in a circle, whose terms are no normal
+        // forms although a term of it may have no other way out.
+        if (!stopped && unordered && graph.HasCircle()) incomplete = true;
         if (!stopped) {
-            for (TermPtr& t : current) result.Add(t);
+            for (auto& [t, node] : current) result.Add(t);
         } else if (Confluent()) {
             bool cut = false;
             result.Add(innermost(term, cut));
             incomplete = cut;
         } else {
             std::unordered_set<std::string> distinct;
-            for (const TermPtr& t : current) {
+            for (const auto& [t, node] : current) {
                 bool cut = false;
                 TermPtr nf = innermost(*t, cut);
                 if (distinct.insert(Key(*nf)).second) result.Add(nf);
