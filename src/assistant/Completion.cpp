@@ -76,7 +76,7 @@ void Equations::Restore(const Snapshot& entry)
 Terms Equations::CompletionForms(const Term& term)
 {
     Terms nf = Reduce(term);
-    if (nf.Incomplete) searchCut_ = true;
+    if (nf.Incomplete) deferred_ = true;
     return nf;
 }
 
@@ -110,11 +110,11 @@ void Equations::Orient()
 bool Equations::Simplify()
 {
     bool changed = false;
-    for (int i = 1; i <= Number() && !searchCut_; ++i) {
+    for (int i = 1; i <= Number(); ++i) {
         Equation& e = *Eqn[i];
         if (!e.Equality) continue;
         Terms nf = CompletionForms(*e.RHS);
-        if (nf.Number() > 0) {
+        if (nf.Number() > 0 && !nf.Incomplete) {
             changed = true;
             DropEmpty(nf);
             if (nf.Number() == 0) {
@@ -141,8 +141,7 @@ bool Equations::Collapse()
         if (!e.Equality) continue;
         SkipEquation = n;
         Terms nf = CompletionForms(*e.LHS);
-        if (searchCut_) break;
-        if (nf.Number() == 0) continue;
+        if (nf.Number() == 0 || nf.Incomplete) continue;
         changed = true;
         DropEmpty(nf);
         if (nf.Number() == 0 || nf.Member(*e.RHS)) {
@@ -165,13 +164,13 @@ bool Equations::Collapse()
 bool Equations::SimplifyU()
 {
     bool changed = false;
-    for (int i = 1; i <= Number() && !searchCut_; ++i) {
+    for (int i = 1; i <= Number(); ++i) {
         Equation& e = *Eqn[i];
         if (e.Equality) continue;
         bool erased = false;
         for (TermPtr* side : {&e.LHS, &e.RHS}) {
             Terms nf = CompletionForms(**side);
-            if (nf.Number() == 0) continue;
+            if (nf.Number() == 0 || nf.Incomplete) continue;
             changed = true;
             DropEmpty(nf);
             if (nf.Number() == 0) {
@@ -258,7 +257,7 @@ bool Equations::Deduce()
     for (int i = 1; i <= overlaps; ++i) {
         if (MatchTried[i]) continue;
         Terms nf = CompletionForms(*MatchedTerms.T[i]);
-        if (searchCut_) break;
+        if (nf.Incomplete) continue; // tried again in a later cycle
         DropEmpty(nf);
         const int count = nf.Number();
         if (count >= 2) {
@@ -268,7 +267,7 @@ bool Equations::Deduce()
             e->RHS = nf.T[count];
             e->Equality = true;
             Append(e);
-            if (e->LHS->Length() > sideLimit_) searchCut_ = true; // rules that lengthen without end
+            if (e->LHS->Length() > sideLimit_) runaway_ = true; // rules that lengthen without end
             changed = true;
         }
         MatchTried[i] = count <= 2;
@@ -280,9 +279,9 @@ void Equations::KnuthBendixAll(bool deduceInequations)
 {
     Reductions = 0;
     Ending = Outcome::Finished;
-    searchCut_ = false;
+    deferred_ = runaway_ = false;
     RunCompletion(deduceInequations);
-    searchCut_ = false;
+    deferred_ = runaway_ = false;
     SkipEquation = 0;
 }
 
@@ -304,6 +303,7 @@ void Equations::RunCompletion(bool deduceInequations)
     // bound; the cycle bound is a last guard far above what any of these allows in practice.
     const long maxCycles = 1000L + 64L * GrowthFactor * entryCount;
     for (long cycle = 1;; ++cycle) {
+        deferred_ = false;
         const bool simplified = Simplify();
         if (Inconsistent) return;
         bool changed = Collapse();
@@ -312,8 +312,10 @@ void Equations::RunCompletion(bool deduceInequations)
         const bool simplifiedU = SimplifyU();
         changed = changed || simplifiedU;
         if (Inconsistent) return;
-        if (!changed && !searchCut_) changed = Deduce();
-        if (searchCut_ || Number() > growthLimit_ || (changed && cycle >= maxCycles)) {
+        if (!changed) changed = Deduce();
+        // A search cut by its bound leaves its equation for a later cycle, when other rules
+        // may have made it short; a cycle that changes nothing else ends the run unfinished.
+        if (runaway_ || Number() > growthLimit_ || (changed && cycle >= maxCycles) || (!changed && deferred_)) {
             stopUnbounded();
             return;
         }

@@ -106,7 +106,7 @@ public:
     static constexpr int SideGrowthFactor = 3;
     static constexpr int SideGrowthWords = 4;
     static constexpr int MaxTermGrowth = 64;
-    static constexpr long MaxSearchWords = 50000;
+    static constexpr long MaxSearchWords = 10000;
 
 private:
     struct Snapshot;
@@ -115,7 +115,7 @@ private:
     void Restore(const Snapshot& entry);
     bool FactAnswer(const Term& term, Terms& result) const;
     bool Clash(const Equation& e) const;
-    // Reduce within a completion: a search cut by a bound stops the completion.
+    // Reduce within a completion, noting a search cut by its bound.
     Terms CompletionForms(const Term& term);
     const RuleIndex& Index() const;
 
@@ -133,7 +133,8 @@ private:
     unsigned long completedVersion_ = ~0UL;
     int growthLimit_ = 0;
     int sideLimit_ = 0;
-    bool searchCut_ = false;
+    bool deferred_ = false; // a search was cut in this cycle
+    bool runaway_ = false;  // a deduced rule outgrew the side bound
     std::unordered_set<std::string> matchedKeys_;
     mutable std::unique_ptr<RuleIndex> index_;
 };

@@ -84,6 +84,15 @@ Entailment Entailed(const Equations& beliefs, const Equation& e, const std::unor
     return proof->Inconsistent ? Entailment::Yes : Entailment::No;
 }
 
+// A side that the erase marker cuts away entirely leaves a sentence without two sides.
+bool ErasesToNothing(const Equations& beliefs, const Assistant::Term& side)
+{
+    const Terms nf = beliefs.NormalForms(side);
+    for (int i = 1; i <= nf.Number(); ++i)
+        if (nf.T[i]->Length() == 0) return true;
+    return false;
+}
+
 std::unique_ptr<Equations> Unknown(std::unique_ptr<Equations> copy, const Equation& goal)
 {
     Redim(copy->Eqn, 0);
@@ -103,7 +112,7 @@ std::unique_ptr<Equations> Prove(const Equations& beliefs, const Equation& goal,
 {
     auto copy = std::make_unique<Equations>();
     copy->Copy(beliefs);
-    if (!goal.HasWords()) {
+    if (!goal.HasWords() || ErasesToNothing(*copy, *goal.LHS) || ErasesToNothing(*copy, *goal.RHS)) {
         Redim(copy->Eqn, 0);
         copy->RulesChanged();
         copy->Ending = Outcome::Refused;

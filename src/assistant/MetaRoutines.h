@@ -15,7 +15,8 @@ namespace MetaRoutines {
 // only what the beliefs alone do not entail, the negated goal removed when more remains.
 // When a completion of the proof stops on a bound, the result is unknown: it holds only the
 // negated goal, which reads as "I don't know", and its Ending is Unbounded. A goal without
-// two sides with words is refused: no equation, Ending Refused.
+// two sides with words, or with a side that rewrites to nothing, is refused: no equation,
+// Ending Refused.
 std::unique_ptr<Assistant::Equations> Prove(const Assistant::Equations& beliefs, const Assistant::Equation& goal,
                                             bool deduce, bool prune);
 

@@ -54,7 +54,9 @@ void RuleIndex::Add(int number, const EquationPtr& e)
     const int slot = static_cast<int>(rules_.size());
     rules_.push_back({number, e});
     const Term& lhs = *e->LHS;
-    byLast_[lhs.Word[lhs.Length()]].push_back(slot);
+    const int m = lhs.Length();
+    if (m == 1) byLastOnly_[lhs.Word[1]].push_back(slot);
+    else byLastTwo_[PairKey(lhs.Word[m - 1], lhs.Word[m])].push_back(slot);
     byFirst_[lhs.Word[1]].push_back(slot);
     if (lhs.Length() == 1) byOnly_[lhs.Word[1]].push_back(slot);
     else byFirstTwo_[PairKey(lhs.Word[1], lhs.Word[2])].push_back(slot);
@@ -63,7 +65,8 @@ void RuleIndex::Add(int number, const EquationPtr& e)
 void RuleIndex::Build(const std::vector<EquationPtr>& equations)
 {
     rules_.clear();
-    byLast_.clear();
+    byLastOnly_.clear();
+    byLastTwo_.clear();
     byFirst_.clear();
     byFirstTwo_.clear();
     byOnly_.clear();
@@ -76,6 +79,16 @@ void RuleIndex::Extend(const std::vector<EquationPtr>& equations)
     const int last = static_cast<int>(equations.size()) - 1;
     for (int k = indexed_ + 1; k <= last; ++k) Add(k, equations[static_cast<std::size_t>(k)]);
     indexed_ = std::max(indexed_, last);
+}
+
+template <typename Visit>
+void RuleIndex::ForEachEndingAt(const std::vector<std::string>& words, std::size_t end, Visit visit) const
+{
+    if (const auto found = byLastOnly_.find(words[end]); found != byLastOnly_.end())
+        for (int slot : found->second) visit(slot);
+    if (end < 2) return;
+    if (const auto found = byLastTwo_.find(PairKey(words[end - 1], words[end])); found != byLastTwo_.end())
+        for (int slot : found->second) visit(slot);
 }
 
 bool RuleIndex::Decreasing(const Rule& rule, const Lexicon& lexicon) const
@@ -95,14 +108,12 @@ RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon
     };
     std::vector<Redex> redexes;
     for (int end = 1; end <= n; ++end) {
-        const auto found = byLast_.find(term.Word[end]);
-        if (found == byLast_.end()) continue;
-        for (int slot : found->second) {
+        ForEachEndingAt(term.Word, static_cast<std::size_t>(end), [&](int slot) {
             const Rule& rule = rules_[slot];
-            if (rule.number == skip) continue;
+            if (rule.number == skip) return;
             const int start = end - rule.equation->LHS->Length() + 1;
             if (MatchesAt(term, start, *rule.equation->LHS)) redexes.push_back({slot, start});
-        }
+        });
     }
     if (redexes.empty()) return result;
     std::sort(redexes.begin(), redexes.end(),
@@ -131,11 +142,13 @@ RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon
 TermPtr RuleIndex::Normalize(const Term& term, int skip, long maxSteps, int maxLength, bool& rewrote,
                              bool& cut) const
 {
-    std::vector<std::string> stack;
-    std::vector<std::string> input; // read from the back
-    stack.reserve(static_cast<std::size_t>(term.Length()));
+    // The words rewritten so far, from index 1 as in a term; no rule applies within them.
+    std::vector<std::string> stack(1);
+    std::vector<std::string> input; // still to be read, from the back
+    stack.reserve(static_cast<std::size_t>(term.Length()) + 1);
     input.reserve(static_cast<std::size_t>(term.Length()));
     for (int i = term.Length(); i >= 1; --i) input.push_back(term.Word[i]);
+    auto held = [&] { return static_cast<int>(stack.size()) - 1; };
     // After the first rewrite a term holds no identity word (unless it is one), as every
     // rewrite removes them; the scan then starts again over the whole term.
     bool identityRemoved = false;
@@ -147,22 +160,18 @@ TermPtr RuleIndex::Normalize(const Term& term, int skip, long maxSteps, int maxL
             stack.pop_back();
             continue;
         }
-        const auto found = byLast_.find(stack.back());
-        if (found == byLast_.end()) continue;
+        // The first rule, in order, whose left side ends the stack.
         const Rule* applied = nullptr;
-        for (int slot : found->second) {
+        ForEachEndingAt(stack, stack.size() - 1, [&](int slot) {
             const Rule& rule = rules_[slot];
-            if (rule.number == skip) continue;
+            if (rule.number == skip || (applied && applied->number < rule.number)) return;
             const Term& lhs = *rule.equation->LHS;
             const int m = lhs.Length();
-            if (m > static_cast<int>(stack.size())) continue;
-            bool suffix = true;
-            for (int i = 1; i <= m && suffix; ++i) suffix = stack[stack.size() - m + i - 1] == lhs.Word[i];
-            if (suffix) {
-                applied = &rule;
-                break;
-            }
-        }
+            if (m > held()) return;
+            for (int i = 1; i <= m; ++i)
+                if (stack[stack.size() - m + i - 1] != lhs.Word[i]) return;
+            applied = &rule;
+        });
         if (!applied) continue;
         if (++steps > maxSteps) {
             cut = true;
@@ -175,21 +184,20 @@ TermPtr RuleIndex::Normalize(const Term& term, int skip, long maxSteps, int maxL
         for (int i = rhs.Length(); i >= 1; --i) input.push_back(rhs.Word[i]);
         if (!identityRemoved) {
             identityRemoved = true;
-            while (!stack.empty()) {
+            while (held() > 0) {
                 input.push_back(std::move(stack.back()));
                 stack.pop_back();
             }
             input.erase(std::remove_if(input.begin(), input.end(), [](const std::string& w) { return IdentityWord(w); }),
                         input.end());
         }
-        if (static_cast<long>(stack.size() + input.size()) > maxLength) {
+        if (held() + static_cast<long>(input.size()) > maxLength) {
             cut = true;
             break;
         }
     }
     auto result = std::make_shared<Term>();
-    result->Word.reserve(stack.size() + input.size() + 1);
-    for (std::string& w : stack) result->Append(std::move(w));
+    result->Word.swap(stack);
     for (auto w = input.rbegin(); w != input.rend(); ++w) result->Append(std::move(*w));
     if (rewrote && result->Length() == 0) result->Append("i"); // a term of identity words keeps one
     return result;

@@ -68,7 +68,12 @@ private:
     bool Decreasing(const Rule& rule, const Lexicon& lexicon) const;
 
     std::vector<Rule> rules_;
-    WordMap byLast_;  // last word of the left side
+    // The rules whose left side ends at a word of a term: those of one word, by that word,
+    // and the longer ones, by their last two words.
+    template <typename Visit> void ForEachEndingAt(const std::vector<std::string>& words, std::size_t end, Visit visit) const;
+
+    WordMap byLastOnly_; // the word of a one-word left side
+    WordMap byLastTwo_;  // the last two words of a longer left side
     WordMap byFirst_; // first word of the left side
     WordMap byFirstTwo_; // first two words of a left side of two or more words
     WordMap byOnly_;     // the word of a one-word left side

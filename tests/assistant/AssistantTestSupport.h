@@ -79,6 +79,7 @@ inline std::string Answer(Assistant::Equations& beliefs, const std::string& ques
     if (!goal) return "(no equation)";
     beliefs.Lex.HighWordsFromEquation(*goal);
     std::unique_ptr<Assistant::Equations> result = MetaRoutines::Prove(beliefs, *goal, true, true);
+    if (result->Ending == Assistant::Outcome::Refused) return "(refused)";
     if (result->Inconsistent) return "Yes";
     if (result->Number() == 0) return "No";
     for (int i = 1; i <= result->Number(); ++i) result->Eqn[i]->Equality = !result->Eqn[i]->Equality;

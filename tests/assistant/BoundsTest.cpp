@@ -93,3 +93,105 @@ TEST(Bounds, LongTermsReduceToTheirTrueNormalForm)
         EXPECT_EQ(nf.T[1]->ToString() + " ", c.normalForm + (c.normalForm.back() == ' ' ? "" : " ")) << c.beliefs;
     }
 }
+
+// Thirty equalities, two of which complete without end, and twelve inequations: the
+// completion stops on its growth bound and leaves the beliefs as they were given. A
+// contradiction met before the bound still proves a goal; anything else is unknown.
+TEST(Bounds, BeliefsThatCompleteWithoutEndAnswerIDontKnow)
+{
+    std::string text = "b a b = a b a; b c = c b";
+    for (int k = 1; k <= 14; ++k) {
+        const std::string n = std::to_string(k);
+        text += "; mother C" + n + " = M" + n + "; father C" + n + " = F" + n;
+    }
+    for (int k = 1; k <= 12; ++k) text += "; M" + std::to_string(k) + " != F" + std::to_string(k + 1);
+    Equations beliefs;
+    Rebuild(beliefs, AssistantTest::BeliefsText(text));
+    EXPECT_EQ(beliefs.Ending, Outcome::Unbounded);
+    EXPECT_EQ(beliefs.Number(), 42);
+    EXPECT_EQ(beliefs.DeducedData, nullptr);
+
+    struct Case { const char* question; const char* answer; Outcome ending; };
+    const Case cases[] = {
+        {"mother C1 = M1", "Yes", Outcome::Finished},
+        {"father C3 = M3", "I don't know", Outcome::Unbounded},
+        {"b a b c = a b a c", "Yes", Outcome::Finished},
+        {"c b a = a b", "I don't know", Outcome::Unbounded},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Answer(beliefs, c.question), c.answer) << c.question;
+        EXPECT_EQ(MetaRoutines::Prove(beliefs, *ReadEquation(c.question), true, true)->Ending, c.ending) << c.question;
+        EXPECT_LT(SecondsSince(start), 2.0) << c.question;
+    }
+}
+
+// A session whose every assertion stops on a bound keeps only what was asserted, so the
+// next completion starts no larger and stops as soon.
+TEST(Bounds, AssertionsStoppedOnABoundDoNotAccumulate)
+{
+    Equations beliefs;
+    Rebuild(beliefs, AssistantTest::BeliefsText("b a b = a b a; b c = c b"));
+    ASSERT_EQ(beliefs.Ending, Outcome::Unbounded);
+    for (int k = 1; k <= 30; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        beliefs.AddFromString("d" + std::to_string(k) + " b = b d" + std::to_string(k));
+        beliefs.KnuthBendixAll(false);
+        EXPECT_EQ(beliefs.Ending, Outcome::Unbounded) << k;
+        EXPECT_EQ(beliefs.Number(), 2 + k) << k;
+        EXPECT_LT(SecondsSince(start), 1.0) << k;
+    }
+}
+
+// Found by fuzzing: with these beliefs the question's right side erases to nothing, and
+// proving the inequation "rate ≠ colour" completes without end.
+TEST(Bounds, FuzzedBeliefsAnswerAtOnce)
+{
+    Equations beliefs;
+    Rebuild(beliefs, AssistantTest::BeliefsText(
+                         "colour = father; colour h Red = rate colour; Ash != mother; colour != Ash; colour != rate; "
+                         "Ash != Ash Ash Ash; colour Ash colour age g rate colour != Ash Ash age g rate colour"));
+    ASSERT_EQ(beliefs.Ending, Outcome::Finished);
+    struct Case { const char* question; const char* answer; };
+    const Case cases[] = {
+        {"rate 0 friend colour = ! Ash", "(refused)"},
+        {"rate 0 friend colour = Ash", "I don't know"},
+        {"father h Red = rate colour", "Yes"},
+        {"colour = Ash", "I don't know"}, // proving "rate ≠ colour" runs into the growth bound
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(Answer(beliefs, c.question), c.answer) << c.question;
+        EXPECT_LT(SecondsSince(start), 2.0) << c.question;
+    }
+}
+
+TEST(Bounds, SentencesWithoutTwoSidesAreRefused)
+{
+    Equations beliefs;
+    Rebuild(beliefs, AssistantTest::BeliefsText("mother Tom = Ann"));
+    for (const char* text : {"= Tom", "Tom !=", " = ", "mother Tom = ! Ash", "! Tom != Ann"}) {
+        Equation goal;
+        goal.FromString(Sentence(text));
+        std::unique_ptr<Equations> result = MetaRoutines::Prove(beliefs, goal, true, true);
+        EXPECT_EQ(result->Ending, Outcome::Refused) << text;
+        EXPECT_EQ(result->Number(), 0) << text;
+        EXPECT_FALSE(result->Inconsistent) << text;
+    }
+    // A belief whose side the completion erases to nothing is dropped, and the rest stands.
+    Equations erased;
+    Rebuild(erased, AssistantTest::BeliefsText("x = ! Tom; y Tom != ! Ann; mother Tom = Ann"));
+    EXPECT_EQ(erased.Ending, Outcome::Finished);
+    EXPECT_EQ(Listed(erased), "mother Tom = Ann");
+}
+
+// A normal form search too large for the set as it stands is taken up again once the
+// completion has made the rules confluent.
+TEST(Bounds, ASearchCutEarlyIsTakenUpWhenTheRulesAreConfluent)
+{
+    Equations set;
+    AssistantTest::Believe(set, "mum = a; mum = b; " + Repeated("mum", 14) + "Tom = x");
+    set.KnuthBendixAll(false);
+    EXPECT_EQ(set.Ending, Outcome::Finished);
+    EXPECT_EQ(Listed(set), "mum = a; b = a; " + Repeated("a", 14) + "Tom = x");
+}
