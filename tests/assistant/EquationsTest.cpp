@@ -127,6 +127,32 @@ TEST(BeliefSet, CopyLeavesOutTheSkippedEquationAndCopiesFactsAndWords)
     EXPECT_EQ(source.Eqn[1]->ToString(), "a = b");
 }
 
+// The assistant completes a copy before it takes a statement in; the copy must answer named
+// cases as the beliefs do, from conjectures, predictions and deduced facts alike.
+TEST(BeliefSet, CopyKeepsConjecturesNamesAndDeducedFacts)
+{
+    Equations source;
+    Believe(source, "father father = grandfather");
+    source.Data.AddFromString("father Tom = John");
+    source.Data.AddFromString("father John = Bill");
+    source.Data.AllNames.emplace();
+    source.Data.AllNames->Name.push_back("Tom");
+    source.Data.Predictions.emplace();
+    source.Data.Predictions->Name.push_back("uncle Tom = Joe");
+    source.KnuthBendixAll(false);
+    ASSERT_NE(source.DeducedData, nullptr);
+
+    Equations copy;
+    copy.Copy(source);
+    EXPECT_EQ(NormalForms(copy, "uncle Tom"), "Joe?");
+    EXPECT_EQ(NormalForms(copy, "grandfather Tom"), "Bill?");
+    ASSERT_TRUE(copy.Data.AllNames.has_value());
+    EXPECT_EQ(copy.Data.AllNames->Name, source.Data.AllNames->Name);
+    ASSERT_NE(copy.DeducedData, nullptr);
+    EXPECT_NE(copy.DeducedData.get(), source.DeducedData.get());
+    EXPECT_EQ(copy.DeducedData->ToString(), source.DeducedData->ToString());
+}
+
 TEST(BeliefSet, AddFromStringTellsFactsFromBeliefs)
 {
     struct Case { std::string sentence; const char* facts; std::string beliefs; };
