@@ -22,15 +22,6 @@ void DropEmpty(Terms& nf)
         if (nf.T[p]->Length() == 0) nf.Remove(p);
 }
 
-std::string Key(const Term& t)
-{
-    std::string key;
-    for (int i = 1; i <= t.Length(); ++i) {
-        key += t.Word[i];
-        key += ' ';
-    }
-    return key;
-}
 
 } // namespace
 
@@ -235,7 +226,7 @@ Terms Equations::Matches() const
         for (int j : partners) {
             Terms overlaps = MatchTerms(a, *Eqn[j]->LHS);
             for (int k = 1; k <= overlaps.Number(); ++k)
-                if (met.insert(Key(*overlaps.T[k])).second) result.Add(overlaps.T[k]);
+                if (met.insert(KeyOf(*overlaps.T[k])).second) result.Add(overlaps.T[k]);
         }
     }
     return result;
@@ -246,11 +237,11 @@ bool Equations::Deduce()
 {
     if (static_cast<int>(matchedKeys_.size()) != MatchedTerms.Number()) {
         matchedKeys_.clear();
-        for (int i = 1; i <= MatchedTerms.Number(); ++i) matchedKeys_.insert(Key(*MatchedTerms.T[i]));
+        for (int i = 1; i <= MatchedTerms.Number(); ++i) matchedKeys_.insert(KeyOf(*MatchedTerms.T[i]));
     }
     const Terms overlapsNow = Matches();
     for (int i = 1; i <= overlapsNow.Number(); ++i)
-        if (matchedKeys_.insert(Key(*overlapsNow.T[i])).second) MatchedTerms.Add(overlapsNow.T[i]);
+        if (matchedKeys_.insert(KeyOf(*overlapsNow.T[i])).second) MatchedTerms.Add(overlapsNow.T[i]);
     const int overlaps = MatchedTerms.Number();
     Redim(MatchTried, overlaps);
     bool changed = false;

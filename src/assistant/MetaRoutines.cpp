@@ -21,12 +21,7 @@ enum class Entailment { Yes, No, Unknown };
 
 std::string Key(const Equation& e)
 {
-    std::string key = e.Equality ? "=" : "#";
-    for (const TermPtr& side : {e.LHS, e.RHS}) {
-        key += '|';
-        for (int i = 1; i <= side->Length(); ++i) key += side->Word[i] + ' ';
-    }
-    return key;
+    return (e.Equality ? "=" : "#") + Assistant::KeyOf(*e.LHS) + '|' + Assistant::KeyOf(*e.RHS);
 }
 
 // The equations the beliefs hold (less the skipped one); each is entailed by them.

@@ -19,15 +19,6 @@ namespace {
 // Long terms of a confluent rule set go straight to innermost rewriting.
 constexpr int DirectLength = 64;
 
-std::string Key(const Term& t)
-{
-    std::string key;
-    for (int i = 1; i <= t.Length(); ++i) {
-        key += t.Word[i];
-        key += ' ';
-    }
-    return key;
-}
 
 // The distinct terms a search met, each with the terms one rewrite makes of it.
 struct SearchGraph {
@@ -37,7 +28,7 @@ struct SearchGraph {
     // The node of the term, and whether it is new.
     std::pair<int, bool> Node(const Term& t)
     {
-        const auto [found, isNew] = ids.emplace(Key(t), static_cast<int>(next.size()));
+        const auto [found, isNew] = ids.emplace(KeyOf(t), static_cast<int>(next.size()));
         if (isNew) next.emplace_back();
         return {found->second, isNew};
     }
@@ -149,7 +140,7 @@ Terms Equations::NormalForms(const Term& term) const
             for (const auto& [t, node] : current) {
                 bool cut = false;
                 TermPtr nf = innermost(*t, cut);
-                if (distinct.insert(Key(*nf)).second) result.Add(nf);
+                if (distinct.insert(KeyOf(*nf)).second) result.Add(nf);
             }
             incomplete = true;
         }
@@ -160,7 +151,7 @@ Terms Equations::NormalForms(const Term& term) const
     Terms erased;
     for (int i = 1; i <= result.Number(); ++i) {
         if (result.T[i]->Erase(Lex)) changed = true;
-        if (distinct.insert(Key(*result.T[i])).second) erased.Add(result.T[i]);
+        if (distinct.insert(KeyOf(*result.T[i])).second) erased.Add(result.T[i]);
     }
     result = std::move(erased);
     if (!changed) result.Clear();

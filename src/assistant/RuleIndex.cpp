@@ -20,16 +20,6 @@ std::string PairKey(std::string_view first, std::string_view second)
     return key;
 }
 
-// The words of a term from index 1 as one key; words never hold a blank.
-std::string Key(const Term& t)
-{
-    std::string key;
-    for (int i = 1; i <= t.Length(); ++i) {
-        key += t.Word[i];
-        key += ' ';
-    }
-    return key;
-}
 
 // Words first..last of a term appended to another.
 void AppendWords(Term& to, const Term& from, int first, int last)
@@ -119,7 +109,7 @@ RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon
     std::sort(redexes.begin(), redexes.end(),
               [](const Redex& a, const Redex& b) { return a.slot != b.slot ? a.slot < b.slot : a.start < b.start; });
 
-    std::unordered_set<std::string> made{Key(term)};
+    std::unordered_set<std::string> made{KeyOf(term)};
     int lastSlot = -1;
     for (const Redex& r : redexes) {
         const Rule& rule = rules_[r.slot];
@@ -134,7 +124,7 @@ RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon
         AppendWords(*rewritten, term, r.start + lhs.Length(), n);
         rewritten->Identity();
         result.words += rewritten->Length();
-        if (made.insert(Key(*rewritten)).second) result.terms.push_back(rewritten);
+        if (made.insert(KeyOf(*rewritten)).second) result.terms.push_back(rewritten);
     }
     return result;
 }

@@ -76,6 +76,16 @@ TermPtr MakeTerm(std::string_view text)
     return term;
 }
 
+std::string KeyOf(const Term& t)
+{
+    std::string key;
+    for (int i = 1; i <= t.Length(); ++i) {
+        key += t.Word[i];
+        key += ' ';
+    }
+    return key;
+}
+
 TermPtr CopyOf(const Term& source)
 {
     auto term = std::make_shared<Term>();

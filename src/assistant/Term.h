@@ -48,5 +48,8 @@ using TermPtr = std::shared_ptr<Term>;
 TermPtr MakeTerm(std::string_view text);
 // A new term holding a copy of another.
 TermPtr CopyOf(const Term& source);
+// The words as one text for hashing, each followed by a blank (words never hold one); equal
+// exactly when the terms are Equal.
+std::string KeyOf(const Term& t);
 
 } // namespace Assistant
