@@ -79,6 +79,23 @@ Entailment Entailed(const Equations& beliefs, const Equation& e, const std::unor
     return proof->Inconsistent ? Entailment::Yes : Entailment::No;
 }
 
+bool HoldsEraseMarker(const Assistant::Term& t)
+{
+    for (int i = 1; i <= t.Length(); ++i)
+        if (t.Word[i] == "!") return true;
+    return false;
+}
+
+// Only the erase marker cuts words away, so a side can rewrite to nothing only when the goal
+// or the right side of an equality holds one.
+bool MayErase(const Equations& beliefs, const Equation& goal)
+{
+    if (HoldsEraseMarker(*goal.LHS) || HoldsEraseMarker(*goal.RHS)) return true;
+    for (int i = 1; i <= beliefs.Number(); ++i)
+        if (beliefs.Eqn[i]->Equality && HoldsEraseMarker(*beliefs.Eqn[i]->RHS)) return true;
+    return false;
+}
+
 // A side that the erase marker cuts away entirely leaves a sentence without two sides.
 bool ErasesToNothing(const Equations& beliefs, const Assistant::Term& side)
 {
@@ -107,7 +124,9 @@ std::unique_ptr<Equations> Prove(const Equations& beliefs, const Equation& goal,
 {
     auto copy = std::make_unique<Equations>();
     copy->Copy(beliefs);
-    if (!goal.HasWords() || ErasesToNothing(*copy, *goal.LHS) || ErasesToNothing(*copy, *goal.RHS)) {
+    const bool refused = !goal.HasWords() || (MayErase(*copy, goal) && (ErasesToNothing(*copy, *goal.LHS) ||
+                                                                          ErasesToNothing(*copy, *goal.RHS)));
+    if (refused) {
         Redim(copy->Eqn, 0);
         copy->RulesChanged();
         copy->Ending = Outcome::Refused;

@@ -89,7 +89,7 @@ Terms Equations::NormalForms(const Term& term) const
         bool cut = false;
         result.Add(innermost(term, cut));
         incomplete = cut;
-    } else if (index.Rewrites(term, SkipEquation, Lex).terms.empty()) {
+    } else if (!index.Reducible(term, SkipEquation)) {
         result.Add(CopyOf(term)); // no rule applies: only erasing may change it
     } else {
         // A pass keeps the terms no rule rewrites, in order, and appends the new rewrites of
@@ -107,7 +107,7 @@ Terms Equations::NormalForms(const Term& term) const
                     kept.emplace_back(t, node);
                     continue;
                 }
-                RuleIndex::OneStep step = index.Rewrites(*t, SkipEquation, Lex);
+                RuleIndex::OneStep step = index.Rewrites(*t, SkipEquation, Lex, MaxSearchWords - words);
                 if (step.terms.empty()) {
                     kept.emplace_back(t, node);
                     continue;
@@ -121,7 +121,7 @@ Terms Equations::NormalForms(const Term& term) const
                 }
                 passChanged = changed = true;
                 words += step.words;
-                if (words > MaxSearchWords) stopped = true;
+                if (step.cut || words > MaxSearchWords) stopped = true;
             }
             current = std::move(kept);
             current.insert(current.end(), appended.begin(), appended.end());

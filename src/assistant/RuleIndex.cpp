@@ -88,7 +88,19 @@ bool RuleIndex::Decreasing(const Rule& rule, const Lexicon& lexicon) const
     return lexicon.Ordered(lhs, rhs) && !lexicon.Ordered(rhs, lhs);
 }
 
-RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon& lexicon) const
+bool RuleIndex::Reducible(const Term& term, int skip) const
+{
+    bool found = false;
+    for (int end = 1; end <= term.Length() && !found; ++end)
+        ForEachEndingAt(term.Word, static_cast<std::size_t>(end), [&](int slot) {
+            const Rule& rule = rules_[slot];
+            if (!found && rule.number != skip)
+                found = MatchesAt(term, end - rule.equation->LHS->Length() + 1, *rule.equation->LHS);
+        });
+    return found;
+}
+
+RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon& lexicon, long wordLimit) const
 {
     OneStep result;
     const int n = term.Length();
@@ -112,6 +124,10 @@ RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon
     std::unordered_set<std::string> made{KeyOf(term)};
     int lastSlot = -1;
     for (const Redex& r : redexes) {
+        if (result.words > wordLimit) {
+            result.cut = true;
+            break;
+        }
         const Rule& rule = rules_[r.slot];
         if (r.slot != lastSlot && !Decreasing(rule, lexicon)) result.unorderedRule = true;
         lastSlot = r.slot;

@@ -32,12 +32,16 @@ public:
     // Every distinct term that one rewrite at one position makes of the term, the term
     // itself left out, in the order of the rules, then of the positions. Counts the words
     // made, and notes a rule that does not make terms smaller.
+    // Stops once the terms made hold more than wordLimit words, and says so.
     struct OneStep {
         std::vector<TermPtr> terms;
         long words = 0;
         bool unorderedRule = false;
+        bool cut = false;
     };
-    OneStep Rewrites(const Term& term, int skip, const Lexicon& lexicon) const;
+    OneStep Rewrites(const Term& term, int skip, const Lexicon& lexicon, long wordLimit) const;
+    // Some rule in force applies to the term.
+    bool Reducible(const Term& term, int skip) const;
 
     // One normal form, rewriting the leftmost-ending redex first. `rewrote` tells that some
     // rule applied; `cut` that the step or length bound stopped it before a normal form.

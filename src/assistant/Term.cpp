@@ -4,6 +4,8 @@
 #include "numerics/Arrays.h"
 #include "numerics/TextEquality.h"
 
+#include <algorithm>
+
 namespace Assistant {
 
 void Term::Append(std::string word) { Word.push_back(std::move(word)); }
@@ -60,11 +62,16 @@ void Term::Copy(const Term& source)
     Conjecture = source.Conjecture;
 }
 
+// Removing identity words from the front while more than one word remains leaves every
+// other word, or, when all are identity words, the last of them.
 void Term::Identity()
 {
-    for (int i = 1; i <= Length(); ++i)
-        while (i <= Length() && Length() > 1 && Text::Equals(Word[i], "i"))
-            Word.erase(Word.begin() + i);
+    auto identity = [](const std::string& w) { return Text::Equals(w, "i"); };
+    if (std::all_of(Word.begin() + 1, Word.end(), identity)) {
+        if (Length() > 1) Word.erase(Word.begin() + 1, Word.end() - 1);
+        return;
+    }
+    Word.erase(std::remove_if(Word.begin() + 1, Word.end(), identity), Word.end());
 }
 
 std::string Term::Tail() const { return Word[Length() < 0 ? 0 : Length()]; }
