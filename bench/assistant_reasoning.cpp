@@ -120,6 +120,7 @@ void BM_RandomDialogue(benchmark::State& state)
         return s;
     };
     double slowest = 0.0;
+    std::string slowestSentence;
     long sentences = 0;
     for (auto _ : state) {
         Equations beliefs;
@@ -133,12 +134,17 @@ void BM_RandomDialogue(benchmark::State& state)
             } else {
                 Ask(beliefs, sentence);
             }
-            slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (seconds > slowest) {
+                slowest = seconds;
+                slowestSentence = sentence;
+            }
             ++sentences;
         }
     }
     state.counters["slowest_ms"] = slowest * 1000.0;
     state.counters["sentences"] = static_cast<double>(sentences);
+    state.SetLabel("slowest: " + slowestSentence);
 }
 
 } // namespace

@@ -108,20 +108,23 @@ Terms Equations::NormalForms(const Term& term) const
                     continue;
                 }
                 RuleIndex::OneStep step = index.Rewrites(*t, SkipEquation, Lex, MaxSearchWords - words);
-                if (step.terms.empty()) {
+                bool rewritten = false;
+                for (TermPtr& r : step.terms) {
+                    const auto [next, isNew] = graph.Node(*r);
+                    if (next == node) continue; // a rewrite that gives the term back changes nothing
+                    rewritten = true;
+                    if (r->Length() > maxLength) stopped = true;
+                    graph.next[static_cast<std::size_t>(node)].push_back(next);
+                    if (isNew) appended.emplace_back(std::move(r), next);
+                }
+                words += step.words;
+                if (step.cut || words > MaxSearchWords) stopped = true;
+                if (!rewritten) {
                     kept.emplace_back(t, node);
                     continue;
                 }
                 unordered = unordered || step.unorderedRule;
-                for (TermPtr& r : step.terms) {
-                    if (r->Length() > maxLength) stopped = true;
-                    const auto [next, isNew] = graph.Node(*r);
-                    graph.next[static_cast<std::size_t>(node)].push_back(next);
-                    if (isNew) appended.emplace_back(std::move(r), next);
-                }
                 passChanged = changed = true;
-                words += step.words;
-                if (step.cut || words > MaxSearchWords) stopped = true;
             }
             current = std::move(kept);
             current.insert(current.end(), appended.begin(), appended.end());

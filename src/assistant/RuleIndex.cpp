@@ -4,7 +4,6 @@
 #include "numerics/TextEquality.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace Assistant {
 
@@ -121,7 +120,6 @@ RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon
     std::sort(redexes.begin(), redexes.end(),
               [](const Redex& a, const Redex& b) { return a.slot != b.slot ? a.slot < b.slot : a.start < b.start; });
 
-    std::unordered_set<std::string> made{KeyOf(term)};
     int lastSlot = -1;
     for (const Redex& r : redexes) {
         if (result.words > wordLimit) {
@@ -140,7 +138,7 @@ RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon
         AppendWords(*rewritten, term, r.start + lhs.Length(), n);
         rewritten->Identity();
         result.words += rewritten->Length();
-        if (made.insert(KeyOf(*rewritten)).second) result.terms.push_back(rewritten);
+        result.terms.push_back(std::move(rewritten));
     }
     return result;
 }

@@ -29,9 +29,9 @@ public:
     void Extend(const std::vector<EquationPtr>& equations);
     int IndexedEquations() const { return indexed_; }
 
-    // Every distinct term that one rewrite at one position makes of the term, the term
-    // itself left out, in the order of the rules, then of the positions. Counts the words
-    // made, and notes a rule that does not make terms smaller.
+    // Every term that one rewrite at one position makes of the term, in the order of the
+    // rules, then of the positions (equal terms and the term itself included). Counts the
+    // words made, and notes a rule that does not make terms smaller.
     // Stops once the terms made hold more than wordLimit words, and says so.
     struct OneStep {
         std::vector<TermPtr> terms;
