@@ -19,7 +19,6 @@ namespace {
 // Long terms of a confluent rule set go straight to innermost rewriting.
 constexpr int DirectLength = 64;
 
-
 // The distinct terms a search met, each with the terms one rewrite makes of it.
 struct SearchGraph {
     std::unordered_map<std::string, int> ids;
