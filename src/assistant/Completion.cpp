@@ -10,6 +10,7 @@
 #include "numerics/Arrays.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace Assistant {
 
@@ -63,6 +64,15 @@ void Equations::Restore(const Snapshot& entry)
     MatchTried = entry.matchTried;
     matchedKeys_.clear();
 }
+
+long Equations::Words() const
+{
+    long words = 0;
+    for (int i = 1; i <= Number(); ++i) words += Eqn[i]->LHS->Length() + Eqn[i]->RHS->Length();
+    return words;
+}
+
+bool Equations::Outgrown() const { return Number() > growthLimit_ || Words() > wordLimit_; }
 
 Terms Equations::CompletionForms(const Term& term)
 {
@@ -202,11 +212,10 @@ Terms Equations::MatchTerms(const Term& a, const Term& b)
 
 // Every pair of equalities, the first with a left side that is not ground. A second left
 // side overlaps the first only when it begins with one of the first's words, so only those
-// are paired; the order is that of all pairs, i then j then overlap length.
-Terms Equations::Matches() const
+// are paired; the order is that of all pairs, i then j then overlap length. Stops when the
+// visitor returns false.
+void Equations::ForEachOverlap(const std::function<bool(const TermPtr&)>& visit) const
 {
-    Terms result;
-    std::unordered_set<std::string> met;
     const RuleIndex& index = Index();
     std::vector<int> partners;
     for (int i = 1; i <= Number(); ++i) {
@@ -224,11 +233,21 @@ Terms Equations::Matches() const
         }
         std::sort(partners.begin(), partners.end());
         for (int j : partners) {
-            Terms overlaps = MatchTerms(a, *Eqn[j]->LHS);
+            const Terms overlaps = MatchTerms(a, *Eqn[j]->LHS);
             for (int k = 1; k <= overlaps.Number(); ++k)
-                if (met.insert(KeyOf(*overlaps.T[k])).second) result.Add(overlaps.T[k]);
+                if (!visit(overlaps.T[k])) return;
         }
     }
+}
+
+Terms Equations::Matches() const
+{
+    Terms result;
+    std::unordered_set<std::string> met;
+    ForEachOverlap([&](const TermPtr& t) {
+        if (met.insert(KeyOf(*t)).second) result.Add(t);
+        return true;
+    });
     return result;
 }
 
@@ -239,9 +258,18 @@ bool Equations::Deduce()
         matchedKeys_.clear();
         for (int i = 1; i <= MatchedTerms.Number(); ++i) matchedKeys_.insert(KeyOf(*MatchedTerms.T[i]));
     }
-    const Terms overlapsNow = Matches();
-    for (int i = 1; i <= overlapsNow.Number(); ++i)
-        if (matchedKeys_.insert(KeyOf(*overlapsNow.T[i])).second) MatchedTerms.Add(overlapsNow.T[i]);
+    // New overlap terms join the set in the order of Matches; their words are bounded.
+    ForEachOverlap([&](const TermPtr& t) {
+        if (!matchedKeys_.insert(KeyOf(*t)).second) return true;
+        MatchedTerms.Add(t);
+        overlapWords_ += t->Length();
+        return overlapWords_ <= wordLimit_;
+    });
+    if (overlapWords_ > wordLimit_) { // overlaps that grow without end
+        runaway_ = true;
+        Redim(MatchTried, MatchedTerms.Number());
+        return false;
+    }
     const int overlaps = MatchedTerms.Number();
     Redim(MatchTried, overlaps);
     bool changed = false;
@@ -284,6 +312,8 @@ void Equations::RunCompletion(bool deduceInequations)
     for (int i = 1; i <= entryCount; ++i)
         longest = std::max({longest, Eqn[i]->LHS->Length(), Eqn[i]->RHS->Length()});
     sideLimit_ = SideGrowthFactor * longest + SideGrowthWords;
+    wordLimit_ = GrowthFactor * Words() + WordAllowance;
+    overlapWords_ = 0;
     Orient();
     const Snapshot entry = Take();
     auto stopUnbounded = [&] {
@@ -306,7 +336,7 @@ void Equations::RunCompletion(bool deduceInequations)
         if (!changed) changed = Deduce();
         // A search cut by its bound leaves its equation for a later cycle, when other rules
         // may have made it short; a cycle that changes nothing else ends the run unfinished.
-        if (runaway_ || Number() > growthLimit_ || (changed && cycle >= maxCycles) || (!changed && deferred_)) {
+        if (runaway_ || Outgrown() || (changed && cycle >= maxCycles) || (!changed && deferred_)) {
             stopUnbounded();
             return;
         }
@@ -338,7 +368,7 @@ bool Equations::ReduceDeduceU()
         for (int i = 1; i <= proof->Number(); ++i) proof->Eqn[i]->Equality = !proof->Eqn[i]->Equality;
         if (proof->Eqn[1]->Equal(*Eqn[n])) continue;
         for (int i = 1; i <= proof->Number(); ++i) Append(proof->Eqn[i]);
-        if (Number() > growthLimit_) return false;
+        if (Outgrown()) return false;
     }
     return true;
 }

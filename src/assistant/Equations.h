@@ -7,6 +7,7 @@
 #include "assistant/Lexicon.h"
 #include "assistant/Terms.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,13 +97,15 @@ public:
     void RulesChanged();
 
     // The bounds, on what runs away in a completion that does not end: the set may grow to
-    // GrowthFactor times the number of equations the completion began with, and a deduced
-    // rule's left side to SideGrowthFactor times the longest side it began with, plus
-    // SideGrowthWords. A rewriting may lengthen a term by MaxTermGrowth words (only rules
+    // GrowthFactor times the number of equations the completion began with, and to
+    // GrowthFactor times the words they held, plus WordAllowance words (the overlap terms
+    // met in the completion likewise); a deduced rule's left side may grow to
+    // SideGrowthFactor times the longest side it began with, plus SideGrowthWords. A rewriting may lengthen a term by MaxTermGrowth words (only rules
     // the lexicon could not orient lengthen terms at all). The search for every normal form
     // of a term stops after making MaxSearchWords words of terms, after which the one normal
     // form of a confluent set is found directly.
     static constexpr int GrowthFactor = 4;
+    static constexpr long WordAllowance = 1000;
     static constexpr int SideGrowthFactor = 3;
     static constexpr int SideGrowthWords = 4;
     static constexpr int MaxTermGrowth = 64;
@@ -131,7 +134,13 @@ private:
     mutable ConfluenceKey confluenceKey_{~0UL, ~0UL, -1, -1};
     mutable bool confluent_ = false;
     unsigned long completedVersion_ = ~0UL;
+    void ForEachOverlap(const std::function<bool(const TermPtr&)>& visit) const;
+    long Words() const;
+    bool Outgrown() const;
+
     int growthLimit_ = 0;
+    long wordLimit_ = 0;
+    long overlapWords_ = 0;
     int sideLimit_ = 0;
     bool deferred_ = false; // a search was cut in this cycle
     bool runaway_ = false;  // a deduced rule outgrew the side bound

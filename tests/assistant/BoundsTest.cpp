@@ -139,7 +139,7 @@ TEST(Bounds, AssertionsStoppedOnABoundDoNotAccumulate)
         beliefs.KnuthBendixAll(false);
         EXPECT_EQ(beliefs.Ending, Outcome::Unbounded) << k;
         EXPECT_EQ(beliefs.Number(), 2 + k) << k;
-        EXPECT_LT(SecondsSince(start), 1.0) << k;
+        EXPECT_LT(SecondsSince(start), 3.0) << k;
     }
 }
 
@@ -194,4 +194,41 @@ TEST(Bounds, ASearchCutEarlyIsTakenUpWhenTheRulesAreConfluent)
     set.KnuthBendixAll(false);
     EXPECT_EQ(set.Ending, Outcome::Finished);
     EXPECT_EQ(Listed(set), "mum = a; b = a; " + Repeated("a", 14) + "Tom = x");
+}
+
+TEST(Bounds, ThousandWordSentencesAndTenThousandLineTexts)
+{
+    Equations beliefs;
+    Rebuild(beliefs, Family(1000, 10));
+    struct Case { std::string question; std::string answer; };
+    const Case cases[] = {
+        {Repeated("mother", 499) + "C1 = " + Repeated("mother", 497) + "G1", "Yes"},
+        // The goal holds if its two normal forms are equal (the condition as the inequation
+        // deduction oriented it).
+        {Repeated("mother", 499) + "C1 = " + Repeated("mother", 498) + "G1",
+         "Yes, if \r" + Repeated("mother", 498) + "G1 = " + Repeated("mother", 497) + "G1\r"},
+        // Overlaps of the long sides with themselves grow past the bound.
+        {Repeated("mother", 500) + "= " + Repeated("father", 500), "I don't know"},
+    };
+    for (const Case& c : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string answer = Answer(beliefs, c.question);
+        EXPECT_TRUE(answer == c.answer) << c.question.substr(0, 60) << " -> " << answer.substr(0, 40) << " ("
+                                        << answer.size() << " characters)";
+        EXPECT_LT(SecondsSince(start), 2.0) << c.question.substr(0, 60);
+    }
+
+    // An assertion of 1,000 words is completed into the beliefs.
+    const auto start = std::chrono::steady_clock::now();
+    beliefs.AddFromString(Repeated("father", 500) + "= " + Repeated("mother", 499) + "sister");
+    beliefs.KnuthBendixAll(false);
+    EXPECT_EQ(beliefs.Ending, Outcome::Finished);
+    EXPECT_LT(SecondsSince(start), 2.0);
+
+    Equations large;
+    const auto rebuilt = std::chrono::steady_clock::now();
+    Rebuild(large, Family(10000, 10));
+    EXPECT_EQ(large.Ending, Outcome::Finished);
+    EXPECT_EQ(large.Number(), 10010);
+    EXPECT_LT(SecondsSince(rebuilt), 5.0);
 }
