@@ -1,5 +1,5 @@
 // The reasoning engine as the assistant window drives it: a question proved over 20, 200
-// and 1,000 completed beliefs of which 10 are inequations; a question of 1,000 words; a
+// and 1,000 completed beliefs of which 10 are inequations; questions of 1,000 words; a
 // Beliefs text of 10,000 lines read, ranked, sorted and completed; and a long random
 // dialogue whose slowest sentence is reported. Every sentence should take well under 100 ms.
 #include "assistant/Equations.h"
@@ -82,6 +82,16 @@ void BM_ThousandWordEquationQuestion(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(Ask(beliefs, question));
 }
 
+// Two long sides that overlap themselves in every position: the completion outgrows its
+// bound at once and the answer is "I don't know".
+void BM_ThousandWordRunawayQuestion(benchmark::State& state)
+{
+    Equations beliefs;
+    Rebuild(beliefs, BeliefsText(1000, 10));
+    const std::string question = Repeated("mother", 500) + "= " + Repeated("father", 500);
+    for (auto _ : state) benchmark::DoNotOptimize(Ask(beliefs, question));
+}
+
 void BM_ThousandWordRewritingQuestion(benchmark::State& state)
 {
     Equations beliefs;
@@ -158,6 +168,7 @@ BENCHMARK_CAPTURE(BM_Question, Unknown, std::string("sister C1 = M1"))
 BENCHMARK_CAPTURE(BM_Question, Inequation, std::string("mother mother C2 " + NotEqual + " sire C2"))
     ->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThousandWordEquationQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandWordRunawayQuestion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThousandWordRewritingQuestion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BeliefsTextRebuilt)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomDialogue)->Iterations(2000)->Unit(benchmark::kMillisecond);

@@ -152,7 +152,7 @@ bool Equations::Collapse()
         nf.SortDescending(Lex);
         e.LHS = nf.T[1];
         e.Orient(Lex);
-        RulesChanged();
+        LeftSideChanged(n);
         if (Clash(e)) {
             Inconsistent = true;
             break;

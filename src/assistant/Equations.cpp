@@ -27,6 +27,12 @@ void Equations::RulesChanged()
     index_.reset();
 }
 
+void Equations::LeftSideChanged(int position)
+{
+    ++rulesVersion_;
+    if (index_) index_->Reindex(position, Eqn[position]);
+}
+
 void Equations::Append(const EquationPtr& e)
 {
     Eqn.push_back(e);

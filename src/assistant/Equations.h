@@ -121,6 +121,8 @@ private:
     // Reduce within a completion, noting a search cut by its bound.
     Terms CompletionForms(const Term& term);
     const RuleIndex& Index() const;
+    // The left side of an equality was replaced: the index takes it under its new words.
+    void LeftSideChanged(int position);
 
     struct ConfluenceKey {
         unsigned long rules;

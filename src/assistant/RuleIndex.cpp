@@ -41,7 +41,7 @@ void RuleIndex::Add(int number, const EquationPtr& e)
 {
     if (!e || !e->Equality || !e->HasSides() || e->LHS->Length() == 0) return;
     const int slot = static_cast<int>(rules_.size());
-    rules_.push_back({number, e});
+    rules_.push_back({number, e, e->LHS});
     const Term& lhs = *e->LHS;
     const int m = lhs.Length();
     if (m == 1) byLastOnly_[lhs.Word[1]].push_back(slot);
@@ -93,7 +93,7 @@ bool RuleIndex::Reducible(const Term& term, int skip) const
     for (int end = 1; end <= term.Length() && !found; ++end)
         ForEachEndingAt(term.Word, static_cast<std::size_t>(end), [&](int slot) {
             const Rule& rule = rules_[slot];
-            if (!found && rule.number != skip)
+            if (!found && rule.InForce(skip))
                 found = MatchesAt(term, end - rule.equation->LHS->Length() + 1, *rule.equation->LHS);
         });
     return found;
@@ -104,6 +104,7 @@ RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon
     OneStep result;
     const int n = term.Length();
     struct Redex {
+        int number;
         int slot;
         int start;
     };
@@ -111,14 +112,14 @@ RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon
     for (int end = 1; end <= n; ++end) {
         ForEachEndingAt(term.Word, static_cast<std::size_t>(end), [&](int slot) {
             const Rule& rule = rules_[slot];
-            if (rule.number == skip) return;
+            if (!rule.InForce(skip)) return;
             const int start = end - rule.equation->LHS->Length() + 1;
-            if (MatchesAt(term, start, *rule.equation->LHS)) redexes.push_back({slot, start});
+            if (MatchesAt(term, start, *rule.equation->LHS)) redexes.push_back({rule.number, slot, start});
         });
     }
     if (redexes.empty()) return result;
     std::sort(redexes.begin(), redexes.end(),
-              [](const Redex& a, const Redex& b) { return a.slot != b.slot ? a.slot < b.slot : a.start < b.start; });
+              [](const Redex& a, const Redex& b) { return a.number != b.number ? a.number < b.number : a.start < b.start; });
 
     int lastSlot = -1;
     for (const Redex& r : redexes) {
@@ -168,7 +169,7 @@ TermPtr RuleIndex::Normalize(const Term& term, int skip, long maxSteps, int maxL
         const Rule* applied = nullptr;
         ForEachEndingAt(stack, stack.size() - 1, [&](int slot) {
             const Rule& rule = rules_[slot];
-            if (rule.number == skip || (applied && applied->number < rule.number)) return;
+            if (!rule.InForce(skip) || (applied && applied->number < rule.number)) return;
             const Term& lhs = *rule.equation->LHS;
             const int m = lhs.Length();
             if (m > held()) return;
@@ -210,7 +211,7 @@ TermPtr RuleIndex::Normalize(const Term& term, int skip, long maxSteps, int maxL
 bool RuleIndex::Confluent(int skip, const Lexicon& lexicon) const
 {
     for (const Rule& rule : rules_)
-        if (rule.number != skip && !Decreasing(rule, lexicon)) return false;
+        if (rule.InForce(skip) && !Decreasing(rule, lexicon)) return false;
 
     constexpr long unbounded = 1L << 40;
     auto joinable = [&](const Term& x, const Term& y) {
@@ -237,7 +238,7 @@ bool RuleIndex::Confluent(int skip, const Lexicon& lexicon) const
             const auto found = m.find(k);
             if (found == m.end()) return true;
             for (int slot : found->second)
-                if (rules_[slot].number != skip && !check(rules_[slot])) return false;
+                if (rules_[slot].InForce(skip) && !check(rules_[slot])) return false;
             return true;
         };
         if (remaining == 1) return visit(*map, key);
@@ -245,7 +246,7 @@ bool RuleIndex::Confluent(int skip, const Lexicon& lexicon) const
     };
 
     for (const Rule& ra : rules_) {
-        if (ra.number == skip) continue;
+        if (!ra.InForce(skip)) continue;
         const Term& a = *ra.equation->LHS;
         const int la = a.Length();
         Term rewrittenA = *ra.equation->RHS;

@@ -20,6 +20,10 @@ public:
     struct Rule {
         int number = 0; // the equation's position in the belief set
         EquationPtr equation;
+        TermPtr lhs; // the left side it was indexed by
+        // Not skipped, and still the equality with the left side it was indexed by: a rule
+        // whose left side changed is indexed again under a new entry.
+        bool InForce(int skip) const { return number != skip && equation->Equality && equation->LHS == lhs; }
     };
 
     // The equalities among equations 1 to the last, in order, less those without a left
@@ -27,6 +31,8 @@ public:
     void Build(const std::vector<EquationPtr>& equations);
     // Adds the equalities appended since the last Build or Extend.
     void Extend(const std::vector<EquationPtr>& equations);
+    // Indexes equation number again after its left side changed.
+    void Reindex(int number, const EquationPtr& e) { Add(number, e); }
     int IndexedEquations() const { return indexed_; }
 
     // Every term that one rewrite at one position makes of the term, in the order of the
@@ -58,7 +64,7 @@ public:
         const auto found = byFirst_.find(word);
         if (found == byFirst_.end()) return;
         for (int slot : found->second)
-            if (rules_[slot].number != skip) visit(rules_[slot]);
+            if (rules_[slot].InForce(skip)) visit(rules_[slot]);
     }
 
 private:
