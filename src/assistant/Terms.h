@@ -34,6 +34,9 @@ public:
     // One of the first k members is equal to the term.
     bool MemberK(const Term& t, int k) const;
 
+    // Removes the terms without words.
+    void RemoveEmpty();
+
     void Add(const TermPtr& t);
     void Remove(int position);
     void Clear();
