@@ -72,21 +72,21 @@ Terms Equations::NormalForms(const Term& term) const
     const RuleIndex& index = Index();
     const int maxLength = term.Length() + MaxTermGrowth;
     // A step bound for innermost rewriting: every step of a rule set ordered by the lexicon
-    // makes the term smaller, so it is only reached by rules that rewrite back and forth.
+    // makes the term smaller, so only rules that rewrite back and forth come near it.
     const long maxSteps = 64L * (term.Length() + 64) * (Number() + 16);
     bool changed = false;
     bool incomplete = false;
 
-    auto innermost = [&](const Term& t, bool& cut) {
+    auto innermost = [&](const Term& t, bool& cut, long steps) {
         bool rewrote = false;
-        TermPtr nf = index.Normalize(t, SkipEquation, maxSteps, maxLength, rewrote, cut);
+        TermPtr nf = index.Normalize(t, SkipEquation, steps, maxLength, rewrote, cut);
         if (rewrote) changed = true;
         return nf;
     };
 
     if (term.Length() > DirectLength && Confluent()) {
         bool cut = false;
-        result.Add(innermost(term, cut));
+        result.Add(innermost(term, cut, maxSteps));
         incomplete = cut;
     } else if (!index.Reducible(term, SkipEquation)) {
         result.Add(CopyOf(term)); // no rule applies: only erasing may change it
@@ -135,13 +135,15 @@ Terms Equations::NormalForms(const Term& term) const
             for (auto& [t, node] : current) result.Add(t);
         } else if (Confluent()) {
             bool cut = false;
-            result.Add(innermost(term, cut));
+            result.Add(innermost(term, cut, maxSteps));
             incomplete = cut;
         } else {
+            // Rules that do not make terms smaller may rewrite in a circle: a few steps a word.
+            const long steps = index.AllDecreasing(SkipEquation, Lex) ? maxSteps : 4L * (term.Length() + 64);
             std::unordered_set<std::string> distinct;
             for (const auto& [t, node] : current) {
                 bool cut = false;
-                TermPtr nf = innermost(*t, cut);
+                TermPtr nf = innermost(*t, cut, steps);
                 if (distinct.insert(KeyOf(*nf)).second) result.Add(nf);
             }
             incomplete = true;

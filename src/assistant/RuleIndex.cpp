@@ -208,10 +208,16 @@ TermPtr RuleIndex::Normalize(const Term& term, int skip, long maxSteps, int maxL
     return result;
 }
 
-bool RuleIndex::Confluent(int skip, const Lexicon& lexicon) const
+bool RuleIndex::AllDecreasing(int skip, const Lexicon& lexicon) const
 {
     for (const Rule& rule : rules_)
         if (rule.InForce(skip) && !Decreasing(rule, lexicon)) return false;
+    return true;
+}
+
+bool RuleIndex::Confluent(int skip, const Lexicon& lexicon) const
+{
+    if (!AllDecreasing(skip, lexicon)) return false;
 
     constexpr long unbounded = 1L << 40;
     auto joinable = [&](const Term& x, const Term& y) {

@@ -57,6 +57,8 @@ public:
     // left sides (one inside the other, or a suffix of one the prefix of the other) rewrites
     // both ways to the same normal form: the rules then give each term exactly one normal form.
     bool Confluent(int skip, const Lexicon& lexicon) const;
+    // Every rule in force makes terms smaller in the lexicon's order.
+    bool AllDecreasing(int skip, const Lexicon& lexicon) const;
 
     // The rules in force whose left side begins with the word, in order.
     template <typename Visit> void ForEachStartingWith(std::string_view word, int skip, Visit visit) const
