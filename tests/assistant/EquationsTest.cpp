@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace Assistant;
 using AssistantTest::Believe;
 using AssistantTest::Listed;
@@ -74,6 +76,11 @@ TEST(BeliefSet, RewritingThatNeverEndsIsBounded)
     Equations set;
     set.FromString("sister = brother\rbrother = sister");
     EXPECT_TRUE(set.Reduce(*MakeTerm("sister Tom")).Incomplete);
+    std::string sisters;
+    for (int i = 0; i < 1000; ++i) sisters += "sister ";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(set.Reduce(*MakeTerm(sisters + "Tom")).Incomplete);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
 
     Equations growing;
     growing.FromString("a = a a");
