@@ -1,13 +1,72 @@
 // Completion of the belief set: orient the equations into rules, reduce the rules by one
 // another, add the equations that overlapping left sides force, and watch for a
-// contradiction, for unbounded growth and for rewriting that never ends.
+// contradiction. A completion that outgrows its bound, or whose rewriting a bound cut, ends
+// "unbounded": its result is unknown, so it leaves the equations as they stood when it began
+// (oriented) and deduces nothing from them.
 #include "assistant/Equations.h"
 
 #include "assistant/MetaRoutines.h"
+#include "assistant/RuleIndex.h"
 #include "numerics/Arrays.h"
-#include "platform/Platform.h"
+
+#include <algorithm>
 
 namespace Assistant {
+
+// The completion replaces sides by new terms and never changes a term in place, so the
+// equations as they stood are their objects with their sides and signs.
+struct Equations::Snapshot {
+    struct Entry {
+        EquationPtr equation;
+        TermPtr lhs;
+        TermPtr rhs;
+        bool equality;
+    };
+    std::vector<Entry> entries;
+    int matchedTerms = 0;
+    std::vector<bool> matchTried;
+};
+
+Equations::Snapshot Equations::Take() const
+{
+    Snapshot s;
+    s.entries.reserve(Eqn.size());
+    for (int i = 1; i <= Number(); ++i) s.entries.push_back({Eqn[i], Eqn[i]->LHS, Eqn[i]->RHS, Eqn[i]->Equality});
+    s.matchedTerms = MatchedTerms.Number();
+    s.matchTried = MatchTried;
+    return s;
+}
+
+void Equations::Restore(const Snapshot& entry)
+{
+    Redim(Eqn, 0);
+    for (const Snapshot::Entry& e : entry.entries) {
+        e.equation->LHS = e.lhs;
+        e.equation->RHS = e.rhs;
+        e.equation->Equality = e.equality;
+        Eqn.push_back(e.equation);
+    }
+    RulesChanged();
+    Redim(MatchedTerms.T, entry.matchedTerms);
+    MatchTried = entry.matchTried;
+    matchedKeys_.clear();
+}
+
+long Equations::Words() const
+{
+    long words = 0;
+    for (int i = 1; i <= Number(); ++i) words += Eqn[i]->LHS->Length() + Eqn[i]->RHS->Length();
+    return words;
+}
+
+bool Equations::Outgrown() const { return Number() > growthLimit_ || Words() > wordLimit_; }
+
+Terms Equations::CompletionForms(const Term& term)
+{
+    Terms nf = Reduce(term);
+    if (nf.Incomplete) deferred_ = true;
+    return nf;
+}
 
 // An equality whose sides begin with two different entity words equates two entities.
 bool Equations::Clash(const Equation& e) const
@@ -31,25 +90,33 @@ void Equations::Orient()
         e.Orient(Lex);
         ++i;
     }
+    RulesChanged();
 }
 
+// A right side that rewrites only to nothing (the erase marker cut it all away) leaves an
+// equation without two sides, which is dropped.
 bool Equations::Simplify()
 {
     bool changed = false;
     for (int i = 1; i <= Number(); ++i) {
         Equation& e = *Eqn[i];
         if (!e.Equality) continue;
-        Terms nf = Reduce(*e.RHS);
-        if (nf.Number() > 0) {
+        Terms nf = CompletionForms(*e.RHS);
+        if (nf.Number() > 0 && !nf.Incomplete) {
             changed = true;
+            nf.RemoveEmpty(); // a side erased to nothing is no side
+            if (nf.Number() == 0) {
+                Remove(i--);
+                continue;
+            }
             nf.SortDescending(Lex);
             e.RHS = nf.T[nf.Number()];
+            ++rulesVersion_;
         }
         if (Clash(e)) {
             Inconsistent = true;
             break;
         }
-        if (RewriteBoundReached) break;
     }
     return changed;
 }
@@ -61,17 +128,18 @@ bool Equations::Collapse()
         Equation& e = *Eqn[n];
         if (!e.Equality) continue;
         SkipEquation = n;
-        Terms nf = Reduce(*e.LHS);
-        if (RewriteBoundReached) break;
-        if (nf.Number() == 0) continue;
+        Terms nf = CompletionForms(*e.LHS);
+        if (nf.Number() == 0 || nf.Incomplete) continue;
         changed = true;
-        if (nf.Member(*e.RHS)) {
+        nf.RemoveEmpty(); // a side erased to nothing is no side
+        if (nf.Number() == 0 || nf.Member(*e.RHS)) {
             Remove(n);
             break;
         }
         nf.SortDescending(Lex);
         e.LHS = nf.T[1];
         e.Orient(Lex);
+        LeftSideChanged(n);
         if (Clash(e)) {
             Inconsistent = true;
             break;
@@ -87,102 +155,62 @@ bool Equations::SimplifyU()
     for (int i = 1; i <= Number(); ++i) {
         Equation& e = *Eqn[i];
         if (e.Equality) continue;
+        bool erased = false;
         for (TermPtr* side : {&e.LHS, &e.RHS}) {
-            Terms nf = Reduce(**side);
-            if (nf.Number() == 0) continue;
+            Terms nf = CompletionForms(**side);
+            if (nf.Number() == 0 || nf.Incomplete) continue;
             changed = true;
+            nf.RemoveEmpty(); // a side erased to nothing is no side
+            if (nf.Number() == 0) {
+                erased = true;
+                break;
+            }
             nf.SortDescending(Lex);
             *side = nf.T[nf.Number()];
+        }
+        if (erased) {
+            Remove(i--);
+            continue;
         }
         if (e.LHS->Equal(*e.RHS)) {
             Inconsistent = true;
             break;
         }
-        if (RewriteBoundReached) break;
     }
     return changed;
 }
 
-Terms Equations::MatchTerms(const Term& a, const Term& b)
-{
-    Terms result;
-    const int la = a.Length();
-    const int lb = b.Length();
-    for (int k = 1; k <= la && k <= lb; ++k) {
-        bool overlap = true;
-        for (int m = 1; m <= k && overlap; ++m) overlap = a.Word[la - k + m] == b.Word[m];
-        if (!overlap) continue;
-        auto term = CopyOf(a);
-        term->Conjecture = false;
-        for (int m = k + 1; m <= lb; ++m) term->Append(b.Word[m]);
-        result.Add(term);
-    }
-    return result;
-}
-
-Terms Equations::Matches() const
-{
-    Terms result;
-    for (int i = 1; i <= Number(); ++i) {
-        const Equation& first = *Eqn[i];
-        if (!first.Equality || Lex.DomainTerm(*first.LHS) == GroundDomain) continue;
-        for (int j = 1; j <= Number(); ++j) {
-            if (j == i || !Eqn[j]->Equality) continue;
-            result.Union(MatchTerms(*first.LHS, *Eqn[j]->LHS));
-        }
-    }
-    return result;
-}
-
-bool Equations::Deduce()
-{
-    MatchedTerms.Union(Matches());
-    const int overlaps = MatchedTerms.Number();
-    Redim(MatchTried, overlaps);
-    bool changed = false;
-    for (int i = 1; i <= overlaps; ++i) {
-        if (MatchTried[i]) continue;
-        Terms nf = Reduce(*MatchedTerms.T[i]);
-        if (RewriteBoundReached) break;
-        const int count = nf.Number();
-        if (count >= 2) {
-            nf.SortDescending(Lex);
-            auto e = std::make_shared<Equation>();
-            e->LHS = nf.T[count - 1];
-            e->RHS = nf.T[count];
-            e->Equality = true;
-            Append(e);
-            changed = true;
-        }
-        MatchTried[i] = count <= 2;
-    }
-    return changed;
-}
-
-// A completion started from outside any proof gets a budget of its own, which the proofs of
-// its inequation deduction share; inside a proof the proof's budget is used.
 void Equations::KnuthBendixAll(bool deduceInequations)
 {
     Reductions = 0;
-    RewriteBoundReached = false;
-    const bool ownBudget = Budget == nullptr;
-    if (ownBudget) Budget = std::make_shared<CompletionBudget>();
+    Ending = Outcome::Finished;
+    deferred_ = runaway_ = false;
     RunCompletion(deduceInequations);
-    if (ownBudget) Budget.reset();
-}
-
-void Equations::EndUnfinished()
-{
-    if (Budget && Budget->MessageShown) return;
-    if (Budget) Budget->MessageShown = true;
-    Platform::ShowMessage("Possibly unbounded");
+    deferred_ = runaway_ = false;
+    SkipEquation = 0;
 }
 
 void Equations::RunCompletion(bool deduceInequations)
 {
     const int entryCount = Number();
+    growthLimit_ = GrowthFactor * entryCount;
+    int longest = 0;
+    for (int i = 1; i <= entryCount; ++i)
+        longest = std::max({longest, Eqn[i]->LHS->Length(), Eqn[i]->RHS->Length()});
+    sideLimit_ = SideGrowthFactor * longest + SideGrowthWords;
+    wordLimit_ = GrowthFactor * Words() + WordAllowance;
+    overlapWords_ = 0;
     Orient();
-    for (int cycle = 1;; ++cycle) {
+    const Snapshot entry = Take();
+    auto stopUnbounded = [&] {
+        Restore(entry);
+        Ending = Outcome::Unbounded;
+    };
+    // Each cycle either shrinks a side, drops an equation or adds one within the growth
+    // bound; the cycle bound is a last guard far above what any of these allows in practice.
+    const long maxCycles = 1000L + 64L * GrowthFactor * entryCount;
+    for (long cycle = 1;; ++cycle) {
+        deferred_ = false;
         const bool simplified = Simplify();
         if (Inconsistent) return;
         bool changed = Collapse();
@@ -191,25 +219,33 @@ void Equations::RunCompletion(bool deduceInequations)
         const bool simplifiedU = SimplifyU();
         changed = changed || simplifiedU;
         if (Inconsistent) return;
-        if (!changed && !RewriteBoundReached) changed = Deduce();
-        // Growth past four times the entry count, a rewriting that ran into its bound and
-        // a further cycle past the cycle bound all end the run the same way: unfinished.
-        if (Number() > 4 * entryCount || RewriteBoundReached || (changed && cycle >= MaxCompletionCycles)) {
-            EndUnfinished();
+        if (!changed) changed = Deduce();
+        // A search cut by its bound leaves its equation for a later cycle, when other rules
+        // may have made it short; a cycle that changes nothing else ends the run unfinished.
+        if (runaway_ || Outgrown() || (changed && cycle >= maxCycles) || (!changed && deferred_)) {
+            stopUnbounded();
             return;
         }
         if (!changed) break;
     }
-    if (deduceInequations) ReduceDeduceU();
+    completedVersion_ = rulesVersion_;
+    if (deduceInequations && !ReduceDeduceU()) {
+        stopUnbounded();
+        return;
+    }
     CompleteData();
 }
 
-void Equations::ReduceDeduceU()
+// A proof that stopped on a bound tells nothing about its inequation, so nothing is taken
+// from it, and the deduction as a whole is then unknown.
+bool Equations::ReduceDeduceU()
 {
     for (int n = Number(); n >= 1; --n) {
         if (Eqn[n]->Equality) continue;
         SkipEquation = n;
-        std::unique_ptr<Equations> proof = MetaRoutines::ProveWithin(*this, *Eqn[n], false, true, Budget);
+        std::unique_ptr<Equations> proof = MetaRoutines::Prove(*this, *Eqn[n], false, true);
+        SkipEquation = 0;
+        if (proof->Ending != Outcome::Finished) return false;
         if (proof->Inconsistent) {
             Remove(n);
             continue;
@@ -218,8 +254,9 @@ void Equations::ReduceDeduceU()
         for (int i = 1; i <= proof->Number(); ++i) proof->Eqn[i]->Equality = !proof->Eqn[i]->Equality;
         if (proof->Eqn[1]->Equal(*Eqn[n])) continue;
         for (int i = 1; i <= proof->Number(); ++i) Append(proof->Eqn[i]);
+        if (Outgrown()) return false;
     }
-    SkipEquation = 0;
+    return true;
 }
 
 } // namespace Assistant

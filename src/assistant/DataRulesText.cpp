@@ -9,7 +9,8 @@ namespace Assistant {
 
 namespace {
 
-constexpr char EndOfLine = '\r';
+// The platform's end of line; reading accepts CR, LF and CR-LF alike.
+constexpr char EndOfLine = '\n';
 constexpr char Quote = '"';
 
 // Closes a list written with a two-character separator by dropping its last two characters.

@@ -1,5 +1,6 @@
 #include "assistant/Equations.h"
 
+#include "assistant/RuleIndex.h"
 #include "assistant/WordRoutines.h"
 #include "numerics/Arrays.h"
 
@@ -13,11 +14,65 @@ EquationPtr ReadEquation(std::string_view sentence)
     return e;
 }
 
+Equations::Equations() = default;
+Equations::~Equations() = default;
+
 int Equations::Number() const { return UBound(Eqn); }
 
-void Equations::Append(const EquationPtr& e) { Eqn.push_back(e); }
+unsigned long Equations::RulesVersion() const { return rulesVersion_; }
 
-void Equations::Remove(int position) { Eqn.erase(Eqn.begin() + position); }
+void Equations::RulesChanged()
+{
+    ++rulesVersion_;
+    index_.reset();
+}
+
+void Equations::LeftSideChanged(int position)
+{
+    ++rulesVersion_;
+    if (index_) index_->Reindex(position, Eqn[position]);
+}
+
+void Equations::Append(const EquationPtr& e)
+{
+    Eqn.push_back(e);
+    if (e && e->Equality) ++rulesVersion_; // the index takes appended equations in lazily
+}
+
+void Equations::Remove(int position)
+{
+    const bool equality = Eqn[position]->Equality;
+    Eqn.erase(Eqn.begin() + position);
+    if (equality) ++rulesVersion_;
+    index_.reset(); // the positions behind it have moved
+}
+
+const RuleIndex& Equations::Index() const
+{
+    if (!index_ || index_->IndexedEquations() > Number()) {
+        index_ = std::make_unique<RuleIndex>();
+        index_->Build(Eqn);
+    } else if (index_->IndexedEquations() < Number()) {
+        index_->Extend(Eqn);
+    }
+    return *index_;
+}
+
+bool Equations::Confluent() const
+{
+    const RuleIndex& index = Index();
+    const ConfluenceKey key{rulesVersion_, Lex.Version(), Lex.Number(), SkipEquation};
+    if (!(confluenceKey_ == key)) {
+        confluent_ = index.Confluent(SkipEquation, Lex);
+        confluenceKey_ = key;
+    }
+    return confluent_;
+}
+
+bool Equations::Completed() const
+{
+    return completedVersion_ == rulesVersion_ && Ending == Outcome::Finished && !Inconsistent;
+}
 
 // A line without a sign, or with a side that holds no word, is no belief and is skipped.
 void Equations::FromString(std::string_view text)
@@ -36,6 +91,8 @@ std::string Equations::ToString() const
     return text;
 }
 
+// The assistant completes a copy before it takes a statement in, so a copy keeps all that
+// answers questions: the facts with the conjectures mined from them, and the deduced facts.
 void Equations::Copy(const Equations& other)
 {
     Redim(Eqn, 0);
@@ -43,11 +100,13 @@ void Equations::Copy(const Equations& other)
         if (i == other.SkipEquation) continue;
         auto e = std::make_shared<Equation>();
         e->Copy(*other.Eqn[i]);
-        Append(e);
+        Eqn.push_back(e);
     }
+    RulesChanged();
     Inconsistent = other.Inconsistent;
     Lex.Copy(other.Lex);
-    Data.Copy(other.Data);
+    Data = other.Data;
+    DeducedData = other.DeducedData ? std::make_unique<DataRules>(*other.DeducedData) : nullptr;
 }
 
 // Only an equality about a named case (a left side of a function and a case, a last word
@@ -84,73 +143,10 @@ bool Equations::FactAnswer(const Term& term, Terms& result) const
     return true;
 }
 
-// The one-step rewrites of a term by every equality in force, the term itself left out: a
-// rewrite that gives back the same term changes nothing.
-Terms Equations::OneStepRewrites(const Term& t) const
-{
-    Terms rewrites;
-    for (int k = 1; k <= Number(); ++k) {
-        const Equation& rule = *Eqn[k];
-        // A rule without a left-side word would match everywhere and never end.
-        if (!rule.Equality || k == SkipEquation || rule.LHS->Length() == 0) continue;
-        rewrites.Union(rule.Reduce(t));
-        if (Budget) ++Budget->Steps;
-    }
-    for (int p = rewrites.Number(); p >= 1; --p)
-        if (rewrites.T[p]->Equal(t)) rewrites.Remove(p);
-    return rewrites;
-}
-
-// Rewriting runs in passes over the terms not yet in normal form. The passes, the number
-// of rewrites, the number of terms and their length are bounded: rules that the lexicon
-// cannot orient, or that lengthen terms, could otherwise rewrite without end.
 Terms Equations::Reduce(const Term& term)
 {
     ++Reductions;
-    Terms result;
-    if (FactAnswer(term, result)) return result;
-
-    result.Add(CopyOf(term));
-    const int maxLength = term.Length() + MaxTermGrowth;
-    bool changed = false;
-    bool bounded = false;
-    int steps = 0;
-    bool passChanged = true;
-    for (int pass = 1; passChanged && !bounded; ++pass) {
-        passChanged = false;
-        if (pass > MaxRewritePasses) {
-            bounded = true;
-            break;
-        }
-        int c = result.Number();
-        int j = 1;
-        while (j <= c && !bounded) {
-            if (Budget && Budget->Spent()) {
-                bounded = true;
-                break;
-            }
-            const Terms rewrites = OneStepRewrites(*result.T[j]);
-            if (rewrites.Number() == 0) {
-                ++j;
-                continue;
-            }
-            result.Remove(j);
-            --c;
-            result.Union(rewrites);
-            passChanged = changed = true;
-            steps += rewrites.Number();
-            for (int p = 1; p <= rewrites.Number(); ++p)
-                if (rewrites.T[p]->Length() > maxLength) bounded = true;
-            if (steps > MaxRewriteSteps || result.Number() > MaxNormalForms) bounded = true;
-        }
-    }
-    if (bounded) RewriteBoundReached = true;
-
-    for (int i = 1; i <= result.Number(); ++i)
-        if (result.T[i]->Erase(Lex)) changed = true;
-    result.RemoveDuplicates();
-    if (!changed) result.Clear();
-    return result;
+    return NormalForms(term);
 }
 
 } // namespace Assistant

@@ -2,8 +2,10 @@
 // The lexicon: classifies words as entity words (numbers and capitalised words: case names
 // and values) or function words, and ranks them by their position in its word list. The
 // term order built on the ranks orients equations into rewrite rules.
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace Assistant {
@@ -49,6 +51,31 @@ public:
     static bool EntityTerm(const Term& t);
 
     int Number() const;
+    // Counts every change of the word list made through these operations; term orders
+    // cached elsewhere are keyed on it.
+    unsigned long Version() const;
+
+private:
+    // Letter case of A-Z ignored, as everywhere in the lexicon.
+    struct FoldedHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view word) const;
+    };
+    struct FoldedEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    using RankMap = std::unordered_map<std::string, int, FoldedHash, FoldedEqual>;
+
+    void Changed();
+    const RankMap& Ranks() const;
+
+    unsigned long version_ = 0;
+    // The rank of each word, built when first needed after a change; the size check also
+    // catches words appended to Words directly.
+    mutable RankMap ranks_;
+    mutable unsigned long ranksVersion_ = ~0UL;
+    mutable std::size_t ranksSize_ = 0;
 };
 
 // The two domain texts.

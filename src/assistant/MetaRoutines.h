@@ -6,7 +6,6 @@
 namespace Assistant {
 class Equation;
 class Equations;
-struct CompletionBudget;
 } // namespace Assistant
 
 namespace MetaRoutines {
@@ -14,13 +13,11 @@ namespace MetaRoutines {
 // A completed copy of the beliefs (less their skipped equation) with the goal's negation
 // added; Inconsistent on it means the goal is proved. With prune, a consistent result keeps
 // only what the beliefs alone do not entail, the negated goal removed when more remains.
+// When a completion of the proof stops on a bound, the result is unknown: it holds only the
+// negated goal, which reads as "I don't know", and its Ending is Unbounded. A goal without
+// two sides with words, or with a side that rewrites to nothing, is refused: no equation,
+// Ending Refused.
 std::unique_ptr<Assistant::Equations> Prove(const Assistant::Equations& beliefs, const Assistant::Equation& goal,
                                             bool deduce, bool prune);
-
-// The same within a given budget, which every completion of the proof and of the proofs it
-// starts shares (a new one when null).
-std::unique_ptr<Assistant::Equations> ProveWithin(const Assistant::Equations& beliefs, const Assistant::Equation& goal,
-                                                  bool deduce, bool prune,
-                                                  std::shared_ptr<Assistant::CompletionBudget> budget);
 
 } // namespace MetaRoutines

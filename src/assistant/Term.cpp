@@ -4,9 +4,9 @@
 #include "numerics/Arrays.h"
 #include "numerics/TextEquality.h"
 
-namespace Assistant {
+#include <algorithm>
 
-int Term::Length() const { return UBound(Word); }
+namespace Assistant {
 
 void Term::Append(std::string word) { Word.push_back(std::move(word)); }
 
@@ -62,11 +62,16 @@ void Term::Copy(const Term& source)
     Conjecture = source.Conjecture;
 }
 
+// Removing identity words from the front while more than one word remains leaves every
+// other word, or, when all are identity words, the last of them.
 void Term::Identity()
 {
-    for (int i = 1; i <= Length(); ++i)
-        while (i <= Length() && Length() > 1 && Text::Equals(Word[i], "i"))
-            Word.erase(Word.begin() + i);
+    auto identity = [](const std::string& w) { return Text::Equals(w, "i"); };
+    if (std::all_of(Word.begin() + 1, Word.end(), identity)) {
+        if (Length() > 1) Word.erase(Word.begin() + 1, Word.end() - 1);
+        return;
+    }
+    Word.erase(std::remove_if(Word.begin() + 1, Word.end(), identity), Word.end());
 }
 
 std::string Term::Tail() const { return Word[Length() < 0 ? 0 : Length()]; }
@@ -76,6 +81,16 @@ TermPtr MakeTerm(std::string_view text)
     auto term = std::make_shared<Term>();
     term->FromString(text);
     return term;
+}
+
+std::string KeyOf(const Term& t)
+{
+    std::string key;
+    for (int i = 1; i <= t.Length(); ++i) {
+        key += t.Word[i];
+        key += ' ';
+    }
+    return key;
 }
 
 TermPtr CopyOf(const Term& source)

@@ -19,7 +19,7 @@ public:
     // Set on a one-word answer that came from a conjecture or a deduced fact.
     bool Conjecture = false;
 
-    int Length() const;
+    int Length() const { return static_cast<int>(Word.size()) - 1; }
     // Appends the blank-separated words of the text after the words already present.
     void FromString(std::string_view text);
     // The words joined by single blanks, "?" appended when Conjecture is set.
@@ -48,5 +48,8 @@ using TermPtr = std::shared_ptr<Term>;
 TermPtr MakeTerm(std::string_view text);
 // A new term holding a copy of another.
 TermPtr CopyOf(const Term& source);
+// The words as one text for hashing, each followed by a blank (words never hold one); equal
+// exactly when the terms are Equal.
+std::string KeyOf(const Term& t);
 
 } // namespace Assistant

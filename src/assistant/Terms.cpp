@@ -15,6 +15,12 @@ void Terms::Remove(int position) { T.erase(T.begin() + position); }
 
 void Terms::Clear() { Redim(T, 0); }
 
+void Terms::RemoveEmpty()
+{
+    for (int p = Number(); p >= 1; --p)
+        if (T[p]->Length() == 0) Remove(p);
+}
+
 void Terms::Join(const Terms& other)
 {
     const int n = other.Number(); // fixed first: joining a set to itself doubles it once

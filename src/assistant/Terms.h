@@ -14,6 +14,9 @@ class Terms {
 public:
     // The terms from index 1; element 0 exists and holds no term.
     std::vector<TermPtr> T = std::vector<TermPtr>(1);
+    // Set on a set of normal forms when a bound cut the search that found them: each member
+    // is still a normal form, but others may be missing.
+    bool Incomplete = false;
 
     int Number() const;
     // Appends every term of the other set, equal ones included.
@@ -30,6 +33,9 @@ public:
     void RemoveDuplicates();
     // One of the first k members is equal to the term.
     bool MemberK(const Term& t, int k) const;
+
+    // Removes the terms without words.
+    void RemoveEmpty();
 
     void Add(const TermPtr& t);
     void Remove(int position);

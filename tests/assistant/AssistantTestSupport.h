@@ -2,6 +2,7 @@
 // Small builders shared by the reasoning-engine tests.
 #include "assistant/Equations.h"
 #include "assistant/Lexicon.h"
+#include "assistant/MetaRoutines.h"
 #include "assistant/Term.h"
 #include "assistant/Terms.h"
 
@@ -52,16 +53,48 @@ inline std::string Listed(const Assistant::Equations& set)
     return text;
 }
 
-// A belief set read from lines separated by ";", its words added to the lexicon and sorted,
-// as the assistant window builds one.
-inline void Believe(Assistant::Equations& set, const std::string& lines)
+// Lines separated by ";" as a Beliefs text, lines ended by CR.
+inline std::string BeliefsText(const std::string& lines)
 {
     std::string text = Sentence(lines);
     for (char& c : text)
         if (c == ';') c = '\r';
+    return text;
+}
+
+// A belief set read from lines separated by ";", its words added to the lexicon and sorted,
+// as the assistant window builds one.
+inline void Believe(Assistant::Equations& set, const std::string& lines)
+{
+    set.FromString(BeliefsText(lines));
+    set.Lex.AddWordsFromEquations(set);
+    set.Lex.SortWords();
+}
+
+// The answer the assistant window gives to an equation question: the question's words are
+// raised in the lexicon, and the goal is proved with deduction and pruning.
+inline std::string Answer(Assistant::Equations& beliefs, const std::string& question)
+{
+    Assistant::EquationPtr goal = Assistant::ReadEquation(Sentence(question));
+    if (!goal) return "(no equation)";
+    beliefs.Lex.HighWordsFromEquation(*goal);
+    std::unique_ptr<Assistant::Equations> result = MetaRoutines::Prove(beliefs, *goal, true, true);
+    if (result->Ending == Assistant::Outcome::Refused) return "(refused)";
+    if (result->Inconsistent) return "Yes";
+    if (result->Number() == 0) return "No";
+    for (int i = 1; i <= result->Number(); ++i) result->Eqn[i]->Equality = !result->Eqn[i]->Equality;
+    if (result->Number() == 1 && result->Eqn[1]->Equal(*goal)) return "I don't know";
+    return "Yes, if \r" + result->ToString();
+}
+
+// The belief set the window builds from its Beliefs text: read, its words ranked and sorted,
+// completed without the inequation step.
+inline void Rebuild(Assistant::Equations& set, const std::string& text)
+{
     set.FromString(text);
     set.Lex.AddWordsFromEquations(set);
     set.Lex.SortWords();
+    set.KnuthBendixAll(false);
 }
 
 } // namespace AssistantTest

@@ -1,7 +1,6 @@
 #include "AssistantTestSupport.h"
 
 #include "assistant/WordRoutines.h"
-#include "platform/TestDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +14,17 @@ namespace {
 struct Completed {
     std::string beliefs;
     bool deducedDataBuilt;
-    std::vector<std::string> messages;
+    Outcome ending;
 };
 
 Completed Complete(const std::string& beliefs, bool deduceInequations = false, const char* facts = "")
 {
-    Platform::RecordingMessageBox box;
     Equations set;
     Believe(set, beliefs);
     for (const std::string& fact : StringRoutines::AssistantLines(facts)) set.Data.AddFromString(fact);
     set.KnuthBendixAll(deduceInequations);
     EXPECT_EQ(set.SkipEquation, 0);
-    return {Listed(set), set.DeducedData != nullptr, box.Sentences};
+    return {Listed(set), set.DeducedData != nullptr, set.Ending};
 }
 
 } // namespace
@@ -56,7 +54,7 @@ TEST(Completion, WorkedResults)
         const Completed result = Complete(AssistantTest::Sentence(c.beliefs), c.deduce, c.facts);
         EXPECT_EQ(result.beliefs, Sentence(c.completed)) << c.beliefs;
         EXPECT_EQ(result.deducedDataBuilt, c.deducedData) << c.beliefs;
-        EXPECT_TRUE(result.messages.empty()) << c.beliefs;
+        EXPECT_EQ(result.ending, Outcome::Finished) << c.beliefs;
     }
 }
 
@@ -79,23 +77,27 @@ TEST(Completion, OverlapsOfLeftSides)
 
 TEST(Completion, GrowthPastFourTimesTheEntryCountStopsTheRun)
 {
-    Platform::RecordingMessageBox box;
+    // Two rules: the run may hold up to 8 equations. Stopped on its bound, the run leaves
+    // the beliefs as they were given (oriented), deduces no facts and says so.
     Equations set;
-    Believe(set, "b a b = a b a; b c = c b"); // two rules: the run may hold up to 8 equations
+    Believe(set, "b a b = a b a; b c = c b");
     set.KnuthBendixAll(false);
-    EXPECT_EQ(box.Sentences, std::vector<std::string>{"Possibly unbounded"});
+    EXPECT_EQ(set.Ending, Outcome::Unbounded);
     EXPECT_FALSE(set.Inconsistent);
-    EXPECT_EQ(set.Number(), 9);
+    EXPECT_EQ(Listed(set), "b a b = a b a; c b = b c");
     EXPECT_EQ(set.DeducedData, nullptr);
+    // The next completion starts again from them and stops at the same bound.
+    set.KnuthBendixAll(false);
+    EXPECT_EQ(set.Ending, Outcome::Unbounded);
+    EXPECT_EQ(set.Number(), 2);
 }
 
 TEST(Completion, RewritingThatNeverEndsStopsTheRunLikeGrowth)
 {
-    Platform::RecordingMessageBox box;
     Equations set;
     set.FromString("sister = brother\rbrother = sister\rsister Tom = Ann");
     set.KnuthBendixAll(true);
-    EXPECT_EQ(box.Sentences, std::vector<std::string>{"Possibly unbounded"});
+    EXPECT_EQ(set.Ending, Outcome::Unbounded);
     EXPECT_EQ(set.DeducedData, nullptr);
     EXPECT_EQ(set.SkipEquation, 0);
 }

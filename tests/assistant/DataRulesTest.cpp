@@ -86,7 +86,7 @@ TEST(DataRules, FactTextsAreSplitAtTheFirstEqualsSign)
     table.AddFromString("  sex   Ann  =  Female ");
     table.AddFromString("no sign here");
     table.AddFromString("Tom = Bob");
-    EXPECT_EQ(table.ToString(), "sex Tom = Male\rsex Ann = Female\r");
+    EXPECT_EQ(table.ToString(), "sex Tom = Male\nsex Ann = Female\n");
 }
 
 TEST(DataRules, NumericValuesOfCollectedNumericFunctionsBecomeBandWords)
@@ -128,7 +128,7 @@ TEST(DataRules, CopyHoldsTheFactsOnly)
     EXPECT_EQ(copy.CollectedFunctions(), 0);
     EXPECT_FALSE(copy.SConjectures.has_value());
     copy.AddFromString("sex Ann = Female");
-    EXPECT_EQ(table.ToString(), "sex Tom = Male\r");
+    EXPECT_EQ(table.ToString(), "sex Tom = Male\n");
     DataRules empty;
     copy.Copy(empty);
     EXPECT_EQ(copy.NumberOfFunctions(), 0);
@@ -246,7 +246,7 @@ TEST(DataRulesText, FactLines)
     table.AddFromString("height Tom = Tall");
     table.AddFromString("sex Ann = Female");
     table.AddFromString("sex Tom = Male");
-    EXPECT_EQ(table.ToString(), "sex Tom = Male\rsex Ann = Female\rsex Tom = Male\rheight Tom = Tall\r");
+    EXPECT_EQ(table.ToString(), "sex Tom = Male\nsex Ann = Female\nsex Tom = Male\nheight Tom = Tall\n");
 }
 
 TEST(DataRulesText, TheoryTextWorkedExample)
@@ -257,23 +257,23 @@ TEST(DataRulesText, TheoryTextWorkedExample)
     table.Support = 1;
     table.SubsetConjectures();
     EXPECT_EQ(table.DidoreviString(),
-              "sexMaleheightTall_rule \"(x,Male) : sex ==> (x,Tall) : height\"\r"
-              "sexFemaleheightTall_rule \"(x,Female) : sex ==> (x,Tall) : height\"\r"
-              "data person = Tom | Ann \r"
-              "data sex_discrete = Male | Female \r"
-              "data height_discrete = Tall \r"
-              "sex :: person -> sex_discrete\r"
-              "height :: person -> height_discrete\r"
-              "sex :: person -> sex_discrete\r"
-              "height :: person -> height_discrete\r"
-              "sex_def \"sex== {(Tom, Male), (Ann, Female)}\"\r"
-              "height_def \"height== {(Tom, Tall), (Ann, Tall)}\"\r");
+              "sexMaleheightTall_rule \"(x,Male) : sex ==> (x,Tall) : height\"\n"
+              "sexFemaleheightTall_rule \"(x,Female) : sex ==> (x,Tall) : height\"\n"
+              "data person = Tom | Ann \n"
+              "data sex_discrete = Male | Female \n"
+              "data height_discrete = Tall \n"
+              "sex :: person -> sex_discrete\n"
+              "height :: person -> height_discrete\n"
+              "sex :: person -> sex_discrete\n"
+              "height :: person -> height_discrete\n"
+              "sex_def \"sex== {(Tom, Male), (Ann, Female)}\"\n"
+              "height_def \"height== {(Tom, Tall), (Ann, Tall)}\"\n");
 }
 
 TEST(DataRulesText, TheoryTextEdgeCases)
 {
     DataRules table;
-    EXPECT_EQ(table.DidoreviString(), "data person \r");
+    EXPECT_EQ(table.DidoreviString(), "data person \n");
 
     table.SConjectures.emplace();
     Append(table.SConjectures->Name, std::string("team (city New York) = Red"));
@@ -281,16 +281,16 @@ TEST(DataRulesText, TheoryTextEdgeCases)
     table.AddFromString("city Tom = Tall");
     table.AddFromString("city Ann = tall");
     EXPECT_EQ(table.DidoreviString(),
-              "city NewYorkteamRed_rule \"(x,York) : city New ==> (x,Red) : team\"\r"
-              "data person \r"
-              "data f_discrete \r"
-              "data city_discrete = Tall \r"
-              "f :: person -> f_discrete\r"
-              "city :: person -> city_discrete\r"
-              "f :: person -> f_discrete\r"
-              "city :: person -> city_discrete\r"
-              "f_def \"f==}\"\r"
-              "city_def \"city== {(Tom, Tall), (Ann, tall)}\"\r");
+              "city NewYorkteamRed_rule \"(x,York) : city New ==> (x,Red) : team\"\n"
+              "data person \n"
+              "data f_discrete \n"
+              "data city_discrete = Tall \n"
+              "f :: person -> f_discrete\n"
+              "city :: person -> city_discrete\n"
+              "f :: person -> f_discrete\n"
+              "city :: person -> city_discrete\n"
+              "f_def \"f==}\"\n"
+              "city_def \"city== {(Tom, Tall), (Ann, tall)}\"\n");
 }
 
 TEST(FunctionConjectures, VectorsTakeTheFirstNamePositionAndTheLastFact)

@@ -29,20 +29,20 @@ TEST(DeducedFacts, EquationsAppliedToTheFacts)
 {
     struct Case { const char* beliefs; const char* facts; const char* predictions; const char* deduced; };
     const Case cases[] = {
-        {"father father = grandfather", "father Tom = John\rfather John = Bill", "", "grandfather Tom = Bill\r"},
+        {"father father = grandfather", "father Tom = John\rfather John = Bill", "", "grandfather Tom = Bill\n"},
         // The mirrored case: the right side has the value, the left side the missing fact.
-        {"father father = grandfather", "father Tom = John\rgrandfather Tom = Bill", "", "father John = Bill\r"},
+        {"father father = grandfather", "father Tom = John\rgrandfather Tom = Bill", "", "father John = Bill\n"},
         // A one-word left side copies facts.
-        {"sire = father", "sire Tom = John", "", "father Tom = John\r"},
+        {"sire = father", "sire Tom = John", "", "father Tom = John\n"},
         // Both sides known and different: nothing recorded, no inconsistency.
         {"father father = grandfather", "father Tom = John\rfather John = Bill\rgrandfather Tom = Bob", "", ""},
         // Inequations, and equations whose left side ends in no function of the facts, yield nothing.
         {"father father != grandfather", "father Tom = John\rfather John = Bill", "", ""},
         {"grandad = father", "father Tom = John\rfather John = Bill", "", ""},
         // A value that was only predicted is marked in the deduced fact.
-        {"father father = grandfather", "father Tom = John", "father John = Bill", "grandfather Tom = Bill?\r"},
+        {"father father = grandfather", "father Tom = John", "father John = Bill", "grandfather Tom = Bill?\n"},
         // Function names match ignoring letter case.
-        {"x Father = grandfather", "father Tom = John\rx John = Bill", "", "grandfather Tom = Bill\r"},
+        {"x Father = grandfather", "father Tom = John\rx John = Bill", "", "grandfather Tom = Bill\n"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Deduced(AssistantTest::Sentence(c.beliefs).c_str(), c.facts, c.predictions), c.deduced) << c.beliefs;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 using namespace Assistant;
 using AssistantTest::Believe;
 using AssistantTest::Listed;
@@ -73,14 +75,16 @@ TEST(BeliefSet, RewritingThatNeverEndsIsBounded)
     // rules rewrite back and forth.
     Equations set;
     set.FromString("sister = brother\rbrother = sister");
-    Terms nf = set.Reduce(*MakeTerm("sister Tom"));
-    EXPECT_TRUE(set.RewriteBoundReached);
-    EXPECT_LE(nf.Number(), Equations::MaxNormalForms);
+    EXPECT_TRUE(set.Reduce(*MakeTerm("sister Tom")).Incomplete);
+    std::string sisters;
+    for (int i = 0; i < 1000; ++i) sisters += "sister ";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(set.Reduce(*MakeTerm(sisters + "Tom")).Incomplete);
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
 
     Equations growing;
     growing.FromString("a = a a");
-    growing.Reduce(*MakeTerm("a"));
-    EXPECT_TRUE(growing.RewriteBoundReached);
+    EXPECT_TRUE(growing.Reduce(*MakeTerm("a")).Incomplete);
 }
 
 TEST(BeliefSet, LongTermsReduceWithinTheBounds)
@@ -90,7 +94,7 @@ TEST(BeliefSet, LongTermsReduceWithinTheBounds)
     std::string words;
     for (int i = 1; i <= 40; ++i) words += "w ";
     Terms nf = set.Reduce(*MakeTerm(words + "f f Tom"));
-    EXPECT_FALSE(set.RewriteBoundReached);
+    EXPECT_FALSE(nf.Incomplete);
     ASSERT_EQ(nf.Number(), 1);
     EXPECT_EQ(nf.T[1]->ToString(), words + "g Tom");
 }
@@ -124,18 +128,44 @@ TEST(BeliefSet, CopyLeavesOutTheSkippedEquationAndCopiesFactsAndWords)
     copy.Inconsistent = false;
     EXPECT_EQ(Listed(copy), "a = b; e = f");
     EXPECT_EQ(copy.Lex.Words, source.Lex.Words);
-    EXPECT_EQ(copy.Data.ToString(), "sex Tom = Male\r");
+    EXPECT_EQ(copy.Data.ToString(), "sex Tom = Male\n");
     EXPECT_EQ(copy.SkipEquation, 0);
     copy.Eqn[1]->LHS->Word[1] = "z";
     EXPECT_EQ(source.Eqn[1]->ToString(), "a = b");
+}
+
+// The assistant completes a copy before it takes a statement in; the copy must answer named
+// cases as the beliefs do, from conjectures, predictions and deduced facts alike.
+TEST(BeliefSet, CopyKeepsConjecturesNamesAndDeducedFacts)
+{
+    Equations source;
+    Believe(source, "father father = grandfather");
+    source.Data.AddFromString("father Tom = John");
+    source.Data.AddFromString("father John = Bill");
+    source.Data.AllNames.emplace();
+    source.Data.AllNames->Name.push_back("Tom");
+    source.Data.Predictions.emplace();
+    source.Data.Predictions->Name.push_back("uncle Tom = Joe");
+    source.KnuthBendixAll(false);
+    ASSERT_NE(source.DeducedData, nullptr);
+
+    Equations copy;
+    copy.Copy(source);
+    EXPECT_EQ(NormalForms(copy, "uncle Tom"), "Joe?");
+    EXPECT_EQ(NormalForms(copy, "grandfather Tom"), "Bill?");
+    ASSERT_TRUE(copy.Data.AllNames.has_value());
+    EXPECT_EQ(copy.Data.AllNames->Name, source.Data.AllNames->Name);
+    ASSERT_NE(copy.DeducedData, nullptr);
+    EXPECT_NE(copy.DeducedData.get(), source.DeducedData.get());
+    EXPECT_EQ(copy.DeducedData->ToString(), source.DeducedData->ToString());
 }
 
 TEST(BeliefSet, AddFromStringTellsFactsFromBeliefs)
 {
     struct Case { std::string sentence; const char* facts; std::string beliefs; };
     const Case cases[] = {
-        {"sex Tom = Male", "sex Tom = Male\r", ""},
-        {"sex Tom=Male", "sex Tom = Male\r", ""},
+        {"sex Tom = Male", "sex Tom = Male\n", ""},
+        {"sex Tom=Male", "sex Tom = Male\n", ""},
         {"mother father = grandmother", "", "mother father = grandmother"},
         {"sex Tom = Male ", "", "sex Tom = Male"},
         {Sentence("mother Ash != Birch"), "", Sentence("mother Ash != Birch")},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 using namespace Assistant;
 using AssistantTest::LexiconOf;
 
@@ -86,4 +88,32 @@ TEST(Lexicon, OrderedEquationsComparesLeftSidesThenRightSides)
     b.FromString("mother Tom = Ann");
     EXPECT_TRUE(lexicon.OrderedEquations(a, b));
     EXPECT_FALSE(lexicon.OrderedEquations(b, a));
+}
+
+// The sort must give the order of the selection sort it replaced, written out literally here,
+// on thousands of words of both kinds: numbers, capitalised and lower-case words, words that
+// are prefixes of others, punctuation and non-ASCII letters.
+TEST(Lexicon, SortWordsKeepsTheSelectionSortOrder)
+{
+    std::mt19937 random(11);
+    const std::string letters = "abcXYZ019.-!\xC3\xA9";
+    Lexicon lexicon;
+    while (lexicon.Number() < 3000) {
+        std::string word;
+        const int length = 1 + static_cast<int>(random() % 6);
+        for (int i = 0; i < length; ++i) word += letters[random() % letters.size()];
+        if (random() % 5 == 0) word = std::to_string(random() % 1000);
+        if (Lexicon::NewWord(lexicon.Words, word)) lexicon.Words.push_back(word);
+    }
+    std::vector<std::string> expected = lexicon.Words;
+    for (std::size_t p = 1; p + 1 < expected.size(); ++p) {
+        std::size_t candidate = p;
+        for (std::size_t q = p + 1; q < expected.size(); ++q)
+            if (Lexicon::Alphabetic(expected[candidate], expected[q])) candidate = q;
+        std::swap(expected[candidate], expected[p]);
+    }
+    lexicon.SortWords();
+    EXPECT_EQ(lexicon.Words, expected);
+    // Ranks follow the sorted list.
+    for (int i = 1; i <= lexicon.Number(); i += 97) EXPECT_EQ(lexicon.Rank(lexicon.Words[i]), i);
 }

@@ -1,7 +1,6 @@
 #include "AssistantTestSupport.h"
 
 #include "assistant/MetaRoutines.h"
-#include "platform/TestDoubles.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +42,12 @@ TEST(Prover, ProofsAndRefutations)
         {"p q = r", "p q s = t", true, true, "r s != t"},
     };
     for (const Case& c : cases) {
-        Platform::RecordingMessageBox box;
         Equations beliefs;
         Believe(beliefs, c.beliefs);
         EquationPtr goal = Goal(c.goal);
         std::unique_ptr<Equations> result = MetaRoutines::Prove(beliefs, *goal, c.deduce, c.prune);
         EXPECT_EQ(Listed(*result), Sentence(c.result)) << c.beliefs << " ⊢ " << c.goal;
-        EXPECT_TRUE(box.Sentences.empty()) << c.goal;
+        EXPECT_EQ(result->Ending, Outcome::Finished) << c.goal;
     }
 }
 
@@ -64,7 +62,7 @@ TEST(Prover, LeavesTheBeliefsAndTheGoalUnchanged)
     MetaRoutines::Prove(beliefs, *goal, true, true);
     EXPECT_EQ(beliefs.ToString(), before);
     EXPECT_EQ(beliefs.Lex.Words, words);
-    EXPECT_EQ(beliefs.Data.ToString(), "father Tom = John\r");
+    EXPECT_EQ(beliefs.Data.ToString(), "father Tom = John\n");
     EXPECT_FALSE(goal->Equality);
     EXPECT_EQ(goal->ToString(), Sentence("grandfather Tom != Bob"));
 }
@@ -90,17 +88,16 @@ TEST(Prover, InequationDeductionKeepsOrExtendsInequations)
     EXPECT_EQ(Listed(set), "p Tom = Ann");
 }
 
-TEST(Prover, AProofShowsPossiblyUnboundedAtMostOnce)
+TEST(Prover, AProofThatStopsOnABoundIsUnknown)
 {
-    // The lexicon orders neither sister nor brother, so the two rules rewrite back and forth
-    // in the main completion and in every pruning proof.
-    Platform::RecordingMessageBox box;
+    // The lexicon orders neither sister nor brother, so the two rules rewrite back and forth.
+    // The result holds only the negated goal, which the assistant answers "I don't know".
     Equations beliefs;
     beliefs.FromString("sister = brother\rbrother = sister\rsister Tom = Ann");
     std::unique_ptr<Equations> result = MetaRoutines::Prove(beliefs, *Goal("sister Tom = Bob"), true, true);
     EXPECT_FALSE(result->Inconsistent);
-    EXPECT_EQ(box.Sentences, std::vector<std::string>{"Possibly unbounded"});
-    EXPECT_EQ(result->Budget, nullptr);
+    EXPECT_EQ(result->Ending, Outcome::Unbounded);
+    EXPECT_EQ(Listed(*result), Sentence("sister Tom != Bob"));
 }
 
 TEST(Prover, InconsistentBeliefsProveEveryGoal)

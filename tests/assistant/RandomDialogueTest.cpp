@@ -1,33 +1,40 @@
-// Thousands of short sentences over a small vocabulary, asserted and asked in random order
-// as the assistant window does: every one must be answered, and quickly.
+// Random sessions as the assistant window runs them: sentences over a small vocabulary,
+// asserted and asked in random order, the beliefs rebuilt from their text now and then.
+// Every sentence must be answered within a bound, and a result stopped on a bound must
+// read as unknown and leave the beliefs no larger.
 #include "AssistantTestSupport.h"
-
-#include "assistant/MetaRoutines.h"
-#include "platform/TestDoubles.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <random>
+#include <vector>
 
 using namespace Assistant;
 
 namespace {
 
+struct Vocabulary {
+    std::vector<const char*> functions;
+    std::vector<const char*> entities;
+    int maxSideWords;
+};
+
 class SentenceMaker {
 public:
-    explicit SentenceMaker(unsigned seed) : random_(seed) {}
+    SentenceMaker(const Vocabulary& words, unsigned seed) : words_(words), random_(seed) {}
 
+    // Mostly equations and inequations; now and then one without a sign or with an empty
+    // side, which the engine must refuse.
     std::string Next()
     {
         const int shape = Pick(20);
-        if (shape == 0) return Side(); // no sign
-        std::string left = shape == 1 ? "" : Side();
-        std::string right = shape == 2 ? "" : Side();
-        const bool equality = Pick(3) != 0;
-        std::string sign = equality ? "=" : AssistantTest::NotEqual;
-        if (Pick(4) == 0) return left + sign + right;
-        return left + " " + sign + " " + right;
+        if (shape == 0) return Side();
+        const std::string left = shape == 1 ? "" : Side();
+        const std::string right = shape == 2 ? "" : Side();
+        const std::string sign = Pick(3) != 0 ? "=" : AssistantTest::NotEqual;
+        return Pick(4) == 0 ? left + sign + right : left + " " + sign + " " + right;
     }
 
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -35,76 +42,89 @@ public:
 private:
     std::string Side()
     {
-        static const char* const functions[] = {"mother", "father", "colour", "friend", "i", "!"};
-        static const char* const entities[] = {"Ash", "Birch", "Cedar", "Red", "Blue", "42"};
-        const int words = 1 + Pick(3);
+        const int count = 1 + Pick(words_.maxSideWords);
         std::string side;
-        for (int w = 1; w <= words; ++w) {
-            const bool last = w == words;
-            const bool entity = last ? Pick(3) != 0 : Pick(8) == 0;
-            side += entity ? entities[Pick(6)] : functions[Pick(Pick(5) == 0 ? 6 : 4)];
-            if (!last) side += " ";
+        for (int w = 1; w <= count; ++w) {
+            const bool entity = w == count ? Pick(3) != 0 : Pick(8) == 0;
+            const auto& list = entity ? words_.entities : words_.functions;
+            side += list[static_cast<std::size_t>(Pick(static_cast<int>(list.size())))];
+            if (w < count) side += ' ';
         }
         return side;
     }
 
+    const Vocabulary& words_;
     std::mt19937 random_;
 };
 
-// The belief set as the window rebuilds it from its Beliefs text.
-void Rebuild(std::unique_ptr<Equations>& beliefs, const std::string& text)
+struct Session {
+    int turns = 0;
+    double slowest = 0.0;
+    std::string slowestSentence;
+};
+
+void RunSessions(const Vocabulary& words, unsigned seed, int sessions, int turnsPerSession, double bound, Session& totals)
 {
-    beliefs = std::make_unique<Equations>();
-    beliefs->FromString(text);
-    beliefs->Lex.AddWordsFromEquations(*beliefs);
-    beliefs->Lex.SortWords();
-    beliefs->KnuthBendixAll(false);
+    using Clock = std::chrono::steady_clock;
+    SentenceMaker maker(words, seed);
+    for (int s = 1; s <= sessions; ++s) {
+        auto beliefs = std::make_unique<Equations>();
+        AssistantTest::Rebuild(*beliefs, "");
+        for (int turn = 1; turn <= turnsPerSession; ++turn) {
+            const std::string sentence = maker.Next();
+            const auto start = Clock::now();
+            if (maker.Pick(2) == 0) { // an assertion
+                const int before = beliefs->Number();
+                beliefs->AddFromString(sentence);
+                const int added = beliefs->Number() - before;
+                beliefs->KnuthBendixAll(false);
+                if (beliefs->Ending == Outcome::Unbounded) {
+                    EXPECT_FALSE(beliefs->Inconsistent) << sentence;
+                    EXPECT_LE(beliefs->Number(), before + added) << sentence;
+                }
+            } else if (EquationPtr goal = ReadEquation(sentence)) { // a question about an equation
+                beliefs->Lex.HighWordsFromEquation(*goal);
+                std::unique_ptr<Equations> result = MetaRoutines::Prove(*beliefs, *goal, true, true);
+                if (result->Ending == Outcome::Unbounded) {
+                    EXPECT_FALSE(result->Inconsistent) << sentence;
+                    EXPECT_EQ(result->Number(), 1) << sentence; // read as "I don't know"
+                }
+            } else { // a question answered by rewriting
+                beliefs->Reduce(*MakeTerm(sentence));
+            }
+            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+            EXPECT_LT(seconds, bound) << "session " << s << " turn " << turn << ": " << sentence;
+            EXPECT_EQ(beliefs->SkipEquation, 0) << sentence;
+            if (seconds > totals.slowest) {
+                totals.slowest = seconds;
+                totals.slowestSentence = sentence;
+            }
+            ++totals.turns;
+            if (turn % 10 == 0 && !beliefs->Inconsistent) { // the window is activated again
+                const std::string text = beliefs->ToString();
+                beliefs = std::make_unique<Equations>();
+                AssistantTest::Rebuild(*beliefs, text);
+            }
+        }
+    }
 }
 
 } // namespace
 
-TEST(RandomDialogue, EverySentenceIsAnsweredInBoundedTime)
+TEST(RandomDialogue, EverySentenceIsAnsweredWithinABound)
 {
-    using Clock = std::chrono::steady_clock;
-    Platform::RecordingMessageBox box;
-    SentenceMaker maker(20261214u);
-    double slowest = 0.0;
-    int answered = 0;
-    for (int session = 1; session <= 120; ++session) {
-        std::unique_ptr<Equations> beliefs;
-        Rebuild(beliefs, "");
-        for (int turn = 1; turn <= 25; ++turn) {
-            const std::string sentence = maker.Next();
-            const auto start = Clock::now();
-            switch (maker.Pick(3)) {
-            case 0: { // an assertion
-                beliefs->AddFromString(sentence);
-                beliefs->KnuthBendixAll(false);
-                break;
-            }
-            case 1: { // a question about an equation
-                EquationPtr goal = ReadEquation(sentence);
-                if (!goal) break;
-                beliefs->Lex.HighWordsFromEquation(*goal);
-                std::unique_ptr<Equations> result = MetaRoutines::Prove(*beliefs, *goal, true, true);
-                EXPECT_EQ(result->SkipEquation, 0);
-                break;
-            }
-            default: { // a question answered by rewriting
-                Terms answer = beliefs->Reduce(*MakeTerm(sentence));
-                EXPECT_LE(answer.Number(), Equations::MaxNormalForms);
-                break;
-            }
-            }
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            if (seconds > slowest) slowest = seconds;
-            EXPECT_LT(seconds, 10.0) << "session " << session << " turn " << turn << ": " << sentence;
-            EXPECT_EQ(beliefs->SkipEquation, 0) << sentence;
-            ++answered;
-            if (turn % 10 == 0 && !beliefs->Inconsistent) Rebuild(beliefs, beliefs->ToString());
-        }
-    }
-    EXPECT_EQ(answered, 3000);
-    RecordProperty("SlowestSeconds", std::to_string(slowest));
-    std::printf("slowest answer %.3f s, %zu growth stops\n", slowest, box.Sentences.size());
+    // Fifteen words, sides of up to four words.
+    const Vocabulary small{{"mother", "father", "colour", "friend", "rate", "age", "i", "!"},
+                           {"Ash", "Birch", "Cedar", "Red", "Blue", "0", "42"},
+                           4};
+    // Fourteen function words, sides of up to eight words.
+    const Vocabulary large{{"mother", "father", "colour", "friend", "rate", "age", "h", "g", "i", "!", "sister",
+                            "brother", "size", "shape"},
+                           {"Ash", "Birch", "Cedar", "Red", "Blue", "0", "42"},
+                           8};
+    Session totals;
+    RunSessions(small, 20261214u, 40, 30, 2.0, totals);
+    RunSessions(large, 37u, 40, 30, 2.0, totals);
+    EXPECT_EQ(totals.turns, 2400);
+    std::printf("slowest sentence %.3f s: %s\n", totals.slowest, totals.slowestSentence.c_str());
 }

@@ -1,0 +1,176 @@
+// The reasoning engine as the assistant window drives it: a question proved over 20, 200
+// and 1,000 completed beliefs of which 10 are inequations; questions of 1,000 words; a
+// Beliefs text of 10,000 lines read, ranked, sorted and completed; and a long random
+// dialogue whose slowest sentence is reported. Every sentence should take well under 100 ms.
+#include "assistant/Equations.h"
+#include "assistant/MetaRoutines.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+
+namespace {
+
+using Assistant::Equation;
+using Assistant::EquationPtr;
+using Assistant::Equations;
+using Assistant::MakeTerm;
+
+const std::string NotEqual = "\xE2\x89\xA0";
+
+// Facts-like beliefs about cases C1, C2, ...: mother, father, the mother's mother, and a
+// rule between functions; then the inequations, between the mothers and fathers of cases.
+std::string BeliefsText(int lines, int inequations)
+{
+    std::string text = "sire = father\r";
+    for (int n = 0; n < lines - inequations - 1; ++n) {
+        const std::string k = std::to_string(n / 3 + 1);
+        const char* line[] = {"mother C", "father C", "mother M"};
+        const char* value[] = {" = M", " = F", " = G"};
+        text += line[n % 3] + k + value[n % 3] + k + '\r';
+    }
+    for (int n = 1; n <= inequations; ++n) {
+        const std::string k = std::to_string(n);
+        text += "mother C" + k + ' ' + NotEqual + " father C" + k + '\r';
+    }
+    return text;
+}
+
+void Rebuild(Equations& set, const std::string& text)
+{
+    set.FromString(text);
+    set.Lex.AddWordsFromEquations(set);
+    set.Lex.SortWords();
+    set.KnuthBendixAll(false);
+}
+
+// One question as the window asks it: its words raised in the lexicon, then proved with
+// deduction and pruning. Returns the number of equations of the result (-1: proved).
+int Ask(Equations& beliefs, const std::string& question)
+{
+    EquationPtr goal = Assistant::ReadEquation(question);
+    beliefs.Lex.HighWordsFromEquation(*goal);
+    std::unique_ptr<Equations> result = MetaRoutines::Prove(beliefs, *goal, true, true);
+    return result->Inconsistent ? -1 : result->Number();
+}
+
+void BM_Question(benchmark::State& state, const std::string& question)
+{
+    Equations beliefs;
+    Rebuild(beliefs, BeliefsText(static_cast<int>(state.range(0)), 10));
+    if (beliefs.Ending != Assistant::Outcome::Finished) state.SkipWithError("beliefs did not complete");
+    for (auto _ : state) benchmark::DoNotOptimize(Ask(beliefs, question));
+}
+
+std::string Repeated(const std::string& word, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) text += word + ' ';
+    return text;
+}
+
+void BM_ThousandWordEquationQuestion(benchmark::State& state)
+{
+    Equations beliefs;
+    Rebuild(beliefs, BeliefsText(1000, 10));
+    // mother mother C1 is G1, so both sides are the same term: the answer is "Yes".
+    const std::string question = Repeated("mother", 499) + "C1 = " + Repeated("mother", 497) + "G1";
+    for (auto _ : state) benchmark::DoNotOptimize(Ask(beliefs, question));
+}
+
+// Two long sides that overlap themselves in every position: the completion outgrows its
+// bound at once and the answer is "I don't know".
+void BM_ThousandWordRunawayQuestion(benchmark::State& state)
+{
+    Equations beliefs;
+    Rebuild(beliefs, BeliefsText(1000, 10));
+    const std::string question = Repeated("mother", 500) + "= " + Repeated("father", 500);
+    for (auto _ : state) benchmark::DoNotOptimize(Ask(beliefs, question));
+}
+
+void BM_ThousandWordRewritingQuestion(benchmark::State& state)
+{
+    Equations beliefs;
+    Rebuild(beliefs, "f f = f\rmum = a\rdad = a");
+    const auto term = MakeTerm(Repeated("f", 500) + Repeated("mum dad", 250) + "Tom");
+    for (auto _ : state) benchmark::DoNotOptimize(beliefs.Reduce(*term));
+}
+
+void BM_BeliefsTextRebuilt(benchmark::State& state)
+{
+    const std::string text = BeliefsText(static_cast<int>(state.range(0)), 10);
+    for (auto _ : state) {
+        Equations beliefs;
+        Rebuild(beliefs, text);
+        benchmark::DoNotOptimize(beliefs.Number());
+    }
+}
+
+// Random sessions of 30 sentences over 14 function words and 7 entity words, sides of up to
+// 8 words, assertions and questions mixed; the slowest sentence is the figure that matters.
+void BM_RandomDialogue(benchmark::State& state)
+{
+    static const char* const functions[] = {"mother", "father", "colour", "friend", "rate",   "age",  "h",
+                                            "g",      "i",      "!",      "sister", "brother", "size", "shape"};
+    static const char* const entities[] = {"Ash", "Birch", "Cedar", "Red", "Blue", "0", "42"};
+    std::mt19937 random(20261214u);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto side = [&] {
+        const int words = 1 + pick(8);
+        std::string s;
+        for (int w = 1; w <= words; ++w) {
+            const bool entity = w == words ? pick(3) != 0 : pick(8) == 0;
+            s += entity ? entities[pick(7)] : functions[pick(14)];
+            if (w < words) s += ' ';
+        }
+        return s;
+    };
+    double slowest = 0.0;
+    std::string slowestSentence;
+    long sentences = 0;
+    for (auto _ : state) {
+        Equations beliefs;
+        Rebuild(beliefs, "");
+        for (int turn = 0; turn < 30; ++turn) {
+            const std::string sentence = side() + (pick(3) != 0 ? " = " : " " + NotEqual + " ") + side();
+            const auto start = std::chrono::steady_clock::now();
+            if (pick(2) == 0) {
+                beliefs.AddFromString(sentence);
+                beliefs.KnuthBendixAll(false);
+            } else {
+                Ask(beliefs, sentence);
+            }
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            if (seconds > slowest) {
+                slowest = seconds;
+                slowestSentence = sentence;
+            }
+            ++sentences;
+        }
+    }
+    state.counters["slowest_ms"] = slowest * 1000.0;
+    state.counters["sentences"] = static_cast<double>(sentences);
+    state.SetLabel("slowest: " + slowestSentence);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_Question, BeliefAskedBack, std::string("mother C1 = M1"))
+    ->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Question, Refuted, std::string("mother C1 = M2"))
+    ->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Question, Unknown, std::string("sister C1 = M1"))
+    ->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Question, Inequation, std::string("mother mother C2 " + NotEqual + " sire C2"))
+    ->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandWordEquationQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandWordRunawayQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandWordRewritingQuestion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BeliefsTextRebuilt)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomDialogue)->Iterations(2000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
