@@ -19,7 +19,7 @@ namespace Stats {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using Arrays::At;
 
 // The levels of categorical variable v by descending count inside the slice; counts ends
 // in that order.

@@ -18,7 +18,7 @@ namespace Stats {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using Arrays::At;
 
 void WriteColumn(ReportTable& table, std::vector<double>& values, int column)
 {

@@ -9,7 +9,7 @@ namespace Stats {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using Arrays::At;
 
 // The entries of an order that name a row (or column) with a positive margin, in order.
 std::vector<int> Shown(const std::vector<int>& order, const std::vector<int>& margin, int size)

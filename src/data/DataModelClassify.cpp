@@ -16,7 +16,7 @@
 
 
 namespace {
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using Arrays::At;
 
 template <class T>
 void Resize2D(std::vector<std::vector<T>>& a, int rows, int columns, const T& value)

@@ -12,7 +12,7 @@ namespace Numerics {
 
 namespace {
 
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using Arrays::At;
 
 void Reset(Doubles& a) { a.assign(1, 0.0); }
 void Reset(Ints& a) { a.assign(1, 0); }

@@ -1,12 +1,14 @@
 #include "data/SheetModel.h"
 
+#include "numerics/Arrays.h"
+
 namespace {
 const QString& EmptyText()
 {
     static const QString empty;
     return empty;
 }
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using Arrays::At;
 } // namespace
 
 SheetModel::SheetModel(QObject* parent) : QAbstractTableModel(parent)

@@ -5,7 +5,7 @@
 #include "numerics/Arrays.h"
 
 namespace {
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using Arrays::At;
 
 bool CategoricalOkay(const DataModel& data, int g)
 {
