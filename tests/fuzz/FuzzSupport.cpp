@@ -72,18 +72,6 @@ int Run(const std::uint8_t* data, std::size_t size, std::size_t maxSize, Check c
     return 0;
 }
 
-void StartQt()
-{
-    // Never destroyed: the process ends inside the fuzzing driver, after Qt's own globals.
-    static QApplication* app = nullptr;
-    if (app) return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    app = new QApplication(argc, argv);
-}
-
 QString Text(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -139,3 +127,15 @@ std::string Shape(const QString& text)
 }
 
 } // namespace Fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // An offscreen application, never destroyed: the process ends inside the fuzzing driver,
+    // after Qt's own globals are gone.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+    return 0;
+}

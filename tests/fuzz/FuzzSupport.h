@@ -1,6 +1,7 @@
 #pragma once
-// What every fuzzing target shares: the Qt application that data windows need, the input
-// bytes as the program would read them, and the report of a finding.
+// What every fuzzing target shares: the Qt application that data windows need (started by
+// LLVMFuzzerInitialize, defined here), the input bytes as the program would read them, and
+// the report of a finding. A target defines LLVMFuzzerTestOneInput only.
 //
 // A target's check runs through Run, which bounds the input size. A broken property calls
 // Finding with a kind (what broke) and a signature (the shape of the input that broke it).
@@ -19,9 +20,6 @@ using Check = void (*)(const std::uint8_t* data, std::size_t size);
 
 // Runs the check on inputs of at most maxSize bytes; -1 (not kept) for longer ones.
 int Run(const std::uint8_t* data, std::size_t size, std::size_t maxSize, Check check);
-
-// Starts an offscreen QApplication once per process.
-void StartQt();
 
 // The bytes as text the way a file is read: UTF-8, or Latin-1 byte for byte when the bytes
 // are not valid UTF-8.

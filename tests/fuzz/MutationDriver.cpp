@@ -7,7 +7,7 @@
 // (a sanitizer report, a finding, any crash) or one input runs longer than the timeout, the
 // input is saved as crash-<hash> or timeout-<hash> under the artifact prefix and a new
 // child goes on. The last line gives the inputs tried and the findings, as
-// "Done <inputs> runs in <seconds> second(s), <findings> findings".
+// "Done <inputs> runs in <seconds> second(s), <n> crashes or timeouts".
 #include "FuzzSupport.h"
 
 #include <sys/mman.h>
@@ -255,6 +255,6 @@ int main(int argc, char** argv)
         runs += shared.runs;
         ++seed;
     }
-    std::fprintf(stderr, "Done %llu runs in %.0f second(s), %d findings\n", static_cast<unsigned long long>(runs), elapsed(), findings);
+    std::fprintf(stderr, "Done %llu runs in %.0f second(s), %d crashes or timeouts\n", static_cast<unsigned long long>(runs), elapsed(), findings);
     return findings > 0 ? 1 : 0;
 }

@@ -88,14 +88,14 @@ void CheckWritten(const std::string& written, const char* conversion, int places
     const QString cell = QString::fromStdString(written);
     const std::optional<double> read = CellNumbers::LeadingNumber(cell);
     if (!CellNumbers::IsNumber(cell) || !read)
-        Fuzz::Finding("unread", writer + " " + DecadeBand(x), call + " writes " + Fuzz::Shown(cell) + ", which the cell reader does not read as a number");
+        Fuzz::Finding(writer + "-unread", DecadeBand(x), call + " writes " + Fuzz::Shown(cell) + ", which the cell reader does not read as a number");
     const double expected = Rounded(conversion, places, x);
     const bool figures = conversion[3] == 'e';
     if (*read == expected || *read == ShortestRounded(x, figures, figures ? places + 1 : places)) return;
     if (ExactHalf(conversion, places, x) &&
         *read == Rounded(conversion, places, std::nextafter(x, x > 0 ? INFINITY : -INFINITY)))
         return;
-    Fuzz::Finding("rounding", writer + " " + DecadeBand(x), call + " writes " + Fuzz::Shown(cell) + ", read as " + Number(*read) + "; correctly rounded: " + Number(expected));
+    Fuzz::Finding(writer + "-rounding", DecadeBand(x) + (places >= 15 ? " 16+ places" : ""), call + " writes " + Fuzz::Shown(cell) + ", read as " + Number(*read) + "; correctly rounded: " + Number(expected));
 }
 
 void CheckWriters(double x, int figures)
@@ -142,7 +142,5 @@ void Check(const std::uint8_t* data, std::size_t size)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { return Fuzz::Run(data, size, 400, Check); }
