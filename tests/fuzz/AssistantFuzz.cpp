@@ -48,7 +48,8 @@ void Check(const std::uint8_t* data, std::size_t size)
             beliefs->AddFromString(line);
             beliefs->KnuthBendixAll(false);
         }
-        if (beliefs->SkipEquation != 0) Fuzz::Finding("skipped", "", "an equation is left skipped after turn " + std::to_string(turn));
+        if (beliefs->SkipEquation != 0)
+            Fuzz::Finding("skipped", "", "an equation is left skipped after turn " + std::to_string(turn));
         if (turn % 8 == 0 && !beliefs->Inconsistent) beliefs = Rebuilt(beliefs->ToString());
     }
 }

@@ -46,14 +46,15 @@ void Save(const std::filesystem::path& folder, const std::string& kind, const st
     if (fs::exists(input, error) && fs::file_size(input, error) <= inputSize) return;
     if (!fs::exists(input, error)) {
         int saved = 0;
+        const std::string prefix = "finding-" + kind + "-";
         for (const auto& entry : fs::directory_iterator(folder, error))
-            if (entry.path().filename().string().starts_with("finding-" + kind + "-") && entry.path().extension() != ".txt")
-                ++saved;
+            if (entry.path().filename().string().starts_with(prefix) && entry.path().extension() != ".txt") ++saved;
         if (saved >= kSignaturesPerKind) return;
     }
     // Written beside and renamed, so that parallel jobs never leave half a file.
     const fs::path temporary = input.string() + ".part" + std::to_string(::getpid());
-    std::ofstream(temporary, std::ios::binary).write(reinterpret_cast<const char*>(inputData), static_cast<std::streamsize>(inputSize));
+    std::ofstream(temporary, std::ios::binary)
+        .write(reinterpret_cast<const char*>(inputData), static_cast<std::streamsize>(inputSize));
     fs::rename(temporary, input, error);
     std::ofstream(input.string() + ".txt") << message << '\n';
 }

@@ -255,6 +255,7 @@ int main(int argc, char** argv)
         runs += shared.runs;
         ++seed;
     }
-    std::fprintf(stderr, "Done %llu runs in %.0f second(s), %d crashes or timeouts\n", static_cast<unsigned long long>(runs), elapsed(), findings);
+    std::fprintf(stderr, "Done %llu runs in %.0f second(s), %d crashes or timeouts\n",
+                 static_cast<unsigned long long>(runs), elapsed(), findings);
     return findings > 0 ? 1 : 0;
 }

@@ -88,24 +88,28 @@ void CheckWritten(const std::string& written, const char* conversion, int places
     const QString cell = QString::fromStdString(written);
     const std::optional<double> read = CellNumbers::LeadingNumber(cell);
     if (!CellNumbers::IsNumber(cell) || !read)
-        Fuzz::Finding(writer + "-unread", DecadeBand(x), call + " writes " + Fuzz::Shown(cell) + ", which the cell reader does not read as a number");
+        Fuzz::Finding(writer + "-unread", DecadeBand(x),
+                      call + " writes " + Fuzz::Shown(cell) + ", which the cell reader does not read as a number");
     const double expected = Rounded(conversion, places, x);
     const bool figures = conversion[3] == 'e';
     if (*read == expected || *read == ShortestRounded(x, figures, figures ? places + 1 : places)) return;
     if (ExactHalf(conversion, places, x) &&
         *read == Rounded(conversion, places, std::nextafter(x, x > 0 ? INFINITY : -INFINITY)))
         return;
-    Fuzz::Finding(writer + "-rounding", DecadeBand(x) + (places >= 15 ? " 16+ places" : ""), call + " writes " + Fuzz::Shown(cell) + ", read as " + Number(*read) + "; correctly rounded: " + Number(expected));
+    Fuzz::Finding(writer + "-rounding", DecadeBand(x) + (places >= 15 ? " 16+ places" : ""),
+                  call + " writes " + Fuzz::Shown(cell) + ", read as " + Number(*read) + "; correctly rounded: " + Number(expected));
 }
 
 void CheckWriters(double x, int figures)
 {
     const std::string of = "(" + Number(x) + ", ";
-    CheckWritten(StringRoutines::SigFigs(x, figures), "%.*e", figures - 1, x, "SigFigs", "SigFigs" + of + std::to_string(figures) + ")");
-    CheckWritten(StringRoutines::SigFigsPM(x, figures), "%.*e", figures - 1, x, "SigFigsPM", "SigFigsPM" + of + std::to_string(figures) + ")");
+    const std::string n = std::to_string(figures) + ")";
+    CheckWritten(StringRoutines::SigFigs(x, figures), "%.*e", figures - 1, x, "SigFigs", "SigFigs" + of + n);
+    CheckWritten(StringRoutines::SigFigsPM(x, figures), "%.*e", figures - 1, x, "SigFigsPM", "SigFigsPM" + of + n);
     const int decimals = figures % 7; // the masks "-0" to "-0.00000" and one beyond
     const std::string mask = Numerics::FormatString(decimals);
-    CheckWritten(StringRoutines::Format(x, mask), "%.*f", std::min(decimals, 5), x, "Format", "Format" + of + "\"" + mask + "\")");
+    CheckWritten(StringRoutines::Format(x, mask), "%.*f", std::min(decimals, 5), x, "Format",
+                 "Format" + of + "\"" + mask + "\")");
 }
 
 // A plain decimal reads as the nearest double (zero below the smallest one, missing only
@@ -121,7 +125,8 @@ void CheckReader(const QString& text)
     const double expected = std::strtod(plain.c_str(), nullptr);
     if (std::isinf(expected)) return;
     if (!read || *read != expected)
-        Fuzz::Finding("reader", (read ? "misread " : "missing ") + DecadeBand(expected), "the cell " + Fuzz::Shown(text) + " reads as " + (read ? Number(*read) : std::string("missing")) +
+        Fuzz::Finding("reader", (read ? "misread " : "missing ") + DecadeBand(expected),
+                      "the cell " + Fuzz::Shown(text) + " reads as " + (read ? Number(*read) : std::string("missing")) +
                       ", not " + Number(expected));
 }
 

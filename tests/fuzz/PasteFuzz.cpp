@@ -20,17 +20,19 @@ void CheckRingtone(const QString& text)
     int number = 0;
     for (const Ringtone::Note& note : tune.Notes) {
         if (note.Number != ++number)
-            Fuzz::Finding("ringtone-number", "", "note " + std::to_string(number) + " numbered " + std::to_string(note.Number));
+            Fuzz::Finding("ringtone-number", "",
+                          "note " + std::to_string(number) + " numbered " + std::to_string(note.Number));
         if (!note.Duration) continue;
+        const std::string which = "duration of note " + std::to_string(number);
         const QString cell = QString::fromStdString(StringRoutines::EasySigFigs(*note.Duration));
         const std::optional<double> shown = CellNumbers::LeadingNumber(cell);
         if (!CellNumbers::IsNumber(cell) || !shown)
-            Fuzz::Finding("ringtone-unread", Fuzz::Shape(cell), "duration of note " + std::to_string(number) + " written " + Fuzz::Shown(cell) + ", which reads as missing");
+            Fuzz::Finding("ringtone-unread", Fuzz::Shape(cell), which + " written " + Fuzz::Shown(cell) + ", which reads as missing");
         // Four figures keep the value to within half a unit of the fourth figure (and the
         // rounding of the double that holds it).
         const double d = *note.Duration;
         if (std::fabs(*shown - d) > 6e-4 * std::fabs(d))
-            Fuzz::Finding("ringtone-shown", Fuzz::Shape(cell), "duration of note " + std::to_string(number) + " written " + Fuzz::Shown(cell) + " for " + std::to_string(d));
+            Fuzz::Finding("ringtone-shown", Fuzz::Shape(cell), which + " written " + Fuzz::Shown(cell) + " for " + std::to_string(d));
     }
 }
 

@@ -22,7 +22,8 @@ void CheckClassification(const DataWindow& window)
 {
     const SheetModel& sheet = *window.Sheet;
     if (window.Observations != sheet.RowCount())
-        Finding("observations", "", std::to_string(window.Observations) + " observations for " + std::to_string(sheet.RowCount()) + " rows");
+        Finding("observations", "",
+                std::to_string(window.Observations) + " observations for " + std::to_string(sheet.RowCount()) + " rows");
     // A text without a single kept line leaves the sheet unclassified.
     if (UBound(window.Variable) != sheet.ColumnCount()) return;
     for (int c = 1; c <= sheet.ColumnCount(); ++c) {
@@ -32,7 +33,8 @@ void CheckClassification(const DataWindow& window)
         for (int j = 1; j <= window.Observations; ++j) {
             const QString& cell = sheet.Cell(j - 1, c - 1);
             if (a > 0 && window.Categorical[At(a)][At(j)] != cell)
-                Finding("categorical", Shape(cell), "categorical text differs from the cell at " + Place(j, c) + ": " + Shown(cell));
+                Finding("categorical", Shape(cell), "categorical text differs from the cell at " + Place(j, c) + ": " +
+                                                        Shown(cell));
             if (b == 0) continue;
             const std::optional<double> value = CellNumbers::LeadingNumber(cell);
             const bool present = window.Present[At(b)][At(j)];
@@ -68,14 +70,14 @@ void CheckSame(const SheetImage& before, const SheetImage& after, const char* wh
     for (std::size_t c = 0; c < before.Headings.size(); ++c) {
         const std::string column = std::to_string(c + 1);
         if (before.Headings[c] != after.Headings[c])
-            Finding("heading", Shape(before.Headings[c]) + ">" + Shape(after.Headings[c]),
+            Finding("heading", Shape(before.Headings[c]).substr(0, 6),
                     prefix + "heading " + column + " " + Shown(before.Headings[c]) + " becomes " + Shown(after.Headings[c]));
         if (before.Columns[c].size() != after.Columns[c].size())
             Finding("rows", std::to_string(before.Columns[c].size() > after.Columns[c].size()),
                     prefix + std::to_string(before.Columns[c].size()) + " rows become " + std::to_string(after.Columns[c].size()));
         for (std::size_t r = 0; r < before.Columns[c].size(); ++r)
             if (before.Columns[c][r] != after.Columns[c][r])
-                Finding("cell", Shape(before.Columns[c][r]) + ">" + Shape(after.Columns[c][r]),
+                Finding("cell", Shape(before.Columns[c][r]).substr(0, 6) + ">" + Shape(after.Columns[c][r]).substr(0, 6),
                         prefix + "cell " + Place(static_cast<int>(r) + 1, static_cast<int>(c) + 1) + " " +
                         Shown(before.Columns[c][r]) + " becomes " + Shown(after.Columns[c][r]));
         if (before.Kinds[c] != after.Kinds[c])

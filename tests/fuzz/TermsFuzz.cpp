@@ -29,11 +29,13 @@ void Check(const std::uint8_t* data, std::size_t size)
     const ModelClass model = ModelTerms::FromTerms(window, rows, ticked);
     const int terms = static_cast<int>(std::count(ticked.begin(), ticked.end(), true));
     if (model.Variables != terms || model.Mains + model.Interactions != terms || UBound(model.Variable) != terms)
-        Fuzz::Finding("terms", "", std::to_string(terms) + " ticked terms give " + std::to_string(model.Variables) + " variables");
+        Fuzz::Finding("terms", "",
+                      std::to_string(terms) + " ticked terms give " + std::to_string(model.Variables) + " variables");
     const auto design = ModelTerms::DesignMatrix(model, window, [](int) { return true; });
     const int used = UBound(window.Map);
     if (design ? design->Rows != terms || design->Columns != used : used != 0)
-        Fuzz::Finding("design", "", "design data of " + std::to_string(terms) + " terms over " + std::to_string(used) + " observations has the wrong shape");
+        Fuzz::Finding("design", "", "design data of " + std::to_string(terms) + " terms over " + std::to_string(used) +
+                                        " observations has the wrong shape");
 }
 
 } // namespace
