@@ -1,5 +1,5 @@
 # The two commands: `make run` and `make test`.
-.PHONY: run test deps release testbuild bench clean
+.PHONY: run test deps release testbuild bench fuzz clean
 
 JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
@@ -26,6 +26,11 @@ bench: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_BENCH=ON
 	cmake --build build/release -j $(JOBS)
 	for b in build/release/bench/bench_*; do $$b; done
+
+# Fuzzing, never run by CI: each target for FUZZ_SECONDS on its seeds (scripts/fuzz).
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	bash scripts/fuzz $(FUZZ_SECONDS) $(JOBS)
 
 clean:
 	rm -rf build

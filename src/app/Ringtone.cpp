@@ -1,6 +1,7 @@
 #include "app/Ringtone.h"
 
 #include "data/CellNumbers.h"
+#include "numerics/StringRoutines.h"
 
 #include <QStringList>
 
@@ -45,6 +46,14 @@ Defaults readDefaults(QStringView section)
     return d;
 }
 
+// A duration the sheet can show: its four-figure text is a number. The largest finite
+// values round up past the largest double and would be written "INF", which reads as missing.
+bool showable(double seconds)
+{
+    return std::isfinite(seconds) &&
+           CellNumbers::IsNumber(QString::fromStdString(StringRoutines::EasySigFigs(seconds)));
+}
+
 // A real made whole by dropping its fraction, or none when it is no 32-bit integer.
 std::optional<int> wholeNumber(double x)
 {
@@ -77,10 +86,11 @@ Note readNote(int number, QStringView text, const Defaults& defaults)
         if (letter.endsWith(u'#')) pitch += 1.0;
         note.Pitch = wholeNumber(pitch);
     }
-    // A duration value or tempo of 0 would make the note last for ever: no duration then.
+    // A duration value or tempo of 0 would make the note last for ever, and one too large
+    // to show has no text: no duration then.
     double seconds = defaults.BeatLength / numericValue(duration);
     if (dotted) seconds *= 1.5;
-    if (std::isfinite(seconds)) note.Duration = seconds;
+    if (showable(seconds)) note.Duration = seconds;
     return note;
 }
 

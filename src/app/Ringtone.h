@@ -14,6 +14,7 @@ struct Note {
     int Number = 0;                 // 1-based position in the notes section
     std::optional<int> Pitch;       // none for a rest, a note without letter, or a pitch out of range
     std::optional<double> Duration; // seconds; none when it would not be a finite number
+                                    // or rounds past the largest one in four figures
 };
 
 struct Tune {

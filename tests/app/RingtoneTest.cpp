@@ -1,5 +1,8 @@
 #include "app/Ringtone.h"
 
+#include "data/CellNumbers.h"
+#include "numerics/StringRoutines.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,6 +90,37 @@ TEST(Ringtone, OutOfRangeNumbersReachNoCell)
     EXPECT_FALSE(tune.Notes[0].Duration.has_value());
     // A fractional default octave gives a pitch whose fraction is dropped.
     expectNotes(Ringtone::Parse(u"x:o=4.1:c"), {{49, 0.125}});
+}
+
+TEST(Ringtone, DurationTooLargeToShowIsRefused)
+{
+    // The tempo 3.3378e-307 gives a whole note ("1") of 1.79759e308 seconds, finite but
+    // rounding to 1.798e308 in four figures, past the largest double; 3.3385e-307 gives
+    // 1.79721e308, shown as 1.797e308. A dot takes a shown 1.2e308 past the largest double.
+    const auto tempo = [](const char* digits) { return QStringLiteral("0.") + QString(306, u'0') + QLatin1String(digits); };
+    struct Case {
+        QString text;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"x:b=" + tempo("33378") + ":1c,1p", false},
+        {"x:b=" + tempo("33385") + ":1c,1p", true},
+        {"x:b=" + tempo("5") + ":1c.", false},
+        {"x:b=" + tempo("5") + ":1c", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.right(20).toStdString());
+        const Ringtone::Tune tune = Ringtone::Parse(c.text);
+        ASSERT_FALSE(tune.Notes.empty());
+        for (const Ringtone::Note& note : tune.Notes) {
+            ASSERT_EQ(note.Duration.has_value(), c.shown);
+            if (!note.Duration) continue;
+            // The cell text of a kept duration reads back as a number.
+            const QString cell = QString::fromStdString(StringRoutines::EasySigFigs(*note.Duration));
+            EXPECT_TRUE(CellNumbers::LeadingNumber(cell).has_value()) << cell.toStdString();
+        }
+        EXPECT_EQ(tune.Notes[0].Pitch, 72); // the pitch stays
+    }
 }
 
 TEST(Ringtone, EmptyNameAndNameWithSpaces)
