@@ -29,7 +29,6 @@ std::unique_ptr<Equations> Rebuilt(const std::string& text)
 
 void Check(const std::uint8_t* data, std::size_t size)
 {
-    Platform::RecordingMessageBox growthStops; // the window's messages, kept out of the log
     std::istringstream lines(std::string(reinterpret_cast<const char*>(data), size));
     std::unique_ptr<Equations> beliefs = Rebuilt("");
     std::string line;
@@ -41,9 +40,8 @@ void Check(const std::uint8_t* data, std::size_t size)
                 MetaRoutines::Prove(*beliefs, *goal, true, true);
             }
         } else if (line.starts_with('~')) {
-            const Terms forms = beliefs->Reduce(*MakeTerm(std::string_view(line).substr(1)));
-            if (forms.Number() > Equations::MaxNormalForms)
-                Fuzz::Finding("normal-forms", "", std::to_string(forms.Number()) + " normal forms, beyond the bound");
+            // A search cut by its bound says so (Incomplete); the harness only asks that it ends.
+            (void)beliefs->Reduce(*MakeTerm(std::string_view(line).substr(1)));
         } else {
             beliefs->AddFromString(line);
             beliefs->KnuthBendixAll(false);

@@ -51,8 +51,9 @@ SheetImage Image(const DataWindow& window, bool savedOnly)
     for (int c = 0; c < sheet.ColumnCount(); ++c) {
         if (savedOnly && Text::Equals(sheet.Heading(c), u"Residuals")) continue;
         image.Headings.push_back(sheet.Heading(c));
-        image.Columns.push_back(sheet.ColumnCells(c));
-        image.Columns.back().resize(At(sheet.RowCount()));
+        auto& cells = image.Columns.emplace_back();
+        cells.reserve(At(sheet.RowCount()));
+        for (int r = 0; r < sheet.RowCount(); ++r) cells.push_back(sheet.Cell(r, c));
         const bool categorical = window.CategoricalOfColumn(c + 1) > 0;
         const bool numeric = window.NumericOfColumn(c + 1) > 0;
         image.Kinds.push_back(categorical && numeric ? 'b' : numeric ? 'n' : 'c');
