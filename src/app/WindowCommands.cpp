@@ -1,5 +1,6 @@
 #include "app/WindowCommands.h"
 
+#include "analyses/CategoricalWindow.h"
 #include "analyses/StatsWindow.h"
 #include "data/CutWindow.h"
 
@@ -21,7 +22,7 @@ const std::vector<ChildCommand>& Children()
         {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},
         {"SummarisePCA", {}},
         {"SummariseCorrespondence", {}},
-        {"AnalyseCategorical", {}},
+        {"AnalyseCategorical", [](DataWindow& data) { return new CategoricalWindow(data); }},
         {"AnalyseChiSquare", {}},
         {"AnalyseContinuous", {}},
         {"AnalyseCompareGroups", {}},

@@ -1,0 +1,104 @@
+#pragma once
+// A categorical variable window opened on a data window as the program opens it: the data
+// window shown in the frame as the front one, Analyze > Categorical dispatched through the
+// application. With the means to type into its controls as the user does and to read them.
+#include "analyses/CategoricalWindow.h"
+#include "analyses/ProbabilityBox.h"
+
+#include "DataFixtures.h"
+#include "QtPrinting.h"
+#include "app/AppHarness.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace AnalysesTest {
+
+class CategoricalWindowTest : public AppHarness {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+    }
+
+    void Open(std::unique_ptr<DataWindow> table)
+    {
+        data = ShowData(std::move(table));
+        window = OpenThrough<CategoricalWindow>("AnalyseCategorical");
+        ASSERT_NE(window.get(), nullptr);
+    }
+
+    static void Choose(QComboBox* menu, const QString& text)
+    {
+        const int i = menu->findText(text, Qt::MatchExactly);
+        ASSERT_GE(i, 0) << text.toStdString();
+        menu->setCurrentIndex(i);
+    }
+
+    static std::vector<std::string> Items(const QComboBox* menu)
+    {
+        std::vector<std::string> items;
+        for (int i = 0; i < menu->count(); ++i) items.push_back(menu->itemText(i).toStdString());
+        return items;
+    }
+
+    // Every row of the goodness-of-fit list, its cells joined by "|".
+    std::vector<std::string> Grid() const
+    {
+        std::vector<std::string> rows;
+        const ProbabilityBox& box = *window->StatsBox;
+        for (int r = 0; r < box.rowCount(); ++r) {
+            QString row;
+            for (int c = 0; c < box.columnCount(); ++c) row += (c ? QStringLiteral("|") : QString()) + box.CellText(r, c);
+            rows.push_back(row.toStdString());
+        }
+        return rows;
+    }
+
+    // Opens the cell's editor as a double click does, types the text into it and presses
+    // Return; then lets the queued commit and cell action run.
+    void TypeIntoCell(int row, int column, const QString& text)
+    {
+        ProbabilityBox& box = *window->StatsBox;
+        QTableWidgetItem* cell = box.item(row, column);
+        ASSERT_NE(cell, nullptr);
+        box.setCurrentItem(cell);
+        box.editItem(cell);
+        // The open editor: those of earlier edits are hidden until they are deleted.
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* child : box.viewport()->findChildren<QLineEdit*>())
+            if (!child->isHidden()) editor = child;
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        Press(editor, Qt::Key_Return);
+        // The delegate commits the editor's text by a queued call, and the commit queues the
+        // cell action: two rounds of posted events.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void Press(QWidget* target, int key, const QString& text = QString())
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &release);
+    }
+
+    QStringList ReportLines() const { return window->ZText->text().split(u'\n'); }
+
+    WindowHandle<DataWindow> data;
+    WindowHandle<CategoricalWindow> window;
+};
+
+} // namespace AnalysesTest
