@@ -5,6 +5,7 @@
 #include "analyses/CategoricalWindow.h"
 #include "analyses/ProbabilityBox.h"
 
+#include "ControlReading.h"
 #include "DataFixtures.h"
 #include "QtPrinting.h"
 #include "app/AppHarness.h"
@@ -24,12 +25,6 @@ namespace AnalysesTest {
 
 class CategoricalWindowTest : public AppHarness {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        data.reset();
-    }
-
     void Open(std::unique_ptr<DataWindow> table)
     {
         data = ShowData(std::move(table));
@@ -37,32 +32,10 @@ protected:
         ASSERT_NE(window.get(), nullptr);
     }
 
-    static void Choose(QComboBox* menu, const QString& text)
-    {
-        const int i = menu->findText(text, Qt::MatchExactly);
-        ASSERT_GE(i, 0) << text.toStdString();
-        menu->setCurrentIndex(i);
-    }
-
-    static std::vector<std::string> Items(const QComboBox* menu)
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < menu->count(); ++i) items.push_back(menu->itemText(i).toStdString());
-        return items;
-    }
-
+    static void Choose(QComboBox* menu, const QString& text) { AnalysesTest::Choose(menu, text); }
+    static std::vector<std::string> Items(const QComboBox* menu) { return AnalysesTest::Items(menu); }
     // Every row of the goodness-of-fit list, its cells joined by "|".
-    std::vector<std::string> Grid() const
-    {
-        std::vector<std::string> rows;
-        const ProbabilityBox& box = *window->StatsBox;
-        for (int r = 0; r < box.rowCount(); ++r) {
-            QString row;
-            for (int c = 0; c < box.columnCount(); ++c) row += (c ? QStringLiteral("|") : QString()) + box.CellText(r, c);
-            rows.push_back(row.toStdString());
-        }
-        return rows;
-    }
+    std::vector<std::string> Grid() const { return AnalysesTest::Grid(*window->StatsBox); }
 
     // Opens the cell's editor as a double click does, types the text into it and presses
     // Return; then lets the queued commit and cell action run.
@@ -93,6 +66,12 @@ protected:
         QApplication::sendEvent(target, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
         QApplication::sendEvent(target, &release);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
     }
 
     QStringList ReportLines() const { return window->ZText->text().split(u'\n'); }
