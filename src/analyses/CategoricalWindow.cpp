@@ -1,5 +1,6 @@
 #include "analyses/CategoricalWindow.h"
 
+#include "analyses/CategoricalChoice.h"
 #include "analyses/GoodnessOfFit.h"
 #include "analyses/OneProportion.h"
 #include "analyses/ProbabilityBox.h"
@@ -92,15 +93,7 @@ CategoricalWindow::CategoricalWindow(DataWindow& data)
 
 void CategoricalWindow::FillPopups() { DataSet->AddNonIndexMenu(VariableMenu); }
 
-int CategoricalWindow::ChosenVariable() const
-{
-    if (!DataSet) return 0;
-    // The item keeps the variable's position; after a reclassification that position may
-    // hold another variable or none, and then the popup names no variable.
-    const int v = PopupPosition(VariableMenu);
-    if (v < 1 || v > UBound(DataSet->CategoricalVariable) || v > UBound(DataSet->Group)) return 0;
-    return DataSet->CategoricalVariable[At(v)] == VariableMenu->currentText() ? v : 0;
-}
+int CategoricalWindow::ChosenVariable() const { return ChosenCategorical(DataSet, VariableMenu); }
 
 int CategoricalWindow::ChosenLevel(int v) const
 {

@@ -18,7 +18,9 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 double TwoSidedCritical(double alpha) { return Numerics::InverseNormal(1 - alpha / 2); }
 
-double PValueOf(double z, Alternative sides)
+} // namespace
+
+double NormalPValue(double z, Alternative sides)
 {
     switch (sides) {
     case Alternative::NotEqual:
@@ -30,8 +32,6 @@ double PValueOf(double z, Alternative sides)
     }
     return 1 - Numerics::NormalCumulative(z);
 }
-
-} // namespace
 
 int ProportionDecimals(int n)
 {
@@ -67,7 +67,7 @@ QString OneProportionReport(const std::vector<double>& counts, const ProportionC
             const double testError = hypothesis ? std::sqrt(p0 * (1 - p0) / n) : se;
             const double z = (p - p0) / testError;
             report += QStringLiteral("Z = ") + Text(StringRoutines::EasySigFigs(z)) + end;
-            report += QStringLiteral("P") + Text(Numerics::PValueEquals(PValueOf(z, choice.Sides))) + end;
+            report += QStringLiteral("P") + Text(Numerics::PValueEquals(NormalPValue(z, choice.Sides))) + end;
         }
     }
     return report + end;

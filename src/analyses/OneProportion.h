@@ -28,6 +28,9 @@ struct ProportionChoice {
 // counts(1 .. k) from index 1.
 QString OneProportionReport(const std::vector<double>& counts, const ProportionChoice& choice);
 
+// The P value of a standard normal statistic z for the alternative.
+double NormalPValue(double z, Alternative sides);
+
 // The decimals of a proportion of n observations: one more than the digits of n - 1, so
 // that 1 gives 1, 2 to 10 give 2, 11 to 100 give 3, and so on.
 int ProportionDecimals(int n);

@@ -1,6 +1,7 @@
 #include "app/WindowCommands.h"
 
 #include "analyses/CategoricalWindow.h"
+#include "analyses/ChiSquareWindow.h"
 #include "analyses/StatsWindow.h"
 #include "data/CutWindow.h"
 
@@ -23,7 +24,7 @@ const std::vector<ChildCommand>& Children()
         {"SummarisePCA", {}},
         {"SummariseCorrespondence", {}},
         {"AnalyseCategorical", [](DataWindow& data) { return new CategoricalWindow(data); }},
-        {"AnalyseChiSquare", {}},
+        {"AnalyseChiSquare", [](DataWindow& data) { return new ChiSquareWindow(data); }},
         {"AnalyseContinuous", {}},
         {"AnalyseCompareGroups", {}},
         {"AnalyseTwoWayANOVA", {}},
