@@ -183,11 +183,11 @@ void CategoricalWindow::MethodPanel_Change()
     ShowAnalysis();
 }
 
-void CategoricalWindow::StatsBox_CellAction(int row, int /*column*/)
+void CategoricalWindow::StatsBox_CellAction(int row, int /*column*/, const QString& text)
 {
     // Only the level rows' probability cells are editable, so the row is the level.
-    if (row < 1 || row > UBound(PR) || !StatsBox->item(row, Categorical::ProbabilityColumn)) return;
-    PR[At(row)] = CellNumbers::LeadingNumber(StatsBox->CellText(row, Categorical::ProbabilityColumn)).value_or(0);
+    if (row < 1 || row > UBound(PR)) return;
+    PR[At(row)] = CellNumbers::LeadingNumber(text).value_or(0);
     if (AllowPlot) ShowChiSquare();
 }
 

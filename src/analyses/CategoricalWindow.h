@@ -60,5 +60,5 @@ private:
 
     void VariableMenu_Change();
     void MethodPanel_Change();
-    void StatsBox_CellAction(int row, int column);
+    void StatsBox_CellAction(int row, int column, const QString& text);
 };

@@ -42,8 +42,9 @@ void ProbabilityBox::commitData(QWidget* editor)
     // it runs once the editor has closed.
     const int row = editedRow_;
     const int column = editedColumn_;
+    const QString text = editedText_;
     QMetaObject::invokeMethod(
-        this, [this, row, column] { emit CellAction(row, column); }, Qt::QueuedConnection);
+        this, [this, row, column, text] { emit CellAction(row, column, text); }, Qt::QueuedConnection);
 }
 
 void ProbabilityBox::Edited(QTableWidgetItem* cell)
@@ -51,4 +52,5 @@ void ProbabilityBox::Edited(QTableWidgetItem* cell)
     if (!committing_ || !cell) return;
     editedRow_ = cell->row();
     editedColumn_ = cell->column();
+    editedText_ = cell->text();
 }

@@ -14,8 +14,10 @@ public:
     bool CellEditable(int row, int column) const;
 
 signals:
-    // The user finished editing cell (row, column), counted from 0; the cell holds the text.
-    void CellAction(int row, int column);
+    // The user finished editing cell (row, column), counted from 0, leaving this text in it.
+    // The text travels with the signal: a rebuild of the list before the signal arrives
+    // would otherwise replace it.
+    void CellAction(int row, int column, const QString& text);
 
 protected:
     void commitData(QWidget* editor) override;
@@ -25,4 +27,5 @@ private:
     bool committing_ = false;
     int editedRow_ = -1;
     int editedColumn_ = -1;
+    QString editedText_;
 };

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ protected:
 
     // Opens the cell's editor as a double click does, types the text into it and presses
     // Return; then lets the queued commit and cell action run.
-    void TypeIntoCell(int row, int column, const QString& text)
+    // Whatever runs between runs after the commit and before the cell action.
+    void TypeIntoCell(int row, int column, const QString& text, const std::function<void()>& between = {})
     {
         ProbabilityBox& box = *window->StatsBox;
         QTableWidgetItem* cell = box.item(row, column);
@@ -56,6 +58,7 @@ protected:
         // The delegate commits the editor's text by a queued call, and the commit queues the
         // cell action: two rounds of posted events.
         QCoreApplication::sendPostedEvents();
+        if (between) between();
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -97,6 +97,15 @@ TEST_F(CategoricalWindowTest, ATypedProbabilityIsStoredByItsLeadingNumberAndReco
     EXPECT_EQ(Grid()[7], "P|" + Numerics::PValueTable(CategoricalReference("given.p")) + "||");
 }
 
+TEST_F(CategoricalWindowTest, ATypedProbabilitySurvivesARebuildBeforeItsActionArrives)
+{
+    Open(AnalysesTest::DataFromFixture("colour-10-20-30.txt"));
+    // A broadcast rebuilds the list after the editor committed and before the cell action.
+    TypeIntoCell(2, 2, QStringLiteral("0.5"), [this] { data->UpdateChildren(); });
+    EXPECT_EQ(window->PR, (std::vector<double>{0.0, 1.0 / 3, 0.5, 1.0 / 3}));
+    EXPECT_EQ(Grid()[2], "b|20|0.5000|30.00");
+}
+
 TEST_F(CategoricalWindowTest, ProbabilitiesFollowTheLevelCount)
 {
     Open(AnalysesTest::DataFromText(ThreeVariables()));
