@@ -7,7 +7,7 @@
 #include "data/DataWindow.h"
 #include "windowkit/ReportBox.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -47,12 +47,16 @@ struct Fixture {
     std::unique_ptr<ChiSquareWindow> window;
 };
 
-// Made on first use and dropped in main while the QApplication still exists.
+// Made on first use; its windows are dropped while the application is being destroyed,
+// before Qt is gone.
 std::unique_ptr<Fixture> shared;
 
 Fixture& Shared()
 {
-    if (!shared) shared = std::make_unique<Fixture>();
+    if (!shared) {
+        shared = std::make_unique<Fixture>();
+        qAddPostRoutine([] { shared.reset(); });
+    }
     return *shared;
 }
 
@@ -74,13 +78,4 @@ BENCHMARK(BM_ChiSquareTable)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    return 0;
-}
+#include "QtBenchMain.h"
