@@ -1,5 +1,7 @@
 #include "app/WindowCommands.h"
 
+#include "analyses/CategoricalWindow.h"
+#include "analyses/ChiSquareWindow.h"
 #include "analyses/StatsWindow.h"
 #include "data/CutWindow.h"
 
@@ -21,8 +23,8 @@ const std::vector<ChildCommand>& Children()
         {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},
         {"SummarisePCA", {}},
         {"SummariseCorrespondence", {}},
-        {"AnalyseCategorical", {}},
-        {"AnalyseChiSquare", {}},
+        {"AnalyseCategorical", [](DataWindow& data) { return new CategoricalWindow(data); }},
+        {"AnalyseChiSquare", [](DataWindow& data) { return new ChiSquareWindow(data); }},
         {"AnalyseContinuous", {}},
         {"AnalyseCompareGroups", {}},
         {"AnalyseTwoWayANOVA", {}},

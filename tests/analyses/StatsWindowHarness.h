@@ -5,6 +5,7 @@
 #include "analyses/StatsWindow.h"
 #include "windowkit/ReportBox.h"
 
+#include "ControlReading.h"
 #include "DataFixtures.h"
 #include "QtPrinting.h"
 #include "app/AppHarness.h"
@@ -38,35 +39,13 @@ protected:
     }
     void OpenText(const QString& text) { Open(DataFromText(text)); }
 
-    // Selects the item with exactly this text.
-    static void Choose(QComboBox* menu, const QString& text)
-    {
-        const int i = menu->findText(text, Qt::MatchExactly);
-        ASSERT_GE(i, 0) << text.toStdString();
-        menu->setCurrentIndex(i);
-    }
-
-    static std::vector<std::string> Items(const QComboBox* menu)
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < menu->count(); ++i) items.push_back(menu->itemText(i).toStdString());
-        return items;
-    }
+    static void Choose(QComboBox* menu, const QString& text) { AnalysesTest::Choose(menu, text); }
+    static std::vector<std::string> Items(const QComboBox* menu) { return AnalysesTest::Items(menu); }
 
     QString Cell(int row, int column) const { return stats->StatsBox->CellText(row, column); }
 
     // Every row of the list box, its cells joined by "|".
-    std::vector<std::string> Grid() const
-    {
-        std::vector<std::string> rows;
-        const ReportBox& box = *stats->StatsBox;
-        for (int r = 0; r < box.rowCount(); ++r) {
-            QString row;
-            for (int c = 0; c < box.columnCount(); ++c) row += (c ? QStringLiteral("|") : QString()) + box.CellText(r, c);
-            rows.push_back(row.toStdString());
-        }
-        return rows;
-    }
+    std::vector<std::string> Grid() const { return AnalysesTest::Grid(*stats->StatsBox); }
 
     // Column 0 of rows 1 and up, or row 0 of columns 1 and up.
     std::vector<std::string> RowLabels() const

@@ -1,0 +1,202 @@
+#include "analyses/CategoricalWindow.h"
+
+#include "analyses/CategoricalChoice.h"
+#include "analyses/GoodnessOfFit.h"
+#include "analyses/OneProportion.h"
+#include "analyses/ProbabilityBox.h"
+#include "data/CellNumbers.h"
+#include "data/DataWindow.h"
+#include "data/GroupCounts.h"
+#include "numerics/Arrays.h"
+#include "plot/ReportCopy.h"
+#include "windowkit/Popups.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+using Arrays::At;
+
+namespace {
+
+constexpr int Left = AnchoredLayout::Left;
+constexpr int Top = AnchoredLayout::Top;
+constexpr int Right = AnchoredLayout::Right;
+constexpr int Bottom = AnchoredLayout::Bottom;
+
+constexpr int ChiSquarePage = 0;
+constexpr int ProportionPage = 1;
+
+} // namespace
+
+CategoricalWindow::CategoricalWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Categorical Variable"), QSize(430, 330), QSize(430, 330), Activation::Always)
+{
+    StaticText2 = MakeLabel(QStringLiteral("Variable:"));
+    VariableMenu = MakePopup();
+    MethodPanel = new QTabWidget(this);
+    MethodPanel->addTab(new QWidget, QStringLiteral("Chi-Square"));
+    MethodPanel->addTab(new QWidget, QStringLiteral("Proportion"));
+    // The page controls are the window's own, placed over the panel by window coordinates;
+    // the panel's selection shows or hides them.
+    StatsBox = new ProbabilityBox(this);
+    StatsBox->setColumnCount(4);
+    StatsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ZText = new QLabel(QStringLiteral("Label:"), this);
+    ZText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ZText->setWordWrap(true);
+    Separator1 = new QFrame(this);
+    Separator1->setFrameShape(QFrame::HLine);
+    StaticText4 = MakeLabel(QStringLiteral("Success:"));
+    ShowMenu = MakePopup();
+    TestText = MakeLabel(QString());
+    TestField = new QLineEdit(QStringLiteral("0.5"), this);
+    StaticText1 = MakeLabel(QStringLiteral("Standard Error Calculation:"));
+    SEMenu = MakePopup({QStringLiteral("Sample"), QStringLiteral("Hypothesis")});
+    AlternativeText = MakeLabel(QStringLiteral("Alternative Hypothesis:"));
+    AlternativeMenu =
+        MakePopup({QStringLiteral("Not equal"), QStringLiteral("Greater than"), QStringLiteral("Less than")});
+    for (QWidget* small : std::initializer_list<QWidget*>{StaticText4, ShowMenu, TestText, TestField, StaticText1,
+                                                          SEMenu, AlternativeText, AlternativeMenu})
+        UseSmallFont(small);
+    setTabOrder(AlternativeMenu, TestField);
+    setTabOrder(TestField, SEMenu);
+    setTabOrder(SEMenu, ShowMenu);
+
+    Place(StaticText2, {4, 7, 67, 20}, Left | Top);
+    Place(VariableMenu, {78, 7, 108, 20}, Left | Top);
+    Place(MethodPanel, {13, 39, 404, 271}, Left | Top | Right | Bottom);
+    Place(StatsBox, {20, 81, 390, 200}, Left | Top | Right | Bottom);
+    Place(ZText, {20, 75, 390, 103}, 0);
+    Place(Separator1, {20, 174, 390, 4}, Left | Right | Bottom);
+    Place(StaticText4, {233, 190, 58, 20}, Right | Bottom);
+    Place(ShowMenu, {302, 190, 108, 20}, Right | Bottom);
+    Place(TestText, {25, 220, 266, 20}, Right | Bottom);
+    Place(TestField, {303, 220, 107, 20}, Right | Bottom);
+    Place(StaticText1, {120, 250, 171, 20}, Right | Bottom);
+    Place(SEMenu, {302, 250, 108, 20}, Right | Bottom);
+    Place(AlternativeText, {109, 280, 182, 20}, Right | Bottom);
+    Place(AlternativeMenu, {302, 280, 108, 20}, Right | Bottom);
+    ShowPageControls();
+
+    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::VariableMenu_Change);
+    connect(MethodPanel, &QTabWidget::currentChanged, this, &CategoricalWindow::MethodPanel_Change);
+    connect(StatsBox, &ProbabilityBox::CellAction, this, &CategoricalWindow::StatsBox_CellAction);
+    connect(ShowMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
+    connect(TestField, &QLineEdit::textChanged, this, &CategoricalWindow::ShowAnalysis);
+    connect(SEMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
+    connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
+}
+
+void CategoricalWindow::FillPopups() { DataSet->AddNonIndexMenu(VariableMenu); }
+
+int CategoricalWindow::ChosenVariable() const { return ChosenCategorical(DataSet, VariableMenu); }
+
+int CategoricalWindow::ChosenLevel(int v) const
+{
+    if (v < 1 || ShowMenu->currentIndex() < 0) return 0;
+    const QString label = ShowMenu->currentText();
+    // The level at the item's place while the levels are those the popup was filled with;
+    // after an edit of the levels, the level of that label.
+    const std::vector<QString>& levels = DataSet->Group[At(v)].Name;
+    const int s = ShowMenu->currentIndex() + 1;
+    if (s <= UBound(levels) && levels[At(s)] == label) return s;
+    return DataSet->GroupID(v, label);
+}
+
+void CategoricalWindow::ShowPageControls()
+{
+    const bool chiSquare = MethodPanel->currentIndex() == ChiSquarePage;
+    StatsBox->setVisible(chiSquare);
+    for (QWidget* control : std::initializer_list<QWidget*>{ZText, Separator1, StaticText4, ShowMenu, TestText,
+                                                            TestField, StaticText1, SEMenu, AlternativeText,
+                                                            AlternativeMenu})
+        control->setVisible(!chiSquare);
+}
+
+void CategoricalWindow::ShowAnalysis()
+{
+    if (!AllowPlot || !DataSet) return;
+    switch (MethodPanel->currentIndex()) {
+    case ChiSquarePage:
+        ShowChiSquare();
+        return;
+    case ProportionPage:
+        ShowProportion();
+        return;
+    default:
+        return;
+    }
+}
+
+void CategoricalWindow::ShowChiSquare()
+{
+    if (!DataSet) return;
+    const int v = ChosenVariable();
+    std::vector<double> counts;
+    Numerics::GroupCounts(*DataSet, v, 0, counts);
+    const std::vector<QString> none{QString()};
+    const Categorical::GoodnessOfFit fit =
+        Categorical::GoodnessOfFitTable(v > 0 ? DataSet->Group[At(v)].Name : none, counts, PR);
+    StatsBox->Show(fit.Table, fit.ProbabilityRows, Categorical::ProbabilityColumn);
+}
+
+void CategoricalWindow::ShowProportion()
+{
+    if (!DataSet) return;
+    const int v = ChosenVariable();
+    std::vector<double> counts;
+    Numerics::GroupCounts(*DataSet, v, 0, counts);
+    Categorical::ProportionChoice choice;
+    choice.Success = ChosenLevel(v);
+    choice.SuccessLabel = ShowMenu->currentText();
+    choice.TestValue = TestField->text();
+    choice.Error = ItemOf(SEMenu, 2, Categorical::StandardError::Sample);
+    choice.Sides = ItemOf(AlternativeMenu, 3, Categorical::Alternative::NotEqual);
+    choice.Alpha = DataSet->ConfidenceAlpha();
+    choice.Percentage = DataSet->ConfidencePercentage();
+    const QString report = Categorical::OneProportionReport(counts, choice);
+    if (!report.isEmpty()) TestText->setText(QStringLiteral("Test P(") + choice.SuccessLabel + QStringLiteral("):"));
+    ZText->setText(report);
+}
+
+void CategoricalWindow::VariableMenu_Change()
+{
+    const int v = ChosenVariable();
+    {
+        // One recompute follows the refill.
+        const QSignalBlocker quiet(ShowMenu);
+        ShowMenu->clear();
+        if (v > 0)
+            for (int i = 1; i <= DataSet->Group[At(v)].Number(); ++i) ShowMenu->addItem(DataSet->Group[At(v)].Name[At(i)]);
+        if (ShowMenu->count() > 0) ShowMenu->setCurrentIndex(0);
+    }
+    ShowAnalysis();
+}
+
+void CategoricalWindow::MethodPanel_Change()
+{
+    ShowPageControls();
+    ShowAnalysis();
+}
+
+void CategoricalWindow::StatsBox_CellAction(int row, int /*column*/, const QString& text)
+{
+    // Only the level rows' probability cells are editable, so the row is the level.
+    if (row < 1 || row > UBound(PR)) return;
+    PR[At(row)] = CellNumbers::LeadingNumber(text).value_or(0);
+    if (AllowPlot) ShowChiSquare();
+}
+
+bool CategoricalWindow::OwnMenuAction(const QString& item)
+{
+    if (item != u"EditCopy") return false;
+    if (MethodPanel->currentIndex() == ProportionPage) Graphs::CopyStaticText(*ZText);
+    else Graphs::CopyListBox(*StatsBox);
+    return true;
+}
+
+void CategoricalWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("EditCopy"), true); }

@@ -1,0 +1,64 @@
+#pragma once
+// The categorical variable window (Analyze > Categorical): one categorical variable of its
+// data window, on two pages. "Chi-Square" tests its level counts against probabilities
+// the user types into the table's probability column; "Proportion" gives the interval and
+// the z test of one level's proportion. The page shown is recomputed at every change of a
+// control, every activation and every change the data window broadcasts.
+#include "windowkit/ChildWindow.h"
+
+#include <vector>
+
+class ProbabilityBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+class CategoricalWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit CategoricalWindow(DataWindow& data);
+
+    // The hypothesised probability of each level of the analysed variable, from index 1,
+    // in level order. Reset to equal probabilities whenever the level count changes; kept,
+    // by position, for another variable of as many levels.
+    std::vector<double> PR{0.0};
+
+    QLabel* StaticText2 = nullptr;
+    QComboBox* VariableMenu = nullptr;
+    QTabWidget* MethodPanel = nullptr;
+    ProbabilityBox* StatsBox = nullptr;
+    QLabel* ZText = nullptr;
+    QFrame* Separator1 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QComboBox* ShowMenu = nullptr;
+    QLabel* TestText = nullptr;
+    QLineEdit* TestField = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* SEMenu = nullptr;
+    QLabel* AlternativeText = nullptr;
+    QComboBox* AlternativeMenu = nullptr;
+
+    // Recomputes the page shown.
+    void ShowAnalysis();
+    void ShowChiSquare();
+    void ShowProportion();
+
+private:
+    void FillPopups() override;
+    void Refresh() override { ShowAnalysis(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    // The categorical variable the popup names (its index from 1), 0 when it names none.
+    int ChosenVariable() const;
+    // The success level chosen in ShowMenu (its index from 1), 0 when it is no level.
+    int ChosenLevel(int v) const;
+    // Shows the controls of the page selected.
+    void ShowPageControls();
+
+    void VariableMenu_Change();
+    void MethodPanel_Change();
+    void StatsBox_CellAction(int row, int column, const QString& text);
+};

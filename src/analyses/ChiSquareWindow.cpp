@@ -1,0 +1,255 @@
+#include "analyses/ChiSquareWindow.h"
+
+#include "analyses/CategoricalChoice.h"
+#include "analyses/RatioReport.h"
+#include "analyses/TwoProportions.h"
+#include "analyses/TwoWayChiSquare.h"
+#include "data/DataWindow.h"
+#include "numerics/Arrays.h"
+#include "platform/Platform.h"
+#include "plot/ReportCopy.h"
+#include "windowkit/Popups.h"
+#include "windowkit/ReportBox.h"
+#include "windowkit/ReportTable.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+using Arrays::At;
+
+namespace {
+
+constexpr int Left = AnchoredLayout::Left;
+constexpr int Top = AnchoredLayout::Top;
+constexpr int Right = AnchoredLayout::Right;
+constexpr int Bottom = AnchoredLayout::Bottom;
+
+enum Page { ChiSquarePage, ProportionPage, RatioPage };
+
+// The word that, typed while the relative risk shows, earns a word of thanks.
+const QString kWord = QStringLiteral("counted");
+
+QLabel* ReportText(QWidget* parent)
+{
+    auto* text = new QLabel(QStringLiteral("Label:"), parent);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return text;
+}
+
+QFrame* Separator(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    return line;
+}
+
+} // namespace
+
+ChiSquareWindow::ChiSquareWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Two-Way Tables"), QSize(430, 330), QSize(430, 330), Activation::Always)
+{
+    RowText = MakeLabel(QStringLiteral("Response:"));
+    RowMenu = MakePopup();
+    ColumnText = MakeLabel(QStringLiteral("Group:"));
+    ColumnMenu = MakePopup();
+    ShowText = MakeLabel(QStringLiteral("Success:"));
+    ShowMenu = MakePopup();
+    MethodPanel = new QTabWidget(this);
+    for (const char* tab : {"Chi-Square", "Proportion", "Ratio"}) MethodPanel->addTab(new QWidget, QString::fromLatin1(tab));
+    // The page controls are the window's own, placed over the panel by window coordinates;
+    // the panel's selection shows or hides them.
+    StatsBox = new ReportBox(this);
+    StatsBox->setShowGrid(false);
+    StatsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ZText = ReportText(this);
+    Separator2 = Separator(this);
+    StaticText4 = MakeLabel(QStringLiteral("Standard Error Calculation:"));
+    SEMenu = MakePopup({QStringLiteral("Separate"), QStringLiteral("Pooled")});
+    AlternativeText = MakeLabel(QStringLiteral("Alternative Hypothesis:"));
+    AlternativeMenu =
+        MakePopup({QStringLiteral("Not equal"), QStringLiteral("Greater than"), QStringLiteral("Less than")});
+    ORText = ReportText(this);
+    Separator1 = Separator(this);
+    StaticText1 = MakeLabel(QStringLiteral("Ratio:"));
+    RatioMenu = MakePopup({QStringLiteral("Odds Ratio"), QStringLiteral("Relative Risk")});
+    StaticText6 = MakeLabel(QStringLiteral("Numerator:"));
+    NumeratorMenu = MakePopup();
+    for (QWidget* small : std::initializer_list<QWidget*>{StaticText4, SEMenu, AlternativeText, AlternativeMenu,
+                                                          StaticText1, RatioMenu, StaticText6, NumeratorMenu})
+        UseSmallFont(small);
+
+    Place(RowText, {5, 7, 80, 20}, Left | Top);
+    Place(RowMenu, {97, 7, 108, 20}, Left | Top);
+    Place(ColumnText, {5, 35, 80, 20}, Left | Top);
+    Place(ColumnMenu, {97, 35, 108, 20}, Left | Top);
+    Place(ShowText, {219, 7, 80, 20}, Top | Right);
+    Place(ShowMenu, {309, 7, 108, 20}, Top | Right);
+    Place(MethodPanel, {13, 67, 404, 249}, Left | Top | Right | Bottom);
+    Place(StatsBox, {20, 107, 390, 203}, Left | Top | Right | Bottom);
+    Place(ZText, {20, 103, 390, 132}, 0);
+    Place(Separator2, {20, 240, 390, 4}, Left | Right | Bottom);
+    Place(StaticText4, {128, 256, 162, 20}, Right | Bottom);
+    Place(SEMenu, {302, 256, 108, 20}, Right | Bottom);
+    Place(AlternativeText, {128, 288, 162, 20}, Right | Bottom);
+    Place(AlternativeMenu, {302, 288, 108, 20}, Right | Bottom);
+    Place(ORText, {20, 103, 390, 134}, 0);
+    Place(Separator1, {20, 240, 390, 2}, Left | Right | Bottom);
+    Place(StaticText1, {207, 256, 83, 20}, Right | Bottom);
+    Place(RatioMenu, {302, 256, 108, 20}, Right | Bottom);
+    Place(StaticText6, {207, 288, 83, 20}, Right | Bottom);
+    Place(NumeratorMenu, {302, 288, 108, 20}, Right | Bottom);
+    ShowPageControls();
+
+    connect(RowMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::RowMenu_Change);
+    connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ColumnMenu_Change);
+    connect(MethodPanel, &QTabWidget::currentChanged, this, &ChiSquareWindow::MethodPanel_Change);
+    for (QComboBox* option : {ShowMenu, SEMenu, AlternativeMenu, NumeratorMenu, RatioMenu})
+        connect(option, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ShowResults);
+}
+
+void ChiSquareWindow::FillPopups()
+{
+    DataSet->AddNonIndexMenu(RowMenu);
+    DataSet->AddNonIndexMenu(ColumnMenu);
+    ColumnMenu->setCurrentIndex(Graphs::NextItem(*RowMenu));
+    typed_.clear();
+}
+
+int ChiSquareWindow::Chosen(const QComboBox* menu) const { return ChosenCategorical(DataSet, menu); }
+
+void ChiSquareWindow::RefillLevels(const QComboBox* variable, QComboBox* levels)
+{
+    const int v = Chosen(variable);
+    const QSignalBlocker quiet(levels); // one recompute follows the refill
+    levels->clear();
+    if (v > 0 && DataSet->Group[At(v)].Number() == 2) {
+        levels->addItem(DataSet->Group[At(v)].Name[1]);
+        levels->addItem(DataSet->Group[At(v)].Name[2]);
+        levels->setCurrentIndex(0);
+    }
+}
+
+void ChiSquareWindow::RowMenu_Change()
+{
+    RefillLevels(RowMenu, ShowMenu);
+    ShowResults();
+}
+
+void ChiSquareWindow::ColumnMenu_Change()
+{
+    RefillLevels(ColumnMenu, NumeratorMenu);
+    ShowResults();
+}
+
+void ChiSquareWindow::ShowPageControls()
+{
+    const int page = MethodPanel->currentIndex();
+    ShowText->setVisible(page != ChiSquarePage);
+    ShowMenu->setVisible(page != ChiSquarePage);
+    StatsBox->setVisible(page == ChiSquarePage);
+    for (QWidget* control : std::initializer_list<QWidget*>{ZText, Separator2, StaticText4, SEMenu, AlternativeText,
+                                                            AlternativeMenu})
+        control->setVisible(page == ProportionPage);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{ORText, Separator1, StaticText1, RatioMenu, StaticText6, NumeratorMenu})
+        control->setVisible(page == RatioPage);
+}
+
+void ChiSquareWindow::MethodPanel_Change()
+{
+    ShowPageControls();
+    ShowResults();
+}
+
+void ChiSquareWindow::ShowResults()
+{
+    if (!AllowPlot || !DataSet) return;
+    switch (MethodPanel->currentIndex()) {
+    case ChiSquarePage:
+        ChiSquareTest();
+        return;
+    case ProportionPage:
+        ZTest();
+        return;
+    case RatioPage:
+        OddsRatio();
+        return;
+    default:
+        return;
+    }
+}
+
+void ChiSquareWindow::ChiSquareTest()
+{
+    const ReportTable table = TwoWay::ChiSquareTable(*DataSet, Chosen(RowMenu), Chosen(ColumnMenu));
+    StatsBox->Show(table);
+    if (!table.ColumnCount) return; // the scroll bar stays as the last full table set it
+    const int needed = TwoWay::LabelWidth + TwoWay::ColumnWidth * (*table.ColumnCount - 1);
+    StatsBox->setHorizontalScrollBarPolicy(StatsBox->width() < needed ? Qt::ScrollBarAlwaysOn
+                                                                       : Qt::ScrollBarAlwaysOff);
+}
+
+void ChiSquareWindow::ZTest()
+{
+    const auto table = TwoWay::TwoByTwoTable(*DataSet, Chosen(RowMenu), Chosen(ColumnMenu));
+    if (!table) {
+        ZText->clear();
+        return;
+    }
+    TwoWay::ProportionsChoice choice;
+    choice.Success = ShowMenu->currentText();
+    choice.Error = ItemOf(SEMenu, 2, TwoWay::TestError::Separate);
+    choice.Sides = ItemOf(AlternativeMenu, 3, Categorical::Alternative::NotEqual);
+    choice.Alpha = DataSet->ConfidenceAlpha();
+    choice.Percentage = DataSet->ConfidencePercentage();
+    ZText->setText(TwoWay::TwoProportionReport(*table, choice));
+}
+
+void ChiSquareWindow::OddsRatio()
+{
+    const auto table = TwoWay::TwoByTwoTable(*DataSet, Chosen(RowMenu), Chosen(ColumnMenu));
+    if (!table) {
+        ORText->clear();
+        return;
+    }
+    TwoWay::RatioChoice choice;
+    choice.Kind = ItemOf(RatioMenu, 2, TwoWay::Ratio::Odds);
+    choice.Event = ShowMenu->currentText();
+    choice.Numerator = NumeratorMenu->currentText();
+    choice.Alpha = DataSet->ConfidenceAlpha();
+    choice.Percentage = DataSet->ConfidencePercentage();
+    ORText->setText(TwoWay::RatioText(*table, choice));
+}
+
+void ChiSquareWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (MethodPanel->currentIndex() == RatioPage && RatioMenu->currentIndex() == 1 && !event->text().isEmpty()) {
+        typed_ = (typed_ + event->text()).right(kWord.size());
+        if (typed_ == kWord)
+            Platform::ShowMessage("Thank you for counting so carefully.");
+    }
+    ChildWindow::keyPressEvent(event); // the key is never consumed here
+}
+
+bool ChiSquareWindow::OwnMenuAction(const QString& item)
+{
+    if (item != u"EditCopy") return false;
+    switch (MethodPanel->currentIndex()) {
+    case ProportionPage:
+        Graphs::CopyStaticText(*ZText);
+        break;
+    case RatioPage:
+        Graphs::CopyStaticText(*ORText);
+        break;
+    default:
+        Graphs::CopyListBox(*StatsBox);
+        break;
+    }
+    return true;
+}
+
+void ChiSquareWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("EditCopy"), true); }

@@ -1,0 +1,69 @@
+#pragma once
+// The two-way tables window (Analyze > Two-Way Tables): a response variable of its data
+// window against a group variable, on three pages. "Chi-Square" tests their independence;
+// for two-by-two tables "Proportion" compares the success proportions of the two groups
+// and "Ratio" gives the odds ratio or the relative risk. The page shown is recomputed at
+// every change of a control, every activation and every change the data window broadcasts.
+#include "windowkit/ChildWindow.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QTabWidget;
+
+class ChiSquareWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit ChiSquareWindow(DataWindow& data);
+
+    QLabel* RowText = nullptr;
+    QComboBox* RowMenu = nullptr;
+    QLabel* ColumnText = nullptr;
+    QComboBox* ColumnMenu = nullptr;
+    QLabel* ShowText = nullptr;
+    QComboBox* ShowMenu = nullptr;
+    QTabWidget* MethodPanel = nullptr;
+    ReportBox* StatsBox = nullptr;
+    QLabel* ZText = nullptr;
+    QFrame* Separator2 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QComboBox* SEMenu = nullptr;
+    QLabel* AlternativeText = nullptr;
+    QComboBox* AlternativeMenu = nullptr;
+    QLabel* ORText = nullptr;
+    QFrame* Separator1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* RatioMenu = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QComboBox* NumeratorMenu = nullptr;
+
+    // Recomputes the page shown.
+    void ShowResults();
+    void ChiSquareTest();
+    void ZTest();
+    void OddsRatio();
+
+    // The last characters typed (at most seven) while the relative risk shows.
+    QString TypedWord() const { return typed_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FillPopups() override;
+    void Refresh() override { ShowResults(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    // The categorical variable a variable popup names (its index from 1), 0 when none.
+    int Chosen(const QComboBox* menu) const;
+    // Fills the level popup with the variable's two levels, or leaves it empty.
+    void RefillLevels(const QComboBox* variable, QComboBox* levels);
+    void ShowPageControls();
+
+    void RowMenu_Change();
+    void ColumnMenu_Change();
+    void MethodPanel_Change();
+
+    QString typed_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The goodness-of-fit table of one categorical variable: its level counts against the
+// level probabilities the user typed, with the expected counts, the chi-square statistic,
+// its degrees of freedom and its upper-tail P value. Row 0 carries the headings and row i
+// level i, so that an edited probability cell names its level by its row.
+#include "windowkit/ReportTable.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace Categorical {
+
+struct GoodnessOfFit {
+    ReportTable Table;
+    // Rows 1 .. ProbabilityRows are the levels; their probability cells (column 2) are the
+    // cells the user may edit. 0 when the table has no probability column.
+    int ProbabilityRows = 0;
+};
+
+constexpr int ProbabilityColumn = 2;
+
+// labels(1 .. k) and counts(1 .. k) from index 1, k = UBound(counts). With no counted
+// observation the table is empty; with one level it shows the observed count alone. From
+// two levels on, probabilities (from index 1) is first reset to 1/k on every level when its
+// upper bound is not k; it is used as it stands otherwise (not normalised, not clipped). A
+// level whose expected count is not positive is listed but left out of the statistic and
+// of the degrees of freedom; with fewer than two contributing levels the "P" cell is empty.
+GoodnessOfFit GoodnessOfFitTable(const std::vector<QString>& labels, const std::vector<double>& counts,
+                                 std::vector<double>& probabilities);
+
+} // namespace Categorical

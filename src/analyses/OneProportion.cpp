@@ -1,0 +1,76 @@
+#include "analyses/OneProportion.h"
+
+#include "data/CellNumbers.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/NormalDistribution.h"
+#include "numerics/StringRoutines.h"
+
+#include <cmath>
+
+using Arrays::At;
+
+namespace Categorical {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+double TwoSidedCritical(double alpha) { return Numerics::InverseNormal(1 - alpha / 2); }
+
+} // namespace
+
+double NormalPValue(double z, Alternative sides)
+{
+    switch (sides) {
+    case Alternative::NotEqual:
+        return 2 * Numerics::NormalCumulative(std::fabs(z));
+    case Alternative::Greater:
+        return Numerics::NormalCumulative(z);
+    case Alternative::Less:
+        break;
+    }
+    return 1 - Numerics::NormalCumulative(z);
+}
+
+int ProportionDecimals(int n)
+{
+    // Counted in whole numbers: the logarithm's rounding would misplace exact powers of ten.
+    int d = 1;
+    for (int m = n - 1; m > 0; m /= 10) ++d;
+    return d;
+}
+
+QString OneProportionReport(const std::vector<double>& counts, const ProportionChoice& choice)
+{
+    const double total = Numerics::Sum(counts);
+    if (!(total > 0) || choice.Success < 1 || choice.Success > UBound(counts)) return {};
+    // A count of observations: whole, and no more than the data window's int count of them.
+    const int n = static_cast<int>(total);
+    const double p = counts[At(choice.Success)] / n;
+    const std::string mask = Numerics::FormatString(ProportionDecimals(n));
+    const QChar end = u'\n';
+
+    QString report = QStringLiteral("Proportion ") + choice.SuccessLabel + QStringLiteral(" = ") +
+                     Text(StringRoutines::Format(p, mask)) + end;
+    const double se = std::sqrt(p * (1 - p) / n);
+    report += QStringLiteral("SE = ") + Text(StringRoutines::EasySigFigs(se)) + end;
+    const double margin = TwoSidedCritical(choice.Alpha) * se;
+    report += choice.Percentage + QStringLiteral(" CI = (") + Text(Numerics::PValue(p - margin)) +
+              QStringLiteral(", ") + Text(Numerics::PValue(p + margin)) + QStringLiteral(")") + end;
+    if (se > 0) {
+        const double p0 = CellNumbers::LeadingNumber(choice.TestValue).value_or(0);
+        const bool hypothesis = choice.Error == StandardError::Hypothesis;
+        // The hypothesised value's standard error is real and positive only strictly
+        // inside (0, 1); elsewhere there is no test to write.
+        if (!hypothesis || (p0 > 0 && p0 < 1)) {
+            const double testError = hypothesis ? std::sqrt(p0 * (1 - p0) / n) : se;
+            const double z = (p - p0) / testError;
+            report += QStringLiteral("Z = ") + Text(StringRoutines::EasySigFigs(z)) + end;
+            report += QStringLiteral("P") + Text(Numerics::PValueEquals(NormalPValue(z, choice.Sides))) + end;
+        }
+    }
+    return report + end;
+}
+
+} // namespace Categorical

@@ -1,0 +1,31 @@
+#pragma once
+// A report list box with one editable column: the cells of the given rows in that column
+// take typed text, every other cell stays read-only. Finishing an edit raises CellAction
+// once the editor has closed, so that a handler may rebuild the whole list.
+#include "windowkit/ReportBox.h"
+
+class ProbabilityBox final : public ReportBox {
+    Q_OBJECT
+public:
+    explicit ProbabilityBox(QWidget* parent = nullptr);
+
+    // Shows the table; the cells (1 .. editableRows, column) are editable.
+    void Show(const ReportTable& table, int editableRows, int column);
+    bool CellEditable(int row, int column) const;
+
+signals:
+    // The user finished editing cell (row, column), counted from 0, leaving this text in it.
+    // The text travels with the signal: a rebuild of the list before the signal arrives
+    // would otherwise replace it.
+    void CellAction(int row, int column, const QString& text);
+
+protected:
+    void commitData(QWidget* editor) override;
+
+private:
+    void Edited(QTableWidgetItem* cell);
+    bool committing_ = false;
+    int editedRow_ = -1;
+    int editedColumn_ = -1;
+    QString editedText_;
+};

@@ -1,0 +1,69 @@
+#include "analyses/RatioReport.h"
+
+#include "numerics/NormalDistribution.h"
+#include "numerics/StringRoutines.h"
+
+#include <cmath>
+
+namespace TwoWay {
+
+namespace {
+
+struct Estimate {
+    double Value;
+    double Error; // of its logarithm
+};
+
+Estimate OddsRatio(const TwoByTwo& t, bool eventFirst)
+{
+    const double a = t.A, b = t.B, c = t.C, d = t.D;
+    const double ratio = eventFirst ? (a * d) / (c * b) : (b * c) / (d * a);
+    const bool zero = a == 0 || b == 0 || c == 0 || d == 0;
+    const double error = zero ? std::sqrt(1 / (a + 0.5) + 1 / (c + 0.5) + 1 / (b + 0.5) + 1 / (d + 0.5))
+                              : std::sqrt(1 / a + 1 / c + 1 / b + 1 / d);
+    return {ratio, error};
+}
+
+Estimate RelativeRisk(const TwoByTwo& t, bool eventFirst)
+{
+    const double a = t.A, b = t.B, c = t.C, d = t.D;
+    if (eventFirst) return {(a / (a + b)) / (c / (c + d)), std::sqrt((b / a) / (a + b) + (d / c) / (c + d))};
+    return {(b / (a + b)) / (d / (c + d)), std::sqrt((a / b) / (a + b) + (c / d) / (c + d))};
+}
+
+QString Interval(double lower, double upper) { return u'(' + Figures(lower) + u',' + Figures(upper) + u')'; }
+
+} // namespace
+
+QString RatioText(const TwoByTwo& table, const RatioChoice& choice)
+{
+    const bool odds = choice.Kind == Ratio::Odds;
+    const QString name = odds ? QStringLiteral("OR") : QStringLiteral("RR");
+    const bool eventFirst = choice.Event == table.Response1;
+    Estimate estimate = odds ? OddsRatio(table, eventFirst) : RelativeRisk(table, eventFirst);
+    if (choice.Numerator != table.Group1) estimate.Value = 1 / estimate.Value;
+    const QChar end = u'\n';
+
+    QString text = name + QStringLiteral(" = ") + Figures(estimate.Value) + end;
+    // Zero, undefined and infinite ratios have no finite logarithm to build on.
+    if (!(estimate.Value > 0 && std::isfinite(estimate.Value))) return text;
+    const double log = std::log(estimate.Value);
+    const double se = estimate.Error;
+    const double z = -Numerics::InverseNormal(choice.Alpha / 2);
+    const double lower = log - z * se;
+    const double upper = log + z * se;
+    text += QStringLiteral("Ln(") + name + QStringLiteral(") = ") + Figures(log) + end;
+    text += QStringLiteral("SE of Ln(") + name + QStringLiteral(") = ") + Figures(se) + end;
+    text += choice.Percentage + QStringLiteral(" CI for Ln(") + name + QStringLiteral(") = ") + Interval(lower, upper) +
+            end;
+    text += choice.Percentage + QStringLiteral(" CI for ") + name + QStringLiteral(" = ") +
+            Interval(std::exp(lower), std::exp(upper)) + end;
+    text += end;
+    if (!odds) return text;
+    text += QStringLiteral("Wald = ") + TwoDecimals(log / se) + end;
+    text += QStringLiteral("P") +
+            QString::fromStdString(Numerics::PValueEquals(2 * Numerics::NormalCumulative(std::fabs(log) / se))) + end;
+    return text;
+}
+
+} // namespace TwoWay

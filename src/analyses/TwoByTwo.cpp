@@ -1,0 +1,29 @@
+#include "analyses/TwoByTwo.h"
+
+#include "data/TwoWayTable.h"
+#include "numerics/StringRoutines.h"
+
+namespace TwoWay {
+
+std::optional<TwoByTwo> TwoByTwoTable(const DataWindow& data, int response, int group)
+{
+    TwoWayTable cross;
+    cross.TwoWayTableData(data, group, response, 0);
+    if (!cross.Counts || cross.Counts->Rows != 2 || cross.Counts->Columns != 2) return std::nullopt;
+    TwoByTwo t;
+    t.A = cross.Sums->Cell(1, 1);
+    t.B = cross.RowTotal[1] - t.A;
+    t.C = cross.Sums->Cell(2, 1);
+    t.D = cross.RowTotal[2] - t.C;
+    t.Group1 = cross.Row[1];
+    t.Group2 = cross.Row[2];
+    t.Response1 = cross.Column[1];
+    t.Response2 = cross.Column[2];
+    return t;
+}
+
+QString Figures(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+QString TwoDecimals(double x) { return QString::fromStdString(StringRoutines::TValue(x)); }
+QString FourDecimals(double x) { return QString::fromStdString(Numerics::PValue(x)); }
+
+} // namespace TwoWay

@@ -1,0 +1,207 @@
+// The two-way tables window through the application: its opening, its pages and level
+// popups, the scroll bar of wide tables, its recomputes and its copying.
+#include "analyses/ChiSquareWindow.h"
+#include "analyses/TwoByTwo.h"
+#include "numerics/NormalDistribution.h"
+#include "numerics/StringRoutines.h"
+
+#include "ControlReading.h"
+#include "DataFixtures.h"
+#include "app/AppHarness.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include <cmath>
+
+using AnalysesTest::Choose;
+using AnalysesTest::Grid;
+using AnalysesTest::Items;
+
+namespace {
+
+class ChiSquareWindowTest : public AppHarness {
+protected:
+    void Open(const QString& text)
+    {
+        data = ShowData(AnalysesTest::DataFromText(text));
+        window = OpenThrough<ChiSquareWindow>("AnalyseChiSquare");
+        ASSERT_NE(window.get(), nullptr);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+    }
+    QStringList Lines(const QLabel* text) const { return text->text().split(u'\n'); }
+
+    WindowHandle<DataWindow> data;
+    WindowHandle<ChiSquareWindow> window;
+};
+
+// A, B, C categorical: A with two levels (10 x, 20 y), B with two (u, v), C with four.
+QString ThreeVariables()
+{
+    QString text = QStringLiteral("A\tB\tC\n");
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("%1\t%2\t%3\n")
+                    .arg(QLatin1String(i < 10 ? "x" : "y"), QLatin1String(i % 3 ? "u" : "v"),
+                         QString(QChar(u'k' + i % 4)));
+    return text;
+}
+
+// The worked table a = 10, b = 20, c = 5, d = 25 with a counting (g1, r1), b (g1, r2), c
+// (g2, r1) and d (g2, r2); the level codes follow the data window's order.
+QString Worked()
+{
+    QString text = QStringLiteral("Response\tGroup\n");
+    auto add = [&](int n, const char* response, const char* group) {
+        for (int i = 0; i < n; ++i) text += QStringLiteral("%1\t%2\n").arg(QLatin1String(response), QLatin1String(group));
+    };
+    add(10, "r1", "g1");
+    add(20, "r2", "g1");
+    add(5, "r1", "g2");
+    add(25, "r2", "g2");
+    return text;
+}
+
+} // namespace
+
+TEST_F(ChiSquareWindowTest, OpensOnTheFirstVariableByTheSecond)
+{
+    Open(ThreeVariables());
+    EXPECT_EQ(window->windowTitle(), "Two-Way Tables");
+    EXPECT_EQ(window->size(), QSize(430, 330));
+    EXPECT_EQ(Items(window->RowMenu), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(Items(window->ColumnMenu), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(window->RowMenu->currentText(), "A");
+    EXPECT_EQ(window->ColumnMenu->currentText(), "B");
+    EXPECT_EQ(window->MethodPanel->currentIndex(), 0);
+    EXPECT_TRUE(window->ShowMenu->isHidden());
+    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"y", "x"}));
+    EXPECT_EQ(Items(window->NumeratorMenu), (std::vector<std::string>{"u", "v"}));
+    EXPECT_EQ(Grid(*window->StatsBox)[0], "Expected|u|v");
+    EXPECT_EQ(window->ZText->text(), "Label:");
+    EXPECT_EQ(window->ORText->text(), "Label:");
+    // Three or more levels leave the level popup empty, with nothing selected.
+    Choose(window->ColumnMenu, QStringLiteral("C"));
+    EXPECT_EQ(window->NumeratorMenu->count(), 0);
+    EXPECT_EQ(window->NumeratorMenu->currentIndex(), -1);
+}
+
+TEST_F(ChiSquareWindowTest, TheScrollBarShowsFromFourGroupLevelsAtTheDesignedWidth)
+{
+    Open(ThreeVariables());
+    ASSERT_EQ(window->StatsBox->width(), 390);
+    Choose(window->ColumnMenu, QStringLiteral("C"));
+    EXPECT_EQ(window->StatsBox->columnCount(), 5);
+    EXPECT_EQ(window->StatsBox->ColumnWidths(), "120,80,80,80,80");
+    EXPECT_EQ(window->StatsBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    Choose(window->ColumnMenu, QStringLiteral("B"));
+    EXPECT_EQ(window->StatsBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    // A table that cannot be built keeps the bar and the columns as they were.
+    Choose(window->ColumnMenu, QStringLiteral("C"));
+    data->CategoricalVariable[2] = QStringLiteral("Renamed");
+    Choose(window->ColumnMenu, QStringLiteral("B"));
+    EXPECT_EQ(window->StatsBox->rowCount(), 0);
+    EXPECT_EQ(window->StatsBox->columnCount(), 5);
+    EXPECT_EQ(window->StatsBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(window->NumeratorMenu->count(), 0);
+}
+
+TEST_F(ChiSquareWindowTest, TheWorkedProportionAndRatioTexts)
+{
+    Open(Worked());
+    window->MethodPanel->setCurrentIndex(1);
+    EXPECT_FALSE(window->ShowMenu->isHidden());
+    EXPECT_FALSE(window->ZText->isHidden());
+    EXPECT_TRUE(window->StatsBox->isHidden());
+    Choose(window->ShowMenu, QStringLiteral("r1"));
+    // The tied groups stand in the data window's order: g2 first.
+    ASSERT_EQ(Items(window->NumeratorMenu), (std::vector<std::string>{"g2", "g1"}));
+    // 5 of 30 against 10 of 30.
+    const double se = std::sqrt((1.0 / 3) * (2.0 / 3) / 30 + (1.0 / 6) * (5.0 / 6) / 30);
+    EXPECT_EQ(Lines(window->ZText)[0], "Proportion r1 (g2 - g1) = -0.1667");
+    EXPECT_EQ(Lines(window->ZText)[1], "SE = " + TwoWay::FourDecimals(se));
+    Choose(window->SEMenu, QStringLiteral("Pooled"));
+    EXPECT_EQ(Lines(window->ZText)[1], "SE = " + TwoWay::FourDecimals(std::sqrt(0.25 * 0.75 * (2.0 / 30))));
+
+    window->MethodPanel->setCurrentIndex(2);
+    EXPECT_FALSE(window->ORText->isHidden());
+    EXPECT_TRUE(window->ZText->isHidden());
+    struct Case {
+        const char* ratio;
+        const char* event;
+        const char* numerator;
+        const char* first;
+    };
+    for (const Case& c : {Case{"Odds Ratio", "r1", "g1", "OR = 2.500"}, Case{"Odds Ratio", "r2", "g1", "OR = 0.4000"},
+                          Case{"Odds Ratio", "r1", "g2", "OR = 0.4000"}, Case{"Odds Ratio", "r2", "g2", "OR = 2.500"},
+                          Case{"Relative Risk", "r1", "g1", "RR = 2.000"},
+                          Case{"Relative Risk", "r1", "g2", "RR = 0.5000"},
+                          Case{"Relative Risk", "r2", "g1", "RR = 0.8000"}}) {
+        Choose(window->RatioMenu, QString::fromLatin1(c.ratio));
+        Choose(window->ShowMenu, QString::fromLatin1(c.event));
+        Choose(window->NumeratorMenu, QString::fromLatin1(c.numerator));
+        EXPECT_EQ(Lines(window->ORText)[0], c.first) << c.ratio << " " << c.event << " " << c.numerator;
+    }
+}
+
+TEST_F(ChiSquareWindowTest, AConfidenceChangeRewritesABackgroundWindowsIntervals)
+{
+    Open(Worked());
+    window->MethodPanel->setCurrentIndex(2);
+    Choose(window->ShowMenu, QStringLiteral("r1"));
+    Choose(window->NumeratorMenu, QStringLiteral("g1"));
+    const QStringList before = Lines(window->ORText);
+    EXPECT_TRUE(before[3].startsWith("95% CI for Ln(OR) = ("));
+    data->ConfidenceLevel = QStringLiteral("99%");
+    data->UpdateChildren();
+    const QStringList after = Lines(window->ORText);
+    const double l = std::log(2.5), se = std::sqrt(0.39), z = -Numerics::InverseNormal(0.005);
+    EXPECT_EQ(after[3], "99% CI for Ln(OR) = (" + TwoWay::Figures(l - z * se) + "," + TwoWay::Figures(l + z * se) + ")");
+    for (int i : {0, 1, 2, 6, 7}) EXPECT_EQ(after[i], before[i]);
+}
+
+TEST_F(ChiSquareWindowTest, CopyTakesThePageShown)
+{
+    Open(Worked());
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Expected\t")) << QApplication::clipboard()->text().toStdString();
+    keys.Held.Shift = true;
+    window->MenuAction(QStringLiteral("EditCopy"));
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Expected & ")) << QApplication::clipboard()->text().toStdString();
+    for (int page : {1, 2}) {
+        window->MethodPanel->setCurrentIndex(page);
+        const QLabel* text = page == 1 ? window->ZText : window->ORText;
+        for (const bool shift : {true, false}) {
+            keys.Held.Shift = shift;
+            EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+            EXPECT_EQ(QApplication::clipboard()->text(), text->text());
+        }
+        EXPECT_FALSE(text->text().isEmpty());
+    }
+    app.RefreshMenus();
+    EXPECT_TRUE(Item("EditCopy").isEnabled());
+    EXPECT_TRUE(Item("FileClose").isEnabled());
+}
+
+TEST_F(ChiSquareWindowTest, TheHiddenWordCountsOnlyUnderTheRelativeRisk)
+{
+    Open(Worked());
+    auto type = [this](const QString& keys) {
+        for (const QChar key : keys) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(window.get(), &press);
+        }
+    };
+    type(QStringLiteral("counted"));
+    EXPECT_EQ(window->TypedWord(), "");
+    window->MethodPanel->setCurrentIndex(2);
+    Choose(window->RatioMenu, QStringLiteral("Relative Risk"));
+    type(QStringLiteral("xcounted"));
+    EXPECT_EQ(window->TypedWord(), "counted");
+    EXPECT_EQ(messages.Sentences.size(), 1u);
+}

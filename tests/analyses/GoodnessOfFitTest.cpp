@@ -1,0 +1,144 @@
+// The goodness-of-fit table: its rows, the reset of the probabilities, the levels left out
+// of the statistic, and agreement with R's chisq.test.
+#include "analyses/GoodnessOfFit.h"
+#include "numerics/ContinuousDistributions.h"
+#include "numerics/StringRoutines.h"
+
+#include "CategoricalReference.h"
+#include "OneBased.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using AnalysesTest::CategoricalReference;
+using AnalysesTest::OneBased;
+using Categorical::GoodnessOfFitTable;
+
+namespace {
+
+const std::vector<QString> kLabels = OneBased<QString>({"a", "b", "c", "d"});
+
+// Every row of the table, its cells joined by "|" (four columns).
+std::vector<std::string> Rows(const ReportTable& table)
+{
+    std::vector<std::string> rows;
+    for (int r = 0; r < table.RowCount(); ++r) {
+        QString row;
+        for (int c = 0; c < 4; ++c) row += (c ? QStringLiteral("|") : QString()) + table.Text(r, c);
+        rows.push_back(row.toStdString());
+    }
+    return rows;
+}
+
+QString Sig4(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+QString PCell(double p) { return QString::fromStdString(Numerics::PValueTable(p)); }
+
+} // namespace
+
+TEST(GoodnessOfFit, EqualProbabilitiesOnTenTwentyThirtyAgreeWithR)
+{
+    std::vector<double> pr{0.0};
+    const auto fit = GoodnessOfFitTable(kLabels, OneBased<double>({10, 20, 30}), pr);
+    EXPECT_EQ(Rows(fit.Table), (std::vector<std::string>{"|Observed|Probability|Expected", "a|10|0.3333|20.00",
+                                                         "b|20|0.3333|20.00", "c|30|0.3333|20.00", "|||",
+                                                         "Chi-square|10.00||", "DF|2||", "P|0.0067||"}));
+    EXPECT_EQ(pr, OneBased<double>({1.0 / 3, 1.0 / 3, 1.0 / 3}));
+    EXPECT_EQ(fit.ProbabilityRows, 3);
+    EXPECT_EQ(fit.Table.ColumnCount, 4);
+    EXPECT_EQ(fit.Table.ColumnWidths, QStringLiteral("122,95,95,95"));
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_TRUE(fit.Table.Bold(r, 0));
+        for (int c = 1; c < 4; ++c) EXPECT_FALSE(fit.Table.Bold(r, c));
+    }
+    EXPECT_FALSE(fit.Table.Bold(0, 1));
+    EXPECT_EQ(fit.Table.Text(5, 1), Sig4(CategoricalReference("equal.statistic")));
+    EXPECT_EQ(fit.Table.Text(6, 1), QString::number(CategoricalReference("equal.df")));
+    EXPECT_EQ(fit.Table.Text(7, 1), PCell(CategoricalReference("equal.p")));
+    EXPECT_EQ(fit.Table.Text(1, 3), Sig4(CategoricalReference("equal.expected")));
+    // The upper tail itself, beyond its four printed decimals: e^-5 on two degrees of freedom.
+    EXPECT_NEAR(Numerics::ChiSquareCumulative(10, 2), CategoricalReference("equal.p"), 1e-15);
+}
+
+TEST(GoodnessOfFit, GivenProbabilitiesAgreeWithR)
+{
+    std::vector<double> pr = OneBased<double>({0.2, 0.3, 0.5});
+    const auto fit = GoodnessOfFitTable(kLabels, OneBased<double>({10, 20, 30}), pr);
+    EXPECT_EQ(pr, OneBased<double>({0.2, 0.3, 0.5})); // as many levels: kept
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(fit.Table.Text(i, 3), Sig4(CategoricalReference(("given.expected." + std::to_string(i)).c_str())));
+    EXPECT_EQ(fit.Table.Text(5, 1), Sig4(CategoricalReference("given.statistic")));
+    EXPECT_EQ(fit.Table.Text(6, 1), QString::number(CategoricalReference("given.df")));
+    EXPECT_EQ(fit.Table.Text(7, 1), PCell(CategoricalReference("given.p")));
+    EXPECT_EQ(fit.Table.Text(5, 1), "0.5556");
+    EXPECT_EQ(fit.Table.Text(7, 1), "0.7575");
+}
+
+TEST(GoodnessOfFit, ProbabilitiesResetOnlyWhenTheLevelCountChanges)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> pr;
+        std::vector<double> counts;
+        std::vector<double> after;
+    };
+    const Case cases[] = {
+        {"four levels after three", OneBased<double>({0.5, 0.2, 0.3}), OneBased<double>({1, 2, 3, 4}),
+         OneBased<double>({0.25, 0.25, 0.25, 0.25})},
+        {"three after three, typed values kept unnormalised", OneBased<double>({0.5, 0.5, 0.5}),
+         OneBased<double>({1, 2, 3}), OneBased<double>({0.5, 0.5, 0.5})},
+        {"one level leaves them", OneBased<double>({0.5, 0.5}), OneBased<double>({7}), OneBased<double>({0.5, 0.5})},
+        {"nothing counted leaves them", OneBased<double>({0.5, 0.5}), OneBased<double>({0, 0, 0}),
+         OneBased<double>({0.5, 0.5})},
+        {"no variable leaves them", OneBased<double>({0.5, 0.5}), std::vector<double>{0.0}, OneBased<double>({0.5, 0.5})},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> pr = c.pr;
+        GoodnessOfFitTable(kLabels, c.counts, pr);
+        EXPECT_EQ(pr, c.after) << c.what;
+    }
+}
+
+TEST(GoodnessOfFit, ProbabilitiesAboveOneHalfEachAreUsedAsTheyStand)
+{
+    std::vector<double> pr = OneBased<double>({0.5, 0.5, 0.5});
+    const auto fit = GoodnessOfFitTable(kLabels, OneBased<double>({10, 20, 30}), pr);
+    // Expected 30 each (their sum exceeds N = 60): X2 = 400/30 + 100/30 + 0.
+    EXPECT_EQ(fit.Table.Text(1, 3), "30.00");
+    EXPECT_EQ(fit.Table.Text(5, 1), Sig4(500.0 / 30));
+    EXPECT_EQ(fit.Table.Text(6, 1), "2");
+}
+
+TEST(GoodnessOfFit, ALevelWithoutPositiveExpectationIsListedButNotTested)
+{
+    std::vector<double> pr = OneBased<double>({0.0, 0.5, 0.5});
+    auto fit = GoodnessOfFitTable(kLabels, OneBased<double>({10, 20, 30}), pr);
+    EXPECT_EQ(Rows(fit.Table)[1], "a|10|0|0");
+    // X2 over b and c only: (20 - 30)^2/30 + 0 on one degree of freedom.
+    EXPECT_EQ(fit.Table.Text(5, 1), Sig4(100.0 / 30));
+    EXPECT_EQ(fit.Table.Text(6, 1), "1");
+    EXPECT_EQ(fit.Table.Text(7, 1), PCell(Numerics::ChiSquareCumulative(100.0 / 30, 1)));
+
+    // A single contributing level (negative and zero probabilities elsewhere): df 0 and no
+    // P value; none at all: df -1.
+    for (const auto& [probabilities, df] : {std::pair{OneBased<double>({-0.2, 0.0, 1.0}), "0"},
+                                            std::pair{OneBased<double>({0.0, 0.0, -1.0}), "-1"}}) {
+        pr = probabilities;
+        fit = GoodnessOfFitTable(kLabels, OneBased<double>({10, 20, 30}), pr);
+        EXPECT_EQ(fit.Table.Text(6, 1), df);
+        EXPECT_EQ(fit.Table.Text(7, 0), "P");
+        EXPECT_EQ(fit.Table.Text(7, 1), "") << df;
+    }
+}
+
+TEST(GoodnessOfFit, OneLevelOrNothingCounted)
+{
+    std::vector<double> pr{0.0};
+    auto fit = GoodnessOfFitTable(kLabels, OneBased<double>({7}), pr);
+    EXPECT_EQ(Rows(fit.Table), (std::vector<std::string>{"|Observed||", "a|7||"}));
+    EXPECT_FALSE(fit.Table.Bold(1, 0));
+    EXPECT_EQ(fit.ProbabilityRows, 0);
+    fit = GoodnessOfFitTable(kLabels, OneBased<double>({0, 0}), pr);
+    EXPECT_EQ(fit.Table.RowCount(), 0);
+    EXPECT_EQ(fit.ProbabilityRows, 0);
+}

@@ -1,0 +1,292 @@
+// The reports of the two-way tables window as plain functions: the chi-square table, the
+// two-proportion report and the ratio report, against R (chisq.test, prop.test, binomial
+// fits) and the worked cases.
+#include "analyses/RatioReport.h"
+#include "analyses/TwoProportions.h"
+#include "analyses/TwoWayChiSquare.h"
+#include "numerics/NormalDistribution.h"
+#include "numerics/StringRoutines.h"
+
+#include "ControlReading.h"
+#include "DataFixtures.h"
+#include "FrozenValues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace TwoWay;
+
+namespace {
+
+double R(const std::string& key) { return AnalysesTest::Frozen("two-way-reference.txt", key); }
+QString Sig4(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+
+std::vector<std::string> Rows(const ReportTable& table)
+{
+    std::vector<std::string> rows;
+    const int columns = table.ColumnCount.value_or(2);
+    for (int r = 0; r < table.RowCount(); ++r) {
+        QString row;
+        for (int c = 0; c < columns; ++c) row += (c ? QStringLiteral("|") : QString()) + table.Text(r, c);
+        rows.push_back(row.toStdString());
+    }
+    return rows;
+}
+
+// Response X and group Y from the listed pairs.
+std::unique_ptr<DataWindow> Pairs(const QString& pairs)
+{
+    return AnalysesTest::DataFromText(QStringLiteral("X\tY\n") + pairs);
+}
+
+TwoByTwo Cells(double a, double b, double c, double d)
+{
+    TwoByTwo t;
+    t.A = a, t.B = b, t.C = c, t.D = d;
+    t.Group1 = QStringLiteral("G1"), t.Group2 = QStringLiteral("G2");
+    t.Response1 = QStringLiteral("R1"), t.Response2 = QStringLiteral("R2");
+    return t;
+}
+
+} // namespace
+
+TEST(TwoWayChiSquare, HairAgainstEyeColourAgreesWithR)
+{
+    const auto data = AnalysesTest::DataFromFixture("hair-eye.txt");
+    const int hair = data->CategoricalID(QStringLiteral("Hair"));
+    const int eye = data->CategoricalID(QStringLiteral("Eye"));
+    const ReportTable table = ChiSquareTable(*data, hair, eye);
+    ASSERT_EQ(table.RowCount(), 9);
+    EXPECT_EQ(table.ColumnCount, 5);
+    EXPECT_EQ(table.ColumnWidths, QStringLiteral("120,80,80,80,80"));
+    EXPECT_EQ(table.Text(0, 0), "Expected");
+    EXPECT_FALSE(table.Bold(0, 0));
+    // Levels by descending count: hair Brown 286, Blond 127, Black 108, Red 71; eyes Brown
+    // 220, Blue 215, Hazel 93, Green 64.
+    const char* hairs[] = {"Brown", "Blond", "Black", "Red"};
+    const char* eyes[] = {"Brown", "Blue", "Hazel", "Green"};
+    for (int c = 1; c <= 4; ++c) {
+        EXPECT_EQ(table.Text(0, c), eyes[c - 1]);
+        EXPECT_TRUE(table.Bold(0, c));
+    }
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(table.Text(r, 0), hairs[r - 1]);
+        EXPECT_TRUE(table.Bold(r, 0));
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_EQ(table.Text(r, c),
+                      Sig4(R(std::string("hair.expected.") + hairs[r - 1] + "." + eyes[c - 1])))
+                << hairs[r - 1] << " " << eyes[c - 1];
+    }
+    EXPECT_EQ(table.Text(6, 0), "Chi-Square");
+    EXPECT_EQ(table.Text(6, 1), Sig4(R("hair.statistic")));
+    EXPECT_EQ(table.Text(7, 1), QString::number(R("hair.df")));
+    EXPECT_EQ(table.Text(8, 1), QString::fromStdString(Numerics::PValueTable(R("hair.p"))));
+}
+
+TEST(TwoWayChiSquare, LevelsInDescendingCountTiesAsTheSortLeavesThem)
+{
+    struct Case {
+        std::vector<int> counts; // of the level codes 1 to 4
+        std::vector<int> order;  // the level codes of rows 1 to 4
+    };
+    const Case cases[] = {{{10, 7, 7, 3}, {1, 3, 2, 4}}, {{7, 7, 7, 1}, {2, 3, 1, 4}}};
+    for (const Case& c : cases) {
+        QString pairs;
+        const char* labels[] = {"p", "q", "r", "s"};
+        for (int level = 0; level < 4; ++level)
+            for (int i = 0; i < c.counts[static_cast<std::size_t>(level)]; ++i)
+                pairs += QStringLiteral("%1\t%2\n").arg(QLatin1String(labels[level]), i % 2 ? "u" : "v");
+        const auto data = Pairs(pairs);
+        // The data window's own codes: the count of each code as the table's margins give it.
+        const std::vector<QString>& names = data->Group[1].Name;
+        const ReportTable table = ChiSquareTable(*data, 1, 2);
+        for (int r = 1; r <= 4; ++r) {
+            const int code = c.order[static_cast<std::size_t>(r - 1)];
+            EXPECT_EQ(table.Text(r, 0), names[static_cast<std::size_t>(code)]) << r;
+            // Expected counts of a row sum to its count: the code's own count.
+            const double u = table.Text(r, 1).toDouble(), v = table.Text(r, 2).toDouble();
+            EXPECT_NEAR(u + v, c.counts[static_cast<std::size_t>(code - 1)], 0.01) << r;
+        }
+    }
+}
+
+TEST(TwoWayChiSquare, UnusableTablesAndOneShownLevel)
+{
+    // One level of the group: an empty table that sets nothing.
+    auto data = Pairs(QStringLiteral("a\tu\nb\tu\n"));
+    ReportTable table = ChiSquareTable(*data, 1, 2);
+    EXPECT_EQ(table.RowCount(), 0);
+    EXPECT_FALSE(table.ColumnCount);
+    EXPECT_FALSE(table.ColumnWidths);
+    // No variable.
+    EXPECT_EQ(ChiSquareTable(*data, 0, 2).RowCount(), 0);
+    // Two levels each but no observation holding both values: an empty table too.
+    data = Pairs(QStringLiteral("a\t\nb\t\n\tu\n\tv\n"));
+    table = ChiSquareTable(*data, 1, 2);
+    EXPECT_EQ(table.RowCount(), 0);
+    EXPECT_FALSE(table.ColumnCount);
+    // Only one response level holds group values: expected equals observed.
+    data = Pairs(QStringLiteral("a\tu\na\tv\na\tv\nb\t\n"));
+    EXPECT_EQ(Rows(ChiSquareTable(*data, 1, 2)),
+              (std::vector<std::string>{"Expected|v|u", "a|2.000|1.000", "||", "Chi-Square|0|", "df|0|",
+                                        "P|1.0000|"}));
+}
+
+TEST(TwoWayChiSquare, TheSameVariableTwiceIsDiagonal)
+{
+    const auto data = Pairs(QStringLiteral("a\tu\na\tu\nb\tv\n"));
+    // Expected 4/3, 2/3 / 2/3, 1/3; X2 = 3 on one degree of freedom.
+    EXPECT_EQ(Rows(ChiSquareTable(*data, 1, 1)),
+              (std::vector<std::string>{"Expected|a|b", "a|1.333|0.6667", "b|0.6667|0.3333", "||",
+                                        "Chi-Square|3.000|", "df|1|",
+                                        "P|" + Numerics::PValueTable(std::erfc(std::sqrt(1.5))) + "|"}));
+}
+
+TEST(TwoProportions, DrugAgainstPlaceboAgreesWithR)
+{
+    const auto data = AnalysesTest::DataFromFixture("drug-placebo.txt");
+    const auto table = TwoByTwoTable(*data, data->CategoricalID(QStringLiteral("Response")),
+                                     data->CategoricalID(QStringLiteral("Group")));
+    ASSERT_TRUE(table);
+    // Tied counts: the data window's level order puts Placebo first.
+    ASSERT_EQ(table->Group1, "Placebo");
+    ProportionsChoice choice;
+    choice.Success = QStringLiteral("Improved");
+    // R's interval is for Drug - Placebo: here mirrored about 0.
+    const QString interval = QStringLiteral("95% CI = (") + FourDecimals(-R("trial.upper")) + u',' +
+                             FourDecimals(-R("trial.lower")) + QStringLiteral(")\n");
+    EXPECT_EQ(TwoProportionReport(*table, choice),
+              QStringLiteral("Proportion Improved (Placebo - Drug) = -0.2000\nSE = ") +
+                  FourDecimals(std::sqrt(0.48 / 50)) + u'\n' + interval + QStringLiteral("\nZ = -2.04\nP") +
+                  QString::fromStdString(Numerics::PValueEquals(2 * Numerics::NormalCumulative(0.2 / std::sqrt(0.48 / 50)))) +
+                  u'\n');
+    choice.Error = TestError::Pooled;
+    // R's statistic is the pooled Z squared.
+    EXPECT_EQ(TwoProportionReport(*table, choice),
+              QStringLiteral("Proportion Improved (Placebo - Drug) = -0.2000\nSE = 0.1000\n") + interval +
+                  QStringLiteral("\nZ = ") + TwoDecimals(-std::sqrt(R("trial.statistic"))) + QStringLiteral("\nP") +
+                  QString::fromStdString(Numerics::PValueEquals(R("trial.p"))) + u'\n');
+    // The other level as success: mirrored; "Greater than" is the upper tail.
+    choice.Success = QStringLiteral("Same");
+    choice.Sides = Categorical::Alternative::Greater;
+    const QStringList lines = TwoProportionReport(*table, choice).split(u'\n');
+    EXPECT_EQ(lines[0], "Proportion Same (Placebo - Drug) = 0.2000");
+    EXPECT_EQ(lines[4], "Z = 2.00");
+    EXPECT_EQ(lines[5], QStringLiteral("P") + QString::fromStdString(Numerics::PValueEquals(R("trial.p") / 2)));
+}
+
+TEST(TwoProportions, StandardErrorsAtZeroOrUndefined)
+{
+    ProportionsChoice choice;
+    // p1 = 1, p2 = 0: separate SE 0, two lines; pooled SE positive, six lines.
+    EXPECT_EQ(TwoProportionReport(Cells(5, 0, 0, 5), choice), "Proportion R1 (G1 - G2) = 1.0000\nSE = 0.0000\n");
+    choice.Error = TestError::Pooled;
+    const QStringList lines = TwoProportionReport(Cells(5, 0, 0, 5), choice).split(u'\n');
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[2], "95% CI = (1.0000,1.0000)");
+    // A group with no counted observation: no report at all.
+    for (TestError error : {TestError::Separate, TestError::Pooled}) {
+        choice.Error = error;
+        EXPECT_EQ(TwoProportionReport(Cells(0, 0, 3, 4), choice), "");
+        EXPECT_EQ(TwoProportionReport(Cells(3, 4, 0, 0), choice), "");
+    }
+}
+
+TEST(RatioReport, TheWorkedTableInEveryOrientation)
+{
+    const TwoByTwo t = Cells(10, 20, 5, 25);
+    const double z = -Numerics::InverseNormal(0.025);
+    auto lines = [&](Ratio kind, const char* event, const char* numerator) {
+        RatioChoice choice;
+        choice.Kind = kind;
+        choice.Event = QString::fromLatin1(event);
+        choice.Numerator = QString::fromLatin1(numerator);
+        return RatioText(t, choice).split(u'\n');
+    };
+    const double l = std::log(2.5), se = std::sqrt(0.39);
+    QStringList odds = lines(Ratio::Odds, "R1", "G1");
+    ASSERT_EQ(odds.size(), 9);
+    EXPECT_EQ(odds[0], "OR = 2.500");
+    EXPECT_EQ(odds[1], QStringLiteral("Ln(OR) = ") + Sig4(l));
+    EXPECT_EQ(odds[2], QStringLiteral("SE of Ln(OR) = ") + Sig4(se));
+    EXPECT_EQ(odds[3], QStringLiteral("95% CI for Ln(OR) = (") + Sig4(l - z * se) + u',' + Sig4(l + z * se) + u')');
+    EXPECT_EQ(odds[4], QStringLiteral("95% CI for OR = (") + Sig4(std::exp(l - z * se)) + u',' +
+                           Sig4(std::exp(l + z * se)) + u')');
+    EXPECT_EQ(odds[5], "");
+    EXPECT_EQ(odds[6], "Wald = 1.47");
+    EXPECT_EQ(odds[7], QStringLiteral("P") +
+                           QString::fromStdString(Numerics::PValueEquals(2 * Numerics::NormalCumulative(l / se))));
+    EXPECT_EQ(odds[8], "");
+    for (const auto& [event, numerator] : {std::pair{"R2", "G1"}, std::pair{"R1", "G2"}}) {
+        const QStringList flipped = lines(Ratio::Odds, event, numerator);
+        EXPECT_EQ(flipped[0], "OR = 0.4000");
+        EXPECT_EQ(flipped[2], odds[2]);
+        EXPECT_EQ(flipped[6], "Wald = -1.47");
+        EXPECT_EQ(flipped[7], odds[7]);
+    }
+    const QStringList risk = lines(Ratio::Risk, "R1", "G1");
+    ASSERT_EQ(risk.size(), 7);
+    EXPECT_EQ(risk[0], "RR = 2.000");
+    EXPECT_EQ(risk[2], QStringLiteral("SE of Ln(RR) = ") + Sig4(std::sqrt(2.0 / 30 + 5.0 / 30)));
+    EXPECT_EQ(risk[5], "");
+    EXPECT_EQ(lines(Ratio::Risk, "R1", "G2")[0], "RR = 0.5000");
+    const QStringList second = lines(Ratio::Risk, "R2", "G1");
+    EXPECT_EQ(second[0], "RR = 0.8000");
+    EXPECT_EQ(second[2], QStringLiteral("SE of Ln(RR) = ") + Sig4(std::sqrt(0.5 / 30 + 0.2 / 30)));
+}
+
+TEST(RatioReport, ZeroCells)
+{
+    RatioChoice choice;
+    choice.Event = QStringLiteral("R1");
+    choice.Numerator = QStringLiteral("G1");
+    // A zero non-event count keeps the relative risk finite, its SE unadjusted.
+    choice.Kind = Ratio::Risk;
+    const QStringList risk = RatioText(Cells(10, 0, 5, 25), choice).split(u'\n');
+    EXPECT_EQ(risk[0], "RR = 6.000");
+    EXPECT_EQ(risk[2], QStringLiteral("SE of Ln(RR) = ") + Sig4(std::sqrt(1.0 / 6)));
+    // Zero, undefined and infinite ratios: the first line alone.
+    choice.Kind = Ratio::Odds;
+    EXPECT_EQ(RatioText(Cells(0, 1, 1, 1), choice).count(u'\n'), 1); // OR = 0
+    EXPECT_EQ(RatioText(Cells(0, 1, 1, 1), choice), "OR = 0\n");
+    EXPECT_EQ(RatioText(Cells(1, 1, 0, 1), choice).count(u'\n'), 1); // infinite
+    EXPECT_EQ(RatioText(Cells(0, 0, 1, 1), choice).count(u'\n'), 1); // undefined
+    choice.Numerator = QStringLiteral("G2");                           // 1 / 0
+    EXPECT_EQ(RatioText(Cells(0, 1, 1, 1), choice).count(u'\n'), 1);
+    choice.Kind = Ratio::Risk;
+    choice.Numerator = QStringLiteral("G1");
+    EXPECT_EQ(RatioText(Cells(1, 1, 0, 1), choice).count(u'\n'), 1); // infinite RR
+    // With a zero cell the 0.5 enters the odds ratio's SE only.
+    choice.Kind = Ratio::Odds;
+    const QStringList odds = RatioText(Cells(10, 0, 5, 25), choice).split(u'\n');
+    EXPECT_EQ(odds.size(), 1 + 1); // OR infinite (c * b = 0): line 1 alone
+    const QStringList adjusted = RatioText(Cells(10, 20, 5, 0), choice).split(u'\n');
+    EXPECT_EQ(adjusted.size(), 2);
+    const QStringList other = RatioText(Cells(0, 20, 5, 25), choice).split(u'\n');
+    EXPECT_EQ(other[0], "OR = 0");
+    choice.Numerator = QStringLiteral("G2");
+    choice.Event = QStringLiteral("R2");
+    // b c / (d a) with a = 0 is infinite; inverted it is 0 again.
+    EXPECT_EQ(RatioText(Cells(0, 20, 5, 25), choice), "OR = 0\n");
+}
+
+TEST(RatioReport, AdmissionsByGenderAgreeWithBinomialFits)
+{
+    const auto data = AnalysesTest::DataFromFixture("admit-gender.txt");
+    const auto table = TwoByTwoTable(*data, data->CategoricalID(QStringLiteral("Admit")),
+                                     data->CategoricalID(QStringLiteral("Gender")));
+    ASSERT_TRUE(table);
+    RatioChoice choice;
+    choice.Event = QStringLiteral("Admitted");
+    choice.Numerator = QStringLiteral("Male");
+    const QStringList odds = RatioText(*table, choice).split(u'\n');
+    ASSERT_EQ(odds.size(), 9);
+    EXPECT_EQ(odds[1], QStringLiteral("Ln(OR) = ") + Sig4(R("ucb.logit.coefficient")));
+    EXPECT_EQ(odds[2], QStringLiteral("SE of Ln(OR) = ") + Sig4(R("ucb.logit.se")));
+    EXPECT_EQ(odds[6], QStringLiteral("Wald = ") + TwoDecimals(R("ucb.logit.z")));
+    choice.Kind = Ratio::Risk;
+    const QStringList risk = RatioText(*table, choice).split(u'\n');
+    EXPECT_EQ(risk[1], QStringLiteral("Ln(RR) = ") + Sig4(R("ucb.log.coefficient")));
+    EXPECT_EQ(risk[2], QStringLiteral("SE of Ln(RR) = ") + Sig4(R("ucb.log.se")));
+}
