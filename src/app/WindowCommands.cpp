@@ -1,5 +1,6 @@
 #include "app/WindowCommands.h"
 
+#include "analyses/ContinuousWindow.h"
 #include "analyses/StatsWindow.h"
 #include "data/CutWindow.h"
 
@@ -23,7 +24,7 @@ const std::vector<ChildCommand>& Children()
         {"SummariseCorrespondence", {}},
         {"AnalyseCategorical", {}},
         {"AnalyseChiSquare", {}},
-        {"AnalyseContinuous", {}},
+        {"AnalyseContinuous", [](DataWindow& data) { return new ContinuousWindow(data); }},
         {"AnalyseCompareGroups", {}},
         {"AnalyseTwoWayANOVA", {}},
         {"AnalyseRegression", {}},
