@@ -51,6 +51,27 @@ std::string Flip(const std::vector<double>& x, double mu0, Alternative alternati
     return SignFlipText(SignFlipTest(x, mu0, alternative));
 }
 
+// The P values of the sign test, the exact and the normal signed-rank test under one
+// alternative.
+struct PValues {
+    Alternative alternative;
+    const char* sign;
+    const char* exact;
+    const char* normal;
+};
+
+// The sign and signed-rank texts about 0, given the lines that do not depend on the
+// alternative.
+void ExpectSignAndRank(const std::vector<double>& x, const std::string& counts, const std::string& S,
+                       const std::string& spread, std::initializer_list<PValues> cases)
+{
+    for (const PValues& c : cases) {
+        EXPECT_EQ(Sign(x, 0, c.alternative), counts + "Exact P = " + c.sign + "\n");
+        EXPECT_EQ(SignedRank(x, 0, c.alternative),
+                  "Positive S = " + S + "\nExact P = " + c.exact + "\n\n" + spread + "\nP = " + c.normal + "\n");
+    }
+}
+
 } // namespace
 
 TEST(OneSampleTests, OneToFiveReadsAsWorked)
@@ -70,40 +91,20 @@ TEST(OneSampleTests, NegativeValuesAndTheAlternatives)
     const auto x = Values({-1, -2, -3});
     EXPECT_EQ(T(x, 0, Alternative::Less), "Y = -2.000\nSt Error = 0.577\ndf = 2\n95% CI  = (-4.484, 0.484)\n\n"
                                           "Test Y = 0 against Y < 0\nt = -3.46\nP = 0.0371\n");
-    struct Case {
-        Alternative alternative;
-        const char* sign;
-        const char* exact;
-        const char* normal;
-    };
-    for (const Case& c : {Case{Alternative::Less, "0.1250", "0.1250", "0.0544"},
-                          Case{Alternative::NotEqual, "0.2500", "0.2500", "0.1088"},
-                          Case{Alternative::Greater, "1.0000", "1.0000", "0.9456"}}) {
-        EXPECT_EQ(Sign(x, 0, c.alternative), std::string("n = 3\nX = 0\nExact P = ") + c.sign + "\n");
-        EXPECT_EQ(SignedRank(x, 0, c.alternative), std::string("Positive S = 0\nExact P = ") + c.exact +
-                                                        "\n\nE(S) = 3.00\nsd(S) = 1.87\nZ = -1.60\n\nP = " +
-                                                        c.normal + "\n");
-    }
+    ExpectSignAndRank(x, "n = 3\nX = 0\n", "0", "E(S) = 3.00\nsd(S) = 1.87\nZ = -1.60\n",
+                      {{Alternative::Less, "0.1250", "0.1250", "0.0544"},
+                       {Alternative::NotEqual, "0.2500", "0.2500", "0.1088"},
+                       {Alternative::Greater, "1.0000", "1.0000", "0.9456"}});
 }
 
 TEST(OneSampleTests, SignedRankKeepsHalfRanksAndTakesTheTailsBeyondThem)
 {
     // 0 drops out; |1| and |-1| share ranks 1 and 2, so S = 1.5 + 3 + 4.
     const auto x = Values({1, 2, 3, 0, -1});
-    struct Case {
-        Alternative alternative;
-        const char* sign;
-        const char* exact;
-        const char* normal;
-    };
-    for (const Case& c : {Case{Alternative::NotEqual, "0.6250", "0.2500", "0.2012"},
-                          Case{Alternative::Greater, "0.3125", "0.1250", "0.1006"},
-                          Case{Alternative::Less, "0.9375", "0.8750", "0.8994"}}) {
-        EXPECT_EQ(Sign(x, 0, c.alternative), std::string("n = 4\nX = 3\nExact P = ") + c.sign + "\n");
-        EXPECT_EQ(SignedRank(x, 0, c.alternative), std::string("Positive S = 8.5\nExact P = ") + c.exact +
-                                                        "\n\nE(S) = 5.00\nsd(S) = 2.74\nZ = 1.28\n\nP = " +
-                                                        c.normal + "\n");
-    }
+    ExpectSignAndRank(x, "n = 4\nX = 3\n", "8.5", "E(S) = 5.00\nsd(S) = 2.74\nZ = 1.28\n",
+                      {{Alternative::NotEqual, "0.6250", "0.2500", "0.2012"},
+                       {Alternative::Greater, "0.3125", "0.1250", "0.1006"},
+                       {Alternative::Less, "0.9375", "0.8750", "0.8994"}});
     // Ranks 1.5, 1.5 and 3, all positive: S = 6, the largest sum, P(W >= 6) = 1/8.
     const SignedRankTest ones = WilcoxonSignedRank(Values({1, 1, 2}), 0, Alternative::Greater);
     EXPECT_EQ(ones.S, 6);
