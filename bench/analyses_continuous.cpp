@@ -4,6 +4,7 @@
 // largest computed (a grid of 4096 points).
 #include "analyses/ContinuousWindow.h"
 #include "data/DataWindow.h"
+#include "SharedWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,20 +46,11 @@ struct Fixture {
     std::unique_ptr<ContinuousWindow> window;
 };
 
-// Dropped in main while the QApplication still exists.
-std::unique_ptr<Fixture> shared;
-
-Fixture& Shared()
-{
-    if (!shared) shared = std::make_unique<Fixture>();
-    return *shared;
-}
-
 // Alternates the hypothesis between two texts of 0, so that every iteration is one
 // keystroke's recomputation of the same tests.
 void Keystrokes(benchmark::State& state, int variable)
 {
-    Fixture& f = Shared();
+    Fixture& f = Bench::Shared<Fixture>();
     f.window->VariableMenu->setCurrentIndex(variable);
     bool flip = false;
     for (auto _ : state) {
@@ -76,13 +68,4 @@ BENCHMARK(BM_KeystrokeLatticeTotal2047)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    return 0;
-}
+#include "QtBenchMain.h"

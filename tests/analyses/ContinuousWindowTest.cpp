@@ -3,6 +3,7 @@
 #include "data/CutWindow.h"
 
 #include "ContinuousWindowHarness.h"
+#include "MenuItemsEnabled.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -136,12 +137,7 @@ TEST_F(ContinuousWindowTest, CopyTakesTheTabShowingAndTabsComputeNothing)
 TEST_F(ContinuousWindowTest, EnablesCloseAndCopyAndHandlesNoResiduals)
 {
     OpenText(kOneToFive);
-    struct Recorder : DocumentWindow::Enabler {
-        void Enable(const QString& item, bool on) override { enabled.push_back((item + (on ? "+" : "-")).toStdString()); }
-        std::vector<std::string> enabled;
-    } recorder;
-    window->EnableMenuItems(recorder);
-    EXPECT_EQ(recorder.enabled, (std::vector<std::string>{"FileClose+", "EditCopy+"}));
+    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window), (std::vector<std::string>{"FileClose+", "EditCopy+"}));
     EXPECT_FALSE(window->MenuAction(QStringLiteral("EditResiduals")));
 }
 
