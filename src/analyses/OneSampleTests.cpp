@@ -21,14 +21,6 @@ namespace {
 
 constexpr int ExactSignedRankLimit = 10;
 
-// Decimals that show about three significant figures of the standard error; four when the
-// error is zero or not finite, so that no infinity or NaN becomes a digit count.
-int DataDecimals(double se)
-{
-    if (!(se > 0) || !std::isfinite(se)) return 4;
-    return 3 - static_cast<int>(std::ceil(std::log(se) / std::log(10.0)));
-}
-
 const char* Relation(Alternative alternative)
 {
     switch (alternative) {
@@ -42,6 +34,12 @@ const char* Relation(Alternative alternative)
 std::string PLine(const char* label, double p) { return label + Numerics::PValueEquals(p) + "\n"; }
 
 } // namespace
+
+int DataDecimals(double spread)
+{
+    if (!(spread > 0) || !std::isfinite(spread)) return 4;
+    return 3 - static_cast<int>(std::ceil(std::log(spread) / std::log(10.0)));
+}
 
 std::string NumberText(double x)
 {

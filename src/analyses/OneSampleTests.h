@@ -48,5 +48,9 @@ std::string SignedRankText(const SignedRankTest& test);
 // The hypothesised value as the hypothesis line writes it: the shortest text that reads
 // back as the same number (0 gives "0", 1.5 gives "1.5").
 std::string NumberText(double x);
+// The decimals that show about three significant figures of a spread (a standard error or
+// a half-width): 3 - ceil(log10 spread). Four when the spread is zero or not finite, so that
+// no infinity or NaN becomes a digit count.
+int DataDecimals(double spread);
 
 } // namespace Inference
