@@ -230,19 +230,15 @@ TEST(SignFlipTest, AgreesWithEveryArrangementOfSigns)
 // one-sample-reference.txt by make-one-sample-reference.R.
 TEST(OneSampleTests, AgreeWithR)
 {
-    const QStringList lines = AnalysesTest::FixtureText("one-sample-reference.txt").split('\n', Qt::SkipEmptyParts);
     int checked = 0;
-    for (const QString& line : lines) {
-        if (line.startsWith('#')) continue;
-        const QStringList f = line.split('\t');
-        ASSERT_EQ(f.size(), 15) << line.toStdString();
+    for (const QStringList& f : AnalysesTest::ReferenceRows("one-sample-reference.txt")) {
+        ASSERT_EQ(f.size(), 15) << f.join(' ').toStdString();
         const std::string name = (f[0] + " " + f[3]).toStdString();
         const double mu0 = f[1].toDouble(), level = f[2].toDouble();
         const Alternative alternative = f[3] == "two.sided" ? Alternative::NotEqual
                                         : f[3] == "greater" ? Alternative::Greater
                                                             : Alternative::Less;
-        std::vector<double> x{0};
-        for (const QString& value : f[4].split(',')) x.push_back(value.toDouble());
+        const auto x = AnalysesTest::ValuesFromText(f[4]);
         auto r = [&f](int i) { return f[i].toDouble(); };
 
         const TTest t = OneSampleT(x, mu0, alternative, 1 - level);

@@ -85,20 +85,15 @@ TEST(OneWayAnalysis, TheGuardLeavesTheTablesEmpty)
 // make-one-way-reference.R.
 TEST(OneWayAnalysis, AgreesWithR)
 {
-    const QStringList lines = AnalysesTest::FixtureText("one-way-reference.txt").split('\n', Qt::SkipEmptyParts);
     std::map<QString, Samples> data;
     int checked = 0;
-    for (const QString& line : lines) {
-        if (line.startsWith('#')) continue;
-        const QStringList f = line.split('\t');
+    for (const QStringList& f : AnalysesTest::ReferenceRows("one-way-reference.txt")) {
         const std::string name = (f[0] + " " + f[1]).toStdString();
         auto r = [&f](int i) { return f[i].toDouble(); };
         if (f[0] == "data") {
             Samples samples{{}};
             for (int i = 2; i < f.size(); ++i) {
-                std::vector<double> x{0};
-                for (const QString& value : f[i].split(',')) x.push_back(value.toDouble());
-                samples.push_back(x);
+                samples.push_back(AnalysesTest::ValuesFromText(f[i]));
             }
             data[f[1]] = samples;
             continue;

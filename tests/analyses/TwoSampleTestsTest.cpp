@@ -20,13 +20,6 @@ namespace {
 
 std::vector<double> Values(std::initializer_list<double> items) { return OneBased(items); }
 
-std::vector<double> Split(const QString& values)
-{
-    std::vector<double> x{0};
-    for (const QString& value : values.split(',')) x.push_back(value.toDouble());
-    return x;
-}
-
 Alternative FromR(const QString& alternative)
 {
     return alternative == "two.sided" ? Alternative::NotEqual
@@ -78,13 +71,10 @@ TEST(TwoSampleTests, RankSumScoresAndTheSummedSample)
 // two-sample-reference.txt by make-two-sample-reference.R.
 TEST(TwoSampleTests, AgreeWithR)
 {
-    const QStringList lines = AnalysesTest::FixtureText("two-sample-reference.txt").split('\n', Qt::SkipEmptyParts);
     int checked = 0;
-    for (const QString& line : lines) {
-        if (line.startsWith('#')) continue;
-        const QStringList f = line.split('\t');
+    for (const QStringList& f : AnalysesTest::ReferenceRows("two-sample-reference.txt")) {
         const std::string name = (f[0] + " " + f[1] + " " + f[2] + " " + f[3]).toStdString();
-        const auto x1 = Split(f[4]), x2 = Split(f[5]);
+        const auto x1 = AnalysesTest::ValuesFromText(f[4]), x2 = AnalysesTest::ValuesFromText(f[5]);
         auto r = [&f](int i) { return f[i].toDouble(); };
         if (f[0] == "t") {
             ASSERT_EQ(f.size(), 13) << name;
