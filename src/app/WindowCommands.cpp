@@ -1,5 +1,6 @@
 #include "app/WindowCommands.h"
 
+#include "analyses/CompareGroupsWindow.h"
 #include "analyses/ContinuousWindow.h"
 #include "analyses/StatsWindow.h"
 #include "data/CutWindow.h"
@@ -25,7 +26,7 @@ const std::vector<ChildCommand>& Children()
         {"AnalyseCategorical", {}},
         {"AnalyseChiSquare", {}},
         {"AnalyseContinuous", [](DataWindow& data) { return new ContinuousWindow(data); }},
-        {"AnalyseCompareGroups", {}},
+        {"AnalyseCompareGroups", [](DataWindow& data) { return new CompareGroupsWindow(data); }},
         {"AnalyseTwoWayANOVA", {}},
         {"AnalyseRegression", {}},
         {"AnalyseMultipleRegression", {}},
