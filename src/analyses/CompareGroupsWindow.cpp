@@ -154,7 +154,7 @@ void CompareGroupsWindow::RefillSumMenu(bool keepChoice)
     const QSignalBlocker quiet(SumMenu);
     SumMenu->clear();
     const int g = PopupPosition(GroupMenu);
-    if (!DataSet || g < 1 || g > UBound(DataSet->Groups)) return;
+    if (!DataSet || g < 1 || g > UBound(DataSet->Groups) || g > UBound(DataSet->Group)) return;
     const auto& labels = DataSet->Group[At(g)].Name;
     for (int i = 1; i <= DataSet->Groups[At(g)] && i <= UBound(labels); ++i) SumMenu->addItem(labels[At(i)]);
     const int kept = keepChoice ? SumMenu->findText(chosen, Qt::MatchExactly) : -1;
@@ -192,15 +192,15 @@ void CompareGroupsWindow::CompareGroups()
 void CompareGroupsWindow::TwoSample(const std::vector<std::vector<double>>& samples)
 {
     using namespace Inference;
-    const auto& labels = DataSet->Group[At(gid)].Name;
+    const QStringList labels = LevelLabels();
     for (int i = 1; i <= 2; ++i)
         if (UBound(samples[At(i)]) < 2) {
-            ResultsText->setText(QStringLiteral("Only 1 observation in ") + labels.at(At(i)));
+            ResultsText->setText(QStringLiteral("Only 1 observation in ") + labels.value(i - 1));
             return;
         }
     const TwoSampleT t = TwoSampleTTest(samples[1], samples[2], ItemOf(DFMenu, 3, Degrees::Minimum),
                                         ItemOf(AlternativeMenu, 3, Alternative::Less), DataSet->ConfidenceAlpha());
-    ResultsText->setText(Shown(TwoSampleTText(t, labels[1].toStdString(), labels[2].toStdString(),
+    ResultsText->setText(Shown(TwoSampleTText(t, labels.value(0).toStdString(), labels.value(1).toStdString(),
                                               DataSet->ConfidencePercentage().toStdString())));
     const RankSum w = RankSumTest(samples[1], samples[2], SumMenu->currentIndex() + 1,
                                   ItemOf(TiesMenu, 2, Scoring::RankAveraging),
@@ -217,9 +217,7 @@ void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& sa
     table.ColumnCount = 6;
     ANOVABox->Show(table);
     RSText->setText(RSquaredText(anova));
-    QStringList labels;
-    for (int i = 1; i <= DataSet->Groups[At(gid)]; ++i) labels << DataSet->Group[At(gid)].Name.at(At(i));
-    ReportTable intervals = IntervalTable(anova, labels, ItemOf(MultipleMenu, 3, Comparisons::Tukey),
+    ReportTable intervals = IntervalTable(anova, LevelLabels(), ItemOf(MultipleMenu, 3, Comparisons::Tukey),
                                           DataSet->ConfidenceAlpha());
     intervals.ColumnCount = 4;
     intervals.ColumnWidths = QStringLiteral("40%,20%,40%,20");
@@ -230,6 +228,15 @@ void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& sa
     }
     ResidualStandardDeviation = std::sqrt(anova.MSE);
     KWText->setText(Shown(KruskalWallisText(KruskalWallisTest(samples))));
+}
+
+QStringList CompareGroupsWindow::LevelLabels() const
+{
+    QStringList labels;
+    if (gid > UBound(DataSet->Group)) return labels;
+    const auto& names = DataSet->Group[At(gid)].Name;
+    for (int i = 1; i <= DataSet->Groups[At(gid)] && i <= UBound(names); ++i) labels << names[At(i)];
+    return labels;
 }
 
 bool CompareGroupsWindow::OwnMenuAction(const QString& item)

@@ -7,6 +7,8 @@
 // another tab computes nothing. Edit > Copy copies the tab showing.
 #include "windowkit/ChildWindow.h"
 
+#include <QStringList>
+
 #include <vector>
 
 class QComboBox;
@@ -56,6 +58,8 @@ private:
     // Refills the rank-sum popup with the group's current levels, keeping the chosen label
     // when it is still one of them, else choosing the first.
     void RefillSumMenu(bool keepChoice);
+    // The group's level labels in level order (gid valid).
+    QStringList LevelLabels() const;
     void TwoSample(const std::vector<std::vector<double>>& samples);
     void OneWayANOVA(const std::vector<std::vector<double>>& samples);
 };
