@@ -1,6 +1,7 @@
 #include "analyses/CompareGroupsWindow.h"
 
 #include "analyses/OneWayAnalysis.h"
+#include "analyses/ResultText.h"
 #include "analyses/TwoSampleTests.h"
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
@@ -29,16 +30,6 @@ constexpr int Left = AnchoredLayout::Left;
 constexpr int Top = AnchoredLayout::Top;
 constexpr int Right = AnchoredLayout::Right;
 constexpr int Bottom = AnchoredLayout::Bottom;
-
-QString Shown(const std::string& text) { return QString::fromStdString(text); }
-
-QLabel* ResultText(QWidget* page)
-{
-    auto* text = new QLabel(QStringLiteral("Label:"), page);
-    text->setTextFormat(Qt::PlainText);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return text;
-}
 
 QFrame* Separator(QWidget* page)
 {
@@ -85,7 +76,7 @@ CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
     const QStringList alternatives{QStringLiteral("Not equal"), QStringLiteral("Greater than"), QStringLiteral("Less than")};
 
     QWidget* t = page(QStringLiteral("t"));
-    ResultsText = ResultText(t);
+    ResultsText = Inference::MakeResultText(t);
     DFMenu = MakePopup({QStringLiteral("Minimum"), QStringLiteral("Welch"), QStringLiteral("Pooled")}, 1);
     AlternativeMenu = MakePopup(alternatives);
     auto* tLayout = new QVBoxLayout(t);
@@ -109,7 +100,7 @@ CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
     ciLayout->addLayout(options(ci, {{"Comparisons:", MultipleMenu}}));
 
     QWidget* wilcoxon = page(QStringLiteral("Wilcoxon"));
-    WilcoxonText = ResultText(wilcoxon);
+    WilcoxonText = Inference::MakeResultText(wilcoxon);
     SumMenu = MakePopup();
     TiesMenu = MakePopup({QStringLiteral("Rank Averaging"), QStringLiteral("Integer Scoring")});
     WAlternativeMenu = MakePopup(alternatives);
@@ -121,7 +112,7 @@ CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
                                           {"Alternative Hypothesis:", WAlternativeMenu}}));
 
     QWidget* kw = page(QStringLiteral("Kruskal-Wallis"));
-    KWText = ResultText(kw);
+    KWText = Inference::MakeResultText(kw);
     (new QVBoxLayout(kw))->addWidget(KWText);
     MethodPanel->setCurrentIndex(0);
 
@@ -200,12 +191,12 @@ void CompareGroupsWindow::TwoSample(const std::vector<std::vector<double>>& samp
         }
     const TwoSampleT t = TwoSampleTTest(samples[1], samples[2], ItemOf(DFMenu, 3, Degrees::Minimum),
                                         ItemOf(AlternativeMenu, 3, Alternative::Less), DataSet->ConfidenceAlpha());
-    ResultsText->setText(Shown(TwoSampleTText(t, labels.value(0).toStdString(), labels.value(1).toStdString(),
-                                              DataSet->ConfidencePercentage().toStdString())));
+    ShowResult(ResultsText, TwoSampleTText(t, labels.value(0).toStdString(), labels.value(1).toStdString(),
+                                           DataSet->ConfidencePercentage().toStdString()));
     const RankSum w = RankSumTest(samples[1], samples[2], SumMenu->currentIndex() + 1,
                                   ItemOf(TiesMenu, 2, Scoring::RankAveraging),
                                   ItemOf(WAlternativeMenu, 3, Alternative::Less));
-    WilcoxonText->setText(Shown(RankSumText(w, SumMenu->currentText().toStdString())));
+    ShowResult(WilcoxonText, RankSumText(w, SumMenu->currentText().toStdString()));
 }
 
 void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& samples)
@@ -227,7 +218,7 @@ void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& sa
         return;
     }
     ResidualStandardDeviation = std::sqrt(anova.MSE);
-    KWText->setText(Shown(KruskalWallisText(KruskalWallisTest(samples))));
+    ShowResult(KWText, KruskalWallisText(KruskalWallisTest(samples)));
 }
 
 QStringList CompareGroupsWindow::LevelLabels() const

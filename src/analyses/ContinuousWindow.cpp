@@ -1,6 +1,7 @@
 #include "analyses/ContinuousWindow.h"
 
 #include "analyses/OneSampleTests.h"
+#include "analyses/ResultText.h"
 #include "analyses/SignFlipTest.h"
 #include "data/CellNumbers.h"
 #include "data/DataWindow.h"
@@ -20,8 +21,6 @@ constexpr int Left = AnchoredLayout::Left;
 constexpr int Top = AnchoredLayout::Top;
 constexpr int Right = AnchoredLayout::Right;
 constexpr int Bottom = AnchoredLayout::Bottom;
-
-QString Shown(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 
@@ -65,9 +64,7 @@ ContinuousWindow::ContinuousWindow(DataWindow& data)
 QLabel* ContinuousWindow::AddResultTab(const QString& caption)
 {
     auto* page = new QWidget;
-    auto* text = new QLabel(QStringLiteral("Label:"), page);
-    text->setTextFormat(Qt::PlainText);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QLabel* text = Inference::MakeResultText(page);
     auto* fill = new QVBoxLayout(page);
     fill->addWidget(text);
     MethodPanel->addTab(page, caption);
@@ -97,16 +94,16 @@ void ContinuousWindow::ShowAnalysis()
     const Alternative alternative = ItemOf(AlternativeMenu, 3, Alternative::Less);
 
     const SignFlip flip = SignFlipTest(x, mu0, alternative);
-    FisherText->setText(Shown(SignFlipText(flip)));
-    TimeText->setText(Shown(SignFlipTiming(flip)));
+    ShowResult(FisherText, SignFlipText(flip));
+    ShowResult(TimeText, SignFlipTiming(flip));
 
     const TTest t = OneSampleT(x, mu0, alternative, DataSet->ConfidenceAlpha());
     SingleMean = t.mean;
     ResidualStandardDeviation = t.sd;
-    ResultsText->setText(Shown(TTestText(t, VariableMenu->currentText().toStdString(), mu0, alternative,
-                                        DataSet->ConfidencePercentage().toStdString())));
-    SignText->setText(Shown(SignTestText(ExactSignTest(x, mu0, alternative))));
-    SRText->setText(Shown(SignedRankText(WilcoxonSignedRank(x, mu0, alternative))));
+    ShowResult(ResultsText, TTestText(t, VariableMenu->currentText().toStdString(), mu0, alternative,
+                                      DataSet->ConfidencePercentage().toStdString()));
+    ShowResult(SignText, SignTestText(ExactSignTest(x, mu0, alternative)));
+    ShowResult(SRText, SignedRankText(WilcoxonSignedRank(x, mu0, alternative)));
 }
 
 bool ContinuousWindow::OwnMenuAction(const QString& item)

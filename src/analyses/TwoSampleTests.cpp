@@ -41,7 +41,10 @@ TwoSampleT TwoSampleTTest(const std::vector<double>& x1, const std::vector<doubl
             // Welch's value lies between the smaller sample's and the pooled degrees of
             // freedom; rounding must not floor it below the former.
             const double welch = V * V / (v1 * v1 / (n1 - 1) + v2 * v2 / (n2 - 1));
-            if (std::isfinite(welch)) test.df = std::max(smaller, static_cast<int>(std::floor(std::min(welch, double(n1 + n2 - 2)))));
+            if (std::isfinite(welch)) {
+                const double bounded = std::min(welch, static_cast<double>(n1 + n2 - 2));
+                test.df = std::max(smaller, static_cast<int>(std::floor(bounded)));
+            }
         }
     }
     test.se = std::sqrt(V);
