@@ -1,7 +1,10 @@
 #pragma once
 // The main() of a benchmark that needs a QApplication (windows, canvases): Qt on the
 // offscreen platform unless another is asked for, then Google Benchmark. Include it once,
-// at the end of the benchmark's source.
+// at the end of the benchmark's source. Windows shared through Bench::Shared are dropped
+// before the application ends.
+#include "SharedWindows.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -13,5 +16,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    Bench::DropShared();
     return 0;
 }

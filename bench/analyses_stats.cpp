@@ -5,6 +5,7 @@
 #include "analyses/StatsTables.h"
 #include "analyses/StatsWindow.h"
 #include "data/DataWindow.h"
+#include "SharedWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,19 +49,9 @@ struct Fixture {
     std::unique_ptr<StatsWindow> stats;
 };
 
-// Made on first use and dropped in main while the QApplication still exists: a
-// function-local static would destroy its windows after the application, at exit.
-std::unique_ptr<Fixture> shared;
-
-Fixture& Shared()
-{
-    if (!shared) shared = std::make_unique<Fixture>();
-    return *shared;
-}
-
 void BM_RefreshByLevels(benchmark::State& state)
 {
-    Fixture& f = Shared();
+    Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) f.stats->UpdateWindow();
     state.counters["columns"] = f.stats->StatsBox->columnCount();
 }
@@ -68,7 +59,7 @@ BENCHMARK(BM_RefreshByLevels)->Unit(benchmark::kMillisecond);
 
 void BM_TableByLevels(benchmark::State& state)
 {
-    Fixture& f = Shared();
+    Fixture& f = Bench::Shared<Fixture>();
     const Stats::Choice choice = f.stats->CurrentChoice();
     for (auto _ : state) benchmark::DoNotOptimize(Stats::StatisticsTable(*f.data, choice));
 }
@@ -76,13 +67,4 @@ BENCHMARK(BM_TableByLevels)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    shared.reset();
-    return 0;
-}
+#include "QtBenchMain.h"

@@ -5,7 +5,7 @@
 
 namespace TwoWay {
 
-std::optional<TwoByTwo> TwoByTwoTable(const DataWindow& data, int response, int group)
+std::optional<TwoByTwo> TwoByTwoTable(const DataModel& data, int response, int group)
 {
     TwoWayTable cross;
     cross.TwoWayTableData(data, group, response, 0);

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class DataWindow;
+class DataModel;
 
 namespace TwoWay {
 
@@ -20,7 +20,7 @@ struct TwoByTwo {
 };
 
 // None unless both variables have exactly two levels as the data window holds them.
-std::optional<TwoByTwo> TwoByTwoTable(const DataWindow& data, int response, int group);
+std::optional<TwoByTwo> TwoByTwoTable(const DataModel& data, int response, int group);
 
 // The number text of a report: four significant figures, two decimals, four decimals.
 QString Figures(double x);

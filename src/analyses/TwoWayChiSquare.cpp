@@ -1,6 +1,6 @@
 #include "analyses/TwoWayChiSquare.h"
 
-#include "data/DataWindow.h"
+#include "data/DataModel.h"
 #include "data/GroupCounts.h"
 #include "data/TwoWayTable.h"
 #include "numerics/Arrays.h"
@@ -18,7 +18,7 @@ QString Figures(double x) { return QString::fromStdString(StringRoutines::EasySi
 
 // The level codes of the variable, in descending order of its counts inside the slice
 // (ties as the sorting routine leaves them), keeping only the levels with a margin.
-std::vector<int> ShownLevels(const DataWindow& data, int variable, const std::vector<double>& margins)
+std::vector<int> ShownLevels(const DataModel& data, int variable, const std::vector<double>& margins)
 {
     std::vector<double> counts;
     Numerics::GroupCounts(data, variable, 0, counts);
@@ -34,7 +34,7 @@ std::vector<int> ShownLevels(const DataWindow& data, int variable, const std::ve
 
 } // namespace
 
-ReportTable ChiSquareTable(const DataWindow& data, int response, int group)
+ReportTable ChiSquareTable(const DataModel& data, int response, int group)
 {
     ReportTable table;
     TwoWayTable cross;

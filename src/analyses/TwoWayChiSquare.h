@@ -6,7 +6,7 @@
 // degrees of freedom and its upper-tail P value.
 #include "windowkit/ReportTable.h"
 
-class DataWindow;
+class DataModel;
 
 namespace TwoWay {
 
@@ -16,6 +16,6 @@ constexpr int ColumnWidth = 80;
 
 // An empty table, its column count and widths left unset, when either variable has fewer
 // than two levels, or when no observation holds both values.
-ReportTable ChiSquareTable(const DataWindow& data, int response, int group);
+ReportTable ChiSquareTable(const DataModel& data, int response, int group);
 
 } // namespace TwoWay

@@ -2,6 +2,8 @@
 
 #include "analyses/CategoricalWindow.h"
 #include "analyses/ChiSquareWindow.h"
+#include "analyses/CompareGroupsWindow.h"
+#include "analyses/ContinuousWindow.h"
 #include "analyses/StatsWindow.h"
 #include "data/CutWindow.h"
 
@@ -25,8 +27,8 @@ const std::vector<ChildCommand>& Children()
         {"SummariseCorrespondence", {}},
         {"AnalyseCategorical", [](DataWindow& data) { return new CategoricalWindow(data); }},
         {"AnalyseChiSquare", [](DataWindow& data) { return new ChiSquareWindow(data); }},
-        {"AnalyseContinuous", {}},
-        {"AnalyseCompareGroups", {}},
+        {"AnalyseContinuous", [](DataWindow& data) { return new ContinuousWindow(data); }},
+        {"AnalyseCompareGroups", [](DataWindow& data) { return new CompareGroupsWindow(data); }},
         {"AnalyseTwoWayANOVA", {}},
         {"AnalyseRegression", {}},
         {"AnalyseMultipleRegression", {}},

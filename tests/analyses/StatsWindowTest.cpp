@@ -2,6 +2,7 @@
 #include "app/WindowCommands.h"
 #include "data/CutWindow.h"
 
+#include "MenuItemsEnabled.h"
 #include "StatsWindowHarness.h"
 
 #include <QApplication>
@@ -279,12 +280,7 @@ TEST_F(StatsWindowTest, CopyGivesTabTextAndWithShiftLatexRows)
 TEST_F(StatsWindowTest, EnablesCloseAndCopy)
 {
     OpenText(kPeople);
-    struct Recorder : DocumentWindow::Enabler {
-        void Enable(const QString& item, bool on) override { enabled.push_back((item + (on ? "+" : "-")).toStdString()); }
-        std::vector<std::string> enabled;
-    } recorder;
-    stats->EnableMenuItems(recorder);
-    EXPECT_EQ(recorder.enabled, (std::vector<std::string>{"FileClose+", "EditCopy+"}));
+    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*stats), (std::vector<std::string>{"FileClose+", "EditCopy+"}));
     EXPECT_FALSE(stats->MenuAction(QStringLiteral("FileSave")));
 }
 

@@ -13,7 +13,7 @@
 namespace Fuzz {
 
 namespace {
-std::size_t At(int i) { return static_cast<std::size_t>(i); }
+using Arrays::At;
 
 std::string Place(int row, int column) { return "row " + std::to_string(row) + ", column " + std::to_string(column); }
 } // namespace

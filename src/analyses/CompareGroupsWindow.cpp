@@ -1,0 +1,251 @@
+#include "analyses/CompareGroupsWindow.h"
+
+#include "analyses/OneWayAnalysis.h"
+#include "analyses/ResultText.h"
+#include "analyses/TwoSampleTests.h"
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "numerics/Arrays.h"
+#include "plot/ReportCopy.h"
+#include "windowkit/Popups.h"
+#include "windowkit/ReportBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using Arrays::At;
+
+namespace {
+
+constexpr int Left = AnchoredLayout::Left;
+constexpr int Top = AnchoredLayout::Top;
+constexpr int Right = AnchoredLayout::Right;
+constexpr int Bottom = AnchoredLayout::Bottom;
+
+QFrame* Separator(QWidget* page)
+{
+    auto* line = new QFrame(page);
+    line->setFrameShape(QFrame::HLine);
+    return line;
+}
+
+} // namespace
+
+CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Compare Groups"), QSize(430, 300), QSize(430, 300), Activation::Always)
+{
+    VariableMenu = MakePopup();
+    StaticText1 = MakeLabel(QStringLiteral("Variable:"));
+    GroupMenu = MakePopup();
+    StaticText2 = MakeLabel(QStringLiteral("Group:"));
+    MethodPanel = new QTabWidget(this);
+    Place(StaticText1, {10, 7, 61, 20}, Left | Top);
+    Place(VariableMenu, {83, 7, 108, 20}, Left | Top);
+    Place(StaticText2, {239, 7, 61, 20}, Top | Right);
+    Place(GroupMenu, {312, 7, 108, 20}, Top | Right);
+    Place(MethodPanel, {10, 36, 410, 254}, Left | Top | Right | Bottom);
+
+    // Each tab: its result above, its options in a form at the lower right.
+    auto page = [this](const QString& caption) {
+        auto* widget = new QWidget;
+        MethodPanel->addTab(widget, caption);
+        return widget;
+    };
+    auto options = [this](QWidget* widget, std::initializer_list<std::pair<const char*, QComboBox*>> rows) {
+        auto* form = new QFormLayout;
+        form->setFormAlignment(Qt::AlignRight | Qt::AlignBottom);
+        for (const auto& [label, menu] : rows) {
+            QLabel* text = MakeLabel(QString::fromLatin1(label));
+            text->setParent(widget);
+            menu->setParent(widget);
+            UseSmallFont(text);
+            UseSmallFont(menu);
+            form->addRow(text, menu);
+        }
+        return form;
+    };
+    const QStringList alternatives{QStringLiteral("Not equal"), QStringLiteral("Greater than"), QStringLiteral("Less than")};
+
+    QWidget* t = page(QStringLiteral("t"));
+    ResultsText = Inference::MakeResultText(t);
+    DFMenu = MakePopup({QStringLiteral("Minimum"), QStringLiteral("Welch"), QStringLiteral("Pooled")}, 1);
+    AlternativeMenu = MakePopup(alternatives);
+    auto* tLayout = new QVBoxLayout(t);
+    tLayout->addWidget(ResultsText, 1);
+    tLayout->addWidget(Separator(t));
+    tLayout->addLayout(options(t, {{"Degrees of Freedom:", DFMenu}, {"Alternative:", AlternativeMenu}}));
+
+    QWidget* anova = page(QStringLiteral("ANOVA"));
+    ANOVABox = new ReportBox(anova);
+    RSText = new QLabel(QStringLiteral("R-Square:"), anova);
+    UseSmallFont(RSText);
+    auto* anovaLayout = new QVBoxLayout(anova);
+    anovaLayout->addWidget(ANOVABox, 1);
+    anovaLayout->addWidget(RSText);
+
+    QWidget* ci = page(QStringLiteral("CI"));
+    CIBox = new ReportBox(ci);
+    MultipleMenu = MakePopup({QStringLiteral("Individual"), QStringLiteral("Bonferroni"), QStringLiteral("Tukey")});
+    auto* ciLayout = new QVBoxLayout(ci);
+    ciLayout->addWidget(CIBox, 1);
+    ciLayout->addLayout(options(ci, {{"Comparisons:", MultipleMenu}}));
+
+    QWidget* wilcoxon = page(QStringLiteral("Wilcoxon"));
+    WilcoxonText = Inference::MakeResultText(wilcoxon);
+    SumMenu = MakePopup();
+    TiesMenu = MakePopup({QStringLiteral("Rank Averaging"), QStringLiteral("Integer Scoring")});
+    WAlternativeMenu = MakePopup(alternatives);
+    auto* wLayout = new QVBoxLayout(wilcoxon);
+    wLayout->addWidget(WilcoxonText, 1);
+    wLayout->addWidget(Separator(wilcoxon));
+    wLayout->addLayout(options(wilcoxon, {{"Sum Ranks of:", SumMenu},
+                                          {"Handling Ties:", TiesMenu},
+                                          {"Alternative Hypothesis:", WAlternativeMenu}}));
+
+    QWidget* kw = page(QStringLiteral("Kruskal-Wallis"));
+    KWText = Inference::MakeResultText(kw);
+    (new QVBoxLayout(kw))->addWidget(KWText);
+    MethodPanel->setCurrentIndex(0);
+
+    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
+    connect(GroupMenu, &QComboBox::currentIndexChanged, this, [this] {
+        RefillSumMenu(false);
+        CompareGroups();
+    });
+    for (QComboBox* option : {DFMenu, AlternativeMenu, SumMenu, TiesMenu, MultipleMenu, WAlternativeMenu})
+        connect(option, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
+}
+
+void CompareGroupsWindow::FillPopups()
+{
+    DataSet->AddContinuousMenu(VariableMenu);
+    DataSet->AddNonIndexMenu(GroupMenu);
+    RefillSumMenu(false);
+}
+
+void CompareGroupsWindow::RefreshPopups()
+{
+    AllowPlot = false;
+    DataSet->UpdateContinuousMenu(VariableMenu);
+    AllowPlot = true;
+}
+
+void CompareGroupsWindow::RefillSumMenu(bool keepChoice)
+{
+    const QString chosen = SumMenu->currentText();
+    const QSignalBlocker quiet(SumMenu);
+    SumMenu->clear();
+    const int g = PopupPosition(GroupMenu);
+    if (!DataSet || g < 1 || g > UBound(DataSet->Groups) || g > UBound(DataSet->Group)) return;
+    const auto& labels = DataSet->Group[At(g)].Name;
+    for (int i = 1; i <= DataSet->Groups[At(g)] && i <= UBound(labels); ++i) SumMenu->addItem(labels[At(i)]);
+    const int kept = keepChoice ? SumMenu->findText(chosen, Qt::MatchExactly) : -1;
+    if (SumMenu->count() > 0) SumMenu->setCurrentIndex(kept >= 0 ? kept : 0);
+}
+
+void CompareGroupsWindow::CompareGroups()
+{
+    if (!AllowPlot || !DataSet) return;
+    vid = PopupPosition(VariableMenu);
+    gid = PopupPosition(GroupMenu);
+    if (vid > UBound(DataSet->ContinuousVariable)) vid = 0;
+    if (gid > UBound(DataSet->Groups) || !DataSet->TreatAsCategorical[At(gid)]) gid = 0;
+    if (vid == 0 || gid == 0) return;
+
+    // The levels may have changed order or number since the popup was filled: the label
+    // printed must name the level whose ranks are summed.
+    RefillSumMenu(true);
+    const int k = DataSet->Groups[At(gid)];
+    std::vector<std::vector<double>> samples(At(k + 1));
+    for (int i = 1; i <= k; ++i) Numerics::NumericalCut(*DataSet, vid, gid, i, samples[At(i)], QString());
+
+    const bool two = k == 2;
+    for (QComboBox* option : {SumMenu, DFMenu, AlternativeMenu, TiesMenu, WAlternativeMenu}) option->setEnabled(two);
+    if (two) {
+        TwoSample(samples);
+    } else {
+        ResultsText->clear();
+        WilcoxonText->clear();
+        if (MethodPanel->currentIndex() == 0) MethodPanel->setCurrentIndex(1);
+    }
+    OneWayANOVA(samples);
+}
+
+void CompareGroupsWindow::TwoSample(const std::vector<std::vector<double>>& samples)
+{
+    using namespace Inference;
+    const QStringList labels = LevelLabels();
+    for (int i = 1; i <= 2; ++i)
+        if (UBound(samples[At(i)]) < 2) {
+            ResultsText->setText(QStringLiteral("Only 1 observation in ") + labels.value(i - 1));
+            return;
+        }
+    const TwoSampleT t = TwoSampleTTest(samples[1], samples[2], ItemOf(DFMenu, 3, Degrees::Minimum),
+                                        ItemOf(AlternativeMenu, 3, Alternative::Less), DataSet->ConfidenceAlpha());
+    ShowResult(ResultsText, TwoSampleTText(t, labels.value(0).toStdString(), labels.value(1).toStdString(),
+                                           DataSet->ConfidencePercentage().toStdString()));
+    const RankSum w = RankSumTest(samples[1], samples[2], SumMenu->currentIndex() + 1,
+                                  ItemOf(TiesMenu, 2, Scoring::RankAveraging),
+                                  ItemOf(WAlternativeMenu, 3, Alternative::Less));
+    ShowResult(WilcoxonText, RankSumText(w, SumMenu->currentText().toStdString()));
+}
+
+void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& samples)
+{
+    using namespace Inference;
+    const OneWayAnova anova = OneWayAnalysis(samples);
+    Means = anova.means;
+    ReportTable table = AnovaTable(anova, GroupMenu->currentText());
+    table.ColumnCount = 6;
+    ANOVABox->Show(table);
+    RSText->setText(RSquaredText(anova));
+    ReportTable intervals = IntervalTable(anova, LevelLabels(), ItemOf(MultipleMenu, 3, Comparisons::Tukey),
+                                          DataSet->ConfidenceAlpha());
+    intervals.ColumnCount = 4;
+    intervals.ColumnWidths = QStringLiteral("40%,20%,40%,20");
+    CIBox->Show(intervals);
+    if (!anova.computed) {
+        KWText->clear();
+        return;
+    }
+    ResidualStandardDeviation = std::sqrt(anova.MSE);
+    ShowResult(KWText, KruskalWallisText(KruskalWallisTest(samples)));
+}
+
+QStringList CompareGroupsWindow::LevelLabels() const
+{
+    QStringList labels;
+    if (gid > UBound(DataSet->Group)) return labels;
+    const auto& names = DataSet->Group[At(gid)].Name;
+    for (int i = 1; i <= DataSet->Groups[At(gid)] && i <= UBound(names); ++i) labels << names[At(i)];
+    return labels;
+}
+
+bool CompareGroupsWindow::OwnMenuAction(const QString& item)
+{
+    if (item != u"EditCopy") return false;
+    QString text;
+    switch (MethodPanel->currentIndex()) {
+    case 0: text = ResultsText->text(); break;
+    case 1: text = Graphs::ListBoxString(*ANOVABox) + RSText->text() + QStringLiteral("\n"); break;
+    case 2:
+        text = QStringLiteral("Confidence Level: ") + DataSet->ConfidencePercentage() + QStringLiteral(" ") +
+               MultipleMenu->currentText() + QStringLiteral("\n") + Graphs::ListBoxString(*CIBox);
+        break;
+    case 3: text = WilcoxonText->text(); break;
+    default: text = KWText->text(); break;
+    }
+    QGuiApplication::clipboard()->setText(text);
+    return true;
+}
+
+void CompareGroupsWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("EditCopy"), true); }

@@ -1,0 +1,65 @@
+#pragma once
+// The compare groups window (Analyze > Compare Groups): one continuous variable of its data
+// window across the levels of a categorical one. With two levels, the two-sample t test
+// ("t") and the rank-sum test ("Wilcoxon"); always the one-way analysis of variance
+// ("ANOVA"), pairwise intervals of differences of level means ("CI") and the Kruskal-Wallis
+// test. Every popup change, activation and broadcast change recomputes everything; showing
+// another tab computes nothing. Edit > Copy copies the tab showing.
+#include "windowkit/ChildWindow.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class ReportBox;
+
+class CompareGroupsWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit CompareGroupsWindow(DataWindow& data);
+
+    QComboBox* VariableMenu = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* GroupMenu = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QTabWidget* MethodPanel = nullptr;
+    ReportBox* ANOVABox = nullptr;
+    QComboBox* DFMenu = nullptr;
+    QComboBox* AlternativeMenu = nullptr;
+    QComboBox* SumMenu = nullptr;
+    QComboBox* TiesMenu = nullptr;
+    QLabel* RSText = nullptr;
+    ReportBox* CIBox = nullptr;
+    QComboBox* MultipleMenu = nullptr;
+    QComboBox* WAlternativeMenu = nullptr;
+    QLabel* ResultsText = nullptr;
+    QLabel* WilcoxonText = nullptr;
+    QLabel* KWText = nullptr;
+
+    // The level means of the last analysis of variance, by level code from 1.
+    std::vector<double> Means{0.0};
+    int vid = 0;
+    int gid = 0;
+    double ResidualStandardDeviation = 0;
+
+    // Reads the two variables and runs the comparisons that apply.
+    void CompareGroups();
+
+private:
+    void FillPopups() override;
+    void RefreshPopups() override;
+    void Refresh() override { CompareGroups(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    // Refills the rank-sum popup with the group's current levels, keeping the chosen label
+    // when it is still one of them, else choosing the first.
+    void RefillSumMenu(bool keepChoice);
+    // The group's level labels in level order (gid valid).
+    QStringList LevelLabels() const;
+    void TwoSample(const std::vector<std::vector<double>>& samples);
+    void OneWayANOVA(const std::vector<std::vector<double>>& samples);
+};

@@ -1,0 +1,118 @@
+#include "analyses/ContinuousWindow.h"
+
+#include "analyses/OneSampleTests.h"
+#include "analyses/ResultText.h"
+#include "analyses/SignFlipTest.h"
+#include "data/CellNumbers.h"
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "plot/ReportCopy.h"
+#include "windowkit/Popups.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int Left = AnchoredLayout::Left;
+constexpr int Top = AnchoredLayout::Top;
+constexpr int Right = AnchoredLayout::Right;
+constexpr int Bottom = AnchoredLayout::Bottom;
+
+} // namespace
+
+ContinuousWindow::ContinuousWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Continuous Variable"), QSize(430, 320), QSize(430, 320),
+                  Activation::Always)
+{
+    MethodPanel = new QTabWidget(this);
+    ResultsText = AddResultTab(QStringLiteral("t"));
+    SignText = AddResultTab(QStringLiteral("Sign"));
+    SRText = AddResultTab(QStringLiteral("Signed-Rank"));
+    FisherText = AddResultTab(QStringLiteral("Fisher"));
+    MethodPanel->setCurrentIndex(0);
+    VariableMenu = MakePopup();
+    StaticText1 = MakeLabel(QStringLiteral("Variable:"));
+    StaticText5 = MakeLabel(QStringLiteral("Alternative:"));
+    AlternativeMenu = MakePopup({QStringLiteral("Not equal"), QStringLiteral("Greater than"), QStringLiteral("Less than")});
+    StaticText6 = MakeLabel(QStringLiteral("Hypothesis:"));
+    NullField = new QLineEdit(QStringLiteral("0"), this);
+    TimeText = new QLabel(this);
+    TimeText->hide();
+    for (QWidget* small : {static_cast<QWidget*>(StaticText5), static_cast<QWidget*>(AlternativeMenu),
+                           static_cast<QWidget*>(StaticText6), static_cast<QWidget*>(NullField),
+                           static_cast<QWidget*>(TimeText)})
+        UseSmallFont(small);
+
+    Place(StaticText1, {10, 7, 61, 20}, Left | Top);
+    Place(VariableMenu, {83, 7, 108, 20}, Left | Top);
+    Place(MethodPanel, {10, 36, 410, 214}, Left | Top | Right | Bottom);
+    Place(StaticText6, {207, 258, 93, 20}, Right | Bottom);
+    Place(NullField, {312, 258, 108, 20}, Right | Bottom);
+    Place(StaticText5, {207, 288, 93, 20}, Right | Bottom);
+    Place(AlternativeMenu, {312, 288, 108, 20}, Right | Bottom);
+    Place(TimeText, {10, 288, 150, 20}, Left | Bottom);
+
+    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
+    connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
+    connect(NullField, &QLineEdit::textChanged, this, &ContinuousWindow::ShowAnalysis);
+}
+
+QLabel* ContinuousWindow::AddResultTab(const QString& caption)
+{
+    auto* page = new QWidget;
+    QLabel* text = Inference::MakeResultText(page);
+    auto* fill = new QVBoxLayout(page);
+    fill->addWidget(text);
+    MethodPanel->addTab(page, caption);
+    return text;
+}
+
+void ContinuousWindow::FillPopups() { DataSet->AddContinuousMenu(VariableMenu); }
+
+void ContinuousWindow::RefreshPopups()
+{
+    AllowPlot = false;
+    DataSet->UpdateContinuousMenu(VariableMenu);
+    AllowPlot = true;
+}
+
+void ContinuousWindow::ShowAnalysis()
+{
+    using namespace Inference;
+    if (!AllowPlot || !DataSet) return;
+    std::vector<double> x;
+    Numerics::NumericalData(*DataSet, PopupPosition(VariableMenu), x, QString());
+    if (UBound(x) < 1) {
+        for (QLabel* result : {ResultsText, SignText, SRText, FisherText}) result->clear();
+        return;
+    }
+    const double mu0 = CellNumbers::LeadingNumber(NullField->text()).value_or(0);
+    const Alternative alternative = ItemOf(AlternativeMenu, 3, Alternative::Less);
+
+    const SignFlip flip = SignFlipTest(x, mu0, alternative);
+    ShowResult(FisherText, SignFlipText(flip));
+    ShowResult(TimeText, SignFlipTiming(flip));
+
+    const TTest t = OneSampleT(x, mu0, alternative, DataSet->ConfidenceAlpha());
+    SingleMean = t.mean;
+    ResidualStandardDeviation = t.sd;
+    ShowResult(ResultsText, TTestText(t, VariableMenu->currentText().toStdString(), mu0, alternative,
+                                      DataSet->ConfidencePercentage().toStdString()));
+    ShowResult(SignText, SignTestText(ExactSignTest(x, mu0, alternative)));
+    ShowResult(SRText, SignedRankText(WilcoxonSignedRank(x, mu0, alternative)));
+}
+
+bool ContinuousWindow::OwnMenuAction(const QString& item)
+{
+    if (item != u"EditCopy") return false;
+    const QLabel* shown[] = {ResultsText, SignText, SRText, FisherText};
+    const int tab = MethodPanel->currentIndex();
+    if (tab >= 0 && tab < 4) Graphs::CopyStaticText(*shown[tab]);
+    return true;
+}
+
+void ContinuousWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("EditCopy"), true); }

@@ -1,0 +1,50 @@
+#pragma once
+// The continuous variable window (Analyze > Continuous): tests a hypothesised centre of one
+// continuous variable of its data window by the one-sample t test with its interval, the
+// exact sign test, the signed-rank test and the exact sign-flip test, one tab each. Every
+// activation, every change of the variable, the alternative or the hypothesis text (each
+// keystroke) and every change the data window broadcasts recompute all four from scratch;
+// switching tabs computes nothing. Edit > Copy copies the text of the tab showing.
+#include "windowkit/ChildWindow.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTabWidget;
+
+class ContinuousWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit ContinuousWindow(DataWindow& data);
+
+    QTabWidget* MethodPanel = nullptr;
+    QLabel* SignText = nullptr;
+    QLabel* ResultsText = nullptr;
+    QLabel* SRText = nullptr;
+    QLabel* FisherText = nullptr;
+    QComboBox* VariableMenu = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QComboBox* AlternativeMenu = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QLineEdit* NullField = nullptr;
+    // Never shown: the grid size and timing of the last sign-flip test.
+    QLabel* TimeText = nullptr;
+
+    // The mean and standard deviation of the last computation that had a value; 0 before.
+    double SingleMean = 0;
+    double ResidualStandardDeviation = 0;
+
+    // Recomputes the four tabs; does nothing while AllowPlot is false.
+    void ShowAnalysis();
+
+private:
+    void FillPopups() override;
+    void RefreshPopups() override;
+    void Refresh() override { ShowAnalysis(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    // A result text filling its own tab.
+    QLabel* AddResultTab(const QString& caption);
+};

@@ -1,0 +1,182 @@
+#include "analyses/OneWayAnalysis.h"
+
+#include "analyses/OneSampleTests.h"
+#include "numerics/Arrays.h"
+#include "numerics/ContinuousDistributions.h"
+#include "numerics/Ranks.h"
+#include "numerics/StringRoutines.h"
+#include "numerics/StudentizedRange.h"
+
+#include <cmath>
+
+using Arrays::At;
+
+namespace Inference {
+
+namespace {
+
+QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+
+} // namespace
+
+OneWayAnova OneWayAnalysis(const Samples& samples)
+{
+    OneWayAnova a;
+    const int k = static_cast<int>(samples.size()) - 1;
+    a.counts.assign(At(std::max(k, 0) + 1), 0);
+    a.means.assign(At(std::max(k, 0) + 1), 0.0);
+    a.offsets.assign(At(std::max(k, 0) + 1), 0.0);
+    // Every sum is taken of the values less the first one: on values far from 0 (1e8 plus a
+    // small spread) the differences keep the digits that raw sums would lose.
+    bool first = true;
+    for (int i = 1; i <= k; ++i) {
+        const auto& x = samples[At(i)];
+        const int n = UBound(x);
+        if (n < 1) continue;
+        if (first) a.shift = x[1];
+        first = false;
+        a.counts[At(i)] = n;
+        ++a.m;
+        a.N += n;
+    }
+    double total = 0;
+    for (int i = 1; i <= k; ++i) {
+        const auto& x = samples[At(i)];
+        const int n = a.counts[At(i)];
+        if (n < 1) continue;
+        double sum = 0;
+        for (int j = 1; j <= n; ++j) sum += x[At(j)] - a.shift;
+        a.offsets[At(i)] = sum / n;
+        a.means[At(i)] = a.shift + a.offsets[At(i)];
+        total += sum;
+    }
+    if (a.m < 2 || a.N == a.m) return a;
+    a.computed = true;
+    const double grand = total / a.N;
+    for (int i = 1; i <= k; ++i) {
+        const auto& x = samples[At(i)];
+        if (a.counts[At(i)] < 1) continue;
+        const double mean = a.offsets[At(i)];
+        for (int j = 1; j <= UBound(x); ++j) {
+            const double y = x[At(j)] - a.shift;
+            a.SSE += (y - mean) * (y - mean);
+            a.SST += (y - grand) * (y - grand);
+        }
+        a.SSB += a.counts[At(i)] * (mean - grand) * (mean - grand);
+    }
+    a.MSE = a.SSE / (a.N - a.m);
+    a.F = (a.SSB / (a.m - 1)) / a.MSE;
+    a.p = Numerics::FCumulative(a.F, a.m - 1, a.N - a.m);
+    return a;
+}
+
+ReportTable AnovaTable(const OneWayAnova& a, const QString& groupName)
+{
+    ReportTable table;
+    if (!a.computed) return table;
+    const QString heading[] = {"Source", "df", "SS", "MS", "F", "P"};
+    table.AddRow(heading[0]);
+    for (int c = 1; c < 6; ++c) table.Cell(0, c, heading[c]);
+    const int group = table.AddRow(groupName);
+    table.Cell(group, 1, QString::number(a.m - 1));
+    table.Cell(group, 2, Sig(a.SSB));
+    table.Cell(group, 3, Sig(a.SSB / (a.m - 1)));
+    table.Cell(group, 4, Sig(a.F));
+    table.Cell(group, 5, QString::fromStdString(Numerics::PValueTable(a.p)));
+    const int error = table.AddRow(QStringLiteral("Error"));
+    table.Cell(error, 1, QString::number(a.N - a.m));
+    table.Cell(error, 2, Sig(a.SSE));
+    table.Cell(error, 3, Sig(a.MSE));
+    const int all = table.AddRow(QStringLiteral("Total"));
+    table.Cell(all, 1, QString::number(a.N - 1));
+    table.Cell(all, 2, Sig(a.SST));
+    return table;
+}
+
+QString RSquaredText(const OneWayAnova& a)
+{
+    if (!a.computed) return {};
+    return QStringLiteral("R-Squared = ") + QString::fromStdString(StringRoutines::Format(a.SSB / a.SST, "0.0000"));
+}
+
+double IntervalMultiplier(const OneWayAnova& a, Comparisons comparisons, double alpha)
+{
+    const int df = a.N - a.m;
+    switch (comparisons) {
+    case Comparisons::Individual: break;
+    case Comparisons::Bonferroni: return Numerics::StudentsInverse(alpha / (a.m * (a.m - 1)), df);
+    case Comparisons::Tukey: return Numerics::StudentizedRangeInverse(alpha, df, a.m) / std::sqrt(2.0);
+    }
+    return Numerics::StudentsInverse(alpha / 2, df);
+}
+
+ReportTable IntervalTable(const OneWayAnova& a, const QStringList& labels, Comparisons comparisons, double alpha)
+{
+    ReportTable table;
+    if (!a.computed) return table;
+    table.AddRow(QStringLiteral("Comparison"));
+    table.Cell(0, 1, QStringLiteral("Estimate"));
+    table.Cell(0, 2, QStringLiteral("CI"));
+    const double crit = IntervalMultiplier(a, comparisons, alpha);
+    const int k = UBound(a.counts);
+    for (int i = 1; i < k; ++i) {
+        for (int j = i + 1; j <= k; ++j) {
+            const int ni = a.counts[At(i)], nj = a.counts[At(j)];
+            if (ni < 1 || nj < 1) continue;
+            const int row = table.AddRow(labels.value(i - 1) + QStringLiteral(" - ") + labels.value(j - 1));
+            const double d = a.offsets[At(i)] - a.offsets[At(j)];
+            const double h = crit * std::sqrt(a.MSE * (1.0 / ni + 1.0 / nj));
+            const std::string mask = Numerics::FormatString(DataDecimals(h));
+            auto shown = [&mask](double x) { return QString::fromStdString(StringRoutines::Format(x, mask)); };
+            table.Cell(row, 1, shown(d));
+            table.Cell(row, 2, QStringLiteral("(") + shown(d - h) + QStringLiteral(", ") + shown(d + h) + QStringLiteral(")"));
+            if ((d - h) * (d + h) > 0) table.Cell(row, 3, QStringLiteral("*"));
+        }
+    }
+    return table;
+}
+
+KruskalWallis KruskalWallisTest(const Samples& samples)
+{
+    std::vector<double> values{0};
+    std::vector<int> codes{0};
+    const int k = static_cast<int>(samples.size()) - 1;
+    std::vector<int> counts(At(std::max(k, 0) + 1), 0);
+    for (int i = 1; i <= k; ++i)
+        for (int j = 1; j <= UBound(samples[At(i)]); ++j) {
+            values.push_back(samples[At(i)][At(j)]);
+            codes.push_back(i);
+            ++counts[At(i)];
+        }
+    const int N = UBound(values);
+    std::vector<double> ranks;
+    std::vector<int> order;
+    Numerics::RanksAverage(values, ranks, order);
+    std::vector<double> rankSums(counts.size(), 0.0);
+    double S1 = 0, S2 = 0;
+    for (int r = 1; r <= N; ++r) {
+        rankSums[At(codes[At(order[At(r)])])] += ranks[At(r)];
+        S1 += ranks[At(r)];
+        S2 += ranks[At(r)] * ranks[At(r)];
+    }
+    KruskalWallis test;
+    double between = 0;
+    for (int i = 1; i <= k; ++i)
+        if (counts[At(i)] > 0) {
+            between += rankSums[At(i)] * rankSums[At(i)] / counts[At(i)];
+            ++test.df;
+        }
+    --test.df;
+    const double SSTr = S2 - S1 * S1 / N;
+    const double SSBr = between - S1 * S1 / N;
+    test.H = SSBr / (SSTr / (N - 1));
+    test.p = Numerics::ChiSquareCumulative(test.H, test.df);
+    return test;
+}
+
+std::string KruskalWallisText(const KruskalWallis& test)
+{
+    return "H = " + StringRoutines::EasySigFigs(test.H) + "\n\nP" + Numerics::PValueEquals(test.p) + "\n";
+}
+
+} // namespace Inference

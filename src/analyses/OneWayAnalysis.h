@@ -1,0 +1,56 @@
+#pragma once
+// The one-way analysis of variance of the compare groups window, its pairwise intervals of
+// differences of level means, and the Kruskal-Wallis test. The input is one sample per
+// level, samples[i] holding the values of level i (i from 1; each sample used from index 1);
+// a level without values is left out of every count, sum, pair and degree of freedom.
+#include "windowkit/ReportTable.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace Inference {
+
+// How the intervals' multiplier is found, in the popup's order.
+enum class Comparisons { Individual, Bonferroni, Tukey };
+
+using Samples = std::vector<std::vector<double>>;
+
+struct OneWayAnova {
+    std::vector<int> counts;    // per level, from 1
+    std::vector<double> means;  // per level, from 1; 0 for a level without values
+    // The level means less the first value (shift), from which differences are formed.
+    double shift = 0;
+    std::vector<double> offsets;
+    int m = 0;                  // levels with values
+    int N = 0;                  // values
+    // Past the guard: two levels with values, one of them with two.
+    bool computed = false;
+    // About the level means and the grand mean, so never negative.
+    double SSB = 0, SSE = 0, SST = 0, MSE = 0, F = 0, p = 0;
+};
+OneWayAnova OneWayAnalysis(const Samples& samples);
+
+// Rows "Source", the group, "Error", "Total"; no rows when not computed.
+ReportTable AnovaTable(const OneWayAnova& anova, const QString& groupName);
+// "R-Squared = " and four decimals; empty when not computed.
+QString RSquaredText(const OneWayAnova& anova);
+
+// The multiplier of the intervals at level alpha.
+double IntervalMultiplier(const OneWayAnova& anova, Comparisons comparisons, double alpha);
+// A heading row, then one row per pair of levels with values, earlier minus later: the
+// estimate, the interval and "*" when the interval excludes 0. No rows when not computed.
+ReportTable IntervalTable(const OneWayAnova& anova, const QStringList& labels, Comparisons comparisons, double alpha);
+
+struct KruskalWallis {
+    double H = 0;
+    int df = 0;
+    double p = 0;
+};
+// Average ranks for ties; H is the tie-corrected statistic.
+KruskalWallis KruskalWallisTest(const Samples& samples);
+std::string KruskalWallisText(const KruskalWallis& test);
+
+} // namespace Inference

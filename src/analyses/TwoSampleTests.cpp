@@ -1,0 +1,135 @@
+#include "analyses/TwoSampleTests.h"
+
+#include "analyses/OneSampleTests.h"
+#include "numerics/Arrays.h"
+#include "numerics/ContinuousDistributions.h"
+#include "numerics/Descriptive.h"
+#include "numerics/NormalDistribution.h"
+#include "numerics/Ranks.h"
+#include "numerics/Sorting.h"
+#include "numerics/StringRoutines.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Arrays::At;
+using StringRoutines::EasySigFigs;
+
+namespace Inference {
+
+TwoSampleT TwoSampleTTest(const std::vector<double>& x1, const std::vector<double>& x2, Degrees degrees,
+                          Alternative alternative, double alpha)
+{
+    TwoSampleT test;
+    const int n1 = UBound(x1), n2 = UBound(x2);
+    const double m1 = Numerics::Mean(x1), m2 = Numerics::Mean(x2);
+    const double s1 = Numerics::StandardDeviation(x1), s2 = Numerics::StandardDeviation(x2);
+    test.d = m1 - m2;
+    const int smaller = std::min(n1 - 1, n2 - 1);
+    double V = 0;
+    if (degrees == Degrees::Pooled) {
+        test.pooled = true;
+        const double pooledVariance = ((n1 - 1) * s1 * s1 + (n2 - 1) * s2 * s2) / (n1 + n2 - 2);
+        test.pooledSd = std::sqrt(pooledVariance);
+        V = pooledVariance * (1.0 / n1 + 1.0 / n2);
+        test.df = n1 + n2 - 2;
+    } else {
+        const double v1 = s1 * s1 / n1, v2 = s2 * s2 / n2;
+        V = v1 + v2;
+        test.df = smaller;
+        if (degrees == Degrees::Welch) {
+            // Welch's value lies between the smaller sample's and the pooled degrees of
+            // freedom; rounding must not floor it below the former.
+            const double welch = V * V / (v1 * v1 / (n1 - 1) + v2 * v2 / (n2 - 1));
+            if (std::isfinite(welch)) {
+                const double bounded = std::min(welch, static_cast<double>(n1 + n2 - 2));
+                test.df = std::max(smaller, static_cast<int>(std::floor(bounded)));
+            }
+        }
+    }
+    test.se = std::sqrt(V);
+    const double h = Numerics::StudentsInverse(alpha / 2, test.df) * test.se;
+    test.lower = test.d - h;
+    test.upper = test.d + h;
+    test.t = test.d / test.se;
+    switch (alternative) {
+    case Alternative::NotEqual: test.p = 2 * Numerics::StudentsCumulative(std::abs(test.t), test.df); break;
+    case Alternative::Greater: test.p = Numerics::StudentsCumulative(test.t, test.df); break;
+    case Alternative::Less: test.p = 1 - Numerics::StudentsCumulative(test.t, test.df); break;
+    }
+    return test;
+}
+
+std::string TwoSampleTText(const TwoSampleT& test, const std::string& label1, const std::string& label2,
+                           const std::string& percentage)
+{
+    std::string text = "Mean (" + label1 + " - " + label2 + ") = " + EasySigFigs(test.d) + "\n";
+    if (test.pooled) text += "Pooled St Dev = " + EasySigFigs(test.pooledSd) + "\n";
+    text += "St Error = " + EasySigFigs(test.se) + "\n";
+    text += "df = " + std::to_string(test.df) + "\n";
+    text += percentage + " CI  = (" + EasySigFigs(test.lower) + ", " + EasySigFigs(test.upper) + ")\n";
+    text += "\n";
+    text += "T = " + StringRoutines::TValue(test.t) + "\n";
+    text += "P" + Numerics::PValueEquals(test.p) + "\n";
+    return text;
+}
+
+RankSum RankSumTest(const std::vector<double>& x1, const std::vector<double>& x2, int chosen, Scoring scoring,
+                    Alternative alternative)
+{
+    std::vector<double> y{0};
+    std::vector<int> g{0};
+    for (int i = 1; i <= UBound(x1); ++i) {
+        y.push_back(x1[At(i)]);
+        g.push_back(1);
+    }
+    for (int i = 1; i <= UBound(x2); ++i) {
+        y.push_back(x2[At(i)]);
+        g.push_back(2);
+    }
+    const int N = UBound(y);
+    Numerics::SortXG(y, g);
+    std::vector<double> r;
+    if (scoring == Scoring::IntegerScoring) {
+        r.assign(At(N + 1), 0.0);
+        for (int i = 1; i <= N; ++i)
+            r[At(i)] = i == 1 ? 1 : r[At(i - 1)] + (y[At(i)] != y[At(i - 1)] ? 1 : 0);
+    } else {
+        std::vector<int> order;
+        Numerics::RanksAverage(y, r, order);
+    }
+
+    RankSum test;
+    for (int i = 1; i <= N; ++i)
+        if (g[At(i)] == chosen) {
+            test.W += r[At(i)];
+            ++test.k;
+        }
+    const double k = test.k, n = N;
+    test.E = k * Numerics::Mean(r);
+    test.S = std::sqrt(k * (n - k) / (n * (n - 1)) * Numerics::SquaredDeviations(r));
+    const double below = (test.W + 0.5 - test.E) / test.S, above = (test.W - 0.5 - test.E) / test.S;
+    switch (alternative) {
+    case Alternative::NotEqual:
+        test.z = test.W < test.E ? below : above;
+        test.p = 2 * Numerics::NormalCumulative(std::abs(test.z));
+        break;
+    case Alternative::Greater:
+        test.z = above;
+        test.p = Numerics::NormalCumulative(test.z);
+        break;
+    case Alternative::Less:
+        test.z = below;
+        test.p = 1 - Numerics::NormalCumulative(test.z);
+        break;
+    }
+    return test;
+}
+
+std::string RankSumText(const RankSum& test, const std::string& chosenLabel)
+{
+    return chosenLabel + " W = " + NumberText(test.W) + "\nE(W) = " + EasySigFigs(test.E) + "\nsd(W) = " +
+           EasySigFigs(test.S) + "\n\nP" + Numerics::PValueEquals(test.p) + "\n";
+}
+
+} // namespace Inference

@@ -1,0 +1,44 @@
+#pragma once
+// The two-sample comparison of the compare groups window: the t test with its interval for
+// the difference of the means (level 1 minus level 2), and the rank-sum test by its normal
+// approximation with a continuity correction, each as numbers and as report text. Values
+// are used from index 1. Lines end with "\n", the last included.
+#include "analyses/Alternative.h"
+
+#include <string>
+#include <vector>
+
+namespace Inference {
+
+// How the standard error and the degrees of freedom are formed, in the popup's order.
+enum class Degrees { Minimum, Welch, Pooled };
+// How tied values are scored, in the popup's order.
+enum class Scoring { RankAveraging, IntegerScoring };
+
+struct TwoSampleT {
+    bool pooled = false;
+    double d = 0;        // mean 1 - mean 2
+    double pooledSd = 0; // with Pooled only
+    double se = 0;
+    int df = 0;
+    double lower = 0, upper = 0, t = 0, p = 0;
+};
+// Needs at least two values in each sample. Welch's degrees of freedom are floored and
+// never fewer than the smaller sample's; when they are not finite (both samples constant)
+// the smaller sample's are used.
+TwoSampleT TwoSampleTTest(const std::vector<double>& x1, const std::vector<double>& x2, Degrees degrees,
+                          Alternative alternative, double alpha);
+std::string TwoSampleTText(const TwoSampleT& test, const std::string& label1, const std::string& label2,
+                           const std::string& percentage);
+
+struct RankSum {
+    double W = 0; // the sum of the scores of the chosen sample
+    int k = 0;    // its count
+    double E = 0, S = 0, z = 0, p = 0;
+};
+// The scores of the chosen sample (1 or 2) summed; the P value is always the normal one.
+RankSum RankSumTest(const std::vector<double>& x1, const std::vector<double>& x2, int chosen, Scoring scoring,
+                    Alternative alternative);
+std::string RankSumText(const RankSum& test, const std::string& chosenLabel);
+
+} // namespace Inference
