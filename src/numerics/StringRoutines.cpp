@@ -1,7 +1,9 @@
 #include "numerics/StringRoutines.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 #include <string>
 
@@ -9,23 +11,67 @@ namespace StringRoutines {
 
 namespace {
 
-// a rounded to a whole multiple of 10^h: the double nearest to d * 10^h, d the whole number of
-// units. Multiplying d by 10^h instead would round twice and, from 1e23 on where 10^h is not
-// exact, land on a double whose shortest digits are not d and zeros (5e23 came out as
-// 500000000000000060000000). Below 10^-300 the power underflows (subnormal values need
-// 10^-327), so there the units are counted in two steps.
-double RoundToPowerOfTen(double a, int h)
+// The decimal exponent of a positive finite a, as its shortest scientific text gives it.
+int DecimalExponent(double a)
 {
-    const double units = h >= -300 ? std::round(a / std::pow(10.0, h))
-                                    : std::round(a * 1e300 / std::pow(10.0, h + 300));
+    char text[40];
+    const auto end = std::to_chars(text, text + sizeof text, a, std::chars_format::scientific).ptr;
+    const char* e = std::find(text, end, 'e') + 1;
+    if (*e == '+') ++e;
+    int exponent = 0;
+    std::from_chars(e, end, exponent);
+    return exponent;
+}
+
+// a rounded to a whole multiple of 10^h, as its correctly rounded digits in scientific form
+// (digits and exponent; used where the quotient a / 10^h no longer holds its units digit).
+std::string RoundedScientific(double a, int h)
+{
+    char text[64];
+    const int precision = DecimalExponent(a) - h;
+    const auto end = std::to_chars(text, text + sizeof text, a, std::chars_format::scientific, precision < 0 ? 0 : precision).ptr;
+    return std::string(text, end);
+}
+
+// a rounded to a whole multiple of 10^h: the double nearest to d * 10^h, d the whole number of
+// units, or nothing when that lies beyond the largest double. Multiplying d by 10^h instead
+// would round twice and, from 1e23 on where 10^h is not exact, land on a double whose
+// shortest digits are not d and zeros (5e23 came out as 500000000000000060000000). Below
+// 10^-300 the power underflows (subnormal values need 10^-327), so there the units are
+// counted in two steps. From 2^53 units on, the quotient has already lost its units digit
+// (4399794952306183 to 17 figures came out as 4399794952306182.5), so the value's own
+// decimal digits are rounded instead.
+std::optional<double> RoundToPowerOfTen(double a, int h)
+{
+    const double quotient = h >= -300 ? a / std::pow(10.0, h) : a * 1e300 / std::pow(10.0, h + 300);
     char text[80];
-    auto end = std::to_chars(text, text + 40, units, std::chars_format::fixed, 0).ptr;
-    *end++ = 'e';
-    end = std::to_chars(end, text + sizeof text, h).ptr;
+    const char* end;
+    if (quotient >= 0x1p53) {
+        const std::string scientific = RoundedScientific(a, h);
+        end = std::copy(scientific.begin(), scientific.end(), text);
+    } else {
+        auto* at = std::to_chars(text, text + 40, std::round(quotient), std::chars_format::fixed, 0).ptr;
+        *at++ = 'e';
+        end = std::to_chars(at, text + sizeof text, h).ptr;
+    }
     double rounded = 0;
-    if (std::from_chars(text, end, rounded).ec == std::errc::result_out_of_range)
-        return HUGE_VAL; // rounded up past the largest double
+    if (std::from_chars(text, end, rounded).ec == std::errc::result_out_of_range) return std::nullopt;
     return rounded;
+}
+
+// A value that rounds past the largest double is written from its rounded digits: the kept
+// figures and then zeros (h >= 0 there), never "INF".
+std::string DigitsBeyondLargest(double a, int h, bool negative, char signMark)
+{
+    const std::string scientific = RoundedScientific(a, h);
+    const std::size_t e = scientific.find('e');
+    std::string digits = scientific.substr(0, e);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    const int zeros = exponent - static_cast<int>(digits.size()) + 1;
+    if (zeros > 0) digits.append(static_cast<std::size_t>(zeros), '0');
+    if (negative) return "-" + digits;
+    return signMark == '+' ? "+" + digits : digits;
 }
 
 // x rounded to n significant figures and written with exactly as many decimals as the last
@@ -40,8 +86,9 @@ std::string SignificantFigures(double x, int n, char signMark)
     const double a = std::fabs(x);
     const double e = std::floor(std::log(a) / std::log(10.0));
     const int h = static_cast<int>(e) - n + 1; // |e| < 330 for any finite non-zero x
-    const double s = x < 0 ? -1 : 1;
-    const double m = s * RoundToPowerOfTen(a, h);
+    const std::optional<double> rounded = RoundToPowerOfTen(a, h);
+    if (!rounded) return DigitsBeyondLargest(a, h, x < 0, signMark);
+    const double m = x < 0 ? -*rounded : *rounded;
     std::string mask(1, signMark);
     mask += '0';
     if (h < 0) mask += "." + std::string(static_cast<std::size_t>(-h), '0');

@@ -86,11 +86,18 @@ void CheckWritten(const std::string& written, const char* conversion, int places
                   const std::string& call)
 {
     const QString cell = QString::fromStdString(written);
+    const double expected = Rounded(conversion, places, x);
+    if (std::isinf(expected)) {
+        // Rounded past the largest double: no double can hold it, but the text must still be
+        // the rounded digits, never "INF".
+        if (written.find_first_not_of("+-0123456789.") != std::string::npos)
+            Fuzz::Finding(writer + "-beyond-largest", DecadeBand(x), call + " writes " + Fuzz::Shown(cell));
+        return;
+    }
     const std::optional<double> read = CellNumbers::LeadingNumber(cell);
     if (!CellNumbers::IsNumber(cell) || !read)
         Fuzz::Finding(writer + "-unread", DecadeBand(x),
                       call + " writes " + Fuzz::Shown(cell) + ", which the cell reader does not read as a number");
-    const double expected = Rounded(conversion, places, x);
     const bool figures = conversion[3] == 'e';
     if (*read == expected || *read == ShortestRounded(x, figures, figures ? places + 1 : places)) return;
     if (ExactHalf(conversion, places, x) &&

@@ -60,6 +60,13 @@ TEST(SigFigs, WorkedValues)
     EXPECT_EQ(StringRoutines::SigFigs(-1.2345e+30, 2), "-1200000000000000000000000000000");
     EXPECT_EQ(StringRoutines::SigFigs(6.02214076e+23, 4), "602200000000000000000000");
     EXPECT_EQ(StringRoutines::SigFigs(1.7e+308, 2), "17" + std::string(307, '0'));
+    // Sixteen and seventeen figures: from 2^53 units on the quotient by the power of ten has
+    // lost its last digit, so the value's own digits are rounded.
+    EXPECT_EQ(StringRoutines::SigFigs(4399794952306183, 17), "4399794952306183.0");
+    EXPECT_EQ(StringRoutines::SigFigs(-4399794952306183.5, 17), "-4399794952306183.5");
+    // A value that rounds past the largest double keeps its rounded digits, never "INF".
+    EXPECT_EQ(StringRoutines::SigFigs(1.7976923086315358e+308, 3), "180" + std::string(306, '0'));
+    EXPECT_EQ(StringRoutines::SigFigsPM(-1.7976923086315358e+308, 1), "-2" + std::string(308, '0'));
     // Subnormal values keep their digits (the power of ten must not underflow to 0); the
     // smallest one reads as 5e-324, its shortest decimal.
     EXPECT_EQ(StringRoutines::EasySigFigs(5e-324), "0." + std::string(323, '0') + "5000");
