@@ -46,12 +46,12 @@ Defaults readDefaults(QStringView section)
     return d;
 }
 
-// A duration the sheet can show: its four-figure text is a number. The largest finite
-// values round up past the largest double and would be written "INF", which reads as missing.
+// A duration the sheet can show: its four-figure text reads back as a number. The largest
+// finite values round up past the largest double, and their text would read as missing.
 bool showable(double seconds)
 {
     return std::isfinite(seconds) &&
-           CellNumbers::IsNumber(QString::fromStdString(StringRoutines::EasySigFigs(seconds)));
+           CellNumbers::LeadingNumber(QString::fromStdString(StringRoutines::EasySigFigs(seconds))).has_value();
 }
 
 // A real made whole by dropping its fraction, or none when it is no 32-bit integer.
