@@ -3,75 +3,43 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <system_error>
 #include <string>
+#include <string_view>
 
 namespace StringRoutines {
 
 namespace {
 
-// The decimal exponent of a positive finite a, as its shortest scientific text gives it.
-int DecimalExponent(double a)
+// The units of a at the place 10^h: its shortest decimal digits (those it is written with
+// everywhere else) cut at that place, an exact half of them rounding away from zero. Working
+// on the digits rather than on a / 10^h keeps every figure: from 10^23 on, and below
+// 10^-22, the power of ten is not a double, and the quotient was off in its last figure
+// (4.8147862700964634e23 to one figure came out as 500000000000000060000000).
+std::string UnitsAt(double a, int h)
 {
     char text[40];
     const auto end = std::to_chars(text, text + sizeof text, a, std::chars_format::scientific).ptr;
-    const char* e = std::find(text, end, 'e') + 1;
-    if (*e == '+') ++e;
-    int exponent = 0;
-    std::from_chars(e, end, exponent);
-    return exponent;
-}
-
-// a rounded to a whole multiple of 10^h, as its correctly rounded digits in scientific form
-// (digits and exponent; used where the quotient a / 10^h no longer holds its units digit).
-std::string RoundedScientific(double a, int h)
-{
-    char text[64];
-    const int precision = DecimalExponent(a) - h;
-    const auto end = std::to_chars(text, text + sizeof text, a, std::chars_format::scientific, precision < 0 ? 0 : precision).ptr;
-    return std::string(text, end);
-}
-
-// a rounded to a whole multiple of 10^h: the double nearest to d * 10^h, d the whole number of
-// units, or nothing when that lies beyond the largest double. Multiplying d by 10^h instead
-// would round twice and, from 1e23 on where 10^h is not exact, land on a double whose
-// shortest digits are not d and zeros (5e23 came out as 500000000000000060000000). Below
-// 10^-300 the power underflows (subnormal values need 10^-327), so there the units are
-// counted in two steps. From 2^53 units on, the quotient has already lost its units digit
-// (4399794952306183 to 17 figures came out as 4399794952306182.5), so the value's own
-// decimal digits are rounded instead.
-std::optional<double> RoundToPowerOfTen(double a, int h)
-{
-    const double quotient = h >= -300 ? a / std::pow(10.0, h) : a * 1e300 / std::pow(10.0, h + 300);
-    char text[80];
-    const char* end;
-    if (quotient >= 0x1p53) {
-        const std::string scientific = RoundedScientific(a, h);
-        end = std::copy(scientific.begin(), scientific.end(), text);
-    } else {
-        auto* at = std::to_chars(text, text + 40, std::round(quotient), std::chars_format::fixed, 0).ptr;
-        *at++ = 'e';
-        end = std::to_chars(at, text + sizeof text, h).ptr;
-    }
-    double rounded = 0;
-    if (std::from_chars(text, end, rounded).ec == std::errc::result_out_of_range) return std::nullopt;
-    return rounded;
-}
-
-// A value that rounds past the largest double is written from its rounded digits: the kept
-// figures and then zeros (h >= 0 there), never "INF".
-std::string DigitsBeyondLargest(double a, int h, bool negative, char signMark)
-{
-    const std::string scientific = RoundedScientific(a, h);
+    const std::string_view scientific(text, static_cast<std::size_t>(end - text));
     const std::size_t e = scientific.find('e');
-    std::string digits = scientific.substr(0, e);
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    const int exponent = std::stoi(scientific.substr(e + 1));
-    const int zeros = exponent - static_cast<int>(digits.size()) + 1;
-    if (zeros > 0) digits.append(static_cast<std::size_t>(zeros), '0');
-    if (negative) return "-" + digits;
-    return signMark == '+' ? "+" + digits : digits;
+    std::string digits(scientific.substr(0, e));
+    if (digits.size() > 1) digits.erase(1, 1); // the point after the first digit
+    int exponent = 0;
+    const std::string_view exponentText = scientific.substr(e + (scientific[e + 1] == '+' ? 2 : 1));
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+    const int keep = exponent - h + 1; // digits at or above the place 10^h
+    if (keep < 0) return "0";
+    const auto kept = static_cast<std::size_t>(keep);
+    std::string units = digits.substr(0, std::min(kept, digits.size()));
+    units.resize(kept, '0');
+    if (kept < digits.size() && digits[kept] >= '5') {
+        std::size_t k = units.size();
+        while (k > 0 && units[k - 1] == '9') units[--k] = '0';
+        if (k > 0) units[k - 1]++;
+        else units.insert(units.begin(), '1');
+    }
+    return units.empty() ? "0" : units;
 }
 
 // x rounded to n significant figures and written with exactly as many decimals as the last
@@ -86,9 +54,17 @@ std::string SignificantFigures(double x, int n, char signMark)
     const double a = std::fabs(x);
     const double e = std::floor(std::log(a) / std::log(10.0));
     const int h = static_cast<int>(e) - n + 1; // |e| < 330 for any finite non-zero x
-    const std::optional<double> rounded = RoundToPowerOfTen(a, h);
-    if (!rounded) return DigitsBeyondLargest(a, h, x < 0, signMark);
-    const double m = x < 0 ? -*rounded : *rounded;
+    const std::string units = UnitsAt(a, h);
+    // The double nearest to units * 10^h; one beyond the largest double keeps its figures
+    // and zeros (h > 0 there), never "INF".
+    const std::string scaled = units + "e" + std::to_string(h);
+    double rounded = 0;
+    if (std::from_chars(scaled.data(), scaled.data() + scaled.size(), rounded).ec == std::errc::result_out_of_range) {
+        if (h < 0) return "0"; // below the smallest double
+        const std::string sign = x < 0 ? "-" : signMark == '+' ? "+" : "";
+        return sign + units + std::string(static_cast<std::size_t>(h), '0');
+    }
+    const double m = x < 0 ? -rounded : rounded;
     std::string mask(1, signMark);
     mask += '0';
     if (h < 0) mask += "." + std::string(static_cast<std::size_t>(-h), '0');

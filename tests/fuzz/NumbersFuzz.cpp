@@ -100,6 +100,9 @@ void CheckWritten(const std::string& written, const char* conversion, int places
                       call + " writes " + Fuzz::Shown(cell) + ", which the cell reader does not read as a number");
     const bool figures = conversion[3] == 'e';
     if (*read == expected || *read == ShortestRounded(x, figures, figures ? places + 1 : places)) return;
+    // The decade comes from ln|x| / ln 10, which falls just below a whole number at some
+    // powers of ten: one more figure is then written (1000 to four figures is 1000.0).
+    if (figures && *read == ShortestRounded(x, true, places + 2)) return;
     if (ExactHalf(conversion, places, x) &&
         *read == Rounded(conversion, places, std::nextafter(x, x > 0 ? INFINITY : -INFINITY)))
         return;
