@@ -123,7 +123,7 @@ TEST_F(TwoWayAnovaWindowTest, UnbalancedAndOneObservationPerCell)
     EXPECT_EQ(Row(0), "Unbalanced");
 }
 
-TEST_F(TwoWayAnovaWindowTest, ActivationRefreshesOnlyWhenFlagged)
+TEST_F(TwoWayAnovaWindowTest, ActivationRefreshesOnlyWhenFlaggedABroadcastAtOnce)
 {
     Open(WorkedText());
     const auto child = static_cast<std::size_t>(window->ChildID);
@@ -139,4 +139,8 @@ TEST_F(TwoWayAnovaWindowTest, ActivationRefreshesOnlyWhenFlagged)
     window->Event_Activate();
     EXPECT_EQ(Row(5), "Total|7|68.00");
     EXPECT_FALSE(data->UpdateChild[child]);
+    // A broadcast change recomputes at once.
+    data->Continuous[y][8] = 14;
+    data->UpdateChildren();
+    EXPECT_EQ(Row(5), "Total|7|91.50");
 }
