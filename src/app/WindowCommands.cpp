@@ -5,6 +5,7 @@
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/ContinuousWindow.h"
 #include "analyses/StatsWindow.h"
+#include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
 
 namespace WindowCommands {
@@ -29,7 +30,7 @@ const std::vector<ChildCommand>& Children()
         {"AnalyseChiSquare", [](DataWindow& data) { return new ChiSquareWindow(data); }},
         {"AnalyseContinuous", [](DataWindow& data) { return new ContinuousWindow(data); }},
         {"AnalyseCompareGroups", [](DataWindow& data) { return new CompareGroupsWindow(data); }},
-        {"AnalyseTwoWayANOVA", {}},
+        {"AnalyseTwoWayANOVA", [](DataWindow& data) { return new TwoWayAnovaWindow(data); }},
         {"AnalyseRegression", {}},
         {"AnalyseMultipleRegression", {}},
         {"AnalyseLogisticRegression", {}},

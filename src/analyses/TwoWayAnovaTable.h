@@ -1,0 +1,42 @@
+#pragma once
+// The two-way analysis of variance with interaction of the two-way ANOVA window: the
+// responses gathered by cell of two factors, the sums of squares of a balanced design and
+// the table, each factor tested against the error or the interaction by the other's type.
+#include "windowkit/ReportTable.h"
+
+#include <QString>
+
+#include <vector>
+
+class DataModel;
+
+namespace Inference {
+
+// Cells[i][j]: the responses of row level i and column level j (i, j and each cell used
+// from index 1).
+using Cells = std::vector<std::vector<std::vector<double>>>;
+
+// The responses of continuous variable v by the levels of categorical variables r (rows)
+// and c (columns): observations inside the slice with the response present and both factor
+// cells filled. A variable index out of range gives no cells.
+Cells TwoWayCells(const DataModel& data, int v, int r, int c);
+
+struct TwoWayAnova {
+    enum class Outcome { Empty, Unbalanced, Computed };
+    Outcome outcome = Outcome::Empty;
+    // Levels holding observations; a level without any takes no part.
+    int a = 0, b = 0;
+    int n = 0;  // observations per cell
+    int N = 0;
+    // About the cell, level and grand means, so never negative.
+    double SSA = 0, SSB = 0, SSAB = 0, SSE = 0, SST = 0;
+    int dfE() const { return a * b * (n - 1); }
+};
+TwoWayAnova TwoWayAnalysis(const Cells& cells);
+
+// No rows when empty; the one row "Unbalanced"; else "Source", the two factors,
+// "Interaction", "Error" (with replication only) and "Total".
+ReportTable TwoWayAnovaTable(const TwoWayAnova& anova, const QString& rowName, const QString& columnName,
+                             bool rowFixed, bool columnFixed);
+
+} // namespace Inference

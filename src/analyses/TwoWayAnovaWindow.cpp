@@ -1,0 +1,119 @@
+#include "analyses/TwoWayAnovaWindow.h"
+
+#include "analyses/TwoWayAnovaTable.h"
+#include "data/DataWindow.h"
+#include "numerics/Arrays.h"
+#include "windowkit/Popups.h"
+#include "windowkit/ReportBox.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+
+#include <cmath>
+
+using Arrays::At;
+
+namespace {
+
+constexpr int Left = AnchoredLayout::Left;
+constexpr int Top = AnchoredLayout::Top;
+constexpr int Right = AnchoredLayout::Right;
+constexpr int Bottom = AnchoredLayout::Bottom;
+
+} // namespace
+
+TwoWayAnovaWindow::TwoWayAnovaWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Two-Way ANOVA"), QSize(430, 360), QSize(430, 360), Activation::Flag)
+{
+    // The panel frames the table and the factor types; its controls are the window's,
+    // placed by window coordinates over it.
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::StyledPanel);
+    MethodPanel = panel;
+    ANOVABox = new ReportBox(this);
+    RowsText = MakeLabel(QStringLiteral("Rows:"));
+    const QStringList types{QStringLiteral("Fixed"), QStringLiteral("Random")};
+    RowTypeMenu = MakePopup(types);
+    ColumnTypeMenu = MakePopup(types);
+    ColumnsText = MakeLabel(QStringLiteral("Columns:"));
+    for (QWidget* control : {static_cast<QWidget*>(RowsText), static_cast<QWidget*>(RowTypeMenu),
+                             static_cast<QWidget*>(ColumnTypeMenu), static_cast<QWidget*>(ColumnsText)})
+        UseSmallFont(control);
+    VariableMenu = MakePopup();
+    StaticText1 = MakeLabel(QStringLiteral("Variable:"));
+    RowsMenu = MakePopup();
+    ColumnsMenu = MakePopup();
+    StaticText3 = MakeLabel(QStringLiteral("Columns:"));
+    StaticText4 = MakeLabel(QStringLiteral("Rows:"));
+
+    Place(MethodPanel, {13, 71, 404, 255}, Left | Top | Right | Bottom);
+    Place(ANOVABox, {22, 108, 388, 149}, Left | Top | Right | Bottom);
+    Place(RowsText, {221, 269, 93, 20}, Bottom | Right);
+    Place(RowTypeMenu, {326, 269, 84, 20}, Bottom | Right);
+    Place(ColumnTypeMenu, {326, 295, 84, 20}, Bottom | Right);
+    Place(ColumnsText, {232, 295, 82, 20}, Bottom | Right);
+    Place(VariableMenu, {84, 7, 108, 20}, Left | Top);
+    Place(StaticText1, {13, 7, 61, 20}, Left | Top);
+    Place(RowsMenu, {309, 7, 108, 20}, Top | Right);
+    Place(ColumnsMenu, {309, 39, 108, 20}, Top | Right);
+    Place(StaticText3, {217, 39, 82, 20}, Top | Right);
+    Place(StaticText4, {215, 7, 82, 20}, Top | Right);
+    CopyFrom(ANOVABox);
+
+    connect(RowsMenu, &QComboBox::currentIndexChanged, this, [this] {
+        RowsText->setText(RowsMenu->currentText() + QStringLiteral(":"));
+        TwoWayAnova();
+    });
+    connect(ColumnsMenu, &QComboBox::currentIndexChanged, this, [this] {
+        ColumnsText->setText(ColumnsMenu->currentText() + QStringLiteral(":"));
+        TwoWayAnova();
+    });
+    for (QComboBox* menu : {VariableMenu, RowTypeMenu, ColumnTypeMenu})
+        connect(menu, &QComboBox::currentIndexChanged, this, &TwoWayAnovaWindow::TwoWayAnova);
+}
+
+void TwoWayAnovaWindow::FillPopups()
+{
+    DataSet->AddNonIndexMenu(RowsMenu);
+    DataSet->AddNonIndexMenu(ColumnsMenu);
+    if (ColumnsMenu->count() > 1) ColumnsMenu->setCurrentIndex(1);
+    DataSet->AddContinuousMenu(VariableMenu);
+}
+
+void TwoWayAnovaWindow::RefreshPopups()
+{
+    AllowPlot = false;
+    DataSet->UpdateContinuousMenu(VariableMenu);
+    AllowPlot = true;
+}
+
+int TwoWayAnovaWindow::FactorOf(const QComboBox* menu) const
+{
+    const int g = PopupPosition(menu);
+    return g >= 1 && g <= UBound(DataSet->Groups) && g <= UBound(DataSet->TreatAsCategorical) &&
+                   DataSet->TreatAsCategorical[At(g)]
+               ? g
+               : 0;
+}
+
+void TwoWayAnovaWindow::TwoWayAnova()
+{
+    if (!AllowPlot || !DataSet) return;
+    using namespace Inference;
+    vid = PopupPosition(VariableMenu);
+    if (vid < 1 || vid > UBound(DataSet->ContinuousVariable)) vid = 0;
+    rid = FactorOf(RowsMenu);
+    cid = FactorOf(ColumnsMenu);
+    if (vid == 0 || rid == 0 || cid == 0) {
+        ANOVABox->Show(ReportTable());
+        return;
+    }
+    const Inference::TwoWayAnova anova = TwoWayAnalysis(TwoWayCells(*DataSet, vid, rid, cid));
+    ReportTable table = TwoWayAnovaTable(anova, RowsMenu->currentText(), ColumnsMenu->currentText(),
+                                         RowTypeMenu->currentIndex() == 0, ColumnTypeMenu->currentIndex() == 0);
+    table.ColumnCount = 6;
+    ANOVABox->Show(table);
+    if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed && anova.dfE() > 0)
+        ResidualStandardDeviation = std::sqrt(anova.SSE / anova.dfE());
+}

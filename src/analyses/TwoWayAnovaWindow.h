@@ -1,0 +1,47 @@
+#pragma once
+// The two-way ANOVA window (Analyze > Two-Way ANOVA): a continuous response of its data
+// window by two categorical factors, each fixed or random, as the analysis of variance table
+// of a balanced design with interaction. Every popup change and broadcast change
+// recomputes; an activation does so only when the data window flagged a change. Edit > Copy
+// copies the table.
+#include "windowkit/ChildWindow.h"
+
+class QComboBox;
+class QLabel;
+class ReportBox;
+
+class TwoWayAnovaWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit TwoWayAnovaWindow(DataWindow& data);
+
+    QWidget* MethodPanel = nullptr;
+    ReportBox* ANOVABox = nullptr;
+    QLabel* RowsText = nullptr;
+    QComboBox* RowTypeMenu = nullptr;
+    QComboBox* ColumnTypeMenu = nullptr;
+    QLabel* ColumnsText = nullptr;
+    QComboBox* VariableMenu = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* RowsMenu = nullptr;
+    QComboBox* ColumnsMenu = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QLabel* StaticText4 = nullptr;
+
+    int vid = 0;
+    int rid = 0;
+    int cid = 0;
+    // The square root of the error mean square of the last table with an error term.
+    double ResidualStandardDeviation = 0;
+
+    // Reads the three variables and the factor types and rebuilds the table.
+    void TwoWayAnova();
+
+private:
+    void FillPopups() override;
+    void RefreshPopups() override;
+    void Refresh() override { TwoWayAnova(); }
+
+    // The categorical variable a factor popup names, 0 when it names none.
+    int FactorOf(const QComboBox* menu) const;
+};

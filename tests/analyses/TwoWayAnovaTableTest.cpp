@@ -1,0 +1,179 @@
+// The two-way analysis of variance of the two-way ANOVA window without a window: the worked
+// 2x2 table by factor types, designs without replication or without spread, the balance test
+// over the levels holding observations, and agreement with R on warpbreaks, also at 1e8.
+#include "analyses/TwoWayAnovaTable.h"
+
+#include "DataFixtures.h"
+#include "FrozenValues.h"
+#include "OneBased.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace Inference;
+using AnalysesTest::OneBased;
+
+namespace {
+
+using Row = std::vector<std::vector<double>>;
+
+// Cells from rows of cells, each cell's values as written (all from index 1).
+Cells Design(std::initializer_list<std::initializer_list<std::initializer_list<double>>> rows)
+{
+    Cells cells{{}};
+    for (const auto& row : rows) {
+        Row r{{0.0}};
+        for (const auto& cell : row) r.push_back(OneBased<double>(cell));
+        cells.push_back(r);
+    }
+    return cells;
+}
+
+std::vector<std::string> Rows(const ReportTable& table)
+{
+    std::vector<std::string> rows;
+    for (int r = 0; r < table.RowCount(); ++r) {
+        QString row;
+        for (int c = 0; c < static_cast<int>(table.Rows[static_cast<std::size_t>(r)].size()); ++c)
+            row += (c ? QStringLiteral("|") : QString()) + table.Text(r, c);
+        rows.push_back(row.toStdString());
+    }
+    return rows;
+}
+
+const Cells Worked = Design({{{3, 5}, {4, 6}}, {{7, 9}, {10, 14}}});
+
+} // namespace
+
+TEST(TwoWayAnova, WorkedTableByFactorTypes)
+{
+    const TwoWayAnova anova = TwoWayAnalysis(Worked);
+    ASSERT_EQ(anova.outcome, TwoWayAnova::Outcome::Computed);
+    EXPECT_EQ(anova.n, 2);
+    EXPECT_EQ(anova.N, 8);
+    EXPECT_DOUBLE_EQ(anova.SSA, 60.5);
+    EXPECT_DOUBLE_EQ(anova.SSB, 12.5);
+    EXPECT_DOUBLE_EQ(anova.SSAB, 4.5);
+    EXPECT_DOUBLE_EQ(anova.SSE, 14);
+    EXPECT_DOUBLE_EQ(anova.SST, 91.5);
+    // R: pf(121/7, 1, 4), pf(25/7, 1, 4), pf(9/7, 1, 4) upper tails 0.014173, 0.131778,
+    // 0.320188; pf(25/9, 1, 1) 0.344042.
+    const std::vector<std::string> fixed{"Source|df|SS|MS|F|P",           "R|1|60.50|60.50|17.29|0.0142",
+                                         "C|1|12.50|12.50|3.571|0.1318",  "Interaction|1|4.500|4.500|1.286|0.3202",
+                                         "Error|4|14.00|3.500",           "Total|7|91.50"};
+    EXPECT_EQ(Rows(TwoWayAnovaTable(anova, "R", "C", true, true)), fixed);
+    // A random row factor sends the column factor to the interaction; the row factor keeps
+    // the error while the column factor is fixed.
+    std::vector<std::string> random = fixed;
+    random[2] = "C|1|12.50|12.50|2.778|0.3440";
+    EXPECT_EQ(Rows(TwoWayAnovaTable(anova, "R", "C", false, true)), random);
+    std::vector<std::string> both = random;
+    both[1] = "R|1|60.50|60.50|13.44|0.1695";
+    EXPECT_EQ(Rows(TwoWayAnovaTable(anova, "R", "C", false, false)), both);
+}
+
+TEST(TwoWayAnova, OneObservationPerCellTestsBothFactorsAgainstTheInteraction)
+{
+    const TwoWayAnova anova = TwoWayAnalysis(Design({{{3}, {4}}, {{7}, {10}}}));
+    ASSERT_EQ(anova.outcome, TwoWayAnova::Outcome::Computed);
+    EXPECT_EQ(anova.n, 1);
+    EXPECT_EQ(anova.dfE(), 0);
+    // SSA = 25, SSB = 4, SSAB = 1; every F on 1 and 1 degrees of freedom.
+    const std::vector<std::string> rows{"Source|df|SS|MS|F|P", "R|1|25.00|25.00|25.00|0.1257",
+                                        "C|1|4.000|4.000|4.000|0.2952", "Interaction|1|1.000|1.000",
+                                        "Total|3|30.00"};
+    for (bool rowFixed : {true, false})
+        for (bool columnFixed : {true, false})
+            EXPECT_EQ(Rows(TwoWayAnovaTable(anova, "R", "C", rowFixed, columnFixed)), rows);
+}
+
+TEST(TwoWayAnova, NoSpreadWithinTheCellsGivesNoRatio)
+{
+    const TwoWayAnova anova = TwoWayAnalysis(Design({{{1, 1}, {2, 2}}, {{3, 3}, {4, 4}}}));
+    EXPECT_EQ(anova.SSAB, 0);
+    EXPECT_EQ(anova.SSE, 0);
+    for (bool rowFixed : {true, false})
+        EXPECT_EQ(Rows(TwoWayAnovaTable(anova, "R", "C", rowFixed, true)),
+                  (std::vector<std::string>{"Source|df|SS|MS|F|P", "R|1|8.000|8.000", "C|1|2.000|2.000",
+                                            "Interaction|1|0|0", "Error|4|0|0", "Total|7|10.00"}));
+}
+
+TEST(TwoWayAnova, BalanceAndSumsRunOverTheLevelsHoldingObservations)
+{
+    const std::vector<std::string> expected = Rows(TwoWayAnovaTable(TwoWayAnalysis(Worked), "R", "C", true, true));
+    // An empty level first, between or last, among the rows or the columns.
+    const Cells shapes[] = {
+        Design({{{}, {}}, {{3, 5}, {4, 6}}, {{7, 9}, {10, 14}}}),
+        Design({{{3, 5}, {4, 6}}, {{}, {}}, {{7, 9}, {10, 14}}}),
+        Design({{{3, 5}, {4, 6}}, {{7, 9}, {10, 14}}, {{}, {}}}),
+        Design({{{}, {3, 5}, {4, 6}}, {{}, {7, 9}, {10, 14}}}),
+        Design({{{3, 5}, {}, {4, 6}}, {{7, 9}, {}, {10, 14}}}),
+    };
+    for (const Cells& cells : shapes) {
+        const TwoWayAnova anova = TwoWayAnalysis(cells);
+        EXPECT_EQ(anova.n, 2);
+        EXPECT_EQ(Rows(TwoWayAnovaTable(anova, "R", "C", true, true)), expected);
+    }
+    // A cell of another count, or an empty cell of held levels, is unbalanced.
+    for (const Cells& cells : {Design({{{3, 5}, {4, 6}}, {{7, 9}, {10, 14, 1}}}), Design({{{3, 5}, {4, 6}}, {{7, 9}, {}}}),
+                               Design({{{}, {4, 6}}, {{7, 9}, {10, 14}}}), Design({{{3}, {}}, {{}, {10}}})})
+        EXPECT_EQ(Rows(TwoWayAnovaTable(TwoWayAnalysis(cells), "R", "C", true, true)),
+                  (std::vector<std::string>{"Unbalanced"}));
+    // Fewer than two held levels on a side: no table.
+    for (const Cells& cells : {Design({{{3, 5}, {4, 6}}, {{}, {}}}), Design({{{3, 5}, {}}, {{7, 9}, {}}}), Cells{{}},
+                               Design({{{}, {}}, {{}, {}}})})
+        EXPECT_EQ(TwoWayAnovaTable(TwoWayAnalysis(cells), "R", "C", true, true).RowCount(), 0);
+}
+
+TEST(TwoWayAnova, AgreesWithRAlsoAtAnOffsetOf1e8)
+{
+    auto data = AnalysesTest::DataFromText(AnalysesTest::FixtureText("warpbreaks.txt"));
+    const int v = data->ContinuousID("Breaks");
+    const int wool = data->CategoricalID("Wool"), tension = data->CategoricalID("Tension");
+    ASSERT_GE(v, 1);
+    for (double offset : {0.0, 1e8}) {
+        SCOPED_TRACE(offset);
+        Cells cells = TwoWayCells(*data, v, wool, tension);
+        for (auto& row : cells)
+            for (auto& cell : row)
+                for (std::size_t k = 1; k < cell.size(); ++k) cell[k] += offset;
+        const TwoWayAnova anova = TwoWayAnalysis(cells);
+        ASSERT_EQ(anova.outcome, TwoWayAnova::Outcome::Computed);
+        EXPECT_EQ(anova.n, 9);
+        auto R = [](const char* key) { return AnalysesTest::Frozen("two-way-anova-reference.txt", key); };
+        const std::pair<double, const char*> sums[] = {
+            {anova.SSA, "SSA"}, {anova.SSB, "SSB"}, {anova.SSAB, "SSAB"}, {anova.SSE, "SSE"}, {anova.SST, "SST"}};
+        for (const auto& [value, key] : sums) EXPECT_NEAR(value, R(key), 1e-12 * R(key)) << key;
+        const auto table = TwoWayAnovaTable(anova, "wool", "tension", true, true);
+        ASSERT_EQ(table.RowCount(), 6);
+        EXPECT_EQ(Rows(table)[1], "wool|1|450.7|450.7|3.765|0.0582");
+        EXPECT_EQ(Rows(table)[2], "tension|2|2034|1017|8.498|0.0007");
+        EXPECT_EQ(Rows(table)[3], "Interaction|2|1003|501.4|4.189|0.0210");
+        EXPECT_EQ(Rows(table)[4], "Error|48|5745|119.7");
+        EXPECT_EQ(Rows(table)[5], "Total|53|9233");
+        const double MSE = anova.SSE / 48;
+        EXPECT_NEAR(anova.SSA / MSE, R("FA"), 1e-12 * R("FA"));
+        EXPECT_NEAR(anova.SSB / 2 / MSE, R("FB"), 1e-12 * R("FB"));
+        EXPECT_NEAR(anova.SSAB / 2 / MSE, R("FAB"), 1e-12 * R("FAB"));
+    }
+}
+
+TEST(TwoWayAnova, CellsLeaveOutMissingResponsesAndEmptyFactorCells)
+{
+    // The third row's response is missing and the fourth has no column level: neither counts.
+    auto data = AnalysesTest::DataFromText(
+        QStringLiteral("Y\tR\tC\n1\ta\tx\n2\ta\ty\n\ta\tx\n4\tb\t\n5\tb\tx\n6\tb\ty\n"));
+    const int r = data->CategoricalID("R"), c = data->CategoricalID("C");
+    const Cells cells = TwoWayCells(*data, data->ContinuousID("Y"), r, c);
+    int counted = 0;
+    for (const auto& row : cells)
+        for (const auto& cell : row) counted += std::max(0, static_cast<int>(cell.size()) - 1);
+    EXPECT_EQ(counted, 4);
+    EXPECT_EQ(TwoWayAnalysis(cells).n, 1);
+    // An unknown response or factor counts nothing.
+    EXPECT_EQ(TwoWayAnalysis(TwoWayCells(*data, 0, r, c)).outcome, TwoWayAnova::Outcome::Empty);
+    EXPECT_EQ(TwoWayAnalysis(TwoWayCells(*data, data->ContinuousID("Y"), 99, c)).outcome, TwoWayAnova::Outcome::Empty);
+}

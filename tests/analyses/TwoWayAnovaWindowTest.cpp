@@ -1,0 +1,146 @@
+// The two-way ANOVA window through the application: its opening choices and size, the
+// worked table by factor types, "Unbalanced" and a design without replication, Copy, and a
+// refresh on activation only when the data window flagged a change.
+#include "analyses/TwoWayAnovaWindow.h"
+#include "windowkit/ReportBox.h"
+
+#include "DataFixtures.h"
+#include "MenuItemsEnabled.h"
+#include "QtPrinting.h"
+#include "app/AppHarness.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// The worked 2x2 design with two observations per cell in Y; Z holds one observation per
+// cell (the second of each pair missing); W's second level holds only the last observation.
+QString WorkedText()
+{
+    return QStringLiteral("Y\tDose\tDiet\tZ\tW\n"
+                          "3\tlow\tA\t3\tu\n5\tlow\tA\t\tu\n"
+                          "4\tlow\tB\t4\tu\n6\tlow\tB\t\tu\n"
+                          "7\thigh\tA\t7\tu\n9\thigh\tA\t\tu\n"
+                          "10\thigh\tB\t10\tu\n14\thigh\tB\t\tv\n");
+}
+
+class TwoWayAnovaWindowTest : public AppHarness {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+    }
+    void Open(const QString& text)
+    {
+        data = ShowData(AnalysesTest::DataFromText(text));
+        window = OpenThrough<TwoWayAnovaWindow>("AnalyseTwoWayANOVA");
+        ASSERT_NE(window.get(), nullptr);
+    }
+    static void Choose(QComboBox* menu, const QString& text)
+    {
+        const int i = menu->findText(text, Qt::MatchExactly);
+        ASSERT_GE(i, 0) << text.toStdString();
+        menu->setCurrentIndex(i);
+    }
+    QString Row(int r) const
+    {
+        QStringList cells;
+        for (int c = 0; c < 6; ++c) cells << window->ANOVABox->CellText(r, c);
+        while (!cells.isEmpty() && cells.back().isEmpty()) cells.removeLast();
+        return cells.join(u'|');
+    }
+    QString FactorRow(const QString& name) const
+    {
+        for (int r = 1; r < window->ANOVABox->rowCount(); ++r)
+            if (window->ANOVABox->CellText(r, 0) == name) return Row(r);
+        return {};
+    }
+
+    WindowHandle<DataWindow> data;
+    WindowHandle<TwoWayAnovaWindow> window;
+};
+
+} // namespace
+
+TEST_F(TwoWayAnovaWindowTest, WorkedTableFixedAndRandom)
+{
+    Open(WorkedText());
+    EXPECT_EQ(window->windowTitle(), "Two-Way ANOVA");
+    EXPECT_EQ(window->size(), QSize(430, 360));
+    EXPECT_EQ(window->VariableMenu->currentText(), "Y");
+    EXPECT_EQ(window->RowsMenu->currentText(), "Dose");
+    EXPECT_EQ(window->ColumnsMenu->currentText(), "Diet");
+    EXPECT_EQ(window->RowsText->text(), "Dose:");
+    EXPECT_EQ(window->ColumnsText->text(), "Diet:");
+    ASSERT_EQ(window->ANOVABox->rowCount(), 6);
+    EXPECT_EQ(Row(0), "Source|df|SS|MS|F|P");
+    EXPECT_EQ(FactorRow("Dose"), "Dose|1|60.50|60.50|17.29|0.0142");
+    EXPECT_EQ(FactorRow("Diet"), "Diet|1|12.50|12.50|3.571|0.1318");
+    EXPECT_EQ(Row(3), "Interaction|1|4.500|4.500|1.286|0.3202");
+    EXPECT_EQ(Row(4), "Error|4|14.00|3.500");
+    EXPECT_EQ(Row(5), "Total|7|91.50");
+    EXPECT_DOUBLE_EQ(window->ResidualStandardDeviation, std::sqrt(3.5));
+    // A random row factor: the column factor is tested against the interaction.
+    Choose(window->RowTypeMenu, "Random");
+    EXPECT_EQ(FactorRow("Dose"), "Dose|1|60.50|60.50|17.29|0.0142");
+    EXPECT_EQ(FactorRow("Diet"), "Diet|1|12.50|12.50|2.778|0.3440");
+    EXPECT_EQ(Row(3), "Interaction|1|4.500|4.500|1.286|0.3202");
+    // Copy: the whole list as TAB text, the header row first.
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith("Source\tdf\tSS\tMS\tF\tP\n")) << copied.toStdString();
+    EXPECT_TRUE(copied.contains("\nTotal\t7\t91.50\t")) << copied.toStdString();
+    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window), (std::vector<std::string>{"FileClose+", "EditCopy+"}));
+}
+
+TEST_F(TwoWayAnovaWindowTest, UnbalancedAndOneObservationPerCell)
+{
+    Open(WorkedText());
+    // W's second level holds one observation only, in cell (high, B): no balance.
+    Choose(window->ColumnsMenu, "W");
+    ASSERT_EQ(window->ANOVABox->rowCount(), 1);
+    EXPECT_EQ(Row(0), "Unbalanced");
+    // Z: one observation per cell; no error row, the interaction untested, the error SD kept.
+    Choose(window->ColumnsMenu, "Diet");
+    Choose(window->VariableMenu, "Z");
+    ASSERT_EQ(window->ANOVABox->rowCount(), 5);
+    EXPECT_EQ(FactorRow("Dose"), "Dose|1|25.00|25.00|25.00|0.1257");
+    EXPECT_EQ(FactorRow("Diet"), "Diet|1|4.000|4.000|4.000|0.2952");
+    EXPECT_EQ(Row(3), "Interaction|1|1.000|1.000");
+    EXPECT_EQ(Row(4), "Total|3|30.00");
+    EXPECT_DOUBLE_EQ(window->ResidualStandardDeviation, std::sqrt(3.5));
+    // The same factor twice fills only the diagonal.
+    Choose(window->VariableMenu, "Y");
+    Choose(window->ColumnsMenu, "Dose");
+    EXPECT_EQ(Row(0), "Unbalanced");
+}
+
+TEST_F(TwoWayAnovaWindowTest, ActivationRefreshesOnlyWhenFlaggedABroadcastAtOnce)
+{
+    Open(WorkedText());
+    const auto child = static_cast<std::size_t>(window->ChildID);
+    ASSERT_LT(child, data->UpdateChild.size());
+    data->UpdateChild[child] = false;
+    // A value changes behind the window's back: an activation without the flag shows the
+    // old table, one with the flag the new.
+    const auto y = static_cast<std::size_t>(data->ContinuousID("Y"));
+    data->Continuous[y][8] = 12;
+    window->Event_Activate();
+    EXPECT_EQ(Row(5), "Total|7|91.50");
+    data->UpdateChild[child] = true;
+    window->Event_Activate();
+    EXPECT_EQ(Row(5), "Total|7|68.00");
+    EXPECT_FALSE(data->UpdateChild[child]);
+    // A broadcast change recomputes at once.
+    data->Continuous[y][8] = 14;
+    data->UpdateChildren();
+    EXPECT_EQ(Row(5), "Total|7|91.50");
+}
