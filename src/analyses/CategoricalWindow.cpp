@@ -22,10 +22,6 @@ using Arrays::At;
 
 namespace {
 
-constexpr int Left = AnchoredLayout::Left;
-constexpr int Top = AnchoredLayout::Top;
-constexpr int Right = AnchoredLayout::Right;
-constexpr int Bottom = AnchoredLayout::Bottom;
 
 constexpr int ChiSquarePage = 0;
 constexpr int ProportionPage = 1;

@@ -23,10 +23,6 @@ using Arrays::At;
 
 namespace {
 
-constexpr int Left = AnchoredLayout::Left;
-constexpr int Top = AnchoredLayout::Top;
-constexpr int Right = AnchoredLayout::Right;
-constexpr int Bottom = AnchoredLayout::Bottom;
 
 enum Page { ChiSquarePage, ProportionPage, RatioPage };
 

@@ -26,10 +26,6 @@ using Arrays::At;
 
 namespace {
 
-constexpr int Left = AnchoredLayout::Left;
-constexpr int Top = AnchoredLayout::Top;
-constexpr int Right = AnchoredLayout::Right;
-constexpr int Bottom = AnchoredLayout::Bottom;
 
 QFrame* Separator(QWidget* page)
 {

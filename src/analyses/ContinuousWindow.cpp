@@ -15,15 +15,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int Left = AnchoredLayout::Left;
-constexpr int Top = AnchoredLayout::Top;
-constexpr int Right = AnchoredLayout::Right;
-constexpr int Bottom = AnchoredLayout::Bottom;
-
-} // namespace
-
 ContinuousWindow::ContinuousWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Continuous Variable"), QSize(430, 320), QSize(430, 320),
                   Activation::Always)

@@ -9,15 +9,6 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-namespace {
-
-constexpr int Left = AnchoredLayout::Left;
-constexpr int Top = AnchoredLayout::Top;
-constexpr int Right = AnchoredLayout::Right;
-constexpr int Bottom = AnchoredLayout::Bottom;
-
-} // namespace
-
 StatsWindow::StatsWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Summary Statistics"), QSize(430, 440), QSize(430, 320),
                   Activation::FlagThenAlways)

@@ -14,15 +14,6 @@
 
 using Arrays::At;
 
-namespace {
-
-constexpr int Left = AnchoredLayout::Left;
-constexpr int Top = AnchoredLayout::Top;
-constexpr int Right = AnchoredLayout::Right;
-constexpr int Bottom = AnchoredLayout::Bottom;
-
-} // namespace
-
 TwoWayAnovaWindow::TwoWayAnovaWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Two-Way ANOVA"), QSize(430, 360), QSize(430, 360), Activation::Flag)
 {

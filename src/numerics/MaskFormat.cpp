@@ -2,7 +2,9 @@
 // Digits come from std::to_chars, never from the C locale, so the point is always ".".
 #include "numerics/StringRoutines.h"
 
-#include <charconv>
+#include "numerics/ShortestDigits.h"
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -63,32 +65,17 @@ struct Digits {
 
 Digits RoundedDigits(double magnitude, int decimals)
 {
-    // The shortest digits in scientific form, laid out in fixed form with zeros.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t e = scientific.find('e');
-    std::string digits(scientific.substr(0, e));
-    if (digits.size() > 1) digits.erase(1, 1); // the point after the first digit
-    int exponent = 0;
-    const std::string_view exponentText = scientific.substr(e + (scientific[e + 1] == '+' ? 2 : 1));
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    const int pointAt = exponent + 1; // digits before the point
-    std::string text;
-    if (pointAt <= 0) text = "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
-    else if (pointAt >= static_cast<int>(digits.size())) text = digits + std::string(static_cast<std::size_t>(pointAt) - digits.size(), '0') + ".";
-    else text = digits.substr(0, static_cast<std::size_t>(pointAt)) + "." + digits.substr(static_cast<std::size_t>(pointAt));
-    text.append(static_cast<std::size_t>(decimals) + 1, '0');
-
-    const std::size_t point = text.find('.');
+    // The shortest digits, cut after the given decimals: as many digits as stand at or
+    // above the last decimal place, with zeros in front for a magnitude below it.
+    const ShortestDecimal shortest = ShortestDigits(magnitude);
+    const int before = shortest.Exponent + 1; // digits before the point
     const std::size_t kept = static_cast<std::size_t>(decimals);
-    std::string all = text.substr(0, point) + text.substr(point + 1, kept); // digits to keep
-    if (text[point + 1 + kept] >= '5') {
-        // Carry one unit into the last kept place.
-        std::size_t k = all.size();
-        while (k > 0 && all[k - 1] == '9') all[--k] = '0';
-        if (k > 0) all[k - 1]++;
-        else all.insert(all.begin(), '1');
+    std::string all;
+    if (before + decimals < 0) all = std::string(kept, '0'); // below half the last place
+    else {
+        std::string digits = shortest.Digits;
+        if (before < 0) digits.insert(0, static_cast<std::size_t>(-before), '0');
+        all = KeptDigits(digits, static_cast<std::size_t>(std::max(before, 0) + decimals));
     }
     std::string integer = all.substr(0, all.size() - kept);
     const std::string fraction = all.substr(all.size() - kept);

@@ -1,6 +1,7 @@
 #include "numerics/StringRoutines.h"
 
-#include <algorithm>
+#include "numerics/ShortestDigits.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -18,27 +19,10 @@ namespace {
 // (4.8147862700964634e23 to one figure came out as 500000000000000060000000).
 std::string UnitsAt(double a, int h)
 {
-    char text[40];
-    const auto end = std::to_chars(text, text + sizeof text, a, std::chars_format::scientific).ptr;
-    const std::string_view scientific(text, static_cast<std::size_t>(end - text));
-    const std::size_t e = scientific.find('e');
-    std::string digits(scientific.substr(0, e));
-    if (digits.size() > 1) digits.erase(1, 1); // the point after the first digit
-    int exponent = 0;
-    const std::string_view exponentText = scientific.substr(e + (scientific[e + 1] == '+' ? 2 : 1));
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-
-    const int keep = exponent - h + 1; // digits at or above the place 10^h
+    const ShortestDecimal shortest = ShortestDigits(a);
+    const int keep = shortest.Exponent - h + 1; // digits at or above the place 10^h
     if (keep < 0) return "0";
-    const auto kept = static_cast<std::size_t>(keep);
-    std::string units = digits.substr(0, std::min(kept, digits.size()));
-    units.resize(kept, '0');
-    if (kept < digits.size() && digits[kept] >= '5') {
-        std::size_t k = units.size();
-        while (k > 0 && units[k - 1] == '9') units[--k] = '0';
-        if (k > 0) units[k - 1]++;
-        else units.insert(units.begin(), '1');
-    }
+    const std::string units = KeptDigits(shortest.Digits, static_cast<std::size_t>(keep));
     return units.empty() ? "0" : units;
 }
 

@@ -61,6 +61,12 @@ public:
     void EnableMenuItems(Enabler& enable) final;
 
 protected:
+    // The anchors of Place, by their short names.
+    static constexpr int Left = AnchoredLayout::Left;
+    static constexpr int Top = AnchoredLayout::Top;
+    static constexpr int Right = AnchoredLayout::Right;
+    static constexpr int Bottom = AnchoredLayout::Bottom;
+
     // A window of the designed size (the smallest it may be made) and title.
     ChildWindow(DataWindow& data, const QString& title, QSize designed, QSize minimum, Activation activation);
 
