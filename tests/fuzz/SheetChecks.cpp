@@ -32,7 +32,9 @@ void CheckClassification(const DataWindow& window)
         if (a == 0 && b == 0) Finding("kindless", "", "column " + std::to_string(c) + " has no kind");
         for (int j = 1; j <= window.Observations; ++j) {
             const QString& cell = sheet.Cell(j - 1, c - 1);
-            if (a > 0 && window.Categorical[At(a)][At(j)] != cell)
+            // A numeric column holds a missing-value marker as missing in both its views.
+            const bool marker = b > 0 && CellNumbers::IsMissingMarker(cell);
+            if (a > 0 && window.Categorical[At(a)][At(j)] != (marker ? QString() : cell))
                 Finding("categorical", Shape(cell), "categorical text differs from the cell at " + Place(j, c) + ": " +
                                                         Shown(cell));
             if (b == 0) continue;
