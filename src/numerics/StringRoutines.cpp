@@ -2,6 +2,7 @@
 
 #include "numerics/ShortestDigits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -17,9 +18,8 @@ namespace {
 // on the digits rather than on a / 10^h keeps every figure: from 10^23 on, and below
 // 10^-22, the power of ten is not a double, and the quotient was off in its last figure
 // (4.8147862700964634e23 to one figure came out as 500000000000000060000000).
-std::string UnitsAt(double a, int h)
+std::string UnitsAt(const ShortestDecimal& shortest, int h)
 {
-    const ShortestDecimal shortest = ShortestDigits(a);
     const int keep = shortest.Exponent - h + 1; // digits at or above the place 10^h
     if (keep < 0) return "0";
     const std::string units = KeptDigits(shortest.Digits, static_cast<std::size_t>(keep));
@@ -36,9 +36,12 @@ std::string SignificantFigures(double x, int n, char signMark)
     if (n < 1) n = 1;
     if (n > 40) n = 40; // beyond the digits of a double; keeps the power of ten finite
     const double a = std::fabs(x);
-    const double e = std::floor(std::log(a) / std::log(10.0));
+    // Where the quotient lands just above a whole number (values a hair below a power of
+    // ten), the decade is the digits' own, so no figure asked for is lost.
+    const ShortestDecimal shortest = ShortestDigits(a);
+    const double e = std::min(std::floor(std::log(a) / std::log(10.0)), static_cast<double>(shortest.Exponent));
     const int h = static_cast<int>(e) - n + 1; // |e| < 330 for any finite non-zero x
-    const std::string units = UnitsAt(a, h);
+    const std::string units = UnitsAt(shortest, h);
     // The double nearest to units * 10^h; one beyond the largest double keeps its figures
     // and zeros (h > 0 there), never "INF".
     const std::string scaled = units + "e" + std::to_string(h);

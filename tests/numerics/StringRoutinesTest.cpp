@@ -64,6 +64,10 @@ TEST(SigFigs, WorkedValues)
     // lost its last digit, so the value's own digits are rounded.
     EXPECT_EQ(StringRoutines::SigFigs(4399794952306183, 17), "4399794952306183.0");
     EXPECT_EQ(StringRoutines::SigFigs(-4399794952306183.5, 17), "-4399794952306183.5");
+    // A hair below a power of ten ln|x| / ln 10 rounds up to the next decade; the figures
+    // asked for are still all kept.
+    EXPECT_EQ(StringRoutines::SigFigs(9.9999999999999945e+24, 15), "9999999999999990000000000");
+    EXPECT_EQ(StringRoutines::SigFigs(99999999999999952, 16), "99999999999999950");
     // A value that rounds past the largest double keeps its rounded digits, never "INF".
     EXPECT_EQ(StringRoutines::SigFigs(1.7976923086315358e+308, 3), "180" + std::string(306, '0'));
     EXPECT_EQ(StringRoutines::SigFigsPM(-1.7976923086315358e+308, 1), "-2" + std::string(308, '0'));
