@@ -5,6 +5,7 @@
 #include "analyses/StatsTables.h"
 #include "analyses/StatsWindow.h"
 #include "data/DataWindow.h"
+#include "LevelledData.h"
 #include "SharedWindows.h"
 
 #include <QApplication>
@@ -13,34 +14,17 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 namespace {
 
 constexpr int Rows = 100000;
 constexpr int Levels = 200;
 
-// Y normal around a level mean, G one of 200 levels; one value in a hundred missing.
-QString DataText()
-{
-    std::mt19937_64 rng(7);
-    std::normal_distribution<double> noise(0, 10);
-    std::uniform_int_distribution<int> level(1, Levels);
-    QString text = QStringLiteral("Y\tG\n");
-    text.reserve(Rows * 16);
-    for (int i = 0; i < Rows; ++i) {
-        const int g = level(rng);
-        const double y = 100 + g * 0.5 + noise(rng);
-        text += (i % 100 == 0 ? QStringLiteral("*") : QString::number(y, 'f', 3)) + u'\t' + QStringLiteral("L%1").arg(g, 3, 10, QLatin1Char('0')) + u'\n';
-    }
-    return text;
-}
-
 struct Fixture {
     Fixture()
     {
         data = std::make_unique<DataWindow>();
-        data->ImportData(DataText());
+        data->ImportData(Bench::LevelledData(Rows, Levels, 7, 100));
         stats = std::make_unique<StatsWindow>(*data);
         stats->Open();
         stats->GroupMenu->setCurrentIndex(stats->GroupMenu->findText(QStringLiteral("G")));

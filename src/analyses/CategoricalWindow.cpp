@@ -55,9 +55,8 @@ CategoricalWindow::CategoricalWindow(DataWindow& data)
     AlternativeText = MakeLabel(QStringLiteral("Alternative Hypothesis:"));
     AlternativeMenu =
         MakePopup({QStringLiteral("Not equal"), QStringLiteral("Greater than"), QStringLiteral("Less than")});
-    for (QWidget* small : std::initializer_list<QWidget*>{StaticText4, ShowMenu, TestText, TestField, StaticText1,
-                                                          SEMenu, AlternativeText, AlternativeMenu})
-        UseSmallFont(small);
+    UseSmallFont(
+        {StaticText4, ShowMenu, TestText, TestField, StaticText1, SEMenu, AlternativeText, AlternativeMenu});
     setTabOrder(AlternativeMenu, TestField);
     setTabOrder(TestField, SEMenu);
     setTabOrder(SEMenu, ShowMenu);

@@ -74,9 +74,8 @@ ChiSquareWindow::ChiSquareWindow(DataWindow& data)
     RatioMenu = MakePopup({QStringLiteral("Odds Ratio"), QStringLiteral("Relative Risk")});
     StaticText6 = MakeLabel(QStringLiteral("Numerator:"));
     NumeratorMenu = MakePopup();
-    for (QWidget* small : std::initializer_list<QWidget*>{StaticText4, SEMenu, AlternativeText, AlternativeMenu,
-                                                          StaticText1, RatioMenu, StaticText6, NumeratorMenu})
-        UseSmallFont(small);
+    UseSmallFont(
+        {StaticText4, SEMenu, AlternativeText, AlternativeMenu, StaticText1, RatioMenu, StaticText6, NumeratorMenu});
 
     Place(RowText, {5, 7, 80, 20}, Left | Top);
     Place(RowMenu, {97, 7, 108, 20}, Left | Top);

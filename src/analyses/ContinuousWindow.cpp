@@ -33,10 +33,7 @@ ContinuousWindow::ContinuousWindow(DataWindow& data)
     NullField = new QLineEdit(QStringLiteral("0"), this);
     TimeText = new QLabel(this);
     TimeText->hide();
-    for (QWidget* small : {static_cast<QWidget*>(StaticText5), static_cast<QWidget*>(AlternativeMenu),
-                           static_cast<QWidget*>(StaticText6), static_cast<QWidget*>(NullField),
-                           static_cast<QWidget*>(TimeText)})
-        UseSmallFont(small);
+    UseSmallFont({StaticText5, AlternativeMenu, StaticText6, NullField, TimeText});
 
     Place(StaticText1, {10, 7, 61, 20}, Left | Top);
     Place(VariableMenu, {83, 7, 108, 20}, Left | Top);

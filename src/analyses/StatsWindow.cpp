@@ -25,10 +25,7 @@ StatsWindow::StatsWindow(DataWindow& data)
     MethodMenu = MakePopup({QStringLiteral("Covariance"), QStringLiteral("Pearson"), QStringLiteral("Spearman"),
                             QStringLiteral("Repeatability")},
                            1);
-    for (QWidget* lower : {static_cast<QWidget*>(ProportionsMenu), static_cast<QWidget*>(ProportionsText),
-                           static_cast<QWidget*>(ShowText), static_cast<QWidget*>(ShowMenu),
-                           static_cast<QWidget*>(MethodMenu)})
-        UseSmallFont(lower);
+    UseSmallFont({ProportionsMenu, ProportionsText, ShowText, ShowMenu, MethodMenu});
 
     Place(VariableMenu, {83, 7, 108, 20}, Left | Top);
     Place(StaticText1, {10, 7, 61, 20}, Left | Top);

@@ -28,9 +28,7 @@ TwoWayAnovaWindow::TwoWayAnovaWindow(DataWindow& data)
     RowTypeMenu = MakePopup(types);
     ColumnTypeMenu = MakePopup(types);
     ColumnsText = MakeLabel(QStringLiteral("Columns:"));
-    for (QWidget* control : {static_cast<QWidget*>(RowsText), static_cast<QWidget*>(RowTypeMenu),
-                             static_cast<QWidget*>(ColumnTypeMenu), static_cast<QWidget*>(ColumnsText)})
-        UseSmallFont(control);
+    UseSmallFont({RowsText, RowTypeMenu, ColumnTypeMenu, ColumnsText});
     VariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Variable:"));
     RowsMenu = MakePopup();

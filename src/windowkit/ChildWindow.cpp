@@ -108,6 +108,11 @@ void ChildWindow::UseSmallFont(QWidget* control)
     control->setFont(small);
 }
 
+void ChildWindow::UseSmallFont(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* control : controls) UseSmallFont(control);
+}
+
 void ChildWindow::resizeEvent(QResizeEvent* event)
 {
     DataChild::resizeEvent(event);

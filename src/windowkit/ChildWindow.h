@@ -17,6 +17,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class PlotClass;
 class QComboBox;
 class QLabel;
@@ -89,6 +91,7 @@ protected:
     QLabel* MakeLabel(const QString& text);
     // The small control font: 11 points against the standard 13.
     static void UseSmallFont(QWidget* control);
+    static void UseSmallFont(std::initializer_list<QWidget*> controls);
     // Edit > Copy copies this list box (as TAB text, with Shift as LaTeX rows); without one
     // it copies the plot, and without a plot Copy is not the window's.
     void CopyFrom(ReportBox* report) { report_ = report; }

@@ -1,5 +1,6 @@
 // The goodness-of-fit table: its rows, the reset of the probabilities, the levels left out
 // of the statistic, and agreement with R's chisq.test.
+#include "ReportRows.h"
 #include "analyses/GoodnessOfFit.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/StringRoutines.h"
@@ -20,16 +21,7 @@ namespace {
 const std::vector<QString> kLabels = OneBased<QString>({"a", "b", "c", "d"});
 
 // Every row of the table, its cells joined by "|" (four columns).
-std::vector<std::string> Rows(const ReportTable& table)
-{
-    std::vector<std::string> rows;
-    for (int r = 0; r < table.RowCount(); ++r) {
-        QString row;
-        for (int c = 0; c < 4; ++c) row += (c ? QStringLiteral("|") : QString()) + table.Text(r, c);
-        rows.push_back(row.toStdString());
-    }
-    return rows;
-}
+std::vector<std::string> Rows(const ReportTable& table) { return AnalysesTest::JoinedRows(table, 4); }
 
 QString Sig4(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
 QString PCell(double p) { return QString::fromStdString(Numerics::PValueTable(p)); }

@@ -1,5 +1,6 @@
 // The one-way analysis of variance, its pairwise intervals and the Kruskal-Wallis test of
 // the compare groups window: tables, guards, levels without values, and agreement with R.
+#include "ReportRows.h"
 #include "analyses/OneWayAnalysis.h"
 
 #include "DataFixtures.h"
@@ -21,17 +22,7 @@ namespace {
 
 std::vector<double> Values(std::initializer_list<double> items) { return OneBased(items); }
 
-std::vector<std::string> Rows(const ReportTable& table)
-{
-    std::vector<std::string> rows;
-    for (int r = 0; r < table.RowCount(); ++r) {
-        QString row;
-        for (int c = 0; c < static_cast<int>(table.Rows[static_cast<std::size_t>(r)].size()); ++c)
-            row += (c ? QStringLiteral("|") : QString()) + table.Text(r, c);
-        rows.push_back(row.toStdString());
-    }
-    return rows;
-}
+std::vector<std::string> Rows(const ReportTable& table) { return AnalysesTest::JoinedRows(table); }
 
 } // namespace
 

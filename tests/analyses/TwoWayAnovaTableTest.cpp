@@ -1,6 +1,7 @@
 // The two-way analysis of variance of the two-way ANOVA window without a window: the worked
 // 2x2 table by factor types, designs without replication or without spread, the balance test
 // over the levels holding observations, and agreement with R on warpbreaks, also at 1e8.
+#include "ReportRows.h"
 #include "analyses/TwoWayAnovaTable.h"
 
 #include "DataFixtures.h"
@@ -32,17 +33,7 @@ Cells Design(std::initializer_list<std::initializer_list<std::initializer_list<d
     return cells;
 }
 
-std::vector<std::string> Rows(const ReportTable& table)
-{
-    std::vector<std::string> rows;
-    for (int r = 0; r < table.RowCount(); ++r) {
-        QString row;
-        for (int c = 0; c < static_cast<int>(table.Rows[static_cast<std::size_t>(r)].size()); ++c)
-            row += (c ? QStringLiteral("|") : QString()) + table.Text(r, c);
-        rows.push_back(row.toStdString());
-    }
-    return rows;
-}
+std::vector<std::string> Rows(const ReportTable& table) { return AnalysesTest::JoinedRows(table); }
 
 const Cells Worked = Design({{{3, 5}, {4, 6}}, {{7, 9}, {10, 14}}});
 

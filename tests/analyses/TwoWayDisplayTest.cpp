@@ -1,5 +1,6 @@
 #include "analyses/TwoWayDisplay.h"
 
+#include "ReportRows.h"
 #include "data/TwoWayTable.h"
 
 #include "OneBased.h"
@@ -39,16 +40,7 @@ TwoWayTable Table(std::vector<QString> rows, std::vector<QString> columns, std::
 }
 
 // Every row of the report, cells joined by "|".
-std::vector<std::string> Grid(const ReportTable& report)
-{
-    std::vector<std::string> rows;
-    for (int r = 0; r < report.RowCount(); ++r) {
-        QString row;
-        for (int c = 0; c < *report.ColumnCount; ++c) row += (c ? QStringLiteral("|") : QString()) + report.Text(r, c);
-        rows.push_back(row.toStdString());
-    }
-    return rows;
-}
+std::vector<std::string> Grid(const ReportTable& report) { return AnalysesTest::JoinedRows(report, *report.ColumnCount); }
 
 } // namespace
 

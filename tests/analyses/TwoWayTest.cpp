@@ -1,6 +1,7 @@
 // The reports of the two-way tables window as plain functions: the chi-square table, the
 // two-proportion report and the ratio report, against R (chisq.test, prop.test, binomial
 // fits) and the worked cases.
+#include "ReportRows.h"
 #include "analyses/RatioReport.h"
 #include "analyses/TwoProportions.h"
 #include "analyses/TwoWayChiSquare.h"
@@ -22,17 +23,7 @@ namespace {
 double R(const std::string& key) { return AnalysesTest::Frozen("two-way-reference.txt", key); }
 QString Sig4(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
 
-std::vector<std::string> Rows(const ReportTable& table)
-{
-    std::vector<std::string> rows;
-    const int columns = table.ColumnCount.value_or(2);
-    for (int r = 0; r < table.RowCount(); ++r) {
-        QString row;
-        for (int c = 0; c < columns; ++c) row += (c ? QStringLiteral("|") : QString()) + table.Text(r, c);
-        rows.push_back(row.toStdString());
-    }
-    return rows;
-}
+std::vector<std::string> Rows(const ReportTable& table) { return AnalysesTest::JoinedRows(table, table.ColumnCount.value_or(2)); }
 
 // Response X and group Y from the listed pairs.
 std::unique_ptr<DataWindow> Pairs(const QString& pairs)
