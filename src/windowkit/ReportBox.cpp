@@ -5,6 +5,37 @@
 #include <QHeaderView>
 #include <QResizeEvent>
 
+namespace {
+
+// A report's number as printed: "-1.25", "+3.000", "1e-05", "67.0%", "< 0.0001".
+bool IsNumberText(QString text)
+{
+    text = text.trimmed();
+    while (!text.isEmpty() && QStringLiteral("<>=\u2264\u2265").contains(text.front())) text = text.mid(1).trimmed();
+    if (text.endsWith(u'%')) text.chop(1);
+    bool okay = false;
+    text.toDouble(&okay);
+    return okay;
+}
+
+// A column is numeric when at least half of its written cells are numbers; its headings
+// are then right-aligned too, so that they stand over the digits.
+std::vector<bool> NumericColumns(const ReportTable& table, int columnCount)
+{
+    std::vector<int> numbers(static_cast<std::size_t>(columnCount)), written(numbers.size());
+    for (const auto& cells : table.Rows)
+        for (std::size_t c = 0; c < cells.size() && c < numbers.size(); ++c) {
+            if (cells[c].Text.trimmed().isEmpty()) continue;
+            ++written[c];
+            if (IsNumberText(cells[c].Text)) ++numbers[c];
+        }
+    std::vector<bool> numeric(numbers.size());
+    for (std::size_t c = 0; c < numbers.size(); ++c) numeric[c] = numbers[c] > 0 && 2 * numbers[c] >= written[c];
+    return numeric;
+}
+
+} // namespace
+
 ReportBox::ReportBox(QWidget* parent) : QTableWidget(parent)
 {
     setColumnCount(2);
@@ -30,6 +61,7 @@ void ReportBox::Show(const ReportTable& table)
     setRowCount(table.RowCount());
     QFont bold = font();
     bold.setBold(true);
+    const std::vector<bool> numeric = NumericColumns(table, columnCount());
     for (int r = 0; r < table.RowCount(); ++r) {
         const auto& cells = table.Rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < static_cast<int>(cells.size()) && c < columnCount(); ++c) {
@@ -37,6 +69,7 @@ void ReportBox::Show(const ReportTable& table)
             if (cell.Text.isEmpty() && !cell.Bold) continue;
             auto* item = new QTableWidgetItem(cell.Text);
             if (cell.Bold) item->setFont(bold);
+            if (numeric[static_cast<std::size_t>(c)]) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             setItem(r, c, item);
         }
     }
@@ -48,6 +81,12 @@ QString ReportBox::CellText(int row, int column) const
 {
     const QTableWidgetItem* cell = item(row, column);
     return cell ? cell->text() : QString();
+}
+
+bool ReportBox::CellRightAligned(int row, int column) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    return cell && (cell->textAlignment() & Qt::AlignRight);
 }
 
 bool ReportBox::CellBold(int row, int column) const

@@ -3,7 +3,8 @@
 // which a table's own rows serve as headings. It shows one ReportTable at a time, keeping
 // the column count and widths that a table leaves unset. Widths are given as text, one
 // entry per column: pixels ("120") or a percentage of the list's width ("50%"), which the
-// list keeps as the window is resized. Nothing in it is editable.
+// list keeps as the window is resized. Numeric columns are right-aligned. Nothing in it is
+// editable.
 #include <QString>
 #include <QTableWidget>
 
@@ -19,6 +20,7 @@ public:
 
     QString CellText(int row, int column) const;
     bool CellBold(int row, int column) const;
+    bool CellRightAligned(int row, int column) const;
     QString ColumnWidths() const { return widths_; }
 
 protected:
