@@ -4,6 +4,7 @@
 #include "analyses/ChiSquareWindow.h"
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/ContinuousWindow.h"
+#include "analyses/PCAWindow.h"
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
@@ -24,7 +25,7 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseTimePlot", {}},
         {"VisualiseCircularPlot", {}},
         {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},
-        {"SummarisePCA", {}},
+        {"SummarisePCA", [](DataWindow& data) { return new PCAWindow(data); }},
         {"SummariseCorrespondence", {}},
         {"AnalyseCategorical", [](DataWindow& data) { return new CategoricalWindow(data); }},
         {"AnalyseChiSquare", [](DataWindow& data) { return new ChiSquareWindow(data); }},

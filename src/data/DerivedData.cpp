@@ -50,6 +50,20 @@ QString ShortestText(double x)
 
 } // namespace
 
+void DataWindow::WriteColumnCells(const QString& heading, const std::vector<QString>& cells)
+{
+    int c = VariableID(heading) - 1;
+    if (c < 0) {
+        AppendColumn(*this, heading);
+        c = Sheet->ColumnCount() - 1;
+        Sheet->SetEditable(c, false);
+        Sheet->SetRightAligned(c, true);
+    }
+    std::vector<QString> column(static_cast<std::size_t>(Sheet->RowCount()));
+    for (std::size_t r = 0; r < column.size() && r < cells.size(); ++r) column[r] = cells[r];
+    Sheet->SetColumnCells(c, column);
+}
+
 bool DataWindow::_EditObservation_Action()
 {
     AppendColumn(*this, QStringLiteral("Observation"));

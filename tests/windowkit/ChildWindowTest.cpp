@@ -213,3 +213,20 @@ TEST(ReportBoxAlignment, NumericColumnsStandRightHeadingsIncluded)
         EXPECT_FALSE(box.CellRightAligned(r, 3)) << r;
     }
 }
+
+TEST(ReportBoxWidths, SharesTakeWhatTheFixedColumnsLeave)
+{
+    ReportTable table;
+    table.ColumnCount = 4;
+    table.ColumnWidths = QStringLiteral("80,10%,1*,3*");
+    table.AddRow(QStringLiteral("x"));
+    ReportBox box;
+    box.resize(400, 200);
+    box.Show(table);
+    const int width = box.viewport()->width();
+    const double left = width - 80 - width * 0.1;
+    EXPECT_EQ(box.columnWidth(0), 80);
+    EXPECT_EQ(box.columnWidth(1), static_cast<int>(width * 0.1));
+    EXPECT_EQ(box.columnWidth(2), static_cast<int>(left / 4));
+    EXPECT_EQ(box.columnWidth(3), static_cast<int>(left * 3 / 4));
+}
