@@ -4,6 +4,7 @@
 #include "analyses/ChiSquareWindow.h"
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/ContinuousWindow.h"
+#include "analyses/CorrespondenceWindow.h"
 #include "analyses/PCAWindow.h"
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
@@ -26,7 +27,7 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseCircularPlot", {}},
         {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},
         {"SummarisePCA", [](DataWindow& data) { return new PCAWindow(data); }},
-        {"SummariseCorrespondence", {}},
+        {"SummariseCorrespondence", [](DataWindow& data) { return new CorrespondenceWindow(data); }},
         {"AnalyseCategorical", [](DataWindow& data) { return new CategoricalWindow(data); }},
         {"AnalyseChiSquare", [](DataWindow& data) { return new ChiSquareWindow(data); }},
         {"AnalyseContinuous", [](DataWindow& data) { return new ContinuousWindow(data); }},
