@@ -4,9 +4,11 @@
 #include "analyses/ChiSquareWindow.h"
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/ContinuousWindow.h"
+#include "analyses/LogisticWindow.h"
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
+#include "plots/logistic/LogisticPlot.h"
 
 namespace WindowCommands {
 
@@ -20,7 +22,7 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseStarPlot", {}},
         {"VisualiseEffectsPlot", {}},
         {"VisualiseBarChart", {}},
-        {"VisualiseLogisticPlot", {}},
+        {"VisualiseLogisticPlot", [](DataWindow& data) { return new LogisticPlot(data); }},
         {"VisualiseTimePlot", {}},
         {"VisualiseCircularPlot", {}},
         {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},
@@ -33,7 +35,7 @@ const std::vector<ChildCommand>& Children()
         {"AnalyseTwoWayANOVA", [](DataWindow& data) { return new TwoWayAnovaWindow(data); }},
         {"AnalyseRegression", {}},
         {"AnalyseMultipleRegression", {}},
-        {"AnalyseLogisticRegression", {}},
+        {"AnalyseLogisticRegression", [](DataWindow& data) { return new LogisticWindow(data); }},
         {"LearnLargeNumbers", {}},
     };
     return commands;
