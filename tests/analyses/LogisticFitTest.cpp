@@ -266,6 +266,13 @@ TEST(LogisticFit, SeparatedAliasedAndConstantDataGiveNoEstimates)
     // The same variable twice under two rows: aliased.
     const FactorTerm wt = term("wt");
     EXPECT_EQ(fit({constant, wt, FactorTerm{99, wt.Factors}}).Text, noEstimates);
+    // A level absent from the rows used: the c4 cars sliced out.
+    const int cyl = data->CategoricalID(QStringLiteral("cyl"));
+    for (int j = 1; j <= data->Observations; ++j)
+        if (data->Categorical[At(cyl)][At(j)] == u"c4") data->Sliced[At(j)] = false;
+    EXPECT_EQ(fit({constant, term("mpg")}).Result, Logistic::Outcome::Fitted);
+    EXPECT_EQ(fit({constant, term("mpg"), term("cyl:c4")}).Text, noEstimates);
+    data->Sliced.assign(data->Sliced.size(), true);
     // All cars of one kind: the response is constant.
     Logistic::FitReport same = fit({constant});
     std::vector<double> ones(static_cast<std::size_t>(33), 1.0);
