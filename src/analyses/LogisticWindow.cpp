@@ -379,16 +379,8 @@ void LogisticWindow::ShowPlot()
         Plot->Display();
         return;
     }
-    Plot->Ymin = 0;
-    Plot->Ymax = 1;
-    const QString response = YVariableMenu->currentText();
-    const QString level = ShowMenu->currentText();
-    Plot->VerticalAxis(Text::Equals(level, u"Yes")  ? QStringLiteral("Probability of ") + response
-                       : Text::Equals(level, u"No") ? QStringLiteral("Probability of not ") + response
-                                                    : QStringLiteral("Probability of ") + level);
-    Plot->Xmin = Numerics::Minimum(column.Values);
-    Plot->Xmax = Numerics::Maximum(column.Values);
-    Plot->HorizontalAxis(row.Text);
+    Graphs::ProbabilityAxes(*Plot, YVariableMenu->currentText(), ShowMenu->currentText(),
+                            Numerics::Minimum(column.Values), Numerics::Maximum(column.Values), row.Text);
 
     std::vector<double> x = TermValues();
     const RegressionSolution& fit = *solution_;

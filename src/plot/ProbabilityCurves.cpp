@@ -1,10 +1,25 @@
 #include "plot/ProbabilityCurves.h"
 
+#include "numerics/TextEquality.h"
 #include "plot/PlotClass.h"
 
 #include <cmath>
 
 namespace Graphs {
+
+void ProbabilityAxes(PlotClass& plot, const QString& response, const QString& level, double xmin, double xmax,
+                     const QString& xTitle)
+{
+    plot.Ymin = 0;
+    plot.Ymax = 1;
+    const std::string shown = level.toStdString();
+    plot.VerticalAxis(Text::Equals(shown, "Yes")  ? QStringLiteral("Probability of ") + response
+                      : Text::Equals(shown, "No") ? QStringLiteral("Probability of not ") + response
+                                                  : QStringLiteral("Probability of ") + level);
+    plot.Xmin = xmin;
+    plot.Xmax = xmax;
+    plot.HorizontalAxis(xTitle);
+}
 
 double Logistic(double eta) { return 1 / (1 + std::exp(-eta)); }
 

@@ -4,6 +4,8 @@
 // frame's width (floor(Width / 4) + 1 vertices, the last up to 3 pixels short of Xmax). The
 // band is the interval eta -/+ z se of the log-odds carried through the logistic function,
 // so it stays within 0 and 1 and is not symmetric about the curve.
+#include <QString>
+
 #include <functional>
 #include <vector>
 
@@ -27,6 +29,12 @@ struct ProbabilityCurves {
 // band's multiplier (0 puts both band curves on the fitted one). No vertex when the frame
 // has no width.
 ProbabilityCurves SampleProbability(const PlotClass& plot, double z, const std::function<LogOdds(double x)>& at);
+
+// The axes of a probability plot: 0 to 1 upwards, titled by the level shown ("Yes" gives
+// "Probability of " and the response, "No" "Probability of not " and the response, any
+// other level "Probability of " and the level), and xmin to xmax across with its title.
+void ProbabilityAxes(PlotClass& plot, const QString& response, const QString& level, double xmin, double xmax,
+                     const QString& xTitle);
 
 // 1 / (1 + e^-eta), which is 0 or 1 rather than NaN far out.
 double Logistic(double eta);

@@ -116,16 +116,8 @@ void LogisticPlot::DrawPlot()
         Plot->Display();
         return;
     }
-    Plot->Ymin = 0;
-    Plot->Ymax = 1;
-    const QString response = YVariableMenu->currentText();
-    const QString level = ShowMenu->currentText();
-    Plot->VerticalAxis(Text::Equals(level, u"Yes")  ? QStringLiteral("Probability of ") + response
-                       : Text::Equals(level, u"No") ? QStringLiteral("Probability of not ") + response
-                                                    : QStringLiteral("Probability of ") + level);
-    Plot->Xmin = Numerics::Minimum(x);
-    Plot->Xmax = Numerics::Maximum(x);
-    Plot->HorizontalAxis(XVariableMenu->currentText());
+    Graphs::ProbabilityAxes(*Plot, YVariableMenu->currentText(), ShowMenu->currentText(), Numerics::Minimum(x),
+                            Numerics::Maximum(x), XVariableMenu->currentText());
 
     const int colour = DataSet->ColourVariable;
     const QString colourName = colour >= 1 && colour <= UBound(DataSet->Variable) ? DataSet->Variable[At(colour)] : QString();

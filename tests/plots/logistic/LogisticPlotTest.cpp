@@ -156,6 +156,23 @@ TEST_F(LogisticPlotTest, SeparatedOrConstantDataDrawNoCurveBandOrEquation)
     EXPECT_EQ(window->AlphaText->text(), "");
 }
 
+TEST_F(LogisticPlotTest, TheVerticalTitleReadsTheLevelShown)
+{
+    Open(AnalysesTest::DataFromText(QStringLiteral("Smoker\tAge\nYes\t30\nNo\t40\nYes\t50\nNo\t20\nYes\t45\n")));
+    auto title = [&] {
+        for (const Shape& shape : Plot().Vectors.Shapes)
+            if (const auto* text = std::get_if<TextShape>(&shape); text && text->Text.startsWith("Probability"))
+                return text->Text;
+        return QString();
+    };
+    Choose(window->ShowMenu, "Yes");
+    EXPECT_EQ(title(), "Probability of Smoker");
+    Choose(window->ShowMenu, "No");
+    EXPECT_EQ(title(), "Probability of not Smoker");
+    OpenCars();
+    EXPECT_EQ(title(), "Probability of V");
+}
+
 TEST_F(LogisticPlotTest, CopiesAsAPictureOrMathematicaTextAndOffersTheColours)
 {
     OpenCars();
