@@ -271,6 +271,9 @@ void LogisticWindow::ShowRegression()
             if (QTableWidgetItem* estimate = ModelBox->item(r, 1)) estimate->setText(QString());
     }
 
+    // The response's index afresh: a reclassification since the popup was filled may have
+    // moved or removed it.
+    response_ = ChosenCategorical(DataSet, YVariableMenu);
     const int success = ShowMenu->currentIndex();
     if (response_ < 1 || success < 0) { // no response, or no level of it in the slice
         ClearPlot();
