@@ -126,6 +126,28 @@ TEST(LogisticFit, EstimatesTestsAndLikelihoodAgreeWithR)
     }
 }
 
+TEST(LogisticFit, AShiftOfXLeavesSlopeAndStandardErrorAsTheyAre)
+{
+    // wtm is wt + 1e5, where glm's own standard errors drift: the slope, its standard error
+    // and the likelihood stay those of wt, the intercept moves by 1e5 slopes.
+    Fitted fit;
+    fit.Fit({fit.Row("wtm")});
+    ASSERT_EQ(fit.report.Result, Logistic::Outcome::Fitted);
+    const auto& b = fit.report.Solution.Estimate.Element;
+    ExpectClose(b[2], R("wt.b2"), 1e-10, "slope");
+    ExpectClose(std::sqrt(fit.report.Solution.Covariance.Cell(2, 2)), R("wt.se2"), 1e-10, "slope SE");
+    ExpectClose(b[1], R("wt.b1") - 1e5 * R("wt.b2"), 1e-10, "intercept");
+    ExpectClose(fit.report.LogLikelihood, R("wt.loglik"), 1e-12, "log L");
+    EXPECT_EQ(fit.report.Wald.Text(1, 1), Sig(R("wt.b2")));
+    EXPECT_EQ(fit.report.Wald.Text(1, 2), Sig(R("wt.se2")));
+    EXPECT_EQ(fit.report.Wald.Text(1, 3), Sig(R("wt.z2")));
+    // At the mean the log-odds and its standard error are those of wt at its mean; x' C x
+    // cancels terms of 1e10 down to 0.36 there, so its standard error keeps six figures.
+    const Graphs::LogOdds at = Logistic::LogOddsAt(fit.report.Solution, fit.Values());
+    ExpectClose(at.Eta, R("wt.eta"), 1e-9, "log-odds");
+    ExpectClose(at.SE, R("wt.etase"), 1e-5, "log-odds SE");
+}
+
 TEST(LogisticFit, SquaresAndProductsAgreeWithR)
 {
     Fitted square;
