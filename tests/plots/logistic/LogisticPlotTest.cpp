@@ -7,6 +7,7 @@
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "plot/PlotTestDoubles.h"
 
 #include "analyses/ControlReading.h"
 #include "analyses/DataFixtures.h"
@@ -182,6 +183,12 @@ TEST_F(LogisticPlotTest, CopiesAsAPictureOrMathematicaTextAndOffersTheColours)
     EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
     EXPECT_EQ(QApplication::clipboard()->text(), Graphs::MathematicaPicture(Plot()));
     keys.Held.Shift = false;
+
+    // File > Save hands the picture to the export dialog.
+    FixedPictureFile dialog(folder.filePath(QStringLiteral("curve.png")));
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("FileSave")));
+    EXPECT_EQ(dialog.Asked, 1);
+    EXPECT_TRUE(QFile::exists(dialog.Path));
 
     QMenu* colours = AppServices::Current().EditColour();
     ASSERT_NE(colours, nullptr);
