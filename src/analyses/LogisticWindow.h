@@ -48,11 +48,6 @@ public:
     QLabel* XVariableText = nullptr;
     QComboBox* XVariableMenu = nullptr;
 
-    // The candidate terms and their values, row for row with ModelBox.
-    const Logistic::TermList& Terms() const { return terms_; }
-    // The last fit that gave estimates; none before one did or after one failed.
-    const RegressionSolution* Solution() const { return solution_ ? &*solution_ : nullptr; }
-
     // The computation: one whole fit, the term values of composed rows, the interval table
     // and the plot.
     void ShowRegression();
@@ -87,10 +82,10 @@ private:
     int TermRow(int t) const;
 
     int response_ = 0; // the response's categorical index; 0 when none
-    Logistic::TermList terms_;
+    Logistic::TermList terms_;         // the candidate terms, row for row with ModelBox
     std::vector<int> termRows_{0};     // the ModelBox row of each term of the current fit
     std::vector<int> plotVariable_{0}; // the term of each XVariableMenu item, from index 1
-    std::optional<RegressionSolution> solution_;
+    std::optional<RegressionSolution> solution_; // the last fit that gave estimates
     std::optional<Logistic::PreviousFit> previous_;
     bool plotChoices_ = false; // XVariableMenu has items to offer
 };
