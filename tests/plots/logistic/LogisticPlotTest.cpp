@@ -150,6 +150,12 @@ TEST_F(LogisticPlotTest, SeparatedOrConstantDataDrawNoCurveBandOrEquation)
     window->CIBox->setChecked(true);
     EXPECT_TRUE(Curves(Plot()).empty());
     EXPECT_EQ(window->AlphaText->text(), "");
+    // A predictor of one value: the slope is aliased with the intercept; the axis is
+    // widened about the value.
+    Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t2\nb\t2\na\t2\nb\t2\na\t2\n")));
+    EXPECT_TRUE(Curves(Plot()).empty());
+    EXPECT_EQ(window->AlphaText->text(), "");
+    EXPECT_DOUBLE_EQ(Plot().Xmin, 1.8);
     // One level only: the response is constant.
     Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t1\na\t2\na\t3\n")));
     EXPECT_EQ(Items(window->ShowMenu), std::vector<std::string>{"a"});
