@@ -5,10 +5,12 @@
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/ContinuousWindow.h"
 #include "analyses/CorrespondenceWindow.h"
+#include "analyses/LogisticWindow.h"
 #include "analyses/PCAWindow.h"
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
+#include "plots/logistic/LogisticPlot.h"
 
 namespace WindowCommands {
 
@@ -22,7 +24,7 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseStarPlot", {}},
         {"VisualiseEffectsPlot", {}},
         {"VisualiseBarChart", {}},
-        {"VisualiseLogisticPlot", {}},
+        {"VisualiseLogisticPlot", [](DataWindow& data) { return new LogisticPlot(data); }},
         {"VisualiseTimePlot", {}},
         {"VisualiseCircularPlot", {}},
         {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},
@@ -35,7 +37,7 @@ const std::vector<ChildCommand>& Children()
         {"AnalyseTwoWayANOVA", [](DataWindow& data) { return new TwoWayAnovaWindow(data); }},
         {"AnalyseRegression", {}},
         {"AnalyseMultipleRegression", {}},
-        {"AnalyseLogisticRegression", {}},
+        {"AnalyseLogisticRegression", [](DataWindow& data) { return new LogisticWindow(data); }},
         {"LearnLargeNumbers", {}},
     };
     return commands;
