@@ -6,13 +6,9 @@ using namespace EditTest;
 
 namespace {
 
-class CalculateWindowTest : public SheetTest {
+class CalculateWindowTest : public OneSheetTest<CalculateWindow> {
 protected:
-    CalculateWindow* Open()
-    {
-        sheet = OpenSheet<CalculateWindow>("EditDifference");
-        return sheet;
-    }
+    CalculateWindowTest() : OneSheetTest("EditDifference") {}
     void Combine(const QString& x, const QString& y, const QString& operation)
     {
         ASSERT_NE(Open(), nullptr);
@@ -22,7 +18,6 @@ protected:
         sheet->ActionButton->click();
         Settle();
     }
-    QPointer<CalculateWindow> sheet;
 };
 
 TEST_F(CalculateWindowTest, StartsOnDifferentVariablesAndDoesNotMoveY)

@@ -2,6 +2,8 @@
 // The editing sheets as the program opens them: a data window shown in the frame as the
 // front one, the Edit item dispatched through the application, the sheet found over the
 // frame. With the means to read the sheet of cells.
+#include "analyses/ControlReading.h"
+#include "analyses/DataFixtures.h"
 #include "app/AppHarness.h"
 #include "data/DataSheetView.h"
 #include "data/SheetModel.h"
@@ -19,26 +21,9 @@ namespace EditTest {
 
 using Arrays::At;
 
-inline std::unique_ptr<DataWindow> DataFromText(const QString& text)
-{
-    auto window = std::make_unique<DataWindow>();
-    window->ImportData(text);
-    return window;
-}
-
-inline void Choose(QComboBox* menu, const QString& text)
-{
-    const int i = menu->findText(text, Qt::MatchExactly);
-    ASSERT_GE(i, 0) << text.toStdString();
-    menu->setCurrentIndex(i);
-}
-
-inline std::vector<std::string> Items(const QComboBox* menu)
-{
-    std::vector<std::string> items;
-    for (int i = 0; i < menu->count(); ++i) items.push_back(menu->itemText(i).toStdString());
-    return items;
-}
+using AnalysesTest::Choose;
+using AnalysesTest::DataFromText;
+using AnalysesTest::Items;
 
 class SheetTest : public AppHarness {
 protected:
@@ -69,6 +54,22 @@ protected:
     std::vector<std::string> Last() const { return Column(Columns() - 1); }
 
     DataWindow* data = nullptr;
+};
+
+// The tests of one sheet, opened by its Edit item.
+template <class Sheet>
+class OneSheetTest : public SheetTest {
+protected:
+    explicit OneSheetTest(const char* item) : item_(item) {}
+    Sheet* Open()
+    {
+        sheet = OpenSheet<Sheet>(item_);
+        return sheet;
+    }
+    QPointer<Sheet> sheet;
+
+private:
+    const char* item_;
 };
 
 } // namespace EditTest

@@ -10,13 +10,9 @@ using namespace EditTest;
 
 namespace {
 
-class OrderWindowTest : public SheetTest {
+class OrderWindowTest : public OneSheetTest<OrderWindow> {
 protected:
-    OrderWindow* Open()
-    {
-        sheet = OpenSheet<OrderWindow>("EditOrder");
-        return sheet;
-    }
+    OrderWindowTest() : OneSheetTest("EditOrder") {}
     std::vector<std::string> Rows() const
     {
         std::vector<std::string> rows;
@@ -30,7 +26,6 @@ protected:
         sheet->ValuesBox->insertItem(0, last);
     }
     std::vector<int> Codes(int v) const { return {data->Code[At(v)].begin() + 1, data->Code[At(v)].end()}; }
-    QPointer<OrderWindow> sheet;
 };
 
 TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
@@ -75,14 +70,9 @@ TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
     EXPECT_EQ(data->Children[At(stats->ChildID)].data(), stats);
 }
 
-class TypeWindowTest : public SheetTest {
+class TypeWindowTest : public OneSheetTest<TypeWindow> {
 protected:
-    TypeWindow* Open()
-    {
-        sheet = OpenSheet<TypeWindow>("EditTypes");
-        return sheet;
-    }
-    QPointer<TypeWindow> sheet;
+    TypeWindowTest() : OneSheetTest("EditTypes") {}
 };
 
 // Thirty rows: a name, codes 1 to 4, and a third column of many values or of the codes

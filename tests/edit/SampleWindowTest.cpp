@@ -41,14 +41,9 @@ TEST(SamplingRows, ADrawnRowNeverReachesN)
     EXPECT_EQ(Sampling::Rows(4, 10, true).size(), 10u);
 }
 
-class SampleWindowTest : public SheetTest {
+class SampleWindowTest : public OneSheetTest<SampleWindow> {
 protected:
-    SampleWindow* Open()
-    {
-        sheet = OpenSheet<SampleWindow>("EditSample");
-        return sheet;
-    }
-    QPointer<SampleWindow> sheet;
+    SampleWindowTest() : OneSheetTest("EditSample") {}
 };
 
 TEST_F(SampleWindowTest, SizesForThreeTwentyAndOneHundredFiftyRows)

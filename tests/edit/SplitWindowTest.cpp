@@ -69,19 +69,14 @@ TEST(SplitGridPoints, EqualValuesGiveOneSplitAndAnOverflowingRangeNone)
     EXPECT_GE(far->Value(far->Count()), 1e12 + 1);
 }
 
-class SplitWindowTest : public SheetTest {
+class SplitWindowTest : public OneSheetTest<SplitWindow> {
 protected:
-    SplitWindow* Open()
-    {
-        sheet = OpenSheet<SplitWindow>("EditSplit");
-        return sheet;
-    }
+    SplitWindowTest() : OneSheetTest("EditSplit") {}
     std::vector<std::string> Counts() const
     {
         return {sheet->LowCountText->text().toStdString(), sheet->HighCountText->text().toStdString(),
                 sheet->LowText->text().toStdString(), sheet->HighText->text().toStdString()};
     }
-    QPointer<SplitWindow> sheet;
 };
 
 TEST_F(SplitWindowTest, CountsAndTheYesNoColumn)
@@ -146,8 +141,11 @@ TEST_F(SplitWindowTest, CreateWithNoValueInTheSliceWritesNothing)
     ASSERT_EQ(UBound(data->Slices), 1);
     CutWindow* slice = data->Slices[1];
     ASSERT_NE(slice, nullptr);
-    for (int row = 0; row < slice->ValuesBox->count(); ++row)
-        if (slice->ValuesBox->item(row)->text() == QStringLiteral("b")) slice->ValuesBox->item(row)->setCheckState(Qt::Unchecked);
+    for (int row = 0; row < slice->ValuesBox->count(); ++row) {
+        QListWidgetItem* value = slice->ValuesBox->item(row);
+        value->setCheckState(value->text() == QStringLiteral("a") ? Qt::Checked : Qt::Unchecked);
+    }
+    ASSERT_TRUE(data->Sliced[1]);
     ASSERT_FALSE(data->Sliced[2]);
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(UBound(sheet->X), 0);

@@ -11,13 +11,9 @@ using namespace EditTest;
 
 namespace {
 
-class TransformWindowTest : public SheetTest {
+class TransformWindowTest : public OneSheetTest<TransformWindow> {
 protected:
-    TransformWindow* Open()
-    {
-        sheet = OpenSheet<TransformWindow>("EditTransform");
-        return sheet;
-    }
+    TransformWindowTest() : OneSheetTest("EditTransform") {}
     // Chooses the variable and transform and presses "Transform".
     void Transform(const QString& variable, const QString& transform)
     {
@@ -27,7 +23,6 @@ protected:
         sheet->ActionButton->click();
         Settle();
     }
-    QPointer<TransformWindow> sheet;
 };
 
 const QString kPeople = QStringLiteral("Height\tName\tWhen\n100\tA\t2021-03-12\n0\tB\t2021-03-15\n-1\tA\t\n\t\tnot a date\n");
