@@ -32,8 +32,9 @@ int FindOrAppend(DataWindow& data, const QString& heading)
 
 void WriteAt(DataWindow& data, int c, const std::vector<QString>& cells)
 {
-    std::vector<QString> rows(cells.begin(), cells.begin() + static_cast<std::ptrdiff_t>(
-                                                  std::min<std::size_t>(cells.size(), static_cast<std::size_t>(data.Sheet->RowCount()))));
+    // One cell per row of the sheet, however many the caller gave.
+    std::vector<QString> rows = cells;
+    rows.resize(static_cast<std::size_t>(data.Sheet->RowCount()));
     data.Sheet->SetColumnCells(c, rows);
     data.UpdateWidth();
     data.ClassifyVariables();

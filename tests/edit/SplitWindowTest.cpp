@@ -148,6 +148,8 @@ TEST_F(SplitWindowTest, CreateWithNoValueInTheSliceWritesNothing)
     ASSERT_TRUE(data->Sliced[1]);
     ASSERT_FALSE(data->Sliced[2]);
     ASSERT_NE(Open(), nullptr);
+    // Split leaves the slices as they are: its counts follow them.
+    EXPECT_FALSE(data->Slices[1].isNull());
     EXPECT_EQ(UBound(sheet->X), 0);
     EXPECT_EQ(Counts(), (std::vector<std::string>{"", "", "", ""}));
     sheet->ActionButton->click();
