@@ -54,6 +54,26 @@ TEST_F(TransformWindowTest, OffersThirteenTransformsForANumberAndCodeOrDaysForAC
     EXPECT_EQ(sheet->TMenu->currentText(), QStringLiteral("Log10"));
 }
 
+TEST_F(TransformWindowTest, ANumberTreatedAsCategoricalIsOfferedCodeAndDays)
+{
+    QString text = QStringLiteral("Dose\tY\n");
+    for (int i = 0; i < 30; ++i) text += QStringLiteral("%1\t%2\n").arg(1 + i % 2).arg(100 + i);
+    Show(text);
+    const int g = data->CategoricalOfColumn(1);
+    ASSERT_GE(g, 1);
+    data->TreatAsCategorical[At(g)] = true;
+    data->TreatAsContinuous[At(data->NumericOfColumn(1))] = false;
+    ASSERT_NE(Open(), nullptr);
+    Choose(sheet->XMenu, QStringLiteral("Dose"));
+    EXPECT_EQ(Items(sheet->TMenu), (std::vector<std::string>{"Code", "Days"}));
+    sheet->ActionButton->click();
+    Settle();
+    EXPECT_EQ(Heading(2), QStringLiteral("Code(Dose)"));
+    EXPECT_EQ(Last().size(), 30u);
+    EXPECT_NE(Last()[0], Last()[1]);
+    EXPECT_EQ(Last()[0], Last()[2]);
+}
+
 TEST_F(TransformWindowTest, WritesOneReadOnlyRightAlignedColumnOfEightyPixels)
 {
     Show(kPeople);
