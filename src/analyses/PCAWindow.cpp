@@ -1,5 +1,6 @@
 #include "analyses/PCAWindow.h"
 
+#include "data/ColumnWriter.h"
 #include "data/DataWindow.h"
 #include "numerics/Arrays.h"
 #include "windowkit/ReportBox.h"
@@ -55,12 +56,16 @@ void PCAWindow::PushButton1_Action()
     // Only a table computed from the current ticks is stored: otherwise the ticks and the
     // loadings could disagree.
     if (!DataSet) return;
+    std::vector<QString> headings;
+    std::vector<std::vector<QString>> columns;
     if (Last && UBound(VID) == Last->Count) {
-        const std::vector<std::vector<QString>> scores = Multivariate::ComponentScores(*DataSet, VID, *Last);
-        for (int l = 1; l <= Last->Count; ++l)
-            DataSet->WriteColumnCells(QStringLiteral("PC") + QString::number(l), scores[At(l)]);
+        std::vector<std::vector<QString>> scores = Multivariate::ComponentScores(*DataSet, VID, *Last);
+        for (int l = 1; l <= Last->Count; ++l) {
+            headings.push_back(QStringLiteral("PC") + QString::number(l));
+            columns.push_back(std::move(scores[At(l)]));
+        }
     }
-    DataSet->UpdateWidth();
-    DataSet->ClassifyVariables();
+    // Without a table nothing is written, but the window is still widened and reclassified.
+    ColumnWriter::WriteAll(*DataSet, headings, columns);
     CloseWindow();
 }

@@ -10,6 +10,12 @@
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
+#include "edit/CalculateWindow.h"
+#include "edit/OrderWindow.h"
+#include "edit/SampleWindow.h"
+#include "edit/SplitWindow.h"
+#include "edit/TransformWindow.h"
+#include "edit/TypeWindow.h"
 #include "plots/logistic/LogisticPlot.h"
 
 namespace WindowCommands {
@@ -62,12 +68,12 @@ const std::vector<IndependentCommand>& Independent()
 const std::vector<SheetCommand>& Sheets()
 {
     static const std::vector<SheetCommand> commands = {
-        {{"EditSample", {}}, true},
-        {{"EditTypes", {}}, true},
-        {{"EditOrder", {}}, true},
-        {{"EditDifference", {}}, true},
-        {{"EditTransform", {}}, true},
-        {{"EditSplit", {}}, false},
+        {{"EditSample", [](DataWindow& data) { return new SampleWindow(data); }}, true},
+        {{"EditTypes", [](DataWindow& data) { return new TypeWindow(data); }}, true},
+        {{"EditOrder", [](DataWindow& data) { return new OrderWindow(data); }}, true},
+        {{"EditDifference", [](DataWindow& data) { return new CalculateWindow(data); }}, true},
+        {{"EditTransform", [](DataWindow& data) { return new TransformWindow(data); }}, true},
+        {{"EditSplit", [](DataWindow& data) { return new SplitWindow(data); }}, false},
         {{"LearnSamplingVariability", {}}, false},
     };
     return commands;

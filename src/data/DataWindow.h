@@ -55,12 +55,6 @@ public:
     void ImportBytes(QByteArray bytes);
     // The model from the sheet, then the slice, levels, colours and children.
     void ClassifyVariables();
-    // Writes one text column: over the cells of the column headed so (its look kept), else
-    // into a column appended at the right, 80 pixels wide, right-aligned and not editable in
-    // place. cells(r - 1) is observation r's text, empty for a missing value; rows past the
-    // cells given are emptied. Neither widens the window nor reclassifies: the caller does
-    // both once, after its last column.
-    void WriteColumnCells(const QString& heading, const std::vector<QString>& cells);
 
     // ---- Popup menus ----
     void AddContinuousMenu(QComboBox* popup) const;
