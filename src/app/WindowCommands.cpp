@@ -7,6 +7,7 @@
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
+#include "plots/scatter/ScatterWindow.h"
 
 namespace WindowCommands {
 
@@ -14,7 +15,14 @@ const std::vector<ChildCommand>& Children()
 {
     static const std::vector<ChildCommand> commands = {
         {"VisualisePolygonPlot", {}},
-        {"VisualiseScatterplot", {}},
+        {"VisualiseScatterplot",
+         [](DataWindow& data) -> ChildWindow* {
+             // A window whose plot could not be made has said so; it is not opened.
+             auto* window = new ScatterWindow(data);
+             if (window->PlotMade()) return window;
+             delete window;
+             return nullptr;
+         }},
         {"VisualiseQuantilePlot", {}},
         {"VisualiseScatterPlot3D", {}},
         {"VisualiseStarPlot", {}},

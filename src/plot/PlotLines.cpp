@@ -61,7 +61,7 @@ void PlotClass::DrawCurve(const std::vector<double>& points)
     for (int i = 1; i <= last - 3; i += 2) ClipLine(points[i], points[i + 1], points[i + 2], points[i + 3]);
 }
 
-void PlotClass::DrawCurveTransform(const std::vector<double>& points)
+std::vector<double> PlotClass::ToPixels(const std::vector<double>& points) const
 {
     std::vector<double> pixels(points.size());
     const int last = UBound(points);
@@ -69,5 +69,9 @@ void PlotClass::DrawCurveTransform(const std::vector<double>& points)
         pixels[i] = XTransform(points[i]);
         pixels[i + 1] = YTransform(points[i + 1]);
     }
-    DrawCurve(pixels);
+    return pixels;
 }
+
+void PlotClass::DrawCurveTransform(const std::vector<double>& points) { DrawCurve(ToPixels(points)); }
+
+void PlotClass::FillCurveTransform(const std::vector<double>& points) { FillPolygon(ToPixels(points)); }
