@@ -64,9 +64,13 @@ void ScatterWindow::DrawDensityPlot()
     plot.Bottom = plot.Vectors.Height - 45;
     plot.Ymin = Numerics::Minimum(ys);
     plot.Ymax = Numerics::Maximum(ys);
+    // A variable of one value has a widened range of zero width (the axes widen their own):
+    // the pairs have no place on the grid, and the frame stays empty.
+    bool zeroRange = plot.Ymin == plot.Ymax;
     plot.VerticalAxis(YVariableMenu->currentText());
     plot.Xmin = Numerics::Minimum(xs);
     plot.Xmax = Numerics::Maximum(xs);
+    zeroRange = zeroRange || plot.Xmin == plot.Xmax;
     plot.HorizontalAxis(XVariableMenu->currentText());
 
     // The colouring: a numeric variable tints the shading by its local mean level.
@@ -80,9 +84,7 @@ void ScatterWindow::DrawDensityPlot()
         MsgText->clear();
         tint = DataSet->NumericOfColumn(colouring);
     }
-    // A variable of one value has a widened range of zero width: the pairs have no place on
-    // the grid, and the frame stays empty.
-    if (plot.Xmin == plot.Xmax || plot.Ymin == plot.Ymax) {
+    if (zeroRange) {
         plot.DisplayOnCanvas(DensityCanvas);
         return;
     }
