@@ -192,38 +192,40 @@ void ScatterWindow::SetSliders(int x, int y, double divisor)
     YSlider = std::clamp(OldYSlider + (y - SY) / divisor, 0.0, 1.0);
 }
 
+bool ScatterWindow::Drag(int x, int y, double divisor)
+{
+    if (!pressFollowed_) return false;
+    SetSliders(x, y, divisor);
+    return true;
+}
+
 void ScatterWindow::ScatterMouseDrag(int x, int y)
 {
-    if (!pressFollowed_) return;
-    SetSliders(x, y, 100);
-    DrawScatterPlot();
+    if (Drag(x, y, 100)) DrawScatterPlot();
+}
+
+void ScatterWindow::DensityMouseDrag(int x, int y)
+{
+    if (Drag(x, y, 150)) DrawDensityPlot();
 }
 
 void ScatterWindow::ScatterMouseUp(int x, int y)
 {
-    if (!pressFollowed_) return;
-    pressFollowed_ = false;
-    if (x == SX && y == SY) {
+    if (pressFollowed_ && x == SX && y == SY) {
+        pressFollowed_ = false;
         XSlider = OldXSlider;
         YSlider = OldYSlider;
         if (Plot && DataSet) Plot->SelectObservations(*DataSet, x, y, 4);
         return;
     }
-    SetSliders(x, y, 100);
-}
-
-void ScatterWindow::DensityMouseDrag(int x, int y)
-{
-    if (!pressFollowed_) return;
-    SetSliders(x, y, 150);
-    DrawDensityPlot();
+    Drag(x, y, 100);
+    pressFollowed_ = false;
 }
 
 void ScatterWindow::DensityMouseUp(int x, int y)
 {
-    if (!pressFollowed_) return;
+    Drag(x, y, 150);
     pressFollowed_ = false;
-    SetSliders(x, y, 150);
 }
 
 // ---- Keys ----
@@ -247,6 +249,12 @@ void ScatterWindow::keyPressEvent(QKeyEvent* event)
     const bool command = event->modifiers() & Qt::ControlModifier;
     if (!(PlotPanel->currentIndex() == 0 && ScatterCanvas->hasFocus())) Event_KeyDown(event->text(), event->key(), command);
     ChildWindow::keyPressEvent(event);
+}
+
+void ScatterWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    if (plotMade_) DrawScatterPlot();
 }
 
 // ---- Menu ----

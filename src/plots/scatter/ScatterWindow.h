@@ -93,11 +93,19 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Every resizing step redraws the tab at the canvas's new size.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FillPopups() override;
     void RefreshPopups() override;
-    void Refresh() override { DrawScatterPlot(); }
+    // A change the data window announces (or the data edited meanwhile) makes the density
+    // caches stale.
+    void Refresh() override
+    {
+        UpdateDensity = true;
+        DrawScatterPlot();
+    }
     bool OwnMenuAction(const QString& item) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
@@ -105,6 +113,8 @@ private:
     void CurveChanged();
     void ShowTabControls();
     void SetSliders(int x, int y, double divisor);
+    // The slider update of a drag or release that follows a press; false when none follows.
+    bool Drag(int x, int y, double divisor);
     void DrawPoints(const std::vector<double>& xs, const std::vector<double>& ys);
     void DrawLeastSquares(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
                           const QString& label);

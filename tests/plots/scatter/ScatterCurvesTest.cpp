@@ -15,24 +15,13 @@
 
 using namespace ScatterCurves;
 using ScatterTest::Near;
-using ScatterTest::Reference;
-
-namespace {
-
-std::vector<double> Items(std::initializer_list<double> values)
-{
-    std::vector<double> a{0.0};
-    a.insert(a.end(), values);
-    return a;
-}
-
-} // namespace
+using ScatterTest::Items;
 
 // lm and predict(interval = "confidence" / "prediction", level) of the seven curves, the two
 // log fits exponentiated, on cars and on its speed offset by 30000.
 TEST(ScatterLeastSquares, AgreesWithR)
 {
-    const Reference& r = Reference::Get();
+    const ReferenceValues& r = ScatterTest::Reference();
     struct Case { const char* data; const char* model; LSModel fit; double tolerance; };
     const Case cases[] = {
         {"cars", "Linear", LSModel::Linear, 1e-13},           {"cars", "Quadratic", LSModel::Quadratic, 1e-13},
@@ -66,7 +55,7 @@ TEST(ScatterLeastSquares, AgreesWithR)
 // The equations of the Parts' examples and of cars, three significant figures.
 TEST(ScatterLeastSquares, Equations)
 {
-    const Reference& r = Reference::Get();
+    const ReferenceValues& r = ScatterTest::Reference();
     const LSFit cars = FitLeastSquares(LSModel::Linear, r.Array("cars.x"), r.Array("cars.y"));
     EXPECT_EQ(Equation(cars, "speed"), "-17.6+3.93 speed");
     EXPECT_EQ(Equation(FitLeastSquares(LSModel::Linear, Items({1, 2, 3}), Items({2, 2, 2})), "Weight"), "2.00");
@@ -128,7 +117,7 @@ TEST(ScatterDirectFits, WorkedFitsAndR)
     EXPECT_NEAR(e.A, 2, 1e-12);
     EXPECT_NEAR(e.B, 0.3, 1e-13);
 
-    const Reference& r = Reference::Get();
+    const ReferenceValues& r = ScatterTest::Reference();
     const DirectFit nls = FitExponential(r.Array("nls.x"), r.Array("nls.y"));
     ASSERT_TRUE(nls.Converged);
     // nls stops at its own relative-offset criterion 1e-5; its coefficients carry about 7 digits.
@@ -159,7 +148,7 @@ TEST(ScatterDirectFits, WorkedFitsAndR)
 // heights offset by 30000, at abscissae between the data and beyond both ends.
 TEST(ScatterLoess, AgreesWithR)
 {
-    const Reference& r = Reference::Get();
+    const ReferenceValues& r = ScatterTest::Reference();
     for (const char* data : {"women0", "women30000"}) {
         const std::string tag(data);
         std::vector<double> x = r.Array(tag + ".x"), y = r.Array(tag + ".y");
@@ -201,7 +190,7 @@ TEST(ScatterBins, BinMeanCasesAndR)
     EXPECT_EQ(*BinMean(Items({1, 1, 1}), Items({7, 1, 4}), {1, 2}, false, BinSummary::Median), 4);
     EXPECT_EQ(*BinMean(Items({1}), Items({6}), {1, 2}, false, BinSummary::Median), 6);
 
-    const Reference& r = Reference::Get();
+    const ReferenceValues& r = ScatterTest::Reference();
     const std::vector<double> speed = r.Array("cars.x"), dist = r.Array("cars.y");
     for (int b = 1; b <= 6; ++b) {
         const BinEdges edges = Bin(4, 21, 6, b);
@@ -215,7 +204,7 @@ TEST(ScatterBins, BinMeanCasesAndR)
 // fit left out; no pair, no band.
 TEST(ScatterBootstrap, PercentilesAndResamples)
 {
-    const Reference& r = Reference::Get();
+    const ReferenceValues& r = ScatterTest::Reference();
     std::vector<double> v = r.Array("quantile6.values");
     Numerics::OneSort(v);
     const std::vector<double>& q = r.Raw("quantile6.limits");

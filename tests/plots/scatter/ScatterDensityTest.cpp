@@ -10,17 +10,7 @@
 
 using namespace ScatterTest;
 using ScatterCurves::JointConfidenceRegion;
-
-namespace {
-
-std::vector<double> Items(std::initializer_list<double> values)
-{
-    std::vector<double> a{0.0};
-    a.insert(a.end(), values);
-    return a;
-}
-
-} // namespace
+using ScatterTest::Items;
 
 class ScatterDensityTest : public ScatterWindowTest {
 protected:
@@ -96,6 +86,12 @@ TEST_F(ScatterDensityTest, Colouring)
     int tinted = 0;
     for (const RectShape& cell : Cells()) tinted += cell.FillColour.Red != cell.FillColour.Green;
     EXPECT_GT(tinted, 100);
+    // Another numeric colouring rebuilds the colour cache.
+    const KernelDensityEstimation::Grid byHorsepower = scatter->kTransformColourDensity;
+    data->ColourVariable = data->VariableID(QStringLiteral("mpg"));
+    data->ColourObservations();
+    data->UpdateChildren();
+    EXPECT_FALSE(scatter->kTransformColourDensity == byHorsepower);
     data->ColourVariable = 0;
     data->ColourObservations();
     data->UpdateChildren();

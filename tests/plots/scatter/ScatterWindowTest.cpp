@@ -115,7 +115,7 @@ TEST_F(ScatterWindowTest, OneCurvePerColourLevel)
     data->ColourObservations();
     data->UpdateChildren();
     EXPECT_EQ(Alpha(), "");
-    const Reference& r = Reference::Get();
+    const ReferenceValues& r = ScatterTest::Reference();
     const PlotClass& plot = Plot();
     for (int level = 1; level <= 2; ++level) {
         const std::string name = data->Group[Arrays::At(data->CategoricalID(QStringLiteral("am")))].Name[Arrays::At(level)].toStdString();
@@ -303,4 +303,22 @@ TEST_F(ScatterWindowTest, PlotThatCannotBeMade)
     EXPECT_EQ(messages.Sentences.front(), "Insufficient memory for scatter plot.");
     EXPECT_EQ(UBound(data->Children), 0);
     EXPECT_EQ(Documents(), documents);
+}
+
+// Join Points follows the row order, doubling back; Identity is y = x across the frame.
+TEST_F(ScatterWindowTest, JoinPointsInRowOrderAndIdentity)
+{
+    OpenText(QStringLiteral("x\ty\n1\t1\n3\t3\n2\t2\n4\t4\n"));
+    Show("y", "x", "Join Points");
+    const auto lines = Lines(80, Colours::Black);
+    ASSERT_EQ(lines.size(), 3u);
+    const PlotClass& plot = Plot();
+    const double xs[] = {1, 3, 2, 4};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(lines[i].X, plot.XTransform(xs[i]), 1e-9);
+        EXPECT_NEAR(lines[i].X2, plot.XTransform(xs[i + 1]), 1e-9);
+    }
+    Choose(scatter->Curve, "Identity");
+    ASSERT_EQ(Lines(80, Colours::Black).size(), 1u);
+    EXPECT_NEAR(Lines(80, Colours::Black)[0].Y2, plot.YTransform(4), 1e-9);
 }
