@@ -2,7 +2,6 @@
 #include "plots/scatter/ScatterWindow.h"
 
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
 #include "density/Density2D.h"
 #include "density/KernelAverages2D.h"
 #include "density/ObservationLevels.h"
@@ -12,7 +11,6 @@
 #include "plot/PlotClass.h"
 #include "plots/scatter/DensityShading.h"
 #include "plots/scatter/JointRegion.h"
-#include "windowkit/Popups.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -43,8 +41,6 @@ private:
     const DataModel& data_;
 };
 
-QString TransformOf(const QComboBox* menu) { return menu->currentIndex() > 0 ? menu->currentText() : QString(); }
-
 bool Squared(const Grid& grid) { return grid.UBound1() == DensityGridSize && grid.UBound2() == DensityGridSize; }
 
 } // namespace
@@ -55,8 +51,7 @@ void ScatterWindow::DrawDensityPlot()
     PlotClass& plot = *Plot;
     plot.Clear();
     std::vector<double> xs, ys;
-    Numerics::NumericalDataBi(*DataSet, PopupPosition(XVariableMenu), PopupPosition(YVariableMenu), xs, ys, 0, 0,
-                              TransformOf(XTransformMenu), TransformOf(YTransformMenu));
+    ExtractPairs(xs, ys, true);
     if (UBound(xs) < 1) {
         plot.DisplayOnCanvas(DensityCanvas);
         return;
@@ -120,8 +115,7 @@ void ScatterWindow::DrawJointCI()
     plot.Clear();
     plot.Bottom = plot.Vectors.Height - 45;
     std::vector<double> xs, ys;
-    Numerics::NumericalDataBi(*DataSet, PopupPosition(XVariableMenu), PopupPosition(YVariableMenu), xs, ys, 0, 0,
-                              QString(), QString());
+    ExtractPairs(xs, ys, false);
     const auto region = JointConfidenceRegion(xs, ys);
     if (!region) return;
     plot.Xmin = region->Xmin;

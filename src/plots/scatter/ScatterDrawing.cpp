@@ -2,7 +2,6 @@
 #include "plots/scatter/ScatterWindow.h"
 
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
 #include "density/DensityEstimates.h"
 #include "density/Kernels.h"
 #include "numerics/Arrays.h"
@@ -16,7 +15,6 @@
 #include "plots/scatter/DirectFits.h"
 #include "plots/scatter/LeastSquaresCurves.h"
 #include "plots/scatter/Smoothers.h"
-#include "windowkit/Popups.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -28,9 +26,6 @@ using namespace ScatterCurves;
 using Arrays::At;
 
 namespace {
-
-// The transform of a popup as the extraction takes it: empty for "None".
-QString TransformOf(const QComboBox* menu) { return menu->currentIndex() > 0 ? menu->currentText() : QString(); }
 
 bool BinnedCurve(const QString& curve)
 {
@@ -52,10 +47,8 @@ void ScatterWindow::DrawScatterPlot()
     PlotClass& plot = *Plot;
     plot.Clear();
     plot.Bottom = plot.Vectors.Height - 45;
-    const int xColumn = PopupPosition(XVariableMenu), yColumn = PopupPosition(YVariableMenu);
     std::vector<double> xs, ys;
-    Numerics::NumericalDataBi(*DataSet, xColumn, yColumn, xs, ys, 0, 0, TransformOf(XTransformMenu),
-                              TransformOf(YTransformMenu));
+    ExtractPairs(xs, ys, true);
     if (UBound(xs) < 1) {
         plot.Display();
         return;
@@ -91,8 +84,7 @@ void ScatterWindow::DrawScatterPlot()
         } else {
             for (int level = 1; level <= DataSet->Groups[At(group)]; ++level) {
                 std::vector<double> gx, gy;
-                Numerics::NumericalDataBi(*DataSet, xColumn, yColumn, gx, gy, group, level, TransformOf(XTransformMenu),
-                                          TransformOf(YTransformMenu));
+                ExtractPairs(gx, gy, true, group, level);
                 DrawFit(std::move(gx), std::move(gy), Numerics::GroupColour(level), xLabel);
             }
         }

@@ -1,6 +1,7 @@
 #include "plots/scatter/ScatterWindow.h"
 
 #include "data/DataWindow.h"
+#include "data/Extraction.h"
 #include "data/Transforms.h"
 #include "platform/Platform.h"
 #include "plot/PictureCopy.h"
@@ -278,6 +279,17 @@ void ScatterWindow::EnableOwnMenuItems(Enabler& enable)
 {
     enable.Enable(QStringLiteral("FileSave"), true);
     enable.Enable(QStringLiteral("EditSwapAxes"), true);
+}
+
+void ScatterWindow::ExtractPairs(std::vector<double>& xs, std::vector<double>& ys, bool transformed, int group,
+                                 int level)
+{
+    // The extraction takes no name for "None".
+    auto transform = [transformed](const QComboBox* menu) {
+        return transformed && menu->currentIndex() > 0 ? menu->currentText() : QString();
+    };
+    Numerics::NumericalDataBi(*DataSet, PopupPosition(XVariableMenu), PopupPosition(YVariableMenu), xs, ys, group, level,
+                              transform(XTransformMenu), transform(YTransformMenu));
 }
 
 QString ScatterWindow::AxisTitle(const QComboBox* variable, const QComboBox* transform) const

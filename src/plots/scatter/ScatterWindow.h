@@ -123,6 +123,10 @@ private:
     void DrawDirectFit(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
                        const QString& label);
     QString AxisTitle(const QComboBox* variable, const QComboBox* transform) const;
+    // The pairs of the chosen variables (of one level of categorical variable group when it
+    // is positive), with the chosen transforms or untransformed; the data window's Map
+    // records their observations.
+    void ExtractPairs(std::vector<double>& xs, std::vector<double>& ys, bool transformed, int group = 0, int level = 0);
     void SetAlphaText(const QString& text);
 
     bool plotMade_ = false;
