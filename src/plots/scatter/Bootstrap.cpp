@@ -2,7 +2,6 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
-#include "numerics/Fits.h"
 #include "numerics/Sorting.h"
 #include "platform/Platform.h"
 #include "plots/scatter/DirectFits.h"
@@ -24,20 +23,47 @@ int DrawIndex(int n)
     return std::clamp(k, 1, n);
 }
 
-std::optional<std::array<double, 2>> Refit(BootstrapKind kind, const std::vector<double>& x,
-                                           const std::vector<double>& y)
+bool Finite(const std::array<double, 2>& c) { return std::isfinite(c[0]) && std::isfinite(c[1]); }
+
+// The least-squares line of a resample drawn from the pairs, from sums of the pairs'
+// deviations from the means of all pairs (so x near 30000 loses no digit); none when every
+// drawn x is the same, which leaves the slope undefined however the rounding falls.
+std::optional<std::array<double, 2>> ResampledLine(const std::vector<double>& x, const std::vector<double>& y, double mx,
+                                                   double my)
 {
-    std::array<double, 2> c{};
-    if (kind == BootstrapKind::DirectPower) {
-        const DirectFit fit = DirectVariation(x, y);
-        if (!fit.Converged) return std::nullopt;
-        c = {fit.A, fit.B};
-    } else {
-        std::vector<double> coef;
-        Numerics::LeastSquaresLine(x, y, coef);
-        c = {coef[0], coef[1]};
+    const int n = UBound(x);
+    double sx = 0, sy = 0, sxx = 0, sxy = 0, low = 0, high = 0;
+    for (int j = 1; j <= n; ++j) {
+        const int k = DrawIndex(n);
+        const double dx = x[At(k)] - mx, dy = y[At(k)] - my;
+        if (j == 1) low = high = x[At(k)];
+        low = std::min(low, x[At(k)]);
+        high = std::max(high, x[At(k)]);
+        sx += dx;
+        sy += dy;
+        sxx += dx * dx;
+        sxy += dx * dy;
     }
-    if (!std::isfinite(c[0]) || !std::isfinite(c[1])) return std::nullopt;
+    if (!(low < high)) return std::nullopt;
+    const double slope = (sxy - sx * sy / n) / (sxx - sx * sx / n);
+    const std::array<double, 2> c{my + sy / n - slope * (mx + sx / n), slope};
+    if (!Finite(c)) return std::nullopt;
+    return c;
+}
+
+// The direct power fit of a resample.
+std::optional<std::array<double, 2>> ResampledPower(const std::vector<double>& x, const std::vector<double>& y,
+                                                    std::vector<double>& rx, std::vector<double>& ry)
+{
+    const int n = UBound(x);
+    for (int j = 1; j <= n; ++j) {
+        const int k = DrawIndex(n);
+        rx[At(j)] = x[At(k)];
+        ry[At(j)] = y[At(k)];
+    }
+    const DirectFit fit = DirectVariation(rx, ry);
+    const std::array<double, 2> c{fit.A, fit.B};
+    if (!fit.Converged || !Finite(c)) return std::nullopt;
     return c;
 }
 
@@ -60,14 +86,12 @@ void BootstrapEstimates(BootstrapKind kind, const std::vector<double>& x, const 
     curves.Kept.assign(Resamples + 1, false);
     const int n = UBound(x);
     if (n < 1) return;
-    std::vector<double> rx(At(n) + 1, 0.0), ry(At(n) + 1, 0.0);
+    const double mx = Numerics::Mean(x), my = Numerics::Mean(y);
+    std::vector<double> rx, ry;
+    if (kind == BootstrapKind::DirectPower) rx.assign(At(n) + 1, 0.0), ry.assign(At(n) + 1, 0.0);
     for (int r = 1; r <= Resamples; ++r) {
-        for (int j = 1; j <= n; ++j) {
-            const int k = DrawIndex(n);
-            rx[At(j)] = x[At(k)];
-            ry[At(j)] = y[At(k)];
-        }
-        if (const auto c = Refit(kind, rx, ry)) {
+        const auto c = kind == BootstrapKind::DirectPower ? ResampledPower(x, y, rx, ry) : ResampledLine(x, y, mx, my);
+        if (c) {
             curves.Coefficients[At(r)] = *c;
             curves.Kept[At(r)] = true;
         }

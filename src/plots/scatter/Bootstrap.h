@@ -3,6 +3,8 @@
 // and at each band position the percentiles (Numerics::Percentile, R's quantile type 6) of the
 // resamples' predictions. A resample whose fit is not finite (all its x equal, say) is left
 // out, and so is a prediction that is not finite; the percentiles are taken over the rest.
+// Each resample's line is the least-squares line; a resample whose x are all one value has
+// none, however the rounding of its sums falls.
 #include <array>
 #include <optional>
 #include <vector>

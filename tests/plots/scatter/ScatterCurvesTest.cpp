@@ -6,6 +6,7 @@
 #include "plots/scatter/LeastSquaresCurves.h"
 #include "plots/scatter/Smoothers.h"
 
+#include "numerics/Arrays.h"
 #include "numerics/Sorting.h"
 #include "platform/TestDoubles.h"
 
@@ -248,6 +249,13 @@ TEST(ScatterBootstrap, PercentilesAndResamples)
         EXPECT_EQ(curves.Coefficients.size(), 201u); // made once, reused
         EXPECT_FALSE(PercentileLimits(BootstrapPredict(BootstrapKind::Linear, curves, 2), 0.05));
     }
+    // A resample of one x value has no line however its sums round (0.1 is not exact).
+    {
+        Platform::SequenceRandom uniform({0.0});
+        BootstrapCurves curves;
+        BootstrapEstimates(BootstrapKind::Linear, Items({0.1, 0.1, 0.1, 0.7}), Items({1, 2, 3, 4}), curves);
+        EXPECT_EQ(BootstrapPredict(BootstrapKind::Linear, curves, 2).size(), 1u);
+    }
     // Half the resamples degenerate: the percentiles come from the other half. The log power
     // curve has no prediction at x <= 0.
     {
@@ -256,5 +264,29 @@ TEST(ScatterBootstrap, PercentilesAndResamples)
         BootstrapEstimates(BootstrapKind::LogPower, Items({0, 1}), Items({0, 2}), curves);
         EXPECT_EQ(BootstrapPredict(BootstrapKind::LogPower, curves, 1).size(), 101u);
         EXPECT_EQ(BootstrapPredict(BootstrapKind::LogPower, curves, 0).size(), 1u);
+    }
+}
+
+// Draws that take every pair once give the least-squares line of the data itself: lm's line
+// on cars and on its speed offset by 30000, at the reference abscissae. The band evaluates
+// intercept + slope x, which near x = 30000 cancels five digits of the intercept (1.2e5).
+TEST(ScatterBootstrap, ResampleOfEveryPairIsTheLine)
+{
+    const ReferenceValues& r = ScatterTest::Reference();
+    for (const auto& [data, tolerance] : {std::pair{std::string("cars"), 1e-12}, std::pair{std::string("cars30000"), 1e-10}}) {
+        const std::vector<double> x = r.Array(data + ".x"), y = r.Array(data + ".y");
+        const int n = UBound(x);
+        std::vector<double> u;
+        for (int j = 0; j < n; ++j) u.push_back((j + 0.5) / n);
+        Platform::SequenceRandom uniform(u);
+        BootstrapCurves curves;
+        BootstrapEstimates(BootstrapKind::Linear, x, y, curves);
+        const std::vector<double>& at = r.Raw(data + ".at");
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            const std::vector<double> p = BootstrapPredict(BootstrapKind::Linear, curves, at[i]);
+            ASSERT_EQ(p.size(), 201u);
+            EXPECT_TRUE(Near(p[1], r.Raw(data + ".Linear.fit")[i], tolerance)) << data << " at " << at[i];
+            EXPECT_TRUE(Near(p[200], r.Raw(data + ".Linear.fit")[i], tolerance)) << data << " at " << at[i];
+        }
     }
 }

@@ -81,15 +81,21 @@ TEST_F(ScatterWindowTest, EveryCurveItem)
     };
     for (const Case& c : cases) {
         Choose(scatter->Curve, c.curve);
-        if (std::string(c.curve) != "Power" && std::string(c.curve) != "Exponential") EXPECT_EQ(Alpha(), c.alpha) << c.curve;
+        const std::string curve = c.curve;
+        if (curve != "Power" && curve != "Exponential") {
+            EXPECT_EQ(Alpha(), c.alpha) << curve;
+        }
         EXPECT_EQ(scatter->IntervalsMenu->isVisibleTo(scatter.get()), c.intervals) << c.curve;
         EXPECT_EQ(scatter->IntervalsText->isVisibleTo(scatter.get()), c.intervals) << c.curve;
         EXPECT_EQ(scatter->BandwidthText->isVisibleTo(scatter.get()), c.bandwidth) << c.curve;
         const auto lines = Lines(80);
         // The full Newton steps of "Exponential" do not settle on cars (nls does, from a
         // gentler start); the window says so and draws nothing.
-        if (std::string(c.curve) == "Exponential") EXPECT_EQ(Alpha(), "Failed to converge");
-        else if (std::string(c.curve) != "None") EXPECT_FALSE(lines.empty()) << c.curve;
+        if (curve == "Exponential") {
+            EXPECT_EQ(Alpha(), "Failed to converge");
+        } else if (curve != "None") {
+            EXPECT_FALSE(lines.empty()) << curve;
+        }
         for (const LineShape& l : lines) EXPECT_TRUE(FiniteLine(l)) << c.curve;
     }
     // The direct fits on cars: their equations, or the failure.
