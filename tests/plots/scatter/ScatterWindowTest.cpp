@@ -3,6 +3,7 @@
 #include "ScatterWindowHarness.h"
 
 #include "plot/Colours.h"
+#include "plot/PlotTestDoubles.h"
 #include "plots/scatter/LeastSquaresCurves.h"
 
 #include <QItemSelectionModel>
@@ -327,4 +328,31 @@ TEST_F(ScatterWindowTest, JoinPointsInRowOrderAndIdentity)
     Choose(scatter->Curve, "Identity");
     ASSERT_EQ(Lines(80, Colours::Black).size(), 1u);
     EXPECT_NEAR(Lines(80, Colours::Black)[0].Y2, plot.YTransform(4), 1e-9);
+}
+
+// Visualize > Bivariate Plots needs two continuous variables; Edit > Copy puts the picture on
+// the clipboard, with Shift its Mathematica text; File > Save writes the picture.
+TEST_F(ScatterWindowTest, MenuCommands)
+{
+    data = ShowData([] {
+        auto window = std::make_unique<DataWindow>();
+        window->ImportData(QStringLiteral("x\tg\n1\ta\n2\tb\n"));
+        return window;
+    }());
+    EXPECT_FALSE(Enabled("VisualiseScatterplot"));
+    data.reset();
+    OpenFixture("cars.txt");
+    EXPECT_TRUE(Enabled("VisualiseScatterplot"));
+    Show("dist", "speed", "LS Linear");
+    ASSERT_TRUE(scatter->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    keys.Held.Shift = true;
+    ASSERT_TRUE(scatter->MenuAction(QStringLiteral("EditCopy")));
+    keys.Held.Shift = false;
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Show[Graphics[{")));
+    const QString path = folder.filePath(QStringLiteral("scatter.png"));
+    FixedPictureFile file(path);
+    ASSERT_TRUE(scatter->MenuAction(QStringLiteral("FileSave")));
+    EXPECT_EQ(file.Asked, 1);
+    EXPECT_TRUE(QFile::exists(path));
 }
