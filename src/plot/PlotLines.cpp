@@ -3,6 +3,8 @@
 
 #include "numerics/Arrays.h"
 
+#include <cmath>
+
 namespace {
 
 LineShape MakeLine(double x1, double y1, double x2, double y2, Colour colour, double width)
@@ -45,6 +47,9 @@ void PlotClass::ClipLine(double x1, double y1, double x2, double y2)
     } else {
         return; // both ends on the same side, or a position that is not a number
     }
+    // A column that is not a number (a data range that overflowed, an infinite end) has no
+    // place on the canvas or in the exported text.
+    if (!std::isfinite(sx) || !std::isfinite(ex)) return;
     LineShape line = MakeLine(sx, sy, ex, ey, CurrentColour, CurrentThickness);
     line.BorderOpacity = Opacity;
     Vectors.Shapes.emplace_back(line);

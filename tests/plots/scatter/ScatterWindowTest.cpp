@@ -356,3 +356,24 @@ TEST_F(ScatterWindowTest, MenuCommands)
     EXPECT_EQ(file.Asked, 1);
     EXPECT_TRUE(QFile::exists(path));
 }
+
+// Values at the ends of the double range, and ties at one x with an outlier at the end: every
+// curve, band and the Density tab draw without a fault and without a non-finite line.
+TEST_F(ScatterWindowTest, HostileValues)
+{
+    for (const char* text : {"x\ty\n1e308\t1\n-1e308\t2\n0\t-1e308\n5\t1e-308\n",
+                             "x\ty\n1\t1\n1\t2\n1\t3\n2\t2\n2\t2\n3\t1\n3\t4\n1000\t-50\n"}) {
+        OpenText(QString::fromLatin1(text));
+        Show("y", "x");
+        for (const char* curve : CurveItems) {
+            Choose(scatter->Curve, curve);
+            for (const char* band : {"None", "Confidence", "Prediction", "Bootstrap"}) {
+                Choose(scatter->IntervalsMenu, band);
+                for (const LineShape& l : Lines(80)) EXPECT_TRUE(FiniteLine(l)) << curve << " " << band;
+            }
+        }
+        scatter->PlotPanel->setCurrentIndex(1);
+        for (const char* show : {"Contours", "Both", "Density"}) Choose(scatter->DensityMenu, show);
+        scatter->DrawJointCI();
+    }
+}
