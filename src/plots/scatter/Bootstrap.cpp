@@ -17,28 +17,29 @@ using Arrays::At;
 
 // A draw from 1 .. n; a uniform number at or above 1 (which the seam should not give) still
 // stays in range.
-int DrawIndex(int n)
+int DrawIndex(Platform::RandomSource& random, int n)
 {
-    const int k = 1 + static_cast<int>(std::floor(n * Platform::Rnd()));
+    const int k = 1 + static_cast<int>(std::floor(n * random.Uniform()));
     return std::clamp(k, 1, n);
 }
 
 bool Finite(const std::array<double, 2>& c) { return std::isfinite(c[0]) && std::isfinite(c[1]); }
 
-// The least-squares line of a resample drawn from the pairs, from sums of the pairs'
-// deviations from the means of all pairs (so x near 30000 loses no digit); none when every
-// drawn x is the same, which leaves the slope undefined however the rounding falls.
-std::optional<std::array<double, 2>> ResampledLine(const std::vector<double>& x, const std::vector<double>& y, double mx,
+// The least-squares line of a resample drawn from the pairs, given as their deviations from
+// the means of all pairs (mx, my), so that x near 30000 loses no digit and each draw reads
+// one pair; none when every drawn deviation of x is the same, which leaves the slope
+// undefined however the rounding falls.
+std::optional<std::array<double, 2>> ResampledLine(Platform::RandomSource& random,
+                                                   const std::vector<std::array<double, 2>>& deviations, double mx,
                                                    double my)
 {
-    const int n = UBound(x);
+    const int n = static_cast<int>(deviations.size()) - 1;
     double sx = 0, sy = 0, sxx = 0, sxy = 0, low = 0, high = 0;
     for (int j = 1; j <= n; ++j) {
-        const int k = DrawIndex(n);
-        const double dx = x[At(k)] - mx, dy = y[At(k)] - my;
-        if (j == 1) low = high = x[At(k)];
-        low = std::min(low, x[At(k)]);
-        high = std::max(high, x[At(k)]);
+        const auto [dx, dy] = deviations[At(DrawIndex(random, n))];
+        if (j == 1) low = high = dx;
+        low = std::min(low, dx);
+        high = std::max(high, dx);
         sx += dx;
         sy += dy;
         sxx += dx * dx;
@@ -52,12 +53,13 @@ std::optional<std::array<double, 2>> ResampledLine(const std::vector<double>& x,
 }
 
 // The direct power fit of a resample.
-std::optional<std::array<double, 2>> ResampledPower(const std::vector<double>& x, const std::vector<double>& y,
-                                                    std::vector<double>& rx, std::vector<double>& ry)
+std::optional<std::array<double, 2>> ResampledPower(Platform::RandomSource& random, const std::vector<double>& x,
+                                                    const std::vector<double>& y, std::vector<double>& rx,
+                                                    std::vector<double>& ry)
 {
     const int n = UBound(x);
     for (int j = 1; j <= n; ++j) {
-        const int k = DrawIndex(n);
+        const int k = DrawIndex(random, n);
         rx[At(j)] = x[At(k)];
         ry[At(j)] = y[At(k)];
     }
@@ -87,10 +89,20 @@ void BootstrapEstimates(BootstrapKind kind, const std::vector<double>& x, const 
     const int n = UBound(x);
     if (n < 1) return;
     const double mx = Numerics::Mean(x), my = Numerics::Mean(y);
+    // The platform's uniform numbers, taken from the seam once for the 200 n draws.
+    Platform::RandomSource& random = Platform::Seam<Platform::RandomSource>::Current();
     std::vector<double> rx, ry;
-    if (kind == BootstrapKind::DirectPower) rx.assign(At(n) + 1, 0.0), ry.assign(At(n) + 1, 0.0);
+    std::vector<std::array<double, 2>> deviations;
+    if (kind == BootstrapKind::DirectPower) {
+        rx.assign(At(n) + 1, 0.0);
+        ry.assign(At(n) + 1, 0.0);
+    } else {
+        deviations.assign(At(n) + 1, {0.0, 0.0});
+        for (int j = 1; j <= n; ++j) deviations[At(j)] = {x[At(j)] - mx, y[At(j)] - my};
+    }
     for (int r = 1; r <= Resamples; ++r) {
-        const auto c = kind == BootstrapKind::DirectPower ? ResampledPower(x, y, rx, ry) : ResampledLine(x, y, mx, my);
+        const auto c = kind == BootstrapKind::DirectPower ? ResampledPower(random, x, y, rx, ry)
+                                                          : ResampledLine(random, deviations, mx, my);
         if (c) {
             curves.Coefficients[At(r)] = *c;
             curves.Kept[At(r)] = true;
