@@ -1,7 +1,9 @@
 // The Density tab and the joint confidence region of the bivariate plots window.
 #include "ScatterWindowHarness.h"
 
+#include "plot/Canvas.h"
 #include "plot/Colours.h"
+#include "plots/scatter/DensityShading.h"
 #include "plots/scatter/JointRegion.h"
 
 #include <QTabWidget>
@@ -186,7 +188,9 @@ TEST_F(ScatterDensityTest, JointRegionInTheWindow)
     EXPECT_NEAR(Plot().Ymax, 3.94, 0.005);
     ASSERT_EQ(Count<FigureShape>(), 1);
     for (const Shape& shape : Plot().Vectors.Shapes)
-        if (const auto* fill = std::get_if<FigureShape>(&shape)) EXPECT_EQ(fill->FillColour, (Colour{240, 240, 240}));
+        if (const auto* fill = std::get_if<FigureShape>(&shape)) {
+            EXPECT_EQ(fill->FillColour, (Colour{240, 240, 240}));
+        }
     int outline = 0;
     for (const Shape& shape : Plot().Vectors.Shapes)
         if (const auto* line = std::get_if<LineShape>(&shape)) outline += line->BorderColour == Colours::Black;
@@ -194,4 +198,31 @@ TEST_F(ScatterDensityTest, JointRegionInTheWindow)
     const auto texts = Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Constant"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "u"), texts.end());
+}
+
+// A border cell above the peak (taken over rows and columns 12 to 53 only) and a smoothed
+// density below 0 have shades beyond black and white; their channels are held at 0 and 255.
+TEST(ScatterDensityCells, ColoursBeyondThePeakAreClamped)
+{
+    Canvas canvas;
+    canvas.resize(420, 244);
+    PlotClass plot(&canvas);
+    plot.Left = 40;
+    KernelDensityEstimation::Grid density(64, 64);
+    density(30, 30) = 1;
+    density(11, 11) = 2;    // f = -1
+    density(12, 12) = -0.5; // f = 1.5
+    const double peak = ScatterCurves::PeakDensity(density);
+    ASSERT_EQ(peak, 1);
+    const std::size_t before = plot.Vectors.Shapes.size();
+    ScatterCurves::DrawDensityCells(plot, density, nullptr, peak);
+    ASSERT_EQ(plot.Vectors.Shapes.size() - before, 44u * 44u);
+    auto cell = [&](int i, int j) { return std::get<RectShape>(plot.Vectors.Shapes[before + 44 * (i - 11) + (j - 11)]); };
+    EXPECT_EQ(cell(11, 11).FillColour, Colours::Black);
+    EXPECT_EQ(cell(12, 12).FillColour, Colours::White);
+    EXPECT_EQ(cell(30, 30).FillColour, Colours::Black);
+    EXPECT_EQ(cell(20, 20).FillColour, Colours::White);
+    // The bottom-left cell is cut at the frame's left and lower edges.
+    EXPECT_GE(cell(11, 11).X - cell(11, 11).Width / 2, plot.Left);
+    EXPECT_LE(cell(11, 11).Y + cell(11, 11).Height / 2, plot.Bottom);
 }
