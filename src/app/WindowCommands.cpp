@@ -17,6 +17,7 @@
 #include "edit/TransformWindow.h"
 #include "edit/TypeWindow.h"
 #include "plots/logistic/LogisticPlot.h"
+#include "plots/scatter/ScatterWindow.h"
 
 namespace WindowCommands {
 
@@ -24,7 +25,14 @@ const std::vector<ChildCommand>& Children()
 {
     static const std::vector<ChildCommand> commands = {
         {"VisualisePolygonPlot", {}},
-        {"VisualiseScatterplot", {}},
+        {"VisualiseScatterplot",
+         [](DataWindow& data) -> ChildWindow* {
+             // A window whose plot could not be made has said so; it is not opened.
+             auto* window = new ScatterWindow(data);
+             if (window->PlotMade()) return window;
+             delete window;
+             return nullptr;
+         }},
         {"VisualiseQuantilePlot", {}},
         {"VisualiseScatterPlot3D", {}},
         {"VisualiseStarPlot", {}},
