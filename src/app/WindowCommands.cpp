@@ -7,13 +7,14 @@
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
+#include "plots/univariate/PolygonWindow.h"
 
 namespace WindowCommands {
 
 const std::vector<ChildCommand>& Children()
 {
     static const std::vector<ChildCommand> commands = {
-        {"VisualisePolygonPlot", {}},
+        {"VisualisePolygonPlot", [](DataWindow& data) { return new PolygonWindow(data); }},
         {"VisualiseScatterplot", {}},
         {"VisualiseQuantilePlot", {}},
         {"VisualiseScatterPlot3D", {}},

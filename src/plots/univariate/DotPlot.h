@@ -1,0 +1,49 @@
+#pragma once
+// The Dot tab: jittered dots of all values in one band, or one band per level of the split
+// variable, labelled and ordered by the levels' means or by the numbers their labels read,
+// with the value axis, in either orientation.
+#include "plots/univariate/Dots.h"
+
+#include <QString>
+
+#include <vector>
+
+class DataModel;
+class PlotClass;
+
+namespace Univariate {
+
+// The centre of band v of `bands` on a band axis from `start` over `span` pixels: the whole
+// part of start + span v / bands - span / (2 bands).
+int BandCentre(int start, int span, int band, int bands);
+
+// The jitter width: 0.3 of the span (of one band's share of it with `bands` > 0), at most
+// 50, times slider / 50, rounded.
+int JitterWidth(int span, int bands, int slider);
+
+// The level shown in each band 1..n: the levels by ascending key (descending when reversed;
+// ties as the program's sort leaves them). A level without a key (not a number: no values)
+// comes last, first when reversed.
+std::vector<int> BandOrder(std::vector<double> keys, bool reverse);
+
+// The keys by which split levels are ordered: the numbers their labels read when the split
+// variable is also numeric (`numericSplit`), else the means of the untransformed values of
+// each level. Rewrites data.Map.
+std::vector<double> LevelKeys(DataModel& data, int variable, int split, bool numericSplit);
+
+struct DotPlotChoice {
+    DotsChoice Dots;
+    QString SplitName;         // caption of the bands
+    bool NumericSplit = false; // the split variable is also a numeric variable
+    bool OrderByMean = true;
+    bool Reverse = false;
+    int Jitter = 25;           // the jitter setting, 0..50
+    QString Transform;
+};
+
+// Draws the dot plot of x(1..n) (observations in data.Map) for numeric variable `variable`,
+// split by categorical variable `split` when it is above 0, on the plot just cleared.
+void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, int variable, int split,
+                 const QString& label, const DotPlotChoice& choice);
+
+} // namespace Univariate
