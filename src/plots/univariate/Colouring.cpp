@@ -27,6 +27,12 @@ Colouring ColouringOf(const DataModel& data)
     return colouring;
 }
 
+bool ColoursBySplit(const DataModel& data, const QString& splitName)
+{
+    return data.ColourVariable >= 1 && data.ColourVariable <= UBound(data.Variable) &&
+           data.Variable[At(data.ColourVariable)] == splitName;
+}
+
 int LevelCode(const DataModel& data, int variable, int observation)
 {
     if (variable < 1 || variable > UBound(data.Code)) return 0;

@@ -5,6 +5,7 @@
 // categorical test cuts at ":" but no categorical variable holds whole) counts as none, so
 // nothing is read at index 0.
 class DataModel;
+class QString;
 
 namespace Univariate {
 
@@ -16,6 +17,10 @@ struct Colouring {
 };
 
 Colouring ColouringOf(const DataModel& data);
+
+// True when the data window colours its observations by a variable named splitName: the
+// split plots then draw each level's box or line in that level's group colour.
+bool ColoursBySplit(const DataModel& data, const QString& splitName);
 
 // The level code of observation `observation` in categorical variable `variable`; 0 when
 // the observation has no code there.

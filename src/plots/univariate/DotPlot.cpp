@@ -2,7 +2,6 @@
 
 #include "data/DataModel.h"
 #include "data/Extraction.h"
-#include "data/GroupSummaries.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"
@@ -11,7 +10,6 @@
 #include "plots/univariate/HistogramBins.h"
 
 #include <cmath>
-#include <limits>
 
 using Arrays::At;
 
@@ -28,34 +26,6 @@ int JitterWidth(int span, int bands, int slider)
     int base = bands > 0 ? static_cast<int>((0.3 * span) / bands) : static_cast<int>(0.3 * span);
     if (base > 50) base = 50;
     return static_cast<int>(std::lround(base * (slider / 50.0)));
-}
-
-std::vector<int> BandOrder(std::vector<double> keys, bool reverse)
-{
-    for (double& key : keys)
-        if (std::isnan(key)) key = std::numeric_limits<double>::infinity();
-    std::vector<int> order;
-    if (reverse) Numerics::PermutationAscending(keys, order);
-    else Numerics::Permutation(keys, order);
-    return order;
-}
-
-std::vector<double> LevelKeys(DataModel& data, int variable, int split, bool numericSplit)
-{
-    std::vector<double> keys;
-    if (!numericSplit) {
-        Numerics::GroupMeans(data, variable, split, keys);
-        return keys;
-    }
-    std::vector<QString> labels;
-    data.Names(split, labels);
-    keys.assign(labels.size(), 0.0);
-    for (int k = 1; k <= UBound(labels); ++k) {
-        bool ok = false;
-        const double v = labels[At(k)].toDouble(&ok);
-        keys[At(k)] = ok ? v : std::numeric_limits<double>::quiet_NaN();
-    }
-    return keys;
 }
 
 void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, int variable, int split,

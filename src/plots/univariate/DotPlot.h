@@ -3,6 +3,7 @@
 // variable, labelled and ordered by the levels' means or by the numbers their labels read,
 // with the value axis, in either orientation.
 #include "plots/univariate/Dots.h"
+#include "plots/univariate/LevelOrder.h"
 
 #include <QString>
 
@@ -20,16 +21,6 @@ int BandCentre(int start, int span, int band, int bands);
 // The jitter width: 0.3 of the span (of one band's share of it with `bands` > 0), at most
 // 50, times slider / 50, rounded.
 int JitterWidth(int span, int bands, int slider);
-
-// The level shown in each band 1..n: the levels by ascending key (descending when reversed;
-// ties as the program's sort leaves them). A level without a key (not a number: no values)
-// comes last, first when reversed.
-std::vector<int> BandOrder(std::vector<double> keys, bool reverse);
-
-// The keys by which split levels are ordered: the numbers their labels read when the split
-// variable is also numeric (`numericSplit`), else the means of the untransformed values of
-// each level. Rewrites data.Map.
-std::vector<double> LevelKeys(DataModel& data, int variable, int split, bool numericSplit);
 
 struct DotPlotChoice {
     DotsChoice Dots;

@@ -10,6 +10,8 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "platform/Platform.h"
+#include "plots/univariate/BoxPlot.h"
+#include "plots/univariate/Colouring.h"
 #include "plots/univariate/DotPlot.h"
 #include "plots/univariate/Histogram.h"
 #include "plots/univariate/KernelPlot.h"
@@ -345,7 +347,19 @@ void PolygonWindow::DrawDotPlot()
     Univariate::DrawDotPlot(*DotCanvas->Plot, *DataSet, X, VID, GID, Label, choice);
 }
 
-void PolygonWindow::DrawBoxPlot() {}
+void PolygonWindow::DrawBoxPlot()
+{
+    Univariate::BoxChoice choice;
+    choice.Horizontal = PlotHorizontal;
+    choice.Notched = NotchBox->isChecked();
+    choice.VariableWidth = WidthBox->isChecked();
+    choice.Reverse = ReverseOrder;
+    choice.SplitName = GroupMenu->currentText();
+    choice.GroupColours = Univariate::ColoursBySplit(*DataSet, choice.SplitName);
+    choice.NumericSplit = DataSet->ContinuousID(choice.SplitName) > 0;
+    choice.Transform = TransformMenu->currentText();
+    Univariate::DrawBoxPlot(*WindowPlot, *DataSet, X, VID, GID, GCounts, Label, choice);
+}
 void PolygonWindow::DrawQuantilePlot() {}
 
 // ---- Menu commands ----
