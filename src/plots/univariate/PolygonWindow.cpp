@@ -14,6 +14,8 @@
 #include "plots/univariate/Colouring.h"
 #include "plots/univariate/DotPlot.h"
 #include "plots/univariate/Histogram.h"
+#include "plots/univariate/QuantilePlots.h"
+#include "plots/univariate/TukeyLambdaPlot.h"
 #include "plots/univariate/KernelPlot.h"
 #include "windowkit/Popups.h"
 
@@ -360,7 +362,26 @@ void PolygonWindow::DrawBoxPlot()
     choice.Transform = TransformMenu->currentText();
     Univariate::DrawBoxPlot(*WindowPlot, *DataSet, X, VID, GID, GCounts, Label, choice);
 }
-void PolygonWindow::DrawQuantilePlot() {}
+void PolygonWindow::DrawQuantilePlot()
+{
+    Univariate::QuantileChoice choice;
+    choice.Horizontal = PlotHorizontal;
+    choice.GroupColours = Univariate::ColoursBySplit(*DataSet, GroupMenu->currentText());
+    choice.Transform = TransformMenu->currentText();
+    choice.Line = FitMenu->currentText();
+    const QString shown = QuantileMenu->currentText();
+    if (shown == u"Normal") {
+        Univariate::DrawNormalPlot(*WindowPlot, *DataSet, X, VID, GID, Label, choice);
+    } else if (shown == u"Empirical") {
+        Univariate::DrawQuantilePlot(*WindowPlot, *DataSet, X, VID, GID, Label, choice);
+    } else {
+        const Univariate::TukeyTexts texts =
+            Univariate::DrawTukeysLambda(*WindowPlot, *DataSet, X, GCounts, VID, GID, Label, LambdaSlider,
+                                         PlotHorizontal, choice.GroupColours, choice.Transform);
+        LambdaText->setText(texts.Lambda);
+        if (UBound(X) >= 1) TukeyRText->setText(texts.R);
+    }
+}
 
 // ---- Menu commands ----
 
