@@ -1,15 +1,12 @@
 #include "plots/univariate/BoxPlot.h"
 
 #include "data/DataModel.h"
-#include "data/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"
 #include "plot/Colours.h"
-#include "plot/Legends.h"
 #include "plot/PlotClass.h"
-#include "plots/univariate/DotPlot.h"
-#include "plots/univariate/HistogramBins.h"
+#include "plots/univariate/LevelBands.h"
 #include "plots/univariate/LevelOrder.h"
 
 #include <algorithm>
@@ -58,32 +55,15 @@ void DrawBox(PlotClass& plot, const std::vector<double>& values, int centre, int
 void DrawBoxPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, int variable, int split,
                  const std::vector<double>& counts, const QString& label, const BoxChoice& choice)
 {
-    if (UBound(x) < 1) return;
-    double lo = Numerics::Minimum(x), hi = Numerics::Maximum(x);
-    if (!std::isfinite(lo) || !std::isfinite(hi)) return;
-    WidenEqualRange(lo, hi);
     const bool horizontal = choice.Horizontal;
-    if (horizontal) {
-        plot.Xmin = lo;
-        plot.Xmax = hi;
-        plot.Left = 10;
-    } else {
-        plot.Ymin = lo;
-        plot.Ymax = hi;
-        plot.VerticalAxis(label);
-    }
+    if (!StartValueAxis(plot, x, label, horizontal)) return;
     const int extent = plot.WidthSwap(horizontal);
-    const int origin = plot.LeftSwap(horizontal);
-
     if (split <= 0) {
         Numerics::OneSort(x);
         const int slot = static_cast<int>(std::min(extent / 2.0, 50.0));
         DrawBox(plot, x, plot.CenterHSwap(horizontal), slot, 0, UBound(x), 0.8, choice);
     } else {
         const int groups = split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
-        std::vector<QString> labels;
-        data.Names(split, labels);
-        labels.resize(At(groups) + 1);
         std::vector<int> order = BandOrder(LevelKeys(data, variable, split, choice.NumericSplit), choice.Reverse);
         order.resize(At(groups) + 1, 0);
         auto count = [&](int level) { return level >= 1 && level <= UBound(counts) ? counts[At(level)] : 0.0; };
@@ -93,26 +73,12 @@ void DrawBoxPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, int v
             for (int k = 1; k <= groups; ++k) widest = std::max(widest, std::sqrt(count(k)));
             for (int k = 1; k <= groups; ++k) fraction[At(k)] = widest > 0 ? std::sqrt(count(k)) / widest : 0.0;
         }
-        plot.SetColour(Colours::Black);
-        if (horizontal) {
-            plot.Left = Graphs::MaximumWidth(plot.g, labels) + 15 + plot.g.TextHeight();
-            plot.DrawVerticalText(choice.SplitName, 2, plot.Top + plot.Height() / 2.0);
-            for (int i = 1; i <= groups; ++i)
-                plot.DrawStringRight(labels[At(order[At(i)])], plot.Left - 10, BandCentre(origin, extent, i, groups));
-        }
         const int slot = groups > 0 ? static_cast<int>(0.9 * extent / groups) : 0;
-        std::vector<double> values;
-        for (int i = 1; i <= groups; ++i) {
-            const int level = order[At(i)];
-            Numerics::NumericalCut(data, variable, split, level, values, choice.Transform);
-            Numerics::OneSort(values);
-            const int centre = BandCentre(origin, extent, i, groups);
-            DrawBox(plot, values, centre, slot, level, count(level), fraction[At(level)], choice);
-            plot.SetColour(Colours::Black);
-            if (!horizontal) plot.DrawStringCenter(labels[At(level)], centre, plot.Bottom + 2);
-        }
-        if (!horizontal)
-            plot.DrawStringCenter(choice.SplitName, plot.CenterH(), plot.Bottom + 2 + plot.g.TextHeight() + 2);
+        DrawLevelBands(plot, data, variable, split, order, choice.SplitName, choice.Transform, horizontal,
+                       [&](std::vector<double>& values, int level, int centre) {
+                           Numerics::OneSort(values);
+                           DrawBox(plot, values, centre, slot, level, count(level), fraction[At(level)], choice);
+                       });
     }
     if (horizontal) plot.HorizontalAxis(label);
 }

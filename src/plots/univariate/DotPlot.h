@@ -3,6 +3,7 @@
 // variable, labelled and ordered by the levels' means or by the numbers their labels read,
 // with the value axis, in either orientation.
 #include "plots/univariate/Dots.h"
+#include "plots/univariate/LevelBands.h"
 #include "plots/univariate/LevelOrder.h"
 
 #include <QString>
@@ -13,10 +14,6 @@ class DataModel;
 class PlotClass;
 
 namespace Univariate {
-
-// The centre of band v of `bands` on a band axis from `start` over `span` pixels: the whole
-// part of start + span v / bands - span / (2 bands).
-int BandCentre(int start, int span, int band, int bands);
 
 // The jitter width: 0.3 of the span (of one band's share of it with `bands` > 0), at most
 // 50, times slider / 50, rounded.

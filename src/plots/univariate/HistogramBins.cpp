@@ -2,28 +2,13 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
+#include "plot/EmptyRange.h"
 
 #include <cmath>
 
 using Arrays::At;
 
 namespace Univariate {
-
-void WidenEqualRange(double& lo, double& hi)
-{
-    if (lo != hi) return;
-    const double v = lo;
-    if (v > 0) {
-        lo = 0.9 * v;
-        hi = 1.1 * v;
-    } else if (v < 0) {
-        lo = 1.1 * v;
-        hi = 0.9 * v;
-    } else {
-        lo = -0.1;
-        hi = 0.1;
-    }
-}
 
 namespace {
 
@@ -49,7 +34,7 @@ std::optional<HistogramBins> ChooseBins(const std::vector<double>& x, bool integ
     bins.Low = Numerics::Minimum(x);
     bins.High = Numerics::Maximum(x);
     if (!std::isfinite(bins.Low) || !std::isfinite(bins.High)) return std::nullopt;
-    WidenEqualRange(bins.Low, bins.High);
+    Graphs::WidenEmptyRange(bins.Low, bins.High);
     bins.Start = bins.Low;
     bins.End = bins.High;
     if (integerBins) {

@@ -14,10 +14,6 @@ struct HistogramBins {
     double Width = 0;           // (End - Start) / Count
 };
 
-// The range lo..hi of the values widened as the axes widen an empty one: v > 0 to 0.9v..1.1v,
-// v < 0 to 1.1v..0.9v, 0 to -0.1..0.1.
-void WidenEqualRange(double& lo, double& hi);
-
 // The bins of values x(1..n), n >= 1. A negative binSetting is replaced by Sturges' count,
 // ceil(log2 n) + 1; otherwise it is rounded to a whole count. Integer bins span floor(lo) - 0.5
 // to ceil(hi) + 0.5 in unit bins, at most round(plotWidth / 3) of them. None when the range

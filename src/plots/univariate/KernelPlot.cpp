@@ -10,7 +10,7 @@
 #include "plot/PlotClass.h"
 #include "plots/ModelObservationLevels.h"
 #include "plots/univariate/Colouring.h"
-#include "plots/univariate/HistogramBins.h"
+#include "plot/EmptyRange.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +69,7 @@ std::optional<KernelGrid> GridFor(const std::vector<double>& x, const QString& k
     grid.Min = Numerics::Minimum(x);
     grid.Max = Numerics::Maximum(x);
     if (!std::isfinite(grid.Min) || !std::isfinite(grid.Max)) return std::nullopt;
-    WidenEqualRange(grid.Min, grid.Max);
+    Graphs::WidenEmptyRange(grid.Min, grid.Max);
     grid.Bandwidth = KernelDensityEstimation::KernelEquivalence(kernel.toStdString()) * (grid.Max - grid.Min) / setting;
     grid.Lo = grid.Min - 3 * grid.Bandwidth;
     grid.Hi = grid.Max + 3 * grid.Bandwidth;

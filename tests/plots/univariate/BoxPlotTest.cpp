@@ -119,9 +119,7 @@ TEST_F(PolygonBoxTest, ZerosWithOneTenAndEqualValues)
 
 TEST_F(PolygonBoxTest, InsectSpraysQuartilesAreRsTypeSix)
 {
-    std::vector<QStringList> reference;
-    for (const QString& line : UnivariateTest::FixtureText("box-reference.txt").split('\n', Qt::SkipEmptyParts))
-        reference.push_back(line.split('\t').mid(1));
+    const auto reference = UnivariateTest::ReferenceRows("box-reference.txt", "box");
     ASSERT_EQ(reference.size(), 6u);
     OpenBox(UnivariateTest::FixtureText("insectsprays.txt"));
     Choose(window->GroupMenu, "spray");
@@ -184,14 +182,7 @@ TEST_F(PolygonBoxTest, NumericLevelsOrderByTheNumbersTheirLabelsRead)
     QString text = QStringLiteral("Y\tN\n");
     const int n[] = {10, 10, 10, 10, 10, 10, 2, 2, 2, 2, 2, 1, 1, 1, 1};
     for (int i = 0; i < 15; ++i) text += QStringLiteral("%1\t%2\n").arg(100 + i).arg(n[i]);
-    auto made = std::make_unique<DataWindow>();
-    made->ImportData(text);
-    const int k = made->CategoricalID("N");
-    ASSERT_GT(k, 0);
-    made->TreatAsCategorical[static_cast<std::size_t>(k)] = true;
-    data = ShowData(std::move(made));
-    window = OpenThrough<PolygonWindow>("VisualisePolygonPlot");
-    ASSERT_TRUE(window);
+    OpenWithCategory(text, "N");
     ShowTab("Box");
     Choose(window->GroupMenu, "N");
     QStringList labels;

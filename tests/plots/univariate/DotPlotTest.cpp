@@ -46,13 +46,6 @@ QStringList Texts(const PlotClass& plot)
     return texts;
 }
 
-std::vector<QStringList> Reference(const QString& kind)
-{
-    std::vector<QStringList> rows;
-    for (const QString& line : UnivariateTest::FixtureText("dots-reference.txt").split('\n', Qt::SkipEmptyParts))
-        if (line.startsWith(kind + '\t')) rows.push_back(line.split('\t').mid(1));
-    return rows;
-}
 
 // The summary lines (grey) in drawing order.
 std::vector<LineShape> SummaryLines(const PlotClass& plot)
@@ -82,14 +75,7 @@ protected:
 TEST_F(PolygonDotTest, LevelsOrderByMeanOrByTheNumbersTheirLabelsRead)
 {
     // K serves as a category too, as Edit > Types would make it.
-    auto made = std::make_unique<DataWindow>();
-    made->ImportData(kLevels);
-    const int k = made->CategoricalID("K");
-    ASSERT_GT(k, 0);
-    made->TreatAsCategorical[static_cast<std::size_t>(k)] = true;
-    data = ShowData(std::move(made));
-    window = OpenThrough<PolygonWindow>("VisualisePolygonPlot");
-    ASSERT_TRUE(window);
+    OpenWithCategory(kLevels, "K");
     Choose(window->GroupMenu, "G");
     EXPECT_FALSE(window->OrderBox->isHidden());
     const QStringList g{"a", "b", "c"};
@@ -162,7 +148,7 @@ TEST_F(PolygonDotTest, DotsDriftAtEachRedrawWhateverTheOrderOfTheValues)
 
 TEST_F(PolygonDotTest, IntervalBarsAgreeWithR)
 {
-    const auto bars = Reference("bars");
+    const auto bars = UnivariateTest::ReferenceRows("dots-reference.txt", "bars");
     ASSERT_EQ(bars.size(), 3u);
     Open(UnivariateTest::FixtureText("plantgrowth.txt"));
     Choose(window->GroupMenu, "group");
@@ -200,7 +186,7 @@ TEST_F(PolygonDotTest, MeanCiOfTwoValuesUsesTheOneDegreeTQuantile)
 
 TEST_F(PolygonDotTest, KMeansShadingAgreesWithRAndStopsShortOnlyHorizontally)
 {
-    const auto kmeans = Reference("kmeans");
+    const auto kmeans = UnivariateTest::ReferenceRows("dots-reference.txt", "kmeans");
     ASSERT_EQ(kmeans.size(), 4u);
     Open(UnivariateTest::FixtureText("plantgrowth.txt"));
     const Colour shade = Graphs::Lighter(Colours::Black, 0.9);

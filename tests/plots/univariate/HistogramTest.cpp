@@ -284,21 +284,12 @@ TEST(PolygonHistogramBins, EveryValueFallsInABinAndNonFiniteRangesHaveNone)
 namespace {
 
 // The reference rows of one kind from the R script's output.
-std::vector<QStringList> Reference(const QString& kind)
-{
-    std::vector<QStringList> rows;
-    for (const QString& line : UnivariateTest::FixtureText("univariate-reference.txt").split('\n', Qt::SkipEmptyParts)) {
-        const QStringList fields = line.split('\t');
-        if (fields.first() == kind) rows.push_back(fields.mid(1));
-    }
-    return rows;
-}
 
 } // namespace
 
 TEST_F(PolygonHistogramTest, FaithfulEruptionsCountAsRDoes)
 {
-    const auto bins = Reference("bins");
+    const auto bins = UnivariateTest::ReferenceRows("univariate-reference.txt", "bins");
     ASSERT_EQ(bins.size(), 1u);
     OpenHistogram(UnivariateTest::FixtureText("faithful.txt"));
     Choose(window->DisplayMenu, "Count");
@@ -312,8 +303,8 @@ TEST_F(PolygonHistogramTest, FaithfulEruptionsCountAsRDoes)
 
 TEST(PolygonFittedCurve, TheNormalCurveStandsAtTheExpectedCountPerBin)
 {
-    const auto normal = Reference("normal");
-    const auto points = Reference("curve");
+    const auto normal = UnivariateTest::ReferenceRows("univariate-reference.txt", "normal");
+    const auto points = UnivariateTest::ReferenceRows("univariate-reference.txt", "curve");
     ASSERT_EQ(normal.size(), 1u);
     ASSERT_EQ(points.size(), 15u);
     const int n = normal[0][2].toInt();

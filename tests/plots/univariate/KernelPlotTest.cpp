@@ -164,9 +164,7 @@ TEST_F(PolygonKernelTest, ANumericColouringShadesOneColumnPerGridStep)
 
 TEST_F(PolygonKernelTest, FaithfulEruptionHeightsAgreeWithR)
 {
-    std::vector<QStringList> kde;
-    for (const QString& line : UnivariateTest::FixtureText("univariate-reference.txt").split('\n', Qt::SkipEmptyParts))
-        if (line.startsWith("kde\t")) kde.push_back(line.split('\t').mid(1));
+    const auto kde = UnivariateTest::ReferenceRows("univariate-reference.txt", "kde");
     ASSERT_EQ(kde.size(), 1u + 161);
     OpenDensity(UnivariateTest::FixtureText("faithful.txt"));
     Choose(window->VariableMenu, "eruptions");

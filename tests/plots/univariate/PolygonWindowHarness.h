@@ -31,6 +31,18 @@ inline QString FixtureText(const char* name)
     return QString::fromUtf8(file.readAll());
 }
 
+// The rows of a reference file that an R script wrote whose first field is `kind`, without
+// that field.
+inline std::vector<QStringList> ReferenceRows(const char* name, const QString& kind)
+{
+    std::vector<QStringList> rows;
+    for (const QString& line : FixtureText(name).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        if (fields.first() == kind) rows.push_back(fields.mid(1));
+    }
+    return rows;
+}
+
 // One column "X" holding the values, one per line.
 inline QString Column(const std::vector<double>& values, const QString& heading = QStringLiteral("X"))
 {
@@ -78,6 +90,19 @@ protected:
         ASSERT_NE(window.get(), nullptr);
     }
     void Open(const std::vector<double>& values) { Open(Column(values)); }
+    // As Open, with the numeric variable `name` serving as a category too (as Edit > Types
+    // makes it) before the window opens.
+    void OpenWithCategory(const QString& text, const QString& name)
+    {
+        auto made = std::make_unique<DataWindow>();
+        made->ImportData(text);
+        const int k = made->CategoricalID(name);
+        ASSERT_GT(k, 0);
+        made->TreatAsCategorical[static_cast<std::size_t>(k)] = true;
+        data = ShowData(std::move(made));
+        window = OpenThrough<PolygonWindow>("VisualisePolygonPlot");
+        ASSERT_NE(window.get(), nullptr);
+    }
 
     static void Choose(QComboBox* menu, const QString& text)
     {

@@ -14,13 +14,6 @@ using UnivariateTest::ShapesOf;
 
 namespace {
 
-std::vector<QStringList> Reference(const QString& kind)
-{
-    std::vector<QStringList> rows;
-    for (const QString& line : UnivariateTest::FixtureText("quantile-reference.txt").split('\n', Qt::SkipEmptyParts))
-        if (line.startsWith(kind + '\t')) rows.push_back(line.split('\t').mid(1));
-    return rows;
-}
 
 // The points' centres in data units: a disc is drawn one pixel right of and below its point.
 std::vector<std::pair<double, double>> Points(const PlotClass& plot)
@@ -92,8 +85,8 @@ TEST_F(PolygonQuantileTest, EmpiricalPointsStandAtTheirPlottingPositions)
 
 TEST_F(PolygonQuantileTest, NormalAbscissaeAndTheMedianLineAgreeWithR)
 {
-    const auto z = Reference("z");
-    const auto quartiles = Reference("quartiles");
+    const auto z = UnivariateTest::ReferenceRows("quantile-reference.txt", "z");
+    const auto quartiles = UnivariateTest::ReferenceRows("quantile-reference.txt", "quartiles");
     ASSERT_EQ(z.size(), 70u);
     OpenQuantile(UnivariateTest::FixtureText("precip.txt"), "Normal");
     EXPECT_FALSE(window->FitMenu->isHidden());
@@ -177,7 +170,7 @@ TEST_F(PolygonQuantileTest, LambdaTextsFollowTheSlider)
 
 TEST_F(PolygonQuantileTest, TukeyCorrelationAgreesWithRAndIsOneOnLinearData)
 {
-    const auto r = Reference("r");
+    const auto r = UnivariateTest::ReferenceRows("quantile-reference.txt", "r");
     ASSERT_EQ(r.size(), 5u);
     std::vector<double> x{0.0};
     const QStringList lines = UnivariateTest::FixtureText("precip.txt").split('\n', Qt::SkipEmptyParts);
