@@ -145,28 +145,30 @@ TEST_F(PolygonBoxTest, InsectSpraysQuartilesAreRsTypeSix)
 
 TEST_F(PolygonBoxTest, WidthsColoursAndNumericOrder)
 {
-    // Level a holds 16 values, b 4, c 1: variable widths 1, 1/2 and 1/4 of the slot, but
+    // Level a holds 64 values, b 4, c 1: variable widths 1, 1/4 and 1/8 of the slot, but
     // never under 8 pixels.
     QString text = QStringLiteral("Y\tG\n");
-    for (int i = 0; i < 16; ++i) text += QStringLiteral("%1\ta\n").arg(i);
+    for (int i = 0; i < 64; ++i) text += QStringLiteral("%1\ta\n").arg(i);
     for (int i = 0; i < 4; ++i) text += QStringLiteral("%1\tb\n").arg(i);
     text += QStringLiteral("3\tc\n");
     OpenBox(text);
     Choose(window->GroupMenu, "G");
     window->WidthBox->click();
     const int slot = static_cast<int>(0.9 * Plot().Height() / 3);
+    ASSERT_LT(slot / 8.0, 8);
     std::vector<double> widths;
     for (const RectShape& box : Boxes(Plot())) widths.push_back(Spanned(box).Across);
     ASSERT_EQ(widths.size(), 3u);
-    // Ordered by mean: c (3), b (1.5), a (7.5) gives b, c, a.
-    EXPECT_NEAR(widths[0], slot / 2.0, 1e-12);
-    EXPECT_NEAR(widths[1], std::max(slot / 4.0, 8.0), 1e-12);
+    // Ordered by mean: b (1.5), c (3), a (31.5).
+    EXPECT_NEAR(widths[0], slot / 4.0, 1e-12);
+    EXPECT_NEAR(widths[1], 8, 1e-12);
     EXPECT_NEAR(widths[2], slot, 1e-12);
     for (const RectShape& box : Boxes(Plot())) EXPECT_EQ(box.BorderColour, Colours::Black);
     // Coloured by the split variable, each box takes its level's colour.
     ColourBy("G");
     const auto coloured = Boxes(Plot());
     EXPECT_EQ(coloured[0].BorderColour, Numerics::GroupColour(2));
+    EXPECT_EQ(coloured[1].BorderColour, Numerics::GroupColour(3));
     EXPECT_EQ(coloured[2].BorderColour, Numerics::GroupColour(1));
     // A click on the box canvas selects nothing (a selection stays) and starts no drag.
     data->SelectObservation(2);

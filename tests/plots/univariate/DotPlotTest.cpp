@@ -2,6 +2,7 @@
 // k-means shading and the interval bars, held against R (PlantGrowth).
 #include "PolygonWindowHarness.h"
 
+#include "data/DataSheetView.h"
 #include "plot/Colours.h"
 #include "plot/Legends.h"
 #include "plots/univariate/DotPlot.h"
@@ -144,6 +145,19 @@ TEST_F(PolygonDotTest, DotsDriftAtEachRedrawWhateverTheOrderOfTheValues)
         EXPECT_EQ(Dots().SY[static_cast<std::size_t>(i)], std::lround(expected)) << i;
         EXPECT_NE(data->Observation[static_cast<std::size_t>(r)].PositionY, drift[static_cast<std::size_t>(r - 1)]);
     }
+}
+
+TEST_F(PolygonDotTest, AClickOnADotSelectsItsRow)
+{
+    Open(Column({3, 1, 2}));
+    const std::size_t i = 2;
+    const QPoint at(Dots().SX[i], Dots().SY[i]);
+    const int row = Dots().SObs[i] - 1;
+    // A still click selects from the dots as last drawn, without redrawing.
+    QTest::mouseClick(window->DotCanvas, Qt::LeftButton, Qt::NoModifier, at);
+    bool selected = false;
+    for (const QModelIndex& index : data->DataBox->selectionModel()->selectedRows()) selected = selected || index.row() == row;
+    EXPECT_TRUE(selected);
 }
 
 TEST_F(PolygonDotTest, IntervalBarsAgreeWithR)

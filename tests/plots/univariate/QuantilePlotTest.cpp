@@ -131,10 +131,18 @@ TEST_F(PolygonQuantileTest, NormalRangesAndLinesWithoutAFiniteSlope)
     }
     window.reset();
     data.reset();
-    // Equal quartiles.
+    // Equal values: no sd for a Mean line.
+    OpenQuantile(Column({2, 2, 2}), "Normal");
+    Choose(window->FitMenu, "Mean");
+    EXPECT_TRUE(LinesOf(Plot(), kGrey).empty());
+    window.reset();
+    data.reset();
+    // Equal quartiles: no Median line; the Mean line stands.
     OpenQuantile(Column({1, 2, 2, 2, 2, 2, 2, 9}), "Normal");
     Choose(window->FitMenu, "Median");
     EXPECT_TRUE(LinesOf(Plot(), kGrey).empty());
+    Choose(window->FitMenu, "Mean");
+    EXPECT_EQ(LinesOf(Plot(), kGrey).size(), 1u);
     window.reset();
     data.reset();
     // Split, the Z range fixed at 3.2: level a has equal quartiles, b has a line.
