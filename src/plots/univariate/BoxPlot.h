@@ -19,7 +19,6 @@ struct BoxChoice {
     bool GroupColours = false;  // the data window is coloured by the split variable
     bool NumericSplit = false;  // the split variable is also a numeric variable
     QString SplitName;
-    QString Transform;
 };
 
 // One box of sorted values(1..n) at `centre` on the category axis, filling `fraction` of a
@@ -29,8 +28,10 @@ void DrawBox(PlotClass& plot, const std::vector<double>& values, int centre, int
              double fraction, const BoxChoice& choice);
 
 // Draws the box plot of x(1..n) (left sorted when unsplit) for numeric variable `variable`,
-// split by categorical variable `split` when it is above 0 with counts(k) values in level k.
-void DrawBoxPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, int variable, int split,
-                 const std::vector<double>& counts, const QString& label, const BoxChoice& choice);
+// split by categorical variable `split` when it is above 0 (codes(i) the level of x(i)) with
+// counts(k) values in level k.
+void DrawBoxPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const std::vector<int>& codes,
+                 int variable, int split, const std::vector<double>& counts, const QString& label,
+                 const BoxChoice& choice);
 
 } // namespace Univariate

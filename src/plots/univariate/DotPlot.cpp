@@ -19,8 +19,8 @@ int JitterWidth(int span, int bands, int slider)
     return static_cast<int>(std::lround(base * (slider / 50.0)));
 }
 
-void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, int variable, int split,
-                 const QString& label, const DotPlotChoice& choice)
+void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const std::vector<int>& codes,
+                 int variable, int split, const QString& label, const DotPlotChoice& choice)
 {
     const bool horizontal = choice.Dots.Horizontal;
     if (!StartValueAxis(plot, x, label, horizontal)) return;
@@ -36,7 +36,7 @@ void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, int v
             Numerics::IdentityPermutation(bands, order);
         order.resize(At(bands) + 1, 0);
         const int jitter = JitterWidth(span, bands, choice.Jitter);
-        DrawLevelBands(plot, data, variable, split, order, choice.SplitName, choice.Transform, horizontal,
+        DrawLevelBands(plot, data, x, codes, split, order, choice.SplitName, horizontal,
                        [&](std::vector<double>& band, int, int centre) {
                            DrawDots(plot, data, band, centre, jitter, 0, choice.Dots);
                        });

@@ -26,12 +26,12 @@ struct DotPlotChoice {
     bool OrderByMean = true;
     bool Reverse = false;
     int Jitter = 25;           // the jitter setting, 0..50
-    QString Transform;
 };
 
 // Draws the dot plot of x(1..n) (observations in data.Map) for numeric variable `variable`,
-// split by categorical variable `split` when it is above 0, on the plot just cleared.
-void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, int variable, int split,
-                 const QString& label, const DotPlotChoice& choice);
+// split by categorical variable `split` when it is above 0 (codes(i) the level of x(i)), on
+// the plot just cleared.
+void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const std::vector<int>& codes,
+                 int variable, int split, const QString& label, const DotPlotChoice& choice);
 
 } // namespace Univariate

@@ -89,7 +89,8 @@ void DrawDots(PlotClass& plot, DataModel& data, std::vector<double>& values, int
     const int n = UBound(values);
     if (n < 1) return;
     const bool swap = choice.Horizontal;
-    if (choice.Cluster.contains(u"means")) ShadeClusters(plot, values, centre, jitter, choice.Cluster.at(0).digitValue(), swap);
+    if (choice.Cluster.contains(u"means"))
+        ShadeClusters(plot, values, centre, jitter, choice.Cluster.at(0).digitValue(), swap);
 
     plot.Opacity = 80;
     for (int i = 1; i <= n; ++i) {

@@ -10,6 +10,7 @@
 #include "plot/PlotClass.h"
 #include "plots/ModelObservationLevels.h"
 #include "plots/univariate/Colouring.h"
+#include "plots/univariate/SplitValues.h"
 #include "plot/EmptyRange.h"
 
 #include <algorithm>
@@ -48,16 +49,12 @@ void Vertex(std::vector<double>& vertices, const PlotClass& plot, double x, doub
 
 // The values of x by colour level 1..levels: value i belongs to the level of its
 // observation; values without a level belong to none.
-std::vector<std::vector<double>> ValuesByLevel(const DataModel& data, const std::vector<double>& x, int variable,
-                                               int levels)
+std::vector<LevelValues> ValuesByLevel(const DataModel& data, const std::vector<double>& x, int variable, int levels)
 {
-    std::vector<std::vector<double>> byLevel(At(levels) + 1, std::vector<double>{0.0});
-    for (int i = 1; i <= UBound(x); ++i) {
-        const int obs = i <= UBound(data.Map) ? data.Map[At(i)] : 0;
-        const int k = LevelCode(data, variable, obs);
-        if (k >= 1 && k <= levels) byLevel[At(k)].push_back(x[At(i)]);
-    }
-    return byLevel;
+    std::vector<int> codes(x.size(), 0);
+    for (int i = 1; i <= UBound(x); ++i)
+        codes[At(i)] = LevelCode(data, variable, i <= UBound(data.Map) ? data.Map[At(i)] : 0);
+    return SplitByLevel(x, codes, data.Map, levels);
 }
 
 } // namespace
@@ -113,8 +110,9 @@ KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::v
         const double n = UBound(x);
         const auto byLevel = ValuesByLevel(data, x, colouring.Variable, columns);
         for (int s = 1; s <= columns; ++s) {
-            const int ns = UBound(byLevel[At(s)]);
-            if (ns > 0) Numerics::DensityEstimates(kernel, byLevel[At(s)], grid.Bandwidth, grid.Lo, grid.Hi, density);
+            const std::vector<double>& values = byLevel[At(s)].Values;
+            const int ns = UBound(values);
+            if (ns > 0) Numerics::DensityEstimates(kernel, values, grid.Bandwidth, grid.Lo, grid.Hi, density);
             for (int q = 1; q <= kGrid; ++q) {
                 const double own = ns > 0 && UBound(density) >= kGrid ? density[At(q)] : 0.0;
                 double& c = cell[At(s)][At(q)];

@@ -1,12 +1,12 @@
 #include "plots/univariate/LevelBands.h"
 
 #include "data/DataModel.h"
-#include "data/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "plot/Legends.h"
 #include "plot/PlotClass.h"
 #include "plot/EmptyRange.h"
+#include "plots/univariate/SplitValues.h"
 
 #include <cmath>
 
@@ -38,11 +38,12 @@ bool StartValueAxis(PlotClass& plot, const std::vector<double>& x, const QString
     return true;
 }
 
-void DrawLevelBands(PlotClass& plot, DataModel& data, int variable, int split, const std::vector<int>& order,
-                    const QString& splitName, const QString& transform, bool horizontal,
+void DrawLevelBands(PlotClass& plot, DataModel& data, const std::vector<double>& x, const std::vector<int>& codes,
+                    int split, const std::vector<int>& order, const QString& splitName, bool horizontal,
                     const std::function<void(std::vector<double>&, int, int)>& draw)
 {
     const int bands = UBound(order);
+    std::vector<LevelValues> levels = SplitByLevel(x, codes, data.Map, bands);
     std::vector<QString> labels;
     data.Names(split, labels);
     labels.resize(At(std::max(bands, 0)) + 1);
@@ -56,12 +57,16 @@ void DrawLevelBands(PlotClass& plot, DataModel& data, int variable, int split, c
         for (int v = 1; v <= bands; ++v)
             plot.DrawStringRight(label(order[At(v)]), plot.Left - 10, BandCentre(start, span, v, bands));
     }
-    std::vector<double> values;
+    std::vector<double> none{0.0};
     for (int v = 1; v <= bands; ++v) {
         const int level = order[At(v)];
-        Numerics::NumericalCut(data, variable, split, level, values, transform);
         const int centre = BandCentre(start, span, v, bands);
-        draw(values, level, centre);
+        if (level < 1 || level > bands) {
+            draw(none, level, centre);
+            continue;
+        }
+        data.Map = levels[At(level)].Observations;
+        draw(levels[At(level)].Values, level, centre);
         plot.SetColour(Colours::Black);
         if (!horizontal) plot.DrawStringCenter(label(level), centre, plot.Bottom + 2);
     }

@@ -1,7 +1,7 @@
 #include "plots/univariate/LevelOrder.h"
 
 #include "data/DataModel.h"
-#include "data/GroupSummaries.h"
+#include "data/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Sorting.h"
 
@@ -22,13 +22,35 @@ std::vector<int> BandOrder(std::vector<double> keys, bool reverse)
     return order;
 }
 
-std::vector<double> LevelKeys(DataModel& data, int variable, int split, bool numericSplit)
+std::vector<double> LevelMeans(const DataModel& data, int variable, int split)
+{
+    const int levels = split >= 1 && split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
+    std::vector<double> sums(At(levels) + 1, 0.0), counts(At(levels) + 1, 0.0);
+    const bool codesExist = split >= 1 && split <= UBound(data.Code);
+    auto code = [&](int r) {
+        const std::vector<int>& codes = data.Code[At(split)];
+        return r <= UBound(codes) ? codes[At(r)] : 0;
+    };
+    Extraction::Walk(
+        data, {variable}, codesExist,
+        [&](int r) {
+            const int k = code(r);
+            return k >= 1 && k <= levels;
+        },
+        [&](int r) {
+            const int k = code(r);
+            sums[At(k)] += data.Continuous[At(variable)][At(r)];
+            counts[At(k)] += 1;
+        });
+    std::vector<double> means(At(levels) + 1, 0.0);
+    for (int k = 1; k <= levels; ++k) means[At(k)] = sums[At(k)] / counts[At(k)]; // 0/0 for no values
+    return means;
+}
+
+std::vector<double> LevelKeys(const DataModel& data, int variable, int split, bool numericSplit)
 {
     std::vector<double> keys;
-    if (!numericSplit) {
-        Numerics::GroupMeans(data, variable, split, keys);
-        return keys;
-    }
+    if (!numericSplit) return LevelMeans(data, variable, split);
     std::vector<QString> labels;
     data.Names(split, labels);
     keys.assign(labels.size(), 0.0);

@@ -11,9 +11,13 @@ namespace Univariate {
 // comes last, first when reversed.
 std::vector<int> BandOrder(std::vector<double> keys, bool reverse);
 
+// The mean of the untransformed values of numeric variable `variable` in each level of
+// categorical variable `split` (present, inside the slice), in one pass over the rows; not a
+// number for a level without values. data.Map is left as it is.
+std::vector<double> LevelMeans(const DataModel& data, int variable, int split);
+
 // The keys by which split levels are ordered: the numbers their labels read when the split
-// variable is also numeric (`numericSplit`), else the means of the untransformed values of
-// each level. Rewrites data.Map.
-std::vector<double> LevelKeys(DataModel& data, int variable, int split, bool numericSplit);
+// variable is also numeric (`numericSplit`), else the levels' means (LevelMeans).
+std::vector<double> LevelKeys(const DataModel& data, int variable, int split, bool numericSplit);
 
 } // namespace Univariate

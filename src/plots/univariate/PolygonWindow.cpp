@@ -345,8 +345,7 @@ void PolygonWindow::DrawDotPlot()
     choice.OrderByMean = OrderBox->isChecked();
     choice.Reverse = ReverseOrder;
     choice.Jitter = JitterSlider;
-    choice.Transform = TransformMenu->currentText();
-    Univariate::DrawDotPlot(*DotCanvas->Plot, *DataSet, X, VID, GID, Label, choice);
+    Univariate::DrawDotPlot(*DotCanvas->Plot, *DataSet, X, G, VID, GID, Label, choice);
 }
 
 void PolygonWindow::DrawBoxPlot()
@@ -359,25 +358,23 @@ void PolygonWindow::DrawBoxPlot()
     choice.SplitName = GroupMenu->currentText();
     choice.GroupColours = Univariate::ColoursBySplit(*DataSet, choice.SplitName);
     choice.NumericSplit = DataSet->ContinuousID(choice.SplitName) > 0;
-    choice.Transform = TransformMenu->currentText();
-    Univariate::DrawBoxPlot(*WindowPlot, *DataSet, X, VID, GID, GCounts, Label, choice);
+    Univariate::DrawBoxPlot(*WindowPlot, *DataSet, X, G, VID, GID, GCounts, Label, choice);
 }
 void PolygonWindow::DrawQuantilePlot()
 {
     Univariate::QuantileChoice choice;
     choice.Horizontal = PlotHorizontal;
     choice.GroupColours = Univariate::ColoursBySplit(*DataSet, GroupMenu->currentText());
-    choice.Transform = TransformMenu->currentText();
     choice.Line = FitMenu->currentText();
     const QString shown = QuantileMenu->currentText();
     if (shown == u"Normal") {
-        Univariate::DrawNormalPlot(*WindowPlot, *DataSet, X, VID, GID, Label, choice);
+        Univariate::DrawNormalPlot(*WindowPlot, *DataSet, X, G, GID, Label, choice);
     } else if (shown == u"Empirical") {
-        Univariate::DrawQuantilePlot(*WindowPlot, *DataSet, X, VID, GID, Label, choice);
+        Univariate::DrawQuantilePlot(*WindowPlot, *DataSet, X, G, GID, Label, choice);
     } else {
         const Univariate::TukeyTexts texts =
-            Univariate::DrawTukeysLambda(*WindowPlot, *DataSet, X, GCounts, VID, GID, Label, LambdaSlider,
-                                         PlotHorizontal, choice.GroupColours, choice.Transform);
+            Univariate::DrawTukeysLambda(*WindowPlot, *DataSet, X, G, GCounts, GID, Label, LambdaSlider,
+                                         PlotHorizontal, choice.GroupColours);
         LambdaText->setText(texts.Lambda);
         if (UBound(X) >= 1) TukeyRText->setText(texts.R);
     }

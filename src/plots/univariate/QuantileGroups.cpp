@@ -1,10 +1,10 @@
 #include "plots/univariate/QuantileGroups.h"
 
 #include "data/DataModel.h"
-#include "data/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Sorting.h"
 #include "plot/Colours.h"
+#include "plots/univariate/SplitValues.h"
 
 using Arrays::At;
 
@@ -12,7 +12,7 @@ namespace Univariate {
 
 namespace {
 
-SortedGroup Sorted(const DataModel& data, std::vector<double> values)
+SortedGroup Sorted(std::vector<double> values, const std::vector<int>& rows)
 {
     SortedGroup group;
     std::vector<int> perm;
@@ -21,26 +21,24 @@ SortedGroup Sorted(const DataModel& data, std::vector<double> values)
     group.Observation.assign(group.Values.size(), 0);
     for (int k = 1; k <= group.Count(); ++k) {
         const int i = perm[At(k)];
-        group.Observation[At(k)] = i <= UBound(data.Map) ? data.Map[At(i)] : 0;
+        group.Observation[At(k)] = i <= UBound(rows) ? rows[At(i)] : 0;
     }
     return group;
 }
 
 } // namespace
 
-void ForEachGroup(DataModel& data, const std::vector<double>& x, int variable, int split, const QString& transform,
+void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std::vector<int>& codes, int split,
                   const std::function<void(const SortedGroup&, int)>& draw)
 {
     if (split <= 0) {
-        draw(Sorted(data, x), 0);
+        draw(Sorted(x, data.Map), 0);
         return;
     }
     const int levels = split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
-    std::vector<double> values;
-    for (int level = 1; level <= levels; ++level) {
-        Numerics::NumericalCut(data, variable, split, level, values, transform);
-        draw(Sorted(data, values), level);
-    }
+    std::vector<LevelValues> groups = SplitByLevel(x, codes, data.Map, levels);
+    for (int level = 1; level <= levels; ++level)
+        draw(Sorted(std::move(groups[At(level)].Values), groups[At(level)].Observations), level);
 }
 
 Colour LineColour(bool groupColours, int level)

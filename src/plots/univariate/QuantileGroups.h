@@ -1,11 +1,8 @@
 #pragma once
-// What the quantile plots share: their groups (all values, or each level of the split
-// variable extracted afresh, with data.Map holding the group's observations while it is
-// drawn), each sorted with the extraction index of every value, and the colour of a
+// What the quantile plots share: their groups (all values, or those of each level of the
+// split variable), each sorted with the observation of every value, and the colour of a
 // group's lines.
 #include "plot/Colour.h"
-
-#include <QString>
 
 #include <functional>
 #include <vector>
@@ -21,9 +18,10 @@ struct SortedGroup {
     int Count() const { return static_cast<int>(Values.size()) - 1; }
 };
 
-// Calls draw(group, level) for x itself (level 0) when split is 0, else for each level
-// 1..Groups(split) of the split variable, in level order, levels without values included.
-void ForEachGroup(DataModel& data, const std::vector<double>& x, int variable, int split, const QString& transform,
+// Calls draw(group, level) for x itself (level 0, its observations in data.Map) when split
+// is 0, else for each level 1..Groups(split) of the split variable, in level order, levels
+// without values included, with the values of x whose level codes(i) is that level.
+void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std::vector<int>& codes, int split,
                   const std::function<void(const SortedGroup&, int)>& draw);
 
 // The line colour of a group: its level's group colour when the data are coloured by the

@@ -40,9 +40,9 @@ double TukeyCorrelation(const std::vector<double>& sorted, double lambda)
     return Numerics::Correlation(sorted, q);
 }
 
-TukeyTexts DrawTukeysLambda(PlotClass& plot, DataModel& data, const std::vector<double>& x,
-                            const std::vector<double>& counts, int variable, int split, const QString& label,
-                            double slider, bool horizontal, bool groupColours, const QString& transform)
+TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
+                            const std::vector<int>& codes, const std::vector<double>& counts, int split,
+                            const QString& label, double slider, bool horizontal, bool groupColours)
 {
     const double lambda = LambdaOf(slider);
     TukeyTexts texts;
@@ -72,7 +72,7 @@ TukeyTexts DrawTukeysLambda(PlotClass& plot, DataModel& data, const std::vector<
     }
     const bool coloured = split > 0 && groupColours;
     double r = 0;
-    ForEachGroup(data, x, variable, split, transform, [&](const SortedGroup& group, int level) {
+    ForEachGroup(data, x, codes, split, [&](const SortedGroup& group, int level) {
         const int n = group.Count();
         const std::vector<double>& values = group.Values;
         auto q = [&](int k) { return TukeysLambda(lambda, (k - 0.5) / n); };

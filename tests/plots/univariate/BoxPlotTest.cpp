@@ -43,7 +43,8 @@ protected:
     double Value(double pixel)
     {
         const PlotClass& p = Plot();
-        return window->PlotHorizontal ? p.Xmin + (pixel - p.Left) / p.Xscale() : p.Ymin + (p.Bottom - pixel) / p.Yscale();
+        if (window->PlotHorizontal) return p.Xmin + (pixel - p.Left) / p.Xscale();
+        return p.Ymin + (p.Bottom - pixel) / p.Yscale();
     }
     // The quartiles a box outline spans and its width across.
     struct Span {
@@ -76,8 +77,8 @@ TEST_F(PolygonBoxTest, QuartilesWhiskersOutliersAndNotchInBothOrientations)
         const auto circles = ShapesOf<OvalShape>(Plot());
         ASSERT_EQ(circles.size(), 1u);
         // Circles stand within a pixel of their value (the platform's oval offset).
-        EXPECT_NEAR(horizontal ? circles[0].X : circles[0].Y, horizontal ? Plot().XTransform(100) : Plot().YTransform(100),
-                    1);
+        const double at = horizontal ? Plot().XTransform(100) : Plot().YTransform(100);
+        EXPECT_NEAR(horizontal ? circles[0].X : circles[0].Y, at, 1);
         // The notch: 1.58 IQR / sqrt(n) about the median 5, in grey 153.
         const auto notches = Notches(Plot());
         ASSERT_EQ(notches.size(), 1u);
@@ -131,7 +132,8 @@ TEST_F(PolygonBoxTest, InsectSpraysQuartilesAreRsTypeSix)
         std::vector<double> medians;
         for (const LineShape& line : ShapesOf<LineShape>(Plot())) {
             const double across = horizontal ? std::fabs(line.Y2 - line.Y) : std::fabs(line.X2 - line.X);
-            if (std::fabs(across - Spanned(boxes[0]).Across) < 1e-9) medians.push_back(Value(horizontal ? line.X : line.Y));
+            if (std::fabs(across - Spanned(boxes[0]).Across) < 1e-9)
+                medians.push_back(Value(horizontal ? line.X : line.Y));
         }
         ASSERT_EQ(medians.size(), 6u);
         for (std::size_t i = 0; i < 6; ++i) {

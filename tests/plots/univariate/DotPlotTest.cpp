@@ -113,9 +113,9 @@ TEST_F(PolygonDotTest, HorizontalLabelsEndTenPixelsLeftOfThePlot)
     const int jitter = Univariate::JitterWidth(span, 3, 25);
     for (int i = 1; i <= UBound(plot.SObs); ++i) {
         bool inBand = false;
+        const int y = plot.SY[static_cast<std::size_t>(i)];
         for (int v = 1; v <= 3; ++v)
-            inBand = inBand || std::abs(plot.SY[static_cast<std::size_t>(i)] - Univariate::BandCentre(plot.Top, span, v, 3)) <=
-                                   jitter / 2 + 1;
+            inBand = inBand || std::abs(y - Univariate::BandCentre(plot.Top, span, v, 3)) <= jitter / 2 + 1;
         EXPECT_TRUE(inBand) << i;
     }
     EXPECT_EQ(UBound(plot.SObs), 15);
@@ -156,7 +156,8 @@ TEST_F(PolygonDotTest, AClickOnADotSelectsItsRow)
     // A still click selects from the dots as last drawn, without redrawing.
     QTest::mouseClick(window->DotCanvas, Qt::LeftButton, Qt::NoModifier, at);
     bool selected = false;
-    for (const QModelIndex& index : data->DataBox->selectionModel()->selectedRows()) selected = selected || index.row() == row;
+    for (const QModelIndex& index : data->DataBox->selectionModel()->selectedRows())
+        selected = selected || index.row() == row;
     EXPECT_TRUE(selected);
 }
 

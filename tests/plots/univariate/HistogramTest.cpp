@@ -68,7 +68,8 @@ TEST_F(PolygonHistogramTest, SturgesCountIsChosenOnceAndKeptForTheNextVariable)
     }
     // A hundred values of A, a thousand of B: B keeps A's eight bins until a drag.
     QString text = QStringLiteral("A\tB\n");
-    for (int i = 1; i <= 1000; ++i) text += (i <= 100 ? QString::number(i) : QStringLiteral("*")) + '\t' + QString::number(i) + '\n';
+    for (int i = 1; i <= 1000; ++i)
+        text += (i <= 100 ? QString::number(i) : QStringLiteral("*")) + '\t' + QString::number(i) + '\n';
     OpenHistogram(text);
     EXPECT_EQ(window->BinsText->text(), "Bins = 8");
     Choose(window->VariableMenu, "B");
