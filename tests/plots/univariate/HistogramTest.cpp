@@ -317,12 +317,7 @@ TEST(PolygonFittedCurve, TheNormalCurveStandsAtTheExpectedCountPerBin)
     ASSERT_EQ(UBound(x), n);
     // A plot 42 pixels wide over R's sample range puts a point at each of its 15 t.
     PlotClass plot(nullptr);
-    plot.Left = 10;
-    plot.Right = 52;
-    plot.Top = 10;
-    plot.Bottom = 210;
-    plot.Xmin = points.front()[0].toDouble();
-    plot.Xmax = points.back()[0].toDouble();
+    UnivariateTest::SetFrame(plot, {10, 10, 42, 200}, points.front()[0].toDouble(), points.back()[0].toDouble(), 0, 1);
     const double most = 54;
     plot.CurrentThickness = 2;
     Univariate::ShowDensity(plot, x, QStringLiteral("Normal"), QStringLiteral("Count"), 0, most, w);

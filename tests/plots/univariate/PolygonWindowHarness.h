@@ -70,6 +70,19 @@ inline std::vector<RectShape> Bars(const PlotClass& plot)
     return bars;
 }
 
+// A plot without a canvas, its frame and ranges set as a drawing routine finds them.
+inline void SetFrame(PlotClass& plot, QRect frame, double xmin, double xmax, double ymin, double ymax)
+{
+    plot.Left = frame.left();
+    plot.Top = frame.top();
+    plot.Right = frame.left() + frame.width();
+    plot.Bottom = frame.top() + frame.height();
+    plot.Xmin = xmin;
+    plot.Xmax = xmax;
+    plot.Ymin = ymin;
+    plot.Ymax = ymax;
+}
+
 // A bar's height in the units of the vertical axis.
 inline double AxisHeight(const PlotClass& plot, const RectShape& bar) { return -bar.Height / plot.Yscale(); }
 

@@ -14,14 +14,7 @@ using UnivariateTest::ShapesOf;
 TEST(PolygonNormalCumulative, RisesFromTheLowerTailToTheUpperAcrossThePlot)
 {
     PlotClass plot(nullptr);
-    plot.Left = 10;
-    plot.Right = 370;
-    plot.Top = 10;
-    plot.Bottom = 210;
-    plot.Xmin = -3;
-    plot.Xmax = 3;
-    plot.Ymin = 0;
-    plot.Ymax = 1;
+    UnivariateTest::SetFrame(plot, {10, 10, 360, 200}, -3, 3, 0, 1);
     Univariate::ShowNormalCumulative(plot, {0.0}, 0, true);
     const auto lines = ShapesOf<LineShape>(plot);
     ASSERT_EQ(lines.size(), 120u); // a segment every 3 pixels
@@ -32,14 +25,7 @@ TEST(PolygonNormalCumulative, RisesFromTheLowerTailToTheUpperAcrossThePlot)
     EXPECT_EQ(lines.front().BorderColour, (Colour{102, 102, 102}));
     // Fitted to values of mean 1 and sd 1: one half at t = 1.
     PlotClass fitted(nullptr);
-    fitted.Left = 10;
-    fitted.Right = 370;
-    fitted.Top = 10;
-    fitted.Bottom = 210;
-    fitted.Xmin = -2;
-    fitted.Xmax = 4;
-    fitted.Ymin = 0;
-    fitted.Ymax = 1;
+    UnivariateTest::SetFrame(fitted, {10, 10, 360, 200}, -2, 4, 0, 1);
     Univariate::ShowNormalCumulative(fitted, {0.0, 0, 1, 2}, 0, false);
     EXPECT_NEAR((fitted.Bottom - ShapesOf<LineShape>(fitted)[59].Y2) / fitted.Yscale(), 0.5, 1e-12);
 }
