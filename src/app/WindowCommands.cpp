@@ -18,13 +18,14 @@
 #include "edit/TypeWindow.h"
 #include "plots/logistic/LogisticPlot.h"
 #include "plots/scatter/ScatterWindow.h"
+#include "plots/univariate/PolygonWindow.h"
 
 namespace WindowCommands {
 
 const std::vector<ChildCommand>& Children()
 {
     static const std::vector<ChildCommand> commands = {
-        {"VisualisePolygonPlot", {}},
+        {"VisualisePolygonPlot", [](DataWindow& data) { return new PolygonWindow(data); }},
         {"VisualiseScatterplot",
          [](DataWindow& data) -> ChildWindow* {
              // A window whose plot could not be made has said so; it is not opened.
