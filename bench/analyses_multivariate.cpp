@@ -1,0 +1,95 @@
+// The multivariate summaries as the user meets them: one tick in the principal components
+// window with 20 variables over 10,000 rows (20 x 19 / 2 pairwise extractions, the eigen
+// decomposition and the list), and one paint of the correspondence map of a 20 x 20 table
+// (the two-way table, the decomposition and the drawing).
+#include "analyses/CorrespondenceWindow.h"
+#include "analyses/PCAWindow.h"
+#include "data/DataWindow.h"
+#include "windowkit/ReportBox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+#include "SharedWindows.h"
+
+namespace {
+
+// 20 correlated numeric columns X1..X20, with one value in fifty missing.
+QString NumericText(int rows, int columns)
+{
+    std::mt19937_64 rng(5);
+    std::normal_distribution<double> normal;
+    QString text;
+    for (int c = 1; c <= columns; ++c) text += QStringLiteral("X%1").arg(c) + (c < columns ? u'\t' : u'\n');
+    for (int i = 0; i < rows; ++i) {
+        const double common = normal(rng);
+        for (int c = 1; c <= columns; ++c) {
+            const bool missing = (i + c) % 50 == 0;
+            text += (missing ? QString() : QString::number(common * c / columns + normal(rng), 'f', 4)) +
+                    (c < columns ? u'\t' : u'\n');
+        }
+    }
+    return text;
+}
+
+// R and G of 20 levels each, R leaning on G.
+QString FactorText(int rows, int levels)
+{
+    std::mt19937_64 rng(7);
+    std::uniform_int_distribution<int> level(1, levels);
+    std::bernoulli_distribution follow(0.3);
+    QString text = QStringLiteral("R\tG\n");
+    for (int i = 0; i < rows; ++i) {
+        const int g = level(rng);
+        const int r = follow(rng) ? g : level(rng);
+        text += QStringLiteral("r%1\tg%2\n").arg(r, 2, 10, QLatin1Char('0')).arg(g, 2, 10, QLatin1Char('0'));
+    }
+    return text;
+}
+
+struct PCAFixture {
+    PCAFixture()
+    {
+        data.ImportData(NumericText(10000, 20));
+        window = new PCAWindow(data);
+        window->Open();
+        for (int row = 3; row < window->PCABox->rowCount(); ++row)
+            window->PCABox->item(row, 0)->setCheckState(Qt::Checked);
+    }
+    ~PCAFixture() { delete window; }
+    DataWindow data;
+    PCAWindow* window = nullptr;
+};
+
+struct CorrespondenceFixture {
+    CorrespondenceFixture()
+    {
+        data.ImportData(FactorText(100000, 20));
+        window = new CorrespondenceWindow(data);
+        window->Open();
+    }
+    ~CorrespondenceFixture() { delete window; }
+    DataWindow data;
+    CorrespondenceWindow* window = nullptr;
+};
+
+void BM_PCATwentyVariables(benchmark::State& state)
+{
+    PCAFixture& f = Bench::Shared<PCAFixture>();
+    for (auto _ : state) f.window->ShowPCA();
+    state.counters["components"] = f.window->Last ? f.window->Last->Count : 0;
+}
+BENCHMARK(BM_PCATwentyVariables)->Unit(benchmark::kMillisecond);
+
+void BM_CorrespondencePaint(benchmark::State& state)
+{
+    CorrespondenceFixture& f = Bench::Shared<CorrespondenceFixture>();
+    for (auto _ : state) f.window->DrawPlot();
+    state.counters["dimensions"] = UBound(f.window->eigen);
+}
+BENCHMARK(BM_CorrespondencePaint)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#include "QtBenchMain.h"
