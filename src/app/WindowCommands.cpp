@@ -7,6 +7,7 @@
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
+#include "plots/bar/BarWindow.h"
 
 namespace WindowCommands {
 
@@ -19,7 +20,7 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseScatterPlot3D", {}},
         {"VisualiseStarPlot", {}},
         {"VisualiseEffectsPlot", {}},
-        {"VisualiseBarChart", {}},
+        {"VisualiseBarChart", [](DataWindow& data) { return new BarWindow(data); }},
         {"VisualiseLogisticPlot", {}},
         {"VisualiseTimePlot", {}},
         {"VisualiseCircularPlot", {}},
