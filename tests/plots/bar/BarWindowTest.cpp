@@ -260,3 +260,45 @@ TEST_F(BarWindowTest, ALevelWithoutColourLevelsDrawsNoSegments)
             }
         }
 }
+
+TEST_F(BarWindowTest, TheSharedPlotCarriesOpacityAndColourBetweenCharts)
+{
+    Open(BarTest::Cars());
+    window->MenuAction(QStringLiteral("EditSwapAxes"));
+    ASSERT_EQ(Fills()[0].Opacity, 90);
+    // A categorical colouring sets no opacity: the segments fill at the 90 left.
+    ColourBy("gear");
+    EXPECT_EQ(Fills()[0].Opacity, 90);
+    // An area chart sets 100 again; split and coloured by levels it ends on a level's
+    // colour, in which the next horizontal chart draws its level axis.
+    ShowTab("Area");
+    Choose(window->GroupMenu, "am");
+    const Colour last = Plot().CurrentColour;
+    EXPECT_NE(last, Colours::Black);
+    ShowTab("Bar");
+    EXPECT_EQ(Fills()[0].Opacity, 100);
+    auto firstLine = [this] {
+        for (const Shape& shape : Picture().Shapes)
+            if (const auto* line = std::get_if<LineShape>(&shape)) return line->BorderColour;
+        return Colours::White;
+    };
+    EXPECT_EQ(firstLine(), last);
+    // After this chart's black outlines the next draws its axis in black.
+    window->UpdateWindow();
+    EXPECT_EQ(firstLine(), Colours::Black);
+}
+
+TEST_F(BarWindowTest, ResizingGrowsTheCanvasesAndMovesTheBoxesWithTheCorner)
+{
+    Open(BarTest::Cars());
+    QWidget* frameWindow = window->parentWidget();
+    frameWindow->resize(frameWindow->size() + QSize(100, 50));
+    EXPECT_EQ(window->BarChart->geometry(), QRect(21, 78, 500, 425));
+    EXPECT_EQ(window->AreaCanvas->geometry(), QRect(21, 78, 500, 425));
+    EXPECT_EQ(window->ProportionBox->geometry(), QRect(413, 508, 108, 20));
+    EXPECT_EQ(window->VariableMenu->geometry(), QRect(83, 14, 108, 20));
+    // The chart was redrawn for the new size.
+    EXPECT_EQ(Plot().Bottom, 425 - 45);
+    EXPECT_EQ(Picture().Width, 500);
+    EXPECT_NEAR(Fills()[0].H, -(Plot().Bottom - Plot().Top), 1e-9);
+}
