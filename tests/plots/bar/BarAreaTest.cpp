@@ -217,4 +217,26 @@ TEST_F(BarAreaTest, ANameNoLongerCategoricalDrawsOnlyItsTitle)
     Choose(window->GroupMenu, "B");
     EXPECT_EQ(Texts(), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(Fills().empty());
+    // The bar chart of a column that has cells but no levels: nothing upright; lying flat,
+    // the level axis line and the title only.
+    ShowTab("Bar");
+    EXPECT_EQ(Picture().Count(), 1);
+    window->MenuAction(QStringLiteral("EditSwapAxes"));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"A"}));
+    EXPECT_EQ(Lines(), 1);
+    EXPECT_TRUE(Fills().empty());
+}
+
+TEST_F(BarAreaTest, ALevelWithoutColourLevelsHasNoSlices)
+{
+    // Level b's observations have no colour level: its row total is 0, its shares 0/0.
+    OpenArea(QStringLiteral("X\tC\na\tu\na\tv\na\tu\nb\t\nb\t\n"));
+    ColourBy("C");
+    const std::vector<Box> fills = Fills();
+    ASSERT_EQ(fills.size(), 2u); // a's slices u and v
+    for (const Box& b : fills) EXPECT_TRUE(std::isfinite(b.X) && std::isfinite(b.W));
+    const std::vector<Box> outlines = Outlines();
+    ASSERT_EQ(outlines.size(), 2u);
+    EXPECT_NEAR(outlines[1].W, 2.0 / 3 * outlines[0].W, 1e-9); // a 3, b 2
+    EXPECT_TRUE(HasText("b"));
 }
