@@ -7,6 +7,7 @@
 #include "plot/PlotClass.h"
 #include "plots/bar/AreaPlot.h"
 #include "plots/bar/BarChartPlot.h"
+#include "plots/common/ChosenVariable.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
@@ -21,21 +22,6 @@ using Arrays::At;
 namespace {
 
 enum Page { BarPage, AreaPage };
-
-// The categorical variable a popup filled by AddNonIndexMenu names: by the position its
-// item keeps while that still holds the variable of the item's name (so that headings
-// differing only in letter case stay apart), else by the name, as the popups are never
-// refilled after a reclassification; 0 for an item without a position ("None") and for a
-// name that no categorical variable bears.
-int ChosenCategorical(const DataModel& data, const QComboBox* menu)
-{
-    const int v = PopupPosition(menu);
-    if (v < 1) return 0;
-    const bool listed = v <= UBound(data.CategoricalVariable) && v <= UBound(data.Groups);
-    if (listed && data.CategoricalVariable[At(v)] == menu->currentText()) return v;
-    const int named = data.CategoricalID(menu->currentText());
-    return named <= UBound(data.Groups) ? named : 0;
-}
 
 } // namespace
 
