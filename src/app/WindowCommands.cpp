@@ -8,6 +8,7 @@
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
 #include "plots/bar/BarWindow.h"
+#include "plots/qq/QQWindow.h"
 
 namespace WindowCommands {
 
@@ -16,7 +17,7 @@ const std::vector<ChildCommand>& Children()
     static const std::vector<ChildCommand> commands = {
         {"VisualisePolygonPlot", {}},
         {"VisualiseScatterplot", {}},
-        {"VisualiseQuantilePlot", {}},
+        {"VisualiseQuantilePlot", [](DataWindow& data) { return new QQWindow(data); }},
         {"VisualiseScatterPlot3D", {}},
         {"VisualiseStarPlot", {}},
         {"VisualiseEffectsPlot", {}},

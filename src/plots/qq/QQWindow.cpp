@@ -1,0 +1,246 @@
+#include "plots/qq/QQWindow.h"
+
+#include "data/DataWindow.h"
+#include "numerics/Arrays.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+#include "plot/PictureCopy.h"
+#include "plots/common/ChosenVariable.h"
+#include "plots/qq/QuantilePlots.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+using Arrays::At;
+
+namespace {
+
+enum Page { QQPage, HistogramPage, DensityPage, RankPage, GlimmetPage };
+
+QLabel* LeftText(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+QQWindow::QQWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Two-Sample Plots"), QSize(400, 500), QSize(400, 500), Activation::Flag)
+{
+    StaticText1 = MakeLabel(QStringLiteral("Variable:"));
+    VariableMenu = MakePopup();
+    StaticText5 = MakeLabel(QStringLiteral("Group:"));
+    GroupMenu = MakePopup();
+    StaticText2 = MakeLabel(QStringLiteral("X:"));
+    XMenu = MakePopup();
+    StaticText3 = MakeLabel(QStringLiteral("Y:"));
+    YMenu = MakePopup();
+    PlotPanel = new QTabWidget(this);
+    for (const char* tab : {"Q-Q", "Histogram", "Density", "Rank", "Glimmet"})
+        PlotPanel->addTab(new QWidget, QString::fromLatin1(tab));
+    QFont twelve = PlotPanel->font();
+    twelve.setPointSize(12);
+    PlotPanel->setFont(twelve);
+    PlotPanel->setToolTip(QStringLiteral("Drag up/down to change number of bins"));
+    // The tabs' controls are the window's own, placed over the panel by window coordinates;
+    // the panel's selection shows or hides them.
+    Matrix = new PlotCanvas(this);
+    Matrix->setToolTip(QStringLiteral("Number keys to change point size"));
+    HistogramCanvas = new Canvas(this);
+    HistogramCanvas->setToolTip(QStringLiteral("Drag up/down to change bins"));
+    BinsText = LeftText(QStringLiteral("0"), this);
+    DensityCanvas = new Canvas(this);
+    DensityCanvas->setToolTip(QStringLiteral("Drag up/down to change bandwidth"));
+    BandwidthText = LeftText(QStringLiteral("0"), this);
+    KernelText = MakeLabel(QStringLiteral("Kernel:"));
+    KernelMenu = MakePopup({QStringLiteral("Uniform"), QStringLiteral("Triangle"), QStringLiteral("Epanechnikov"),
+                            QStringLiteral("Biweight"), QStringLiteral("Triweight"), QStringLiteral("Gaussian"),
+                            QStringLiteral("Cosine")},
+                           5);
+    MsgText = LeftText(QString(), this);
+    QFont italic = MsgText->font();
+    italic.setItalic(true);
+    MsgText->setFont(italic);
+    RankCanvas = new Canvas(this);
+    StaticText4 = MakeLabel(QStringLiteral("Smirnov Test Level:"));
+    SmirnovMenu =
+        MakePopup({QStringLiteral("None"), QStringLiteral("0.10"), QStringLiteral("0.05"), QStringLiteral("0.01")}, 2);
+    SmirnovMenu->setToolTip(QStringLiteral("Line outside of Smirnov range suggests evidence of a difference"));
+    GlimmetCanvas = new Canvas(this);
+    GlimmetCanvas->setToolTip(QStringLiteral("Resize window to regenerate this random plot"));
+    MultiplierText = LeftText(QStringLiteral("Label:"), this);
+    StaticText8 = MakeLabel(QStringLiteral("Shape:"));
+    ShapeMenu = MakePopup({QStringLiteral("Circle"), QStringLiteral("Square")});
+    UseSmallFont({BinsText, BandwidthText, KernelText, KernelMenu, MsgText, StaticText4, SmirnovMenu, MultiplierText,
+                  StaticText8, ShapeMenu});
+    for (Canvas* canvas : {static_cast<Canvas*>(Matrix), HistogramCanvas, DensityCanvas, RankCanvas, GlimmetCanvas}) {
+        canvas->setFocusPolicy(Qt::NoFocus);
+        canvas->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    const int all = Left | Top | Right | Bottom;
+    Place(StaticText1, {7, 7, 61, 20}, Left | Top);
+    Place(VariableMenu, {75, 7, 108, 20}, Left | Top);
+    Place(StaticText5, {7, 37, 61, 20}, Left | Top);
+    Place(GroupMenu, {75, 37, 108, 20}, Left | Top);
+    Place(StaticText2, {227, 7, 47, 20}, Top | Right);
+    Place(XMenu, {280, 7, 108, 20}, Top | Right);
+    Place(StaticText3, {227, 37, 47, 20}, Top | Right);
+    Place(YMenu, {280, 37, 108, 20}, Top | Right);
+    Place(PlotPanel, {12, 69, 376, 415}, all);
+    for (Canvas* canvas : {static_cast<Canvas*>(Matrix), HistogramCanvas, DensityCanvas, RankCanvas, GlimmetCanvas})
+        Place(canvas, {30, 106, 340, 340}, all);
+    Place(BinsText, {30, 456, 136, 20}, Left | Bottom);
+    Place(BandwidthText, {30, 456, 143, 20}, Left | Bottom);
+    Place(KernelText, {195, 456, 55, 20}, Right | Bottom);
+    Place(KernelMenu, {262, 456, 108, 20}, Right | Bottom);
+    Place(MsgText, {54, 451, 150, 29}, Left | Bottom);
+    Place(StaticText4, {118, 456, 131, 20}, Right | Bottom);
+    Place(SmirnovMenu, {262, 456, 108, 20}, Right | Bottom);
+    Place(MultiplierText, {30, 456, 144, 20}, Left | Bottom);
+    Place(StaticText8, {150, 456, 100, 20}, Right | Bottom);
+    Place(ShapeMenu, {262, 456, 108, 20}, Right | Bottom);
+    ShowPageControls();
+
+    Plot = Matrix->Plot.get();
+    Plot->DataSet = DataSet;
+    Matrix->Parent = this;
+    connect(PlotPanel, &QTabWidget::currentChanged, this, &QQWindow::PlotPanel_Change);
+    connect(GroupMenu, &QComboBox::currentIndexChanged, this, &QQWindow::GroupMenu_Change);
+    for (QComboBox* menu : {VariableMenu, XMenu, YMenu, SmirnovMenu, KernelMenu, ShapeMenu})
+        connect(menu, &QComboBox::currentIndexChanged, this, &QQWindow::DrawPlot);
+}
+
+QQWindow::~QQWindow() = default;
+
+void QQWindow::FillPopups()
+{
+    BinSlider = -1;
+    Bandwidth = 10;
+    DataSet->AddContinuousMenu(VariableMenu);
+    const QSignalBlocker quiet(GroupMenu); // the levels follow at once
+    DataSet->AddNonIndexMenu(GroupMenu);
+    ShowValues();
+}
+
+void QQWindow::ShowValues()
+{
+    XMenu->clear();
+    YMenu->clear();
+    const int g = ChosenCategorical(*DataSet, GroupMenu);
+    const int levels = g >= 1 ? DataSet->Groups[At(g)] : 0;
+    for (int i = 1; i <= levels; ++i) {
+        const QString& label = DataSet->Group[At(g)].Name[At(i)];
+        XMenu->addItem(label);
+        YMenu->addItem(label);
+    }
+    if (levels < 1) return;
+    XMenu->setCurrentIndex(0);
+    YMenu->setCurrentIndex(levels >= 2 ? 1 : 0);
+}
+
+void QQWindow::GroupMenu_Change()
+{
+    ShowValues();
+    DrawPlot();
+}
+
+TwoSample::Choice QQWindow::CurrentChoice() const
+{
+    TwoSample::Choice choice;
+    choice.Variable = ChosenContinuous(*DataSet, VariableMenu);
+    choice.Group = ChosenCategorical(*DataSet, GroupMenu);
+    choice.XLevel = XMenu->currentIndex() + 1;
+    choice.YLevel = YMenu->currentIndex() + 1;
+    choice.VariableName = VariableMenu->currentText();
+    choice.XName = XMenu->currentText();
+    choice.YName = YMenu->currentText();
+    return choice;
+}
+
+void QQWindow::DrawPlot()
+{
+    if (!AllowPlot || !DataSet) return;
+    const QString caption = PlotPanel->tabText(PlotPanel->currentIndex());
+    if (caption == u"Histogram" || caption == u"Density" || caption == u"Glimmet") {
+        // These tabs have no drawing yet: they show the cleared plot.
+        Plot->Clear();
+        Canvas* canvas = caption == u"Histogram" ? HistogramCanvas : caption == u"Density" ? DensityCanvas : GlimmetCanvas;
+        Plot->DisplayOnCanvas(canvas);
+        return;
+    }
+    if (caption == u"Rank") {
+        const QString level = SmirnovMenu->currentText();
+        const std::optional<double> alpha =
+            level == u"None" || SmirnovMenu->currentIndex() < 0 ? std::nullopt : std::optional<double>(level.toDouble());
+        TwoSample::DrawRankPlot(*Plot, *RankCanvas, *DataSet, CurrentChoice(), alpha);
+        return;
+    }
+    TwoSample::DrawQuantilePlot(*Plot, *Matrix, *DataSet, CurrentChoice());
+}
+
+void QQWindow::ShowPageControls()
+{
+    const int page = PlotPanel->currentIndex();
+    Matrix->setVisible(page == QQPage);
+    for (QWidget* control : std::initializer_list<QWidget*>{HistogramCanvas, BinsText})
+        control->setVisible(page == HistogramPage);
+    for (QWidget* control : std::initializer_list<QWidget*>{DensityCanvas, BandwidthText, KernelText, KernelMenu})
+        control->setVisible(page == DensityPage);
+    for (QWidget* control : std::initializer_list<QWidget*>{RankCanvas, StaticText4, SmirnovMenu})
+        control->setVisible(page == RankPage);
+    for (QWidget* control : std::initializer_list<QWidget*>{GlimmetCanvas, StaticText8, ShapeMenu})
+        control->setVisible(page == GlimmetPage);
+    MsgText->hide();
+    MultiplierText->hide();
+}
+
+void QQWindow::PlotPanel_Change()
+{
+    ShowPageControls();
+    DrawPlot();
+}
+
+void QQWindow::_EditSwapAxes_Action()
+{
+    // Each change of a selection redraws, as the user's own would.
+    const int x = XMenu->currentIndex();
+    XMenu->setCurrentIndex(YMenu->currentIndex());
+    YMenu->setCurrentIndex(x);
+}
+
+void QQWindow::keyPressEvent(QKeyEvent* event)
+{
+    Matrix->Event_KeyDown(event->text()); // point-size keys, for every tab
+    ChildWindow::keyPressEvent(event);
+}
+
+void QQWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    DrawPlot();
+}
+
+bool QQWindow::OwnMenuAction(const QString& item)
+{
+    if (item == u"FileSave") {
+        Graphs::SavePicture(*Plot);
+        return true;
+    }
+    if (item == u"EditSwapAxes") {
+        _EditSwapAxes_Action();
+        return true;
+    }
+    return false;
+}
+
+void QQWindow::EnableOwnMenuItems(Enabler& enable)
+{
+    enable.Enable(QStringLiteral("FileSave"), true);
+    enable.Enable(QStringLiteral("EditSwapAxes"), true);
+}

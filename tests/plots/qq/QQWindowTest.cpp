@@ -1,0 +1,296 @@
+// The two-sample plots window through the application: its popups and level choice, Swap
+// Axes and point-size keys, and its Q-Q and rank tabs against R on ToothGrowth (len by
+// supp) and chickwts (weight by feed).
+#include "plots/qq/QQWindow.h"
+
+#include "../common/GraphWindowHarness.h"
+#include "../common/RecordedShapes.h"
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "plot/Colours.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const PlotsTest::Reference& R()
+{
+    static const PlotsTest::Reference reference("qq-reference.txt");
+    return reference;
+}
+
+class QQWindowTest : public PlotsTest::GraphWindowHarness<QQWindow> {
+protected:
+    void Open(const QString& text) { OpenThroughItem(text, "VisualiseQuantilePlot"); }
+    void OpenFixture(const char* name) { Open(PlotsTest::FixtureText(name)); }
+    void ShowTab(const char* caption) { PlotsTest::ShowTab(window->PlotPanel, caption); }
+    const VectorPicture& Picture() const { return window->Plot->Vectors; }
+    const PlotClass& Plot() const { return *window->Plot; }
+    std::vector<std::string> Items(const QComboBox* menu) const
+    {
+        std::vector<std::string> items;
+        for (int i = 0; i < menu->count(); ++i) items.push_back(menu->itemText(i).toStdString());
+        return items;
+    }
+    // The points drawn, in data units.
+    std::vector<std::pair<double, double>> Points() const
+    {
+        std::vector<std::pair<double, double>> points;
+        for (const Shape& shape : Picture().Shapes)
+            if (const auto* oval = std::get_if<OvalShape>(&shape))
+                points.emplace_back(Plot().Xmin + (oval->X - 1 - Plot().Left) / Plot().Xscale(),
+                                    Plot().Ymin + (Plot().Bottom - (oval->Y - 1)) / Plot().Yscale());
+        return points;
+    }
+    // The lines after the very light diagonal, as lattice steps (i, j) -> (i', j').
+    std::vector<std::array<int, 4>> PathSteps() const
+    {
+        std::vector<std::array<int, 4>> steps;
+        bool after = false;
+        for (const LineShape& line : PlotsTest::Lines(Picture())) {
+            if (line.BorderColour == Graphs::VeryLight(Colours::Black)) {
+                after = true;
+                continue;
+            }
+            if (!after) continue;
+            auto x = [&](double px) { return static_cast<int>(std::lround(Plot().Xmin + (px - Plot().Left) / Plot().Xscale())); };
+            auto y = [&](double py) { return static_cast<int>(std::lround(Plot().Ymin + (Plot().Bottom - py) / Plot().Yscale())); };
+            steps.push_back({x(line.X), y(line.Y), x(line.X2), y(line.Y2)});
+        }
+        return steps;
+    }
+    // The band's critical distance: its first vertex is (0, d nY).
+    double BandDistance(int ny) const
+    {
+        for (const Shape& shape : Picture().Shapes)
+            if (const auto* band = std::get_if<FigureShape>(&shape))
+                return (Plot().Bottom - band->Segments.front().Y1) / Plot().Yscale() / ny;
+        return -1;
+    }
+    // X on level x and Y on level y of TwoSamples (the data window orders levels by count).
+    void XAgainstY()
+    {
+        PlotsTest::Choose(window->XMenu, QStringLiteral("x"));
+        PlotsTest::Choose(window->YMenu, QStringLiteral("y"));
+    }
+    void Press(const QString& key)
+    {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(window.get(), &press);
+    }
+};
+
+// Two columns: V the values, G the level of each ("x" or "y").
+QString TwoSamples(const std::vector<double>& x, const std::vector<double>& y)
+{
+    QString text = QStringLiteral("V\tG\n");
+    for (double v : x) text += QStringLiteral("%1\tx\n").arg(v);
+    for (double v : y) text += QStringLiteral("%1\ty\n").arg(v);
+    return text;
+}
+
+} // namespace
+
+TEST_F(QQWindowTest, OpensOnTheFirstTwoLevelsAndEveryGroupChangeDoesToo)
+{
+    OpenFixture("chickwts.txt");
+    EXPECT_EQ(window->windowTitle(), "Two-Sample Plots");
+    EXPECT_EQ(window->size(), QSize(400, 500));
+    EXPECT_EQ(window->minimumSize(), QSize(400, 500));
+    EXPECT_EQ(window->VariableMenu->currentText(), "weight");
+    EXPECT_EQ(window->GroupMenu->currentText(), "feed");
+    const int feed = data->CategoricalID("feed");
+    std::vector<std::string> levels;
+    for (int i = 1; i <= data->Groups[static_cast<std::size_t>(feed)]; ++i)
+        levels.push_back(data->Group[static_cast<std::size_t>(feed)].Name[static_cast<std::size_t>(i)].toStdString());
+    EXPECT_EQ(Items(window->XMenu), levels);
+    EXPECT_EQ(Items(window->YMenu), levels);
+    EXPECT_EQ(window->XMenu->currentIndex(), 0);
+    EXPECT_EQ(window->YMenu->currentIndex(), 1);
+    EXPECT_EQ(window->PlotPanel->tabText(window->PlotPanel->currentIndex()), "Q-Q");
+    EXPECT_EQ(window->SmirnovMenu->currentText(), "0.05");
+    EXPECT_EQ(window->KernelMenu->currentText(), "Gaussian");
+    EXPECT_EQ(window->BinSlider, -1);
+    EXPECT_EQ(window->Bandwidth, 10);
+    EXPECT_EQ(MenuItemsEnabled(), (std::vector<std::string>{"FileClose+", "EditCopy+", "FileSave+", "EditSwapAxes+"}));
+}
+
+TEST_F(QQWindowTest, ChoosingAGroupAgainResetsTheLevels)
+{
+    Open(QStringLiteral("V\tG\tH\n1\ta\tu\n2\tb\tv\n3\tc\tu\n4\ta\tv\n5\tb\tu\n6\ta\tv\n"));
+    ASSERT_EQ(window->GroupMenu->currentText(), "G");
+    window->XMenu->setCurrentIndex(2);
+    window->YMenu->setCurrentIndex(0);
+    PlotsTest::Choose(window->GroupMenu, "H");
+    EXPECT_EQ(window->XMenu->currentIndex(), 0);
+    EXPECT_EQ(window->YMenu->currentIndex(), 1);
+    PlotsTest::Choose(window->GroupMenu, "G");
+    EXPECT_EQ(Items(window->XMenu), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(window->XMenu->currentIndex(), 0);
+    EXPECT_EQ(window->YMenu->currentIndex(), 1);
+}
+
+TEST_F(QQWindowTest, AGroupOfOneLevelComparesTheSampleWithItself)
+{
+    Open(QStringLiteral("V\tG\n1\tonly\n3\tonly\n2\tonly\n"));
+    EXPECT_EQ(Items(window->XMenu), (std::vector<std::string>{"only"}));
+    EXPECT_EQ(window->YMenu->currentIndex(), 0);
+    for (const auto& [x, y] : Points()) EXPECT_NEAR(x, y, 1e-9);
+    EXPECT_EQ(Points().size(), 3u);
+}
+
+TEST_F(QQWindowTest, SwapAxesExchangesTheLevelsAndRedraws)
+{
+    OpenFixture("toothgrowth.txt");
+    const QString x = window->XMenu->currentText(), y = window->YMenu->currentText();
+    const auto before = Points();
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditSwapAxes")));
+    EXPECT_EQ(window->XMenu->currentText(), y);
+    EXPECT_EQ(window->YMenu->currentText(), x);
+    const auto after = Points();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_NEAR(after[i].first, before[i].second, 1e-9);
+        EXPECT_NEAR(after[i].second, before[i].first, 1e-9);
+    }
+    window->MenuAction(QStringLiteral("EditSwapAxes"));
+    EXPECT_EQ(window->XMenu->currentText(), x);
+}
+
+TEST_F(QQWindowTest, QuantilePairsAgreeWithR)
+{
+    for (const char* name : {"tooth", "chick"}) {
+        SCOPED_TRACE(name);
+        OpenFixture(std::string(name) == "tooth" ? "toothgrowth.txt" : "chickwts.txt");
+        const int levels = window->XMenu->count();
+        for (int a = 0; a < levels; ++a)
+            for (int b = 0; b < levels; ++b) {
+                window->XMenu->setCurrentIndex(a);
+                window->YMenu->setCurrentIndex(b);
+                const std::string x = window->XMenu->currentText().toStdString();
+                const std::string y = window->YMenu->currentText().toStdString();
+                const auto points = Points();
+                const int m = static_cast<int>(points.size());
+                SCOPED_TRACE(x + " against " + y);
+                for (int i = 1; i <= m; ++i) {
+                    const std::string at = "." + std::to_string(m) + "." + std::to_string(i);
+                    EXPECT_NEAR(points[static_cast<std::size_t>(i - 1)].first, R()(name + (".q." + x) + at), 1e-9);
+                    EXPECT_NEAR(points[static_cast<std::size_t>(i - 1)].second, R()(name + (".q." + y) + at), 1e-9);
+                }
+            }
+    }
+    // Both axes span the whole variable.
+    std::vector<double> all;
+    Numerics::NumericalData(*data, 1, all, QString());
+    EXPECT_EQ(Plot().Xmin, *std::min_element(all.begin() + 1, all.end()));
+    EXPECT_EQ(Plot().Ymax, *std::max_element(all.begin() + 1, all.end()));
+}
+
+TEST_F(QQWindowTest, TwoAgainstFourValuesInterpolateTheLargerSample)
+{
+    Open(TwoSamples({1, 2}, {10, 20, 30, 40}));
+    XAgainstY();
+    const auto points = Points();
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].first, 1, 1e-9);
+    EXPECT_NEAR(points[0].second, 0.75 * 10 + 0.25 * 20, 1e-9);
+    EXPECT_NEAR(points[1].first, 2, 1e-9);
+    EXPECT_NEAR(points[1].second, 0.25 * 30 + 0.75 * 40, 1e-9);
+    // Point size 0 leaves the joining line alone.
+    Press(QStringLiteral("0"));
+    EXPECT_EQ(Plot().PointSize, 0);
+    EXPECT_TRUE(Points().empty());
+}
+
+TEST_F(QQWindowTest, PointSizeKeys)
+{
+    Open(TwoSamples({1, 2, 3}, {4, 5, 6}));
+    Press(QStringLiteral("7"));
+    EXPECT_EQ(Plot().PointSize, 7);
+    for (int i = 0; i < 8; ++i) Press(QStringLiteral("+"));
+    EXPECT_EQ(Plot().PointSize, 12);
+    Press(QStringLiteral("a"));
+    EXPECT_EQ(Plot().PointSize, 12);
+    for (int i = 0; i < 14; ++i) Press(QStringLiteral("-"));
+    EXPECT_EQ(Plot().PointSize, 0);
+    // The key redraws whichever tab is shown.
+    ShowTab("Rank");
+    const int shapes = Picture().Count();
+    window->Plot->Clear();
+    Press(QStringLiteral("3"));
+    EXPECT_EQ(Picture().Count(), shapes);
+}
+
+TEST_F(QQWindowTest, RankBandAtTheCriticalDistances)
+{
+    std::vector<double> x, y;
+    for (int i = 0; i < 10; ++i) {
+        x.push_back(2 * i);
+        y.push_back(2 * i + 1);
+    }
+    Open(TwoSamples(x, y));
+    XAgainstY();
+    ShowTab("Rank");
+    const std::pair<const char*, double> levels[] = {{"0.10", 0.5}, {"0.05", 0.6}, {"0.01", 0.7}};
+    for (const auto& [level, d] : levels) {
+        PlotsTest::Choose(window->SmirnovMenu, level);
+        EXPECT_NEAR(BandDistance(10), d, 1e-9) << level;
+    }
+    PlotsTest::Choose(window->SmirnovMenu, "None");
+    EXPECT_EQ(BandDistance(10), -1);
+    // Alternating values: the path steps right, up, right, up, ...
+    const auto steps = PathSteps();
+    ASSERT_EQ(steps.size(), 20u);
+    EXPECT_EQ(steps[0], (std::array<int, 4>{0, 0, 1, 0}));
+    EXPECT_EQ(steps[1], (std::array<int, 4>{1, 0, 1, 1}));
+    EXPECT_EQ(Plot().Xmax, 10);
+}
+
+TEST_F(QQWindowTest, ACrossSampleTieIsOneDiagonalStep)
+{
+    Open(TwoSamples({1, 2, 3}, {2, 4}));
+    XAgainstY();
+    ShowTab("Rank");
+    const auto steps = PathSteps();
+    const std::vector<std::array<int, 4>> expected{{0, 0, 1, 0}, {1, 0, 2, 1}, {2, 1, 3, 1}, {3, 1, 3, 2}};
+    EXPECT_EQ(steps, expected);
+}
+
+TEST_F(QQWindowTest, RankPathsLargestGapIsTheSmirnovStatistic)
+{
+    OpenFixture("chickwts.txt");
+    ShowTab("Rank");
+    const int levels = window->XMenu->count();
+    int compared = 0;
+    for (int a = 0; a < levels; ++a)
+        for (int b = 0; b < levels; ++b) {
+            window->XMenu->setCurrentIndex(a);
+            window->YMenu->setCurrentIndex(b);
+            const std::string key =
+                "chick.ks." + window->XMenu->currentText().toStdString() + "." + window->YMenu->currentText().toStdString();
+            if (!R().Has(key)) continue;
+            double gap = 0;
+            for (const auto& step : PathSteps())
+                gap = std::max(gap, std::fabs(step[2] / Plot().Xmax - step[3] / Plot().Ymax));
+            EXPECT_NEAR(gap, R()(key), 1e-12) << key;
+            ++compared;
+        }
+    EXPECT_GT(compared, 10);
+}
+
+TEST_F(QQWindowTest, AnEmptySampleShowsTheClearedPlot)
+{
+    Open(QStringLiteral("V\tG\n1\tx\n2\tx\n\ty\n"));
+    for (const char* tab : {"Q-Q", "Rank"}) {
+        ShowTab(tab);
+        EXPECT_EQ(Picture().Count(), 1) << tab;
+    }
+}
