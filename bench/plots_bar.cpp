@@ -73,7 +73,8 @@ void BM_CategoricalPlotsResize(benchmark::State& state)
     f.data->ColourVariable = chart == Chart::BarsUncoloured ? 0 : f.data->VariableID(QStringLiteral("C"));
     f.data->ColourObservations();
     f.window->StackBox->setChecked(chart == Chart::BarsStacked);
-    f.window->GroupMenu->setCurrentIndex(chart == Chart::AreaSplit ? f.window->GroupMenu->findText(QStringLiteral("S")) : 0);
+    f.window->GroupMenu->setCurrentIndex(chart == Chart::AreaSplit ? f.window->GroupMenu->findText(QStringLiteral("S"))
+                                                                   : 0);
     f.window->PlotPanel->setCurrentIndex(area ? 1 : 0);
     for (auto _ : state) f.Step();
     state.counters["shapes"] = f.window->Plot->Vectors.Count();

@@ -8,7 +8,7 @@
 #include "plot/Colours.h"
 #include "plot/Legends.h"
 #include "plot/PlotClass.h"
-#include "plots/bar/Colouring.h"
+#include "plots/bar/LevelTallies.h"
 #include "plots/bar/GrowingShape.h"
 
 #include <algorithm>
@@ -61,14 +61,15 @@ void Title(PlotClass& plot, const Chosen& chosen)
     plot.DrawStringCenter(chosen.Name, plot.CenterH(), plot.Bottom + plot.g.TextHeight() + 8);
 }
 
-void Unsplit(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaShape shape, const Colouring& colouring)
+void Unsplit(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaShape shape,
+             const Colouring::Choice& colouring)
 {
     plot.Left = 5;
     // A name that is no longer a categorical variable has no levels and nothing to count.
     if (chosen.Groups < 1) return Title(plot, chosen);
     const Grid grid{std::floor(plot.Width() / static_cast<double>(chosen.Groups)), static_cast<double>(plot.Height())};
     const LevelTallies t = TallyLevels(data, chosen.VID, chosen.Groups, colouring);
-    const bool categorical = colouring.Mode == ColouringMode::Categorical;
+    const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
     TwoWayTable table;
     if (categorical) table.TwoWayTableData(data, chosen.VID, colouring.Index, 0);
     const double most = Numerics::Maximum(t.N);
@@ -110,7 +111,7 @@ struct CellTallies {
     std::size_t At(int c, int r) const { return static_cast<std::size_t>(r - 1) * Columns + (c - 1); }
 };
 
-CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, const Colouring& colouring)
+CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, const Colouring::Choice& colouring)
 {
     CellTallies t;
     t.Columns = chosen.Groups;
@@ -118,8 +119,8 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
     t.N.assign(cells, 0);
     t.A.assign(cells, 0);
     t.S.assign(cells, 0.0);
-    const bool categorical = colouring.Mode == ColouringMode::Categorical;
-    const bool numeric = colouring.Mode == ColouringMode::Numeric;
+    const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
+    const bool numeric = colouring.Mode == Colouring::Mode::Numeric;
     int colours = 0;
     if (categorical) {
         t.M.resize(cells);
@@ -145,7 +146,7 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
         ++t.N[cell];
         if (!numeric) {
             ++t.A[cell];
-        } else if (ColourValuePresent(data, colouring.Index, j)) {
+        } else if (Colouring::ColourValuePresent(data, colouring.Index, j)) {
             ++t.A[cell];
             t.S[cell] += data.Observation[At(j)].Level;
         }
@@ -153,7 +154,8 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
     return t;
 }
 
-void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaShape shape, const Colouring& colouring)
+void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaShape shape,
+           const Colouring::Choice& colouring)
 {
     TwoWayTable table;
     table.TwoWayTableData(data, chosen.GID, chosen.VID, chosen.KID);
@@ -171,7 +173,8 @@ void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaSha
                               : Grid{};
     int R = 1;
     for (int r = 1; counted && r <= rows; ++r)
-        if (table.RowTotal[At(r)] > 0) plot.DrawStringRight(table.Row[At(r)], plot.Left, plot.Top + (R++ - 0.5) * grid.RH);
+        if (table.RowTotal[At(r)] > 0)
+            plot.DrawStringRight(table.Row[At(r)], plot.Left, plot.Top + (R++ - 0.5) * grid.RH);
     int P = 1;
     for (int c = 1; counted && c <= chosen.Groups; ++c)
         if (table.ColumnTotal[At(c)] > 0)
@@ -193,7 +196,7 @@ void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaSha
             if (p > 0) {
                 const GrowingShape s = ShapeAt(plot, grid, shape, P, R, p);
                 const double length = LengthOf(grid, shape, p);
-                if (colouring.Mode == ColouringMode::Categorical) {
+                if (colouring.Mode == Colouring::Mode::Categorical) {
                     std::vector<double> fractions{0.0};
                     for (int j = 1; j <= UBound(t.M[cell]); ++j) fractions.push_back(t.M[cell][At(j)] / n);
                     FillSlices(plot, s, length, fractions, false);
@@ -215,7 +218,7 @@ void DrawAreaPlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const 
     plot.Bottom = canvas.height() - 45;
     plot.Right = canvas.width() - 5;
     plot.Frame = false;
-    const Colouring colouring = ColouringOf(data);
+    const Colouring::Choice colouring = Colouring::ColouringOf(data);
     plot.SetColour(Colours::Black);
     plot.Opacity = 100;
     if (chosen.Split) Split(plot, data, chosen, shape, colouring);

@@ -8,7 +8,7 @@
 #include "plot/Colours.h"
 #include "plot/Legends.h"
 #include "plot/PlotClass.h"
-#include "plots/bar/Colouring.h"
+#include "plots/bar/LevelTallies.h"
 #include "plots/bar/GrowingShape.h"
 
 #include <algorithm>
@@ -31,7 +31,8 @@ public:
     double Width() const { return w_; }
     int Centre(int i) const
     {
-        return horizontal_ ? static_cast<int>(plot_.Bottom - i * w_ + w_ / 2) : static_cast<int>(plot_.Left + i * w_ - w_ / 2);
+        return horizontal_ ? static_cast<int>(plot_.Bottom - i * w_ + w_ / 2)
+                           : static_cast<int>(plot_.Left + i * w_ - w_ / 2);
     }
     // The bar of slot i, 0.8 w thick and centred on the slot.
     GrowingShape Bar(int i) const
@@ -174,7 +175,7 @@ bool ColouredBars(PlotClass& plot, const DataModel& data, const Chosen& chosen, 
 // Bars filled black or in the shade of their observations; false when no observation of
 // the slice has a level.
 bool ShadedBars(PlotClass& plot, const DataModel& data, const Chosen& chosen, const BarOptions& options,
-                const Colouring& colouring)
+                const Colouring::Choice& colouring)
 {
     const LevelTallies t = TallyLevels(data, chosen.VID, chosen.Groups, colouring);
     const int total = Graphs::WholeCount(Numerics::Sum(t.N));
@@ -209,8 +210,8 @@ StackBoxState DrawBarChart(PlotClass& plot, Canvas& canvas, const DataModel& dat
         return StackBoxState::Keep;
     }
     if (options.Horizontal) LevelAxisLeft(plot, chosen);
-    const Colouring colouring = ColouringOf(data);
-    const bool categorical = colouring.Mode == ColouringMode::Categorical;
+    const Colouring::Choice colouring = Colouring::ColouringOf(data);
+    const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
     const bool drawn = categorical ? ColouredBars(plot, data, chosen, options, colouring.Index)
                                    : ShadedBars(plot, data, chosen, options, colouring);
     if (drawn && !options.Horizontal) LevelAxisBelow(plot, chosen);

@@ -8,13 +8,12 @@
 #include "plots/bar/AreaPlot.h"
 #include "plots/bar/BarChartPlot.h"
 #include "plots/common/ChosenVariable.h"
+#include "plots/common/ContextualColourMenu.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QLabel>
-#include <QMenu>
 #include <QTabWidget>
 
 using Arrays::At;
@@ -64,7 +63,7 @@ BarWindow::BarWindow(DataWindow& data)
 
     Plot = BarChart->Plot.get();
     Plot->DataSet = DataSet;
-    for (Canvas* canvas : {static_cast<Canvas*>(BarChart), AreaCanvas}) canvas->installEventFilter(this);
+    new ContextualColourMenu(this, {BarChart, AreaCanvas});
     connect(PlotPanel, &QTabWidget::currentChanged, this, &BarWindow::PlotPanel_Change);
     for (QComboBox* menu : {VariableMenu, GroupMenu, AreaMenu})
         connect(menu, &QComboBox::currentIndexChanged, this, &BarWindow::DrawPlot);
@@ -137,18 +136,6 @@ void BarWindow::_EditSwapAxes_Action()
 }
 
 void BarWindow::_FilePrint_Action() { Graphs::PrintPicture(*Plot, this); }
-
-bool BarWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // A contextual click on either canvas pops up Edit > Colour; the entry chosen recolours
-    // the data window, whose broadcast redraws this window.
-    if (event->type() == QEvent::ContextMenu && (watched == BarChart || watched == AreaCanvas)) {
-        if (QMenu* menu = AppServices::Current().EditColour())
-            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
-    return ChildWindow::eventFilter(watched, event);
-}
 
 void BarWindow::resizeEvent(QResizeEvent* event)
 {

@@ -49,7 +49,6 @@ public:
     void _FilePrint_Action();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -10,10 +10,10 @@ void FillRect(PlotClass& plot, const Rect& r) { plot.FillRect(r.X, r.Y, r.W, r.H
 void DrawRect(PlotClass& plot, const Rect& r) { plot.DrawRect(r.X, r.Y, r.W, r.H); }
 
 void FillShaded(PlotClass& plot, const GrowingShape& shape, double length, double missing, double n, int a, double s,
-                ColouringMode mode)
+                Colouring::Mode mode)
 {
     if (a > 0) {
-        plot.SetColour(mode == ColouringMode::Numeric ? Graphs::ShadeColour(s / a) : Colours::Black);
+        plot.SetColour(mode == Colouring::Mode::Numeric ? Graphs::ShadeColour(s / a) : Colours::Black);
         FillRect(plot, shape.Part(0, length));
     }
     if (a < n) {

@@ -4,7 +4,7 @@
 // from the plot's bottom (vertical bars). Lengths and offsets are measured from the base
 // along that direction; the thickness lies across it. Rectangles are given as the plot's
 // primitives take them: left, top, width and height, a negative height reaching upward.
-#include "plots/bar/Colouring.h"
+#include "plots/common/Colouring.h"
 
 class PlotClass;
 
@@ -35,6 +35,6 @@ void DrawRect(PlotClass& plot, const Rect& r);
 // the mean shade under a numeric one; then the part of length `missing` from the base, for
 // the observations without a colouring value, in blue.
 void FillShaded(PlotClass& plot, const GrowingShape& shape, double length, double missing, double n, int a, double s,
-                ColouringMode mode);
+                Colouring::Mode mode);
 
 } // namespace BarPlots

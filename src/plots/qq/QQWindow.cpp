@@ -6,6 +6,8 @@
 #include "plot/PlotClass.h"
 #include "plot/PictureCopy.h"
 #include "plots/common/ChosenVariable.h"
+#include "plots/common/ContextualColourMenu.h"
+#include "plots/qq/BackToBackHistogram.h"
 #include "plots/qq/QuantilePlots.h"
 
 #include <QComboBox>
@@ -13,6 +15,8 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using Arrays::At;
 
@@ -110,6 +114,10 @@ QQWindow::QQWindow(DataWindow& data)
     Plot = Matrix->Plot.get();
     Plot->DataSet = DataSet;
     Matrix->Parent = this;
+    new ContextualColourMenu(this, {HistogramCanvas, DensityCanvas, GlimmetCanvas});
+    connect(HistogramCanvas, &Canvas::MouseDown, this, &QQWindow::HistogramCanvas_MouseDown);
+    connect(HistogramCanvas, &Canvas::MouseDrag, this, &QQWindow::HistogramCanvas_MouseDrag);
+    connect(HistogramCanvas, &Canvas::MouseUp, this, &QQWindow::HistogramCanvas_MouseUp);
     connect(PlotPanel, &QTabWidget::currentChanged, this, &QQWindow::PlotPanel_Change);
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &QQWindow::GroupMenu_Change);
     for (QComboBox* menu : {VariableMenu, XMenu, YMenu, SmirnovMenu, KernelMenu, ShapeMenu})
@@ -167,22 +175,52 @@ void QQWindow::DrawPlot()
 {
     if (!AllowPlot || !DataSet) return;
     const QString caption = PlotPanel->tabText(PlotPanel->currentIndex());
-    if (caption == u"Histogram" || caption == u"Density" || caption == u"Glimmet") {
+    if (caption == u"Histogram") return DrawHistogram();
+    if (caption == u"Density" || caption == u"Glimmet") {
         // These tabs have no drawing yet: they show the cleared plot.
         Plot->Clear();
-        Canvas* canvas = caption == u"Histogram" ? HistogramCanvas : caption == u"Density" ? DensityCanvas : GlimmetCanvas;
-        Plot->DisplayOnCanvas(canvas);
+        Plot->DisplayOnCanvas(caption == u"Density" ? DensityCanvas : GlimmetCanvas);
         return;
     }
     if (caption == u"Rank") {
         const QString level = SmirnovMenu->currentText();
-        const std::optional<double> alpha =
-            level == u"None" || SmirnovMenu->currentIndex() < 0 ? std::nullopt : std::optional<double>(level.toDouble());
+        const std::optional<double> alpha = level == u"None" || SmirnovMenu->currentIndex() < 0
+                                                ? std::nullopt
+                                                : std::optional<double>(level.toDouble());
         TwoSample::DrawRankPlot(*Plot, *RankCanvas, *DataSet, CurrentChoice(), alpha);
         return;
     }
     TwoSample::DrawQuantilePlot(*Plot, *Matrix, *DataSet, CurrentChoice());
 }
+
+void QQWindow::DrawHistogram()
+{
+    // "0" until the first histogram with values has chosen the default bin count.
+    const bool chosen = BinsText->text() != u"0";
+    const std::optional<int> bins =
+        TwoSample::DrawHistogram(*Plot, *HistogramCanvas, *DataSet, CurrentChoice(), BinSlider, chosen);
+    if (!bins) return;
+    BinsText->setText(QStringLiteral("Bins = %1").arg(*bins));
+    BinsText->repaint();
+}
+
+double QQWindow::DraggedBins(int y) const { return std::clamp(OldBinSlider - (y - SY) / 10.0, 1.0, 30.0); }
+
+void QQWindow::HistogramCanvas_MouseDown(int x, int y)
+{
+    SX = x;
+    SY = y;
+    OldBinSlider = BinSlider;
+}
+
+void QQWindow::HistogramCanvas_MouseDrag(int x, int y)
+{
+    if (x == SX && y == SY) return;
+    BinSlider = DraggedBins(y);
+    DrawPlot();
+}
+
+void QQWindow::HistogramCanvas_MouseUp(int, int y) { BinSlider = DraggedBins(y); }
 
 void QQWindow::ShowPageControls()
 {

@@ -47,6 +47,8 @@ public:
     QComboBox* ShapeMenu = nullptr;
 
     double BinSlider = -1; // the Histogram tab's bin count; -1 until it is chosen
+    double OldBinSlider = 0; // BinSlider at the press that starts a drag
+    int SX = 0, SY = 0;      // where that press was, in canvas pixels
     double Bandwidth = 10; // the Density tab's bandwidth divisor
 
     // What the drawings read from the popups now.
@@ -57,6 +59,11 @@ public:
     // (or the only one).
     void ShowValues();
     void _EditSwapAxes_Action();
+
+    // Dragging up or down on the histogram: ten pixels a bin, from 1 to 30 bins.
+    void HistogramCanvas_MouseDown(int x, int y);
+    void HistogramCanvas_MouseDrag(int x, int y);
+    void HistogramCanvas_MouseUp(int x, int y);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -71,4 +78,6 @@ private:
     void ShowPageControls();
     void PlotPanel_Change();
     void GroupMenu_Change();
+    void DrawHistogram();
+    double DraggedBins(int y) const;
 };

@@ -72,8 +72,9 @@ TEST_F(BarRefreshTest, BroadcastChangesRedrawAtOnceBehindOtherWindows)
     EXPECT_EQ(Heights(), black);
     // Slice: the manual cars only (the slice flags as a slice window leaves them).
     for (int j = 1; j <= data->Observations; ++j)
-        data->Sliced[static_cast<std::size_t>(j)] = data->Categorical[static_cast<std::size_t>(data->CategoricalID("am"))]
-                                                                     [static_cast<std::size_t>(j)] == "manual";
+        data->Sliced[static_cast<std::size_t>(j)] =
+            data->Categorical[static_cast<std::size_t>(data->CategoricalID("am"))][static_cast<std::size_t>(j)] ==
+            "manual";
     data->GetGroups();
     data->UpdateChildren();
     // table(cyl[am == "manual"]): four 8, six 3, eight 2, in that order now.

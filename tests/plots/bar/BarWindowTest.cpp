@@ -128,7 +128,8 @@ TEST_F(BarWindowTest, CategoricalColouringCutsBarsSideBySideOrStacked)
             EXPECT_NEAR(b.H, -length, 1e-9);
             along += length;
         }
-        EXPECT_NEAR(outlines[static_cast<std::size_t>(i)].H, -Height * R(std::string("cyl.") + kCyl[i]) / longest, 1e-9);
+        EXPECT_NEAR(outlines[static_cast<std::size_t>(i)].H, -Height * R(std::string("cyl.") + kCyl[i]) / longest,
+                    1e-9);
     }
     // Stacked proportions: every bar reaches the full length, the axis runs to 1.
     window->ProportionBox->setChecked(true);

@@ -48,7 +48,10 @@ protected:
     std::vector<std::string> MenuItemsEnabled() const
     {
         struct Recorder : DocumentWindow::Enabler {
-            void Enable(const QString& item, bool on) override { items.push_back((item + (on ? "+" : "-")).toStdString()); }
+            void Enable(const QString& item, bool on) override
+            {
+                items.push_back((item + (on ? "+" : "-")).toStdString());
+            }
             std::vector<std::string> items;
         } recorder;
         window->EnableMenuItems(recorder);

@@ -1,105 +1,17 @@
 // The two-sample plots window through the application: its popups and level choice, Swap
 // Axes and point-size keys, and its Q-Q and rank tabs against R on ToothGrowth (len by
 // supp) and chickwts (weight by feed).
-#include "plots/qq/QQWindow.h"
+#include "QQWindowHarness.h"
 
-#include "../common/GraphWindowHarness.h"
-#include "../common/RecordedShapes.h"
-#include "data/DataWindow.h"
 #include "data/Extraction.h"
-#include "plot/Colours.h"
-#include "plot/PlotCanvas.h"
-#include "plot/PlotClass.h"
-
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLabel>
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 
-namespace {
+using QQTest::R;
+using QQTest::TwoSamples;
+using QQWindowTest = QQTest::QQWindowHarness;
 
-const PlotsTest::Reference& R()
-{
-    static const PlotsTest::Reference reference("qq-reference.txt");
-    return reference;
-}
-
-class QQWindowTest : public PlotsTest::GraphWindowHarness<QQWindow> {
-protected:
-    void Open(const QString& text) { OpenThroughItem(text, "VisualiseQuantilePlot"); }
-    void OpenFixture(const char* name) { Open(PlotsTest::FixtureText(name)); }
-    void ShowTab(const char* caption) { PlotsTest::ShowTab(window->PlotPanel, caption); }
-    const VectorPicture& Picture() const { return window->Plot->Vectors; }
-    const PlotClass& Plot() const { return *window->Plot; }
-    std::vector<std::string> Items(const QComboBox* menu) const
-    {
-        std::vector<std::string> items;
-        for (int i = 0; i < menu->count(); ++i) items.push_back(menu->itemText(i).toStdString());
-        return items;
-    }
-    // The points drawn, in data units.
-    std::vector<std::pair<double, double>> Points() const
-    {
-        std::vector<std::pair<double, double>> points;
-        for (const Shape& shape : Picture().Shapes)
-            if (const auto* oval = std::get_if<OvalShape>(&shape))
-                points.emplace_back(Plot().Xmin + (oval->X - 1 - Plot().Left) / Plot().Xscale(),
-                                    Plot().Ymin + (Plot().Bottom - (oval->Y - 1)) / Plot().Yscale());
-        return points;
-    }
-    // The lines after the very light diagonal, as lattice steps (i, j) -> (i', j').
-    std::vector<std::array<int, 4>> PathSteps() const
-    {
-        std::vector<std::array<int, 4>> steps;
-        bool after = false;
-        for (const LineShape& line : PlotsTest::Lines(Picture())) {
-            if (line.BorderColour == Graphs::VeryLight(Colours::Black)) {
-                after = true;
-                continue;
-            }
-            if (!after) continue;
-            auto x = [&](double px) { return static_cast<int>(std::lround(Plot().Xmin + (px - Plot().Left) / Plot().Xscale())); };
-            auto y = [&](double py) { return static_cast<int>(std::lround(Plot().Ymin + (Plot().Bottom - py) / Plot().Yscale())); };
-            steps.push_back({x(line.X), y(line.Y), x(line.X2), y(line.Y2)});
-        }
-        return steps;
-    }
-    // The band's critical distance: its first vertex is (0, d nY).
-    double BandDistance(int ny) const
-    {
-        for (const Shape& shape : Picture().Shapes)
-            if (const auto* band = std::get_if<FigureShape>(&shape))
-                return (Plot().Bottom - band->Segments.front().Y1) / Plot().Yscale() / ny;
-        return -1;
-    }
-    // X on level x and Y on level y of TwoSamples (the data window orders levels by count).
-    void XAgainstY()
-    {
-        PlotsTest::Choose(window->XMenu, QStringLiteral("x"));
-        PlotsTest::Choose(window->YMenu, QStringLiteral("y"));
-    }
-    void Press(const QString& key)
-    {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
-        QApplication::sendEvent(window.get(), &press);
-    }
-};
-
-// Two columns: V the values, G the level of each ("x" or "y").
-QString TwoSamples(const std::vector<double>& x, const std::vector<double>& y)
-{
-    QString text = QStringLiteral("V\tG\n");
-    for (double v : x) text += QStringLiteral("%1\tx\n").arg(v);
-    for (double v : y) text += QStringLiteral("%1\ty\n").arg(v);
-    return text;
-}
-
-} // namespace
-
-TEST_F(QQWindowTest, OpensOnTheFirstTwoLevelsAndEveryGroupChangeDoesToo)
+TEST_F(QQWindowTest, OpensOnTheFirstTwoLevels)
 {
     OpenFixture("chickwts.txt");
     EXPECT_EQ(window->windowTitle(), "Two-Sample Plots");
@@ -274,8 +186,8 @@ TEST_F(QQWindowTest, RankPathsLargestGapIsTheSmirnovStatistic)
         for (int b = 0; b < levels; ++b) {
             window->XMenu->setCurrentIndex(a);
             window->YMenu->setCurrentIndex(b);
-            const std::string key =
-                "chick.ks." + window->XMenu->currentText().toStdString() + "." + window->YMenu->currentText().toStdString();
+            const std::string key = "chick.ks." + window->XMenu->currentText().toStdString() + "." +
+                                    window->YMenu->currentText().toStdString();
             if (!R().Has(key)) continue;
             double gap = 0;
             for (const auto& step : PathSteps())

@@ -1,4 +1,4 @@
-#include "plots/bar/Colouring.h"
+#include "plots/bar/LevelTallies.h"
 
 #include "data/DataModel.h"
 #include "numerics/Arrays.h"
@@ -9,22 +9,7 @@ using Arrays::At;
 
 namespace BarPlots {
 
-Colouring ColouringOf(const DataModel& data)
-{
-    const int c = data.ColourVariable;
-    if (c < 1) return {};
-    if (data.IsCategoricalColumn(c)) return {ColouringMode::Categorical, data.CategoricalOfColumn(c)};
-    return {ColouringMode::Numeric, data.NumericOfColumn(c)};
-}
-
-bool ColourValuePresent(const DataModel& data, int v, int j)
-{
-    if (v < 1 || v > UBound(data.Present)) return false;
-    const std::vector<bool>& present = data.Present[At(v)];
-    return j >= 1 && j <= UBound(present) && present[At(j)];
-}
-
-LevelTallies TallyLevels(const DataModel& data, int v, int levels, const Colouring& colouring)
+LevelTallies TallyLevels(const DataModel& data, int v, int levels, const Colouring::Choice& colouring)
 {
     LevelTallies t;
     t.N.assign(At(levels) + 1, 0.0);
@@ -32,7 +17,7 @@ LevelTallies TallyLevels(const DataModel& data, int v, int levels, const Colouri
     t.S.assign(At(levels) + 1, 0.0);
     if (v < 1 || v > UBound(data.Code)) return t;
     const std::vector<int>& codes = data.Code[At(v)];
-    const bool numeric = colouring.Mode == ColouringMode::Numeric;
+    const bool numeric = colouring.Mode == Colouring::Mode::Numeric;
     const int observations = std::min({data.Observations, UBound(codes), UBound(data.Observation)});
     for (int j = 1; j <= observations; ++j) {
         const int i = codes[At(j)];
@@ -40,7 +25,7 @@ LevelTallies TallyLevels(const DataModel& data, int v, int levels, const Colouri
         t.N[At(i)] += 1.0;
         if (!numeric) {
             ++t.A[At(i)];
-        } else if (ColourValuePresent(data, colouring.Index, j)) {
+        } else if (Colouring::ColourValuePresent(data, colouring.Index, j)) {
             ++t.A[At(i)];
             t.S[At(i)] += data.Observation[At(j)].Level;
         }
