@@ -2,11 +2,13 @@
 
 #include "data/DataWindow.h"
 #include "numerics/Arrays.h"
+#include "numerics/StringRoutines.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "plot/PictureCopy.h"
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
+#include "plots/qq/BackToBackDensity.h"
 #include "plots/qq/BackToBackHistogram.h"
 #include "plots/qq/QuantilePlots.h"
 
@@ -118,6 +120,9 @@ QQWindow::QQWindow(DataWindow& data)
     connect(HistogramCanvas, &Canvas::MouseDown, this, &QQWindow::HistogramCanvas_MouseDown);
     connect(HistogramCanvas, &Canvas::MouseDrag, this, &QQWindow::HistogramCanvas_MouseDrag);
     connect(HistogramCanvas, &Canvas::MouseUp, this, &QQWindow::HistogramCanvas_MouseUp);
+    connect(DensityCanvas, &Canvas::MouseDown, this, &QQWindow::DensityCanvas_MouseDown);
+    connect(DensityCanvas, &Canvas::MouseDrag, this, &QQWindow::DensityCanvas_MouseDrag);
+    connect(DensityCanvas, &Canvas::MouseUp, this, &QQWindow::DensityCanvas_MouseUp);
     connect(PlotPanel, &QTabWidget::currentChanged, this, &QQWindow::PlotPanel_Change);
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &QQWindow::GroupMenu_Change);
     for (QComboBox* menu : {VariableMenu, XMenu, YMenu, SmirnovMenu, KernelMenu, ShapeMenu})
@@ -176,10 +181,11 @@ void QQWindow::DrawPlot()
     if (!AllowPlot || !DataSet) return;
     const QString caption = PlotPanel->tabText(PlotPanel->currentIndex());
     if (caption == u"Histogram") return DrawHistogram();
-    if (caption == u"Density" || caption == u"Glimmet") {
-        // These tabs have no drawing yet: they show the cleared plot.
+    if (caption == u"Density") return DrawKernel();
+    if (caption == u"Glimmet") {
+        // This tab has no drawing yet: it shows the cleared plot.
         Plot->Clear();
-        Plot->DisplayOnCanvas(caption == u"Density" ? DensityCanvas : GlimmetCanvas);
+        Plot->DisplayOnCanvas(GlimmetCanvas);
         return;
     }
     if (caption == u"Rank") {
@@ -221,6 +227,36 @@ void QQWindow::HistogramCanvas_MouseDrag(int x, int y)
 }
 
 void QQWindow::HistogramCanvas_MouseUp(int, int y) { BinSlider = DraggedBins(y); }
+
+void QQWindow::DrawKernel()
+{
+    const auto drawing = TwoSample::DrawDensities(*Plot, *DensityCanvas, *DataSet, CurrentChoice(),
+                                                  KernelMenu->currentText(), Bandwidth);
+    if (!drawing) return;
+    // The message has no place on the tab: its text is kept, hidden.
+    MsgText->setText(drawing->Message);
+    BandwidthText->setText(QStringLiteral("Bandwidth = ") +
+                           QString::fromStdString(StringRoutines::SigFigs(drawing->Bandwidth, 3)));
+    BandwidthText->repaint();
+}
+
+double QQWindow::DraggedBandwidth(int y) const { return std::clamp(OldBandwidth - (y - SY) / 5.0, 4.0, 150.0); }
+
+void QQWindow::DensityCanvas_MouseDown(int x, int y)
+{
+    SX = x;
+    SY = y;
+    OldBandwidth = Bandwidth;
+}
+
+void QQWindow::DensityCanvas_MouseDrag(int x, int y)
+{
+    if (x == SX && y == SY) return;
+    Bandwidth = DraggedBandwidth(y);
+    DrawPlot();
+}
+
+void QQWindow::DensityCanvas_MouseUp(int, int y) { Bandwidth = DraggedBandwidth(y); }
 
 void QQWindow::ShowPageControls()
 {

@@ -49,7 +49,8 @@ public:
     double BinSlider = -1; // the Histogram tab's bin count; -1 until it is chosen
     double OldBinSlider = 0; // BinSlider at the press that starts a drag
     int SX = 0, SY = 0;      // where that press was, in canvas pixels
-    double Bandwidth = 10; // the Density tab's bandwidth divisor
+    double Bandwidth = 10;   // the Density tab's bandwidth divisor
+    double OldBandwidth = 0; // Bandwidth at the press that starts a drag
 
     // What the drawings read from the popups now.
     TwoSample::Choice CurrentChoice() const;
@@ -64,6 +65,11 @@ public:
     void HistogramCanvas_MouseDown(int x, int y);
     void HistogramCanvas_MouseDrag(int x, int y);
     void HistogramCanvas_MouseUp(int x, int y);
+    // Dragging up or down on the densities: five pixels a unit of the bandwidth divisor,
+    // from 4 to 150.
+    void DensityCanvas_MouseDown(int x, int y);
+    void DensityCanvas_MouseDrag(int x, int y);
+    void DensityCanvas_MouseUp(int x, int y);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -80,4 +86,6 @@ private:
     void GroupMenu_Change();
     void DrawHistogram();
     double DraggedBins(int y) const;
+    void DrawKernel();
+    double DraggedBandwidth(int y) const;
 };
