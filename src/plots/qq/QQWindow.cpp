@@ -10,7 +10,9 @@
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/qq/BackToBackDensity.h"
 #include "plots/qq/BackToBackHistogram.h"
+#include "plots/qq/GlimmetPlot.h"
 #include "plots/qq/QuantilePlots.h"
+#include "windowkit/Popups.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -123,6 +125,7 @@ QQWindow::QQWindow(DataWindow& data)
     connect(DensityCanvas, &Canvas::MouseDown, this, &QQWindow::DensityCanvas_MouseDown);
     connect(DensityCanvas, &Canvas::MouseDrag, this, &QQWindow::DensityCanvas_MouseDrag);
     connect(DensityCanvas, &Canvas::MouseUp, this, &QQWindow::DensityCanvas_MouseUp);
+    connect(GlimmetCanvas, &Canvas::MouseUp, this, &QQWindow::GlimmetCanvas_MouseUp);
     connect(PlotPanel, &QTabWidget::currentChanged, this, &QQWindow::PlotPanel_Change);
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &QQWindow::GroupMenu_Change);
     for (QComboBox* menu : {VariableMenu, XMenu, YMenu, SmirnovMenu, KernelMenu, ShapeMenu})
@@ -182,12 +185,7 @@ void QQWindow::DrawPlot()
     const QString caption = PlotPanel->tabText(PlotPanel->currentIndex());
     if (caption == u"Histogram") return DrawHistogram();
     if (caption == u"Density") return DrawKernel();
-    if (caption == u"Glimmet") {
-        // This tab has no drawing yet: it shows the cleared plot.
-        Plot->Clear();
-        Plot->DisplayOnCanvas(GlimmetCanvas);
-        return;
-    }
+    if (caption == u"Glimmet") return DrawGlimmet();
     if (caption == u"Rank") {
         const QString level = SmirnovMenu->currentText();
         const std::optional<double> alpha = level == u"None" || SmirnovMenu->currentIndex() < 0
@@ -257,6 +255,17 @@ void QQWindow::DensityCanvas_MouseDrag(int x, int y)
 }
 
 void QQWindow::DensityCanvas_MouseUp(int, int y) { Bandwidth = DraggedBandwidth(y); }
+
+void QQWindow::DrawGlimmet()
+{
+    const auto shape = ItemOf(ShapeMenu, 2, TwoSample::Symbol::Circle);
+    const auto search = TwoSample::DrawGlimmet(*Plot, *GlimmetCanvas, *DataSet, CurrentChoice(), shape);
+    if (search)
+        MultiplierText->setText(QString::number(search->Multiplier / 0.9) + QStringLiteral(" / ") +
+                                QString::number(search->Packings));
+}
+
+void QQWindow::GlimmetCanvas_MouseUp(int x, int y) { Plot->SelectObservations(*DataSet, x, y, 6); }
 
 void QQWindow::ShowPageControls()
 {

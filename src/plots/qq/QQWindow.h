@@ -70,6 +70,8 @@ public:
     void DensityCanvas_MouseDown(int x, int y);
     void DensityCanvas_MouseDrag(int x, int y);
     void DensityCanvas_MouseUp(int x, int y);
+    // A click selects the rows of the symbols whose centres lie within 6 pixels (Manhattan).
+    void GlimmetCanvas_MouseUp(int x, int y);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -87,5 +89,6 @@ private:
     void DrawHistogram();
     double DraggedBins(int y) const;
     void DrawKernel();
+    void DrawGlimmet();
     double DraggedBandwidth(int y) const;
 };
