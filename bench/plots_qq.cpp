@@ -23,8 +23,11 @@ QString TwoLevels(int perLevel, unsigned seed)
     std::mt19937_64 rng(seed);
     std::normal_distribution<double> noise(50, 10);
     QString text = QStringLiteral("Y\tG\n");
-    for (int i = 0; i < 2 * perLevel; ++i)
-        text += QString::number(noise(rng) + (i % 2) * 2, 'f', 4) + (i % 2 ? QStringLiteral("\tb\n") : QStringLiteral("\ta\n"));
+    for (int i = 0; i < 2 * perLevel; ++i) {
+        const bool second = i % 2 == 1;
+        text += QString::number(noise(rng) + (second ? 2 : 0), 'f', 4) +
+                (second ? QStringLiteral("\tb\n") : QStringLiteral("\ta\n"));
+    }
     return text;
 }
 
