@@ -3,6 +3,7 @@
 #include "data/DataWindow.h"
 #include "numerics/Arrays.h"
 #include "numerics/StringRoutines.h"
+#include "platform/Platform.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "plot/PictureCopy.h"
@@ -136,6 +137,11 @@ QQWindow::~QQWindow() = default;
 
 void QQWindow::FillPopups()
 {
+    if (Plot->Buffer.isNull()) {
+        Platform::ShowMessage("Insufficient memory for quantile-quantile plot.");
+        RefuseOpening();
+        return;
+    }
     BinSlider = -1;
     Bandwidth = 10;
     DataSet->AddContinuousMenu(VariableMenu);
