@@ -9,6 +9,7 @@
 #include "plots/bar/BarChartPlot.h"
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
+#include "plots/common/GraphMenus.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
@@ -145,23 +146,11 @@ void BarWindow::resizeEvent(QResizeEvent* event)
 
 bool BarWindow::OwnMenuAction(const QString& item)
 {
-    if (item == u"FileSave") {
-        Graphs::SavePicture(*Plot);
-        return true;
-    }
-    if (item == u"EditSwapAxes") {
-        _EditSwapAxes_Action();
-        return true;
-    }
     if (item == u"FilePrint") {
         _FilePrint_Action();
         return true;
     }
-    return false;
+    return GraphMenus::Action(item, *Plot, [this] { _EditSwapAxes_Action(); });
 }
 
-void BarWindow::EnableOwnMenuItems(Enabler& enable)
-{
-    enable.Enable(QStringLiteral("EditSwapAxes"), true);
-    enable.Enable(QStringLiteral("FileSave"), true);
-}
+void BarWindow::EnableOwnMenuItems(Enabler& enable) { GraphMenus::Enable(enable); }

@@ -9,6 +9,7 @@
 #include "plot/PictureCopy.h"
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
+#include "plots/common/GraphMenus.h"
 #include "plots/qq/BackToBackDensity.h"
 #include "plots/qq/BackToBackHistogram.h"
 #include "plots/qq/GlimmetPlot.h"
@@ -216,19 +217,9 @@ void QQWindow::DrawHistogram()
 
 double QQWindow::DraggedBins(int y) const { return std::clamp(OldBinSlider - (y - SY) / 10.0, 1.0, 30.0); }
 
-void QQWindow::HistogramCanvas_MouseDown(int x, int y)
-{
-    SX = x;
-    SY = y;
-    OldBinSlider = BinSlider;
-}
+void QQWindow::HistogramCanvas_MouseDown(int x, int y) { OldBinSlider = Pressed(x, y, BinSlider); }
 
-void QQWindow::HistogramCanvas_MouseDrag(int x, int y)
-{
-    if (x == SX && y == SY) return;
-    BinSlider = DraggedBins(y);
-    DrawPlot();
-}
+void QQWindow::HistogramCanvas_MouseDrag(int x, int y) { DragTo(x, y, BinSlider, DraggedBins(y)); }
 
 void QQWindow::HistogramCanvas_MouseUp(int, int y) { BinSlider = DraggedBins(y); }
 
@@ -246,21 +237,25 @@ void QQWindow::DrawKernel()
 
 double QQWindow::DraggedBandwidth(int y) const { return std::clamp(OldBandwidth - (y - SY) / 5.0, 4.0, 150.0); }
 
-void QQWindow::DensityCanvas_MouseDown(int x, int y)
+void QQWindow::DensityCanvas_MouseDown(int x, int y) { OldBandwidth = Pressed(x, y, Bandwidth); }
+
+void QQWindow::DensityCanvas_MouseDrag(int x, int y) { DragTo(x, y, Bandwidth, DraggedBandwidth(y)); }
+
+void QQWindow::DensityCanvas_MouseUp(int, int y) { Bandwidth = DraggedBandwidth(y); }
+
+double QQWindow::Pressed(int x, int y, double value)
 {
     SX = x;
     SY = y;
-    OldBandwidth = Bandwidth;
+    return value;
 }
 
-void QQWindow::DensityCanvas_MouseDrag(int x, int y)
+void QQWindow::DragTo(int x, int y, double& field, double value)
 {
-    if (x == SX && y == SY) return;
-    Bandwidth = DraggedBandwidth(y);
+    if (x == SX && y == SY) return; // back on the press point: no redraw
+    field = value;
     DrawPlot();
 }
-
-void QQWindow::DensityCanvas_MouseUp(int, int y) { Bandwidth = DraggedBandwidth(y); }
 
 void QQWindow::DrawGlimmet()
 {
@@ -317,19 +312,7 @@ void QQWindow::resizeEvent(QResizeEvent* event)
 
 bool QQWindow::OwnMenuAction(const QString& item)
 {
-    if (item == u"FileSave") {
-        Graphs::SavePicture(*Plot);
-        return true;
-    }
-    if (item == u"EditSwapAxes") {
-        _EditSwapAxes_Action();
-        return true;
-    }
-    return false;
+    return GraphMenus::Action(item, *Plot, [this] { _EditSwapAxes_Action(); });
 }
 
-void QQWindow::EnableOwnMenuItems(Enabler& enable)
-{
-    enable.Enable(QStringLiteral("FileSave"), true);
-    enable.Enable(QStringLiteral("EditSwapAxes"), true);
-}
+void QQWindow::EnableOwnMenuItems(Enabler& enable) { GraphMenus::Enable(enable); }

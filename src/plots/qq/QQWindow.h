@@ -91,4 +91,8 @@ private:
     void DrawKernel();
     void DrawGlimmet();
     double DraggedBandwidth(int y) const;
+    // A press that starts a drag: its point kept, the value dragged from returned.
+    double Pressed(int x, int y, double value);
+    // A drag event away from the press point sets the field and redraws.
+    void DragTo(int x, int y, double& field, double value);
 };

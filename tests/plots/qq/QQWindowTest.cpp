@@ -32,7 +32,7 @@ TEST_F(QQWindowTest, OpensOnTheFirstTwoLevels)
     EXPECT_EQ(window->KernelMenu->currentText(), "Gaussian");
     EXPECT_EQ(window->BinSlider, -1);
     EXPECT_EQ(window->Bandwidth, 10);
-    EXPECT_EQ(MenuItemsEnabled(), (std::vector<std::string>{"FileClose+", "EditCopy+", "FileSave+", "EditSwapAxes+"}));
+    EXPECT_EQ(MenuItemsEnabled(), (std::vector<std::string>{"FileClose+", "EditCopy+", "EditSwapAxes+", "FileSave+"}));
 }
 
 TEST_F(QQWindowTest, ChoosingAGroupAgainResetsTheLevels)
