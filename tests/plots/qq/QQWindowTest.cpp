@@ -4,6 +4,12 @@
 #include "QQWindowHarness.h"
 
 #include "data/Extraction.h"
+#include "plot/PictureCopy.h"
+#include "plot/PlotTestDoubles.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QFile>
 
 #include <algorithm>
 
@@ -205,4 +211,32 @@ TEST_F(QQWindowTest, AnEmptySampleShowsTheClearedPlot)
         ShowTab(tab);
         EXPECT_EQ(Picture().Count(), 1) << tab;
     }
+}
+
+TEST_F(QQWindowTest, CopyAndSaveTakeTheTabShownAndResizingGrowsTheCanvases)
+{
+    OpenFixture("toothgrowth.txt");
+    for (const char* tab : {"Q-Q", "Histogram", "Density", "Rank", "Glimmet"}) {
+        SCOPED_TRACE(tab);
+        ShowTab(tab);
+        keys.Held.Shift = true;
+        EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+        EXPECT_EQ(QApplication::clipboard()->text(), Graphs::MathematicaPicture(Plot()));
+        keys.Held.Shift = false;
+        const QString path = folder.filePath(QStringLiteral("%1.svg").arg(window->PlotPanel->currentIndex()));
+        FixedPictureFile chosen(path);
+        EXPECT_TRUE(window->MenuAction(QStringLiteral("FileSave")));
+        QFile saved(path);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().contains(window->XMenu->currentText().toUtf8()));
+    }
+    QWidget* frameWindow = window->parentWidget();
+    frameWindow->resize(frameWindow->size() + QSize(60, 40));
+    for (Canvas* canvas : {static_cast<Canvas*>(window->Matrix), window->HistogramCanvas, window->DensityCanvas,
+                           window->RankCanvas, window->GlimmetCanvas})
+        EXPECT_EQ(canvas->geometry(), QRect(30, 106, 400, 380));
+    EXPECT_EQ(window->SmirnovMenu->geometry(), QRect(322, 496, 108, 20));
+    EXPECT_EQ(window->BinsText->geometry(), QRect(30, 496, 136, 20));
+    EXPECT_EQ(window->XMenu->geometry(), QRect(340, 7, 108, 20));
+    EXPECT_EQ(Picture().Width, 400); // redrawn at the new size
 }
