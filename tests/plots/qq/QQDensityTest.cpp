@@ -89,25 +89,31 @@ TEST_F(QQDensityTest, HalvesAgreeWithRsDensityToAPercentOfThePeak)
     ShowTab("Density");
     const std::string x = window->XMenu->currentText().toStdString();
     const std::string y = window->YMenu->currentText().toStdString();
-    const double range = 33.9 - 4.2, h = range / 10, lo = 4.2 - 3 * h, step = (range + 6 * h) / 256;
-    const auto halves = Halves(Picture());
-    ASSERT_EQ(halves.size(), 2u);
-    const double cx = Plot().Left + Plot().Width() / 2.0;
-    // Both halves weigh 30 / 30; scale both by the largest value of either, in R and here.
-    double drawnPeak = 0, rPeak = 0;
-    for (const auto& half : halves)
-        for (const auto& vertex : half) drawnPeak = std::max(drawnPeak, std::fabs(vertex.first - cx) - 2);
-    for (const std::string& level : {x, y})
-        for (int k = 1; k <= 256; ++k) rPeak = std::max(rPeak, R()("tooth.density." + level + "." + std::to_string(k)));
-    for (int s = 0; s < 2; ++s) {
-        const std::string level = s == 0 ? x : y;
-        for (std::size_t v = 1; v + 1 < halves[s].size(); ++v) {
-            const auto [px, py] = halves[s][v];
-            const int k =
-                static_cast<int>(std::lround((Plot().Ymin + (Plot().Bottom - py) / Plot().Yscale() - lo) / step));
-            const double drawn = (std::fabs(px - cx) - 2) / drawnPeak;
-            EXPECT_NEAR(drawn, R()("tooth.density." + level + "." + std::to_string(k)) / rPeak, 0.01)
-                << level << " at " << k;
+    // The kernels are scaled to unit variance, as R's are: the bandwidth is R's bw.
+    const std::pair<const char*, double> kernels[] = {{"gaussian", 1}, {"epanechnikov", 2.214}};
+    for (const auto& [kernel, factor] : kernels) {
+        SCOPED_TRACE(kernel);
+        PlotsTest::Choose(window->KernelMenu, std::string(kernel) == "gaussian" ? "Gaussian" : "Epanechnikov");
+        const double range = 33.9 - 4.2, h = factor * range / 10, lo = 4.2 - 3 * h, step = (range + 6 * h) / 256;
+        const auto halves = Halves(Picture());
+        ASSERT_EQ(halves.size(), 2u);
+        const double cx = Plot().Left + Plot().Width() / 2.0;
+        const std::string key = "tooth." + std::string(kernel) + ".";
+        // Both halves weigh 30 / 30; scale both by the largest value of either, in R and here.
+        double drawnPeak = 0, rPeak = 0;
+        for (const auto& half : halves)
+            for (const auto& vertex : half) drawnPeak = std::max(drawnPeak, std::fabs(vertex.first - cx) - 2);
+        for (const std::string& level : {x, y})
+            for (int k = 1; k <= 256; ++k) rPeak = std::max(rPeak, R()(key + level + "." + std::to_string(k)));
+        for (int s = 0; s < 2; ++s) {
+            const std::string level = s == 0 ? x : y;
+            for (std::size_t v = 1; v + 1 < halves[s].size(); ++v) {
+                const auto [px, py] = halves[s][v];
+                const double height = Plot().Ymin + (Plot().Bottom - py) / Plot().Yscale();
+                const int k = static_cast<int>(std::lround((height - lo) / step));
+                const double drawn = (std::fabs(px - cx) - 2) / drawnPeak;
+                EXPECT_NEAR(drawn, R()(key + level + "." + std::to_string(k)) / rPeak, 0.01) << level << " at " << k;
+            }
         }
     }
 }
