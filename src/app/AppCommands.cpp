@@ -88,6 +88,11 @@ ChildWindow* App::OpenChildWindow(const WindowCommands::ChildFactory& create)
         return nullptr;
     }
     child->Open();
+    // A window that closed at opening is not registered, so no broadcast reaches it.
+    if (child->OpenRefused()) {
+        delete child;
+        return nullptr;
+    }
     CreateWindow(*data, *child);
     ShowDocumentWindow(child);
     return child;

@@ -10,6 +10,7 @@
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
+<<<<<<< HEAD
 #include "edit/CalculateWindow.h"
 #include "edit/OrderWindow.h"
 #include "edit/SampleWindow.h"
@@ -19,12 +20,17 @@
 #include "plots/logistic/LogisticPlot.h"
 #include "plots/scatter/ScatterWindow.h"
 #include "plots/univariate/PolygonWindow.h"
+=======
+#include "plots/bar/BarWindow.h"
+#include "plots/qq/QQWindow.h"
+>>>>>>> bar
 
 namespace WindowCommands {
 
 const std::vector<ChildCommand>& Children()
 {
     static const std::vector<ChildCommand> commands = {
+<<<<<<< HEAD
         {"VisualisePolygonPlot", [](DataWindow& data) { return new PolygonWindow(data); }},
         {"VisualiseScatterplot",
          [](DataWindow& data) -> ChildWindow* {
@@ -40,6 +46,16 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseEffectsPlot", {}},
         {"VisualiseBarChart", {}},
         {"VisualiseLogisticPlot", [](DataWindow& data) { return new LogisticPlot(data); }},
+=======
+        {"VisualisePolygonPlot", {}},
+        {"VisualiseScatterplot", {}},
+        {"VisualiseQuantilePlot", [](DataWindow& data) { return new QQWindow(data); }},
+        {"VisualiseScatterPlot3D", {}},
+        {"VisualiseStarPlot", {}},
+        {"VisualiseEffectsPlot", {}},
+        {"VisualiseBarChart", [](DataWindow& data) { return new BarWindow(data); }},
+        {"VisualiseLogisticPlot", {}},
+>>>>>>> bar
         {"VisualiseTimePlot", {}},
         {"VisualiseCircularPlot", {}},
         {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},

@@ -1,6 +1,7 @@
 #pragma once
 // How plots leave the program: to the clipboard as a picture or, with Shift held, as
-// Mathematica graphics text, and to a file through the picture-export dialog.
+// Mathematica graphics text, to a file through the picture-export dialog, and to the
+// printer.
 #include <QString>
 
 class PlotClass;
@@ -17,6 +18,9 @@ void CopyPicture(const PlotClass& plot);
 // Asks for a file and writes the plot's picture there; a cancel does nothing, a failed
 // write says so.
 void SavePicture(const PlotClass& plot);
+// The printer dialog over the window; when the user confirms, the plot's shapes drawn at
+// the top left of the page (PicturePrint.cpp).
+void PrintPicture(const PlotClass& plot, QWidget* window);
 // Clipboard: the whole window with its controls as a picture.
 void CopyWindow(QWidget& window);
 

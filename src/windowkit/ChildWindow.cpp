@@ -26,6 +26,7 @@ void ChildWindow::Open()
 {
     AllowPlot = false;
     if (DataSet) FillPopups();
+    if (refused_) return;
     AllowPlot = true;
     Refresh();
 }

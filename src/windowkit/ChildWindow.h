@@ -44,6 +44,9 @@ public:
 
     // The opening step: fills the popups (AllowPlot false meanwhile), then refreshes.
     void Open();
+    // True when the window refused to open while it was filling its popups (it could not
+    // make its plot, say): the application then neither registers nor shows it.
+    bool OpenRefused() const { return refused_; }
 
     // Recompute and redraw from the data window's current state.
     void UpdateWindow() final { Refresh(); }
@@ -92,6 +95,8 @@ protected:
     // The small control font: 11 points against the standard 13.
     static void UseSmallFont(QWidget* control);
     static void UseSmallFont(std::initializer_list<QWidget*> controls);
+    // Called from FillPopups by a window that cannot open, after it has said why.
+    void RefuseOpening() { refused_ = true; }
     // Edit > Copy copies this list box (as TAB text, with Shift as LaTeX rows); without one
     // it copies the plot, and without a plot Copy is not the window's.
     void CopyFrom(ReportBox* report) { report_ = report; }
@@ -102,4 +107,5 @@ private:
     AnchoredLayout layout_;
     Activation activation_;
     ReportBox* report_ = nullptr;
+    bool refused_ = false;
 };

@@ -1,0 +1,90 @@
+// The categorical plots window over 100,000 observations of a variable of 50 levels,
+// coloured by a variable of 10 levels: one redraw of each tab as a step of a live resize
+// does it (the canvas one pixel larger or smaller each time, so the plot remakes its
+// pictures), for the plain, the side-by-side, the stacked and the split charts.
+#include "data/DataWindow.h"
+#include "plot/PlotClass.h"
+#include "plots/bar/BarWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QResizeEvent>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+#include "SharedWindows.h"
+
+namespace {
+
+constexpr int Rows = 100000;
+
+// V of 50 levels, C of 10 and S of 4; one C in fifty missing.
+QString DataText()
+{
+    std::mt19937_64 rng(5);
+    std::uniform_int_distribution<int> v(1, 50), c(1, 10), s(1, 4);
+    QString text = QStringLiteral("V\tC\tS\n");
+    text.reserve(Rows * 16);
+    for (int i = 0; i < Rows; ++i)
+        text += QStringLiteral("v%1\t%2\ts%3\n")
+                    .arg(v(rng))
+                    .arg(i % 50 == 0 ? QString() : QStringLiteral("c%1").arg(c(rng)))
+                    .arg(s(rng));
+    return text;
+}
+
+struct Fixture {
+    Fixture()
+    {
+        data = std::make_unique<DataWindow>();
+        data->ImportData(DataText());
+        window = std::make_unique<BarWindow>(*data);
+        window->Open();
+        data->ColourVariable = data->VariableID(QStringLiteral("C"));
+        data->ColourObservations();
+    }
+    // One live-resize step: the window a pixel wider or narrower and its resize event,
+    // which places the controls and redraws.
+    void Step()
+    {
+        const QSize old = window->size();
+        wide = !wide;
+        window->resize(wide ? 441 : 440, 530);
+        QResizeEvent resized(window->size(), old);
+        QCoreApplication::sendEvent(window.get(), &resized);
+    }
+    std::unique_ptr<DataWindow> data;
+    std::unique_ptr<BarWindow> window;
+    bool wide = false;
+};
+
+enum class Chart { BarsSideBySide, BarsStacked, BarsUncoloured, Area, AreaSplit };
+
+void BM_CategoricalPlotsResize(benchmark::State& state)
+{
+    Fixture& f = Bench::Shared<Fixture>();
+    const auto chart = static_cast<Chart>(state.range(0));
+    const bool area = chart == Chart::Area || chart == Chart::AreaSplit;
+    f.data->ColourVariable = chart == Chart::BarsUncoloured ? 0 : f.data->VariableID(QStringLiteral("C"));
+    f.data->ColourObservations();
+    f.window->StackBox->setChecked(chart == Chart::BarsStacked);
+    f.window->GroupMenu->setCurrentIndex(chart == Chart::AreaSplit ? f.window->GroupMenu->findText(QStringLiteral("S"))
+                                                                   : 0);
+    f.window->PlotPanel->setCurrentIndex(area ? 1 : 0);
+    for (auto _ : state) f.Step();
+    state.counters["shapes"] = f.window->Plot->Vectors.Count();
+    state.counters["width"] = f.window->Plot->Vectors.Width; // 400 or 401: each step redrew
+}
+BENCHMARK(BM_CategoricalPlotsResize)
+    ->ArgName("chart")
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#include "QtBenchMain.h"

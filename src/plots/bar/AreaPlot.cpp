@@ -1,0 +1,230 @@
+#include "plots/bar/AreaPlot.h"
+
+#include "data/DataModel.h"
+#include "data/TwoWayTable.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "plot/Canvas.h"
+#include "plot/Colours.h"
+#include "plot/Legends.h"
+#include "plot/PlotClass.h"
+#include "plots/bar/LevelTallies.h"
+#include "plots/bar/GrowingShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Arrays::At;
+
+namespace BarPlots {
+
+namespace {
+
+// The slots of the chart: columns CW wide and rows RH high from the plot's top-left corner.
+struct Grid {
+    double CW = 0;
+    double RH = 0;
+    double E() const { return std::min(CW, RH); }
+};
+
+// The shape of proportion p (0 < p <= 1) in column P and row R, both from 1.
+GrowingShape ShapeAt(const PlotClass& plot, const Grid& grid, AreaShape shape, int P, int R, double p)
+{
+    if (shape == AreaShape::Bar)
+        return {plot.Left + (P - 0.9) * grid.CW, plot.Top + (R - 0.7) * grid.RH, 0.4 * grid.RH, false};
+    const double half = 0.4 * std::sqrt(p) * grid.E();
+    return {plot.Left + (P - 0.5) * grid.CW - half, plot.Top + (R - 0.5) * grid.RH - half, 2 * half, false};
+}
+
+double LengthOf(const Grid& grid, AreaShape shape, double p)
+{
+    return shape == AreaShape::Bar ? 0.8 * p * grid.CW : 0.8 * std::sqrt(p) * grid.E();
+}
+
+// Vertical slices of a shape, one per colour level in level order, each the given fraction
+// of its length; levels of fraction 0 are drawn only when asked for.
+void FillSlices(PlotClass& plot, const GrowingShape& shape, double length, const std::vector<double>& fractions,
+                bool drawEmpty)
+{
+    double along = 0;
+    for (int j = 1; j <= UBound(fractions); ++j) {
+        const double f = fractions[At(j)];
+        if (!(f > 0) && !drawEmpty) continue;
+        plot.SetColour(Numerics::GroupColour(j));
+        FillRect(plot, shape.Part(along * length, f * length));
+        along += f;
+    }
+}
+
+void Title(PlotClass& plot, const Chosen& chosen)
+{
+    plot.DrawStringCenter(chosen.Name, plot.CenterH(), plot.Bottom + plot.g.TextHeight() + 8);
+}
+
+void Unsplit(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaShape shape,
+             const Colouring::Choice& colouring)
+{
+    plot.Left = 5;
+    // A name that is no longer a categorical variable has no levels and nothing to count.
+    if (chosen.Groups < 1) return Title(plot, chosen);
+    const Grid grid{std::floor(plot.Width() / static_cast<double>(chosen.Groups)), static_cast<double>(plot.Height())};
+    const LevelTallies t = TallyLevels(data, chosen.VID, chosen.Groups, colouring);
+    const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
+    TwoWayTable table;
+    if (categorical) table.TwoWayTableData(data, chosen.VID, colouring.Index, 0);
+    const double most = Numerics::Maximum(t.N);
+    int P = 1;
+    for (int i = 1; i <= chosen.Groups; ++i) {
+        const double n = t.N[At(i)];
+        if (!(n > 0)) continue;
+        plot.DrawStringCenter(chosen.G[At(i)], static_cast<int>(plot.Left + (P - 0.5) * grid.CW), plot.Bottom + 3);
+        const double p = n / most;
+        if (shape != AreaShape::None) {
+            const GrowingShape s = ShapeAt(plot, grid, shape, P, 1, p);
+            const double length = LengthOf(grid, shape, p);
+            if (categorical) {
+                // A level none of whose observations has a colour level has no slices.
+                const double total = i <= UBound(table.RowTotal) ? table.RowTotal[At(i)] : 0.0;
+                std::vector<double> fractions{0.0};
+                for (int j = 1; total > 0 && j <= table.Sums->Columns; ++j)
+                    fractions.push_back(table.Sums->Cell(i, j) / total);
+                FillSlices(plot, s, length, fractions, true);
+            } else {
+                FillShaded(plot, s, length, length * (n - t.A[At(i)]) / n, n, t.A[At(i)], t.S[At(i)], colouring.Mode);
+            }
+            plot.SetColour(Colours::Black);
+            DrawRect(plot, s.Part(0, length));
+        }
+        ++P;
+    }
+    Title(plot, chosen);
+}
+
+// The counts of the grid's cells (plotted level c, split level r), with the coloured
+// counts and shade sums, and per cell the counts of the colour levels under a categorical
+// colouring (made only for the cells that hold observations).
+struct CellTallies {
+    int Columns = 0;
+    std::vector<int> N, A;
+    std::vector<double> S;
+    std::vector<std::vector<int>> M;
+    std::size_t At(int c, int r) const { return static_cast<std::size_t>(r - 1) * Columns + (c - 1); }
+};
+
+CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, const Colouring::Choice& colouring)
+{
+    CellTallies t;
+    t.Columns = chosen.Groups;
+    const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(chosen.Groups);
+    t.N.assign(cells, 0);
+    t.A.assign(cells, 0);
+    t.S.assign(cells, 0.0);
+    const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
+    const bool numeric = colouring.Mode == Colouring::Mode::Numeric;
+    int colours = 0;
+    if (categorical) {
+        t.M.resize(cells);
+        colours = colouring.Index >= 1 && colouring.Index <= UBound(data.Groups) ? data.Groups[At(colouring.Index)] : 0;
+    }
+    const std::vector<int>& plotted = data.Code[At(chosen.VID)];
+    const std::vector<int>& split = data.Code[At(chosen.GID)];
+    const std::vector<int>* colour =
+        categorical && colouring.Index >= 1 && colouring.Index <= UBound(data.Code) ? &data.Code[At(colouring.Index)]
+                                                                                    : nullptr;
+    const int observations = std::min({data.Observations, UBound(plotted), UBound(split), UBound(data.Observation)});
+    for (int j = 1; j <= observations; ++j) {
+        const int c = plotted[At(j)];
+        const int r = split[At(j)];
+        if (c < 1 || c > chosen.Groups || r < 1 || r > rows) continue;
+        const std::size_t cell = t.At(c, r);
+        if (categorical) {
+            const int k = colour && j <= UBound(*colour) ? (*colour)[At(j)] : 0;
+            if (k < 1 || k > colours) continue;
+            if (t.M[cell].empty()) t.M[cell].assign(At(colours) + 1, 0);
+            ++t.M[cell][At(k)];
+        }
+        ++t.N[cell];
+        if (!numeric) {
+            ++t.A[cell];
+        } else if (Colouring::ColourValuePresent(data, colouring.Index, j)) {
+            ++t.A[cell];
+            t.S[cell] += data.Observation[At(j)].Level;
+        }
+    }
+    return t;
+}
+
+void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaShape shape,
+           const Colouring::Choice& colouring)
+{
+    TwoWayTable table;
+    table.TwoWayTableData(data, chosen.GID, chosen.VID, chosen.KID);
+    std::vector<QString> splitNames;
+    data.Names(chosen.GID, splitNames);
+    plot.Left = Graphs::MaximumWidth(plot.g, splitNames) + plot.g.TextHeight() + 10;
+    const int rows = UBound(splitNames);
+    // A plotted or split name that is no longer a categorical variable has no levels: no
+    // slot can be measured and nothing counts.
+    const bool counted = chosen.Groups >= 1 && rows >= 1 && chosen.VID <= UBound(data.Code) &&
+                         chosen.GID <= UBound(data.Code) && UBound(table.RowTotal) == rows &&
+                         UBound(table.ColumnTotal) == chosen.Groups;
+    const Grid grid = counted ? Grid{std::floor(plot.Width() / static_cast<double>(chosen.Groups)),
+                                     std::floor(plot.Height() / static_cast<double>(rows))}
+                              : Grid{};
+    int R = 1;
+    for (int r = 1; counted && r <= rows; ++r)
+        if (table.RowTotal[At(r)] > 0)
+            plot.DrawStringRight(table.Row[At(r)], plot.Left, plot.Top + (R++ - 0.5) * grid.RH);
+    int P = 1;
+    for (int c = 1; counted && c <= chosen.Groups; ++c)
+        if (table.ColumnTotal[At(c)] > 0)
+            plot.DrawStringCenter(table.Column[At(c)], static_cast<int>(plot.Left + (P++ - 0.5) * grid.CW),
+                                  plot.Bottom + 3);
+    Title(plot, chosen);
+    plot.DrawVerticalText(chosen.SplitName, 2, plot.Top + plot.Height() / 2.0);
+    if (!counted || shape == AreaShape::None) return;
+    const CellTallies t = TallyCells(data, chosen, rows, colouring);
+    R = 1;
+    for (int r = 1; r <= rows; ++r) {
+        if (!(table.RowTotal[At(r)] > 0)) continue;
+        P = 1;
+        for (int c = 1; c <= chosen.Groups; ++c) {
+            if (!(table.ColumnTotal[At(c)] > 0)) continue;
+            const std::size_t cell = t.At(c, r);
+            const double n = t.N[cell];
+            const double p = n / table.MaxSum;
+            if (p > 0) {
+                const GrowingShape s = ShapeAt(plot, grid, shape, P, R, p);
+                const double length = LengthOf(grid, shape, p);
+                if (colouring.Mode == Colouring::Mode::Categorical) {
+                    std::vector<double> fractions{0.0};
+                    for (int j = 1; j <= UBound(t.M[cell]); ++j) fractions.push_back(t.M[cell][At(j)] / n);
+                    FillSlices(plot, s, length, fractions, false);
+                } else {
+                    FillShaded(plot, s, length, length * (n - t.A[cell]) / n, n, t.A[cell], t.S[cell], colouring.Mode);
+                }
+            }
+            ++P;
+        }
+        ++R;
+    }
+}
+
+} // namespace
+
+void DrawAreaPlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const Chosen& chosen, AreaShape shape)
+{
+    plot.Top = 5;
+    plot.Bottom = canvas.height() - 45;
+    plot.Right = canvas.width() - 5;
+    plot.Frame = false;
+    const Colouring::Choice colouring = Colouring::ColouringOf(data);
+    plot.SetColour(Colours::Black);
+    plot.Opacity = 100;
+    if (chosen.Split) Split(plot, data, chosen, shape, colouring);
+    else Unsplit(plot, data, chosen, shape, colouring);
+    plot.Opacity = 100;
+    plot.DisplayOnCanvas(&canvas);
+}
+
+} // namespace BarPlots

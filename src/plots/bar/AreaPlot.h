@@ -1,0 +1,18 @@
+#pragma once
+// The "Area" tab of the categorical plots window: a bar whose length, or a square whose
+// area, follows each level's count, in equal slots across the canvas; with a split
+// variable, a grid of them, one row per split level and one column per plotted level,
+// empty rows and columns closed up. Coloured as the bar chart is: slices per colour level,
+// or the mean shade with the missing part in blue. Draws into the plot that the window has
+// just cleared and shows it on the canvas.
+#include "plots/bar/BarChoice.h"
+
+class Canvas;
+class DataModel;
+class PlotClass;
+
+namespace BarPlots {
+
+void DrawAreaPlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const Chosen& chosen, AreaShape shape);
+
+} // namespace BarPlots

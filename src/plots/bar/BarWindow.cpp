@@ -1,0 +1,156 @@
+#include "plots/bar/BarWindow.h"
+
+#include "data/DataWindow.h"
+#include "numerics/Arrays.h"
+#include "plot/PictureCopy.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+#include "plots/bar/AreaPlot.h"
+#include "plots/bar/BarChartPlot.h"
+#include "plots/common/ChosenVariable.h"
+#include "plots/common/ContextualColourMenu.h"
+#include "plots/common/GraphMenus.h"
+#include "windowkit/Popups.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+
+using Arrays::At;
+
+namespace {
+
+enum Page { BarPage, AreaPage };
+
+} // namespace
+
+BarWindow::BarWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Categorical Plots"), QSize(440, 530), QSize(440, 400), Activation::Flag)
+{
+    PlotPanel = new QTabWidget(this);
+    PlotPanel->addTab(new QWidget, QStringLiteral("Bar"));
+    PlotPanel->addTab(new QWidget, QStringLiteral("Area"));
+    // The tabs' controls are the window's own, placed over the panel by window coordinates;
+    // the panel's selection shows or hides them.
+    BarChart = new PlotCanvas(this);
+    BarChart->setFocusPolicy(Qt::NoFocus);
+    ProportionBox = new QCheckBox(QStringLiteral("Proportions"), this);
+    AreaCanvas = new Canvas(this);
+    AreaMenu = MakePopup({QStringLiteral("Bar"), QStringLiteral("Square")});
+    StaticText2 = MakeLabel(QStringLiteral("Shape:"));
+    StackBox = new QCheckBox(QStringLiteral("Stack"), this);
+    GroupMenu = MakePopup({QStringLiteral("None")});
+    StaticText5 = MakeLabel(QStringLiteral("Split:"));
+    VariableMenu = MakePopup();
+    StaticText1 = MakeLabel(QStringLiteral("Variable:"));
+    QFont twelve = StaticText1->font();
+    twelve.setPointSize(12);
+    StaticText1->setFont(twelve);
+    UseSmallFont({ProportionBox, AreaMenu, StaticText2, StackBox, GroupMenu, StaticText5});
+
+    Place(PlotPanel, {12, 39, 416, 471}, Left | Top | Right | Bottom);
+    Place(BarChart, {21, 78, 400, 375}, Left | Top | Right | Bottom);
+    Place(ProportionBox, {313, 458, 108, 20}, Right | Bottom);
+    Place(AreaCanvas, {21, 78, 400, 375}, Left | Top | Right | Bottom);
+    Place(AreaMenu, {313, 458, 108, 20}, Right | Bottom);
+    Place(StaticText2, {225, 458, 76, 20}, Right | Bottom);
+    Place(StackBox, {313, 483, 108, 20}, Right | Bottom);
+    Place(GroupMenu, {313, 482, 108, 20}, Right | Bottom);
+    Place(StaticText5, {225, 482, 76, 20}, Right | Bottom);
+    Place(VariableMenu, {83, 14, 108, 20}, Left | Top);
+    Place(StaticText1, {12, 14, 61, 20}, Left | Top);
+    ShowPageControls();
+
+    Plot = BarChart->Plot.get();
+    Plot->DataSet = DataSet;
+    new ContextualColourMenu(this, {BarChart, AreaCanvas});
+    connect(PlotPanel, &QTabWidget::currentChanged, this, &BarWindow::PlotPanel_Change);
+    for (QComboBox* menu : {VariableMenu, GroupMenu, AreaMenu})
+        connect(menu, &QComboBox::currentIndexChanged, this, &BarWindow::DrawPlot);
+    for (QCheckBox* box : {ProportionBox, StackBox}) connect(box, &QCheckBox::toggled, this, &BarWindow::DrawPlot);
+}
+
+BarWindow::~BarWindow() = default;
+
+void BarWindow::FillPopups()
+{
+    // Without its picture the plot can show nothing, and the popups stay as built.
+    if (Plot->Buffer.isNull()) return;
+    DataSet->AddNonIndexMenu(VariableMenu);
+    DataSet->AddNonIndexMenu(GroupMenu);
+}
+
+void BarWindow::ReadFields()
+{
+    const DataModel& data = *DataSet;
+    chosen_ = BarPlots::Chosen();
+    chosen_.Name = VariableMenu->currentText();
+    chosen_.VID = ChosenCategorical(data, VariableMenu);
+    chosen_.Column = data.VariableID(chosen_.Name);
+    chosen_.KID = 0;
+    // The "None" item is the popup's first, whatever the variables are called.
+    chosen_.Split = GroupMenu->currentIndex() >= 1;
+    chosen_.SplitName = GroupMenu->currentText();
+    chosen_.GID = chosen_.Split ? ChosenCategorical(data, GroupMenu) : 0;
+    data.Names(chosen_.VID, chosen_.G);
+    chosen_.Groups = chosen_.VID >= 1 ? data.Groups[At(chosen_.VID)] : 0;
+}
+
+void BarWindow::DrawPlot()
+{
+    if (!AllowPlot || !DataSet) return;
+    Plot->Clear();
+    // A canvas of no size leaves the plot without a picture: nothing is drawn.
+    if (Plot->Buffer.isNull()) return;
+    ReadFields();
+    if (PlotPanel->tabText(PlotPanel->currentIndex()) == u"Area") {
+        const auto shape = ItemOf(AreaMenu, 2, BarPlots::AreaShape::None);
+        BarPlots::DrawAreaPlot(*Plot, *AreaCanvas, *DataSet, chosen_, shape);
+        return;
+    }
+    const BarPlots::BarOptions options{PlotHorizontal, ProportionBox->isChecked(), StackBox->isChecked()};
+    const BarPlots::StackBoxState stack = BarPlots::DrawBarChart(*Plot, *BarChart, *DataSet, chosen_, options);
+    if (stack != BarPlots::StackBoxState::Keep) stackWanted_ = stack == BarPlots::StackBoxState::Show;
+    ShowPageControls();
+}
+
+void BarWindow::ShowPageControls()
+{
+    const bool bar = PlotPanel->currentIndex() == BarPage;
+    for (QWidget* control : std::initializer_list<QWidget*>{BarChart, ProportionBox}) control->setVisible(bar);
+    StackBox->setVisible(bar && stackWanted_);
+    for (QWidget* control : std::initializer_list<QWidget*>{AreaCanvas, AreaMenu, StaticText2, GroupMenu, StaticText5})
+        control->setVisible(!bar);
+}
+
+void BarWindow::PlotPanel_Change()
+{
+    ShowPageControls();
+    DrawPlot();
+}
+
+void BarWindow::_EditSwapAxes_Action()
+{
+    if (PlotPanel->tabText(PlotPanel->currentIndex()) == u"Bar") PlotHorizontal = !PlotHorizontal;
+    DrawPlot();
+}
+
+void BarWindow::_FilePrint_Action() { Graphs::PrintPicture(*Plot, this); }
+
+void BarWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    DrawPlot();
+}
+
+bool BarWindow::OwnMenuAction(const QString& item)
+{
+    if (item == u"FilePrint") {
+        _FilePrint_Action();
+        return true;
+    }
+    return GraphMenus::Action(item, *Plot, [this] { _EditSwapAxes_Action(); });
+}
+
+void BarWindow::EnableOwnMenuItems(Enabler& enable) { GraphMenus::Enable(enable); }

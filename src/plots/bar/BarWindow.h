@@ -1,0 +1,68 @@
+#pragma once
+// The categorical plots window (Visualize > Categorical Plots): one categorical variable of
+// its data window as a bar chart ("Bar" tab) or as bars or squares whose size follows the
+// level counts, optionally split into a grid by a second variable ("Area" tab). Both tabs
+// draw on the one plot made on the Bar tab's canvas. Every control change, resize step,
+// Swap Axes, activation after an edit and change the data window broadcasts redraws the
+// tab shown; the popups are filled when the window opens and never again. A contextual
+// click on a canvas pops up Edit > Colour.
+#include "plots/bar/BarChoice.h"
+#include "windowkit/ChildWindow.h"
+
+class Canvas;
+class PlotCanvas;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+
+class BarWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit BarWindow(DataWindow& data);
+    ~BarWindow() override;
+
+    QTabWidget* PlotPanel = nullptr;
+    PlotCanvas* BarChart = nullptr;
+    QCheckBox* ProportionBox = nullptr;
+    Canvas* AreaCanvas = nullptr;
+    QComboBox* AreaMenu = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QCheckBox* StackBox = nullptr;
+    QComboBox* GroupMenu = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QComboBox* VariableMenu = nullptr;
+    QLabel* StaticText1 = nullptr;
+
+    // True: the bar chart lies flat. Kept across tabs and redraws; Swap Axes on the Bar tab
+    // inverts it.
+    bool PlotHorizontal = false;
+
+    // The fields of the last redraw: what it read from the popups.
+    const BarPlots::Chosen& Fields() const { return chosen_; }
+
+    // The single redraw: reads the popups into the fields, clears the plot and draws the
+    // chart of the tab shown.
+    void DrawPlot() override;
+    void _EditSwapAxes_Action();
+    // The print handler (no menu item reaches it): the printer dialog, then the chart.
+    void _FilePrint_Action();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FillPopups() override;
+    void Refresh() override { DrawPlot(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    // Reads VID, KID, GID, G and Groups (and the names) from the popups.
+    void ReadFields();
+    // Shows the controls of the tab selected; the Stack box only while the bar chart asks.
+    void ShowPageControls();
+    void PlotPanel_Change();
+
+    BarPlots::Chosen chosen_;
+    bool stackWanted_ = false;
+};

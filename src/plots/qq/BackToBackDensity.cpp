@@ -1,0 +1,146 @@
+#include "plots/qq/BackToBackDensity.h"
+
+#include "data/DataModel.h"
+#include "data/Extraction.h"
+#include "density/DensityEstimates.h"
+#include "density/Kernels.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "plot/Canvas.h"
+#include "plot/Colours.h"
+#include "plot/PlotClass.h"
+#include "plots/common/Colouring.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Arrays::At;
+
+namespace TwoSample {
+
+namespace {
+
+constexpr int GridPoints = 256;
+
+// Layer j of side s (1 the X sample, 2 the Y sample) at grid point i: the weighted
+// densities of colour levels 1 to j added up (one layer without shading).
+class Layers {
+public:
+    explicit Layers(int layers) : layers_(layers), values_(2 * static_cast<std::size_t>(layers + 1) * (GridPoints + 1))
+    {
+    }
+    double& operator()(int i, int j, int s)
+    {
+        const auto row = static_cast<std::size_t>((s - 1) * (layers_ + 1) + j);
+        return values_[row * (GridPoints + 1) + static_cast<std::size_t>(i)];
+    }
+    int Count() const { return layers_; }
+
+private:
+    int layers_;
+    std::vector<double> values_;
+};
+
+// Adds the estimate of the values, weighted by their number over nMax, to layer j of side s
+// on top of layer j - 1; returns the largest value set.
+double AddLayer(Layers& layers, int j, int s, const std::vector<double>& values, int nMax, const std::string& kernel,
+                double h, double lo, double hi)
+{
+    std::vector<double> density;
+    if (UBound(values) >= 1) Numerics::DensityEstimates(kernel, values, h, lo, hi, density);
+    const bool estimated = UBound(density) == GridPoints;
+    const double weight = static_cast<double>(UBound(values)) / nMax;
+    double most = 0;
+    for (int i = 1; i <= GridPoints; ++i) {
+        layers(i, j, s) = layers(i, j - 1, s) + (estimated ? density[At(i)] * weight : 0.0);
+        most = std::max(most, layers(i, j, s));
+    }
+    return most;
+}
+
+} // namespace
+
+std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice,
+                                            const QString& kernel, double divisor)
+{
+    plot.Clear();
+    plot.Frame = false;
+    std::vector<double> all;
+    Numerics::NumericalData(data, choice.Variable, all, QString());
+    if (UBound(all) < 1) {
+        plot.DisplayOnCanvas(&canvas);
+        return std::nullopt;
+    }
+    double min = Numerics::Minimum(all), max = Numerics::Maximum(all);
+    if (min == max) {
+        const double c = min;
+        min = c > 0 ? 0.9 * c : c < 0 ? 1.1 * c : -0.1;
+        max = c > 0 ? 1.1 * c : c < 0 ? 0.9 * c : 0.1;
+    }
+    DensityDrawing drawing;
+    const Colouring::Choice colouring = Colouring::ColouringOf(data);
+    const bool shaded = colouring.Mode == Colouring::Mode::Categorical;
+    if (colouring.Mode == Colouring::Mode::Numeric)
+        drawing.Message = QStringLiteral("Density shading is not available");
+    const std::string kernelName = kernel.toStdString();
+    const double h = KernelDensityEstimation::KernelEquivalence(kernelName) * (max - min) / divisor;
+    drawing.Bandwidth = h;
+    const double lo = min - 3 * h, hi = max + 3 * h, step = (hi - lo) / GridPoints;
+    plot.Ymin = min - 0.1 * (max - min);
+    plot.Ymax = max + 0.1 * (max - min);
+    plot.VerticalAxis(choice.VariableName);
+
+    const int levels[] = {0, choice.XLevel, choice.YLevel};
+    std::vector<double> samples[3];
+    for (int s = 1; s <= 2; ++s)
+        Numerics::NumericalCut(data, choice.Variable, choice.Group, levels[s], samples[s], QString());
+    const int nMax = std::max(UBound(samples[1]), UBound(samples[2]));
+    const int colours = shaded && colouring.Index <= UBound(data.Groups) ? data.Groups[At(colouring.Index)] : 0;
+    Layers layers(shaded ? colours : 1);
+    double maxD = 0;
+    for (int s = 1; s <= 2 && nMax > 0; ++s) {
+        if (!shaded) {
+            maxD = std::max(maxD, AddLayer(layers, 1, s, samples[s], nMax, kernelName, h, lo, hi));
+            continue;
+        }
+        for (int j = 1; j <= colours; ++j) {
+            std::vector<double> part;
+            Numerics::NumericalCutCut(data, choice.Variable, choice.Group, levels[s], colouring.Index, j, part);
+            maxD = std::max(maxD, AddLayer(layers, j, s, part, nMax, kernelName, h, lo, hi));
+        }
+    }
+
+    const double cx = plot.Left + plot.Width() / 2.0;
+    plot.SetColour(Colours::Black);
+    plot.DrawLine(cx, plot.Top, cx, plot.Bottom);
+    // Grid point i stands at lo + i step, where the estimator puts it.
+    const int first = std::max(static_cast<int>(std::ceil((plot.Ymin - lo) / step)), 1);
+    const int last = std::min(static_cast<int>(std::floor((plot.Ymax - lo) / step)), GridPoints);
+    // Both samples empty leave no scale: no halves.
+    if (maxD > 0 && first <= last) {
+        const double scale = (plot.Width() / 2.0 - 3) / maxD;
+        auto y = [&](int i) { return plot.YTransform(lo + i * step); };
+        for (int j = layers.Count(); j >= 1; --j) {
+            plot.Opacity = 90;
+            plot.SetColour(shaded ? Numerics::GroupColour(j) : Colours::Black);
+            for (int s = 1; s <= 2; ++s) {
+                const double sign = s == 1 ? 1 : -1;
+                std::vector<double> half{0.0, cx + 2 * sign, y(first)};
+                for (int i = first; i <= last; ++i) {
+                    half.push_back(cx + sign * (2 + scale * layers(i, j, s)));
+                    half.push_back(y(i));
+                }
+                half.push_back(cx + 2 * sign);
+                half.push_back(y(last));
+                plot.FillPolygon(half);
+            }
+        }
+    }
+    plot.SetColour(Colours::Black);
+    plot.DrawStringCenter(choice.XName, static_cast<int>(plot.Left + 3 * plot.Width() / 4.0), plot.Bottom + 13);
+    plot.DrawStringCenter(choice.YName, static_cast<int>(plot.Left + plot.Width() / 4.0), plot.Bottom + 13);
+    plot.DisplayOnCanvas(&canvas);
+    return drawing;
+}
+
+} // namespace TwoSample

@@ -1,0 +1,141 @@
+#include "plots/qq/BackToBackHistogram.h"
+
+#include "data/DataModel.h"
+#include "data/Extraction.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "plot/Canvas.h"
+#include "plot/Colours.h"
+#include "plot/PlotClass.h"
+#include "plots/common/Colouring.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Arrays::At;
+
+namespace TwoSample {
+
+namespace {
+
+// Per side (1 the X level, 2 the Y level) and bin: the count; under a categorical colouring
+// the counts by colour level (0 for none); under a numeric one the count with a colouring
+// value and the sum of their shades.
+struct BinTallies {
+    int Bins = 0;
+    int Levels = 0;
+    std::vector<int> Count, Present;
+    std::vector<double> Shade;
+    std::vector<int> ByLevel;
+    std::size_t At(int side, int bin) const { return static_cast<std::size_t>((side - 1) * (Bins + 1) + bin); }
+    int& LevelCount(int side, int bin, int k)
+    {
+        return ByLevel[At(side, bin) * static_cast<std::size_t>(Levels + 1) + static_cast<std::size_t>(k)];
+    }
+    BinTallies(int bins, int levels) : Bins(bins), Levels(levels)
+    {
+        const std::size_t cells = 2 * static_cast<std::size_t>(bins + 1);
+        Count.assign(cells, 0);
+        Present.assign(cells, 0);
+        Shade.assign(cells, 0.0);
+        ByLevel.assign(cells * static_cast<std::size_t>(levels + 1), 0);
+    }
+};
+
+} // namespace
+
+int DefaultBins(int n) { return n > 1 ? std::max(1, static_cast<int>(std::ceil(std::log2(n)))) : 1; }
+
+std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice,
+                                 double& binSlider, bool binsChosen)
+{
+    plot.Clear();
+    plot.Frame = false;
+    std::vector<double> all;
+    Numerics::NumericalData(data, choice.Variable, all, QString());
+    const int n = UBound(all);
+    if (n < 1) {
+        plot.DisplayOnCanvas(&canvas);
+        return std::nullopt;
+    }
+    plot.Ymin = Numerics::Minimum(all);
+    plot.Ymax = Numerics::Maximum(all);
+    plot.VerticalAxis(choice.VariableName);
+    if (!binsChosen) binSlider = DefaultBins(n);
+    const int bins = std::max(1, static_cast<int>(std::lround(binSlider)));
+    const double w = plot.Yrange() / bins;
+
+    const Colouring::Choice colouring = Colouring::ColouringOf(data);
+    const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
+    const bool shaded = colouring.Mode == Colouring::Mode::Numeric;
+    const int levels = categorical && colouring.Index <= UBound(data.Groups) ? data.Groups[At(colouring.Index)] : 0;
+    BinTallies t(bins, levels);
+    const int sideLevel[] = {0, choice.XLevel, choice.YLevel};
+    for (int side = 1; side <= 2; ++side) {
+        std::vector<double> values;
+        Numerics::NumericalCut(data, choice.Variable, choice.Group, sideLevel[side], values, QString());
+        for (int j = 1; j <= UBound(values); ++j) {
+            const int r = data.Map[At(j)];
+            // Bins closed on the right, the smallest value in bin 1; a range of no width
+            // puts every value there.
+            const double position = w > 0 ? std::ceil((values[At(j)] - plot.Ymin) / w) : 1.0;
+            const int b = static_cast<int>(std::clamp(position, 1.0, static_cast<double>(bins)));
+            ++t.Count[t.At(side, b)];
+            if (categorical) {
+                const int k = data.Code[At(colouring.Index)][At(r)];
+                ++t.LevelCount(side, b, k >= 0 && k <= levels ? k : 0);
+            } else if (shaded && Colouring::ColourValuePresent(data, colouring.Index, r)) {
+                ++t.Present[t.At(side, b)];
+                t.Shade[t.At(side, b)] += data.Observation[At(r)].Level;
+            }
+        }
+    }
+    const int most = *std::max_element(t.Count.begin(), t.Count.end());
+    if (most == 0) {
+        plot.DisplayOnCanvas(&canvas);
+        return bins;
+    }
+
+    plot.Opacity = 80;
+    const double cx = plot.Left + plot.Width() / 2.0;
+    const double unit = (plot.Width() / 2.0 - 5) / most;
+    const double bh = static_cast<double>(plot.Height()) / bins;
+    for (int side = 1; side <= 2; ++side) {
+        const int sign = 3 - 2 * side;
+        const double x0 = cx + 2 * sign;
+        for (int b = 1; b <= bins; ++b) {
+            const int count = t.Count[t.At(side, b)];
+            if (count == 0) continue;
+            const double bottom = plot.Bottom - (b - 1) * bh;
+            if (categorical) {
+                double along = 0;
+                for (int k = 0; k <= levels; ++k) {
+                    const int part = t.LevelCount(side, b, k);
+                    if (part == 0) continue;
+                    plot.SetColour(Numerics::GroupColour(k));
+                    plot.FillRectBorder(x0 + sign * along * unit, bottom, sign * part * unit, -bh);
+                    along += part;
+                }
+            } else {
+                // The shade sum over the bar's full count, also when some values are missing.
+                plot.SetColour(shaded ? Graphs::ShadeColour(t.Shade[t.At(side, b)] / count) : Colours::Black);
+                plot.FillRect(x0, bottom, sign * count * unit, -bh);
+                const int missing = count - t.Present[t.At(side, b)];
+                if (shaded && missing > 0) {
+                    plot.SetColour(Graphs::ShadeColour(-1));
+                    plot.FillRect(x0, bottom, sign * missing * unit, -bh);
+                }
+            }
+            if (colouring.Mode != Colouring::Mode::None) {
+                plot.SetColour(Colours::Black);
+                plot.DrawRect(x0, bottom, sign * count * unit, -bh);
+            }
+        }
+    }
+    plot.DrawStringCenter(choice.XName, static_cast<int>(plot.Left + 3 * plot.Width() / 4.0), plot.Bottom + 13);
+    plot.DrawStringCenter(choice.YName, static_cast<int>(plot.Left + plot.Width() / 4.0), plot.Bottom + 13);
+    plot.DisplayOnCanvas(&canvas);
+    return bins;
+}
+
+} // namespace TwoSample

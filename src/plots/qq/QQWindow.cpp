@@ -1,0 +1,318 @@
+#include "plots/qq/QQWindow.h"
+
+#include "data/DataWindow.h"
+#include "numerics/Arrays.h"
+#include "numerics/StringRoutines.h"
+#include "platform/Platform.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+#include "plot/PictureCopy.h"
+#include "plots/common/ChosenVariable.h"
+#include "plots/common/ContextualColourMenu.h"
+#include "plots/common/GraphMenus.h"
+#include "plots/qq/BackToBackDensity.h"
+#include "plots/qq/BackToBackHistogram.h"
+#include "plots/qq/GlimmetPlot.h"
+#include "plots/qq/QuantilePlots.h"
+#include "windowkit/Popups.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include <algorithm>
+
+using Arrays::At;
+
+namespace {
+
+enum Page { QQPage, HistogramPage, DensityPage, RankPage, GlimmetPage };
+
+QLabel* LeftText(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+QQWindow::QQWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Two-Sample Plots"), QSize(400, 500), QSize(400, 500), Activation::Flag)
+{
+    StaticText1 = MakeLabel(QStringLiteral("Variable:"));
+    VariableMenu = MakePopup();
+    StaticText5 = MakeLabel(QStringLiteral("Group:"));
+    GroupMenu = MakePopup();
+    StaticText2 = MakeLabel(QStringLiteral("X:"));
+    XMenu = MakePopup();
+    StaticText3 = MakeLabel(QStringLiteral("Y:"));
+    YMenu = MakePopup();
+    PlotPanel = new QTabWidget(this);
+    for (const char* tab : {"Q-Q", "Histogram", "Density", "Rank", "Glimmet"})
+        PlotPanel->addTab(new QWidget, QString::fromLatin1(tab));
+    QFont twelve = PlotPanel->font();
+    twelve.setPointSize(12);
+    PlotPanel->setFont(twelve);
+    PlotPanel->setToolTip(QStringLiteral("Drag up/down to change number of bins"));
+    // The tabs' controls are the window's own, placed over the panel by window coordinates;
+    // the panel's selection shows or hides them.
+    Matrix = new PlotCanvas(this);
+    Matrix->setToolTip(QStringLiteral("Number keys to change point size"));
+    HistogramCanvas = new Canvas(this);
+    HistogramCanvas->setToolTip(QStringLiteral("Drag up/down to change bins"));
+    BinsText = LeftText(QStringLiteral("0"), this);
+    DensityCanvas = new Canvas(this);
+    DensityCanvas->setToolTip(QStringLiteral("Drag up/down to change bandwidth"));
+    BandwidthText = LeftText(QStringLiteral("0"), this);
+    KernelText = MakeLabel(QStringLiteral("Kernel:"));
+    KernelMenu = MakePopup({QStringLiteral("Uniform"), QStringLiteral("Triangle"), QStringLiteral("Epanechnikov"),
+                            QStringLiteral("Biweight"), QStringLiteral("Triweight"), QStringLiteral("Gaussian"),
+                            QStringLiteral("Cosine")},
+                           5);
+    MsgText = LeftText(QString(), this);
+    QFont italic = MsgText->font();
+    italic.setItalic(true);
+    MsgText->setFont(italic);
+    RankCanvas = new Canvas(this);
+    StaticText4 = MakeLabel(QStringLiteral("Smirnov Test Level:"));
+    SmirnovMenu =
+        MakePopup({QStringLiteral("None"), QStringLiteral("0.10"), QStringLiteral("0.05"), QStringLiteral("0.01")}, 2);
+    SmirnovMenu->setToolTip(QStringLiteral("Line outside of Smirnov range suggests evidence of a difference"));
+    GlimmetCanvas = new Canvas(this);
+    GlimmetCanvas->setToolTip(QStringLiteral("Resize window to regenerate this random plot"));
+    MultiplierText = LeftText(QStringLiteral("Label:"), this);
+    StaticText8 = MakeLabel(QStringLiteral("Shape:"));
+    ShapeMenu = MakePopup({QStringLiteral("Circle"), QStringLiteral("Square")});
+    UseSmallFont({BinsText, BandwidthText, KernelText, KernelMenu, MsgText, StaticText4, SmirnovMenu, MultiplierText,
+                  StaticText8, ShapeMenu});
+    for (Canvas* canvas : {static_cast<Canvas*>(Matrix), HistogramCanvas, DensityCanvas, RankCanvas, GlimmetCanvas}) {
+        canvas->setFocusPolicy(Qt::NoFocus);
+        canvas->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    const int all = Left | Top | Right | Bottom;
+    Place(StaticText1, {7, 7, 61, 20}, Left | Top);
+    Place(VariableMenu, {75, 7, 108, 20}, Left | Top);
+    Place(StaticText5, {7, 37, 61, 20}, Left | Top);
+    Place(GroupMenu, {75, 37, 108, 20}, Left | Top);
+    Place(StaticText2, {227, 7, 47, 20}, Top | Right);
+    Place(XMenu, {280, 7, 108, 20}, Top | Right);
+    Place(StaticText3, {227, 37, 47, 20}, Top | Right);
+    Place(YMenu, {280, 37, 108, 20}, Top | Right);
+    Place(PlotPanel, {12, 69, 376, 415}, all);
+    for (Canvas* canvas : {static_cast<Canvas*>(Matrix), HistogramCanvas, DensityCanvas, RankCanvas, GlimmetCanvas})
+        Place(canvas, {30, 106, 340, 340}, all);
+    Place(BinsText, {30, 456, 136, 20}, Left | Bottom);
+    Place(BandwidthText, {30, 456, 143, 20}, Left | Bottom);
+    Place(KernelText, {195, 456, 55, 20}, Right | Bottom);
+    Place(KernelMenu, {262, 456, 108, 20}, Right | Bottom);
+    Place(MsgText, {54, 451, 150, 29}, Left | Bottom);
+    Place(StaticText4, {118, 456, 131, 20}, Right | Bottom);
+    Place(SmirnovMenu, {262, 456, 108, 20}, Right | Bottom);
+    Place(MultiplierText, {30, 456, 144, 20}, Left | Bottom);
+    Place(StaticText8, {150, 456, 100, 20}, Right | Bottom);
+    Place(ShapeMenu, {262, 456, 108, 20}, Right | Bottom);
+    ShowPageControls();
+
+    Plot = Matrix->Plot.get();
+    Plot->DataSet = DataSet;
+    Matrix->Parent = this;
+    new ContextualColourMenu(this, {HistogramCanvas, DensityCanvas, GlimmetCanvas});
+    connect(HistogramCanvas, &Canvas::MouseDown, this, &QQWindow::HistogramCanvas_MouseDown);
+    connect(HistogramCanvas, &Canvas::MouseDrag, this, &QQWindow::HistogramCanvas_MouseDrag);
+    connect(HistogramCanvas, &Canvas::MouseUp, this, &QQWindow::HistogramCanvas_MouseUp);
+    connect(DensityCanvas, &Canvas::MouseDown, this, &QQWindow::DensityCanvas_MouseDown);
+    connect(DensityCanvas, &Canvas::MouseDrag, this, &QQWindow::DensityCanvas_MouseDrag);
+    connect(DensityCanvas, &Canvas::MouseUp, this, &QQWindow::DensityCanvas_MouseUp);
+    connect(GlimmetCanvas, &Canvas::MouseUp, this, &QQWindow::GlimmetCanvas_MouseUp);
+    connect(PlotPanel, &QTabWidget::currentChanged, this, &QQWindow::PlotPanel_Change);
+    connect(GroupMenu, &QComboBox::currentIndexChanged, this, &QQWindow::GroupMenu_Change);
+    for (QComboBox* menu : {VariableMenu, XMenu, YMenu, SmirnovMenu, KernelMenu, ShapeMenu})
+        connect(menu, &QComboBox::currentIndexChanged, this, &QQWindow::DrawPlot);
+}
+
+QQWindow::~QQWindow() = default;
+
+void QQWindow::FillPopups()
+{
+    if (Plot->Buffer.isNull()) {
+        Platform::ShowMessage("Insufficient memory for quantile-quantile plot.");
+        RefuseOpening();
+        return;
+    }
+    BinSlider = -1;
+    Bandwidth = 10;
+    DataSet->AddContinuousMenu(VariableMenu);
+    const QSignalBlocker quiet(GroupMenu); // the levels follow at once
+    DataSet->AddNonIndexMenu(GroupMenu);
+    ShowValues();
+}
+
+void QQWindow::ShowValues()
+{
+    XMenu->clear();
+    YMenu->clear();
+    const int g = ChosenCategorical(*DataSet, GroupMenu);
+    const int levels = g >= 1 ? DataSet->Groups[At(g)] : 0;
+    for (int i = 1; i <= levels; ++i) {
+        const QString& label = DataSet->Group[At(g)].Name[At(i)];
+        XMenu->addItem(label);
+        YMenu->addItem(label);
+    }
+    if (levels < 1) return;
+    XMenu->setCurrentIndex(0);
+    YMenu->setCurrentIndex(levels >= 2 ? 1 : 0);
+}
+
+void QQWindow::GroupMenu_Change()
+{
+    ShowValues();
+    DrawPlot();
+}
+
+TwoSample::Choice QQWindow::CurrentChoice() const
+{
+    TwoSample::Choice choice;
+    choice.Variable = ChosenContinuous(*DataSet, VariableMenu);
+    choice.Group = ChosenCategorical(*DataSet, GroupMenu);
+    choice.XLevel = XMenu->currentIndex() + 1;
+    choice.YLevel = YMenu->currentIndex() + 1;
+    choice.VariableName = VariableMenu->currentText();
+    choice.XName = XMenu->currentText();
+    choice.YName = YMenu->currentText();
+    return choice;
+}
+
+void QQWindow::DrawPlot()
+{
+    if (!AllowPlot || !DataSet) return;
+    const QString caption = PlotPanel->tabText(PlotPanel->currentIndex());
+    if (caption == u"Histogram") return DrawHistogram();
+    if (caption == u"Density") return DrawKernel();
+    if (caption == u"Glimmet") return DrawGlimmet();
+    if (caption == u"Rank") {
+        const QString level = SmirnovMenu->currentText();
+        const std::optional<double> alpha = level == u"None" || SmirnovMenu->currentIndex() < 0
+                                                ? std::nullopt
+                                                : std::optional<double>(level.toDouble());
+        TwoSample::DrawRankPlot(*Plot, *RankCanvas, *DataSet, CurrentChoice(), alpha);
+        return;
+    }
+    TwoSample::DrawQuantilePlot(*Plot, *Matrix, *DataSet, CurrentChoice());
+}
+
+void QQWindow::DrawHistogram()
+{
+    // "0" until the first histogram with values has chosen the default bin count.
+    const bool chosen = BinsText->text() != u"0";
+    const std::optional<int> bins =
+        TwoSample::DrawHistogram(*Plot, *HistogramCanvas, *DataSet, CurrentChoice(), BinSlider, chosen);
+    if (!bins) return;
+    BinsText->setText(QStringLiteral("Bins = %1").arg(*bins));
+    BinsText->repaint();
+}
+
+double QQWindow::DraggedBins(int y) const { return std::clamp(OldBinSlider - (y - SY) / 10.0, 1.0, 30.0); }
+
+void QQWindow::HistogramCanvas_MouseDown(int x, int y) { OldBinSlider = Pressed(x, y, BinSlider); }
+
+void QQWindow::HistogramCanvas_MouseDrag(int x, int y) { DragTo(x, y, BinSlider, DraggedBins(y)); }
+
+void QQWindow::HistogramCanvas_MouseUp(int, int y) { BinSlider = DraggedBins(y); }
+
+void QQWindow::DrawKernel()
+{
+    const auto drawing = TwoSample::DrawDensities(*Plot, *DensityCanvas, *DataSet, CurrentChoice(),
+                                                  KernelMenu->currentText(), Bandwidth);
+    if (!drawing) return;
+    // The message has no place on the tab: its text is kept, hidden.
+    MsgText->setText(drawing->Message);
+    BandwidthText->setText(QStringLiteral("Bandwidth = ") +
+                           QString::fromStdString(StringRoutines::SigFigs(drawing->Bandwidth, 3)));
+    BandwidthText->repaint();
+}
+
+double QQWindow::DraggedBandwidth(int y) const { return std::clamp(OldBandwidth - (y - SY) / 5.0, 4.0, 150.0); }
+
+void QQWindow::DensityCanvas_MouseDown(int x, int y) { OldBandwidth = Pressed(x, y, Bandwidth); }
+
+void QQWindow::DensityCanvas_MouseDrag(int x, int y) { DragTo(x, y, Bandwidth, DraggedBandwidth(y)); }
+
+void QQWindow::DensityCanvas_MouseUp(int, int y) { Bandwidth = DraggedBandwidth(y); }
+
+double QQWindow::Pressed(int x, int y, double value)
+{
+    SX = x;
+    SY = y;
+    return value;
+}
+
+void QQWindow::DragTo(int x, int y, double& field, double value)
+{
+    if (x == SX && y == SY) return; // back on the press point: no redraw
+    field = value;
+    DrawPlot();
+}
+
+void QQWindow::DrawGlimmet()
+{
+    const auto shape = ItemOf(ShapeMenu, 2, TwoSample::Symbol::Circle);
+    const auto search = TwoSample::DrawGlimmet(*Plot, *GlimmetCanvas, *DataSet, CurrentChoice(), shape);
+    if (search)
+        MultiplierText->setText(QString::number(search->Multiplier / 0.9) + QStringLiteral(" / ") +
+                                QString::number(search->Packings));
+}
+
+void QQWindow::GlimmetCanvas_MouseUp(int x, int y) { Plot->SelectObservations(*DataSet, x, y, 6); }
+
+void QQWindow::ShowPageControls()
+{
+    const int page = PlotPanel->currentIndex();
+    Matrix->setVisible(page == QQPage);
+    for (QWidget* control : std::initializer_list<QWidget*>{HistogramCanvas, BinsText})
+        control->setVisible(page == HistogramPage);
+    for (QWidget* control : std::initializer_list<QWidget*>{DensityCanvas, BandwidthText, KernelText, KernelMenu})
+        control->setVisible(page == DensityPage);
+    for (QWidget* control : std::initializer_list<QWidget*>{RankCanvas, StaticText4, SmirnovMenu})
+        control->setVisible(page == RankPage);
+    for (QWidget* control : std::initializer_list<QWidget*>{GlimmetCanvas, StaticText8, ShapeMenu})
+        control->setVisible(page == GlimmetPage);
+    MsgText->hide();
+    MultiplierText->hide();
+}
+
+void QQWindow::PlotPanel_Change()
+{
+    ShowPageControls();
+    DrawPlot();
+}
+
+void QQWindow::_EditSwapAxes_Action()
+{
+    // Each change of a selection redraws, as the user's own would.
+    const int x = XMenu->currentIndex();
+    XMenu->setCurrentIndex(YMenu->currentIndex());
+    YMenu->setCurrentIndex(x);
+}
+
+void QQWindow::keyPressEvent(QKeyEvent* event)
+{
+    Matrix->Event_KeyDown(event->text()); // point-size keys, for every tab
+    ChildWindow::keyPressEvent(event);
+}
+
+void QQWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    DrawPlot();
+}
+
+bool QQWindow::OwnMenuAction(const QString& item)
+{
+    return GraphMenus::Action(item, *Plot, [this] { _EditSwapAxes_Action(); });
+}
+
+void QQWindow::EnableOwnMenuItems(Enabler& enable) { GraphMenus::Enable(enable); }

@@ -1,0 +1,22 @@
+#pragma once
+// The "Q-Q" and "Rank" tabs of the two-sample plots window. The Q-Q plot pairs matching
+// quantiles of the X and Y samples beside the line y = x, both axes over the whole
+// variable; the rank plot draws the lattice path of the samples' merged order, whose
+// largest departure from the diagonal is the two-sample Kolmogorov-Smirnov statistic,
+// inside the band of the test's critical distance at the chosen level. Each clears the
+// window's plot, draws and shows it on the canvas; an empty sample leaves it blank.
+#include "plots/qq/SampleChoice.h"
+
+#include <optional>
+
+class Canvas;
+class DataModel;
+class PlotClass;
+
+namespace TwoSample {
+
+void DrawQuantilePlot(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice);
+// alpha: the test level of the band (0.10, 0.05 or 0.01), none for no band.
+void DrawRankPlot(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice, std::optional<double> alpha);
+
+} // namespace TwoSample

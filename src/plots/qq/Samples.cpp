@@ -1,0 +1,31 @@
+#include "plots/qq/Samples.h"
+
+#include "data/Extraction.h"
+#include "numerics/Sorting.h"
+#include "plot/Colours.h"
+#include "plot/PlotClass.h"
+
+namespace TwoSample {
+
+std::optional<SortedSamples> TakeSamples(DataModel& data, const Choice& choice)
+{
+    SortedSamples samples;
+    Numerics::NumericalCut(data, choice.Variable, choice.Group, choice.XLevel, samples.X, QString());
+    Numerics::NumericalCut(data, choice.Variable, choice.Group, choice.YLevel, samples.Y, QString());
+    if (samples.NX() < 1 || samples.NY() < 1) return std::nullopt;
+    Numerics::OneSort(samples.X);
+    Numerics::OneSort(samples.Y);
+    return samples;
+}
+
+void AxesAndDiagonal(PlotClass& plot, const Choice& choice)
+{
+    // The vertical axis first: its labels fix the left margin the horizontal one uses.
+    plot.VerticalAxis(choice.VariableName + QStringLiteral(" - ") + choice.YName);
+    plot.HorizontalAxis(choice.VariableName + QStringLiteral(" - ") + choice.XName);
+    plot.SetColour(Graphs::VeryLight(Colours::Black));
+    plot.DrawClipLine(plot.Xmin, plot.Ymin, plot.Xmax, plot.Ymax);
+    plot.SetColour(Colours::Black);
+}
+
+} // namespace TwoSample

@@ -1,0 +1,129 @@
+#pragma once
+// The two-sample plots window opened through the application, with readers of its plot's
+// points, rank path and band, and the data the tests give it.
+#include "plots/qq/QQWindow.h"
+
+#include "../common/GraphWindowHarness.h"
+#include "../common/RecordedShapes.h"
+#include "data/DataWindow.h"
+#include "plot/Colours.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace QQTest {
+
+
+inline const PlotsTest::Reference& R()
+{
+    static const PlotsTest::Reference reference("qq-reference.txt");
+    return reference;
+}
+
+class QQWindowHarness : public PlotsTest::GraphWindowHarness<QQWindow> {
+protected:
+    void Open(const QString& text) { OpenThroughItem(text, "VisualiseQuantilePlot"); }
+    void OpenFixture(const char* name) { Open(PlotsTest::FixtureText(name)); }
+    void ShowTab(const char* caption) { PlotsTest::ShowTab(window->PlotPanel, caption); }
+    const VectorPicture& Picture() const { return window->Plot->Vectors; }
+    const PlotClass& Plot() const { return *window->Plot; }
+    std::vector<std::string> Items(const QComboBox* menu) const
+    {
+        std::vector<std::string> items;
+        for (int i = 0; i < menu->count(); ++i) items.push_back(menu->itemText(i).toStdString());
+        return items;
+    }
+    // The points drawn, in data units.
+    std::vector<std::pair<double, double>> Points() const
+    {
+        std::vector<std::pair<double, double>> points;
+        for (const Shape& shape : Picture().Shapes)
+            if (const auto* oval = std::get_if<OvalShape>(&shape))
+                points.emplace_back(Plot().Xmin + (oval->X - 1 - Plot().Left) / Plot().Xscale(),
+                                    Plot().Ymin + (Plot().Bottom - (oval->Y - 1)) / Plot().Yscale());
+        return points;
+    }
+    // The lines after the very light diagonal, as lattice steps (i, j) -> (i', j').
+    std::vector<std::array<int, 4>> PathSteps() const
+    {
+        std::vector<std::array<int, 4>> steps;
+        bool after = false;
+        for (const LineShape& line : PlotsTest::Lines(Picture())) {
+            if (line.BorderColour == Graphs::VeryLight(Colours::Black)) {
+                after = true;
+                continue;
+            }
+            if (!after) continue;
+            auto x = [&](double px) {
+                return static_cast<int>(std::lround(Plot().Xmin + (px - Plot().Left) / Plot().Xscale()));
+            };
+            auto y = [&](double py) {
+                return static_cast<int>(std::lround(Plot().Ymin + (Plot().Bottom - py) / Plot().Yscale()));
+            };
+            steps.push_back({x(line.X), y(line.Y), x(line.X2), y(line.Y2)});
+        }
+        return steps;
+    }
+    // The band's critical distance: its first vertex is (0, d nY).
+    double BandDistance(int ny) const
+    {
+        for (const Shape& shape : Picture().Shapes)
+            if (const auto* band = std::get_if<FigureShape>(&shape))
+                return (Plot().Bottom - band->Segments.front().Y1) / Plot().Yscale() / ny;
+        return -1;
+    }
+    // X on level x and Y on level y of TwoSamples (the data window orders levels by count).
+    void XAgainstY()
+    {
+        PlotsTest::Choose(window->XMenu, QStringLiteral("x"));
+        PlotsTest::Choose(window->YMenu, QStringLiteral("y"));
+    }
+    std::vector<PlotsTest::Box> Fills() const { return PlotsTest::Rectangles(Picture(), true); }
+    std::vector<PlotsTest::Box> Outlines() const { return PlotsTest::Rectangles(Picture(), false); }
+    // The histogram's bar of a fill or outline: its side (1 right of the centre, 2 left),
+    // its bin from 1 at the bottom, and its length in observations when the longest bar
+    // holds `most`.
+    struct Bar {
+        int Side, Bin;
+        double Count;
+    };
+    Bar BarOf(const PlotsTest::Box& box, int bins, int most) const
+    {
+        const double unit = (Plot().Width() / 2.0 - 5) / most;
+        const double bh = static_cast<double>(Plot().Height()) / bins;
+        return {box.W > 0 ? 1 : 2, static_cast<int>(std::lround((Plot().Bottom - box.Y) / bh)) + 1,
+                std::fabs(box.W) / unit};
+    }
+    void Mouse(QWidget* canvas, QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event(type, QPointF(x, y), canvas->mapToGlobal(QPointF(x, y)),
+                          type == QEvent::MouseMove ? Qt::NoButton : button, held, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    }
+    void Press(const QString& key)
+    {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+        QApplication::sendEvent(window.get(), &press);
+    }
+};
+
+// Two columns: V the values, G the level of each ("x" or "y").
+inline QString TwoSamples(const std::vector<double>& x, const std::vector<double>& y)
+{
+    QString text = QStringLiteral("V\tG\n");
+    for (double v : x) text += QStringLiteral("%1\tx\n").arg(v);
+    for (double v : y) text += QStringLiteral("%1\ty\n").arg(v);
+    return text;
+}
+
+} // namespace QQTest
