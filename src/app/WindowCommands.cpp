@@ -9,6 +9,7 @@
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
+#include "plots/effects/EffectsWindow.h"
 
 namespace WindowCommands {
 
@@ -20,7 +21,7 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseQuantilePlot", {}},
         {"VisualiseScatterPlot3D", {}},
         {"VisualiseStarPlot", {}},
-        {"VisualiseEffectsPlot", {}},
+        {"VisualiseEffectsPlot", [](DataWindow& data) { return new EffectsWindow(data); }},
         {"VisualiseBarChart", {}},
         {"VisualiseLogisticPlot", {}},
         {"VisualiseTimePlot", {}},

@@ -1,0 +1,22 @@
+#include "plots/effects/SlotLayout.h"
+
+#include "plot/PlotClass.h"
+#include "plot/WholePixels.h"
+
+#include <cstddef>
+
+namespace Effects {
+
+double SlotLayout::Centre(const PlotClass& plot, int i) const
+{
+    return static_cast<int>(plot.Left + static_cast<double>(plot.Width()) * (i - 0.5) / Levels);
+}
+
+bool SlotLayout::DotColumn(const PlotClass& plot, int level, double p, int& x) const
+{
+    if (level < 1 || static_cast<std::size_t>(level) >= Slot.size()) return false;
+    const double centre = plot.Left + static_cast<double>(plot.Width()) * (Slot[static_cast<std::size_t>(level)] - 0.5) / Levels;
+    return WholePixels::Truncated(centre + JitterWidth * p / 2, x);
+}
+
+} // namespace Effects
