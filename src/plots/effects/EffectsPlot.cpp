@@ -70,15 +70,7 @@ void DrawDots(PlotClass& plot, DataModel& data, const EffectsChoice& choice, con
     std::vector<double> values, counts;
     std::vector<int> codes;
     Numerics::NumericalDataGroup(data, choice.Response, choice.Factor, values, codes, counts, QString());
-    for (int j = 1; j <= UBound(values); ++j) {
-        const int row = data.Map[At(j)];
-        plot.CurrentObservation = row;
-        ObservationClass& observation = data.Observation[At(row)];
-        observation.UpdateTrajectory(0.08);
-        int x = 0;
-        if (layout.DotColumn(plot, codes[At(j)], observation.PositionY, x))
-            plot.ColourPoint(x, plot.YTransform(values[At(j)]));
-    }
+    for (int j = 1; j <= UBound(values); ++j) layout.Dot(plot, data, data.Map[At(j)], codes[At(j)], values[At(j)]);
 }
 
 // The level means joined slot to slot; a level without a mean breaks the line.

@@ -1,5 +1,6 @@
 #include "plots/effects/SlotLayout.h"
 
+#include "data/DataModel.h"
 #include "plot/PlotClass.h"
 #include "plot/WholePixels.h"
 
@@ -17,6 +18,15 @@ bool SlotLayout::DotColumn(const PlotClass& plot, int level, double p, int& x) c
     if (level < 1 || static_cast<std::size_t>(level) >= Slot.size()) return false;
     const double centre = plot.Left + static_cast<double>(plot.Width()) * (Slot[static_cast<std::size_t>(level)] - 0.5) / Levels;
     return WholePixels::Truncated(centre + JitterWidth * p / 2, x);
+}
+
+void SlotLayout::Dot(PlotClass& plot, DataModel& data, int row, int level, double value) const
+{
+    plot.CurrentObservation = row;
+    ObservationClass& observation = data.Observation[static_cast<std::size_t>(row)];
+    observation.UpdateTrajectory(0.08);
+    int x = 0;
+    if (DotColumn(plot, level, observation.PositionY, x)) plot.ColourPoint(x, plot.YTransform(value));
 }
 
 } // namespace Effects

@@ -3,6 +3,7 @@
 // in the order the slots show them, and the sideways jitter of the dots within a slot.
 #include <vector>
 
+class DataModel;
 class PlotClass;
 
 namespace Effects {
@@ -18,6 +19,10 @@ struct SlotLayout {
     // The whole pixel column of a dot of level l with jitter offset p (-1 to 1); false when
     // it has none (no slot, or no finite position).
     bool DotColumn(const PlotClass& plot, int level, double p, int& x) const;
+    // The dot of observation `row`, of level l, at the height of its value: the
+    // observation moves one step along its jitter walk, then the dot takes its colour and
+    // enters the hit list.
+    void Dot(PlotClass& plot, DataModel& data, int row, int level, double value) const;
 };
 
 } // namespace Effects

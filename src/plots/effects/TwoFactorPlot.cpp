@@ -28,16 +28,8 @@ void DrawLevelDots(PlotClass& plot, DataModel& data, const EffectsChoice& choice
     std::vector<int> codes;
     Numerics::NumericalCutGroup(data, choice.Response, second, j, choice.Factor, values, codes, counts);
     plot.Opacity = 40;
-    for (int v = 1; v <= UBound(values); ++v) {
-        if (codes[At(v)] < 1) continue;
-        const int row = data.Map[At(v)];
-        plot.CurrentObservation = row;
-        ObservationClass& observation = data.Observation[At(row)];
-        observation.UpdateTrajectory(0.08);
-        int x = 0;
-        if (layout.DotColumn(plot, codes[At(v)], observation.PositionY, x))
-            plot.ColourPoint(x, plot.YTransform(values[At(v)]));
-    }
+    for (int v = 1; v <= UBound(values); ++v)
+        if (codes[At(v)] >= 1) layout.Dot(plot, data, data.Map[At(v)], codes[At(v)], values[At(v)]);
 }
 
 } // namespace

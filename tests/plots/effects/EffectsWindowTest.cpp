@@ -230,3 +230,43 @@ TEST_F(EffectsWindowTest, AnEmptyCellBreaksItsLevelsLineOnBothSides)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EffectsWindowTest, ANumericFactorShowsItsLevelsByValueWhateverTheOrderBox)
+{
+    // N's levels 2, 10 and 1 (means 9, 1 and 5, five rows each) in increasing value: 1, 2, 10.
+    QString text = QStringLiteral("Y\tN\tG\n");
+    for (int i = 0; i < 5; ++i) text += QStringLiteral("9\t2\ta\n1\t10\tb\n5\t1\ta\n");
+    Open(text);
+    const int n = data->CategoricalID(QStringLiteral("N"));
+    ASSERT_GE(n, 1);
+    data->TreatAsCategorical[static_cast<std::size_t>(n)] = true;
+    window.reset();
+    window = OpenThrough<EffectsWindow>("VisualiseEffectsPlot");
+    ShowEffects();
+    window->GroupMenu->setCurrentText(QStringLiteral("N"));
+    for (bool byMean : {true, false}) {
+        window->OrderBox->setChecked(byMean);
+        std::vector<QString> labels;
+        for (const QString& text : Texts())
+            if (text.endsWith(u')')) labels.push_back(text);
+        EXPECT_EQ(labels, (std::vector<QString>{"1 (5)", "2 (5)", "10 (5)"})) << byMean;
+    }
+}
+
+TEST_F(EffectsWindowTest, TheFactorsTabLeavesOutIdentifiersAndNumbersNotTreatedAsFactors)
+{
+    // Id has a distinct text on each of 12 rows (an identifier), N few distinct numbers.
+    QString text = QStringLiteral("Y\tId\tN\tG\n");
+    for (int i = 1; i <= 12; ++i) text += QStringLiteral("%1\tid%2\t%3\t%4\n").arg(i).arg(i).arg(i % 2).arg(i % 3 ? QStringLiteral("a") : QStringLiteral("b"));
+    Open(text);
+    window->DrawPlot();
+    std::vector<QString> names;
+    for (const QString& t : Texts())
+        if (t == u"Id" || t == u"N" || t == u"G") names.push_back(t);
+    EXPECT_EQ(names, std::vector<QString>{"G"});
+    EXPECT_EQ(Discs(100).size(), 2u);
+}
+
+} // namespace
