@@ -8,6 +8,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -267,6 +270,35 @@ TEST_F(EffectsWindowTest, TheFactorsTabLeavesOutIdentifiersAndNumbersNotTreatedA
         if (t == u"Id" || t == u"N" || t == u"G") names.push_back(t);
     EXPECT_EQ(names, std::vector<QString>{"G"});
     EXPECT_EQ(Discs(100).size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EffectsWindowTest, TheCanvasPassesWheelAndKeysOnAndAContextualPressStartsNoGesture)
+{
+    Open(EffectsTest::Chickwts());
+    ShowEffects();
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, window->EffectsPlot->mapToGlobal(at), QPoint(), QPoint(0, 2 * QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window->EffectsPlot, &wheel);
+    EXPECT_EQ(window->JitterSlider, 27);
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 40), window->EffectsPlot->mapToGlobal(QPointF(30, 40)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->EffectsPlot, &press);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(30, 200), window->EffectsPlot->mapToGlobal(QPointF(30, 200)),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->EffectsPlot, &drag);
+    EXPECT_EQ(window->JitterSlider, 27);
+    EXPECT_NE(window->SX, 30);
+
+    QTest::keyClick(window.get(), Qt::Key_7);
+    EXPECT_EQ(Plot().PointSize, 7);
+    QTest::keyClick(window.get(), Qt::Key_Shift); // a key without text
+    EXPECT_EQ(Plot().PointSize, 7);
 }
 
 } // namespace
