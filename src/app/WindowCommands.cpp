@@ -11,6 +11,7 @@
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
 <<<<<<< HEAD
+<<<<<<< HEAD
 #include "edit/CalculateWindow.h"
 #include "edit/OrderWindow.h"
 #include "edit/SampleWindow.h"
@@ -24,6 +25,9 @@
 #include "plots/bar/BarWindow.h"
 #include "plots/qq/QQWindow.h"
 >>>>>>> bar
+=======
+#include "plots/effects/EffectsWindow.h"
+>>>>>>> effects
 
 namespace WindowCommands {
 
@@ -43,7 +47,7 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseQuantilePlot", {}},
         {"VisualiseScatterPlot3D", {}},
         {"VisualiseStarPlot", {}},
-        {"VisualiseEffectsPlot", {}},
+        {"VisualiseEffectsPlot", [](DataWindow& data) { return new EffectsWindow(data); }},
         {"VisualiseBarChart", {}},
         {"VisualiseLogisticPlot", [](DataWindow& data) { return new LogisticPlot(data); }},
 =======

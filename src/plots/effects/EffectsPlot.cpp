@@ -1,0 +1,166 @@
+#include "plots/effects/EffectsPlot.h"
+
+#include "data/DataModel.h"
+#include "data/Extraction.h"
+#include "data/GroupSummaries.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Sorting.h"
+#include "plot/Colour.h"
+#include "plot/PlotClass.h"
+#include "plots/effects/MeanMarks.h"
+#include "plots/effects/SlotOrder.h"
+#include "plots/effects/TwoFactorPlot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using Arrays::At;
+
+namespace Effects {
+
+namespace {
+
+// The categorical index of the variable colouring the observations when it is a factor,
+// else 0 (no colouring, or a numeric one).
+int SecondFactor(const DataModel& data)
+{
+    if (data.ColourVariable < 1 || !data.IsCategoricalColumn(data.ColourVariable)) return 0;
+    return data.CategoricalOfColumn(data.ColourVariable);
+}
+
+// True when categorical variable f is a numeric column serving as a factor.
+bool NumericFactor(const DataModel& data, int f)
+{
+    for (int c = 1; c <= UBound(data.Variable); ++c)
+        if (data.CategoricalOfColumn(c) == f) return data.NumericOfColumn(c) > 0;
+    return false;
+}
+
+// The slots: numeric levels by value, else by mean when asked, else in level order.
+std::vector<int> LevelOrder(DataModel& data, const EffectsChoice& choice, const std::vector<QString>& labels)
+{
+    const int k = UBound(labels);
+    if (NumericFactor(data, choice.Factor)) {
+        std::vector<double> values{0.0};
+        for (int l = 1; l <= k; ++l) {
+            bool ok = false;
+            const double v = labels[At(l)].toDouble(&ok);
+            values.push_back(ok ? v : std::nan(""));
+        }
+        return OrderByKey(values);
+    }
+    if (choice.OrderByMean) {
+        std::vector<double> means;
+        Numerics::GroupMeans(data, choice.Response, choice.Factor, means);
+        return OrderByKey(means);
+    }
+    std::vector<int> order;
+    Numerics::IdentityPermutation(k, order);
+    return order;
+}
+
+// One dot per present response of a row in the slice with the main factor, each moved one
+// step of its jitter walk, in the observation's colour at 40% opacity.
+void DrawDots(PlotClass& plot, DataModel& data, const EffectsChoice& choice, const SlotLayout& layout)
+{
+    if (plot.PointSize <= 0) return;
+    plot.Opacity = 40;
+    std::vector<double> values, counts;
+    std::vector<int> codes;
+    Numerics::NumericalDataGroup(data, choice.Response, choice.Factor, values, codes, counts, QString());
+    for (int j = 1; j <= UBound(values); ++j) layout.Dot(plot, data, data.Map[At(j)], codes[At(j)], values[At(j)]);
+}
+
+// The level means joined slot to slot; a level without a mean breaks the line.
+void DrawMeanLine(PlotClass& plot, const SlotLayout& layout, const std::vector<double>& means)
+{
+    for (int i = 2; i <= layout.Levels; ++i) {
+        const double a = means[At(layout.Order[At(i - 1)])];
+        const double b = means[At(layout.Order[At(i)])];
+        if (std::isfinite(a) && std::isfinite(b))
+            plot.ClipLine(layout.Centre(plot, i - 1), plot.YTransform(a), layout.Centre(plot, i), plot.YTransform(b));
+    }
+}
+
+void DrawMeanMarkers(PlotClass& plot, const SlotLayout& layout, const std::vector<double>& means)
+{
+    for (int i = 1; i <= layout.Levels; ++i) {
+        const double m = means[At(layout.Order[At(i)])];
+        if (std::isfinite(m)) MeanMarker(plot, layout.Centre(plot, i), plot.YTransform(m), Colours::Black);
+    }
+}
+
+// A vertical bar of half-length h on each mean, with 5-pixel ticks at its ends; a bar whose
+// half-length is not finite is not drawn.
+void DrawBars(PlotClass& plot, const EffectsChoice& choice, const SlotLayout& layout, const std::vector<int>& counts,
+              const std::vector<double>& means, const std::vector<double>& sds)
+{
+    if (choice.Bars == BarKind::None) return;
+    const PooledError pooled = Pool(counts, sds);
+    plot.SetColour(Colours::Black);
+    for (int i = 1; i <= layout.Levels; ++i) {
+        const std::size_t l = At(layout.Order[At(i)]);
+        const double h = HalfLength(choice.Bars, counts[l], sds[l], pooled, choice.Alpha, layout.Levels);
+        if (!std::isfinite(h) || !std::isfinite(means[l])) continue;
+        const double x = layout.Centre(plot, i);
+        const double low = plot.YTransform(means[l] - h), high = plot.YTransform(means[l] + h);
+        plot.DrawLine(x, low, x, high);
+        plot.DrawLine(x - 2, low, x + 2, low);
+        plot.DrawLine(x - 2, high, x + 2, high);
+    }
+}
+
+} // namespace
+
+void DrawEffectsPlot(PlotClass& plot, DataModel& data, const EffectsChoice& choice)
+{
+    const int second = SecondFactor(data);
+    std::vector<double> x;
+    Numerics::NumericalData(data, choice.Response, x, QString());
+    const int k = choice.Factor >= 1 && choice.Factor <= UBound(data.Groups) ? data.Groups[At(choice.Factor)] : 0;
+    if (UBound(x) < 1 || k < 1) {
+        plot.Display();
+        return;
+    }
+    const double grandMean = Numerics::Mean(x);
+    std::vector<QString> labels;
+    data.Names(choice.Factor, labels);
+    plot.Ymin = Numerics::Minimum(x);
+    plot.Ymax = Numerics::Maximum(x);
+
+    SlotLayout layout;
+    layout.Levels = k;
+    layout.JitterWidth = static_cast<int>(std::lround(std::min(0.3 * plot.Width() / k, 50.0) * choice.Jitter / 50.0));
+    plot.VerticalAxis(choice.ResponseName);
+    GrandMeanLine(plot, grandMean);
+    layout.Order = LevelOrder(data, choice, labels);
+    layout.Slot = SlotsOf(layout.Order);
+    plot.SetColour(Colours::Black);
+
+    std::vector<int> counts;
+    std::vector<double> means, sds;
+    Numerics::GroupStats(data, choice.Response, choice.Factor, counts, means, sds);
+    const int labelRow = plot.Bottom + 7; // 38 pixels above the canvas's bottom edge
+    for (int i = 1; i <= k; ++i) {
+        const std::size_t l = At(layout.Order[At(i)]);
+        plot.DrawStringCenter(labels[l] + QStringLiteral(" (") + QString::number(counts[l]) + u')',
+                              static_cast<int>(layout.Centre(plot, i)), labelRow);
+    }
+
+    if (second > 0) {
+        DrawTwoFactorPlot(plot, data, choice, second, layout);
+    } else {
+        DrawDots(plot, data, choice, layout);
+        plot.Opacity = 100;
+        plot.SetColour(Colours::Black);
+        DrawMeanLine(plot, layout, means);
+        DrawMeanMarkers(plot, layout, means);
+        DrawBars(plot, choice, layout, counts, means, sds);
+        DrawMeanMarkers(plot, layout, means);
+    }
+    plot.Display();
+}
+
+} // namespace Effects

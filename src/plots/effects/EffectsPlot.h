@@ -1,0 +1,33 @@
+#pragma once
+// The drawings of the factor plots window, each rebuilt from the data window and the
+// window's choices at every call: the Effects tab (the response split by one factor, or by
+// two while the observations are coloured by a categorical variable) and the Factors tab
+// (the sorted level means of every factor side by side).
+#include "plots/effects/LevelBars.h"
+
+#include <QString>
+
+class DataModel;
+class PlotClass;
+
+namespace Effects {
+
+// What the window's controls and its data window say about the Effects tab.
+struct EffectsChoice {
+    int Response = 0;        // numeric variable index
+    QString ResponseName;    // the axis title
+    int Factor = 0;          // categorical variable index of the main factor
+    bool OrderByMean = true;
+    BarKind Bars = BarKind::None;
+    int Jitter = 25;         // 0 to 50
+    double Alpha = 0.05;     // 1 - the data window's confidence level
+};
+
+// The Effects tab on the cleared plot, which shows it when done. Each drawn dot moves its
+// observation one step along its jitter walk.
+void DrawEffectsPlot(PlotClass& plot, DataModel& data, const EffectsChoice& choice);
+
+// The Factors tab on the cleared plot; the caller shows it.
+void DrawFactorsPlot(PlotClass& plot, DataModel& data, int response, const QString& responseName);
+
+} // namespace Effects

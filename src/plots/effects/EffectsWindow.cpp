@@ -1,0 +1,233 @@
+#include "plots/effects/EffectsWindow.h"
+
+#include "data/AppServices.h"
+#include "data/DataWindow.h"
+#include "plot/Canvas.h"
+#include "plot/PictureCopy.h"
+#include "plot/PlotClass.h"
+#include "plots/effects/EffectsPlot.h"
+#include "plots/effects/JitterGesture.h"
+#include "windowkit/Popups.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTabWidget>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int FactorsPage = 0;
+constexpr int EffectsPage = 1;
+constexpr int ClickTolerance = 4;
+constexpr int LargestPointSize = 12;
+
+Canvas* MakeCanvas(QWidget* parent, const QString& help)
+{
+    auto* canvas = new Canvas(parent);
+    canvas->setFocusPolicy(Qt::NoFocus);
+    canvas->setToolTip(help);
+    canvas->resize(420, 275);
+    return canvas;
+}
+
+} // namespace
+
+EffectsWindow::EffectsWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Factor Plots"), QSize(460, 400), QSize(460, 400), Activation::Flag)
+{
+    PlotPanel = new QTabWidget(this);
+    PlotPanel->addTab(new QWidget, QStringLiteral("Factors"));
+    PlotPanel->addTab(new QWidget, QStringLiteral("Effects"));
+    StaticText1 = MakeLabel(QStringLiteral("Response:"));
+    VariableMenu = MakePopup();
+    MainText = MakeLabel(QStringLiteral("Main Effect:"));
+    GroupMenu = MakePopup();
+    FactorsCanvas = MakeCanvas(this, QString());
+    EffectsPlot = MakeCanvas(this, QStringLiteral("Drag up/down to change jitter\nNumber keys to change point size"));
+    OrderBox = new QCheckBox(QStringLiteral("Order by mean"), this);
+    OrderBox->setToolTip(QStringLiteral("Order main effect groups by mean variable value in group"));
+    OrderBox->setChecked(true);
+    BarText = MakeLabel(QStringLiteral("Bars:"));
+    BarMenu = MakePopup({QStringLiteral("None"), QStringLiteral("Individual"), QStringLiteral("Pooled"), QStringLiteral("HSD/2")});
+    UseSmallFont({OrderBox, BarText, BarMenu});
+
+    Place(PlotPanel, {12, 39, 436, 345}, Left | Top | Right | Bottom);
+    Place(StaticText1, {4, 7, 77, 20}, Left | Top);
+    Place(VariableMenu, {91, 7, 108, 20}, Left | Top);
+    Place(MainText, {228, 7, 96, 20}, Top | Right);
+    Place(GroupMenu, {340, 7, 108, 20}, Top | Right);
+    Place(FactorsCanvas, {20, 74, 420, 275}, Left | Top | Right | Bottom);
+    Place(EffectsPlot, {20, 74, 420, 275}, Left | Top | Right | Bottom);
+    Place(OrderBox, {28, 357, 138, 20}, Left | Bottom);
+    Place(BarText, {259, 357, 61, 20}, Right | Bottom);
+    Place(BarMenu, {332, 357, 108, 20}, Right | Bottom);
+    ShowEffectsControls(false);
+
+    plot_ = std::make_unique<PlotClass>(EffectsPlot);
+    plot_->Frame = false;
+    plot_->DataSet = &data;
+    Plot = plot_.get();
+    setFocusPolicy(Qt::StrongFocus);
+
+    EffectsPlot->installEventFilter(this);
+    connect(PlotPanel, &QTabWidget::currentChanged, this, &EffectsWindow::PlotPanel_Change);
+    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &EffectsWindow::Refresh);
+    connect(GroupMenu, &QComboBox::currentIndexChanged, this, &EffectsWindow::Refresh);
+    connect(BarMenu, &QComboBox::currentIndexChanged, this, &EffectsWindow::Refresh);
+    connect(OrderBox, &QCheckBox::toggled, this, &EffectsWindow::Refresh);
+    connect(EffectsPlot, &Canvas::MouseDown, this, &EffectsWindow::EffectsPlot_MouseDown);
+    connect(EffectsPlot, &Canvas::MouseDrag, this, &EffectsWindow::EffectsPlot_MouseDrag);
+    connect(EffectsPlot, &Canvas::MouseUp, this, &EffectsWindow::EffectsPlot_MouseUp);
+}
+
+EffectsWindow::~EffectsWindow() { Plot = nullptr; }
+
+void EffectsWindow::FillPopups()
+{
+    DataSet->AddContinuousMenu(VariableMenu);
+    DataSet->AddNonIndexMenu(GroupMenu);
+}
+
+// The factor popup keeps the factors of the window's opening.
+void EffectsWindow::RefreshPopups() { DataSet->UpdateContinuousMenu(VariableMenu); }
+
+void EffectsWindow::Refresh()
+{
+    if (AllowPlot) DrawPlot();
+}
+
+// The controls of the Effects tab and the main factor's popup, or the Factors canvas.
+void EffectsWindow::ShowEffectsControls(bool on)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{MainText, GroupMenu, EffectsPlot, OrderBox, BarText, BarMenu})
+        control->setVisible(on);
+    FactorsCanvas->setVisible(!on);
+}
+
+bool EffectsWindow::EffectsTab() const { return PlotPanel->currentIndex() == EffectsPage; }
+
+void EffectsWindow::DrawPlot()
+{
+    if (!DataSet || !plot_) return;
+    PlotClass& plot = *plot_;
+    plot.Clear();
+    if (EffectsTab()) {
+        Effects::EffectsChoice choice;
+        choice.Response = PopupPosition(VariableMenu);
+        choice.ResponseName = VariableMenu->currentText();
+        choice.Factor = PopupPosition(GroupMenu);
+        choice.OrderByMean = OrderBox->isChecked();
+        choice.Bars = ItemOf(BarMenu, 4, Effects::BarKind::None);
+        choice.Jitter = JitterSlider;
+        choice.Alpha = DataSet->ConfidenceAlpha();
+        Effects::DrawEffectsPlot(plot, *DataSet, choice);
+    } else {
+        Effects::DrawFactorsPlot(plot, *DataSet, PopupPosition(VariableMenu), VariableMenu->currentText());
+        plot.DisplayOnCanvas(FactorsCanvas);
+    }
+}
+
+void EffectsWindow::PlotPanel_Change()
+{
+    ShowEffectsControls(EffectsTab());
+    Refresh();
+}
+
+void EffectsWindow::EffectsPlot_MouseDown(int x, int y)
+{
+    SX = x;
+    SY = y;
+    OldJitterSlider = JitterSlider;
+    pressed_ = true;
+}
+
+void EffectsWindow::EffectsPlot_MouseDrag(int x, int y)
+{
+    if (!pressed_ || (x == SX && y == SY)) return;
+    JitterSlider = Effects::DraggedJitter(OldJitterSlider, SY, y);
+    Refresh();
+}
+
+void EffectsWindow::EffectsPlot_MouseUp(int x, int y)
+{
+    if (!pressed_) return;
+    pressed_ = false;
+    if (x == SX && y == SY) {
+        JitterSlider = OldJitterSlider;
+        if (DataSet) plot_->SelectObservations(*DataSet, x, y, ClickTolerance);
+    } else {
+        JitterSlider = Effects::DraggedJitter(OldJitterSlider, SY, y);
+    }
+}
+
+void EffectsWindow::EffectsPlot_MouseWheel(int steps)
+{
+    if (Effects::WheeledJitter(JitterSlider, steps, JitterSlider)) Refresh();
+}
+
+void EffectsWindow::Event_KeyDown(const QString& key)
+{
+    if (key.size() != 1) return;
+    const QChar c = key.front();
+    if (c >= u'0' && c <= u'9') plot_->PointSize = c.unicode() - u'0';
+    else if (c == u'+') plot_->PointSize = std::min(plot_->PointSize + 1, LargestPointSize);
+    else if (c == u'-') plot_->PointSize = std::max(plot_->PointSize - 1, 0);
+    else return;
+    Refresh();
+}
+
+void EffectsWindow::ShowColourMenu(const QPoint& global)
+{
+    if (QMenu* colours = AppServices::Current().EditColour()) colours->exec(global);
+}
+
+bool EffectsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == EffectsPlot) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            // A contextual press starts no gesture; its menu comes with the context event.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) return true;
+            break;
+        case QEvent::ContextMenu:
+            ShowColourMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        case QEvent::Wheel:
+            EffectsPlot_MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep);
+            return true;
+        default:
+            break;
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void EffectsWindow::keyPressEvent(QKeyEvent* event)
+{
+    Event_KeyDown(event->text());
+    ChildWindow::keyPressEvent(event);
+}
+
+void EffectsWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    Refresh();
+}
+
+bool EffectsWindow::OwnMenuAction(const QString& item)
+{
+    if (item == u"FileSave" && plot_) {
+        Graphs::SavePicture(*plot_);
+        return true;
+    }
+    return false;
+}
+
+void EffectsWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }

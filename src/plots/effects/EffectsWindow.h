@@ -1,0 +1,71 @@
+#pragma once
+// The factor plots window (Visualize > Factor Plots): a response against the factors of
+// the data set. The Factors tab shows the sorted level means of every factor side by side;
+// the Effects tab the response split by the main factor as jittered dots with the level
+// means, optionally ordered by mean and with interval bars, or, while the data window colours
+// by a categorical variable, the means of both factors' cells. Both tabs draw into one plot,
+// so Edit > Copy and File > Save take the tab showing. Dragging up or down on the effects
+// plot or turning the wheel changes the jitter, a click selects the rows under the pointer,
+// a contextual click pops up Edit > Colour, and the digit, "+" and "-" keys set the point size.
+#include "windowkit/ChildWindow.h"
+
+#include <memory>
+
+class Canvas;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+
+class EffectsWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit EffectsWindow(DataWindow& data);
+    ~EffectsWindow() override;
+
+    int JitterSlider = 25;
+    int SY = 0;
+    int OldJitterSlider = 0;
+    int SX = 0;
+
+    QTabWidget* PlotPanel = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* VariableMenu = nullptr;
+    QLabel* MainText = nullptr;
+    QComboBox* GroupMenu = nullptr;
+    Canvas* FactorsCanvas = nullptr;
+    Canvas* EffectsPlot = nullptr;
+    QCheckBox* OrderBox = nullptr;
+    QLabel* BarText = nullptr;
+    QComboBox* BarMenu = nullptr;
+
+    // Clears the plot and draws the tab showing.
+    void DrawPlot() override;
+
+    // The effects canvas's gestures, at canvas pixels.
+    void EffectsPlot_MouseDown(int x, int y);
+    void EffectsPlot_MouseDrag(int x, int y);
+    void EffectsPlot_MouseUp(int x, int y);
+    // A wheel turn of `steps` (positive raises the jitter).
+    void EffectsPlot_MouseWheel(int steps);
+    // The typed text of a key: a digit, "+" or "-" sets the point size and redraws; any
+    // other key, and a key without text, changes nothing.
+    void Event_KeyDown(const QString& key);
+
+private:
+    void FillPopups() override;
+    void RefreshPopups() override;
+    void Refresh() override;
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+    void PlotPanel_Change();
+    void ShowEffectsControls(bool on);
+    void ShowColourMenu(const QPoint& global);
+    bool EffectsTab() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+    std::unique_ptr<PlotClass> plot_;
+    bool pressed_ = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// The Effects tab while the observations are coloured by a categorical variable: for each
+// of its levels, the dots, the line through the cell means and the cell-mean markers in the
+// level's group colour, over the slots of the main factor.
+#include "plots/effects/EffectsPlot.h"
+#include "plots/effects/SlotLayout.h"
+
+namespace Effects {
+
+// second: the colouring variable's categorical index. Draws over the axis, grand mean line
+// and slot labels that the caller has drawn.
+void DrawTwoFactorPlot(PlotClass& plot, DataModel& data, const EffectsChoice& choice, int second,
+                       const SlotLayout& layout);
+
+} // namespace Effects

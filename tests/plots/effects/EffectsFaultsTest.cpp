@@ -1,0 +1,142 @@
+// What the factor plots do with levels that have no mean, bars that are undefined, and
+// markers next to dots: nothing undefined is drawn or sorted, and only dots are hit.
+#include "EffectsHarness.h"
+
+#include "plots/effects/LevelBars.h"
+#include "plots/effects/SlotOrder.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+class EffectsFaultsTest : public EffectsWindowHarness {
+protected:
+    // Every coordinate of every shape is a finite pixel position.
+    bool AllFinite() const
+    {
+        for (const Shape& shape : Plot().Vectors.Shapes) {
+            bool finite = true;
+            std::visit(
+                [&](const auto& s) {
+                    using S = std::decay_t<decltype(s)>;
+                    if constexpr (std::is_same_v<S, LineShape>)
+                        finite = std::isfinite(s.X) && std::isfinite(s.Y) && std::isfinite(s.X2) && std::isfinite(s.Y2);
+                    else if constexpr (std::is_same_v<S, FigureShape>)
+                        finite = true;
+                    else
+                        finite = std::isfinite(s.X) && std::isfinite(s.Y);
+                },
+                shape);
+            if (!finite) return false;
+        }
+        return true;
+    }
+    std::vector<QString> Labels() const
+    {
+        std::vector<QString> labels;
+        for (const QString& text : Texts())
+            if (text.endsWith(u')')) labels.push_back(text);
+        return labels;
+    }
+};
+
+// Level c has rows but no response value: no mean, so no marker, no segment and no bar; it
+// keeps its slot, labelled with its count of 0, last when ordered by mean.
+constexpr const char* NoResponseLevel = "Y\tG\n5\ta\n7\ta\n1\tb\n2\tb\n\tc\n\tc\n3\td\n4\td\n";
+
+TEST_F(EffectsFaultsTest, ALevelWithoutResponseHasNoMeanAndComesLastByMean)
+{
+    Open(QString::fromLatin1(NoResponseLevel));
+    ShowEffects();
+    ChooseBars("Individual");
+    EXPECT_EQ(Labels(), (std::vector<QString>{"b (2)", "d (2)", "a (2)", "c (0)"}));
+    EXPECT_EQ(Discs(100).size(), 6u); // three means, twice
+    EXPECT_EQ(Bars().size(), 3u);
+    EXPECT_TRUE(AllFinite());
+
+    // In level order the empty level breaks the mean line on both sides.
+    window->OrderBox->setChecked(false);
+    EXPECT_EQ(Discs(100).size(), 6u);
+    EXPECT_TRUE(AllFinite());
+
+    // On the Factors tab the level is skipped: three means, two segments.
+    window->PlotPanel->setCurrentIndex(0);
+    EXPECT_EQ(Discs(100).size(), 3u);
+    EXPECT_TRUE(AllFinite());
+}
+
+TEST_F(EffectsFaultsTest, MeanMarkersStayOutOfTheHitList)
+{
+    Open(QString::fromLatin1(NoResponseLevel));
+    ShowEffects();
+    EXPECT_EQ(HitCount(), 6); // the six dots
+    // A click on the marker of level b (values 1 and 2, their dots some 18 pixels away on
+    // either side) selects no row.
+    window->JitterSlider = 0;
+    window->DrawPlot();
+    const EffectsTest::Disc marker = Discs(100).front();
+    data->DataBox->selectAll();
+    window->EffectsPlot_MouseDown(static_cast<int>(marker.X), static_cast<int>(marker.Y));
+    window->EffectsPlot_MouseUp(static_cast<int>(marker.X), static_cast<int>(marker.Y));
+    EXPECT_FALSE(data->DataBox->selectionModel()->hasSelection());
+
+    // Without dots (point size 0) nothing is hit at all, though the markers are drawn.
+    window->Event_KeyDown(QStringLiteral("0"));
+    EXPECT_EQ(HitCount(), 0);
+    EXPECT_EQ(Discs(100).size(), 6u);
+}
+
+TEST_F(EffectsFaultsTest, OneLevelDrawsNoHalfHSDBarAndNothingUndefined)
+{
+    Open(QStringLiteral("Y\tG\n1\ta\n2\ta\n4\ta\n"));
+    ShowEffects();
+    ChooseBars("HSD/2");
+    EXPECT_TRUE(Bars().empty());
+    EXPECT_TRUE(AllFinite());
+    ChooseBars("Individual");
+    EXPECT_EQ(Bars().size(), 1u);
+}
+
+TEST(EffectsBars, UndefinedBarsAreNotFiniteAndHSDIsHalved)
+{
+    using Effects::BarKind;
+    const Effects::PooledError none = Effects::Pool({0, 1, 1}, {0, 0, 0});
+    EXPECT_EQ(none.Dfe, 0);
+    EXPECT_FALSE(std::isfinite(Effects::HalfLength(BarKind::Pooled, 2, 1.0, none, 0.05, 2)));
+    const Effects::PooledError pooled = Effects::Pool({0, 4, 4, 1}, {0, 2, 2, 0});
+    EXPECT_EQ(pooled.Dfe, 6);
+    EXPECT_DOUBLE_EQ(pooled.MSE, 4.0);
+    EXPECT_FALSE(std::isfinite(Effects::HalfLength(BarKind::Individual, 1, 0.0, pooled, 0.05, 3)));
+    EXPECT_FALSE(std::isfinite(Effects::HalfLength(BarKind::HalfHSD, 4, 2.0, pooled, 0.05, 1)));
+    EXPECT_FALSE(std::isfinite(Effects::HalfLength(BarKind::None, 4, 2.0, pooled, 0.05, 3)));
+    // Four values of sd 2 at 95%: R's qt(0.975, 3) * 2 / sqrt(4).
+    EXPECT_NEAR(Effects::HalfLength(BarKind::Individual, 4, 2.0, pooled, 0.05, 3), 3.1824463052837078, 1e-12);
+    // R's qtukey(0.95, 3, 6) * sqrt(4 / 4) / 2: the bar is half the honest difference.
+    EXPECT_NEAR(Effects::HalfLength(BarKind::HalfHSD, 4, 2.0, pooled, 0.05, 3), 4.3391953130269938 / 2, 1e-3);
+}
+
+TEST(EffectsSlotOrder, UndefinedKeysGoLastInLevelOrderAndTiesKeepLevelOrder)
+{
+    struct Case {
+        std::vector<double> keys;
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {{0, 5, 3, 4}, {0, 2, 3, 1}},
+        {{0, NaN, 2, NaN, 1}, {0, 4, 2, 1, 3}},
+        {{0, 1, 1, 1}, {0, 1, 2, 3}},
+        {{0, NaN, NaN}, {0, 1, 2}},
+        {{0}, {0}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> order = Effects::OrderByKey(c.keys);
+        EXPECT_EQ(order, c.order);
+        const std::vector<int> shown = Effects::SlotsOf(order);
+        for (std::size_t i = 1; i < order.size(); ++i) EXPECT_EQ(shown[static_cast<std::size_t>(order[i])], static_cast<int>(i));
+    }
+}
+
+} // namespace

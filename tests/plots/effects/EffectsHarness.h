@@ -1,0 +1,104 @@
+#pragma once
+// The factor plots window opened through the application on a data window, and readers of
+// the display list its plot holds: slot labels, mean markers (full-opacity discs), dots
+// (the discs at 40%), bars (vertical black lines) and the hit list.
+#include "plots/effects/EffectsWindow.h"
+
+#include "analyses/DataFixtures.h"
+#include "app/AppHarness.h"
+#include "data/DataSheetView.h"
+#include "data/DataWindow.h"
+#include "plot/PlotClass.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QItemSelectionModel>
+#include <QFile>
+#include <QTabWidget>
+
+#include <string>
+#include <vector>
+
+namespace EffectsTest {
+
+inline QString Fixture(const char* folder, const char* name)
+{
+    QFile file(QStringLiteral(TAVRIN_FIXTURES "/") + QString::fromLatin1(folder) + u'/' + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error(std::string("missing fixture ") + name);
+    return QString::fromUtf8(file.readAll());
+}
+
+inline QString Chickwts() { return Fixture("plots/effects", "chickwts.txt"); }
+inline QString Warpbreaks() { return Fixture("analyses", "warpbreaks.txt"); }
+
+// A disc as drawn: its centre in pixels.
+struct Disc {
+    double X = 0, Y = 0;
+    Colour Fill;
+};
+
+} // namespace EffectsTest
+
+class EffectsWindowHarness : public AppHarness {
+protected:
+    void Open(const QString& text)
+    {
+        data = ShowData(AnalysesTest::DataFromText(text));
+        window = OpenThrough<EffectsWindow>("VisualiseEffectsPlot");
+        ASSERT_NE(window.get(), nullptr);
+    }
+    void ShowEffects() { window->PlotPanel->setCurrentIndex(1); }
+    void ChooseBars(const char* kind) { window->BarMenu->setCurrentText(QString::fromLatin1(kind)); }
+    void ColourBy(int column)
+    {
+        data->ColourVariable = column;
+        data->ColourObservations();
+        data->UpdateChildren();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+    }
+
+    PlotClass& Plot() const { return *window->Plot; }
+    // The texts of the plot, in drawing order.
+    std::vector<QString> Texts() const
+    {
+        std::vector<QString> texts;
+        for (const Shape& shape : Plot().Vectors.Shapes)
+            if (const auto* text = std::get_if<TextShape>(&shape)) texts.push_back(text->Text);
+        return texts;
+    }
+    // Discs at the given fill opacity (100: mean markers; 40: dots), in drawing order.
+    std::vector<EffectsTest::Disc> Discs(double opacity) const
+    {
+        std::vector<EffectsTest::Disc> discs;
+        for (const Shape& shape : Plot().Vectors.Shapes)
+            if (const auto* oval = std::get_if<OvalShape>(&shape); oval && oval->FillOpacity == opacity)
+                discs.push_back({oval->X - 1, oval->Y - 1, oval->FillColour});
+        return discs;
+    }
+    std::vector<LineShape> Lines() const
+    {
+        std::vector<LineShape> lines;
+        for (const Shape& shape : Plot().Vectors.Shapes)
+            if (const auto* line = std::get_if<LineShape>(&shape)) lines.push_back(*line);
+        return lines;
+    }
+    // The vertical lines inside the plot rectangle's columns: the bars and the vertical
+    // mean-line segments of equal means (the axis lies left of Left).
+    std::vector<LineShape> Bars() const
+    {
+        std::vector<LineShape> bars;
+        for (const LineShape& line : Lines())
+            if (line.X == line.X2 && line.X > Plot().Left && line.Y != line.Y2) bars.push_back(line);
+        return bars;
+    }
+    // A pixel row back in data units.
+    double Value(double y) const { return Plot().Ymin + (Plot().Bottom - y) / Plot().Yscale(); }
+    int HitCount() const { return UBound(Plot().SObs); }
+
+    WindowHandle<DataWindow> data;
+    WindowHandle<EffectsWindow> window;
+};

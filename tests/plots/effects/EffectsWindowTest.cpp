@@ -1,0 +1,304 @@
+// The factor plots window through the application on chickwts and warpbreaks: its opening
+// state, the tabs, the jitter gestures and point-size keys, the slot labels in mean order,
+// the hit list and the two-factor plot.
+#include "EffectsHarness.h"
+
+#include "plot/Canvas.h"
+#include "plot/Colours.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+class EffectsWindowTest : public EffectsWindowHarness {};
+
+TEST_F(EffectsWindowTest, OpensOnTheFactorsTabWithTheEffectsControlsHidden)
+{
+    Open(EffectsTest::Chickwts());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Factor Plots"));
+    EXPECT_EQ(window->size(), QSize(460, 400));
+    EXPECT_EQ(window->minimumSize(), QSize(460, 400));
+    EXPECT_EQ(window->PlotPanel->currentIndex(), 0);
+    EXPECT_EQ(window->PlotPanel->tabText(0), QStringLiteral("Factors"));
+    EXPECT_EQ(window->PlotPanel->tabText(1), QStringLiteral("Effects"));
+    EXPECT_EQ(window->VariableMenu->currentText(), QStringLiteral("weight"));
+    EXPECT_EQ(window->GroupMenu->currentText(), QStringLiteral("feed"));
+    EXPECT_TRUE(window->MainText->isHidden());
+    EXPECT_TRUE(window->GroupMenu->isHidden());
+    EXPECT_EQ(window->JitterSlider, 25);
+    EXPECT_EQ(Plot().PointSize, 3);
+    EXPECT_TRUE(window->OrderBox->isChecked());
+    EXPECT_EQ(window->BarMenu->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(window->EffectsPlot->focusPolicy(), Qt::NoFocus);
+
+    ShowEffects();
+    EXPECT_FALSE(window->MainText->isHidden());
+    EXPECT_FALSE(window->GroupMenu->isHidden());
+    window->PlotPanel->setCurrentIndex(0);
+    EXPECT_TRUE(window->GroupMenu->isHidden());
+}
+
+TEST_F(EffectsWindowTest, SlotsFollowTheLevelMeansAndLabelsCarryTheCounts)
+{
+    Open(EffectsTest::Chickwts());
+    ShowEffects();
+    const std::vector<QString> expected = {"horsebean (10)", "linseed (12)", "soybean (14)",
+                                           "meatmeal (11)", "casein (12)", "sunflower (12)"};
+    std::vector<QString> labels;
+    for (const QString& text : Texts())
+        if (text.endsWith(u')')) labels.push_back(text);
+    EXPECT_EQ(labels, expected);
+
+    // The markers rise from slot to slot (drawn twice, under and over the bars), and every
+    // entry of the hit list is a dot: 71 rows, no marker.
+    const std::vector<EffectsTest::Disc> markers = Discs(100);
+    ASSERT_EQ(markers.size(), 12u);
+    for (std::size_t i = 1; i < 6; ++i) EXPECT_LT(markers[i].Y, markers[i - 1].Y);
+    EXPECT_EQ(Discs(40).size(), 71u);
+    EXPECT_EQ(HitCount(), 71);
+
+    window->OrderBox->setChecked(false);
+    labels.clear();
+    for (const QString& text : Texts())
+        if (text.endsWith(u')')) labels.push_back(text);
+    std::vector<QString> levels;
+    data->Names(data->CategoricalID(QStringLiteral("feed")), levels);
+    ASSERT_EQ(labels.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_TRUE(labels[i].startsWith(levels[i + 1] + u' ')) << i; // level order
+}
+
+TEST_F(EffectsWindowTest, DraggingSetsTheJitterFromThePressAndAClickRestoresIt)
+{
+    Open(EffectsTest::Chickwts());
+    ShowEffects();
+    struct Case {
+        int y;
+        int jitter;
+    };
+    for (const Case& c : {Case{112, 27}, Case{99, 24}, Case{400, 50}, Case{-200, 0}}) {
+        window->JitterSlider = 25;
+        window->EffectsPlot_MouseDown(50, 100);
+        window->EffectsPlot_MouseDrag(50, c.y);
+        EXPECT_EQ(window->JitterSlider, c.jitter) << c.y;
+        window->EffectsPlot_MouseUp(60, c.y);
+        EXPECT_EQ(window->JitterSlider, c.jitter) << c.y;
+    }
+    window->JitterSlider = 25;
+    window->EffectsPlot_MouseDown(50, 100);
+    window->EffectsPlot_MouseDrag(50, 130);
+    window->EffectsPlot_MouseDrag(50, 100); // back at the press: nothing
+    EXPECT_EQ(window->JitterSlider, 31);
+    window->EffectsPlot_MouseUp(50, 100);
+    EXPECT_EQ(window->JitterSlider, 25);
+}
+
+TEST_F(EffectsWindowTest, TheWheelStopsAtBothEndsAndDrawsOnlyWhenItActs)
+{
+    Open(EffectsTest::Chickwts());
+    ShowEffects();
+    struct Case {
+        int from, steps, to;
+        bool draws;
+    };
+    for (const Case& c : {Case{47, 7, 50, true}, Case{50, 1, 50, false}, Case{0, -1, 0, false}, Case{50, -3, 47, true},
+                          Case{20, 0, 20, true}, Case{0, 0, 0, false}}) {
+        window->JitterSlider = c.from;
+        Plot().Vectors.Shapes.clear();
+        window->EffectsPlot_MouseWheel(c.steps);
+        EXPECT_EQ(window->JitterSlider, c.to) << c.from << " " << c.steps;
+        EXPECT_EQ(Plot().Vectors.Shapes.empty(), !c.draws) << c.from << " " << c.steps;
+    }
+}
+
+TEST_F(EffectsWindowTest, NumberPlusAndMinusKeysSetThePointSizeAndOtherKeysNothing)
+{
+    Open(EffectsTest::Chickwts());
+    struct Case {
+        const char* key;
+        int from, to;
+        bool draws;
+    };
+    for (const Case& c : {Case{"7", 3, 7, true}, Case{"+", 12, 12, true}, Case{"-", 0, 0, true}, Case{"+", 9, 10, true},
+                          Case{"=", 4, 4, false}, Case{"a", 4, 4, false}, Case{"", 4, 4, false}}) {
+        Plot().PointSize = c.from;
+        Plot().Vectors.Shapes.clear();
+        window->Event_KeyDown(QString::fromLatin1(c.key));
+        EXPECT_EQ(Plot().PointSize, c.to) << c.key;
+        EXPECT_EQ(Plot().Vectors.Shapes.empty(), !c.draws) << c.key;
+    }
+}
+
+TEST_F(EffectsWindowTest, AClickOnADotSelectsItsRowAndAClickOnAMarkerNothing)
+{
+    Open(EffectsTest::Chickwts());
+    ShowEffects();
+    window->JitterSlider = 0; // every dot on its slot's centre line
+    window->DrawPlot();
+    // The lowest dot of the plot is a horsebean chick of weight 108 (row 7).
+    int lowest = 1;
+    for (int k = 2; k <= HitCount(); ++k)
+        if (Plot().SY[k] > Plot().SY[lowest]) lowest = k;
+    EXPECT_EQ(Plot().SObs[lowest], 7);
+    window->EffectsPlot_MouseDown(Plot().SX[lowest], Plot().SY[lowest]);
+    window->EffectsPlot_MouseUp(Plot().SX[lowest], Plot().SY[lowest]);
+    EXPECT_TRUE(data->DataBox->selectionModel()->isRowSelected(6, QModelIndex()));
+}
+
+TEST_F(EffectsWindowTest, TheFactorsTabSortsEachFactorsMeansInItsOwnSlot)
+{
+    Open(EffectsTest::Warpbreaks());
+    window->DrawPlot();
+    std::vector<QString> names;
+    for (const QString& text : Texts())
+        if (text == u"Wool" || text == u"Tension") names.push_back(text);
+    EXPECT_EQ(names, (std::vector<QString>{"Wool", "Tension"}));
+    const std::vector<EffectsTest::Disc> markers = Discs(100);
+    ASSERT_EQ(markers.size(), 5u);
+    // Wool: B 25.259..., A 31.037...; Tension sorted: H 21.667, M 26.389, L 36.389.
+    const double expected[] = {25.25925925925926, 31.037037037037038, 21.666666666666668, 26.388888888888889, 36.388888888888886};
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(Value(markers[i].Y), expected[i], 1e-9) << i;
+    // The range runs exactly from the lowest to the highest mean.
+    EXPECT_NEAR(Plot().Ymin, 21.666666666666668, 1e-12);
+    EXPECT_NEAR(Plot().Ymax, 36.388888888888886, 1e-12);
+    EXPECT_EQ(HitCount(), 0);
+}
+
+TEST_F(EffectsWindowTest, ColouringByASecondFactorDrawsTheCellMeansInItsColours)
+{
+    Open(EffectsTest::Warpbreaks());
+    ShowEffects();
+    window->GroupMenu->setCurrentText(QStringLiteral("Tension"));
+    window->OrderBox->setChecked(false);
+    ColourBy(2); // Wool
+    const std::vector<QStringList> rows = AnalysesTest::ReferenceRows("../plots/effects/effects-reference.txt");
+    std::vector<EffectsTest::Disc> markers = Discs(100);
+    ASSERT_EQ(markers.size(), 6u);
+    std::vector<QString> tension;
+    data->Names(data->CategoricalID(QStringLiteral("Tension")), tension);
+    std::vector<QString> wool;
+    data->Names(data->CategoricalID(QStringLiteral("Wool")), wool);
+    // Markers level by level of the colouring (wool), slot by slot (tension in level order).
+    int compared = 0;
+    for (int j = 1; j <= 2; ++j) {
+        for (int i = 1; i <= 3; ++i) {
+            const EffectsTest::Disc& marker = markers[static_cast<std::size_t>((j - 1) * 3 + i - 1)];
+            EXPECT_EQ(marker.Fill, Numerics::GroupColour(j));
+            for (const QStringList& row : rows) {
+                if (row[0] != u"cell" || row[1] != tension[i] || row[2] != wool[j]) continue;
+                EXPECT_NEAR(Value(marker.Y), row[3].toDouble(), 1e-9) << i << " " << j;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_EQ(compared, 6);
+    // Two lines of two segments each, and every dot entered in the hit list: 54 rows.
+    int coloured = 0;
+    for (const LineShape& line : Lines())
+        if (line.BorderColour == Numerics::GroupColour(1) || line.BorderColour == Numerics::GroupColour(2)) ++coloured;
+    EXPECT_EQ(coloured, 4);
+    EXPECT_EQ(HitCount(), 54);
+}
+
+TEST_F(EffectsWindowTest, AnEmptyCellBreaksItsLevelsLineOnBothSides)
+{
+    // Slots by mean: x, y, z, w. Level b of the colouring has no row in slot y, so of its
+    // line only z-w remains; level a has all three segments.
+    Open(QStringLiteral("Y\tMain\tBy\n1\tx\ta\n1.2\tx\tb\n2\ty\ta\n2.2\ty\ta\n3\tz\ta\n3.2\tz\tb\n4\tw\ta\n4.2\tw\tb\n"));
+    ShowEffects();
+    ColourBy(3);
+    const int by = data->CategoricalID(QStringLiteral("By"));
+    std::vector<QString> levels;
+    data->Names(by, levels);
+    const int a = levels[1] == u"a" ? 1 : 2, b = 3 - a;
+    auto segments = [&](int level) {
+        const std::vector<LineShape> lines = Lines();
+        return std::count_if(lines.begin(), lines.end(), [&](const LineShape& line) { return line.BorderColour == Numerics::GroupColour(level); });
+    };
+    auto markers = [&](int level) {
+        const std::vector<EffectsTest::Disc> discs = Discs(100);
+        return std::count_if(discs.begin(), discs.end(),
+                             [&](const EffectsTest::Disc& d) { return d.Fill == Numerics::GroupColour(level); });
+    };
+    EXPECT_EQ(segments(a), 3);
+    EXPECT_EQ(markers(a), 4);
+    EXPECT_EQ(segments(b), 1);
+    EXPECT_EQ(markers(b), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EffectsWindowTest, ANumericFactorShowsItsLevelsByValueWhateverTheOrderBox)
+{
+    // N's levels 2, 10 and 1 (means 9, 1 and 5, five rows each) in increasing value: 1, 2, 10.
+    QString text = QStringLiteral("Y\tN\tG\n");
+    for (int i = 0; i < 5; ++i) text += QStringLiteral("9\t2\ta\n1\t10\tb\n5\t1\ta\n");
+    Open(text);
+    const int n = data->CategoricalID(QStringLiteral("N"));
+    ASSERT_GE(n, 1);
+    data->TreatAsCategorical[static_cast<std::size_t>(n)] = true;
+    window.reset();
+    window = OpenThrough<EffectsWindow>("VisualiseEffectsPlot");
+    ShowEffects();
+    window->GroupMenu->setCurrentText(QStringLiteral("N"));
+    for (bool byMean : {true, false}) {
+        window->OrderBox->setChecked(byMean);
+        std::vector<QString> labels;
+        for (const QString& text : Texts())
+            if (text.endsWith(u')')) labels.push_back(text);
+        EXPECT_EQ(labels, (std::vector<QString>{"1 (5)", "2 (5)", "10 (5)"})) << byMean;
+    }
+}
+
+TEST_F(EffectsWindowTest, TheFactorsTabLeavesOutIdentifiersAndNumbersNotTreatedAsFactors)
+{
+    // Id has a distinct text on each of 12 rows (an identifier), N few distinct numbers.
+    QString text = QStringLiteral("Y\tId\tN\tG\n");
+    for (int i = 1; i <= 12; ++i) text += QStringLiteral("%1\tid%2\t%3\t%4\n").arg(i).arg(i).arg(i % 2).arg(i % 3 ? QStringLiteral("a") : QStringLiteral("b"));
+    Open(text);
+    window->DrawPlot();
+    std::vector<QString> names;
+    for (const QString& t : Texts())
+        if (t == u"Id" || t == u"N" || t == u"G") names.push_back(t);
+    EXPECT_EQ(names, std::vector<QString>{"G"});
+    EXPECT_EQ(Discs(100).size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(EffectsWindowTest, TheCanvasPassesWheelAndKeysOnAndAContextualPressStartsNoGesture)
+{
+    Open(EffectsTest::Chickwts());
+    ShowEffects();
+    const QPointF at(100, 100);
+    QWheelEvent wheel(at, window->EffectsPlot->mapToGlobal(at), QPoint(), QPoint(0, 2 * QWheelEvent::DefaultDeltasPerStep),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window->EffectsPlot, &wheel);
+    EXPECT_EQ(window->JitterSlider, 27);
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 40), window->EffectsPlot->mapToGlobal(QPointF(30, 40)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->EffectsPlot, &press);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(30, 200), window->EffectsPlot->mapToGlobal(QPointF(30, 200)),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->EffectsPlot, &drag);
+    EXPECT_EQ(window->JitterSlider, 27);
+    EXPECT_NE(window->SX, 30);
+
+    QTest::keyClick(window.get(), Qt::Key_7);
+    EXPECT_EQ(Plot().PointSize, 7);
+    QTest::keyClick(window.get(), Qt::Key_Shift); // a key without text
+    EXPECT_EQ(Plot().PointSize, 7);
+}
+
+} // namespace
