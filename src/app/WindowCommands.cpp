@@ -10,56 +10,32 @@
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
-<<<<<<< HEAD
-<<<<<<< HEAD
 #include "edit/CalculateWindow.h"
 #include "edit/OrderWindow.h"
 #include "edit/SampleWindow.h"
 #include "edit/SplitWindow.h"
 #include "edit/TransformWindow.h"
 #include "edit/TypeWindow.h"
+#include "plots/bar/BarWindow.h"
+#include "plots/effects/EffectsWindow.h"
 #include "plots/logistic/LogisticPlot.h"
+#include "plots/qq/QQWindow.h"
 #include "plots/scatter/ScatterWindow.h"
 #include "plots/univariate/PolygonWindow.h"
-=======
-#include "plots/bar/BarWindow.h"
-#include "plots/qq/QQWindow.h"
->>>>>>> bar
-=======
-#include "plots/effects/EffectsWindow.h"
->>>>>>> effects
 
 namespace WindowCommands {
 
 const std::vector<ChildCommand>& Children()
 {
     static const std::vector<ChildCommand> commands = {
-<<<<<<< HEAD
         {"VisualisePolygonPlot", [](DataWindow& data) { return new PolygonWindow(data); }},
-        {"VisualiseScatterplot",
-         [](DataWindow& data) -> ChildWindow* {
-             // A window whose plot could not be made has said so; it is not opened.
-             auto* window = new ScatterWindow(data);
-             if (window->PlotMade()) return window;
-             delete window;
-             return nullptr;
-         }},
-        {"VisualiseQuantilePlot", {}},
-        {"VisualiseScatterPlot3D", {}},
-        {"VisualiseStarPlot", {}},
-        {"VisualiseEffectsPlot", [](DataWindow& data) { return new EffectsWindow(data); }},
-        {"VisualiseBarChart", {}},
-        {"VisualiseLogisticPlot", [](DataWindow& data) { return new LogisticPlot(data); }},
-=======
-        {"VisualisePolygonPlot", {}},
-        {"VisualiseScatterplot", {}},
+        {"VisualiseScatterplot", [](DataWindow& data) { return new ScatterWindow(data); }},
         {"VisualiseQuantilePlot", [](DataWindow& data) { return new QQWindow(data); }},
         {"VisualiseScatterPlot3D", {}},
         {"VisualiseStarPlot", {}},
-        {"VisualiseEffectsPlot", {}},
+        {"VisualiseEffectsPlot", [](DataWindow& data) { return new EffectsWindow(data); }},
         {"VisualiseBarChart", [](DataWindow& data) { return new BarWindow(data); }},
-        {"VisualiseLogisticPlot", {}},
->>>>>>> bar
+        {"VisualiseLogisticPlot", [](DataWindow& data) { return new LogisticPlot(data); }},
         {"VisualiseTimePlot", {}},
         {"VisualiseCircularPlot", {}},
         {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},

@@ -25,7 +25,8 @@ ChildWindow::~ChildWindow() = default;
 void ChildWindow::Open()
 {
     AllowPlot = false;
-    if (DataSet) FillPopups();
+    // A window may refuse already in its constructor: then it fills nothing.
+    if (DataSet && !refused_) FillPopups();
     if (refused_) return;
     AllowPlot = true;
     Refresh();

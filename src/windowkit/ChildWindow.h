@@ -95,7 +95,8 @@ protected:
     // The small control font: 11 points against the standard 13.
     static void UseSmallFont(QWidget* control);
     static void UseSmallFont(std::initializer_list<QWidget*> controls);
-    // Called from FillPopups by a window that cannot open, after it has said why.
+    // Called from the constructor or FillPopups by a window that cannot open, after it has
+    // said why; the application then neither registers nor shows it.
     void RefuseOpening() { refused_ = true; }
     // Edit > Copy copies this list box (as TAB text, with Shift as LaTeX rows); without one
     // it copies the plot, and without a plot Copy is not the window's.

@@ -103,6 +103,7 @@ ScatterWindow::ScatterWindow(DataWindow& data)
     if (!plotMade_) {
         Plot = nullptr;
         Platform::ShowMessage("Insufficient memory for scatter plot.");
+        RefuseOpening();
         return;
     }
     ScatterCanvas->Parent = this;

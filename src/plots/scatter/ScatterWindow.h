@@ -26,10 +26,9 @@ public:
     explicit ScatterWindow(DataWindow& data);
     ~ScatterWindow() override;
 
-    // False when the plot or its picture could not be made: the window has then said
-    // "Insufficient memory for scatter plot." and must not be opened.
-    bool PlotMade() const { return plotMade_; }
     // Whether a plot was made with its picture; tests replace it to stand for a failure.
+    // Without one the window says "Insufficient memory for scatter plot." and refuses to
+    // open.
     static bool (*PlotCheck)(const PlotClass* plot);
 
     // Controls, by their designed names.
