@@ -6,6 +6,7 @@
 #include "analyses/ContinuousWindow.h"
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
+#include "assistant/window/QuorvaleWindow.h"
 #include "data/CutWindow.h"
 
 namespace WindowCommands {
@@ -74,6 +75,9 @@ std::function<CutWindow*(DataWindow&)> SliceWindow()
     return [](DataWindow& data) { return new CutWindow(data); };
 }
 
-WindowFactory Assistant() { return {}; }
+WindowFactory Assistant()
+{
+    return [] { return new QuorvaleWindow(); };
+}
 
 } // namespace WindowCommands

@@ -1,0 +1,80 @@
+#pragma once
+// The conversational assistant window: a belief set built at every activation from the text
+// of its Beliefs tab and the facts about named cases of every open data window, with tabs
+// for the dialogue, the beliefs, the conjectures mined from the facts, the lexicon and the
+// log of the collection. The engine's texts end lines with CR; the fields show them as lines.
+#include "data/AppServices.h"
+#include "windowkit/AnchoredLayout.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class DataWindow;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace Assistant {
+class Equations;
+}
+
+class QuorvaleWindow final : public QWidget, public DocumentWindow {
+    Q_OBJECT
+public:
+    explicit QuorvaleWindow(QWidget* parent = nullptr);
+    ~QuorvaleWindow() override;
+
+    // Unset until the first activation; replaced by a new belief set at every activation.
+    std::unique_ptr<Assistant::Equations> BasicBeliefs;
+
+    QTabWidget* TabPanel1;
+    QLineEdit* InputField;
+    QPlainTextEdit* OutputField;
+    QPlainTextEdit* BasicBeliefsField;
+    QPlainTextEdit* ConjectureField;
+    QLabel* StaticText1;
+    QComboBox* SupportMenu;
+    QPlainTextEdit* LexiconField;
+    QPlainTextEdit* LogField;
+    QPlainTextEdit* TemplatesField;
+
+    QSize sizeHint() const override { return layout_.Designed(); }
+
+    // Empties the log and rebuilds the belief set. An activation that the window's own
+    // message box causes while it rebuilds is ignored.
+    void Event_Activate() override;
+    bool MenuAction(const QString& item) override;
+    void EnableMenuItems(Enabler& enable) override;
+
+    void SetBeliefs();
+    void TabPanel1_Change(int tab);
+    void SupportMenu_Change(int position);
+    void AddLog(const std::string& text);
+    void CollectAllData();
+    // The data windows open in the frame, in the frame's order.
+    std::vector<DataWindow*> OpenDataWindows() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPlainTextEdit* MakeField();
+    void ShowPage(int tab);
+
+    AnchoredLayout layout_;
+    // The controls of each tab page, shown while that page is chosen.
+    std::vector<std::vector<QWidget*>> pages_;
+    bool rebuilding_ = false;
+};
+
+namespace AssistantText {
+// An engine text, lines ended by CR (or LF, or CR-LF), as lines of a field.
+QString Shown(const std::string& text);
+// A field's text for the engine, lines ended by CR.
+std::string Read(const QString& text);
+} // namespace AssistantText

@@ -1,0 +1,153 @@
+// The assistant window opened as the program opens it (About with Option held), activated
+// through the frame, with data windows of named cases open beside it.
+#include "assistant/Equations.h"
+#include "assistant/window/QuorvaleWindow.h"
+
+#include "app/AppHarness.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Trees = QStringLiteral("Name\tcolour\theight\n"
+                                     "Ash\tblue\t30\n"
+                                     "Birch\tgreen\t10\n"
+                                     "Cedar\tblue\t31\n"
+                                     "Elm\tgreen\t11\n"
+                                     "Oak\tblue\t20\n");
+
+class QuorvaleWindowTest : public AppHarness {
+protected:
+    DataWindow* OpenData(const QString& text, const QString& title)
+    {
+        auto window = std::make_unique<DataWindow>();
+        window->ImportData(text);
+        window->setWindowTitle(title);
+        return ShowData(std::move(window));
+    }
+
+    QuorvaleWindow* OpenAssistant()
+    {
+        keys.Held.Option = true;
+        app.Dispatch(QStringLiteral("AppleAboutTavrin"));
+        keys.Held.Option = false;
+        for (QWidget* w : frame.DocumentsFrontToBack())
+            if (auto* window = qobject_cast<QuorvaleWindow*>(w)) return window;
+        return nullptr;
+    }
+
+    // Activates the window again as the frame does when it comes to the front.
+    void Activate(QuorvaleWindow* window)
+    {
+        frame.Area()->setActiveSubWindow(nullptr);
+        frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+    }
+
+    static std::string Text(const QPlainTextEdit* field) { return field->toPlainText().toStdString(); }
+};
+
+TEST_F(QuorvaleWindowTest, OpensWithItsTabsAndBuildsItsBeliefsAtActivation)
+{
+    QuorvaleWindow* window = OpenAssistant();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Quorvale"));
+    EXPECT_EQ(window->sizeHint(), QSize(450, 300));
+    EXPECT_EQ(window->minimumSize(), QSize(400, 300));
+    ASSERT_EQ(window->TabPanel1->count(), 5);
+    EXPECT_EQ(window->TabPanel1->tabText(4), QStringLiteral("Log"));
+    EXPECT_EQ(window->TabPanel1->currentIndex(), 0);
+    EXPECT_EQ(window->SupportMenu->currentText(), QStringLiteral("1"));
+    EXPECT_TRUE(window->InputField->isVisible());
+    EXPECT_FALSE(window->BasicBeliefsField->isVisible());
+    EXPECT_FALSE(window->TemplatesField->isVisible());
+    // No data window and no beliefs: everything stays empty.
+    ASSERT_NE(window->BasicBeliefs, nullptr);
+    EXPECT_EQ(window->BasicBeliefs->Number(), 0);
+    EXPECT_EQ(Text(window->LogField), "");
+    EXPECT_EQ(Text(window->ConjectureField), "");
+    window->TabPanel1->setCurrentIndex(3);
+    EXPECT_EQ(Text(window->LexiconField), "");
+    EXPECT_TRUE(window->LexiconField->isVisible());
+    EXPECT_FALSE(window->InputField->isVisible());
+
+    // Empty lines and a line without a sign (the written-back "Inconsistent") are skipped.
+    window->BasicBeliefsField->setPlainText(QStringLiteral("\n\nmother father = grandmother\nInconsistent\n"));
+    Activate(window);
+    EXPECT_EQ(window->BasicBeliefs->Number(), 1);
+    EXPECT_EQ(window->BasicBeliefs->ToString(), "mother father = grandmother\r");
+    // The Lexicon tab shows the lexicon when it is chosen, one line a word.
+    window->TabPanel1->setCurrentIndex(0);
+    window->TabPanel1->setCurrentIndex(3);
+    EXPECT_EQ(Text(window->LexiconField), "father (1)\ngrandmother (2)\nmother (3)\n");
+
+    EXPECT_TRUE(Enabled("FileClose"));
+    app.Dispatch(QStringLiteral("FileClose"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Documents(), 0);
+}
+
+TEST_F(QuorvaleWindowTest, CollectsTheNamedCasesOfEveryDataWindowAndLogsThem)
+{
+    OpenData(Trees, QStringLiteral("Trees"));
+    OpenData(QStringLiteral("x\ty\n1\t2\n3\t4\n"), QStringLiteral("Numbers"));
+    QuorvaleWindow* window = OpenAssistant();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Text(window->LogField),
+              "Collected data from Trees\nCollected data from Numbers\nNo names in Numbers\n");
+    const Assistant::DataRules& facts = window->BasicBeliefs->Data;
+    ASSERT_EQ(facts.NumberOfFunctions(), 2);
+    EXPECT_EQ(facts.Functions[1], "colour");
+    EXPECT_EQ(facts.Functions[2], "height");
+    ASSERT_TRUE(facts.AllNames);
+    EXPECT_EQ(facts.AllNames->Number(), 5);
+    // The five bands of height, in the height words: 10 and 11, 20, 30 and 31 fall into
+    // bands 1, 3 and 5.
+    EXPECT_EQ(facts.Values[2].Name,
+              (std::vector<std::string>{"", "VeryTall", "VeryShort", "VeryTall", "VeryShort", "Average"}));
+    EXPECT_EQ(window->BasicBeliefs->NormalForms(*Assistant::MakeTerm("colour Ash")).ToString(), "blue\r");
+
+    // Support 3: the subset conjectures alone, mined again with that support.
+    const std::string withSupport1 = Text(window->ConjectureField);
+    window->SupportMenu->setCurrentIndex(2);
+    emit window->SupportMenu->activated(2);
+    EXPECT_EQ(facts.Support, 3);
+    EXPECT_EQ(Text(window->ConjectureField), AssistantText::Shown(facts.SConjectures->ToString()).toStdString());
+    EXPECT_NE(withSupport1, "");
+
+    // Each activation empties the log and writes it anew.
+    Activate(window);
+    EXPECT_EQ(Text(window->LogField),
+              "Collected data from Trees\nCollected data from Numbers\nNo names in Numbers\n");
+    EXPECT_EQ(window->BasicBeliefs->Data.Support, 3);
+}
+
+TEST_F(QuorvaleWindowTest, APossiblyUnboundedCompletionIsSaidOnceAndItsMessageStartsNoRebuild)
+{
+    QuorvaleWindow* window = OpenAssistant();
+    ASSERT_NE(window, nullptr);
+    // Two rules whose overlaps grow without end: the completion stops on its bound.
+    window->BasicBeliefsField->setPlainText(QStringLiteral("b a b = a b a\nb c = c b"));
+    // A message box that activates the window again while it rebuilds.
+    struct Reactivating final : Platform::MessageBox {
+        QuorvaleWindow* window;
+        int shown = 0;
+        Platform::ScopedInstall<Platform::MessageBox> install{this};
+        explicit Reactivating(QuorvaleWindow* w) : window(w) {}
+        void Show(const std::string&) override
+        {
+            ++shown;
+            window->Event_Activate();
+        }
+        Platform::SaveAnswer AskToSave(const std::string&) override { return Platform::SaveAnswer::DontSave; }
+    } box(window);
+    window->Event_Activate();
+    EXPECT_EQ(window->BasicBeliefs->Ending, Assistant::Outcome::Unbounded);
+    EXPECT_EQ(box.shown, 1);
+}
+
+} // namespace
