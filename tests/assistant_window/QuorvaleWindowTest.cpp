@@ -151,3 +151,64 @@ TEST_F(QuorvaleWindowTest, APossiblyUnboundedCompletionIsSaidOnceAndItsMessageSt
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QuorvaleWindowTest, StatementsAreWeighedBeforeTheyAreBelieved)
+{
+    OpenData(Trees, QStringLiteral("Trees"));
+    QuorvaleWindow* window = OpenAssistant();
+    ASSERT_NE(window, nullptr);
+    window->BasicBeliefsField->setPlainText(QStringLiteral("mother Ash = Birch"));
+    Activate(window);
+    struct Case {
+        const char* sentence;
+        const char* answer;
+    };
+    const Case refused[] = {
+        {"hello", "Sentence has no verb"},
+        {"", "Sentence has no verb"},
+        {"= Tom", "Sentence has no verb"},
+        {"mother Ash = Birch", "I already know that."},
+        {"mother Ash = Cedar", "I cannot believe that."},
+        {"height Ash = VeryTall", "I already know that."},
+        {"height Ash = Short", "I cannot believe that."},
+        {"Ash = Birch", "I cannot believe that."},
+        {"Ash \xE2\x89\xA0 Birch", "I cannot believe that."},
+        {"Ash \xE2\x89\xA0 Ash", "I already know that."},
+    };
+    for (const Case& c : refused) {
+        const QString before = window->BasicBeliefsField->toPlainText();
+        const bool accepted = std::string(c.answer) == "Okay";
+        EXPECT_EQ(window->Assert(c.sentence), c.answer) << c.sentence;
+        if (!accepted) {
+            EXPECT_EQ(window->BasicBeliefsField->toPlainText(), before) << c.sentence;
+        }
+    }
+    EXPECT_EQ(Text(window->BasicBeliefsField), "mother Ash = Birch"); // refusals leave it as typed
+
+    // A rule is added and the completed rule set written back; lower-case values are no
+    // entities and never refused by the entity check.
+    EXPECT_EQ(window->Assert("mother father = grandmother"), "Okay");
+    EXPECT_EQ(window->Assert("colour Ash = Blue"), "Okay");
+    EXPECT_EQ(window->AssertSentence("kind Ash = tree"), "Okay");
+    EXPECT_EQ(window->AssertSentence("hello"), "Sentence has no verb");
+    EXPECT_NE(Text(window->BasicBeliefsField).find("mother father = grandmother\n"), std::string::npos);
+}
+
+TEST_F(QuorvaleWindowTest, AStatementTheBeliefsContradictLeavesThemAsTheyWere)
+{
+    QuorvaleWindow* window = OpenAssistant();
+    ASSERT_NE(window, nullptr);
+    window->BasicBeliefsField->setPlainText(QString::fromUtf8("f a = g a\ng a \xE2\x89\xA0 h a"));
+    Activate(window);
+    const QString before = window->BasicBeliefsField->toPlainText();
+    EXPECT_EQ(window->Assert("f a = h a"), "I cannot believe that.");
+    EXPECT_FALSE(window->BasicBeliefs->Inconsistent);
+    EXPECT_EQ(window->BasicBeliefs->Number(), 2);
+    EXPECT_EQ(window->BasicBeliefsField->toPlainText(), before);
+    EXPECT_EQ(window->Assert("f a = k a"), "Okay");
+    EXPECT_EQ(window->BasicBeliefs->Number(), 3);
+}
+
+} // namespace

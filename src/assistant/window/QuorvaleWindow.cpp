@@ -1,6 +1,7 @@
 #include "assistant/window/QuorvaleWindow.h"
 
 #include "assistant/Equations.h"
+#include "assistant/window/Assertions.h"
 #include "assistant/window/FactCollection.h"
 #include "data/DataWindow.h"
 #include "platform/Platform.h"
@@ -134,23 +135,28 @@ void QuorvaleWindow::resizeEvent(QResizeEvent* event)
 
 void QuorvaleWindow::Event_Activate()
 {
-    if (rebuilding_) return;
+    if (inOwnMessage_) return;
     LogField->clear();
     SetBeliefs();
 }
 
 void QuorvaleWindow::SetBeliefs()
 {
-    rebuilding_ = true;
     BasicBeliefs = std::make_unique<Assistant::Equations>();
     BasicBeliefs->FromString(AssistantText::Read(BasicBeliefsField->toPlainText()));
     CollectAllData();
     BasicBeliefs->Lex.AddWordsFromEquations(*BasicBeliefs);
     BasicBeliefs->Lex.SortWords();
     BasicBeliefs->KnuthBendixAll(false);
-    if (BasicBeliefs->Ending == Assistant::Outcome::Unbounded)
-        Platform::ShowMessage(std::string(Assistant::PossiblyUnbounded));
-    rebuilding_ = false;
+    SayIfStopped();
+}
+
+void QuorvaleWindow::SayIfStopped()
+{
+    if (BasicBeliefs->Ending != Assistant::Outcome::Unbounded) return;
+    inOwnMessage_ = true;
+    Platform::ShowMessage(std::string(Assistant::PossiblyUnbounded));
+    inOwnMessage_ = false;
 }
 
 std::vector<DataWindow*> QuorvaleWindow::OpenDataWindows() const
@@ -176,6 +182,28 @@ void QuorvaleWindow::CollectAllData()
     for (const auto& list : {facts.SConjectures, facts.FConjectures, facts.Predictions})
         if (list) text += list->ToString();
     SetFieldText(ConjectureField, text);
+}
+
+std::string QuorvaleWindow::Assert(const std::string& sentence)
+{
+    if (!BasicBeliefs) SetBeliefs();
+    const std::string answer = Assertions::Assert(BasicBeliefs, sentence);
+    if (answer == Assertions::Okay) BeliefsChanged();
+    return answer;
+}
+
+std::string QuorvaleWindow::AssertSentence(const std::string& sentence)
+{
+    if (!BasicBeliefs) SetBeliefs();
+    const std::string answer = Assertions::AssertSentence(*BasicBeliefs, sentence);
+    if (answer == Assertions::Okay) BeliefsChanged();
+    return answer;
+}
+
+void QuorvaleWindow::BeliefsChanged()
+{
+    SayIfStopped();
+    SetFieldText(BasicBeliefsField, Assertions::BeliefsText(*BasicBeliefs));
 }
 
 void QuorvaleWindow::TabPanel1_Change(int tab)

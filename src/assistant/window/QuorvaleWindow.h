@@ -45,8 +45,7 @@ public:
 
     QSize sizeHint() const override { return layout_.Designed(); }
 
-    // Empties the log and rebuilds the belief set. An activation that the window's own
-    // message box causes while it rebuilds is ignored.
+    // Empties the log and rebuilds the belief set.
     void Event_Activate() override;
     bool MenuAction(const QString& item) override;
     void EnableMenuItems(Enabler& enable) override;
@@ -56,6 +55,11 @@ public:
     void SupportMenu_Change(int position);
     void AddLog(const std::string& text);
     void CollectAllData();
+    // A statement weighed, and when accepted added, completed and written back into the
+    // Beliefs text; the answer.
+    std::string Assert(const std::string& sentence);
+    // A statement added and completed without weighing it.
+    std::string AssertSentence(const std::string& sentence);
     // The data windows open in the frame, in the frame's order.
     std::vector<DataWindow*> OpenDataWindows() const;
 
@@ -65,11 +69,16 @@ protected:
 private:
     QPlainTextEdit* MakeField();
     void ShowPage(int tab);
+    // After an accepted statement: says a stopped completion, rewrites the Beliefs text.
+    void BeliefsChanged();
+    // Says "Possibly unbounded" when the last completion stopped on a bound; the activation
+    // that closing the message box may bring is ignored.
+    void SayIfStopped();
 
     AnchoredLayout layout_;
     // The controls of each tab page, shown while that page is chosen.
     std::vector<std::vector<QWidget*>> pages_;
-    bool rebuilding_ = false;
+    bool inOwnMessage_ = false;
 };
 
 namespace AssistantText {
