@@ -1,12 +1,20 @@
 #include "assistant/window/QuorvaleWindow.h"
 
 #include "assistant/Equations.h"
+#include "assistant/MetaRoutines.h"
+#include "assistant/WordRoutines.h"
 #include "assistant/window/Assertions.h"
+#include "assistant/window/Description.h"
+#include "assistant/window/Templates.h"
+#include "numerics/TextEquality.h"
 #include "assistant/window/FactCollection.h"
 #include "data/DataWindow.h"
 #include "platform/Platform.h"
+#include "platform/Speech.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -81,6 +89,7 @@ QuorvaleWindow::QuorvaleWindow(QWidget* parent) : QWidget(parent), layout_(QSize
     TemplatesField = MakeField();
     layout_.Place(TemplatesField, QRect(75, 49, 267, 224), 0);
     TemplatesField->hide();
+    SetFieldText(TemplatesField, Templates::Initial());
 
     pages_ = {{InputField, OutputField},
               {BasicBeliefsField},
@@ -102,6 +111,7 @@ QuorvaleWindow::QuorvaleWindow(QWidget* parent) : QWidget(parent), layout_(QSize
     // Bound after the initial choices, so that they raise no event.
     connect(TabPanel1, &QTabWidget::currentChanged, this, &QuorvaleWindow::TabPanel1_Change);
     connect(SupportMenu, &QComboBox::activated, this, &QuorvaleWindow::SupportMenu_Change);
+    connect(InputField, &QLineEdit::returnPressed, this, [this] { InputField_KeyDown(QString(QChar(13))); });
 }
 
 QuorvaleWindow::~QuorvaleWindow() = default;
@@ -182,6 +192,77 @@ void QuorvaleWindow::CollectAllData()
     for (const auto& list : {facts.SConjectures, facts.FConjectures, facts.Predictions})
         if (list) text += list->ToString();
     SetFieldText(ConjectureField, text);
+}
+
+bool QuorvaleWindow::InputField_KeyDown(const QString& key)
+{
+    if (key != QChar(13)) return false;
+    if (!BasicBeliefs) SetBeliefs();
+    const std::string s = StringRoutines::TrimWhite(InputField->text().toStdString());
+    std::string answer;
+    if (!s.empty() && (s.back() == '?' || s.back() == '.')) {
+        SpeakText(s);
+        answer = AnswerQuestion(StringRoutines::TrimWhite(std::string_view(s).substr(0, s.size() - 1)));
+    } else {
+        answer = Assert(s);
+    }
+    SetFieldText(OutputField, s + '\r' + answer);
+    InputField->clear();
+    return false;
+}
+
+std::string QuorvaleWindow::AnswerQuestion(const std::string& question)
+{
+    if (!Assistant::HasSign(question)) {
+        const std::string answer = Process(question);
+        if (answer != "I don't understand.") return answer;
+        const Assistant::Terms forms = BasicBeliefs->Reduce(*Assistant::MakeTerm(question));
+        return forms.Number() == 0 ? "Unknown." : forms.ToString();
+    }
+    const Assistant::EquationPtr goal = Assistant::ReadEquation(question);
+    if (!goal) return "I don't understand.";
+    BasicBeliefs->Lex.HighWordsFromEquation(*goal);
+    const std::unique_ptr<Assistant::Equations> result = MetaRoutines::Prove(*BasicBeliefs, *goal, true, true);
+    if (result->Ending == Assistant::Outcome::Refused) return "I don't understand.";
+    if (result->Ending == Assistant::Outcome::Unbounded) {
+        inOwnMessage_ = true;
+        Platform::ShowMessage(std::string(Assistant::PossiblyUnbounded));
+        inOwnMessage_ = false;
+        return "I don't know";
+    }
+    if (result->Inconsistent) return "Yes";
+    if (result->Number() == 0) return "No";
+    for (int i = 1; i <= result->Number(); ++i) result->Eqn[i]->Equality = !result->Eqn[i]->Equality;
+    if (result->Number() == 1 && result->Eqn[1]->Equal(*goal)) return "I don't know";
+    return "Yes, if \r" + result->ToString();
+}
+
+void QuorvaleWindow::SpeakText(const std::string& text) { Platform::Speak(text); }
+
+std::string QuorvaleWindow::Process(const std::string& sentence)
+{
+    const auto fit = Templates::Find(AssistantText::Read(TemplatesField->toPlainText()), sentence);
+    if (!fit) return "I don't understand.";
+    const auto is = [&fit](const char* action) { return Text::Equals(fit->action, action); };
+    if (is("Assert")) return Assert(fit->argument);
+    if (is("TellMeAbout")) return TellMeAbout(fit->argument);
+    if (!is("Reduce")) return "???";
+    const Assistant::Terms forms = BasicBeliefs->Reduce(*Assistant::MakeTerm(fit->argument));
+    if (forms.Number() == 0) return "I don't know.";
+    const std::string text = StringRoutines::PrettyWords(forms.ToString());
+    std::string line = text.substr(0, text.find('\r'));
+    if (!line.empty() && line.back() == '?') {
+        line.pop_back();
+        return "I think that " + fit->prefix + " " + line + ".";
+    }
+    return fit->prefix + " " + line + ".";
+}
+
+std::string QuorvaleWindow::TellMeAbout(const std::string& name) { return Description::TellMeAbout(*BasicBeliefs, name); }
+
+void QuorvaleWindow::CopyData()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(BasicBeliefs->Data.DidoreviString()));
 }
 
 std::string QuorvaleWindow::Assert(const std::string& sentence)

@@ -55,6 +55,17 @@ public:
     void SupportMenu_Change(int position);
     void AddLog(const std::string& text);
     void CollectAllData();
+    // A sentence ended by Return: a question ("?" or ".") is spoken and answered, any
+    // other sentence asserted; the exchange replaces the Dialogue output. Always false.
+    bool InputField_KeyDown(const QString& key);
+    // The answer to a question without its final mark.
+    std::string AnswerQuestion(const std::string& question);
+    void SpeakText(const std::string& text);
+    // The answer by the first sentence template that fits, or "I don't understand.".
+    std::string Process(const std::string& sentence);
+    std::string TellMeAbout(const std::string& name);
+    // The fact table's rules on the clipboard as theory text.
+    void CopyData();
     // A statement weighed, and when accepted added, completed and written back into the
     // Beliefs text; the answer.
     std::string Assert(const std::string& sentence);
