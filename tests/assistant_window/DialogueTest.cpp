@@ -74,9 +74,9 @@ TEST_F(DialogueTest, TemplatesAnswerFromTheFactsOfTheDataWindow)
     for (const Case& c : cases) EXPECT_EQ(Say(QString::fromUtf8(c.sentence)), c.output) << c.sentence;
     // A categorical variable: its count and its subset conjectures, no band line.
     const std::string description = Say(QStringLiteral("Tell me about colour."));
-    EXPECT_EQ(description.substr(0, 109),
-              "Tell me about colour.\nI have 3 observations about colour.\n"
-              "I think that colour is blue when mother is rowan.\n");
+    const std::string opening = "Tell me about colour.\nI have 3 observations about colour.\n"
+                                "I think that colour is blue when mother is rowan.\n";
+    EXPECT_EQ(description.substr(0, opening.size()), opening);
     // The trimmed sentence with its mark is spoken; the answer never is.
     ASSERT_EQ(speaker.Spoken.size(), std::size(cases) + 1);
     EXPECT_EQ(speaker.Spoken[2], "what colour IS Ash ?");
