@@ -8,6 +8,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -109,6 +110,33 @@ TEST_F(DialogueTest, EquationQuestionsAreProvedAndStatementsAsserted)
     EXPECT_EQ(window->BasicBeliefsField->toPlainText().toStdString().substr(0, 10), "g a = f a\n");
     // "Yes, if" with the conditions, each negated back.
     EXPECT_EQ(Say(QStringLiteral("h g a = h f b?")), "h g a = h f b?\nYes, if \nh f b = h f a\n");
+}
+
+TEST_F(DialogueTest, WorkedAnswersOfComposedFunctionsAndConjecturesAndTheLexiconAfterAQuestion)
+{
+    auto people = std::make_unique<DataWindow>();
+    people->ImportData(QStringLiteral("Name\tsex\theight\n"
+                                      "Ash\t\t\n"
+                                      "Fir\tFemale\t190\n"
+                                      "Ivy\tFemale\t191\n"
+                                      "Pine\tMale\t150\n"
+                                      "Teak\tMale\t151\n"));
+    people->setWindowTitle(QStringLiteral("People"));
+    ShowData(std::move(people));
+    window->BasicBeliefsField->setPlainText(QStringLiteral("mother father Ash = Cedar"));
+    window->Event_Activate();
+    EXPECT_EQ(Say(QStringLiteral("Who is the mother of the father of Ash?")),
+              "Who is the mother of the father of Ash?\nThe mother of Ash's father is cedar.");
+    // The women of the data are very tall; Ash is said to be one after the collection, so the
+    // subset conjecture gives Ash's height.
+    EXPECT_EQ(Say(QStringLiteral("sex Ash = Female")), "sex Ash = Female\nOkay");
+    EXPECT_EQ(Say(QStringLiteral("What height is Ash?")), "What height is Ash?\nI think that Ash is very tall.");
+    // The question's words come last in the lexicon, with the highest ranks.
+    Say(QStringLiteral("sister Ash = Oak?"));
+    window->TabPanel1->setCurrentIndex(3);
+    const std::string lexicon = window->LexiconField->toPlainText().toStdString();
+    EXPECT_NE(lexicon.find("sister ("), std::string::npos);
+    EXPECT_EQ(lexicon.substr(lexicon.rfind('\n', lexicon.size() - 2) + 1, 6), "sister");
 }
 
 } // namespace
