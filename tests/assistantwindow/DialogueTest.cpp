@@ -1,15 +1,8 @@
 // The Dialogue tab: sentences typed and ended by Return, questions spoken and answered by
 // proof, by the sentence templates or by rewriting, statements asserted.
-#include "assistant/Equations.h"
-#include "assistant/window/QuorvaleWindow.h"
+#include "AssistantWindowHarness.h"
 
-#include "app/AppHarness.h"
-#include "platform/Speech.h"
-
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -20,32 +13,17 @@ const QString Family = QStringLiteral("Name\tcolour\tmother\tfather\n"
                                       "Elm\tGrey\tCedar\tOak\n"
                                       "Oak\tBlue\tRowan\tYew\n");
 
-class DialogueTest : public AppHarness {
+class DialogueTest : public AssistantWindowHarness {
 protected:
     void SetUp() override
     {
-        auto data = std::make_unique<DataWindow>();
-        data->ImportData(Family);
-        data->setWindowTitle(QStringLiteral("Family"));
-        ShowData(std::move(data));
-        keys.Held.Option = true;
-        app.Dispatch(QStringLiteral("AppleAboutTavrin"));
-        keys.Held.Option = false;
-        for (QWidget* w : frame.DocumentsFrontToBack())
-            if (auto* found = qobject_cast<QuorvaleWindow*>(w)) window = found;
+        OpenData(Family, QStringLiteral("Family"));
+        window = OpenAssistant();
         ASSERT_NE(window, nullptr);
     }
 
-    // Types the sentence and presses Return; the Dialogue output.
-    std::string Say(const QString& sentence)
-    {
-        window->InputField->setText(sentence);
-        QTest::keyClick(window->InputField, Qt::Key_Return);
-        EXPECT_EQ(window->InputField->text(), QString());
-        return window->OutputField->toPlainText().toStdString();
-    }
+    std::string Say(const QString& sentence) { return AssistantWindowHarness::Say(window, sentence); }
 
-    Platform::RecordingSpeaker speaker;
     QuorvaleWindow* window = nullptr;
 };
 
@@ -114,15 +92,13 @@ TEST_F(DialogueTest, EquationQuestionsAreProvedAndStatementsAsserted)
 
 TEST_F(DialogueTest, WorkedAnswersOfComposedFunctionsAndConjecturesAndTheLexiconAfterAQuestion)
 {
-    auto people = std::make_unique<DataWindow>();
-    people->ImportData(QStringLiteral("Name\tsex\theight\n"
-                                      "Ash\t\t\n"
-                                      "Fir\tFemale\t190\n"
-                                      "Ivy\tFemale\t191\n"
-                                      "Pine\tMale\t150\n"
-                                      "Teak\tMale\t151\n"));
-    people->setWindowTitle(QStringLiteral("People"));
-    ShowData(std::move(people));
+    OpenData(QStringLiteral("Name\tsex\theight\n"
+                            "Ash\t\t\n"
+                            "Fir\tFemale\t190\n"
+                            "Ivy\tFemale\t191\n"
+                            "Pine\tMale\t150\n"
+                            "Teak\tMale\t151\n"),
+             QStringLiteral("People"));
     window->BasicBeliefsField->setPlainText(QStringLiteral("mother father Ash = Cedar"));
     window->Event_Activate();
     EXPECT_EQ(Say(QStringLiteral("Who is the mother of the father of Ash?")),

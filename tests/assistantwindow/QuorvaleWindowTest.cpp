@@ -1,13 +1,10 @@
 // The assistant window opened as the program opens it (About with Option held), activated
 // through the frame, with data windows of named cases open beside it.
 #include "assistant/Equations.h"
-#include "assistant/window/QuorvaleWindow.h"
 
-#include "app/AppHarness.h"
+#include "AssistantWindowHarness.h"
 
 #include <QComboBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -21,35 +18,7 @@ const QString Trees = QStringLiteral("Name\tcolour\theight\n"
                                      "Elm\tgreen\t11\n"
                                      "Oak\tblue\t20\n");
 
-class QuorvaleWindowTest : public AppHarness {
-protected:
-    DataWindow* OpenData(const QString& text, const QString& title)
-    {
-        auto window = std::make_unique<DataWindow>();
-        window->ImportData(text);
-        window->setWindowTitle(title);
-        return ShowData(std::move(window));
-    }
-
-    QuorvaleWindow* OpenAssistant()
-    {
-        keys.Held.Option = true;
-        app.Dispatch(QStringLiteral("AppleAboutTavrin"));
-        keys.Held.Option = false;
-        for (QWidget* w : frame.DocumentsFrontToBack())
-            if (auto* window = qobject_cast<QuorvaleWindow*>(w)) return window;
-        return nullptr;
-    }
-
-    // Activates the window again as the frame does when it comes to the front.
-    void Activate(QuorvaleWindow* window)
-    {
-        frame.Area()->setActiveSubWindow(nullptr);
-        frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
-    }
-
-    static std::string Text(const QPlainTextEdit* field) { return field->toPlainText().toStdString(); }
-};
+using QuorvaleWindowTest = AssistantWindowHarness;
 
 TEST_F(QuorvaleWindowTest, OpensWithItsTabsAndBuildsItsBeliefsAtActivation)
 {
