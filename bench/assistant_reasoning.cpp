@@ -9,9 +9,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -110,25 +113,48 @@ void BM_BeliefsTextRebuilt(benchmark::State& state)
     }
 }
 
+// Random equations and inequations over function words and seven entity words: each side
+// of one to `most` words, mostly ending in an entity word.
+class RandomSentences {
+public:
+    RandomSentences(std::vector<const char*> functions, unsigned seed) : functions_(std::move(functions)), random_(seed)
+    {
+    }
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    std::string Sentence(int most)
+    {
+        std::string sentence = Side(most);
+        sentence += Pick(3) != 0 ? " = " : " " + NotEqual + " ";
+        return sentence + Side(most);
+    }
+
+private:
+    std::string Side(int most)
+    {
+        static const char* const entities[] = {"Ash", "Birch", "Cedar", "Red", "Blue", "0", "42"};
+        const int words = 1 + Pick(most);
+        std::string s;
+        for (int w = 1; w <= words; ++w) {
+            const bool entity = w == words ? Pick(3) != 0 : Pick(8) == 0;
+            s += entity ? entities[Pick(7)] : functions_[static_cast<std::size_t>(Pick(static_cast<int>(functions_.size())))];
+            if (w < words) s += ' ';
+        }
+        return s;
+    }
+
+    std::vector<const char*> functions_;
+    std::mt19937 random_;
+};
+
 // Random sessions of 30 sentences over 14 function words and 7 entity words, sides of up to
 // 8 words, assertions and questions mixed; the slowest sentence is the figure that matters.
 void BM_RandomDialogue(benchmark::State& state)
 {
-    static const char* const functions[] = {"mother", "father", "colour", "friend", "rate",   "age",  "h",
-                                            "g",      "i",      "!",      "sister", "brother", "size", "shape"};
-    static const char* const entities[] = {"Ash", "Birch", "Cedar", "Red", "Blue", "0", "42"};
-    std::mt19937 random(20261214u);
-    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
-    auto side = [&] {
-        const int words = 1 + pick(8);
-        std::string s;
-        for (int w = 1; w <= words; ++w) {
-            const bool entity = w == words ? pick(3) != 0 : pick(8) == 0;
-            s += entity ? entities[pick(7)] : functions[pick(14)];
-            if (w < words) s += ' ';
-        }
-        return s;
-    };
+    RandomSentences random({"mother", "father", "colour", "friend", "rate", "age", "h", "g", "i", "!", "sister", "brother",
+                            "size", "shape"},
+                           20261214u);
     double slowest = 0.0;
     std::string slowestSentence;
     long sentences = 0;
@@ -136,9 +162,9 @@ void BM_RandomDialogue(benchmark::State& state)
         Equations beliefs;
         Rebuild(beliefs, "");
         for (int turn = 0; turn < 30; ++turn) {
-            const std::string sentence = side() + (pick(3) != 0 ? " = " : " " + NotEqual + " ") + side();
+            const std::string sentence = random.Sentence(8);
             const auto start = std::chrono::steady_clock::now();
-            if (pick(2) == 0) {
+            if (random.Pick(2) == 0) {
                 beliefs.AddFromString(sentence);
                 beliefs.KnuthBendixAll(false);
             } else {
@@ -157,6 +183,52 @@ void BM_RandomDialogue(benchmark::State& state)
     state.SetLabel("slowest: " + slowestSentence);
 }
 
+// Long sessions over fifteen words in which now and then an assertion of 1,000 words (500 a
+// side) is believed: such assertions pile up in sets that are not yet confluent, where a
+// question searches every normal form. Reports the slowest question and how many of them
+// took over 100 ms, in the thread's processor time (other builds on a shared machine would
+// otherwise make up most of the figure).
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+void BM_LongAssertionDialogue(benchmark::State& state)
+{
+    RandomSentences random({"mother", "father", "colour", "friend", "rate", "age", "i", "!"}, 20261215u);
+    double slowest = 0.0;
+    std::string slowestSentence;
+    long questions = 0, overBound = 0;
+    for (auto _ : state) {
+        Equations beliefs;
+        Rebuild(beliefs, "");
+        for (int turn = 0; turn < 60; ++turn) {
+            const bool assertion = random.Pick(2) == 0;
+            const std::string sentence = random.Sentence(assertion && random.Pick(4) == 0 ? 500 : 4);
+            if (assertion) {
+                beliefs.AddFromString(sentence);
+                beliefs.KnuthBendixAll(false);
+                continue;
+            }
+            const double start = ThreadSeconds();
+            Ask(beliefs, sentence);
+            const double seconds = ThreadSeconds() - start;
+            ++questions;
+            if (seconds > 0.1) ++overBound;
+            if (seconds > slowest) {
+                slowest = seconds;
+                slowestSentence = sentence;
+            }
+        }
+    }
+    state.counters["slowest_ms"] = slowest * 1000.0;
+    state.counters["questions"] = static_cast<double>(questions);
+    state.counters["over_100ms"] = static_cast<double>(overBound);
+    state.SetLabel("slowest: " + slowestSentence);
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_Question, BeliefAskedBack, std::string("mother C1 = M1"))
@@ -172,5 +244,6 @@ BENCHMARK(BM_ThousandWordRunawayQuestion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThousandWordRewritingQuestion)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BeliefsTextRebuilt)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RandomDialogue)->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongAssertionDialogue)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

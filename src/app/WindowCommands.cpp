@@ -9,6 +9,7 @@
 #include "analyses/PCAWindow.h"
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
+#include "assistant/window/QuorvaleWindow.h"
 #include "data/CutWindow.h"
 #include "edit/CalculateWindow.h"
 #include "edit/OrderWindow.h"
@@ -89,6 +90,9 @@ std::function<CutWindow*(DataWindow&)> SliceWindow()
     return [](DataWindow& data) { return new CutWindow(data); };
 }
 
-WindowFactory Assistant() { return {}; }
+WindowFactory Assistant()
+{
+    return [] { return new QuorvaleWindow(); };
+}
 
 } // namespace WindowCommands

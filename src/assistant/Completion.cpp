@@ -63,7 +63,8 @@ bool Equations::Outgrown() const { return Number() > growthLimit_ || Words() > w
 
 Terms Equations::CompletionForms(const Term& term)
 {
-    Terms nf = Reduce(term);
+    ++Reductions;
+    Terms nf = Search(term, false);
     if (nf.Incomplete) deferred_ = true;
     return nf;
 }

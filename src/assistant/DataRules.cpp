@@ -35,7 +35,7 @@ int DataRules::NameID(std::string_view x) const
 std::string DataRules::Reduce(const Term& term) const
 {
     const int n = term.Length();
-    if (n < 2) return {};
+    if (n < 2 || NumberOfFunctions() == 0) return {};
     std::string function = term.Word[1];
     for (int i = 2; i <= n - 1; ++i) function += ' ' + term.Word[i];
     return StringReduce(function, term.Word[n]);

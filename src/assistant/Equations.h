@@ -120,6 +120,10 @@ private:
     bool Clash(const Equation& e) const;
     // Reduce within a completion, noting a search cut by its bound.
     Terms CompletionForms(const Term& term);
+    // The normal forms; when a bound cuts the search of a set that is not confluent, the
+    // terms met are rewritten to some normal forms only if cutForms is set (a completion
+    // takes nothing from an incomplete result, so it asks for none).
+    Terms Search(const Term& term, bool cutForms) const;
     const RuleIndex& Index() const;
     // The left side of an equality was replaced: the index takes it under its new words.
     void LeftSideChanged(int position);

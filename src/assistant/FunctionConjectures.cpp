@@ -6,6 +6,8 @@
 #include "numerics/Arrays.h"
 #include "numerics/TextEquality.h"
 
+#include <unordered_map>
+
 namespace Assistant {
 
 void DataRules::FunctionConjectures()
@@ -59,11 +61,26 @@ void DataRules::ComposeFunctions(int depth)
         }
 }
 
+// The value of f for each case of v, as StringReduce finds it (the first case of that name,
+// letter case ignored), looked up by name instead of searched for each case.
 StringVector DataRules::Compose(std::string_view f, const StringVector& v) const
 {
     StringVector result = EmptyItems(v.Number());
-    for (int p = 1; p <= v.Number(); ++p)
-        if (!v.Name[p].empty()) result.Name[p] = StringReduce(f, v.Name[p]);
+    const int k = FunctionID(f);
+    if (k == 0) return result;
+    const auto folded = [](std::string_view text) {
+        std::string key(text);
+        for (char& c : key) c = Text::FoldCase(c);
+        return key;
+    };
+    std::unordered_map<std::string, const std::string*> valueOf;
+    const StringVector& names = Names[k];
+    for (int j = 1; j <= names.Number(); ++j) valueOf.emplace(folded(names.Name[j]), &Values[k].Name[j]);
+    for (int p = 1; p <= v.Number(); ++p) {
+        if (v.Name[p].empty()) continue;
+        const auto found = valueOf.find(folded(v.Name[p]));
+        if (found != valueOf.end()) result.Name[p] = *found->second;
+    }
     return result;
 }
 

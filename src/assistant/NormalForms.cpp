@@ -8,6 +8,7 @@
 
 #include "assistant/RuleIndex.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -19,16 +20,29 @@ namespace {
 // Long terms of a confluent rule set go straight to innermost rewriting.
 constexpr int DirectLength = 64;
 
+struct WordIdsHash {
+    std::size_t operator()(const WordIds& ids) const
+    {
+        std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ ids.size();
+        for (int id : ids) h = (h ^ static_cast<std::uint32_t>(id)) * 0x100000001B3ULL;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+
 // The distinct terms a search met, each with the terms one rewrite makes of it.
 struct SearchGraph {
-    std::unordered_map<std::string, int> ids;
+    std::unordered_map<WordIds, int, WordIdsHash> nodes;
+    std::vector<const WordIds*> term; // each node's term, held as the key of nodes
     std::vector<std::vector<int>> next;
 
     // The node of the term, and whether it is new.
-    std::pair<int, bool> Node(const Term& t)
+    std::pair<int, bool> Node(WordIds t)
     {
-        const auto [found, isNew] = ids.emplace(KeyOf(t), static_cast<int>(next.size()));
-        if (isNew) next.emplace_back();
+        const auto [found, isNew] = nodes.emplace(std::move(t), static_cast<int>(next.size()));
+        if (isNew) {
+            next.emplace_back();
+            term.push_back(&found->first);
+        }
         return {found->second, isNew};
     }
 
@@ -64,7 +78,9 @@ struct SearchGraph {
 
 } // namespace
 
-Terms Equations::NormalForms(const Term& term) const
+Terms Equations::NormalForms(const Term& term) const { return Search(term, true); }
+
+Terms Equations::Search(const Term& term, bool cutForms) const
 {
     Terms result;
     if (FactAnswer(term, result)) return result;
@@ -77,49 +93,52 @@ Terms Equations::NormalForms(const Term& term) const
     bool changed = false;
     bool incomplete = false;
 
-    auto innermost = [&](const Term& t, bool& cut, long steps) {
+    auto innermost = [&](const WordIds& t, bool& cut, long steps) {
         bool rewrote = false;
-        TermPtr nf = index.Normalize(t, SkipEquation, steps, maxLength, rewrote, cut);
+        WordIds nf = index.Normalize(t, SkipEquation, steps, maxLength, rewrote, cut);
         if (rewrote) changed = true;
         return nf;
     };
 
+    const WordIds start = index.Encode(term);
     if (term.Length() > DirectLength && Confluent()) {
         bool cut = false;
-        result.Add(innermost(term, cut, maxSteps));
+        result.Add(index.Decode(innermost(start, cut, maxSteps)));
         incomplete = cut;
-    } else if (!index.Reducible(term, SkipEquation)) {
+    } else if (!index.Reducible(start, SkipEquation)) {
         result.Add(CopyOf(term)); // no rule applies: only erasing may change it
     } else {
         // A pass keeps the terms no rule rewrites, in order, and appends the new rewrites of
         // the others; each distinct term enters once.
         SearchGraph graph;
-        std::vector<std::pair<TermPtr, int>> current{{CopyOf(term), graph.Node(term).first}};
+        std::vector<int> current{graph.Node(start).first};
         long words = 0;
         bool stopped = false;
         bool unordered = false;
         for (bool passChanged = true; passChanged && !stopped;) {
             passChanged = false;
-            std::vector<std::pair<TermPtr, int>> kept, appended;
-            for (auto& [t, node] : current) {
+            std::vector<int> kept, appended;
+            for (const int node : current) {
                 if (stopped) {
-                    kept.emplace_back(t, node);
+                    kept.push_back(node);
                     continue;
                 }
-                RuleIndex::OneStep step = index.Rewrites(*t, SkipEquation, Lex, MaxSearchWords - words);
+                RuleIndex::OneStep step =
+                    index.Rewrites(*graph.term[static_cast<std::size_t>(node)], SkipEquation, Lex, MaxSearchWords - words);
                 bool rewritten = false;
-                for (TermPtr& r : step.terms) {
-                    const auto [next, isNew] = graph.Node(*r);
+                for (WordIds& r : step.terms) {
+                    const bool tooLong = static_cast<long>(r.size()) > maxLength;
+                    const auto [next, isNew] = graph.Node(std::move(r));
                     if (next == node) continue; // a rewrite that gives the term back changes nothing
                     rewritten = true;
-                    if (r->Length() > maxLength) stopped = true;
+                    if (tooLong) stopped = true;
                     graph.next[static_cast<std::size_t>(node)].push_back(next);
-                    if (isNew) appended.emplace_back(std::move(r), next);
+                    if (isNew) appended.push_back(next);
                 }
                 words += step.words;
                 if (step.cut || words > MaxSearchWords) stopped = true;
                 if (!rewritten) {
-                    kept.emplace_back(t, node);
+                    kept.push_back(node);
                     continue;
                 }
                 unordered = unordered || step.unorderedRule;
@@ -132,21 +151,23 @@ Terms Equations::NormalForms(const Term& term) const
         // forms although a term of it may have no other way out.
         if (!stopped && unordered && graph.HasCircle()) incomplete = true;
         if (!stopped) {
-            for (auto& [t, node] : current) result.Add(t);
+            for (const int node : current) result.Add(index.Decode(*graph.term[static_cast<std::size_t>(node)]));
         } else if (Confluent()) {
             bool cut = false;
-            result.Add(innermost(term, cut, maxSteps));
+            result.Add(index.Decode(innermost(start, cut, maxSteps)));
             incomplete = cut;
         } else {
-            // Rules that do not make terms smaller may rewrite in a circle: a few steps a word.
-            const long steps = index.AllDecreasing(SkipEquation, Lex) ? maxSteps : 4L * (term.Length() + 64);
-            std::unordered_set<std::string> distinct;
-            for (const auto& [t, node] : current) {
-                bool cut = false;
-                TermPtr nf = innermost(*t, cut, steps);
-                if (distinct.insert(KeyOf(*nf)).second) result.Add(nf);
-            }
             incomplete = true;
+            // The terms met, each rewritten to one normal form. Rules that do not make terms
+            // smaller may rewrite in a circle: a few steps a word.
+            const long steps = index.AllDecreasing(SkipEquation, Lex) ? maxSteps : 4L * (term.Length() + 64);
+            std::unordered_set<WordIds, WordIdsHash> distinct;
+            for (const int node : current) {
+                if (!cutForms) break;
+                bool cut = false;
+                WordIds nf = innermost(*graph.term[static_cast<std::size_t>(node)], cut, steps);
+                if (distinct.insert(nf).second) result.Add(index.Decode(nf));
+            }
         }
     }
 

@@ -35,17 +35,66 @@ bool MatchesAt(const Term& term, int start, const Term& lhs)
     return true;
 }
 
+bool MatchesAt(const WordIds& term, std::size_t start, const WordIds& lhs)
+{
+    if (start + lhs.size() > term.size()) return false;
+    return std::equal(lhs.begin(), lhs.end(), term.begin() + static_cast<std::ptrdiff_t>(start));
+}
+
 } // namespace
+
+int RuleIndex::Id(std::string_view word) const
+{
+    if (const auto found = ids_.find(word); found != ids_.end()) return found->second;
+    const int id = static_cast<int>(text_.size());
+    const auto inserted = ids_.emplace(std::string(word), id).first;
+    text_.push_back(&inserted->first);
+    identity_.push_back(IdentityWord(word) ? 1 : 0);
+    return id;
+}
+
+WordIds RuleIndex::Encode(const Term& term) const
+{
+    WordIds ids;
+    ids.reserve(static_cast<std::size_t>(term.Length()));
+    for (int i = 1; i <= term.Length(); ++i) ids.push_back(Id(term.Word[i]));
+    return ids;
+}
+
+TermPtr RuleIndex::Decode(const WordIds& ids) const
+{
+    auto term = std::make_shared<Term>();
+    term->Word.reserve(ids.size() + 1);
+    for (int id : ids) term->Append(*text_[static_cast<std::size_t>(id)]);
+    return term;
+}
+
+const WordIds& RuleIndex::RightSide(const Rule& rule) const
+{
+    if (rule.rhsSeen != rule.equation->RHS) {
+        rule.rhsIds = Encode(*rule.equation->RHS);
+        rule.rhsSeen = rule.equation->RHS;
+    }
+    return rule.rhsIds;
+}
 
 void RuleIndex::Add(int number, const EquationPtr& e)
 {
     if (!e || !e->Equality || !e->HasSides() || e->LHS->Length() == 0) return;
     const int slot = static_cast<int>(rules_.size());
-    rules_.push_back({number, e, e->LHS});
+    rules_.push_back({number, e, e->LHS, Encode(*e->LHS), nullptr, {}});
     const Term& lhs = *e->LHS;
-    const int m = lhs.Length();
-    if (m == 1) byLastOnly_[lhs.Word[1]].push_back(slot);
-    else byLastTwo_[PairKey(lhs.Word[m - 1], lhs.Word[m])].push_back(slot);
+    const WordIds& ids = rules_.back().lhsIds;
+    const std::size_t m = ids.size();
+    if (m == 1) {
+        const auto word = static_cast<std::size_t>(ids[0]);
+        if (byLastOnly_.size() <= word) byLastOnly_.resize(word + 1);
+        byLastOnly_[word].push_back(slot);
+    } else {
+        const auto last = static_cast<std::size_t>(ids[m - 1]);
+        if (byLastTwo_.size() <= last) byLastTwo_.resize(last + 1);
+        byLastTwo_[last].emplace_back(ids[m - 2], slot);
+    }
     byFirst_[lhs.Word[1]].push_back(slot);
     if (lhs.Length() == 1) byOnly_[lhs.Word[1]].push_back(slot);
     else byFirstTwo_[PairKey(lhs.Word[1], lhs.Word[2])].push_back(slot);
@@ -70,14 +119,16 @@ void RuleIndex::Extend(const std::vector<EquationPtr>& equations)
     indexed_ = std::max(indexed_, last);
 }
 
+// end is the index of the word the left side ends at.
 template <typename Visit>
-void RuleIndex::ForEachEndingAt(const std::vector<std::string>& words, std::size_t end, Visit visit) const
+void RuleIndex::ForEachEndingAt(const WordIds& words, std::size_t end, Visit visit) const
 {
-    if (const auto found = byLastOnly_.find(words[end]); found != byLastOnly_.end())
-        for (int slot : found->second) visit(slot);
-    if (end < 2) return;
-    if (const auto found = byLastTwo_.find(PairKey(words[end - 1], words[end])); found != byLastTwo_.end())
-        for (int slot : found->second) visit(slot);
+    const auto word = static_cast<std::size_t>(words[end]);
+    if (word < byLastOnly_.size())
+        for (int slot : byLastOnly_[word]) visit(slot);
+    if (end < 1 || word >= byLastTwo_.size()) return;
+    for (const auto& [before, slot] : byLastTwo_[word])
+        if (before == words[end - 1]) visit(slot);
 }
 
 bool RuleIndex::Decreasing(const Rule& rule, const Lexicon& lexicon) const
@@ -87,34 +138,57 @@ bool RuleIndex::Decreasing(const Rule& rule, const Lexicon& lexicon) const
     return lexicon.Ordered(lhs, rhs) && !lexicon.Ordered(rhs, lhs);
 }
 
-bool RuleIndex::Reducible(const Term& term, int skip) const
+bool RuleIndex::Reducible(const WordIds& term, int skip) const
 {
     bool found = false;
-    for (int end = 1; end <= term.Length() && !found; ++end)
-        ForEachEndingAt(term.Word, static_cast<std::size_t>(end), [&](int slot) {
-            const Rule& rule = rules_[slot];
-            if (!found && rule.InForce(skip))
-                found = MatchesAt(term, end - rule.equation->LHS->Length() + 1, *rule.equation->LHS);
+    for (std::size_t end = 0; end < term.size() && !found; ++end)
+        ForEachEndingAt(term, end, [&](int slot) {
+            const Rule& rule = rules_[static_cast<std::size_t>(slot)];
+            const std::size_t m = rule.lhsIds.size();
+            if (!found && rule.InForce(skip) && m <= end + 1) found = MatchesAt(term, end + 1 - m, rule.lhsIds);
         });
     return found;
 }
 
-RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon& lexicon, long wordLimit) const
+void RuleIndex::RemoveIdentityWords(WordIds& term) const
+{
+    const auto identity = [this](int id) { return Identity(id); };
+    if (std::all_of(term.begin(), term.end(), identity)) {
+        if (term.size() > 1) term.erase(term.begin(), term.end() - 1);
+        return;
+    }
+    term.erase(std::remove_if(term.begin(), term.end(), identity), term.end());
+}
+
+WordIds RuleIndex::Rewritten(const WordIds& term, std::size_t start, const Rule& rule) const
+{
+    const WordIds& rhs = RightSide(rule);
+    WordIds result;
+    result.reserve(term.size() - rule.lhsIds.size() + rhs.size());
+    const auto at = term.begin() + static_cast<std::ptrdiff_t>(start);
+    result.insert(result.end(), term.begin(), at);
+    result.insert(result.end(), rhs.begin(), rhs.end());
+    result.insert(result.end(), at + static_cast<std::ptrdiff_t>(rule.lhsIds.size()), term.end());
+    RemoveIdentityWords(result);
+    return result;
+}
+
+RuleIndex::OneStep RuleIndex::Rewrites(const WordIds& term, int skip, const Lexicon& lexicon, long wordLimit) const
 {
     OneStep result;
-    const int n = term.Length();
     struct Redex {
         int number;
         int slot;
-        int start;
+        std::size_t start;
     };
     std::vector<Redex> redexes;
-    for (int end = 1; end <= n; ++end) {
-        ForEachEndingAt(term.Word, static_cast<std::size_t>(end), [&](int slot) {
-            const Rule& rule = rules_[slot];
-            if (!rule.InForce(skip)) return;
-            const int start = end - rule.equation->LHS->Length() + 1;
-            if (MatchesAt(term, start, *rule.equation->LHS)) redexes.push_back({rule.number, slot, start});
+    for (std::size_t end = 0; end < term.size(); ++end) {
+        ForEachEndingAt(term, end, [&](int slot) {
+            const Rule& rule = rules_[static_cast<std::size_t>(slot)];
+            const std::size_t m = rule.lhsIds.size();
+            if (!rule.InForce(skip) || m > end + 1) return;
+            const std::size_t start = end + 1 - m;
+            if (MatchesAt(term, start, rule.lhsIds)) redexes.push_back({rule.number, slot, start});
         });
     }
     if (redexes.empty()) return result;
@@ -127,54 +201,41 @@ RuleIndex::OneStep RuleIndex::Rewrites(const Term& term, int skip, const Lexicon
             result.cut = true;
             break;
         }
-        const Rule& rule = rules_[r.slot];
+        const Rule& rule = rules_[static_cast<std::size_t>(r.slot)];
         if (r.slot != lastSlot && !Decreasing(rule, lexicon)) result.unorderedRule = true;
         lastSlot = r.slot;
-        const Term& lhs = *rule.equation->LHS;
-        const Term& rhs = *rule.equation->RHS;
-        auto rewritten = std::make_shared<Term>();
-        rewritten->Word.reserve(static_cast<std::size_t>(n - lhs.Length() + rhs.Length() + 1));
-        AppendWords(*rewritten, term, 1, r.start - 1);
-        AppendWords(*rewritten, rhs, 1, rhs.Length());
-        AppendWords(*rewritten, term, r.start + lhs.Length(), n);
-        rewritten->Identity();
-        result.words += rewritten->Length();
+        WordIds rewritten = Rewritten(term, r.start, rule);
+        result.words += static_cast<long>(rewritten.size());
         result.terms.push_back(std::move(rewritten));
     }
     return result;
 }
 
-TermPtr RuleIndex::Normalize(const Term& term, int skip, long maxSteps, int maxLength, bool& rewrote,
+WordIds RuleIndex::Normalize(const WordIds& term, int skip, long maxSteps, int maxLength, bool& rewrote,
                              bool& cut) const
 {
-    // The words rewritten so far, from index 1 as in a term; no rule applies within them.
-    std::vector<std::string> stack(1);
-    std::vector<std::string> input; // still to be read, from the back
-    stack.reserve(static_cast<std::size_t>(term.Length()) + 1);
-    input.reserve(static_cast<std::size_t>(term.Length()));
-    for (int i = term.Length(); i >= 1; --i) input.push_back(term.Word[i]);
-    auto held = [&] { return static_cast<int>(stack.size()) - 1; };
+    // The words rewritten so far; no rule applies within them.
+    WordIds stack;
+    WordIds input(term.rbegin(), term.rend()); // still to be read, from the back
+    stack.reserve(term.size());
     // After the first rewrite a term holds no identity word (unless it is one), as every
     // rewrite removes them; the scan then starts again over the whole term.
     bool identityRemoved = false;
     long steps = 0;
     while (!input.empty()) {
-        stack.push_back(std::move(input.back()));
+        stack.push_back(input.back());
         input.pop_back();
-        if (identityRemoved && IdentityWord(stack.back())) {
+        if (identityRemoved && Identity(stack.back())) {
             stack.pop_back();
             continue;
         }
         // The first rule, in order, whose left side ends the stack.
         const Rule* applied = nullptr;
         ForEachEndingAt(stack, stack.size() - 1, [&](int slot) {
-            const Rule& rule = rules_[slot];
+            const Rule& rule = rules_[static_cast<std::size_t>(slot)];
             if (!rule.InForce(skip) || (applied && applied->number < rule.number)) return;
-            const Term& lhs = *rule.equation->LHS;
-            const int m = lhs.Length();
-            if (m > held()) return;
-            for (int i = 1; i <= m; ++i)
-                if (stack[stack.size() - m + i - 1] != lhs.Word[i]) return;
+            const std::size_t m = rule.lhsIds.size();
+            if (m > stack.size() || !MatchesAt(stack, stack.size() - m, rule.lhsIds)) return;
             applied = &rule;
         });
         if (!applied) continue;
@@ -183,29 +244,29 @@ TermPtr RuleIndex::Normalize(const Term& term, int skip, long maxSteps, int maxL
             break;
         }
         rewrote = true;
-        const Term& lhs = *applied->equation->LHS;
-        const Term& rhs = *applied->equation->RHS;
-        stack.resize(stack.size() - static_cast<std::size_t>(lhs.Length()));
-        for (int i = rhs.Length(); i >= 1; --i) input.push_back(rhs.Word[i]);
+        const WordIds& rhs = RightSide(*applied);
+        stack.resize(stack.size() - applied->lhsIds.size());
+        input.insert(input.end(), rhs.rbegin(), rhs.rend());
         if (!identityRemoved) {
             identityRemoved = true;
-            while (held() > 0) {
-                input.push_back(std::move(stack.back()));
-                stack.pop_back();
-            }
-            input.erase(std::remove_if(input.begin(), input.end(), [](const std::string& w) { return IdentityWord(w); }),
+            input.insert(input.end(), stack.rbegin(), stack.rend());
+            stack.clear();
+            input.erase(std::remove_if(input.begin(), input.end(), [this](int id) { return Identity(id); }),
                         input.end());
         }
-        if (held() + static_cast<long>(input.size()) > maxLength) {
+        if (static_cast<long>(stack.size() + input.size()) > maxLength) {
             cut = true;
             break;
         }
     }
-    auto result = std::make_shared<Term>();
-    result->Word.swap(stack);
-    for (auto w = input.rbegin(); w != input.rend(); ++w) result->Append(std::move(*w));
-    if (rewrote && result->Length() == 0) result->Append("i"); // a term of identity words keeps one
-    return result;
+    stack.insert(stack.end(), input.rbegin(), input.rend());
+    if (rewrote && stack.empty()) stack.push_back(Id("i")); // a term of identity words keeps one
+    return stack;
+}
+
+TermPtr RuleIndex::Normalize(const Term& term, int skip, long maxSteps, int maxLength, bool& rewrote, bool& cut) const
+{
+    return Decode(Normalize(Encode(term), skip, maxSteps, maxLength, rewrote, cut));
 }
 
 bool RuleIndex::AllDecreasing(int skip, const Lexicon& lexicon) const

@@ -9,11 +9,16 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Assistant {
 
 class Lexicon;
+
+// A term as the ids of its words, first word at index 0: the form in which the rules
+// rewrite terms, comparing and hashing integers instead of texts.
+using WordIds = std::vector<int>;
 
 class RuleIndex {
 public:
@@ -21,9 +26,14 @@ public:
         int number = 0; // the equation's position in the belief set
         EquationPtr equation;
         TermPtr lhs; // the left side it was indexed by
+        WordIds lhsIds;
         // Not skipped, and still the equality with the left side it was indexed by: a rule
         // whose left side changed is indexed again under a new entry.
         bool InForce(int skip) const { return number != skip && equation->Equality && equation->LHS == lhs; }
+        // Kept by the index: the right side's ids, for the right side they were taken from (completion
+        // replaces right sides without indexing the rule again).
+        mutable TermPtr rhsSeen;
+        mutable WordIds rhsIds;
     };
 
     // The equalities among equations 1 to the last, in order, less those without a left
@@ -35,22 +45,28 @@ public:
     void Reindex(int number, const EquationPtr& e) { Add(number, e); }
     int IndexedEquations() const { return indexed_; }
 
+    // The term in word ids, and back. Ids are given to new words as they are met and stay
+    // for the life of the index.
+    WordIds Encode(const Term& term) const;
+    TermPtr Decode(const WordIds& ids) const;
+
     // Every term that one rewrite at one position makes of the term, in the order of the
     // rules, then of the positions (equal terms and the term itself included). Counts the
     // words made, and notes a rule that does not make terms smaller.
     // Stops once the terms made hold more than wordLimit words, and says so.
     struct OneStep {
-        std::vector<TermPtr> terms;
+        std::vector<WordIds> terms;
         long words = 0;
         bool unorderedRule = false;
         bool cut = false;
     };
-    OneStep Rewrites(const Term& term, int skip, const Lexicon& lexicon, long wordLimit) const;
+    OneStep Rewrites(const WordIds& term, int skip, const Lexicon& lexicon, long wordLimit) const;
     // Some rule in force applies to the term.
-    bool Reducible(const Term& term, int skip) const;
+    bool Reducible(const WordIds& term, int skip) const;
 
     // One normal form, rewriting the leftmost-ending redex first. `rewrote` tells that some
     // rule applied; `cut` that the step or length bound stopped it before a normal form.
+    WordIds Normalize(const WordIds& term, int skip, long maxSteps, int maxLength, bool& rewrote, bool& cut) const;
     TermPtr Normalize(const Term& term, int skip, long maxSteps, int maxLength, bool& rewrote, bool& cut) const;
 
     // Every rule in force makes terms smaller in the lexicon's order and every overlap of two
@@ -78,14 +94,28 @@ private:
 
     void Add(int number, const EquationPtr& e);
     bool Decreasing(const Rule& rule, const Lexicon& lexicon) const;
+    int Id(std::string_view word) const;
+    bool Identity(int id) const { return identity_[static_cast<std::size_t>(id)] != 0; }
+    const WordIds& RightSide(const Rule& rule) const;
+    // The term with the rule's right side put in place of its left side at start (a word
+    // index), identity words removed as Term::Identity removes them.
+    WordIds Rewritten(const WordIds& term, std::size_t start, const Rule& rule) const;
+    void RemoveIdentityWords(WordIds& term) const;
 
     std::vector<Rule> rules_;
     // The rules whose left side ends at a word of a term: those of one word, by that word,
     // and the longer ones, by their last two words.
-    template <typename Visit> void ForEachEndingAt(const std::vector<std::string>& words, std::size_t end, Visit visit) const;
+    template <typename Visit> void ForEachEndingAt(const WordIds& words, std::size_t end, Visit visit) const;
 
-    WordMap byLastOnly_; // the word of a one-word left side
-    WordMap byLastTwo_;  // the last two words of a longer left side
+    // The words met, each with its id (its index in text_).
+    mutable std::unordered_map<std::string, int, WordHash, std::equal_to<>> ids_;
+    mutable std::vector<const std::string*> text_;
+    mutable std::vector<char> identity_;
+
+    // By the id of the word a left side ends with: the rules of one-word left sides, and for
+    // longer ones the id of the word before it with the rule. A term's word meets few of them.
+    std::vector<std::vector<int>> byLastOnly_;
+    std::vector<std::vector<std::pair<int, int>>> byLastTwo_;
     WordMap byFirst_; // first word of the left side
     WordMap byFirstTwo_; // first two words of a left side of two or more words
     WordMap byOnly_;     // the word of a one-word left side

@@ -55,7 +55,8 @@ void DataRules::SubsetConjectures()
 std::string DataRules::ConjectureReduce(const Term& term) const
 {
     const int n = term.Length();
-    if (n < 2) return {};
+    const bool none = (!SConjectures || SConjectures->Number() == 0) && (!Predictions || Predictions->Number() == 0);
+    if (n < 2 || none) return {};
     const std::string& x = term.Word[n];
     std::string prefix = term.Word[1];
     for (int i = 2; i <= n - 1; ++i) prefix += ' ' + term.Word[i];

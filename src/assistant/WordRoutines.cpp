@@ -2,6 +2,7 @@
 
 #include "numerics/TextEquality.h"
 
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 
@@ -12,6 +13,40 @@ std::string LastWord(std::string_view text)
     const std::size_t blank = text.rfind(' ');
     if (blank == std::string_view::npos) return std::string(text);
     return std::string(text.substr(blank + 1));
+}
+
+int Words(std::string_view text)
+{
+    if (text.empty()) return 0;
+    return 1 + static_cast<int>(std::count(text.begin(), text.end(), ' '));
+}
+
+std::string Word(std::string_view text, int i)
+{
+    if (i < 1 || i > Words(text)) return {};
+    std::size_t start = 0;
+    for (int k = 1; k < i; ++k) start = text.find(' ', start) + 1;
+    const std::size_t end = text.find(' ', start);
+    return std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+}
+
+std::string PrettyWords(std::string_view text)
+{
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (std::all_of(text.begin(), text.end(), capital)) return std::string(text);
+    std::string pretty;
+    pretty.reserve(text.size() + text.size() / 4);
+    char previous = 0;
+    for (const char c : text) {
+        if (capital(c)) {
+            if (previous != 0 && previous != ' ') pretty += ' ';
+            pretty += static_cast<char>(c + 32);
+        } else {
+            pretty += c;
+        }
+        previous = c;
+    }
+    return pretty;
 }
 
 namespace {

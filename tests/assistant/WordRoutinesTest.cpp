@@ -31,3 +31,29 @@ TEST(WordRoutines, AssistantLinesSplitAtCrLfAndCrLfAlike)
     EXPECT_EQ(StringRoutines::AssistantLines(""), Lines{});
     EXPECT_EQ(StringRoutines::AssistantLines("\r\n"), Lines{""});
 }
+
+TEST(WordRoutines, WordsAreTheFieldsBetweenSingleBlanks)
+{
+    struct Case { const char* text; int words; const char* second; };
+    const Case cases[] = {
+        {"", 0, ""}, {"Ash", 1, ""}, {"mother Ash", 2, "Ash"}, {"a  b", 3, ""}, {" a", 2, "a"}, {"a ", 2, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StringRoutines::Words(c.text), c.words) << c.text;
+        EXPECT_EQ(StringRoutines::Word(c.text, 2), c.second) << c.text;
+    }
+    EXPECT_EQ(StringRoutines::Word("a b", 0), "");
+    EXPECT_EQ(StringRoutines::Word("a b", 3), "");
+    EXPECT_EQ(StringRoutines::Word("a b", 1), "a");
+}
+
+TEST(WordRoutines, PrettyWordsGivesTheReadingFormOfRunTogetherCapitals)
+{
+    struct Case { const char* text; const char* pretty; };
+    const Case cases[] = {
+        {"VeryTall", "very tall"}, {"Tall", "tall"},   {"AshGrey", "ash grey"}, {"Very Tall", "very tall"},
+        {"DNA", "DNA"},            {"DNA?", "d n a?"}, {"", ""},               {"Blue\rRed\r", "blue\r red\r"},
+        {"very tall?", "very tall?"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringRoutines::PrettyWords(c.text), c.pretty) << c.text;
+}

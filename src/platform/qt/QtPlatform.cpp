@@ -1,6 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
 #include "platform/Platform.h"
+#include "platform/qt/SpeechSynthesis.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -103,6 +104,9 @@ void InstallQtPlatform()
     Seam<Beeper>::Install(&beeper);
     Seam<Keyboard>::Install(&keyboard);
     Seam<Browser>::Install(&browser);
+    // Kept to the end of the process: its audio output must not outlive the application.
+    static SpeechSynthesis* speech = new SpeechSynthesis();
+    Seam<Speaker>::Install(speech);
 }
 
 } // namespace Platform

@@ -1,0 +1,114 @@
+#include "assistant/window/FactCollection.h"
+
+#include "assistant/DataRules.h"
+#include "data/DataModel.h"
+#include "data/Extraction.h"
+#include "numerics/Clustering.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace FactCollection {
+namespace {
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+std::shared_ptr<StringVectors> EmptySubsets(int n)
+{
+    auto subsets = std::make_shared<StringVectors>(n);
+    for (int m = 1; m <= n; ++m) subsets->Vector[static_cast<std::size_t>(m)] = std::make_shared<StringVector>();
+    return subsets;
+}
+
+void AddFunction(Assistant::DataRules& facts, const std::string& name, bool categorical, StringVector names,
+                 StringVector values, std::shared_ptr<StringVectors> subsets, std::shared_ptr<Clustering> bands)
+{
+    facts.Functions.push_back(name);
+    facts.Categorical.push_back(categorical);
+    facts.Names.push_back(std::move(names));
+    facts.Values.push_back(std::move(values));
+    facts.Subsets.push_back(std::move(subsets));
+    facts.Clusters.push_back(std::move(bands));
+}
+
+// A categorical variable: its cell texts as values and its levels as subsets. A row outside
+// the slice has no level code, so it joins the subset of its level found by its label.
+void CollectCategorical(Assistant::DataRules& facts, const DataModel& data, int i, const std::vector<std::string>& rowNames)
+{
+    const auto at = [](int k) { return static_cast<std::size_t>(k); };
+    const int levels = data.Groups[at(i)];
+    auto subsets = EmptySubsets(levels);
+    for (int m = 1; m <= levels; ++m) subsets->Name[at(m)] = Utf8(data.Group[at(i)].Name[at(m)]);
+    StringVector names, values;
+    for (int j = 1; j <= data.Observations; ++j) {
+        const QString& cell = data.Categorical[at(i)][at(j)];
+        const std::string& name = rowNames[at(j)];
+        if (cell.isEmpty() || name.empty()) continue;
+        names.Name.push_back(name);
+        values.Name.push_back(Utf8(cell));
+        int level = data.Code[at(i)][at(j)];
+        if (level < 1 || level > levels) level = data.GroupID(i, cell);
+        if (level >= 1) subsets->Vector[at(level)]->Name.push_back(name);
+    }
+    AddFunction(facts, Utf8(data.CategoricalVariable[at(i)].toLower()), true, std::move(names), std::move(values),
+                std::move(subsets), nullptr);
+}
+
+// A numeric variable: five bands fitted on its present values inside the slice, every named
+// row with a value banded by them. Without a value in the slice there are no bands, and the
+// variable gives no function.
+void CollectNumeric(Assistant::DataRules& facts, DataModel& data, int i, const std::vector<std::string>& rowNames,
+                    Numerics::Doubles& working)
+{
+    const auto at = [](int k) { return static_cast<std::size_t>(k); };
+    Numerics::NumericalData(data, i, working, QString());
+    if (working.size() < 2) return;
+    auto bands = std::make_shared<Clustering>(Numerics::KMeans(working, 5));
+    const std::string f = Utf8(data.ContinuousVariable[at(i)].toLower());
+    auto subsets = EmptySubsets(5);
+    for (int m = 1; m <= 5; ++m) subsets->Name[at(m)] = Assistant::DataRules::Category(f, m);
+    StringVector names, values;
+    for (int j = 1; j <= data.Observations; ++j) {
+        const std::string& name = rowNames[at(j)];
+        if (!data.Present[at(i)][at(j)] || name.empty()) continue;
+        const int band = bands->Category(data.Continuous[at(i)][at(j)]);
+        names.Name.push_back(name);
+        values.Name.push_back(Assistant::DataRules::Category(f, band));
+        subsets->Vector[at(band)]->Name.push_back(name);
+    }
+    AddFunction(facts, f, false, std::move(names), std::move(values), std::move(subsets), std::move(bands));
+}
+
+} // namespace
+
+void CollectData(Assistant::DataRules& facts, DataModel& data, const QString& title,
+                 const std::function<void(const std::string&)>& log)
+{
+    const auto at = [](int k) { return static_cast<std::size_t>(k); };
+    log("Collected data from " + Utf8(title));
+    const int nameVariable = data.CategoricalID(QStringLiteral("Name"));
+    if (nameVariable == 0) {
+        log("No names in " + Utf8(title));
+        return;
+    }
+    std::vector<std::string> rowNames(at(data.Observations) + 1);
+    for (int j = 1; j <= data.Observations; ++j) rowNames[at(j)] = Utf8(data.Categorical[at(nameVariable)][at(j)]);
+
+    const int categorical = static_cast<int>(data.CategoricalVariable.size()) - 1;
+    for (int i = 1; i <= categorical; ++i) {
+        if (data.CategoricalVariable[at(i)].toLower() == u"name") {
+            StringVector all;
+            for (int j = 1; j <= data.Observations; ++j)
+                if (!rowNames[at(j)].empty()) all.Name.push_back(rowNames[at(j)]);
+            facts.AllNames = std::move(all);
+            continue;
+        }
+        CollectCategorical(facts, data, i, rowNames);
+    }
+    Numerics::Doubles working;
+    const int numeric = static_cast<int>(data.ContinuousVariable.size()) - 1;
+    for (int i = 1; i <= numeric; ++i) CollectNumeric(facts, data, i, rowNames, working);
+}
+
+} // namespace FactCollection
