@@ -9,6 +9,8 @@
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
+#include "demos/DiscreteProbWindow.h"
+#include "demos/ProbabilityWindow.h"
 
 namespace WindowCommands {
 
@@ -44,8 +46,8 @@ const std::vector<ChildCommand>& Children()
 const std::vector<IndependentCommand>& Independent()
 {
     static const std::vector<IndependentCommand> commands = {
-        {"LearnDistributions", {}},
-        {"LearnContinuousDistributions", {}},
+        {"LearnDistributions", [] { return new DiscreteProbWindow; }},
+        {"LearnContinuousDistributions", [] { return new ProbabilityWindow; }},
         {"LearnDiscreteProbability", {}},
         {"LearnRandomNumbers", {}},
         {"LearnNoise", {}},
