@@ -11,6 +11,7 @@
 #include "data/CutWindow.h"
 #include "demos/DiscreteProbWindow.h"
 #include "demos/ProbabilityWindow.h"
+#include "demos/SamplingVariability.h"
 
 namespace WindowCommands {
 
@@ -68,7 +69,7 @@ const std::vector<SheetCommand>& Sheets()
         {{"EditDifference", {}}, true},
         {{"EditTransform", {}}, true},
         {{"EditSplit", {}}, false},
-        {{"LearnSamplingVariability", {}}, false},
+        {{"LearnSamplingVariability", [](DataWindow& data) { return new SamplingVariability(data); }}, false},
     };
     return commands;
 }
