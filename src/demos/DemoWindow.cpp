@@ -4,6 +4,8 @@
 #include "plot/PictureCopy.h"
 #include "plot/PlotClass.h"
 
+#include <QSlider>
+
 DemoWindow::DemoWindow(const QString& title, QSize designed) : layout_(designed)
 {
     setWindowTitle(title);
@@ -18,6 +20,18 @@ PlotClass& DemoWindow::NewPlot(Canvas* canvas)
 {
     Plot = std::make_unique<PlotClass>(canvas);
     return *Plot;
+}
+
+QSlider* DemoWindow::MakeSlider(int low, int high, int initial, QRect designed)
+{
+    auto* slider = new QSlider(Qt::Horizontal, this);
+    slider->setRange(low, high);
+    slider->setValue(initial);
+    slider->setSingleStep(1);
+    slider->setPageStep(20);
+    slider->setTracking(true);
+    Place(slider, designed, Left | Top);
+    return slider;
 }
 
 bool DemoWindow::MenuAction(const QString& item)

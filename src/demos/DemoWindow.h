@@ -11,6 +11,7 @@
 
 class Canvas;
 class PlotClass;
+class QSlider;
 
 class DemoWindow : public QWidget, public DocumentWindow {
     Q_OBJECT
@@ -37,6 +38,9 @@ protected:
     DemoWindow(const QString& title, QSize designed);
 
     void Place(QWidget* control, QRect designed, int anchors) { layout_.Place(control, designed, anchors); }
+    // A horizontal slider placed at the top left, moving by 1 per arrow step and 20 per
+    // page step, that reports every value while it is dragged.
+    QSlider* MakeSlider(int low, int high, int initial, QRect designed);
     // Replaces Plot by a fresh plot on the canvas, the previous one released.
     PlotClass& NewPlot(Canvas* canvas);
 

@@ -25,8 +25,8 @@ DiscreteProbWindow::DiscreteProbWindow() : DemoWindow(QStringLiteral("Discrete D
     tabs_.emplace_back();
     NText = MakeText(QStringLiteral("n = 10"), {41, 50, 54, 20});
     PText = MakeText(QStringLiteral("p = 0.50"), {41, 77, 68, 20});
-    NSlider = MakeSlider(1, 50, 10, {209, 53, 200, 20});
-    PSlider = MakeSlider(0, 100, 50, {209, 80, 200, 20});
+    NSlider = MakeTabSlider(1, 50, 10, {209, 53, 200, 20});
+    PSlider = MakeTabSlider(0, 100, 50, {209, 80, 200, 20});
     BinomialCanvas = MakeCanvas(BinomialSelect, &DiscreteProbWindow::CalculateBinomial);
     connect(NSlider, &QSlider::valueChanged, this, [this](int value) {
         NText->setText(QStringLiteral("n = ") + QString::number(value));
@@ -39,7 +39,7 @@ DiscreteProbWindow::DiscreteProbWindow() : DemoWindow(QStringLiteral("Discrete D
 
     tabs_.emplace_back();
     LambdaText = MakeText(QStringLiteral("λ = 5.00"), {41, 50, 69, 20});
-    LambdaSlider = MakeSlider(0, 200, 100, {209, 53, 200, 20});
+    LambdaSlider = MakeTabSlider(0, 200, 100, {209, 53, 200, 20});
     PoissonCanvas = MakeCanvas(PoissonSelect, &DiscreteProbWindow::DrawPoisson);
     connect(LambdaSlider, &QSlider::valueChanged, this, [this](int value) {
         LambdaText->setText(QStringLiteral("λ = ") + TwoDecimals(value / 20.0));
@@ -48,7 +48,7 @@ DiscreteProbWindow::DiscreteProbWindow() : DemoWindow(QStringLiteral("Discrete D
 
     tabs_.emplace_back();
     SRNText = MakeText(QStringLiteral("n = 10"), {42, 50, 54, 20});
-    SRNSlider = MakeSlider(1, 20, 10, {210, 53, 200, 20});
+    SRNSlider = MakeTabSlider(1, 20, 10, {210, 53, 200, 20});
     SRCanvas = MakeCanvas(SignedRankSelect, &DiscreteProbWindow::DrawSignedRank);
     connect(SRNSlider, &QSlider::valueChanged, this, [this](int value) {
         SRNText->setText(QStringLiteral("n = ") + QString::number(value));
@@ -58,8 +58,8 @@ DiscreteProbWindow::DiscreteProbWindow() : DemoWindow(QStringLiteral("Discrete D
     tabs_.emplace_back();
     NaText = MakeText(QStringLiteral("nA = 2"), {41, 50, 60, 20});
     NbText = MakeText(QStringLiteral("nB = 2"), {41, 77, 60, 20});
-    NaSlider = MakeSlider(1, 15, 2, {209, 53, 200, 20});
-    NbSlider = MakeSlider(1, 15, 2, {209, 80, 200, 20});
+    NaSlider = MakeTabSlider(1, 15, 2, {209, 53, 200, 20});
+    NbSlider = MakeTabSlider(1, 15, 2, {209, 80, 200, 20});
     RankSumCanvas = MakeCanvas(WilcoxonSelect, &DiscreteProbWindow::DrawWilcoxon);
     connect(NaSlider, &QSlider::valueChanged, this, [this](int value) {
         NaText->setText(QStringLiteral("nA = ") + QString::number(value));
@@ -93,15 +93,9 @@ QLabel* DiscreteProbWindow::MakeText(const QString& text, QRect designed)
     return label;
 }
 
-QSlider* DiscreteProbWindow::MakeSlider(int low, int high, int initial, QRect designed)
+QSlider* DiscreteProbWindow::MakeTabSlider(int low, int high, int initial, QRect designed)
 {
-    auto* slider = new QSlider(Qt::Horizontal, this);
-    slider->setRange(low, high);
-    slider->setValue(initial);
-    slider->setSingleStep(1);
-    slider->setPageStep(20);
-    slider->setTracking(true);
-    Place(slider, designed, Left | Top);
+    QSlider* slider = MakeSlider(low, high, initial, designed);
     tabs_.back().push_back(slider);
     return slider;
 }

@@ -65,7 +65,7 @@ private:
     // Draws one chart on its canvas and keeps what the clicks and the line need.
     void DrawChart(Canvas* canvas, const DiscreteCharts::Distribution& distribution, const std::vector<bool>& selected);
     void ShowTab(int tab);
-    QSlider* MakeSlider(int low, int high, int initial, QRect designed);
+    QSlider* MakeTabSlider(int low, int high, int initial, QRect designed);
     QLabel* MakeText(const QString& text, QRect designed);
     Canvas* MakeCanvas(std::vector<bool>& selected, void (DiscreteProbWindow::*draw)());
 

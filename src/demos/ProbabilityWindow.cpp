@@ -2,6 +2,7 @@
 
 #include "demos/ContinuousPlots.h"
 #include "demos/LenientNumber.h"
+#include "demos/TableGenerator.h"
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
 
@@ -43,33 +44,21 @@ ProbabilityWindow::ProbabilityWindow() : DemoWindow(QStringLiteral("Continuous D
     NormalCanvas = MakeCanvas();
 
     pages_.emplace_back();
-    MakeText(QStringLiteral("Degrees of freedom:"), {30, 82, 130, 22});
-    DFText = MakeText(QStringLiteral("10"), {165, 82, 40, 22});
-    DFSlider = MakeSlider(1, 100, 10, nullptr, {210, 82, 200, 22});
+    DFSlider = MakeParameter(QStringLiteral("Degrees of freedom:"), 30, 130, 200, {1, 100, 10}, DFText, false);
     tCanvas = MakeCanvas();
 
     pages_.emplace_back();
-    MakeText(QStringLiteral("Degrees of freedom:"), {30, 82, 130, 22});
-    ChiDFText = MakeText(QStringLiteral("2"), {165, 82, 40, 22});
-    ChiDFSlider = MakeSlider(1, 20, 2, ChiDFText, {210, 82, 200, 22});
+    ChiDFSlider = MakeParameter(QStringLiteral("Degrees of freedom:"), 30, 130, 200, {1, 20, 2}, ChiDFText);
     ChiCanvas = MakeCanvas();
 
     pages_.emplace_back();
-    MakeText(QStringLiteral("DF Numerator:"), {22, 82, 95, 22});
-    NumDFText = MakeText(QStringLiteral("2"), {118, 82, 24, 22});
-    NumDFSlider = MakeSlider(1, 20, 2, NumDFText, {142, 82, 80, 22});
-    MakeText(QStringLiteral("DF Denominator:"), {226, 82, 105, 22});
-    DenDFText = MakeText(QStringLiteral("2"), {332, 82, 24, 22});
-    DenDFSlider = MakeSlider(2, 50, 2, DenDFText, {356, 82, 76, 22});
+    NumDFSlider = MakeParameter(QStringLiteral("DF Numerator:"), 22, 95, 70, {1, 20, 2}, NumDFText);
+    DenDFSlider = MakeParameter(QStringLiteral("DF Denominator:"), 226, 105, 66, {2, 50, 2}, DenDFText);
     FCanvas = MakeCanvas();
 
     pages_.emplace_back();
-    MakeText(QStringLiteral("DF:"), {22, 82, 28, 22});
-    QDFText = MakeText(QStringLiteral("20"), {50, 82, 30, 22});
-    QDFSlider = MakeSlider(1, 100, 20, QDFText, {80, 82, 130, 22});
-    MakeText(QStringLiteral("Groups:"), {216, 82, 55, 22});
-    GroupsText = MakeText(QStringLiteral("2"), {272, 82, 28, 22});
-    GroupsSlider = MakeSlider(2, 20, 2, GroupsText, {300, 82, 130, 22});
+    QDFSlider = MakeParameter(QStringLiteral("DF:"), 22, 28, 125, {1, 100, 20}, QDFText);
+    GroupsSlider = MakeParameter(QStringLiteral("Groups:"), 216, 55, 125, {2, 20, 2}, GroupsText);
     QCanvas = MakeCanvas();
     auto* notAvailable = new QLabel(QStringLiteral("Plot not available."), this);
     notAvailable->setAlignment(Qt::AlignCenter);
@@ -96,18 +85,17 @@ QLabel* ProbabilityWindow::MakeText(const QString& text, QRect designed, Qt::Ali
     return label;
 }
 
-// A slider of the page being built; its label (when given) follows its value at once. The
-// t page's label is written by its drawing instead, so that it shows the plotted df.
-QSlider* ProbabilityWindow::MakeSlider(int low, int high, int initial, QLabel* label, QRect designed)
+// One parameter of the page being built, in a row from column left: its caption, the
+// label of its value and its slider. The label follows the slider at once, except where
+// the page's drawing writes it (the t page, so that it shows the plotted df).
+QSlider* ProbabilityWindow::MakeParameter(const QString& caption, int left, int captionWidth, int sliderWidth,
+                                          Range range, QLabel*& valueText, bool labelFollows)
 {
-    auto* slider = new QSlider(Qt::Horizontal, this);
-    slider->setRange(low, high);
-    slider->setValue(initial);
-    slider->setSingleStep(1);
-    slider->setPageStep(20);
-    slider->setTracking(true);
-    Place(slider, designed, Left | Top);
+    MakeText(caption, {left, 82, captionWidth, 22});
+    valueText = MakeText(QString::number(range.Initial), {left + captionWidth + 3, 82, 30, 22});
+    QSlider* slider = MakeSlider(range.Low, range.High, range.Initial, {left + captionWidth + 35, 82, sliderWidth, 22});
     pages_.back().push_back(slider);
+    QLabel* label = labelFollows ? valueText : nullptr;
     connect(slider, &QSlider::valueChanged, this, [this, label](int value) {
         if (label) label->setText(QString::number(value));
         Recalculate();
@@ -269,3 +257,5 @@ void ProbabilityWindow::DrawStudentizedRange()
     plot.Xmax = 10;
     plot.Bottom = QCanvas->height() - 25;
 }
+
+void ProbabilityWindow::MakeTable() { StatisticalTables::MakeTable(); }

@@ -60,6 +60,8 @@ public:
     void DrawF();
     // The studentized range has no plot: a blank plot of the canvas, never displayed.
     void DrawStudentizedRange();
+    // The table generator's default table to the clipboard; no control of the window calls it.
+    void MakeTable();
 
 private:
     void PField_TextEdited();
@@ -73,7 +75,11 @@ private:
     ContinuousPlots::Direction NormalDirection() const;
     std::optional<double> Statistic() const;
 
-    QSlider* MakeSlider(int low, int high, int initial, QLabel* label, QRect designed);
+    struct Range {
+        int Low, High, Initial;
+    };
+    QSlider* MakeParameter(const QString& caption, int left, int captionWidth, int sliderWidth, Range range,
+                           QLabel*& valueText, bool labelFollows = true);
     QLabel* MakeText(const QString& text, QRect designed, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     Canvas* MakeCanvas();
     // The controls of the page being built, shown only while it is selected.

@@ -2,6 +2,7 @@
 // its two fields, and the geometry of its density plots.
 #include "demos/ProbabilityConversions.h"
 #include "demos/ProbabilityWindow.h"
+#include "demos/TableGenerator.h"
 
 #include "DemoWindowHarness.h"
 #include "plot/Canvas.h"
@@ -366,6 +367,16 @@ TEST_F(ProbabilityWindowTest, CopyTakesThePlotDrawnLast)
     keys.Held.Shift = true;
     app.Dispatch(QStringLiteral("EditCopy"));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Show[Graphics[")));
+}
+
+TEST_F(ProbabilityWindowTest, MakeTablePutsTheDefaultTableOnTheClipboard)
+{
+    StatisticalTables::MakeTable();
+    const QString table = QGuiApplication::clipboard()->text();
+    QGuiApplication::clipboard()->clear();
+    window->MakeTable();
+    EXPECT_FALSE(table.isEmpty());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), table);
 }
 
 } // namespace
