@@ -27,7 +27,7 @@ void DrawWilcoxon(benchmark::State& state)
     window.NaSlider->setValue(15);
     window.NbSlider->setValue(15);
     for (auto _ : state) window.DrawWilcoxon();
-    state.counters["bars"] = window.BinomialRight > 0 ? 226 : 0;
+    state.counters["barWidth"] = window.BarWidth; // 390 / 226 on the designed canvas
 }
 BENCHMARK(DrawWilcoxon)->Unit(benchmark::kMillisecond);
 
@@ -38,7 +38,7 @@ void TQuantileFarInTheTail(benchmark::State& state)
     setting.First = 1;
     for (auto _ : state) benchmark::DoNotOptimize(ProbabilityConversions::StatisticText(1e-10, setting));
 }
-BENCHMARK(TQuantileFarInTheTail)->Unit(benchmark::kMillisecond);
+BENCHMARK(TQuantileFarInTheTail)->Unit(benchmark::kMicrosecond);
 
 void GenerateMeans(benchmark::State& state)
 {
