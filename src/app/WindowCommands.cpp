@@ -11,6 +11,9 @@
 #include "analyses/TwoWayAnovaWindow.h"
 #include "assistant/window/QuorvaleWindow.h"
 #include "data/CutWindow.h"
+#include "demos/DiscreteProbWindow.h"
+#include "demos/ProbabilityWindow.h"
+#include "demos/SamplingVariability.h"
 #include "edit/CalculateWindow.h"
 #include "edit/OrderWindow.h"
 #include "edit/SampleWindow.h"
@@ -58,8 +61,8 @@ const std::vector<ChildCommand>& Children()
 const std::vector<IndependentCommand>& Independent()
 {
     static const std::vector<IndependentCommand> commands = {
-        {"LearnDistributions", {}},
-        {"LearnContinuousDistributions", {}},
+        {"LearnDistributions", [] { return new DiscreteProbWindow; }},
+        {"LearnContinuousDistributions", [] { return new ProbabilityWindow; }},
         {"LearnDiscreteProbability", {}},
         {"LearnRandomNumbers", {}},
         {"LearnNoise", {}},
@@ -80,7 +83,7 @@ const std::vector<SheetCommand>& Sheets()
         {{"EditDifference", [](DataWindow& data) { return new CalculateWindow(data); }}, true},
         {{"EditTransform", [](DataWindow& data) { return new TransformWindow(data); }}, true},
         {{"EditSplit", [](DataWindow& data) { return new SplitWindow(data); }}, false},
-        {{"LearnSamplingVariability", {}}, false},
+        {{"LearnSamplingVariability", [](DataWindow& data) { return new SamplingVariability(data); }}, false},
     };
     return commands;
 }

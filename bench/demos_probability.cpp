@@ -1,0 +1,67 @@
+// The probability demonstrations at their heaviest: the rank-sum chart at nA = nB = 15
+// (226 bars, redrawn and rendered at every step of a live resize), a t quantile far in the
+// tail with one degree of freedom (every keystroke of the calculator), and one Generate of
+// the sampling variability sheet on a 100,000-row source with samples of 100 (1000 samples
+// of 100 draws, and the new data window's table classified).
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "data/SheetModel.h"
+#include "demos/DiscreteProbWindow.h"
+#include "demos/ProbabilityConversions.h"
+#include "demos/SamplingStatistics.h"
+
+#include <QSlider>
+#include <QTabWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+void DrawWilcoxon(benchmark::State& state)
+{
+    DiscreteProbWindow window;
+    window.show();
+    window.ProbabilityPanel->setCurrentIndex(3);
+    window.NaSlider->setValue(15);
+    window.NbSlider->setValue(15);
+    for (auto _ : state) window.DrawWilcoxon();
+    state.counters["barWidth"] = window.BarWidth; // 390 / 226 on the designed canvas
+}
+BENCHMARK(DrawWilcoxon)->Unit(benchmark::kMillisecond);
+
+void TQuantileFarInTheTail(benchmark::State& state)
+{
+    ProbabilityConversions::Setting setting;
+    setting.Page = ProbabilityConversions::Distribution::Students;
+    setting.First = 1;
+    for (auto _ : state) benchmark::DoNotOptimize(ProbabilityConversions::StatisticText(1e-10, setting));
+}
+BENCHMARK(TQuantileFarInTheTail)->Unit(benchmark::kMicrosecond);
+
+void GenerateMeans(benchmark::State& state)
+{
+    std::mt19937 random(20261214);
+    std::normal_distribution<double> normal(50, 10);
+    QString text = QStringLiteral("X\n");
+    for (int i = 0; i < 100000; ++i) text += QString::number(normal(random), 'g', 6) + QLatin1Char('\n');
+    DataWindow source;
+    source.ImportData(text);
+    for (auto _ : state) {
+        std::vector<double> values;
+        Numerics::NumericalData(source, source.ContinuousID(QStringLiteral("X")), values, {});
+        SamplingStatistics::Table table = SamplingStatistics::Means(values, QStringLiteral("X"), 100);
+        DataWindow generated;
+        const int rows = static_cast<int>(table.Columns.front().size());
+        generated.Sheet->SetTable(std::move(table.Headings), std::move(table.Columns), rows);
+        generated.SetObservations();
+        generated.ClassifyVariables();
+        benchmark::DoNotOptimize(generated.Observations);
+    }
+}
+BENCHMARK(GenerateMeans)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#include "QtBenchMain.h"

@@ -1,0 +1,31 @@
+#pragma once
+// The two conversions of the continuous distribution calculator, as texts: a probability
+// to the statistic that cuts it off, and a statistic to its probability. Every page but
+// the normal one holds upper tails.
+#include "demos/ContinuousPlots.h"
+
+#include <QString>
+
+namespace ProbabilityConversions {
+
+enum class Distribution { Normal, Students, ChiSquare, F, StudentizedRange };
+
+// What a conversion reads besides the number: the page, the normal page's direction and
+// the page's degrees of freedom (First for t, chi-square, the F numerator and the
+// studentized range; Second for the F denominator and the number of groups).
+struct Setting {
+    Distribution Page = Distribution::Normal;
+    ContinuousPlots::Direction Direction = ContinuousPlots::Direction::Right;
+    int First = 1;
+    int Second = 2;
+};
+
+// The statistic for probability p, signed, with three decimals on the normal and t pages
+// and two on the others; empty for a p outside 0 < p <= 1 and for a p whose statistic is
+// not finite (p = 1 on the normal and t pages).
+QString StatisticText(double p, const Setting& setting);
+// The probability of statistic s with four decimals. A central interval of a negative
+// width holds nothing: 0.0000.
+QString ProbabilityText(double s, const Setting& setting);
+
+} // namespace ProbabilityConversions

@@ -1,0 +1,87 @@
+#include "demos/SamplingStatistics.h"
+
+#include "numerics/Descriptive.h"
+#include "numerics/Fits.h"
+#include "numerics/StringRoutines.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace SamplingStatistics {
+
+namespace {
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+int Count(const std::vector<double>& values) { return static_cast<int>(values.size()) - 1; }
+
+} // namespace
+
+int Draw(int count)
+{
+    const double u = Platform::Rnd();
+    // count u may round up to count itself for u just below 1.
+    return static_cast<int>(std::min(1 + std::floor(count * u), static_cast<double>(count)));
+}
+
+Table Proportions(const std::vector<QString>& cells, const QString& category, int n)
+{
+    const int count = static_cast<int>(cells.size()) - 1;
+    Table table{{category}, {{}}, QStringLiteral("Sample Proportions of ") + category};
+    for (int sample = 0; sample < 1000; ++sample) {
+        int hits = 0;
+        for (int j = 0; j < n; ++j) hits += cells[static_cast<std::size_t>(Draw(count))] == category;
+        table.Columns[0].push_back(Text(Numerics::PValue(static_cast<double>(hits) / n)));
+    }
+    return table;
+}
+
+Table Means(const std::vector<double>& values, const QString& response, int n)
+{
+    const int count = Count(values);
+    const double mu = Numerics::Mean(values);
+    const double sigma = Numerics::StandardDeviation(values);
+    Table table{{QStringLiteral("Mean ") + response, QStringLiteral("sd ") + response, QStringLiteral("z"),
+                 QStringLiteral("t")},
+                {{}, {}, {}, {}},
+                QStringLiteral("Sample Means from ") + response};
+    for (int sample = 0; sample < 1000; ++sample) {
+        double sum = 0, squares = 0;
+        for (int j = 0; j < n; ++j) {
+            const double v = values[static_cast<std::size_t>(Draw(count))];
+            sum += v;
+            squares += v * v;
+        }
+        const double mean = sum / n;
+        // The one-pass numerator can fall a rounding below 0 for equal values.
+        const double sd = std::sqrt(std::max(0.0, squares - sum * sum / n) / (n - 1));
+        const double z = (mean - mu) / (sigma / std::sqrt(n));
+        const double t = (mean - mu) / (sd / std::sqrt(n));
+        table.Columns[0].push_back(Text(StringRoutines::EasySigFigs(mean)));
+        table.Columns[1].push_back(Text(StringRoutines::EasySigFigs(sd)));
+        table.Columns[2].push_back(Text(StringRoutines::TValue(z)));
+        table.Columns[3].push_back(Text(StringRoutines::TValue(t)));
+    }
+    return table;
+}
+
+Table Lines(const std::vector<double>& x, const std::vector<double>& y, int n)
+{
+    const int count = Count(x);
+    Table table{{QStringLiteral("b0"), QStringLiteral("b1")}, {{}, {}}, QStringLiteral("Least-Squares Estimates")};
+    std::vector<double> sx(static_cast<std::size_t>(n) + 1), sy(static_cast<std::size_t>(n) + 1), b;
+    for (int sample = 0; sample < 100; ++sample) {
+        for (int j = 1; j <= n; ++j) {
+            const auto i = static_cast<std::size_t>(Draw(count));
+            sx[static_cast<std::size_t>(j)] = x[i];
+            sy[static_cast<std::size_t>(j)] = y[i];
+        }
+        Numerics::LeastSquaresLine(sx, sy, b);
+        table.Columns[0].push_back(Text(StringRoutines::TValue(b[0])));
+        table.Columns[1].push_back(Text(StringRoutines::TValue(b[1])));
+    }
+    return table;
+}
+
+} // namespace SamplingStatistics

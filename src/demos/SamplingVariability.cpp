@@ -1,0 +1,103 @@
+#include "demos/SamplingVariability.h"
+
+#include "data/DataSheetView.h"
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "data/SheetModel.h"
+#include "demos/SamplingStatistics.h"
+#include "platform/Platform.h"
+#include "windowkit/Popups.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+SamplingVariability::SamplingVariability(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Sampling Variability"), QSize(240, 190), QSize(240, 190), Activation::FrontOnly)
+{
+    setMaximumSize(240, 190);
+    setAttribute(Qt::WA_DeleteOnClose); // one generation, Cancel or Close ends the sheet
+    Place(MakeLabel(QStringLiteral("Response:")), {10, 15, 85, 22}, Left | Top);
+    VariableMenu = MakePopup();
+    Place(VariableMenu, {100, 15, 130, 22}, Left | Top);
+    Place(MakeLabel(QStringLiteral("Predictor:")), {10, 50, 85, 22}, Left | Top);
+    PredictorMenu = MakePopup({QStringLiteral("None")});
+    Place(PredictorMenu, {100, 50, 130, 22}, Left | Top);
+    Place(MakeLabel(QStringLiteral("Sample Size:")), {10, 85, 85, 22}, Left | Top);
+    SampleMenu = MakePopup({QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("16"), QStringLiteral("25"),
+                            QStringLiteral("100")});
+    Place(SampleMenu, {100, 85, 130, 22}, Left | Top);
+    PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
+    Place(PushButton1, {10, 150, 90, 26}, Left | Bottom);
+    GenerateButton = new QPushButton(QStringLiteral("Generate"), this);
+    GenerateButton->setDefault(true);
+    Place(GenerateButton, {140, 150, 90, 26}, Right | Bottom);
+    connect(PushButton1, &QPushButton::clicked, this, [this] { CloseWindow(); });
+    connect(GenerateButton, &QPushButton::clicked, this, &SamplingVariability::GenerateButton_Action);
+}
+
+void SamplingVariability::FillPopups()
+{
+    DataSet->AddVariableMenu(VariableMenu);
+    DataSet->AddVariableMenu(PredictorMenu);
+    PredictorMenu->setCurrentIndex(0); // "None", the item that holds no variable
+}
+
+namespace {
+
+// A new data window in the application frame holding the table; it takes the front role.
+void OpenTable(SamplingStatistics::Table table)
+{
+    auto* window = new DataWindow();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    AppServices::Current().ShowDocumentWindow(window);
+    const int rows = static_cast<int>(table.Columns.front().size());
+    const int columns = static_cast<int>(table.Headings.size());
+    window->Sheet->SetTable(std::move(table.Headings), std::move(table.Columns), rows);
+    for (int c = 0; c < columns; ++c) window->Sheet->SetEditable(c, true);
+    window->setWindowTitle(table.Title);
+    window->OriginalVariables = columns;
+    window->SetObservations();
+    window->ClassifyVariables();
+    AppServices::Current().ChangeFrontDataWindow(window);
+}
+
+} // namespace
+
+void SamplingVariability::GenerateButton_Action()
+{
+    DataWindow* data = DataSet;
+    if (!data) return;
+    const int n = SampleMenu->currentText().toInt();
+    const QString response = data->Variable[static_cast<std::size_t>(PopupPosition(VariableMenu))];
+    const int predictor = PopupPosition(PredictorMenu);
+    SamplingStatistics::Table table;
+    if (data->IsCategorical(response)) {
+        std::vector<QString> cells{QString()};
+        for (int row = 1; row <= data->Sheet->RowCount(); ++row) cells.push_back(Numerics::Observation(*data, row, response));
+        table = SamplingStatistics::Proportions(cells, cells.size() > 1 ? cells[1] : QString(), n);
+    } else if (predictor > 0) {
+        const QString name = data->Variable[static_cast<std::size_t>(predictor)];
+        if (data->IsCategorical(name)) {
+            Platform::ShowMessage("A categorical predictor has no least-squares line; choose a continuous one or None.");
+            return;
+        }
+        std::vector<double> x, y;
+        Numerics::NumericalDataBi(*data, data->ContinuousID(name), data->ContinuousID(response), x, y, 0, 0, {}, {});
+        if (x.size() < 2) {
+            Platform::ShowMessage("There are no complete pairs to sample.");
+            return;
+        }
+        table = SamplingStatistics::Lines(x, y, n);
+    } else {
+        std::vector<double> values;
+        Numerics::NumericalData(*data, data->ContinuousID(response), values, {});
+        if (values.size() < 2) {
+            Platform::ShowMessage("There are no values to sample.");
+            return;
+        }
+        table = SamplingStatistics::Means(values, response, n);
+    }
+    OpenTable(std::move(table));
+    CloseWindow();
+}

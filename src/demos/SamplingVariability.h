@@ -1,0 +1,30 @@
+#pragma once
+// The "Sampling Variability" sheet over the front data window: a response, an optional
+// predictor and a sample size; Generate resamples the data window and opens the sample
+// statistics as a new data window: proportions of the first row's category for a
+// categorical response, least-squares lines with a continuous predictor, else means,
+// standard deviations, z and t.
+#include "windowkit/ChildWindow.h"
+
+class QComboBox;
+class QPushButton;
+
+class SamplingVariability final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit SamplingVariability(DataWindow& data);
+
+    QComboBox* VariableMenu;
+    QComboBox* PredictorMenu;
+    QComboBox* SampleMenu;
+    QPushButton* PushButton1;
+    QPushButton* GenerateButton;
+
+    // Generates and closes the sheet; a choice that has nothing to generate says why and
+    // leaves the sheet open.
+    void GenerateButton_Action();
+
+protected:
+    void FillPopups() override;
+    void Refresh() override {}
+};

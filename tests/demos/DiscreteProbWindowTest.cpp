@@ -1,0 +1,206 @@
+// The discrete distributions window: selections by click, their sums against R, the
+// chart outlines and labels, and the flags a click may touch.
+#include "demos/DiscreteProbWindow.h"
+
+#include "DemoWindowHarness.h"
+#include "plot/Canvas.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSlider>
+#include <QTabWidget>
+
+namespace DemosTest {
+namespace {
+
+class DiscreteProbWindowTest : public DemoWindowHarness<DiscreteProbWindow> {
+protected:
+    void SetUp() override { Open("LearnDistributions"); }
+
+    Canvas* CanvasOf(int tab) const
+    {
+        const std::array<Canvas*, 4> canvases{window->BinomialCanvas, window->PoissonCanvas, window->SRCanvas,
+                                              window->RankSumCanvas};
+        return canvases.at(static_cast<std::size_t>(tab));
+    }
+    void Tab(int tab)
+    {
+        window->ProbabilityPanel->setCurrentIndex(tab);
+        window->DrawDistribution(); // as the canvas that becomes visible paints
+    }
+    // A click released at column x of the visible chart, as its canvas reports it (clicks
+    // in quick succession would be read as double clicks).
+    void ReleaseAt(int x) { emit CanvasOf(window->ProbabilityPanel->currentIndex())->MouseUp(x, 60); }
+    // A whole column inside bar i, away from its edges (bars are at least 1.7 pixels wide).
+    void ClickBar(int i) { ReleaseAt(static_cast<int>(std::ceil(window->BinomialLeft + (i + 0.25) * window->BarWidth))); }
+    QString Selected() const { return window->ProbText->text().mid(23); }
+    std::vector<std::string> Labels() const
+    {
+        std::vector<std::string> texts;
+        for (const TextShape& text : Shapes<TextShape>()) texts.push_back(text.Text.toStdString());
+        return texts;
+    }
+    static std::vector<std::string> Every(int first, int last, int step)
+    {
+        std::vector<std::string> texts;
+        for (int v = first; v <= last; v += step) texts.push_back(std::to_string(v));
+        return texts;
+    }
+};
+
+TEST_F(DiscreteProbWindowTest, OpensOnTheBinomialChart)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Discrete Distributions"));
+    EXPECT_EQ(window->NText->text(), QStringLiteral("n = 10"));
+    EXPECT_EQ(window->PText->text(), QStringLiteral("p = 0.50"));
+    EXPECT_EQ(window->LambdaText->text(), QStringLiteral("λ = 5.00"));
+    EXPECT_EQ(window->SRNText->text(), QStringLiteral("n = 10"));
+    EXPECT_EQ(window->NaText->text(), QStringLiteral("nA = 2"));
+    EXPECT_EQ(window->NbText->text(), QStringLiteral("nB = 2"));
+    EXPECT_EQ(window->BinomialCanvas->size(), QSize(410, 200));
+    ASSERT_TRUE(window->Plot);
+    EXPECT_EQ(window->ProbText->text(), QStringLiteral("Probability Selected = 0.0000"));
+    window->PSlider->setValue(0);
+    EXPECT_EQ(window->PText->text(), QStringLiteral("p = 0.00"));
+    window->LambdaSlider->setValue(1);
+    EXPECT_EQ(window->LambdaText->text(), QStringLiteral("λ = 0.05"));
+    window->NaSlider->setValue(12);
+    EXPECT_EQ(window->NaText->text(), QStringLiteral("nA = 12"));
+}
+
+// Sums of dbinom, dpois, dsignrank and dwilcox, and their normal approximations
+// (discrete-selections.R).
+TEST_F(DiscreteProbWindowTest, SelectedProbabilitiesAgreeWithR)
+{
+    const std::map<std::string, int> tabs{{"Binomial", 0}, {"Poisson", 1}, {"Signed-Rank", 2}, {"Wilcoxon", 3}};
+    for (const auto& line : FixtureLines("discrete-selections.txt")) {
+        const int tab = tabs.at(line[0]);
+        const int a = std::stoi(line[1]), b = std::stoi(line[2]);
+        Tab(tab);
+        switch (tab) {
+        case 0: window->NSlider->setValue(a); window->PSlider->setValue(b); break;
+        case 1: window->LambdaSlider->setValue(a); break;
+        case 2: window->SRNSlider->setValue(a); break;
+        default: window->NaSlider->setValue(a); window->NbSlider->setValue(b); break;
+        }
+        ReleaseAt(2); // left of the bars: clears this chart's selection
+        ASSERT_EQ(Selected(), QStringLiteral("0.0000"));
+        for (int i = std::stoi(line[3]); i <= std::stoi(line[4]); ++i) ClickBar(i);
+        EXPECT_EQ(Selected().toStdString(), line[5]) << line[0] << " " << a << " " << b;
+        window->ApproxBox->setChecked(true);
+        EXPECT_EQ(Selected().toStdString(), line[6]) << line[0] << " " << a << " " << b << " approximated";
+        window->ApproxBox->setChecked(false);
+    }
+}
+
+TEST_F(DiscreteProbWindowTest, SelectionsStayWithTheirTabAndBarPosition)
+{
+    ClickBar(5);
+    ClickBar(6);
+    EXPECT_EQ(Selected(), QStringLiteral("0.4512"));
+    Tab(1);
+    ClickBar(3);
+    EXPECT_EQ(Selected(), QStringLiteral("0.1404")); // dpois(3, 5)
+    Tab(0);
+    EXPECT_EQ(Selected(), QStringLiteral("0.4512"));
+    ClickBar(8);
+    window->NSlider->setValue(4);
+    EXPECT_EQ(Selected(), QStringLiteral("0.0000"));
+    window->NSlider->setValue(10);
+    EXPECT_EQ(Selected(), QStringLiteral("0.4951")); // dbinom(c(5, 6, 8), 10, 0.5)
+    ClickBar(6);
+    ClickBar(6);
+    EXPECT_EQ(Selected(), QStringLiteral("0.4951"));
+    EXPECT_TRUE(window->PoissonSelect[3]);
+    EXPECT_FALSE(window->WilcoxonSelect[0]);
+}
+
+// A release at the bars' right end toggles the last bar; no flag outside its array is
+// touched, also where the last bar fills the array.
+TEST_F(DiscreteProbWindowTest, ReleaseAtTheRightEndTogglesTheLastBar)
+{
+    Tab(1);
+    ReleaseAt(window->BinomialRight);
+    EXPECT_TRUE(window->PoissonSelect[20]);
+    EXPECT_EQ(window->PoissonSelect.size(), 21u);
+    EXPECT_EQ(Selected(), QStringLiteral("0.0000")); // dpois(20, 5) rounds to 0
+    Tab(0);
+    window->NSlider->setValue(50);
+    ReleaseAt(window->BinomialRight);
+    EXPECT_TRUE(window->BinomialSelect[50]);
+    EXPECT_EQ(window->BinomialSelect.size(), 51u);
+    Tab(2);
+    window->SRNSlider->setValue(20);
+    ReleaseAt(window->BinomialRight);
+    EXPECT_TRUE(window->SignedRankSelect[210]);
+    EXPECT_EQ(window->SignedRankSelect.size(), 211u);
+    ReleaseAt(window->BinomialRight + 1); // right of the bars: clears
+    EXPECT_FALSE(window->SignedRankSelect[210]);
+    EXPECT_TRUE(window->BinomialSelect[50]);
+}
+
+// Up to 21 bars each bar is a rectangle; from 22 on the tops are joined as a staircase.
+TEST_F(DiscreteProbWindowTest, StaircaseFromTwentyTwoBars)
+{
+    Tab(2);
+    window->SRNSlider->setValue(5);
+    EXPECT_EQ(Shapes<RectShape>().size(), 1u + 16); // the background and 16 outlines
+    window->SRNSlider->setValue(6);
+    EXPECT_EQ(Shapes<RectShape>().size(), 1u);
+    EXPECT_EQ(Shapes<LineShape>().size(), 2u * 22 + 1); // riser and top per bar, base line
+    const LineShape first = Shapes<LineShape>().front();
+    EXPECT_EQ(first.Y, first.Y2); // the first riser has length 0
+}
+
+TEST_F(DiscreteProbWindowTest, RankStatisticLabelSteps)
+{
+    Tab(2);
+    const std::tuple<int, int, int> signedRank[] = {{1, 1, 1}, {3, 6, 1}, {4, 10, 2}, {5, 15, 2}, {6, 21, 5},
+                                                    {8, 36, 5}, {9, 45, 10}, {13, 91, 10}, {14, 105, 20},
+                                                    {19, 190, 20}, {20, 210, 50}};
+    for (const auto& [n, last, step] : signedRank) {
+        window->SRNSlider->setValue(n);
+        EXPECT_EQ(Labels(), Every(0, last, step)) << "n " << n;
+    }
+    Tab(3);
+    const std::tuple<int, int, int, int, int> rankSum[] = {{2, 2, 3, 7, 1}, {3, 4, 6, 18, 2}, {15, 1, 120, 134, 2},
+                                                           {1, 15, 2, 16, 2}, {10, 10, 60, 140, 20},
+                                                           {15, 15, 120, 340, 20}};
+    for (const auto& [nA, nB, first, last, step] : rankSum) {
+        window->NaSlider->setValue(nA);
+        window->NbSlider->setValue(nB);
+        EXPECT_EQ(Labels(), Every(first, last, step)) << "nA " << nA << " nB " << nB;
+    }
+}
+
+// The search for the label step ends for bars of any width.
+TEST(DiscreteCharts, LabelStepEndsForAnyBarWidth)
+{
+    EXPECT_EQ(DiscreteCharts::LabelStep(390.0 / 51, 8, 51), 2);
+    EXPECT_EQ(DiscreteCharts::LabelStep(390.0 / 51, 15, 51), 2);
+    EXPECT_EQ(DiscreteCharts::LabelStep(390.0 / 51, 16, 51), 3);
+    EXPECT_EQ(DiscreteCharts::LabelStep(20, 15, 11), 1);
+    EXPECT_EQ(DiscreteCharts::LabelStep(0, 15, 11), 0);
+    EXPECT_EQ(DiscreteCharts::LabelStep(-3, 15, 11), 0);
+    EXPECT_EQ(DiscreteCharts::LabelStep(1e-300, 15, 21), 21);
+    EXPECT_EQ(DiscreteCharts::LabelStep(1e-3, 15, 51), 51);
+    const int step = DiscreteCharts::LabelStep(1e-3, 15, 1000000);
+    EXPECT_GE(1e-3, 15.0 / step);
+    EXPECT_LT(1e-3, 15.0 / (step - 1));
+}
+
+TEST_F(DiscreteProbWindowTest, CopyTakesTheChartDrawnLast)
+{
+    Tab(3);
+    EXPECT_EQ(window->Plot->TargetCanvas, window->RankSumCanvas);
+    keys.Held.Shift = true;
+    app.Dispatch(QStringLiteral("EditCopy"));
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("Show[Graphics["))) << copied.left(40).toStdString();
+    EXPECT_EQ(Documents(), 1);
+    app.Dispatch(QStringLiteral("LearnDistributions"));
+    EXPECT_EQ(Documents(), 2);
+}
+
+} // namespace
+} // namespace DemosTest

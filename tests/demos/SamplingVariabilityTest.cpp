@@ -1,0 +1,153 @@
+// The sampling variability sheet: the three shapes of its generated data window, its draws
+// under scripted uniform numbers, and the choices that have nothing to generate.
+#include "demos/SamplingStatistics.h"
+#include "demos/SamplingVariability.h"
+
+#include "DemoWindowHarness.h"
+#include "data/SheetModel.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace DemosTest {
+namespace {
+
+class SamplingVariabilityTest : public AppHarness {
+protected:
+    void OpenOn(const QString& text)
+    {
+        auto data = std::make_unique<DataWindow>();
+        data->ImportData(text);
+        source = ShowData(std::move(data));
+        app.Dispatch(QStringLiteral("LearnSamplingVariability"));
+        sheet = frame.findChild<SamplingVariability*>();
+        ASSERT_NE(sheet.data(), nullptr);
+    }
+    // Generates with the items at those places; the new front data window, or null.
+    DataWindow* Generate(int response, int predictor, const char* size)
+    {
+        sheet->VariableMenu->setCurrentIndex(response);
+        sheet->PredictorMenu->setCurrentIndex(predictor);
+        sheet->SampleMenu->setCurrentText(QString::fromLatin1(size));
+        sheet->GenerateButton->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return Front() == source ? nullptr : Front();
+    }
+    static std::vector<std::string> Headings(const DataWindow& data)
+    {
+        std::vector<std::string> headings;
+        for (int c = 0; c < data.Sheet->ColumnCount(); ++c) headings.push_back(data.Sheet->Heading(c).toStdString());
+        return headings;
+    }
+    static std::string Row(const DataWindow& data, int row)
+    {
+        std::string cells;
+        for (int c = 0; c < data.Sheet->ColumnCount(); ++c)
+            cells += (c ? "|" : "") + data.Sheet->Cell(row, c).toStdString();
+        return cells;
+    }
+
+    DataWindow* source = nullptr;
+    QPointer<SamplingVariability> sheet;
+};
+
+const QString Data = QStringLiteral("X\tY\tG\n1\t2\ta\n2\t3\tb\n3\t5\ta\n4\t4\tb\n10\t11\tc\n");
+
+// u = 0 draws observation 1 and u just below 1 the last: 1 + floor(M u), never 0.
+TEST_F(SamplingVariabilityTest, MeansEqualAHandComputation)
+{
+    OpenOn(Data);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Sampling Variability"));
+    EXPECT_EQ(sheet->PredictorMenu->itemText(0), QStringLiteral("None"));
+    EXPECT_EQ(sheet->PredictorMenu->currentIndex(), 0);
+    Platform::SequenceRandom uniform({0.0, 0.0, 0.5, 0.9999999999999999});
+    DataWindow* means = Generate(0, 0, "4");
+    ASSERT_NE(means, nullptr);
+    EXPECT_EQ(means->windowTitle(), QStringLiteral("Sample Means from X"));
+    EXPECT_EQ(Headings(*means), (std::vector<std::string>{"Mean X", "sd X", "z", "t"}));
+    EXPECT_EQ(means->Sheet->RowCount(), 1000);
+    EXPECT_EQ(means->OriginalVariables, 4);
+    // The sample 1, 1, 3, 10: mean 3.75, sd sqrt(18.25); the values' mean 4 and sd
+    // sqrt(12.5) (divisor M - 1), so z = -0.25 / (sqrt(12.5) / 2) and t = -0.25 / (sqrt(18.25) / 2).
+    EXPECT_EQ(Row(*means, 0), "3.750|4.272|-0.14|-0.12");
+    EXPECT_EQ(Row(*means, 999), "3.750|4.272|-0.14|-0.12");
+    EXPECT_FALSE(sheet);
+}
+
+TEST_F(SamplingVariabilityTest, LinesAndProportions)
+{
+    OpenOn(Data);
+    Platform::SequenceRandom uniform({0.0, 0.2, 0.4, 0.6});
+    DataWindow* lines = Generate(1, 1, "4"); // Y on X, pairs 1 to 4
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->windowTitle(), QStringLiteral("Least-Squares Estimates"));
+    EXPECT_EQ(Headings(*lines), (std::vector<std::string>{"b0", "b1"}));
+    EXPECT_EQ(lines->Sheet->RowCount(), 100);
+    EXPECT_EQ(lines->OriginalVariables, 2);
+    EXPECT_EQ(Row(*lines, 0), "1.50|0.80"); // lm(c(2, 3, 5, 4) ~ c(1, 2, 3, 4))
+
+    app.ChangeFrontDataWindow(source);
+    app.Dispatch(QStringLiteral("LearnSamplingVariability"));
+    sheet = frame.findChild<SamplingVariability*>();
+    ASSERT_NE(sheet.data(), nullptr);
+    DataWindow* proportions = Generate(2, 1, "4"); // G, whatever the predictor; rows a, b, a, b
+    ASSERT_NE(proportions, nullptr);
+    EXPECT_EQ(proportions->windowTitle(), QStringLiteral("Sample Proportions of a"));
+    EXPECT_EQ(Headings(*proportions), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(proportions->Sheet->RowCount(), 1000);
+    EXPECT_EQ(Row(*proportions, 0), "0.5000");
+}
+
+TEST_F(SamplingVariabilityTest, AVariableNamedNoneServesAsPredictor)
+{
+    OpenOn(QStringLiteral("None\tY\n1\t2\n2\t3\n3\t5\n4\t4\n"));
+    Platform::SequenceRandom uniform({0.0, 0.25, 0.5, 0.75});
+    DataWindow* lines = Generate(1, 1, "4");
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(lines->windowTitle(), QStringLiteral("Least-Squares Estimates"));
+    EXPECT_EQ(Row(*lines, 0), "1.50|0.80");
+}
+
+// Nothing to generate: a message says why, no data window opens and the sheet stays.
+TEST_F(SamplingVariabilityTest, ChoicesWithNothingToSample)
+{
+    OpenOn(QStringLiteral("X\tG\tE\n1\ta\t*\n2\tb\t*\n3\ta\t*\n*\tb\t6\n*\ta\t7\n*\tb\t8\n"));
+    ASSERT_FALSE(source->IsCategorical(QStringLiteral("E")));
+    EXPECT_EQ(Generate(0, 2, "4"), nullptr); // a continuous response, a categorical predictor
+    ASSERT_EQ(messages.Sentences.size(), 1u);
+    EXPECT_TRUE(sheet);
+    EXPECT_EQ(Documents(), 1);
+    EXPECT_EQ(Generate(2, 1, "4"), nullptr); // E on X: no row holds both
+    EXPECT_EQ(messages.Sentences.size(), 2u);
+    EXPECT_TRUE(sheet);
+    EXPECT_EQ(Documents(), 1);
+}
+
+// Equal values give an sd of 0 or a rounding above it, never the NaN of a numerator that
+// rounding took below 0 (0.7 and 1e10 + 0.3 do, nine times over: those give 0).
+TEST(SamplingStatistics, EqualValuesGiveNoNaNSd)
+{
+    Platform::SequenceRandom uniform({0.1, 0.6, 0.3, 0.9, 0.5});
+    for (double v : {0.1, 0.7, 1e10 + 0.3, 1.1}) {
+        const auto table = SamplingStatistics::Means({0.0, v, v, v, v, v, v, v}, QStringLiteral("V"), 9);
+        for (const QString& sd : table.Columns[1]) {
+            ASSERT_NE(sd, QStringLiteral("NaN")) << v;
+            ASSERT_LT(sd.toDouble(), 1e-6 * v) << v;
+            if (v == 0.7 || v == 1e10 + 0.3) ASSERT_EQ(sd, QStringLiteral("0")) << v;
+        }
+    }
+}
+
+TEST(SamplingStatistics, DrawsStayInOneToCount)
+{
+    Platform::SequenceRandom uniform({0.0, 0.5, 0.9999999999999999, 1.0 - 1e-17});
+    for (int count : {1, 7, 100000, 2147483647})
+        for (int k = 0; k < 4; ++k) {
+            const int i = SamplingStatistics::Draw(count);
+            EXPECT_GE(i, 1);
+            EXPECT_LE(i, count);
+        }
+}
+
+} // namespace
+} // namespace DemosTest
