@@ -12,8 +12,12 @@
 
 namespace {
 
+// The count of a column's first distinct texts after which it is judged an identifier.
+constexpr std::size_t distinctProbe = 1024;
+
 char32_t Unit(QStringView text, std::size_t i) { return text[static_cast<qsizetype>(i)].unicode(); }
 char32_t Unit(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // The shortest round-trip text of a value in one form; empty when the fixed form would be
 // longer than any cell worth keeping as a number.
@@ -24,8 +28,6 @@ std::string_view Written(double value, CellColumn::Kind kind, char (&buffer)[64]
     if (result.ec != std::errc()) return {};
     return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
 }
-
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // The kind of a number text (finite value) told from its layout alone, without writing
 // the value out. A text not laid out as the shortest forms are (a "+", a leading zero, a
@@ -74,11 +76,71 @@ std::optional<CellColumn::Kind> KindByLayout(View text, double value)
     return Unit(text, integerBegin) == U'0' ? Kind::Text : Kind::Scientific;
 }
 
+// The common number cell read in one pass: laid out as a shortest form is, with at most 15
+// significant digits and a power of ten within 10^22 of them, so that its value is one
+// correctly rounded product or quotient of two exact doubles (the same double the C-locale
+// conversion reads). Empty for any other text, which the full reading then decides.
+template <class View>
+std::optional<CellColumn::Kind> QuickNumber(View text, double& value)
+{
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const auto n = static_cast<std::size_t>(text.size());
+    std::size_t i = n > 0 && Unit(text, 0) == U'-' ? 1 : 0;
+    const bool negative = i == 1;
+    if (i >= n || !IsDigit(Unit(text, i))) return std::nullopt;
+    const bool leadingZero = Unit(text, i) == U'0';
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    int fraction = 0;
+    const std::size_t integerBegin = i;
+    for (; i < n && IsDigit(Unit(text, i)); ++i) {
+        mantissa = mantissa * 10 + (Unit(text, i) - U'0');
+        significant += mantissa > 0 ? 1 : 0;
+    }
+    if (leadingZero && i - integerBegin > 1) return std::nullopt;
+    if (i < n && Unit(text, i) == U'.') {
+        for (++i; i < n && IsDigit(Unit(text, i)); ++i, ++fraction) {
+            mantissa = mantissa * 10 + (Unit(text, i) - U'0');
+            significant += mantissa > 0 ? 1 : 0;
+            if (significant > 15) return std::nullopt;
+        }
+        if (fraction == 0 || Unit(text, i - 1) == U'0') return std::nullopt;
+    }
+    if (significant > 15) return std::nullopt;
+    const double m = static_cast<double>(mantissa);
+    if (i == n) {
+        // A zero is "0" or "-0" (any fraction would end in a zero).
+        if (fraction > 22) return std::nullopt;
+        value = m / powers[fraction];
+        if (negative) value = -value;
+        return CellColumn::Kind::Fixed;
+    }
+    // Scientific: one non-zero digit before the point, "e", a sign, two exponent digits or
+    // more (the first not zero when more).
+    if (leadingZero || mantissa == 0 || significant != fraction + 1) return std::nullopt;
+    if (Unit(text, i) != U'e' || i + 3 >= n || (Unit(text, i + 1) != U'+' && Unit(text, i + 1) != U'-'))
+        return std::nullopt;
+    const bool minus = Unit(text, i + 1) == U'-';
+    const std::size_t exponentBegin = i + 2;
+    int exponent = 0;
+    for (i = exponentBegin; i < n && IsDigit(Unit(text, i)) && exponent < 1000; ++i)
+        exponent = exponent * 10 + static_cast<int>(Unit(text, i) - U'0');
+    const std::size_t exponentDigits = i - exponentBegin;
+    if (i != n || exponentDigits < 2 || (exponentDigits > 2 && Unit(text, exponentBegin) == U'0')) return std::nullopt;
+    const int power = (minus ? -exponent : exponent) - fraction;
+    if (power < -22 || power > 22) return std::nullopt;
+    value = power >= 0 ? m * powers[power] : m / powers[-power];
+    if (negative) value = -value;
+    return CellColumn::Kind::Scientific;
+}
+
 // How a text would be kept: the number kind when the text is a number written exactly as
 // one of the shortest forms of its value, else Text.
 template <class View>
 CellColumn::Kind NumberKind(View text, double& value)
 {
+    if (const std::optional<CellColumn::Kind> kind = QuickNumber(text, value)) return *kind;
     if (text.size() == 0 || text.size() > 40 || !CellNumbers::IsNumber(text)) return CellColumn::Kind::Text;
     const std::optional<double> number = CellNumbers::LeadingNumber(text);
     if (!number || !std::isfinite(*number)) return CellColumn::Kind::Text;
@@ -163,6 +225,13 @@ std::uint32_t CellColumn::CodeOfUtf8(std::string_view text)
     });
     if (!isNew) return utf8Texts_[number].code;
     const auto code = static_cast<std::uint32_t>(texts_.size());
+    // A column whose first cells are nearly all distinct (an identifier) most likely stays
+    // so: room for a text per reserved cell spares the tables their growth.
+    if (utf8Texts_.size() == distinctProbe && kinds_.size() < distinctProbe + distinctProbe / 16) {
+        utf8Index_.Reserve(kinds_.capacity());
+        utf8Texts_.reserve(kinds_.capacity() + 1);
+        texts_.reserve(kinds_.capacity() + 1);
+    }
     texts_.push_back(TextDecoding::Utf8Text(text));
     utf8Texts_.push_back({text, code});
     if (!index_.empty()) index_.clear();

@@ -256,11 +256,12 @@ void DataModel::ClassifyColumns()
                 case CellColumn::Kind::Empty: continue;
                 case CellColumn::Kind::Fixed:
                     value = cells.Value(j - 1);
-                    if (value != std::floor(value)) integer = false;
+                    if (integer && value != std::floor(value)) integer = false;
                     break;
                 case CellColumn::Kind::Scientific:
                     value = cells.Value(j - 1);
-                    if (char buffer[64]; cells.NumberText(j - 1, buffer).find('.') != std::string_view::npos) integer = false;
+                    if (char buffer[64]; integer && cells.NumberText(j - 1, buffer).find('.') != std::string_view::npos)
+                        integer = false;
                     break;
                 case CellColumn::Kind::Text: {
                     const TextFacts& text = facts[At(cells.Code(j - 1))];

@@ -21,6 +21,11 @@ public:
     }
 
     std::uint32_t Size() const { return count_; }
+    // Room for this many keys before the table grows again.
+    void Reserve(std::size_t keys)
+    {
+        while (slots_.size() < 2 * keys) Grow();
+    }
 
     // The number of the key (same(number) tells whether that number's key is it) and
     // whether it is new; a new key takes number Size() + 1, which the caller then stores.

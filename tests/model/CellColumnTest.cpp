@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -91,7 +93,9 @@ TEST(CellColumn, NumberKindAgreesWithTheShortestWrittenForms)
         const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, format).ptr;
         return std::string(buffer, end);
     };
-    std::vector<std::string> texts = {"0", "-0", "0.0", "0e+00", "-0e+00", "1e+00", "100000", "1e+05", "123456789012345",
+    std::vector<std::string> texts = {"0", "-0", "0.0", "00", "00.5", "-00", "0.5", "-0.5", "1.", "1.e+05", "1e+5",
+                                      "1e+005", "1e+100", "9.99e+22", "9.99e+23", "1e-22", "1e-23", "1.5e-22",
+                                      "0e+00", "-0e+00", "1e+00", "100000", "1e+05", "123456789012345",
                                       "1234567890123456", "12345678901234567", "1000000000000000000000000",
                                       "999999999999999983222784", "2.2250738585072014e-308", "4.9e-324", "5e-324"};
     char buffer[64];
@@ -121,7 +125,10 @@ TEST(CellColumn, NumberKindAgreesWithTheShortestWrittenForms)
         CellColumn bytes;
         bytes.AppendUtf8(text);
         EXPECT_EQ(bytes.KindAt(0), expected) << text;
-        if (expected != Kind::Text) EXPECT_EQ(bytes.Text(0).toStdString(), text);
+        if (expected == Kind::Text) continue;
+        EXPECT_EQ(bytes.Text(0).toStdString(), text);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(bytes.Value(0)), std::bit_cast<std::uint64_t>(v)) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(v)) << text;
     }
 }
 
