@@ -3,7 +3,9 @@
 // arrays: a code per observation into the column's distinct texts, so a text shared by
 // many observations is stored once (code 0 is the empty text, a missing value). It reads
 // like a std::vector<QString>: column[j] is the text of observation j. Through a non-const
-// column, column[j] is a Cell, a copy of that text that writes back when assigned to.
+// column, column[j] is a Cell, a copy of that text that writes back when assigned to as
+// column[j] = text; a Cell kept in a variable is a plain copy, as an element copied out of
+// a vector would be.
 #include "data/HashSlots.h"
 
 #include <QString>
@@ -38,6 +40,8 @@ public:
     const QString& TextOfCode(std::uint32_t code) const { return texts_[code]; }
     // A new code for a non-empty text the column does not hold yet (the caller knows).
     std::uint32_t AddText(const QString& text);
+    // Room for this many distinct texts before their list grows.
+    void ReserveTexts(std::size_t count) { texts_.reserve(count + 1); }
 
     // Equal when every observation's text is equal.
     friend bool operator==(const CategoricalColumn& a, const CategoricalColumn& b);
@@ -58,13 +62,19 @@ class CategoricalColumn::Cell : public QString {
 public:
     Cell(CategoricalColumn& column, std::size_t j) : QString(std::as_const(column)[j]), column_(column), j_(j) {}
     Cell(const Cell&) = default;
-    Cell& operator=(const QString& text)
+    Cell& operator=(const QString& text) &&
     {
         column_.Set(j_, text);
         QString::operator=(text);
         return *this;
     }
-    Cell& operator=(const Cell& other) { return *this = static_cast<const QString&>(other); }
+    Cell& operator=(const Cell& other) && { return std::move(*this) = static_cast<const QString&>(other); }
+    Cell& operator=(const QString& text) &
+    {
+        QString::operator=(text);
+        return *this;
+    }
+    Cell& operator=(const Cell& other) & { return *this = static_cast<const QString&>(other); }
 
 private:
     CategoricalColumn& column_;

@@ -159,6 +159,7 @@ int CategoricalTexts(const CellColumn& cells, int rows, bool markersMissing, con
 {
     constexpr std::uint32_t unseen = std::numeric_limits<std::uint32_t>::max();
     std::vector<std::uint32_t> codeOfText(At(cells.Texts()) + 1, unseen);
+    texts.ReserveTexts(static_cast<std::size_t>(cells.Texts()));
     // A number's text is written out once, for its first cell.
     NumberCells numbers;
     std::vector<std::uint32_t> codeOfNumber{0};

@@ -27,6 +27,10 @@ TEST(CategoricalColumn, ReadsAndWritesAsAnArrayOfTexts)
     column[3] = column[5];
     column[4] = "";
     column[5] = "new";
+    // A cell kept aside is a copy: assigning to it leaves the column as it is.
+    auto kept = column[1];
+    kept = "changed";
+    EXPECT_EQ(kept, "changed");
     const CategoricalColumn& read = column;
     EXPECT_EQ(std::vector<QString>(read), std::vector<QString>({QString(), "b", "b", "A", "", "new"}));
     EXPECT_EQ(read.CodeAt(2), read.CodeAt(1));
