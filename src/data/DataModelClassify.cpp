@@ -153,7 +153,8 @@ std::vector<TextFacts> FactsOfTexts(const CellColumn& cells)
 
 // Fills a column's categorical view (rows 1 .. rows) from its cells and returns the count
 // of its non-empty texts. Each of the cells' distinct texts, and each distinct number in
-// its written form, takes one code, in order of first appearance.
+// its written form, takes one code, in order of first appearance. The facts of the texts
+// are read only where markers are missing.
 int CategoricalTexts(const CellColumn& cells, int rows, bool markersMissing, const std::vector<TextFacts>& facts,
                      CategoricalColumn& texts)
 {
@@ -235,7 +236,9 @@ void DataModel::ClassifyColumns()
     for (int c = 1; c <= columns; ++c) {
         const CellColumn& cells = Sheet->Column(c - 1);
         const int rows = std::min(Observations, cells.Size());
-        const std::vector<TextFacts> facts = FactsOfTexts(cells);
+        // Only a numeric column reads its texts' numbers and markers: a categorical one
+        // of many distinct texts (an identifier) is spared a pass over them.
+        const std::vector<TextFacts> facts = numericIndex[At(c)] > 0 ? FactsOfTexts(cells) : std::vector<TextFacts>();
         if (const int a = categoricalIndex[At(c)]; a > 0) {
             // A numeric column serving as categorical holds its missing-value markers as
             // missing there too.
