@@ -4,6 +4,8 @@
 // kept as the double alone, its text recovered from it), or a text, kept as a code into the
 // column's list of distinct texts. Any other number text ("1.50", "007", "3E+10") is a text,
 // so every cell shows and saves exactly as written. Reading a cell is O(1).
+#include "data/HashSlots.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -23,6 +25,7 @@ public:
     int Size() const { return static_cast<int>(kinds_.size()); }
     // Room for cells before the storage grows.
     std::size_t Capacity() const { return kinds_.capacity(); }
+    void Reserve(std::size_t rows);
     Kind KindAt(int row) const { return kinds_[static_cast<std::size_t>(row)]; }
     // The value of a number cell.
     double Value(int row) const { return values_[static_cast<std::size_t>(row)]; }
@@ -33,6 +36,8 @@ public:
 
     // The cell's text as written.
     QString Text(int row) const;
+    // The text of a number cell, written into the buffer.
+    std::string_view NumberText(int row, char (&buffer)[64]) const;
     // How a text is kept: a number kind (with its value) when the text is written exactly
     // as one of its value's shortest forms, else Text.
     static Kind KindOfText(QStringView text, double& value);
@@ -67,5 +72,11 @@ private:
     std::vector<std::uint32_t> codes_;   // empty until a text is stored
     std::vector<QString> texts_{QString()};
     std::unordered_map<QString, std::uint32_t, ViewHash, ViewEqual> index_;
-    std::unordered_map<std::string_view, std::uint32_t> utf8Index_;
+    // While appending UTF-8: the bytes and code of each text appended, found by their hash.
+    struct Utf8Text {
+        std::string_view bytes;
+        std::uint32_t code = 0;
+    };
+    HashSlots utf8Index_;
+    std::vector<Utf8Text> utf8Texts_;
 };

@@ -72,6 +72,57 @@ bool IsNumberOf(View text)
     return digit && ExponentEnd(text, i) == n;
 }
 
+// The C-locale conversion of the ASCII number text[begin, end): read where it lies when the
+// text is bytes, copied into a small buffer when it is UTF-16.
+std::from_chars_result Convert(std::string_view text, std::size_t begin, std::size_t end, double& value)
+{
+    return std::from_chars(text.data() + begin, text.data() + end, value);
+}
+
+std::from_chars_result Convert(QStringView text, std::size_t begin, std::size_t end, double& value)
+{
+    AsciiBuffer number;
+    for (std::size_t k = begin; k < end; ++k) number.push_back(static_cast<char>(CodeAt(text, k)));
+    return {nullptr, std::from_chars(number.data(), number.data() + number.size(), value).ec};
+}
+
+// Whether the number text[begin, end) (digits with at most one point, then an optional
+// exponent) lies above 1 in magnitude by its digits and exponent: an out-of-range reading
+// is then too large, else too small.
+template <class View>
+bool AboveOne(View text, std::size_t begin, std::size_t end)
+{
+    // The mantissa lies in [10^(order - 1), 10^order): the count of its integer digits from
+    // the first non-zero one, or minus the zeros between the point and its first non-zero
+    // digit.
+    long order = 0;
+    bool nonZero = false;
+    bool point = false;
+    std::size_t i = begin;
+    for (; i < end; ++i) {
+        const char32_t c = CodeAt(text, i);
+        if (c == U'.') {
+            point = true;
+        } else if (IsDigit(c)) {
+            nonZero = nonZero || c != U'0';
+            if (nonZero && !point) ++order;
+            else if (!nonZero && point) --order;
+        } else {
+            break;
+        }
+    }
+    long exponent = 0;
+    if (i < end) {
+        // Only the sign of the order matters; a clamped exponent keeps it.
+        std::size_t k = i + 1;
+        const bool minus = CodeAt(text, k) == U'-';
+        if (CodeAt(text, k) == U'+' || minus) ++k;
+        for (; k < end && exponent < 100000; ++k) exponent = exponent * 10 + static_cast<long>(CodeAt(text, k) - U'0');
+        if (minus) exponent = -exponent;
+    }
+    return order + exponent > 0;
+}
+
 template <class View>
 std::optional<double> LeadingNumberOf(View text)
 {
@@ -82,49 +133,22 @@ std::optional<double> LeadingNumberOf(View text)
         negative = CodeAt(text, i) == U'-';
         ++i;
     }
-    // The ASCII number without its sign, for the C-locale conversion; most cells fit the
-    // small buffer.
-    AsciiBuffer number;
+    const std::size_t begin = i;
     bool digits = false;
     bool point = false;
-    // The mantissa lies in [10^(order - 1), 10^order): the count of its integer digits from
-    // the first non-zero one, or minus the zeros between the point and its first non-zero
-    // digit. With the exponent it tells an underflow from an overflow.
-    long order = 0;
-    bool nonZero = false;
     for (; i < n; ++i) {
         const char32_t c = CodeAt(text, i);
-        if (IsDigit(c)) {
-            digits = true;
-            nonZero = nonZero || c != U'0';
-            if (nonZero && !point) ++order;
-            else if (!nonZero && point) --order;
-            number.push_back(static_cast<char>(c));
-        } else if (c == U'.' && !point) {
-            point = true;
-            number.push_back('.');
-        } else {
-            break;
-        }
+        if (IsDigit(c)) digits = true;
+        else if (c == U'.' && !point) point = true;
+        else break;
     }
     if (!digits) return std::nullopt;
     const std::size_t end = ExponentEnd(text, i);
-    long exponent = 0;
-    if (end > i) {
-        number.push_back('e');
-        for (std::size_t k = i + 1; k < end; ++k) number.push_back(static_cast<char>(CodeAt(text, k)));
-        // Only the sign of the order matters below; a clamped exponent keeps it.
-        std::size_t k = i + 1;
-        const bool minus = CodeAt(text, k) == U'-';
-        if (CodeAt(text, k) == U'+' || minus) ++k;
-        for (; k < end && exponent < 100000; ++k) exponent = exponent * 10 + static_cast<long>(CodeAt(text, k) - U'0');
-        if (minus) exponent = -exponent;
-    }
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto result = Convert(text, begin, end, value);
     if (result.ec == std::errc::result_out_of_range) {
         // Too small for a double is zero; too large is not a usable number.
-        if (order + exponent > 0) return std::nullopt;
+        if (AboveOne(text, begin, end)) return std::nullopt;
         value = 0.0;
     } else if (result.ec != std::errc()) {
         return std::nullopt;

@@ -1,11 +1,13 @@
 #pragma once
 // The typed model of one data set, apart from its window: variable lists, numeric values
-// with presence flags, categorical texts, levels and level codes, slice flags, colouring
-// state and the observation objects, all rebuilt from the sheet of cells (the master copy).
+// with presence flags, categorical texts (codes into each variable's distinct texts,
+// CategoricalColumn), levels and level codes, slice flags, colouring state and the
+// observation objects, all rebuilt from the sheet of cells (the master copy).
 // Every array is used from index 1 (element 0 exists and is ignored); 2-D arrays are
 // indexed (variable, observation). Observation j is sheet row j - 1; column index c is
 // sheet column c - 1. Nothing here needs a widget or a running application, so the
 // computations that read a model are tested on a plain one.
+#include "data/CategoricalColumn.h"
 #include "data/ObservationClass.h"
 #include "data/QtText.h"
 
@@ -21,7 +23,7 @@ public:
     std::vector<QString> ContinuousVariable{QString()};
     std::vector<QString> CategoricalVariable{QString()};
     std::vector<QString> Variable{QString()};
-    std::vector<std::vector<QString>> Categorical{{}};
+    std::vector<CategoricalColumn> Categorical{{}};
     int Observations = 0;
     std::vector<std::vector<double>> Continuous{{}};
     std::vector<std::vector<bool>> Present{{}};

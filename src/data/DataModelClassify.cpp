@@ -1,6 +1,7 @@
 // Classification: the typed model rebuilt from the sheet's text, column by column.
 #include "data/CellNumbers.h"
 #include "data/DataModel.h"
+#include "data/HashSlots.h"
 #include "data/SheetModel.h"
 #include "data/TextIndex.h"
 
@@ -10,9 +11,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 
 namespace {
@@ -46,64 +47,67 @@ bool DataModel::IsCategoricalVariable(int column) const
 
 namespace {
 
+// Distinct number cells, numbered 1, 2, ... in order of first insertion: the same value
+// written in its fixed and its scientific form are two.
+class NumberCells {
+public:
+    std::pair<std::uint32_t, bool> Insert(CellColumn::Kind kind, double value)
+    {
+        const Key key{kind, std::bit_cast<std::uint64_t>(value)};
+        const auto found = slots_.Insert(HashSlots::Mix(key.second) ^ static_cast<std::uint64_t>(kind),
+                                         [&](std::uint32_t n) { return keys_[n] == key; });
+        if (found.second) keys_.push_back(key);
+        return found;
+    }
+    int Size() const { return static_cast<int>(slots_.Size()); }
+
+private:
+    using Key = std::pair<CellColumn::Kind, std::uint64_t>;
+    HashSlots slots_;
+    std::vector<Key> keys_{Key{}};
+};
+
 // The distinct texts of a column's cells under the system's text equality, counted without
 // writing out the text of every number: a number's text is one of the shortest forms of its
 // value, so distinct (form, value) pairs are distinct texts; a text cell that equals such a
 // form but for the letter case of its "e" counts as that number.
 class DistinctCells {
 public:
-    explicit DistinctCells(const CellColumn& cells) : cells_(cells), textKey_(At(cells.Texts()) + 1, unknown) {}
+    explicit DistinctCells(const CellColumn& cells) : cells_(cells), seen_(At(cells.Texts()) + 1, false) {}
 
     void Insert(int row)
     {
         switch (cells_.KindAt(row)) {
         case CellColumn::Kind::Empty: return;
-        case CellColumn::Kind::Fixed: InsertNumber(CellColumn::Kind::Fixed, cells_.Value(row)); return;
-        case CellColumn::Kind::Scientific: InsertNumber(CellColumn::Kind::Scientific, cells_.Value(row)); return;
+        case CellColumn::Kind::Fixed:
+        case CellColumn::Kind::Scientific: numbers_.Insert(cells_.KindAt(row), cells_.Value(row)); return;
         case CellColumn::Kind::Text: InsertText(cells_.Code(row)); return;
         }
     }
-    int Size() const { return static_cast<int>(fixed_.size() + scientific_.size()) + texts_.Size(); }
+    int Size() const { return numbers_.Size() + texts_.Size(); }
 
 private:
-    static constexpr int unknown = 0;
-    static constexpr int asText = 1;
-    static constexpr int asNumber = 2;
-
-    void InsertNumber(CellColumn::Kind kind, double value)
-    {
-        (kind == CellColumn::Kind::Fixed ? fixed_ : scientific_).insert(std::bit_cast<std::uint64_t>(value));
-    }
     void InsertText(int code)
     {
-        int& key = textKey_[At(code)];
+        // A text's cells after its first add nothing.
+        if (seen_[At(code)]) return;
+        seen_[At(code)] = true;
         const QString& text = cells_.TextOfCode(code);
-        if (key == unknown) {
-            key = asText;
-            if (text.contains(u'E')) {
-                folded_ = text;
-                folded_.replace(u'E', u'e');
-                double value = 0.0;
-                const CellColumn::Kind kind = CellColumn::KindOfText(folded_, value);
-                if (kind != CellColumn::Kind::Text) {
-                    key = asNumber;
-                    numberOfCode_[code] = {kind, value};
-                }
+        if (text.contains(u'E')) {
+            folded_ = text;
+            folded_.replace(u'E', u'e');
+            double value = 0.0;
+            if (const CellColumn::Kind kind = CellColumn::KindOfText(folded_, value); kind != CellColumn::Kind::Text) {
+                numbers_.Insert(kind, value);
+                return;
             }
         }
-        if (key == asNumber) {
-            const auto& [kind, value] = numberOfCode_[code];
-            InsertNumber(kind, value);
-        } else {
-            texts_.Insert(text);
-        }
+        texts_.Insert(text);
     }
 
     const CellColumn& cells_;
-    std::vector<int> textKey_;
-    std::unordered_map<int, std::pair<CellColumn::Kind, double>> numberOfCode_;
-    std::unordered_set<std::uint64_t> fixed_;
-    std::unordered_set<std::uint64_t> scientific_;
+    std::vector<bool> seen_;
+    NumberCells numbers_;
     TextIndex texts_;
     QString folded_;
 };
@@ -147,6 +151,41 @@ std::vector<TextFacts> FactsOfTexts(const CellColumn& cells)
     return facts;
 }
 
+// Fills a column's categorical view (rows 1 .. rows) from its cells and returns the count
+// of its non-empty texts. Each of the cells' distinct texts, and each distinct number in
+// its written form, takes one code, in order of first appearance. The facts of the texts
+// are read only where markers are missing.
+int CategoricalTexts(const CellColumn& cells, int rows, bool markersMissing, const std::vector<TextFacts>& facts,
+                     CategoricalColumn& texts)
+{
+    constexpr std::uint32_t unseen = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> codeOfText(At(cells.Texts()) + 1, unseen);
+    texts.ReserveTexts(static_cast<std::size_t>(cells.Texts()));
+    // A number's text is written out once, for its first cell.
+    NumberCells numbers;
+    std::vector<std::uint32_t> codeOfNumber{0};
+    int values = 0;
+    for (int j = 1; j <= rows; ++j) {
+        const CellColumn::Kind kind = cells.KindAt(j - 1);
+        std::uint32_t code = 0;
+        if (kind == CellColumn::Kind::Empty) continue;
+        if (kind == CellColumn::Kind::Text) {
+            const int text = cells.Code(j - 1);
+            if (markersMissing && facts[At(text)].marker) continue;
+            std::uint32_t& known = codeOfText[At(text)];
+            if (known == unseen) known = texts.AddText(cells.TextOfCode(text));
+            code = known;
+        } else {
+            const auto [number, isNew] = numbers.Insert(kind, cells.Value(j - 1));
+            if (isNew) codeOfNumber.push_back(texts.AddText(cells.Text(j - 1)));
+            code = codeOfNumber[number];
+        }
+        texts.SetCode(At(j), code);
+        ++values;
+    }
+    return values;
+}
+
 } // namespace
 
 void DataModel::ClassifyColumns()
@@ -184,7 +223,7 @@ void DataModel::ClassifyColumns()
     }
     const int categoricals = UBound(CategoricalVariable);
     const int numerics = UBound(ContinuousVariable);
-    Resize2D(Categorical, categoricals, Observations, QString());
+    Categorical.assign(At(categoricals) + 1, CategoricalColumn(At(Observations) + 1));
     Resize2D(Continuous, numerics, Observations, 0.0);
     Resize2D(Present, numerics, Observations, false);
     IntegerValued.assign(At(numerics) + 1, false);
@@ -197,29 +236,14 @@ void DataModel::ClassifyColumns()
     for (int c = 1; c <= columns; ++c) {
         const CellColumn& cells = Sheet->Column(c - 1);
         const int rows = std::min(Observations, cells.Size());
-        const std::vector<TextFacts> facts = FactsOfTexts(cells);
+        // Only a numeric column reads its texts' numbers and markers: a categorical one
+        // of many distinct texts (an identifier) is spared a pass over them.
+        const std::vector<TextFacts> facts = numericIndex[At(c)] > 0 ? FactsOfTexts(cells) : std::vector<TextFacts>();
         if (const int a = categoricalIndex[At(c)]; a > 0) {
             // A numeric column serving as categorical holds its missing-value markers as
             // missing there too.
             const bool numeric = numericIndex[At(c)] > 0;
-            std::vector<QString>& texts = Categorical[At(a)];
-            std::unordered_map<std::uint64_t, QString> numberTexts[2];
-            for (int j = 1; j <= rows; ++j) {
-                const CellColumn::Kind kind = cells.KindAt(j - 1);
-                if (kind == CellColumn::Kind::Empty) continue;
-                if (kind == CellColumn::Kind::Text) {
-                    const int code = cells.Code(j - 1);
-                    if (numeric && facts[At(code)].marker) continue;
-                    texts[At(j)] = cells.TextOfCode(code);
-                } else {
-                    // One text per distinct number and form, shared by its cells.
-                    auto& byValue = numberTexts[kind == CellColumn::Kind::Fixed ? 0 : 1];
-                    auto [it, added] = byValue.try_emplace(std::bit_cast<std::uint64_t>(cells.Value(j - 1)));
-                    if (added) it->second = cells.Text(j - 1);
-                    texts[At(j)] = it->second;
-                }
-                ++Values[At(c)];
-            }
+            Values[At(c)] += CategoricalTexts(cells, rows, numeric, facts, Categorical[At(a)]);
         }
         if (const int b = numericIndex[At(c)]; b > 0) {
             bool integer = true;
@@ -236,11 +260,12 @@ void DataModel::ClassifyColumns()
                 case CellColumn::Kind::Empty: continue;
                 case CellColumn::Kind::Fixed:
                     value = cells.Value(j - 1);
-                    if (value != std::floor(value)) integer = false;
+                    if (integer && value != std::floor(value)) integer = false;
                     break;
                 case CellColumn::Kind::Scientific:
                     value = cells.Value(j - 1);
-                    if (cells.Text(j - 1).contains(u'.')) integer = false;
+                    if (char buffer[64]; integer && cells.NumberText(j - 1, buffer).find('.') != std::string_view::npos)
+                        integer = false;
                     break;
                 case CellColumn::Kind::Text: {
                     const TextFacts& text = facts[At(cells.Code(j - 1))];

@@ -6,6 +6,8 @@
 
 #include "numerics/Arrays.h"
 
+#include <algorithm>
+
 
 using Arrays::At;
 
@@ -28,22 +30,30 @@ void DataModel::GetGroup(int k)
     if (k < 1 || k > UBound(Group) || k > UBound(Categorical) || k > UBound(Code)) return;
     std::vector<int>& code = Code[At(k)];
     if (UBound(code) != Observations) code.assign(At(Observations) + 1, 0);
-    const std::vector<QString>& texts = Categorical[At(k)];
+    const CategoricalColumn& texts = Categorical[At(k)];
     // Levels numbered in order of first appearance; the dictionary is keyed by the system's
-    // text equality, so a label is the form of its first included observation.
-    TextIndex number(static_cast<std::size_t>(Observations));
+    // text equality, so a label is the form of its first included observation. Each of the
+    // column's distinct texts is looked up once, at its first included observation.
+    constexpr int unseen = -1;
+    std::vector<int> levelOfCode(texts.Texts() + 1, unseen);
+    TextIndex number(texts.Texts());
     std::vector<double> counts(1, 0.0);
+    const int rows = std::min(Observations, UBound(texts));
     for (int j = 1; j <= Observations; ++j) {
-        const QString& t = j <= UBound(texts) ? texts[At(j)] : QString();
-        const bool included = !t.isEmpty() && j <= UBound(Sliced) && Sliced[At(j)];
+        const std::uint32_t t = j <= rows ? texts.CodeAt(At(j)) : 0;
+        const bool included = t != 0 && j <= UBound(Sliced) && Sliced[At(j)];
         if (!included) {
             code[At(j)] = 0;
             continue;
         }
-        const auto [c, isNew] = number.Insert(t);
-        if (isNew) counts.push_back(1.0);
-        else counts[At(c)] += 1.0;
-        code[At(j)] = c;
+        int& level = levelOfCode[t];
+        if (level == unseen) {
+            const auto [c, isNew] = number.Insert(texts.TextOfCode(t));
+            if (isNew) counts.push_back(0.0);
+            level = c;
+        }
+        counts[At(level)] += 1.0;
+        code[At(j)] = level;
     }
     const std::vector<QString>& labels = number.Texts();
     const int n = number.Size();

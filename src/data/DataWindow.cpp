@@ -131,7 +131,7 @@ void DataWindow::UpdateModelCell(int j, int column)
     if (const int k = CategoricalOfColumn(column); k > 0 && k <= UBound(Categorical)) {
         // A numeric column serving as categorical holds a missing-value marker as missing.
         const bool missing = NumericOfColumn(column) > 0 && CellNumbers::IsMissingMarker(text);
-        Categorical[At(k)][At(j)] = missing ? QString() : text;
+        Categorical[At(k)].Set(At(j), missing ? QString() : text);
         GetGroup(k);
     }
     if (const int n = NumericOfColumn(column); n > 0 && n <= UBound(Present)) {

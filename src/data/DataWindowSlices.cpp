@@ -18,7 +18,7 @@ void DataWindow::UpdateSliced()
         const int v = slice->Variable();
         for (int j = 1; j <= Observations; ++j) {
             if (!Sliced[At(j)]) continue;
-            if (v == 0 || !slice->IncludeCase(Categorical[At(v)][At(j)])) Sliced[At(j)] = false;
+            if (v == 0 || !slice->IncludeCase(std::as_const(Categorical)[At(v)][At(j)])) Sliced[At(j)] = false;
         }
     }
     Sheet->RepaintAll();

@@ -18,7 +18,7 @@ bool DataWindow::DataBox_SortColumn(int column)
     // that kind, does not move.
     if (IsCategoricalVariable(column)) {
         if (const int k = CategoricalOfColumn(column + 1); k > 0 && k <= UBound(Categorical)) {
-            const std::vector<QString>& texts = Categorical[At(k)];
+            const CategoricalColumn& texts = Categorical[At(k)];
             order = SelectionOrder::Order(n, [&](int a, int b) { return Text::Compare(texts[At(a)], texts[At(b)]) < 0; });
         }
     } else if (const int v = NumericOfColumn(column + 1); v > 0 && v <= UBound(Present)) {

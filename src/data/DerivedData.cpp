@@ -71,7 +71,7 @@ void CutWindow::PushButton1_Action()
     for (int c = 0; c < sheet.ColumnCount(); ++c) headings.push_back(sheet.Heading(c));
     int rows = 0;
     for (int j = 1; v > 0 && j <= source->Observations; ++j) {
-        if (!IncludeCase(source->Categorical[static_cast<std::size_t>(v)][static_cast<std::size_t>(j)])) continue;
+        if (!IncludeCase(std::as_const(source->Categorical)[static_cast<std::size_t>(v)][static_cast<std::size_t>(j)])) continue;
         for (int c = 0; c < sheet.ColumnCount(); ++c) columns[static_cast<std::size_t>(c)].push_back(sheet.Cell(j - 1, c));
         ++rows;
     }

@@ -24,6 +24,7 @@ bool CategoricalOkay(const DataModel& data, int g)
 
 double Value(const DataModel& data, int v, int r) { return data.Continuous[At(v)][At(r)]; }
 int CodeOf(const DataModel& data, int g, int r) { return data.Code[At(g)][At(r)]; }
+bool HasText(const DataModel& data, int g, int r) { return data.Categorical[At(g)].CodeAt(At(r)) != 0; }
 
 // The walk of the extractions that a caller maps back to observations: resets Map, then
 // appends each visited row to it after append(r).
@@ -108,7 +109,7 @@ void NumericalDataBiGroup(DataModel& data, int a, int b, int g, Doubles& xs, Dou
     Reset(ys);
     Reset(codes);
     MapWalk(
-        data, {a, b}, CategoricalOkay(data, g), [&](int r) { return !data.Categorical[At(g)][At(r)].isEmpty(); },
+        data, {a, b}, CategoricalOkay(data, g), [&](int r) { return HasText(data, g, r); },
         [&](int r) {
             xs.push_back(Value(data, a, r));
             ys.push_back(Value(data, b, r));
@@ -149,7 +150,7 @@ void NumericalDataGroup(DataModel& data, int v, int g, Doubles& values, Ints& co
     counts.assign(At(levels) + 1, 0.0);
     MapWalk(
         data, {v}, okay,
-        [&](int r) { return !data.Categorical[At(g)][At(r)].isEmpty() && t.Okay(Value(data, v, r)); },
+        [&](int r) { return HasText(data, g, r) && t.Okay(Value(data, v, r)); },
         [&](int r) {
             const int code = CodeOf(data, g, r);
             values.push_back(t.Single(Value(data, v, r)));

@@ -215,6 +215,17 @@ void AddColumn(Table& table)
     ++table.ColumnCount;
 }
 
+// Room in each column for a row per remaining line, so that the columns of a large file
+// are not copied as they grow; only when that is at most a byte per byte of text, so a
+// wide heading followed by many blank lines costs nothing.
+void ReserveRows(Table& table, const Marked& m, char lineBreak, Index from)
+{
+    const std::string_view rest = m.chars.substr(std::min(from, m.Size()));
+    const auto lines = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), lineBreak)) + 1;
+    if (lines * table.Columns.size() > rest.size()) return;
+    for (CellColumn& column : table.Columns) column.Reserve(lines);
+}
+
 } // namespace
 
 bool NotEmpty(QStringView line)
@@ -320,6 +331,7 @@ Table ReadUtf8(std::string_view text)
             }
             heading = false;
             table.Classify = true;
+            ReserveRows(table, m, lineBreak, end);
             continue;
         }
         for (int k = 0; k < table.ColumnCount; ++k) {

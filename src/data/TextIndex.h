@@ -1,11 +1,12 @@
 #pragma once
 // Distinct texts under the system's text equality, numbered 1, 2, ... in order of first
-// insertion. An open-addressing table of (hash, number) pairs: a lookup reads the text
-// itself only when the hashes agree, which keeps the level pass and the distinct-text
-// counts linear and light on memory traffic for columns of many distinct texts.
+// insertion (HashSlots over the folded hash): a lookup reads the text itself only when the
+// hashes agree, which keeps the level pass and the distinct-text counts linear and light
+// on memory traffic for columns of many distinct texts.
+#include "data/HashSlots.h"
+
 #include <QString>
 
-#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,11 +23,6 @@ public:
     const std::vector<QString>& Texts() const { return texts_; }
 
 private:
-    struct Slot {
-        std::uint64_t hash = 0;
-        int number = 0; // 0: empty slot
-    };
-    void Grow();
-    std::vector<Slot> slots_;
+    HashSlots slots_;
     std::vector<QString> texts_{QString()};
 };

@@ -6,7 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +76,60 @@ TEST(CellColumn, EditsReorderingAndSharedTexts)
     EXPECT_EQ(column.Text(6), "");
     column.Set(9, u"out of range");
     EXPECT_EQ(column.Size(), 7);
+}
+
+// Whether a number text is kept as a number, against writing its value out (std::to_chars,
+// shortest round trip) and comparing: texts of every length of digits, fixed, scientific
+// and general, across the range of doubles from subnormal to huge, with signs and zeros.
+TEST(CellColumn, NumberKindAgreesWithTheShortestWrittenForms)
+{
+    std::setlocale(LC_NUMERIC, "C"); // strtod and snprintf as the C locale reads and writes
+    std::mt19937_64 random(20261214);
+    std::uniform_int_distribution<int> exponent(-330, 310);
+    std::uniform_int_distribution<int> digits(1, 18);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    auto written = [](double v, std::chars_format format) {
+        char buffer[400];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, v, format).ptr;
+        return std::string(buffer, end);
+    };
+    std::vector<std::string> texts = {"0", "-0", "0.0", "00", "00.5", "-00", "0.5", "-0.5", "1.", "1.e+05", "1e+5",
+                                      "1e+005", "1e+100", "9.99e+22", "9.99e+23", "1e-22", "1e-23", "1.5e-22",
+                                      "0e+00", "-0e+00", "1e+00", "100000", "1e+05", "123456789012345",
+                                      "1234567890123456", "12345678901234567", "1000000000000000000000000",
+                                      "999999999999999983222784", "2.2250738585072014e-308", "4.9e-324", "5e-324"};
+    char buffer[64];
+    for (int i = 0; i < 4000; ++i) {
+        const int e = exponent(random);
+        const double v = (random() % 2 ? -1.0 : 1.0) * mantissa(random) * std::pow(10.0, e);
+        const int p = digits(random);
+        for (const char* format : {"%.*g", "%.*e"}) {
+            std::snprintf(buffer, sizeof buffer, format, p, v);
+            texts.emplace_back(buffer);
+        }
+        if (std::fabs(v) < 1e20 && std::fabs(v) > 1e-20) {
+            std::snprintf(buffer, sizeof buffer, "%.*f", p, v);
+            texts.emplace_back(buffer);
+        }
+        texts.push_back(written(v, std::chars_format::fixed));
+        texts.push_back(written(v, std::chars_format::scientific));
+    }
+    for (const std::string& text : texts) {
+        if (text.size() > 40) continue;
+        const double v = std::strtod(text.c_str(), nullptr);
+        Kind expected = Kind::Text;
+        if (std::isfinite(v) && text == written(v, std::chars_format::fixed)) expected = Kind::Fixed;
+        else if (std::isfinite(v) && text == written(v, std::chars_format::scientific)) expected = Kind::Scientific;
+        double value = 0.0;
+        EXPECT_EQ(CellColumn::KindOfText(QString::fromStdString(text), value), expected) << text;
+        CellColumn bytes;
+        bytes.AppendUtf8(text);
+        EXPECT_EQ(bytes.KindAt(0), expected) << text;
+        if (expected == Kind::Text) continue;
+        EXPECT_EQ(bytes.Text(0).toStdString(), text);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(bytes.Value(0)), std::bit_cast<std::uint64_t>(v)) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(v)) << text;
+    }
 }
 
 } // namespace
