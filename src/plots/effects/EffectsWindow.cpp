@@ -1,10 +1,12 @@
 #include "plots/effects/EffectsWindow.h"
 
+
 #include "data/AppServices.h"
 #include "data/DataWindow.h"
 #include "plot/Canvas.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotClass.h"
+#include "plots/common/ContextualColourMenu.h"
 #include "plots/effects/EffectsPlot.h"
 #include "plots/effects/JitterGesture.h"
 #include "windowkit/Popups.h"
@@ -75,6 +77,7 @@ EffectsWindow::EffectsWindow(DataWindow& data)
     setFocusPolicy(Qt::StrongFocus);
 
     EffectsPlot->installEventFilter(this);
+    new ContextualColourMenu(this, {EffectsPlot});
     connect(PlotPanel, &QTabWidget::currentChanged, this, &EffectsWindow::PlotPanel_Change);
     connect(VariableMenu, &QComboBox::currentIndexChanged, this, &EffectsWindow::Refresh);
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &EffectsWindow::Refresh);
@@ -181,30 +184,11 @@ void EffectsWindow::Event_KeyDown(const QString& key)
     Refresh();
 }
 
-void EffectsWindow::ShowColourMenu(const QPoint& global)
-{
-    if (QMenu* colours = AppServices::Current().EditColour()) colours->exec(global);
-}
-
 bool EffectsWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == EffectsPlot) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            // A contextual press starts no gesture; its menu comes with the context event.
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) return true;
-            break;
-        case QEvent::ContextMenu:
-            ShowColourMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-            return true;
-        case QEvent::Wheel:
-            EffectsPlot_MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep);
-            return true;
-        default:
-            break;
-        }
+    if (watched == EffectsPlot && event->type() == QEvent::Wheel) {
+        EffectsPlot_MouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y() / QWheelEvent::DefaultDeltasPerStep);
+        return true;
     }
     return ChildWindow::eventFilter(watched, event);
 }

@@ -60,7 +60,6 @@ private:
     void EnableOwnMenuItems(Enabler& enable) override;
     void PlotPanel_Change();
     void ShowEffectsControls(bool on);
-    void ShowColourMenu(const QPoint& global);
     bool EffectsTab() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

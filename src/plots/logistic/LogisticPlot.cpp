@@ -1,5 +1,7 @@
 #include "plots/logistic/LogisticPlot.h"
 
+#include "plots/common/ContextualColourMenu.h"
+
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
 #include "data/PopupPosition.h"
@@ -33,7 +35,6 @@ LogisticPlot::LogisticPlot(DataWindow& data)
     LogisticCanvas = new PlotCanvas(this);
     LogisticCanvas->Parent = this;
     Plot = LogisticCanvas->Plot.get();
-    LogisticCanvas->setContextMenuPolicy(Qt::CustomContextMenu);
     YVariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Response:"));
     XVariableMenu = MakePopup();
@@ -60,7 +61,7 @@ LogisticPlot::LogisticPlot(DataWindow& data)
     connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::DrawPlot);
     connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::DrawPlot);
     connect(CIBox, &QCheckBox::toggled, this, &LogisticPlot::DrawPlot);
-    connect(LogisticCanvas, &QWidget::customContextMenuRequested, this, &LogisticPlot::LogisticCanvas_ContextClick);
+    new ContextualColourMenu(this, {LogisticCanvas});
 }
 
 void LogisticPlot::FillPopups()
@@ -175,11 +176,6 @@ void LogisticPlot::LogisticCurve(const std::vector<double>& x, const std::vector
         Plot->DrawCurveTransform(curves.Upper);
         Plot->DrawCurveTransform(curves.Lower);
     }
-}
-
-void LogisticPlot::LogisticCanvas_ContextClick(const QPoint& at)
-{
-    if (QMenu* colour = AppServices::Current().EditColour()) colour->popup(LogisticCanvas->mapToGlobal(at));
 }
 
 bool LogisticPlot::OwnMenuAction(const QString& item)

@@ -46,7 +46,6 @@ private:
     void EnableOwnMenuItems(Enabler& enable) override;
 
     void YVariableMenu_Change();
-    void LogisticCanvas_ContextClick(const QPoint& at);
     // The chosen variables' indices (numeric and categorical, from 1); 0 when none.
     int Predictor() const;
     int Response() const;

@@ -26,11 +26,6 @@ double Dragged(double saved, int offset, double divisor, double lower, double up
     return std::min(std::max(saved + offset / divisor, lower), upper);
 }
 
-bool IsContextual(const QMouseEvent* mouse)
-{
-    return mouse->button() == Qt::RightButton || (mouse->buttons() & Qt::RightButton);
-}
-
 } // namespace
 
 void PolygonWindow::CanvasMouseDown(Canvas* canvas, int x, int y)
@@ -79,21 +74,6 @@ void PolygonWindow::CanvasMouseUp(Canvas* canvas, int x, int y)
         return;
     }
     SetDragged(canvas, x, y);
-}
-
-bool PolygonWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonDblClick)
-        return ChildWindow::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (!IsContextual(mouse)) return ChildWindow::eventFilter(watched, event);
-    // A contextual click pops up Edit > Colour; its entries act as from the menu bar. The
-    // press starts no drag and its release selects nothing.
-    if (type == QEvent::MouseButtonPress)
-        if (QMenu* colours = AppServices::Current().EditColour()) colours->popup(mouse->globalPosition().toPoint());
-    return true;
 }
 
 bool PolygonWindow::Event_KeyDown(const QString& key)

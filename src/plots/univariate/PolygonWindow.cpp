@@ -1,5 +1,7 @@
 #include "plots/univariate/PolygonWindow.h"
 
+#include "plots/common/ContextualColourMenu.h"
+
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
 #include "data/Transforms.h"
@@ -127,11 +129,11 @@ PolygonWindow::PolygonWindow(DataWindow& data)
     for (Canvas* canvas : {static_cast<Canvas*>(DotCanvas), HistogramCanvas, DensityCanvas, BoxCanvas, NormalCanvas}) {
         Place(canvas, {20, 103, 420, 250}, all);
         canvas->setFocusPolicy(Qt::NoFocus);
-        canvas->installEventFilter(this);
         connect(canvas, &Canvas::MouseDown, this, [this, canvas](int x, int y) { CanvasMouseDown(canvas, x, y); });
         connect(canvas, &Canvas::MouseDrag, this, [this, canvas](int x, int y) { CanvasMouseDrag(canvas, x, y); });
         connect(canvas, &Canvas::MouseUp, this, [this, canvas](int x, int y) { CanvasMouseUp(canvas, x, y); });
     }
+    new ContextualColourMenu(this, {DotCanvas, HistogramCanvas, DensityCanvas, BoxCanvas, NormalCanvas});
     Place(OrderBox, {28, 361, 138, 20}, Left | Bottom);
     Place(StaticText8, {234, 361, 84, 20}, Right | Bottom);
     Place(ErrorMenu, {332, 361, 108, 20}, Right | Bottom);

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QContextMenuEvent>
 #include <QMenu>
 
 #include <cmath>
@@ -198,7 +199,8 @@ TEST_F(LogisticPlotTest, CopiesAsAPictureOrMathematicaTextAndOffersTheColours)
 
     QMenu* colours = AppServices::Current().EditColour();
     ASSERT_NE(colours, nullptr);
-    emit window->LogisticCanvas->customContextMenuRequested(QPoint(20, 20));
+    QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(20, 20), window->LogisticCanvas->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(window->LogisticCanvas, &context);
     EXPECT_TRUE(colours->isVisible());
     colours->hide();
 }

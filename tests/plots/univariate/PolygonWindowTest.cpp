@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMdiSubWindow>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTableView>
 
@@ -202,6 +203,8 @@ TEST_F(PolygonWindowTest, AContextualClickPopsUpEditColourAndStartsNoDrag)
     ASSERT_NE(colours, nullptr);
     for (QWidget* canvas : {static_cast<QWidget*>(window->DotCanvas), static_cast<QWidget*>(window->BoxCanvas)}) {
         QTest::mousePress(canvas, Qt::RightButton, Qt::NoModifier, QPoint(30, 30));
+        QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(30, 30), canvas->mapToGlobal(QPoint(30, 30)));
+        QApplication::sendEvent(canvas, &context);
         EXPECT_TRUE(colours->isVisible());
         QTest::mouseRelease(canvas, Qt::RightButton, Qt::NoModifier, QPoint(30, 90));
         colours->hide();
