@@ -4,6 +4,7 @@
 #include "analyses/ChiSquareWindow.h"
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/ContinuousWindow.h"
+#include "analyses/RegressionWindow.h"
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
@@ -31,7 +32,7 @@ const std::vector<ChildCommand>& Children()
         {"AnalyseContinuous", [](DataWindow& data) { return new ContinuousWindow(data); }},
         {"AnalyseCompareGroups", [](DataWindow& data) { return new CompareGroupsWindow(data); }},
         {"AnalyseTwoWayANOVA", [](DataWindow& data) { return new TwoWayAnovaWindow(data); }},
-        {"AnalyseRegression", {}},
+        {"AnalyseRegression", [](DataWindow& data) { return new RegressionWindow(data); }},
         {"AnalyseMultipleRegression", {}},
         {"AnalyseLogisticRegression", {}},
         {"LearnLargeNumbers", {}},
