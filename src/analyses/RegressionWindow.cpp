@@ -1,5 +1,6 @@
 #include "analyses/RegressionWindow.h"
 
+#include "analyses/PageControls.h"
 #include "analyses/PolynomialReport.h"
 #include "data/CellNumbers.h"
 #include "data/DataWindow.h"
@@ -60,20 +61,10 @@ RegressionWindow::RegressionWindow(DataWindow& data)
     Place(StaticText3, {211, 7, 79, 20}, Top | Right);
     Place(FitMenu, {300, 7, 108, 20}, Top | Right);
 
-    // The pages' controls belong to the window, over the tab panel; a page shows its own.
-    const std::vector<std::vector<QWidget*>> pages = {{FitBox, SText, FitText},
-                                                      {PredictText, PredictField, PredictionField},
-                                                      {ANOVABox, RSText}};
-    const auto showPage = [pages](int shown) {
-        for (int p = 0; p < static_cast<int>(pages.size()); ++p)
-            for (QWidget* control : pages[static_cast<std::size_t>(p)]) {
-                control->setVisible(p == shown);
-                if (p == shown) control->raise();
-            }
-    };
-    connect(MethodPanel, &QTabWidget::currentChanged, this, showPage);
     MethodPanel->setCurrentIndex(0);
-    showPage(0);
+    Regression::KeepPageControls(MethodPanel, {{FitBox, SText, FitText},
+                                               {PredictText, PredictField, PredictionField},
+                                               {ANOVABox, RSText}});
 
     connect(ResponseMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
     connect(PredictorMenu, &QComboBox::currentIndexChanged, this, [this] {

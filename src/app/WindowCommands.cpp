@@ -4,6 +4,7 @@
 #include "analyses/ChiSquareWindow.h"
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/ContinuousWindow.h"
+#include "analyses/MultipleRegressionWindow.h"
 #include "analyses/RegressionWindow.h"
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
@@ -33,7 +34,7 @@ const std::vector<ChildCommand>& Children()
         {"AnalyseCompareGroups", [](DataWindow& data) { return new CompareGroupsWindow(data); }},
         {"AnalyseTwoWayANOVA", [](DataWindow& data) { return new TwoWayAnovaWindow(data); }},
         {"AnalyseRegression", [](DataWindow& data) { return new RegressionWindow(data); }},
-        {"AnalyseMultipleRegression", {}},
+        {"AnalyseMultipleRegression", [](DataWindow& data) { return new MultipleRegressionWindow(data); }},
         {"AnalyseLogisticRegression", {}},
         {"LearnLargeNumbers", {}},
     };
