@@ -403,3 +403,36 @@ TEST_F(MultipleRegressionWindowTest, CopyTakesThePageShowingAsTabText)
     keyboard.Held.Shift = true;
     EXPECT_TRUE(copy(2).startsWith("Source & df & SS & MS & F & P \\\\\n"));
 }
+
+TEST_F(MultipleRegressionWindowTest, AsManyCasesAsTermsLeaveTheTestsEmptyAndPredictAtFullPrecision)
+{
+    OpenText(QStringLiteral("Y\tX\n-1332\t1\n-332\t2\n1669\t4\n"));
+    Tick("Constant");
+    Tick("X");
+    // dfe 1: the mean of X, 7/3, is where the fit is evaluated, not its four figures.
+    const auto& b = window->Fit->Solution.Estimate.Element;
+    EXPECT_EQ(window->CIBox->CellText(0, 1), Sig(b[1] + b[2] * (7.0 / 3)));
+    EXPECT_NE(Sig(b[1] + b[2] * (7.0 / 3)), Sig(b[1] + b[2] * 2.333));
+    Select({"X"});
+    window->AddTermButton->click();
+    Tick("X^2");
+    // Three cases, three terms: no residual degrees of freedom, so no standard error or test.
+    ASSERT_EQ(window->TBox->rowCount(), 3);
+    for (int k = 0; k < 3; ++k)
+        for (int c = 2; c <= 4; ++c) EXPECT_EQ(window->TBox->CellText(k, c), "") << k << "," << c;
+    EXPECT_EQ(window->CIBox->CellText(0, 3), "");
+    EXPECT_EQ(window->ANOVABox->CellText(1, 4), "");
+    EXPECT_FALSE(Summary().contains("Adj"));
+}
+
+TEST_F(MultipleRegressionWindowTest, TheFullMeanSquareLeavesTheFitsMapAndEstimates)
+{
+    OpenText(QStringLiteral("Y\tX\tZ\n1\t1\t\n3\t2\t1\n2\t4\t3\n5\t5\t2\n4\t7\t6\n6\t8\t5\n"));
+    window->TypeSSQ->setChecked(true); // nothing in the program ticks it
+    Tick("Constant");
+    Tick("X");
+    EXPECT_TRUE(Summary().contains(", Full MSE = ")) << Summary().toStdString();
+    // The full model drops the first case (Z missing); the fit's cases stay in Map.
+    EXPECT_EQ(data->Map, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_NE(window->ModelBox->CellText(1, 1), "");
+}
