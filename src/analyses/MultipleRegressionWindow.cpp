@@ -132,6 +132,18 @@ void MultipleRegressionWindow::ShowModelList()
     ShowAddCaption();
 }
 
+void MultipleRegressionWindow::ShowEstimates()
+{
+    // In place: a refit runs inside the list's own signal when a tick changes, so the rows
+    // and their items stay.
+    const QSignalBlocker quiet(ModelBox);
+    for (int r = 0; r < ModelBox->rowCount() && r < static_cast<int>(estimates_.size()); ++r) {
+        QTableWidgetItem* cell = ModelBox->item(r, 1);
+        if (!cell) ModelBox->setItem(r, 1, cell = new QTableWidgetItem);
+        cell->setText(estimates_[At(r)]);
+    }
+}
+
 void MultipleRegressionWindow::ShowAddCaption()
 {
     const int factors = static_cast<int>(Regression::ModelTermList::Factors(ModelBox->SelectedRows()).size());
@@ -188,7 +200,7 @@ void MultipleRegressionWindow::ShowRegression()
     const auto design = ModelTerms::DesignMatrix(model, *DataSet, [&](int j) {
         return responseOkay && data.Present[At(response)][At(j)];
     });
-    ShowModelList();
+    ShowEstimates();
     ANOVABox->Show(Regression::EmptyModelAnova({0.0}));
     ANOVABox->setRowCount(1); // the headings alone until there is a fit
     if (!design) return;
@@ -225,7 +237,7 @@ void MultipleRegressionWindow::ShowRegression()
     for (int r : FitRows) labels << Terms.Rows[At(r)].Text;
     for (int k = 1; k <= fit.p; ++k)
         estimates_[At(FitRows[At(k - 1)])] = QString::fromStdString(StringRoutines::EasySigFigs(fit.Solution.Estimate.Element[At(k)]));
-    ShowModelList();
+    ShowEstimates();
     TBox->Show(Regression::CoefficientTable(fit, labels));
     ANOVABox->Show(Regression::AnovaTable(fit));
 

@@ -86,6 +86,7 @@ private:
     void EnableOwnMenuItems(Enabler& enable) override;
 
     void ShowModelList();
+    void ShowEstimates();
     void ShowAddCaption();
     void ModelBox_CellAction(QTableWidgetItem* cell);
     bool ModelBox_CellClick(int row, int column);

@@ -119,6 +119,13 @@ TEST_F(MultipleRegressionWindowTest, OpensWithAnUntickedListOfEveryOtherVariable
     EXPECT_EQ(window->TBox->rowCount(), 0);
     EXPECT_EQ(window->ResidualRows().Present, std::vector<bool>{false}); // nothing to hand over yet
     EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window), (std::vector<std::string>{"FileClose+", "EditCopy+"}));
+    // A tick by the user's own key refits inside the list's signal.
+    window->ModelBox->setFocus();
+    window->ModelBox->setCurrentCell(1, 0);
+    QTest::keyClick(window->ModelBox, Qt::Key_Space);
+    EXPECT_TRUE(window->Terms.Rows[1].Ticked);
+    EXPECT_EQ(window->TBox->rowCount(), 1);
+    EXPECT_EQ(window->ModelBox->CellText(1, 1), window->TBox->CellText(0, 1));
     // Another response rebuilds the list.
     AnalysesTest::Choose(window->YVariableMenu, "X");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "Y", "Z", "Sex:F"}));
