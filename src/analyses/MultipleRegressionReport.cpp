@@ -104,13 +104,19 @@ ReportTable CoefficientTable(const MultipleFit& fit, const QStringList& labels)
     return table;
 }
 
-ReportTable AnovaTable(const MultipleFit& fit)
+ReportTable AnovaHeadings()
 {
     ReportTable table;
     table.ColumnCount = 6;
     table.AddRow(QStringLiteral("Source"));
     const char* headings[] = {"df", "SS", "MS", "F", "P"};
     for (int c = 1; c <= 5; ++c) table.Cell(0, c, QString::fromLatin1(headings[c - 1]));
+    return table;
+}
+
+ReportTable AnovaTable(const MultipleFit& fit)
+{
+    ReportTable table = AnovaHeadings();
     if (fit.m >= 1) {
         const int model = table.AddRow(QStringLiteral("Model"));
         table.Cell(model, 1, QString::number(fit.m));

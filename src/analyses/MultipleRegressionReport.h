@@ -45,7 +45,9 @@ QString AliasedText(const QString& label);
 // One row per term: its label, estimate, standard error, t and P (these three need residual
 // degrees of freedom).
 ReportTable CoefficientTable(const MultipleFit& fit, const QStringList& labels);
-// "Source" with its headings; with model degrees of freedom "Model" and "Error"; "Total".
+// The row "Source" with the column headings.
+ReportTable AnovaHeadings();
+// The headings; with model degrees of freedom "Model" and "Error"; "Total".
 ReportTable AnovaTable(const MultipleFit& fit);
 // The total row alone, of a model without terms: n cases about 0.
 ReportTable EmptyModelAnova(const std::vector<double>& y);

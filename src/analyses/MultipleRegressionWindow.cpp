@@ -201,8 +201,7 @@ void MultipleRegressionWindow::ShowRegression()
         return responseOkay && data.Present[At(response)][At(j)];
     });
     ShowEstimates();
-    ANOVABox->Show(Regression::EmptyModelAnova({0.0}));
-    ANOVABox->setRowCount(1); // the headings alone until there is a fit
+    ANOVABox->Show(Regression::AnovaHeadings());
     if (!design) return;
     std::vector<double> y{0.0};
     for (int i = 1; i <= UBound(data.Map); ++i) y.push_back(data.Continuous[At(response)][At(data.Map[At(i)])]);
