@@ -443,3 +443,24 @@ TEST_F(MultipleRegressionWindowTest, TheFullMeanSquareLeavesTheFitsMapAndEstimat
     EXPECT_EQ(data->Map, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
     EXPECT_NE(window->ModelBox->CellText(1, 1), "");
 }
+
+TEST_F(MultipleRegressionWindowTest, TheTermThatRLeavesOutIsTheOneNamed)
+{
+    // Far is Speed + 29990: beside the constant and Speed, lm gives it NA.
+    Open(AnalysesTest::DataFromFixture("cars.txt"));
+    AnalysesTest::Choose(window->YVariableMenu, "Dist");
+    ASSERT_EQ(Rows(), (std::vector<std::string>{"Constant", "Speed", "Year", "Far"}));
+    ASSERT_EQ(R("alias.aliased.3"), 1);
+    ASSERT_EQ(R("alias.aliased.2"), 0);
+    Tick("Constant");
+    Tick("Speed");
+    const QString slope = window->TBox->CellText(1, 1);
+    EXPECT_EQ(slope, Sig(R("linear.b.2")));
+    Tick("Far");
+    EXPECT_EQ(Summary(), "No fit: Far is a linear combination of the terms before it.");
+    // Without Speed, Far and the constant carry the same fit.
+    Tick("Speed", false);
+    EXPECT_EQ(window->TBox->CellText(1, 0), "Far");
+    EXPECT_EQ(window->TBox->CellText(1, 1), slope);
+    EXPECT_EQ(window->TBox->CellText(1, 2), Sig(R("far1.se.2")));
+}
