@@ -50,6 +50,13 @@ MultipleOutcome FitMultiple(const Matrix& design, const std::vector<double>& y, 
     Redim(fit.Fitted, fit.n);
     Redim(fit.Residuals, fit.n);
     Redim(fit.Leverages, fit.n);
+    // The leverage of case i is |F' x_i|^2; F is read from one flat array, a column at a time,
+    // as this loop runs at every refit over every case.
+    const Matrix& f = fit.Solution.CovarianceFactor;
+    std::vector<double> factor;
+    factor.reserve(static_cast<std::size_t>(f.Rows) * static_cast<std::size_t>(f.Columns));
+    for (int k = 1; k <= f.Columns; ++k)
+        for (int j = 1; j <= f.Rows; ++j) factor.push_back(f.Cell(j, k));
     std::vector<double> column(At(fit.p + 1), 0.0);
     double Sc = 0, S0 = 0;
     const double mean = Numerics::Mean(y);
@@ -59,10 +66,17 @@ MultipleOutcome FitMultiple(const Matrix& design, const std::vector<double>& y, 
             column[At(j)] = design.Cell(j, i);
             yHat += fit.Solution.Estimate.Element[At(j)] * column[At(j)];
         }
+        double leverage = 0.0;
+        const double* entry = factor.data();
+        for (int k = 1; k <= f.Columns; ++k) {
+            double w = 0.0;
+            for (int j = 1; j <= f.Rows; ++j) w += *entry++ * column[At(j)];
+            leverage += w * w;
+        }
         const double e = y[At(i)] - yHat;
         fit.Fitted[At(i)] = yHat;
         fit.Residuals[At(i)] = e;
-        fit.Leverages[At(i)] = QuadraticForm(fit.Solution, column);
+        fit.Leverages[At(i)] = leverage;
         fit.SSE += e * e;
         S0 += y[At(i)] * y[At(i)];
         Sc += (y[At(i)] - mean) * (y[At(i)] - mean);
