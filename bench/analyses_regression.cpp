@@ -50,7 +50,7 @@ struct Fixture {
         data->ImportData(DataText());
         multiple = std::make_unique<MultipleRegressionWindow>(*data);
         multiple->Open();
-        for (auto& row : multiple->Terms.Rows) row.Ticked = true;
+        for (int r = 0; r < multiple->Terms.Count(); ++r) multiple->Terms.SetTicked(r, true);
         single = std::make_unique<RegressionWindow>(*data);
         single->Open();
         single->ResponseMenu->setCurrentIndex(0);

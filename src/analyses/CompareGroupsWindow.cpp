@@ -1,6 +1,7 @@
 #include "analyses/CompareGroupsWindow.h"
 
 #include "analyses/OneWayAnalysis.h"
+#include "analyses/ResidualHandOver.h"
 #include "analyses/ResultText.h"
 #include "analyses/TwoSampleTests.h"
 #include "data/DataWindow.h"
@@ -200,6 +201,8 @@ void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& sa
     using namespace Inference;
     const OneWayAnova anova = OneWayAnalysis(samples);
     Means = anova.means;
+    // The deviation of this table only: none without an error term.
+    ResidualStandardDeviation = 0;
     ReportTable table = AnovaTable(anova, GroupMenu->currentText());
     table.ColumnCount = 6;
     ANOVABox->Show(table);
@@ -213,7 +216,7 @@ void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& sa
         KWText->clear();
         return;
     }
-    ResidualStandardDeviation = std::sqrt(anova.MSE);
+    if (std::isfinite(std::sqrt(anova.MSE))) ResidualStandardDeviation = std::sqrt(anova.MSE);
     ShowResult(KWText, KruskalWallisText(KruskalWallisTest(samples)));
 }
 
@@ -228,6 +231,13 @@ QStringList CompareGroupsWindow::LevelLabels() const
 
 bool CompareGroupsWindow::OwnMenuAction(const QString& item)
 {
+    if (item == u"EditResiduals") {
+        // The model is the mean of each level.
+        if (vid > 0 && gid > 0 && MethodPanel->currentIndex() != 3)
+            Residuals::OpenDialog(*this, *DataSet, Residuals::AboutLevelMeans(*DataSet, vid, gid, Means),
+                                  ResidualStandardDeviation);
+        return true;
+    }
     if (item != u"EditCopy") return false;
     QString text;
     switch (MethodPanel->currentIndex()) {
@@ -244,4 +254,8 @@ bool CompareGroupsWindow::OwnMenuAction(const QString& item)
     return true;
 }
 
-void CompareGroupsWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("EditCopy"), true); }
+void CompareGroupsWindow::EnableOwnMenuItems(Enabler& enable)
+{
+    enable.Enable(QStringLiteral("EditCopy"), true);
+    enable.Enable(QStringLiteral("EditResiduals"), MethodPanel->currentIndex() != 3);
+}

@@ -1,6 +1,7 @@
 #include "analyses/ContinuousWindow.h"
 
 #include "analyses/OneSampleTests.h"
+#include "analyses/ResidualHandOver.h"
 #include "analyses/ResultText.h"
 #include "analyses/SignFlipTest.h"
 #include "data/CellNumbers.h"
@@ -74,7 +75,8 @@ void ContinuousWindow::ShowAnalysis()
     if (!AllowPlot || !DataSet) return;
     std::vector<double> x;
     Numerics::NumericalData(*DataSet, PopupPosition(VariableMenu), x, QString());
-    if (UBound(x) < 1) {
+    analysed_ = UBound(x) >= 1;
+    if (!analysed_) {
         for (QLabel* result : {ResultsText, SignText, SRText, FisherText}) result->clear();
         return;
     }
@@ -96,6 +98,13 @@ void ContinuousWindow::ShowAnalysis()
 
 bool ContinuousWindow::OwnMenuAction(const QString& item)
 {
+    if (item == u"EditResiduals") {
+        // The model is one mean: every row with a value, in the slice or not, about it.
+        if (analysed_ && MethodPanel->currentIndex() == 0)
+            Residuals::OpenDialog(*this, *DataSet, Residuals::AboutMean(*DataSet, PopupPosition(VariableMenu), SingleMean),
+                                  ResidualStandardDeviation);
+        return true;
+    }
     if (item != u"EditCopy") return false;
     const QLabel* shown[] = {ResultsText, SignText, SRText, FisherText};
     const int tab = MethodPanel->currentIndex();
@@ -103,4 +112,8 @@ bool ContinuousWindow::OwnMenuAction(const QString& item)
     return true;
 }
 
-void ContinuousWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("EditCopy"), true); }
+void ContinuousWindow::EnableOwnMenuItems(Enabler& enable)
+{
+    enable.Enable(QStringLiteral("EditCopy"), true);
+    enable.Enable(QStringLiteral("EditResiduals"), MethodPanel->currentIndex() == 0);
+}

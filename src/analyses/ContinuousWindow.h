@@ -47,4 +47,6 @@ private:
 
     // A result text filling its own tab.
     QLabel* AddResultTab(const QString& caption);
+    // True when the last computation had values: only then are there residuals to hand over.
+    bool analysed_ = false;
 };

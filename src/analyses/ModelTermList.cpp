@@ -1,41 +1,72 @@
 #include "analyses/ModelTermList.h"
 
+#include "data/CellNumbers.h"
 #include "data/DataModel.h"
 #include "data/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
+#include "numerics/StringRoutines.h"
 
 #include <algorithm>
+#include <cmath>
 
 using Arrays::At;
 
-namespace Regression {
-
 namespace {
 
-QString LevelLabel(const DataModel& data, int id, int code) { return data.Group[At(id)].Name[At(code)]; }
+QString FromStd(const std::string& s) { return QString::fromStdString(s); }
+
+// The decimals of a mean: 3 - ceiling(ln(2 s / sqrt(n)) / ln 10); 3 where that has no value.
+int MeanDecimals(double s, int n)
+{
+    if (n < 2 || !(s > 0) || !std::isfinite(s)) return 3;
+    const double exponent = std::ceil(std::log(2 * s / std::sqrt(static_cast<double>(n))) / std::log(10.0));
+    // The mask takes 0 below 1 and 5 above 5 decimals, so the clamp changes no text.
+    return static_cast<int>(std::clamp(3 - exponent, -1.0, 6.0));
+}
+
+QString IndicatorText(const TermFactor& factor) { return factor.Heading + u':' + factor.Level; }
 
 } // namespace
 
-void ModelTermList::Build(const DataModel& data, int response)
+QString MeanText(const std::vector<double>& values)
 {
-    Rows.clear();
-    Rows.push_back({QStringLiteral("Constant"), {ModelFactor{}}, false, {}, 1.0, false});
+    const int n = UBound(values);
+    if (n < 1) return {};
+    const double mean = Numerics::Mean(values);
+    const double s = n >= 2 ? Numerics::StandardDeviation(values) : 0.0;
+    return FromStd(StringRoutines::Format(mean, Numerics::FormatString(MeanDecimals(s, n))));
+}
+
+void ModelTermList::Build(const DataModel& data, int responseColumn)
+{
+    rows_.clear();
+    rows_.push_back({QStringLiteral("Constant"), TermKind::Constant, {}, {}, QStringLiteral("1"), 1.0});
     for (int c = 1; c <= UBound(data.Variable); ++c) {
-        const int numeric = data.NumericOfColumn(c);
-        if (numeric != 0 && numeric == response) continue;
+        if (c == responseColumn) continue;
         const QString& name = data.Variable[At(c)];
         if (data.IsCategoricalColumn(c)) {
-            const int id = data.CategoricalOfColumn(c);
-            const int levels = id <= UBound(data.Groups) && id <= UBound(data.Group) ? data.Groups[At(id)] : 0;
-            for (int j = 1; j < levels; ++j)
-                Rows.push_back({name + u':' + LevelLabel(data, id, j), {ModelFactor{id, true, j}}, true, {}, 0.0, false});
-        } else if (numeric != 0) {
-            const Extraction::Column column = Extraction::Numerical(data, numeric, QString());
+            const int k = data.CategoricalOfColumn(c);
+            const int levels = k >= 1 && k <= UBound(data.Groups) && k <= UBound(data.Group) ? data.Groups[At(k)] : 0;
+            for (int j = 1; j <= levels - 1; ++j) {
+                const TermFactor factor{c, name, true, data.Group[At(k)].Name[At(j)]};
+                const int r = Count();
+                rows_.push_back({IndicatorText(factor), TermKind::Indicator, {factor}, {r}, QStringLiteral("0"), 0.0});
+            }
+        } else if (const int v = data.NumericOfColumn(c); v != 0) {
+            const Extraction::Column column = Extraction::Numerical(data, v, QString());
+            const int r = Count();
             const double mean = UBound(column.Values) >= 1 ? Numerics::Mean(column.Values) : 0.0;
-            Rows.push_back({name, {ModelFactor{numeric, false, 0}}, false, {}, mean, false});
+            rows_.push_back({name, TermKind::Variable, {{c, name, false, {}}}, {r}, MeanText(column.Values), mean});
         }
     }
+}
+
+int ModelTermList::Find(const QString& text) const
+{
+    for (int r = 0; r < Count(); ++r)
+        if (Text::Equals(Row(r).Text, text)) return r;
+    return -1;
 }
 
 std::vector<int> ModelTermList::Factors(const std::vector<int>& selected)
@@ -55,68 +86,78 @@ QString ModelTermList::AddCaption(int factors)
     return QStringLiteral("Add Term");
 }
 
-bool ModelTermList::Compose(const std::vector<int>& rows)
+bool ModelTermList::Append(ModelTermRow row)
 {
-    if (rows.empty() || rows.size() > 2) return false;
-    for (int r : rows)
-        if (r < 1 || r >= static_cast<int>(Rows.size())) return false;
-    const std::vector<int> sources = rows.size() == 1 ? std::vector<int>{rows[0], rows[0]} : rows;
-    ModelRow product;
-    product.Text = rows.size() == 1 ? Rows[At(rows[0])].Text + QStringLiteral("^2")
-                                    : Rows[At(rows[0])].Text + QStringLiteral(" * ") + Rows[At(rows[1])].Text;
-    for (const ModelRow& row : Rows)
-        if (row.Text == product.Text) return false;
-    product.Sources = sources;
-    product.Value = 1.0;
-    for (int r : sources) {
-        const ModelRow& factor = Rows[At(r)];
-        product.Factors.insert(product.Factors.end(), factor.Factors.begin(), factor.Factors.end());
-        product.Value *= factor.Value;
-    }
-    Rows.push_back(std::move(product));
+    if (Find(row.Text) >= 0) return false;
+    row.Kind = TermKind::Composed;
+    row.Ticked = false;
+    rows_.push_back(std::move(row));
+    UpdateComposedValues();
     return true;
 }
 
-bool ModelTermList::ExchangeLevel(const DataModel& data, int row)
+bool ModelTermList::AddSquare(int a) { return a >= 1 && a < Count() && AddProduct(a, a); }
+
+bool ModelTermList::AddProduct(int a, int b)
 {
-    if (row < 1 || row >= static_cast<int>(Rows.size()) || !Rows[At(row)].Indicator) return false;
-    ModelFactor& factor = Rows[At(row)].Factors.front();
-    const int id = factor.Variable;
-    if (id < 1 || id > UBound(data.Groups) || id > UBound(data.Group) || id > UBound(data.CategoricalVariable))
-        return false;
-    for (int level = 1; level <= data.Groups[At(id)]; ++level) {
-        const bool named = std::any_of(Rows.begin(), Rows.end(), [&](const ModelRow& other) {
-            return other.Indicator && other.Factors.front().Variable == id && other.Factors.front().Code == level;
+    if (a < 1 || b < 1 || a >= Count() || b >= Count()) return false;
+    ModelTermRow product{a == b ? Row(a).Text + QStringLiteral("^2") : Row(a).Text + QStringLiteral(" * ") + Row(b).Text,
+                         TermKind::Composed, Row(a).Factors, Row(a).Parts, {}, 0.0};
+    product.Factors.insert(product.Factors.end(), Row(b).Factors.begin(), Row(b).Factors.end());
+    product.Parts.insert(product.Parts.end(), Row(b).Parts.begin(), Row(b).Parts.end());
+    return Append(std::move(product));
+}
+
+bool ModelTermList::Compose(const std::vector<int>& rows)
+{
+    if (rows.size() == 1) return AddSquare(rows[0]);
+    if (rows.size() == 2) return AddProduct(rows[0], rows[1]);
+    return false;
+}
+
+bool ModelTermList::SwapLevel(const DataModel& data, int r)
+{
+    if (r < 1 || r >= Count() || !Categorical(r)) return false;
+    const TermFactor& factor = Row(r).Factors.front();
+    // The variable as the data window holds it now; none when the column changed since.
+    const auto found = ModelTerms::Resolve(data, factor);
+    if (!found) return false;
+    const int k = found->first;
+    for (int level = 1; level <= data.Groups[At(k)]; ++level) {
+        const QString& label = data.Group[At(k)].Name[At(level)];
+        const bool named = std::any_of(rows_.begin(), rows_.end(), [&](const ModelTermRow& row) {
+            return row.Kind == TermKind::Indicator && row.Factors.front().Column == factor.Column &&
+                   Text::Equals(row.Factors.front().Level, label);
         });
         if (named) continue;
-        factor.Code = level;
-        Rows[At(row)].Text = data.CategoricalVariable[At(id)] + u':' + LevelLabel(data, id, level);
+        ModelTermRow& row = rows_[At(r)];
+        row.Factors.front().Level = label;
+        row.Text = IndicatorText(row.Factors.front());
         return true;
     }
     return false;
 }
 
-void ModelTermList::UpdateValues()
+void ModelTermList::SetTicked(int r, bool ticked)
 {
-    for (ModelRow& row : Rows) {
-        if (row.Sources.empty()) continue;
-        row.Value = 1.0;
-        for (int r : row.Sources) row.Value *= Rows[At(r)].Value; // sources come before the row
+    if (r >= 0 && r < Count()) rows_[At(r)].Ticked = ticked;
+}
+
+void ModelTermList::SetValue(int r, const QString& text)
+{
+    if (r < 0 || r >= Count()) return;
+    ModelTermRow& row = rows_[At(r)];
+    row.Value = text;
+    row.Number = CellNumbers::LeadingNumber(text).value_or(0.0);
+}
+
+void ModelTermList::UpdateComposedValues()
+{
+    for (ModelTermRow& row : rows_) {
+        if (row.Kind != TermKind::Composed) continue;
+        double product = 1.0;
+        for (int part : row.Parts) product *= Row(part).Number;
+        row.Number = product;
+        row.Value = FromStd(StringRoutines::SigFigs(product, 4));
     }
 }
-
-std::vector<ModelProduct> ModelTermList::Products() const
-{
-    std::vector<ModelProduct> products;
-    for (const ModelRow& row : Rows) products.push_back(row.Factors);
-    return products;
-}
-
-std::vector<bool> ModelTermList::Ticks() const
-{
-    std::vector<bool> ticks;
-    for (const ModelRow& row : Rows) ticks.push_back(row.Ticked);
-    return ticks;
-}
-
-} // namespace Regression

@@ -1,10 +1,13 @@
 #pragma once
-// The term list of the multiple regression window, apart from its list box: one row per term
-// the user can put into the model (the constant; each variable other than the response, a
-// numeric one as one term, a categorical one as an indicator of every level but its
-// reference level; the products the user composes), each kept as structure (its factors,
-// and for a composed row the rows it is the product of), with its tick and its value at the
-// point the prediction page evaluates. A row's text is only its label.
+// The terms list of the regression windows (multiple and logistic), apart from its list box:
+// one row per term the user can put into the model (the constant; each variable other than
+// the response, a numeric one as one term, a categorical one as an indicator of every level
+// but its reference level; the squares and products the user composes). Each row keeps its
+// structure (the factors the design multiplies, and the variable and indicator rows whose
+// values its value multiplies) beside its text, so a variable named "a*b" or "x^2" is one
+// factor and a composed row of any depth is the product of all its factors; the text is
+// only a label. Each row also keeps its tick and the value at which the prediction is
+// taken: the text shown and the number used, at full precision.
 #include "data/ModelFactors.h"
 
 #include <QString>
@@ -13,46 +16,65 @@
 
 class DataModel;
 
-namespace Regression {
+enum class TermKind { Constant, Variable, Indicator, Composed };
 
-struct ModelRow {
+struct ModelTermRow {
     QString Text;
-    ModelProduct Factors;
-    bool Indicator = false;   // an indicator of one level: its value is 0 or 1
-    std::vector<int> Sources; // a composed row: the rows (from 0) whose product it is
-    double Value = 0.0;       // the term's value at the prediction point, full precision
+    TermKind Kind = TermKind::Variable;
+    std::vector<TermFactor> Factors; // the factors the design multiplies; none for the constant
+    std::vector<int> Parts;          // the variable and indicator rows whose values multiply
+    QString Value;                   // the X value as shown
+    double Number = 0;               // the X value as used
     bool Ticked = false;
 };
 
 class ModelTermList {
 public:
-    std::vector<ModelRow> Rows;
+    // "Constant" (value 1), then every column of the data window but the response's, in
+    // column order: a categorical one's indicator rows for levels 1 to k - 1 (value 0, its
+    // last level the reference), a numeric one's row (value its mean over the present values
+    // inside the slice). Nothing is ticked.
+    void Build(const DataModel& data, int responseColumn);
 
-    // "Constant" (value 1), then for each column of the data window other than the numeric
-    // variable response, in column order: a categorical one's indicator rows for levels 1 to
-    // k - 1 (value 0), a numeric one's row (value its mean over the present values inside the
-    // slice). Nothing is ticked.
-    void Build(const DataModel& data, int response);
+    const std::vector<ModelTermRow>& Rows() const { return rows_; }
+    const ModelTermRow& Row(int r) const { return rows_.at(static_cast<std::size_t>(r)); }
+    int Count() const { return static_cast<int>(rows_.size()); }
+    // The first row with exactly this text; -1 when none has it.
+    int Find(const QString& text) const;
+    bool Categorical(int r) const { return Row(r).Kind == TermKind::Indicator; }
+    // Row r as a term of a model.
+    FactorTerm Term(int r) const { return {r, Row(r).Factors}; }
 
-    // The rows selected for the add button, row 0 left out, in row order.
+    // The rows selected for the add button, row 0 left out, in row order; the caption of the
+    // add button for that many, which acts for one (a square) or two (a product).
     static std::vector<int> Factors(const std::vector<int>& selected);
-    // The caption of the add button for that many selected factor rows, and whether it acts.
     static QString AddCaption(int factors);
 
-    // Appends the product of the rows (the square of the one row when there is one), unticked:
-    // its text is their texts joined by " * " (the one row's text and "^2"), its factors all of
-    // theirs. Refused, and false, when a row already has that text or the count is not 1 or 2.
+    // Appends, unticked, the square of row a, the product of rows a and b (a before b), or
+    // the one for one or two rows: false, and nothing added, when a row already has the new
+    // text, a row is the constant or out of range.
+    bool AddSquare(int a);
+    bool AddProduct(int a, int b);
     bool Compose(const std::vector<int>& rows);
 
-    // Exchanges an indicator row's level with the variable's first level that no indicator row
-    // names (its reference level). False, changing nothing, for another row or no such level.
-    bool ExchangeLevel(const DataModel& data, int row);
+    // Makes the indicator row r name the first level of its variable that no indicator row
+    // names (its reference level), so that its old level becomes the reference; false, and
+    // nothing changed, when r is no indicator row or no level is left for it.
+    bool SwapLevel(const DataModel& data, int r);
 
-    // Recomputes every composed row's value from its sources, in row order.
-    void UpdateValues();
+    void SetTicked(int r, bool ticked);
+    // Sets the X value of row r from typed text (its leading number, 0 without one).
+    void SetValue(int r, const QString& text);
+    // Recomputes the X value of every composed row from its parts: full precision kept, the
+    // text to four significant figures.
+    void UpdateComposedValues();
 
-    std::vector<ModelProduct> Products() const;
-    std::vector<bool> Ticks() const;
+private:
+    bool Append(ModelTermRow row);
+    std::vector<ModelTermRow> rows_;
 };
 
-} // namespace Regression
+// The mean of a variable as a variable row shows it: decimals from its standard error
+// (3 - ceiling(log10(2 s / sqrt(n)))), three when s is 0 or there are fewer than 2
+// values, the empty text when there is none.
+QString MeanText(const std::vector<double>& values);

@@ -2,7 +2,6 @@
 
 #include "analyses/PageControls.h"
 #include "analyses/TermListBox.h"
-#include "data/CellNumbers.h"
 #include "data/DataWindow.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
@@ -31,10 +30,18 @@ namespace {
 QString Sig4(double x) { return QString::fromStdString(StringRoutines::SigFigs(x, 4)); }
 
 // The term with its factors in order, so that the same product compares equal.
-ModelProduct Sorted(ModelProduct product)
+std::vector<TermFactor> Sorted(std::vector<TermFactor> product)
 {
     std::sort(product.begin(), product.end());
     return product;
+}
+
+// The column of the numeric variable v; 0 when none holds it.
+int NumericColumn(const DataModel& data, int v)
+{
+    for (int c = 1; v >= 1 && c <= UBound(data.Variable); ++c)
+        if (data.NumericOfColumn(c) == v) return c;
+    return 0;
 }
 
 } // namespace
@@ -109,8 +116,8 @@ void MultipleRegressionWindow::FillPopups()
 void MultipleRegressionWindow::MakeVariableList()
 {
     ResultsField->clear();
-    Terms.Build(*DataSet, PopupPosition(YVariableMenu));
-    estimates_.assign(Terms.Rows.size(), QString());
+    Terms.Build(*DataSet, NumericColumn(*DataSet, PopupPosition(YVariableMenu)));
+    estimates_.assign(At(Terms.Count()), QString());
     ShowModelList();
 }
 
@@ -118,16 +125,16 @@ void MultipleRegressionWindow::ShowModelList()
 {
     const QSignalBlocker quiet(ModelBox);
     ReportTable table;
-    for (std::size_t r = 0; r < Terms.Rows.size(); ++r) {
-        const int row = table.AddRow(Terms.Rows[r].Text);
-        table.Cell(row, 1, r < estimates_.size() ? estimates_[r] : QString());
+    for (int r = 0; r < Terms.Count(); ++r) {
+        const int row = table.AddRow(Terms.Row(r).Text);
+        table.Cell(row, 1, r < static_cast<int>(estimates_.size()) ? estimates_[At(r)] : QString());
     }
     ModelBox->Show(table);
     for (int r = 0; r < ModelBox->rowCount(); ++r) {
         QTableWidgetItem* cell = ModelBox->item(r, 0);
         if (!cell) ModelBox->setItem(r, 0, cell = new QTableWidgetItem);
         cell->setFlags(cell->flags() | Qt::ItemIsUserCheckable);
-        cell->setCheckState(Terms.Rows[At(r)].Ticked ? Qt::Checked : Qt::Unchecked);
+        cell->setCheckState(Terms.Row(r).Ticked ? Qt::Checked : Qt::Unchecked);
     }
     ShowAddCaption();
 }
@@ -146,27 +153,27 @@ void MultipleRegressionWindow::ShowEstimates()
 
 void MultipleRegressionWindow::ShowAddCaption()
 {
-    const int factors = static_cast<int>(Regression::ModelTermList::Factors(ModelBox->SelectedRows()).size());
-    AddTermButton->setText(Regression::ModelTermList::AddCaption(factors));
+    const int factors = static_cast<int>(ModelTermList::Factors(ModelBox->SelectedRows()).size());
+    AddTermButton->setText(ModelTermList::AddCaption(factors));
     AddTermButton->setEnabled(factors == 1 || factors == 2);
 }
 
 void MultipleRegressionWindow::ModelBox_CellAction(QTableWidgetItem* cell)
 {
-    if (!cell || cell->column() != 0 || cell->row() >= static_cast<int>(Terms.Rows.size())) return;
+    if (!cell || cell->column() != 0 || cell->row() >= Terms.Count()) return;
     const bool ticked = cell->checkState() == Qt::Checked;
-    if (Terms.Rows[At(cell->row())].Ticked == ticked) return;
-    Terms.Rows[At(cell->row())].Ticked = ticked;
+    if (Terms.Row(cell->row()).Ticked == ticked) return;
+    Terms.SetTicked(cell->row(), ticked);
     ShowRegression();
 }
 
 bool MultipleRegressionWindow::ModelBox_CellClick(int row, int column)
 {
     if (column != 0 || !Platform::Modifiers().Option || !DataSet) return false;
-    if (!Terms.ExchangeLevel(*DataSet, row)) return false;
+    if (!Terms.SwapLevel(*DataSet, row)) return false;
     {
         const QSignalBlocker quiet(ModelBox);
-        if (QTableWidgetItem* cell = ModelBox->item(row, 0)) cell->setText(Terms.Rows[At(row)].Text);
+        if (QTableWidgetItem* cell = ModelBox->item(row, 0)) cell->setText(Terms.Row(row).Text);
     }
     ShowRegression();
     return false; // the list goes on to select the row, and to toggle a clicked check box
@@ -174,8 +181,8 @@ bool MultipleRegressionWindow::ModelBox_CellClick(int row, int column)
 
 void MultipleRegressionWindow::AddTermButton_Action()
 {
-    if (!Terms.Compose(Regression::ModelTermList::Factors(ModelBox->SelectedRows()))) return;
-    estimates_.resize(Terms.Rows.size());
+    if (!Terms.Compose(ModelTermList::Factors(ModelBox->SelectedRows()))) return;
+    estimates_.resize(At(Terms.Count()));
     ShowModelList();
     ShowRegression();
 }
@@ -191,10 +198,17 @@ void MultipleRegressionWindow::ShowRegression()
     }
     CIBox->Show(ReportTable());
     RegressionText->clear();
-    estimates_.assign(Terms.Rows.size(), QString());
+    estimates_.assign(At(Terms.Count()), QString());
 
     DataModel& data = *DataSet;
-    model = ModelTerms::FromFactors(*DataSet, Terms.Products(), Terms.Ticks());
+    std::optional<ModelClass> ticked = ModelTerms::FromFactors(*DataSet, TickedTerms());
+    if (!ticked) {
+        // A column of the list changed its kind, heading or levels since the list was made.
+        MakeVariableList();
+        ticked = ModelTerms::FromFactors(*DataSet, TickedTerms());
+        if (!ticked) return;
+    }
+    model = std::move(*ticked);
     const int response = PopupPosition(YVariableMenu);
     const bool responseOkay = response >= 1 && response <= UBound(data.Present) && response <= UBound(data.Continuous);
     const auto design = ModelTerms::DesignMatrix(model, *DataSet, [&](int j) {
@@ -210,11 +224,11 @@ void MultipleRegressionWindow::ShowRegression()
         previous_ = Reference(0.0, y);
         return;
     }
-    const bool constant = !Terms.Rows.empty() && Terms.Rows.front().Ticked;
+    const bool constant = Terms.Count() > 0 && Terms.Row(0).Ticked;
     Regression::MultipleOutcome outcome = Regression::FitMultiple(*design, y, constant);
     if (!outcome.Fit) {
         // Linearly dependent terms: no fit to show, and the last complete one is kept.
-        RegressionText->setText(Regression::AliasedText(Terms.Rows[At(model.Index[At(outcome.Aliased)])].Text));
+        RegressionText->setText(Regression::AliasedText(Terms.Row(model.Index[At(outcome.Aliased)]).Text));
         return;
     }
     Regression::MultipleFit& fit = *outcome.Fit;
@@ -233,7 +247,7 @@ void MultipleRegressionWindow::ShowRegression()
     }
     FitRows.assign(model.Index.begin() + 1, model.Index.end());
     QStringList labels;
-    for (int r : FitRows) labels << Terms.Rows[At(r)].Text;
+    for (int r : FitRows) labels << Terms.Row(r).Text;
     for (int k = 1; k <= fit.p; ++k)
         estimates_[At(FitRows[At(k - 1)])] = QString::fromStdString(StringRoutines::EasySigFigs(fit.Solution.Estimate.Element[At(k)]));
     ShowEstimates();
@@ -250,16 +264,24 @@ void MultipleRegressionWindow::ShowRegression()
     RegressionText->setText(summary);
 }
 
+std::vector<FactorTerm> MultipleRegressionWindow::TickedTerms() const
+{
+    std::vector<FactorTerm> terms;
+    for (int r = 0; r < Terms.Count(); ++r)
+        if (Terms.Row(r).Ticked) terms.push_back(Terms.Term(r));
+    return terms;
+}
+
 MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(double SSR, const std::vector<double>& y) const
 {
     FitReference reference;
-    for (std::size_t r = 0; r < Terms.Rows.size(); ++r)
-        if (Terms.Rows[r].Ticked) reference.Terms.push_back(Sorted(Terms.Rows[r].Factors));
+    for (const ModelTermRow& row : Terms.Rows())
+        if (row.Ticked) reference.Terms.push_back(Sorted(row.Factors));
     std::sort(reference.Terms.begin(), reference.Terms.end());
     reference.Response = PopupPosition(YVariableMenu);
     reference.Cases = DataSet->Map;
     reference.Y = y;
-    reference.Constant = !Terms.Rows.empty() && Terms.Rows.front().Ticked;
+    reference.Constant = Terms.Count() > 0 && Terms.Row(0).Ticked;
     reference.SSR = SSR;
     return reference;
 }
@@ -281,10 +303,12 @@ std::optional<double> MultipleRegressionWindow::FullMSE()
     // Every row of the list, on copies of its own: the fit's Map and estimates stay.
     DataModel& data = *DataSet;
     const std::vector<int> map = data.Map;
-    const ModelClass full = ModelTerms::FromFactors(*DataSet, Terms.Products(), std::vector<bool>(Terms.Rows.size(), true));
+    std::vector<FactorTerm> every;
+    for (int r = 0; r < Terms.Count(); ++r) every.push_back(Terms.Term(r));
+    const std::optional<ModelClass> full = ModelTerms::FromFactors(*DataSet, every);
     const int response = PopupPosition(YVariableMenu);
-    if (response < 1 || response > UBound(data.Present)) return std::nullopt;
-    const auto design = ModelTerms::DesignMatrix(full, *DataSet, [&](int j) { return data.Present[At(response)][At(j)]; });
+    if (!full || response < 1 || response > UBound(data.Present)) return std::nullopt;
+    const auto design = ModelTerms::DesignMatrix(*full, *DataSet, [&](int j) { return data.Present[At(response)][At(j)]; });
     std::vector<double> y{0.0};
     for (int i = 1; i <= UBound(data.Map); ++i) y.push_back(data.Continuous[At(response)][At(data.Map[At(i)])]);
     data.Map = map;
@@ -298,17 +322,17 @@ void MultipleRegressionWindow::ShowTerms(const Regression::MultipleFit& fit)
     const QSignalBlocker quiet(XBox);
     ReportTable table;
     for (int k = 1; k <= fit.p; ++k) {
-        const Regression::ModelRow& row = Terms.Rows[At(FitRows[At(k - 1)])];
+        const ModelTermRow& row = Terms.Row(FitRows[At(k - 1)]);
         const int r = table.AddRow(row.Text);
         table.Cell(r, 1, Sig4(fit.Solution.Estimate.Element[At(k)]));
-        table.Cell(r, 2, Sig4(row.Value));
+        table.Cell(r, 2, Sig4(row.Number));
     }
     XBox->Show(table);
     for (int k = 0; k < XBox->rowCount(); ++k) {
-        const Regression::ModelRow& row = Terms.Rows[At(FitRows[At(k)])];
+        const ModelTermRow& row = Terms.Row(FitRows[At(k)]);
         QTableWidgetItem* cell = XBox->item(k, 2);
         if (!cell) XBox->setItem(k, 2, cell = new QTableWidgetItem);
-        const bool fixed = FitRows[At(k)] == 0 || row.Indicator;
+        const bool fixed = row.Kind == TermKind::Constant || row.Kind == TermKind::Indicator;
         cell->setFlags(fixed ? cell->flags() & ~Qt::ItemIsEditable : cell->flags() | Qt::ItemIsEditable);
     }
 }
@@ -321,10 +345,10 @@ void MultipleRegressionWindow::SetXCell(int row, double value)
 
 void MultipleRegressionWindow::UpdateCurrentValues()
 {
-    Terms.UpdateValues();
+    Terms.UpdateComposedValues();
     for (int k = 0; k < XBox->rowCount() && k < static_cast<int>(FitRows.size()); ++k) {
-        const Regression::ModelRow& row = Terms.Rows[At(FitRows[At(k)])];
-        if (!row.Sources.empty()) SetXCell(k, row.Value);
+        const ModelTermRow& row = Terms.Row(FitRows[At(k)]);
+        if (row.Kind == TermKind::Composed) SetXCell(k, row.Number);
     }
 }
 
@@ -332,7 +356,7 @@ void MultipleRegressionWindow::ShowCI()
 {
     if (!Fit || !DataSet || static_cast<int>(FitRows.size()) != Fit->p) return;
     std::vector<double> x{0.0};
-    for (int r : FitRows) x.push_back(r < static_cast<int>(Terms.Rows.size()) ? Terms.Rows[At(r)].Value : 0.0);
+    for (int r : FitRows) x.push_back(r < Terms.Count() ? Terms.Row(r).Number : 0.0);
     CIBox->Show(Regression::IntervalTable(*Fit, x, DataSet->ConfidenceAlpha()));
     CIBox->setHorizontalHeaderItem(3, new QTableWidgetItem(DataSet->ConfidencePercentage()));
 }
@@ -340,11 +364,10 @@ void MultipleRegressionWindow::ShowCI()
 bool MultipleRegressionWindow::XBox_CellClick(int row, int column)
 {
     if (column != 2 || row < 0 || row >= XBox->rowCount() || row >= static_cast<int>(FitRows.size())) return false;
-    Regression::ModelRow& term = Terms.Rows[At(FitRows[At(row)])];
-    if (!term.Sources.empty() || !term.Indicator) return false;
-    if (term.Value != 0 && term.Value != 1) return false;
-    term.Value = term.Value == 0 ? 1 : 0;
-    SetXCell(row, term.Value);
+    const int r = FitRows[At(row)];
+    if (!Terms.Categorical(r)) return false;
+    Terms.SetValue(r, Terms.Row(r).Number == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    SetXCell(row, Terms.Row(r).Number);
     UpdateCurrentValues();
     ShowCI();
     return true; // taken: the row is neither selected nor edited
@@ -353,7 +376,7 @@ bool MultipleRegressionWindow::XBox_CellClick(int row, int column)
 void MultipleRegressionWindow::XBox_CellTextChange(QTableWidgetItem* cell)
 {
     if (!cell || cell->column() != 2 || cell->row() >= static_cast<int>(FitRows.size())) return;
-    Terms.Rows[At(FitRows[At(cell->row())])].Value = CellNumbers::LeadingNumber(cell->text()).value_or(0);
+    Terms.SetValue(FitRows[At(cell->row())], cell->text());
     UpdateCurrentValues();
     ShowCI();
 }

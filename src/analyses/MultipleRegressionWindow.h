@@ -47,7 +47,7 @@ public:
     QCheckBox* TypeSSQ = nullptr;
 
     // The rows of the model list, with their ticks and prediction values.
-    Regression::ModelTermList Terms;
+    ModelTermList Terms;
     // The model of the latest refit.
     ModelClass model;
     // The last complete fit, and its values by observation of the data window (from 1).
@@ -72,7 +72,7 @@ public:
 private:
     // What the partial F test compares with: the last complete fit, by structure.
     struct FitReference {
-        std::vector<ModelProduct> Terms; // sorted, each product sorted
+        std::vector<std::vector<TermFactor>> Terms; // sorted, each product sorted
         int Response = 0;
         std::vector<int> Cases;
         std::vector<double> Y;
@@ -95,6 +95,7 @@ private:
     void XBox_CellTextChange(QTableWidgetItem* cell);
     void SetXCell(int row, double value);
     void ShowTerms(const Regression::MultipleFit& fit);
+    std::vector<FactorTerm> TickedTerms() const;
     FitReference Reference(double SSR, const std::vector<double>& y) const;
     std::optional<Regression::PartialChange> ChangeFrom(const FitReference& now) const;
     std::optional<double> FullMSE();

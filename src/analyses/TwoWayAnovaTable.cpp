@@ -6,6 +6,8 @@
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/StringRoutines.h"
 
+#include <cmath>
+
 using Arrays::At;
 
 namespace Inference {
@@ -52,6 +54,21 @@ Cells TwoWayCells(const DataModel& data, int v, int r, int c)
             cells[At(data.Code[At(r)][at])][At(data.Code[At(c)][at])].push_back(data.Continuous[At(v)][at]);
         });
     return cells;
+}
+
+std::vector<std::vector<double>> CellMeansOf(const Cells& cells)
+{
+    std::vector<std::vector<double>> means(cells.size());
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        means[i].assign(cells[i].size(), 0.0);
+        for (std::size_t j = 1; j < cells[i].size(); ++j) {
+            const std::vector<double>& cell = cells[i][j];
+            double sum = 0;
+            for (std::size_t k = 1; k < cell.size(); ++k) sum += cell[k];
+            means[i][j] = cell.size() > 1 ? sum / static_cast<double>(cell.size() - 1) : std::nan("");
+        }
+    }
+    return means;
 }
 
 TwoWayAnova TwoWayAnalysis(const Cells& cells)

@@ -20,6 +20,8 @@ using Cells = std::vector<std::vector<std::vector<double>>>;
 // and c (columns): observations inside the slice with the response present and both factor
 // cells filled. A variable index out of range gives no cells.
 Cells TwoWayCells(const DataModel& data, int v, int r, int c);
+// The mean of each cell (indices from 1); NaN for a cell without responses.
+std::vector<std::vector<double>> CellMeansOf(const Cells& cells);
 
 struct TwoWayAnova {
     enum class Outcome { Empty, Unbalanced, Computed };

@@ -1,5 +1,6 @@
 #include "analyses/TwoWayAnovaWindow.h"
 
+#include "analyses/ResidualHandOver.h"
 #include "analyses/TwoWayAnovaTable.h"
 #include "data/DataWindow.h"
 #include "numerics/Arrays.h"
@@ -94,11 +95,16 @@ void TwoWayAnovaWindow::TwoWayAnova()
     if (vid < 1 || vid > UBound(DataSet->ContinuousVariable)) vid = 0;
     rid = FactorOf(RowsMenu);
     cid = FactorOf(ColumnsMenu);
+    // The residuals belong to the current table only.
+    ResidualStandardDeviation = 0;
+    CellMeans.assign(1, {});
     if (vid == 0 || rid == 0 || cid == 0) {
         ANOVABox->Show(ReportTable());
         return;
     }
-    const Inference::TwoWayAnova anova = TwoWayAnalysis(TwoWayCells(*DataSet, vid, rid, cid));
+    const Inference::Cells cells = TwoWayCells(*DataSet, vid, rid, cid);
+    CellMeans = CellMeansOf(cells);
+    const Inference::TwoWayAnova anova = TwoWayAnalysis(cells);
     ReportTable table = TwoWayAnovaTable(anova, RowsMenu->currentText(), ColumnsMenu->currentText(),
                                          RowTypeMenu->currentIndex() == 0, ColumnTypeMenu->currentIndex() == 0);
     table.ColumnCount = 6;
@@ -106,3 +112,14 @@ void TwoWayAnovaWindow::TwoWayAnova()
     if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed && anova.dfE() > 0)
         ResidualStandardDeviation = std::sqrt(anova.SSE / anova.dfE());
 }
+
+bool TwoWayAnovaWindow::OwnMenuAction(const QString& item)
+{
+    if (item != u"EditResiduals") return false;
+    // The model is the mean of each cell, balanced or not.
+    Residuals::OpenDialog(*this, *DataSet, Residuals::AboutCellMeans(*DataSet, vid, rid, cid, CellMeans),
+                          ResidualStandardDeviation);
+    return true;
+}
+
+void TwoWayAnovaWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("EditResiduals"), true); }

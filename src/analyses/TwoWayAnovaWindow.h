@@ -6,6 +6,8 @@
 // copies the table.
 #include "windowkit/ChildWindow.h"
 
+#include <vector>
+
 class QComboBox;
 class QLabel;
 class ReportBox;
@@ -31,8 +33,12 @@ public:
     int vid = 0;
     int rid = 0;
     int cid = 0;
-    // The square root of the error mean square of the last table with an error term.
+    // The square root of the error mean square of the current table; 0 without an error
+    // term.
     double ResidualStandardDeviation = 0;
+    // The cell means of the current table by row and column level code, from 1; NaN for a
+    // cell without observations.
+    std::vector<std::vector<double>> CellMeans{{}};
 
     // Reads the three variables and the factor types and rebuilds the table.
     void TwoWayAnova();
@@ -41,6 +47,8 @@ private:
     void FillPopups() override;
     void RefreshPopups() override;
     void Refresh() override { TwoWayAnova(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
 
     // The categorical variable a factor popup names, 0 when it names none.
     int FactorOf(const QComboBox* menu) const;

@@ -4,30 +4,49 @@
 #include "analyses/ChiSquareWindow.h"
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/ContinuousWindow.h"
+#include "analyses/CorrespondenceWindow.h"
+#include "analyses/LogisticWindow.h"
 #include "analyses/MultipleRegressionWindow.h"
+#include "analyses/PCAWindow.h"
 #include "analyses/RegressionWindow.h"
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
+#include "edit/CalculateWindow.h"
+#include "edit/OrderWindow.h"
+#include "edit/SampleWindow.h"
+#include "edit/SplitWindow.h"
+#include "edit/TransformWindow.h"
+#include "edit/TypeWindow.h"
+#include "plots/logistic/LogisticPlot.h"
+#include "plots/scatter/ScatterWindow.h"
+#include "plots/univariate/PolygonWindow.h"
 
 namespace WindowCommands {
 
 const std::vector<ChildCommand>& Children()
 {
     static const std::vector<ChildCommand> commands = {
-        {"VisualisePolygonPlot", {}},
-        {"VisualiseScatterplot", {}},
+        {"VisualisePolygonPlot", [](DataWindow& data) { return new PolygonWindow(data); }},
+        {"VisualiseScatterplot",
+         [](DataWindow& data) -> ChildWindow* {
+             // A window whose plot could not be made has said so; it is not opened.
+             auto* window = new ScatterWindow(data);
+             if (window->PlotMade()) return window;
+             delete window;
+             return nullptr;
+         }},
         {"VisualiseQuantilePlot", {}},
         {"VisualiseScatterPlot3D", {}},
         {"VisualiseStarPlot", {}},
         {"VisualiseEffectsPlot", {}},
         {"VisualiseBarChart", {}},
-        {"VisualiseLogisticPlot", {}},
+        {"VisualiseLogisticPlot", [](DataWindow& data) { return new LogisticPlot(data); }},
         {"VisualiseTimePlot", {}},
         {"VisualiseCircularPlot", {}},
         {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},
-        {"SummarisePCA", {}},
-        {"SummariseCorrespondence", {}},
+        {"SummarisePCA", [](DataWindow& data) { return new PCAWindow(data); }},
+        {"SummariseCorrespondence", [](DataWindow& data) { return new CorrespondenceWindow(data); }},
         {"AnalyseCategorical", [](DataWindow& data) { return new CategoricalWindow(data); }},
         {"AnalyseChiSquare", [](DataWindow& data) { return new ChiSquareWindow(data); }},
         {"AnalyseContinuous", [](DataWindow& data) { return new ContinuousWindow(data); }},
@@ -35,7 +54,7 @@ const std::vector<ChildCommand>& Children()
         {"AnalyseTwoWayANOVA", [](DataWindow& data) { return new TwoWayAnovaWindow(data); }},
         {"AnalyseRegression", [](DataWindow& data) { return new RegressionWindow(data); }},
         {"AnalyseMultipleRegression", [](DataWindow& data) { return new MultipleRegressionWindow(data); }},
-        {"AnalyseLogisticRegression", {}},
+        {"AnalyseLogisticRegression", [](DataWindow& data) { return new LogisticWindow(data); }},
         {"LearnLargeNumbers", {}},
     };
     return commands;
@@ -60,12 +79,12 @@ const std::vector<IndependentCommand>& Independent()
 const std::vector<SheetCommand>& Sheets()
 {
     static const std::vector<SheetCommand> commands = {
-        {{"EditSample", {}}, true},
-        {{"EditTypes", {}}, true},
-        {{"EditOrder", {}}, true},
-        {{"EditDifference", {}}, true},
-        {{"EditTransform", {}}, true},
-        {{"EditSplit", {}}, false},
+        {{"EditSample", [](DataWindow& data) { return new SampleWindow(data); }}, true},
+        {{"EditTypes", [](DataWindow& data) { return new TypeWindow(data); }}, true},
+        {{"EditOrder", [](DataWindow& data) { return new OrderWindow(data); }}, true},
+        {{"EditDifference", [](DataWindow& data) { return new CalculateWindow(data); }}, true},
+        {{"EditTransform", [](DataWindow& data) { return new TransformWindow(data); }}, true},
+        {{"EditSplit", [](DataWindow& data) { return new SplitWindow(data); }}, false},
         {{"LearnSamplingVariability", {}}, false},
     };
     return commands;

@@ -1,6 +1,7 @@
 // The commands that derive new data from a sheet: the observation-number column, the
 // lag-1 differences of the continuous variables and the copy of a slice's rows.
 #include "data/CellNumbers.h"
+#include "data/ColumnWriter.h"
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
@@ -11,54 +12,21 @@
 
 #include <QComboBox>
 
-#include <charconv>
-
 namespace {
-
-// A new, empty data window in the application frame (it takes the front role as it opens).
-DataWindow* NewDataWindow()
-{
-    auto* window = new DataWindow();
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    AppServices::Current().ShowDocumentWindow(window);
-    return window;
-}
-
-void AppendColumn(DataWindow& data, const QString& heading)
-{
-    SheetModel& sheet = *data.Sheet;
-    const int c = sheet.ColumnCount();
-    sheet.SetColumnCount(c + 1);
-    sheet.SetHeading(c, heading);
-    const QString widths = data.DataBox->ColumnWidths();
-    data.DataBox->SetColumnWidths(widths.isEmpty() ? QStringLiteral("80") : widths + QStringLiteral(",80"));
-}
 
 double CellValue(const SheetModel& sheet, int row, int column)
 {
     return CellNumbers::LeadingNumber(sheet.Cell(row, column)).value_or(0.0);
 }
 
-// The shortest text that reads back as the same double, so that a derived column and the
-// same column reopened from a saved file hold equal values.
-QString ShortestText(double x)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
-}
-
 } // namespace
 
 bool DataWindow::_EditObservation_Action()
 {
-    AppendColumn(*this, QStringLiteral("Observation"));
-    UpdateWidth();
-    const int c = Sheet->ColumnCount() - 1;
-    std::vector<QString> cells(static_cast<std::size_t>(Sheet->RowCount()));
-    for (int i = 1; i <= Observations && i <= Sheet->RowCount(); ++i) cells[static_cast<std::size_t>(i - 1)] = QString::number(i);
-    Sheet->SetColumnCells(c, std::move(cells));
-    ClassifyVariables();
+    const int c = ColumnWriter::Append(*this, QStringLiteral("Observation"));
+    std::vector<QString> cells;
+    for (int i = 1; i <= Observations; ++i) cells.push_back(QString::number(i));
+    ColumnWriter::WriteAt(*this, c, cells);
     return false;
 }
 
@@ -77,11 +45,11 @@ bool DataWindow::_EditDifferences_Action()
         if (!IsContinuous(Variable[static_cast<std::size_t>(j)])) continue;
         std::vector<QString> cells;
         for (int k = 1; k < n; ++k)
-            cells.push_back(ShortestText(CellValue(*Sheet, k, j - 1) - CellValue(*Sheet, k - 1, j - 1)));
+            cells.push_back(ColumnWriter::NumberText(CellValue(*Sheet, k, j - 1) - CellValue(*Sheet, k - 1, j - 1)));
         headings.push_back(Sheet->Heading(j - 1));
         columns.push_back(std::move(cells));
     }
-    DataWindow* window = NewDataWindow();
+    DataWindow* window = ColumnWriter::NewDataWindow();
     const int rows = columns.empty() ? 0 : n - 1;
     window->Sheet->SetTable(std::move(headings), std::move(columns), rows);
     window->DataBox->SetColumnWidths(DataBox->ColumnWidths());
@@ -107,7 +75,7 @@ void CutWindow::PushButton1_Action()
         for (int c = 0; c < sheet.ColumnCount(); ++c) columns[static_cast<std::size_t>(c)].push_back(sheet.Cell(j - 1, c));
         ++rows;
     }
-    DataWindow* window = NewDataWindow();
+    DataWindow* window = ColumnWriter::NewDataWindow();
     window->Sheet->SetTable(std::move(headings), std::move(columns), rows);
     window->DataBox->SetColumnWidths(source->DataBox->ColumnWidths());
     window->OriginalVariables = source->OriginalVariables;

@@ -1,27 +1,50 @@
 #include "data/ModelFactors.h"
 
 #include "data/DataWindow.h"
+#include "numerics/Arrays.h"
 
 namespace ModelTerms {
 
-ModelClass FromFactors(DataWindow& data, const std::vector<ModelProduct>& rows, const std::vector<bool>& ticked)
+std::optional<std::pair<int, int>> Resolve(const DataModel& data, const TermFactor& factor)
+{
+    const int c = factor.Column;
+    if (c < 1 || c > UBound(data.Variable) || data.Variable[Arrays::At(c)] != factor.Heading) return std::nullopt;
+    if (!factor.Categorical) {
+        const int id = data.NumericOfColumn(c);
+        if (id < 1 || data.IsCategoricalColumn(c)) return std::nullopt;
+        return std::pair{id, 0};
+    }
+    if (!data.IsCategoricalColumn(c)) return std::nullopt;
+    const int id = data.CategoricalOfColumn(c);
+    const int code = data.GroupID(id, factor.Level);
+    if (code < 1) return std::nullopt;
+    return std::pair{id, code};
+}
+
+std::optional<ModelClass> FromFactors(DataWindow& data, const std::vector<FactorTerm>& terms)
 {
     ModelClass model;
     model.DataSet = &data;
-    for (std::size_t r = 0; r < rows.size() && r < ticked.size(); ++r) {
-        if (!ticked[r]) continue;
-        model.AddIndex(static_cast<int>(r));
-        IntegerVector variables, codes;
-        BooleanVector categorical;
-        for (const ModelFactor& factor : rows[r]) {
-            variables.Element.push_back(factor.Variable);
-            categorical.Element.push_back(factor.Categorical);
-            codes.Element.push_back(factor.Code);
+    for (const FactorTerm& term : terms) {
+        model.AddIndex(term.Row);
+        IntegerVector ids, codes;
+        BooleanVector flags;
+        if (term.Factors.empty()) {
+            ids.Element.push_back(0);
+            codes.Element.push_back(0);
+            flags.Element.push_back(false);
         }
-        model.Variable.push_back(variables);
-        model.Categorical.push_back(categorical);
+        for (const TermFactor& factor : term.Factors) {
+            const auto found = Resolve(data, factor);
+            if (!found) return std::nullopt;
+            ids.Element.push_back(found->first);
+            codes.Element.push_back(found->second);
+            flags.Element.push_back(factor.Categorical);
+        }
+        model.Variable.push_back(ids);
         model.Code.push_back(codes);
-        if (rows[r].size() > 1)
+        model.Categorical.push_back(flags);
+        if (term.Factors.size() > 1)
             ++model.Interactions;
         else
             ++model.Mains;

@@ -1,27 +1,48 @@
 #pragma once
-// Model terms given by structure rather than by text: each term is the product of any number
-// of factors, each a variable index (numeric, or categorical with the level it indicates). A
-// term list that keeps its rows this way never reads a variable's name back out of a label,
-// so a heading holding "*", "^" or ":" stays one variable, and a product of three or more
-// factors stays whole.
+// The terms of a model given as structure rather than as text: each term is the product of
+// its factors, and each factor is one column of the data window, numeric or one level of a
+// categorical one. A factor keeps its column by position, the heading it had and the level
+// by its label, so a heading holding "*", "^" or ":" stays one variable, a term of three or
+// more factors multiplies them all, and a reclassification that renumbers the variables or
+// their levels still finds the same column and level.
 #include "data/ModelClass.h"
 
+#include <QString>
+
+#include <optional>
 #include <tuple>
 #include <vector>
 
-struct ModelFactor {
-    int Variable = 0;         // 0: the constant factor 1
-    bool Categorical = false; // Variable is a categorical index, else a numeric one
-    int Code = 0;             // the level a categorical factor indicates
-    auto operator<=>(const ModelFactor&) const = default;
+class DataModel;
+class DataWindow;
+
+struct TermFactor {
+    int Column = 0;           // the data window's column (from 1)
+    QString Heading;          // the column's heading when the factor was made
+    bool Categorical = false; // an indicator of one level of a categorical column
+    QString Level;            // that level's label
+    friend bool operator==(const TermFactor&, const TermFactor&) = default;
+    friend bool operator<(const TermFactor& a, const TermFactor& b)
+    {
+        return std::tie(a.Column, a.Heading, a.Categorical, a.Level) < std::tie(b.Column, b.Heading, b.Categorical, b.Level);
+    }
 };
 
-// The factors of one term; the constant is the single factor with variable 0.
-using ModelProduct = std::vector<ModelFactor>;
+// A term and the terms-list row it came from; no factor is the constant.
+struct FactorTerm {
+    int Row = 0;
+    std::vector<TermFactor> Factors;
+};
 
 namespace ModelTerms {
 
-// The model of the ticked rows (row r's term is rows[r]), with ModelClass::Index the rows.
-ModelClass FromFactors(DataWindow& data, const std::vector<ModelProduct>& rows, const std::vector<bool>& ticked);
+// The variable index a factor names now (numeric or categorical, by its kind) and the code of
+// its level (0 for a numeric one); nullopt when its column no longer holds that heading as a
+// variable of that kind, or the level is gone.
+std::optional<std::pair<int, int>> Resolve(const DataModel& data, const TermFactor& factor);
+
+// The model of the terms in order: none or one factor counts as a main term, two or more as
+// an interaction. Nullopt when a factor no longer resolves: the terms list is out of date.
+std::optional<ModelClass> FromFactors(DataWindow& data, const std::vector<FactorTerm>& terms);
 
 } // namespace ModelTerms

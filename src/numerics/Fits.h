@@ -64,7 +64,8 @@ double WeightedSumCross(const std::vector<double>& x, const std::vector<double>&
 // Covariance holds the last X W X', not inverted, and neither field holds estimates. Each
 // Newton step is a weighted least-squares fit on the QR factor of W^1/2 X'; a term aliased
 // there (see MultipleRegression) is held at 0 during the steps and reported in Aliased with
-// a NaN estimate, and Covariance comes from the last step's triangular factor.
+// a NaN estimate, and Covariance is the inverse information at the final estimates (from
+// the triangular factor at their weights).
 RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y);
 
 } // namespace Numerics

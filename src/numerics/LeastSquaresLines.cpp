@@ -1,7 +1,6 @@
 #include "numerics/Fits.h"
 
 #include "numerics/Arrays.h"
-#include "numerics/Descriptive.h"
 
 #include <stdexcept>
 
@@ -17,12 +16,31 @@ int ItemsOf(const std::vector<double>& first, const std::vector<double>& compani
     return n;
 }
 
-// coef := (intercept, slope) from the (weighted) sums; total is n or the total weight.
-void SetLine(double total, double sx, double sy, double sxy, double sxx, std::vector<double>& coef)
+// coef := (intercept, slope) of the (weighted) line, from sums of deviations about the
+// weighted means: the raw sums S xx - Sx^2 / W cancel away every digit of a slope when x sits
+// far from 0 (years, or x offset by 30000). Degenerate data give NaN (0/0).
+void SetLine(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>* w,
+             std::vector<double>& coef)
 {
+    const int n = ItemsOf(x, y);
+    if (w) ItemsOf(x, *w);
+    auto weight = [w](int i) { return w ? (*w)[At(i)] : 1.0; };
+    double total = 0.0, sx = 0.0, sy = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        total += weight(i);
+        sx += x[At(i)] * weight(i);
+        sy += y[At(i)] * weight(i);
+    }
+    const double mx = sx / total, my = sy / total;
+    double sxx = 0.0, sxy = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double dx = x[At(i)] - mx;
+        sxx += dx * dx * weight(i);
+        sxy += dx * (y[At(i)] - my) * weight(i);
+    }
     Redim(coef, 1);
-    coef[1] = (sxy - (sx * sy) / total) / (sxx - (sx * sx) / total);
-    coef[0] = sy / total - coef[1] * (sx / total);
+    coef[1] = sxy / sxx;
+    coef[0] = my - coef[1] * mx;
 }
 
 } // namespace
@@ -61,18 +79,13 @@ double WeightedSumCross(const std::vector<double>& x, const std::vector<double>&
 
 void LeastSquaresLine(const std::vector<double>& x, const std::vector<double>& y, std::vector<double>& coef)
 {
-    const double n = UBound(x);
-    const double sx = Sum(x), sy = Sum(y), sxy = SumCross(x, y), sxx = SumSquares(x);
-    SetLine(n, sx, sy, sxy, sxx, coef);
+    SetLine(x, y, nullptr, coef);
 }
 
 void WeightedLeastSquares(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& w,
                           std::vector<double>& coef)
 {
-    const double total = Sum(w);
-    const double swx = WeightedSum(x, w), swy = WeightedSum(y, w), swxy = WeightedSumCross(x, y, w),
-                 swxx = WeightedSumSquares(x, w);
-    SetLine(total, swx, swy, swxy, swxx, coef);
+    SetLine(x, y, &w, coef);
 }
 
 } // namespace Numerics

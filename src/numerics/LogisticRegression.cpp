@@ -101,10 +101,14 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
             outcome = StepOutcome::Converged;
         else if (previous > 0 && largest / previous > kGrowthFactor)
             outcome = StepOutcome::Diverged;
-        if (outcome == StepOutcome::Converged) fit.Covariance = factor.UnscaledCovariance();
     }
 
     if (outcome == StepOutcome::Converged) {
+        // The covariance at the estimates themselves: the factor of the last step holds the
+        // weights of the iterate before it, up to 1e-6 away, which can move the standard
+        // errors in their eighth figure.
+        response.Fill(b);
+        fit.Covariance = QRFactor(X, &response.weight).UnscaledCovariance();
         for (int j = 1; j <= k; ++j)
             if (fit.IsAliased(j)) b[At(j)] = std::numeric_limits<double>::quiet_NaN();
     } else {

@@ -78,7 +78,11 @@ public:
     void Jacobi(std::vector<double>& eigenvalues) const;
     // A unit null vector of Cell - lambda I (free components positive).
     void Eigenvector(double lambda, std::vector<double>& v);
-    // Rows x UBound(eigenvalues): column r is Eigenvector(eigenvalues(r)).
+    // Rows x UBound(eigenvalues), column r the unit eigenvector of eigenvalues(r): for a simple
+    // eigenvalue Eigenvector(eigenvalues(r)); coinciding eigenvalues get an orthonormal basis
+    // of their common eigenspace, and an eigenvalue without a null vector (one cleared to 0
+    // that is not quite singular) the unit vector orthogonal to the others. Distinct columns
+    // never share a vector.
     Matrix Eigenmatrix(const std::vector<double>& eigenvalues);
     // For an upper-triangular Cell with distinct diagonal: Eigenvalue := the diagonal,
     // Eigen := the unit eigenvectors by column, Cell := the inverse of Eigen.
@@ -96,6 +100,9 @@ public:
 
 private:
     void RequireSquare(const char* operation) const;
+    // An orthonormal basis of the null space of Cell - lambda I, led by Eigenvector(lambda);
+    // empty when the reduction leaves no free column.
+    std::vector<std::vector<double>> EigenspaceBasis(double lambda);
     // TempUpperTriangular with the given pivot threshold.
     void ReduceTemp(double threshold);
 };

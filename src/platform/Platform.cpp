@@ -59,6 +59,12 @@ public:
 
 } // namespace
 
+bool MessageBox::AskYesNo(const std::string& question)
+{
+    std::cerr << question << '\n';
+    return false;
+}
+
 LogSink& LogSink::Default() { static DiscardingLog s; return s; }
 MessageBox& MessageBox::Default() { static StderrMessageBox s; return s; }
 Beeper& Beeper::Default() { static SilentBeeper s; return s; }
@@ -69,6 +75,7 @@ Browser& Browser::Default() { static NoBrowser s; return s; }
 
 void ShowMessage(const std::string& sentence) { Seam<MessageBox>::Current().Show(sentence); }
 SaveAnswer AskToSave(const std::string& question) { return Seam<MessageBox>::Current().AskToSave(question); }
+bool AskYesNo(const std::string& question) { return Seam<MessageBox>::Current().AskYesNo(question); }
 void Beep() { Seam<Beeper>::Current().Beep(); }
 ModifierKeys Modifiers() { return Seam<Keyboard>::Current().Modifiers(); }
 double Microseconds() { return Seam<Clock>::Current().Microseconds(); }

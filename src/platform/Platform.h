@@ -19,6 +19,9 @@ public:
     // The question (such as "Save changes to data.txt?") with the buttons Save, Don't Save
     // and Cancel.
     virtual SaveAnswer AskToSave(const std::string& question) = 0;
+    // A question (such as "Replace the column Height?") with the buttons Yes and No; true
+    // for Yes. The base answers No, which loses nothing.
+    virtual bool AskYesNo(const std::string& question);
     static MessageBox& Default(); // writes to standard error; answers Cancel, losing nothing
 };
 
@@ -81,6 +84,7 @@ public:
 // Convenience calls through the current seams.
 void ShowMessage(const std::string& sentence);
 SaveAnswer AskToSave(const std::string& question);
+bool AskYesNo(const std::string& question);
 void Beep();
 ModifierKeys Modifiers();
 double Microseconds();

@@ -18,10 +18,17 @@ public:
         Questions.push_back(question);
         return Answer;
     }
+    bool AskYesNo(const std::string& question) override
+    {
+        Questions.push_back(question);
+        return Yes;
+    }
     std::vector<std::string> Sentences;
     std::vector<std::string> Questions;
     // The answer to every question whether to save.
     SaveAnswer Answer = SaveAnswer::DontSave;
+    // The answer to every yes/no question.
+    bool Yes = false;
 
 private:
     ScopedInstall<MessageBox> install_;

@@ -9,11 +9,14 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
 void Canvas::ShowPicture(const QImage& picture)
 {
     picture_ = picture;
-    update();
+    if (!painting_) update();
 }
 
 void Canvas::paintEvent(QPaintEvent*)
 {
+    painting_ = true;
+    emit Painting();
+    painting_ = false;
     if (picture_.isNull()) return;
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), picture_);

@@ -1,6 +1,8 @@
 #pragma once
 // A canvas control: shows the last picture handed to it, pixel for pixel from its top-left
-// corner, and reports the mouse and the keys to the window that places it.
+// corner, and reports the mouse and the keys to the window that places it. A window that
+// redraws at every paint does so on Painting, before the canvas paints: the picture it then
+// hands over is painted at once, without asking for another paint.
 #include <QImage>
 #include <QWidget>
 
@@ -15,6 +17,7 @@ public:
     const QImage& Picture() const { return picture_; }
 
 signals:
+    void Painting();
     void MouseDown(int x, int y);
     void MouseDrag(int x, int y);
     void MouseUp(int x, int y);
@@ -29,4 +32,5 @@ protected:
 
 private:
     QImage picture_;
+    bool painting_ = false;
 };

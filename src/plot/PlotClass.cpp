@@ -2,6 +2,7 @@
 #include "plot/PlotClass.h"
 
 #include "plot/Canvas.h"
+#include "plot/EmptyRange.h"
 #include "plot/PictureRenderer.h"
 
 #include <QPainter>
@@ -9,23 +10,6 @@
 namespace {
 
 QSize CanvasSize(const Canvas* canvas) { return canvas ? canvas->size() : QSize(0, 0); }
-
-// Widens a range whose two ends are exactly equal; any other range stays as it is.
-void WidenEmptyRange(double& low, double& high)
-{
-    if (low != high) return;
-    const double v = low;
-    if (v > 0) {
-        low = 0.9 * v;
-        high = 1.1 * v;
-    } else if (v == 0) {
-        low = -0.1;
-        high = 0.1;
-    } else {
-        low = 1.1 * v;
-        high = 0.9 * v;
-    }
-}
 
 } // namespace
 
@@ -61,9 +45,9 @@ int PlotClass::CenterH() const { return static_cast<int>((static_cast<double>(Le
 
 int PlotClass::CenterV() const { return static_cast<int>((static_cast<double>(Top) + Bottom) / 2.0); }
 
-void PlotClass::XCheck() { WidenEmptyRange(Xmin, Xmax); }
+void PlotClass::XCheck() { Graphs::WidenEmptyRange(Xmin, Xmax); }
 
-void PlotClass::YCheck() { WidenEmptyRange(Ymin, Ymax); }
+void PlotClass::YCheck() { Graphs::WidenEmptyRange(Ymin, Ymax); }
 
 void PlotClass::Clear()
 {

@@ -80,6 +80,9 @@ public:
     void DrawClipLine(double x1, double y1, double x2, double y2); // data units
     void DrawCurve(const std::vector<double>& points);
     void DrawCurveTransform(const std::vector<double>& points); // data units
+    // The closed figure through the vertices (data units), filled in the current colour at
+    // Opacity, without a border.
+    void FillCurveTransform(const std::vector<double>& points);
 
     // ---- Shapes (pixels) ----
     void DrawRect(double x, double y, double w, double h);
@@ -134,6 +137,7 @@ private:
     void MakePictures(int width, int height);
     void AppendBackground();
     void AppendText(TextShape shape, bool coloured);
+    std::vector<double> ToPixels(const std::vector<double>& points) const; // data units to pixels
     void NotePoint(double x, double y); // hit list, whatever the current observation
     void NoteObservation(double x, double y); // hit list, only with an observation current
     ShapePaint FillPaint(bool blackBorder) const;

@@ -3,6 +3,8 @@
 
 #include "numerics/Arrays.h"
 
+#include <cmath>
+
 namespace {
 
 LineShape MakeLine(double x1, double y1, double x2, double y2, Colour colour, double width)
@@ -45,6 +47,9 @@ void PlotClass::ClipLine(double x1, double y1, double x2, double y2)
     } else {
         return; // both ends on the same side, or a position that is not a number
     }
+    // A column that is not a number (a data range that overflowed, an infinite end) has no
+    // place on the canvas or in the exported text.
+    if (!std::isfinite(sx) || !std::isfinite(ex)) return;
     LineShape line = MakeLine(sx, sy, ex, ey, CurrentColour, CurrentThickness);
     line.BorderOpacity = Opacity;
     Vectors.Shapes.emplace_back(line);
@@ -61,7 +66,7 @@ void PlotClass::DrawCurve(const std::vector<double>& points)
     for (int i = 1; i <= last - 3; i += 2) ClipLine(points[i], points[i + 1], points[i + 2], points[i + 3]);
 }
 
-void PlotClass::DrawCurveTransform(const std::vector<double>& points)
+std::vector<double> PlotClass::ToPixels(const std::vector<double>& points) const
 {
     std::vector<double> pixels(points.size());
     const int last = UBound(points);
@@ -69,5 +74,9 @@ void PlotClass::DrawCurveTransform(const std::vector<double>& points)
         pixels[i] = XTransform(points[i]);
         pixels[i + 1] = YTransform(points[i + 1]);
     }
-    DrawCurve(pixels);
+    return pixels;
 }
+
+void PlotClass::DrawCurveTransform(const std::vector<double>& points) { DrawCurve(ToPixels(points)); }
+
+void PlotClass::FillCurveTransform(const std::vector<double>& points) { FillPolygon(ToPixels(points)); }

@@ -2,8 +2,11 @@
 // The list box of an analysis window's report: a grid of text cells with no heading, in
 // which a table's own rows serve as headings. It shows one ReportTable at a time, keeping
 // the column count and widths that a table leaves unset. Widths are given as text, one
-// entry per column: pixels ("120") or a percentage of the list's width ("50%"), which the
-// list keeps as the window is resized. Nothing in it is editable.
+// entry per column: pixels ("120"), a percentage of the list's width ("50%") or a share of
+// the width the other columns leave ("1*"), which the list keeps as the window is resized.
+// Numeric columns are right-aligned. Nothing in it is editable but the check boxes a table
+// asks for; a tick the user changes raises CheckAction once the click is over, so that its
+// handler may show a new table.
 #include <QString>
 #include <QTableWidget>
 
@@ -19,12 +22,20 @@ public:
 
     QString CellText(int row, int column) const;
     bool CellBold(int row, int column) const;
+    bool CellRightAligned(int row, int column) const;
+    // Whether the cell has a check box, and whether it is ticked.
+    bool CellCheckable(int row, int column) const;
+    bool CellChecked(int row, int column) const;
     QString ColumnWidths() const { return widths_; }
+
+signals:
+    void CheckAction(int row, int column);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void ApplyWidths();
+    void Changed(QTableWidgetItem* cell);
     QString widths_;
 };

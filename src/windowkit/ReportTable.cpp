@@ -4,7 +4,7 @@
 
 int ReportTable::AddRow(const QString& text)
 {
-    Rows.push_back({ReportCell{text, false}});
+    Rows.push_back({ReportCell{text, false, {}}});
     return RowCount() - 1;
 }
 
@@ -19,6 +19,8 @@ ReportCell& ReportTable::At(int row, int column)
 void ReportTable::Cell(int row, int column, const QString& text) { At(row, column).Text = text; }
 
 void ReportTable::CellBold(int row, int column, bool bold) { At(row, column).Bold = bold; }
+
+void ReportTable::CellCheck(int row, int column, bool checked) { At(row, column).Checked = checked; }
 
 QString ReportTable::Text(int row, int column) const
 {

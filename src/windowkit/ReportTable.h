@@ -13,6 +13,8 @@
 struct ReportCell {
     QString Text;
     bool Bold = false;
+    // A cell with a check box shows it ticked or not; without a value it has none.
+    std::optional<bool> Checked;
 };
 
 class ReportTable {
@@ -22,6 +24,7 @@ public:
     // Writes cell (row, column) of an existing row; the row grows to reach the column.
     void Cell(int row, int column, const QString& text);
     void CellBold(int row, int column, bool bold = true);
+    void CellCheck(int row, int column, bool checked);
 
     int RowCount() const { return static_cast<int>(Rows.size()); }
     // The text of a cell; empty for a cell never written.
@@ -30,8 +33,8 @@ public:
 
     std::vector<std::vector<ReportCell>> Rows;
     std::optional<int> ColumnCount;
-    // A comma-separated list, one entry per column: pixels ("120") or a percentage of the
-    // list's width ("50%").
+    // A comma-separated list, one entry per column: pixels ("120"), a percentage of the
+    // list's width ("50%") or a share of what the other columns leave ("1*").
     std::optional<QString> ColumnWidths;
 
 private:

@@ -100,7 +100,11 @@ TEST_F(CompareGroupsWindowTest, TwoLevelsFillEveryTab)
     window->MethodPanel->setCurrentIndex(1);
     EXPECT_TRUE(Copied().startsWith("Source\tdf\tSS\tMS\tF\tP\nDrug\t1\t"));
     EXPECT_TRUE(Copied().endsWith("\n" + window->RSText->text() + "\n"));
-    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window), (std::vector<std::string>{"FileClose+", "EditCopy+"}));
+    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
+              (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals+"}));
+    window->MethodPanel->setCurrentIndex(3);
+    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
+              (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals-"}));
 }
 
 TEST_F(CompareGroupsWindowTest, ThreeLevelsLeaveTheTwoSampleTabs)

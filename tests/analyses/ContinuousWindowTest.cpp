@@ -134,11 +134,14 @@ TEST_F(ContinuousWindowTest, CopyTakesTheTabShowingAndTabsComputeNothing)
     EXPECT_EQ(Tab(0).section(QChar(10), 0, 0), "Y = 22.8");
 }
 
-TEST_F(ContinuousWindowTest, EnablesCloseAndCopyAndHandlesNoResiduals)
+TEST_F(ContinuousWindowTest, EnablesCloseCopyAndResidualsOnlyOnT)
 {
     OpenText(kOneToFive);
-    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window), (std::vector<std::string>{"FileClose+", "EditCopy+"}));
-    EXPECT_FALSE(window->MenuAction(QStringLiteral("EditResiduals")));
+    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
+              (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals+"}));
+    window->MethodPanel->setCurrentIndex(1);
+    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
+              (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals-"}));
 }
 
 TEST_F(ContinuousWindowTest, ActivationRefillsTheVariablesAndBroadcastsRecomputeAtOnce)

@@ -109,9 +109,9 @@ TEST_F(MultipleRegressionWindowTest, OpensWithAnUntickedListOfEveryOtherVariable
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "X", "Z", "Sex:F"}));
     const char* tabs[] = {"Model", "t", "ANOVA", "PI"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(window->OutputPanel->tabText(i), tabs[i]);
-    for (const auto& row : window->Terms.Rows) EXPECT_FALSE(row.Ticked);
-    EXPECT_EQ(window->Terms.Rows[1].Value, 28.0 / 6);
-    EXPECT_TRUE(window->Terms.Rows[3].Indicator);
+    for (const auto& row : window->Terms.Rows()) EXPECT_FALSE(row.Ticked);
+    EXPECT_EQ(window->Terms.Row(1).Number, 28.0 / 6);
+    EXPECT_TRUE(window->Terms.Categorical(3));
     EXPECT_EQ(window->AddTermButton->text(), "Add Term");
     EXPECT_FALSE(window->AddTermButton->isEnabled());
     EXPECT_TRUE(window->TypeSSQ->isHidden());
@@ -123,7 +123,7 @@ TEST_F(MultipleRegressionWindowTest, OpensWithAnUntickedListOfEveryOtherVariable
     window->ModelBox->setFocus();
     window->ModelBox->setCurrentCell(1, 0);
     QTest::keyClick(window->ModelBox, Qt::Key_Space);
-    EXPECT_TRUE(window->Terms.Rows[1].Ticked);
+    EXPECT_TRUE(window->Terms.Row(1).Ticked);
     EXPECT_EQ(window->TBox->rowCount(), 1);
     EXPECT_EQ(window->ModelBox->CellText(1, 1), window->TBox->CellText(0, 1));
     // Another response rebuilds the list.
@@ -238,8 +238,8 @@ TEST_F(MultipleRegressionWindowTest, AddedSquaresAndProductsAndTheLevelExchange)
     window->AddTermButton->click();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "X", "Z", "Sex:F", "X^2", "Z * Sex:F", "X^2 * Z * Sex:F",
                                                 "X^2^2"}));
-    EXPECT_EQ(window->Terms.Rows[6].Factors.size(), 4u);
-    EXPECT_EQ(window->Terms.Rows[7].Factors.size(), 4u);
+    EXPECT_EQ(window->Terms.Row(6).Factors.size(), 4u);
+    EXPECT_EQ(window->Terms.Row(7).Factors.size(), 4u);
 
     // Option-click on an indicator exchanges its level with the reference level.
     Platform::FixedKeyboard keyboard;
@@ -269,8 +269,8 @@ TEST_F(MultipleRegressionWindowTest, AnAltClickWithNoLevelLeftDoesNothing)
     keyboard.Held.Option = true;
     ClickCell(window->ModelBox, 2, 0, Qt::AltModifier);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "G:a", "G:c"}));
-    // Every level named (a row made to name the reference level by hand): no candidate.
-    window->Terms.Rows[1].Factors.front().Code = 2;
+    // Every level named (the variable's levels cut to the one a row names): no candidate.
+    data->Groups[static_cast<std::size_t>(data->CategoricalID(QStringLiteral("G")))] = 1;
     ClickCell(window->ModelBox, 1, 0, Qt::AltModifier);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "G:a", "G:c"}));
 }

@@ -98,7 +98,8 @@ TEST_F(TwoWayAnovaWindowTest, WorkedTableFixedAndRandom)
     const QString copied = QApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith("Source\tdf\tSS\tMS\tF\tP\n")) << copied.toStdString();
     EXPECT_TRUE(copied.contains("\nTotal\t7\t91.50\t")) << copied.toStdString();
-    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window), (std::vector<std::string>{"FileClose+", "EditCopy+"}));
+    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
+              (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals+"}));
 }
 
 TEST_F(TwoWayAnovaWindowTest, UnbalancedAndOneObservationPerCell)
@@ -108,7 +109,8 @@ TEST_F(TwoWayAnovaWindowTest, UnbalancedAndOneObservationPerCell)
     Choose(window->ColumnsMenu, "W");
     ASSERT_EQ(window->ANOVABox->rowCount(), 1);
     EXPECT_EQ(Row(0), "Unbalanced");
-    // Z: one observation per cell; no error row, the interaction untested, the error SD kept.
+    // Z: one observation per cell; no error row, the interaction untested, and no error SD
+    // (the residuals belong to this table, not to the one before).
     Choose(window->ColumnsMenu, "Diet");
     Choose(window->VariableMenu, "Z");
     ASSERT_EQ(window->ANOVABox->rowCount(), 5);
@@ -116,7 +118,7 @@ TEST_F(TwoWayAnovaWindowTest, UnbalancedAndOneObservationPerCell)
     EXPECT_EQ(FactorRow("Diet"), "Diet|1|4.000|4.000|4.000|0.2952");
     EXPECT_EQ(Row(3), "Interaction|1|1.000|1.000");
     EXPECT_EQ(Row(4), "Total|3|30.00");
-    EXPECT_DOUBLE_EQ(window->ResidualStandardDeviation, std::sqrt(3.5));
+    EXPECT_EQ(window->ResidualStandardDeviation, 0);
     // The same factor twice fills only the diagonal.
     Choose(window->VariableMenu, "Y");
     Choose(window->ColumnsMenu, "Dose");

@@ -146,7 +146,9 @@ TEST_F(DocumentWindows, ClosingWithUnsavedEditsAsksFirst)
         EXPECT_EQ(messages.Questions, std::vector<std::string>{"Save changes to Untitled?"});
         EXPECT_EQ(!a.isNull(), c.stays);
         EXPECT_EQ(QFile::exists(dialogs.Answer), c.saved);
-        if (c.saved) EXPECT_EQ(ReadFile(dialogs.Answer), QStringLiteral("X\n1\n20\n"));
+        if (c.saved) {
+            EXPECT_EQ(ReadFile(dialogs.Answer), QStringLiteral("X\n1\n20\n"));
+        }
         if (c.stays) {
             // Cancel keeps the window and the edit.
             EXPECT_EQ(Documents(), 1);

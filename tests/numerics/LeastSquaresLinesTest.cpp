@@ -72,3 +72,28 @@ TEST(LeastSquaresLine, AgreesWithR)
     EXPECT_NEAR(coef[0], r.Raw("cars.weightedline")[0], 1e-11);
     EXPECT_NEAR(coef[1], r.Raw("cars.weightedline")[1], 1e-12);
 }
+
+// x far from 0 (an offset of 30000 on steps of 1/8): raw sums of squares would cancel away
+// the slope's digits; the centred sums keep them for the plain and the weighted line. R:
+// coef(lm(y ~ I(x - 30000))) and the same with weights = w (tests/fixtures/numerics/offset-line.R).
+TEST(LeastSquaresLine, OffsetAbscissae)
+{
+    std::vector<double> x{0}, y{0}, w{0};
+    for (int i = 1; i <= 40; ++i) {
+        x.push_back(30000 + i / 8.0);
+        y.push_back(2 + 3 * (i / 8.0) + (i % 2 ? 0.25 : -0.25));
+        w.push_back(i % 3 ? 1.0 : 2.0);
+    }
+    struct Case { const char* name; const std::vector<double>* w; double atOffset, slope; };
+    const Case cases[] = {
+        {"plain", nullptr, 2.0192307692307718, 2.9924953095684801},
+        {"weighted", &w, 2.0192307692307678, 2.9943697656414945},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> coef;
+        if (c.w) Numerics::WeightedLeastSquares(x, y, *c.w, coef);
+        else Numerics::LeastSquaresLine(x, y, coef);
+        EXPECT_NEAR(coef[1], c.slope, 1e-12) << c.name;
+        EXPECT_NEAR(coef[0] + coef[1] * 30000, c.atOffset, 1e-9) << c.name;
+    }
+}

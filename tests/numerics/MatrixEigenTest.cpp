@@ -142,3 +142,56 @@ TEST(MatrixExponential, NeedsTheDecompositionFirst)
     Matrix m = MakeMatrix(2, 2, {1, 1, 0, 2});
     EXPECT_THROW(m.Exponential(1), std::out_of_range);
 }
+
+namespace {
+
+// Every column of unit length, orthogonal to the others, and an eigenvector of its value.
+void ExpectOrthonormalEigenvectors(const Matrix& a, const std::vector<double>& values, const Matrix& e, double tolerance,
+                                   const char* name)
+{
+    ASSERT_EQ(e.Columns, a.Rows) << name;
+    for (int r = 1; r <= e.Columns; ++r) {
+        for (int s = r; s <= e.Columns; ++s) {
+            double dot = 0;
+            for (int i = 1; i <= e.Rows; ++i) dot += e.Cell(i, r) * e.Cell(i, s);
+            EXPECT_NEAR(dot, r == s ? 1.0 : 0.0, 1e-14) << name << " columns " << r << ", " << s;
+        }
+        for (int i = 1; i <= a.Rows; ++i) {
+            double product = 0;
+            for (int k = 1; k <= a.Rows; ++k) product += a.Cell(i, k) * e.Cell(k, r);
+            EXPECT_NEAR(product, values[static_cast<std::size_t>(r)] * e.Cell(i, r), tolerance) << name << " column " << r;
+        }
+    }
+}
+
+} // namespace
+
+TEST(MatrixEigenvector, RepeatedAndClearedEigenvaluesGetDistinctOrthonormalVectors)
+{
+    struct Case { const char* name; Matrix m; double tolerance; };
+    const double r = 0.9999999;
+    const Case cases[] = {
+        {"identity", MakeMatrix(3, 3, {1, 0, 0, 0, 1, 0, 0, 0, 1}), 1e-15},
+        {"one simple, one double", MakeMatrix(3, 3, {2, 1, 1, 1, 2, 1, 1, 1, 2}), 1e-14},
+        // The smaller eigenvalue, 1e-7, is cleared to 0, yet the reduction sees no singularity.
+        {"cleared, order 2", MakeMatrix(2, 2, {1, r, r, 1}), 2e-7},
+        {"cleared, order 3", MakeMatrix(3, 3, {1, r, 0.3, r, 1, 0.3, 0.3, 0.3, 1}), 2e-7},
+    };
+    for (Case c : cases) {
+        std::vector<double> values;
+        c.m.Jacobi(values);
+        const Matrix e = c.m.Eigenmatrix(values);
+        ExpectOrthonormalEigenvectors(c.m, values, e, c.tolerance, c.name);
+    }
+    // A simple eigenvalue keeps its own vector and sign; the double one's basis is led by the
+    // vector with both free components positive.
+    Matrix m = MakeMatrix(3, 3, {2, 1, 1, 1, 2, 1, 1, 1, 2});
+    const Matrix e = m.Eigenmatrix(Items({4, 1, 1}));
+    const double t = 1 / std::sqrt(3.0), h = 1 / std::sqrt(2.0);
+    ExpectArrayNear({0, e.Cell(1, 1), e.Cell(2, 1), e.Cell(3, 1)}, Items({t, t, t}), 1e-15, "simple");
+    ExpectArrayNear({0, e.Cell(1, 2), e.Cell(2, 2), e.Cell(3, 2)}, Items({-2 * t * h, t * h, t * h}), 1e-15, "led");
+    // The cleared one's vector of order 2: orthogonal to (h, h), last component positive.
+    Matrix near = MakeMatrix(2, 2, {1, r, r, 1});
+    const Matrix f = near.Eigenmatrix(Items({1 + r, 0}));
+    ExpectArrayNear({0, f.Cell(1, 2), f.Cell(2, 2)}, Items({-h, h}), 1e-15, "cleared");
+}

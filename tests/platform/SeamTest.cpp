@@ -26,3 +26,17 @@ TEST(Seams, DoublesInstallForTheirScopeAndRestoreTheDefault)
     EXPECT_GE(u, 0.0);
     EXPECT_LT(u, 1.0);
 }
+
+TEST(Seams, AYesNoQuestionIsRecordedAndTheDefaultAnswersNo)
+{
+    {
+        Platform::RecordingMessageBox box;
+        EXPECT_FALSE(Platform::AskYesNo("Replace the column?"));
+        box.Yes = true;
+        EXPECT_TRUE(Platform::AskYesNo("Replace it now?"));
+        EXPECT_EQ(box.Questions, (std::vector<std::string>{"Replace the column?", "Replace it now?"}));
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Platform::AskYesNo("Replace the column?"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Replace the column?\n");
+}

@@ -26,6 +26,8 @@ TEST_F(PlotTest, ClipLineCutsAtTopAndBottomOnly)
         {"both above", 0, 5, 400, 0, false, 0, 0, 0, 0},
         {"both below", 0, 256, 400, 300, false, 0, 0, 0, 0},
         {"undefined", 0, std::numeric_limits<double>::quiet_NaN(), 1, 20, false, 0, 0, 0, 0},
+        {"undefined column", std::numeric_limits<double>::quiet_NaN(), 20, 1, 20, false, 0, 0, 0, 0},
+        {"infinite column", 0, 20, std::numeric_limits<double>::infinity(), 30, false, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         plot->Clear();

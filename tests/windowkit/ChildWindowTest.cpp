@@ -183,6 +183,50 @@ TEST_F(KitWindow, DesignedSizeAnchorsAndSmallFont)
     EXPECT_EQ(probe->Report->geometry(), QRect(10, 40, 340, 180));
     EXPECT_EQ(probe->Popup->currentText(), QStringLiteral("two"));
     EXPECT_EQ(probe->Caption->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-    if (probe->font().pointSizeF() > 0)
+    if (probe->font().pointSizeF() > 0) {
         EXPECT_DOUBLE_EQ(probe->Caption->font().pointSizeF(), probe->font().pointSizeF() * 11 / 13);
+    }
+}
+
+TEST(ReportBoxAlignment, NumericColumnsStandRightHeadingsIncluded)
+{
+    ReportTable table;
+    table.ColumnCount = 4;
+    const int heading = table.AddRow(QStringLiteral("Level"));
+    table.Cell(heading, 1, QStringLiteral("n"));
+    table.Cell(heading, 2, QStringLiteral("P"));
+    table.Cell(heading, 3, QStringLiteral("Note"));
+    const QStringList numbers{QStringLiteral("-1.25"), QStringLiteral("+3.000"), QStringLiteral("1e-05"),
+                              QStringLiteral("67.0%"), QStringLiteral("< 0.0001")};
+    for (const QString& number : numbers) {
+        const int row = table.AddRow(QStringLiteral("A"));
+        table.Cell(row, 1, number);
+        table.Cell(row, 2, QStringLiteral("0.5"));
+        table.Cell(row, 3, QStringLiteral("Unbalanced"));
+    }
+    ReportBox box;
+    box.Show(table);
+    for (int r = 0; r < table.RowCount(); ++r) {
+        EXPECT_FALSE(box.CellRightAligned(r, 0)) << r;
+        EXPECT_TRUE(box.CellRightAligned(r, 1)) << r;
+        EXPECT_TRUE(box.CellRightAligned(r, 2)) << r;
+        EXPECT_FALSE(box.CellRightAligned(r, 3)) << r;
+    }
+}
+
+TEST(ReportBoxWidths, SharesTakeWhatTheFixedColumnsLeave)
+{
+    ReportTable table;
+    table.ColumnCount = 4;
+    table.ColumnWidths = QStringLiteral("80,10%,1*,3*");
+    table.AddRow(QStringLiteral("x"));
+    ReportBox box;
+    box.resize(400, 200);
+    box.Show(table);
+    const int width = box.viewport()->width();
+    const double left = width - 80 - width * 0.1;
+    EXPECT_EQ(box.columnWidth(0), 80);
+    EXPECT_EQ(box.columnWidth(1), static_cast<int>(width * 0.1));
+    EXPECT_EQ(box.columnWidth(2), static_cast<int>(left / 4));
+    EXPECT_EQ(box.columnWidth(3), static_cast<int>(left * 3 / 4));
 }

@@ -49,6 +49,17 @@ public:
             return SaveAnswer::Cancel;
         }
     }
+    bool AskYesNo(const std::string& question) override
+    {
+        QMessageBox box(messageParent().data());
+        box.setIcon(QMessageBox::Question);
+        box.setWindowTitle(QStringLiteral("Tavrin"));
+        box.setText(QString::fromStdString(question));
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
 };
 
 class QtBeeper final : public Beeper {

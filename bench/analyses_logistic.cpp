@@ -1,0 +1,96 @@
+// The logistic regression window at n = 10,000 observations and p = 10 terms (the constant
+// and nine variables), as every live-resize step reruns it: the design from the data
+// window, the Newton fit, the Wald table, the likelihood report, the intervals and the
+// fitted-probability plot. Also the fit alone on the same design.
+#include "analyses/LogisticWindow.h"
+#include "data/DataWindow.h"
+#include "data/ModelClass.h"
+#include "numerics/Arrays.h"
+#include "numerics/Fits.h"
+#include "numerics/Matrix.h"
+#include "numerics/RegressionSolution.h"
+#include "windowkit/ReportBox.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+#include "SharedWindows.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int Rows = 10000;
+constexpr int Predictors = 9;
+
+// x1..x9 normal, y "yes" or "no" from a logistic model in them.
+QString DataText()
+{
+    std::mt19937_64 rng(26);
+    std::normal_distribution<double> normal;
+    std::uniform_real_distribution<double> uniform;
+    QString text = QStringLiteral("y");
+    for (int j = 1; j <= Predictors; ++j) text += QStringLiteral("\tx%1").arg(j);
+    text += u'\n';
+    for (int i = 0; i < Rows; ++i) {
+        QString row;
+        double eta = 0.3;
+        for (int j = 1; j <= Predictors; ++j) {
+            const double x = 10 + 2 * normal(rng);
+            eta += (j % 2 ? 0.2 : -0.15) * (x - 10);
+            row += u'\t' + QString::number(x, 'g', 6);
+        }
+        text += (uniform(rng) < 1 / (1 + std::exp(-eta)) ? QStringLiteral("yes") : QStringLiteral("no")) + row + u'\n';
+    }
+    return text;
+}
+
+struct Fixture {
+    Fixture()
+    {
+        data = std::make_unique<DataWindow>();
+        data->ImportData(DataText());
+        window = std::make_unique<LogisticWindow>(*data);
+        window->Open();
+        window->show();
+        window->TabPanel1->setCurrentIndex(LogisticWindow::PlotPage);
+        for (int r = 1; r < window->ModelBox->rowCount(); ++r) window->ModelBox->item(r, 0)->setCheckState(Qt::Checked);
+    }
+    std::unique_ptr<DataWindow> data;
+    std::unique_ptr<LogisticWindow> window;
+};
+
+void BM_LogisticResizeStep(benchmark::State& state)
+{
+    Fixture& f = Bench::Shared<Fixture>();
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        f.window->resize(500 + step % 2, 420); // each step a new size: one whole refit
+    }
+    state.counters["terms"] = f.window->WaldBox->rowCount();
+    state.counters["observations"] = UBound(f.data->Map);
+}
+BENCHMARK(BM_LogisticResizeStep)->Unit(benchmark::kMillisecond);
+
+void BM_LogisticFitOnly(benchmark::State& state)
+{
+    Fixture& f = Bench::Shared<Fixture>();
+    Matrix design(Predictors + 1, Rows);
+    std::vector<double> y{0.0};
+    for (int i = 1; i <= Rows; ++i) {
+        design.Cell(1, i) = 1;
+        for (int j = 1; j <= Predictors; ++j) design.Cell(j + 1, i) = f.data->Continuous[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+        y.push_back(f.data->Code[1][static_cast<std::size_t>(i)] == 1 ? 1.0 : 0.0);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(Numerics::LogisticRegression(design, y));
+}
+BENCHMARK(BM_LogisticFitOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#include "QtBenchMain.h"

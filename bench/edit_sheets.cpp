@@ -1,0 +1,103 @@
+// The Edit sheets on 100,000 rows, each action as the user starts it, reclassification of
+// the data window included: Transform (Log10, and Rank), Split at the middle of the grid,
+// and a sample of every row without replacement into a new data window.
+#include "data/AppServices.h"
+#include "data/DataWindow.h"
+#include "edit/SampleWindow.h"
+#include "edit/SplitWindow.h"
+#include "edit/TransformWindow.h"
+
+#include "SharedWindows.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QSlider>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int Rows = 100000;
+
+// Height (normal, one in fifty missing), Weight, and a group of three levels.
+QString DataText()
+{
+    std::mt19937_64 rng(5);
+    std::normal_distribution<double> height(170, 10);
+    std::normal_distribution<double> weight(70, 12);
+    QString text = QStringLiteral("Height\tWeight\tGroup\n");
+    for (int i = 0; i < Rows; ++i)
+        text += (i % 50 == 0 ? QString() : QString::number(height(rng), 'f', 1)) + u'\t' +
+                QString::number(weight(rng), 'f', 1) + u'\t' + QStringLiteral("g%1\n").arg(i % 3);
+    return text;
+}
+
+struct Fixture {
+    Fixture()
+    {
+        data = std::make_unique<DataWindow>();
+        data->ImportData(DataText());
+    }
+    std::unique_ptr<DataWindow> data;
+};
+
+void LetGo() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void Transform(benchmark::State& state, const char* transform)
+{
+    Fixture& f = Bench::Shared<Fixture>();
+    for (auto _ : state) {
+        auto* sheet = new TransformWindow(*f.data);
+        sheet->Open();
+        sheet->TMenu->setCurrentIndex(sheet->TMenu->findText(QString::fromLatin1(transform)));
+        sheet->ActionButton->click();
+        state.PauseTiming();
+        LetGo();
+        state.ResumeTiming();
+    }
+}
+
+void BM_TransformLog10(benchmark::State& state) { Transform(state, "Log10"); }
+void BM_TransformRank(benchmark::State& state) { Transform(state, "Rank"); }
+
+void BM_Split(benchmark::State& state)
+{
+    Fixture& f = Bench::Shared<Fixture>();
+    for (auto _ : state) {
+        auto* sheet = new SplitWindow(*f.data);
+        sheet->Open();
+        sheet->SplitSlider->setValue(sheet->SplitSlider->maximum() / 2);
+        sheet->ActionButton->click();
+        state.PauseTiming();
+        LetGo();
+        state.ResumeTiming();
+    }
+}
+
+void BM_SampleWithoutReplacement(benchmark::State& state)
+{
+    Fixture& f = Bench::Shared<Fixture>();
+    for (auto _ : state) {
+        auto* sheet = new SampleWindow(*f.data);
+        sheet->Open();
+        sheet->SizeMenu->setCurrentIndex(sheet->SizeMenu->count() - 1);
+        sheet->ActionButton->click();
+        state.PauseTiming();
+        delete AppServices::Current().FrontDataWindow();
+        LetGo();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_TransformLog10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransformRank)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Split)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SampleWithoutReplacement)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#include "QtBenchMain.h"

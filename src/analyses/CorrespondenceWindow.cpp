@@ -1,0 +1,205 @@
+#include "analyses/CorrespondenceWindow.h"
+
+#include "data/DataWindow.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "plot/Canvas.h"
+#include "plot/Colours.h"
+#include "plot/PlotClass.h"
+#include "plot/ReportCopy.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <algorithm>
+
+using Arrays::At;
+
+namespace {
+
+constexpr int MapPage = 0;
+constexpr int RowGroup = 40;     // a red at the initial hue
+constexpr int ColumnGroup = 122; // a blue
+
+// A canvas that takes no keyboard focus: this window has no point-size keys.
+Canvas* MakeCanvas(QWidget* parent, const QString& help)
+{
+    auto* canvas = new Canvas(parent);
+    canvas->setFocusPolicy(Qt::NoFocus);
+    canvas->setToolTip(help);
+    return canvas;
+}
+
+// Columns 1 and 2 of the matrix as two arrays from index 1.
+void FirstTwoColumns(const Matrix& m, std::vector<double>& x, std::vector<double>& y)
+{
+    x.assign(At(m.Rows + 1), 0.0);
+    y.assign(At(m.Rows + 1), 0.0);
+    for (int r = 1; r <= m.Rows; ++r) {
+        x[At(r)] = m.Cell(r, 1);
+        y[At(r)] = m.Cell(r, 2);
+    }
+}
+
+// The labels of the levels with a positive total, in level order.
+std::vector<QString> NonEmptyLabels(const std::vector<QString>& labels, const std::vector<double>& totals)
+{
+    std::vector<QString> kept{QString()};
+    for (int i = 1; i <= UBound(labels) && i <= UBound(totals); ++i)
+        if (totals[At(i)] > 0) kept.push_back(labels[At(i)]);
+    return kept;
+}
+
+// Points of one group, each followed by its label centred just under it.
+void DrawLabelledPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y,
+                        const std::vector<QString>& labels, int group)
+{
+    for (int r = 1; r <= UBound(x); ++r) {
+        plot.DrawPoint(x[At(r)], y[At(r)], group);
+        if (r <= UBound(labels))
+            plot.DrawStringCenter(labels[At(r)], static_cast<int>(plot.XTransform(x[At(r)])),
+                                  static_cast<int>(plot.YTransform(y[At(r)])));
+    }
+}
+
+} // namespace
+
+CorrespondenceWindow::CorrespondenceWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Correspondence"), QSize(430, 400), QSize(430, 400), Activation::Always)
+{
+    RowMenu = MakePopup();
+    ColumnMenu = MakePopup();
+    RowText = MakeLabel(QStringLiteral("Row:"));
+    ColumnText = MakeLabel(QStringLiteral("Column:"));
+    PlotPanel = new QTabWidget(this);
+    PlotPanel->addTab(new QWidget, QStringLiteral("Plot"));
+    PlotPanel->addTab(new QWidget, QStringLiteral("Scree"));
+    ScreeCanvas = MakeCanvas(this, QStringLiteral("Eigenvalues of the decomposition"));
+    PlotCanvas = MakeCanvas(this, QStringLiteral("Red are the row categories\nBlue are the column categories"));
+    Place(RowText, {20, 8, 52, 20}, Left | Top);
+    Place(RowMenu, {79, 7, 108, 20}, Left | Top);
+    Place(ColumnText, {229, 7, 64, 20}, Top | Right);
+    Place(ColumnMenu, {302, 6, 108, 20}, Top | Right);
+    Place(PlotPanel, {20, 39, 390, 341}, Left | Top | Right | Bottom);
+    Place(ScreeCanvas, {26, 75, 378, 299}, Left | Top | Right | Bottom);
+    Place(PlotCanvas, {26, 75, 378, 299}, Left | Top | Right | Bottom);
+    ScreeCanvas->resize(378, 299);
+    PlotCanvas->resize(378, 299);
+    MapPlot = std::make_unique<PlotClass>(PlotCanvas);
+    ScreePlot = std::make_unique<PlotClass>(ScreeCanvas);
+    Plot = MapPlot.get();
+    ScreeCanvas->hide();
+
+    connect(RowMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::DrawPlot);
+    connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::DrawPlot);
+    connect(PlotPanel, &QTabWidget::currentChanged, this, &CorrespondenceWindow::PlotPanel_Change);
+    connect(PlotCanvas, &Canvas::Painting, this, &CorrespondenceWindow::DrawPlot);
+    connect(ScreeCanvas, &Canvas::Painting, this, &CorrespondenceWindow::DrawPlot);
+}
+
+CorrespondenceWindow::~CorrespondenceWindow() { Plot = nullptr; }
+
+void CorrespondenceWindow::FillPopups()
+{
+    DataSet->AddNonIndexMenu(RowMenu);
+    DataSet->AddNonIndexMenu(ColumnMenu);
+    ColumnMenu->setCurrentIndex(Graphs::NextItem(*RowMenu));
+    CorrespondenceAnalysis();
+}
+
+void CorrespondenceWindow::PlotPanel_Change()
+{
+    const bool map = PlotPanel->currentIndex() == MapPage;
+    PlotCanvas->setVisible(map);
+    ScreeCanvas->setVisible(!map);
+    Plot = map ? MapPlot.get() : ScreePlot.get();
+    DrawPlot();
+}
+
+void CorrespondenceWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    DrawPlot();
+}
+
+void CorrespondenceWindow::CorrespondenceAnalysis()
+{
+    if (!DataSet) return;
+    const int row = DataSet->CategoricalID(RowMenu->currentText());
+    const int column = DataSet->CategoricalID(ColumnMenu->currentText());
+    if (row < 1 || column < 1) {
+        CCT.reset();
+        return;
+    }
+    table = TwoWayTable();
+    table.TwoWayTableData(*DataSet, row, column, 0);
+    std::optional<Multivariate::Decomposition> result = Multivariate::Decompose(table);
+    if (!result) {
+        CCT.reset();
+        return;
+    }
+    CCT = std::move(result->CCT);
+    CTC = std::move(result->CTC);
+    eigen = std::move(result->Eigen);
+    CCTEigen = std::move(result->RowVectors);
+    CTCEigen = std::move(result->ColumnVectors);
+}
+
+void CorrespondenceWindow::DrawPlot()
+{
+    if (!MapPlot || !ScreePlot) return;
+    CorrespondenceAnalysis();
+    if (UBound(eigen) < 1) return;
+    if (PlotPanel->currentIndex() == MapPage) DrawCorrespondence();
+    else DrawScreePlot();
+}
+
+void CorrespondenceWindow::DrawScreePlot()
+{
+    PlotClass& plot = *ScreePlot;
+    plot.Clear();
+    if (!CCT) {
+        plot.Display();
+        return;
+    }
+    const int n = UBound(eigen);
+    plot.Xmin = 0;
+    plot.Xmax = std::max(n + 1, 4);
+    plot.Ymin = 0;
+    plot.Ymax = eigen[1] != 0 ? 1.1 * eigen[1] : 1.1;
+    plot.VerticalAxis(QStringLiteral("Eigenvalue"));
+    plot.HorizontalAxis(QString());
+    plot.SetColour(Graphs::Lighten(Colours::Black));
+    for (int i = 1; i < n; ++i) plot.DrawClipLine(i, eigen[At(i)], i + 1, eigen[At(i + 1)]);
+    for (int j = 1; j <= n; ++j) plot.DrawPoint(j, eigen[At(j)], 0);
+    plot.Display();
+}
+
+void CorrespondenceWindow::DrawCorrespondence()
+{
+    PlotClass& plot = *MapPlot;
+    plot.Clear();
+    if (!CCT || !CCTEigen || !CTCEigen) {
+        plot.Display();
+        return;
+    }
+    std::vector<double> rowX, rowY, columnX, columnY;
+    FirstTwoColumns(*CCTEigen, rowX, rowY);
+    FirstTwoColumns(*CTCEigen, columnX, columnY);
+    plot.Xmin = std::min(Numerics::Minimum(rowX), Numerics::Minimum(columnX));
+    plot.Xmax = std::max(Numerics::Maximum(rowX), Numerics::Maximum(columnX));
+    const double dx = 0.1 * plot.Xrange();
+    plot.Xmin -= dx;
+    plot.Xmax += dx;
+    plot.Ymin = std::min(Numerics::Minimum(rowY), Numerics::Minimum(columnY));
+    plot.Ymax = std::max(Numerics::Maximum(rowY), Numerics::Maximum(columnY));
+    const double dy = 0.1 * plot.Yrange();
+    plot.Ymin -= dy;
+    plot.Ymax += dy;
+    plot.VerticalAxis(QStringLiteral("Component 2"));
+    plot.HorizontalAxis(QStringLiteral("Component 1"));
+    DrawLabelledPoints(plot, rowX, rowY, NonEmptyLabels(table.Row, table.RowTotal), RowGroup);
+    DrawLabelledPoints(plot, columnX, columnY, NonEmptyLabels(table.Column, table.ColumnTotal), ColumnGroup);
+    plot.Display();
+}

@@ -1,0 +1,125 @@
+#include "analyses/LogisticFit.h"
+
+#include "numerics/Arrays.h"
+#include "numerics/ContinuousDistributions.h"
+#include "numerics/FitEstimates.h"
+#include "numerics/Fits.h"
+#include "numerics/Matrix.h"
+#include "numerics/NormalDistribution.h"
+#include "numerics/StringRoutines.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Arrays::At;
+
+namespace Logistic {
+
+namespace {
+
+QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+QString Equals(double p) { return QString::fromStdString(Numerics::PValueEquals(p)); }
+
+// ln(1 + e^x) without overflow.
+double Softplus(double x) { return std::max(x, 0.0) + std::log1p(std::exp(-std::abs(x))); }
+
+QString Line(const QString& label, double statistic, double p)
+{
+    return label + Sig(statistic) + QStringLiteral(", P") + Equals(p) + u'\n';
+}
+
+// The signed score statistic of the one term after the constant, at the constant model.
+double Score(const Matrix& X, const std::vector<double>& y, double p0)
+{
+    const int n = X.Columns;
+    double sx = 0, sxx = 0, u = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double x = X.Cell(2, i);
+        sx += x;
+        sxx += x * x;
+        u += x * (y[At(i)] - p0);
+    }
+    return u / std::sqrt(p0 * (1 - p0) * (sxx - sx * sx / n));
+}
+
+} // namespace
+
+bool Nested(const FitKey& earlier, const FitKey& current)
+{
+    if (earlier.Response != current.Response || earlier.Success != current.Success ||
+        earlier.Observations != current.Observations || earlier.Terms.size() >= current.Terms.size())
+        return false;
+    return std::ranges::all_of(earlier.Terms, [&](const QString& term) {
+        return std::ranges::find(current.Terms, term) != current.Terms.end();
+    });
+}
+
+double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<double>& y)
+{
+    const DoubleVector eta = X.LeftMultiplyVector(b);
+    double sum = 0;
+    for (int i = 1; i <= eta.Number(); ++i) {
+        const double e = eta.Element[At(i)];
+        sum -= y[At(i)] > 0 ? Softplus(-e) : Softplus(e);
+    }
+    return sum;
+}
+
+FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<QString>& names, bool constantFirst,
+              const std::optional<PreviousFit>& previous, const FitKey& key)
+{
+    FitReport report;
+    const int n = X.Columns;
+    const int K = X.Rows;
+    int n1 = 0;
+    for (int i = 1; i <= n; ++i) n1 += y[At(i)] > 0 ? 1 : 0;
+    const int n0 = n - n1;
+    if (n0 == 0 || n1 == 0) {
+        report.Result = Outcome::ConstantResponse;
+        report.Text = QStringLiteral("Response is constant.");
+        return report;
+    }
+    report.Solution = Numerics::LogisticRegression(X, y);
+    if (!Numerics::HasEstimates(report.Solution)) {
+        report.Result = Outcome::NoEstimates;
+        report.Text = QStringLiteral("Could not determine maximum likelihood estimates.");
+        return report;
+    }
+    report.Result = Outcome::Fitted;
+    const std::vector<double>& b = report.Solution.Estimate.Element;
+    report.Wald.ColumnCount = 5;
+    for (int k = 1; k <= K; ++k) {
+        const double se = std::sqrt(report.Solution.Covariance.Cell(k, k));
+        const double w = b[At(k)] / se;
+        const int row = report.Wald.AddRow(k - 1 < static_cast<int>(names.size()) ? names[At(k - 1)] : QString());
+        report.Estimates.push_back(Sig(b[At(k)]));
+        report.Wald.Cell(row, 1, Sig(b[At(k)]));
+        report.Wald.Cell(row, 2, Sig(se));
+        report.Wald.Cell(row, 3, Sig(w));
+        report.Wald.Cell(row, 4, QString::fromStdString(Numerics::PValueTable(2 * Numerics::NormalCumulative(std::abs(w)))));
+    }
+
+    const double logL = LogLikelihood(X, report.Solution.Estimate, y);
+    report.LogLikelihood = logL;
+    QString text = QStringLiteral("Likelihood = ") + Sig(logL) + u'\n';
+    if (K > 1 || !constantFirst) {
+        const double logL0 = n0 * std::log(double(n0)) + n1 * std::log(double(n1)) - n * std::log(double(n));
+        const double G = 2 * (logL - logL0);
+        text += Line(QStringLiteral("Likelihood ratio (from constant model) = "), G,
+                     Numerics::ChiSquareCumulative(G, constantFirst ? K - 1 : K));
+        if (previous && previous->LogLikelihood < logL && Nested(previous->Key, key)) {
+            const double G1 = 2 * (logL - previous->LogLikelihood);
+            const int df = static_cast<int>(key.Terms.size() - previous->Key.Terms.size());
+            text += Line(QStringLiteral("Likelihood ratio (from previous model) = "), G1,
+                         Numerics::ChiSquareCumulative(G1, df));
+        }
+    }
+    if (K == 2 && constantFirst) {
+        const double S = Score(X, y, double(n1) / n);
+        text += Line(QStringLiteral("Score = "), S, 2 * Numerics::NormalCumulative(std::abs(S)));
+    }
+    report.Text = text;
+    return report;
+}
+
+} // namespace Logistic

@@ -1,0 +1,61 @@
+#pragma once
+// One fit of the logistic regression window, apart from the window: the maximum-likelihood
+// fit of a 0/1 response on the terms of a design, its Wald table and its likelihood report.
+// A fit with no finite maximum (separated data, a step that stops being finite) or with a
+// term the others determine (an aliased column: a constant predictor, two levels of one
+// variable multiplied, a level absent from the rows used) gives no estimates, only the
+// message saying so.
+#include "numerics/RegressionSolution.h"
+#include "windowkit/ReportTable.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class Matrix;
+
+namespace Logistic {
+
+// What identifies a fit's data and terms, for the test against the fit before it: the
+// response variable, its success level, the observations used and a key for each term.
+struct FitKey {
+    int Response = 0;
+    int Success = 0;
+    std::vector<int> Observations;
+    std::vector<QString> Terms;
+    friend bool operator==(const FitKey&, const FitKey&) = default;
+};
+
+struct PreviousFit {
+    FitKey Key;
+    double LogLikelihood = 0;
+};
+
+// Whether the earlier fit is a model nested in the current one on the same data: the same
+// response, success level and observations, and a proper subset of the current terms.
+bool Nested(const FitKey& earlier, const FitKey& current);
+
+enum class Outcome { ConstantResponse, NoEstimates, Fitted };
+
+struct FitReport {
+    Outcome Result = Outcome::NoEstimates;
+    RegressionSolution Solution{0};
+    ReportTable Wald;               // a row per term: name, estimate, SE, Wald z, P
+    std::vector<QString> Estimates; // the estimate of each term as shown, from index 0
+    QString Text;                   // the likelihood report, or the message
+    double LogLikelihood = 0;
+};
+
+// The log-likelihood at the estimates b (from index 1): for each observation only the term
+// of its own outcome, ln p = -ln(1 + e^-eta) or ln(1 - p) = -ln(1 + e^eta), computed without
+// overflow, so a fitted probability of 1 or 0 costs nothing rather than NaN.
+double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<double>& y);
+
+// Fits y (from index 1) on X (a row per term, term 1 the constant when constantFirst) and
+// writes the report; names holds each term's text from index 0. The likelihood ratio from
+// the previous model shows only when previous is nested in key.
+FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<QString>& names, bool constantFirst,
+              const std::optional<PreviousFit>& previous, const FitKey& key);
+
+} // namespace Logistic

@@ -1,0 +1,455 @@
+#include "analyses/LogisticWindow.h"
+
+#include "analyses/CategoricalChoice.h"
+#include "analyses/LogisticIntervals.h"
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "data/ModelFactors.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Matrix.h"
+#include "numerics/NormalDistribution.h"
+#include "platform/Platform.h"
+#include "plot/Colours.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+#include "windowkit/ReportBox.h"
+#include "windowkit/ReportTable.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+using Arrays::At;
+
+namespace {
+
+// A list box with a heading row, as every list of this window has.
+ReportBox* HeadedList(QWidget* parent, const QStringList& headings, const QString& widths)
+{
+    auto* box = new ReportBox(parent);
+    box->setColumnCount(static_cast<int>(headings.size()));
+    box->setHorizontalHeaderLabels(headings);
+    box->horizontalHeader()->show();
+    box->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ReportTable widthsOnly;
+    widthsOnly.ColumnWidths = widths;
+    box->Show(widthsOnly);
+    return box;
+}
+
+QTableWidgetItem* Cell(ReportBox* box, int row, int column)
+{
+    QTableWidgetItem* item = box->item(row, column);
+    if (!item) box->setItem(row, column, item = new QTableWidgetItem);
+    return item;
+}
+
+void SetEditable(QTableWidgetItem* item, bool editable)
+{
+    item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
+}
+
+void AlignNumbers(ReportBox* box)
+{
+    for (int r = 0; r < box->rowCount(); ++r)
+        for (int c = 1; c < box->columnCount(); ++c)
+            if (QTableWidgetItem* item = box->item(r, c)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+} // namespace
+
+LogisticWindow::LogisticWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Logistic Regression"), QSize(400, 360), QSize(400, 360), Activation::Flag)
+{
+    StaticText1 = MakeLabel(QStringLiteral("Response:"));
+    YVariableMenu = MakePopup();
+    ShowText = MakeLabel(QStringLiteral("Success:"));
+    ShowMenu = MakePopup();
+    TabPanel1 = new QTabWidget(this);
+    for (const char* tab : {"Model", "Wald", "Likelihood", "CI", "Plot"})
+        TabPanel1->addTab(new QWidget, QString::fromLatin1(tab));
+    // The page controls are the window's own, placed over the panel by window coordinates.
+    ModelBox = HeadedList(this, {QStringLiteral("Variable"), QStringLiteral("Estimate")}, QStringLiteral("66%,33%"));
+    AddTermButton = new QPushButton(QStringLiteral("Add Term"), this);
+    AddTermButton->setEnabled(false);
+    WaldBox = HeadedList(this,
+                         {QStringLiteral("Variable"), QStringLiteral("Estimate"), QStringLiteral("SE"),
+                          QStringLiteral("Wald"), QStringLiteral("P")},
+                         QStringLiteral("33%,16%,16%,60,60"));
+    ResultsField = new QPlainTextEdit(this);
+    ResultsField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ResultsField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    XBox = HeadedList(this, {QStringLiteral("Variable"), QStringLiteral("Estimate"), QStringLiteral("X")},
+                      QStringLiteral("49%,24%,24%"));
+    XBox->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed);
+    XBox->setSelectionBehavior(QAbstractItemView::SelectItems);
+    XBox->setToolTip(QStringLiteral("Click on the cells in the X column to change predictor values"));
+    CIBox = HeadedList(this,
+                       {QStringLiteral("Value"), QStringLiteral("Estimate"), QStringLiteral("SE"),
+                        QStringLiteral("95% CI")},
+                       QStringLiteral("19%,19%,19%,39%"));
+    LogisticCanvas = new PlotCanvas(this);
+    LogisticCanvas->Parent = this;
+    Plot = LogisticCanvas->Plot.get();
+    XVariableText = MakeLabel(QStringLiteral("Predictor:"));
+    XVariableMenu = MakePopup();
+    UseSmallFont({XVariableText, XVariableMenu});
+
+    Place(StaticText1, {14, 7, 65, 20}, Left | Top);
+    Place(YVariableMenu, {91, 7, 108, 20}, Left | Top);
+    Place(ShowText, {199, 7, 65, 20}, Right | Top);
+    Place(ShowMenu, {278, 7, 108, 20}, Right | Top);
+    Place(TabPanel1, {14, 39, 372, 310}, Left | Top | Right | Bottom);
+    Place(ModelBox, {20, 75, 360, 225}, Left | Top | Right | Bottom);
+    Place(AddTermButton, {33, 312, 138, 20}, Left | Bottom);
+    Place(WaldBox, {20, 75, 360, 233}, Left | Top | Right | Bottom);
+    Place(ResultsField, {20, 75, 360, 225}, Left | Top | Right | Bottom);
+    Place(XBox, {20, 75, 360, 176}, Left | Top | Right | Bottom);
+    Place(CIBox, {20, 263, 360, 68}, Left | Right | Bottom);
+    Place(LogisticCanvas, {20, 75, 360, 235}, Left | Top | Right | Bottom);
+    Place(XVariableText, {20, 320, 65, 20}, Left | Bottom);
+    Place(XVariableMenu, {91, 320, 108, 20}, Left | Bottom);
+    CopyFrom(WaldBox);
+    ShowPageControls();
+
+    connect(YVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::YVariableMenu_Change);
+    connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowRegression);
+    connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowPlot);
+    connect(TabPanel1, &QTabWidget::currentChanged, this, &LogisticWindow::ShowPageControls);
+    connect(ModelBox, &QTableWidget::cellPressed, this, &LogisticWindow::ModelBox_CellClick);
+    connect(ModelBox, &QTableWidget::itemChanged, this, &LogisticWindow::ModelBox_CellAction);
+    connect(ModelBox, &QTableWidget::itemSelectionChanged, this, &LogisticWindow::ModelBox_Change);
+    connect(AddTermButton, &QPushButton::clicked, this, &LogisticWindow::AddTermButton_Action);
+    connect(XBox, &QTableWidget::itemChanged, this, &LogisticWindow::XBox_CellTextChange);
+    connect(XBox, &QTableWidget::cellClicked, this, &LogisticWindow::XBox_CellClick);
+}
+
+LogisticWindow::~LogisticWindow() = default;
+
+void LogisticWindow::ShowPageControls()
+{
+    const int page = TabPanel1->currentIndex();
+    ModelBox->setVisible(page == ModelPage);
+    AddTermButton->setVisible(page == ModelPage);
+    WaldBox->setVisible(page == WaldPage);
+    ResultsField->setVisible(page == LikelihoodPage);
+    XBox->setVisible(page == CIPage);
+    CIBox->setVisible(page == CIPage);
+    LogisticCanvas->setVisible(page == PlotPage);
+    XVariableText->setVisible(page == PlotPage && plotChoices_);
+    XVariableMenu->setVisible(page == PlotPage && plotChoices_);
+}
+
+void LogisticWindow::FillPopups()
+{
+    const QSignalBlocker quiet(YVariableMenu);
+    DataSet->AddNonIndexMenu(YVariableMenu);
+    YVariableMenu_Change(); // AllowPlot is down: it fills the levels and the terms only
+}
+
+void LogisticWindow::YVariableMenu_Change()
+{
+    response_ = ChosenCategorical(DataSet, YVariableMenu);
+    {
+        const QSignalBlocker quiet(ShowMenu);
+        ShowMenu->clear();
+        if (response_ > 0)
+            for (int j = 1; j <= DataSet->Groups[At(response_)]; ++j) ShowMenu->addItem(DataSet->Group[At(response_)].Name[At(j)]);
+        if (ShowMenu->count() > 0) ShowMenu->setCurrentIndex(0);
+    }
+    MakeVariableList();
+    ShowRegression();
+}
+
+void LogisticWindow::MakeVariableList()
+{
+    ResultsField->clear();
+    terms_.Build(*DataSet, ResponseColumn());
+    const QSignalBlocker quiet(ModelBox);
+    ModelBox->setRowCount(0);
+    ShowTerms();
+    ModelBox_Change();
+}
+
+// Brings the list's rows up to the terms: new rows are added unticked, texts follow.
+void LogisticWindow::ShowTerms()
+{
+    const QSignalBlocker quiet(ModelBox);
+    const int before = ModelBox->rowCount();
+    ModelBox->setRowCount(terms_.Count());
+    for (int r = 0; r < terms_.Count(); ++r) {
+        QTableWidgetItem* item = Cell(ModelBox, r, 0);
+        item->setText(terms_.Row(r).Text);
+        if (r == 0) {
+            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable); // the constant is always in
+        } else if (r >= before) {
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+    }
+}
+
+void LogisticWindow::ModelBox_CellAction(QTableWidgetItem* item)
+{
+    if (item && item->column() == 0) ShowRegression();
+}
+
+void LogisticWindow::ModelBox_CellClick(int row, int column)
+{
+    if (!Platform::Modifiers().Option || column != 0) return;
+    if (!terms_.SwapLevel(*DataSet, row)) return;
+    ShowTerms();
+    ShowRegression();
+}
+
+void LogisticWindow::ModelBox_Change()
+{
+    const int selected = static_cast<int>(SelectedFactors().size());
+    AddTermButton->setText(ModelTermList::AddCaption(selected));
+    AddTermButton->setEnabled(selected == 1 || selected == 2);
+}
+
+void LogisticWindow::AddTermButton_Action()
+{
+    if (!terms_.Compose(SelectedFactors())) return;
+    ShowTerms();
+    ShowRegression();
+}
+
+int LogisticWindow::ResponseColumn() const
+{
+    for (int c = 1; response_ >= 1 && c <= UBound(DataSet->Variable); ++c)
+        if (DataSet->IsCategoricalColumn(c) && DataSet->CategoricalOfColumn(c) == response_) return c;
+    return 0;
+}
+
+std::vector<int> LogisticWindow::SelectedFactors() const
+{
+    std::vector<int> selected;
+    for (int r = 0; r < ModelBox->rowCount(); ++r)
+        if (ModelBox->item(r, 0) && ModelBox->item(r, 0)->isSelected()) selected.push_back(r);
+    return ModelTermList::Factors(selected);
+}
+
+std::vector<FactorTerm> LogisticWindow::TickedTerms() const
+{
+    std::vector<FactorTerm> terms;
+    for (int r = 0; r < terms_.Count(); ++r) {
+        const QTableWidgetItem* item = ModelBox->item(r, 0);
+        if (r == 0 || (item && item->checkState() == Qt::Checked)) terms.push_back(terms_.Term(r));
+    }
+    return terms;
+}
+
+int LogisticWindow::TermRow(int t) const { return termRows_.at(At(t)); }
+
+std::vector<double> LogisticWindow::TermValues() const
+{
+    std::vector<double> x{0.0};
+    for (int t = 1; t <= UBound(termRows_); ++t) x.push_back(terms_.Row(TermRow(t)).Number);
+    return x;
+}
+
+void LogisticWindow::ClearPlot()
+{
+    Plot->Clear();
+    Plot->Display();
+}
+
+void LogisticWindow::ShowRegression()
+{
+    if (!AllowPlot || !DataSet) return;
+    WaldBox->Show(ReportTable());
+    {
+        const QSignalBlocker quiet(XBox);
+        XBox->setRowCount(0);
+    }
+    {
+        const QSignalBlocker quiet(XVariableMenu);
+        XVariableMenu->clear();
+    }
+    CIBox->Show(ReportTable());
+    ResultsField->clear();
+    solution_.reset();
+    termRows_.assign(1, 0);
+    {
+        const QSignalBlocker quiet(ModelBox);
+        for (int r = 0; r < ModelBox->rowCount(); ++r)
+            if (QTableWidgetItem* estimate = ModelBox->item(r, 1)) estimate->setText(QString());
+    }
+
+    // The response's index afresh: a reclassification since the popup was filled may have
+    // moved or removed it.
+    response_ = ChosenCategorical(DataSet, YVariableMenu);
+    const int success = ShowMenu->currentIndex();
+    if (response_ < 1 || success < 0) { // no response, or no level of it in the slice
+        ClearPlot();
+        return;
+    }
+    std::vector<FactorTerm> terms = TickedTerms();
+    std::optional<ModelClass> ticked = ModelTerms::FromFactors(*DataSet, terms);
+    if (!ticked) {
+        // A column of the list changed its kind, heading or levels since the list was made.
+        MakeVariableList();
+        terms = TickedTerms();
+        ticked = ModelTerms::FromFactors(*DataSet, terms);
+        if (!ticked) {
+            ClearPlot();
+            return;
+        }
+    }
+    const ModelClass& model = *ticked;
+    const auto& responseText = DataSet->Categorical[At(response_)];
+    const std::unique_ptr<Matrix> design =
+        ModelTerms::DesignMatrix(model, *DataSet, [&](int j) { return !responseText[At(j)].isEmpty(); });
+    if (!design) {
+        ClearPlot();
+        return;
+    }
+    std::vector<double> y{0.0};
+    for (int i = 1; i <= design->Columns; ++i)
+        y.push_back(DataSet->Code[At(response_)][At(DataSet->Map[At(i)])] - 1 == success ? 1.0 : 0.0);
+
+    Logistic::FitKey key{response_, success + 1, {DataSet->Map.begin() + 1, DataSet->Map.end()}, {}};
+    std::vector<QString> names;
+    for (const FactorTerm& term : terms) {
+        names.push_back(terms_.Row(term.Row).Text);
+        key.Terms.push_back(QString::number(term.Row) + u'\t' + names.back());
+    }
+    Logistic::FitReport report = Logistic::Fit(*design, y, names, true, previous_, key);
+    if (report.Result != Logistic::Outcome::Fitted) {
+        ResultsField->setPlainText(report.Text);
+        ClearPlot();
+        return;
+    }
+
+    for (const FactorTerm& term : terms) termRows_.push_back(term.Row);
+    report.Wald.ColumnCount.reset();
+    WaldBox->Show(report.Wald);
+    AlignNumbers(WaldBox);
+    plotVariable_.assign(1, 0);
+    {
+        const QSignalBlocker quietModel(ModelBox);
+        const QSignalBlocker quietX(XBox);
+        const QSignalBlocker quietMenu(XVariableMenu);
+        XBox->setRowCount(static_cast<int>(terms.size()));
+        for (int t = 1; t <= static_cast<int>(terms.size()); ++t) {
+            const int r = TermRow(t);
+            const ModelTermRow& row = terms_.Row(r);
+            Cell(ModelBox, r, 1)->setText(report.Estimates[At(t - 1)]);
+            Cell(XBox, t - 1, 0)->setText(row.Text);
+            Cell(XBox, t - 1, 1)->setText(report.Estimates[At(t - 1)]);
+            QTableWidgetItem* x = Cell(XBox, t - 1, 2);
+            x->setText(row.Value);
+            for (int c = 0; c < 2; ++c) SetEditable(XBox->item(t - 1, c), false);
+            const bool editable = t >= 2 && row.Kind != TermKind::Indicator;
+            SetEditable(x, editable);
+            if (editable) {
+                XVariableMenu->addItem(row.Text);
+                plotVariable_.push_back(t);
+            }
+        }
+        AlignNumbers(ModelBox);
+        AlignNumbers(XBox);
+        plotChoices_ = XVariableMenu->count() > 0;
+        if (plotChoices_) XVariableMenu->setCurrentIndex(0);
+    }
+    ShowPageControls();
+    ResultsField->setPlainText(report.Text);
+    previous_ = Logistic::PreviousFit{key, report.LogLikelihood};
+    solution_ = std::move(report.Solution);
+    UpdateCurrentValues();
+    ShowCI();
+    ShowPlot();
+}
+
+void LogisticWindow::UpdateCurrentValues()
+{
+    terms_.UpdateComposedValues();
+    const QSignalBlocker quiet(XBox);
+    for (int t = 1; t <= UBound(termRows_) && t - 1 < XBox->rowCount(); ++t)
+        if (terms_.Row(TermRow(t)).Kind == TermKind::Composed) Cell(XBox, t - 1, 2)->setText(terms_.Row(TermRow(t)).Value);
+}
+
+void LogisticWindow::ShowCI()
+{
+    if (!solution_) return;
+    CIBox->Show(Logistic::IntervalTable(Logistic::LogOddsAt(*solution_, TermValues()), DataSet->ConfidenceAlpha()));
+    CIBox->setHorizontalHeaderItem(3, new QTableWidgetItem(DataSet->ConfidencePercentage() + QStringLiteral(" CI")));
+    AlignNumbers(CIBox);
+}
+
+void LogisticWindow::ShowPlot()
+{
+    if (!AllowPlot || !DataSet) return;
+    Plot->Clear();
+    const int item = XVariableMenu->currentIndex();
+    if (!solution_ || !plotChoices_ || item < 0 || item + 1 > UBound(plotVariable_)) {
+        Plot->Display();
+        return;
+    }
+    const int k = plotVariable_[At(item + 1)];
+    const ModelTermRow& row = terms_.Row(TermRow(k));
+    const auto found = row.Kind == TermKind::Variable ? ModelTerms::Resolve(*DataSet, row.Factors.front()) : std::nullopt;
+    const int v = found ? found->first : 0;
+    const Extraction::Column column = Extraction::Numerical(*DataSet, v, QString());
+    if (UBound(column.Values) < 1) {
+        Plot->Display();
+        return;
+    }
+    Graphs::ProbabilityAxes(*Plot, YVariableMenu->currentText(), ShowMenu->currentText(),
+                            Numerics::Minimum(column.Values), Numerics::Maximum(column.Values), row.Text);
+
+    std::vector<double> x = TermValues();
+    const RegressionSolution& fit = *solution_;
+    const double z = Numerics::InverseNormal(1 - DataSet->ConfidenceAlpha() / 2);
+    const Graphs::ProbabilityCurves curves = Graphs::SampleProbability(*Plot, z, [&](double X) {
+        x[At(k)] = X;
+        return Logistic::LogOddsAt(fit, x);
+    });
+    Plot->SetColour(Numerics::GroupColour(0));
+    Plot->DrawCurveTransform(curves.Fitted);
+    Plot->SetColour(Graphs::Lighten(Numerics::GroupColour(0)));
+    Plot->DrawCurveTransform(curves.Lower);
+    Plot->DrawCurveTransform(curves.Upper);
+    Plot->Display();
+}
+
+void LogisticWindow::XBox_CellTextChange(QTableWidgetItem* item)
+{
+    if (!item || item->column() != 2 || item->row() + 1 > UBound(termRows_)) return;
+    terms_.SetValue(TermRow(item->row() + 1), item->text());
+    UpdateCurrentValues();
+    ShowCI();
+    ShowPlot();
+}
+
+void LogisticWindow::XBox_CellClick(int row, int column)
+{
+    if (column != 2 || row < 0 || row >= XBox->rowCount() || row + 1 > UBound(termRows_)) return;
+    const int r = TermRow(row + 1);
+    if (!terms_.Categorical(r)) return;
+    const QString now = terms_.Row(r).Value;
+    if (now != u"0" && now != u"1") return;
+    terms_.SetValue(r, now == u"0" ? QStringLiteral("1") : QStringLiteral("0"));
+    {
+        const QSignalBlocker quiet(XBox);
+        Cell(XBox, row, 2)->setText(terms_.Row(r).Value);
+    }
+    UpdateCurrentValues();
+    ShowCI();
+    ShowPlot();
+}
+
+void LogisticWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    ShowRegression();
+}

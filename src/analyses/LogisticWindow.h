@@ -1,0 +1,97 @@
+#pragma once
+// The logistic regression window (Analyze > Logistic Regression): a categorical response
+// of its data window, one of its levels counted as success, fitted on the terms ticked in a
+// terms list (variables, indicator levels, and the squares and products the user adds).
+// Five pages: the terms with their estimates, the Wald table, the likelihood report, the
+// log-odds, odds and probability at chosen term values with their intervals, and the
+// fitted probability against one predictor. Every change that can alter the fit refits;
+// an activation refits only when the data changed since; changing a term value recomputes
+// the intervals and the plot from the stored fit. Edit > Copy copies the Wald table.
+#include "analyses/LogisticFit.h"
+#include "analyses/ModelTermList.h"
+#include "windowkit/ChildWindow.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Matrix;
+class ModelClass;
+class PlotCanvas;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidgetItem;
+
+class LogisticWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit LogisticWindow(DataWindow& data);
+    ~LogisticWindow() override;
+
+    enum Page { ModelPage, WaldPage, LikelihoodPage, CIPage, PlotPage };
+
+    QLabel* StaticText1 = nullptr;
+    QComboBox* YVariableMenu = nullptr;
+    QLabel* ShowText = nullptr;
+    QComboBox* ShowMenu = nullptr;
+    QTabWidget* TabPanel1 = nullptr;
+    ReportBox* ModelBox = nullptr;
+    QPushButton* AddTermButton = nullptr;
+    ReportBox* WaldBox = nullptr;
+    QPlainTextEdit* ResultsField = nullptr;
+    ReportBox* XBox = nullptr;
+    ReportBox* CIBox = nullptr;
+    PlotCanvas* LogisticCanvas = nullptr;
+    QLabel* XVariableText = nullptr;
+    QComboBox* XVariableMenu = nullptr;
+
+    // The computation: one whole fit, the term values of composed rows, the interval table
+    // and the plot.
+    void ShowRegression();
+    void UpdateCurrentValues();
+    void ShowCI();
+    void ShowPlot();
+
+    // The handlers of the lists, as the user reaches them (row and column from 0).
+    void ModelBox_CellClick(int row, int column);
+    void ModelBox_CellAction(QTableWidgetItem* item);
+    void ModelBox_Change();
+    void AddTermButton_Action();
+    void XBox_CellTextChange(QTableWidgetItem* item);
+    void XBox_CellClick(int row, int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FillPopups() override;
+    void Refresh() override { ShowRegression(); }
+
+    void YVariableMenu_Change();
+    void ShowPageControls();
+    // Rebuilds the terms list for the chosen response and shows it.
+    void MakeVariableList();
+    void ShowTerms();
+    void ClearPlot();
+    // The term values of the current model, from index 1.
+    std::vector<double> TermValues() const;
+    // The ModelBox row of term t (from 1) of the current fit.
+    int TermRow(int t) const;
+    // The column of the response; 0 when none.
+    int ResponseColumn() const;
+    // The selected rows the add button composes, the constant left out.
+    std::vector<int> SelectedFactors() const;
+    // The constant and the ticked rows, as terms of a model.
+    std::vector<FactorTerm> TickedTerms() const;
+
+    int response_ = 0; // the response's categorical index; 0 when none
+    ModelTermList terms_;              // the candidate terms, row for row with ModelBox
+    std::vector<int> termRows_{0};     // the ModelBox row of each term of the current fit
+    std::vector<int> plotVariable_{0}; // the term of each XVariableMenu item, from index 1
+    std::optional<RegressionSolution> solution_; // the last fit that gave estimates
+    std::optional<Logistic::PreviousFit> previous_;
+    bool plotChoices_ = false; // XVariableMenu has items to offer
+};

@@ -1,0 +1,71 @@
+#include "analyses/PCAWindow.h"
+
+#include "data/ColumnWriter.h"
+#include "data/DataWindow.h"
+#include "numerics/Arrays.h"
+#include "windowkit/ReportBox.h"
+
+#include <QPushButton>
+
+#include <algorithm>
+
+using Arrays::At;
+
+PCAWindow::PCAWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Principal Component Analysis"), QSize(430, 260), QSize(430, 260),
+                  Activation::FrontOnly)
+{
+    PCABox = new ReportBox(this);
+    PCABox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PushButton1 = new QPushButton(QStringLiteral("Store"), this);
+    PushButton1->setAutoDefault(false);
+    Place(PCABox, {20, 14, 390, 190}, Left | Top | Right | Bottom);
+    Place(PushButton1, {181, 220, 69, 20}, Left | Bottom);
+    CopyFrom(PCABox);
+    connect(PCABox, &ReportBox::CheckAction, this, &PCAWindow::ShowPCA);
+    connect(PushButton1, &QPushButton::clicked, this, &PCAWindow::PushButton1_Action);
+}
+
+void PCAWindow::FillPopups()
+{
+    // The rows are the variables offered as continuous now; they never change afterwards.
+    for (int i = 1; i <= UBound(DataSet->ContinuousVariable); ++i)
+        if (DataSet->TreatAsContinuous[At(i)]) names_.push_back(DataSet->ContinuousVariable[At(i)]);
+    PCABox->Show(Multivariate::ComponentsTable(names_, {}, std::nullopt));
+}
+
+void PCAWindow::ShowPCA()
+{
+    if (!DataSet) return;
+    // A ticked row is found by its name at each computation: the variable may have moved.
+    std::vector<bool> ticked{false};
+    VID.assign(1, 0);
+    for (int i = 1; i <= UBound(names_); ++i) {
+        ticked.push_back(PCABox->CellChecked(Multivariate::FirstVariableRow + i - 1, 0));
+        if (ticked.back()) VID.push_back(DataSet->ContinuousID(names_[At(i)]));
+    }
+    // A variable no longer numeric is looked up as 0: it has no values, so it enters no pair.
+    Last = UBound(VID) >= 2 && std::find(VID.begin() + 1, VID.end(), 0) == VID.end()
+               ? Multivariate::PrincipalComponents(*DataSet, VID)
+               : std::nullopt;
+    PCABox->Show(Multivariate::ComponentsTable(names_, ticked, Last));
+}
+
+void PCAWindow::PushButton1_Action()
+{
+    // Only a table computed from the current ticks is stored: otherwise the ticks and the
+    // loadings could disagree.
+    if (!DataSet) return;
+    std::vector<QString> headings;
+    std::vector<std::vector<QString>> columns;
+    if (Last && UBound(VID) == Last->Count) {
+        std::vector<std::vector<QString>> scores = Multivariate::ComponentScores(*DataSet, VID, *Last);
+        for (int l = 1; l <= Last->Count; ++l) {
+            headings.push_back(QStringLiteral("PC") + QString::number(l));
+            columns.push_back(std::move(scores[At(l)]));
+        }
+    }
+    // Without a table nothing is written, but the window is still widened and reclassified.
+    ColumnWriter::WriteAll(*DataSet, headings, columns);
+    CloseWindow();
+}

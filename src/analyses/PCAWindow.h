@@ -1,0 +1,41 @@
+#pragma once
+// The principal components window (Summarize > Principal Components): one list that is at
+// once the choice of variables and the result. Every numeric variable treated as
+// continuous when the window opened has a row with a check box; with two or more ticked,
+// the list shows each component's share of the variability and the loadings of the ticked
+// variables. It recomputes at every tick and every change the data window broadcasts,
+// never at activation. Store writes the component scores into the data window as columns
+// PC1, PC2, ... and closes the window.
+#include "analyses/PrincipalComponents.h"
+#include "windowkit/ChildWindow.h"
+
+#include <optional>
+#include <vector>
+
+class QPushButton;
+class ReportBox;
+
+class PCAWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit PCAWindow(DataWindow& data);
+
+    ReportBox* PCABox = nullptr;
+    QPushButton* PushButton1 = nullptr;
+
+    // The ticked variables' indices in ContinuousVariable, in row order, from index 1:
+    // rebuilt by every computation.
+    std::vector<int> VID{0};
+    // The last computation's components; nothing when it produced no table.
+    std::optional<Multivariate::Components> Last;
+
+    void ShowPCA();
+    void PushButton1_Action();
+
+private:
+    void FillPopups() override;
+    void Refresh() override { ShowPCA(); }
+
+    // The variable rows' names, from index 1, fixed when the window opened.
+    std::vector<QString> names_{QString()};
+};

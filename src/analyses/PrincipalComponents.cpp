@@ -1,0 +1,112 @@
+#include "analyses/PrincipalComponents.h"
+
+#include "data/DataModel.h"
+#include "data/Extraction.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/StringRoutines.h"
+
+#include <cmath>
+
+using Arrays::At;
+
+namespace Multivariate {
+
+std::optional<Components> PrincipalComponents(DataModel& data, const std::vector<int>& vid)
+{
+    const int d = UBound(vid);
+    if (d < 2) return std::nullopt;
+    Matrix correlation(d, d);
+    for (int a = 1; a <= d; ++a) correlation.Cell(a, a) = 1.0;
+    int pairs = 0;
+    for (int a = 1; a < d; ++a)
+        for (int b = a + 1; b <= d; ++b) {
+            Numerics::Doubles x, y;
+            Numerics::NumericalDataBi(data, vid[At(a)], vid[At(b)], x, y, 0, 0, QString(), QString());
+            if (UBound(x) < 2) continue;
+            ++pairs;
+            // A constant variable has no correlation: it counts as uncorrelated, as a pair
+            // without two observations does.
+            const double r = Numerics::Correlation(x, y);
+            correlation.Cell(a, b) = correlation.Cell(b, a) = std::isfinite(r) ? r : 0.0;
+        }
+    if (pairs == 0) return std::nullopt;
+
+    Components components;
+    components.Count = d;
+    correlation.Jacobi(components.Eigenvalues);
+    const Matrix vectors = correlation.Eigenmatrix(components.Eigenvalues);
+    components.Loading.Redim(d, d);
+    for (int a = 1; a <= d; ++a)
+        for (int b = 1; b <= d; ++b) components.Loading(a, b) = vectors.Cell(b, a);
+    return components;
+}
+
+ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector<bool>& ticked,
+                            const std::optional<Components>& components)
+{
+    ReportTable table;
+    table.AddRow(QStringLiteral("Component"));
+    table.AddRow(QStringLiteral("Variability"));
+    table.AddRow(QString());
+    for (int i = 1; i <= UBound(names); ++i) {
+        const int row = table.AddRow(names[At(i)]);
+        table.CellCheck(row, 0, i <= UBound(ticked) && ticked[At(i)]);
+    }
+    if (!components) return table;
+
+    const int d = components->Count;
+    table.ColumnCount = d + 1;
+    QString widths = QStringLiteral("80");
+    for (int a = 1; a <= d; ++a) {
+        table.Cell(0, a, QStringLiteral("PC") + QString::number(a));
+        // The trace of a correlation matrix is d: each component's share of the variability.
+        const double percent = 100 * components->Eigenvalues[At(a)] / d;
+        table.Cell(1, a, QString::fromStdString(StringRoutines::Format(percent, "0.0")) + u'%');
+        widths += QStringLiteral(",1*");
+    }
+    table.ColumnWidths = widths;
+    int b = 0;
+    for (int i = 1; i <= UBound(names) && b < d; ++i) {
+        if (i > UBound(ticked) || !ticked[At(i)]) continue;
+        ++b;
+        for (int a = 1; a <= d; ++a)
+            table.Cell(FirstVariableRow + i - 1, a,
+                       QString::fromStdString(StringRoutines::SigFigs(components->Loading(a, b), 3)));
+    }
+    return table;
+}
+
+std::vector<std::vector<QString>> ComponentScores(DataModel& data, const std::vector<int>& vid,
+                                                  const Components& components)
+{
+    const int d = components.Count;
+    const int n = data.Observations;
+    std::vector<std::vector<QString>> columns(At(d + 1), std::vector<QString>(At(n)));
+    if (UBound(vid) < d) return columns;
+    std::vector<double> mean(At(d + 1)), sd(At(d + 1));
+    bool spread = true;
+    for (int m = 1; m <= d; ++m) {
+        Numerics::Doubles values;
+        Numerics::NumericalData(data, vid[At(m)], values, QString());
+        mean[At(m)] = Numerics::Mean(values);
+        sd[At(m)] = UBound(values) >= 2 ? Numerics::StandardDeviation(values) : 0.0;
+        if (!(sd[At(m)] > 0) || !std::isfinite(mean[At(m)])) spread = false;
+    }
+    // Without a spread to divide by there is no standardised value: the cells stay empty.
+    if (!spread) return columns;
+    for (int i = 1; i <= n; ++i) {
+        bool complete = true;
+        for (int m = 1; m <= d && complete; ++m) complete = data.Present[At(vid[At(m)])][At(i)];
+        if (!complete) continue;
+        for (int l = 1; l <= d; ++l) {
+            double score = 0.0;
+            for (int m = 1; m <= d; ++m)
+                score += components.Loading(l, m) * (data.Continuous[At(vid[At(m)])][At(i)] - mean[At(m)]) / sd[At(m)];
+            columns[At(l)][At(i - 1)] = QString::fromStdString(StringRoutines::Format(score, "+0.000;-0.000;0.000"));
+        }
+    }
+    return columns;
+}
+
+} // namespace Multivariate

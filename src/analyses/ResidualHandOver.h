@@ -1,0 +1,36 @@
+#pragma once
+// What an analysis window hands to the residuals dialog: per observation of its data
+// window a fitted value, the residual about it and whether the row has one, by the model of
+// the window (one mean, the mean of the observation's level, the mean of its cell).
+#include <vector>
+
+class DataModel;
+class DataWindow;
+class QWidget;
+
+namespace Residuals {
+
+// Arrays used from index 1, one entry per observation; Fits and Residuals 0 where Present
+// is false.
+struct HandOver {
+    std::vector<double> Fits{0.0};
+    std::vector<double> Residuals{0.0};
+    std::vector<bool> Present{false};
+};
+
+// Every row where numeric variable v is present, inside the slice or not, about the mean.
+HandOver AboutMean(const DataModel& data, int v, double mean);
+// Rows where v is present and the group cell of categorical variable g is filled, about
+// the mean of the row's level (means by level code from 1). A row outside the slice takes
+// the mean of the level of its label; one whose label is no level has no value.
+HandOver AboutLevelMeans(const DataModel& data, int v, int g, const std::vector<double>& means);
+// Rows inside the slice where v is present and both factor cells (r, c) are filled, about
+// the mean of their cell (means[i][j] by level codes from 1; a cell without observations
+// has none).
+HandOver AboutCellMeans(const DataModel& data, int v, int r, int c, const std::vector<std::vector<double>>& means);
+
+// Opens the residuals dialog over the analysis window with the hand-over and the residual
+// standard deviation s.
+void OpenDialog(QWidget& analysis, DataWindow& data, HandOver handOver, double s);
+
+} // namespace Residuals

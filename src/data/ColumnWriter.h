@@ -1,0 +1,38 @@
+#pragma once
+// The one way a command writes a derived column into a data window, and the one way it makes
+// a new data window for derived rows. A column is found by its heading or appended at the
+// right (80 pixels wide, right-aligned, not editable in place); every row is written, so a
+// reused column keeps no stale cells; then the window widens and reclassifies.
+#include <QString>
+
+#include <vector>
+
+class DataWindow;
+
+namespace ColumnWriter {
+
+// The sheet column (from 0) headed heading: the first variable of that name, else a new
+// column appended at the right.
+int FindOrAppend(DataWindow& data, const QString& heading);
+// Appends a new column at the right, whatever columns share its heading.
+int Append(DataWindow& data, const QString& heading);
+// Writes cells (cell i - 1 for observation i; missing cells empty) into the column headed
+// heading, then widens and reclassifies the window.
+void Write(DataWindow& data, const QString& heading, const std::vector<QString>& cells);
+// The same into sheet column c (from 0), which exists.
+void WriteAt(DataWindow& data, int c, const std::vector<QString>& cells);
+// Several columns at once, columns(k) under headings(k), with one widening and one
+// reclassification after the last.
+void WriteAll(DataWindow& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns);
+
+// The shortest text that reads back as the same double, so that a derived column and the
+// same column reopened from a saved file hold equal values; the empty text for a value that
+// is not finite (a derived cell is then missing, never "nan" or "inf").
+QString NumberText(double x);
+// A number text of the report routines (std::string), empty for a value that is not finite.
+QString FiniteText(double x, std::string (*format)(double));
+
+// A new, empty data window in the application frame (it takes the front role as it opens).
+DataWindow* NewDataWindow();
+
+} // namespace ColumnWriter

@@ -1,0 +1,44 @@
+#include "edit/CalculateWindow.h"
+
+#include "data/ColumnWriter.h"
+#include "data/DataWindow.h"
+#include "edit/Combination.h"
+#include "windowkit/Popups.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+CalculateWindow::CalculateWindow(DataWindow& data)
+    : EditSheet(data, QStringLiteral("Combine"), {260, 160})
+{
+    QStringList operations;
+    for (const QString& item : Combination::Items()) operations << item;
+    XMenu = MakePopup();
+    YMenu = MakePopup();
+    CombineMenu = MakePopup(operations);
+    Place(MakeLabel(QStringLiteral("X:")), {10, 12, 70, 20}, Left | Top);
+    Place(XMenu, {85, 10, 165, 24}, Left | Top | Right);
+    Place(MakeLabel(QStringLiteral("Y:")), {10, 42, 70, 20}, Left | Top);
+    Place(YMenu, {85, 40, 165, 24}, Left | Top | Right);
+    Place(MakeLabel(QStringLiteral("Calculate:")), {10, 72, 70, 20}, Left | Top);
+    Place(CombineMenu, {85, 70, 165, 24}, Left | Top | Right);
+    MakeButtons(QStringLiteral("Combine"), true);
+}
+
+void CalculateWindow::FillPopups()
+{
+    DataSet->AddContinuousMenu(XMenu);
+    DataSet->AddContinuousMenu(YMenu);
+    // Y starts on the item after X's, or on the first when X is the last.
+    if (YMenu->count() > 0) YMenu->setCurrentIndex((XMenu->currentIndex() + 1) % YMenu->count());
+}
+
+bool CalculateWindow::Act()
+{
+    if (!DataSet || XMenu->currentIndex() < 0 || YMenu->currentIndex() < 0) return true;
+    const auto operation = ItemOf(CombineMenu, 4, Combination::Operation::Difference);
+    const QString heading = XMenu->currentText() + Combination::Sign(operation) + YMenu->currentText();
+    ColumnWriter::Write(*DataSet, heading,
+                        Combination::Cells(*DataSet, PopupPosition(XMenu), PopupPosition(YMenu), operation));
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The cells of a combined column: two numeric variables joined row by row by one operation.
+#include <QString>
+
+#include <vector>
+
+class DataModel;
+
+namespace Combination {
+
+enum class Operation { Difference, Quotient, Sum, Product };
+
+// "X-Y", "X/Y", "X+Y", "X*Y", in the order of Operation.
+const std::vector<QString>& Items();
+// The operation's sign as the column heading joins it: "-", "/", "+", "*".
+QChar Sign(Operation operation);
+
+// One cell per observation: the result where both numeric variables x and y are present,
+// else empty; empty also for a zero divisor and for a result that is not finite.
+std::vector<QString> Cells(const DataModel& data, int x, int y, Operation operation);
+
+} // namespace Combination

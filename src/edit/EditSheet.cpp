@@ -1,0 +1,42 @@
+#include "edit/EditSheet.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+EditSheet::EditSheet(DataWindow& data, const QString& title, QSize designed, QSize minimum)
+    : ChildWindow(data, title, designed, minimum, Activation::FrontOnly)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void EditSheet::MakeButtons(const QString& action, bool escapeCancels)
+{
+    const QSize size = sizeHint();
+    escapeCancels_ = escapeCancels;
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    ActionButton = new QPushButton(action, this);
+    ActionButton->setDefault(true);
+    Place(CancelButton, {10, size.height() - 34, 90, 24}, Left | Bottom);
+    Place(ActionButton, {size.width() - 100, size.height() - 34, 90, 24}, Right | Bottom);
+    connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(ActionButton, &QPushButton::clicked, this, &EditSheet::ActionButton_Action);
+}
+
+void EditSheet::ActionButton_Action()
+{
+    if (Act()) close();
+}
+
+void EditSheet::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ActionButton) {
+        ActionButton->click();
+        return;
+    }
+    if (key == Qt::Key_Escape && escapeCancels_ && CancelButton) {
+        CancelButton->click();
+        return;
+    }
+    ChildWindow::keyPressEvent(event);
+}

@@ -1,0 +1,75 @@
+#include "edit/OrderWindow.h"
+
+#include "data/DataWindow.h"
+#include "numerics/Arrays.h"
+#include "windowkit/Popups.h"
+
+#include <QLabel>
+#include <QComboBox>
+#include <QListWidget>
+
+using Arrays::At;
+
+OrderWindow::OrderWindow(DataWindow& data)
+    : EditSheet(data, QStringLiteral("Change Order"), {260, 300})
+{
+    VariableMenu = MakePopup();
+    ValuesBox = new QListWidget(this);
+    ValuesBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    ValuesBox->setDragDropMode(QAbstractItemView::InternalMove);
+    ValuesBox->setDefaultDropAction(Qt::MoveAction);
+    ValuesBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Place(MakeLabel(QStringLiteral("Variable:")), {10, 12, 70, 20}, Left | Top);
+    Place(VariableMenu, {85, 10, 165, 24}, Left | Top);
+    Place(ValuesBox, {10, 44, 240, 206}, Left | Top);
+    MakeButtons(QStringLiteral("Change"), true);
+    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &OrderWindow::ShowValues);
+}
+
+void OrderWindow::FillPopups()
+{
+    const QSignalBlocker quiet(VariableMenu);
+    for (int v = 1; v <= UBound(DataSet->CategoricalVariable); ++v)
+        if (v <= UBound(DataSet->TreatAsCategorical) && DataSet->TreatAsCategorical[At(v)])
+            VariableMenu->addItem(DataSet->CategoricalVariable[At(v)], v);
+    if (VariableMenu->count() > 0) VariableMenu->setCurrentIndex(0);
+    ShowValues();
+}
+
+void OrderWindow::ShowValues()
+{
+    ValuesBox->clear();
+    const int v = PopupPosition(VariableMenu);
+    if (!DataSet || v < 1 || v > UBound(DataSet->Group) || v > UBound(DataSet->Groups)) return;
+    const auto& labels = DataSet->Group[At(v)].Name;
+    for (int k = 1; k <= DataSet->Groups[At(v)] && k <= UBound(labels); ++k) {
+        auto* row = new QListWidgetItem(labels[At(k)], ValuesBox);
+        row->setData(Qt::UserRole, k);
+    }
+}
+
+bool OrderWindow::Act()
+{
+    const int v = PopupPosition(VariableMenu);
+    if (!DataSet || v < 1 || v > UBound(DataSet->Code) || v > UBound(DataSet->Group)) return true;
+    DataWindow& data = *DataSet;
+    const int levels = ValuesBox->count();
+    // newLevel[old level] = the row its label now stands in, from 1.
+    std::vector<int> newLevel(At(levels) + 1, 0);
+    std::vector<QString> labels(At(levels) + 1);
+    for (int row = 1; row <= levels; ++row) {
+        const QListWidgetItem* item = ValuesBox->item(row - 1);
+        const int old = item->data(Qt::UserRole).toInt();
+        if (old >= 1 && old <= levels) newLevel[At(old)] = row;
+        labels[At(row)] = item->text();
+    }
+    auto& codes = data.Code[At(v)];
+    for (int i = 1; i <= data.Observations && i <= UBound(codes); ++i) {
+        int& code = codes[At(i)];
+        if (code >= 1 && code <= levels) code = newLevel[At(code)];
+    }
+    auto& names = data.Group[At(v)].Name;
+    for (int k = 1; k <= levels && k <= UBound(names); ++k) names[At(k)] = labels[At(k)];
+    data.UpdateChildren();
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Edit > Order...: the levels of a categorical variable dragged into a new order and
+// renumbered to it; every open window of the data window recomputes at once.
+#include "edit/EditSheet.h"
+
+class QListWidget;
+
+class OrderWindow final : public EditSheet {
+    Q_OBJECT
+public:
+    explicit OrderWindow(DataWindow& data);
+
+    QComboBox* VariableMenu = nullptr;
+    // One row per level, top first; each row keeps the level number it had as its data.
+    QListWidget* ValuesBox = nullptr;
+
+protected:
+    void FillPopups() override;
+    bool Act() override;
+
+private:
+    void ShowValues();
+};

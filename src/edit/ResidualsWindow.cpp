@@ -1,0 +1,121 @@
+#include "edit/ResidualsWindow.h"
+
+#include "data/ColumnWriter.h"
+#include "data/DataWindow.h"
+#include "data/QtText.h"
+#include "numerics/Arrays.h"
+#include "numerics/StringRoutines.h"
+#include "platform/Platform.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+using Arrays::At;
+
+namespace {
+
+enum class Series { Fits, Unstandardized, Standardized, Studentized };
+
+template <class T>
+const T* Entry(const std::vector<T>& array, int i)
+{
+    return i >= 1 && i <= UBound(array) ? &array[At(i)] : nullptr;
+}
+
+} // namespace
+
+ResidualsWindow::ResidualsWindow(QWidget& analysis, DataWindow& data) : QDialog(&analysis, Qt::Dialog), DataSet(&data)
+{
+    setWindowTitle(QStringLiteral("Residuals"));
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(260, 151);
+    NameField = new QLineEdit(QStringLiteral("Residuals"), this);
+    TypeMenu = new QComboBox(this);
+    TypeMenu->addItems({QStringLiteral("Fits"), QStringLiteral("Unstandardized"), QStringLiteral("Standardized")});
+    TypeMenu->setCurrentIndex(1);
+    CreateButton = new QPushButton(QStringLiteral("Create"), this);
+    PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* nameLabel = new QLabel(QStringLiteral("Name:"), this);
+    auto* typeLabel = new QLabel(QStringLiteral("Type:"), this);
+    for (QLabel* label : {nameLabel, typeLabel}) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    nameLabel->setGeometry(10, 14, 60, 20);
+    NameField->setGeometry(80, 12, 170, 24);
+    typeLabel->setGeometry(10, 50, 60, 20);
+    TypeMenu->setGeometry(80, 48, 170, 24);
+    PushButton1->setGeometry(10, 112, 90, 26);
+    CreateButton->setGeometry(160, 112, 90, 26);
+    setTabOrder(NameField, TypeMenu);
+    setTabOrder(TypeMenu, PushButton1);
+    setTabOrder(PushButton1, CreateButton);
+    CreateButton->setDefault(true);
+    connect(TypeMenu, &QComboBox::currentIndexChanged, this, &ResidualsWindow::TypeMenu_Change);
+    connect(CreateButton, &QPushButton::clicked, this, &ResidualsWindow::CreateButton_Action);
+    connect(PushButton1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ResidualsWindow::TypeMenu_Change()
+{
+    if (Text::Equals(TypeMenu->currentText(), QStringLiteral("Fits"))) NameField->setText(QStringLiteral("Fits"));
+}
+
+std::optional<std::vector<QString>> ResidualsWindow::Cells() const
+{
+    if (!DataSet) return std::nullopt;
+    const int n = DataSet->Observations;
+    if (UBound(Residuals) != n || UBound(Present) != n) return std::nullopt;
+    const QString chosen = TypeMenu->currentText();
+    Series series = Series::Unstandardized;
+    if (Text::Equals(chosen, QStringLiteral("Fits"))) series = Series::Fits;
+    else if (Text::Equals(chosen, QStringLiteral("Standardized"))) series = Series::Standardized;
+    else if (Text::Equals(chosen, QStringLiteral("Studentized"))) series = Series::Studentized;
+
+    const double s = ResidualStandardDeviation;
+    std::vector<QString> cells(At(n));
+    for (int i = 1; i <= n; ++i) {
+        if (!Present[At(i)]) continue;
+        const double e = Residuals[At(i)];
+        QString& cell = cells[At(i - 1)];
+        switch (series) {
+        case Series::Fits:
+            if (const double* fit = Entry(Fits, i)) cell = ColumnWriter::FiniteText(*fit, StringRoutines::EasySigFigs);
+            break;
+        case Series::Unstandardized:
+            cell = ColumnWriter::FiniteText(e, StringRoutines::EasySigFigsPM);
+            break;
+        case Series::Standardized:
+            cell = ColumnWriter::FiniteText(e / s, StringRoutines::EasySigFigsPM);
+            break;
+        case Series::Studentized:
+            if (const double* h = Entry(Leverage, i))
+                cell = ColumnWriter::FiniteText(e / (s * std::sqrt(1 - *h)), StringRoutines::EasySigFigsPM);
+            break;
+        }
+    }
+    return cells;
+}
+
+void ResidualsWindow::CreateButton_Action()
+{
+    const QString name = NameField->text();
+    if (name.trimmed().isEmpty()) {
+        Platform::Beep();
+        return;
+    }
+    const auto cells = Cells();
+    if (!cells) {
+        reject();
+        return;
+    }
+    DataWindow& data = *DataSet;
+    const int c = data.VariableID(name) - 1;
+    if (c >= 0 && c < data.OriginalVariables &&
+        !Platform::AskYesNo("Replace the column \"" + name.toStdString() + "\" of the data?"))
+        return;
+    ColumnWriter::Write(data, name, *cells);
+    accept();
+}

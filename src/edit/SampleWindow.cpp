@@ -1,0 +1,76 @@
+#include "edit/SampleWindow.h"
+
+#include "data/ColumnWriter.h"
+#include "data/DataSheetView.h"
+#include "data/DataWindow.h"
+#include "data/SheetModel.h"
+#include "edit/Sampling.h"
+#include "platform/Platform.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+
+#include <algorithm>
+
+SampleWindow::SampleWindow(DataWindow& data)
+    : EditSheet(data, QStringLiteral("Sample"), {240, 150})
+{
+    SizeMenu = MakePopup();
+    ReplacementBox = new QCheckBox(QStringLiteral("With Replacement"), this);
+    UseSmallFont(ReplacementBox);
+    Place(MakeLabel(QStringLiteral("Sample size:")), {10, 14, 90, 20}, Left | Top);
+    Place(SizeMenu, {105, 12, 125, 24}, Left | Top | Right);
+    Place(ReplacementBox, {105, 48, 125, 20}, Left | Top);
+    MakeButtons(QStringLiteral("Sample"), true);
+    setFixedSize(sizeHint());
+}
+
+QStringList SampleWindow::Sizes(int n)
+{
+    std::vector<int> sizes = {4, 9, 10, 16, 20, 25, 30, 50, 100, n};
+    std::sort(sizes.begin(), sizes.end());
+    QStringList items;
+    for (int size : sizes) items << QString::number(size);
+    return items;
+}
+
+void SampleWindow::FillPopups()
+{
+    SizeMenu->addItems(Sizes(DataSet->Observations));
+    SizeMenu->setCurrentIndex(0);
+}
+
+bool SampleWindow::Act()
+{
+    if (!DataSet || SizeMenu->currentIndex() < 0) return true;
+    const DataWindow& source = *DataSet;
+    const SheetModel& sheet = *source.Sheet;
+    const int n = sheet.RowCount();
+    const int s = SizeMenu->currentText().toInt();
+    const bool replacement = ReplacementBox->isChecked();
+    if (!replacement && n < s) {
+        Platform::ShowMessage("Cannot sample " + SizeMenu->currentText().toStdString() + " without replacement from " +
+                              std::to_string(n) + ".");
+        return true;
+    }
+    const std::vector<int> rows = Sampling::Rows(n, s, replacement);
+    std::vector<QString> headings;
+    std::vector<std::vector<QString>> columns(static_cast<std::size_t>(sheet.ColumnCount()));
+    for (int c = 0; c < sheet.ColumnCount(); ++c) {
+        headings.push_back(sheet.Heading(c));
+        auto& column = columns[static_cast<std::size_t>(c)];
+        column.reserve(rows.size());
+        for (int r : rows) column.push_back(sheet.Cell(r, c));
+    }
+    DataWindow* sample = ColumnWriter::NewDataWindow();
+    sample->Sheet->SetTable(std::move(headings), columns, static_cast<int>(rows.size()));
+    sample->DataBox->SetColumnWidths(source.DataBox->ColumnWidths());
+    sample->setWindowTitle(QStringLiteral("Sample from ") + source.windowTitle());
+    sample->SetObservations();
+    sample->OriginalVariables = sample->Sheet->ColumnCount();
+    sample->UpdateWidth();
+    sample->ClassifyVariables();
+    AppServices::Current().ChangeFrontDataWindow(sample);
+    return true;
+}

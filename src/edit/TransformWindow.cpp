@@ -1,0 +1,85 @@
+#include "edit/TransformWindow.h"
+
+#include "data/ColumnWriter.h"
+#include "data/DataWindow.h"
+#include "data/QtText.h"
+#include "edit/Transformation.h"
+#include "windowkit/Popups.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+TransformWindow::TransformWindow(DataWindow& data)
+    : EditSheet(data, QStringLiteral("Transform"), {260, 160})
+{
+    XMenu = MakePopup();
+    TMenu = MakePopup();
+    CensoringText = MakeLabel(QStringLiteral("Censored:"));
+    CensoringMenu = MakePopup({QStringLiteral("None")});
+    Place(MakeLabel(QStringLiteral("Variable:")), {10, 12, 95, 20}, Left | Top);
+    Place(XMenu, {110, 10, 140, 24}, Left | Top | Right);
+    Place(MakeLabel(QStringLiteral("Transformation:")), {10, 42, 95, 20}, Left | Top);
+    Place(TMenu, {110, 40, 140, 24}, Left | Top | Right);
+    Place(CensoringText, {10, 72, 95, 20}, Left | Top);
+    Place(CensoringMenu, {110, 70, 140, 24}, Left | Top | Right);
+    CensoringText->hide();
+    CensoringMenu->hide();
+    MakeButtons(QStringLiteral("Transform"), true);
+    setFixedSize(sizeHint());
+    connect(XMenu, &QComboBox::currentIndexChanged, this, &TransformWindow::XMenu_Change);
+    connect(TMenu, &QComboBox::currentIndexChanged, this, &TransformWindow::TMenu_Change);
+}
+
+void TransformWindow::FillPopups()
+{
+    DataSet->AddVariableMenu(XMenu);
+    DataSet->AddBinaryMenu(CensoringMenu);
+    CensoringMenu->setCurrentIndex(0);
+}
+
+bool TransformWindow::ChosenIsCategorical() const
+{
+    return DataSet && DataSet->IsCategoricalColumn(PopupPosition(XMenu));
+}
+
+void TransformWindow::XMenu_Change()
+{
+    const QSignalBlocker quiet(TMenu);
+    TMenu->clear();
+    const bool categorical = ChosenIsCategorical();
+    TMenu->addItems(categorical ? Transformation::CategoricalItems() : Transformation::NumericItems());
+    TMenu->setCurrentIndex(categorical ? 0 : 1);
+    TMenu_Change();
+}
+
+void TransformWindow::TMenu_Change()
+{
+    const bool reliability = Text::Equals(TMenu->currentText(), QStringLiteral("Reliability"));
+    CensoringText->setVisible(reliability);
+    CensoringMenu->setVisible(reliability);
+}
+
+bool TransformWindow::Act()
+{
+    if (!DataSet || XMenu->currentIndex() < 0 || TMenu->currentIndex() < 0) return true;
+    const int column = PopupPosition(XMenu);
+    const QString transform = TMenu->currentText();
+    const QString heading = transform + u'(' + XMenu->currentText() + u')';
+    DataWindow& data = *DataSet;
+    if (ChosenIsCategorical()) {
+        const int g = data.CategoricalOfColumn(column);
+        const bool days = Text::Equals(transform, QStringLiteral("Days"));
+        ColumnWriter::Write(data, heading, days ? Transformation::Days(data, g) : Transformation::Codes(data, g));
+        return true;
+    }
+    const auto cells = Transformation::Numeric(data, data.NumericOfColumn(column), transform);
+    const int c = ColumnWriter::FindOrAppend(data, heading);
+    if (cells) {
+        ColumnWriter::WriteAt(data, c, *cells);
+    } else {
+        // "Reliability" writes no cell: the column keeps what it holds.
+        data.UpdateWidth();
+        data.ClassifyVariables();
+    }
+    return true;
+}

@@ -1,0 +1,172 @@
+#include "edit/Transformation.h"
+
+#include "data/ColumnWriter.h"
+#include "data/DataModel.h"
+#include "data/Extraction.h"
+#include "data/QtText.h"
+#include "data/Transforms.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Ranks.h"
+#include "numerics/StringRoutines.h"
+
+#include <QDate>
+#include <QTime>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+using Arrays::At;
+
+namespace Transformation {
+
+const QStringList& CategoricalItems()
+{
+    static const QStringList items = {QStringLiteral("Code"), QStringLiteral("Days")};
+    return items;
+}
+
+const QStringList& NumericItems()
+{
+    static const QStringList items = {
+        QStringLiteral("Ln"),          QStringLiteral("Log10"),     QStringLiteral("Log10+1"),
+        QStringLiteral("Exp"),         QStringLiteral("Exp10"),     QStringLiteral("Square Root"),
+        QStringLiteral("Square"),      QStringLiteral("Cube Root"), QStringLiteral("Cube"),
+        QStringLiteral("Reciprocal"),  QStringLiteral("Rank"),      QStringLiteral("Standard"),
+        QStringLiteral("Reliability")};
+    return items;
+}
+
+namespace {
+
+bool Categorical(const DataModel& data, int g)
+{
+    return g >= 1 && g <= UBound(data.Categorical) && g <= UBound(data.Code);
+}
+
+bool Numerical(const DataModel& data, int v)
+{
+    return v >= 1 && v <= UBound(data.Present) && v <= UBound(data.Continuous);
+}
+
+std::vector<QString> EmptyCells(const DataModel& data) { return std::vector<QString>(At(data.Observations)); }
+
+// The observations 1 .. Observations that the arrays of a variable cover.
+int Rows(const DataModel& data, std::size_t size) { return std::min(data.Observations, static_cast<int>(size) - 1); }
+
+std::vector<QString> Ranks(const DataModel& data, int v)
+{
+    std::vector<QString> cells = EmptyCells(data);
+    Extraction::Column column = Extraction::Numerical(data, v, QString());
+    std::vector<double> ranks;
+    std::vector<int> order;
+    Numerics::RanksAverage(column.Values, ranks, order);
+    for (int i = 1; i <= UBound(ranks); ++i) {
+        const int row = column.Rows[At(order[At(i)])];
+        const double q = ranks[At(i)];
+        cells[At(row - 1)] = q == std::floor(q) ? ColumnWriter::NumberText(q)
+                                                : QString::fromStdString(StringRoutines::Format(q, "0.00"));
+    }
+    return cells;
+}
+
+std::vector<QString> StandardScores(const DataModel& data, int v)
+{
+    std::vector<QString> cells = EmptyCells(data);
+    const Extraction::Column column = Extraction::Numerical(data, v, QString());
+    const double m = Numerics::Mean(column.Values);
+    const double s = Numerics::StandardDeviation(column.Values);
+    const auto& present = data.Present[At(v)];
+    const auto& x = data.Continuous[At(v)];
+    for (int r = 1; r <= Rows(data, present.size()); ++r)
+        if (present[At(r)]) cells[At(r - 1)] = ColumnWriter::FiniteText((x[At(r)] - m) / s, StringRoutines::TValue);
+    return cells;
+}
+
+std::vector<QString> ValueByValue(const DataModel& data, int v, const QString& transform)
+{
+    std::vector<QString> cells = EmptyCells(data);
+    const bool logPlusOne = Text::Equals(transform, QStringLiteral("Log10+1"));
+    const Numerics::Transform single(logPlusOne ? QStringLiteral("Log10") : transform);
+    const auto& present = data.Present[At(v)];
+    const auto& values = data.Continuous[At(v)];
+    for (int r = 1; r <= Rows(data, present.size()); ++r) {
+        if (!present[At(r)]) continue;
+        const double x = logPlusOne ? values[At(r)] + 1 : values[At(r)];
+        if (!single.Okay(x)) continue;
+        cells[At(r - 1)] = ColumnWriter::FiniteText(single.Single(x), StringRoutines::EasySigFigs);
+    }
+    return cells;
+}
+
+} // namespace
+
+std::vector<QString> Codes(const DataModel& data, int g)
+{
+    std::vector<QString> cells = EmptyCells(data);
+    if (!Categorical(data, g)) return cells;
+    const auto& codes = data.Code[At(g)];
+    for (int r = 1; r <= Rows(data, codes.size()); ++r)
+        if (codes[At(r)] > 0) cells[At(r - 1)] = QString::number(codes[At(r)] - 1);
+    return cells;
+}
+
+std::optional<double> DayCount(const QString& text)
+{
+    // The date and the clock time as written, never through the local zone, so that a
+    // daylight-saving change between two dates does not show (nor a time skipped by one).
+    const QString trimmed = text.trimmed();
+    QDate date;
+    QTime time(0, 0);
+    const qsizetype cut = std::max(trimmed.indexOf(u'T'), trimmed.indexOf(u' '));
+    if (cut > 0) {
+        time = QTime::fromString(trimmed.mid(cut + 1).trimmed(), Qt::ISODate);
+        if (time.isValid()) date = QDate::fromString(trimmed.left(cut), Qt::ISODate);
+    } else if (trimmed.size() == 10) {
+        date = QDate::fromString(trimmed, Qt::ISODate);
+    }
+    if (!date.isValid()) {
+        time = QTime(0, 0);
+        const QLocale locale = QLocale::system();
+        for (auto format : {QLocale::ShortFormat, QLocale::LongFormat}) {
+            date = locale.toDate(trimmed, format);
+            if (date.isValid()) break;
+        }
+    }
+    if (!date.isValid()) return std::nullopt;
+    static const qint64 epoch = QDate(1904, 1, 1).toJulianDay();
+    return static_cast<double>(date.toJulianDay() - epoch) + time.msecsSinceStartOfDay() / 86400000.0;
+}
+
+std::vector<QString> Days(const DataModel& data, int g)
+{
+    std::vector<QString> cells = EmptyCells(data);
+    if (!Categorical(data, g)) return cells;
+    const auto& texts = data.Categorical[At(g)];
+    const int rows = Rows(data, texts.size());
+    std::vector<double> days(At(rows) + 1, 0.0);
+    double earliest = 0;
+    for (int r = 1; r <= rows; ++r) {
+        const std::optional<double> d = DayCount(texts[At(r)]);
+        if (!d) continue;
+        days[At(r)] = *d;
+        if (earliest == 0 || std::floor(*d) < earliest) earliest = std::floor(*d);
+    }
+    for (int r = 1; r <= rows; ++r)
+        if (days[At(r)] > 0) cells[At(r - 1)] = ColumnWriter::NumberText(days[At(r)] - earliest);
+    return cells;
+}
+
+std::optional<std::vector<QString>> Numeric(const DataModel& data, int v, const QString& transform)
+{
+    if (Text::Equals(transform, QStringLiteral("Reliability"))) return std::nullopt;
+    if (!Numerical(data, v)) return EmptyCells(data);
+    if (Text::Equals(transform, QStringLiteral("Rank"))) return Ranks(data, v);
+    if (Text::Equals(transform, QStringLiteral("Standard"))) return StandardScores(data, v);
+    if (!Text::Equals(transform, QStringLiteral("Log10+1")) && !Numerics::Transform::Known(transform))
+        return EmptyCells(data);
+    return ValueByValue(data, v, transform);
+}
+
+} // namespace Transformation

@@ -1,0 +1,34 @@
+#pragma once
+// The cells of a transformed column: level codes and day counts of a categorical variable,
+// value-by-value transforms, average ranks and standard scores of a numeric one. Every
+// function gives one cell per observation, the empty text where there is no value: a
+// missing value, a value outside the transform's domain or a result that is not finite.
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class DataModel;
+
+namespace Transformation {
+
+// The transforms offered for a categorical variable ("Code", "Days") and for a numeric one
+// (thirteen, "Log10" second).
+const QStringList& CategoricalItems();
+const QStringList& NumericItems();
+
+// The level number less one of each observation in the current level order.
+std::vector<QString> Codes(const DataModel& data, int g);
+// Days after the earliest date of categorical variable g: calendar days between the dates
+// plus any time of day, the same in every time zone.
+std::vector<QString> Days(const DataModel& data, int g);
+// Calendar days of a date text after the start of 1 January 1904, with the time of day as a
+// fraction; none when the text is not a date.
+std::optional<double> DayCount(const QString& text);
+
+// The named transform of numeric variable v ("Rank" and "Standard" over the present values
+// in the slice); none for "Reliability", which writes no cell.
+std::optional<std::vector<QString>> Numeric(const DataModel& data, int v, const QString& transform);
+
+} // namespace Transformation

@@ -1,0 +1,20 @@
+#pragma once
+// Edit > Types...: each numeric variable with few distinct values ticked to be treated as
+// categorical or unticked to be treated as continuous, until the data window next
+// reclassifies its variables.
+#include "edit/EditSheet.h"
+
+class QListWidget;
+
+class TypeWindow final : public EditSheet {
+    Q_OBJECT
+public:
+    explicit TypeWindow(DataWindow& data);
+
+    // One checkable row per listed variable, keeping its column position as its data.
+    QListWidget* VariablesBox = nullptr;
+
+protected:
+    void FillPopups() override;
+    bool Act() override;
+};

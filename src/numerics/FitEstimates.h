@@ -1,0 +1,10 @@
+#pragma once
+// Whether a fit gave estimates that can be shown: it did not diverge, no term was aliased,
+// and every estimate and variance is a finite number (variances above 0).
+class RegressionSolution;
+
+namespace Numerics {
+
+bool HasEstimates(const RegressionSolution& fit);
+
+} // namespace Numerics

@@ -1,0 +1,33 @@
+#include "plots/ModelObservationLevels.h"
+
+#include "data/DataModel.h"
+#include "numerics/Arrays.h"
+
+using Arrays::At;
+
+namespace {
+
+template <class Array>
+bool Within(const Array& array, int i)
+{
+    return i >= 1 && At(i) < array.size();
+}
+
+} // namespace
+
+int ModelObservationLevels::MappedObservation(int i) const
+{
+    return Within(data_.Map, i) ? data_.Map[At(i)] : 0;
+}
+
+bool ModelObservationLevels::Present(int variable, int observation) const
+{
+    if (!Within(data_.Present, variable)) return false;
+    const auto& present = data_.Present[At(variable)];
+    return Within(present, observation) && present[At(observation)];
+}
+
+double ModelObservationLevels::Level(int observation) const
+{
+    return Within(data_.Observation, observation) ? data_.Observation[At(observation)].Level : 0.0;
+}

@@ -1,0 +1,198 @@
+#include "plots/logistic/LogisticPlot.h"
+
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "data/PopupPosition.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/FitEstimates.h"
+#include "numerics/Fits.h"
+#include "numerics/Matrix.h"
+#include "numerics/NormalDistribution.h"
+#include "numerics/RegressionSolution.h"
+#include "numerics/StringRoutines.h"
+#include "plot/Colours.h"
+#include "plot/PictureCopy.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+#include "plot/ProbabilityCurves.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QSignalBlocker>
+
+#include <cmath>
+
+using Arrays::At;
+
+LogisticPlot::LogisticPlot(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Logistic Plot"), QSize(430, 380), QSize(430, 380), Activation::Flag)
+{
+    LogisticCanvas = new PlotCanvas(this);
+    LogisticCanvas->Parent = this;
+    Plot = LogisticCanvas->Plot.get();
+    LogisticCanvas->setContextMenuPolicy(Qt::CustomContextMenu);
+    YVariableMenu = MakePopup();
+    StaticText1 = MakeLabel(QStringLiteral("Response:"));
+    XVariableMenu = MakePopup();
+    StaticText2 = MakeLabel(QStringLiteral("Predictor:"));
+    ShowMenu = MakePopup();
+    StaticText4 = MakeLabel(QStringLiteral("Show:"));
+    CIBox = new QCheckBox(QStringLiteral("Confidence Bands"), this);
+    AlphaText = new QLabel(this);
+    AlphaText->setTextFormat(Qt::PlainText);
+    AlphaText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    UseSmallFont({CIBox, AlphaText});
+
+    Place(LogisticCanvas, {4, 66, 422, 266}, Left | Top | Right | Bottom);
+    Place(YVariableMenu, {82, 7, 108, 20}, Left | Top);
+    Place(StaticText1, {11, 7, 65, 20}, Left | Top);
+    Place(XVariableMenu, {82, 34, 108, 20}, Left | Top);
+    Place(StaticText2, {11, 34, 65, 20}, Left | Top);
+    Place(ShowMenu, {310, 7, 108, 20}, Top | Right);
+    Place(StaticText4, {254, 7, 49, 20}, Top | Right);
+    Place(CIBox, {278, 344, 132, 20}, Right | Bottom);
+    Place(AlphaText, {11, 344, 255, 20}, Left | Bottom);
+
+    connect(YVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::YVariableMenu_Change);
+    connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::DrawPlot);
+    connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::DrawPlot);
+    connect(CIBox, &QCheckBox::toggled, this, &LogisticPlot::DrawPlot);
+    connect(LogisticCanvas, &QWidget::customContextMenuRequested, this, &LogisticPlot::LogisticCanvas_ContextClick);
+}
+
+void LogisticPlot::FillPopups()
+{
+    const QSignalBlocker quietX(XVariableMenu);
+    const QSignalBlocker quietY(YVariableMenu);
+    DataSet->AddContinuousMenu(XVariableMenu);
+    DataSet->AddNonIndexMenu(YVariableMenu);
+    YVariableMenu_Change();
+}
+
+int LogisticPlot::Predictor() const
+{
+    const int v = PopupPosition(XVariableMenu);
+    return v >= 1 && v <= UBound(DataSet->ContinuousVariable) &&
+                   DataSet->ContinuousVariable[At(v)] == XVariableMenu->currentText()
+               ? v
+               : 0;
+}
+
+int LogisticPlot::Response() const
+{
+    const int k = PopupPosition(YVariableMenu);
+    return k >= 1 && k <= UBound(DataSet->CategoricalVariable) && k <= UBound(DataSet->Groups) &&
+                   DataSet->CategoricalVariable[At(k)] == YVariableMenu->currentText()
+               ? k
+               : 0;
+}
+
+void LogisticPlot::YVariableMenu_Change()
+{
+    {
+        const QSignalBlocker quiet(ShowMenu);
+        ShowMenu->clear();
+        if (const int k = Response(); k > 0)
+            for (int j = 1; j <= DataSet->Groups[At(k)]; ++j) ShowMenu->addItem(DataSet->Group[At(k)].Name[At(j)]);
+        if (ShowMenu->count() > 0) ShowMenu->setCurrentIndex(0);
+    }
+    DrawPlot();
+}
+
+void LogisticPlot::DrawPlot()
+{
+    if (!AllowPlot || !DataSet) return;
+    Plot->Clear();
+    AlphaText->clear();
+    const int xid = Predictor();
+    const int yid = Response();
+    std::vector<double> x, counts;
+    std::vector<int> codes;
+    Numerics::NumericalDataGroup(*DataSet, xid, yid, x, codes, counts, QString());
+    if (xid < 1 || yid < 1 || UBound(x) < 1) {
+        Plot->Display();
+        return;
+    }
+    Graphs::ProbabilityAxes(*Plot, YVariableMenu->currentText(), ShowMenu->currentText(), Numerics::Minimum(x),
+                            Numerics::Maximum(x), XVariableMenu->currentText());
+
+    const int colour = DataSet->ColourVariable;
+    const QString colourName = colour >= 1 && colour <= UBound(DataSet->Variable) ? DataSet->Variable[At(colour)] : QString();
+    if (colour > 0 && DataSet->IsCategorical(colourName)) {
+        const int cid = DataSet->CategoricalID(colourName);
+        for (int i = 1; i <= DataSet->Groups[At(cid)]; ++i) {
+            std::vector<double> groupX, groupCounts;
+            std::vector<int> groupCodes;
+            Numerics::NumericalCutGroup(*DataSet, xid, cid, i, yid, groupX, groupCodes, groupCounts);
+            std::vector<double> keptX{0.0};
+            std::vector<int> keptCodes{0};
+            for (int j = 1; j <= UBound(groupX); ++j)
+                if (groupCodes[At(j)] != 0) {
+                    keptX.push_back(groupX[At(j)]);
+                    keptCodes.push_back(groupCodes[At(j)]);
+                }
+            // As the colour groups are tested: the response's first two levels must both
+            // occur, whichever level is shown.
+            const bool bothLevels = UBound(groupCounts) >= 2 && groupCounts[2] > 0 && groupCounts[1] > 0;
+            if (UBound(keptX) >= 1 && bothLevels) LogisticCurve(keptX, keptCodes, i);
+        }
+    } else {
+        LogisticCurve(x, codes, 0);
+    }
+    Plot->Display();
+}
+
+void LogisticPlot::LogisticCurve(const std::vector<double>& x, const std::vector<int>& codes, int level)
+{
+    AlphaText->clear();
+    const int n = UBound(x);
+    Matrix design(2, n);
+    std::vector<double> y{0.0};
+    const int success = ShowMenu->currentIndex() + 1;
+    for (int i = 1; i <= n; ++i) {
+        design.Cell(1, i) = 1;
+        design.Cell(2, i) = x[At(i)];
+        y.push_back(codes[At(i)] == success ? 1.0 : 0.0);
+    }
+    const RegressionSolution fit = Numerics::LogisticRegression(design, y);
+    if (!Numerics::HasEstimates(fit)) return;
+    const double a = fit.Estimate.Element[1], b = fit.Estimate.Element[2];
+    const double z = CIBox->isChecked() ? Numerics::InverseNormal(1 - DataSet->ConfidenceAlpha() / 2) : 0.0;
+    const Graphs::ProbabilityCurves curves = Graphs::SampleProbability(*Plot, z, [&](double X) {
+        const double v = fit.Covariance.Cell(1, 1) + X * X * fit.Covariance.Cell(2, 2) + 2 * X * fit.Covariance.Cell(1, 2);
+        return Graphs::LogOdds{a + b * X, std::sqrt(v)};
+    });
+    Plot->SetColour(Numerics::GroupColour(level));
+    Plot->DrawCurveTransform(curves.Fitted);
+    if (level == 0)
+        AlphaText->setText(QStringLiteral("Ln(odds) = ") + QString::fromStdString(StringRoutines::SigFigs(a, 3)) +
+                           QString::fromStdString(StringRoutines::SigFigsPM(b, 3)) + u' ' + XVariableMenu->currentText());
+    if (CIBox->isChecked()) {
+        Plot->SetColour(Graphs::Lighten(Numerics::GroupColour(level)));
+        Plot->DrawCurveTransform(curves.Upper);
+        Plot->DrawCurveTransform(curves.Lower);
+    }
+}
+
+void LogisticPlot::LogisticCanvas_ContextClick(const QPoint& at)
+{
+    if (QMenu* colour = AppServices::Current().EditColour()) colour->popup(LogisticCanvas->mapToGlobal(at));
+}
+
+bool LogisticPlot::OwnMenuAction(const QString& item)
+{
+    if (item != u"FileSave") return false;
+    Graphs::SavePicture(*Plot);
+    return true;
+}
+
+void LogisticPlot::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }
+
+void LogisticPlot::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    DrawPlot();
+}

@@ -1,0 +1,132 @@
+#include "plots/scatter/Bootstrap.h"
+
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Sorting.h"
+#include "platform/Platform.h"
+#include "plots/scatter/DirectFits.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ScatterCurves {
+
+namespace {
+
+using Arrays::At;
+
+// A draw from 1 .. n; a uniform number at or above 1 (which the seam should not give) still
+// stays in range.
+int DrawIndex(Platform::RandomSource& random, int n)
+{
+    const int k = 1 + static_cast<int>(std::floor(n * random.Uniform()));
+    return std::clamp(k, 1, n);
+}
+
+bool Finite(const std::array<double, 2>& c) { return std::isfinite(c[0]) && std::isfinite(c[1]); }
+
+// The least-squares line of a resample drawn from the pairs, given as their deviations from
+// the means of all pairs (mx, my), so that x near 30000 loses no digit and each draw reads
+// one pair; none when every drawn deviation of x is the same, which leaves the slope
+// undefined however the rounding falls.
+std::optional<std::array<double, 2>> ResampledLine(Platform::RandomSource& random,
+                                                   const std::vector<std::array<double, 2>>& deviations, double mx,
+                                                   double my)
+{
+    const int n = static_cast<int>(deviations.size()) - 1;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0, low = 0, high = 0;
+    for (int j = 1; j <= n; ++j) {
+        const auto [dx, dy] = deviations[At(DrawIndex(random, n))];
+        if (j == 1) low = high = dx;
+        low = std::min(low, dx);
+        high = std::max(high, dx);
+        sx += dx;
+        sy += dy;
+        sxx += dx * dx;
+        sxy += dx * dy;
+    }
+    if (!(low < high)) return std::nullopt;
+    const double slope = (sxy - sx * sy / n) / (sxx - sx * sx / n);
+    const std::array<double, 2> c{my + sy / n - slope * (mx + sx / n), slope};
+    if (!Finite(c)) return std::nullopt;
+    return c;
+}
+
+// The direct power fit of a resample.
+std::optional<std::array<double, 2>> ResampledPower(Platform::RandomSource& random, const std::vector<double>& x,
+                                                    const std::vector<double>& y, std::vector<double>& rx,
+                                                    std::vector<double>& ry)
+{
+    const int n = UBound(x);
+    for (int j = 1; j <= n; ++j) {
+        const int k = DrawIndex(random, n);
+        rx[At(j)] = x[At(k)];
+        ry[At(j)] = y[At(k)];
+    }
+    const DirectFit fit = DirectVariation(rx, ry);
+    const std::array<double, 2> c{fit.A, fit.B};
+    if (!fit.Converged || !Finite(c)) return std::nullopt;
+    return c;
+}
+
+double Prediction(BootstrapKind kind, const std::array<double, 2>& c, double x)
+{
+    switch (kind) {
+    case BootstrapKind::Linear: return c[0] + c[1] * x;
+    case BootstrapKind::LogPower: return x > 0 ? std::exp(c[0] + c[1] * std::log(x)) : NAN;
+    case BootstrapKind::DirectPower: return c[0] * std::pow(x, c[1]);
+    }
+    return NAN;
+}
+
+} // namespace
+
+void BootstrapEstimates(BootstrapKind kind, const std::vector<double>& x, const std::vector<double>& y,
+                        BootstrapCurves& curves)
+{
+    if (curves.Coefficients.empty()) curves.Coefficients.assign(Resamples + 1, {0.0, 0.0});
+    curves.Kept.assign(Resamples + 1, false);
+    const int n = UBound(x);
+    if (n < 1) return;
+    const double mx = Numerics::Mean(x), my = Numerics::Mean(y);
+    // The platform's uniform numbers, taken from the seam once for the 200 n draws.
+    Platform::RandomSource& random = Platform::Seam<Platform::RandomSource>::Current();
+    std::vector<double> rx, ry;
+    std::vector<std::array<double, 2>> deviations;
+    if (kind == BootstrapKind::DirectPower) {
+        rx.assign(At(n) + 1, 0.0);
+        ry.assign(At(n) + 1, 0.0);
+    } else {
+        deviations.assign(At(n) + 1, {0.0, 0.0});
+        for (int j = 1; j <= n; ++j) deviations[At(j)] = {x[At(j)] - mx, y[At(j)] - my};
+    }
+    for (int r = 1; r <= Resamples; ++r) {
+        const auto c = kind == BootstrapKind::DirectPower ? ResampledPower(random, x, y, rx, ry)
+                                                          : ResampledLine(random, deviations, mx, my);
+        if (c) {
+            curves.Coefficients[At(r)] = *c;
+            curves.Kept[At(r)] = true;
+        }
+    }
+}
+
+std::vector<double> BootstrapPredict(BootstrapKind kind, const BootstrapCurves& curves, double x)
+{
+    std::vector<double> predictions{0.0};
+    for (int r = 1; r < static_cast<int>(curves.Kept.size()); ++r) {
+        if (!curves.Kept[At(r)]) continue;
+        const double p = Prediction(kind, curves.Coefficients[At(r)], x);
+        if (std::isfinite(p)) predictions.push_back(p);
+    }
+    Numerics::OneSort(predictions);
+    return predictions;
+}
+
+std::optional<std::array<double, 2>> PercentileLimits(const std::vector<double>& sorted, double alpha)
+{
+    if (UBound(sorted) < 1) return std::nullopt;
+    return std::array<double, 2>{Numerics::Percentile(sorted, 100 * alpha / 2),
+                                 Numerics::Percentile(sorted, 100 * (1 - alpha / 2))};
+}
+
+} // namespace ScatterCurves

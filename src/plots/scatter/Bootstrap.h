@@ -1,0 +1,38 @@
+#pragma once
+// Percentile bootstrap bands of the bivariate plots: 200 resamples of the pairs, each refitted,
+// and at each band position the percentiles (Numerics::Percentile, R's quantile type 6) of the
+// resamples' predictions. A resample whose fit is not finite (all its x equal, say) is left
+// out, and so is a prediction that is not finite; the percentiles are taken over the rest.
+// Each resample's line is the least-squares line; a resample whose x are all one value has
+// none, however the rounding of its sums falls.
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace ScatterCurves {
+
+// The curves a band is drawn for: the least-squares line, the line on logarithms of the
+// power curve (the pairs given are (ln x, ln y)), and the direct power fit.
+enum class BootstrapKind { Linear, LogPower, DirectPower };
+
+constexpr int Resamples = 200;
+
+// The resamples' coefficient pairs, from index 1; made at the first bootstrap and reused.
+struct BootstrapCurves {
+    std::vector<std::array<double, 2>> Coefficients; // empty until the first bootstrap
+    std::vector<bool> Kept;                          // whether resample r gave a finite fit
+};
+
+// Refits 200 resamples of the pairs (index 1 + floor(n U) for each draw, U from the platform's
+// uniform numbers). With no pair nothing is drawn and no resample is kept.
+void BootstrapEstimates(BootstrapKind kind, const std::vector<double>& x, const std::vector<double>& y,
+                        BootstrapCurves& curves);
+
+// The finite predictions at x of the kept resamples, sorted ascending, from index 1.
+std::vector<double> BootstrapPredict(BootstrapKind kind, const BootstrapCurves& curves, double x);
+
+// The 100 alpha/2 and 100 (1 - alpha/2) percentiles of sorted predictions; none when there
+// is no prediction.
+std::optional<std::array<double, 2>> PercentileLimits(const std::vector<double>& sorted, double alpha);
+
+} // namespace ScatterCurves

@@ -1,0 +1,135 @@
+// The Density tab and the joint confidence region, both drawn on the window's one plot.
+#include "plots/scatter/ScatterWindow.h"
+
+#include "data/DataWindow.h"
+#include "density/Density2D.h"
+#include "density/KernelAverages2D.h"
+#include "density/ObservationLevels.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "plot/Canvas.h"
+#include "plot/PlotClass.h"
+#include "plots/scatter/DensityShading.h"
+#include "plots/scatter/JointRegion.h"
+
+#include <QComboBox>
+#include <QLabel>
+
+using namespace ScatterCurves;
+using Arrays::At;
+using KernelDensityEstimation::Grid;
+
+namespace {
+
+// The data model as the kernel-weighted averages read it.
+class ModelLevels final : public KernelDensityEstimation::ObservationLevels {
+public:
+    explicit ModelLevels(const DataModel& data) : data_(data) {}
+    int MappedObservation(int i) const override { return i >= 1 && i <= UBound(data_.Map) ? data_.Map[At(i)] : 0; }
+    bool Present(int variable, int observation) const override
+    {
+        return variable >= 1 && variable <= UBound(data_.Present) && observation >= 1 &&
+               observation <= UBound(data_.Present[At(variable)]) && data_.Present[At(variable)][At(observation)];
+    }
+    double Level(int observation) const override
+    {
+        return observation >= 1 && observation <= UBound(data_.Observation) ? data_.Observation[At(observation)].Level
+                                                                           : KernelDensityEstimation::MiddleLevel;
+    }
+
+private:
+    const DataModel& data_;
+};
+
+bool Squared(const Grid& grid) { return grid.UBound1() == DensityGridSize && grid.UBound2() == DensityGridSize; }
+
+} // namespace
+
+void ScatterWindow::DrawDensityPlot()
+{
+    if (!DataSet || !plotMade_) return;
+    PlotClass& plot = *Plot;
+    plot.Clear();
+    std::vector<double> xs, ys;
+    ExtractPairs(xs, ys, true);
+    if (UBound(xs) < 1) {
+        plot.DisplayOnCanvas(DensityCanvas);
+        return;
+    }
+    plot.Bottom = plot.Vectors.Height - 45;
+    plot.Ymin = Numerics::Minimum(ys);
+    plot.Ymax = Numerics::Maximum(ys);
+    // A variable of one value has a widened range of zero width (the axes widen their own):
+    // the pairs have no place on the grid, and the frame stays empty.
+    bool zeroRange = plot.Ymin == plot.Ymax;
+    plot.VerticalAxis(YVariableMenu->currentText());
+    plot.Xmin = Numerics::Minimum(xs);
+    plot.Xmax = Numerics::Maximum(xs);
+    zeroRange = zeroRange || plot.Xmin == plot.Xmax;
+    plot.HorizontalAxis(XVariableMenu->currentText());
+
+    // The colouring: a numeric variable tints the shading by its local mean level.
+    int tint = 0;
+    const int colouring = DataSet->ColourVariable;
+    if (colouring <= 0) {
+        MsgText->clear();
+    } else if (DataSet->IsCategoricalColumn(colouring)) {
+        MsgText->setText(QStringLiteral("Categorical shading is not available"));
+    } else {
+        MsgText->clear();
+        tint = DataSet->NumericOfColumn(colouring);
+    }
+    if (zeroRange) {
+        plot.DisplayOnCanvas(DensityCanvas);
+        return;
+    }
+
+    const double t = XSlider / 100;
+    if (UpdateDensity || !Squared(kTransformDensity)) {
+        KernelDensityEstimation::KDEHistogram(xs, ys, DensityGridSize, kTransformDensity);
+        KernelDensityEstimation::KDETransform(kTransformDensity);
+    }
+    Grid density;
+    KernelDensityEstimation::KDE2D(density, DensityGridSize, t, kTransformDensity);
+    const double peak = PeakDensity(density);
+    Grid colours;
+    if (tint > 0) {
+        if (UpdateDensity || !Squared(kTransformColourDensity)) {
+            KernelDensityEstimation::KDEAverage(ModelLevels(*DataSet), tint, xs, ys, DensityGridSize,
+                                                kTransformColourDensity);
+            KernelDensityEstimation::KDETransform(kTransformColourDensity);
+        }
+        KernelDensityEstimation::KDE2D(colours, DensityGridSize, t, kTransformColourDensity);
+    }
+    const int show = DensityMenu->currentIndex(); // 0 Density, 1 Contours, 2 Both
+    if (show != 1) DrawDensityCells(plot, density, tint > 0 ? &colours : nullptr, peak);
+    if (show != 0) DrawContours(plot, density, peak, show == 2);
+    UpdateDensity = false;
+    plot.DisplayOnCanvas(DensityCanvas);
+}
+
+void ScatterWindow::DrawJointCI()
+{
+    if (!DataSet || !plotMade_) return;
+    PlotClass& plot = *Plot;
+    plot.Clear();
+    plot.Bottom = plot.Vectors.Height - 45;
+    std::vector<double> xs, ys;
+    ExtractPairs(xs, ys, false);
+    const auto region = JointConfidenceRegion(xs, ys);
+    if (!region) return;
+    plot.Xmin = region->Xmin;
+    plot.Xmax = region->Xmax;
+    plot.Ymin = region->Ymin;
+    plot.Ymax = region->Ymax;
+    plot.VerticalAxis(XVariableMenu->currentText());
+    plot.HorizontalAxis(QStringLiteral("Constant"));
+    if (region->PointOnly) {
+        plot.DrawPoint(region->A, region->B, 0);
+        return;
+    }
+    plot.SetColour(Colour{240, 240, 240});
+    plot.FillCurveTransform(region->Vertices);
+    plot.SetColour(Colours::Black);
+    plot.DrawCurveTransform(region->Vertices);
+}

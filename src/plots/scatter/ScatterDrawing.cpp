@@ -1,0 +1,250 @@
+// The Scatter tab: axes, bin guide lines, points and one curve per colour group.
+#include "plots/scatter/ScatterWindow.h"
+
+#include "data/DataWindow.h"
+#include "density/DensityEstimates.h"
+#include "density/Kernels.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Sorting.h"
+#include "numerics/StringRoutines.h"
+#include "plot/Colours.h"
+#include "plot/PlotClass.h"
+#include "plots/scatter/Bootstrap.h"
+#include "plots/scatter/CurveTrace.h"
+#include "plots/scatter/DirectFits.h"
+#include "plots/scatter/LeastSquaresCurves.h"
+#include "plots/scatter/Smoothers.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <cmath>
+
+using namespace ScatterCurves;
+using Arrays::At;
+
+namespace {
+
+bool BinnedCurve(const QString& curve)
+{
+    return curve == u"Mean" || curve == u"Median" || curve == u"Density";
+}
+
+enum IntervalItem { NoIntervals, ConfidenceItem, PredictionItem, BootstrapItem };
+
+} // namespace
+
+void ScatterWindow::DrawScatterPlot()
+{
+    AlphaText->clear();
+    if (!DataSet || !AllowPlot || !plotMade_) return;
+    const QString caption = PlotPanel->tabText(PlotPanel->currentIndex());
+    if (caption == u"Density") return DrawDensityPlot();
+    if (caption == u"Joint CI") return DrawJointCI();
+
+    PlotClass& plot = *Plot;
+    plot.Clear();
+    plot.Bottom = plot.Vectors.Height - 45;
+    std::vector<double> xs, ys;
+    ExtractPairs(xs, ys, true);
+    if (UBound(xs) < 1) {
+        plot.Display();
+        return;
+    }
+    plot.Ymin = Numerics::Minimum(ys);
+    plot.Ymax = Numerics::Maximum(ys);
+    plot.VerticalAxis(AxisTitle(YVariableMenu, YTransformMenu));
+    plot.Xmin = Numerics::Minimum(xs);
+    plot.Xmax = Numerics::Maximum(xs);
+    ZeroXVariability = plot.Xmax == plot.Xmin;
+    Curve->setEnabled(!ZeroXVariability);
+    IntervalsMenu->setEnabled(!ZeroXVariability);
+    const QString xLabel = AxisTitle(XVariableMenu, XTransformMenu);
+    plot.HorizontalAxis(xLabel);
+
+    const QString curve = Curve->currentText();
+    if (BinnedCurve(curve)) {
+        plot.SetColour(Graphs::VeryLight(Colours::Black));
+        const int bins = BinCount(XSlider);
+        for (int i = 1; i < bins; ++i) {
+            const double px = plot.XTransform(plot.Xmin + i * plot.Xrange() / bins);
+            plot.ClipLine(px, plot.Top, px, plot.Bottom);
+        }
+    }
+    DrawPoints(xs, ys);
+
+    int group = 0;
+    const int colouring = DataSet->ColourVariable;
+    if (colouring >= 1 && DataSet->IsCategoricalColumn(colouring)) group = DataSet->CategoricalOfColumn(colouring);
+    if (Curve->currentIndex() > 0) {
+        if (group == 0) {
+            DrawFit(xs, ys, Colours::Black, xLabel);
+        } else {
+            for (int level = 1; level <= DataSet->Groups[At(group)]; ++level) {
+                std::vector<double> gx, gy;
+                ExtractPairs(gx, gy, true, group, level);
+                DrawFit(std::move(gx), std::move(gy), Numerics::GroupColour(level), xLabel);
+            }
+        }
+    }
+    plot.Display();
+}
+
+void ScatterWindow::DrawPoints(const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    Plot->Opacity = 80;
+    for (int i = 1; i <= UBound(xs); ++i) {
+        Plot->CurrentObservation = DataSet->Map[At(i)];
+        Plot->DrawColourPoint(xs[At(i)], ys[At(i)]);
+    }
+    Plot->Opacity = 100;
+}
+
+void ScatterWindow::DrawFit(std::vector<double> x, std::vector<double> y, Colour colour, const QString& label)
+{
+    if (ZeroXVariability) return;
+    PlotClass& plot = *Plot;
+    plot.SetColour(colour);
+    plot.Opacity = 80;
+    const QString curve = Curve->currentText();
+    if (curve.startsWith(QLatin1String("LS"))) return DrawLeastSquares(x, y, colour, label);
+    if (curve == u"Join Points") {
+        for (int i = 1; i < UBound(x); ++i) plot.DrawClipLine(x[At(i)], y[At(i)], x[At(i + 1)], y[At(i + 1)]);
+    } else if (curve == u"Identity") {
+        plot.DrawClipLine(plot.Xmin, plot.Xmin, plot.Xmax, plot.Xmax);
+    } else if (curve == u"Loess") {
+        const double alpha = LoessSpan(XSlider);
+        if (alpha * UBound(x) <= 2) return;
+        Numerics::SortXY(x, y);
+        SetAlphaText(QStringLiteral("α = ") + QString::number(alpha, 'f', 2));
+        TraceCurve(plot, 5, [&](double x0) { return LoessFit(x, y, x0, alpha); });
+    } else if (curve == u"Mean" || curve == u"Median") {
+        DrawBins(x, y, colour);
+    } else if (curve == u"Density") {
+        DrawDensityCurve(x, y, colour);
+    } else if (curve == u"Power" || curve == u"Exponential") {
+        DrawDirectFit(x, y, colour, label);
+    }
+}
+
+void ScatterWindow::DrawLeastSquares(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
+                                     const QString& label)
+{
+    PlotClass& plot = *Plot;
+    const auto model = LSModelOf(Curve->currentText().toStdString());
+    if (!model) return;
+    const LSFit fit = FitLeastSquares(*model, x, y);
+    if (!fit.Usable) return;
+    TraceCurve(plot, 5, [&](double x0) { return CurveValue(fit, x0); });
+    if (colour == Colours::Black) {
+        const std::string equation = Equation(fit, label.toStdString());
+        if (!equation.empty()) SetAlphaText(QString::fromStdString(equation));
+    }
+    const double alpha = DataSet->ConfidenceAlpha();
+    switch (IntervalsMenu->currentIndex()) {
+    case ConfidenceItem:
+    case PredictionItem: {
+        if (!HasBand(fit)) return;
+        const Band band = IntervalsMenu->currentIndex() == ConfidenceItem ? Band::Confidence : Band::Prediction;
+        if (band == Band::Prediction) plot.SetColour(Graphs::VeryLight(colour));
+        const std::vector<double> xs = TraceAbscissae(plot, 5);
+        std::vector<double> upper, lower;
+        for (double x0 : xs) {
+            const Limits limits = BandLimits(fit, band, alpha, x0);
+            upper.push_back(limits.Upper);
+            lower.push_back(limits.Lower);
+        }
+        DrawTraces(plot, xs, {upper, lower});
+        return;
+    }
+    case BootstrapItem: {
+        if (*model != LSModel::Linear && *model != LSModel::Power) return;
+        plot.SetColour(Graphs::VeryLight(colour));
+        const BootstrapKind kind = *model == LSModel::Power ? BootstrapKind::LogPower : BootstrapKind::Linear;
+        BootstrapEstimates(kind, fit.U, fit.V, BootstrapCurves);
+        const std::vector<double> xs = TraceAbscissae(plot, 10);
+        std::vector<double> lower, upper;
+        for (double x0 : xs) {
+            const auto limits = PercentileLimits(BootstrapPredict(kind, BootstrapCurves, x0), alpha);
+            lower.push_back(limits ? (*limits)[0] : NAN);
+            upper.push_back(limits ? (*limits)[1] : NAN);
+        }
+        DrawTraces(plot, xs, {lower, upper});
+        return;
+    }
+    default: return;
+    }
+}
+
+void ScatterWindow::DrawBins(const std::vector<double>& x, const std::vector<double>& y, Colour colour)
+{
+    PlotClass& plot = *Plot;
+    const int bins = BinCount(XSlider);
+    SetAlphaText(QStringLiteral("Bins = ") + QString::number(bins));
+    const BinSummary summary = Curve->currentText() == u"Mean" ? BinSummary::Mean : BinSummary::Median;
+    std::vector<double> points{0.0};
+    for (int b = 1; b <= bins; ++b) {
+        const BinEdges edges = Bin(plot.Xmin, plot.Xrange(), bins, b);
+        if (const auto value = BinMean(x, y, edges, b == bins, summary)) {
+            points.push_back(plot.XTransform((edges.Low + edges.High) / 2));
+            points.push_back(plot.YTransform(*value));
+        }
+    }
+    plot.SetColour(colour == Colours::Black ? colour : Graphs::Lighten(colour));
+    for (int i = 1; i + 1 <= UBound(points); i += 2) plot.FillCircle(points[At(i)], points[At(i + 1)], 3);
+    plot.DrawCurve(points);
+}
+
+void ScatterWindow::DrawDensityCurve(const std::vector<double>& x, const std::vector<double>& y, Colour colour)
+{
+    PlotClass& plot = *Plot;
+    const int bins = BinCount(XSlider);
+    SetAlphaText(QStringLiteral("Bins = ") + QString::number(bins));
+    plot.SetColour(colour == Colours::Black ? colour : Graphs::Lighten(colour));
+    const double f = KernelDensityEstimation::KernelEquivalence("Gaussian");
+    for (int b = 1; b <= bins; ++b) {
+        const BinEdges edges = Bin(plot.Xmin, plot.Xrange(), bins, b);
+        const std::vector<double> values = BinValues(x, y, edges, b == bins);
+        if (UBound(values) < 3) continue;
+        double ymin = Numerics::Minimum(values), ymax = Numerics::Maximum(values);
+        if (ymin == ymax) {
+            const double v = ymin;
+            ymin = v > 0 ? 0.9 * v : v < 0 ? 1.1 * v : -0.1;
+            ymax = v > 0 ? 1.1 * v : v < 0 ? 0.9 * v : 0.1;
+        }
+        const double h = f * (ymax - ymin) / (100 - 95 * YSlider);
+        BandwidthText->setText(QStringLiteral("Bandwidth = ") + QString::fromStdString(StringRoutines::SigFigs(h, 3)));
+        const double gmin = ymin - 3 * h, gmax = ymax + 3 * h;
+        std::vector<double> density;
+        Numerics::DensityEstimates("Gaussian", values, h, gmin, gmax, density);
+        if (UBound(density) < 256) continue;
+        const double dmax = Numerics::Maximum(density), delta = (gmax - gmin) / 256, width = edges.High - edges.Low;
+        std::vector<double> points{0.0};
+        for (int k = 1; k <= 256; ++k) {
+            const double above = gmin + k * delta;
+            if (above < plot.Ymin || above > plot.Ymax) continue;
+            points.push_back(plot.XTransform(edges.Low + 0.05 * width + 0.9 * width * density[At(k)] / dmax));
+            points.push_back(plot.YTransform(gmin + (k - 1) * delta));
+        }
+        plot.DrawCurve(points);
+    }
+}
+
+void ScatterWindow::DrawDirectFit(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
+                                  const QString& label)
+{
+    const bool power = Curve->currentText() == u"Power";
+    const DirectFit fit = power ? DirectVariation(x, y) : FitExponential(x, y);
+    if (!fit.Converged) {
+        SetAlphaText(QStringLiteral("Failed to converge"));
+        return;
+    }
+    TraceCurve(*Plot, 5, [&](double x0) { return power ? fit.A * std::pow(x0, fit.B) : fit.A * std::exp(fit.B * x0); });
+    if (colour != Colours::Black) return;
+    const std::string a = StringRoutines::SigFigs(fit.A, 3), b = StringRoutines::SigFigs(fit.B, 3);
+    const std::string text = power ? a + " " + label.toStdString() + "^(" + b + ")"
+                                   : a + " e^(" + b + " " + label.toStdString() + ")";
+    SetAlphaText(QString::fromStdString(text));
+}

@@ -1,0 +1,134 @@
+#pragma once
+// The bivariate plots window (Visualize > Bivariate Plots): two numeric variables of its data
+// window, each optionally transformed, as a scatterplot in the observation colours with one
+// fitted curve per colour group and its band ("Scatter" tab), or as a two-dimensional kernel
+// density ("Density" tab). Both tabs draw on the one plot of ScatterCanvas. Dragging on either
+// canvas moves the two sliders that steer the smoothing; a click without movement on the
+// scatter canvas selects the rows of the points under it.
+#include "plots/scatter/Bootstrap.h"
+#include "windowkit/ChildWindow.h"
+
+#include "density/Grid.h"
+#include "plot/Colour.h"
+
+#include <vector>
+
+class Canvas;
+class PlotClass;
+class PlotCanvas;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+
+class ScatterWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit ScatterWindow(DataWindow& data);
+    ~ScatterWindow() override;
+
+    // False when the plot or its picture could not be made: the window has then said
+    // "Insufficient memory for scatter plot." and must not be opened.
+    bool PlotMade() const { return plotMade_; }
+    // Whether a plot was made with its picture; tests replace it to stand for a failure.
+    static bool (*PlotCheck)(const PlotClass* plot);
+
+    // Controls, by their designed names.
+    QLabel* StaticText1 = nullptr;
+    QComboBox* YVariableMenu = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QComboBox* YTransformMenu = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QComboBox* XVariableMenu = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QComboBox* XTransformMenu = nullptr;
+    QTabWidget* PlotPanel = nullptr;
+    PlotCanvas* ScatterCanvas = nullptr;
+    QLabel* AlphaText = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QComboBox* Curve = nullptr;
+    QLabel* BandwidthText = nullptr;
+    QLabel* IntervalsText = nullptr;
+    QComboBox* IntervalsMenu = nullptr;
+    Canvas* DensityCanvas = nullptr;
+    QLabel* MsgText = nullptr;
+    QLabel* DensityText = nullptr;
+    QComboBox* DensityMenu = nullptr;
+
+    // The drag state: both sliders 0 to 1, 0.5 after opening; their values and the pointer at
+    // the last press on either canvas.
+    double XSlider = 0.5;
+    double YSlider = 0.5;
+    double OldXSlider = 0;
+    double OldYSlider = 0;
+    int SX = 0;
+    int SY = 0;
+    // The Density tab's cached transforms are stale.
+    bool UpdateDensity = false;
+    // All plotted x are equal: no curve, and Curve and IntervalsMenu disabled.
+    bool ZeroXVariability = false;
+    ScatterCurves::BootstrapCurves BootstrapCurves;
+    KernelDensityEstimation::Grid kTransformDensity;
+    KernelDensityEstimation::Grid kTransformColourDensity;
+
+    // Draws the tab that is showing.
+    void DrawScatterPlot();
+    // The Density tab, shown on DensityCanvas.
+    void DrawDensityPlot();
+    // The joint confidence region of the untransformed line's intercept and slope; no tab
+    // reaches it, and it leaves the plot undisplayed.
+    void DrawJointCI();
+    // One group's curve in its colour: all pairs in black, or one colour level's pairs.
+    void DrawFit(std::vector<double> x, std::vector<double> y, Colour colour, const QString& label);
+
+    // The canvases' mouse events in canvas pixels; a contextual press pops up Edit > Colour.
+    bool MouseDown(int x, int y, bool contextual);
+    void ScatterMouseDrag(int x, int y);
+    void ScatterMouseUp(int x, int y);
+    void DensityMouseDrag(int x, int y);
+    void DensityMouseUp(int x, int y);
+    // A key with its text, its Qt key code and whether Command (Ctrl) is held; consumes none.
+    bool Event_KeyDown(const QString& key, int code, bool command);
+
+    void DrawPlot() override { DrawScatterPlot(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Every resizing step redraws the tab at the canvas's new size.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FillPopups() override;
+    void RefreshPopups() override;
+    // A change the data window announces (or the data edited meanwhile) makes the density
+    // caches stale.
+    void Refresh() override
+    {
+        UpdateDensity = true;
+        DrawScatterPlot();
+    }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    void VariableChanged();
+    void CurveChanged();
+    void ShowTabControls();
+    void SetSliders(int x, int y, double divisor);
+    // The slider update of a drag or release that follows a press; false when none follows.
+    bool Drag(int x, int y, double divisor);
+    void DrawPoints(const std::vector<double>& xs, const std::vector<double>& ys);
+    void DrawLeastSquares(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
+                          const QString& label);
+    void DrawBins(const std::vector<double>& x, const std::vector<double>& y, Colour colour);
+    void DrawDensityCurve(const std::vector<double>& x, const std::vector<double>& y, Colour colour);
+    void DrawDirectFit(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
+                       const QString& label);
+    QString AxisTitle(const QComboBox* variable, const QComboBox* transform) const;
+    // The pairs of the chosen variables (of one level of categorical variable group when it
+    // is positive), with the chosen transforms or untransformed; the data window's Map
+    // records their observations.
+    void ExtractPairs(std::vector<double>& xs, std::vector<double>& ys, bool transformed, int group = 0, int level = 0);
+    void SetAlphaText(const QString& text);
+
+    bool plotMade_ = false;
+    bool pressFollowed_ = false;
+};

@@ -1,0 +1,37 @@
+#pragma once
+// The smoothed curves of the bivariate plots, as numbers: the loess estimate (local lines with
+// tricube weights, no robustness steps), the bins of the "Mean", "Median" and "Density" curves
+// and each bin's summary. The drag slider XSlider (0 to 1) sets the span and the bin count.
+#include <optional>
+#include <vector>
+
+namespace ScatterCurves {
+
+// The loess span 0.9 XSlider + 0.1 and the bin count round(9 XSlider + 1).
+double LoessSpan(double xSlider);
+int BinCount(double xSlider);
+
+// The loess estimate at x0 from the pairs sorted by x (from index 1) with span alpha: the
+// window holds floor(alpha n) points grown from the nearest one by the nearer neighbour. Not
+// finite where the local line is undefined (a window of zero radius, or fewer than two
+// distinct x with positive weight). Callers draw no curve when alpha n <= 2.
+double LoessFit(const std::vector<double>& x, const std::vector<double>& y, double x0, double alpha);
+
+// Bin b of bins over [xmin, xmin + range]: its edges, the inner ones computed alike for the
+// two bins that share them.
+struct BinEdges {
+    double Low, High;
+};
+BinEdges Bin(double xmin, double range, int bins, int b);
+
+enum class BinSummary { Mean, Median };
+
+// The mean or median of the y whose x lie in [low, high), or [low, high] when last; none for
+// an empty bin.
+std::optional<double> BinMean(const std::vector<double>& x, const std::vector<double>& y, BinEdges edges, bool last,
+                              BinSummary summary);
+
+// The y of the pairs in the bin, in point order.
+std::vector<double> BinValues(const std::vector<double>& x, const std::vector<double>& y, BinEdges edges, bool last);
+
+} // namespace ScatterCurves

@@ -1,0 +1,29 @@
+#pragma once
+// How the data window colours its observations, as the histogram and the kernel density
+// plot read it: not at all, by the levels of a categorical variable, or by the shade of a
+// numeric one. A colouring variable whose lookup finds no variable (a name that the
+// categorical test cuts at ":" but no categorical variable holds whole) counts as none, so
+// nothing is read at index 0.
+class DataModel;
+class QString;
+
+namespace Univariate {
+
+struct Colouring {
+    enum class Kind { None, Levels, Shade };
+    Kind Is = Kind::None;
+    int Variable = 0; // categorical id for Levels, numeric id for Shade; 0 for None
+    int Levels = 0;   // the categorical variable's number of levels
+};
+
+Colouring ColouringOf(const DataModel& data);
+
+// True when the data window colours its observations by a variable named splitName: the
+// split plots then draw each level's box or line in that level's group colour.
+bool ColoursBySplit(const DataModel& data, const QString& splitName);
+
+// The level code of observation `observation` in categorical variable `variable`; 0 when
+// the observation has no code there.
+int LevelCode(const DataModel& data, int variable, int observation);
+
+} // namespace Univariate

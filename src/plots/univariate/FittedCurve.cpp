@@ -1,0 +1,58 @@
+#include "plots/univariate/FittedCurve.h"
+
+#include "density/LifetimeDensities.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/NormalDistribution.h"
+#include "plot/Colours.h"
+#include "plot/PlotClass.h"
+
+#include <cmath>
+#include <numbers>
+
+using Arrays::At;
+
+namespace Univariate {
+
+void ShowDensity(PlotClass& plot, const std::vector<double>& x, const QString& distribution, const QString& display,
+                 int level, double mostInBin, double binWidth)
+{
+    const std::string name = distribution.toStdString();
+    std::vector<double> parameters{0.0};
+    Reliability::FitDensity(name, x, parameters);
+    plot.SetColour(Graphs::Lighten(Numerics::GroupColour(level)));
+    const double height = plot.Height();
+    const double sqrt2pi = std::sqrt(2 * std::numbers::pi);
+    const double factor = distribution == u"Standard Normal" && display == u"Density"
+                              ? height * sqrt2pi
+                              : UBound(x) * height * binWidth / mostInBin;
+    std::vector<double> curve{0.0};
+    for (int a = 0; a <= plot.Width(); a += 3) {
+        const double t = plot.Xmin + a / plot.Xscale();
+        const double y = plot.Bottom - factor * Reliability::DensityFunction(name, t, parameters);
+        if (!std::isfinite(y)) return;
+        curve.push_back(plot.Left + a);
+        curve.push_back(y);
+    }
+    plot.DrawCurve(curve);
+}
+
+void ShowNormalCumulative(PlotClass& plot, const std::vector<double>& x, int level, bool standard)
+{
+    const double mean = standard ? 0.0 : Numerics::Mean(x);
+    const double sd = standard ? 1.0 : Numerics::StandardDeviation(x);
+    plot.SetColour(Graphs::Lighten(Numerics::GroupColour(level)));
+    auto lower = [&](double t) { return 1 - Numerics::NormalCumulative((t - mean) / sd); };
+    double t0 = plot.Xmin;
+    double y0 = lower(t0);
+    const int width = plot.Width();
+    for (int a = 3; a <= width; a += 3) {
+        const double t = plot.Xmin + (plot.Xmax - plot.Xmin) * a / width;
+        const double y = lower(t);
+        plot.DrawClipLine(t0, y0, t, y);
+        t0 = t;
+        y0 = y;
+    }
+}
+
+} // namespace Univariate

@@ -1,0 +1,140 @@
+#include "plots/univariate/Histogram.h"
+
+#include "data/DataModel.h"
+#include "numerics/Arrays.h"
+#include "plot/Colours.h"
+#include "plot/PlotClass.h"
+#include "plots/ModelObservationLevels.h"
+#include "plots/univariate/Colouring.h"
+#include "plots/univariate/FittedCurve.h"
+#include "plots/univariate/HistogramBins.h"
+
+#include <algorithm>
+
+using Arrays::At;
+
+namespace Univariate {
+
+namespace {
+
+// Per bin and colouring: the counts by level (stacked) or the present count and level sum
+// (shaded).
+struct BinTallies {
+    std::vector<int> Total;
+    std::vector<std::vector<int>> ByLevel; // [bin][level 0..Levels]
+    std::vector<int> Present;
+    std::vector<double> LevelSum;
+};
+
+BinTallies Tally(const HistogramBins& bins, const DataModel& data, const std::vector<double>& x,
+                 const Colouring& colouring)
+{
+    BinTallies t;
+    const ModelObservationLevels levels(data);
+    const std::size_t size = At(bins.Count) + 1;
+    t.Total.assign(size, 0);
+    if (colouring.Is == Colouring::Kind::Levels)
+        t.ByLevel.assign(size, std::vector<int>(At(colouring.Levels) + 1, 0));
+    if (colouring.Is == Colouring::Kind::Shade) {
+        t.Present.assign(size, 0);
+        t.LevelSum.assign(size, 0.0);
+    }
+    for (int i = 1; i <= UBound(x); ++i) {
+        const std::size_t b = At(BinOf(bins, x[At(i)]));
+        ++t.Total[b];
+        const int obs = i <= UBound(data.Map) ? data.Map[At(i)] : 0;
+        if (colouring.Is == Colouring::Kind::Levels) {
+            int k = LevelCode(data, colouring.Variable, obs);
+            if (k < 0 || k > colouring.Levels) k = 0;
+            ++t.ByLevel[b][At(k)];
+        } else if (colouring.Is == Colouring::Kind::Shade) {
+            if (levels.Present(colouring.Variable, obs)) {
+                ++t.Present[b];
+                t.LevelSum[b] += levels.Level(obs);
+            }
+        }
+    }
+    return t;
+}
+
+} // namespace
+
+HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
+                              const QString& label, const HistogramChoice& choice, double& binSetting)
+{
+    HistogramResult result;
+    const int n = UBound(x);
+    const std::optional<HistogramBins> found = ChooseBins(x, choice.IntegerBins, binSetting, plot.Width());
+    if (!found) return result;
+    const HistogramBins& bins = *found;
+    result.Drawn = true;
+    result.Bins = bins.Count;
+    result.CentralRange = bins.High - bins.Low;
+    plot.Xmin = bins.Start;
+    plot.Xmax = bins.End;
+
+    const Colouring colouring = ColouringOf(data);
+    const BinTallies tallies = Tally(bins, data, x, colouring);
+    const int most = std::max(1, *std::max_element(tallies.Total.begin() + 1, tallies.Total.end()));
+
+    // The display scale s: a bar of count c reads c / s on the vertical axis.
+    double scale = n;
+    if (choice.Display == u"Count") scale = 1;
+    else if (choice.Display == u"Density") scale = n * bins.Width;
+    plot.Ymin = 0;
+    plot.Ymax = choice.Cumulative ? 1.0 : most / scale;
+    plot.VerticalAxis(choice.Cumulative ? QStringLiteral("Cumulative") : choice.Display);
+    const double p = static_cast<double>(plot.Width()) / bins.Count;
+    plot.HorizontalAxis(label);
+    plot.Opacity = 90;
+
+    // Bars stand on the base, a count c rising Yscale * c / s pixels.
+    const double perCount = plot.Yscale() / scale;
+    const double base = plot.Bottom;
+    for (int b = 1; b <= bins.Count; ++b) {
+        const double left = plot.Left + p * (b - 1);
+        const double width = p * b - p * (b - 1);
+        const int count = tallies.Total[At(b)];
+        switch (colouring.Is) {
+        case Colouring::Kind::None:
+            plot.SetColour(Colours::Black);
+            plot.CurrentThickness = 1;
+            plot.FillRect(left, base, width, -perCount * count);
+            break;
+        case Colouring::Kind::Levels: {
+            if (count <= 0) break;
+            int below = 0;
+            for (int k = 0; k <= colouring.Levels; ++k) {
+                const int c = tallies.ByLevel[At(b)][At(k)];
+                if (c <= 0) continue;
+                plot.SetColour(Numerics::GroupColour(k));
+                plot.FillRectBorder(left, base - perCount * below, width, -perCount * c);
+                below += c;
+            }
+            plot.SetColour(Colours::Black);
+            plot.DrawRect(left, base, width, -perCount * below);
+            break;
+        }
+        case Colouring::Kind::Shade: {
+            if (count <= 0) break;
+            plot.SetColour(Graphs::ShadeColour(tallies.LevelSum[At(b)] / count));
+            plot.FillRectBorder(left, base, width, -perCount * count);
+            const int missing = count - tallies.Present[At(b)];
+            if (missing > 0) {
+                plot.SetColour(Graphs::ShadeColour(-1));
+                plot.FillRectBorder(left, base, width, -perCount * missing);
+            }
+            plot.SetColour(Colours::Black);
+            plot.DrawRect(left, base, width, -perCount * count);
+            break;
+        }
+        }
+    }
+
+    plot.CurrentThickness = 2;
+    if (choice.Fit != u"None") ShowDensity(plot, x, choice.Fit, choice.Display, 0, most, bins.Width);
+    plot.CurrentThickness = 1;
+    return result;
+}
+
+} // namespace Univariate

@@ -1,0 +1,76 @@
+#include "plots/univariate/LevelBands.h"
+
+#include "data/DataModel.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "plot/Legends.h"
+#include "plot/PlotClass.h"
+#include "plot/EmptyRange.h"
+#include "plots/univariate/SplitValues.h"
+
+#include <cmath>
+
+using Arrays::At;
+
+namespace Univariate {
+
+int BandCentre(int start, int span, int band, int bands)
+{
+    const double centre = (start + static_cast<double>(span * band) / bands) - static_cast<double>(span) / (2 * bands);
+    return static_cast<int>(centre);
+}
+
+bool StartValueAxis(PlotClass& plot, const std::vector<double>& x, const QString& label, bool horizontal)
+{
+    if (UBound(x) < 1) return false;
+    double lo = Numerics::Minimum(x), hi = Numerics::Maximum(x);
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
+    Graphs::WidenEmptyRange(lo, hi);
+    plot.Left = 10;
+    if (horizontal) {
+        plot.Xmin = lo;
+        plot.Xmax = hi;
+    } else {
+        plot.Ymin = lo;
+        plot.Ymax = hi;
+        plot.VerticalAxis(label);
+    }
+    return true;
+}
+
+void DrawLevelBands(PlotClass& plot, DataModel& data, const std::vector<double>& x, const std::vector<int>& codes,
+                    int split, const std::vector<int>& order, const QString& splitName, bool horizontal,
+                    const std::function<void(std::vector<double>&, int, int)>& draw)
+{
+    const int bands = UBound(order);
+    std::vector<LevelValues> levels = SplitByLevel(x, codes, data.Map, bands);
+    std::vector<QString> labels;
+    data.Names(split, labels);
+    labels.resize(At(std::max(bands, 0)) + 1);
+    auto label = [&](int level) { return level >= 1 && level <= UBound(labels) ? labels[At(level)] : QString(); };
+    const int start = plot.LeftSwap(horizontal);
+    const int span = plot.WidthSwap(horizontal);
+    plot.SetColour(Colours::Black);
+    if (horizontal) {
+        plot.Left = Graphs::MaximumWidth(plot.g, labels) + 15 + plot.g.TextHeight();
+        plot.DrawVerticalText(splitName, 2, plot.Top + plot.Height() / 2.0);
+        for (int v = 1; v <= bands; ++v)
+            plot.DrawStringRight(label(order[At(v)]), plot.Left - 10, BandCentre(start, span, v, bands));
+    }
+    std::vector<double> none{0.0};
+    for (int v = 1; v <= bands; ++v) {
+        const int level = order[At(v)];
+        const int centre = BandCentre(start, span, v, bands);
+        if (level < 1 || level > bands) {
+            draw(none, level, centre);
+            continue;
+        }
+        data.Map = levels[At(level)].Observations;
+        draw(levels[At(level)].Values, level, centre);
+        plot.SetColour(Colours::Black);
+        if (!horizontal) plot.DrawStringCenter(label(level), centre, plot.Bottom + 2);
+    }
+    if (!horizontal) plot.DrawStringCenter(splitName, plot.CenterH(), plot.Bottom + 2 + plot.g.TextHeight() + 2);
+}
+
+} // namespace Univariate

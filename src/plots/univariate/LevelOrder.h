@@ -1,0 +1,23 @@
+#pragma once
+// The order in which the dot and box plots show the levels of the split variable.
+#include <vector>
+
+class DataModel;
+
+namespace Univariate {
+
+// The level shown at each place 1..n: the levels by ascending key (descending when reversed;
+// ties as the program's sort leaves them). A level without a key (not a number: no values)
+// comes last, first when reversed.
+std::vector<int> BandOrder(std::vector<double> keys, bool reverse);
+
+// The mean of the untransformed values of numeric variable `variable` in each level of
+// categorical variable `split` (present, inside the slice), in one pass over the rows; not a
+// number for a level without values. data.Map is left as it is.
+std::vector<double> LevelMeans(const DataModel& data, int variable, int split);
+
+// The keys by which split levels are ordered: the numbers their labels read when the split
+// variable is also numeric (`numericSplit`), else the levels' means (LevelMeans).
+std::vector<double> LevelKeys(const DataModel& data, int variable, int split, bool numericSplit);
+
+} // namespace Univariate

@@ -1,0 +1,427 @@
+#include "plots/univariate/PolygonWindow.h"
+
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "data/Transforms.h"
+#include "numerics/Arrays.h"
+#include "numerics/StringRoutines.h"
+#include "plot/Canvas.h"
+#include "plot/PictureCopy.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+#include "platform/Platform.h"
+#include "plots/univariate/BoxPlot.h"
+#include "plots/univariate/Colouring.h"
+#include "plots/univariate/DotPlot.h"
+#include "plots/univariate/Histogram.h"
+#include "plots/univariate/QuantilePlots.h"
+#include "plots/univariate/TukeyLambdaPlot.h"
+#include "plots/univariate/KernelPlot.h"
+#include "windowkit/Popups.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTabWidget>
+
+using Arrays::At;
+
+namespace {
+
+enum Tab { DotTab, HistogramTab, DensityTab, BoxTab, QuantileTab };
+
+const QStringList kTabs = {QStringLiteral("Dot"), QStringLiteral("Histogram"), QStringLiteral("Density"),
+                           QStringLiteral("Box"), QStringLiteral("Quantile")};
+
+// The position of a popup's choice when it still names a variable of the list it was taken
+// from (its text there, treated as that kind); else 0.
+int ChosenVariable(const QComboBox* popup, const std::vector<QString>& names, const std::vector<bool>& treated)
+{
+    const int position = PopupPosition(popup);
+    if (position < 1 || position > UBound(names) || position > UBound(treated)) return 0;
+    if (!treated[At(position)] || names[At(position)] != popup->currentText()) return 0;
+    return position;
+}
+
+} // namespace
+
+PolygonWindow::PolygonWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Univariate Plots"), QSize(460, 480), QSize(460, 480), Activation::Flag)
+{
+    PlotPanel = new QTabWidget(this);
+    for (const QString& caption : kTabs) PlotPanel->addTab(new QWidget, caption);
+    PlotPanel->setCurrentIndex(DotTab);
+    StaticText1 = MakeLabel(QStringLiteral("Variable:"));
+    VariableMenu = MakePopup();
+    StaticText2 = MakeLabel(QStringLiteral("Transform:"));
+    TransformMenu = MakePopup(Numerics::TransformMenuItems());
+    SplitText = MakeLabel(QStringLiteral("Split:"));
+    GroupMenu = MakePopup({QStringLiteral("None")});
+
+    DotCanvas = new PlotCanvas(this);
+    DotCanvas->setToolTip(QStringLiteral("Drag up/down to change jitter\nNumber keys to change point size"));
+    OrderBox = new QCheckBox(QStringLiteral("Order by mean"), this);
+    OrderBox->setChecked(true);
+    OrderBox->setToolTip(QStringLiteral("Order groups by mean variable value in group"));
+    StaticText8 = MakeLabel(QStringLiteral("Display:"));
+    ErrorMenu = MakePopup({QStringLiteral("None"), QStringLiteral("Mean ± SD"), QStringLiteral("Mean ± SE"),
+                           QStringLiteral("Mean ± CI"), QStringLiteral("Mean ± PI"), QStringLiteral("Box Plot")});
+    StaticText9 = MakeLabel(QStringLiteral("Cluster:"));
+    ClusterMenu = MakePopup({QStringLiteral("None"), QStringLiteral("2-means"), QStringLiteral("3-means"),
+                             QStringLiteral("4-means"), QStringLiteral("5-means")});
+
+    HistogramCanvas = new Canvas(this);
+    HistogramCanvas->setToolTip(QStringLiteral("Drag left/right to change bins"));
+    BinsText = new QLabel(this);
+    BinsText->setToolTip(QStringLiteral("Click on the histogram and drag left/right to change the number of bins"));
+    IntegerBox = new QCheckBox(QStringLiteral("Integer Bins"), this);
+    IntegerBox->setToolTip(QStringLiteral("Make bins have unit width "));
+    DisplayText = MakeLabel(QStringLiteral("Display:"));
+    DisplayMenu = MakePopup({QStringLiteral("Count"), QStringLiteral("Proportion"), QStringLiteral("Density")}, 1);
+    StaticText4 = MakeLabel(QStringLiteral("Fit:"));
+    DensityMenu = MakePopup({QStringLiteral("None"), QStringLiteral("Normal"), QStringLiteral("Standard Normal"),
+                             QStringLiteral("Exponential")});
+    CumulativeBox = new QCheckBox(QStringLiteral("Cumulative"), this);
+    CumulativeBox->setToolTip(QStringLiteral("Show cumulative frequency"));
+
+    DensityCanvas = new Canvas(this);
+    DensityCanvas->setToolTip(QStringLiteral("Drag left/right to change bandwidth"));
+    BandwidthText = new QLabel(this);
+    KernelText = MakeLabel(QStringLiteral("Kernel:"));
+    KernelMenu = MakePopup({QStringLiteral("Uniform"), QStringLiteral("Triangle"), QStringLiteral("Epanechnikov"),
+                            QStringLiteral("Biweight"), QStringLiteral("Triweight"), QStringLiteral("Gaussian"),
+                            QStringLiteral("Cosine")},
+                           5);
+    StackBox = new QCheckBox(QStringLiteral("Stack"), this);
+    StackBox->setToolTip(QStringLiteral(
+        "Segment density estimate by category rather than showing separate estimates for each category"));
+
+    BoxCanvas = new Canvas(this);
+    NotchBox = new QCheckBox(QStringLiteral("Notched"), this);
+    NotchBox->setToolTip(QStringLiteral("Show notches for two-sample comparisons between groups"));
+    WidthBox = new QCheckBox(QStringLiteral("Variable width"), this);
+    WidthBox->setToolTip(QStringLiteral("Make width of boxes proportional to the square root of sample size"));
+
+    NormalCanvas = new Canvas(this);
+    NormalCanvas->setToolTip(QStringLiteral("Drag left/right to change lambda\nNumber keys to change point size"));
+    StaticText13 = MakeLabel(QStringLiteral("Show:"));
+    QuantileMenu = MakePopup({QStringLiteral("Empirical"), QStringLiteral("Normal"), QStringLiteral("Tukey's λ")});
+    FitText = MakeLabel(QStringLiteral("Line:"));
+    FitMenu = MakePopup({QStringLiteral("None"), QStringLiteral("Mean"), QStringLiteral("Median")});
+    LambdaText = new QLabel(QStringLiteral("0.15"), this);
+    TukeyRText = new QLabel(QStringLiteral("r = 0"), this);
+
+    UseSmallFont({DotCanvas, OrderBox, StaticText8, ErrorMenu, StaticText9, ClusterMenu, BinsText, IntegerBox,
+                  DisplayText, DisplayMenu, StaticText4, DensityMenu, CumulativeBox, BandwidthText, KernelText,
+                  KernelMenu, StackBox, NotchBox, WidthBox, StaticText13, QuantileMenu, FitText, FitMenu, LambdaText,
+                  TukeyRText});
+
+    Place(PlotPanel, {12, 66, 436, 394}, Left | Top | Right | Bottom);
+    Place(StaticText1, {20, 7, 61, 20}, 0);
+    Place(VariableMenu, {91, 7, 108, 20}, 0);
+    Place(StaticText2, {252, 7, 78, 20}, Top | Right);
+    Place(TransformMenu, {340, 7, 108, 20}, Top | Right);
+    Place(SplitText, {20, 34, 61, 20}, Left | Top);
+    Place(GroupMenu, {91, 34, 108, 20}, Left | Top);
+    const int all = Left | Top | Right | Bottom;
+    for (Canvas* canvas : {static_cast<Canvas*>(DotCanvas), HistogramCanvas, DensityCanvas, BoxCanvas, NormalCanvas}) {
+        Place(canvas, {20, 103, 420, 250}, all);
+        canvas->setFocusPolicy(Qt::NoFocus);
+        canvas->installEventFilter(this);
+        connect(canvas, &Canvas::MouseDown, this, [this, canvas](int x, int y) { CanvasMouseDown(canvas, x, y); });
+        connect(canvas, &Canvas::MouseDrag, this, [this, canvas](int x, int y) { CanvasMouseDrag(canvas, x, y); });
+        connect(canvas, &Canvas::MouseUp, this, [this, canvas](int x, int y) { CanvasMouseUp(canvas, x, y); });
+    }
+    Place(OrderBox, {28, 361, 138, 20}, Left | Bottom);
+    Place(StaticText8, {234, 361, 84, 20}, Right | Bottom);
+    Place(ErrorMenu, {332, 361, 108, 20}, Right | Bottom);
+    Place(StaticText9, {234, 391, 84, 20}, Right | Bottom);
+    Place(ClusterMenu, {332, 391, 108, 20}, Right | Bottom);
+    Place(BinsText, {20, 361, 61, 20}, Left | Bottom);
+    Place(IntegerBox, {20, 391, 100, 20}, Left | Bottom);
+    Place(DisplayText, {263, 361, 55, 20}, Right | Bottom);
+    Place(DisplayMenu, {332, 361, 108, 20}, Right | Bottom);
+    Place(StaticText4, {263, 391, 55, 20}, Right | Bottom);
+    Place(DensityMenu, {332, 391, 108, 20}, Right | Bottom);
+    Place(CumulativeBox, {332, 421, 100, 20}, Left | Bottom);
+    Place(BandwidthText, {20, 361, 108, 20}, Left | Bottom);
+    Place(KernelText, {264, 361, 55, 20}, Right | Bottom);
+    Place(KernelMenu, {332, 361, 108, 20}, Right | Bottom);
+    Place(StackBox, {332, 391, 100, 20}, Right | Bottom);
+    Place(NotchBox, {332, 361, 108, 20}, Right | Bottom);
+    Place(WidthBox, {332, 391, 108, 20}, Right | Bottom);
+    Place(StaticText13, {263, 361, 55, 20}, Right | Bottom);
+    Place(QuantileMenu, {332, 361, 108, 20}, Right | Bottom);
+    Place(FitText, {262, 391, 55, 20}, Right | Bottom);
+    Place(FitMenu, {332, 391, 108, 20}, Right | Bottom);
+    Place(LambdaText, {20, 361, 108, 15}, Left | Bottom);
+    Place(TukeyRText, {20, 391, 108, 15}, Left | Bottom);
+
+    OnPage(DotTab, {DotCanvas, OrderBox, StaticText8, ErrorMenu, StaticText9, ClusterMenu});
+    OnPage(HistogramTab, {HistogramCanvas, BinsText, IntegerBox, DisplayText, DisplayMenu, StaticText4, DensityMenu,
+                          CumulativeBox});
+    OnPage(DensityTab, {DensityCanvas, BandwidthText, KernelText, KernelMenu, StackBox});
+    OnPage(BoxTab, {BoxCanvas, NotchBox, WidthBox});
+    OnPage(QuantileTab, {NormalCanvas, StaticText13, QuantileMenu, FitText, FitMenu, LambdaText, TukeyRText});
+    Want(OrderBox, false);
+    Want(CumulativeBox, false);
+    Want(FitText, false);
+    Want(FitMenu, false);
+    Want(LambdaText, false);
+    Want(TukeyRText, false);
+    ShowPages();
+
+    // Open: the dot canvas redraws this window after its own keys; the window's plot is
+    // made for the density canvas, whose place and size every canvas shares.
+    DotCanvas->Parent = this;
+    WindowPlot = std::make_unique<PlotClass>(DensityCanvas);
+    WindowPlot->DataSet = DataSet;
+
+    connect(PlotPanel, &QTabWidget::currentChanged, this, &PolygonWindow::PlotPanel_Change);
+    connect(QuantileMenu, &QComboBox::currentIndexChanged, this, &PolygonWindow::QuantileMenu_Change);
+    for (QComboBox* popup : {VariableMenu, TransformMenu, GroupMenu, ErrorMenu, ClusterMenu, DisplayMenu, DensityMenu,
+                             KernelMenu, FitMenu})
+        connect(popup, &QComboBox::currentIndexChanged, this, &PolygonWindow::DrawPlot);
+    for (QCheckBox* box : {OrderBox, StackBox, IntegerBox, WidthBox, CumulativeBox, NotchBox})
+        connect(box, &QCheckBox::clicked, this, &PolygonWindow::DrawPlot);
+}
+
+PolygonWindow::~PolygonWindow() = default;
+
+// ---- Tab pages ----
+
+void PolygonWindow::OnPage(int tab, std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* control : controls) pages_.push_back({control, tab, true});
+}
+
+void PolygonWindow::Want(QWidget* control, bool wanted)
+{
+    for (PageControl& page : pages_)
+        if (page.Control == control) page.Wanted = wanted;
+    ShowPages();
+}
+
+void PolygonWindow::ShowPages()
+{
+    const int tab = PlotPanel->currentIndex();
+    for (const PageControl& page : pages_) page.Control->setVisible(page.Tab == tab && page.Wanted);
+}
+
+QString PolygonWindow::CurrentTab() const { return PlotPanel->tabText(PlotPanel->currentIndex()); }
+
+PlotClass& PolygonWindow::ShownPlot() { return CurrentTab() == u"Dot" ? *DotCanvas->Plot : *WindowPlot; }
+
+// ---- Popups ----
+
+void PolygonWindow::FillPopups()
+{
+    DataSet->AddNonIndexMenu(GroupMenu);
+    DataSet->AddContinuousMenu(VariableMenu);
+}
+
+void PolygonWindow::RefreshPopups() { DataSet->UpdateContinuousMenu(VariableMenu); }
+
+void PolygonWindow::PlotPanel_Change()
+{
+    const QString tab = CurrentTab();
+    const bool split = tab == u"Dot" || tab == u"Box" || tab == u"Quantile";
+    SplitText->setVisible(split);
+    GroupMenu->setVisible(split);
+    ShowPages();
+    DrawPlot();
+}
+
+void PolygonWindow::QuantileMenu_Change()
+{
+    const QString shown = QuantileMenu->currentText();
+    Want(FitText, shown == u"Normal");
+    Want(FitMenu, shown == u"Normal");
+    Want(LambdaText, shown == u"Tukey's λ");
+    Want(TukeyRText, shown == u"Tukey's λ");
+    DrawPlot();
+}
+
+// ---- The redraw ----
+
+void PolygonWindow::Extract()
+{
+    VID = ChosenVariable(VariableMenu, DataSet->ContinuousVariable, DataSet->TreatAsContinuous);
+    GID = ChosenVariable(GroupMenu, DataSet->CategoricalVariable, DataSet->TreatAsCategorical);
+    const QString transform = TransformMenu->currentText();
+    const bool split = GroupMenu->isEnabled() && GID > 0;
+    if (split) {
+        Numerics::NumericalDataGroup(*DataSet, VID, GID, X, G, GCounts, transform);
+        Groups = UBound(GCounts);
+    } else {
+        Numerics::NumericalData(*DataSet, VID, X, transform);
+        GCounts.assign(2, 0.0);
+        GCounts[1] = std::max(UBound(X), 0);
+    }
+    Want(OrderBox, split);
+    Want(WidthBox, split);
+    Want(NotchBox, split);
+    Label = Numerics::TransformLabel(VariableMenu->currentText(), transform);
+}
+
+void PolygonWindow::DrawPlot()
+{
+    if (!DataSet || !AllowPlot) return;
+    Extract();
+    WindowPlot->Clear();
+    const QString tab = CurrentTab();
+    if (tab == u"Dot") {
+        PlotClass& dots = *DotCanvas->Plot;
+        dots.DataSet = DataSet;
+        dots.Clear();
+        dots.Frame = false;
+        dots.Grid = false;
+        DrawDotPlot();
+        DotCanvas->DisplayPlot();
+        return;
+    }
+    WindowPlot->Frame = tab == u"Box" ? false : Framed;
+    WindowPlot->Grid = tab == u"Quantile" ? Gridded : false;
+    Canvas* shownOn = NormalCanvas;
+    if (tab == u"Histogram") {
+        DrawPolygonPlot();
+        shownOn = HistogramCanvas;
+    } else if (tab == u"Density") {
+        DrawKernelPlot();
+        shownOn = DensityCanvas;
+    } else if (tab == u"Box") {
+        DrawBoxPlot();
+        shownOn = BoxCanvas;
+    } else {
+        DrawQuantilePlot();
+    }
+    WindowPlot->DisplayOnCanvas(shownOn);
+}
+
+void PolygonWindow::DrawPolygonPlot()
+{
+    Univariate::HistogramChoice choice;
+    choice.Display = DisplayMenu->currentText();
+    choice.Fit = DensityMenu->currentText();
+    choice.IntegerBins = IntegerBox->isChecked();
+    choice.Cumulative = CumulativeBox->isChecked();
+    const Univariate::HistogramResult drawn =
+        Univariate::DrawHistogram(*WindowPlot, *DataSet, X, Label, choice, BinSlider);
+    if (!drawn.Drawn) return;
+    Bins = drawn.Bins;
+    CentralRange = drawn.CentralRange;
+    BinsText->setText(QStringLiteral("Bins = ") + QString::number(drawn.Bins));
+}
+
+void PolygonWindow::DrawKernelPlot()
+{
+    Univariate::KernelChoice choice;
+    choice.Kernel = KernelMenu->currentText();
+    choice.Setting = Bandwidth;
+    choice.Stacked = StackBox->isChecked();
+    const Univariate::KernelResult drawn = Univariate::DrawKernelPlot(*WindowPlot, *DataSet, X, Label, choice);
+    if (!drawn.Bandwidth) return;
+    BandwidthText->setText(QStringLiteral("Bandwidth = ") +
+                           QString::fromStdString(StringRoutines::SigFigs(*drawn.Bandwidth, 3)));
+    Want(StackBox, drawn.StackShown);
+}
+
+Univariate::DotsChoice PolygonWindow::DotsSettings() const
+{
+    Univariate::DotsChoice dots;
+    dots.Horizontal = PlotHorizontal;
+    dots.Cluster = ClusterMenu->currentText();
+    dots.Summary = ErrorMenu->currentText();
+    dots.Alpha = DataSet->ConfidenceAlpha();
+    return dots;
+}
+
+void PolygonWindow::DrawDotPlot()
+{
+    Univariate::DotPlotChoice choice;
+    choice.Dots = DotsSettings();
+    choice.SplitName = GroupMenu->currentText();
+    choice.NumericSplit = DataSet->ContinuousID(choice.SplitName) > 0;
+    choice.OrderByMean = OrderBox->isChecked();
+    choice.Reverse = ReverseOrder;
+    choice.Jitter = JitterSlider;
+    Univariate::DrawDotPlot(*DotCanvas->Plot, *DataSet, X, G, VID, GID, Label, choice);
+}
+
+void PolygonWindow::DrawBoxPlot()
+{
+    Univariate::BoxChoice choice;
+    choice.Horizontal = PlotHorizontal;
+    choice.Notched = NotchBox->isChecked();
+    choice.VariableWidth = WidthBox->isChecked();
+    choice.Reverse = ReverseOrder;
+    choice.SplitName = GroupMenu->currentText();
+    choice.GroupColours = Univariate::ColoursBySplit(*DataSet, choice.SplitName);
+    choice.NumericSplit = DataSet->ContinuousID(choice.SplitName) > 0;
+    Univariate::DrawBoxPlot(*WindowPlot, *DataSet, X, G, VID, GID, GCounts, Label, choice);
+}
+void PolygonWindow::DrawQuantilePlot()
+{
+    Univariate::QuantileChoice choice;
+    choice.Horizontal = PlotHorizontal;
+    choice.GroupColours = Univariate::ColoursBySplit(*DataSet, GroupMenu->currentText());
+    choice.Line = FitMenu->currentText();
+    const QString shown = QuantileMenu->currentText();
+    if (shown == u"Normal") {
+        Univariate::DrawNormalPlot(*WindowPlot, *DataSet, X, G, GID, Label, choice);
+    } else if (shown == u"Empirical") {
+        Univariate::DrawQuantilePlot(*WindowPlot, *DataSet, X, G, GID, Label, choice);
+    } else {
+        const Univariate::TukeyTexts texts =
+            Univariate::DrawTukeysLambda(*WindowPlot, *DataSet, X, G, GCounts, GID, Label, LambdaSlider,
+                                         PlotHorizontal, choice.GroupColours);
+        LambdaText->setText(texts.Lambda);
+        if (UBound(X) >= 1) TukeyRText->setText(texts.R);
+    }
+}
+
+// ---- Menu commands ----
+
+bool PolygonWindow::OwnMenuAction(const QString& item)
+{
+    if (item == u"EditCopy") _EditCopy_Action();
+    else if (item == u"FileSave") _FileSave_Action();
+    else if (item == u"EditSwapAxes") _EditSwapAxes_Action();
+    else if (item == u"EditGrid") _EditGrid_Action();
+    else if (item == u"EditFrame") _EditFrame_Action();
+    else return false;
+    return true;
+}
+
+void PolygonWindow::EnableOwnMenuItems(Enabler& enable)
+{
+    enable.Enable(QStringLiteral("FileSave"), true);
+    enable.Enable(QStringLiteral("EditCopy"), true);
+    enable.Enable(QStringLiteral("EditSwapAxes"), CurrentTab() != u"Histogram");
+}
+
+void PolygonWindow::_EditCopy_Action()
+{
+    if (Platform::Modifiers().Control) Graphs::CopyWindow(*this);
+    else Graphs::CopyPicture(ShownPlot());
+}
+
+void PolygonWindow::_FileSave_Action() { Graphs::SavePicture(ShownPlot()); }
+
+void PolygonWindow::_EditSwapAxes_Action()
+{
+    PlotHorizontal = !PlotHorizontal;
+    DrawPlot();
+}
+
+void PolygonWindow::_EditGrid_Action()
+{
+    Gridded = !Gridded;
+    DrawPlot();
+}
+
+void PolygonWindow::_EditFrame_Action()
+{
+    Framed = !Framed;
+    DrawPlot();
+}

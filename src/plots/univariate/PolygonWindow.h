@@ -1,0 +1,153 @@
+#pragma once
+// The univariate plots window (Visualize > Univariate Plots): one continuous variable of its
+// data window, optionally transformed and split by a categorical variable, on five tabs:
+// Dot, Histogram, Density, Box and Quantile. Every change (a control, a drag step on a
+// canvas, a key, a broadcast of the data window) ends in DrawPlot, which extracts the values
+// afresh and draws the tab in front. Dragging on a canvas tunes that tab (jitter, bins,
+// bandwidth, lambda); a click on a point selects its row; a contextual click pops up
+// Edit > Colour; keys set the point size, reverse the group order and turn the group hues.
+#include "windowkit/ChildWindow.h"
+
+#include <memory>
+#include <vector>
+
+namespace Univariate {
+struct DotsChoice;
+}
+class Canvas;
+class PlotCanvas;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+
+class PolygonWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit PolygonWindow(DataWindow& data);
+    ~PolygonWindow() override;
+
+    // The plot of the Histogram, Density, Box and Quantile tabs, made for DensityCanvas and
+    // shown on the canvas of the tab in front; the Dot tab draws on its canvas's own plot.
+    // The base's Plot stays unset: Copy follows the tab and the Control key (OwnMenuAction).
+    std::unique_ptr<PlotClass> WindowPlot;
+
+    // ---- What every redraw writes ----
+    int VID = 0;                       // the chosen variable's numeric id; 0 for none
+    int GID = 0;                       // the split variable's categorical id; 0 for no split
+    std::vector<double> X{0.0};        // the extracted values, transformed, in row order
+    std::vector<int> G{0};             // each value's split level (a split extraction only)
+    std::vector<double> GCounts{0.0};  // values per split level, or one count unsplit
+    int Groups = 0;                    // the split variable's number of levels
+    QString Label;                     // the horizontal caption
+    double Bins = 0;                   // the bin count of the last histogram
+    double CentralRange = 0;           // the data range of the last histogram
+
+    // ---- Settings kept while the window lives ----
+    bool PlotHorizontal = true;
+    bool Framed = false;
+    bool Gridded = false;
+    bool ReverseOrder = false;
+    int JitterSlider = 25;    // 0..50
+    double BinSlider = -1;    // negative: the automatic count is still to be chosen
+    double Bandwidth = 10;    // 4..150
+    double LambdaSlider = 43; // 1..80
+    int SX = 0, SY = 0;       // the last plain press on a canvas
+    int OldJitterSlider = 0;
+    double OldBinSlider = 0, OldBandwidth = 0, OldLambdaSlider = 0;
+
+    // ---- Controls ----
+    QTabWidget* PlotPanel = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* VariableMenu = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QComboBox* TransformMenu = nullptr;
+    QLabel* SplitText = nullptr;
+    QComboBox* GroupMenu = nullptr;
+    PlotCanvas* DotCanvas = nullptr;
+    QCheckBox* OrderBox = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QComboBox* ErrorMenu = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QComboBox* ClusterMenu = nullptr;
+    Canvas* HistogramCanvas = nullptr;
+    QLabel* BinsText = nullptr;
+    QCheckBox* IntegerBox = nullptr;
+    QLabel* DisplayText = nullptr;
+    QComboBox* DisplayMenu = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QComboBox* DensityMenu = nullptr;
+    QCheckBox* CumulativeBox = nullptr;
+    Canvas* DensityCanvas = nullptr;
+    QLabel* BandwidthText = nullptr;
+    QLabel* KernelText = nullptr;
+    QComboBox* KernelMenu = nullptr;
+    QCheckBox* StackBox = nullptr;
+    Canvas* BoxCanvas = nullptr;
+    QCheckBox* NotchBox = nullptr;
+    QCheckBox* WidthBox = nullptr;
+    Canvas* NormalCanvas = nullptr;
+    QLabel* StaticText13 = nullptr;
+    QComboBox* QuantileMenu = nullptr;
+    QLabel* FitText = nullptr;
+    QComboBox* FitMenu = nullptr;
+    QLabel* LambdaText = nullptr;
+    QLabel* TukeyRText = nullptr;
+
+    // The redraw: extracts the chosen variable and draws the tab in front.
+    void DrawPlot() override;
+    // The caption of the tab in front.
+    QString CurrentTab() const;
+    // The plot the tab in front shows: the dot canvas's own on "Dot", else the window's.
+    PlotClass& ShownPlot();
+
+    // ---- Pointer and keys (canvas pixels, y downwards) ----
+    void CanvasMouseDown(Canvas* canvas, int x, int y);
+    void CanvasMouseDrag(Canvas* canvas, int x, int y);
+    void CanvasMouseUp(Canvas* canvas, int x, int y);
+    // Returns true when the window reports the key as handled.
+    bool Event_KeyDown(const QString& key);
+    void _EditSwapAxes_Action();
+    void _EditGrid_Action();
+    void _EditFrame_Action();
+    void _FileSave_Action();
+    void _EditCopy_Action();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FillPopups() override;
+    void RefreshPopups() override;
+    void Refresh() override { DrawPlot(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    void Extract();
+    void PlotPanel_Change();
+    void QuantileMenu_Change();
+    void DrawPolygonPlot();
+    void DrawKernelPlot();
+    // The Dot, Box and Quantile tabs, drawn by the routines of their own files.
+    void DrawDotPlot();
+    Univariate::DotsChoice DotsSettings() const;
+    void DrawBoxPlot();
+    void DrawQuantilePlot();
+
+    // Sets the tuning value of that canvas from its value at the press and the offset of
+    // (x, y) from the press point.
+    void SetDragged(Canvas* canvas, int x, int y);
+
+    // A control of a tab page: shown while its tab is in front and it is wanted.
+    struct PageControl {
+        QWidget* Control;
+        int Tab;
+        bool Wanted;
+    };
+    std::vector<PageControl> pages_;
+    void OnPage(int tab, std::initializer_list<QWidget*> controls);
+    void Want(QWidget* control, bool wanted);
+    void ShowPages();
+};

@@ -1,0 +1,31 @@
+#pragma once
+// What the quantile plots share: their groups (all values, or those of each level of the
+// split variable), each sorted with the observation of every value, and the colour of a
+// group's lines.
+#include "plot/Colour.h"
+
+#include <functional>
+#include <vector>
+
+class DataModel;
+
+namespace Univariate {
+
+// One group sorted ascending: Values(k) the k-th smallest, Observation(k) its observation.
+struct SortedGroup {
+    std::vector<double> Values{0.0};
+    std::vector<int> Observation{0};
+    int Count() const { return static_cast<int>(Values.size()) - 1; }
+};
+
+// Calls draw(group, level) for x itself (level 0, its observations in data.Map) when split
+// is 0, else for each level 1..Groups(split) of the split variable, in level order, levels
+// without values included, with the values of x whose level codes(i) is that level.
+void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std::vector<int>& codes, int split,
+                  const std::function<void(const SortedGroup&, int)>& draw);
+
+// The line colour of a group: its level's group colour when the data are coloured by the
+// split variable, else grey (102, 102, 102).
+Colour LineColour(bool groupColours, int level);
+
+} // namespace Univariate

@@ -1,0 +1,111 @@
+#include "plots/univariate/QuantilePlots.h"
+
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/NormalDistribution.h"
+#include "plot/PlotClass.h"
+#include "plots/univariate/QuantileGroups.h"
+
+#include <cmath>
+
+using Arrays::At;
+
+namespace Univariate {
+
+void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
+                      const std::vector<int>& codes, int split, const QString& label, const QuantileChoice& choice)
+{
+    if (UBound(x) < 1) return;
+    const double lo = Numerics::Minimum(x), hi = Numerics::Maximum(x);
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return;
+    const bool swap = !choice.Horizontal;
+    if (choice.Horizontal) {
+        plot.Xmin = lo;
+        plot.Xmax = hi;
+        plot.Ymin = 0;
+        plot.Ymax = 1;
+        plot.VerticalAxis(QStringLiteral("Quantile"));
+        plot.HorizontalAxis(label);
+    } else {
+        plot.Ymin = lo;
+        plot.Ymax = hi;
+        plot.Xmin = 0;
+        plot.Xmax = 1;
+        plot.VerticalAxis(label);
+        plot.HorizontalAxis(QStringLiteral("Quantile"));
+    }
+    if (!plot.Grid) {
+        plot.SetColour(Colour::RGB(200, 200, 200));
+        for (double q : {0.25, 0.5, 0.75}) plot.DrawClipLineSwap(lo, q, hi, q, swap);
+    }
+    const bool coloured = split > 0 && choice.GroupColours;
+    ForEachGroup(data, x, codes, split, [&](const SortedGroup& group, int level) {
+        const int n = group.Count();
+        const std::vector<double>& v = group.Values;
+        auto position = [n](int k) { return (k - 0.5) / n; };
+        plot.SetColour(LineColour(coloured, level));
+        if (plot.PointSize >= 1) {
+            for (int k = 1; k < n; ++k)
+                plot.DrawClipLineSwap(v[At(k)], position(k), v[At(k + 1)], position(k + 1), swap);
+            for (int k = 1; k <= n; ++k) {
+                plot.CurrentObservation = group.Observation[At(k)];
+                plot.DrawColourPointSwap(v[At(k)], position(k), swap);
+            }
+            return;
+        }
+        for (int k = 1; k < n; ++k) {
+            plot.DrawClipLineSwap(v[At(k)], position(k), v[At(k + 1)], position(k), swap);
+            plot.DrawClipLineSwap(v[At(k + 1)], position(k), v[At(k + 1)], position(k + 1), swap);
+        }
+    });
+}
+
+namespace {
+
+// The reference line z = a + b x across the horizontal range, when its slope is finite.
+void ReferenceLine(PlotClass& plot, double x0, double z0, double slope)
+{
+    if (!std::isfinite(slope) || !std::isfinite(x0) || !std::isfinite(z0)) return;
+    plot.DrawClipLine(plot.Xmin, z0 + slope * (plot.Xmin - x0), plot.Xmax, z0 + slope * (plot.Xmax - x0));
+}
+
+} // namespace
+
+void DrawNormalPlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
+                    const std::vector<int>& codes, int split, const QString& label, const QuantileChoice& choice)
+{
+    const int n = UBound(x);
+    if (n < 1) return;
+    const double lo = Numerics::Minimum(x), hi = Numerics::Maximum(x);
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return;
+    // One value alone would give an empty Z range: it takes that of two values.
+    const int extreme = std::max(n, 2);
+    const double zmax = split > 0 ? 3.2 : Numerics::InverseNormal((extreme - 0.5) / extreme);
+    plot.Ymin = -zmax;
+    plot.Ymax = zmax;
+    plot.VerticalAxis(QStringLiteral("Z"));
+    plot.Xmin = lo;
+    plot.Xmax = hi;
+    plot.HorizontalAxis(label);
+    const bool coloured = choice.GroupColours;
+    ForEachGroup(data, x, codes, split, [&](const SortedGroup& group, int level) {
+        const int count = group.Count();
+        const std::vector<double>& v = group.Values;
+        plot.SetColour(LineColour(coloured, level));
+        if (count >= 1 && choice.Line == u"Mean") {
+            const double s = Numerics::StandardDeviation(v);
+            if (s > 0) ReferenceLine(plot, Numerics::Mean(v), 0, 1 / s);
+        } else if (count >= 1 && choice.Line == u"Median") {
+            const double q1 = Numerics::Percentile(v, 25), q3 = Numerics::Percentile(v, 75);
+            const double z75 = Numerics::InverseNormal(0.75);
+            if (q3 > q1) ReferenceLine(plot, q1, -z75, 2 * z75 / (q3 - q1));
+        }
+        plot.Opacity = 80;
+        for (int k = 1; k <= count; ++k) {
+            plot.CurrentObservation = group.Observation[At(k)];
+            plot.DrawColourPoint(v[At(k)], Numerics::InverseNormal((k - 0.5) / count));
+        }
+    });
+}
+
+} // namespace Univariate

@@ -1,0 +1,33 @@
+#pragma once
+// The Quantile tab's empirical and normal quantile plots.
+#include <QString>
+
+#include <vector>
+
+class DataModel;
+class PlotClass;
+
+namespace Univariate {
+
+struct QuantileChoice {
+    bool Horizontal = true;      // values along the horizontal axis (the empirical plot only)
+    bool GroupColours = false;   // the data window is coloured by the split variable
+    QString Line = QStringLiteral("None"); // the normal plot's line: "None", "Mean", "Median"
+};
+
+// With split above 0, codes(i) is the split level of x(i); x's observations are in data.Map.
+
+// Each sorted value against its plotting position (k - 0.5)/n: a polyline with points, or
+// with point size 0 a staircase without them; grey guides at the quartile levels unless the
+// plot has a grid.
+void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
+                      const std::vector<int>& codes, int split, const QString& label, const QuantileChoice& choice);
+
+// Each sorted value against the normal quantile of its plotting position, Z from -zmax to
+// zmax (3.2 with a split; else that of the extreme position, one value taking the range of
+// two), with a line through the mean and sd or through the quartiles. A line without a
+// finite slope is not drawn.
+void DrawNormalPlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
+                    const std::vector<int>& codes, int split, const QString& label, const QuantileChoice& choice);
+
+} // namespace Univariate

@@ -1,0 +1,91 @@
+#include "plots/univariate/TukeyLambdaPlot.h"
+
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "plot/PlotClass.h"
+#include "plots/univariate/QuantileGroups.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Arrays::At;
+
+namespace Univariate {
+
+namespace {
+
+// A number with exactly `decimals` decimals, without the sign of a negative zero.
+QString Fixed(double v, int decimals)
+{
+    QString text = QString::number(v, 'f', decimals);
+    if (text.startsWith(u'-') && text.mid(1).remove(u'0').remove(u'.').isEmpty()) text.remove(0, 1);
+    return text;
+}
+
+} // namespace
+
+double LambdaOf(double slider) { return slider < 41 ? slider / 20 - 2.05 : slider / 20 - 2; }
+
+double TukeysLambda(double lambda, double p)
+{
+    if (std::fabs(lambda) < 1e-9) return std::log(p / (1 - p));
+    return (std::pow(p, lambda) - std::pow(1 - p, lambda)) / lambda;
+}
+
+double TukeyCorrelation(const std::vector<double>& sorted, double lambda)
+{
+    const int n = UBound(sorted);
+    std::vector<double> q(sorted.size(), 0.0);
+    for (int k = 1; k <= n; ++k) q[At(k)] = TukeysLambda(lambda, (k - 0.5) / n);
+    return Numerics::Correlation(sorted, q);
+}
+
+TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
+                            const std::vector<int>& codes, const std::vector<double>& counts, int split,
+                            const QString& label, double slider, bool horizontal, bool groupColours)
+{
+    const double lambda = LambdaOf(slider);
+    TukeyTexts texts;
+    texts.Lambda = QStringLiteral("λ = ") + Fixed(lambda, 2);
+    plot.Left = 10;
+    double largest = 0;
+    for (int k = 1; k <= UBound(counts); ++k) largest = std::max(largest, counts[At(k)]);
+    // No values: nothing to divide by. One value alone takes the positions of two.
+    if (largest < 1 || UBound(x) < 1) return texts;
+    const double v = std::max(largest, 2.0);
+    const double qlo = TukeysLambda(lambda, 0.5 / v), qhi = TukeysLambda(lambda, (v - 0.5) / v);
+    const double lo = Numerics::Minimum(x), hi = Numerics::Maximum(x);
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return texts;
+    const bool swap = !horizontal;
+    if (horizontal) {
+        plot.Xmin = lo;
+        plot.Xmax = hi;
+        plot.Ymin = qlo;
+        plot.Ymax = qhi;
+        plot.HorizontalAxis(label);
+    } else {
+        plot.Ymin = lo;
+        plot.Ymax = hi;
+        plot.Xmin = qlo;
+        plot.Xmax = qhi;
+        plot.VerticalAxis(label);
+    }
+    const bool coloured = split > 0 && groupColours;
+    double r = 0;
+    ForEachGroup(data, x, codes, split, [&](const SortedGroup& group, int level) {
+        const int n = group.Count();
+        const std::vector<double>& values = group.Values;
+        auto q = [&](int k) { return TukeysLambda(lambda, (k - 0.5) / n); };
+        plot.SetColour(LineColour(coloured, level));
+        for (int k = 1; k < n; ++k) plot.DrawClipLineSwap(values[At(k)], q(k), values[At(k + 1)], q(k + 1), swap);
+        for (int k = 1; k <= n; ++k) {
+            plot.CurrentObservation = group.Observation[At(k)];
+            if (plot.PointSize > 0) plot.DrawColourPointSwap(values[At(k)], q(k), swap);
+        }
+        if (split <= 0) r = TukeyCorrelation(values, lambda);
+    });
+    if (split <= 0) texts.R = std::isfinite(r) ? QStringLiteral("r = ") + Fixed(r, 4) : QStringLiteral("r = ");
+    return texts;
+}
+
+} // namespace Univariate

@@ -1,0 +1,241 @@
+// The correspondence window through the application, and its analysis on worked tables and
+// against R's singular value decomposition of the Pearson residuals: eigenvalues, the two
+// sides' vectors, the map's labelled points and the scree plot's ranges.
+#include "analyses/CorrespondenceWindow.h"
+#include "data/TwoWayTable.h"
+#include "plot/Canvas.h"
+#include "plot/PlotClass.h"
+
+#include "DataFixtures.h"
+#include "FrozenValues.h"
+#include "app/AppHarness.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+
+#include <cmath>
+
+using AnalysesTest::Frozen;
+
+namespace {
+
+// A data table of Row and Column texts with counts(r)(c) cases of levels "r<r>", "c<c>".
+QString CountsText(const std::vector<std::vector<int>>& counts)
+{
+    QString text = QStringLiteral("Row\tColumn\n");
+    for (std::size_t r = 0; r < counts.size(); ++r)
+        for (std::size_t c = 0; c < counts[r].size(); ++c)
+            for (int k = 0; k < counts[r][c]; ++k) text += QStringLiteral("r%1\tc%2\n").arg(r + 1).arg(c + 1);
+    return text;
+}
+
+class CorrespondenceWindowTest : public AppHarness {
+protected:
+    void Open(const QString& text)
+    {
+        data = ShowData(AnalysesTest::DataFromText(text));
+        window = OpenThrough<CorrespondenceWindow>("SummariseCorrespondence");
+        ASSERT_NE(window.get(), nullptr);
+        window->DrawPlot();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+    }
+    // The texts of the map's labels, in drawing order.
+    std::vector<std::string> Labels() const
+    {
+        std::vector<std::string> labels;
+        for (const Shape& shape : window->MapPlot->Vectors.Shapes)
+            if (const auto* text = std::get_if<TextShape>(&shape))
+                if (text->Text.startsWith(u'r') || text->Text.startsWith(u'c')) labels.push_back(text->Text.toStdString());
+        return labels;
+    }
+
+    WindowHandle<DataWindow> data;
+    WindowHandle<CorrespondenceWindow> window;
+};
+
+TEST_F(CorrespondenceWindowTest, OpensOnTheFirstTwoFactorsAndDrawsTheMapTab)
+{
+    Open(QStringLiteral("A\tN\tB\tC\nx\t1.5\tu\tp\ny\t2.5\tv\tq\nx\t3.5\tv\tq\n"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Correspondence"));
+    EXPECT_EQ(window->size(), QSize(430, 400));
+    EXPECT_EQ(window->RowMenu->currentText(), QStringLiteral("A"));
+    EXPECT_EQ(window->ColumnMenu->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(window->PlotPanel->currentIndex(), 0);
+    EXPECT_EQ(window->PlotPanel->tabText(1), QStringLiteral("Scree"));
+    EXPECT_EQ(window->PlotCanvas->focusPolicy(), Qt::NoFocus);
+}
+
+// The worked tables, with their rows and columns in the order given: the data window
+// orders levels by their counts, so the table is filled as a data window would fill it.
+TwoWayTable TableOf(const std::vector<std::vector<int>>& counts)
+{
+    TwoWayTable table;
+    const int rows = static_cast<int>(counts.size()), columns = static_cast<int>(counts[0].size());
+    table.Sums = std::make_shared<Matrix>(rows, columns);
+    table.RowTotal.assign(static_cast<std::size_t>(rows + 1), 0.0);
+    table.ColumnTotal.assign(static_cast<std::size_t>(columns + 1), 0.0);
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c) {
+            const double n = counts[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+            table.Sums->Cell(r, c) = n;
+            table.RowTotal[static_cast<std::size_t>(r)] += n;
+            table.ColumnTotal[static_cast<std::size_t>(c)] += n;
+            table.TotalSum += n;
+        }
+    return table;
+}
+
+void ExpectPoints(const Matrix& m, const std::vector<std::pair<double, double>>& points, const char* side)
+{
+    ASSERT_EQ(m.Rows, static_cast<int>(points.size())) << side;
+    for (int r = 1; r <= m.Rows; ++r) {
+        EXPECT_NEAR(m.Cell(r, 1), points[static_cast<std::size_t>(r - 1)].first, 0.005) << side << r;
+        EXPECT_NEAR(m.Cell(r, 2), points[static_cast<std::size_t>(r - 1)].second, 0.005) << side << r;
+    }
+}
+
+TEST(CorrespondenceAnalysis, WorkedTablesTheirTransposeAndEmptyLevels)
+{
+    const std::vector<std::vector<int>> counts{{10, 5, 3, 2}, {4, 8, 6, 1}, {2, 3, 9, 7}};
+    const auto ca = Multivariate::Decompose(TableOf(counts));
+    ASSERT_TRUE(ca);
+    ASSERT_EQ(UBound(ca->Eigen), 3);
+    EXPECT_NEAR(ca->Eigen[1], 13.2, 0.05);
+    EXPECT_NEAR(ca->Eigen[2], 4.49, 0.005);
+    EXPECT_EQ(ca->Eigen[3], 0.0);
+    EXPECT_EQ(ca->RowVectors.Columns, 3);
+    EXPECT_EQ(ca->ColumnVectors.Columns, 2);
+    ExpectPoints(ca->RowVectors, {{-0.60, 0.55}, {-0.20, -0.80}, {0.78, 0.22}}, "rows");
+    ExpectPoints(ca->ColumnVectors, {{-0.63, 0.55}, {-0.28, -0.65}, {0.42, -0.26}, {0.59, 0.47}}, "columns");
+
+    // Swapped: the same eigenvalues, the coordinates on the other sides.
+    std::vector<std::vector<int>> transposed(4, std::vector<int>(3));
+    for (std::size_t r = 0; r < 3; ++r)
+        for (std::size_t c = 0; c < 4; ++c) transposed[c][r] = counts[r][c];
+    const auto swapped = Multivariate::Decompose(TableOf(transposed));
+    ASSERT_TRUE(swapped);
+    for (int k = 1; k <= 3; ++k) EXPECT_NEAR(swapped->Eigen[static_cast<std::size_t>(k)], ca->Eigen[static_cast<std::size_t>(k)], 1e-12);
+    EXPECT_EQ(swapped->ColumnVectors.Columns, 3);
+    EXPECT_EQ(swapped->RowVectors.Rows, 4);
+    EXPECT_EQ(swapped->RowVectors.Columns, 2);
+
+    // An empty row between the others is left out: the analysis is the one without it.
+    const auto gap = Multivariate::Decompose(TableOf({{10, 5, 3, 2}, {0, 0, 0, 0}, {4, 8, 6, 1}, {2, 3, 9, 7}}));
+    ASSERT_TRUE(gap);
+    ExpectPoints(gap->RowVectors, {{-0.60, 0.55}, {-0.20, -0.80}, {0.78, 0.22}}, "gap");
+
+    // 2 x 2: the rows (derived) lie on the first axis, the columns at unit eigenvectors.
+    const auto two = Multivariate::Decompose(TableOf({{10, 5}, {3, 12}}));
+    ASSERT_TRUE(two);
+    EXPECT_NEAR(two->Eigen[1], 6.65, 0.005);
+    EXPECT_EQ(two->Eigen[2], 0.0);
+    ExpectPoints(two->RowVectors, {{-0.71, 0}, {0.71, 0}}, "2x2 rows");
+    ExpectPoints(two->ColumnVectors, {{-0.75, 0.66}, {0.66, 0.75}}, "2x2 columns");
+
+    // Independence: every residual 0, the derived side at the origin.
+    const auto flat = Multivariate::Decompose(TableOf({{5, 5}, {5, 5}}));
+    ASSERT_TRUE(flat);
+    EXPECT_EQ(flat->Eigen[1], 0.0);
+    ExpectPoints(flat->RowVectors, {{0, 0}, {0, 0}}, "independent");
+
+    // A single non-empty row or column: nothing to decompose.
+    EXPECT_FALSE(Multivariate::Decompose(TableOf({{10, 5}, {0, 0}})));
+    EXPECT_FALSE(Multivariate::Decompose(TableOf({{10, 0}, {3, 0}})));
+}
+
+TEST_F(CorrespondenceWindowTest, MapLabelsFollowTheLevelsAndTheScreePlotItsRanges)
+{
+    // Levels in the data window's order (by count): rows r3, r1, r2; then the columns.
+    Open(CountsText({{10, 5, 3, 2}, {4, 8, 6, 1}, {2, 3, 9, 7}}));
+    ASSERT_TRUE(window->CCT);
+    std::vector<std::string> levels{"r3", "r1", "r2"};
+    for (int c = 1; c <= 4; ++c) levels.push_back(window->table.Column[static_cast<std::size_t>(c)].toStdString());
+    EXPECT_EQ(Labels(), levels);
+    // Each point sits just over its label.
+    const VectorPicture& map = window->MapPlot->Vectors;
+    for (int i = 1; i < map.Count(); ++i)
+        if (const auto* label = std::get_if<TextShape>(&map.Shapes[static_cast<std::size_t>(i)]))
+            if (const auto* point = std::get_if<OvalShape>(&map.Shapes[static_cast<std::size_t>(i - 1)]))
+                EXPECT_NEAR(label->X, point->X, 2.0) << label->Text.toStdString();
+    window->PlotPanel->setCurrentIndex(1);
+    EXPECT_EQ(window->Plot, window->ScreePlot.get());
+    EXPECT_EQ(window->ScreePlot->Xmin, 0.0);
+    EXPECT_EQ(window->ScreePlot->Xmax, 4.0);
+    EXPECT_EQ(window->ScreePlot->Ymin, 0.0);
+    EXPECT_DOUBLE_EQ(window->ScreePlot->Ymax, 1.1 * window->eigen[1]);
+}
+
+TEST_F(CorrespondenceWindowTest, AgreesWithRsDecompositionOfHairAndEyeColour)
+{
+    Open(AnalysesTest::FixtureText("hair-eye.txt"));
+    ASSERT_EQ(UBound(window->eigen), 4);
+    double sum = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const double r = Frozen("correspondence-reference.txt", "hair.eigen" + std::to_string(k));
+        EXPECT_NEAR(window->eigen[static_cast<std::size_t>(k)], r, 1e-11 * 123.6) << k;
+        sum += window->eigen[static_cast<std::size_t>(k)];
+    }
+    EXPECT_NEAR(sum, Frozen("correspondence-reference.txt", "hair.chisq"), 1e-10);
+    // Each side's vector of a dimension agrees with R's up to one sign for both sides.
+    const std::vector<QString>& rows = window->table.Row;
+    const std::vector<QString>& columns = window->table.Column;
+    for (int k = 1; k <= 2; ++k) {
+        const auto reference = [&](const char* side, const QString& level) {
+            return Frozen("correspondence-reference.txt",
+                          std::string("hair.") + side + "." + level.toStdString() + "." + std::to_string(k));
+        };
+        const double sign = window->CCTEigen->Cell(1, k) * reference("row", rows[1]) < 0 ? -1.0 : 1.0;
+        for (int r = 1; r <= 4; ++r)
+            EXPECT_NEAR(sign * window->CCTEigen->Cell(r, k), reference("row", rows[static_cast<std::size_t>(r)]), 1e-9)
+                << k << rows[static_cast<std::size_t>(r)].toStdString();
+        for (int c = 1; c <= 4; ++c)
+            EXPECT_NEAR(sign * window->CTCEigen->Cell(c, k), reference("column", columns[static_cast<std::size_t>(c)]),
+                        1e-9)
+                << k << columns[static_cast<std::size_t>(c)].toStdString();
+    }
+}
+
+TEST_F(CorrespondenceWindowTest, OneVariableAgainstItselfGivesDistinctVectors)
+{
+    // The table is diagonal (6, 4, 2): eigenvalues 12, 12 and 0. The repeated eigenvalue
+    // gets two orthogonal vectors, so the levels no longer collapse onto one point.
+    QString text = QStringLiteral("A\tB\n");
+    for (int k = 0; k < 6; ++k) text += QStringLiteral("a\tz\n");
+    for (int k = 0; k < 4; ++k) text += QStringLiteral("b\tz\n");
+    for (int k = 0; k < 2; ++k) text += QStringLiteral("c\tz\n");
+    Open(text);
+    window->ColumnMenu->setCurrentIndex(0);
+    ASSERT_TRUE(window->CCT);
+    EXPECT_NEAR(window->eigen[1], 12, 1e-12);
+    EXPECT_NEAR(window->eigen[2], 12, 1e-12);
+    EXPECT_EQ(window->eigen[3], 0.0);
+    const Matrix& v = *window->CTCEigen;
+    double dot = 0;
+    for (int r = 1; r <= 3; ++r) dot += v.Cell(r, 1) * v.Cell(r, 2);
+    EXPECT_NEAR(dot, 0.0, 1e-14);
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_NEAR(window->CCTEigen->Cell(r, 1), v.Cell(r, 1), 1e-12) << r;
+        EXPECT_NEAR(window->CCTEigen->Cell(r, 2), v.Cell(r, 2), 1e-12) << r;
+    }
+}
+
+TEST_F(CorrespondenceWindowTest, ATableOfOneLevelKeepsTheLastEigenvaluesAndDrawsBlankPlots)
+{
+    Open(CountsText({{10, 5}, {3, 12}}));
+    const double eigen1 = window->eigen[1];
+    // Only r1 in the slice of B = x would do; here the column popup names no variable.
+    window->ColumnMenu->addItem(QStringLiteral("Gone"));
+    window->ColumnMenu->setCurrentIndex(window->ColumnMenu->count() - 1);
+    EXPECT_FALSE(window->CCT);
+    EXPECT_EQ(window->eigen[1], eigen1);
+    // A blank map: the background alone.
+    EXPECT_EQ(window->MapPlot->Vectors.Count(), 1);
+    window->PlotPanel->setCurrentIndex(1);
+    EXPECT_EQ(window->ScreePlot->Vectors.Count(), 1);
+}
+
+} // namespace

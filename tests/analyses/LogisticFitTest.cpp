@@ -1,0 +1,318 @@
+// The logistic fit, its report and its intervals on real data, held against R's glm
+// (tests/fixtures/analyses/logistic/make-logistic-reference.R): mtcars with the response
+// am == "auto", on terms built as the window builds them.
+#include "analyses/LogisticFit.h"
+#include "analyses/LogisticIntervals.h"
+#include "analyses/ModelTermList.h"
+#include "data/ModelFactors.h"
+#include "numerics/Arrays.h"
+#include "numerics/Matrix.h"
+#include "numerics/StringRoutines.h"
+
+#include "DataFixtures.h"
+#include "FrozenValues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+using Arrays::At;
+
+namespace {
+
+const char* const kReference = "logistic/logistic-reference.txt";
+
+double R(const std::string& key) { return AnalysesTest::Frozen(kReference, key); }
+QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+
+// One fit of am on the ticked rows of a terms list, with the data it was made from.
+struct Fitted {
+    std::unique_ptr<DataWindow> data = AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt");
+    ModelTermList terms;
+    std::vector<int> rows{0}; // the list row of each term, from index 1
+    std::unique_ptr<Matrix> design;
+    std::vector<double> y{0.0};
+    Logistic::FitReport report;
+
+    Fitted() { terms.Build(*data, data->VariableID(QStringLiteral("am"))); }
+
+    int Row(const char* text) const
+    {
+        const int r = terms.Find(QString::fromLatin1(text));
+        EXPECT_GE(r, 0) << text;
+        return r;
+    }
+
+    void Fit(const std::vector<int>& ticked, const std::optional<Logistic::PreviousFit>& previous = {})
+    {
+        std::vector<FactorTerm> model{{0, {}}};
+        std::vector<QString> names{QStringLiteral("Constant")};
+        for (int r : ticked) {
+            model.push_back({r, terms.Row(r).Factors});
+            names.push_back(terms.Row(r).Text);
+        }
+        for (const FactorTerm& term : model) rows.push_back(term.Row);
+        const int am = data->CategoricalID(QStringLiteral("am"));
+        design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), *data, [](int) { return true; });
+        ASSERT_TRUE(design);
+        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Code[At(am)][At(data->Map[At(i)])] == 1 ? 1.0 : 0.0);
+        report = Logistic::Fit(*design, y, names, true, previous, Key());
+    }
+
+    Logistic::FitKey Key() const
+    {
+        Logistic::FitKey key{1, 1, {data->Map.begin() + 1, data->Map.end()}, {}};
+        for (int t = 1; t <= UBound(rows); ++t) key.Terms.push_back(terms.Row(rows[At(t)]).Text);
+        return key;
+    }
+
+    std::vector<double> Values() const
+    {
+        std::vector<double> x{0.0};
+        for (int t = 1; t <= UBound(rows); ++t) x.push_back(terms.Row(rows[At(t)]).Number);
+        return x;
+    }
+
+    QStringList Lines() const { return report.Text.split(u'\n', Qt::SkipEmptyParts); }
+};
+
+// Relative agreement with a frozen value, to the precision the QR fit keeps.
+void ExpectClose(double value, double reference, double relative, const std::string& what)
+{
+    EXPECT_NEAR(value, reference, relative * std::max(std::abs(reference), 1e-300)) << what;
+}
+
+void ExpectTermsMatch(const Fitted& fit, const std::string& key, double relative)
+{
+    ASSERT_EQ(fit.report.Result, Logistic::Outcome::Fitted) << key << ": " << fit.report.Text.toStdString();
+    for (int k = 1; k <= fit.design->Rows; ++k) {
+        const std::string t = std::to_string(k);
+        ExpectClose(fit.report.Solution.Estimate.Element[At(k)], R(key + ".b" + t), relative, key + " estimate " + t);
+        ExpectClose(std::sqrt(fit.report.Solution.Covariance.Cell(k, k)), R(key + ".se" + t), relative, key + " SE " + t);
+        // The printed cells read as R's values do.
+        EXPECT_EQ(fit.report.Wald.Text(k - 1, 1), Sig(R(key + ".b" + t))) << key << t;
+        EXPECT_EQ(fit.report.Wald.Text(k - 1, 2), Sig(R(key + ".se" + t))) << key << t;
+        EXPECT_EQ(fit.report.Wald.Text(k - 1, 3), Sig(R(key + ".z" + t))) << key << t;
+        EXPECT_EQ(fit.report.Wald.Text(k - 1, 4), QString::fromStdString(Numerics::PValueTable(R(key + ".p" + t))))
+            << key << t;
+    }
+    ExpectClose(fit.report.LogLikelihood, R(key + ".loglik"), 1e-12, key + " log L");
+    EXPECT_EQ(fit.Lines().value(0), QStringLiteral("Likelihood = ") + Sig(R(key + ".loglik"))) << key;
+    if (fit.design->Rows > 1)
+        EXPECT_EQ(fit.Lines().value(1), QStringLiteral("Likelihood ratio (from constant model) = ") + Sig(R(key + ".lr")) +
+                                            QStringLiteral(", P") +
+                                            QString::fromStdString(Numerics::PValueEquals(R(key + ".lrp"))))
+            << key;
+}
+
+TEST(LogisticFit, EstimatesTestsAndLikelihoodAgreeWithR)
+{
+    struct Case {
+        const char* key;
+        std::vector<const char*> terms;
+    };
+    for (const Case& c : std::vector<Case>{{"wt", {"wt"}},
+                                           {"hp", {"hp"}},
+                                           {"both", {"wt", "hp"}},
+                                           {"cyl", {"cyl:c8", "cyl:c4"}},
+                                           {"wtk", {"wtk"}}}) {
+        Fitted fit;
+        std::vector<int> rows;
+        for (const char* t : c.terms) rows.push_back(fit.Row(t));
+        fit.Fit(rows);
+        ExpectTermsMatch(fit, c.key, 1e-9);
+    }
+}
+
+TEST(LogisticFit, AShiftOfXLeavesSlopeAndStandardErrorAsTheyAre)
+{
+    // wtm is wt + 1e5, where glm's own standard errors drift: the slope, its standard error
+    // and the likelihood stay those of wt, the intercept moves by 1e5 slopes.
+    Fitted fit;
+    fit.Fit({fit.Row("wtm")});
+    ASSERT_EQ(fit.report.Result, Logistic::Outcome::Fitted);
+    const auto& b = fit.report.Solution.Estimate.Element;
+    ExpectClose(b[2], R("wt.b2"), 1e-10, "slope");
+    ExpectClose(std::sqrt(fit.report.Solution.Covariance.Cell(2, 2)), R("wt.se2"), 1e-10, "slope SE");
+    ExpectClose(b[1], R("wt.b1") - 1e5 * R("wt.b2"), 1e-10, "intercept");
+    ExpectClose(fit.report.LogLikelihood, R("wt.loglik"), 1e-12, "log L");
+    EXPECT_EQ(fit.report.Wald.Text(1, 1), Sig(R("wt.b2")));
+    EXPECT_EQ(fit.report.Wald.Text(1, 2), Sig(R("wt.se2")));
+    EXPECT_EQ(fit.report.Wald.Text(1, 3), Sig(R("wt.z2")));
+    // At the mean the log-odds and its standard error are those of wt at its mean; x' C x
+    // cancels terms of 1e10 down to 0.36 there, so its standard error keeps six figures.
+    const Graphs::LogOdds at = Logistic::LogOddsAt(fit.report.Solution, fit.Values());
+    ExpectClose(at.Eta, R("wt.eta"), 1e-9, "log-odds");
+    ExpectClose(at.SE, R("wt.etase"), 1e-5, "log-odds SE");
+}
+
+TEST(LogisticFit, SquaresAndProductsAgreeWithR)
+{
+    Fitted square;
+    const int wt = square.Row("wt");
+    ASSERT_TRUE(square.terms.AddSquare(wt));
+    square.Fit({wt, square.Row("wt^2")});
+    ExpectTermsMatch(square, "square", 1e-8);
+
+    Fitted product;
+    ASSERT_TRUE(product.terms.AddProduct(product.Row("wt"), product.Row("hp")));
+    product.Fit({product.Row("wt"), product.Row("hp"), product.Row("wt * hp")});
+    ExpectTermsMatch(product, "inter", 1e-8);
+}
+
+TEST(LogisticFit, ScoreLineOnlyForOneTermAfterTheConstant)
+{
+    Fitted one;
+    one.Fit({one.Row("wt")});
+    ASSERT_EQ(one.Lines().size(), 3);
+    EXPECT_EQ(one.Lines()[2], QStringLiteral("Score = ") + Sig(R("wt.score")) + QStringLiteral(", P") +
+                                  QString::fromStdString(Numerics::PValueEquals(R("wt.scorep"))));
+    Fitted two;
+    two.Fit({two.Row("wt"), two.Row("hp")});
+    EXPECT_EQ(two.Lines().size(), 2);
+    Fitted constant;
+    constant.Fit({});
+    EXPECT_EQ(constant.Lines(), QStringList{QStringLiteral("Likelihood = ") + Sig(R("null.loglik"))});
+    ExpectTermsMatch(constant, "null", 1e-12);
+}
+
+TEST(LogisticFit, RatioFromThePreviousModelOnlyAgainstANestedFit)
+{
+    Fitted wt;
+    wt.Fit({wt.Row("wt")});
+    const Logistic::PreviousFit previous{wt.Key(), wt.report.LogLikelihood};
+
+    Fitted both;
+    both.Fit({both.Row("wt"), both.Row("hp")}, previous);
+    ASSERT_EQ(both.Lines().size(), 3);
+    EXPECT_EQ(both.Lines()[2], QStringLiteral("Likelihood ratio (from previous model) = ") + Sig(R("both.prevlr")) +
+                                   QStringLiteral(", P") +
+                                   QString::fromStdString(Numerics::PValueEquals(R("both.prevp"))));
+    // From hp to wt + hp is nested too, with 1 df; from wt to hp alone is not, though its
+    // likelihood is higher than the constant's.
+    Fitted hp;
+    hp.Fit({hp.Row("hp")}, previous);
+    EXPECT_FALSE(hp.report.Text.contains(QStringLiteral("previous")));
+    // From the constant (log L lower) to wt + hp: 2 df.
+    Fitted constant;
+    constant.Fit({});
+    Fitted again;
+    again.Fit({again.Row("wt"), again.Row("hp")}, Logistic::PreviousFit{constant.Key(), constant.report.LogLikelihood});
+    ASSERT_EQ(again.Lines().size(), 3);
+    EXPECT_TRUE(again.Lines()[2].endsWith(QString::fromStdString(Numerics::PValueEquals(R("both.lrp")))));
+    // The same terms on other observations (a slice) are not nested.
+    Logistic::FitKey sliced = wt.Key();
+    sliced.Observations.pop_back();
+    EXPECT_FALSE(Logistic::Nested(sliced, both.Key()));
+    Logistic::FitKey otherLevel = wt.Key();
+    otherLevel.Success = 2;
+    EXPECT_FALSE(Logistic::Nested(otherLevel, both.Key()));
+    EXPECT_FALSE(Logistic::Nested(both.Key(), both.Key()));
+}
+
+TEST(LogisticFit, IntervalsAtFullPrecisionValuesAgreeWithR)
+{
+    struct Case {
+        const char* key;
+        std::vector<const char*> terms;
+        bool square;
+    };
+    for (const Case& c : std::vector<Case>{{"null", {}, false},
+                                           {"wt", {"wt"}, false},
+                                           {"both", {"wt", "hp"}, false},
+                                           {"square", {"wt", "wt^2"}, true},
+                                           {"wtk", {"wtk"}, false}}) {
+        Fitted fit;
+        if (c.square) fit.terms.AddSquare(fit.Row("wt"));
+        std::vector<int> rows;
+        for (const char* t : c.terms) rows.push_back(fit.Row(t));
+        fit.Fit(rows);
+        ASSERT_TRUE(fit.report.Result == Logistic::Outcome::Fitted);
+        const Graphs::LogOdds at = Logistic::LogOddsAt(fit.report.Solution, fit.Values());
+        ExpectClose(at.Eta, R(std::string(c.key) + ".eta"), 1e-9, c.key);
+        ExpectClose(at.SE, R(std::string(c.key) + ".etase"), 1e-9, c.key);
+    }
+    // The mean shows rounded (3.217) but counts in full.
+    Fitted wt;
+    EXPECT_EQ(wt.terms.Row(wt.Row("wt")).Value, "3.217");
+    EXPECT_DOUBLE_EQ(wt.terms.Row(wt.Row("wt")).Number, R("mean.wt"));
+}
+
+TEST(LogisticFit, IntervalTableCarriesTheLogOddsLimitsThrough)
+{
+    Fitted wt;
+    wt.Fit({wt.Row("wt")});
+    wt.terms.SetValue(wt.Row("wt"), QStringLiteral("3"));
+    const ReportTable table = Logistic::IntervalTable(Logistic::LogOddsAt(wt.report.Solution, wt.Values()), 0.05);
+    const double eta = R("wt.at3.eta"), se = R("wt.at3.etase");
+    const double q = 1.959963984540054;
+    ASSERT_EQ(table.RowCount(), 3);
+    EXPECT_EQ(table.Text(0, 1), Sig(eta));
+    EXPECT_EQ(table.Text(0, 2), Sig(se));
+    EXPECT_EQ(table.Text(0, 3), QStringLiteral("(%1, %2)").arg(Sig(eta - q * se), Sig(eta + q * se)));
+    EXPECT_EQ(table.Text(1, 1), Sig(std::exp(eta)));
+    EXPECT_EQ(table.Text(1, 2), QString());
+    EXPECT_EQ(table.Text(1, 3), QStringLiteral("(%1, %2)").arg(Sig(std::exp(eta - q * se)), Sig(std::exp(eta + q * se))));
+    auto p = [](double e) { return QString::fromStdString(Numerics::PValue(1 / (1 + std::exp(-e)))); };
+    EXPECT_EQ(table.Text(2, 1), p(eta));
+    EXPECT_EQ(table.Text(2, 3), QStringLiteral("(%1, %2)").arg(p(eta - q * se), p(eta + q * se)));
+}
+
+TEST(LogisticFit, SeparatedAliasedAndConstantDataGiveNoEstimates)
+{
+    // vs by cyl: no c8 car is straight, so the c8 estimate runs off (R stops near 32 with
+    // a warning).
+    auto data = AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt");
+    ModelTermList terms;
+    terms.Build(*data, data->VariableID(QStringLiteral("vs")));
+    const int vs = data->CategoricalID(QStringLiteral("vs"));
+    auto fit = [&](const std::vector<FactorTerm>& model) {
+        auto design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), *data, [](int) { return true; });
+        std::vector<double> y{0.0};
+        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Code[At(vs)][At(data->Map[At(i)])] == 1 ? 1.0 : 0.0);
+        return Logistic::Fit(*design, y, {}, true, std::nullopt, {});
+    };
+    auto term = [&](const char* text) {
+        const int r = terms.Find(QString::fromLatin1(text));
+        EXPECT_GE(r, 0) << text;
+        return FactorTerm{r, terms.Row(r).Factors};
+    };
+    const QString noEstimates = QStringLiteral("Could not determine maximum likelihood estimates.");
+    const FactorTerm constant{0, {}};
+    EXPECT_EQ(fit({constant, term("cyl:c8"), term("cyl:c4")}).Text, noEstimates);
+    // Two levels of one variable multiplied: a column of zeros.
+    ASSERT_TRUE(terms.AddProduct(terms.Find("cyl:c8"), terms.Find("cyl:c4")));
+    EXPECT_EQ(fit({constant, term("mpg"), term("cyl:c8 * cyl:c4")}).Text, noEstimates);
+    // The same variable twice under two rows: aliased.
+    const FactorTerm wt = term("wt");
+    EXPECT_EQ(fit({constant, wt, FactorTerm{99, wt.Factors}}).Text, noEstimates);
+    // A level absent from the rows used: the c4 cars sliced out.
+    const int cyl = data->CategoricalID(QStringLiteral("cyl"));
+    for (int j = 1; j <= data->Observations; ++j)
+        if (data->Categorical[At(cyl)][At(j)] == u"c4") data->Sliced[At(j)] = false;
+    EXPECT_EQ(fit({constant, term("mpg")}).Result, Logistic::Outcome::Fitted);
+    EXPECT_EQ(fit({constant, term("mpg"), term("cyl:c4")}).Text, noEstimates);
+    data->Sliced.assign(data->Sliced.size(), true);
+    // All cars of one kind: the response is constant.
+    Logistic::FitReport same = fit({constant});
+    std::vector<double> ones(static_cast<std::size_t>(33), 1.0);
+    Matrix design(1, 32);
+    for (int i = 1; i <= 32; ++i) design.Cell(1, i) = 1;
+    EXPECT_EQ(Logistic::Fit(design, ones, {}, true, std::nullopt, {}).Text, "Response is constant.");
+    EXPECT_EQ(same.Result, Logistic::Outcome::Fitted);
+}
+
+TEST(LogisticFit, LogLikelihoodStaysFiniteAtFittedProbabilitiesOfZeroAndOne)
+{
+    Matrix x(1, 4);
+    for (int i = 1; i <= 4; ++i) x.Cell(1, i) = 1;
+    DoubleVector b;
+    b.Element = {0.0, 800.0}; // e^800 overflows, p rounds to 1: each success adds 0
+    EXPECT_DOUBLE_EQ(Logistic::LogLikelihood(x, b, {0.0, 1.0, 1.0, 1.0, 0.0}), -800.0);
+    b.Element = {0.0, -40.0};
+    EXPECT_NEAR(Logistic::LogLikelihood(x, b, {0.0, 0.0, 0.0, 0.0, 1.0}), -40.0 - 3 * std::log1p(std::exp(-40.0)), 1e-12);
+}
+
+} // namespace

@@ -1,0 +1,415 @@
+// The logistic regression window through the application, on mtcars with am, vs and cyl as
+// text: its opening, the terms list with its ticks, swaps and added terms, the report
+// against R's glm, the intervals at typed and clicked values, the plot's curves, copying,
+// refits after edits, and the data that give no estimates.
+#include "analyses/LogisticWindow.h"
+#include "data/SheetModel.h"
+#include "numerics/StringRoutines.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+
+#include "ControlReading.h"
+#include "DataFixtures.h"
+#include "FrozenValues.h"
+#include "app/AppHarness.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cmath>
+
+using AnalysesTest::Choose;
+using AnalysesTest::Items;
+
+namespace {
+
+double R(const std::string& key) { return AnalysesTest::Frozen("logistic/logistic-reference.txt", key); }
+QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+QString PEquals(double p) { return QString::fromStdString(Numerics::PValueEquals(p)); }
+
+class LogisticWindowTest : public AppHarness {
+protected:
+    void Open(std::unique_ptr<DataWindow> table)
+    {
+        data = ShowData(std::move(table));
+        window = OpenThrough<LogisticWindow>("AnalyseLogisticRegression");
+        ASSERT_NE(window.get(), nullptr);
+    }
+    void OpenCars(const char* response = "am")
+    {
+        Open(AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt"));
+        Choose(window->YVariableMenu, QString::fromLatin1(response));
+    }
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+    }
+
+    int Row(const char* text) const
+    {
+        for (int r = 0; r < window->ModelBox->rowCount(); ++r)
+            if (window->ModelBox->CellText(r, 0) == QLatin1String(text)) return r;
+        ADD_FAILURE() << "no row " << text;
+        return -1;
+    }
+    // A click on a cell of a list, as the user makes it.
+    static void Click(ReportBox* box, int row, int column)
+    {
+        const QRect cell = box->visualItemRect(box->item(row, column));
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    }
+    void Tick(const char* text)
+    {
+        QTableWidgetItem* item = window->ModelBox->item(Row(text), 0);
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+    void Select(std::initializer_list<const char*> texts)
+    {
+        window->ModelBox->clearSelection();
+        for (const char* text : texts) window->ModelBox->item(Row(text), 0)->setSelected(true);
+    }
+    QStringList Report() const { return window->ResultsField->toPlainText().split(u'\n', Qt::SkipEmptyParts); }
+    QString Wald(int row, int column) const { return window->WaldBox->CellText(row, column); }
+    QString CI(int row, int column) const { return window->CIBox->CellText(row, column); }
+
+    WindowHandle<DataWindow> data;
+    WindowHandle<LogisticWindow> window;
+};
+
+TEST_F(LogisticWindowTest, OpensOnTheConstantModelOfTheFirstResponse)
+{
+    Open(AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt"));
+    EXPECT_EQ(window->windowTitle(), "Logistic Regression");
+    EXPECT_EQ(window->size(), QSize(400, 360));
+    EXPECT_EQ(window->YVariableMenu->currentText(), "cyl");
+    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"c8", "c4", "c6"}));
+    Choose(window->YVariableMenu, "am");
+    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"auto", "manual"}));
+    // Every other variable: cyl and vs by their levels but the last.
+    std::vector<std::string> rows;
+    for (int r = 0; r < window->ModelBox->rowCount(); ++r) rows.push_back(window->ModelBox->CellText(r, 0).toStdString());
+    EXPECT_EQ(rows, (std::vector<std::string>{"Constant", "mpg", "cyl:c8", "cyl:c4", "disp", "hp", "drat", "wt", "qsec",
+                                              "vs:V", "gear", "carb", "wtk", "wtm"}));
+    EXPECT_FALSE(window->ModelBox->item(0, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_TRUE(window->ModelBox->item(1, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_EQ(Report(), QStringList{QStringLiteral("Likelihood = ") + Sig(R("null.loglik"))});
+    EXPECT_EQ(window->WaldBox->rowCount(), 1);
+    EXPECT_EQ(Wald(0, 0), "Constant");
+    EXPECT_EQ(Wald(0, 1), Sig(R("null.b1")));
+    EXPECT_EQ(window->XBox->CellText(0, 2), "1");
+    EXPECT_EQ(window->ModelBox->CellText(Row("wt"), 1), "");
+    EXPECT_EQ(window->ModelBox->CellText(0, 1), Sig(R("null.b1")));
+    EXPECT_EQ(window->XBox->CellText(0, 2), "1");
+    EXPECT_EQ(window->XVariableMenu->count(), 0);
+}
+
+TEST_F(LogisticWindowTest, TickingTermsReportsTheRatiosFromTheConstantAndThePreviousModel)
+{
+    OpenCars();
+    Tick("wt");
+    EXPECT_EQ(Report(), (QStringList{
+                            QStringLiteral("Likelihood = ") + Sig(R("wt.loglik")),
+                            QStringLiteral("Likelihood ratio (from constant model) = ") + Sig(R("wt.lr")) + ", P" + PEquals(R("wt.lrp")),
+                            QStringLiteral("Likelihood ratio (from previous model) = ") + Sig(R("wt.lr")) + ", P" + PEquals(R("wt.lrp")),
+                            QStringLiteral("Score = ") + Sig(R("wt.score")) + ", P" + PEquals(R("wt.scorep")),
+                        }));
+    for (int c = 1; c <= 2; ++c) {
+        const std::string t = std::to_string(c);
+        EXPECT_EQ(Wald(c - 1, 1), Sig(R("wt.b" + t)));
+        EXPECT_EQ(Wald(c - 1, 2), Sig(R("wt.se" + t)));
+        EXPECT_EQ(Wald(c - 1, 3), Sig(R("wt.z" + t)));
+        EXPECT_EQ(Wald(c - 1, 4), QString::fromStdString(Numerics::PValueTable(R("wt.p" + t))));
+    }
+    EXPECT_EQ(window->ModelBox->CellText(Row("wt"), 1), Sig(R("wt.b2")));
+
+    Tick("hp");
+    EXPECT_EQ(Report(), (QStringList{
+                            QStringLiteral("Likelihood = ") + Sig(R("both.loglik")),
+                            QStringLiteral("Likelihood ratio (from constant model) = ") + Sig(R("both.lr")) + ", P" + PEquals(R("both.lrp")),
+                            QStringLiteral("Likelihood ratio (from previous model) = ") + Sig(R("both.prevlr")) + ", P" + PEquals(R("both.prevp")),
+                        }));
+    // Terms follow the list: hp comes before wt.
+    EXPECT_EQ(window->WaldBox->rowCount(), 3);
+    EXPECT_EQ(Wald(1, 0), "hp");
+    EXPECT_EQ(Wald(1, 1), Sig(R("both.b3")));
+    EXPECT_EQ(Wald(2, 1), Sig(R("both.b2")));
+
+    // Back to hp alone, then to wt alone: the likelihood rises, but wt alone is not nested
+    // in hp alone.
+    Tick("wt");
+    EXPECT_EQ(Report().size(), 3); // log L, from constant, score
+    Tick("hp");
+    Tick("wt");
+    ASSERT_EQ(Report().size(), 4);
+    EXPECT_TRUE(Report()[2].startsWith("Likelihood ratio (from previous model)"));
+    Tick("hp");
+    Tick("wt");
+    EXPECT_EQ(Report()[0], QStringLiteral("Likelihood = ") + Sig(R("hp.loglik")));
+    Tick("wt");
+    Tick("hp");
+    EXPECT_EQ(Report().size(), 3);
+    EXPECT_FALSE(window->ResultsField->toPlainText().contains("previous"));
+    // A refit of the same model (a resize) shows no previous-model line.
+    window->resize(500, 420);
+    EXPECT_EQ(Report().size(), 3);
+    EXPECT_EQ(Report()[0], QStringLiteral("Likelihood = ") + Sig(R("wt.loglik")));
+}
+
+TEST_F(LogisticWindowTest, AnotherSuccessLevelFlipsTheSignsOnly)
+{
+    OpenCars();
+    Tick("wt");
+    const QStringList before = Report();
+    Choose(window->ShowMenu, "manual");
+    for (int c = 1; c <= 2; ++c) {
+        const std::string t = std::to_string(c);
+        EXPECT_EQ(Wald(c - 1, 1), Sig(-R("wt.b" + t)));
+        EXPECT_EQ(Wald(c - 1, 2), Sig(R("wt.se" + t)));
+        EXPECT_EQ(Wald(c - 1, 3), Sig(-R("wt.z" + t)));
+        EXPECT_EQ(Wald(c - 1, 4), QString::fromStdString(Numerics::PValueTable(R("wt.p" + t))));
+    }
+    const QStringList after = Report();
+    ASSERT_EQ(after.size(), 3); // another success level: no previous-model line
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+    EXPECT_EQ(after[2], QStringLiteral("Score = ") + Sig(-R("wt.score")) + ", P" + PEquals(R("wt.scorep")));
+}
+
+TEST_F(LogisticWindowTest, AddsSquaresAndInteractionsOnce)
+{
+    OpenCars();
+    EXPECT_FALSE(window->AddTermButton->isEnabled());
+    Select({"wt"});
+    EXPECT_EQ(window->AddTermButton->text(), "Add Square");
+    QTest::mouseClick(window->AddTermButton, Qt::LeftButton);
+    Select({"Constant", "hp", "wt"});
+    EXPECT_EQ(window->AddTermButton->text(), "Add Interaction");
+    QTest::mouseClick(window->AddTermButton, Qt::LeftButton);
+    const int rows = window->ModelBox->rowCount();
+    QTest::mouseClick(window->AddTermButton, Qt::LeftButton); // already there
+    EXPECT_EQ(window->ModelBox->rowCount(), rows);
+    Select({"hp", "wt", "mpg"});
+    EXPECT_EQ(window->AddTermButton->text(), "Add Term");
+    EXPECT_FALSE(window->AddTermButton->isEnabled());
+    EXPECT_EQ(window->ModelBox->CellText(rows - 2, 0), "wt^2");
+    EXPECT_EQ(window->ModelBox->CellText(rows - 1, 0), "hp * wt");
+
+    Tick("wt");
+    Tick("wt^2");
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(Wald(c - 1, 1), Sig(R("square.b" + std::to_string(c))));
+    // The square's X value follows the mean of wt, four figures shown.
+    EXPECT_EQ(window->XBox->CellText(2, 2), QString::fromStdString(StringRoutines::SigFigs(R("mean.wt") * R("mean.wt"), 4)));
+    EXPECT_EQ(CI(0, 1), Sig(R("square.eta")));
+    EXPECT_EQ(CI(0, 2), Sig(R("square.etase")));
+    Tick("wt^2");
+    Tick("hp");
+    Tick("hp * wt");
+    // In list order: the constant, hp, wt, hp * wt.
+    for (const auto& [row, c] : std::vector<std::pair<int, int>>{{0, 1}, {1, 3}, {2, 2}, {3, 4}})
+        EXPECT_EQ(Wald(row, 1), Sig(R("inter.b" + std::to_string(c))));
+    EXPECT_EQ(CI(0, 1), Sig(R("inter.eta")));
+    EXPECT_EQ(CI(0, 2), Sig(R("inter.etase")));
+}
+
+TEST_F(LogisticWindowTest, AVariableNamedWithOperatorsIsOneTerm)
+{
+    // "a*b" and "x^2" hold the same values as v; so do their square and product rows.
+    QString text = QStringLiteral("y\tv\ta*b\tx^2\n");
+    const double v[] = {1, 2, 2.5, 3, 4, 4.5, 5, 6, 7, 8};
+    const char* y[] = {"n", "n", "s", "n", "s", "n", "s", "s", "n", "s"};
+    for (int i = 0; i < 10; ++i) text += QStringLiteral("%1\t%2\t%2\t%2\n").arg(QLatin1String(y[i])).arg(v[i]);
+    Open(AnalysesTest::DataFromText(text));
+    Tick("a*b");
+    const QString slope = Wald(1, 1);
+    const QStringList report = Report();
+    ASSERT_EQ(window->WaldBox->rowCount(), 2);
+    Tick("a*b");
+    Tick("v");
+    EXPECT_EQ(Wald(1, 1), slope);
+    Tick("v");
+    Tick("x^2");
+    EXPECT_EQ(Wald(1, 1), slope);
+    EXPECT_EQ(Report()[0], report[0]);
+    // The square of "a*b" squares it; "a*b * x^2" multiplies both.
+    Select({"a*b"});
+    QTest::mouseClick(window->AddTermButton, Qt::LeftButton);
+    Select({"a*b", "x^2"});
+    QTest::mouseClick(window->AddTermButton, Qt::LeftButton);
+    Tick("x^2");
+    Tick("a*b^2");
+    const QString squareSlope = Wald(1, 1);
+    Tick("a*b^2");
+    Tick("a*b * x^2");
+    EXPECT_EQ(Wald(1, 1), squareSlope);
+    EXPECT_EQ(window->XBox->CellText(1, 2), QString::fromStdString(StringRoutines::SigFigs(4.3 * 4.3, 4)));
+}
+
+TEST_F(LogisticWindowTest, OptionClickExchangesTheReferenceLevel)
+{
+    OpenCars();
+    Tick("cyl:c8");
+    Tick("cyl:c4");
+    EXPECT_EQ(Wald(1, 1), Sig(R("cyl.b2")));
+    EXPECT_EQ(Wald(2, 1), Sig(R("cyl.b3")));
+    const int row = Row("cyl:c4");
+    Click(window->ModelBox, row, 0); // no Option: nothing
+    EXPECT_EQ(window->ModelBox->CellText(row, 0), "cyl:c4");
+    keys.Held.Option = true;
+    Click(window->ModelBox, row, 0);
+    EXPECT_EQ(window->ModelBox->CellText(row, 0), "cyl:c6");
+    EXPECT_EQ(window->ModelBox->item(row, 0)->checkState(), Qt::Checked);
+    // Now c4 is the reference: c6 against c4 is minus c4 against c6.
+    EXPECT_EQ(Wald(2, 1), Sig(-R("cyl.b3")));
+    EXPECT_EQ(Wald(2, 2), Sig(R("cyl.se3")));
+    Click(window->ModelBox, Row("wt"), 0); // no level row: nothing
+    EXPECT_EQ(window->ModelBox->CellText(Row("wt"), 0), "wt");
+}
+
+TEST_F(LogisticWindowTest, TypedValuesAndClickedIndicatorsRewriteTheIntervals)
+{
+    OpenCars();
+    Tick("wt");
+    Tick("vs:V");
+    window->TabPanel1->setCurrentIndex(LogisticWindow::CIPage);
+    EXPECT_EQ(window->CIBox->horizontalHeaderItem(3)->text(), "95% CI");
+    EXPECT_EQ(window->XBox->CellText(1, 2), "3.217");
+    EXPECT_TRUE(window->XBox->item(1, 2)->flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(window->XBox->item(2, 2)->flags().testFlag(Qt::ItemIsEditable));
+    const QString first = CI(0, 1);
+    Click(window->XBox, 2, 2);
+    EXPECT_EQ(window->XBox->CellText(2, 2), "1");
+    EXPECT_NE(CI(0, 1), first);
+    Click(window->XBox, 2, 2);
+    EXPECT_EQ(window->XBox->CellText(2, 2), "0");
+    EXPECT_EQ(CI(0, 1), first);
+    Click(window->XBox, 2, 1); // not the X column
+    EXPECT_EQ(window->XBox->CellText(2, 2), "0");
+
+    // Back to wt alone, typed 3: R's interval at wt = 3.
+    Tick("vs:V");
+    window->XBox->item(1, 2)->setText(QStringLiteral("3"));
+    const double eta = R("wt.at3.eta"), se = R("wt.at3.etase"), q = 1.959963984540054;
+    ASSERT_EQ(window->CIBox->rowCount(), 3);
+    EXPECT_EQ(CI(0, 0), "Ln(Odds)");
+    EXPECT_EQ(CI(0, 1), Sig(eta));
+    EXPECT_EQ(CI(0, 2), Sig(se));
+    EXPECT_EQ(CI(0, 3), QStringLiteral("(%1, %2)").arg(Sig(eta - q * se), Sig(eta + q * se)));
+    EXPECT_EQ(CI(1, 1), Sig(std::exp(eta)));
+    EXPECT_EQ(CI(2, 0), "P");
+    // The typed value stays with its row through refits; letters read as 0.
+    Tick("hp");
+    Tick("hp");
+    EXPECT_EQ(window->XBox->CellText(1, 2), "3");
+    EXPECT_EQ(CI(0, 1), Sig(eta));
+    window->XBox->item(1, 2)->setText(QStringLiteral("abc"));
+    EXPECT_EQ(CI(0, 1), Sig(R("wt.b1")));
+    // Another confidence level reaches the heading and the limits at once.
+    data->ConfidenceLevel = QStringLiteral("90%");
+    data->UpdateChildren();
+    EXPECT_EQ(window->CIBox->horizontalHeaderItem(3)->text(), "90% CI");
+}
+
+TEST_F(LogisticWindowTest, PlotTabDrawsTheCurveAndItsGreyBand)
+{
+    OpenCars();
+    Tick("wt");
+    window->TabPanel1->setCurrentIndex(LogisticWindow::PlotPage);
+    EXPECT_TRUE(window->XVariableMenu->isVisible());
+    EXPECT_EQ(Items(window->XVariableMenu), std::vector<std::string>{"wt"});
+    const PlotClass& plot = *window->LogisticCanvas->Plot;
+    int black = 0, grey = 0;
+    for (const Shape& shape : plot.Vectors.Shapes) {
+        const auto* line = std::get_if<LineShape>(&shape);
+        if (!line || line->X == line->X2 || line->Y == line->Y2) continue; // axes and ticks
+        if (line->BorderColour == Colour{0, 0, 0}) ++black;
+        if (line->BorderColour == Colour{102, 102, 102}) ++grey;
+    }
+    const int vertices = plot.Width() / 4 + 1;
+    EXPECT_EQ(black, vertices - 1);
+    EXPECT_EQ(grey, 2 * (vertices - 1));
+    // The indicator is no predictor to plot.
+    Tick("vs:V");
+    EXPECT_EQ(Items(window->XVariableMenu), std::vector<std::string>{"wt"});
+}
+
+TEST_F(LogisticWindowTest, CopyGivesTheWaldTableOnEveryPage)
+{
+    OpenCars();
+    Tick("wt");
+    const QString table = QStringLiteral("Variable\tEstimate\tSE\tWald\tP\nConstant\t%1\t%2\t%3\t%4\nwt\t%5\t%6\t%7\t%8\n")
+                              .arg(Sig(R("wt.b1")), Sig(R("wt.se1")), Sig(R("wt.z1")),
+                                   QString::fromStdString(Numerics::PValueTable(R("wt.p1"))), Sig(R("wt.b2")),
+                                   Sig(R("wt.se2")), Sig(R("wt.z2")))
+                              .arg(QString::fromStdString(Numerics::PValueTable(R("wt.p2"))));
+    for (int page = 0; page < 5; ++page) {
+        window->TabPanel1->setCurrentIndex(page);
+        EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+        EXPECT_EQ(QApplication::clipboard()->text(), table) << page;
+    }
+}
+
+TEST_F(LogisticWindowTest, AnEditThenActivationRefits)
+{
+    OpenCars();
+    Tick("wt");
+    const QString before = Report()[0];
+    // The first car's weight, 2.62, becomes 5.
+    const int column = 5;
+    ASSERT_EQ(data->Sheet->Heading(column), "wt");
+    data->Sheet->setData(data->Sheet->index(0, column), QStringLiteral("5"), Qt::EditRole);
+    EXPECT_EQ(Report()[0], before); // the flag alone changes nothing
+    window->Event_Activate();
+    EXPECT_NE(Report()[0], before);
+}
+
+TEST_F(LogisticWindowTest, SeparatedConstantAndEmptyResponsesShowNoEstimates)
+{
+    OpenCars("vs");
+    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"V", "straight"}));
+    Tick("cyl:c8");
+    Tick("cyl:c4");
+    EXPECT_EQ(window->ResultsField->toPlainText(), "Could not determine maximum likelihood estimates.");
+    EXPECT_EQ(window->WaldBox->rowCount(), 0);
+    EXPECT_EQ(window->XBox->rowCount(), 0);
+    // Two levels of one variable multiplied: a column of zeros.
+    Tick("cyl:c4");
+    Select({"cyl:c8", "cyl:c4"});
+    QTest::mouseClick(window->AddTermButton, Qt::LeftButton);
+    Tick("cyl:c8");
+    Tick("mpg");
+    Tick("cyl:c8 * cyl:c4");
+    EXPECT_EQ(window->ResultsField->toPlainText(), "Could not determine maximum likelihood estimates.");
+    Tick("cyl:c8 * cyl:c4");
+    EXPECT_TRUE(window->ResultsField->toPlainText().startsWith("Likelihood = "));
+
+    // A response of one level.
+    data.reset();
+    window.reset();
+    Open(AnalysesTest::DataFromText(QStringLiteral("g\tx\nk\t1\nk\t2\nk\t3\n")));
+    EXPECT_EQ(Items(window->ShowMenu), std::vector<std::string>{"k"});
+    EXPECT_EQ(window->ResultsField->toPlainText(), "Response is constant.");
+}
+
+TEST_F(LogisticWindowTest, AResponseWithNoLevelInTheSliceShowsNoFit)
+{
+    OpenCars();
+    data->Sliced.assign(data->Sliced.size(), false);
+    data->GetGroups();
+    keys.Held.Option = true;
+    Click(window->ModelBox, Row("cyl:c4"), 0); // no level of cyl left: nothing
+    EXPECT_EQ(window->ModelBox->CellText(Row("cyl:c4"), 0), "cyl:c4");
+    Choose(window->YVariableMenu, "vs");
+    Choose(window->YVariableMenu, "am");
+    EXPECT_EQ(window->ShowMenu->count(), 0);
+    EXPECT_EQ(window->ResultsField->toPlainText(), "");
+    EXPECT_EQ(window->WaldBox->rowCount(), 0);
+    EXPECT_EQ(window->CIBox->rowCount(), 0);
+}
+
+} // namespace

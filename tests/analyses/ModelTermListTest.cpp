@@ -1,0 +1,159 @@
+// The terms list of the regression windows as data: rows and their values, the means shown,
+// added squares and products kept as structure, level swaps, and the design they make.
+#include "analyses/ModelTermList.h"
+#include "data/ModelFactors.h"
+#include "numerics/Arrays.h"
+#include "data/SheetModel.h"
+#include "numerics/Matrix.h"
+
+#include "DataFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using Arrays::At;
+
+namespace {
+
+std::vector<double> Values(std::initializer_list<double> items)
+{
+    std::vector<double> x{0.0};
+    x.insert(x.end(), items);
+    return x;
+}
+
+TEST(ModelTermList, MeansShowTheirDecimalsWithoutNaNOrInfinity)
+{
+    struct Case {
+        std::vector<double> values;
+        const char* text;
+    };
+    const double huge = std::numeric_limits<double>::max();
+    for (const Case& c : std::vector<Case>{
+             {Values({1, 2, 3, 4}), "2.50"},           // 2 s / sqrt(n) = 1.29: two decimals
+             {Values({100, 400, 700}), "400"},         // 2 s / sqrt(n) = 346: none
+             {Values({0.1, 0.2, 0.3, 0.4}), "0.250"},  // 0.129: three
+             {Values({5, 5, 5}), "5.000"},             // s = 0: three
+             {Values({7}), "7.000"},                   // one value: three
+             {Values({huge, -huge}), "0.000"},         // s overflows: three
+             {Values({}), ""},                         // no value: empty
+         })
+        EXPECT_EQ(MeanText(c.values), c.text) << c.text;
+}
+
+class ModelTermListData : public ::testing::Test {
+protected:
+    // y the response; "a*b" and "x^2" numeric names; G with levels p (3), q (2), r (1).
+    std::unique_ptr<DataWindow> data = AnalysesTest::DataFromText(QStringLiteral(
+        "y\ta*b\tx^2\tG\nn\t1\t2\tp\ns\t2\t3\tp\nn\t3\t5\tq\ns\t4\t7\tp\nn\t5\t11\tq\ns\t6\t13\tr\n"));
+    ModelTermList terms;
+    void SetUp() override { terms.Build(*data, data->VariableID(QStringLiteral("y"))); }
+
+    // The design row of the list row r, over every observation.
+    std::vector<double> DesignRow(int r)
+    {
+        const ModelClass model = *ModelTerms::FromFactors(*data, {{0, {}}, terms.Term(r)});
+        const auto design = ModelTerms::DesignMatrix(model, *data, [](int) { return true; });
+        std::vector<double> row{0.0};
+        for (int i = 1; i <= design->Columns; ++i) row.push_back(design->Cell(2, i));
+        return row;
+    }
+};
+
+TEST_F(ModelTermListData, RowsAndTheirValues)
+{
+    std::vector<QString> texts;
+    for (const auto& row : terms.Rows()) texts.push_back(row.Text);
+    EXPECT_EQ(texts, (std::vector<QString>{"Constant", "a*b", "x^2", "G:p", "G:q"}));
+    EXPECT_EQ(terms.Row(0).Value, "1");
+    EXPECT_EQ(terms.Row(1).Value, "3.50"); // s = 1.87, 2 s / sqrt(6) = 1.53: two decimals
+    EXPECT_DOUBLE_EQ(terms.Row(1).Number, 3.5);
+    EXPECT_EQ(terms.Row(3).Value, "0");
+    EXPECT_TRUE(terms.Categorical(3));
+    EXPECT_FALSE(terms.Categorical(1));
+    EXPECT_EQ(terms.Find("G:q"), 4);
+    EXPECT_EQ(terms.Find("nothing"), -1);
+}
+
+TEST_F(ModelTermListData, NamesWithOperatorsAreOneFactorAndComposedRowsMultiplyAllTheirs)
+{
+    EXPECT_EQ(DesignRow(1), Values({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(DesignRow(2), Values({2, 3, 5, 7, 11, 13}));
+    ASSERT_TRUE(terms.AddSquare(1));
+    ASSERT_TRUE(terms.AddProduct(1, 2));
+    EXPECT_FALSE(terms.AddProduct(1, 2)); // the same text again
+    EXPECT_FALSE(terms.AddSquare(0));     // the constant enters no term
+    EXPECT_EQ(terms.Row(5).Text, "a*b^2");
+    EXPECT_EQ(terms.Row(6).Text, "a*b * x^2");
+    EXPECT_EQ(DesignRow(5), Values({1, 4, 9, 16, 25, 36}));
+    EXPECT_EQ(DesignRow(6), Values({2, 6, 15, 28, 55, 78}));
+    // Three factors: (a*b * x^2) * G:p, and its square.
+    ASSERT_TRUE(terms.AddProduct(3, 6));
+    EXPECT_EQ(terms.Row(7).Text, "G:p * a*b * x^2");
+    EXPECT_EQ(DesignRow(7), Values({2, 6, 0, 28, 0, 0}));
+    ASSERT_TRUE(terms.AddSquare(6));
+    EXPECT_EQ(DesignRow(8), Values({4, 36, 225, 784, 3025, 6084}));
+
+    // X values: the product of the parts' values at full precision, four figures shown.
+    terms.SetValue(1, QStringLiteral("1.23456"));
+    terms.SetValue(2, QStringLiteral("3"));
+    terms.SetValue(3, QStringLiteral("1"));
+    terms.UpdateComposedValues();
+    EXPECT_EQ(terms.Row(6).Value, "3.704");
+    EXPECT_DOUBLE_EQ(terms.Row(6).Number, 1.23456 * 3);
+    EXPECT_DOUBLE_EQ(terms.Row(8).Number, 1.23456 * 3 * 1.23456 * 3);
+    EXPECT_DOUBLE_EQ(terms.Row(5).Number, 1.23456 * 1.23456);
+    terms.SetValue(2, QStringLiteral("x"));
+    terms.UpdateComposedValues();
+    EXPECT_EQ(terms.Row(6).Value, "0");
+}
+
+TEST_F(ModelTermListData, SwapsToTheLevelNoRowNames)
+{
+    ASSERT_TRUE(terms.SwapLevel(*data, 4));
+    EXPECT_EQ(terms.Row(4).Text, "G:r");
+    EXPECT_EQ(DesignRow(4), Values({0, 0, 0, 0, 0, 1}));
+    ASSERT_TRUE(terms.SwapLevel(*data, 4));
+    EXPECT_EQ(terms.Row(4).Text, "G:q");
+    EXPECT_FALSE(terms.SwapLevel(*data, 1)); // no indicator
+    // Every level named by a row: none left, nothing changes.
+    ASSERT_TRUE(terms.AddSquare(3));
+    data->Groups[At(data->CategoricalID("G"))] = 2;
+    EXPECT_FALSE(terms.SwapLevel(*data, 4));
+    EXPECT_EQ(terms.Row(4).Text, "G:q");
+}
+
+TEST(ModelTermList, FactorsFollowTheirColumnThroughAReclassification)
+{
+    // N numeric before "a:b": when N turns categorical the numeric variables renumber, and
+    // "a:b" (one variable, its colon no level) still gives its own values; N's row and the
+    // levels of G, now renumbered behind N, are found by column and label.
+    auto data = AnalysesTest::DataFromText(QStringLiteral("y\tN\ta:b\tG\n1\t10\t2\tp\n2\t20\t3\tq\n3\t30\t5\tp\n"));
+    ModelTermList terms;
+    terms.Build(*data, 1);
+    std::vector<QString> texts;
+    for (const auto& row : terms.Rows()) texts.push_back(row.Text);
+    ASSERT_EQ(texts, (std::vector<QString>{"Constant", "N", "a:b", "G:p"}));
+    const auto design = [&](int r) -> std::optional<std::vector<double>> {
+        const auto model = ModelTerms::FromFactors(*data, {{0, {}}, terms.Term(r)});
+        if (!model) return std::nullopt;
+        const auto matrix = ModelTerms::DesignMatrix(*model, *data, [](int) { return true; });
+        std::vector<double> row{0.0};
+        for (int i = 1; i <= matrix->Columns; ++i) row.push_back(matrix->Cell(2, i));
+        return row;
+    };
+    EXPECT_EQ(design(2), Values({2, 3, 5}));
+    EXPECT_EQ(design(3), Values({1, 0, 1}));
+    data->Sheet->SetCell(0, 1, QStringLiteral("ten"));
+    data->ClassifyVariables();
+    ASSERT_TRUE(data->IsCategoricalColumn(2));
+    EXPECT_EQ(design(2), Values({2, 3, 5}));
+    EXPECT_EQ(design(3), Values({1, 0, 1}));
+    // N is numeric no more: its row names nothing, so the model is out of date, never the
+    // constant or another column in its place.
+    EXPECT_EQ(design(1), std::nullopt);
+    EXPECT_FALSE(terms.SwapLevel(*data, 1));
+}
+
+} // namespace

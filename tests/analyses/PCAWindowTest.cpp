@@ -1,0 +1,210 @@
+// The principal components window through the application: its list of variables, the
+// table that ticks bring, agreement with R on a complete and on a pairwise-complete data
+// set, the identity correlation matrix, and the scores Store writes into the data window.
+#include "analyses/PCAWindow.h"
+#include "windowkit/ReportBox.h"
+
+#include "ControlReading.h"
+#include "DataFixtures.h"
+#include "FrozenValues.h"
+#include "app/AppHarness.h"
+
+#include "data/SheetModel.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+
+#include <cmath>
+
+using AnalysesTest::Frozen;
+
+namespace {
+
+class PCAWindowTest : public AppHarness {
+protected:
+    void Open(const QString& text)
+    {
+        data = ShowData(AnalysesTest::DataFromText(text));
+        window = OpenThrough<PCAWindow>("SummarisePCA");
+        ASSERT_NE(window.get(), nullptr);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+    }
+    // Ticks or unticks a variable's row as a click would, and lets the click end.
+    void Tick(int variable, bool on = true)
+    {
+        QTableWidgetItem* box = window->PCABox->item(2 + variable, 0);
+        ASSERT_NE(box, nullptr);
+        box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        QCoreApplication::processEvents();
+    }
+    QString Cell(int row, int column) const { return window->PCABox->CellText(row, column); }
+    // The loading of the b-th ticked variable on component a at full precision.
+    double Loading(int a, int b) const { return window->Last->Loading(a, b); }
+    // +1 or -1: the sign that turns this component's loadings into R's.
+    double SignAgainst(int a, const std::string& key) const
+    {
+        return Loading(a, 1) * Frozen("pca-reference.txt", key + std::to_string(a) + ".1") < 0 ? -1.0 : 1.0;
+    }
+
+    WindowHandle<DataWindow> data;
+    WindowHandle<PCAWindow> window;
+};
+
+TEST_F(PCAWindowTest, OpensListingTheContinuousVariablesUnticked)
+{
+    Open(AnalysesTest::FixtureText("usarrests.txt"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Principal Component Analysis"));
+    EXPECT_EQ(window->size(), QSize(430, 260));
+    EXPECT_EQ(AnalysesTest::Grid(*window->PCABox),
+              (std::vector<std::string>{"Component|", "Variability|", "|", "Murder|", "Assault|", "UrbanPop|", "Rape|"}));
+    for (int row = 0; row < 7; ++row) {
+        EXPECT_EQ(window->PCABox->CellCheckable(row, 0), row >= 3) << row;
+        EXPECT_FALSE(window->PCABox->CellChecked(row, 0)) << row;
+    }
+    EXPECT_FALSE(window->Last);
+    // Copy with nothing ticked: the labels and names, cells empty.
+    app.Dispatch(QStringLiteral("EditCopy"));
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Component\t\nVariability\t\n")));
+}
+
+TEST_F(PCAWindowTest, TwoVariablesShareTheVariabilityByTheirCorrelationAndOneShowsNothing)
+{
+    Open(QStringLiteral("X\tY\tZ\n1\t2\t5\n2\t1\t3\n3\t4\t8\n4\t3\t1\n5\t6\t2\n"));
+    Tick(1);
+    EXPECT_FALSE(window->Last);
+    EXPECT_EQ(Cell(1, 1), QString());
+    Tick(2);
+    ASSERT_TRUE(window->Last);
+    // r(X, Y) = 10 / sqrt(148): 50 (1 + r) and 50 (1 - r).
+    EXPECT_EQ(window->PCABox->columnCount(), 3);
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("PC1"));
+    EXPECT_EQ(Cell(0, 2), QStringLiteral("PC2"));
+    EXPECT_TRUE(window->PCABox->CellRightAligned(0, 1));
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("91.1%"));
+    EXPECT_EQ(Cell(1, 2), QStringLiteral("8.9%"));
+    EXPECT_EQ(Cell(3, 1), QStringLiteral("0.707"));
+    EXPECT_EQ(Cell(4, 1), QStringLiteral("0.707"));
+    EXPECT_EQ(Cell(5, 1), QString());
+    // Back to one tick: every value blank, the column count of the last table kept.
+    Tick(1, false);
+    EXPECT_FALSE(window->Last);
+    EXPECT_EQ(window->PCABox->columnCount(), 3);
+    for (int row = 0; row < 6; ++row)
+        for (int column = 1; column < 3; ++column) EXPECT_EQ(Cell(row, column), QString()) << row << column;
+    EXPECT_TRUE(window->PCABox->CellChecked(4, 0));
+}
+
+TEST_F(PCAWindowTest, AgreesWithRsPrcompAndStoresItsScores)
+{
+    Open(AnalysesTest::FixtureText("usarrests.txt"));
+    for (int v = 1; v <= 4; ++v) Tick(v);
+    ASSERT_TRUE(window->Last);
+    const char* percents[] = {"62.0%", "24.7%", "8.9%", "4.3%"};
+    for (int a = 1; a <= 4; ++a) {
+        EXPECT_EQ(Cell(1, a), QString::fromLatin1(percents[a - 1]));
+        EXPECT_NEAR(window->Last->Eigenvalues[static_cast<std::size_t>(a)] * 25,
+                    Frozen("pca-reference.txt", "arrests.percent" + std::to_string(a)), 1e-11);
+        const double sign = SignAgainst(a, "arrests.loading");
+        for (int b = 1; b <= 4; ++b)
+            EXPECT_NEAR(sign * Loading(a, b),
+                        Frozen("pca-reference.txt", "arrests.loading" + std::to_string(a) + "." + std::to_string(b)),
+                        1e-10)
+                << a << "," << b;
+    }
+    std::vector<double> signs{0};
+    for (int a = 1; a <= 4; ++a) signs.push_back(SignAgainst(a, "arrests.loading"));
+
+    window->PushButton1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+    ASSERT_EQ(data->Sheet->ColumnCount(), 9);
+    for (int a = 1; a <= 4; ++a) {
+        EXPECT_EQ(data->Sheet->Heading(4 + a), QStringLiteral("PC") + QString::number(a));
+        EXPECT_TRUE(data->IsContinuous(QStringLiteral("PC") + QString::number(a)));
+        for (int i = 1; i <= 50; ++i) {
+            const QString text = data->Sheet->Cell(i - 1, 4 + a);
+            const double r = signs[static_cast<std::size_t>(a)] *
+                             Frozen("pca-reference.txt", "arrests.score" + std::to_string(a) + "." + std::to_string(i));
+            EXPECT_NEAR(text.toDouble(), r, 0.0005 + 1e-9) << a << "," << i;
+            EXPECT_TRUE(text.startsWith(r > 0 ? u'+' : u'-')) << text.toStdString();
+        }
+    }
+}
+
+TEST_F(PCAWindowTest, PairwiseCompleteCorrelationsAgreeWithR)
+{
+    // Ozone and Solar.R are missing in different rows: each correlation uses its own pairs.
+    Open(AnalysesTest::FixtureText("airquality.txt"));
+    for (int v = 1; v <= 4; ++v) Tick(v);
+    ASSERT_TRUE(window->Last);
+    for (int a = 1; a <= 4; ++a) {
+        EXPECT_NEAR(window->Last->Eigenvalues[static_cast<std::size_t>(a)],
+                    Frozen("pca-reference.txt", "air.value" + std::to_string(a)), 1e-12);
+        const double sign = SignAgainst(a, "air.loading");
+        for (int b = 1; b <= 4; ++b)
+            EXPECT_NEAR(sign * Loading(a, b),
+                        Frozen("pca-reference.txt", "air.loading" + std::to_string(a) + "." + std::to_string(b)), 1e-10);
+    }
+    // An observation missing Ozone gets no score although its other values are present.
+    window->PushButton1->click();
+    EXPECT_EQ(data->Sheet->Cell(4, 4), QString());
+    EXPECT_NE(data->Sheet->Cell(0, 4), QString());
+}
+
+TEST_F(PCAWindowTest, UncorrelatedAndConstantVariablesGiveDistinctFiniteComponents)
+{
+    // X, Y and W are exactly uncorrelated: the identity matrix, a triple eigenvalue 1. C is
+    // constant, so its correlations are undefined and count as 0.
+    Open(QStringLiteral("X\tY\tW\tC\n1\t1\t1\t7\n-1\t1\t-1\t7\n1\t-1\t-1\t7\n-1\t-1\t1\t7\n"));
+    for (int v = 1; v <= 4; ++v) Tick(v);
+    ASSERT_TRUE(window->Last);
+    for (int a = 1; a <= 4; ++a) {
+        EXPECT_EQ(Cell(1, a), QStringLiteral("25.0%"));
+        for (int c = a; c <= 4; ++c) {
+            double dot = 0;
+            for (int b = 1; b <= 4; ++b) dot += Loading(a, b) * Loading(c, b);
+            EXPECT_NEAR(dot, a == c ? 1.0 : 0.0, 1e-14) << a << "," << c;
+        }
+        for (int row = 3; row < 7; ++row) EXPECT_FALSE(Cell(row, a).contains(u'N')) << Cell(row, a).toStdString();
+    }
+    // C has no spread: Store writes columns of empty cells, never "NaN".
+    window->PushButton1->click();
+    ASSERT_EQ(data->Sheet->ColumnCount(), 8);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(data->Sheet->Cell(i, 4), QString());
+}
+
+TEST_F(PCAWindowTest, StoreWithoutATableWritesNothingAndStoringAgainReusesTheColumns)
+{
+    const QString text = QStringLiteral("X\tY\tZ\n1\t2\t5\n2\t1\t3\n3\t4\t8\n4\t3\t1\n5\t6\t2\n");
+    Open(text);
+    window->PushButton1->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
+    EXPECT_EQ(data->Sheet->ColumnCount(), 3);
+
+    // Two components, then three: PC1 and PC2 are reused, PC3 appended.
+    for (int components : {2, 3}) {
+        window = OpenThrough<PCAWindow>("SummarisePCA");
+        ASSERT_NE(window.get(), nullptr);
+        for (int v = 1; v <= components; ++v) Tick(v);
+        window->PushButton1->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_EQ(data->Sheet->ColumnCount(), 6);
+    EXPECT_EQ(data->Sheet->Heading(5), QStringLiteral("PC3"));
+    // The ticks and the last table disagree after unticking to one: nothing is stored.
+    window = OpenThrough<PCAWindow>("SummarisePCA");
+    Tick(1);
+    Tick(2);
+    Tick(2, false);
+    const QString before = data->Sheet->Cell(0, 3);
+    window->PushButton1->click();
+    EXPECT_EQ(data->Sheet->Cell(0, 3), before);
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+// Edit > Residuals of the continuous variable, compare groups and two-way ANOVA windows:
+// what each hands to the residuals dialog (one mean, level means, cell means), checked on
+// the worked cases and against R on warpbreaks, and the column the dialog then writes.
+#include "analyses/CompareGroupsWindow.h"
+#include "analyses/ContinuousWindow.h"
+#include "analyses/TwoWayAnovaWindow.h"
+#include "data/CutWindow.h"
+#include "data/SheetModel.h"
+#include "edit/ResidualsWindow.h"
+#include "numerics/Arrays.h"
+
+#include "DataFixtures.h"
+#include "app/AppHarness.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+using Arrays::At;
+
+class ResidualHandOverTest : public AppHarness {
+protected:
+    void TearDown() override { data.reset(); }
+
+    void Show(const QString& text) { data = ShowData(AnalysesTest::DataFromText(text)); }
+    // Keeps only the rows whose value of the slice's first variable is ticked.
+    void SliceTo(const QString& variable, const QString& kept)
+    {
+        app.Dispatch(QStringLiteral("EditSlice"));
+        CutWindow* slice = data->Slices.back();
+        ASSERT_NE(slice, nullptr);
+        slice->GroupMenu->setCurrentIndex(slice->GroupMenu->findText(variable));
+        for (int row = 0; row < slice->ValuesBox->count(); ++row) {
+            QListWidgetItem* value = slice->ValuesBox->item(row);
+            value->setCheckState(value->text() == kept ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    // Dispatches Edit > Residuals to the window in front; the dialog it opened, or null.
+    ResidualsWindow* Residuals(QWidget& window)
+    {
+        app.Dispatch(QStringLiteral("EditResiduals"));
+        const auto dialogs = window.findChildren<ResidualsWindow*>();
+        return dialogs.isEmpty() ? nullptr : dialogs.back();
+    }
+    static std::vector<double> Tail(const std::vector<double>& x) { return {x.begin() + 1, x.end()}; }
+    static std::vector<bool> Tail(const std::vector<bool>& x) { return {x.begin() + 1, x.end()}; }
+
+    WindowHandle<DataWindow> data;
+};
+
+TEST_F(ResidualHandOverTest, ContinuousOneMeanForEveryRowAndNothingWithoutValues)
+{
+    Show(QStringLiteral("X\tS\n1\tin\n2\tin\n3\tin\n10\tin\n4\tout\n\tin\n"));
+    SliceTo(QStringLiteral("S"), QStringLiteral("in"));
+    auto* window = OpenThrough<ContinuousWindow>("AnalyseContinuous");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->SingleMean, 4);
+    ResidualsWindow* dialog = Residuals(*window);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(Tail(dialog->Residuals), (std::vector<double>{-3, -2, -1, 6, 0, 0}));
+    EXPECT_EQ(Tail(dialog->Present), (std::vector<bool>{true, true, true, true, true, false}));
+    EXPECT_EQ(Tail(dialog->Fits), (std::vector<double>{4, 4, 4, 4, 4, 0}));
+    EXPECT_DOUBLE_EQ(dialog->ResidualStandardDeviation, std::sqrt(50.0 / 3));
+    dialog->CreateButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const SheetModel& sheet = *data->Sheet;
+    ASSERT_EQ(sheet.Heading(2), QStringLiteral("Residuals"));
+    EXPECT_EQ(sheet.Cell(0, 2), QStringLiteral("-3.000"));
+    EXPECT_EQ(sheet.Cell(3, 2), QStringLiteral("+6.000"));
+    EXPECT_EQ(sheet.Cell(4, 2), QStringLiteral("0"));
+    EXPECT_EQ(sheet.Cell(5, 2), QString());
+
+    // A run without values hands nothing over.
+    Show(QStringLiteral("X\tS\n1\ta\n\tb\n"));
+    SliceTo(QStringLiteral("S"), QStringLiteral("b"));
+    auto* empty = OpenThrough<ContinuousWindow>("AnalyseContinuous");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(Residuals(*empty), nullptr);
+}
+
+TEST_F(ResidualHandOverTest, CompareGroupsLevelMeansAlsoOutsideTheSliceByLabel)
+{
+    Show(QStringLiteral("X\tG\tS\n1\tA\tin\n3\tA\tin\n10\tB\tin\n\tA\tin\n5\t\tin\n7\tA\tout\n8\tC\tout\n"));
+    SliceTo(QStringLiteral("S"), QStringLiteral("in"));
+    auto* window = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
+    ASSERT_NE(window, nullptr);
+    ResidualsWindow* dialog = Residuals(*window);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Tail(dialog->Fits), (std::vector<double>{2, 2, 10, 0, 0, 2, 0}));
+    EXPECT_EQ(Tail(dialog->Residuals), (std::vector<double>{-1, 1, 0, 0, 0, 5, 0}));
+    EXPECT_EQ(Tail(dialog->Present), (std::vector<bool>{true, true, true, false, false, true, false}));
+    EXPECT_DOUBLE_EQ(dialog->ResidualStandardDeviation, std::sqrt(2.0));
+    dialog->reject();
+
+    // One value per level: no error term, no deviation; not on the "Wilcoxon" tab.
+    Show(QStringLiteral("X\tG\n1\tA\n3\tB\n"));
+    auto* single = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->ResidualStandardDeviation, 0);
+    single->MethodPanel->setCurrentIndex(3);
+    EXPECT_EQ(Residuals(*single), nullptr);
+}
+
+TEST_F(ResidualHandOverTest, TwoWayCellMeansAndTheDeviationOfTheCurrentTableOnly)
+{
+    Show(QStringLiteral("Y\tDose\tDiet\tZ\n"
+                        "3\tlow\tA\t3\n5\tlow\tA\t\n4\tlow\tB\t4\n6\tlow\tB\t\n"
+                        "7\thigh\tA\t7\n9\thigh\tA\t\n10\thigh\tB\t10\n14\thigh\tB\t\n\tlow\tA\t\n"));
+    auto* window = OpenThrough<TwoWayAnovaWindow>("AnalyseTwoWayANOVA");
+    ASSERT_NE(window, nullptr);
+    ResidualsWindow* dialog = Residuals(*window);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Tail(dialog->Fits), (std::vector<double>{4, 4, 5, 5, 8, 8, 12, 12, 0}));
+    EXPECT_EQ(Tail(dialog->Residuals), (std::vector<double>{-1, 1, -1, 1, -1, 1, -2, 2, 0}));
+    EXPECT_EQ(dialog->Present.back(), false);
+    EXPECT_DOUBLE_EQ(dialog->ResidualStandardDeviation, std::sqrt(3.5));
+    dialog->CreateButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(data->Sheet->Heading(4), QStringLiteral("Residuals"));
+    EXPECT_EQ(data->Sheet->Cell(7, 4), QStringLiteral("+2.000"));
+
+    // One observation per cell: residuals 0 and no error term, so no deviation from the
+    // table before.
+    window->VariableMenu->setCurrentIndex(window->VariableMenu->findText(QStringLiteral("Z")));
+    EXPECT_EQ(window->ResidualStandardDeviation, 0);
+    dialog = Residuals(*window);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Tail(dialog->Residuals), (std::vector<double>{0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Tail(dialog->Fits), (std::vector<double>{3, 0, 4, 0, 7, 0, 10, 0, 0}));
+    EXPECT_EQ(dialog->ResidualStandardDeviation, 0);
+}
+
+// Each model on warpbreaks against R's fitted values, residuals and residual deviation.
+TEST_F(ResidualHandOverTest, AgreeWithROnWarpbreaks)
+{
+    QFile file(QStringLiteral(TAVRIN_FIXTURES "/edit/residuals-reference.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::map<QString, QStringList> reference;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        reference[fields[0]] = fields;
+    }
+    ASSERT_EQ(reference.size(), 3u);
+    Show(AnalysesTest::FixtureText("warpbreaks.txt"));
+    auto check = [](const ResidualsWindow& dialog, const QStringList& r) {
+        EXPECT_NEAR(dialog.ResidualStandardDeviation, r[1].toDouble(), 1e-13 * r[1].toDouble()) << r[0].toStdString();
+        const QStringList fits = r[2].split(u',');
+        const QStringList residuals = r[3].split(u',');
+        ASSERT_EQ(UBound(dialog.Fits), fits.size());
+        for (int i = 1; i <= fits.size(); ++i) {
+            EXPECT_TRUE(dialog.Present[At(i)]);
+            EXPECT_NEAR(dialog.Fits[At(i)], fits[i - 1].toDouble(), 1e-12) << r[0].toStdString() << " " << i;
+            EXPECT_NEAR(dialog.Residuals[At(i)], residuals[i - 1].toDouble(), 1e-12) << r[0].toStdString() << " " << i;
+        }
+    };
+    auto* continuous = OpenThrough<ContinuousWindow>("AnalyseContinuous");
+    ASSERT_NE(continuous, nullptr);
+    ResidualsWindow* dialog = Residuals(*continuous);
+    ASSERT_NE(dialog, nullptr);
+    check(*dialog, reference["mean"]);
+    dialog->reject();
+
+    auto* groups = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
+    ASSERT_NE(groups, nullptr);
+    groups->GroupMenu->setCurrentIndex(groups->GroupMenu->findText(QStringLiteral("Tension")));
+    dialog = Residuals(*groups);
+    ASSERT_NE(dialog, nullptr);
+    check(*dialog, reference["tension"]);
+    dialog->reject();
+
+    auto* twoWay = OpenThrough<TwoWayAnovaWindow>("AnalyseTwoWayANOVA");
+    ASSERT_NE(twoWay, nullptr);
+    ASSERT_EQ(twoWay->RowsMenu->currentText(), QStringLiteral("Wool"));
+    ASSERT_EQ(twoWay->ColumnsMenu->currentText(), QStringLiteral("Tension"));
+    dialog = Residuals(*twoWay);
+    ASSERT_NE(dialog, nullptr);
+    check(*dialog, reference["wool*tension"]);
+}
+
+} // namespace

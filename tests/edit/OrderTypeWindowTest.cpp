@@ -1,0 +1,152 @@
+#include "edit/OrderWindow.h"
+#include "edit/TypeWindow.h"
+
+#include "EditHarness.h"
+#include "analyses/StatsWindow.h"
+
+#include <QListWidget>
+
+using namespace EditTest;
+
+namespace {
+
+class OrderWindowTest : public OneSheetTest<OrderWindow> {
+protected:
+    OrderWindowTest() : OneSheetTest("EditOrder") {}
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (int r = 0; r < sheet->ValuesBox->count(); ++r) rows.push_back(sheet->ValuesBox->item(r)->text().toStdString());
+        return rows;
+    }
+    // Moves the last row to the top, as a drag would.
+    void LastToTop() const
+    {
+        QListWidgetItem* last = sheet->ValuesBox->takeItem(sheet->ValuesBox->count() - 1);
+        sheet->ValuesBox->insertItem(0, last);
+    }
+    std::vector<int> Codes(int v) const { return {data->Code[At(v)].begin() + 1, data->Code[At(v)].end()}; }
+};
+
+TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
+{
+    // Dose has few values: categorical too, but treated as continuous, so not offered.
+    const std::vector<QString> colours = {"B", "A", "C", "", "A"};
+    Show(QStringLiteral("Colour\tDose\nB\t1\nA\t2\nC\t1\n\t2\nA\t1\n"));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Change Order"));
+    EXPECT_EQ(sheet->size(), QSize(260, 300));
+    EXPECT_EQ(Items(sheet->VariableMenu), (std::vector<std::string>{"Colour"}));
+    const int v = data->CategoricalID(QStringLiteral("Colour"));
+    // Each observation's code is the row of its label in the list, from 1; 0 when empty.
+    auto codesOf = [&](const std::vector<std::string>& order) {
+        std::vector<int> codes;
+        for (const QString& colour : colours)
+            codes.push_back(colour.isEmpty() ? 0 : static_cast<int>(std::find(order.begin(), order.end(), colour.toStdString()) - order.begin()) + 1);
+        return codes;
+    };
+    const std::vector<std::string> before = Rows();
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(Codes(v), codesOf(before));
+
+    // Cancel after a drag changes nothing.
+    LastToTop();
+    sheet->CancelButton->click();
+    Settle();
+    EXPECT_EQ(Codes(v), codesOf(before));
+
+    auto* stats = OpenThrough<StatsWindow>("SummariseStatistics");
+    ASSERT_NE(stats, nullptr);
+    ASSERT_NE(Open(), nullptr);
+    LastToTop();
+    const std::vector<std::string> after = {before[2], before[0], before[1]};
+    EXPECT_EQ(Rows(), after);
+    sheet->ActionButton->click();
+    Settle();
+    std::vector<std::string> labels;
+    for (int k = 1; k <= 3; ++k) labels.push_back(data->Group[At(v)].Name[At(k)].toStdString());
+    EXPECT_EQ(labels, after);
+    EXPECT_EQ(Codes(v), codesOf(after));
+    EXPECT_EQ(data->Children[At(stats->ChildID)].data(), stats);
+}
+
+class TypeWindowTest : public OneSheetTest<TypeWindow> {
+protected:
+    TypeWindowTest() : OneSheetTest("EditTypes") {}
+};
+
+// Thirty rows: a name, codes 1 to 4, and a third column of many values or of the codes
+// 5 and 6.
+QString ThirtyRowsOfCodes(const QString& headings = QStringLiteral("Name\tCode\tSize"), bool fewInThird = false)
+{
+    QString text = headings + u'\n';
+    for (int i = 0; i < 30; ++i)
+        text += QStringLiteral("n%1\t%2\t%3\n").arg(i % 3).arg(1 + i % 4).arg(fewInThird ? 5 + i % 2 : 100 + i * 7);
+    return text;
+}
+
+TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilReclassification)
+{
+    Show(ThirtyRowsOfCodes());
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Change Type"));
+    // Text columns and numbers with many values are not listed.
+    ASSERT_EQ(sheet->VariablesBox->count(), 1);
+    EXPECT_EQ(sheet->VariablesBox->item(0)->text(), QStringLiteral("Code"));
+    EXPECT_EQ(sheet->VariablesBox->item(0)->checkState(), Qt::Unchecked);
+    sheet->VariablesBox->item(0)->setCheckState(Qt::Checked);
+    sheet->CancelButton->click();
+    Settle();
+    EXPECT_FALSE(data->IsCategorical(QStringLiteral("Code")));
+
+    auto* stats = OpenThrough<StatsWindow>("SummariseStatistics");
+    ASSERT_NE(stats, nullptr);
+    data->UpdateChild[At(stats->ChildID)] = false;
+    ASSERT_NE(Open(), nullptr);
+    sheet->VariablesBox->item(0)->setCheckState(Qt::Checked);
+    sheet->ActionButton->click();
+    Settle();
+    EXPECT_TRUE(data->IsCategorical(QStringLiteral("Code")));
+    EXPECT_FALSE(data->IsContinuous(QStringLiteral("Code")));
+    EXPECT_TRUE(data->UpdateChild[At(stats->ChildID)]);
+    QComboBox continuous;
+    data->AddContinuousMenu(&continuous);
+    EXPECT_EQ(Items(&continuous), (std::vector<std::string>{"Size"}));
+    QComboBox categorical;
+    data->AddNonIndexMenu(&categorical);
+    EXPECT_EQ(Items(&categorical), (std::vector<std::string>{"Name", "Code"}));
+
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(sheet->VariablesBox->item(0)->checkState(), Qt::Checked);
+    sheet->VariablesBox->item(0)->setCheckState(Qt::Unchecked);
+    sheet->ActionButton->click();
+    Settle();
+    EXPECT_FALSE(data->IsCategorical(QStringLiteral("Code")));
+    EXPECT_TRUE(data->IsContinuous(QStringLiteral("Code")));
+
+    // A reclassification restores the defaults.
+    ASSERT_NE(Open(), nullptr);
+    sheet->VariablesBox->item(0)->setCheckState(Qt::Checked);
+    sheet->ActionButton->click();
+    Settle();
+    data->ClassifyVariables();
+    EXPECT_FALSE(data->IsCategorical(QStringLiteral("Code")));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(sheet->VariablesBox->item(0)->checkState(), Qt::Unchecked);
+}
+
+TEST_F(TypeWindowTest, TwoColumnsOfOneHeadingChangeApart)
+{
+    Show(ThirtyRowsOfCodes(QStringLiteral("Name\tDose\tDose"), true));
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(sheet->VariablesBox->count(), 2);
+    sheet->VariablesBox->item(1)->setCheckState(Qt::Checked);
+    sheet->ActionButton->click();
+    Settle();
+    EXPECT_FALSE(data->TreatAsCategorical[At(data->CategoricalOfColumn(2))]);
+    EXPECT_TRUE(data->TreatAsContinuous[At(data->NumericOfColumn(2))]);
+    EXPECT_TRUE(data->TreatAsCategorical[At(data->CategoricalOfColumn(3))]);
+    EXPECT_FALSE(data->TreatAsContinuous[At(data->NumericOfColumn(3))]);
+}
+
+} // namespace

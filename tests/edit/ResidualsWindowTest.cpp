@@ -1,0 +1,138 @@
+// The residuals dialog with its fields filled as an analysis window fills them.
+#include "edit/ResidualsWindow.h"
+
+#include "EditHarness.h"
+
+#include <QLineEdit>
+
+using namespace EditTest;
+
+namespace {
+
+class ResidualsWindowTest : public SheetTest {
+protected:
+    // A dialog over a stand-in analysis window, handed residuals 3, 0, -1.5 and an absent
+    // fourth row, s = 2, fits 10, 11, 12 and leverages 0.75, 0, 1.
+    ResidualsWindow* Open()
+    {
+        dialog = new ResidualsWindow(analysis, *data);
+        dialog->Residuals = {0, 3, 0, -1.5, 99};
+        dialog->Present = {false, true, true, true, false};
+        dialog->Fits = {0, 10, 11, 12};
+        dialog->Leverage = {0, 0.75, 0, 1};
+        dialog->ResidualStandardDeviation = 2;
+        dialog->open();
+        return dialog;
+    }
+    void Create()
+    {
+        dialog->CreateButton->click();
+        Settle();
+    }
+    QWidget analysis;
+    QPointer<ResidualsWindow> dialog;
+};
+
+const QString kData = QStringLiteral("Height\tWeight\n1\t5\n2\t6\n3\t7\n4\t8\n");
+
+TEST_F(ResidualsWindowTest, WritesEachSeriesUnderItsName)
+{
+    Show(kData);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Residuals"));
+    EXPECT_EQ(dialog->size(), QSize(260, 151));
+    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(dialog->NameField->text(), QStringLiteral("Residuals"));
+    EXPECT_EQ(Items(dialog->TypeMenu), (std::vector<std::string>{"Fits", "Unstandardized", "Standardized"}));
+    EXPECT_EQ(dialog->TypeMenu->currentText(), QStringLiteral("Unstandardized"));
+    Create();
+    EXPECT_TRUE(dialog.isNull());
+    ASSERT_EQ(Columns(), 3);
+    EXPECT_EQ(Heading(2), QStringLiteral("Residuals"));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"+3.000", "0", "-1.500", ""}));
+
+    // Again under the same name: the column is reused as it is, without a question.
+    ASSERT_NE(Open(), nullptr);
+    Choose(dialog->TypeMenu, QStringLiteral("Standardized"));
+    Create();
+    EXPECT_EQ(Columns(), 3);
+    EXPECT_EQ(Last(), (std::vector<std::string>{"+1.500", "0", "-0.7500", ""}));
+    EXPECT_TRUE(messages.Questions.empty());
+
+    ASSERT_NE(Open(), nullptr);
+    dialog->TypeMenu->addItem(QStringLiteral("Studentized"));
+    Choose(dialog->TypeMenu, QStringLiteral("Studentized"));
+    dialog->NameField->setText(QStringLiteral("Studentized"));
+    Create();
+    // 3 / (2 sqrt(1 - 0.75)); a leverage of 1 gives no value.
+    EXPECT_EQ(Last(), (std::vector<std::string>{"+3.000", "0", "", ""}));
+
+    ASSERT_NE(Open(), nullptr);
+    Choose(dialog->TypeMenu, QStringLiteral("Fits"));
+    EXPECT_EQ(dialog->NameField->text(), QStringLiteral("Fits"));
+    Choose(dialog->TypeMenu, QStringLiteral("Standardized"));
+    EXPECT_EQ(dialog->NameField->text(), QStringLiteral("Fits"));
+    Choose(dialog->TypeMenu, QStringLiteral("Fits"));
+    Create();
+    EXPECT_EQ(Heading(Columns() - 1), QStringLiteral("Fits"));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"10.00", "11.00", "12.00", ""}));
+}
+
+TEST_F(ResidualsWindowTest, AsksBeforeOverwritingTheDataAndRefusesAnEmptyName)
+{
+    Show(kData);
+    ASSERT_NE(Open(), nullptr);
+    dialog->NameField->setText(QStringLiteral("Height"));
+    Create();
+    ASSERT_EQ(messages.Questions.size(), 1u);
+    EXPECT_EQ(messages.Questions[0], "Replace the column \"Height\" of the data?");
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"1", "2", "3", "4"}));
+
+    messages.Yes = true;
+    Create();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(Columns(), 2);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"+3.000", "0", "-1.500", ""}));
+
+    ASSERT_NE(Open(), nullptr);
+    dialog->NameField->setText(QStringLiteral("  "));
+    Create();
+    EXPECT_FALSE(dialog.isNull());
+    EXPECT_EQ(beeper.Count, 1);
+    EXPECT_EQ(Columns(), 2);
+    dialog->PushButton1->click();
+    Settle();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(Columns(), 2);
+}
+
+TEST_F(ResidualsWindowTest, WritesNothingForAGoneDataWindowOrOtherRows)
+{
+    Show(kData);
+    ASSERT_NE(Open(), nullptr);
+    dialog->Residuals.pop_back();
+    EXPECT_FALSE(dialog->Cells());
+    Create();
+    EXPECT_TRUE(dialog.isNull());
+    EXPECT_EQ(Columns(), 2);
+
+    // Short fits, s = 0: empty cells, never "nan" or "inf".
+    ASSERT_NE(Open(), nullptr);
+    dialog->Fits = {0, 10};
+    Choose(dialog->TypeMenu, QStringLiteral("Fits"));
+    EXPECT_EQ(*dialog->Cells(), (std::vector<QString>{"10.00", "", "", ""}));
+    dialog->ResidualStandardDeviation = 0;
+    Choose(dialog->TypeMenu, QStringLiteral("Standardized"));
+    EXPECT_EQ(*dialog->Cells(), (std::vector<QString>{"", "", "", ""}));
+
+    WindowHandle<DataWindow> handle;
+    handle = data;
+    handle.reset();
+    EXPECT_TRUE(dialog->DataSet.isNull());
+    EXPECT_FALSE(dialog->Cells());
+    Create();
+    EXPECT_TRUE(dialog.isNull());
+}
+
+} // namespace

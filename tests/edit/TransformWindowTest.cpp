@@ -1,0 +1,177 @@
+#include "edit/TransformWindow.h"
+
+#include "EditHarness.h"
+#include "analyses/StatsWindow.h"
+#include "data/LabelWindow.h"
+
+#include <QLabel>
+#include <QMenu>
+
+using namespace EditTest;
+
+namespace {
+
+class TransformWindowTest : public OneSheetTest<TransformWindow> {
+protected:
+    TransformWindowTest() : OneSheetTest("EditTransform") {}
+    // Chooses the variable and transform and presses "Transform".
+    void Transform(const QString& variable, const QString& transform)
+    {
+        ASSERT_NE(Open(), nullptr);
+        Choose(sheet->XMenu, variable);
+        Choose(sheet->TMenu, transform);
+        sheet->ActionButton->click();
+        Settle();
+    }
+};
+
+const QString kPeople = QStringLiteral("Height\tName\tWhen\n100\tA\t2021-03-12\n0\tB\t2021-03-15\n-1\tA\t\n\t\tnot a date\n");
+
+TEST_F(TransformWindowTest, OffersThirteenTransformsForANumberAndCodeOrDaysForACategory)
+{
+    Show(kPeople);
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Transform"));
+    EXPECT_EQ(sheet->size(), QSize(260, 160));
+    EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(sheet->ChildID, 0);
+    EXPECT_EQ(sheet->XMenu->currentText(), QStringLiteral("Height"));
+    EXPECT_EQ(Items(sheet->TMenu),
+              (std::vector<std::string>{"Ln", "Log10", "Log10+1", "Exp", "Exp10", "Square Root", "Square", "Cube Root",
+                                        "Cube", "Reciprocal", "Rank", "Standard", "Reliability"}));
+    EXPECT_EQ(sheet->TMenu->currentText(), QStringLiteral("Log10"));
+    EXPECT_TRUE(sheet->CensoringMenu->isHidden());
+    Choose(sheet->TMenu, QStringLiteral("Reliability"));
+    EXPECT_FALSE(sheet->CensoringMenu->isHidden());
+    EXPECT_FALSE(sheet->CensoringText->isHidden());
+    Choose(sheet->TMenu, QStringLiteral("Square"));
+    EXPECT_TRUE(sheet->CensoringMenu->isHidden());
+
+    Choose(sheet->XMenu, QStringLiteral("Name"));
+    EXPECT_EQ(Items(sheet->TMenu), (std::vector<std::string>{"Code", "Days"}));
+    EXPECT_EQ(sheet->TMenu->currentText(), QStringLiteral("Code"));
+    Choose(sheet->XMenu, QStringLiteral("Height"));
+    EXPECT_EQ(sheet->TMenu->currentText(), QStringLiteral("Log10"));
+}
+
+TEST_F(TransformWindowTest, ANumberTreatedAsCategoricalIsOfferedCodeAndDays)
+{
+    QString text = QStringLiteral("Dose\tY\n");
+    for (int i = 0; i < 30; ++i) text += QStringLiteral("%1\t%2\n").arg(1 + i % 2).arg(100 + i);
+    Show(text);
+    const int g = data->CategoricalOfColumn(1);
+    ASSERT_GE(g, 1);
+    data->TreatAsCategorical[At(g)] = true;
+    data->TreatAsContinuous[At(data->NumericOfColumn(1))] = false;
+    ASSERT_NE(Open(), nullptr);
+    Choose(sheet->XMenu, QStringLiteral("Dose"));
+    EXPECT_EQ(Items(sheet->TMenu), (std::vector<std::string>{"Code", "Days"}));
+    sheet->ActionButton->click();
+    Settle();
+    EXPECT_EQ(Heading(2), QStringLiteral("Code(Dose)"));
+    EXPECT_EQ(Last().size(), 30u);
+    EXPECT_NE(Last()[0], Last()[1]);
+    EXPECT_EQ(Last()[0], Last()[2]);
+}
+
+TEST_F(TransformWindowTest, WritesOneReadOnlyRightAlignedColumnOfEightyPixels)
+{
+    Show(kPeople);
+    const int before = Columns();
+    const QString widths = data->DataBox->ColumnWidths();
+    Transform(QStringLiteral("Height"), QStringLiteral("Log10"));
+    EXPECT_TRUE(sheet.isNull());
+    ASSERT_EQ(Columns(), before + 1);
+    EXPECT_EQ(Heading(before), QStringLiteral("Log10(Height)"));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"2.000", "", "", ""}));
+    EXPECT_EQ(data->DataBox->ColumnWidths(), widths + QStringLiteral(",80"));
+    EXPECT_FALSE(data->Sheet->Editable(before));
+    EXPECT_TRUE(data->Sheet->Editable(0));
+    const QVariant alignment = data->Sheet->data(data->Sheet->index(0, before), Qt::TextAlignmentRole);
+    EXPECT_TRUE(Qt::Alignment(alignment.toInt()).testFlag(Qt::AlignRight));
+    EXPECT_EQ(data->VariableID(QStringLiteral("Log10(Height)")), before + 1);
+
+    // The same edit again overwrites that column; the widths change only the first time.
+    data->Sheet->SetCell(1, before, QStringLiteral("stale"));
+    Transform(QStringLiteral("Height"), QStringLiteral("Log10"));
+    EXPECT_EQ(Columns(), before + 1);
+    EXPECT_EQ(Last(), (std::vector<std::string>{"2.000", "", "", ""}));
+    EXPECT_EQ(data->DataBox->ColumnWidths(), widths + QStringLiteral(",80"));
+}
+
+TEST_F(TransformWindowTest, CancelAndEscapeWriteNothing)
+{
+    Show(kPeople);
+    const int before = Columns();
+    ASSERT_NE(Open(), nullptr);
+    sheet->CancelButton->click();
+    Settle();
+    EXPECT_TRUE(sheet.isNull());
+    ASSERT_NE(Open(), nullptr);
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(sheet.isNull());
+    EXPECT_EQ(Columns(), before);
+    // Return presses "Transform".
+    ASSERT_NE(Open(), nullptr);
+    QTest::keyClick(sheet, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Columns(), before + 1);
+}
+
+TEST_F(TransformWindowTest, TheLegendAndSlicesCloseFirstAndAnalysisWindowsStayRegistered)
+{
+    Show(kPeople);
+    auto* stats = OpenThrough<StatsWindow>("SummariseStatistics");
+    ASSERT_NE(stats, nullptr);
+    const int statsID = stats->ChildID;
+    app.Dispatch(QStringLiteral("EditSlice"));
+    ASSERT_EQ(UBound(data->Slices), 1);
+    QMenu* colour = frame.Bar()->Submenu("EditColour");
+    for (QAction* action : colour->actions())
+        if (action->text() == QStringLiteral("Name")) action->trigger();
+    ASSERT_FALSE(data->ColourLabels.isNull());
+
+    Transform(QStringLiteral("Height"), QStringLiteral("Square"));
+    Settle();
+    EXPECT_TRUE(data->ColourLabels.isNull());
+    for (int k = 1; k <= UBound(data->Slices); ++k) EXPECT_TRUE(data->Slices[At(k)].isNull());
+    for (int j = 1; j <= data->Observations; ++j) EXPECT_TRUE(data->Sliced[At(j)]);
+    ASSERT_LE(statsID, UBound(data->Children));
+    EXPECT_EQ(data->Children[At(statsID)].data(), stats);
+    EXPECT_EQ(Last(), (std::vector<std::string>{"10000", "0", "1.000", ""}));
+}
+
+TEST_F(TransformWindowTest, CodeAndDays)
+{
+    Show(kPeople);
+    Transform(QStringLiteral("Name"), QStringLiteral("Code"));
+    EXPECT_EQ(Heading(Columns() - 1), QStringLiteral("Code(Name)"));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"0", "1", "0", ""}));
+    Transform(QStringLiteral("When"), QStringLiteral("Days"));
+    EXPECT_EQ(Heading(Columns() - 1), QStringLiteral("Days(When)"));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"0", "3", "", ""}));
+}
+
+TEST_F(TransformWindowTest, ARankedColumnReusedKeepsNoStaleCells)
+{
+    Show(QStringLiteral("X\n5\n3\n3\n8\n"));
+    Transform(QStringLiteral("X"), QStringLiteral("Rank"));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"3", "1.50", "1.50", "4"}));
+    // Row 2 loses its value: its rank is gone too, not left from the first time.
+    data->Sheet->SetCell(1, 0, QString());
+    data->ClassifyVariables();
+    Transform(QStringLiteral("X"), QStringLiteral("Rank"));
+    EXPECT_EQ(Columns(), 2);
+    EXPECT_EQ(Last(), (std::vector<std::string>{"2", "", "1", "3"}));
+}
+
+TEST_F(TransformWindowTest, ReliabilityAddsAnEmptyColumn)
+{
+    Show(QStringLiteral("X\n5\n3\n"));
+    Transform(QStringLiteral("X"), QStringLiteral("Reliability"));
+    EXPECT_EQ(Heading(1), QStringLiteral("Reliability(X)"));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"", ""}));
+}
+
+} // namespace

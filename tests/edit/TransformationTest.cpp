@@ -1,0 +1,119 @@
+// The transform sheet's worked cells against R (tests/fixtures/edit/worked-cells.R): log10,
+// scale, rank with average ties and date differences, each printed as the sheet prints it.
+#include "edit/Transformation.h"
+
+#include "data/ColumnWriter.h"
+#include "data/DataWindow.h"
+#include "numerics/StringRoutines.h"
+
+#include <QFile>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+
+namespace {
+
+// The cells as column X, beside a row number, so that an empty cell keeps its row.
+std::unique_ptr<DataWindow> Data(const QStringList& cells)
+{
+    QString text = QStringLiteral("X\tRow\n");
+    for (qsizetype i = 0; i < cells.size(); ++i) text += cells[i] + u'\t' + QString::number(i + 1) + u'\n';
+    auto window = std::make_unique<DataWindow>();
+    window->ImportData(text);
+    return window;
+}
+
+std::vector<QString> Cells(const DataWindow& data, const QString& transform)
+{
+    if (transform == u"Days") return Transformation::Days(data, data.CategoricalOfColumn(1));
+    return *Transformation::Numeric(data, data.NumericOfColumn(1), transform);
+}
+
+// R's value as the sheet prints it.
+QString Printed(const QString& transform, const QString& value)
+{
+    if (value == u"NA") return {};
+    const double x = value.toDouble();
+    if (transform == u"Log10") return QString::fromStdString(StringRoutines::EasySigFigs(x));
+    if (transform == u"Standard") return QString::fromStdString(StringRoutines::TValue(x));
+    if (transform == u"Rank" && x != std::floor(x)) return QString::fromStdString(StringRoutines::Format(x, "0.00"));
+    return ColumnWriter::NumberText(x);
+}
+
+TEST(TransformationCells, AgreeWithR)
+{
+    QFile file(QStringLiteral(TAVRIN_FIXTURES "/edit/worked-cells.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    int cases = 0;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        ASSERT_EQ(fields.size(), 3) << line.toStdString();
+        const QString transform = fields[0];
+        const QStringList cells = fields[1].split(u',');
+        const QStringList values = fields[2].split(u',');
+        ASSERT_EQ(cells.size(), values.size());
+        const auto data = Data(cells);
+        const std::vector<QString> written = Cells(*data, transform);
+        ASSERT_EQ(written.size(), static_cast<std::size_t>(cells.size())) << line.toStdString();
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            EXPECT_EQ(written[static_cast<std::size_t>(i)], Printed(transform, values[i]))
+                << transform.toStdString() << " of " << fields[1].toStdString() << ", row " << i + 1;
+        ++cases;
+    }
+    EXPECT_EQ(cases, 13);
+}
+
+struct Case {
+    const char* transform;
+    QStringList cells;
+    std::vector<QString> written;
+};
+
+TEST(TransformationCells, NonFiniteResultsAreEmptyAndCubeRootsAreReal)
+{
+    const std::vector<Case> cases = {
+        {"Ln", {"1", "0", "-2"}, {"0", "", ""}},
+        {"Cube Root", {"-8", "27", "-0.001"}, {"-2.000", "3.000", "-0.1000"}},
+        {"Standard", {"4"}, {""}},
+        {"Standard", {"3", "3", "3"}, {"", "", ""}},
+        {"Exp", {"1000", "0", "-1000"}, {"", "1.000", "0"}},
+        {"Exp10", {"400", "2"}, {"", "100.0"}},
+        {"Square", {"1e200", "-3"}, {"", "9.000"}},
+        {"Cube", {"1e150", "2"}, {"", "8.000"}},
+        {"Reciprocal", {"0", "4"}, {"", "0.2500"}},
+        {"Log10+1", {"-1", "9", "-0.5"}, {"", "1.000", "-0.3010"}},
+        {"Square Root", {"-4", "16"}, {"", "4.000"}},
+    };
+    for (const Case& c : cases) {
+        const auto data = Data(c.cells);
+        EXPECT_EQ(Cells(*data, QString::fromLatin1(c.transform)), c.written) << c.transform;
+    }
+}
+
+// Dates three days apart are 3 days apart in every zone, across a daylight-saving change;
+// a time of day counts as a fraction.
+TEST(TransformationCells, DaysCountCalendarDaysInEveryZone)
+{
+    const QByteArray saved = qgetenv("TZ");
+    for (const char* zone : {"America/New_York", "Europe/Berlin", "Australia/Sydney", "UTC"}) {
+        qputenv("TZ", zone);
+        tzset();
+        const auto data = Data({"2021-03-12", "2021-03-15", "2021-03-30", "2021-04-05 18:00", "2021-10-30", "2021-11-02"});
+        EXPECT_EQ(Cells(*data, QStringLiteral("Days")),
+                  (std::vector<QString>{"0", "3", "18", "24.75", "232", "235"}))
+            << zone;
+    }
+    if (saved.isEmpty()) qunsetenv("TZ");
+    else qputenv("TZ", saved);
+    tzset();
+    EXPECT_FALSE(Transformation::DayCount(QStringLiteral("not a date")));
+    EXPECT_FALSE(Transformation::DayCount(QString()));
+    EXPECT_EQ(Transformation::DayCount(QStringLiteral("1904-01-02")), 1.0);
+}
+
+} // namespace

@@ -1,0 +1,206 @@
+// The logistic plot window through the application, on mtcars with am, vs and cyl as text:
+// its popups, the fitted curve and equation against R's glm, the bands, one curve per
+// colour level, the groups that give no curve, and copying.
+#include "plots/logistic/LogisticPlot.h"
+#include "numerics/StringRoutines.h"
+#include "plot/Colours.h"
+#include "plot/PictureCopy.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+#include "plot/PlotTestDoubles.h"
+
+#include "analyses/ControlReading.h"
+#include "analyses/DataFixtures.h"
+#include "analyses/FrozenValues.h"
+#include "app/AppHarness.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+using AnalysesTest::Choose;
+using AnalysesTest::Items;
+
+namespace {
+
+double R(const std::string& key) { return AnalysesTest::Frozen("logistic/logistic-reference.txt", key); }
+
+// The sloped segments of the plot (the curves; axes and ticks are level or upright) by colour.
+std::map<std::tuple<int, int, int>, std::vector<LineShape>> Curves(const PlotClass& plot)
+{
+    std::map<std::tuple<int, int, int>, std::vector<LineShape>> curves;
+    for (const Shape& shape : plot.Vectors.Shapes)
+        if (const auto* line = std::get_if<LineShape>(&shape); line && line->X != line->X2 && line->Y != line->Y2)
+            curves[{line->BorderColour.Red, line->BorderColour.Green, line->BorderColour.Blue}].push_back(*line);
+    return curves;
+}
+
+std::tuple<int, int, int> Key(Colour c) { return {c.Red, c.Green, c.Blue}; }
+
+class LogisticPlotTest : public AppHarness {
+protected:
+    void Open(std::unique_ptr<DataWindow> table)
+    {
+        data = ShowData(std::move(table));
+        window = OpenThrough<LogisticPlot>("VisualiseLogisticPlot");
+        ASSERT_NE(window.get(), nullptr);
+    }
+    void OpenCars()
+    {
+        Open(AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt"));
+        Choose(window->YVariableMenu, "vs");
+        Choose(window->XVariableMenu, "mpg");
+    }
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+    }
+    const PlotClass& Plot() const { return *window->LogisticCanvas->Plot; }
+    int Segments() const { return Plot().Width() / 4; }
+    // The pixel row of the fitted probability at the left edge of the plot.
+    double LeftRow(double a, double b) const
+    {
+        return Plot().YTransform(1 / (1 + std::exp(-(a + b * Plot().Xmin))));
+    }
+
+    WindowHandle<DataWindow> data;
+    WindowHandle<LogisticPlot> window;
+};
+
+TEST_F(LogisticPlotTest, OpensWithItsPopupsAndDrawsTheFittedCurveWithItsEquation)
+{
+    Open(AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt"));
+    EXPECT_EQ(window->windowTitle(), "Logistic Plot");
+    EXPECT_EQ(window->size(), QSize(430, 380));
+    EXPECT_EQ(window->YVariableMenu->currentText(), "cyl");
+    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"c8", "c4", "c6"}));
+    Choose(window->YVariableMenu, "vs");
+    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"V", "straight"}));
+    Choose(window->XVariableMenu, "mpg");
+    EXPECT_EQ(window->AlphaText->text(), QStringLiteral("Ln(odds) = ") +
+                                             QString::fromStdString(StringRoutines::SigFigs(R("plot.a"), 3)) +
+                                             QString::fromStdString(StringRoutines::SigFigsPM(R("plot.b"), 3)) + " mpg");
+    EXPECT_EQ(window->AlphaText->text(), "Ln(odds) = 8.83-0.430 mpg");
+    auto curves = Curves(Plot());
+    ASSERT_EQ(curves.size(), 1u);
+    const auto& black = curves[Key(Colours::Black)];
+    ASSERT_EQ(static_cast<int>(black.size()), Segments());
+    EXPECT_NEAR(black.front().Y, LeftRow(R("plot.a"), R("plot.b")), 1e-6);
+
+    // The other level mirrors the curve, and the equation's signs change.
+    Choose(window->ShowMenu, "straight");
+    EXPECT_EQ(window->AlphaText->text(), "Ln(odds) = -8.83+0.430 mpg");
+    EXPECT_NEAR(Curves(Plot())[Key(Colours::Black)].front().Y, LeftRow(-R("plot.a"), -R("plot.b")), 1e-6);
+}
+
+TEST_F(LogisticPlotTest, BandsFollowTheCheckBoxAndTheConfidenceLevel)
+{
+    OpenCars();
+    window->CIBox->setChecked(true);
+    auto curves = Curves(Plot());
+    const auto& grey = curves[Key(Colour{102, 102, 102})];
+    ASSERT_EQ(static_cast<int>(grey.size()), 2 * Segments());
+    const double wide = std::abs(grey[0].Y - grey[static_cast<std::size_t>(Segments())].Y);
+    data->ConfidenceLevel = QStringLiteral("90%");
+    data->UpdateChildren();
+    curves = Curves(Plot());
+    const auto& narrower = curves[Key(Colour{102, 102, 102})];
+    EXPECT_LT(std::abs(narrower[0].Y - narrower[static_cast<std::size_t>(Segments())].Y), wide);
+    window->CIBox->setChecked(false);
+    EXPECT_EQ(Curves(Plot()).count(Key(Colour{102, 102, 102})), 0u);
+}
+
+TEST_F(LogisticPlotTest, ACurvePerColourLevelWithoutAnEquation)
+{
+    OpenCars();
+    data->ColourVariable = data->VariableID(QStringLiteral("am"));
+    data->UpdateChildren();
+    EXPECT_EQ(window->AlphaText->text(), "");
+    auto curves = Curves(Plot());
+    ASSERT_EQ(curves.size(), 2u);
+    // am's levels: auto (1), manual (2), each fitted on its own cars.
+    const auto& autoCurve = curves[Key(Numerics::GroupColour(1))];
+    const auto& manualCurve = curves[Key(Numerics::GroupColour(2))];
+    ASSERT_EQ(static_cast<int>(autoCurve.size()), Segments());
+    ASSERT_EQ(static_cast<int>(manualCurve.size()), Segments());
+    EXPECT_NEAR(autoCurve.front().Y, LeftRow(R("plot.auto.a"), R("plot.auto.b")), 1e-6);
+    EXPECT_NEAR(manualCurve.front().Y, LeftRow(R("plot.manual.a"), R("plot.manual.b")), 1e-6);
+
+    // By cyl: no c8 car is straight, so c8 has no curve; c4 and c6 have theirs.
+    data->ColourVariable = data->VariableID(QStringLiteral("cyl"));
+    data->UpdateChildren();
+    curves = Curves(Plot());
+    EXPECT_EQ(curves.count(Key(Numerics::GroupColour(1))), 0u);
+    // Coloured by the response itself: nothing but the axes.
+    data->ColourVariable = data->VariableID(QStringLiteral("vs"));
+    data->UpdateChildren();
+    EXPECT_TRUE(Curves(Plot()).empty());
+    EXPECT_GT(Plot().Vectors.Count(), 1);
+}
+
+TEST_F(LogisticPlotTest, SeparatedOrConstantDataDrawNoCurveBandOrEquation)
+{
+    Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t1\na\t2\na\t3\nb\t4\nb\t5\nb\t6\n")));
+    window->CIBox->setChecked(true);
+    EXPECT_TRUE(Curves(Plot()).empty());
+    EXPECT_EQ(window->AlphaText->text(), "");
+    // A predictor of one value: the slope is aliased with the intercept; the axis is
+    // widened about the value.
+    Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t2\nb\t2\na\t2\nb\t2\na\t2\n")));
+    EXPECT_TRUE(Curves(Plot()).empty());
+    EXPECT_EQ(window->AlphaText->text(), "");
+    EXPECT_DOUBLE_EQ(Plot().Xmin, 1.8);
+    // One level only: the response is constant.
+    Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t1\na\t2\na\t3\n")));
+    EXPECT_EQ(Items(window->ShowMenu), std::vector<std::string>{"a"});
+    EXPECT_TRUE(Curves(Plot()).empty());
+    EXPECT_EQ(window->AlphaText->text(), "");
+}
+
+TEST_F(LogisticPlotTest, TheVerticalTitleReadsTheLevelShown)
+{
+    Open(AnalysesTest::DataFromText(QStringLiteral("Smoker\tAge\nYes\t30\nNo\t40\nYes\t50\nNo\t20\nYes\t45\n")));
+    auto title = [&] {
+        for (const Shape& shape : Plot().Vectors.Shapes)
+            if (const auto* text = std::get_if<TextShape>(&shape); text && text->Text.startsWith("Probability"))
+                return text->Text;
+        return QString();
+    };
+    Choose(window->ShowMenu, "Yes");
+    EXPECT_EQ(title(), "Probability of Smoker");
+    Choose(window->ShowMenu, "No");
+    EXPECT_EQ(title(), "Probability of not Smoker");
+    OpenCars();
+    EXPECT_EQ(title(), "Probability of V");
+}
+
+TEST_F(LogisticPlotTest, CopiesAsAPictureOrMathematicaTextAndOffersTheColours)
+{
+    OpenCars();
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
+    keys.Held.Shift = true;
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_EQ(QApplication::clipboard()->text(), Graphs::MathematicaPicture(Plot()));
+    keys.Held.Shift = false;
+
+    // File > Save hands the picture to the export dialog.
+    FixedPictureFile dialog(folder.filePath(QStringLiteral("curve.png")));
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("FileSave")));
+    EXPECT_EQ(dialog.Asked, 1);
+    EXPECT_TRUE(QFile::exists(dialog.Path));
+
+    QMenu* colours = AppServices::Current().EditColour();
+    ASSERT_NE(colours, nullptr);
+    emit window->LogisticCanvas->customContextMenuRequested(QPoint(20, 20));
+    EXPECT_TRUE(colours->isVisible());
+    colours->hide();
+}
+
+} // namespace

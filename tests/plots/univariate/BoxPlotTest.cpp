@@ -1,0 +1,196 @@
+// The Box tab: quartiles, whiskers, outliers and notches in both orientations, widths,
+// colours and order, held against R (InsectSprays).
+#include "PolygonWindowHarness.h"
+
+#include "data/DataSheetView.h"
+#include "plot/Colours.h"
+
+#include <cmath>
+
+using UnivariateTest::Column;
+using UnivariateTest::PolygonWindowTest;
+using UnivariateTest::ShapesOf;
+
+namespace {
+
+// The outlined boxes: unfilled rectangles.
+std::vector<RectShape> Boxes(const PlotClass& plot)
+{
+    std::vector<RectShape> boxes;
+    for (const RectShape& r : ShapesOf<RectShape>(plot))
+        if (r.FillOpacity == 0) boxes.push_back(r);
+    return boxes;
+}
+
+std::vector<RectShape> Notches(const PlotClass& plot)
+{
+    std::vector<RectShape> notches;
+    for (const RectShape& r : ShapesOf<RectShape>(plot))
+        if (r.FillOpacity > 0 && !(r.FillColour == Colours::White)) notches.push_back(r);
+    return notches;
+}
+
+} // namespace
+
+class PolygonBoxTest : public PolygonWindowTest {
+protected:
+    void OpenBox(const QString& text)
+    {
+        Open(text);
+        ShowTab("Box");
+    }
+    // The value a pixel on the value axis stands for.
+    double Value(double pixel)
+    {
+        const PlotClass& p = Plot();
+        if (window->PlotHorizontal) return p.Xmin + (pixel - p.Left) / p.Xscale();
+        return p.Ymin + (p.Bottom - pixel) / p.Yscale();
+    }
+    // The quartiles a box outline spans and its width across.
+    struct Span {
+        double Low, High, Across;
+    };
+    Span Spanned(const RectShape& box)
+    {
+        const bool h = window->PlotHorizontal;
+        const double a = h ? box.X - box.Width / 2 : box.Y - box.Height / 2;
+        const double b = h ? box.X + box.Width / 2 : box.Y + box.Height / 2;
+        const double low = Value(a), high = Value(b);
+        return {std::min(low, high), std::max(low, high), std::fabs(h ? box.Height : box.Width)};
+    }
+};
+
+TEST_F(PolygonBoxTest, QuartilesWhiskersOutliersAndNotchInBothOrientations)
+{
+    OpenBox(Column({1, 2, 3, 4, 5, 6, 7, 8, 100}));
+    window->NotchBox->setChecked(true); // hidden while unsplit, and still in effect
+    for (bool horizontal : {true, false}) {
+        if (window->PlotHorizontal != horizontal) window->MenuAction("EditSwapAxes");
+        else window->DrawPlot();
+        const auto boxes = Boxes(Plot());
+        ASSERT_EQ(boxes.size(), 1u);
+        const Span box = Spanned(boxes[0]);
+        EXPECT_NEAR(box.Low, 2.5, 1e-12);
+        EXPECT_NEAR(box.High, 7.5, 1e-12);
+        EXPECT_NEAR(box.Across, 0.8 * 50, 1e-12);
+        // One circle, the outlier 100.
+        const auto circles = ShapesOf<OvalShape>(Plot());
+        ASSERT_EQ(circles.size(), 1u);
+        // Circles stand within a pixel of their value (the platform's oval offset).
+        const double at = horizontal ? Plot().XTransform(100) : Plot().YTransform(100);
+        EXPECT_NEAR(horizontal ? circles[0].X : circles[0].Y, at, 1);
+        // The notch: 1.58 IQR / sqrt(n) about the median 5, in grey 153.
+        const auto notches = Notches(Plot());
+        ASSERT_EQ(notches.size(), 1u);
+        EXPECT_EQ(notches[0].FillColour, (Colour{153, 153, 153}));
+        const Span notch = Spanned(notches[0]);
+        EXPECT_NEAR((notch.High - notch.Low) / 2, 1.58 * 5 / 3, 1e-12);
+        EXPECT_NEAR((notch.High + notch.Low) / 2, 5, 1e-12);
+        // The upper whisker ends at 8, the lower at 1: caps 20 pixels long.
+        std::vector<double> caps;
+        for (const LineShape& line : ShapesOf<LineShape>(Plot())) {
+            const bool across = horizontal ? line.X == line.X2 : line.Y == line.Y2;
+            const double length = horizontal ? std::fabs(line.Y2 - line.Y) : std::fabs(line.X2 - line.X);
+            if (across && length == 20) caps.push_back(Value(horizontal ? line.X : line.Y));
+        }
+        ASSERT_EQ(caps.size(), 2u);
+        EXPECT_NEAR(caps[0], 8, 1e-12);
+        EXPECT_NEAR(caps[1], 1, 1e-12);
+    }
+}
+
+TEST_F(PolygonBoxTest, ZerosWithOneTenAndEqualValues)
+{
+    OpenBox(Column({0, 0, 0, 0, 0, 10}));
+    const Span box = Spanned(Boxes(Plot()).at(0));
+    EXPECT_NEAR(box.Low, 0, 1e-12);
+    EXPECT_NEAR(box.High, 2.5, 1e-12);
+    EXPECT_EQ(ShapesOf<OvalShape>(Plot()).size(), 1u);
+    window.reset();
+    data.reset();
+    // Equal values: the range widened about them, the box one line across.
+    OpenBox(Column({4, 4, 4}));
+    EXPECT_DOUBLE_EQ(Plot().Xmin, 3.6);
+    EXPECT_DOUBLE_EQ(Plot().Xmax, 4.4);
+    const Span flat = Spanned(Boxes(Plot()).at(0));
+    EXPECT_NEAR(flat.Low, 4, 1e-12);
+    EXPECT_NEAR(flat.High, 4, 1e-12);
+    EXPECT_TRUE(ShapesOf<OvalShape>(Plot()).empty());
+}
+
+TEST_F(PolygonBoxTest, InsectSpraysQuartilesAreRsTypeSix)
+{
+    const auto reference = UnivariateTest::ReferenceRows("box-reference.txt", "box");
+    ASSERT_EQ(reference.size(), 6u);
+    OpenBox(UnivariateTest::FixtureText("insectsprays.txt"));
+    Choose(window->GroupMenu, "spray");
+    for (bool horizontal : {true, false}) {
+        if (window->PlotHorizontal != horizontal) window->MenuAction("EditSwapAxes");
+        const auto boxes = Boxes(Plot());
+        ASSERT_EQ(boxes.size(), 6u);
+        // In ascending order of the spray means; the median line spans each box.
+        std::vector<double> medians;
+        for (const LineShape& line : ShapesOf<LineShape>(Plot())) {
+            const double across = horizontal ? std::fabs(line.Y2 - line.Y) : std::fabs(line.X2 - line.X);
+            if (std::fabs(across - Spanned(boxes[0]).Across) < 1e-9)
+                medians.push_back(Value(horizontal ? line.X : line.Y));
+        }
+        ASSERT_EQ(medians.size(), 6u);
+        for (std::size_t i = 0; i < 6; ++i) {
+            const Span box = Spanned(boxes[i]);
+            EXPECT_NEAR(box.Low, reference[i][1].toDouble(), 1e-12 * 30) << i;
+            EXPECT_NEAR(medians[i], reference[i][2].toDouble(), 1e-12 * 30) << i;
+            EXPECT_NEAR(box.High, reference[i][3].toDouble(), 1e-12 * 30) << i;
+        }
+    }
+}
+
+TEST_F(PolygonBoxTest, WidthsColoursAndNumericOrder)
+{
+    // Level a holds 64 values, b 4, c 1: variable widths 1, 1/4 and 1/8 of the slot, but
+    // never under 8 pixels.
+    QString text = QStringLiteral("Y\tG\n");
+    for (int i = 0; i < 64; ++i) text += QStringLiteral("%1\ta\n").arg(i);
+    for (int i = 0; i < 4; ++i) text += QStringLiteral("%1\tb\n").arg(i);
+    text += QStringLiteral("3\tc\n");
+    OpenBox(text);
+    Choose(window->GroupMenu, "G");
+    window->WidthBox->click();
+    const int slot = static_cast<int>(0.9 * Plot().Height() / 3);
+    ASSERT_LT(slot / 8.0, 8);
+    std::vector<double> widths;
+    for (const RectShape& box : Boxes(Plot())) widths.push_back(Spanned(box).Across);
+    ASSERT_EQ(widths.size(), 3u);
+    // Ordered by mean: b (1.5), c (3), a (31.5).
+    EXPECT_NEAR(widths[0], slot / 4.0, 1e-12);
+    EXPECT_NEAR(widths[1], 8, 1e-12);
+    EXPECT_NEAR(widths[2], slot, 1e-12);
+    for (const RectShape& box : Boxes(Plot())) EXPECT_EQ(box.BorderColour, Colours::Black);
+    // Coloured by the split variable, each box takes its level's colour.
+    ColourBy("G");
+    const auto coloured = Boxes(Plot());
+    EXPECT_EQ(coloured[0].BorderColour, Numerics::GroupColour(2));
+    EXPECT_EQ(coloured[1].BorderColour, Numerics::GroupColour(3));
+    EXPECT_EQ(coloured[2].BorderColour, Numerics::GroupColour(1));
+    // A click on the box canvas selects nothing (a selection stays) and starts no drag.
+    data->SelectObservation(2);
+    ASSERT_FALSE(data->DataBox->selectionModel()->selectedRows().isEmpty());
+    QTest::mouseClick(window->BoxCanvas, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    EXPECT_FALSE(data->DataBox->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(window->SX, 0);
+}
+
+TEST_F(PolygonBoxTest, NumericLevelsOrderByTheNumbersTheirLabelsRead)
+{
+    // N reads 10, 2, 1 in level-code order (by frequency); fifteen rows make it a category.
+    QString text = QStringLiteral("Y\tN\n");
+    const int n[] = {10, 10, 10, 10, 10, 10, 2, 2, 2, 2, 2, 1, 1, 1, 1};
+    for (int i = 0; i < 15; ++i) text += QStringLiteral("%1\t%2\n").arg(100 + i).arg(n[i]);
+    OpenWithCategory(text, "N");
+    ShowTab("Box");
+    Choose(window->GroupMenu, "N");
+    QStringList labels;
+    for (const TextShape& t : ShapesOf<TextShape>(Plot()))
+        if (t.Text == "10" || t.Text == "2" || t.Text == "1") labels << t.Text;
+    EXPECT_EQ(labels.mid(0, 3), (QStringList{"1", "2", "10"}));
+}

@@ -1,0 +1,157 @@
+#pragma once
+// A univariate plots window opened on a data window as the program opens it: the data window
+// shown in the frame and made the front one, Visualize > Univariate Plots dispatched through
+// the application. Helpers read what the window's plot recorded.
+#include "plots/univariate/PolygonWindow.h"
+
+#include "app/AppHarness.h"
+#include "data/DataWindow.h"
+#include "plot/Canvas.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace UnivariateTest {
+
+inline QString FixtureText(const char* name)
+{
+    QFile file(QStringLiteral(TAVRIN_FIXTURES "/univariate/") + QString::fromLatin1(name));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+// The rows of a reference file that an R script wrote whose first field is `kind`, without
+// that field.
+inline std::vector<QStringList> ReferenceRows(const char* name, const QString& kind)
+{
+    std::vector<QStringList> rows;
+    for (const QString& line : FixtureText(name).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        if (fields.first() == kind) rows.push_back(fields.mid(1));
+    }
+    return rows;
+}
+
+// One column "X" holding the values, one per line.
+inline QString Column(const std::vector<double>& values, const QString& heading = QStringLiteral("X"))
+{
+    QString text = heading + '\n';
+    for (double v : values) text += QString::number(v, 'g', 17) + '\n';
+    return text;
+}
+
+// The recorded shapes of one kind, in drawing order.
+template <class Shape>
+std::vector<Shape> ShapesOf(const PlotClass& plot)
+{
+    std::vector<Shape> found;
+    for (const auto& shape : plot.Vectors.Shapes)
+        if (const Shape* s = std::get_if<Shape>(&shape)) found.push_back(*s);
+    return found;
+}
+
+// The filled bars of the histogram: every rectangle but the white background.
+inline std::vector<RectShape> Bars(const PlotClass& plot)
+{
+    std::vector<RectShape> bars;
+    for (const RectShape& r : ShapesOf<RectShape>(plot))
+        if (!(r.FillColour == Colours::White)) bars.push_back(r);
+    return bars;
+}
+
+// A plot without a canvas, its frame and ranges set as a drawing routine finds them.
+inline void SetFrame(PlotClass& plot, QRect frame, double xmin, double xmax, double ymin, double ymax)
+{
+    plot.Left = frame.left();
+    plot.Top = frame.top();
+    plot.Right = frame.left() + frame.width();
+    plot.Bottom = frame.top() + frame.height();
+    plot.Xmin = xmin;
+    plot.Xmax = xmax;
+    plot.Ymin = ymin;
+    plot.Ymax = ymax;
+}
+
+// A bar's height in the units of the vertical axis.
+inline double AxisHeight(const PlotClass& plot, const RectShape& bar) { return -bar.Height / plot.Yscale(); }
+
+class PolygonWindowTest : public AppHarness {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+    }
+
+    void Open(const QString& text)
+    {
+        auto made = std::make_unique<DataWindow>();
+        made->ImportData(text);
+        data = ShowData(std::move(made));
+        window = OpenThrough<PolygonWindow>("VisualisePolygonPlot");
+        ASSERT_NE(window.get(), nullptr);
+    }
+    void Open(const std::vector<double>& values) { Open(Column(values)); }
+    // As Open, with the numeric variable `name` serving as a category too (as Edit > Types
+    // makes it) before the window opens.
+    void OpenWithCategory(const QString& text, const QString& name)
+    {
+        auto made = std::make_unique<DataWindow>();
+        made->ImportData(text);
+        const int k = made->CategoricalID(name);
+        ASSERT_GT(k, 0);
+        made->TreatAsCategorical[static_cast<std::size_t>(k)] = true;
+        data = ShowData(std::move(made));
+        window = OpenThrough<PolygonWindow>("VisualisePolygonPlot");
+        ASSERT_NE(window.get(), nullptr);
+    }
+
+    static void Choose(QComboBox* menu, const QString& text)
+    {
+        const int i = menu->findText(text, Qt::MatchExactly);
+        ASSERT_GE(i, 0) << text.toStdString();
+        menu->setCurrentIndex(i);
+    }
+    void ShowTab(const QString& caption)
+    {
+        for (int i = 0; i < window->PlotPanel->count(); ++i)
+            if (window->PlotPanel->tabText(i) == caption) window->PlotPanel->setCurrentIndex(i);
+        ASSERT_EQ(window->CurrentTab(), caption);
+    }
+    PlotClass& Plot() { return *window->WindowPlot; }
+    // Colours the data window by its variable of that name, as Edit > Colour does.
+    void ColourBy(const QString& name)
+    {
+        data->ColourVariable = data->VariableID(name);
+        data->ColourObservations();
+    }
+    // A drag with the left button on a canvas from one point to others, released at the last.
+    static void Drag(QWidget* canvas, QPoint from, std::initializer_list<QPoint> through)
+    {
+        QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, from);
+        QPoint last = from;
+        for (QPoint p : through) {
+            QMouseEvent move(QEvent::MouseMove, p, canvas->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(canvas, &move);
+            last = p;
+        }
+        QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, last);
+    }
+
+    WindowHandle<DataWindow> data;
+    WindowHandle<PolygonWindow> window;
+};
+
+} // namespace UnivariateTest
