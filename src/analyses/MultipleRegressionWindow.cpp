@@ -384,11 +384,11 @@ void MultipleRegressionWindow::XBox_CellTextChange(QTableWidgetItem* cell)
 ResidualSeries MultipleRegressionWindow::ResidualRows() const
 {
     ResidualSeries series;
+    series.Leverage = Leverages; // a model with leverages, fitted yet or not
     if (!Fit) return series;
     series.Present = Present;
     series.Fits = Fits;
     series.Residuals = Residuals;
-    series.Leverage = Leverages;
     series.ResidualStandardDeviation = Fit->Solution.ResidualError;
     return series;
 }
@@ -415,9 +415,19 @@ void MultipleRegressionWindow::CopyPage() const
 
 bool MultipleRegressionWindow::OwnMenuAction(const QString& item)
 {
+    if (item == u"EditResiduals") {
+        // The last complete fit, without refitting; before any fit the dialog writes nothing.
+        const ResidualSeries series = ResidualRows();
+        Residuals::OpenDialog(*this, *DataSet, series, series.ResidualStandardDeviation);
+        return true;
+    }
     if (item != u"EditCopy") return false;
     CopyPage();
     return true;
 }
 
-void MultipleRegressionWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("EditCopy"), true); }
+void MultipleRegressionWindow::EnableOwnMenuItems(Enabler& enable)
+{
+    enable.Enable(QStringLiteral("EditCopy"), true);
+    enable.Enable(QStringLiteral("EditResiduals"), true);
+}

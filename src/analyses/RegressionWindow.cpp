@@ -183,6 +183,12 @@ void RegressionWindow::SwapAxes()
 
 bool RegressionWindow::OwnMenuAction(const QString& item)
 {
+    if (item == u"EditResiduals") {
+        // The last complete fit, without refitting; before any fit the dialog writes nothing.
+        const ResidualSeries series = Residuals();
+        Residuals::OpenDialog(*this, *DataSet, series, series.ResidualStandardDeviation);
+        return true;
+    }
     if (item == u"EditCopy") {
         CopyPage();
         return true;
@@ -197,5 +203,6 @@ bool RegressionWindow::OwnMenuAction(const QString& item)
 void RegressionWindow::EnableOwnMenuItems(Enabler& enable)
 {
     enable.Enable(QStringLiteral("EditCopy"), true);
+    enable.Enable(QStringLiteral("EditResiduals"), true);
     enable.Enable(QStringLiteral("EditSwapAxes"), true);
 }

@@ -14,12 +14,14 @@
 #include "MenuItemsEnabled.h"
 #include "app/AppHarness.h"
 #include "data/SheetModel.h"
+#include "edit/ResidualsWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -118,7 +120,8 @@ TEST_F(MultipleRegressionWindowTest, OpensWithAnUntickedListOfEveryOtherVariable
     EXPECT_EQ(Grid(*window->ANOVABox), (std::vector<std::string>{"Source|df|SS|MS|F|P", "Total|6|104.0|||"}));
     EXPECT_EQ(window->TBox->rowCount(), 0);
     EXPECT_EQ(window->ResidualRows().Present, std::vector<bool>{false}); // nothing to hand over yet
-    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window), (std::vector<std::string>{"FileClose+", "EditCopy+"}));
+    EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
+              (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals+"}));
     // A tick by the user's own key refits inside the list's signal.
     window->ModelBox->setFocus();
     window->ModelBox->setCurrentCell(1, 0);
@@ -463,4 +466,45 @@ TEST_F(MultipleRegressionWindowTest, TheTermThatRLeavesOutIsTheOneNamed)
     EXPECT_EQ(window->TBox->CellText(1, 0), "Far");
     EXPECT_EQ(window->TBox->CellText(1, 1), slope);
     EXPECT_EQ(window->TBox->CellText(1, 2), Sig(R("far1.se.2")));
+}
+
+TEST_F(MultipleRegressionWindowTest, EditResidualsOffersStudentizedAndWritesTheColumn)
+{
+    Open(AnalysesTest::DataFromFixture("mtcars.txt"));
+    const auto dialog = [&]() -> ResidualsWindow* {
+        app.Dispatch(QStringLiteral("EditResiduals"));
+        const auto dialogs = window->findChildren<ResidualsWindow*>();
+        return dialogs.isEmpty() ? nullptr : dialogs.back();
+    };
+    // Before any fit: offered, and Create writes nothing.
+    ResidualsWindow* early = dialog();
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->TypeMenu->itemText(3), "Studentized");
+    const int columns = data->Sheet->ColumnCount();
+    early->CreateButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(data->Sheet->ColumnCount(), columns);
+
+    for (const char* term : {"Constant", "wt", "hp"}) Tick(term);
+    ResidualsWindow* residuals = dialog();
+    ASSERT_NE(residuals, nullptr);
+    ASSERT_EQ(residuals->TypeMenu->count(), 4);
+    EXPECT_EQ(residuals->TypeMenu->currentText(), "Unstandardized");
+    for (int r = 1; r <= 5; ++r)
+        EXPECT_NEAR(residuals->Leverage[static_cast<std::size_t>(r)], R("mt.h." + std::to_string(r)), 1e-13);
+    // R's rstandard to the figures the column holds.
+    residuals->TypeMenu->setCurrentIndex(3);
+    residuals->NameField->setText(QStringLiteral("Studentized"));
+    residuals->CreateButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const SheetModel& sheet = *data->Sheet;
+    ASSERT_EQ(sheet.ColumnCount(), columns + 1);
+    EXPECT_EQ(sheet.Heading(columns), QStringLiteral("Studentized"));
+    for (int r = 1; r <= 5; ++r) {
+        const double expected = R("mt.studentized." + std::to_string(r));
+        EXPECT_NEAR(sheet.Cell(r - 1, columns).toDouble(), expected, 5e-4 * std::abs(expected)) << r;
+    }
+    // The new column reclassifies the data; the list keeps its rows and ticks and refits.
+    EXPECT_EQ(window->TBox->rowCount(), 3);
+    EXPECT_EQ(window->TBox->CellText(1, 0), "hp");
 }

@@ -14,11 +14,13 @@
 #include "MenuItemsEnabled.h"
 #include "app/AppHarness.h"
 #include "data/SheetModel.h"
+#include "edit/ResidualsWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -88,7 +90,7 @@ TEST_F(RegressionWindowTest, OpensOnTheFirstPairWithTheLinearFitAndItsControls)
     EXPECT_EQ(Grid(*window->ANOVABox)[0], "Source|df|SS|MS|F|P");
     EXPECT_EQ(Grid(*window->ANOVABox)[3], "Total|3|5.000|||");
     EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
-              (std::vector<std::string>{"FileClose+", "EditCopy+", "EditSwapAxes+"}));
+              (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals+", "EditSwapAxes+"}));
     // The pages show their own controls only.
     EXPECT_TRUE(window->FitBox->isVisible());
     EXPECT_FALSE(window->ANOVABox->isVisible());
@@ -310,7 +312,7 @@ TEST_F(RegressionWindowTest, FittedValuesAndResidualsCoverEveryRowWithBothValues
     }
     EXPECT_DOUBLE_EQ(series.Residuals[6], 9 - 5.5);
     EXPECT_DOUBLE_EQ(series.ResidualStandardDeviation, std::sqrt(1.5));
-    EXPECT_EQ(series.Leverage, std::vector<double>{0.0});
+    EXPECT_TRUE(series.Leverage.empty()); // no leverages, so no "Studentized"
 }
 
 TEST_F(RegressionWindowTest, ACellEditShowsAtTheNextActivation)
@@ -322,4 +324,26 @@ TEST_F(RegressionWindowTest, ACellEditShowsAtTheNextActivation)
     EXPECT_EQ(window->FitText->text(), before);
     window->Event_Activate();
     EXPECT_NE(window->FitText->text(), before);
+}
+
+TEST_F(RegressionWindowTest, EditResidualsWritesTheLastFitsColumn)
+{
+    Open(AnalysesTest::DataFromText(QStringLiteral("Y\tX\n2\t1\n3\t2\n5\t3\n4\t4\n7\t\n")));
+    Choose(window->ResponseMenu, "Y");
+    Choose(window->PredictorMenu, "X");
+    // y = 1.5 + 0.8 x: residuals -0.3, -0.1, 1.1, -0.7; the row without X has none.
+    app.Dispatch(QStringLiteral("EditResiduals"));
+    auto* dialog = window->findChild<ResidualsWindow*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->TypeMenu->count(), 3); // no "Studentized" without leverages
+    EXPECT_EQ(dialog->TypeMenu->currentText(), "Unstandardized");
+    dialog->CreateButton->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const SheetModel& sheet = *data->Sheet;
+    ASSERT_EQ(sheet.Heading(2), QStringLiteral("Residuals"));
+    const double residuals[] = {-0.3, -0.1, 1.1, -0.7};
+    for (int r = 0; r < 4; ++r) EXPECT_NEAR(sheet.Cell(r, 2).toDouble(), residuals[r], 1e-12) << r;
+    EXPECT_EQ(sheet.Cell(4, 2), QString());
+    // The new column makes the window refit on the same pair.
+    EXPECT_TRUE(window->FitText->text().endsWith(" +0.8000X")) << window->FitText->text().toStdString();
 }
