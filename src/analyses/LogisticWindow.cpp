@@ -1,7 +1,9 @@
 #include "analyses/LogisticWindow.h"
 
+
 #include "analyses/CategoricalChoice.h"
 #include "analyses/LogisticIntervals.h"
+#include "analyses/TermListBox.h"
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
 #include "data/ModelFactors.h"
@@ -17,7 +19,6 @@
 #include "windowkit/ReportTable.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,18 +29,11 @@ using Arrays::At;
 
 namespace {
 
-// A list box with a heading row, as every list of this window has.
-ReportBox* HeadedList(QWidget* parent, const QStringList& headings, const QString& widths)
+// A list box with a heading row, as every list of this window has, never scrolled sideways.
+TermListBox* HeadedList(QWidget* parent, const QStringList& headings, const QString& widths)
 {
-    auto* box = new ReportBox(parent);
-    box->setColumnCount(static_cast<int>(headings.size()));
-    box->setHorizontalHeaderLabels(headings);
-    box->horizontalHeader()->show();
-    box->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* box = new TermListBox(headings, widths, parent);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ReportTable widthsOnly;
-    widthsOnly.ColumnWidths = widths;
-    box->Show(widthsOnly);
     return box;
 }
 

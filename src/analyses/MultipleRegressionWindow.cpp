@@ -1,5 +1,6 @@
 #include "analyses/MultipleRegressionWindow.h"
 
+#include "analyses/NestedTerms.h"
 #include "analyses/PageControls.h"
 #include "analyses/TermListBox.h"
 #include "data/DataWindow.h"
@@ -277,7 +278,6 @@ MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(doubl
     FitReference reference;
     for (const ModelTermRow& row : Terms.Rows())
         if (row.Ticked) reference.Terms.push_back(Sorted(row.Factors));
-    std::sort(reference.Terms.begin(), reference.Terms.end());
     reference.Response = PopupPosition(YVariableMenu);
     reference.Cases = DataSet->Map;
     reference.Y = y;
@@ -292,8 +292,7 @@ std::optional<Regression::PartialChange> MultipleRegressionWindow::ChangeFrom(co
     if (!previous_) return std::nullopt;
     const FitReference& before = *previous_;
     if (before.Response != now.Response || before.Constant != now.Constant || before.Cases != now.Cases ||
-        before.Y != now.Y || before.Terms.size() >= now.Terms.size() ||
-        !std::includes(now.Terms.begin(), now.Terms.end(), before.Terms.begin(), before.Terms.end()))
+        before.Y != now.Y || !ProperSubset(before.Terms, now.Terms))
         return std::nullopt;
     return Regression::PartialChange{now.SSR - before.SSR, static_cast<int>(now.Terms.size() - before.Terms.size())};
 }

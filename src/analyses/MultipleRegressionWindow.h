@@ -72,7 +72,7 @@ public:
 private:
     // What the partial F test compares with: the last complete fit, by structure.
     struct FitReference {
-        std::vector<std::vector<TermFactor>> Terms; // sorted, each product sorted
+        std::vector<std::vector<TermFactor>> Terms; // each product sorted
         int Response = 0;
         std::vector<int> Cases;
         std::vector<double> Y;
