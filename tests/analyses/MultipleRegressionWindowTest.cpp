@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -507,4 +508,25 @@ TEST_F(MultipleRegressionWindowTest, EditResidualsOffersStudentizedAndWritesTheC
     // The new column reclassifies the data; the list keeps its rows and ticks and refits.
     EXPECT_EQ(window->TBox->rowCount(), 3);
     EXPECT_EQ(window->TBox->CellText(1, 0), "hp");
+}
+
+TEST_F(MultipleRegressionWindowTest, ATermWhoseColumnChangesKindRebuildsTheListRatherThanFitAnother)
+{
+    OpenText(kYXZSex);
+    for (const char* term : {"Constant", "Z", "Sex:F"}) Tick(term);
+    ASSERT_EQ(window->TBox->rowCount(), 3);
+    // X turns categorical: Z becomes the first numeric variable after Y and Sex keeps its
+    // levels; the ticked rows still name their own columns, so the refit stays the same.
+    const QString z = window->TBox->CellText(1, 1);
+    data->Sheet->SetCell(0, 1, QStringLiteral("two"));
+    data->ClassifyVariables();
+    EXPECT_EQ(window->TBox->CellText(1, 0), "Z");
+    EXPECT_EQ(window->TBox->CellText(1, 1), z);
+    // Z itself turning categorical leaves its row naming nothing: the list is made anew.
+    data->Sheet->SetCell(0, 2, QStringLiteral("one"));
+    data->ClassifyVariables();
+    EXPECT_EQ(window->TBox->rowCount(), 0);
+    const std::vector<std::string> rows = Rows();
+    EXPECT_EQ(rows.front(), "Constant");
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), "Z"), 0);
 }
