@@ -8,6 +8,7 @@
 #include "numerics/Arrays.h"
 #include "numerics/StringRoutines.h"
 
+#include "AnalysisWindowHarness.h"
 #include "ControlReading.h"
 #include "DataFixtures.h"
 #include "FrozenValues.h"
@@ -43,20 +44,9 @@ QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFig
 // Sex has more F than M, so F is its first level and M its reference level.
 const QString kYXZSex = QStringLiteral("Y\tX\tZ\tSex\n1\t2\t1\tF\n3\t3\t2\tM\n2\t5\t3\tF\n5\t4\t5\tF\n4\t6\t4\tF\n7\t8\t6\tM\n");
 
-class MultipleRegressionWindowTest : public AppHarness {
+class MultipleRegressionWindowTest : public AnalysisWindowHarness<MultipleRegressionWindow> {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        data.reset();
-    }
-    void Open(std::unique_ptr<DataWindow> table)
-    {
-        data = ShowData(std::move(table));
-        window = OpenThrough<MultipleRegressionWindow>("AnalyseMultipleRegression");
-        ASSERT_NE(window.get(), nullptr);
-    }
-    void OpenText(const QString& text) { Open(AnalysesTest::DataFromText(text)); }
+    MultipleRegressionWindowTest() : AnalysisWindowHarness("AnalyseMultipleRegression") {}
 
     int RowOf(const QString& text) const
     {
@@ -97,8 +87,6 @@ protected:
     }
     QString Summary() const { return window->RegressionText->text(); }
 
-    WindowHandle<DataWindow> data;
-    WindowHandle<MultipleRegressionWindow> window;
 };
 
 } // namespace

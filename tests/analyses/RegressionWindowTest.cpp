@@ -8,6 +8,7 @@
 #include "numerics/StringRoutines.h"
 #include "windowkit/ReportBox.h"
 
+#include "AnalysisWindowHarness.h"
 #include "ControlReading.h"
 #include "DataFixtures.h"
 #include "FrozenValues.h"
@@ -41,19 +42,9 @@ double R(const std::string& key) { return AnalysesTest::Frozen("regression-refer
 QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
 QString SigPM(double x) { return QString::fromStdString(StringRoutines::EasySigFigsPM(x)); }
 
-class RegressionWindowTest : public AppHarness {
+class RegressionWindowTest : public AnalysisWindowHarness<RegressionWindow> {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        data.reset();
-    }
-    void Open(std::unique_ptr<DataWindow> table)
-    {
-        data = ShowData(std::move(table));
-        window = OpenThrough<RegressionWindow>("AnalyseRegression");
-        ASSERT_NE(window.get(), nullptr);
-    }
+    RegressionWindowTest() : AnalysisWindowHarness("AnalyseRegression") {}
     // Cars with dist on speed.
     void OpenCars()
     {
@@ -62,9 +53,6 @@ protected:
         Choose(window->PredictorMenu, "Speed");
     }
     std::string Prediction() const { return window->PredictionField->toPlainText().toStdString(); }
-
-    WindowHandle<DataWindow> data;
-    WindowHandle<RegressionWindow> window;
 };
 
 const QString kABC = QStringLiteral("A\tB\tC\n1\t2\t4\n2\t3\t1\n3\t5\t7\n4\t4\t2\n");
