@@ -1,5 +1,7 @@
 #include "analyses/LogisticFit.h"
 
+#include "analyses/NestedTerms.h"
+
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/FitEstimates.h"
@@ -46,12 +48,8 @@ double Score(const Matrix& X, const std::vector<double>& y, double p0)
 
 bool Nested(const FitKey& earlier, const FitKey& current)
 {
-    if (earlier.Response != current.Response || earlier.Success != current.Success ||
-        earlier.Observations != current.Observations || earlier.Terms.size() >= current.Terms.size())
-        return false;
-    return std::ranges::all_of(earlier.Terms, [&](const QString& term) {
-        return std::ranges::find(current.Terms, term) != current.Terms.end();
-    });
+    return earlier.Response == current.Response && earlier.Success == current.Success &&
+           earlier.Observations == current.Observations && ProperSubset(earlier.Terms, current.Terms);
 }
 
 double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<double>& y)

@@ -1,7 +1,9 @@
 #include "analyses/LogisticWindow.h"
 
+
 #include "analyses/CategoricalChoice.h"
 #include "analyses/LogisticIntervals.h"
+#include "analyses/TermListBox.h"
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
 #include "data/ModelFactors.h"
@@ -17,7 +19,6 @@
 #include "windowkit/ReportTable.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,22 +26,14 @@
 #include <QTabWidget>
 
 using Arrays::At;
-using Logistic::RowKind;
 
 namespace {
 
-// A list box with a heading row, as every list of this window has.
-ReportBox* HeadedList(QWidget* parent, const QStringList& headings, const QString& widths)
+// A list box with a heading row, as every list of this window has, never scrolled sideways.
+TermListBox* HeadedList(QWidget* parent, const QStringList& headings, const QString& widths)
 {
-    auto* box = new ReportBox(parent);
-    box->setColumnCount(static_cast<int>(headings.size()));
-    box->setHorizontalHeaderLabels(headings);
-    box->horizontalHeader()->show();
-    box->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* box = new TermListBox(headings, widths, parent);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ReportTable widthsOnly;
-    widthsOnly.ColumnWidths = widths;
-    box->Show(widthsOnly);
     return box;
 }
 
@@ -172,7 +165,7 @@ void LogisticWindow::YVariableMenu_Change()
 void LogisticWindow::MakeVariableList()
 {
     ResultsField->clear();
-    terms_.Build(*DataSet, response_ > 0 ? DataSet->CategoricalVariable[At(response_)] : QString());
+    terms_.Build(*DataSet, ResponseColumn());
     const QSignalBlocker quiet(ModelBox);
     ModelBox->setRowCount(0);
     ShowTerms();
@@ -212,26 +205,41 @@ void LogisticWindow::ModelBox_CellClick(int row, int column)
 
 void LogisticWindow::ModelBox_Change()
 {
-    int selected = 0;
-    for (int r = 1; r < ModelBox->rowCount(); ++r)
-        if (ModelBox->item(r, 0) && ModelBox->item(r, 0)->isSelected()) ++selected;
-    AddTermButton->setText(selected == 1   ? QStringLiteral("Add Square")
-                           : selected == 2 ? QStringLiteral("Add Interaction")
-                                           : QStringLiteral("Add Term"));
+    const int selected = static_cast<int>(SelectedFactors().size());
+    AddTermButton->setText(ModelTermList::AddCaption(selected));
     AddTermButton->setEnabled(selected == 1 || selected == 2);
 }
 
 void LogisticWindow::AddTermButton_Action()
 {
-    std::vector<int> selected;
-    for (int r = 1; r < ModelBox->rowCount(); ++r)
-        if (ModelBox->item(r, 0) && ModelBox->item(r, 0)->isSelected()) selected.push_back(r);
-    const bool added = selected.size() == 1   ? terms_.AddSquare(selected[0])
-                       : selected.size() == 2 ? terms_.AddProduct(selected[0], selected[1])
-                                              : false;
-    if (!added) return;
+    if (!terms_.Compose(SelectedFactors())) return;
     ShowTerms();
     ShowRegression();
+}
+
+int LogisticWindow::ResponseColumn() const
+{
+    for (int c = 1; response_ >= 1 && c <= UBound(DataSet->Variable); ++c)
+        if (DataSet->IsCategoricalColumn(c) && DataSet->CategoricalOfColumn(c) == response_) return c;
+    return 0;
+}
+
+std::vector<int> LogisticWindow::SelectedFactors() const
+{
+    std::vector<int> selected;
+    for (int r = 0; r < ModelBox->rowCount(); ++r)
+        if (ModelBox->item(r, 0) && ModelBox->item(r, 0)->isSelected()) selected.push_back(r);
+    return ModelTermList::Factors(selected);
+}
+
+std::vector<FactorTerm> LogisticWindow::TickedTerms() const
+{
+    std::vector<FactorTerm> terms;
+    for (int r = 0; r < terms_.Count(); ++r) {
+        const QTableWidgetItem* item = ModelBox->item(r, 0);
+        if (r == 0 || (item && item->checkState() == Qt::Checked)) terms.push_back(terms_.Term(r));
+    }
+    return terms;
 }
 
 int LogisticWindow::TermRow(int t) const { return termRows_.at(At(t)); }
@@ -279,12 +287,19 @@ void LogisticWindow::ShowRegression()
         ClearPlot();
         return;
     }
-    std::vector<FactorTerm> terms;
-    for (int r = 0; r < terms_.Count(); ++r) {
-        const QTableWidgetItem* item = ModelBox->item(r, 0);
-        if (r == 0 || (item && item->checkState() == Qt::Checked)) terms.push_back({r, terms_.Row(r).Factors});
+    std::vector<FactorTerm> terms = TickedTerms();
+    std::optional<ModelClass> ticked = ModelTerms::FromFactors(*DataSet, terms);
+    if (!ticked) {
+        // A column of the list changed its kind, heading or levels since the list was made.
+        MakeVariableList();
+        terms = TickedTerms();
+        ticked = ModelTerms::FromFactors(*DataSet, terms);
+        if (!ticked) {
+            ClearPlot();
+            return;
+        }
     }
-    const ModelClass model = ModelTerms::FromFactors(*DataSet, terms);
+    const ModelClass& model = *ticked;
     const auto& responseText = DataSet->Categorical[At(response_)];
     const std::unique_ptr<Matrix> design =
         ModelTerms::DesignMatrix(model, *DataSet, [&](int j) { return !responseText[At(j)].isEmpty(); });
@@ -321,14 +336,14 @@ void LogisticWindow::ShowRegression()
         XBox->setRowCount(static_cast<int>(terms.size()));
         for (int t = 1; t <= static_cast<int>(terms.size()); ++t) {
             const int r = TermRow(t);
-            const Logistic::TermRow& row = terms_.Row(r);
+            const ModelTermRow& row = terms_.Row(r);
             Cell(ModelBox, r, 1)->setText(report.Estimates[At(t - 1)]);
             Cell(XBox, t - 1, 0)->setText(row.Text);
             Cell(XBox, t - 1, 1)->setText(report.Estimates[At(t - 1)]);
             QTableWidgetItem* x = Cell(XBox, t - 1, 2);
             x->setText(row.Value);
             for (int c = 0; c < 2; ++c) SetEditable(XBox->item(t - 1, c), false);
-            const bool editable = t >= 2 && row.Kind != RowKind::Indicator;
+            const bool editable = t >= 2 && row.Kind != TermKind::Indicator;
             SetEditable(x, editable);
             if (editable) {
                 XVariableMenu->addItem(row.Text);
@@ -354,7 +369,7 @@ void LogisticWindow::UpdateCurrentValues()
     terms_.UpdateComposedValues();
     const QSignalBlocker quiet(XBox);
     for (int t = 1; t <= UBound(termRows_) && t - 1 < XBox->rowCount(); ++t)
-        if (terms_.Row(TermRow(t)).Kind == RowKind::Composed) Cell(XBox, t - 1, 2)->setText(terms_.Row(TermRow(t)).Value);
+        if (terms_.Row(TermRow(t)).Kind == TermKind::Composed) Cell(XBox, t - 1, 2)->setText(terms_.Row(TermRow(t)).Value);
 }
 
 void LogisticWindow::ShowCI()
@@ -375,8 +390,9 @@ void LogisticWindow::ShowPlot()
         return;
     }
     const int k = plotVariable_[At(item + 1)];
-    const Logistic::TermRow& row = terms_.Row(TermRow(k));
-    const int v = row.Kind == RowKind::Variable ? DataSet->ContinuousID(row.Factors.front().Name) : 0;
+    const ModelTermRow& row = terms_.Row(TermRow(k));
+    const auto found = row.Kind == TermKind::Variable ? ModelTerms::Resolve(*DataSet, row.Factors.front()) : std::nullopt;
+    const int v = found ? found->first : 0;
     const Extraction::Column column = Extraction::Numerical(*DataSet, v, QString());
     if (UBound(column.Values) < 1) {
         Plot->Display();

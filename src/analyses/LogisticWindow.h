@@ -8,7 +8,7 @@
 // an activation refits only when the data changed since; changing a term value recomputes
 // the intervals and the plot from the stored fit. Edit > Copy copies the Wald table.
 #include "analyses/LogisticFit.h"
-#include "analyses/LogisticTerms.h"
+#include "analyses/ModelTermList.h"
 #include "windowkit/ChildWindow.h"
 
 #include <memory>
@@ -80,9 +80,15 @@ private:
     std::vector<double> TermValues() const;
     // The ModelBox row of term t (from 1) of the current fit.
     int TermRow(int t) const;
+    // The column of the response; 0 when none.
+    int ResponseColumn() const;
+    // The selected rows the add button composes, the constant left out.
+    std::vector<int> SelectedFactors() const;
+    // The constant and the ticked rows, as terms of a model.
+    std::vector<FactorTerm> TickedTerms() const;
 
     int response_ = 0; // the response's categorical index; 0 when none
-    Logistic::TermList terms_;         // the candidate terms, row for row with ModelBox
+    ModelTermList terms_;              // the candidate terms, row for row with ModelBox
     std::vector<int> termRows_{0};     // the ModelBox row of each term of the current fit
     std::vector<int> plotVariable_{0}; // the term of each XVariableMenu item, from index 1
     std::optional<RegressionSolution> solution_; // the last fit that gave estimates

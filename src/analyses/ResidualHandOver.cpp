@@ -1,5 +1,7 @@
 #include "analyses/ResidualHandOver.h"
 
+#include <QComboBox>
+
 #include "data/DataWindow.h"
 #include "edit/ResidualsWindow.h"
 #include "numerics/Arrays.h"
@@ -96,6 +98,10 @@ void OpenDialog(QWidget& analysis, DataWindow& data, HandOver handOver, double s
     dialog->Residuals = std::move(handOver.Residuals);
     dialog->Present = std::move(handOver.Present);
     dialog->ResidualStandardDeviation = s;
+    if (!handOver.Leverage.empty()) {
+        dialog->Leverage = std::move(handOver.Leverage);
+        dialog->TypeMenu->addItem(QStringLiteral("Studentized"));
+    }
     dialog->open();
 }
 

@@ -16,6 +16,9 @@ struct HandOver {
     std::vector<double> Fits{0.0};
     std::vector<double> Residuals{0.0};
     std::vector<bool> Present{false};
+    // The leverage of each row's design point, from a model that has them (multiple
+    // regression, element 0 at least); empty from one that has none.
+    std::vector<double> Leverage;
 };
 
 // Every row where numeric variable v is present, inside the slice or not, about the mean.
@@ -30,7 +33,7 @@ HandOver AboutLevelMeans(const DataModel& data, int v, int g, const std::vector<
 HandOver AboutCellMeans(const DataModel& data, int v, int r, int c, const std::vector<std::vector<double>>& means);
 
 // Opens the residuals dialog over the analysis window with the hand-over and the residual
-// standard deviation s.
+// standard deviation s; with leverages the dialog also offers "Studentized".
 void OpenDialog(QWidget& analysis, DataWindow& data, HandOver handOver, double s);
 
 } // namespace Residuals

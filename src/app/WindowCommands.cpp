@@ -6,7 +6,9 @@
 #include "analyses/ContinuousWindow.h"
 #include "analyses/CorrespondenceWindow.h"
 #include "analyses/LogisticWindow.h"
+#include "analyses/MultipleRegressionWindow.h"
 #include "analyses/PCAWindow.h"
+#include "analyses/RegressionWindow.h"
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "assistant/window/QuorvaleWindow.h"
@@ -50,8 +52,8 @@ const std::vector<ChildCommand>& Children()
         {"AnalyseContinuous", [](DataWindow& data) { return new ContinuousWindow(data); }},
         {"AnalyseCompareGroups", [](DataWindow& data) { return new CompareGroupsWindow(data); }},
         {"AnalyseTwoWayANOVA", [](DataWindow& data) { return new TwoWayAnovaWindow(data); }},
-        {"AnalyseRegression", {}},
-        {"AnalyseMultipleRegression", {}},
+        {"AnalyseRegression", [](DataWindow& data) { return new RegressionWindow(data); }},
+        {"AnalyseMultipleRegression", [](DataWindow& data) { return new MultipleRegressionWindow(data); }},
         {"AnalyseLogisticRegression", [](DataWindow& data) { return new LogisticWindow(data); }},
         {"LearnLargeNumbers", {}},
     };

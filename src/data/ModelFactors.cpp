@@ -1,10 +1,27 @@
 #include "data/ModelFactors.h"
 
 #include "data/DataWindow.h"
+#include "numerics/Arrays.h"
 
 namespace ModelTerms {
 
-ModelClass FromFactors(DataWindow& data, const std::vector<FactorTerm>& terms)
+std::optional<std::pair<int, int>> Resolve(const DataModel& data, const TermFactor& factor)
+{
+    const int c = factor.Column;
+    if (c < 1 || c > UBound(data.Variable) || data.Variable[Arrays::At(c)] != factor.Heading) return std::nullopt;
+    if (!factor.Categorical) {
+        const int id = data.NumericOfColumn(c);
+        if (id < 1 || data.IsCategoricalColumn(c)) return std::nullopt;
+        return std::pair{id, 0};
+    }
+    if (!data.IsCategoricalColumn(c)) return std::nullopt;
+    const int id = data.CategoricalOfColumn(c);
+    const int code = data.GroupID(id, factor.Level);
+    if (code < 1) return std::nullopt;
+    return std::pair{id, code};
+}
+
+std::optional<ModelClass> FromFactors(DataWindow& data, const std::vector<FactorTerm>& terms)
 {
     ModelClass model;
     model.DataSet = &data;
@@ -18,10 +35,10 @@ ModelClass FromFactors(DataWindow& data, const std::vector<FactorTerm>& terms)
             flags.Element.push_back(false);
         }
         for (const TermFactor& factor : term.Factors) {
-            int id = 0, code = 0;
-            model.GetID(factor.Name, factor.Categorical, id, code);
-            ids.Element.push_back(id);
-            codes.Element.push_back(code);
+            const auto found = Resolve(data, factor);
+            if (!found) return std::nullopt;
+            ids.Element.push_back(found->first);
+            codes.Element.push_back(found->second);
             flags.Element.push_back(factor.Categorical);
         }
         model.Variable.push_back(ids);

@@ -47,6 +47,7 @@ RegressionSolution MultipleRegression(const Matrix& design, const std::vector<do
     double rss = 0.0;
     fit.Estimate.Element = factor.Solve(y, rss);
     fit.Covariance = factor.UnscaledCovariance();
+    fit.CovarianceFactor = factor.InverseFactor();
     Redim(fit.Aliased.Element, p);
     for (int i = 1; i <= p; ++i) fit.Aliased.Element[At(i)] = factor.Aliased(i);
 
@@ -91,6 +92,16 @@ double PredictedError(double x, const RegressionSolution& fit)
     std::vector<double> v(At(p < 0 ? 0 : p + 1), 0.0);
     for (int i = 1; i <= p; ++i) v[At(i)] = Pow0(x, PowerOf(i, fit));
     double result = 0.0;
+    const Matrix& f = fit.CovarianceFactor;
+    if (f.Columns > 0 && f.Rows == p) {
+        // |F' v|^2: the powers of an offset x cancel in v' C v, not here.
+        for (int k = 1; k <= f.Columns; ++k) {
+            double w = 0.0;
+            for (int i = 1; i <= p; ++i) w += f.Cell(i, k) * v[At(i)];
+            result += w * w;
+        }
+        return result;
+    }
     for (int i = 1; i <= p; ++i) {
         double w = 0.0;
         for (int j = 1; j <= p; ++j) w += c.Cell(i, j) * v[At(j)];

@@ -119,9 +119,9 @@ std::vector<double> QRFactor::Solve(const std::vector<double>& y, double& rss) c
     return coefficient;
 }
 
-Matrix QRFactor::UnscaledCovariance() const
+Matrix QRFactor::InverseFactor() const
 {
-    // inverse := R^-1 column by column (upper triangular), then R^-1 R^-T.
+    // R^-1 column by column (upper triangular), its rows placed at their terms.
     std::vector<std::vector<double>> inverse(At(rank_), std::vector<double>(At(rank_), 0.0));
     for (int j = 0; j < rank_; ++j) {
         inverse[At(j)][At(j)] = 1.0 / columns_[At(j)][At(j)];
@@ -131,12 +131,23 @@ Matrix QRFactor::UnscaledCovariance() const
             inverse[At(i)][At(j)] = -s / columns_[At(i)][At(i)];
         }
     }
+    Matrix factor(terms_, rank_);
+    for (int a = 0; a < rank_; ++a)
+        for (int k = a; k < rank_; ++k) factor.Cell(order_[At(a)], k + 1) = inverse[At(a)][At(k)];
+    return factor;
+}
+
+Matrix QRFactor::UnscaledCovariance() const
+{
+    // R^-1 R^-T, summed over the triangle where both factors are non-zero.
+    const Matrix factor = InverseFactor();
     Matrix covariance(terms_, terms_);
     for (int a = 0; a < rank_; ++a)
         for (int b = 0; b < rank_; ++b) {
+            const int i = order_[At(a)], j = order_[At(b)];
             double s = 0.0;
-            for (int k = std::max(a, b); k < rank_; ++k) s += inverse[At(a)][At(k)] * inverse[At(b)][At(k)];
-            covariance.Cell(order_[At(a)], order_[At(b)]) = s;
+            for (int k = std::max(a, b); k < rank_; ++k) s += factor.Cell(i, k + 1) * factor.Cell(j, k + 1);
+            covariance.Cell(i, j) = s;
         }
     return covariance;
 }

@@ -28,6 +28,10 @@ public:
     // (X W X')^-1 over the terms that are not aliased, from the triangular factor; the rows
     // and columns of aliased terms are 0.
     Matrix UnscaledCovariance() const;
+    // R^-1 with its rows at their terms (Terms x Rank, rows of aliased terms 0): the covariance
+    // is F F', and a quadratic form v' (X W X')^-1 v is |F' v|^2, which keeps the digits that
+    // summing v' C v over an ill-conditioned C cancels away.
+    Matrix InverseFactor() const;
 
 private:
     // The Householder reflection of step l applied to v (length observations_).

@@ -29,6 +29,9 @@ public:
     bool Origin = false;
     int DegreesOfFreedom = 0;
     BooleanVector Aliased; // empty until a fit fills it, then one flag per parameter
+    // After a least-squares fit, F with Covariance = F F' (QRFactor::InverseFactor); no
+    // columns otherwise. Quadratic forms in the covariance are taken through it.
+    Matrix CovarianceFactor{0, 0};
 
     // Whether term i (from 1) was left out as aliased; false when the fit filled no flags.
     bool IsAliased(int i) const;

@@ -3,7 +3,7 @@
 // am == "auto", on terms built as the window builds them.
 #include "analyses/LogisticFit.h"
 #include "analyses/LogisticIntervals.h"
-#include "analyses/LogisticTerms.h"
+#include "analyses/ModelTermList.h"
 #include "data/ModelFactors.h"
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
@@ -30,13 +30,13 @@ QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFig
 // One fit of am on the ticked rows of a terms list, with the data it was made from.
 struct Fitted {
     std::unique_ptr<DataWindow> data = AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt");
-    Logistic::TermList terms;
+    ModelTermList terms;
     std::vector<int> rows{0}; // the list row of each term, from index 1
     std::unique_ptr<Matrix> design;
     std::vector<double> y{0.0};
     Logistic::FitReport report;
 
-    Fitted() { terms.Build(*data, QStringLiteral("am")); }
+    Fitted() { terms.Build(*data, data->VariableID(QStringLiteral("am"))); }
 
     int Row(const char* text) const
     {
@@ -55,7 +55,7 @@ struct Fitted {
         }
         for (const FactorTerm& term : model) rows.push_back(term.Row);
         const int am = data->CategoricalID(QStringLiteral("am"));
-        design = ModelTerms::DesignMatrix(ModelTerms::FromFactors(*data, model), *data, [](int) { return true; });
+        design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), *data, [](int) { return true; });
         ASSERT_TRUE(design);
         for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Code[At(am)][At(data->Map[At(i)])] == 1 ? 1.0 : 0.0);
         report = Logistic::Fit(*design, y, names, true, previous, Key());
@@ -265,11 +265,11 @@ TEST(LogisticFit, SeparatedAliasedAndConstantDataGiveNoEstimates)
     // vs by cyl: no c8 car is straight, so the c8 estimate runs off (R stops near 32 with
     // a warning).
     auto data = AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt");
-    Logistic::TermList terms;
-    terms.Build(*data, QStringLiteral("vs"));
+    ModelTermList terms;
+    terms.Build(*data, data->VariableID(QStringLiteral("vs")));
     const int vs = data->CategoricalID(QStringLiteral("vs"));
     auto fit = [&](const std::vector<FactorTerm>& model) {
-        auto design = ModelTerms::DesignMatrix(ModelTerms::FromFactors(*data, model), *data, [](int) { return true; });
+        auto design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), *data, [](int) { return true; });
         std::vector<double> y{0.0};
         for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Code[At(vs)][At(data->Map[At(i)])] == 1 ? 1.0 : 0.0);
         return Logistic::Fit(*design, y, {}, true, std::nullopt, {});

@@ -1,8 +1,9 @@
-// The terms list of the logistic window as data: rows and their values, the means shown,
+// The terms list of the regression windows as data: rows and their values, the means shown,
 // added squares and products kept as structure, level swaps, and the design they make.
-#include "analyses/LogisticTerms.h"
+#include "analyses/ModelTermList.h"
 #include "data/ModelFactors.h"
 #include "numerics/Arrays.h"
+#include "data/SheetModel.h"
 #include "numerics/Matrix.h"
 
 #include "DataFixtures.h"
@@ -22,7 +23,7 @@ std::vector<double> Values(std::initializer_list<double> items)
     return x;
 }
 
-TEST(LogisticTerms, MeansShowTheirDecimalsWithoutNaNOrInfinity)
+TEST(ModelTermList, MeansShowTheirDecimalsWithoutNaNOrInfinity)
 {
     struct Case {
         std::vector<double> values;
@@ -38,21 +39,21 @@ TEST(LogisticTerms, MeansShowTheirDecimalsWithoutNaNOrInfinity)
              {Values({huge, -huge}), "0.000"},         // s overflows: three
              {Values({}), ""},                         // no value: empty
          })
-        EXPECT_EQ(Logistic::MeanText(c.values), c.text) << c.text;
+        EXPECT_EQ(MeanText(c.values), c.text) << c.text;
 }
 
-class LogisticTermsData : public ::testing::Test {
+class ModelTermListData : public ::testing::Test {
 protected:
     // y the response; "a*b" and "x^2" numeric names; G with levels p (3), q (2), r (1).
     std::unique_ptr<DataWindow> data = AnalysesTest::DataFromText(QStringLiteral(
         "y\ta*b\tx^2\tG\nn\t1\t2\tp\ns\t2\t3\tp\nn\t3\t5\tq\ns\t4\t7\tp\nn\t5\t11\tq\ns\t6\t13\tr\n"));
-    Logistic::TermList terms;
-    void SetUp() override { terms.Build(*data, QStringLiteral("y")); }
+    ModelTermList terms;
+    void SetUp() override { terms.Build(*data, data->VariableID(QStringLiteral("y"))); }
 
     // The design row of the list row r, over every observation.
     std::vector<double> DesignRow(int r)
     {
-        const ModelClass model = ModelTerms::FromFactors(*data, {{0, {}}, {r, terms.Row(r).Factors}});
+        const ModelClass model = *ModelTerms::FromFactors(*data, {{0, {}}, terms.Term(r)});
         const auto design = ModelTerms::DesignMatrix(model, *data, [](int) { return true; });
         std::vector<double> row{0.0};
         for (int i = 1; i <= design->Columns; ++i) row.push_back(design->Cell(2, i));
@@ -60,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(LogisticTermsData, RowsAndTheirValues)
+TEST_F(ModelTermListData, RowsAndTheirValues)
 {
     std::vector<QString> texts;
     for (const auto& row : terms.Rows()) texts.push_back(row.Text);
@@ -75,7 +76,7 @@ TEST_F(LogisticTermsData, RowsAndTheirValues)
     EXPECT_EQ(terms.Find("nothing"), -1);
 }
 
-TEST_F(LogisticTermsData, NamesWithOperatorsAreOneFactorAndComposedRowsMultiplyAllTheirs)
+TEST_F(ModelTermListData, NamesWithOperatorsAreOneFactorAndComposedRowsMultiplyAllTheirs)
 {
     EXPECT_EQ(DesignRow(1), Values({1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(DesignRow(2), Values({2, 3, 5, 7, 11, 13}));
@@ -108,7 +109,7 @@ TEST_F(LogisticTermsData, NamesWithOperatorsAreOneFactorAndComposedRowsMultiplyA
     EXPECT_EQ(terms.Row(6).Value, "0");
 }
 
-TEST_F(LogisticTermsData, SwapsToTheLevelNoRowNames)
+TEST_F(ModelTermListData, SwapsToTheLevelNoRowNames)
 {
     ASSERT_TRUE(terms.SwapLevel(*data, 4));
     EXPECT_EQ(terms.Row(4).Text, "G:r");
@@ -121,6 +122,38 @@ TEST_F(LogisticTermsData, SwapsToTheLevelNoRowNames)
     data->Groups[At(data->CategoricalID("G"))] = 2;
     EXPECT_FALSE(terms.SwapLevel(*data, 4));
     EXPECT_EQ(terms.Row(4).Text, "G:q");
+}
+
+TEST(ModelTermList, FactorsFollowTheirColumnThroughAReclassification)
+{
+    // N numeric before "a:b": when N turns categorical the numeric variables renumber, and
+    // "a:b" (one variable, its colon no level) still gives its own values; N's row and the
+    // levels of G, now renumbered behind N, are found by column and label.
+    auto data = AnalysesTest::DataFromText(QStringLiteral("y\tN\ta:b\tG\n1\t10\t2\tp\n2\t20\t3\tq\n3\t30\t5\tp\n"));
+    ModelTermList terms;
+    terms.Build(*data, 1);
+    std::vector<QString> texts;
+    for (const auto& row : terms.Rows()) texts.push_back(row.Text);
+    ASSERT_EQ(texts, (std::vector<QString>{"Constant", "N", "a:b", "G:p"}));
+    const auto design = [&](int r) -> std::optional<std::vector<double>> {
+        const auto model = ModelTerms::FromFactors(*data, {{0, {}}, terms.Term(r)});
+        if (!model) return std::nullopt;
+        const auto matrix = ModelTerms::DesignMatrix(*model, *data, [](int) { return true; });
+        std::vector<double> row{0.0};
+        for (int i = 1; i <= matrix->Columns; ++i) row.push_back(matrix->Cell(2, i));
+        return row;
+    };
+    EXPECT_EQ(design(2), Values({2, 3, 5}));
+    EXPECT_EQ(design(3), Values({1, 0, 1}));
+    data->Sheet->SetCell(0, 1, QStringLiteral("ten"));
+    data->ClassifyVariables();
+    ASSERT_TRUE(data->IsCategoricalColumn(2));
+    EXPECT_EQ(design(2), Values({2, 3, 5}));
+    EXPECT_EQ(design(3), Values({1, 0, 1}));
+    // N is numeric no more: its row names nothing, so the model is out of date, never the
+    // constant or another column in its place.
+    EXPECT_EQ(design(1), std::nullopt);
+    EXPECT_FALSE(terms.SwapLevel(*data, 1));
 }
 
 } // namespace

@@ -1,0 +1,163 @@
+#include "analyses/ModelTermList.h"
+
+#include "data/CellNumbers.h"
+#include "data/DataModel.h"
+#include "data/Extraction.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/StringRoutines.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Arrays::At;
+
+namespace {
+
+QString FromStd(const std::string& s) { return QString::fromStdString(s); }
+
+// The decimals of a mean: 3 - ceiling(ln(2 s / sqrt(n)) / ln 10); 3 where that has no value.
+int MeanDecimals(double s, int n)
+{
+    if (n < 2 || !(s > 0) || !std::isfinite(s)) return 3;
+    const double exponent = std::ceil(std::log(2 * s / std::sqrt(static_cast<double>(n))) / std::log(10.0));
+    // The mask takes 0 below 1 and 5 above 5 decimals, so the clamp changes no text.
+    return static_cast<int>(std::clamp(3 - exponent, -1.0, 6.0));
+}
+
+QString IndicatorText(const TermFactor& factor) { return factor.Heading + u':' + factor.Level; }
+
+} // namespace
+
+QString MeanText(const std::vector<double>& values)
+{
+    const int n = UBound(values);
+    if (n < 1) return {};
+    const double mean = Numerics::Mean(values);
+    const double s = n >= 2 ? Numerics::StandardDeviation(values) : 0.0;
+    return FromStd(StringRoutines::Format(mean, Numerics::FormatString(MeanDecimals(s, n))));
+}
+
+void ModelTermList::Build(const DataModel& data, int responseColumn)
+{
+    rows_.clear();
+    rows_.push_back({QStringLiteral("Constant"), TermKind::Constant, {}, {}, QStringLiteral("1"), 1.0});
+    for (int c = 1; c <= UBound(data.Variable); ++c) {
+        if (c == responseColumn) continue;
+        const QString& name = data.Variable[At(c)];
+        if (data.IsCategoricalColumn(c)) {
+            const int k = data.CategoricalOfColumn(c);
+            const int levels = k >= 1 && k <= UBound(data.Groups) && k <= UBound(data.Group) ? data.Groups[At(k)] : 0;
+            for (int j = 1; j <= levels - 1; ++j) {
+                const TermFactor factor{c, name, true, data.Group[At(k)].Name[At(j)]};
+                const int r = Count();
+                rows_.push_back({IndicatorText(factor), TermKind::Indicator, {factor}, {r}, QStringLiteral("0"), 0.0});
+            }
+        } else if (const int v = data.NumericOfColumn(c); v != 0) {
+            const Extraction::Column column = Extraction::Numerical(data, v, QString());
+            const int r = Count();
+            const double mean = UBound(column.Values) >= 1 ? Numerics::Mean(column.Values) : 0.0;
+            rows_.push_back({name, TermKind::Variable, {{c, name, false, {}}}, {r}, MeanText(column.Values), mean});
+        }
+    }
+}
+
+int ModelTermList::Find(const QString& text) const
+{
+    for (int r = 0; r < Count(); ++r)
+        if (Text::Equals(Row(r).Text, text)) return r;
+    return -1;
+}
+
+std::vector<int> ModelTermList::Factors(const std::vector<int>& selected)
+{
+    std::vector<int> rows;
+    for (int r : selected)
+        if (r >= 1) rows.push_back(r);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+QString ModelTermList::AddCaption(int factors)
+{
+    if (factors == 1) return QStringLiteral("Add Square");
+    if (factors == 2) return QStringLiteral("Add Interaction");
+    return QStringLiteral("Add Term");
+}
+
+bool ModelTermList::Append(ModelTermRow row)
+{
+    if (Find(row.Text) >= 0) return false;
+    row.Kind = TermKind::Composed;
+    row.Ticked = false;
+    rows_.push_back(std::move(row));
+    UpdateComposedValues();
+    return true;
+}
+
+bool ModelTermList::AddSquare(int a) { return a >= 1 && a < Count() && AddProduct(a, a); }
+
+bool ModelTermList::AddProduct(int a, int b)
+{
+    if (a < 1 || b < 1 || a >= Count() || b >= Count()) return false;
+    ModelTermRow product{a == b ? Row(a).Text + QStringLiteral("^2") : Row(a).Text + QStringLiteral(" * ") + Row(b).Text,
+                         TermKind::Composed, Row(a).Factors, Row(a).Parts, {}, 0.0};
+    product.Factors.insert(product.Factors.end(), Row(b).Factors.begin(), Row(b).Factors.end());
+    product.Parts.insert(product.Parts.end(), Row(b).Parts.begin(), Row(b).Parts.end());
+    return Append(std::move(product));
+}
+
+bool ModelTermList::Compose(const std::vector<int>& rows)
+{
+    if (rows.size() == 1) return AddSquare(rows[0]);
+    if (rows.size() == 2) return AddProduct(rows[0], rows[1]);
+    return false;
+}
+
+bool ModelTermList::SwapLevel(const DataModel& data, int r)
+{
+    if (r < 1 || r >= Count() || !Categorical(r)) return false;
+    const TermFactor& factor = Row(r).Factors.front();
+    // The variable as the data window holds it now; none when the column changed since.
+    const auto found = ModelTerms::Resolve(data, factor);
+    if (!found) return false;
+    const int k = found->first;
+    for (int level = 1; level <= data.Groups[At(k)]; ++level) {
+        const QString& label = data.Group[At(k)].Name[At(level)];
+        const bool named = std::any_of(rows_.begin(), rows_.end(), [&](const ModelTermRow& row) {
+            return row.Kind == TermKind::Indicator && row.Factors.front().Column == factor.Column &&
+                   Text::Equals(row.Factors.front().Level, label);
+        });
+        if (named) continue;
+        ModelTermRow& row = rows_[At(r)];
+        row.Factors.front().Level = label;
+        row.Text = IndicatorText(row.Factors.front());
+        return true;
+    }
+    return false;
+}
+
+void ModelTermList::SetTicked(int r, bool ticked)
+{
+    if (r >= 0 && r < Count()) rows_[At(r)].Ticked = ticked;
+}
+
+void ModelTermList::SetValue(int r, const QString& text)
+{
+    if (r < 0 || r >= Count()) return;
+    ModelTermRow& row = rows_[At(r)];
+    row.Value = text;
+    row.Number = CellNumbers::LeadingNumber(text).value_or(0.0);
+}
+
+void ModelTermList::UpdateComposedValues()
+{
+    for (ModelTermRow& row : rows_) {
+        if (row.Kind != TermKind::Composed) continue;
+        double product = 1.0;
+        for (int part : row.Parts) product *= Row(part).Number;
+        row.Number = product;
+        row.Value = FromStd(StringRoutines::SigFigs(product, 4));
+    }
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The terms list of the regression windows (multiple and logistic), apart from its list box:
+// one row per term the user can put into the model (the constant; each variable other than
+// the response, a numeric one as one term, a categorical one as an indicator of every level
+// but its reference level; the squares and products the user composes). Each row keeps its
+// structure (the factors the design multiplies, and the variable and indicator rows whose
+// values its value multiplies) beside its text, so a variable named "a*b" or "x^2" is one
+// factor and a composed row of any depth is the product of all its factors; the text is
+// only a label. Each row also keeps its tick and the value at which the prediction is
+// taken: the text shown and the number used, at full precision.
+#include "data/ModelFactors.h"
+
+#include <QString>
+
+#include <vector>
+
+class DataModel;
+
+enum class TermKind { Constant, Variable, Indicator, Composed };
+
+struct ModelTermRow {
+    QString Text;
+    TermKind Kind = TermKind::Variable;
+    std::vector<TermFactor> Factors; // the factors the design multiplies; none for the constant
+    std::vector<int> Parts;          // the variable and indicator rows whose values multiply
+    QString Value;                   // the X value as shown
+    double Number = 0;               // the X value as used
+    bool Ticked = false;
+};
+
+class ModelTermList {
+public:
+    // "Constant" (value 1), then every column of the data window but the response's, in
+    // column order: a categorical one's indicator rows for levels 1 to k - 1 (value 0, its
+    // last level the reference), a numeric one's row (value its mean over the present values
+    // inside the slice). Nothing is ticked.
+    void Build(const DataModel& data, int responseColumn);
+
+    const std::vector<ModelTermRow>& Rows() const { return rows_; }
+    const ModelTermRow& Row(int r) const { return rows_.at(static_cast<std::size_t>(r)); }
+    int Count() const { return static_cast<int>(rows_.size()); }
+    // The first row with exactly this text; -1 when none has it.
+    int Find(const QString& text) const;
+    bool Categorical(int r) const { return Row(r).Kind == TermKind::Indicator; }
+    // Row r as a term of a model.
+    FactorTerm Term(int r) const { return {r, Row(r).Factors}; }
+
+    // The rows selected for the add button, row 0 left out, in row order; the caption of the
+    // add button for that many, which acts for one (a square) or two (a product).
+    static std::vector<int> Factors(const std::vector<int>& selected);
+    static QString AddCaption(int factors);
+
+    // Appends, unticked, the square of row a, the product of rows a and b (a before b), or
+    // the one for one or two rows: false, and nothing added, when a row already has the new
+    // text, a row is the constant or out of range.
+    bool AddSquare(int a);
+    bool AddProduct(int a, int b);
+    bool Compose(const std::vector<int>& rows);
+
+    // Makes the indicator row r name the first level of its variable that no indicator row
+    // names (its reference level), so that its old level becomes the reference; false, and
+    // nothing changed, when r is no indicator row or no level is left for it.
+    bool SwapLevel(const DataModel& data, int r);
+
+    void SetTicked(int r, bool ticked);
+    // Sets the X value of row r from typed text (its leading number, 0 without one).
+    void SetValue(int r, const QString& text);
+    // Recomputes the X value of every composed row from its parts: full precision kept, the
+    // text to four significant figures.
+    void UpdateComposedValues();
+
+private:
+    bool Append(ModelTermRow row);
+    std::vector<ModelTermRow> rows_;
+};
+
+// The mean of a variable as a variable row shows it: decimals from its standard error
+// (3 - ceiling(log10(2 s / sqrt(n)))), three when s is 0 or there are fewer than 2
+// values, the empty text when there is none.
+QString MeanText(const std::vector<double>& values);

@@ -1,0 +1,204 @@
+#include "analyses/MultipleRegressionReport.h"
+
+#include "numerics/Arrays.h"
+#include "numerics/ContinuousDistributions.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Fits.h"
+#include "numerics/Matrix.h"
+#include "numerics/StringRoutines.h"
+
+#include <cmath>
+
+using Arrays::At;
+
+namespace Regression {
+
+namespace {
+
+QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+QString PTable(double p) { return QString::fromStdString(Numerics::PValueTable(p)); }
+QString Fixed4(double x) { return QString::fromStdString(StringRoutines::Format(x, "0.0000")); }
+
+// |F' v|^2 for the covariance factor F of the fit: the unscaled variance of v'b.
+double QuadraticForm(const RegressionSolution& fit, const std::vector<double>& v)
+{
+    const Matrix& f = fit.CovarianceFactor;
+    double result = 0.0;
+    for (int k = 1; k <= f.Columns; ++k) {
+        double w = 0.0;
+        for (int i = 1; i <= f.Rows; ++i) w += f.Cell(i, k) * v[At(i)];
+        result += w * w;
+    }
+    return result;
+}
+
+} // namespace
+
+MultipleOutcome FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant)
+{
+    MultipleOutcome outcome;
+    MultipleFit fit;
+    fit.p = design.Rows;
+    fit.n = design.Columns;
+    fit.Solution = Numerics::MultipleRegression(design, y);
+    for (int j = 1; j <= fit.p; ++j)
+        if (fit.Solution.IsAliased(j)) {
+            outcome.Aliased = j;
+            return outcome;
+        }
+    fit.dfe = fit.n - fit.p;
+    Redim(fit.Fitted, fit.n);
+    Redim(fit.Residuals, fit.n);
+    Redim(fit.Leverages, fit.n);
+    // The leverage of case i is |F' x_i|^2; F is read from one flat array, a column at a time,
+    // as this loop runs at every refit over every case.
+    const Matrix& f = fit.Solution.CovarianceFactor;
+    std::vector<double> factor;
+    factor.reserve(static_cast<std::size_t>(f.Rows) * static_cast<std::size_t>(f.Columns));
+    for (int k = 1; k <= f.Columns; ++k)
+        for (int j = 1; j <= f.Rows; ++j) factor.push_back(f.Cell(j, k));
+    std::vector<double> column(At(fit.p + 1), 0.0);
+    double Sc = 0, S0 = 0;
+    const double mean = Numerics::Mean(y);
+    for (int i = 1; i <= fit.n; ++i) {
+        double yHat = 0.0;
+        for (int j = 1; j <= fit.p; ++j) {
+            column[At(j)] = design.Cell(j, i);
+            yHat += fit.Solution.Estimate.Element[At(j)] * column[At(j)];
+        }
+        double leverage = 0.0;
+        const double* entry = factor.data();
+        for (int k = 1; k <= f.Columns; ++k) {
+            double w = 0.0;
+            for (int j = 1; j <= f.Rows; ++j) w += *entry++ * column[At(j)];
+            leverage += w * w;
+        }
+        const double e = y[At(i)] - yHat;
+        fit.Fitted[At(i)] = yHat;
+        fit.Residuals[At(i)] = e;
+        fit.Leverages[At(i)] = leverage;
+        fit.SSE += e * e;
+        S0 += y[At(i)] * y[At(i)];
+        Sc += (y[At(i)] - mean) * (y[At(i)] - mean);
+    }
+    fit.ResidualVariance = fit.SSE / fit.dfe;
+    fit.Solution.ResidualError = fit.dfe >= 1 ? std::sqrt(fit.ResidualVariance) : 0.0;
+    fit.Solution.DegreesOfFreedom = fit.dfe;
+    for (int j = 1; j <= fit.p; ++j)
+        fit.Solution.StandardError.Element[At(j)] = std::sqrt(fit.Solution.Covariance.Cell(j, j) * fit.ResidualVariance);
+    fit.m = constant ? fit.p - 1 : fit.p;
+    fit.N = constant ? fit.n - 1 : fit.n;
+    fit.T = constant ? Sc : S0;
+    fit.SSR = fit.T - fit.SSE;
+    outcome.Fit = std::move(fit);
+    return outcome;
+}
+
+QString AliasedText(const QString& label)
+{
+    return QStringLiteral("No fit: ") + label + QStringLiteral(" is a linear combination of the terms before it.");
+}
+
+ReportTable CoefficientTable(const MultipleFit& fit, const QStringList& labels)
+{
+    ReportTable table;
+    table.ColumnCount = 5;
+    table.ColumnWidths = QStringLiteral("34%,22%,22%,11%,11%");
+    for (int j = 1; j <= fit.p; ++j) {
+        const int row = table.AddRow(j - 1 < labels.size() ? labels[j - 1] : QString());
+        const double b = fit.Solution.Estimate.Element[At(j)];
+        const double se = fit.Solution.StandardError.Element[At(j)];
+        table.Cell(row, 1, Sig(b));
+        if (fit.dfe < 1) continue; // no residual variance: no standard error or test
+        table.Cell(row, 2, Sig(se));
+        const double t = b / se;
+        table.Cell(row, 3, QString::fromStdString(StringRoutines::TValue(t)));
+        table.Cell(row, 4, PTable(2 * Numerics::StudentsCumulative(std::fabs(t), fit.dfe)));
+    }
+    return table;
+}
+
+ReportTable AnovaHeadings()
+{
+    ReportTable table;
+    table.ColumnCount = 6;
+    table.AddRow(QStringLiteral("Source"));
+    const char* headings[] = {"df", "SS", "MS", "F", "P"};
+    for (int c = 1; c <= 5; ++c) table.Cell(0, c, QString::fromLatin1(headings[c - 1]));
+    return table;
+}
+
+ReportTable AnovaTable(const MultipleFit& fit)
+{
+    ReportTable table = AnovaHeadings();
+    if (fit.m >= 1) {
+        const int model = table.AddRow(QStringLiteral("Model"));
+        table.Cell(model, 1, QString::number(fit.m));
+        table.Cell(model, 2, Sig(fit.SSR));
+        table.Cell(model, 3, Sig(fit.SSR / fit.m));
+        const int error = table.AddRow(QStringLiteral("Error"));
+        table.Cell(error, 1, QString::number(fit.dfe));
+        table.Cell(error, 2, Sig(fit.SSE));
+        if (fit.dfe >= 1) table.Cell(error, 3, Sig(fit.ResidualVariance));
+        if (fit.dfe >= 1 && fit.ResidualVariance > 1e-6) {
+            const double F = (fit.SSR / fit.m) / fit.ResidualVariance;
+            table.Cell(model, 4, Sig(F));
+            table.Cell(model, 5, PTable(Numerics::FCumulative(F, fit.m, fit.dfe)));
+        }
+    }
+    const int total = table.AddRow(QStringLiteral("Total"));
+    table.Cell(total, 1, QString::number(fit.N));
+    table.Cell(total, 2, Sig(fit.T));
+    return table;
+}
+
+ReportTable EmptyModelAnova(const std::vector<double>& y)
+{
+    MultipleFit none;
+    none.N = UBound(y);
+    none.T = Numerics::SumSquares(y);
+    return AnovaTable(none);
+}
+
+QString SummaryText(const MultipleFit& fit, const std::optional<PartialChange>& change,
+                    const std::optional<double>& fullMSE)
+{
+    QString text = QStringLiteral("S = ") + Sig(std::sqrt(fit.ResidualVariance));
+    text += QStringLiteral(", R-Squared = ") + Fixed4(fit.SSR / fit.T);
+    if (fit.m < fit.N) {
+        const double n = fit.N, m = fit.m;
+        text += QStringLiteral(", Adj R-Squared = ") + Fixed4(1 - (n / (n - m)) * (1 - fit.SSR / fit.T));
+    }
+    if (fullMSE) text += QStringLiteral(", Full MSE = ") + Sig(*fullMSE);
+    text += u'\n';
+    const double denominator = fullMSE ? *fullMSE : fit.ResidualVariance;
+    if (change && change->SS > 0 && change->Terms >= 1 && fit.dfe >= 1) {
+        const double F = (change->SS / change->Terms) / denominator;
+        text += QStringLiteral("Partial F Test (from previous model) SSQ = ") + Sig(change->SS) +
+                QStringLiteral(", F = ") + Sig(F) + QStringLiteral(", P") +
+                QString::fromStdString(Numerics::PValueEquals(Numerics::FCumulative(F, change->Terms, fit.dfe)));
+    }
+    return text;
+}
+
+ReportTable IntervalTable(const MultipleFit& fit, const std::vector<double>& x, double alpha)
+{
+    ReportTable table;
+    double yHat = 0.0;
+    for (int k = 1; k <= fit.p; ++k) yHat += fit.Solution.Estimate.Element[At(k)] * x[At(k)];
+    const double q = QuadraticForm(fit.Solution, x);
+    const double t = fit.dfe >= 1 ? Numerics::StudentsInverse(alpha / 2, fit.dfe) : 0.0;
+    const auto row = [&](const char* name, double variance) {
+        const int r = table.AddRow(QString::fromLatin1(name));
+        table.Cell(r, 1, Sig(yHat));
+        if (fit.dfe < 1) return;
+        const double se = std::sqrt(fit.ResidualVariance * variance);
+        table.Cell(r, 2, Sig(se));
+        table.Cell(r, 3, u'(' + Sig(yHat - t * se) + QStringLiteral(", ") + Sig(yHat + t * se) + u')');
+    };
+    row("CI", q);
+    row("PI", 1 + q);
+    return table;
+}
+
+} // namespace Regression

@@ -1,0 +1,69 @@
+#pragma once
+// The computations of the multiple regression window: the least-squares fit of a response on
+// the terms of a design (terms by cases) with its per-case fitted values, residuals and
+// leverages, the coefficient table, the analysis of variance, the summary with the partial F
+// test against a nested earlier fit, and the intervals at a point. Nothing here needs a
+// window.
+#include "numerics/RegressionSolution.h"
+#include "windowkit/ReportTable.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class Matrix;
+
+namespace Regression {
+
+struct MultipleFit {
+    RegressionSolution Solution{0};
+    // By case, from 1.
+    std::vector<double> Fitted{0.0};
+    std::vector<double> Residuals{0.0};
+    std::vector<double> Leverages{0.0};
+    int n = 0, p = 0, dfe = 0;
+    double SSE = 0, ResidualVariance = 0;
+    // By the constant's tick: model and total degrees of freedom and the total sum of squares
+    // (about the mean with the constant, about 0 without); SSR = T - SSE.
+    int m = 0, N = 0;
+    double T = 0, SSR = 0;
+};
+
+// The fit of y on the design, or, when a term is a linear combination of the terms before it
+// (the QR factor leaves it out), that term's index (from 1) and no fit.
+struct MultipleOutcome {
+    std::optional<MultipleFit> Fit;
+    int Aliased = 0;
+};
+MultipleOutcome FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant);
+
+// "No fit: " and the term's label, " is a linear combination of the terms before it."
+QString AliasedText(const QString& label);
+
+// One row per term: its label, estimate, standard error, t and P (these three need residual
+// degrees of freedom).
+ReportTable CoefficientTable(const MultipleFit& fit, const QStringList& labels);
+// The row "Source" with the column headings.
+ReportTable AnovaHeadings();
+// The headings; with model degrees of freedom "Model" and "Error"; "Total".
+ReportTable AnovaTable(const MultipleFit& fit);
+// The total row alone, of a model without terms: n cases about 0.
+ReportTable EmptyModelAnova(const std::vector<double>& y);
+
+// The change from a nested earlier fit: its sum of squares and the number of terms added.
+struct PartialChange {
+    double SS = 0;
+    int Terms = 0;
+};
+// S, R-squared and (with residual degrees of freedom beyond the model's) the adjusted
+// R-squared; with fullMSE its value; then a line end and, when given and the change is
+// positive, the partial F test.
+QString SummaryText(const MultipleFit& fit, const std::optional<PartialChange>& change,
+                    const std::optional<double>& fullMSE = std::nullopt);
+
+// The "CI" and "PI" rows at the term values x (from 1, in term order) at the given alpha.
+ReportTable IntervalTable(const MultipleFit& fit, const std::vector<double>& x, double alpha);
+
+} // namespace Regression

@@ -1,0 +1,432 @@
+#include "analyses/MultipleRegressionWindow.h"
+
+#include "analyses/NestedTerms.h"
+#include "analyses/PageControls.h"
+#include "analyses/TermListBox.h"
+#include "data/DataWindow.h"
+#include "data/PopupPosition.h"
+#include "numerics/Arrays.h"
+#include "numerics/Fits.h"
+#include "numerics/Matrix.h"
+#include "numerics/StringRoutines.h"
+#include "platform/Platform.h"
+#include "plot/ReportCopy.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+#include <algorithm>
+
+using Arrays::At;
+
+namespace {
+
+QString Sig4(double x) { return QString::fromStdString(StringRoutines::SigFigs(x, 4)); }
+
+// The term with its factors in order, so that the same product compares equal.
+std::vector<TermFactor> Sorted(std::vector<TermFactor> product)
+{
+    std::sort(product.begin(), product.end());
+    return product;
+}
+
+// The column of the numeric variable v; 0 when none holds it.
+int NumericColumn(const DataModel& data, int v)
+{
+    for (int c = 1; v >= 1 && c <= UBound(data.Variable); ++c)
+        if (data.NumericOfColumn(c) == v) return c;
+    return 0;
+}
+
+} // namespace
+
+MultipleRegressionWindow::MultipleRegressionWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Multiple Regression"), QSize(400, 380), QSize(400, 380), Activation::Flag)
+{
+    YVariableMenu = MakePopup();
+    StaticText1 = MakeLabel(QStringLiteral("Response:"));
+    OutputPanel = new QTabWidget(this);
+    for (const char* caption : {"Model", "t", "ANOVA", "PI"}) OutputPanel->addTab(new QWidget, QString::fromLatin1(caption));
+    ANOVABox = new ReportBox(this);
+    ModelBox = new TermListBox({QStringLiteral("Variable"), QStringLiteral("Estimate")}, QStringLiteral("66%,33%"), this);
+    ResultsField = new QPlainTextEdit(this);
+    AddTermButton = new QPushButton(QStringLiteral("Add Term"), this);
+    AddTermButton->setEnabled(false);
+    TBox = new TermListBox({QStringLiteral("Variable"), QStringLiteral("Estimate"), QStringLiteral("SE"), QStringLiteral("t"),
+                            QStringLiteral("P")},
+                           QStringLiteral("34%,22%,22%,60,60"), this);
+    XBox = new TermListBox({QStringLiteral("Variable"), QStringLiteral("Estimate"), QStringLiteral("X")},
+                           QStringLiteral("50%,25%,25%"), this);
+    XBox->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed);
+    CIBox = new TermListBox({QStringLiteral("Interval"), QStringLiteral("Estimate"), QStringLiteral("SE"), QStringLiteral("95%")},
+                            QStringLiteral("20%,20%,20%,40%"), this);
+    RegressionText = new QLabel(this);
+    RegressionText->setTextFormat(Qt::PlainText);
+    RegressionText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    RegressionText->setWordWrap(true);
+    UseSmallFont(RegressionText);
+    TypeSSQ = new QCheckBox(QStringLiteral("Full MSE"), this);
+    TypeSSQ->setEnabled(false);
+
+    Place(YVariableMenu, {91, 7, 108, 20}, Left | Top);
+    Place(StaticText1, {14, 7, 65, 20}, Left | Top);
+    Place(OutputPanel, {14, 39, 372, 316}, Left | Top | Right | Bottom);
+    Place(ANOVABox, {20, 76, 360, 245}, Left | Top | Right | Bottom);
+    Place(ModelBox, {20, 75, 360, 241}, Left | Top | Right | Bottom);
+    Place(ResultsField, {38, 124, 335, 127}, Left | Right | Bottom);
+    Place(AddTermButton, {20, 322, 138, 20}, Left | Bottom);
+    Place(TBox, {20, 75, 360, 210}, Left | Top | Right | Bottom);
+    Place(XBox, {20, 75, 360, 182}, Left | Top | Right | Bottom);
+    Place(CIBox, {20, 269, 360, 68}, Left | Right | Bottom);
+    Place(RegressionText, {20, 297, 360, 49}, Left | Right | Bottom);
+    Place(TypeSSQ, {260, 7, 89, 20}, 0);
+    OutputPanel->setCurrentIndex(0);
+    Regression::KeepPageControls(OutputPanel, {{ModelBox, AddTermButton},
+                                               {ResultsField, TBox, RegressionText},
+                                               {ANOVABox},
+                                               {XBox, CIBox}});
+    TypeSSQ->hide();
+
+    connect(YVariableMenu, &QComboBox::currentIndexChanged, this, [this] {
+        if (!AllowPlot) return;
+        MakeVariableList();
+        ShowRegression();
+    });
+    connect(ModelBox, &QTableWidget::itemChanged, this, &MultipleRegressionWindow::ModelBox_CellAction);
+    ModelBox->CellClick = [this](int row, int column) { return ModelBox_CellClick(row, column); };
+    connect(ModelBox, &QTableWidget::itemSelectionChanged, this, &MultipleRegressionWindow::ShowAddCaption);
+    connect(AddTermButton, &QPushButton::clicked, this, &MultipleRegressionWindow::AddTermButton_Action);
+    XBox->CellClick = [this](int row, int column) { return XBox_CellClick(row, column); };
+    connect(XBox, &QTableWidget::itemChanged, this, &MultipleRegressionWindow::XBox_CellTextChange);
+}
+
+void MultipleRegressionWindow::FillPopups()
+{
+    DataSet->AddContinuousMenu(YVariableMenu);
+    MakeVariableList();
+}
+
+void MultipleRegressionWindow::MakeVariableList()
+{
+    ResultsField->clear();
+    Terms.Build(*DataSet, NumericColumn(*DataSet, PopupPosition(YVariableMenu)));
+    estimates_.assign(At(Terms.Count()), QString());
+    ShowModelList();
+}
+
+void MultipleRegressionWindow::ShowModelList()
+{
+    const QSignalBlocker quiet(ModelBox);
+    ReportTable table;
+    for (int r = 0; r < Terms.Count(); ++r) {
+        const int row = table.AddRow(Terms.Row(r).Text);
+        table.Cell(row, 1, r < static_cast<int>(estimates_.size()) ? estimates_[At(r)] : QString());
+    }
+    ModelBox->Show(table);
+    for (int r = 0; r < ModelBox->rowCount(); ++r) {
+        QTableWidgetItem* cell = ModelBox->item(r, 0);
+        if (!cell) ModelBox->setItem(r, 0, cell = new QTableWidgetItem);
+        cell->setFlags(cell->flags() | Qt::ItemIsUserCheckable);
+        cell->setCheckState(Terms.Row(r).Ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    ShowAddCaption();
+}
+
+void MultipleRegressionWindow::ShowEstimates()
+{
+    // In place: a refit runs inside the list's own signal when a tick changes, so the rows
+    // and their items stay.
+    const QSignalBlocker quiet(ModelBox);
+    for (int r = 0; r < ModelBox->rowCount() && r < static_cast<int>(estimates_.size()); ++r) {
+        QTableWidgetItem* cell = ModelBox->item(r, 1);
+        if (!cell) ModelBox->setItem(r, 1, cell = new QTableWidgetItem);
+        cell->setText(estimates_[At(r)]);
+    }
+}
+
+void MultipleRegressionWindow::ShowAddCaption()
+{
+    const int factors = static_cast<int>(ModelTermList::Factors(ModelBox->SelectedRows()).size());
+    AddTermButton->setText(ModelTermList::AddCaption(factors));
+    AddTermButton->setEnabled(factors == 1 || factors == 2);
+}
+
+void MultipleRegressionWindow::ModelBox_CellAction(QTableWidgetItem* cell)
+{
+    if (!cell || cell->column() != 0 || cell->row() >= Terms.Count()) return;
+    const bool ticked = cell->checkState() == Qt::Checked;
+    if (Terms.Row(cell->row()).Ticked == ticked) return;
+    Terms.SetTicked(cell->row(), ticked);
+    ShowRegression();
+}
+
+bool MultipleRegressionWindow::ModelBox_CellClick(int row, int column)
+{
+    if (column != 0 || !Platform::Modifiers().Option || !DataSet) return false;
+    if (!Terms.SwapLevel(*DataSet, row)) return false;
+    {
+        const QSignalBlocker quiet(ModelBox);
+        if (QTableWidgetItem* cell = ModelBox->item(row, 0)) cell->setText(Terms.Row(row).Text);
+    }
+    ShowRegression();
+    return false; // the list goes on to select the row, and to toggle a clicked check box
+}
+
+void MultipleRegressionWindow::AddTermButton_Action()
+{
+    if (!Terms.Compose(ModelTermList::Factors(ModelBox->SelectedRows()))) return;
+    estimates_.resize(At(Terms.Count()));
+    ShowModelList();
+    ShowRegression();
+}
+
+void MultipleRegressionWindow::ShowRegression()
+{
+    if (!AllowPlot || !DataSet) return;
+    ANOVABox->Show(ReportTable());
+    TBox->Show(ReportTable());
+    {
+        const QSignalBlocker quiet(XBox);
+        XBox->Show(ReportTable());
+    }
+    CIBox->Show(ReportTable());
+    RegressionText->clear();
+    estimates_.assign(At(Terms.Count()), QString());
+
+    DataModel& data = *DataSet;
+    std::optional<ModelClass> ticked = ModelTerms::FromFactors(*DataSet, TickedTerms());
+    if (!ticked) {
+        // A column of the list changed its kind, heading or levels since the list was made.
+        MakeVariableList();
+        ticked = ModelTerms::FromFactors(*DataSet, TickedTerms());
+        if (!ticked) return;
+    }
+    model = std::move(*ticked);
+    const int response = PopupPosition(YVariableMenu);
+    const bool responseOkay = response >= 1 && response <= UBound(data.Present) && response <= UBound(data.Continuous);
+    const auto design = ModelTerms::DesignMatrix(model, *DataSet, [&](int j) {
+        return responseOkay && data.Present[At(response)][At(j)];
+    });
+    ShowEstimates();
+    ANOVABox->Show(Regression::AnovaHeadings());
+    if (!design) return;
+    std::vector<double> y{0.0};
+    for (int i = 1; i <= UBound(data.Map); ++i) y.push_back(data.Continuous[At(response)][At(data.Map[At(i)])]);
+    if (model.Variables == 0) {
+        ANOVABox->Show(Regression::EmptyModelAnova(y));
+        previous_ = Reference(0.0, y);
+        return;
+    }
+    const bool constant = Terms.Count() > 0 && Terms.Row(0).Ticked;
+    Regression::MultipleOutcome outcome = Regression::FitMultiple(*design, y, constant);
+    if (!outcome.Fit) {
+        // Linearly dependent terms: no fit to show, and the last complete one is kept.
+        RegressionText->setText(Regression::AliasedText(Terms.Row(model.Index[At(outcome.Aliased)]).Text));
+        return;
+    }
+    Regression::MultipleFit& fit = *outcome.Fit;
+
+    const int n = data.Observations;
+    Fits.assign(At(n + 1), 0.0);
+    Residuals.assign(At(n + 1), 0.0);
+    Leverages.assign(At(n + 1), 0.0);
+    Present.assign(At(n + 1), false);
+    for (int i = 1; i <= fit.n; ++i) {
+        const std::size_t o = At(data.Map[At(i)]);
+        Fits[o] = fit.Fitted[At(i)];
+        Residuals[o] = fit.Residuals[At(i)];
+        Leverages[o] = fit.Leverages[At(i)];
+        Present[o] = true;
+    }
+    FitRows.assign(model.Index.begin() + 1, model.Index.end());
+    QStringList labels;
+    for (int r : FitRows) labels << Terms.Row(r).Text;
+    for (int k = 1; k <= fit.p; ++k)
+        estimates_[At(FitRows[At(k - 1)])] = QString::fromStdString(StringRoutines::EasySigFigs(fit.Solution.Estimate.Element[At(k)]));
+    ShowEstimates();
+    TBox->Show(Regression::CoefficientTable(fit, labels));
+    ANOVABox->Show(Regression::AnovaTable(fit));
+
+    const FitReference now = Reference(fit.SSR, y);
+    const QString summary = Regression::SummaryText(fit, ChangeFrom(now), TypeSSQ->isChecked() ? FullMSE() : std::nullopt);
+    previous_ = now;
+    Fit = std::move(fit);
+    ShowTerms(*Fit);
+    UpdateCurrentValues();
+    ShowCI();
+    RegressionText->setText(summary);
+}
+
+std::vector<FactorTerm> MultipleRegressionWindow::TickedTerms() const
+{
+    std::vector<FactorTerm> terms;
+    for (int r = 0; r < Terms.Count(); ++r)
+        if (Terms.Row(r).Ticked) terms.push_back(Terms.Term(r));
+    return terms;
+}
+
+MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(double SSR, const std::vector<double>& y) const
+{
+    FitReference reference;
+    for (const ModelTermRow& row : Terms.Rows())
+        if (row.Ticked) reference.Terms.push_back(Sorted(row.Factors));
+    reference.Response = PopupPosition(YVariableMenu);
+    reference.Cases = DataSet->Map;
+    reference.Y = y;
+    reference.Constant = Terms.Count() > 0 && Terms.Row(0).Ticked;
+    reference.SSR = SSR;
+    return reference;
+}
+
+std::optional<Regression::PartialChange> MultipleRegressionWindow::ChangeFrom(const FitReference& now) const
+{
+    // Only a fit nested in this one, on the same cases and response, tests the terms added.
+    if (!previous_) return std::nullopt;
+    const FitReference& before = *previous_;
+    if (before.Response != now.Response || before.Constant != now.Constant || before.Cases != now.Cases ||
+        before.Y != now.Y || !ProperSubset(before.Terms, now.Terms))
+        return std::nullopt;
+    return Regression::PartialChange{now.SSR - before.SSR, static_cast<int>(now.Terms.size() - before.Terms.size())};
+}
+
+std::optional<double> MultipleRegressionWindow::FullMSE()
+{
+    // Every row of the list, on copies of its own: the fit's Map and estimates stay.
+    DataModel& data = *DataSet;
+    const std::vector<int> map = data.Map;
+    std::vector<FactorTerm> every;
+    for (int r = 0; r < Terms.Count(); ++r) every.push_back(Terms.Term(r));
+    const std::optional<ModelClass> full = ModelTerms::FromFactors(*DataSet, every);
+    const int response = PopupPosition(YVariableMenu);
+    if (!full || response < 1 || response > UBound(data.Present)) return std::nullopt;
+    const auto design = ModelTerms::DesignMatrix(*full, *DataSet, [&](int j) { return data.Present[At(response)][At(j)]; });
+    std::vector<double> y{0.0};
+    for (int i = 1; i <= UBound(data.Map); ++i) y.push_back(data.Continuous[At(response)][At(data.Map[At(i)])]);
+    data.Map = map;
+    if (!design) return std::nullopt;
+    const RegressionSolution fit = Numerics::MultipleRegression(*design, y);
+    return fit.ResidualError * fit.ResidualError;
+}
+
+void MultipleRegressionWindow::ShowTerms(const Regression::MultipleFit& fit)
+{
+    const QSignalBlocker quiet(XBox);
+    ReportTable table;
+    for (int k = 1; k <= fit.p; ++k) {
+        const ModelTermRow& row = Terms.Row(FitRows[At(k - 1)]);
+        const int r = table.AddRow(row.Text);
+        table.Cell(r, 1, Sig4(fit.Solution.Estimate.Element[At(k)]));
+        table.Cell(r, 2, Sig4(row.Number));
+    }
+    XBox->Show(table);
+    for (int k = 0; k < XBox->rowCount(); ++k) {
+        const ModelTermRow& row = Terms.Row(FitRows[At(k)]);
+        QTableWidgetItem* cell = XBox->item(k, 2);
+        if (!cell) XBox->setItem(k, 2, cell = new QTableWidgetItem);
+        const bool fixed = row.Kind == TermKind::Constant || row.Kind == TermKind::Indicator;
+        cell->setFlags(fixed ? cell->flags() & ~Qt::ItemIsEditable : cell->flags() | Qt::ItemIsEditable);
+    }
+}
+
+void MultipleRegressionWindow::SetXCell(int row, double value)
+{
+    const QSignalBlocker quiet(XBox);
+    if (QTableWidgetItem* cell = XBox->item(row, 2)) cell->setText(Sig4(value));
+}
+
+void MultipleRegressionWindow::UpdateCurrentValues()
+{
+    Terms.UpdateComposedValues();
+    for (int k = 0; k < XBox->rowCount() && k < static_cast<int>(FitRows.size()); ++k) {
+        const ModelTermRow& row = Terms.Row(FitRows[At(k)]);
+        if (row.Kind == TermKind::Composed) SetXCell(k, row.Number);
+    }
+}
+
+void MultipleRegressionWindow::ShowCI()
+{
+    if (!Fit || !DataSet || static_cast<int>(FitRows.size()) != Fit->p) return;
+    std::vector<double> x{0.0};
+    for (int r : FitRows) x.push_back(r < Terms.Count() ? Terms.Row(r).Number : 0.0);
+    CIBox->Show(Regression::IntervalTable(*Fit, x, DataSet->ConfidenceAlpha()));
+    CIBox->setHorizontalHeaderItem(3, new QTableWidgetItem(DataSet->ConfidencePercentage()));
+}
+
+bool MultipleRegressionWindow::XBox_CellClick(int row, int column)
+{
+    if (column != 2 || row < 0 || row >= XBox->rowCount() || row >= static_cast<int>(FitRows.size())) return false;
+    const int r = FitRows[At(row)];
+    if (!Terms.Categorical(r)) return false;
+    Terms.SetValue(r, Terms.Row(r).Number == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    SetXCell(row, Terms.Row(r).Number);
+    UpdateCurrentValues();
+    ShowCI();
+    return true; // taken: the row is neither selected nor edited
+}
+
+void MultipleRegressionWindow::XBox_CellTextChange(QTableWidgetItem* cell)
+{
+    if (!cell || cell->column() != 2 || cell->row() >= static_cast<int>(FitRows.size())) return;
+    Terms.SetValue(FitRows[At(cell->row())], cell->text());
+    UpdateCurrentValues();
+    ShowCI();
+}
+
+ResidualSeries MultipleRegressionWindow::ResidualRows() const
+{
+    ResidualSeries series;
+    series.Leverage = Leverages; // a model with leverages, fitted yet or not
+    if (!Fit) return series;
+    series.Present = Present;
+    series.Fits = Fits;
+    series.Residuals = Residuals;
+    series.ResidualStandardDeviation = Fit->Solution.ResidualError;
+    return series;
+}
+
+void MultipleRegressionWindow::CopyPage() const
+{
+    QString text;
+    switch (OutputPanel->currentIndex()) {
+    case 0:
+        text = Graphs::ListBoxString(*ModelBox);
+        break;
+    case 1:
+        text = Graphs::ListBoxString(*TBox) + RegressionText->text();
+        break;
+    case 2:
+        text = Graphs::ListBoxString(*ANOVABox);
+        break;
+    default:
+        text = Graphs::ListBoxString(*XBox) + Graphs::ListBoxString(*CIBox);
+        break;
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+bool MultipleRegressionWindow::OwnMenuAction(const QString& item)
+{
+    if (item == u"EditResiduals") {
+        // The last complete fit, without refitting; before any fit the dialog writes nothing.
+        const ResidualSeries series = ResidualRows();
+        Residuals::OpenDialog(*this, *DataSet, series, series.ResidualStandardDeviation);
+        return true;
+    }
+    if (item != u"EditCopy") return false;
+    CopyPage();
+    return true;
+}
+
+void MultipleRegressionWindow::EnableOwnMenuItems(Enabler& enable)
+{
+    enable.Enable(QStringLiteral("EditCopy"), true);
+    enable.Enable(QStringLiteral("EditResiduals"), true);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The multiple regression window (Analyze > Multiple Regression): one continuous response on
+// the ticked terms of a model list (the constant, the other variables, indicators of levels,
+// and products composed with the add button). Four pages: the model list with the
+// estimates ("Model"), the coefficient table with S, R-squared and the partial F test
+// against a nested earlier fit ("t"), the analysis of variance ("ANOVA"), and the intervals
+// at chosen term values ("PI"). Every tick, added term, exchanged level, change of response,
+// broadcast and flagged activation refits; a model whose terms are linearly dependent is no
+// fit, and the last complete fit is kept for the residuals. Edit > Copy copies the page
+// showing.
+#include "analyses/ModelTermList.h"
+#include "analyses/MultipleRegressionReport.h"
+#include "analyses/ResidualSeries.h"
+#include "data/ModelClass.h"
+#include "windowkit/ChildWindow.h"
+
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableWidgetItem;
+class ReportBox;
+class TermListBox;
+
+class MultipleRegressionWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit MultipleRegressionWindow(DataWindow& data);
+
+    QComboBox* YVariableMenu = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QTabWidget* OutputPanel = nullptr;
+    ReportBox* ANOVABox = nullptr;
+    TermListBox* ModelBox = nullptr;
+    QPlainTextEdit* ResultsField = nullptr;
+    QPushButton* AddTermButton = nullptr;
+    TermListBox* TBox = nullptr;
+    TermListBox* XBox = nullptr;
+    TermListBox* CIBox = nullptr;
+    QLabel* RegressionText = nullptr;
+    // Never shown: the partial F test against the mean square of every row of the list.
+    QCheckBox* TypeSSQ = nullptr;
+
+    // The rows of the model list, with their ticks and prediction values.
+    ModelTermList Terms;
+    // The model of the latest refit.
+    ModelClass model;
+    // The last complete fit, and its values by observation of the data window (from 1).
+    std::optional<Regression::MultipleFit> Fit;
+    std::vector<int> FitRows; // the model-list row of each term of Fit, from 0
+    std::vector<double> Fits{0.0};
+    std::vector<double> Residuals{0.0};
+    std::vector<double> Leverages{0.0};
+    std::vector<bool> Present{false};
+
+    // Rebuilds the model list for the chosen response, nothing ticked.
+    void MakeVariableList();
+    // Refits the ticked terms and rewrites every page.
+    void ShowRegression();
+    // The values of the composed terms from their factors, into the X column.
+    void UpdateCurrentValues();
+    // The intervals at the current term values.
+    void ShowCI();
+    // What Edit > Residuals hands over: the last complete fit's values by row.
+    ResidualSeries ResidualRows() const;
+
+private:
+    // What the partial F test compares with: the last complete fit, by structure.
+    struct FitReference {
+        std::vector<std::vector<TermFactor>> Terms; // each product sorted
+        int Response = 0;
+        std::vector<int> Cases;
+        std::vector<double> Y;
+        bool Constant = false;
+        double SSR = 0;
+    };
+
+    void FillPopups() override;
+    void Refresh() override { ShowRegression(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    void ShowModelList();
+    void ShowEstimates();
+    void ShowAddCaption();
+    void ModelBox_CellAction(QTableWidgetItem* cell);
+    bool ModelBox_CellClick(int row, int column);
+    void AddTermButton_Action();
+    bool XBox_CellClick(int row, int column);
+    void XBox_CellTextChange(QTableWidgetItem* cell);
+    void SetXCell(int row, double value);
+    void ShowTerms(const Regression::MultipleFit& fit);
+    std::vector<FactorTerm> TickedTerms() const;
+    FitReference Reference(double SSR, const std::vector<double>& y) const;
+    std::optional<Regression::PartialChange> ChangeFrom(const FitReference& now) const;
+    std::optional<double> FullMSE();
+    void CopyPage() const;
+
+    std::vector<QString> estimates_; // by model-list row
+    std::optional<FitReference> previous_;
+};

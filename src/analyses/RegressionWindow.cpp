@@ -1,0 +1,208 @@
+#include "analyses/RegressionWindow.h"
+
+#include "analyses/PageControls.h"
+#include "analyses/PolynomialReport.h"
+#include "data/CellNumbers.h"
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "data/PopupPosition.h"
+#include "numerics/Arrays.h"
+#include "numerics/Fits.h"
+#include "plot/ReportCopy.h"
+#include "windowkit/ReportBox.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+using Arrays::At;
+
+RegressionWindow::RegressionWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Regression"), QSize(430, 340), QSize(430, 340), Activation::Always)
+{
+    MethodPanel = new QTabWidget(this);
+    for (const char* caption : {"Fit", "Predict", "ANOVA"}) MethodPanel->addTab(new QWidget, QString::fromLatin1(caption));
+    ANOVABox = new ReportBox(this);
+    RSText = new QLabel(QStringLiteral("R-squared:"), this);
+    PredictText = new QLabel(this);
+    PredictText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PredictField = new QLineEdit(this);
+    FitBox = new ReportBox(this);
+    SText = new QLabel(QStringLiteral("s:"), this);
+    PredictionField = new QPlainTextEdit(this);
+    FitText = new QLabel(QStringLiteral("Label:"), this);
+    ResponseMenu = MakePopup();
+    StaticText1 = MakeLabel(QStringLiteral("Response:"));
+    PredictorMenu = MakePopup();
+    StaticText2 = MakeLabel(QStringLiteral("Predictor:"));
+    StaticText3 = MakeLabel(QStringLiteral("Fit:"));
+    FitMenu = MakePopup({QStringLiteral("Linear"), QStringLiteral("Quadratic"), QStringLiteral("Cubic"),
+                         QStringLiteral("Quartic"), QStringLiteral("Linear (0,0)")});
+    for (QLabel* text : {RSText, PredictText, SText, FitText}) text->setTextFormat(Qt::PlainText);
+    UseSmallFont({RSText, SText});
+
+    Place(MethodPanel, {13, 63, 404, 265}, Left | Top | Right | Bottom);
+    Place(ANOVABox, {20, 101, 388, 180}, Left | Top | Right | Bottom);
+    Place(RSText, {20, 294, 212, 20}, Left | Bottom);
+    Place(PredictText, {33, 103, 276, 20}, Left | Top | Right);
+    Place(PredictField, {321, 102, 80, 22}, Top | Right);
+    Place(FitBox, {20, 135, 389, 146}, Left | Top | Right | Bottom);
+    Place(SText, {20, 293, 235, 20}, Left | Bottom);
+    Place(PredictionField, {20, 135, 390, 133}, Left | Top | Right | Bottom);
+    Place(FitText, {20, 103, 388, 20}, Left | Top | Right);
+    Place(ResponseMenu, {86, 7, 108, 20}, Left | Top);
+    Place(StaticText1, {4, 7, 70, 20}, Left | Top);
+    Place(PredictorMenu, {86, 34, 108, 20}, Left | Top);
+    Place(StaticText2, {4, 34, 70, 20}, Left | Top);
+    Place(StaticText3, {211, 7, 79, 20}, Top | Right);
+    Place(FitMenu, {300, 7, 108, 20}, Top | Right);
+
+    MethodPanel->setCurrentIndex(0);
+    Regression::KeepPageControls(MethodPanel, {{FitBox, SText, FitText},
+                                               {PredictText, PredictField, PredictionField},
+                                               {ANOVABox, RSText}});
+
+    connect(ResponseMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
+    connect(PredictorMenu, &QComboBox::currentIndexChanged, this, [this] {
+        PredictField->clear();
+        SingleRegression();
+    });
+    connect(FitMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
+    connect(PredictField, &QLineEdit::textChanged, this, &RegressionWindow::ShowPrediction);
+}
+
+void RegressionWindow::FillPopups()
+{
+    DataSet->AddContinuousMenu(ResponseMenu);
+    DataSet->AddContinuousMenu(PredictorMenu);
+    PredictorMenu->setCurrentIndex(Graphs::NextItem(*ResponseMenu));
+}
+
+void RegressionWindow::SingleRegression()
+{
+    if (!AllowPlot || !DataSet) return;
+    FitBox->Show(ReportTable());
+    ANOVABox->Show(ReportTable());
+    FitText->clear();
+    SText->clear();
+    RSText->clear();
+    if (PredictorMenu->currentIndex() < 0 || ResponseMenu->currentIndex() < 0) {
+        PredictionField->clear();
+        return;
+    }
+    const QString response = ResponseMenu->currentText();
+    const QString predictor = PredictorMenu->currentText();
+    if (predictor != OldPredictor) {
+        PredictionField->clear();
+        OldPredictor = predictor;
+    }
+    PredictText->setText(QStringLiteral("Predict ") + response + QStringLiteral(" for ") + predictor + u':');
+    rid = PopupPosition(ResponseMenu);
+    pid = PopupPosition(PredictorMenu);
+
+    std::vector<double> x, y;
+    Numerics::NumericalDataBi(*DataSet, pid, rid, x, y, 0, 0, QString(), QString());
+    Solution = Regression::FitPolynomial(Regression::PolynomialKindOf(FitMenu->currentIndex()), x, y);
+    if (!Solution) {
+        // No fit from these pairs: nothing predicted from, or handed over of, an earlier one.
+        PredictionField->clear();
+        return;
+    }
+    const Regression::PolynomialReport report =
+        Regression::ReportPolynomial(*Solution, y, response, predictor, DataSet->ConfidenceAlpha());
+    FitBox->Show(report.Coefficients);
+    FitText->setText(report.Equation);
+    SText->setText(report.ResidualError);
+    ShowPrediction();
+    ANOVABox->Show(report.Anova);
+    RSText->setText(report.RSquared);
+}
+
+void RegressionWindow::ShowPrediction()
+{
+    const QString typed = PredictField->text();
+    if (typed.isEmpty() || !Solution || !DataSet) {
+        PredictionField->clear();
+        return;
+    }
+    const double x = CellNumbers::LeadingNumber(typed).value_or(0);
+    PredictionField->setPlainText(Regression::PredictionText(*Solution, x, ResponseMenu->currentText(),
+                                                             DataSet->ConfidenceAlpha(),
+                                                             DataSet->ConfidencePercentage()));
+}
+
+ResidualSeries RegressionWindow::Residuals() const
+{
+    ResidualSeries series;
+    if (!DataSet || !Solution) return series;
+    const DataModel& data = *DataSet;
+    const int n = data.Observations;
+    series.Present.assign(At(n + 1), false);
+    series.Fits.assign(At(n + 1), 0.0);
+    series.Residuals.assign(At(n + 1), 0.0);
+    series.ResidualStandardDeviation = Solution->ResidualError;
+    const auto has = [&](int v) { return v >= 1 && v <= UBound(data.Present) && v <= UBound(data.Continuous); };
+    if (!has(pid) || !has(rid)) return series;
+    for (int r = 1; r <= n; ++r) {
+        if (!data.Present[At(pid)][At(r)] || !data.Present[At(rid)][At(r)]) continue;
+        const double fit = Numerics::Predicted(data.Continuous[At(pid)][At(r)], *Solution);
+        series.Present[At(r)] = true;
+        series.Fits[At(r)] = fit;
+        series.Residuals[At(r)] = data.Continuous[At(rid)][At(r)] - fit;
+    }
+    return series;
+}
+
+void RegressionWindow::CopyPage() const
+{
+    QString text;
+    switch (MethodPanel->currentIndex()) {
+    case 0:
+        text = FitText->text() + u'\n' + Graphs::ListBoxString(*FitBox) + SText->text() + u'\n';
+        break;
+    case 1:
+        text = PredictText->text() + u' ' + PredictField->text() + u'\n' + PredictionField->toPlainText();
+        break;
+    default:
+        text = Graphs::ListBoxString(*ANOVABox);
+        break;
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void RegressionWindow::SwapAxes()
+{
+    const int predictor = PredictorMenu->currentIndex();
+    PredictorMenu->setCurrentIndex(ResponseMenu->currentIndex());
+    ResponseMenu->setCurrentIndex(predictor);
+}
+
+bool RegressionWindow::OwnMenuAction(const QString& item)
+{
+    if (item == u"EditResiduals") {
+        // The last complete fit, without refitting; before any fit the dialog writes nothing.
+        const ResidualSeries series = Residuals();
+        Residuals::OpenDialog(*this, *DataSet, series, series.ResidualStandardDeviation);
+        return true;
+    }
+    if (item == u"EditCopy") {
+        CopyPage();
+        return true;
+    }
+    if (item == u"EditSwapAxes") {
+        SwapAxes();
+        return true;
+    }
+    return false;
+}
+
+void RegressionWindow::EnableOwnMenuItems(Enabler& enable)
+{
+    enable.Enable(QStringLiteral("EditCopy"), true);
+    enable.Enable(QStringLiteral("EditResiduals"), true);
+    enable.Enable(QStringLiteral("EditSwapAxes"), true);
+}

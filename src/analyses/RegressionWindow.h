@@ -1,0 +1,67 @@
+#pragma once
+// The regression window (Analyze > Regression): one continuous response on one continuous
+// predictor, fitted by a polynomial of degree one to four or by the line through the origin.
+// Three pages: the coefficient table with the fitted equation and residual error ("Fit"),
+// the prediction at a typed predictor value ("Predict") and the analysis of variance with
+// R-squared ("ANOVA"). Every popup change, activation and broadcast refits from scratch;
+// typing a predictor value only rewrites the prediction. Edit > Swap Axes exchanges the two
+// variables; Edit > Copy copies the page showing.
+#include "analyses/ResidualSeries.h"
+#include "numerics/RegressionSolution.h"
+#include "windowkit/ChildWindow.h"
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QTabWidget;
+class ReportBox;
+
+class RegressionWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit RegressionWindow(DataWindow& data);
+
+    QTabWidget* MethodPanel = nullptr;
+    ReportBox* ANOVABox = nullptr;
+    QLabel* RSText = nullptr;
+    QLabel* PredictText = nullptr;
+    QLineEdit* PredictField = nullptr;
+    ReportBox* FitBox = nullptr;
+    QLabel* SText = nullptr;
+    QPlainTextEdit* PredictionField = nullptr;
+    QLabel* FitText = nullptr;
+    QComboBox* ResponseMenu = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* PredictorMenu = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QComboBox* FitMenu = nullptr;
+
+    // The pair of the last run that got past the popups (numeric variable indices), and the
+    // fit made from it: none before the first fit and after a run that could not fit, so
+    // that nothing is ever predicted or handed over from another pair's fit.
+    int pid = 0;
+    int rid = 0;
+    std::optional<RegressionSolution> Solution;
+    QString OldPredictor;
+
+    // Refits the chosen pair and rewrites every page.
+    void SingleRegression();
+    // Rewrites the prediction from the typed value and the current fit.
+    void ShowPrediction();
+    // The fitted values and residuals of the current fit on every row of the data window that
+    // has both values (inside the slice or not); nothing present without a fit.
+    ResidualSeries Residuals() const;
+
+private:
+    void FillPopups() override;
+    void Refresh() override { SingleRegression(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    void CopyPage() const;
+    void SwapAxes();
+};

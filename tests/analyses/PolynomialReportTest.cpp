@@ -1,0 +1,123 @@
+// The regression window's computations against R: lm on cars by raw polynomials of degree 1
+// to 4 and through the origin, on calendar years and on the predictor offset near 30000,
+// with predict's intervals at a full-precision value (make-regression-reference.R).
+#include "analyses/PolynomialReport.h"
+
+#include "numerics/Arrays.h"
+#include "numerics/Fits.h"
+#include "numerics/StringRoutines.h"
+
+#include "DataFixtures.h"
+#include "FrozenValues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace Regression;
+using AnalysesTest::Frozen;
+
+namespace {
+
+constexpr const char* kReference = "regression-reference.txt";
+
+double R(const std::string& key) { return Frozen(kReference, key); }
+QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+
+// Column c (from 0) of cars.txt, from index 1.
+std::vector<double> Cars(int c)
+{
+    std::vector<double> values{0.0};
+    const QStringList lines = AnalysesTest::FixtureText("cars.txt").split(u'\n', Qt::SkipEmptyParts);
+    for (int i = 1; i < lines.size(); ++i) values.push_back(lines[i].split(u'\t')[c].toDouble());
+    return values;
+}
+
+struct Case {
+    const char* tag;
+    PolynomialKind kind;
+    int column;    // predictor column of cars.txt
+    double at;     // where the prediction is checked
+    double coefficientTolerance;
+    double meanTolerance;
+};
+
+// Relative agreement, measured against the larger magnitude.
+void Near(double ours, double theirs, double tolerance, const std::string& what)
+{
+    EXPECT_LE(std::fabs(ours - theirs), tolerance * std::max(std::fabs(theirs), 1e-300)) << what << ": " << ours << " vs " << theirs;
+}
+
+} // namespace
+
+TEST(PolynomialReport, AgreesWithRToTheLastPrintedDigit)
+{
+    const Case cases[] = {
+        {"linear", PolynomialKind::Linear, 0, 15.123456789, 1e-12, 1e-14},
+        {"poly2", PolynomialKind::Quadratic, 0, 15.123456789, 1e-11, 1e-14},
+        {"poly3", PolynomialKind::Cubic, 0, 15.123456789, 1e-10, 1e-14},
+        {"poly4", PolynomialKind::Quartic, 0, 15.123456789, 1e-9, 1e-13},
+        {"origin", PolynomialKind::Origin, 0, 15.123456789, 1e-12, 1e-14},
+        {"far1", PolynomialKind::Linear, 3, 15.123456789 + 29990, 1e-9, 1e-12},
+        {"year1", PolynomialKind::Linear, 2, 1985.5, 1e-10, 1e-13},
+        {"year2", PolynomialKind::Quadratic, 2, 1985.5, 1e-6, 1e-11},
+        {"year3", PolynomialKind::Cubic, 2, 1985.5, 1e-6, 1e-9},
+        // Raw powers of x near 30000: R's QR leaves out the powers collinear within 1e-7, and
+        // so does ours; the row of a power left out stays empty, as R shows NA.
+        {"far2", PolynomialKind::Quadratic, 3, 15.123456789 + 29990, 1e-9, 1e-12},
+        {"far3", PolynomialKind::Cubic, 3, 15.123456789 + 29990, 1e-6, 1e-8},
+        {"far4", PolynomialKind::Quartic, 3, 15.123456789 + 29990, 1e-6, 1e-8},
+    };
+    const std::vector<double> dist = Cars(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        const std::string tag = c.tag;
+        const std::vector<double> x = Cars(c.column);
+        const auto fit = FitPolynomial(c.kind, x, dist);
+        ASSERT_TRUE(fit.has_value());
+        const int k = fit->Estimate.Number();
+        for (int j = 1; j <= k; ++j) {
+            const std::string i = std::to_string(j);
+            ASSERT_EQ(fit->IsAliased(j), R(tag + ".aliased." + i) != 0) << j;
+            if (fit->IsAliased(j)) continue;
+            Near(fit->Estimate.Element[j], R(tag + ".b." + i), c.coefficientTolerance, "b" + i);
+            Near(fit->StandardError.Element[j], R(tag + ".se." + i), c.coefficientTolerance, "se" + i);
+        }
+        Near(fit->ResidualError, R(tag + ".s"), 1e-10, "s");
+        // The standard error of the fitted mean, which summing x0' C x0 got wrong in the third
+        // figure for a cubic in calendar years.
+        Near(fit->ResidualError * std::sqrt(Numerics::PredictedError(c.at, *fit)), R(tag + ".at95.sem"), c.meanTolerance, "se.fit");
+        Near(Numerics::Predicted(c.at, *fit), R(tag + ".at95.fit"), c.meanTolerance, "fit");
+        EXPECT_EQ(fit->DegreesOfFreedom, R(tag + ".df"));
+
+        const PolynomialReport report = ReportPolynomial(*fit, dist, "dist", "x", 0.05);
+        for (int j = 1; j <= k; ++j) {
+            const std::string i = std::to_string(j);
+            if (fit->IsAliased(j)) {
+                for (int c = 1; c <= 5; ++c) EXPECT_EQ(report.Coefficients.Text(j, c), "");
+                continue;
+            }
+            EXPECT_EQ(report.Coefficients.Text(j, 1), Sig(R(tag + ".b." + i)));
+            EXPECT_EQ(report.Coefficients.Text(j, 2), Sig(R(tag + ".se." + i)));
+            EXPECT_EQ(report.Coefficients.Text(j, 3), QString::fromStdString(StringRoutines::TValue(R(tag + ".t." + i))));
+            EXPECT_EQ(report.Coefficients.Text(j, 4), QString::fromStdString(Numerics::PValueTable(R(tag + ".p." + i))));
+        }
+        EXPECT_EQ(report.ResidualError, "Residual error = " + Sig(R(tag + ".s")));
+        EXPECT_EQ(report.RSquared, "R-squared = " + QString::fromStdString(StringRoutines::Format(R(tag + ".r2"), "0.0000")));
+        EXPECT_EQ(report.Anova.Text(1, 2), Sig(R(tag + ".SSR")));
+        EXPECT_EQ(report.Anova.Text(2, 2), Sig(R(tag + ".SSE")));
+        EXPECT_EQ(report.Anova.Text(1, 4), Sig(R(tag + ".F")));
+        EXPECT_EQ(report.Anova.Text(1, 5), QString::fromStdString(Numerics::PValueTable(R(tag + ".FP"))));
+
+        for (const auto& [level, alpha] : {std::pair{95, 0.05}, std::pair{99, 0.01}}) {
+            const std::string at = tag + ".at" + std::to_string(level);
+            const QString text = PredictionText(*fit, c.at, "dist", alpha, QString::number(level) + u'%');
+            const QString L = QString::number(level) + u'%';
+            EXPECT_EQ(text, "dist = " + Sig(R(at + ".fit")) + "\nSE Mean: " + Sig(R(at + ".sem")) +
+                                "\nSE Prediction: " + Sig(R(at + ".sep")) + "\n" + L + " CI: (" + Sig(R(at + ".cil")) +
+                                "," + Sig(R(at + ".ciu")) + ")\n" + L + " PI: (" + Sig(R(at + ".pil")) + "," +
+                                Sig(R(at + ".piu")) + ")\n");
+        }
+    }
+}
