@@ -18,6 +18,7 @@
 #include "edit/TypeWindow.h"
 #include "plots/logistic/LogisticPlot.h"
 #include "plots/scatter/ScatterWindow.h"
+#include "plots/time/TimeWindow.h"
 #include "plots/univariate/PolygonWindow.h"
 
 namespace WindowCommands {
@@ -40,7 +41,7 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseEffectsPlot", {}},
         {"VisualiseBarChart", {}},
         {"VisualiseLogisticPlot", [](DataWindow& data) { return new LogisticPlot(data); }},
-        {"VisualiseTimePlot", {}},
+        {"VisualiseTimePlot", [](DataWindow& data) { return new TimeWindow(data); }},
         {"VisualiseCircularPlot", {}},
         {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},
         {"SummarisePCA", [](DataWindow& data) { return new PCAWindow(data); }},
