@@ -2,16 +2,20 @@
 
 #include "data/AppServices.h"
 #include "data/DataWindow.h"
+#include "data/Extraction.h"
 #include "data/Transforms.h"
+#include "numerics/Sorting.h"
 #include "plot/Canvas.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "plots/time/MusicThread.h"
 #include "plots/time/Series.h"
 #include "plots/time/TimeDrawings.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -141,7 +145,12 @@ TimeWindow::TimeWindow(DataWindow& data)
 
     connect(ShowPanel, &QTabWidget::currentChanged, this, &TimeWindow::ShowPanel_Change);
     for (QComboBox* popup : {ResponseMenu, TimeMenu, YTransformMenu})
-        connect(popup, &QComboBox::currentIndexChanged, this, &TimeWindow::DrawPlot);
+        connect(popup, &QComboBox::currentIndexChanged, this, [this] {
+            StopMusic();
+            DrawPlot();
+        });
+    connect(DurationMenu, &QComboBox::currentIndexChanged, this, &TimeWindow::StopMusic);
+    connect(PlayButton, &QPushButton::clicked, this, &TimeWindow::PlayButton_Action);
     connect(CumulativeBox, &QCheckBox::clicked, this, &TimeWindow::DrawPlot);
     connect(LagSlider, &QSlider::valueChanged, this, &TimeWindow::LagSlider_ValueChanged);
 }
@@ -238,6 +247,61 @@ void TimeWindow::LagSlider_ValueChanged()
 {
     LagText->setText(QString::number(LagSlider->value()));
     DrawPlot();
+}
+
+// ---- Playing ----
+
+void TimeWindow::PlayButton_Action()
+{
+    if (!Music)
+        Music = std::make_unique<MusicThread>([this] { return TempoMenu->currentIndex(); },
+                                              [this] { ResetPlayButton(); });
+    if (!Music->Finished) {
+        StopMusic();
+        return;
+    }
+    PlayButton->setChecked(true);
+    PlayButton->setText(QStringLiteral("Stop"));
+    // The series afresh, in time order; the times only order the notes. Item 0 of the
+    // duration popup is "Constant", whatever a variable may be called.
+    const int time = PopupPosition(TimeMenu), response = PopupPosition(ResponseMenu);
+    const int duration = DurationMenu->currentIndex() > 0 ? PopupPosition(DurationMenu) : 0;
+    const QString transform = YTransformMenu->currentText();
+    std::vector<double> times;
+    if (DataSet && duration > 0) {
+        Numerics::NumericalDataTri(*DataSet, time, response, duration, times, Music->Notes, Music->Duration,
+                                   QStringLiteral("None"), transform, QStringLiteral("None"));
+        Numerics::SortXYZ(times, Music->Notes, Music->Duration);
+    } else {
+        if (DataSet)
+            Numerics::NumericalDataBi(*DataSet, time, response, times, Music->Notes, 0, 0, QStringLiteral("None"),
+                                      transform);
+        else
+            Music->Notes.assign(1, 0.0);
+        Numerics::SortXY(times, Music->Notes);
+        Music->Duration.assign(1, 0.0);
+    }
+    Music->Run(ScaleBox->isChecked());
+}
+
+void TimeWindow::StopMusic()
+{
+    if (!Music) return;
+    Music->Stop();
+    ResetPlayButton();
+}
+
+void TimeWindow::ResetPlayButton()
+{
+    PlayButton->setChecked(false);
+    PlayButton->setText(QStringLiteral("Play"));
+}
+
+void TimeWindow::closeEvent(QCloseEvent* event)
+{
+    // The sounding note ends and the run with it before the window goes.
+    StopMusic();
+    ChildWindow::closeEvent(event);
 }
 
 // ---- Pointer and keys ----

@@ -6,9 +6,11 @@
 // plot. The window redraws at every activation; its popups are filled once, at opening.
 #include "windowkit/ChildWindow.h"
 
+#include <memory>
 #include <vector>
 
 class Canvas;
+class MusicThread;
 class PlotCanvas;
 class QCheckBox;
 class QComboBox;
@@ -22,6 +24,9 @@ class TimeWindow final : public ChildWindow {
 public:
     explicit TimeWindow(DataWindow& data);
     ~TimeWindow() override;
+
+    // The note player of the Play button; made at its first press.
+    std::unique_ptr<MusicThread> Music;
 
     // ---- Controls ----
     QLabel* StaticText1 = nullptr;
@@ -64,15 +69,22 @@ public:
     void SpectrumCanvas_MouseMove(int x);
     void SpectrumCanvas_MouseExit();
     void LagSlider_ValueChanged();
+    // Starts playing the series when idle, stops when playing.
+    void PlayButton_Action();
+    // Stops a playing series: the note is silenced, the button shows "Play".
+    void StopMusic();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
+    void BeforeUpdate() override { StopMusic(); }
+    void ResetPlayButton();
     bool OwnMenuAction(const QString& item) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
