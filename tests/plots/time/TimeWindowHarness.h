@@ -5,6 +5,7 @@
 #include "plots/time/TimeWindow.h"
 
 #include "app/AppHarness.h"
+#include "plots/PlotTestHelpers.h"
 #include "data/DataWindow.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
@@ -25,9 +26,7 @@ namespace TimePlotTest {
 
 inline QString FixtureText(const char* name)
 {
-    QFile file(QStringLiteral(TAVRIN_FIXTURES "/plots/time/") + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll());
+    return PlotTest::FixtureText(QStringLiteral("plots/time/") + QString::fromLatin1(name));
 }
 
 // A sheet with the columns "Day" (1, 2, ...) and "Y" (the values).
@@ -39,14 +38,7 @@ inline QString DaySeries(const std::vector<double>& values)
     return text;
 }
 
-template <class Shape>
-std::vector<Shape> ShapesOf(const PlotClass& plot)
-{
-    std::vector<Shape> found;
-    for (const auto& shape : plot.Vectors.Shapes)
-        if (const Shape* s = std::get_if<Shape>(&shape)) found.push_back(*s);
-    return found;
-}
+using PlotTest::ShapesOf;
 
 // The lines of one colour, in drawing order.
 inline std::vector<LineShape> LinesIn(const PlotClass& plot, Colour colour)
@@ -94,16 +86,10 @@ protected:
     }
     void Open(const std::vector<double>& values) { Open(DaySeries(values)); }
 
-    static void Choose(QComboBox* menu, const QString& text)
-    {
-        const int i = menu->findText(text, Qt::MatchExactly);
-        ASSERT_GE(i, 0) << text.toStdString();
-        menu->setCurrentIndex(i);
-    }
+    static void Choose(QComboBox* menu, const QString& text) { PlotTest::Choose(menu, text); }
     void ShowTab(const QString& caption)
     {
-        for (int i = 0; i < window->ShowPanel->count(); ++i)
-            if (window->ShowPanel->tabText(i) == caption) window->ShowPanel->setCurrentIndex(i);
+        PlotTest::ShowTab(window->ShowPanel, caption);
         ASSERT_EQ(window->CurrentTab(), caption);
     }
     PlotClass& Plot() { return *window->Plot; }
