@@ -27,6 +27,7 @@
 #include "plots/logistic/LogisticPlot.h"
 #include "plots/qq/QQWindow.h"
 #include "plots/scatter/ScatterWindow.h"
+#include "plots/time/TimeWindow.h"
 #include "plots/univariate/PolygonWindow.h"
 
 namespace WindowCommands {
@@ -42,7 +43,7 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseEffectsPlot", [](DataWindow& data) { return new EffectsWindow(data); }},
         {"VisualiseBarChart", [](DataWindow& data) { return new BarWindow(data); }},
         {"VisualiseLogisticPlot", [](DataWindow& data) { return new LogisticPlot(data); }},
-        {"VisualiseTimePlot", {}},
+        {"VisualiseTimePlot", [](DataWindow& data) { return new TimeWindow(data); }},
         {"VisualiseCircularPlot", {}},
         {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},
         {"SummarisePCA", [](DataWindow& data) { return new PCAWindow(data); }},

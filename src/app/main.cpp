@@ -2,12 +2,18 @@
 #include "app/Application.h"
 #include "app/MainFrame.h"
 #include "platform/qt/QtPlatform.h"
+#ifdef TAVRIN_FLUIDSYNTH
+#include "platform/fluid/FluidNotePlayer.h"
+#endif
 
 int main(int argc, char** argv)
 {
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     Platform::InstallQtPlatform();
+#ifdef TAVRIN_FLUIDSYNTH
+    Platform::InstallFluidNotePlayer();
+#endif
     MainFrame frame;
     Platform::SetMessageParent(&frame);
     App app(frame);

@@ -49,7 +49,11 @@ public:
     bool OpenRefused() const { return refused_; }
 
     // Recompute and redraw from the data window's current state.
-    void UpdateWindow() final { Refresh(); }
+    void UpdateWindow() final
+    {
+        BeforeUpdate();
+        Refresh();
+    }
     // Redraw the plot. Nothing in the base.
     void DrawPlot() override {}
 
@@ -80,6 +84,9 @@ protected:
     virtual void FillPopups() {}
     // Brings the popups up to date after the data changed (the raised update flag).
     virtual void RefreshPopups() {}
+    // What the window does first when its data window announces a change (UpdateWindow),
+    // before the refresh; nothing here.
+    virtual void BeforeUpdate() {}
     // Recomputes and shows the output; returns at once while AllowPlot is false.
     virtual void Refresh() = 0;
     // The window's own menu items beyond Close and Copy.

@@ -5,6 +5,7 @@
 #include "plots/univariate/PolygonWindow.h"
 
 #include "app/AppHarness.h"
+#include "plots/PlotTestHelpers.h"
 #include "data/DataWindow.h"
 #include "plot/Canvas.h"
 #include "plot/PlotCanvas.h"
@@ -26,9 +27,7 @@ namespace UnivariateTest {
 
 inline QString FixtureText(const char* name)
 {
-    QFile file(QStringLiteral(TAVRIN_FIXTURES "/univariate/") + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll());
+    return PlotTest::FixtureText(QStringLiteral("univariate/") + QString::fromLatin1(name));
 }
 
 // The rows of a reference file that an R script wrote whose first field is `kind`, without
@@ -51,15 +50,7 @@ inline QString Column(const std::vector<double>& values, const QString& heading 
     return text;
 }
 
-// The recorded shapes of one kind, in drawing order.
-template <class Shape>
-std::vector<Shape> ShapesOf(const PlotClass& plot)
-{
-    std::vector<Shape> found;
-    for (const auto& shape : plot.Vectors.Shapes)
-        if (const Shape* s = std::get_if<Shape>(&shape)) found.push_back(*s);
-    return found;
-}
+using PlotTest::ShapesOf;
 
 // The filled bars of the histogram: every rectangle but the white background.
 inline std::vector<RectShape> Bars(const PlotClass& plot)
@@ -117,16 +108,10 @@ protected:
         ASSERT_NE(window.get(), nullptr);
     }
 
-    static void Choose(QComboBox* menu, const QString& text)
-    {
-        const int i = menu->findText(text, Qt::MatchExactly);
-        ASSERT_GE(i, 0) << text.toStdString();
-        menu->setCurrentIndex(i);
-    }
+    static void Choose(QComboBox* menu, const QString& text) { PlotTest::Choose(menu, text); }
     void ShowTab(const QString& caption)
     {
-        for (int i = 0; i < window->PlotPanel->count(); ++i)
-            if (window->PlotPanel->tabText(i) == caption) window->PlotPanel->setCurrentIndex(i);
+        PlotTest::ShowTab(window->PlotPanel, caption);
         ASSERT_EQ(window->CurrentTab(), caption);
     }
     PlotClass& Plot() { return *window->WindowPlot; }

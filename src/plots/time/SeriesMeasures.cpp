@@ -1,0 +1,139 @@
+#include "plots/time/SeriesMeasures.h"
+
+#include "density/FourierTransform.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Fits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace TimeSeries {
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+int Count(const std::vector<double>& y) { return std::max(static_cast<int>(y.size()) - 1, 0); }
+
+bool AllEqual(const std::vector<double>& x)
+{
+    return std::all_of(x.begin() + 1, x.end(), [&](double v) { return v == x[1]; });
+}
+
+// Above this many cross products the sums go through a Fourier transform.
+constexpr double kDirectProducts = 2.0e6;
+
+} // namespace
+
+double LagCorrelation(const std::vector<double>& y, int k)
+{
+    const int pairs = Count(y) - k;
+    if (k < 0 || pairs < 2) return kNaN;
+    std::vector<double> leading(y.begin(), y.begin() + 1 + pairs);
+    std::vector<double> lagged{0.0};
+    lagged.insert(lagged.end(), y.begin() + 1 + k, y.end());
+    if (AllEqual(leading) || AllEqual(lagged)) return kNaN;
+    return Numerics::Correlation(leading, lagged);
+}
+
+std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K)
+{
+    const int n = Count(y);
+    std::vector<double> r(static_cast<std::size_t>(std::max(K, 0)) + 1, 0.0);
+    if (n == 0) return std::vector<double>(r.size(), kNaN);
+    const double mean = Numerics::Mean(y);
+    double S = 0;
+    for (int i = 1; i <= n; ++i) S += (y[i] - mean) * (y[i] - mean);
+    if (!(S > 0) || !std::isfinite(S)) return std::vector<double>(r.size(), kNaN);
+    for (int k = 1; k <= K; ++k) {
+        double C = 0;
+        for (int i = 1; i <= n - k; ++i) C += (y[i] - mean) * (y[i + k] - mean);
+        r[k] = C / S;
+    }
+    return r;
+}
+
+std::vector<double> Autocorrelations(const std::vector<double>& y, int K)
+{
+    const int n = Count(y);
+    if (static_cast<double>(n) * std::max(K, 0) <= kDirectProducts) return DirectAutocorrelations(y, K);
+    // The circular autocorrelation of the deviations padded to at least 2n values is the
+    // linear one: the inverse transform of the squared moduli.
+    const double mean = Numerics::Mean(y);
+    int N = 1;
+    while (N < 2 * n) N *= 2;
+    std::vector<double> w(static_cast<std::size_t>(N) + 1, 0.0);
+    for (int i = 1; i <= n; ++i) w[i] = y[i] - mean;
+    Numerics::RealFFT(w, 1);
+    w[1] *= w[1];
+    w[2] *= w[2];
+    for (int k = 1; k < N / 2; ++k) {
+        const double re = w[2 * k + 1], im = w[2 * k + 2];
+        w[2 * k + 1] = re * re + im * im;
+        w[2 * k + 2] = 0;
+    }
+    Numerics::RealFFT(w, -1);
+    std::vector<double> r(static_cast<std::size_t>(std::max(K, 0)) + 1, 0.0);
+    const double S = w[1];
+    if (!(S > 0) || !std::isfinite(S)) return std::vector<double>(r.size(), kNaN);
+    for (int k = 1; k <= K; ++k) r[k] = k < n ? w[k + 1] / S : 0.0;
+    return r;
+}
+
+std::vector<VariancePoint> VariancePoints(const std::vector<double>& y, int largest)
+{
+    const int n = Count(y);
+    std::vector<VariancePoint> points;
+    for (int c = 1; c <= largest; ++c) {
+        const int blocks = n / c;
+        if (blocks < 2) continue;
+        std::vector<double> means(static_cast<std::size_t>(blocks) + 1, 0.0);
+        for (int b = 0; b < blocks; ++b) {
+            double sum = 0;
+            for (int i = 1; i <= c; ++i) sum += y[static_cast<std::size_t>(b * c + i)];
+            means[static_cast<std::size_t>(b) + 1] = sum / c;
+        }
+        if (AllEqual(means)) continue;
+        const double sd = Numerics::StandardDeviation(means);
+        const double variance = sd * sd;
+        if (!(variance > 0) || !std::isfinite(variance)) continue;
+        points.push_back({Numerics::Log10(c), Numerics::Log10(variance)});
+    }
+    return points;
+}
+
+int WholeSeriesBlocks(int n) { return std::clamp(n / 10, 2, 10); }
+
+int PerLevelBlocks(double largestCount)
+{
+    const double rounded = std::round(largestCount / 10);
+    return static_cast<int>(std::clamp(rounded, 2.0, 10.0));
+}
+
+VarianceLine FitVarianceLine(const std::vector<VariancePoint>& points)
+{
+    if (points.size() < 2) return {};
+    std::vector<double> x{0.0}, l{0.0}, coef;
+    for (const VariancePoint& p : points) {
+        x.push_back(p.X);
+        l.push_back(p.L);
+    }
+    Numerics::LeastSquaresLine(x, l, coef);
+    return {true, coef[0], coef[1]};
+}
+
+std::vector<double> Periodogram(const std::vector<double>& y)
+{
+    if (Count(y) < 2) return {0.0};
+    std::vector<double> w = y;
+    Numerics::RealFFT(w, 1);
+    const int N = Count(w);
+    const double squared = static_cast<double>(N) * N;
+    std::vector<double> P(static_cast<std::size_t>(N / 2) + 1, 0.0);
+    for (int k = 1; k < N / 2; ++k) P[k] = 2 * std::hypot(w[2 * k + 1], w[2 * k + 2]) / squared;
+    P[N / 2] = std::abs(w[2]) / squared;
+    return P;
+}
+
+} // namespace TimeSeries

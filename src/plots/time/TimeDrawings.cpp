@@ -1,0 +1,103 @@
+// The Time Plot, Lag and Correlogram tabs.
+#include "plots/time/TimeDrawings.h"
+
+#include "numerics/Descriptive.h"
+#include "numerics/StringRoutines.h"
+#include "plot/Colours.h"
+#include "plot/PlotClass.h"
+#include "plots/time/Series.h"
+#include "plots/time/SeriesMeasures.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace TimeSeries {
+
+namespace {
+
+// Both ranges over every response, all levels together.
+void ResponseRange(const Series& series, double& low, double& high)
+{
+    low = Numerics::Minimum(series.Response);
+    high = Numerics::Maximum(series.Response);
+}
+
+// The levels a drawing visits: 0 for an ungrouped series, else 1 .. the number of levels.
+std::vector<int> DrawnLevels(const Series& series)
+{
+    if (!series.Grouped()) return {0};
+    std::vector<int> levels;
+    for (int g = 1; g <= series.LevelCount(); ++g) levels.push_back(g);
+    return levels;
+}
+
+} // namespace
+
+void DrawPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y, int level)
+{
+    const int n = static_cast<int>(y.size()) - 1;
+    plot.SetColour(Graphs::Lighten(Numerics::GroupColour(level)));
+    for (int i = 1; i < n; ++i) plot.DrawClipLine(x[i], y[i], x[i + 1], y[i + 1]);
+    for (int j = 1; j <= n; ++j) plot.DrawPoint(x[j], y[j], level);
+}
+
+void DrawTimePlot(PlotClass& plot, const Series& series, const QString& timeCaption)
+{
+    ResponseRange(series, plot.Ymin, plot.Ymax);
+    plot.VerticalAxis(series.Caption);
+    plot.Xmin = Numerics::Minimum(series.Time);
+    plot.Xmax = Numerics::Maximum(series.Time);
+    plot.HorizontalAxis(timeCaption);
+    plot.Opacity = 80;
+    for (int level : DrawnLevels(series)) {
+        std::vector<double> time, response;
+        LevelPairs(series, level, time, response);
+        DrawPoints(plot, time, response, level);
+    }
+}
+
+LagTexts DrawLagPlot(PlotClass& plot, const Series& series, int k)
+{
+    ResponseRange(series, plot.Ymin, plot.Ymax);
+    plot.VerticalAxis(series.Caption + QStringLiteral(" (n + ") + QString::number(k) + u')');
+    ResponseRange(series, plot.Xmin, plot.Xmax);
+    plot.HorizontalAxis(series.Caption + QStringLiteral(" (n)"));
+    LagTexts texts;
+    texts.Lag = QStringLiteral("Lag = ") + QString::number(k);
+    for (int level : DrawnLevels(series)) {
+        const std::vector<double> y = LevelResponses(series, level);
+        const int m = static_cast<int>(y.size()) - 1;
+        for (int i = 1; i <= m - k; ++i) plot.DrawPoint(y[i], y[i + k], level);
+    }
+    if (!series.Grouped()) {
+        const double r = LagCorrelation(series.Response, k);
+        QString text = QStringLiteral("r = ");
+        if (std::isfinite(r)) text += QString::fromStdString(StringRoutines::Format(r, "+0.0000;-0.0000;0.0000"));
+        texts.Correlation = text;
+    }
+    return texts;
+}
+
+void DrawCorrelogram(PlotClass& plot, const Series& series)
+{
+    plot.Ymin = -1;
+    plot.Ymax = 1;
+    plot.VerticalAxis(QStringLiteral("Correlation"));
+    const double longest = series.Grouped()
+                               ? (series.LevelCount() > 0 ? Numerics::Maximum(series.LevelCounts) : 0.0)
+                               : static_cast<double>(series.Count());
+    const int K = static_cast<int>(std::floor(longest / 2));
+    plot.Xmin = 0;
+    plot.Xmax = K + 1;
+    plot.HorizontalAxis(QStringLiteral("Lag"));
+    plot.SetColour(Graphs::Lighten(Colours::Black));
+    plot.DrawClipLine(1, 0, K, 0);
+    for (int level : DrawnLevels(series)) {
+        plot.SetColour(Numerics::GroupColour(level));
+        const std::vector<double> r = Autocorrelations(LevelResponses(series, level), K);
+        for (int k = 1; k < K; ++k)
+            if (std::isfinite(r[k]) && std::isfinite(r[k + 1])) plot.DrawClipLine(k, r[k], k + 1, r[k + 1]);
+    }
+}
+
+} // namespace TimeSeries

@@ -1,0 +1,53 @@
+#pragma once
+// The five tabs of the time plot window, each drawn on a cleared plot from the series of one
+// redraw (n of at least 1). They set the ranges, draw the axes and the shapes, and return
+// the read-out texts they write; showing the plot is the window's.
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class PlotClass;
+
+namespace TimeSeries {
+
+struct Series;
+
+// One series as a line in the lightened colour of its level through its points in index
+// order, the points on top in the level's full colour (level 0: grey line, black points).
+void DrawPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y, int level);
+
+// The response over time, one line per colour level when grouped.
+void DrawTimePlot(PlotClass& plot, const Series& series, const QString& timeCaption);
+
+// The series against itself k steps later. Ungrouped the correlation text "r = ..." (without
+// a number when the correlation is undefined); grouped none.
+struct LagTexts {
+    QString Lag;
+    std::optional<QString> Correlation;
+};
+LagTexts DrawLagPlot(PlotClass& plot, const Series& series, int k);
+
+// The autocorrelations up to half the series (grouped: half the largest level count).
+void DrawCorrelogram(PlotClass& plot, const Series& series);
+
+// Log variance of block means against log block size with the least-squares line; the slope
+// and Hurst texts of a whole series, both empty when grouped or when no line is fitted.
+struct VarianceTexts {
+    QString Slope;
+    QString Hurst;
+};
+VarianceTexts DrawVariancePlot(PlotClass& plot, const Series& series);
+
+// The periodogram of all responses together, against frequency 0 .. 1/2.
+void DrawPeriodogram(PlotClass& plot, const Series& series);
+
+// The read-out at pixel column x over the periodogram: empty texts outside the frame; no
+// period at frequency 0.
+struct FrequencyTexts {
+    QString Frequency;
+    QString Period;
+};
+FrequencyTexts FrequencyAt(const PlotClass& plot, int x);
+
+} // namespace TimeSeries

@@ -1,0 +1,364 @@
+#include "plots/time/TimeWindow.h"
+
+#include "data/AppServices.h"
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "data/Transforms.h"
+#include "numerics/Sorting.h"
+#include "plot/Canvas.h"
+#include "plot/PictureCopy.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+#include "plots/time/MusicThread.h"
+#include "plots/time/Series.h"
+#include "plots/time/TimeDrawings.h"
+#include "windowkit/Popups.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+
+namespace {
+
+enum Tab { TimeTab, LagTab, CorrelogramTab, VarianceTab, SpectrumTab };
+
+const QStringList kTabs = {QStringLiteral("Time Plot"), QStringLiteral("Lag"), QStringLiteral("Correlogram"),
+                           QStringLiteral("Variance Plot"), QStringLiteral("Spectrum")};
+
+// A first variable of one of these names is taken to be the time.
+const QStringList kTimeNames = {QStringLiteral("Observation"), QStringLiteral("Day"), QStringLiteral("Year"),
+                                QStringLiteral("Game"), QStringLiteral("Note")};
+
+bool IsContextual(const QMouseEvent* mouse)
+{
+    return mouse->button() == Qt::RightButton || (mouse->buttons() & Qt::RightButton);
+}
+
+} // namespace
+
+TimeWindow::TimeWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Time Plot"), QSize(460, 480), QSize(460, 480), Activation::Always)
+{
+    StaticText1 = MakeLabel(QStringLiteral("Response:"));
+    ResponseMenu = MakePopup();
+    StaticText2 = MakeLabel(QStringLiteral("Time:"));
+    TimeMenu = MakePopup();
+    StaticText3 = MakeLabel(QStringLiteral("Transform:"));
+    YTransformMenu = MakePopup(Numerics::TransformMenuItems());
+    ShowPanel = new QTabWidget(this);
+    for (const QString& caption : kTabs) ShowPanel->addTab(new QWidget, caption);
+    ShowPanel->setCurrentIndex(TimeTab);
+
+    TimePlot = new PlotCanvas(this);
+    TimePlot->setToolTip(QStringLiteral("Number keys to change point size"));
+    PlayButton = new QPushButton(QStringLiteral("Play"), this);
+    PlayButton->setCheckable(true);
+    PlayButton->setToolTip(QStringLiteral("Play the time series as piano notes"));
+    StaticText8 = MakeLabel(QStringLiteral("Tempo:"));
+    TempoMenu = MakePopup({QStringLiteral("Very Slow"), QStringLiteral("Slow"), QStringLiteral("Moderate"),
+                           QStringLiteral("Fast"), QStringLiteral("Very Fast")},
+                          2);
+    StaticText9 = MakeLabel(QStringLiteral("Duration:"));
+    DurationMenu = MakePopup({QStringLiteral("Constant")});
+    ScaleBox = new QCheckBox(QStringLiteral("Standard Notes"), this);
+    ScaleBox->setChecked(true);
+    ScaleBox->setToolTip(QStringLiteral("Scale response values into a standard note range"));
+    CumulativeBox = new QCheckBox(QStringLiteral("Cumulative"), this);
+
+    LagCanvas = new Canvas(this);
+    LagCanvas->setToolTip(QStringLiteral("Number keys to change point size"));
+    StaticText7 = MakeLabel(QStringLiteral("Lag:"));
+    LagSlider = new QSlider(Qt::Horizontal, this);
+    LagSlider->setRange(1, 30);
+    LagSlider->setValue(1);
+    LagSlider->setSingleStep(1);
+    LagSlider->setPageStep(20);
+    LagSlider->setTracking(true);
+    LagText = new QLabel(this);
+    CorrelationText = new QLabel(this);
+
+    Correlogram = new Canvas(this);
+    VariancePlot = new Canvas(this);
+    VariancePlot->setToolTip(QStringLiteral("Number keys to change point size"));
+    VarianceSlopeText = new QLabel(this);
+    HurstText = new QLabel(this);
+
+    SpectrumCanvas = new Canvas(this);
+    SpectrumCanvas->setToolTip(QStringLiteral("Move cursor to get frequency and period estimates"));
+    SpectrumCanvas->setMouseTracking(true);
+    FrequencyText = new QLabel(this);
+    PeriodText = new QLabel(this);
+
+    UseSmallFont({PlayButton, StaticText8, TempoMenu, StaticText9, DurationMenu, ScaleBox, CumulativeBox, StaticText7,
+                  LagSlider, LagText, CorrelationText, VarianceSlopeText, HurstText, FrequencyText, PeriodText});
+
+    const int all = Left | Top | Right | Bottom;
+    Place(StaticText1, {4, 7, 75, 20}, Left | Top);
+    Place(ResponseMenu, {85, 7, 108, 20}, Left | Top);
+    Place(StaticText2, {4, 34, 75, 20}, Left | Top);
+    Place(TimeMenu, {85, 34, 108, 20}, Left | Top);
+    Place(StaticText3, {259, 7, 75, 20}, Right | Top);
+    Place(YTransformMenu, {340, 7, 108, 20}, Right | Top);
+    Place(ShowPanel, {12, 66, 436, 394}, all);
+    for (Canvas* canvas : {static_cast<Canvas*>(TimePlot), LagCanvas, Correlogram, VariancePlot, SpectrumCanvas}) {
+        Place(canvas, {20, 102, 422, 266}, all);
+        canvas->setFocusPolicy(Qt::NoFocus);
+        canvas->installEventFilter(this);
+    }
+    Place(PlayButton, {20, 380, 60, 20}, Left | Bottom);
+    Place(StaticText8, {245, 377, 75, 20}, Right | Bottom);
+    Place(TempoMenu, {332, 377, 108, 20}, Right | Bottom);
+    Place(StaticText9, {245, 405, 75, 20}, Right | Bottom);
+    Place(DurationMenu, {332, 405, 108, 20}, Right | Bottom);
+    Place(ScaleBox, {332, 431, 110, 20}, Right | Bottom);
+    Place(CumulativeBox, {26, 421, 167, 20}, Left | Bottom);
+    Place(StaticText7, {253, 380, 75, 20}, Right | Bottom);
+    Place(LagSlider, {340, 384, 100, 16}, Right | Bottom);
+    Place(LagText, {20, 380, 90, 20}, Left | Bottom);
+    Place(CorrelationText, {20, 412, 90, 20}, Left | Bottom);
+    Place(VarianceSlopeText, {20, 380, 81, 20}, Left | Bottom);
+    Place(HurstText, {20, 412, 199, 20}, Left | Bottom);
+    Place(FrequencyText, {20, 380, 134, 20}, Left | Bottom);
+    Place(PeriodText, {20, 410, 134, 20}, Left | Bottom);
+
+    pages_ = {{TimePlot, TimeTab},         {PlayButton, TimeTab},        {StaticText8, TimeTab},
+              {TempoMenu, TimeTab},        {StaticText9, TimeTab},       {DurationMenu, TimeTab},
+              {ScaleBox, TimeTab},         {LagCanvas, LagTab},          {StaticText7, LagTab},
+              {LagSlider, LagTab},         {LagText, LagTab},            {CorrelationText, LagTab},
+              {Correlogram, CorrelogramTab}, {VariancePlot, VarianceTab}, {VarianceSlopeText, VarianceTab},
+              {HurstText, VarianceTab},    {SpectrumCanvas, SpectrumTab}, {FrequencyText, SpectrumTab},
+              {PeriodText, SpectrumTab}};
+    CumulativeBox->hide();
+    ShowPages();
+
+    // Every tab draws on the plot of the time plot's canvas; their canvases share its size.
+    TimePlot->Parent = this;
+    Plot = TimePlot->Plot.get();
+    Plot->DataSet = DataSet;
+
+    connect(ShowPanel, &QTabWidget::currentChanged, this, &TimeWindow::ShowPanel_Change);
+    for (QComboBox* popup : {ResponseMenu, TimeMenu, YTransformMenu})
+        connect(popup, &QComboBox::currentIndexChanged, this, [this] {
+            StopMusic();
+            DrawPlot();
+        });
+    connect(DurationMenu, &QComboBox::currentIndexChanged, this, &TimeWindow::StopMusic);
+    connect(PlayButton, &QPushButton::clicked, this, &TimeWindow::PlayButton_Action);
+    connect(CumulativeBox, &QCheckBox::clicked, this, &TimeWindow::DrawPlot);
+    connect(LagSlider, &QSlider::valueChanged, this, &TimeWindow::LagSlider_ValueChanged);
+}
+
+TimeWindow::~TimeWindow() = default;
+
+// ---- Pages and popups ----
+
+void TimeWindow::ShowPages()
+{
+    const int tab = ShowPanel->currentIndex();
+    for (const PageControl& page : pages_)
+        page.Control->setVisible(page.Tab == tab && (page.Control != CorrelationText || correlationShown_));
+}
+
+QString TimeWindow::CurrentTab() const { return ShowPanel->tabText(ShowPanel->currentIndex()); }
+
+Canvas* TimeWindow::ShownCanvas() const
+{
+    switch (ShowPanel->currentIndex()) {
+    case LagTab: return LagCanvas;
+    case CorrelogramTab: return Correlogram;
+    case VarianceTab: return VariancePlot;
+    case SpectrumTab: return SpectrumCanvas;
+    default: return TimePlot;
+    }
+}
+
+void TimeWindow::FillPopups()
+{
+    DataSet->AddContinuousMenu(ResponseMenu);
+    DataSet->AddContinuousMenu(TimeMenu);
+    DataSet->AddContinuousMenu(DurationMenu);
+    const int rows = ResponseMenu->count();
+    if (rows == 0) return;
+    TimeMenu->setCurrentIndex((ResponseMenu->currentIndex() + 1) % rows);
+    if (kTimeNames.contains(ResponseMenu->currentText()) && rows > 1) {
+        TimeMenu->setCurrentIndex(0);
+        ResponseMenu->setCurrentIndex(1);
+    }
+}
+
+void TimeWindow::ShowPanel_Change()
+{
+    ShowPages();
+    DrawPlot();
+}
+
+// ---- The redraw ----
+
+void TimeWindow::DrawPlot()
+{
+    if (!DataSet || !AllowPlot) return;
+    Plot->Clear();
+    const TimeSeries::Series series =
+        TimeSeries::Extract(*DataSet, PopupPosition(TimeMenu), PopupPosition(ResponseMenu),
+                            ResponseMenu->currentText(), YTransformMenu->currentText());
+    if (series.Count() < 1) {
+        for (Canvas* canvas : {static_cast<Canvas*>(TimePlot), LagCanvas, Correlogram, VariancePlot, SpectrumCanvas})
+            Plot->DisplayOnCanvas(canvas);
+        return;
+    }
+    switch (ShowPanel->currentIndex()) {
+    case TimeTab:
+        TimeSeries::DrawTimePlot(*Plot, series, TimeMenu->currentText());
+        break;
+    case LagTab: {
+        const TimeSeries::LagTexts texts = TimeSeries::DrawLagPlot(*Plot, series, LagSlider->value());
+        LagText->setText(texts.Lag);
+        correlationShown_ = texts.Correlation.has_value();
+        if (texts.Correlation) CorrelationText->setText(*texts.Correlation);
+        ShowPages();
+        break;
+    }
+    case CorrelogramTab:
+        TimeSeries::DrawCorrelogram(*Plot, series);
+        break;
+    case VarianceTab: {
+        const TimeSeries::VarianceTexts texts = TimeSeries::DrawVariancePlot(*Plot, series);
+        VarianceSlopeText->setText(texts.Slope);
+        HurstText->setText(texts.Hurst);
+        break;
+    }
+    case SpectrumTab:
+        TimeSeries::DrawPeriodogram(*Plot, series);
+        break;
+    default:
+        return;
+    }
+    Plot->DisplayOnCanvas(ShownCanvas());
+}
+
+void TimeWindow::LagSlider_ValueChanged()
+{
+    LagText->setText(QString::number(LagSlider->value()));
+    DrawPlot();
+}
+
+// ---- Playing ----
+
+void TimeWindow::PlayButton_Action()
+{
+    if (!Music)
+        Music = std::make_unique<MusicThread>([this] { return TempoMenu->currentIndex(); },
+                                              [this] { ResetPlayButton(); });
+    if (!Music->Finished) {
+        StopMusic();
+        return;
+    }
+    PlayButton->setChecked(true);
+    PlayButton->setText(QStringLiteral("Stop"));
+    // The series afresh, in time order; the times only order the notes. Item 0 of the
+    // duration popup is "Constant", whatever a variable may be called.
+    const int time = PopupPosition(TimeMenu), response = PopupPosition(ResponseMenu);
+    const int duration = DurationMenu->currentIndex() > 0 ? PopupPosition(DurationMenu) : 0;
+    const QString transform = YTransformMenu->currentText();
+    std::vector<double> times;
+    if (DataSet && duration > 0) {
+        Numerics::NumericalDataTri(*DataSet, time, response, duration, times, Music->Notes, Music->Duration,
+                                   QStringLiteral("None"), transform, QStringLiteral("None"));
+        Numerics::SortXYZ(times, Music->Notes, Music->Duration);
+    } else {
+        if (DataSet)
+            Numerics::NumericalDataBi(*DataSet, time, response, times, Music->Notes, 0, 0, QStringLiteral("None"),
+                                      transform);
+        else
+            Music->Notes.assign(1, 0.0);
+        Numerics::SortXY(times, Music->Notes);
+        Music->Duration.assign(1, 0.0);
+    }
+    Music->Run(ScaleBox->isChecked());
+}
+
+void TimeWindow::StopMusic()
+{
+    if (!Music) return;
+    Music->Stop();
+    ResetPlayButton();
+}
+
+void TimeWindow::ResetPlayButton()
+{
+    PlayButton->setChecked(false);
+    PlayButton->setText(QStringLiteral("Play"));
+}
+
+void TimeWindow::closeEvent(QCloseEvent* event)
+{
+    // The sounding note ends and the run with it before the window goes.
+    StopMusic();
+    ChildWindow::closeEvent(event);
+}
+
+// ---- Pointer and keys ----
+
+void TimeWindow::SpectrumCanvas_MouseMove(int x)
+{
+    const TimeSeries::FrequencyTexts texts = TimeSeries::FrequencyAt(*Plot, x);
+    FrequencyText->setText(texts.Frequency);
+    PeriodText->setText(texts.Period);
+}
+
+void TimeWindow::SpectrumCanvas_MouseExit()
+{
+    FrequencyText->clear();
+    PeriodText->clear();
+}
+
+bool TimeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == SpectrumCanvas && type == QEvent::MouseMove)
+        SpectrumCanvas_MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint().x());
+    if (watched == SpectrumCanvas && type == QEvent::Leave) SpectrumCanvas_MouseExit();
+    // A contextual click on the time plot pops up Edit > Colour; its entries act as from the
+    // menu bar.
+    if (watched == TimePlot && type == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (IsContextual(mouse)) {
+            if (QMenu* colours = AppServices::Current().EditColour())
+                colours->popup(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+bool TimeWindow::Event_KeyDown(const QString& key) { return TimePlot->Event_KeyDown(key); }
+
+void TimeWindow::keyPressEvent(QKeyEvent* event)
+{
+    Event_KeyDown(event->text());
+    ChildWindow::keyPressEvent(event);
+}
+
+void TimeWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    DrawPlot();
+}
+
+// ---- Menu commands ----
+
+bool TimeWindow::OwnMenuAction(const QString& item)
+{
+    if (item != u"FileSave") return false;
+    Graphs::SavePicture(*Plot);
+    return true;
+}
+
+void TimeWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }

@@ -1,0 +1,100 @@
+#pragma once
+// The time plot window (Visualize > Time Plot): one continuous variable of its data window
+// (the response, optionally transformed) as a series ordered by a second one (the time), on
+// five tabs: Time Plot, Lag, Correlogram, Variance Plot and Spectrum. Every change ends in
+// DrawPlot, which extracts the series afresh and draws the tab in front on the window's one
+// plot. The window redraws at every activation; its popups are filled once, at opening.
+#include "windowkit/ChildWindow.h"
+
+#include <memory>
+#include <vector>
+
+class Canvas;
+class MusicThread;
+class PlotCanvas;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+
+class TimeWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit TimeWindow(DataWindow& data);
+    ~TimeWindow() override;
+
+    // The note player of the Play button; made at its first press.
+    std::unique_ptr<MusicThread> Music;
+
+    // ---- Controls ----
+    QLabel* StaticText1 = nullptr;
+    QComboBox* ResponseMenu = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QComboBox* TimeMenu = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QComboBox* YTransformMenu = nullptr;
+    QTabWidget* ShowPanel = nullptr;
+    PlotCanvas* TimePlot = nullptr; // owns the window's plot, which every tab draws on
+    QPushButton* PlayButton = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QComboBox* TempoMenu = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QComboBox* DurationMenu = nullptr;
+    QCheckBox* ScaleBox = nullptr;
+    QCheckBox* CumulativeBox = nullptr; // hidden: nothing shows it
+    Canvas* LagCanvas = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QSlider* LagSlider = nullptr;
+    QLabel* LagText = nullptr;
+    QLabel* CorrelationText = nullptr;
+    Canvas* Correlogram = nullptr;
+    Canvas* VariancePlot = nullptr;
+    QLabel* VarianceSlopeText = nullptr;
+    QLabel* HurstText = nullptr;
+    Canvas* SpectrumCanvas = nullptr;
+    QLabel* FrequencyText = nullptr;
+    QLabel* PeriodText = nullptr;
+
+    // The redraw: extracts the series and draws the tab in front.
+    void DrawPlot() override;
+    // The caption of the tab in front.
+    QString CurrentTab() const;
+    // The canvas of the tab in front.
+    Canvas* ShownCanvas() const;
+
+    // Point-size keys; returns false for every key, handled or not.
+    bool Event_KeyDown(const QString& key);
+    void SpectrumCanvas_MouseMove(int x);
+    void SpectrumCanvas_MouseExit();
+    void LagSlider_ValueChanged();
+    // Starts playing the series when idle, stops when playing.
+    void PlayButton_Action();
+    // Stops a playing series: the note is silenced, the button shows "Play".
+    void StopMusic();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FillPopups() override;
+    void Refresh() override { DrawPlot(); }
+    void BeforeUpdate() override { StopMusic(); }
+    void ResetPlayButton();
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    void ShowPanel_Change();
+    void ShowPages();
+    // CorrelationText is shown on the Lag tab once an ungrouped lag plot has written it.
+    bool correlationShown_ = false;
+    struct PageControl {
+        QWidget* Control;
+        int Tab;
+    };
+    std::vector<PageControl> pages_;
+};

@@ -1,0 +1,92 @@
+// The time plot window's numbers against R on the Nile series (fixtures/plots/time, made by
+// make-nile-reference.R), and the Fourier-summed autocorrelations against the direct sums.
+#include "TimeWindowHarness.h"
+
+#include "plots/time/Series.h"
+#include "plots/time/SeriesMeasures.h"
+
+#include <cmath>
+#include <map>
+#include <random>
+
+using TimePlotTest::TimeWindowTest;
+
+namespace {
+
+// kind -> values from index 1.
+std::map<QString, std::vector<double>> Reference()
+{
+    std::map<QString, std::vector<double>> values;
+    for (const QString& line : TimePlotTest::FixtureText("nile-reference.txt").split('\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split('\t');
+        std::vector<double>& kind = values[fields[0]];
+        if (kind.empty()) kind.push_back(0.0);
+        kind.push_back(fields[2].toDouble());
+    }
+    return values;
+}
+
+void ExpectRelative(double got, double want, double tolerance, const char* what, int i)
+{
+    EXPECT_LE(std::abs(got - want), tolerance * std::abs(want)) << what << ' ' << i << ": " << got << " vs " << want;
+}
+
+} // namespace
+
+TEST_F(TimeWindowTest, NileAgreesWithR)
+{
+    Open(TimePlotTest::FixtureText("nile.txt"));
+    ASSERT_EQ(window->TimeMenu->currentText(), "Year");
+    ASSERT_EQ(window->ResponseMenu->currentText(), "Flow");
+    const TimeSeries::Series series = TimeSeries::Extract(*data, 1, 2, "Flow", "None");
+    ASSERT_EQ(series.Count(), 100);
+    const std::vector<double>& y = series.Response;
+    auto R = Reference();
+
+    for (int k = 1; k <= 30; ++k) ExpectRelative(TimeSeries::LagCorrelation(y, k), R["lag"][k], 1e-12, "lag", k);
+
+    const std::vector<double> r = TimeSeries::Autocorrelations(y, 50);
+    ASSERT_EQ(R["acf"].size(), 51u);
+    for (int k = 1; k <= 50; ++k) EXPECT_NEAR(r[k], R["acf"][k], 1e-13) << "acf " << k;
+
+    const auto points = TimeSeries::VariancePoints(y, TimeSeries::WholeSeriesBlocks(100));
+    ASSERT_EQ(points.size(), 10u);
+    for (int c = 1; c <= 10; ++c) ExpectRelative(points[c - 1].L, R["logvar"][c], 1e-12, "logvar", c);
+    const TimeSeries::VarianceLine line = TimeSeries::FitVarianceLine(points);
+    ExpectRelative(line.Slope, R["slope"][1], 1e-12, "slope", 1);
+    ExpectRelative(line.Intercept, R["intercept"][1], 1e-12, "intercept", 1);
+
+    const std::vector<double> P = TimeSeries::Periodogram(y);
+    ASSERT_EQ(P.size(), R["power"].size());
+    for (int k = 1; k <= 64; ++k) ExpectRelative(P[k], R["power"][k], 1e-11, "power", k);
+
+    ShowTab("Lag");
+    window->LagSlider->setValue(2);
+    EXPECT_EQ(window->CorrelationText->text(), "r = +0.3975");
+    ShowTab("Variance Plot");
+    EXPECT_EQ(window->VarianceSlopeText->text(), "Slope = -0.33");
+    EXPECT_EQ(window->HurstText->text(), "Hurst parameter = 0.84");
+}
+
+TEST(TimeSeriesAutocorrelations, FourierSumsAgreeWithTheDirectSums)
+{
+    // Long enough for the transform, on a large offset, with one outlier at the end.
+    std::mt19937 random(7);
+    std::normal_distribution<double> noise(0, 1);
+    std::vector<double> y{0.0};
+    double level = 0;
+    for (int i = 1; i <= 3000; ++i) {
+        level = 0.8 * level + noise(random);
+        y.push_back(1e6 + level);
+    }
+    y.back() += 50;
+    const int K = 1500;
+    const std::vector<double> direct = TimeSeries::DirectAutocorrelations(y, K);
+    const std::vector<double> summed = TimeSeries::Autocorrelations(y, K);
+    ASSERT_EQ(summed.size(), direct.size());
+    for (int k = 1; k <= K; ++k) EXPECT_NEAR(summed[k], direct[k], 1e-9) << k;
+    // Lags beyond the series have no cross products.
+    const std::vector<double> beyond = TimeSeries::Autocorrelations(y, 3002);
+    EXPECT_EQ(beyond[3000], 0.0);
+    EXPECT_EQ(beyond[3002], 0.0);
+}

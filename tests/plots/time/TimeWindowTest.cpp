@@ -1,0 +1,211 @@
+// The time plot window through the application: opening and the response/time guess, the
+// extraction of the series, the time plot, the keys and what redraws the window.
+#include "TimeWindowHarness.h"
+
+#include "data/SheetModel.h"
+#include "plot/Colours.h"
+#include "plots/time/Series.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QSlider>
+
+using TimePlotTest::LinesIn;
+using TimePlotTest::Points;
+using TimePlotTest::ShapesOf;
+using TimePlotTest::TimeWindowTest;
+
+namespace {
+
+QStringList Items(const QComboBox* menu)
+{
+    QStringList items;
+    for (int i = 0; i < menu->count(); ++i) items << menu->itemText(i);
+    return items;
+}
+
+const Colour kGrey = Graphs::Lighten(Colours::Black);
+
+} // namespace
+
+TEST_F(TimeWindowTest, TheShortcutOpensItOnTheTimePlotTab)
+{
+    auto made = std::make_unique<DataWindow>();
+    made->ImportData(TimePlotTest::DaySeries({3, 1, 2}));
+    data = ShowData(std::move(made));
+    QAction& item = Item("VisualiseTimePlot");
+    EXPECT_EQ(item.shortcut(), QKeySequence(QStringLiteral("Ctrl+8")));
+    ASSERT_TRUE(Enabled("VisualiseTimePlot"));
+    item.trigger();
+    ASSERT_EQ(UBound(data->Children), 1);
+    window = qobject_cast<TimeWindow*>(data->Children[1].data());
+    ASSERT_TRUE(window);
+
+    EXPECT_EQ(window->windowTitle(), "Time Plot");
+    EXPECT_EQ(window->size(), QSize(460, 480));
+    EXPECT_EQ(window->minimumSize(), QSize(460, 480));
+    QStringList tabs;
+    for (int i = 0; i < window->ShowPanel->count(); ++i) tabs << window->ShowPanel->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{"Time Plot", "Lag", "Correlogram", "Variance Plot", "Spectrum"}));
+    EXPECT_EQ(window->CurrentTab(), "Time Plot");
+    EXPECT_EQ(window->YTransformMenu->currentText(), "None");
+    EXPECT_EQ(Items(window->DurationMenu), (QStringList{"Constant", "Day", "Y"}));
+    EXPECT_EQ(window->DurationMenu->currentText(), "Constant");
+    EXPECT_EQ(window->TempoMenu->currentText(), "Moderate");
+    EXPECT_TRUE(window->ScaleBox->isChecked());
+    EXPECT_EQ(window->PlayButton->text(), "Play");
+    EXPECT_TRUE(window->PlayButton->isCheckable());
+    EXPECT_FALSE(window->PlayButton->isChecked());
+    EXPECT_EQ(window->PlayButton->toolTip(), "Play the time series as piano notes");
+    EXPECT_TRUE(window->CumulativeBox->isHidden());
+    EXPECT_TRUE(window->CorrelationText->isHidden());
+    EXPECT_EQ(window->LagSlider->minimum(), 1);
+    EXPECT_EQ(window->LagSlider->maximum(), 30);
+    EXPECT_EQ(window->LagSlider->value(), 1);
+    EXPECT_EQ(window->LagSlider->pageStep(), 20);
+}
+
+TEST_F(TimeWindowTest, TheGuessTakesANamedFirstVariableAsTheTime)
+{
+    struct Case {
+        QString Text;
+        QString Response;
+        QString Time;
+    };
+    const std::vector<Case> cases = {
+        {"Day\tY\n1\t5\n2\t6\n", "Y", "Day"},
+        {"Year\tY\tZ\n1\t5\t7\n2\t6\t8\n", "Y", "Year"},
+        {"Game\tY\n1\t5\n2\t6\n", "Y", "Game"},
+        // Neither named: the response is the first, the time the one after it.
+        {"A\tB\n1\t5\n2\t6\n", "A", "B"},
+        {"A\tB\tC\n1\t5\t7\n2\t6\t8\n", "A", "B"},
+        // "Observation" first: the second is the response, the time the one after it or,
+        // with two variables, wrapping back to "Observation".
+        {"Observation\tY\tZ\n1\t5\t7\n2\t6\t8\n", "Y", "Z"},
+        {"Observation\tY\n1\t5\n2\t6\n", "Y", "Observation"},
+        {"Observation\tDay\tZ\n1\t5\t7\n2\t6\t8\n", "Day", "Observation"},
+    };
+    for (const Case& c : cases) {
+        Open(c.Text);
+        EXPECT_EQ(window->ResponseMenu->currentText(), c.Response) << c.Text.toStdString();
+        EXPECT_EQ(window->TimeMenu->currentText(), c.Time) << c.Text.toStdString();
+        window->CloseWindow();
+        data->close();
+    }
+}
+
+TEST_F(TimeWindowTest, ARingtoneSheetPlaysPitchOverNote)
+{
+    data = PasteTable(QStringLiteral("tune:d=4,o=5,b=120:c,d,e,f"));
+    ASSERT_TRUE(data);
+    window = OpenThrough<TimeWindow>("VisualiseTimePlot");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->ResponseMenu->currentText(), "Pitch");
+    EXPECT_EQ(window->TimeMenu->currentText(), "Note");
+    EXPECT_EQ(window->DurationMenu->currentText(), "Constant");
+    EXPECT_EQ(Points(Plot()).size(), 4u);
+}
+
+TEST_F(TimeWindowTest, RowsOutOfTimeOrderAreJoinedInAscendingTime)
+{
+    Open(QStringLiteral("Day\tY\n3\t30\n1\t10\n2\t25\n"));
+    const auto lines = LinesIn(Plot(), kGrey);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NEAR(DataX(lines[0].X), 1, 1e-9);
+    EXPECT_NEAR(DataY(lines[0].Y), 10, 1e-9);
+    EXPECT_NEAR(DataX(lines[0].X2), 2, 1e-9);
+    EXPECT_NEAR(DataY(lines[1].Y2), 30, 1e-9);
+    const auto points = Points(Plot());
+    ASSERT_EQ(points.size(), 3u);
+    for (const OvalShape& p : points) EXPECT_EQ(p.FillColour, Colours::Black);
+    EXPECT_EQ(Plot().Opacity, 80);
+    EXPECT_EQ(Plot().Xmin, 1);
+    EXPECT_EQ(Plot().Xmax, 3);
+}
+
+TEST_F(TimeWindowTest, ACategoricalColouringDrawsOneLightenedLinePerLevel)
+{
+    Open(QStringLiteral("Day\tY\tG\n1\t1\ta\n2\t4\tb\n3\t2\ta\n4\t5\tb\n5\t3\ta\n6\t\tc\n"));
+    ColourBy("G");
+    for (int g = 1; g <= 3; ++g) {
+        // Level c has no response: it counts as a level but draws nothing.
+        const std::size_t segments = g == 1 ? 2 : g == 2 ? 1 : 0;
+        EXPECT_EQ(LinesIn(Plot(), Graphs::Lighten(Numerics::GroupColour(g))).size(), segments) << g;
+    }
+    EXPECT_TRUE(LinesIn(Plot(), kGrey).empty());
+    std::vector<Colour> fills;
+    for (const OvalShape& p : Points(Plot())) fills.push_back(p.FillColour);
+    const Colour a = Numerics::GroupColour(1), b = Numerics::GroupColour(2);
+    EXPECT_EQ(fills, (std::vector<Colour>{a, a, a, b, b}));
+}
+
+TEST_F(TimeWindowTest, ATransformNamesTheCaptionAndDropsRowsOutsideItsDomain)
+{
+    Open(QStringLiteral("Day\tRain\tG\n1\t10\ta\n2\t-1\ta\n3\t100\tb\n4\t0\tb\n"));
+    Choose(window->YTransformMenu, "Log10");
+    TimeSeries::Series series = TimeSeries::Extract(*data, 1, 2, "Rain", "Log10");
+    EXPECT_EQ(series.Caption, "Log10(Rain)");
+    EXPECT_EQ(series.Response, (std::vector<double>{0, 1, 2}));
+    EXPECT_EQ(Points(Plot()).size(), 2u);
+    ColourBy("G");
+    series = TimeSeries::Extract(*data, 1, 2, "Rain", "Log10");
+    EXPECT_EQ(series.Response, (std::vector<double>{0, 1, 2}));
+    ASSERT_EQ(series.Levels.size(), 3u);
+    EXPECT_NE(series.Levels[1], series.Levels[2]);
+    EXPECT_EQ(series.LevelCounts, (std::vector<double>{0, 2, 2}));
+    EXPECT_EQ(Points(Plot()).size(), 2u);
+}
+
+TEST_F(TimeWindowTest, NoPairLeavesEveryCanvasBlank)
+{
+    Open(std::vector<double>{-1, -2, -3});
+    Choose(window->YTransformMenu, "Ln");
+    EXPECT_EQ(Plot().Vectors.Shapes.size(), 1u); // the white background alone
+    EXPECT_TRUE(ShapesOf<TextShape>(Plot()).empty());
+}
+
+TEST_F(TimeWindowTest, OnePairIsOnePointWithoutALine)
+{
+    Open(std::vector<double>{7});
+    EXPECT_EQ(Points(Plot()).size(), 1u);
+    EXPECT_TRUE(LinesIn(Plot(), kGrey).empty());
+}
+
+TEST_F(TimeWindowTest, PointSizeKeysRedrawWhicheverTabIsShown)
+{
+    Open(std::vector<double>{1, 2, 3});
+    ShowTab("Lag");
+    window->Event_KeyDown("7");
+    EXPECT_EQ(Plot().PointSize, 7);
+    const auto points = Points(Plot());
+    ASSERT_FALSE(points.empty());
+    EXPECT_EQ(points.front().Width, 14);
+    window->Event_KeyDown("9");
+    for (int i = 0; i < 5; ++i) window->Event_KeyDown("+");
+    EXPECT_EQ(Plot().PointSize, 12);
+    window->Event_KeyDown("0");
+    window->Event_KeyDown("-");
+    EXPECT_EQ(Plot().PointSize, 0);
+    window->Event_KeyDown("x");
+    EXPECT_EQ(Plot().PointSize, 0);
+}
+
+TEST_F(TimeWindowTest, AnEditedCellShowsAtTheNextActivation)
+{
+    Open(std::vector<double>{1, 2, 3});
+    data->Sheet->setData(data->Sheet->index(0, 1), QStringLiteral("9"), Qt::EditRole);
+    window->Event_Activate();
+    EXPECT_EQ(Plot().Ymax, 9);
+}
+
+TEST_F(TimeWindowTest, CopyPutsThePictureOfTheTabLastDrawnOnTheClipboard)
+{
+    Open(std::vector<double>{1, 2, 3});
+    app.RefreshMenus();
+    EXPECT_TRUE(Enabled("EditCopy"));
+    EXPECT_TRUE(Enabled("FileSave"));
+    window->MenuAction("EditCopy");
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
