@@ -10,6 +10,7 @@
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
+#include "demos/DiscreteWindow.h"
 #include "edit/CalculateWindow.h"
 #include "edit/OrderWindow.h"
 #include "edit/SampleWindow.h"
@@ -63,7 +64,7 @@ const std::vector<IndependentCommand>& Independent()
     static const std::vector<IndependentCommand> commands = {
         {"LearnDistributions", {}},
         {"LearnContinuousDistributions", {}},
-        {"LearnDiscreteProbability", {}},
+        {"LearnDiscreteProbability", [] { return new DiscreteWindow(); }},
         {"LearnRandomNumbers", {}},
         {"LearnNoise", {}},
         {"LearnCorrelation", {}},
