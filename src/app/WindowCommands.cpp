@@ -11,6 +11,7 @@
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
 #include "demos/DiscreteWindow.h"
+#include "demos/RandomWindow.h"
 #include "edit/CalculateWindow.h"
 #include "edit/OrderWindow.h"
 #include "edit/SampleWindow.h"
@@ -65,7 +66,7 @@ const std::vector<IndependentCommand>& Independent()
         {"LearnDistributions", {}},
         {"LearnContinuousDistributions", {}},
         {"LearnDiscreteProbability", [] { return new DiscreteWindow(); }},
-        {"LearnRandomNumbers", {}},
+        {"LearnRandomNumbers", [] { return new RandomWindow(); }},
         {"LearnNoise", {}},
         {"LearnCorrelation", {}},
         {"LearnLeastSquares", {}},

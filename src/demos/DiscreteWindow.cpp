@@ -1,5 +1,6 @@
 #include "demos/DiscreteWindow.h"
 
+#include "demos/DemoControls.h"
 #include "demos/DiscreteProbabilities.h"
 #include "demos/FieldNumber.h"
 #include "numerics/StringRoutines.h"
@@ -14,31 +15,6 @@ namespace {
 
 constexpr int kWidth = 245;
 constexpr int kHeight = 260;
-
-QLabel* RightAlignedLabel(const QString& text, QWidget* parent, QRect place)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(place);
-    return label;
-}
-
-// A labelled edit field on a tab page, in row `row` of the page.
-QLineEdit* PageField(QWidget* page, const QString& label, const QString& text, int row)
-{
-    const int top = 12 + 30 * row;
-    RightAlignedLabel(label, page, QRect(10, top, 60, 22));
-    auto* field = new QLineEdit(text, page);
-    field->setGeometry(78, top, 120, 22);
-    return field;
-}
-
-void UseSmallFont(QWidget* control)
-{
-    QFont font = control->font();
-    font.setPointSize(11);
-    control->setFont(font);
-}
 
 QString Text(double p) { return QString::fromStdString(Numerics::PValue(p)); }
 
@@ -57,20 +33,18 @@ DiscreteWindow::DiscreteWindow(QWidget* parent) : QWidget(parent)
     auto* poisson = new QWidget;
     DistributionPanel->addTab(binomial, QStringLiteral("Binomial"));
     DistributionPanel->addTab(poisson, QStringLiteral("Poisson"));
-    NField = PageField(binomial, QStringLiteral("n:"), QStringLiteral("10"), 0);
-    PField = PageField(binomial, QStringLiteral("p:"), QStringLiteral("0.5"), 1);
-    XField = PageField(binomial, QStringLiteral("x:"), QStringLiteral("5"), 2);
-    LambdaField = PageField(poisson, QStringLiteral("λ:"), QStringLiteral("5"), 0);
-    PoissonXField = PageField(poisson, QStringLiteral("x:"), QStringLiteral("2"), 1);
-    for (QWidget* page : {binomial, poisson})
-        for (QWidget* control : page->findChildren<QWidget*>()) UseSmallFont(control);
-    UseSmallFont(DistributionPanel);
+    NField = DemoControls::Field(binomial, QStringLiteral("n:"), QStringLiteral("10"), 0);
+    PField = DemoControls::Field(binomial, QStringLiteral("p:"), QStringLiteral("0.5"), 1);
+    XField = DemoControls::Field(binomial, QStringLiteral("x:"), QStringLiteral("5"), 2);
+    LambdaField = DemoControls::Field(poisson, QStringLiteral("λ:"), QStringLiteral("5"), 0);
+    PoissonXField = DemoControls::Field(poisson, QStringLiteral("x:"), QStringLiteral("2"), 1);
+    DemoControls::UseSmallFont(DistributionPanel);
 
     const QString labels[] = {QStringLiteral("P(X = x):"), QStringLiteral("P(X ≥ x):"), QStringLiteral("P(X ≤ x):")};
     QLabel** results[] = {&ExactText, &GText, &LText};
     for (int i = 0; i < 3; ++i) {
         const int top = 162 + 30 * i;
-        UseSmallFont(RightAlignedLabel(labels[i], this, QRect(10, top, 90, 22)));
+        DemoControls::Label(labels[i], this, QRect(10, top, 90, 22));
         auto* result = new QLabel(this);
         result->setGeometry(110, top, 120, 22);
         QFont font = result->font();
