@@ -11,6 +11,7 @@
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
 #include "demos/DiscreteWindow.h"
+#include "demos/NoiseWindow.h"
 #include "demos/RandomWindow.h"
 #include "edit/CalculateWindow.h"
 #include "edit/OrderWindow.h"
@@ -67,7 +68,7 @@ const std::vector<IndependentCommand>& Independent()
         {"LearnContinuousDistributions", {}},
         {"LearnDiscreteProbability", [] { return new DiscreteWindow(); }},
         {"LearnRandomNumbers", [] { return new RandomWindow(); }},
-        {"LearnNoise", {}},
+        {"LearnNoise", [] { return new NoiseWindow(); }},
         {"LearnCorrelation", {}},
         {"LearnLeastSquares", {}},
         {"LearnLSOutliers", {}},

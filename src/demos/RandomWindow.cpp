@@ -1,10 +1,7 @@
 #include "demos/RandomWindow.h"
 
-#include "data/ColumnWriter.h"
-#include "data/DataSheetView.h"
-#include "data/DataWindow.h"
-#include "data/SheetModel.h"
 #include "demos/DemoControls.h"
+#include "demos/DemoDataWindow.h"
 #include "demos/FieldNumber.h"
 #include "demos/RandomDigitTable.h"
 #include "demos/RandomSample.h"
@@ -117,17 +114,8 @@ void RandomWindow::CreateDataWindow(const std::vector<double>& sample)
     cells.reserve(sample.size());
     for (std::size_t i = 1; i < sample.size(); ++i)
         cells.push_back(QString::fromStdString(StringRoutines::Format(sample[i], pattern)));
-    const int rows = static_cast<int>(cells.size());
-
-    DataWindow* window = ColumnWriter::NewDataWindow();
-    window->Sheet->SetTable({VariableField->text()}, {std::move(cells)}, rows);
-    window->DataBox->SetColumnWidths(QStringLiteral("100"));
-    window->setWindowTitle(DistributionPanel->tabText(DistributionPanel->currentIndex()));
-    window->OriginalVariables = 1;
-    window->SetObservations();
-    window->UpdateWidth();
-    window->ClassifyVariables();
-    AppServices::Current().ChangeFrontDataWindow(window);
+    DemoDataWindow::Open({VariableField->text()}, {std::move(cells)}, QStringLiteral("100"),
+                         DistributionPanel->tabText(DistributionPanel->currentIndex()));
 }
 
 void RandomWindow::MakeTable() { QGuiApplication::clipboard()->setText(RandomDigitTable::Text()); }
