@@ -12,6 +12,7 @@
 #include "data/CutWindow.h"
 #include "demos/DiscreteWindow.h"
 #include "demos/NoiseWindow.h"
+#include "demos/PowerWindow.h"
 #include "demos/RandomWindow.h"
 #include "edit/CalculateWindow.h"
 #include "edit/OrderWindow.h"
@@ -72,7 +73,7 @@ const std::vector<IndependentCommand>& Independent()
         {"LearnCorrelation", {}},
         {"LearnLeastSquares", {}},
         {"LearnLSOutliers", {}},
-        {"LearnPower", {}},
+        {"LearnPower", [] { return new PowerWindow(); }},
     };
     return commands;
 }
