@@ -10,6 +10,7 @@
 #include "analyses/StatsWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
 #include "data/CutWindow.h"
+#include "demos/CorrelationWindow.h"
 #include "demos/DiscreteWindow.h"
 #include "demos/NoiseWindow.h"
 #include "demos/PowerWindow.h"
@@ -70,7 +71,7 @@ const std::vector<IndependentCommand>& Independent()
         {"LearnDiscreteProbability", [] { return new DiscreteWindow(); }},
         {"LearnRandomNumbers", [] { return new RandomWindow(); }},
         {"LearnNoise", [] { return new NoiseWindow(); }},
-        {"LearnCorrelation", {}},
+        {"LearnCorrelation", [] { return new CorrelationWindow(); }},
         {"LearnLeastSquares", {}},
         {"LearnLSOutliers", {}},
         {"LearnPower", [] { return new PowerWindow(); }},
