@@ -12,6 +12,7 @@
 #include "data/CutWindow.h"
 #include "demos/CorrelationWindow.h"
 #include "demos/DiscreteWindow.h"
+#include "demos/LeastSquaresDemoWindow.h"
 #include "demos/NoiseWindow.h"
 #include "demos/PowerWindow.h"
 #include "demos/RandomWindow.h"
@@ -72,7 +73,7 @@ const std::vector<IndependentCommand>& Independent()
         {"LearnRandomNumbers", [] { return new RandomWindow(); }},
         {"LearnNoise", [] { return new NoiseWindow(); }},
         {"LearnCorrelation", [] { return new CorrelationWindow(); }},
-        {"LearnLeastSquares", {}},
+        {"LearnLeastSquares", [] { return new LeastSquaresDemoWindow(); }},
         {"LearnLSOutliers", {}},
         {"LearnPower", [] { return new PowerWindow(); }},
     };
