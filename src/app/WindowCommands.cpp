@@ -14,6 +14,7 @@
 #include "demos/DiscreteWindow.h"
 #include "demos/LeastSquaresDemoWindow.h"
 #include "demos/NoiseWindow.h"
+#include "demos/OutlierWindow.h"
 #include "demos/PowerWindow.h"
 #include "demos/RandomWindow.h"
 #include "edit/CalculateWindow.h"
@@ -74,7 +75,7 @@ const std::vector<IndependentCommand>& Independent()
         {"LearnNoise", [] { return new NoiseWindow(); }},
         {"LearnCorrelation", [] { return new CorrelationWindow(); }},
         {"LearnLeastSquares", [] { return new LeastSquaresDemoWindow(); }},
-        {"LearnLSOutliers", {}},
+        {"LearnLSOutliers", [] { return new OutlierWindow(); }},
         {"LearnPower", [] { return new PowerWindow(); }},
     };
     return commands;
