@@ -1,12 +1,12 @@
 #include "demos/CorrelationWindow.h"
 
+#include "demos/DemoMenus.h"
 #include "numerics/Descriptive.h"
 #include "numerics/RandomVariates.h"
 #include "numerics/StringRoutines.h"
-#include "plot/PictureCopy.h"
+#include "platform/Platform.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
-#include "platform/Platform.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -71,20 +71,6 @@ void CorrelationWindow::GeneratePoints()
                              QString::fromStdString(StringRoutines::Format(Numerics::Correlation(a, b), "+0.00;-0.00;0.00")));
 }
 
-bool CorrelationWindow::MenuAction(const QString& item)
-{
-    if (item == u"FileClose")
-        close();
-    else if (item == u"EditCopy")
-        Graphs::CopyPicture(*Plot);
-    else if (item == u"FileSave")
-        Graphs::SavePicture(*Plot);
-    else
-        return false;
-    return true;
-}
+bool CorrelationWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot); }
 
-void CorrelationWindow::EnableMenuItems(Enabler& enable)
-{
-    for (const char* item : {"FileClose", "EditCopy", "FileSave"}) enable.Enable(QString::fromLatin1(item), true);
-}
+void CorrelationWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, true); }

@@ -1,6 +1,7 @@
 #include "demos/DiscreteWindow.h"
 
 #include "demos/DemoControls.h"
+#include "demos/DemoMenus.h"
 #include "demos/DiscreteProbabilities.h"
 #include "demos/FieldNumber.h"
 #include "numerics/StringRoutines.h"
@@ -92,11 +93,6 @@ void DiscreteWindow::ShowPoisson()
     LText->setText(tails ? Text(tails->AtMost) : QString());
 }
 
-bool DiscreteWindow::MenuAction(const QString& item)
-{
-    if (item != u"FileClose") return false;
-    close();
-    return true;
-}
+bool DiscreteWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item); }
 
-void DiscreteWindow::EnableMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileClose"), true); }
+void DiscreteWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable); }

@@ -1,5 +1,6 @@
 #include "demos/KochWindow.h"
 
+#include "demos/DemoMenus.h"
 #include "demos/Snowflake.h"
 #include "plot/Canvas.h"
 #include "plot/PictureRenderer.h"
@@ -32,11 +33,6 @@ void KochWindow::DrawSnowflake()
     KochCanvas->ShowPicture(RenderImage(Snowflake::Picture(KochSlider->value(), KochCanvas->width(), KochCanvas->height())));
 }
 
-bool KochWindow::MenuAction(const QString& item)
-{
-    if (item != u"FileClose") return false;
-    close();
-    return true;
-}
+bool KochWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item); }
 
-void KochWindow::EnableMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileClose"), true); }
+void KochWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable); }

@@ -2,6 +2,7 @@
 
 #include "demos/DemoControls.h"
 #include "demos/DemoDataWindow.h"
+#include "demos/DemoMenus.h"
 #include "demos/NoiseSequence.h"
 #include "numerics/StringRoutines.h"
 
@@ -112,11 +113,6 @@ void NoiseWindow::GenerateButton_Action()
                          QStringLiteral("80,80,80"), colour + QStringLiteral(" Noise"));
 }
 
-bool NoiseWindow::MenuAction(const QString& item)
-{
-    if (item != u"FileClose") return false;
-    close();
-    return true;
-}
+bool NoiseWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item); }
 
-void NoiseWindow::EnableMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileClose"), true); }
+void NoiseWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable); }

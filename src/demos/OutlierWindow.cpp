@@ -1,12 +1,12 @@
 #include "demos/OutlierWindow.h"
 
+#include "demos/DemoMenus.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/RandomVariates.h"
-#include "plot/PictureCopy.h"
+#include "platform/Platform.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
-#include "platform/Platform.h"
 
 #include <QResizeEvent>
 
@@ -83,20 +83,6 @@ void OutlierWindow::ScatterPlot_MouseDrag(int x, int y)
     DrawDemo();
 }
 
-bool OutlierWindow::MenuAction(const QString& item)
-{
-    if (item == u"FileClose")
-        close();
-    else if (item == u"EditCopy")
-        Graphs::CopyPicture(*Plot);
-    else if (item == u"FileSave")
-        Graphs::SavePicture(*Plot);
-    else
-        return false;
-    return true;
-}
+bool OutlierWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot); }
 
-void OutlierWindow::EnableMenuItems(Enabler& enable)
-{
-    for (const char* item : {"FileClose", "EditCopy", "FileSave"}) enable.Enable(QString::fromLatin1(item), true);
-}
+void OutlierWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, true); }

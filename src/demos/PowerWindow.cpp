@@ -1,10 +1,10 @@
 #include "demos/PowerWindow.h"
 
 #include "demos/DemoControls.h"
+#include "demos/DemoMenus.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
-#include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 
@@ -134,20 +134,6 @@ void PowerWindow::PowerPlot_MouseDown(int x, int y)
     DrawDemo();
 }
 
-bool PowerWindow::MenuAction(const QString& item)
-{
-    if (item == u"FileClose")
-        close();
-    else if (item == u"EditCopy")
-        Graphs::CopyPicture(*Plot);
-    else if (item == u"FileSave")
-        Graphs::SavePicture(*Plot);
-    else
-        return false;
-    return true;
-}
+bool PowerWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot); }
 
-void PowerWindow::EnableMenuItems(Enabler& enable)
-{
-    for (const char* item : {"FileClose", "EditCopy", "FileSave"}) enable.Enable(QString::fromLatin1(item), true);
-}
+void PowerWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, true); }

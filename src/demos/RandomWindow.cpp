@@ -2,6 +2,7 @@
 
 #include "demos/DemoControls.h"
 #include "demos/DemoDataWindow.h"
+#include "demos/DemoMenus.h"
 #include "demos/FieldNumber.h"
 #include "demos/RandomDigitTable.h"
 #include "demos/RandomSample.h"
@@ -120,11 +121,6 @@ void RandomWindow::CreateDataWindow(const std::vector<double>& sample)
 
 void RandomWindow::MakeTable() { QGuiApplication::clipboard()->setText(RandomDigitTable::Text()); }
 
-bool RandomWindow::MenuAction(const QString& item)
-{
-    if (item != u"FileClose") return false;
-    close();
-    return true;
-}
+bool RandomWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item); }
 
-void RandomWindow::EnableMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileClose"), true); }
+void RandomWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable); }
