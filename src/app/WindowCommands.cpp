@@ -13,8 +13,15 @@
 #include "analyses/TwoWayAnovaWindow.h"
 #include "assistant/window/QuorvaleWindow.h"
 #include "data/CutWindow.h"
+#include "demos/CorrelationWindow.h"
 #include "demos/DiscreteProbWindow.h"
+#include "demos/DiscreteWindow.h"
+#include "demos/LeastSquaresDemoWindow.h"
+#include "demos/NoiseWindow.h"
+#include "demos/OutlierWindow.h"
+#include "demos/PowerWindow.h"
 #include "demos/ProbabilityWindow.h"
+#include "demos/RandomWindow.h"
 #include "demos/SamplingVariability.h"
 #include "edit/CalculateWindow.h"
 #include "edit/OrderWindow.h"
@@ -66,13 +73,13 @@ const std::vector<IndependentCommand>& Independent()
     static const std::vector<IndependentCommand> commands = {
         {"LearnDistributions", [] { return new DiscreteProbWindow; }},
         {"LearnContinuousDistributions", [] { return new ProbabilityWindow; }},
-        {"LearnDiscreteProbability", {}},
-        {"LearnRandomNumbers", {}},
-        {"LearnNoise", {}},
-        {"LearnCorrelation", {}},
-        {"LearnLeastSquares", {}},
-        {"LearnLSOutliers", {}},
-        {"LearnPower", {}},
+        {"LearnDiscreteProbability", [] { return new DiscreteWindow(); }},
+        {"LearnRandomNumbers", [] { return new RandomWindow(); }},
+        {"LearnNoise", [] { return new NoiseWindow(); }},
+        {"LearnCorrelation", [] { return new CorrelationWindow(); }},
+        {"LearnLeastSquares", [] { return new LeastSquaresDemoWindow(); }},
+        {"LearnLSOutliers", [] { return new OutlierWindow(); }},
+        {"LearnPower", [] { return new PowerWindow(); }},
     };
     return commands;
 }

@@ -150,8 +150,9 @@ double BinomialLowerTailFromK(int k, int n, double p)
 {
     const double q = 1 - p;
     const bool below = k <= n * p;
+    // Every value lies at or below n (and k + 1 would overflow at the largest int).
+    if (!below && k >= n) return 1.0;
     int i = below ? k : k + 1;
-    if (i > n) return 1.0;
     double term = i == n ? std::pow(p, n) : BinomialPoint(i, n, p);
     double sum = 0.0;
     while (term > 0.0) {

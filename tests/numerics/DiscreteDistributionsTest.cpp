@@ -55,6 +55,13 @@ TEST(Binomial, LargeSamplesDoNotUnderflow)
     EXPECT_NEAR(Numerics::BinomialCumulative(50000, 100000, 0.5), 0.5, 0.01);
 }
 
+TEST(Binomial, LargestTrialCountHasNoValueAboveIt)
+{
+    constexpr int most = 2147483647;
+    EXPECT_EQ(Numerics::BinomialCumulative(most, most, 0.5), 1.0);
+    EXPECT_EQ(Numerics::BinomialCumulative(most - 1, most, 1e-12), 1.0);
+}
+
 TEST(Binomial, AgreesWithReferenceValues)
 {
     const FrozenTable table("numerics/binomial.txt");

@@ -1,0 +1,52 @@
+// The teaching demonstrations at their heaviest single actions: one keystroke of the
+// binomial calculator at n = 10^9, x = 5 * 10^8, and one Generate of 1000 normal values
+// into a new, classified data window.
+#include "data/DataWindow.h"
+#include "demos/DiscreteWindow.h"
+#include "demos/RandomWindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void CalculatorKeystroke(benchmark::State& state)
+{
+    DiscreteWindow window;
+    window.NField->setText(QStringLiteral("1000000000"));
+    window.PField->setText(QStringLiteral("0.5"));
+    bool odd = false;
+    for (auto _ : state) {
+        window.XField->setText(odd ? QStringLiteral("500000001") : QStringLiteral("500000000"));
+        odd = !odd;
+    }
+}
+BENCHMARK(CalculatorKeystroke)->Unit(benchmark::kMillisecond);
+
+void DropDataWindows()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<DataWindow*>(widget)) widget->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void GenerateThousandNormal(benchmark::State& state)
+{
+    RandomWindow window;
+    window.SampleMenu->setCurrentText(QStringLiteral("1000"));
+    for (auto _ : state) {
+        window.GenerateButton->click();
+        state.PauseTiming();
+        DropDataWindows();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(GenerateThousandNormal)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+#include "QtBenchMain.h"

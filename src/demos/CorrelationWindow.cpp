@@ -1,0 +1,76 @@
+#include "demos/CorrelationWindow.h"
+
+#include "demos/DemoMenus.h"
+#include "numerics/Descriptive.h"
+#include "numerics/RandomVariates.h"
+#include "numerics/StringRoutines.h"
+#include "platform/Platform.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+
+#include <QLabel>
+#include <QSlider>
+
+namespace {
+
+constexpr int kPoints = 80;
+
+} // namespace
+
+CorrelationWindow::CorrelationWindow(QWidget* parent) : QWidget(parent), X(kPoints + 1, 0), Y(kPoints + 1, 0)
+{
+    setObjectName(QStringLiteral("CorrelationWindow"));
+    setWindowTitle(QStringLiteral("Correlation Demo"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(340, 380);
+
+    CorrelationText = new QLabel(QStringLiteral("r = "), this);
+    CorrelationText->setGeometry(20, 20, 71, 22);
+    CorrelationSlider = new QSlider(Qt::Horizontal, this);
+    CorrelationSlider->setGeometry(119, 20, 201, 22);
+    CorrelationSlider->setRange(-100, 100);
+    CorrelationSlider->setValue(0);
+    CorrelationSlider->setSingleStep(1);
+    CorrelationSlider->setPageStep(20);
+    CorrelationSlider->setTracking(true);
+    CorrelationCanvas = new PlotCanvas(this);
+    CorrelationCanvas->setGeometry(20, 60, 300, 300);
+    CorrelationCanvas->Parent = this;
+    Plot = CorrelationCanvas->Plot.get();
+
+    // The points, fixed for the life of the window.
+    for (int i = 1; i <= kPoints; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        X[at] = static_cast<int>(250 * Platform::Rnd() - 125);
+        Y[at] = static_cast<int>(Numerics::RndNormal(0, 50));
+    }
+
+    connect(CorrelationCanvas, &Canvas::Painting, this, &CorrelationWindow::GeneratePoints);
+    connect(CorrelationSlider, &QSlider::valueChanged, this, &CorrelationWindow::GeneratePoints);
+}
+
+void CorrelationWindow::GeneratePoints()
+{
+    const double rho = CorrelationSlider->value() / 100.0;
+    Plot->Clear();
+    Plot->SetColour(Colour{0, 0, 0});
+    Plot->DrawLine(10, 5, 10, 295);
+    Plot->DrawLine(5, 290, 295, 290);
+    // The noise weighs 1 - rho^2 (not its root), so r reaches +-1 only at the ends.
+    const double noise = 1 - rho * rho;
+    std::vector<double> a(kPoints + 1, 0.0), b(kPoints + 1, 0.0);
+    for (std::size_t i = 1; i <= kPoints; ++i) {
+        const double h = X[i] + 150;
+        const double v = 150 - rho * X[i] - noise * Y[i];
+        Plot->FillCircle(h, v, 2);
+        a[i] = h;
+        b[i] = 150 + rho * X[i] + noise * Y[i];
+    }
+    Plot->Display();
+    CorrelationText->setText(QStringLiteral("r = ") +
+                             QString::fromStdString(StringRoutines::Format(Numerics::Correlation(a, b), "+0.00;-0.00;0.00")));
+}
+
+bool CorrelationWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot); }
+
+void CorrelationWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, true); }

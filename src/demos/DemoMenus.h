@@ -1,0 +1,16 @@
+#pragma once
+// The menu items of the demonstration windows: File > Close for all, and Edit > Copy and
+// File > Save of the plot for those that draw one.
+#include "data/AppServices.h"
+
+class PlotClass;
+class QWidget;
+
+namespace DemoMenus {
+
+// Runs File > Close, and with a plot Edit > Copy and File > Save; true when the item was
+// the window's.
+bool Act(QWidget& window, const QString& item, const PlotClass* plot = nullptr);
+void Enable(DocumentWindow::Enabler& enable, bool plot = false);
+
+} // namespace DemoMenus

@@ -1,0 +1,98 @@
+#include "demos/DiscreteWindow.h"
+
+#include "demos/DemoControls.h"
+#include "demos/DemoMenus.h"
+#include "demos/DiscreteProbabilities.h"
+#include "demos/FieldNumber.h"
+#include "numerics/StringRoutines.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kWidth = 245;
+constexpr int kHeight = 260;
+
+QString Text(double p) { return QString::fromStdString(Numerics::PValue(p)); }
+
+} // namespace
+
+DiscreteWindow::DiscreteWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DiscreteWindow"));
+    setWindowTitle(QStringLiteral("Discrete Distributions"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kWidth, kHeight);
+
+    DistributionPanel = new QTabWidget(this);
+    DistributionPanel->setGeometry(10, 10, kWidth - 20, 140);
+    auto* binomial = new QWidget;
+    auto* poisson = new QWidget;
+    DistributionPanel->addTab(binomial, QStringLiteral("Binomial"));
+    DistributionPanel->addTab(poisson, QStringLiteral("Poisson"));
+    NField = DemoControls::Field(binomial, QStringLiteral("n:"), QStringLiteral("10"), 0);
+    PField = DemoControls::Field(binomial, QStringLiteral("p:"), QStringLiteral("0.5"), 1);
+    XField = DemoControls::Field(binomial, QStringLiteral("x:"), QStringLiteral("5"), 2);
+    LambdaField = DemoControls::Field(poisson, QStringLiteral("λ:"), QStringLiteral("5"), 0);
+    PoissonXField = DemoControls::Field(poisson, QStringLiteral("x:"), QStringLiteral("2"), 1);
+    DemoControls::UseSmallFont(DistributionPanel);
+
+    const QString labels[] = {QStringLiteral("P(X = x):"), QStringLiteral("P(X ≥ x):"), QStringLiteral("P(X ≤ x):")};
+    QLabel** results[] = {&ExactText, &GText, &LText};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 162 + 30 * i;
+        DemoControls::Label(labels[i], this, QRect(10, top, 90, 22));
+        auto* result = new QLabel(this);
+        result->setGeometry(110, top, 120, 22);
+        QFont font = result->font();
+        font.setPointSize(12);
+        result->setFont(font);
+        *results[i] = result;
+    }
+
+    connect(DistributionPanel, &QTabWidget::currentChanged, this, &DiscreteWindow::DistributionPanel_Change);
+    for (QLineEdit* field : {NField, PField, XField})
+        connect(field, &QLineEdit::textChanged, this, &DiscreteWindow::ShowBinomial);
+    for (QLineEdit* field : {LambdaField, PoissonXField})
+        connect(field, &QLineEdit::textChanged, this, &DiscreteWindow::ShowPoisson);
+    ShowBinomial();
+}
+
+void DiscreteWindow::DistributionPanel_Change()
+{
+    if (DistributionPanel->currentIndex() == 0)
+        ShowBinomial();
+    else
+        ShowPoisson();
+}
+
+void DiscreteWindow::ShowBinomial()
+{
+    const int n = FieldNumber::WholeNumber(FieldNumber::Read(NField->text()));
+    const double p = FieldNumber::Read(PField->text());
+    const int x = FieldNumber::WholeNumber(FieldNumber::Read(XField->text()));
+    const DiscreteProbabilities::Tails tails = DiscreteProbabilities::Binomial(x, n, p);
+    ExactText->setText(Text(tails.Exact));
+    GText->setText(Text(tails.AtLeast));
+    LText->setText(Text(tails.AtMost));
+}
+
+void DiscreteWindow::ShowPoisson()
+{
+    const double lambda = FieldNumber::Read(LambdaField->text());
+    // Whole values beyond the 32-bit range lie far in a tail; the clamp keeps the fraction.
+    const double typed = FieldNumber::Read(PoissonXField->text());
+    const double x = std::clamp(typed, -2147483648.0, 2147483647.0);
+    const auto tails = DiscreteProbabilities::Poisson(x, lambda);
+    ExactText->setText(tails ? Text(tails->Exact) : QString());
+    GText->setText(tails ? Text(tails->AtLeast) : QString());
+    LText->setText(tails ? Text(tails->AtMost) : QString());
+}
+
+bool DiscreteWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item); }
+
+void DiscreteWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable); }

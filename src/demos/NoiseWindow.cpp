@@ -1,0 +1,118 @@
+#include "demos/NoiseWindow.h"
+
+#include "demos/DemoControls.h"
+#include "demos/DemoDataWindow.h"
+#include "demos/DemoMenus.h"
+#include "demos/NoiseSequence.h"
+#include "numerics/StringRoutines.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 230;
+
+struct MethodName {
+    const char* Colour;
+    const char* Name;
+    NoiseSequence::Method Method;
+};
+constexpr std::array<MethodName, 7> kMethods{{
+    {"White", "Uniform", NoiseSequence::Method::Uniform},
+    {"White", "Sum", NoiseSequence::Method::Sum},
+    {"Pink", "Voss", NoiseSequence::Method::Voss},
+    {"Pink", "Voss-McCartney", NoiseSequence::Method::VossMcCartney},
+    {"Pink", "Voss-McCartney White", NoiseSequence::Method::VossMcCartneyWhite},
+    {"Brown", "Discrete", NoiseSequence::Method::Discrete},
+    {"Brown", "Continuous", NoiseSequence::Method::Continuous},
+}};
+
+QComboBox* LabelledPopup(QWidget* parent, const QString& label, const QStringList& items, int row)
+{
+    const int top = 14 + 32 * row;
+    DemoControls::Label(label, parent, QRect(10, top, 80, 22));
+    auto* popup = new QComboBox(parent);
+    popup->addItems(items);
+    popup->setGeometry(98, top, 180, 22);
+    DemoControls::UseSmallFont(popup);
+    return popup;
+}
+
+} // namespace
+
+NoiseWindow::NoiseWindow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("NoiseWindow"));
+    setWindowTitle(QStringLiteral("Noise"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(kWidth, kHeight);
+
+    QStringList notes;
+    for (int k = 3; k <= 10; ++k) notes << QString::number(1 << k);
+    SampleMenu = LabelledPopup(this, QStringLiteral("Notes:"), notes, 0);
+    SampleMenu->setCurrentIndex(2);
+    ColourMenu = LabelledPopup(this, QStringLiteral("Colour:"), {"White", "Pink", "Brown"}, 1);
+    MethodMenu = LabelledPopup(this, QStringLiteral("Method:"), {}, 2);
+    DiceCheck = new QCheckBox(QStringLiteral("Use Dice"), this);
+    DiceCheck->setGeometry(98, 14 + 32 * 3, 180, 22);
+    DemoControls::UseSmallFont(DiceCheck);
+    GenerateButton = new QPushButton(QStringLiteral("Generate"), this);
+    GenerateButton->setGeometry(kWidth - 110, kHeight - 40, 100, 26);
+    DemoControls::UseSmallFont(GenerateButton);
+
+    ShowMethods();
+    connect(ColourMenu, &QComboBox::currentIndexChanged, this, &NoiseWindow::ShowMethods);
+    connect(GenerateButton, &QPushButton::clicked, this, &NoiseWindow::GenerateButton_Action);
+}
+
+void NoiseWindow::ShowMethods()
+{
+    MethodMenu->clear();
+    DiceCheck->setEnabled(true);
+    const QString colour = ColourMenu->currentText();
+    for (const MethodName& method : kMethods)
+        if (colour == QLatin1String(method.Colour)) MethodMenu->addItem(QString::fromLatin1(method.Name));
+    if (colour == u"Brown") {
+        DiceCheck->setEnabled(false);
+        DiceCheck->setChecked(false);
+    }
+    MethodMenu->setCurrentIndex(0);
+}
+
+void NoiseWindow::GenerateButton_Action()
+{
+    const int k = SampleMenu->currentIndex() + 3;
+    const QString colour = ColourMenu->currentText();
+    const QString name = MethodMenu->currentText();
+    const auto found = std::find_if(kMethods.begin(), kMethods.end(), [&](const MethodName& m) {
+        return colour == QLatin1String(m.Colour) && name == QLatin1String(m.Name);
+    });
+    if (found == kMethods.end()) return;
+    const bool dice = DiceCheck->isChecked();
+    // The first sequence gives the durations, the second the pitches.
+    const std::vector<double> duration = NoiseSequence::Generate(found->Method, k, dice);
+    const std::vector<double> pitch = NoiseSequence::Generate(found->Method, k, dice);
+
+    const bool whole = dice || NoiseSequence::WholeNumbers(found->Method);
+    const auto text = [whole](double v) {
+        return QString::fromStdString(whole ? StringRoutines::Format(v, "0") : StringRoutines::EasySigFigs(v));
+    };
+    std::vector<std::vector<QString>> columns(3);
+    for (std::size_t i = 1; i < pitch.size(); ++i) {
+        columns[0].push_back(QString::number(i));
+        columns[1].push_back(text(pitch[i]));
+        columns[2].push_back(text(duration[i]));
+    }
+    DemoDataWindow::Open({QStringLiteral("Note"), QStringLiteral("Pitch"), QStringLiteral("Duration")}, columns,
+                         QStringLiteral("80,80,80"), colour + QStringLiteral(" Noise"));
+}
+
+bool NoiseWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item); }
+
+void NoiseWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable); }

@@ -1,0 +1,31 @@
+#pragma once
+// Learn > Noise: white, pink or brown noise made into a melody: two independent sequences,
+// for the pitches and the durations, handed over as a new data window of notes.
+#include "data/AppServices.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+
+class NoiseWindow final : public QWidget, public DocumentWindow {
+    Q_OBJECT
+public:
+    explicit NoiseWindow(QWidget* parent = nullptr);
+
+    void Event_Activate() override {}
+    bool MenuAction(const QString& item) override;
+    void EnableMenuItems(Enabler& enable) override;
+
+    QComboBox* SampleMenu;
+    QComboBox* ColourMenu;
+    QComboBox* MethodMenu;
+    QCheckBox* DiceCheck;
+    QPushButton* GenerateButton;
+
+private:
+    // The methods of the chosen colour, the first selected; dice are not for brown noise.
+    void ShowMethods();
+    void GenerateButton_Action();
+};

@@ -1,0 +1,88 @@
+#include "demos/OutlierWindow.h"
+
+#include "demos/DemoMenus.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Fits.h"
+#include "numerics/RandomVariates.h"
+#include "platform/Platform.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+
+#include <QResizeEvent>
+
+namespace {
+
+constexpr QSize kDesigned(400, 300);
+constexpr std::size_t kPoints = 20;
+
+} // namespace
+
+OutlierWindow::OutlierWindow(QWidget* parent)
+    : QWidget(parent), PX(kPoints + 1, 0.0), PY(kPoints + 1, 0.0), layout_(kDesigned)
+{
+    setObjectName(QStringLiteral("OutlierWindow"));
+    setWindowTitle(QStringLiteral("Least-Squares Outliers"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(kDesigned);
+    resize(kDesigned);
+
+    ScatterPlot = new PlotCanvas(this);
+    ScatterPlot->Parent = this;
+    Plot = ScatterPlot->Plot.get();
+    layout_.Place(ScatterPlot, {7, 7, 386, 286},
+                  AnchoredLayout::Left | AnchoredLayout::Top | AnchoredLayout::Right | AnchoredLayout::Bottom);
+
+    for (std::size_t i = 1; i <= kPoints; ++i) {
+        PX[i] = 0.6 * Platform::Rnd() + 0.2;
+        PY[i] = 0.8 * PX[i] + Numerics::RndNormal(0, 0.1);
+    }
+    Ymax = Numerics::Maximum(PY);
+    YMin = Numerics::Minimum(PY);
+
+    connect(ScatterPlot, &Canvas::Painting, this, &OutlierWindow::DrawDemo);
+    connect(ScatterPlot, &Canvas::MouseDrag, this, &OutlierWindow::ScatterPlot_MouseDrag);
+}
+
+void OutlierWindow::resizeEvent(QResizeEvent* event)
+{
+    layout_.Apply(event->size());
+    QWidget::resizeEvent(event);
+    DrawDemo();
+}
+
+void OutlierWindow::DrawDemo()
+{
+    Plot->Top = 10;
+    Plot->Bottom = ScatterPlot->height() - 10;
+    Plot->Left = 10;
+    Plot->Right = ScatterPlot->width() - 10;
+    Plot->Clear();
+    drawn_ = true;
+    const double xs = Plot->Width();
+    const double ys = Plot->Height() / (Ymax - YMin);
+    Plot->SetColour(Colour{0, 0, 0});
+    for (std::size_t i = 1; i <= kPoints; ++i) {
+        if (i == kPoints) Plot->SetColour(Colour{255, 0, 0});
+        const double px = Plot->Left + PX[i] * xs;
+        const double py = Plot->Bottom - (PY[i] - YMin) * ys;
+        Plot->FillOval(px - 2, py - 2, 3, 3);
+    }
+    std::vector<double> coef;
+    Numerics::LeastSquaresLine(PX, PY, coef);
+    Plot->SetColour(Colour{0, 0, 255});
+    Plot->DrawLine(Plot->Left, Plot->Bottom - (coef[0] - YMin) * ys, Plot->Right,
+                   Plot->Bottom - (coef[0] + coef[1] - YMin) * ys);
+    Plot->Display();
+}
+
+void OutlierWindow::ScatterPlot_MouseDrag(int x, int y)
+{
+    if (!drawn_) return;
+    PX[kPoints] = (x - Plot->Left) / static_cast<double>(Plot->Width());
+    PY[kPoints] = YMin + (Ymax - YMin) * (Plot->Bottom - y) / Plot->Height();
+    DrawDemo();
+}
+
+bool OutlierWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot); }
+
+void OutlierWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, true); }

@@ -1,0 +1,44 @@
+#pragma once
+// Learn > Random Numbers: draws a normal, uniform (optionally whole and summed) or exponential
+// sample and hands it over as a new one-column data window. The window stays open for more.
+#include "data/AppServices.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+class RandomWindow final : public QWidget, public DocumentWindow {
+    Q_OBJECT
+public:
+    explicit RandomWindow(QWidget* parent = nullptr);
+
+    void Event_Activate() override {}
+    bool MenuAction(const QString& item) override;
+    void EnableMenuItems(Enabler& enable) override;
+
+    // Puts the fixed table of random digits on the clipboard; no command reaches it.
+    static void MakeTable();
+
+    QLineEdit* VariableField;
+    QTabWidget* DistributionPanel;
+    QLineEdit* NormalMean;
+    QLineEdit* NormalStandardDeviation;
+    QLineEdit* LowerField;
+    QLineEdit* UpperField;
+    QCheckBox* IntegerBox;
+    QComboBox* SumMenu;
+    QLineEdit* ExponentialMeanField;
+    QComboBox* SampleMenu;
+    QPushButton* GenerateButton;
+
+private:
+    void GenerateButton_Action();
+    // A new data window of the sample's elements 1..n, made the front data window.
+    void CreateDataWindow(const std::vector<double>& sample);
+};
