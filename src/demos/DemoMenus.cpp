@@ -1,5 +1,6 @@
 #include "demos/DemoMenus.h"
 
+#include "data/DataChild.h"
 #include "plot/PictureCopy.h"
 
 #include <QWidget>
@@ -9,7 +10,7 @@ namespace DemoMenus {
 bool Act(QWidget& window, const QString& item, const PlotClass* plot)
 {
     if (item == u"FileClose")
-        window.close();
+        CloseWithFrame(window); // the document's frame goes with it
     else if (plot && item == u"EditCopy")
         Graphs::CopyPicture(*plot);
     else if (plot && item == u"FileSave")

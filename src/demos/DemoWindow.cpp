@@ -1,7 +1,7 @@
 #include "demos/DemoWindow.h"
 
-#include "data/DataChild.h"
-#include "plot/PictureCopy.h"
+#include "demos/DemoMenus.h"
+
 #include "plot/PlotClass.h"
 
 #include <QSlider>
@@ -34,29 +34,11 @@ QSlider* DemoWindow::MakeSlider(int low, int high, int initial, QRect designed)
     return slider;
 }
 
-bool DemoWindow::MenuAction(const QString& item)
-{
-    if (item == u"FileClose") {
-        CloseWithFrame(*this);
-        return true;
-    }
-    if (!Plot) return false;
-    if (item == u"EditCopy") {
-        Graphs::CopyPicture(*Plot);
-        return true;
-    }
-    if (item == u"FileSave") {
-        Graphs::SavePicture(*Plot);
-        return true;
-    }
-    return false;
-}
+bool DemoWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot.get()); }
 
 void DemoWindow::EnableMenuItems(Enabler& enable)
 {
-    enable.Enable(QStringLiteral("FileClose"), true);
-    enable.Enable(QStringLiteral("EditCopy"), Plot != nullptr);
-    enable.Enable(QStringLiteral("FileSave"), Plot != nullptr);
+    DemoMenus::Enable(enable, Plot != nullptr);
 }
 
 void DemoWindow::resizeEvent(QResizeEvent* event)

@@ -1,7 +1,7 @@
 #include "demos/ProbabilityWindow.h"
 
 #include "demos/ContinuousPlots.h"
-#include "demos/LenientNumber.h"
+#include "demos/FieldNumber.h"
 #include "demos/TableGenerator.h"
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
@@ -187,7 +187,7 @@ ProbabilityConversions::Setting ProbabilityWindow::CurrentSetting() const
 
 void ProbabilityWindow::CalculateStatistic()
 {
-    const double p = Demos::LenientNumber(PField->text());
+    const double p = FieldNumber::Read(PField->text());
     const QString statistic = ProbabilityConversions::StatisticText(p, CurrentSetting());
     WriteField(StatField, statistic);
     if (!statistic.isEmpty()) DrawPage();
@@ -199,7 +199,7 @@ void ProbabilityWindow::CalculateProbability()
         WriteField(PField, QString());
         return;
     }
-    const double s = Demos::LenientNumber(StatField->text());
+    const double s = FieldNumber::Read(StatField->text());
     WriteField(PField, ProbabilityConversions::ProbabilityText(s, CurrentSetting()));
     DrawPage();
 }
@@ -218,7 +218,7 @@ void ProbabilityWindow::DrawPage()
 std::optional<double> ProbabilityWindow::Statistic() const
 {
     if (StatField->text().isEmpty()) return std::nullopt;
-    return Demos::LenientNumber(StatField->text());
+    return FieldNumber::Read(StatField->text());
 }
 
 void ProbabilityWindow::DrawNormal()
