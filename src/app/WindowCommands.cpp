@@ -16,6 +16,7 @@
 #include "demos/CorrelationWindow.h"
 #include "demos/DiscreteProbWindow.h"
 #include "demos/DiscreteWindow.h"
+#include "demos/LargeWindow.h"
 #include "demos/LeastSquaresDemoWindow.h"
 #include "demos/NoiseWindow.h"
 #include "demos/OutlierWindow.h"
@@ -63,7 +64,7 @@ const std::vector<ChildCommand>& Children()
         {"AnalyseRegression", [](DataWindow& data) { return new RegressionWindow(data); }},
         {"AnalyseMultipleRegression", [](DataWindow& data) { return new MultipleRegressionWindow(data); }},
         {"AnalyseLogisticRegression", [](DataWindow& data) { return new LogisticWindow(data); }},
-        {"LearnLargeNumbers", {}},
+        {"LearnLargeNumbers", [](DataWindow& data) { return new LargeWindow(data); }},
     };
     return commands;
 }

@@ -1,0 +1,198 @@
+#include "demos/LargeWindow.h"
+
+#include "data/DataWindow.h"
+#include "data/Extraction.h"
+#include "data/QtText.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "platform/Platform.h"
+#include "plot/Colours.h"
+#include "plot/PictureCopy.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+using Arrays::At;
+
+namespace {
+
+// A row or index drawn uniformly from 1 .. n.
+int Draw(int n)
+{
+    const int drawn = 1 + static_cast<int>(std::floor(n * Platform::Rnd()));
+    return std::clamp(drawn, 1, n);
+}
+
+} // namespace
+
+LargeWindow::LargeWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Law of Large Numbers"), QSize(400, 340), QSize(400, 340),
+                  Activation::FrontOnly)
+{
+    StaticText2 = MakeLabel(QStringLiteral("Variable:"));
+    VariableMenu = MakePopup();
+    LawPlot = new PlotCanvas(this);
+    LawPlot->setFocusPolicy(Qt::NoFocus);
+    PlayButton = new QPushButton(QStringLiteral("Run"), this);
+    PlayButton->setAutoDefault(false);
+    MeanBox = new QCheckBox(QStringLiteral("Show Mean"), this);
+    UseSmallFont(MeanBox);
+    Place(StaticText2, {10, 14, 61, 20}, Left | Top);
+    Place(VariableMenu, {78, 14, 108, 20}, Left | Top);
+    Place(LawPlot, {10, 54, 380, 234}, Left | Top | Right | Bottom);
+    Place(PlayButton, {10, 305, 60, 20}, Left | Bottom);
+    Place(MeanBox, {270, 305, 120, 20}, Right | Bottom);
+    LawPlot->resize(380, 234);
+    Plot = LawPlot->Plot.get();
+
+    Animation.setInterval(StepMilliseconds);
+    connect(&Animation, &QTimer::timeout, this, &LargeWindow::Step);
+    connect(VariableMenu, &QComboBox::currentIndexChanged, this, [this] {
+        if (AllowPlot) ResetPlot();
+    });
+    connect(PlayButton, &QPushButton::clicked, this, &LargeWindow::PlayButton_Action);
+}
+
+void LargeWindow::FillPopups() { DataSet->AddVariableMenu(VariableMenu); }
+
+void LargeWindow::Refresh()
+{
+    // Only the opening draws a sample; the data window's broadcasts change nothing here.
+    if (sampled_ || !AllowPlot) return;
+    sampled_ = true;
+    ResetPlot();
+}
+
+void LargeWindow::ResetPlot()
+{
+    if (!DataSet) return;
+    const QString name = VariableMenu->currentText();
+    const int n = DataSet->Observations;
+    X.assign(At(Draws + 1), 0.0);
+    if (n >= 1 && DataSet->IsCategorical(name)) {
+        // The share of draws over all rows that fall in the first row's category; the
+        // reference line is the same share over all rows, the curve's limit.
+        const QString first = Numerics::Observation(*DataSet, 1, name);
+        Plot->Ymin = 0;
+        Plot->Ymax = 1;
+        int same = 0;
+        for (int row = 1; row <= n; ++row)
+            if (Text::Equals(Numerics::Observation(*DataSet, row, name), first)) ++same;
+        MeanValue = static_cast<double>(same) / n;
+        int hits = 0;
+        for (int i = 1; i <= Draws; ++i) {
+            if (Text::Equals(Numerics::Observation(*DataSet, Draw(n), name), first)) ++hits;
+            X[At(i)] = static_cast<double>(hits) / i;
+        }
+    } else {
+        Numerics::Doubles values;
+        const int v = DataSet->ContinuousID(name);
+        if (v >= 1) Numerics::NumericalData(*DataSet, v, values, QString());
+        const int count = UBound(values);
+        if (count < 1) {
+            // Nothing to draw from: the axes alone.
+            X.assign(1, 0.0);
+            Plot->Ymin = 0;
+            Plot->Ymax = 1;
+            MeanValue = 0;
+        } else {
+            Plot->Ymin = Numerics::Minimum(values);
+            Plot->Ymax = Numerics::Maximum(values);
+            MeanValue = Numerics::Mean(values);
+            double sum = 0;
+            for (int i = 1; i <= Draws; ++i) {
+                sum += values[At(Draw(count))];
+                X[At(i)] = sum / i;
+            }
+        }
+    }
+    // Start, or let a running animation go on at its next step with the new sample.
+    PlayButton->setText(QStringLiteral("Stop"));
+    Finished = false;
+    if (!Animation.isActive()) {
+        currentK = 2;
+        DrawPlot(currentK);
+        Animation.start();
+    }
+}
+
+void LargeWindow::Step()
+{
+    if (Finished || currentK >= Draws) {
+        Animation.stop();
+        return;
+    }
+    ++currentK;
+    DrawPlot(currentK);
+    if (currentK == Draws) {
+        Animation.stop();
+        PlayButton->setText(QStringLiteral("Run"));
+    }
+}
+
+void LargeWindow::PlayButton_Action()
+{
+    if (PlayButton->text() == u"Stop") {
+        Finished = true;
+        PlayButton->setText(QStringLiteral("Run"));
+        return;
+    }
+    ResetPlot();
+}
+
+void LargeWindow::DrawPlot(int k)
+{
+    PlotClass& plot = *Plot;
+    plot.Clear();
+    if (VariableMenu->currentIndex() < 0 || !DataSet) {
+        plot.Display();
+        return;
+    }
+    const QString name = VariableMenu->currentText();
+    plot.VerticalAxis(DataSet->IsCategorical(name)
+                          ? QStringLiteral("Proportion ") + Numerics::Observation(*DataSet, 1, name)
+                          : QStringLiteral("Average ") + name);
+    plot.Xmin = 0;
+    plot.Xmax = Draws;
+    plot.HorizontalAxis(QStringLiteral("n"));
+    if (UBound(X) >= Draws) {
+        if (MeanBox->isChecked()) {
+            plot.SetColour(Graphs::Lighten(Colours::Black));
+            plot.DrawClipLine(1, MeanValue, Draws, MeanValue);
+        }
+        plot.SetColour(Colours::Black);
+        const int last = k == 0 ? Draws : std::min(k, Draws);
+        for (int i = 1; i < last; ++i) plot.DrawClipLine(i, X[At(i)], i + 1, X[At(i + 1)]);
+    }
+    plot.Display();
+}
+
+bool LargeWindow::OwnMenuAction(const QString& item)
+{
+    if (item != u"FileSave") return false;
+    Graphs::SavePicture(*Plot);
+    return true;
+}
+
+void LargeWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }
+
+void LargeWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    if (sampled_) DrawPlot(currentK);
+}
+
+void LargeWindow::closeEvent(QCloseEvent* event)
+{
+    // No step is drawn after the window has closed.
+    Finished = true;
+    Animation.stop();
+    ChildWindow::closeEvent(event);
+}

@@ -1,0 +1,152 @@
+// The law of large numbers through the application: the animation stepped by the test, its
+// stop, resize and close, the categorical share and its reference line, and draws that
+// never leave 1 .. N.
+#include "demos/LargeWindow.h"
+#include "plot/Colours.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+
+#include "analyses/DataFixtures.h"
+#include "app/AppHarness.h"
+#include "platform/TestDoubles.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class LargeWindowTest : public AppHarness {
+protected:
+    void Open(const QString& text)
+    {
+        data = ShowData(AnalysesTest::DataFromText(text));
+        random.Next = 0; // the sample's draws start the sequence, whatever the data window drew
+        window = OpenThrough<LargeWindow>("LearnLargeNumbers");
+        ASSERT_NE(window.get(), nullptr);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+    }
+    // The black segments of the curve (the axes are drawn in black too, but vertically or
+    // horizontally from the frame: the curve's segments run between data points).
+    int Segments() const
+    {
+        int count = 0;
+        const PlotClass& plot = *window->Plot;
+        for (const Shape& shape : plot.Vectors.Shapes)
+            if (const auto* line = std::get_if<LineShape>(&shape))
+                if (line->BorderColour == Colours::Black && line->X >= plot.XTransform(1) - 0.5 &&
+                    line->X2 <= plot.XTransform(LargeWindow::Draws) + 0.5 && line->X2 > line->X)
+                    ++count;
+        return count;
+    }
+    void Steps(int n)
+    {
+        for (int i = 0; i < n; ++i) window->Step();
+    }
+
+    Platform::SequenceRandom random{{0.0, 0.9999999, 0.5, 0.25}};
+    WindowHandle<DataWindow> data;
+    WindowHandle<LargeWindow> window;
+};
+
+TEST_F(LargeWindowTest, AnimatesFromOneSegmentToTheWholeCurveStopsAndRedrawsThroughItsStep)
+{
+    Open(QStringLiteral("X\n1\n2\n3\n4\n"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Law of Large Numbers"));
+    EXPECT_EQ(window->PlayButton->text(), QStringLiteral("Stop"));
+    EXPECT_TRUE(window->Animation.isActive());
+    EXPECT_EQ(window->currentK, 2);
+    EXPECT_EQ(Segments(), 1);
+    // The draws 0.0, 0.9999999, 0.5, 0.25 take rows 1, 4, 3 and 2: never 0 nor 5.
+    EXPECT_DOUBLE_EQ(window->X[1], 1);
+    EXPECT_DOUBLE_EQ(window->X[2], 2.5);
+    EXPECT_DOUBLE_EQ(window->X[3], 8.0 / 3);
+    EXPECT_DOUBLE_EQ(window->X[4], 2.5);
+    Steps(148);
+    EXPECT_EQ(Segments(), 149);
+    EXPECT_EQ(window->PlayButton->text(), QStringLiteral("Run"));
+    EXPECT_FALSE(window->Animation.isActive());
+
+    // Run: a fresh sample from one segment again; Stop at step 10 acts before the next step.
+    window->PlayButton->click();
+    Steps(8);
+    EXPECT_EQ(window->currentK, 10);
+    window->PlayButton->click();
+    EXPECT_EQ(window->PlayButton->text(), QStringLiteral("Run"));
+    Steps(1);
+    EXPECT_FALSE(window->Animation.isActive());
+    window->resize(460, 380);
+    EXPECT_EQ(Segments(), 9);
+
+    // "Show Mean" shows at the next drawing, in grey, at the mean of the values.
+    window->MeanBox->setChecked(true);
+    window->resize(400, 340);
+    bool grey = false;
+    for (const Shape& shape : window->Plot->Vectors.Shapes)
+        if (const auto* line = std::get_if<LineShape>(&shape))
+            grey = grey || (line->BorderColour == Graphs::Lighten(Colours::Black) &&
+                            std::abs(line->Y - window->Plot->YTransform(2.5)) < 1e-9);
+    EXPECT_TRUE(grey);
+}
+
+TEST_F(LargeWindowTest, RunBeforeTheStopTakesEffectGoesOnAtTheNextStepAndCloseDrawsNoMore)
+{
+    Open(QStringLiteral("X\n1\n2\n3\n4\n"));
+    Steps(3);
+    window->PlayButton->click(); // Stop
+    window->PlayButton->click(); // Run again before the next tick
+    EXPECT_EQ(window->PlayButton->text(), QStringLiteral("Stop"));
+    Steps(1);
+    EXPECT_EQ(window->currentK, 6);
+    LargeWindow* raw = window.get();
+    raw->close();
+    EXPECT_TRUE(raw->Finished);
+    EXPECT_FALSE(raw->Animation.isActive());
+}
+
+TEST_F(LargeWindowTest, ACategoricalVariableIsTheShareOfTheFirstRowsCategoryOverAllRows)
+{
+    // The first row is "b"; "b" is 2 of 5 rows, although "a" is the most frequent level.
+    Open(QStringLiteral("G\nb\na\na\nb\na\n"));
+    EXPECT_DOUBLE_EQ(window->MeanValue, 0.4);
+    EXPECT_EQ(window->Plot->Ymin, 0.0);
+    EXPECT_EQ(window->Plot->Ymax, 1.0);
+    bool titled = false;
+    for (const Shape& shape : window->Plot->Vectors.Shapes)
+        if (const auto* text = std::get_if<TextShape>(&shape)) titled = titled || text->Text == u"Proportion b";
+    EXPECT_TRUE(titled);
+    // Rows 1, 5, 3, 2: b, a, a, a.
+    EXPECT_DOUBLE_EQ(window->X[1], 1);
+    EXPECT_DOUBLE_EQ(window->X[2], 0.5);
+    EXPECT_DOUBLE_EQ(window->X[4], 0.25);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LargeWindowTest, AContinuousVariableWithoutValuesInTheSliceShowsTheAxesOnly)
+{
+    Open(QStringLiteral("X\n1\n2\n3\n"));
+    Steps(148);
+    // Every row outside the slice: the next sample has nothing to draw from.
+    std::fill(data->Sliced.begin(), data->Sliced.end(), false);
+    window->PlayButton->click();
+    EXPECT_EQ(Segments(), 0);
+    bool titled = false;
+    for (const Shape& shape : window->Plot->Vectors.Shapes)
+        if (const auto* text = std::get_if<TextShape>(&shape)) titled = titled || text->Text == u"Average X";
+    EXPECT_TRUE(titled);
+    Steps(148);
+    EXPECT_EQ(Segments(), 0);
+}
+
+} // namespace
