@@ -288,8 +288,7 @@ void CellColumn::Resize(int rows)
 CellColumn CellColumn::Reordered(const std::vector<int>& order) const
 {
     CellColumn column = *this;
-    column.utf8Index_ = HashSlots();
-    column.utf8Texts_ = {};
+    column.FinishAppending();
     for (std::size_t i = 0; i < order.size() && i < kinds_.size(); ++i) {
         const auto from = static_cast<std::size_t>(order[i]);
         column.kinds_[i] = kinds_[from];

@@ -83,4 +83,19 @@ DataWindow* NewDataWindow()
     return window;
 }
 
+DataWindow* OpenDataWindow(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
+                           const QString& widths, const QString& title, int originalVariables)
+{
+    DataWindow* window = NewDataWindow();
+    window->Sheet->SetTable(std::move(headings), columns, rows);
+    window->DataBox->SetColumnWidths(widths);
+    window->setWindowTitle(title);
+    window->OriginalVariables = originalVariables;
+    window->SetObservations();
+    window->UpdateWidth();
+    window->ClassifyVariables(); // makes the original columns editable
+    AppServices::Current().ChangeFrontDataWindow(window);
+    return window;
+}
+
 } // namespace ColumnWriter

@@ -34,5 +34,10 @@ QString FiniteText(double x, std::string (*format)(double));
 
 // A new, empty data window in the application frame (it takes the front role as it opens).
 DataWindow* NewDataWindow();
+// A new data window holding the derived rows: columns(c) the cell texts of headings(c),
+// rows of them; the first originalVariables columns editable in place; widened,
+// classified and made the front data window.
+DataWindow* OpenDataWindow(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
+                           const QString& widths, const QString& title, int originalVariables);
 
 } // namespace ColumnWriter

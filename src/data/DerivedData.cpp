@@ -75,14 +75,6 @@ void CutWindow::PushButton1_Action()
         for (int c = 0; c < sheet.ColumnCount(); ++c) columns[static_cast<std::size_t>(c)].push_back(sheet.Cell(j - 1, c));
         ++rows;
     }
-    DataWindow* window = ColumnWriter::NewDataWindow();
-    window->Sheet->SetTable(std::move(headings), std::move(columns), rows);
-    window->DataBox->SetColumnWidths(source->DataBox->ColumnWidths());
-    window->OriginalVariables = source->OriginalVariables;
-    for (int c = 0; c < window->OriginalVariables && c < window->Sheet->ColumnCount(); ++c) window->Sheet->SetEditable(c, true);
-    window->setWindowTitle(QStringLiteral("Slice from ") + source->windowTitle());
-    window->SetObservations();
-    window->UpdateWidth();
-    window->ClassifyVariables();
-    AppServices::Current().ChangeFrontDataWindow(window);
+    ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, source->DataBox->ColumnWidths(),
+                                 QStringLiteral("Slice from ") + source->windowTitle(), source->OriginalVariables);
 }

@@ -3,9 +3,9 @@
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
 #include "data/QtText.h"
+#include "demos/SamplingStatistics.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
-#include "platform/Platform.h"
 #include "plot/Colours.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
@@ -21,16 +21,7 @@
 
 using Arrays::At;
 
-namespace {
-
-// A row or index drawn uniformly from 1 .. n.
-int Draw(int n)
-{
-    const int drawn = 1 + static_cast<int>(std::floor(n * Platform::Rnd()));
-    return std::clamp(drawn, 1, n);
-}
-
-} // namespace
+using SamplingStatistics::Draw;
 
 LargeWindow::LargeWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Law of Large Numbers"), QSize(400, 340), QSize(400, 340),

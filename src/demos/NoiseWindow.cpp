@@ -1,7 +1,7 @@
 #include "demos/NoiseWindow.h"
 
 #include "demos/DemoControls.h"
-#include "demos/DemoDataWindow.h"
+#include "data/ColumnWriter.h"
 #include "demos/DemoMenus.h"
 #include "demos/NoiseSequence.h"
 #include "numerics/StringRoutines.h"
@@ -109,8 +109,9 @@ void NoiseWindow::GenerateButton_Action()
         columns[1].push_back(text(pitch[i]));
         columns[2].push_back(text(duration[i]));
     }
-    DemoDataWindow::Open({QStringLiteral("Note"), QStringLiteral("Pitch"), QStringLiteral("Duration")}, columns,
-                         QStringLiteral("80,80,80"), colour + QStringLiteral(" Noise"));
+    ColumnWriter::OpenDataWindow({QStringLiteral("Note"), QStringLiteral("Pitch"), QStringLiteral("Duration")}, columns,
+                                 static_cast<int>(columns[0].size()), QStringLiteral("80,80,80"),
+                                 colour + QStringLiteral(" Noise"), 3);
 }
 
 bool NoiseWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item); }

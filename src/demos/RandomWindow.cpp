@@ -1,7 +1,7 @@
 #include "demos/RandomWindow.h"
 
 #include "demos/DemoControls.h"
-#include "demos/DemoDataWindow.h"
+#include "data/ColumnWriter.h"
 #include "demos/DemoMenus.h"
 #include "demos/FieldNumber.h"
 #include "demos/RandomDigitTable.h"
@@ -115,8 +115,9 @@ void RandomWindow::CreateDataWindow(const std::vector<double>& sample)
     cells.reserve(sample.size());
     for (std::size_t i = 1; i < sample.size(); ++i)
         cells.push_back(QString::fromStdString(StringRoutines::Format(sample[i], pattern)));
-    DemoDataWindow::Open({VariableField->text()}, {std::move(cells)}, QStringLiteral("100"),
-                         DistributionPanel->tabText(DistributionPanel->currentIndex()));
+    const int rows = static_cast<int>(cells.size());
+    ColumnWriter::OpenDataWindow({VariableField->text()}, {std::move(cells)}, rows, QStringLiteral("100"),
+                                 DistributionPanel->tabText(DistributionPanel->currentIndex()), 1);
 }
 
 void RandomWindow::MakeTable() { QGuiApplication::clipboard()->setText(RandomDigitTable::Text()); }

@@ -1,5 +1,7 @@
 #include "demos/SamplingVariability.h"
 
+#include "data/ColumnWriter.h"
+
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
@@ -43,27 +45,6 @@ void SamplingVariability::FillPopups()
     PredictorMenu->setCurrentIndex(0); // "None", the item that holds no variable
 }
 
-namespace {
-
-// A new data window in the application frame holding the table; it takes the front role.
-void OpenTable(SamplingStatistics::Table table)
-{
-    auto* window = new DataWindow();
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    AppServices::Current().ShowDocumentWindow(window);
-    const int rows = static_cast<int>(table.Columns.front().size());
-    const int columns = static_cast<int>(table.Headings.size());
-    window->Sheet->SetTable(std::move(table.Headings), std::move(table.Columns), rows);
-    for (int c = 0; c < columns; ++c) window->Sheet->SetEditable(c, true);
-    window->setWindowTitle(table.Title);
-    window->OriginalVariables = columns;
-    window->SetObservations();
-    window->ClassifyVariables();
-    AppServices::Current().ChangeFrontDataWindow(window);
-}
-
-} // namespace
-
 void SamplingVariability::GenerateButton_Action()
 {
     DataWindow* data = DataSet;
@@ -98,6 +79,8 @@ void SamplingVariability::GenerateButton_Action()
         }
         table = SamplingStatistics::Means(values, response, n);
     }
-    OpenTable(std::move(table));
+    const int rows = static_cast<int>(table.Columns.front().size());
+    const int columns = static_cast<int>(table.Headings.size());
+    ColumnWriter::OpenDataWindow(std::move(table.Headings), table.Columns, rows, QString(), table.Title, columns);
     CloseWindow();
 }

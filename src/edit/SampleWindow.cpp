@@ -63,14 +63,9 @@ bool SampleWindow::Act()
         column.reserve(rows.size());
         for (int r : rows) column.push_back(sheet.Cell(r, c));
     }
-    DataWindow* sample = ColumnWriter::NewDataWindow();
-    sample->Sheet->SetTable(std::move(headings), columns, static_cast<int>(rows.size()));
-    sample->DataBox->SetColumnWidths(source.DataBox->ColumnWidths());
-    sample->setWindowTitle(QStringLiteral("Sample from ") + source.windowTitle());
-    sample->SetObservations();
-    sample->OriginalVariables = sample->Sheet->ColumnCount();
-    sample->UpdateWidth();
-    sample->ClassifyVariables();
-    AppServices::Current().ChangeFrontDataWindow(sample);
+    const int count = static_cast<int>(headings.size());
+    ColumnWriter::OpenDataWindow(std::move(headings), columns, static_cast<int>(rows.size()),
+                                 source.DataBox->ColumnWidths(), QStringLiteral("Sample from ") + source.windowTitle(),
+                                 count);
     return true;
 }

@@ -22,7 +22,7 @@ std::string ConjectureLine(std::string_view name, const std::string& conjecture)
     const std::string condition =
         open == std::string::npos || close == std::string::npos || close < open ? std::string()
                                                                                 : conjecture.substr(open + 1, close - open - 1);
-    const std::string conditionValue = StringRoutines::Word(condition, StringRoutines::Words(condition));
+    const std::string conditionValue = StringRoutines::LastWord(condition);
     const std::string conditionFunction =
         condition.size() > conditionValue.size() ? condition.substr(0, condition.size() - conditionValue.size() - 1) : "";
     return "I think that " + std::string(name) + " is " + PrettyWords(value) + " when " + conditionFunction + " is " +

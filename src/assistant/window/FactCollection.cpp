@@ -3,11 +3,14 @@
 #include "assistant/DataRules.h"
 #include "data/DataModel.h"
 #include "data/Extraction.h"
+#include "numerics/Arrays.h"
 #include "numerics/Clustering.h"
 
 #include <QString>
 
 #include <memory>
+
+using Arrays::At;
 
 namespace FactCollection {
 namespace {
@@ -36,22 +39,21 @@ void AddFunction(Assistant::DataRules& facts, const std::string& name, bool cate
 // the slice has no level code, so it joins the subset of its level found by its label.
 void CollectCategorical(Assistant::DataRules& facts, const DataModel& data, int i, const std::vector<std::string>& rowNames)
 {
-    const auto at = [](int k) { return static_cast<std::size_t>(k); };
-    const int levels = data.Groups[at(i)];
+    const int levels = data.Groups[At(i)];
     auto subsets = EmptySubsets(levels);
-    for (int m = 1; m <= levels; ++m) subsets->Name[at(m)] = Utf8(data.Group[at(i)].Name[at(m)]);
+    for (int m = 1; m <= levels; ++m) subsets->Name[At(m)] = Utf8(data.Group[At(i)].Name[At(m)]);
     StringVector names, values;
     for (int j = 1; j <= data.Observations; ++j) {
-        const QString& cell = data.Categorical[at(i)][at(j)];
-        const std::string& name = rowNames[at(j)];
+        const QString& cell = data.Categorical[At(i)][At(j)];
+        const std::string& name = rowNames[At(j)];
         if (cell.isEmpty() || name.empty()) continue;
         names.Name.push_back(name);
         values.Name.push_back(Utf8(cell));
-        int level = data.Code[at(i)][at(j)];
+        int level = data.Code[At(i)][At(j)];
         if (level < 1 || level > levels) level = data.GroupID(i, cell);
-        if (level >= 1) subsets->Vector[at(level)]->Name.push_back(name);
+        if (level >= 1) subsets->Vector[At(level)]->Name.push_back(name);
     }
-    AddFunction(facts, Utf8(data.CategoricalVariable[at(i)].toLower()), true, std::move(names), std::move(values),
+    AddFunction(facts, Utf8(data.CategoricalVariable[At(i)].toLower()), true, std::move(names), std::move(values),
                 std::move(subsets), nullptr);
 }
 
@@ -61,21 +63,20 @@ void CollectCategorical(Assistant::DataRules& facts, const DataModel& data, int 
 void CollectNumeric(Assistant::DataRules& facts, DataModel& data, int i, const std::vector<std::string>& rowNames,
                     Numerics::Doubles& working)
 {
-    const auto at = [](int k) { return static_cast<std::size_t>(k); };
     Numerics::NumericalData(data, i, working, QString());
     if (working.size() < 2) return;
     auto bands = std::make_shared<Clustering>(Numerics::KMeans(working, 5));
-    const std::string f = Utf8(data.ContinuousVariable[at(i)].toLower());
+    const std::string f = Utf8(data.ContinuousVariable[At(i)].toLower());
     auto subsets = EmptySubsets(5);
-    for (int m = 1; m <= 5; ++m) subsets->Name[at(m)] = Assistant::DataRules::Category(f, m);
+    for (int m = 1; m <= 5; ++m) subsets->Name[At(m)] = Assistant::DataRules::Category(f, m);
     StringVector names, values;
     for (int j = 1; j <= data.Observations; ++j) {
-        const std::string& name = rowNames[at(j)];
-        if (!data.Present[at(i)][at(j)] || name.empty()) continue;
-        const int band = bands->Category(data.Continuous[at(i)][at(j)]);
+        const std::string& name = rowNames[At(j)];
+        if (!data.Present[At(i)][At(j)] || name.empty()) continue;
+        const int band = bands->Category(data.Continuous[At(i)][At(j)]);
         names.Name.push_back(name);
         values.Name.push_back(Assistant::DataRules::Category(f, band));
-        subsets->Vector[at(band)]->Name.push_back(name);
+        subsets->Vector[At(band)]->Name.push_back(name);
     }
     AddFunction(facts, f, false, std::move(names), std::move(values), std::move(subsets), std::move(bands));
 }
@@ -85,22 +86,21 @@ void CollectNumeric(Assistant::DataRules& facts, DataModel& data, int i, const s
 void CollectData(Assistant::DataRules& facts, DataModel& data, const QString& title,
                  const std::function<void(const std::string&)>& log)
 {
-    const auto at = [](int k) { return static_cast<std::size_t>(k); };
     log("Collected data from " + Utf8(title));
     const int nameVariable = data.CategoricalID(QStringLiteral("Name"));
     if (nameVariable == 0) {
         log("No names in " + Utf8(title));
         return;
     }
-    std::vector<std::string> rowNames(at(data.Observations) + 1);
-    for (int j = 1; j <= data.Observations; ++j) rowNames[at(j)] = Utf8(data.Categorical[at(nameVariable)][at(j)]);
+    std::vector<std::string> rowNames(At(data.Observations) + 1);
+    for (int j = 1; j <= data.Observations; ++j) rowNames[At(j)] = Utf8(data.Categorical[At(nameVariable)][At(j)]);
 
     const int categorical = static_cast<int>(data.CategoricalVariable.size()) - 1;
     for (int i = 1; i <= categorical; ++i) {
-        if (data.CategoricalVariable[at(i)].toLower() == u"name") {
+        if (data.CategoricalVariable[At(i)].toLower() == u"name") {
             StringVector all;
             for (int j = 1; j <= data.Observations; ++j)
-                if (!rowNames[at(j)].empty()) all.Name.push_back(rowNames[at(j)]);
+                if (!rowNames[At(j)].empty()) all.Name.push_back(rowNames[At(j)]);
             facts.AllNames = std::move(all);
             continue;
         }

@@ -8,6 +8,7 @@
 #include "numerics/Descriptive.h"
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
+#include "plot/EmptyRange.h"
 #include "plot/PlotClass.h"
 #include "plots/common/Colouring.h"
 
@@ -72,11 +73,7 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, Dat
         return std::nullopt;
     }
     double min = Numerics::Minimum(all), max = Numerics::Maximum(all);
-    if (min == max) {
-        const double c = min;
-        min = c > 0 ? 0.9 * c : c < 0 ? 1.1 * c : -0.1;
-        max = c > 0 ? 1.1 * c : c < 0 ? 0.9 * c : 0.1;
-    }
+    Graphs::WidenEmptyRange(min, max);
     DensityDrawing drawing;
     const Colouring::Choice colouring = Colouring::ColouringOf(data);
     const bool shaded = colouring.Mode == Colouring::Mode::Categorical;

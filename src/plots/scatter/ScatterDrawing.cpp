@@ -9,6 +9,7 @@
 #include "numerics/Sorting.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
+#include "plot/EmptyRange.h"
 #include "plot/PlotClass.h"
 #include "plots/scatter/Bootstrap.h"
 #include "plots/scatter/CurveTrace.h"
@@ -209,11 +210,7 @@ void ScatterWindow::DrawDensityCurve(const std::vector<double>& x, const std::ve
         const std::vector<double> values = BinValues(x, y, edges, b == bins);
         if (UBound(values) < 3) continue;
         double ymin = Numerics::Minimum(values), ymax = Numerics::Maximum(values);
-        if (ymin == ymax) {
-            const double v = ymin;
-            ymin = v > 0 ? 0.9 * v : v < 0 ? 1.1 * v : -0.1;
-            ymax = v > 0 ? 1.1 * v : v < 0 ? 0.9 * v : 0.1;
-        }
+        Graphs::WidenEmptyRange(ymin, ymax);
         const double h = f * (ymax - ymin) / (100 - 95 * YSlider);
         BandwidthText->setText(QStringLiteral("Bandwidth = ") + QString::fromStdString(StringRoutines::SigFigs(h, 3)));
         const double gmin = ymin - 3 * h, gmax = ymax + 3 * h;
