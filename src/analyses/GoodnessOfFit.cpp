@@ -1,5 +1,6 @@
 #include "analyses/GoodnessOfFit.h"
 
+#include "analyses/ReportNumbers.h"
 #include "analyses/Frequencies.h"
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
@@ -13,7 +14,7 @@ namespace Categorical {
 namespace {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
-QString Figures(double x) { return Text(StringRoutines::EasySigFigs(x)); }
+using Reports::Sig;
 QString Label(const std::vector<QString>& labels, int i) { return i <= UBound(labels) ? labels[At(i)] : QString(); }
 
 } // namespace
@@ -49,8 +50,8 @@ GoodnessOfFit GoodnessOfFitTable(const std::vector<QString>& labels, const std::
         const double expected = probabilities[At(i)] * n;
         const int row = table.AddRow(Label(labels, i));
         table.Cell(row, 1, Stats::CountText(observed));
-        table.Cell(row, ProbabilityColumn, Figures(probabilities[At(i)]));
-        table.Cell(row, 3, Figures(expected));
+        table.Cell(row, ProbabilityColumn, Sig(probabilities[At(i)]));
+        table.Cell(row, 3, Sig(expected));
         table.CellBold(row, 0);
         if (expected > 0) {
             statistic += (observed - expected) * (observed - expected) / expected;
@@ -59,7 +60,7 @@ GoodnessOfFit GoodnessOfFitTable(const std::vector<QString>& labels, const std::
     }
     result.ProbabilityRows = k;
     table.AddRow(QString());
-    table.Cell(table.AddRow(QStringLiteral("Chi-square")), 1, Figures(statistic));
+    table.Cell(table.AddRow(QStringLiteral("Chi-square")), 1, Sig(statistic));
     const int df = contributing - 1;
     table.Cell(table.AddRow(QStringLiteral("DF")), 1, QString::number(df));
     // Below one degree of freedom the upper tail is not defined: the cell stays empty.

@@ -1,5 +1,6 @@
 #include "analyses/LogisticFit.h"
 
+#include "analyses/ReportNumbers.h"
 #include "analyses/NestedTerms.h"
 
 #include "numerics/Arrays.h"
@@ -19,7 +20,7 @@ namespace Logistic {
 
 namespace {
 
-QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+using Reports::Sig;
 QString Equals(double p) { return QString::fromStdString(Numerics::PValueEquals(p)); }
 
 // ln(1 + e^x) without overflow.

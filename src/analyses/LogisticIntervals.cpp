@@ -1,5 +1,6 @@
 #include "analyses/LogisticIntervals.h"
 
+#include "analyses/ReportNumbers.h"
 #include "numerics/Arrays.h"
 #include "numerics/NormalDistribution.h"
 #include "numerics/RegressionSolution.h"
@@ -13,7 +14,7 @@ namespace Logistic {
 
 namespace {
 
-QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+using Reports::Sig;
 QString Probability(double eta) { return QString::fromStdString(Numerics::PValue(Graphs::Logistic(eta))); }
 QString Interval(const QString& low, const QString& high) { return u'(' + low + QStringLiteral(", ") + high + u')'; }
 

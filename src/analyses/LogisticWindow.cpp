@@ -327,7 +327,6 @@ void LogisticWindow::ShowRegression()
     for (const FactorTerm& term : terms) termRows_.push_back(term.Row);
     report.Wald.ColumnCount.reset();
     WaldBox->Show(report.Wald);
-    AlignNumbers(WaldBox);
     plotVariable_.assign(1, 0);
     {
         const QSignalBlocker quietModel(ModelBox);

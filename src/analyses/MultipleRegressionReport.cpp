@@ -1,5 +1,6 @@
 #include "analyses/MultipleRegressionReport.h"
 
+#include "analyses/ReportNumbers.h"
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/Descriptive.h"
@@ -15,7 +16,7 @@ namespace Regression {
 
 namespace {
 
-QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+using Reports::Sig;
 QString PTable(double p) { return QString::fromStdString(Numerics::PValueTable(p)); }
 QString Fixed4(double x) { return QString::fromStdString(StringRoutines::Format(x, "0.0000")); }
 

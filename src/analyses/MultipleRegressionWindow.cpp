@@ -1,5 +1,6 @@
 #include "analyses/MultipleRegressionWindow.h"
 
+#include "analyses/ReportNumbers.h"
 #include "analyses/NestedTerms.h"
 #include "analyses/PageControls.h"
 #include "analyses/TermListBox.h"
@@ -28,7 +29,6 @@ using Arrays::At;
 
 namespace {
 
-QString Sig4(double x) { return QString::fromStdString(StringRoutines::SigFigs(x, 4)); }
 
 // The term with its factors in order, so that the same product compares equal.
 std::vector<TermFactor> Sorted(std::vector<TermFactor> product)
@@ -323,8 +323,8 @@ void MultipleRegressionWindow::ShowTerms(const Regression::MultipleFit& fit)
     for (int k = 1; k <= fit.p; ++k) {
         const ModelTermRow& row = Terms.Row(FitRows[At(k - 1)]);
         const int r = table.AddRow(row.Text);
-        table.Cell(r, 1, Sig4(fit.Solution.Estimate.Element[At(k)]));
-        table.Cell(r, 2, Sig4(row.Number));
+        table.Cell(r, 1, Reports::Sig(fit.Solution.Estimate.Element[At(k)]));
+        table.Cell(r, 2, Reports::Sig(row.Number));
     }
     XBox->Show(table);
     for (int k = 0; k < XBox->rowCount(); ++k) {
@@ -339,7 +339,7 @@ void MultipleRegressionWindow::ShowTerms(const Regression::MultipleFit& fit)
 void MultipleRegressionWindow::SetXCell(int row, double value)
 {
     const QSignalBlocker quiet(XBox);
-    if (QTableWidgetItem* cell = XBox->item(row, 2)) cell->setText(Sig4(value));
+    if (QTableWidgetItem* cell = XBox->item(row, 2)) cell->setText(Reports::Sig(value));
 }
 
 void MultipleRegressionWindow::UpdateCurrentValues()

@@ -1,5 +1,6 @@
 #include "analyses/OneWayAnalysis.h"
 
+#include "analyses/ReportNumbers.h"
 #include "analyses/OneSampleTests.h"
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
@@ -15,7 +16,7 @@ namespace Inference {
 
 namespace {
 
-QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+using Reports::Sig;
 
 } // namespace
 

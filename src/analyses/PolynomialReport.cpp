@@ -1,5 +1,6 @@
 #include "analyses/PolynomialReport.h"
 
+#include "analyses/ReportNumbers.h"
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/Descriptive.h"
@@ -16,7 +17,7 @@ namespace Regression {
 
 namespace {
 
-QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+using Reports::Sig;
 QString SigPM(double x) { return QString::fromStdString(StringRoutines::EasySigFigsPM(x)); }
 QString PTable(double p) { return QString::fromStdString(Numerics::PValueTable(p)); }
 

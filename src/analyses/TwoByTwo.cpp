@@ -1,5 +1,6 @@
 #include "analyses/TwoByTwo.h"
 
+#include "analyses/ReportNumbers.h"
 #include "data/TwoWayTable.h"
 #include "numerics/StringRoutines.h"
 
@@ -22,7 +23,7 @@ std::optional<TwoByTwo> TwoByTwoTable(const DataModel& data, int response, int g
     return t;
 }
 
-QString Figures(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+QString Figures(double x) { return Reports::Sig(x); }
 QString TwoDecimals(double x) { return QString::fromStdString(StringRoutines::TValue(x)); }
 QString FourDecimals(double x) { return QString::fromStdString(Numerics::PValue(x)); }
 

@@ -1,5 +1,6 @@
 #include "analyses/TwoWayAnovaTable.h"
 
+#include "analyses/ReportNumbers.h"
 #include "data/DataModel.h"
 #include "data/Extraction.h"
 #include "numerics/Arrays.h"
@@ -14,7 +15,7 @@ namespace Inference {
 
 namespace {
 
-QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+using Reports::Sig;
 
 bool FactorOkay(const DataModel& data, int g)
 {

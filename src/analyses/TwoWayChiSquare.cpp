@@ -1,5 +1,6 @@
 #include "analyses/TwoWayChiSquare.h"
 
+#include "analyses/ReportNumbers.h"
 #include "data/DataModel.h"
 #include "data/GroupCounts.h"
 #include "data/TwoWayTable.h"
@@ -13,8 +14,6 @@ using Arrays::At;
 namespace TwoWay {
 
 namespace {
-
-QString Figures(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
 
 // The level codes of the variable, in descending order of its counts inside the slice
 // (ties as the sorting routine leaves them), keeping only the levels with a margin.
@@ -64,12 +63,12 @@ ReportTable ChiSquareTable(const DataModel& data, int response, int group)
             const int c = columns[k];
             const double expected = cross.RowTotal[At(r)] * cross.ColumnTotal[At(c)] / cross.TotalSum;
             const double observed = cross.Counts->Cell(r, c);
-            table.Cell(row, static_cast<int>(k) + 1, Figures(expected));
+            table.Cell(row, static_cast<int>(k) + 1, Reports::Sig(expected));
             statistic += (expected - observed) * (expected - observed) / expected;
         }
     }
     table.AddRow(QString());
-    table.Cell(table.AddRow(QStringLiteral("Chi-Square")), 1, Figures(statistic));
+    table.Cell(table.AddRow(QStringLiteral("Chi-Square")), 1, Reports::Sig(statistic));
     const int df = (static_cast<int>(rows.size()) - 1) * (static_cast<int>(columns.size()) - 1);
     table.Cell(table.AddRow(QStringLiteral("df")), 1, QString::number(df));
     // With a single shown row or column every expected count is the observed one: the
