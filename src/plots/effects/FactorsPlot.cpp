@@ -3,6 +3,7 @@
 #include "plots/effects/EffectsPlot.h"
 
 #include "data/DataModel.h"
+#include "data/GroupSummaries.h"
 #include "data/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
@@ -30,15 +31,15 @@ struct FactorMeans {
 std::vector<FactorMeans> LevelMeans(DataModel& data, int response, double& low, double& high)
 {
     std::vector<FactorMeans> factors;
-    std::vector<double> values;
+    std::vector<double> means;
     for (int i = 1; i <= UBound(data.CategoricalVariable); ++i) {
         if (!(i <= UBound(data.TreatAsCategorical) && data.TreatAsCategorical[At(i)]) || data.IndexVariable(i)) continue;
         FactorMeans factor;
         factor.Variable = i;
-        for (int j = 1; j <= data.Groups[At(i)]; ++j) {
-            Numerics::NumericalCut(data, response, i, j, values, QString());
-            if (UBound(values) < 1) continue;
-            const double m = Numerics::Mean(values);
+        Numerics::GroupMeans(data, response, i, means);
+        for (int j = 1; j <= UBound(means); ++j) {
+            const double m = means[At(j)];
+            if (std::isnan(m)) continue;
             factor.Sorted.push_back(m);
             if (m > high) high = m;
             else if (m < low) low = m;
