@@ -1,6 +1,5 @@
 #include "demos/CorrelationWindow.h"
 
-#include "demos/DemoMenus.h"
 #include "numerics/Descriptive.h"
 #include "numerics/RandomVariates.h"
 #include "numerics/StringRoutines.h"
@@ -17,26 +16,16 @@ constexpr int kPoints = 80;
 
 } // namespace
 
-CorrelationWindow::CorrelationWindow(QWidget* parent) : QWidget(parent), X(kPoints + 1, 0), Y(kPoints + 1, 0)
+CorrelationWindow::CorrelationWindow()
+    : DemoWindow(QStringLiteral("Correlation Demo"), QSize(340, 380), Sizing::Fixed), X(kPoints + 1, 0),
+      Y(kPoints + 1, 0)
 {
     setObjectName(QStringLiteral("CorrelationWindow"));
-    setWindowTitle(QStringLiteral("Correlation Demo"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(340, 380);
-
     CorrelationText = new QLabel(QStringLiteral("r = "), this);
-    CorrelationText->setGeometry(20, 20, 71, 22);
-    CorrelationSlider = new QSlider(Qt::Horizontal, this);
-    CorrelationSlider->setGeometry(119, 20, 201, 22);
-    CorrelationSlider->setRange(-100, 100);
-    CorrelationSlider->setValue(0);
-    CorrelationSlider->setSingleStep(1);
-    CorrelationSlider->setPageStep(20);
-    CorrelationSlider->setTracking(true);
-    CorrelationCanvas = new PlotCanvas(this);
-    CorrelationCanvas->setGeometry(20, 60, 300, 300);
-    CorrelationCanvas->Parent = this;
-    Plot = CorrelationCanvas->Plot.get();
+    Place(CorrelationText, {20, 20, 71, 22}, Left | Top);
+    CorrelationSlider = MakeSlider(-100, 100, 0, {119, 20, 201, 22});
+    CorrelationCanvas = MakePlotCanvas();
+    Place(CorrelationCanvas, {20, 60, 300, 300}, Left | Top);
 
     // The points, fixed for the life of the window.
     for (int i = 1; i <= kPoints; ++i) {
@@ -70,7 +59,3 @@ void CorrelationWindow::GeneratePoints()
     CorrelationText->setText(QStringLiteral("r = ") +
                              QString::fromStdString(StringRoutines::Format(Numerics::Correlation(a, b), "+0.00;-0.00;0.00")));
 }
-
-bool CorrelationWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot); }
-
-void CorrelationWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, true); }

@@ -1,26 +1,18 @@
 #pragma once
 // Learn > Correlation: eighty points made once, their heights mixed with their horizontal
 // offsets by the slider's weight rho, and the sample correlation of what is drawn.
-#include "data/AppServices.h"
-#include "plot/PlotDataWindow.h"
-
-#include <QWidget>
+#include "demos/DemoWindow.h"
 
 #include <vector>
 
 class PlotCanvas;
-class PlotClass;
 class QLabel;
 class QSlider;
 
-class CorrelationWindow final : public QWidget, public DocumentWindow, public PlotParent {
+class CorrelationWindow final : public DemoWindow {
     Q_OBJECT
 public:
-    explicit CorrelationWindow(QWidget* parent = nullptr);
-
-    void Event_Activate() override {}
-    bool MenuAction(const QString& item) override;
-    void EnableMenuItems(Enabler& enable) override;
+    CorrelationWindow();
 
     // One drawing pass for the slider's value.
     void DrawPlot() override { GeneratePoints(); }
@@ -29,7 +21,6 @@ public:
     QLabel* CorrelationText;
     QSlider* CorrelationSlider;
     PlotCanvas* CorrelationCanvas;
-    PlotClass* Plot;
     // Horizontal offsets and vertical noise of the points, used from index 1 (80 points).
     std::vector<int> X;
     std::vector<int> Y;

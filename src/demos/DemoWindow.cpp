@@ -2,27 +2,42 @@
 
 #include "demos/DemoMenus.h"
 
+#include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 
 #include <QSlider>
 
-DemoWindow::DemoWindow(const QString& title, QSize designed) : layout_(designed)
+DemoWindow::DemoWindow(const QString& title, QSize designed, Sizing sizing) : layout_(designed)
 {
     setWindowTitle(title);
-    resize(designed);
-    setMinimumSize(designed);
-    setMaximumSize(32000, 32000);
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (sizing == Sizing::Fixed) {
+        setFixedSize(designed);
+    } else {
+        resize(designed);
+        setMinimumSize(designed);
+        setMaximumSize(32000, 32000);
+    }
 }
 
 DemoWindow::~DemoWindow() = default;
 
 PlotClass& DemoWindow::NewPlot(Canvas* canvas)
 {
-    Plot = std::make_unique<PlotClass>(canvas);
+    ownPlot_ = std::make_unique<PlotClass>(canvas);
+    Plot = ownPlot_.get();
     return *Plot;
 }
 
-QSlider* DemoWindow::MakeSlider(int low, int high, int initial, QRect designed)
+PlotCanvas* DemoWindow::MakePlotCanvas()
+{
+    auto* canvas = new PlotCanvas(this);
+    canvas->Parent = this;
+    Plot = canvas->Plot.get();
+    return canvas;
+}
+
+QSlider* DemoWindow::MakeSlider(int low, int high, int initial, QRect designed, int anchors)
 {
     auto* slider = new QSlider(Qt::Horizontal, this);
     slider->setRange(low, high);
@@ -30,16 +45,13 @@ QSlider* DemoWindow::MakeSlider(int low, int high, int initial, QRect designed)
     slider->setSingleStep(1);
     slider->setPageStep(20);
     slider->setTracking(true);
-    Place(slider, designed, Left | Top);
+    Place(slider, designed, anchors);
     return slider;
 }
 
-bool DemoWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot.get()); }
+bool DemoWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot); }
 
-void DemoWindow::EnableMenuItems(Enabler& enable)
-{
-    DemoMenus::Enable(enable, Plot != nullptr);
-}
+void DemoWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, Plot != nullptr); }
 
 void DemoWindow::resizeEvent(QResizeEvent* event)
 {

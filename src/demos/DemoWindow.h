@@ -1,8 +1,10 @@
 #pragma once
 // The base of the demonstration windows that belong to no data window: a document window
-// of a designed size (the smallest it may be made) whose controls keep their anchored
-// places, and whose File > Close, Edit > Copy and File > Save act on the plot it drew last.
+// of a designed size, fixed or the smallest it may be made, whose controls keep their
+// anchored places, which goes away when closed, and whose File > Close, Edit > Copy and
+// File > Save act on the plot it drew last.
 #include "data/AppServices.h"
+#include "plot/PlotDataWindow.h"
 #include "windowkit/AnchoredLayout.h"
 
 #include <QWidget>
@@ -10,16 +12,17 @@
 #include <memory>
 
 class Canvas;
+class PlotCanvas;
 class PlotClass;
 class QSlider;
 
-class DemoWindow : public QWidget, public DocumentWindow {
+class DemoWindow : public QWidget, public DocumentWindow, public PlotParent {
     Q_OBJECT
 public:
     ~DemoWindow() override;
 
-    // The plot drawn last, whichever canvas it was drawn for; none before the first drawing.
-    std::unique_ptr<PlotClass> Plot;
+    // The plot Edit > Copy and File > Save act on; none: the window offers Close alone.
+    PlotClass* Plot = nullptr;
 
     QSize sizeHint() const final { return layout_.Designed(); }
 
@@ -28,6 +31,8 @@ public:
     void Event_Activate() override {}
     bool MenuAction(const QString& item) override;
     void EnableMenuItems(Enabler& enable) override;
+    // PlotParent: the redraw a plot canvas asks for after a point-size key; none here.
+    void DrawPlot() override {}
 
 protected:
     static constexpr int Left = AnchoredLayout::Left;
@@ -35,17 +40,21 @@ protected:
     static constexpr int Right = AnchoredLayout::Right;
     static constexpr int Bottom = AnchoredLayout::Bottom;
 
-    DemoWindow(const QString& title, QSize designed);
+    enum class Sizing { Fixed, Resizable };
+    DemoWindow(const QString& title, QSize designed, Sizing sizing = Sizing::Resizable);
 
     void Place(QWidget* control, QRect designed, int anchors) { layout_.Place(control, designed, anchors); }
-    // A horizontal slider placed at the top left, moving by 1 per arrow step and 20 per
-    // page step, that reports every value while it is dragged.
-    QSlider* MakeSlider(int low, int high, int initial, QRect designed);
-    // Replaces Plot by a fresh plot on the canvas, the previous one released.
+    // A horizontal slider at its designed place, moving by 1 per arrow step and 20 per page
+    // step, that reports every value while it is dragged.
+    QSlider* MakeSlider(int low, int high, int initial, QRect designed, int anchors = Left | Top);
+    // A plot canvas that redraws through this window; its plot becomes Plot.
+    PlotCanvas* MakePlotCanvas();
+    // Replaces the window's own plot by a fresh one on the canvas, which becomes Plot.
     PlotClass& NewPlot(Canvas* canvas);
 
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     AnchoredLayout layout_;
+    std::unique_ptr<PlotClass> ownPlot_;
 };

@@ -1,7 +1,6 @@
 #include "demos/DiscreteWindow.h"
 
 #include "demos/DemoControls.h"
-#include "demos/DemoMenus.h"
 #include "demos/DiscreteProbabilities.h"
 #include "demos/FieldNumber.h"
 #include "numerics/StringRoutines.h"
@@ -21,12 +20,10 @@ QString Text(double p) { return QString::fromStdString(Numerics::PValue(p)); }
 
 } // namespace
 
-DiscreteWindow::DiscreteWindow(QWidget* parent) : QWidget(parent)
+DiscreteWindow::DiscreteWindow()
+    : DemoWindow(QStringLiteral("Discrete Distributions"), QSize(kWidth, kHeight), Sizing::Fixed)
 {
     setObjectName(QStringLiteral("DiscreteWindow"));
-    setWindowTitle(QStringLiteral("Discrete Distributions"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kWidth, kHeight);
 
     DistributionPanel = new QTabWidget(this);
     DistributionPanel->setGeometry(10, 10, kWidth - 20, 140);
@@ -92,7 +89,3 @@ void DiscreteWindow::ShowPoisson()
     GText->setText(tails ? Text(tails->AtLeast) : QString());
     LText->setText(tails ? Text(tails->AtMost) : QString());
 }
-
-bool DiscreteWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item); }
-
-void DiscreteWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable); }

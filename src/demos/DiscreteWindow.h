@@ -1,22 +1,16 @@
 #pragma once
 // Learn > Calculate Probabilities: the point and tail probabilities of a binomial or a
 // Poisson distribution, recomputed at every keystroke in the fields of the chosen tab.
-#include "data/AppServices.h"
-
-#include <QWidget>
+#include "demos/DemoWindow.h"
 
 class QLabel;
 class QLineEdit;
 class QTabWidget;
 
-class DiscreteWindow final : public QWidget, public DocumentWindow {
+class DiscreteWindow final : public DemoWindow {
     Q_OBJECT
 public:
-    explicit DiscreteWindow(QWidget* parent = nullptr);
-
-    void Event_Activate() override {}
-    bool MenuAction(const QString& item) override;
-    void EnableMenuItems(Enabler& enable) override;
+    DiscreteWindow();
 
     QTabWidget* DistributionPanel;
     QLineEdit* NField;

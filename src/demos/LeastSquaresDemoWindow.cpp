@@ -1,6 +1,5 @@
 #include "demos/LeastSquaresDemoWindow.h"
 
-#include "demos/DemoMenus.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/RandomVariates.h"
@@ -22,17 +21,6 @@ namespace {
 constexpr QSize kDesigned(400, 375);
 constexpr int kPoints = 20;
 
-QSlider* Slider(QWidget* parent)
-{
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setRange(0, 100);
-    slider->setValue(50);
-    slider->setSingleStep(1);
-    slider->setPageStep(20);
-    slider->setTracking(true);
-    return slider;
-}
-
 QLabel* Label(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -45,14 +33,10 @@ QLabel* Label(const QString& text, QWidget* parent)
 
 } // namespace
 
-LeastSquaresDemoWindow::LeastSquaresDemoWindow(QWidget* parent)
-    : QWidget(parent), X(kPoints + 1, 0.0), Y(kPoints + 1, 0.0), layout_(kDesigned)
+LeastSquaresDemoWindow::LeastSquaresDemoWindow()
+    : DemoWindow(QStringLiteral("Least-Squares Demo"), kDesigned), X(kPoints + 1, 0.0), Y(kPoints + 1, 0.0)
 {
     setObjectName(QStringLiteral("LeastSquaresDemoWindow"));
-    setWindowTitle(QStringLiteral("Least-Squares Demo"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumSize(kDesigned);
-    resize(kDesigned);
 
     ObjectiveMenu = new QComboBox(this);
     ObjectiveMenu->addItems({QStringLiteral("Residual Error"), QStringLiteral("R-Squared")});
@@ -61,23 +45,18 @@ LeastSquaresDemoWindow::LeastSquaresDemoWindow(QWidget* parent)
     ResidualBar->setValue(0);
     ResidualBar->setTextVisible(false);
     LSCheck = new QCheckBox(QStringLiteral("LS Line"), this);
-    ScatterPlot = new PlotCanvas(this);
-    ScatterPlot->Parent = this;
-    Plot = ScatterPlot->Plot.get();
+    ScatterPlot = MakePlotCanvas();
     QLabel* intercept = Label(QStringLiteral("Intercept:"), this);
-    InterceptSlider = Slider(this);
     QLabel* slope = Label(QStringLiteral("Slope:"), this);
-    SlopeSlider = Slider(this);
 
-    using A = AnchoredLayout;
-    layout_.Place(ObjectiveMenu, {6, 10, 135, 22}, A::Left | A::Top);
-    layout_.Place(ResidualBar, {150, 15, 151, 12}, A::Left | A::Right | A::Top);
-    layout_.Place(LSCheck, {310, 10, 84, 22}, A::Right | A::Top);
-    layout_.Place(ScatterPlot, {6, 42, 388, 296}, A::Left | A::Top | A::Right | A::Bottom);
-    layout_.Place(intercept, {6, 345, 80, 20}, A::Left | A::Bottom);
-    layout_.Place(InterceptSlider, {90, 345, 100, 20}, A::Left | A::Bottom);
-    layout_.Place(slope, {200, 345, 80, 20}, A::Left | A::Bottom);
-    layout_.Place(SlopeSlider, {284, 345, 100, 20}, A::Left | A::Bottom);
+    Place(ObjectiveMenu, {6, 10, 135, 22}, Left | Top);
+    Place(ResidualBar, {150, 15, 151, 12}, Left | Right | Top);
+    Place(LSCheck, {310, 10, 84, 22}, Right | Top);
+    Place(ScatterPlot, {6, 42, 388, 296}, Left | Top | Right | Bottom);
+    Place(intercept, {6, 345, 80, 20}, Left | Bottom);
+    InterceptSlider = MakeSlider(0, 100, 50, {90, 345, 100, 20}, Left | Bottom);
+    Place(slope, {200, 345, 80, 20}, Left | Bottom);
+    SlopeSlider = MakeSlider(0, 100, 50, {284, 345, 100, 20}, Left | Bottom);
 
     for (std::size_t i = 1; i <= kPoints; ++i) {
         X[i] = Platform::Rnd();
@@ -96,12 +75,6 @@ LeastSquaresDemoWindow::LeastSquaresDemoWindow(QWidget* parent)
     connect(InterceptSlider, &QSlider::valueChanged, this, &LeastSquaresDemoWindow::DrawDemo);
     connect(LSCheck, &QCheckBox::toggled, this, &LeastSquaresDemoWindow::DrawDemo);
     connect(ObjectiveMenu, &QComboBox::currentIndexChanged, this, &LeastSquaresDemoWindow::DrawDemo);
-}
-
-void LeastSquaresDemoWindow::resizeEvent(QResizeEvent* event)
-{
-    layout_.Apply(event->size());
-    QWidget::resizeEvent(event);
 }
 
 void LeastSquaresDemoWindow::DrawDemo()
@@ -135,7 +108,3 @@ void LeastSquaresDemoWindow::DrawDemo()
     }
     Plot->Display();
 }
-
-bool LeastSquaresDemoWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot); }
-
-void LeastSquaresDemoWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, true); }

@@ -2,7 +2,6 @@
 
 #include "demos/DemoControls.h"
 #include "data/ColumnWriter.h"
-#include "demos/DemoMenus.h"
 #include "demos/NoiseSequence.h"
 #include "numerics/StringRoutines.h"
 
@@ -46,12 +45,10 @@ QComboBox* LabelledPopup(QWidget* parent, const QString& label, const QStringLis
 
 } // namespace
 
-NoiseWindow::NoiseWindow(QWidget* parent) : QWidget(parent)
+NoiseWindow::NoiseWindow()
+    : DemoWindow(QStringLiteral("Noise"), QSize(kWidth, kHeight), Sizing::Fixed)
 {
     setObjectName(QStringLiteral("NoiseWindow"));
-    setWindowTitle(QStringLiteral("Noise"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kWidth, kHeight);
 
     QStringList notes;
     for (int k = 3; k <= 10; ++k) notes << QString::number(1 << k);
@@ -113,7 +110,3 @@ void NoiseWindow::GenerateButton_Action()
                                  static_cast<int>(columns[0].size()), QStringLiteral("80,80,80"),
                                  colour + QStringLiteral(" Noise"), 3);
 }
-
-bool NoiseWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item); }
-
-void NoiseWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable); }

@@ -1,22 +1,16 @@
 #pragma once
 // Learn > Noise: white, pink or brown noise made into a melody: two independent sequences,
 // for the pitches and the durations, handed over as a new data window of notes.
-#include "data/AppServices.h"
-
-#include <QWidget>
+#include "demos/DemoWindow.h"
 
 class QCheckBox;
 class QComboBox;
 class QPushButton;
 
-class NoiseWindow final : public QWidget, public DocumentWindow {
+class NoiseWindow final : public DemoWindow {
     Q_OBJECT
 public:
-    explicit NoiseWindow(QWidget* parent = nullptr);
-
-    void Event_Activate() override {}
-    bool MenuAction(const QString& item) override;
-    void EnableMenuItems(Enabler& enable) override;
+    NoiseWindow();
 
     QComboBox* SampleMenu;
     QComboBox* ColourMenu;

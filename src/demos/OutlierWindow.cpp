@@ -1,6 +1,5 @@
 #include "demos/OutlierWindow.h"
 
-#include "demos/DemoMenus.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/RandomVariates.h"
@@ -17,20 +16,12 @@ constexpr std::size_t kPoints = 20;
 
 } // namespace
 
-OutlierWindow::OutlierWindow(QWidget* parent)
-    : QWidget(parent), PX(kPoints + 1, 0.0), PY(kPoints + 1, 0.0), layout_(kDesigned)
+OutlierWindow::OutlierWindow()
+    : DemoWindow(QStringLiteral("Least-Squares Outliers"), kDesigned), PX(kPoints + 1, 0.0), PY(kPoints + 1, 0.0)
 {
     setObjectName(QStringLiteral("OutlierWindow"));
-    setWindowTitle(QStringLiteral("Least-Squares Outliers"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumSize(kDesigned);
-    resize(kDesigned);
-
-    ScatterPlot = new PlotCanvas(this);
-    ScatterPlot->Parent = this;
-    Plot = ScatterPlot->Plot.get();
-    layout_.Place(ScatterPlot, {7, 7, 386, 286},
-                  AnchoredLayout::Left | AnchoredLayout::Top | AnchoredLayout::Right | AnchoredLayout::Bottom);
+    ScatterPlot = MakePlotCanvas();
+    Place(ScatterPlot, {7, 7, 386, 286}, Left | Top | Right | Bottom);
 
     for (std::size_t i = 1; i <= kPoints; ++i) {
         PX[i] = 0.6 * Platform::Rnd() + 0.2;
@@ -45,8 +36,7 @@ OutlierWindow::OutlierWindow(QWidget* parent)
 
 void OutlierWindow::resizeEvent(QResizeEvent* event)
 {
-    layout_.Apply(event->size());
-    QWidget::resizeEvent(event);
+    DemoWindow::resizeEvent(event);
     DrawDemo();
 }
 
@@ -82,7 +72,3 @@ void OutlierWindow::ScatterPlot_MouseDrag(int x, int y)
     PY[kPoints] = YMin + (Ymax - YMin) * (Plot->Bottom - y) / Plot->Height();
     DrawDemo();
 }
-
-bool OutlierWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot); }
-
-void OutlierWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, true); }

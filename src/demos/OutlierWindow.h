@@ -1,32 +1,21 @@
 #pragma once
 // Learn > Least-Squares Outliers: twenty points near a line with their least-squares line;
 // dragging anywhere on the canvas moves the red point 20 to the pointer and refits.
-#include "data/AppServices.h"
-#include "plot/PlotDataWindow.h"
-#include "windowkit/AnchoredLayout.h"
-
-#include <QWidget>
+#include "demos/DemoWindow.h"
 
 #include <vector>
 
 class PlotCanvas;
-class PlotClass;
 
-class OutlierWindow final : public QWidget, public DocumentWindow, public PlotParent {
+class OutlierWindow final : public DemoWindow {
     Q_OBJECT
 public:
-    explicit OutlierWindow(QWidget* parent = nullptr);
-
-    void Event_Activate() override {}
-    bool MenuAction(const QString& item) override;
-    void EnableMenuItems(Enabler& enable) override;
-    QSize sizeHint() const override { return layout_.Designed(); }
+    OutlierWindow();
 
     void DrawPlot() override { DrawDemo(); }
     void DrawDemo();
 
     PlotCanvas* ScatterPlot;
-    PlotClass* Plot;
     // The points, used from index 1; point 20 is the one that moves.
     std::vector<double> PX;
     std::vector<double> PY;
@@ -39,6 +28,5 @@ protected:
 private:
     void ScatterPlot_MouseDrag(int x, int y);
 
-    AnchoredLayout layout_;
     bool drawn_ = false; // a pass has set the plot rectangle that drags map with
 };

@@ -1,7 +1,6 @@
 #include "demos/PowerWindow.h"
 
 #include "demos/DemoControls.h"
-#include "demos/DemoMenus.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
@@ -18,45 +17,24 @@ namespace {
 
 constexpr QSize kDesigned(400, 375);
 
-QSlider* Slider(QWidget* parent, int minimum, int maximum, int value)
-{
-    auto* slider = new QSlider(Qt::Horizontal, parent);
-    slider->setRange(minimum, maximum);
-    slider->setValue(value);
-    slider->setSingleStep(1);
-    slider->setPageStep(20);
-    slider->setTracking(true);
-    return slider;
-}
-
 QString TwoDecimals(double v) { return QString::fromStdString(StringRoutines::Format(v, "0.00")); }
 
 } // namespace
 
-PowerWindow::PowerWindow(QWidget* parent) : QWidget(parent), layout_(kDesigned)
+PowerWindow::PowerWindow() : DemoWindow(QStringLiteral("Power"), kDesigned)
 {
     setObjectName(QStringLiteral("PowerWindow"));
-    setWindowTitle(QStringLiteral("Power"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumSize(kDesigned);
-    resize(kDesigned);
-
-    PowerPlot = new PlotCanvas(this);
-    PowerPlot->Parent = this;
-    Plot = PowerPlot->Plot.get();
+    PowerPlot = MakePlotCanvas();
     nText = new QLabel(QStringLiteral("n = "), this);
-    nSlider = Slider(this, 2, 50, 10);
     AlphaText = new QLabel(QStringLiteral("α ="), this);
-    AlphaSlider = Slider(this, 1, 10, 5);
     for (QWidget* control : {static_cast<QWidget*>(nText), static_cast<QWidget*>(AlphaText)})
         DemoControls::UseSmallFont(control);
 
-    using A = AnchoredLayout;
-    layout_.Place(PowerPlot, {6, 14, 388, 296}, A::Left | A::Top | A::Right | A::Bottom);
-    layout_.Place(nText, {10, 330, 50, 20}, A::Left | A::Bottom);
-    layout_.Place(nSlider, {62, 330, 120, 20}, A::Left | A::Bottom);
-    layout_.Place(AlphaText, {208, 330, 60, 20}, A::Right | A::Bottom);
-    layout_.Place(AlphaSlider, {270, 330, 120, 20}, A::Right | A::Bottom);
+    Place(PowerPlot, {6, 14, 388, 296}, Left | Top | Right | Bottom);
+    Place(nText, {10, 330, 50, 20}, Left | Bottom);
+    nSlider = MakeSlider(2, 50, 10, {62, 330, 120, 20}, Left | Bottom);
+    Place(AlphaText, {208, 330, 60, 20}, Right | Bottom);
+    AlphaSlider = MakeSlider(1, 10, 5, {270, 330, 120, 20}, Right | Bottom);
 
     Plot->Xmin = 0;
     Plot->Xmax = 2;
@@ -67,12 +45,6 @@ PowerWindow::PowerWindow(QWidget* parent) : QWidget(parent), layout_(kDesigned)
     connect(PowerPlot, &Canvas::MouseDown, this, &PowerWindow::PowerPlot_MouseDown);
     connect(nSlider, &QSlider::valueChanged, this, &PowerWindow::DrawDemo);
     connect(AlphaSlider, &QSlider::valueChanged, this, &PowerWindow::DrawDemo);
-}
-
-void PowerWindow::resizeEvent(QResizeEvent* event)
-{
-    layout_.Apply(event->size());
-    QWidget::resizeEvent(event);
 }
 
 void PowerWindow::DrawDemo()
@@ -133,7 +105,3 @@ void PowerWindow::PowerPlot_MouseDown(int x, int y)
     ShowX = Plot->ClickInPlot(x, y) ? (x - Plot->Left) * (Plot->Xmax - Plot->Xmin) / Plot->Width() : -1.0;
     DrawDemo();
 }
-
-bool PowerWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot); }
-
-void PowerWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, true); }

@@ -2,7 +2,6 @@
 
 #include "demos/DemoControls.h"
 #include "data/ColumnWriter.h"
-#include "demos/DemoMenus.h"
 #include "demos/FieldNumber.h"
 #include "demos/RandomDigitTable.h"
 #include "demos/RandomSample.h"
@@ -38,12 +37,10 @@ QComboBox* Popup(QWidget* parent, const QStringList& items, QRect place)
 
 } // namespace
 
-RandomWindow::RandomWindow(QWidget* parent) : QWidget(parent)
+RandomWindow::RandomWindow()
+    : DemoWindow(QStringLiteral("Random Numbers"), QSize(kWidth, kHeight), Sizing::Fixed)
 {
     setObjectName(QStringLiteral("RandomWindow"));
-    setWindowTitle(QStringLiteral("Random Numbers"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kWidth, kHeight);
 
     VariableField = DemoControls::Field(this, QStringLiteral("Variable Name:"), QStringLiteral("Normal"), 0, kLabelWidth);
 
@@ -121,7 +118,3 @@ void RandomWindow::CreateDataWindow(const std::vector<double>& sample)
 }
 
 void RandomWindow::MakeTable() { QGuiApplication::clipboard()->setText(RandomDigitTable::Text()); }
-
-bool RandomWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item); }
-
-void RandomWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable); }

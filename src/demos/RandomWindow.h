@@ -1,9 +1,7 @@
 #pragma once
 // Learn > Random Numbers: draws a normal, uniform (optionally whole and summed) or exponential
 // sample and hands it over as a new one-column data window. The window stays open for more.
-#include "data/AppServices.h"
-
-#include <QWidget>
+#include "demos/DemoWindow.h"
 
 #include <vector>
 
@@ -13,14 +11,10 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
-class RandomWindow final : public QWidget, public DocumentWindow {
+class RandomWindow final : public DemoWindow {
     Q_OBJECT
 public:
-    explicit RandomWindow(QWidget* parent = nullptr);
-
-    void Event_Activate() override {}
-    bool MenuAction(const QString& item) override;
-    void EnableMenuItems(Enabler& enable) override;
+    RandomWindow();
 
     // Puts the fixed table of random digits on the clipboard; no command reaches it.
     static void MakeTable();
