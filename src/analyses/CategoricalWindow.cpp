@@ -44,8 +44,7 @@ CategoricalWindow::CategoricalWindow(DataWindow& data)
     ZText = new QLabel(QStringLiteral("Label:"), this);
     ZText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ZText->setWordWrap(true);
-    Separator1 = new QFrame(this);
-    Separator1->setFrameShape(QFrame::HLine);
+    Separator1 = MakeSeparator();
     StaticText4 = MakeLabel(QStringLiteral("Success:"));
     ShowMenu = MakePopup();
     TestText = MakeLabel(QString());

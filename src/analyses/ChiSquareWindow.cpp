@@ -36,13 +36,6 @@ QLabel* ReportText(QWidget* parent)
     return text;
 }
 
-QFrame* Separator(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    return line;
-}
-
 } // namespace
 
 ChiSquareWindow::ChiSquareWindow(DataWindow& data)
@@ -62,14 +55,14 @@ ChiSquareWindow::ChiSquareWindow(DataWindow& data)
     StatsBox->setShowGrid(false);
     StatsBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ZText = ReportText(this);
-    Separator2 = Separator(this);
+    Separator2 = MakeSeparator();
     StaticText4 = MakeLabel(QStringLiteral("Standard Error Calculation:"));
     SEMenu = MakePopup({QStringLiteral("Separate"), QStringLiteral("Pooled")});
     AlternativeText = MakeLabel(QStringLiteral("Alternative Hypothesis:"));
     AlternativeMenu =
         MakePopup({QStringLiteral("Not equal"), QStringLiteral("Greater than"), QStringLiteral("Less than")});
     ORText = ReportText(this);
-    Separator1 = Separator(this);
+    Separator1 = MakeSeparator();
     StaticText1 = MakeLabel(QStringLiteral("Ratio:"));
     RatioMenu = MakePopup({QStringLiteral("Odds Ratio"), QStringLiteral("Relative Risk")});
     StaticText6 = MakeLabel(QStringLiteral("Numerator:"));

@@ -25,18 +25,6 @@
 
 using Arrays::At;
 
-namespace {
-
-
-QFrame* Separator(QWidget* page)
-{
-    auto* line = new QFrame(page);
-    line->setFrameShape(QFrame::HLine);
-    return line;
-}
-
-} // namespace
-
 CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Compare Groups"), QSize(430, 300), QSize(430, 300), Activation::Always)
 {
@@ -78,7 +66,7 @@ CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
     AlternativeMenu = MakePopup(alternatives);
     auto* tLayout = new QVBoxLayout(t);
     tLayout->addWidget(ResultsText, 1);
-    tLayout->addWidget(Separator(t));
+    tLayout->addWidget(MakeSeparator(t));
     tLayout->addLayout(options(t, {{"Degrees of Freedom:", DFMenu}, {"Alternative:", AlternativeMenu}}));
 
     QWidget* anova = page(QStringLiteral("ANOVA"));
@@ -103,7 +91,7 @@ CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
     WAlternativeMenu = MakePopup(alternatives);
     auto* wLayout = new QVBoxLayout(wilcoxon);
     wLayout->addWidget(WilcoxonText, 1);
-    wLayout->addWidget(Separator(wilcoxon));
+    wLayout->addWidget(MakeSeparator(wilcoxon));
     wLayout->addLayout(options(wilcoxon, {{"Sum Ranks of:", SumMenu},
                                           {"Handling Ties:", TiesMenu},
                                           {"Alternative Hypothesis:", WAlternativeMenu}}));

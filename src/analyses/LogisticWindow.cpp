@@ -37,18 +37,6 @@ TermListBox* HeadedList(QWidget* parent, const QStringList& headings, const QStr
     return box;
 }
 
-QTableWidgetItem* Cell(ReportBox* box, int row, int column)
-{
-    QTableWidgetItem* item = box->item(row, column);
-    if (!item) box->setItem(row, column, item = new QTableWidgetItem);
-    return item;
-}
-
-void SetEditable(QTableWidgetItem* item, bool editable)
-{
-    item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
-}
-
 void AlignNumbers(ReportBox* box)
 {
     for (int r = 0; r < box->rowCount(); ++r)
@@ -179,7 +167,7 @@ void LogisticWindow::ShowTerms()
     const int before = ModelBox->rowCount();
     ModelBox->setRowCount(terms_.Count());
     for (int r = 0; r < terms_.Count(); ++r) {
-        QTableWidgetItem* item = Cell(ModelBox, r, 0);
+        QTableWidgetItem* item = ModelBox->CellItem(r, 0);
         item->setText(terms_.Row(r).Text);
         if (r == 0) {
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable); // the constant is always in
@@ -336,14 +324,13 @@ void LogisticWindow::ShowRegression()
         for (int t = 1; t <= static_cast<int>(terms.size()); ++t) {
             const int r = TermRow(t);
             const ModelTermRow& row = terms_.Row(r);
-            Cell(ModelBox, r, 1)->setText(report.Estimates[At(t - 1)]);
-            Cell(XBox, t - 1, 0)->setText(row.Text);
-            Cell(XBox, t - 1, 1)->setText(report.Estimates[At(t - 1)]);
-            QTableWidgetItem* x = Cell(XBox, t - 1, 2);
-            x->setText(row.Value);
-            for (int c = 0; c < 2; ++c) SetEditable(XBox->item(t - 1, c), false);
+            ModelBox->CellItem(r, 1)->setText(report.Estimates[At(t - 1)]);
+            XBox->CellItem(t - 1, 0)->setText(row.Text);
+            XBox->CellItem(t - 1, 1)->setText(report.Estimates[At(t - 1)]);
+            XBox->CellItem(t - 1, 2)->setText(row.Value);
+            for (int c = 0; c < 2; ++c) XBox->SetCellEditable(t - 1, c, false);
             const bool editable = t >= 2 && row.Kind != TermKind::Indicator;
-            SetEditable(x, editable);
+            XBox->SetCellEditable(t - 1, 2, editable);
             if (editable) {
                 XVariableMenu->addItem(row.Text);
                 plotVariable_.push_back(t);
@@ -368,7 +355,7 @@ void LogisticWindow::UpdateCurrentValues()
     terms_.UpdateComposedValues();
     const QSignalBlocker quiet(XBox);
     for (int t = 1; t <= UBound(termRows_) && t - 1 < XBox->rowCount(); ++t)
-        if (terms_.Row(TermRow(t)).Kind == TermKind::Composed) Cell(XBox, t - 1, 2)->setText(terms_.Row(TermRow(t)).Value);
+        if (terms_.Row(TermRow(t)).Kind == TermKind::Composed) XBox->CellItem(t - 1, 2)->setText(terms_.Row(TermRow(t)).Value);
 }
 
 void LogisticWindow::ShowCI()
@@ -434,7 +421,7 @@ void LogisticWindow::XBox_CellClick(int row, int column)
     terms_.SetValue(r, now == u"0" ? QStringLiteral("1") : QStringLiteral("0"));
     {
         const QSignalBlocker quiet(XBox);
-        Cell(XBox, row, 2)->setText(terms_.Row(r).Value);
+        XBox->CellItem(row, 2)->setText(terms_.Row(r).Value);
     }
     UpdateCurrentValues();
     ShowCI();

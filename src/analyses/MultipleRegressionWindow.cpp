@@ -128,15 +128,10 @@ void MultipleRegressionWindow::ShowModelList()
     ReportTable table;
     for (int r = 0; r < Terms.Count(); ++r) {
         const int row = table.AddRow(Terms.Row(r).Text);
+        table.CellCheck(row, 0, Terms.Row(r).Ticked);
         table.Cell(row, 1, r < static_cast<int>(estimates_.size()) ? estimates_[At(r)] : QString());
     }
     ModelBox->Show(table);
-    for (int r = 0; r < ModelBox->rowCount(); ++r) {
-        QTableWidgetItem* cell = ModelBox->item(r, 0);
-        if (!cell) ModelBox->setItem(r, 0, cell = new QTableWidgetItem);
-        cell->setFlags(cell->flags() | Qt::ItemIsUserCheckable);
-        cell->setCheckState(Terms.Row(r).Ticked ? Qt::Checked : Qt::Unchecked);
-    }
     ShowAddCaption();
 }
 
@@ -146,9 +141,7 @@ void MultipleRegressionWindow::ShowEstimates()
     // and their items stay.
     const QSignalBlocker quiet(ModelBox);
     for (int r = 0; r < ModelBox->rowCount() && r < static_cast<int>(estimates_.size()); ++r) {
-        QTableWidgetItem* cell = ModelBox->item(r, 1);
-        if (!cell) ModelBox->setItem(r, 1, cell = new QTableWidgetItem);
-        cell->setText(estimates_[At(r)]);
+        ModelBox->CellItem(r, 1)->setText(estimates_[At(r)]);
     }
 }
 
@@ -329,10 +322,8 @@ void MultipleRegressionWindow::ShowTerms(const Regression::MultipleFit& fit)
     XBox->Show(table);
     for (int k = 0; k < XBox->rowCount(); ++k) {
         const ModelTermRow& row = Terms.Row(FitRows[At(k)]);
-        QTableWidgetItem* cell = XBox->item(k, 2);
-        if (!cell) XBox->setItem(k, 2, cell = new QTableWidgetItem);
         const bool fixed = row.Kind == TermKind::Constant || row.Kind == TermKind::Indicator;
-        cell->setFlags(fixed ? cell->flags() & ~Qt::ItemIsEditable : cell->flags() | Qt::ItemIsEditable);
+        XBox->SetCellEditable(k, 2, !fixed);
     }
 }
 

@@ -18,17 +18,8 @@ void ProbabilityBox::Show(const ReportTable& table, int editableRows, int column
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c) {
             const bool editable = r >= 1 && r <= editableRows && c == column;
-            QTableWidgetItem* cell = item(r, c);
-            if (!cell && !editable) continue;
-            if (!cell) setItem(r, c, cell = new QTableWidgetItem);
-            cell->setFlags(editable ? cell->flags() | Qt::ItemIsEditable : cell->flags() & ~Qt::ItemIsEditable);
+            if (editable || item(r, c)) SetCellEditable(r, c, editable);
         }
-}
-
-bool ProbabilityBox::CellEditable(int row, int column) const
-{
-    const QTableWidgetItem* cell = item(row, column);
-    return cell && cell->flags().testFlag(Qt::ItemIsEditable);
 }
 
 void ProbabilityBox::commitData(QWidget* editor)

@@ -11,7 +11,6 @@ public:
 
     // Shows the table; the cells (1 .. editableRows, column) are editable.
     void Show(const ReportTable& table, int editableRows, int column);
-    bool CellEditable(int row, int column) const;
 
 signals:
     // The user finished editing cell (row, column), counted from 0, leaving this text in it.

@@ -21,13 +21,20 @@ int Words(std::string_view text)
     return 1 + static_cast<int>(std::count(text.begin(), text.end(), ' '));
 }
 
-std::string Word(std::string_view text, int i)
+std::vector<std::string_view> SplitWords(std::string_view text)
 {
-    if (i < 1 || i > Words(text)) return {};
+    std::vector<std::string_view> words;
+    if (text.empty()) return words;
     std::size_t start = 0;
-    for (int k = 1; k < i; ++k) start = text.find(' ', start) + 1;
-    const std::size_t end = text.find(' ', start);
-    return std::string(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    for (;;) {
+        const std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) {
+            words.push_back(text.substr(start));
+            return words;
+        }
+        words.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
 }
 
 std::string PrettyWords(std::string_view text)

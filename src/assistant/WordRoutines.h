@@ -11,11 +11,10 @@ namespace StringRoutines {
 // it ends with a blank.
 std::string LastWord(std::string_view text);
 
-// The number of single-space-separated fields of the text (two blanks in a row enclose an
-// empty word; the empty text has none), and the i-th of them from 1 (the empty text outside
-// 1 to Words).
+// The single-space-separated fields of the text (two blanks in a row enclose an empty word;
+// the empty text has none), and their number. The fields are views into the text.
+std::vector<std::string_view> SplitWords(std::string_view text);
 int Words(std::string_view text);
-std::string Word(std::string_view text, int i);
 // The reading form of run-together capitalised words: each capital A-Z in lower case,
 // preceded by a blank unless it starts the text or follows one ("VeryTall" is "very tall").
 // A text of capitals alone, the empty text included, is returned as it is.

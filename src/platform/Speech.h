@@ -1,11 +1,10 @@
 #pragma once
 // Speech synthesis of a sentence, behind a seam: a call stops what still plays and returns
 // at once while the speech goes on. The default is silent; the program installs the real
-// synthesizer, tests a recording double, so that no test makes sound.
+// synthesizer, tests a recording double (TestDoubles.h), so that no test makes sound.
 #include "platform/Seam.h"
 
 #include <string>
-#include <vector>
 
 namespace Platform {
 
@@ -17,16 +16,5 @@ public:
 };
 
 void Speak(const std::string& text);
-
-// Records every text it is given instead of speaking it.
-class RecordingSpeaker final : public Speaker {
-public:
-    RecordingSpeaker() : install_(this) {}
-    void Speak(const std::string& text) override { Spoken.push_back(text); }
-    std::vector<std::string> Spoken;
-
-private:
-    ScopedInstall<Speaker> install_;
-};
 
 } // namespace Platform

@@ -2,6 +2,7 @@
 // Test doubles of the platform seams. Each installs itself when constructed and puts
 // back the previous service when destroyed, so a test simply declares the ones it needs.
 #include "platform/Platform.h"
+#include "platform/Speech.h"
 
 #include <cstddef>
 #include <string>
@@ -100,6 +101,17 @@ public:
 
 private:
     ScopedInstall<LogSink> install_;
+};
+
+// Records every text it is given instead of speaking it.
+class RecordingSpeaker final : public Speaker {
+public:
+    RecordingSpeaker() : install_(this) {}
+    void Speak(const std::string& text) override { Spoken.push_back(text); }
+    std::vector<std::string> Spoken;
+
+private:
+    ScopedInstall<Speaker> install_;
 };
 
 } // namespace Platform

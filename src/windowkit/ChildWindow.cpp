@@ -7,6 +7,7 @@
 #include "windowkit/ReportBox.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 
 using Arrays::At;
@@ -101,6 +102,13 @@ QLabel* ChildWindow::MakeLabel(const QString& text)
     auto* label = new QLabel(text, this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
+}
+
+QFrame* ChildWindow::MakeSeparator(QWidget* page)
+{
+    auto* line = new QFrame(page ? page : this);
+    line->setFrameShape(QFrame::HLine);
+    return line;
 }
 
 void ChildWindow::UseSmallFont(QWidget* control)

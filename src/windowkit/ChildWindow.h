@@ -21,6 +21,7 @@
 
 class PlotClass;
 class QComboBox;
+class QFrame;
 class QLabel;
 class ReportBox;
 
@@ -99,6 +100,8 @@ protected:
     // A popup holding the items, the given one selected; a right-aligned label.
     QComboBox* MakePopup(const QStringList& items = {}, int selected = 0);
     QLabel* MakeLabel(const QString& text);
+    // A horizontal rule on the given page of the window (the window itself by default).
+    QFrame* MakeSeparator(QWidget* page = nullptr);
     // The small control font: 11 points against the standard 13.
     static void UseSmallFont(QWidget* control);
     static void UseSmallFont(std::initializer_list<QWidget*> controls);

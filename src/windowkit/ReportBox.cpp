@@ -161,3 +161,22 @@ void ReportBox::ApplyWidths()
         setColumnWidth(c, static_cast<int>(std::min(size, 32000.0)));
     }
 }
+
+QTableWidgetItem* ReportBox::CellItem(int row, int column)
+{
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) setItem(row, column, cell = new QTableWidgetItem);
+    return cell;
+}
+
+void ReportBox::SetCellEditable(int row, int column, bool editable)
+{
+    QTableWidgetItem* cell = CellItem(row, column);
+    cell->setFlags(editable ? cell->flags() | Qt::ItemIsEditable : cell->flags() & ~Qt::ItemIsEditable);
+}
+
+bool ReportBox::CellEditable(int row, int column) const
+{
+    const QTableWidgetItem* cell = item(row, column);
+    return cell && cell->flags().testFlag(Qt::ItemIsEditable);
+}

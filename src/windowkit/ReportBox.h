@@ -28,6 +28,12 @@ public:
     bool CellChecked(int row, int column) const;
     QString ColumnWidths() const { return widths_; }
 
+    // The cell at (row, column), made empty when the table has none there yet.
+    QTableWidgetItem* CellItem(int row, int column);
+    // Lets the user type into the cell, or stops it; a missing cell is made.
+    void SetCellEditable(int row, int column, bool editable);
+    bool CellEditable(int row, int column) const;
+
 signals:
     void CheckAction(int row, int column);
 

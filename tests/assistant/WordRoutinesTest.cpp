@@ -39,12 +39,12 @@ TEST(WordRoutines, WordsAreTheFieldsBetweenSingleBlanks)
         {"", 0, ""}, {"Ash", 1, ""}, {"mother Ash", 2, "Ash"}, {"a  b", 3, ""}, {" a", 2, "a"}, {"a ", 2, ""},
     };
     for (const Case& c : cases) {
+        const std::vector<std::string_view> words = StringRoutines::SplitWords(c.text);
         EXPECT_EQ(StringRoutines::Words(c.text), c.words) << c.text;
-        EXPECT_EQ(StringRoutines::Word(c.text, 2), c.second) << c.text;
+        ASSERT_EQ(static_cast<int>(words.size()), c.words) << c.text;
+        if (c.words >= 2) EXPECT_EQ(words[1], c.second) << c.text;
     }
-    EXPECT_EQ(StringRoutines::Word("a b", 0), "");
-    EXPECT_EQ(StringRoutines::Word("a b", 3), "");
-    EXPECT_EQ(StringRoutines::Word("a b", 1), "a");
+    EXPECT_EQ(StringRoutines::SplitWords("a b").front(), "a");
 }
 
 TEST(WordRoutines, PrettyWordsGivesTheReadingFormOfRunTogetherCapitals)

@@ -4,7 +4,7 @@
 #include "assistant/window/QuorvaleWindow.h"
 
 #include "app/AppHarness.h"
-#include "platform/Speech.h"
+#include "platform/TestDoubles.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

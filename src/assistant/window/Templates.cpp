@@ -20,17 +20,15 @@ int SlotNumber(std::string_view word)
 
 bool Fits(std::string_view pattern, std::string_view sentence, Slots& slots)
 {
-    using StringRoutines::Word;
-    const int words = StringRoutines::Words(sentence);
-    if (words != StringRoutines::Words(pattern)) return false;
-    for (int j = 1; j <= words; ++j) {
-        const std::string s = Word(sentence, j);
-        const std::string p = Word(pattern, j);
-        if (Text::Equals(s, p)) continue;
-        if (p.empty() || p[0] != '#') return false;
-        std::string& slot = slots[static_cast<std::size_t>(SlotNumber(p))];
-        if (!slot.empty() && !Text::Equals(slot, s)) return false;
-        slot = s;
+    const std::vector<std::string_view> s = StringRoutines::SplitWords(sentence);
+    const std::vector<std::string_view> p = StringRoutines::SplitWords(pattern);
+    if (s.size() != p.size()) return false;
+    for (std::size_t j = 0; j < s.size(); ++j) {
+        if (Text::Equals(s[j], p[j])) continue;
+        if (p[j].empty() || p[j][0] != '#') return false;
+        std::string& slot = slots[static_cast<std::size_t>(SlotNumber(p[j]))];
+        if (!slot.empty() && !Text::Equals(slot, s[j])) return false;
+        slot = std::string(s[j]);
     }
     return true;
 }
