@@ -187,6 +187,9 @@ TEST(StarFaceGlyph, MiddleValuesGiveTheSymmetricFace)
     EXPECT_NEAR(rightPupil.X - 1, (parts.RightEye[0].X + parts.RightEye[8].X) / 2, 1e-12);
     EXPECT_NEAR(rightPupil.Y - 1, (parts.RightEye[0].Y + parts.RightEye[8].Y) / 2, 1e-12);
     EXPECT_NEAR(leftPupil.X - 1, (parts.LeftEye[0].X + parts.LeftEye[8].X) / 2, 1e-12);
+    // Eye height B (f6 + (1 - f6) f10) = 35 (0.275 + 0.725 x 0.15) = 13.43125.
+    EXPECT_NEAR(leftPupil.Y - 1, Y - 13.43125, 1e-12);
+    EXPECT_NEAR(rightPupil.Y - 1, Y - 13.43125, 1e-12);
     // Pupil radius B f13 f14 / 10 = 35 x 0.6 x 0.6 / 10.
     EXPECT_NEAR(leftPupil.Width, 2 * 1.26, Tolerance);
     // The eyebrows mirror each other.

@@ -6,14 +6,18 @@
 
 #include "data/DataWindow.h"
 #include "numerics/Matrix.h"
+#include "numerics/ReferenceValues.h"
 #include "plot/Canvas.h"
 #include "plot/PlotDataWindow.h"
 #include "plots/star/ProjectionPlot.h"
 #include "plots/star/StarFields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -124,41 +128,49 @@ TEST_F(StarProjection, UnderTwoVariablesOnlyClears)
     }
 }
 
-// Two variables at 0.625: one turn by pi / 2. Axis 1 runs straight down, and its x, the
-// cosine of pi / 2 in floating point, is a tiny positive number: the label begins 4 pixels
-// right of the end. Axis 2 runs straight left, its label ending 4 pixels left of the end.
-TEST_F(StarProjection, TwoVariablesTurnAQuarter)
+// Worked axis ends (times R from the centre, y down) and label sides: 'L' a label that
+// begins 4 pixels right of the axis end, 'R' one that ends 4 pixels left of it, '-' none.
+// - Two variables at 0.625: one turn by pi / 2. Axis 1 runs straight down; its x, the
+//   cosine of pi / 2 in floating point, is a tiny positive number, so its label goes right.
+//   Axis 2 runs straight left.
+// - Three variables at 0.625.
+// - Settings of 0.5 are angles of 0, the identity: axis c projects onto (0, 0), a line of
+//   no length without a label; axis b's x is exactly 0, so its label goes left.
+TEST_F(StarProjection, WorkedAxisEndsAndLabelSides)
 {
-    Draw(Plotted(2));
-    const auto lines = ShapesOf<LineShape>(*plot);
-    const auto texts = ShapesOf<TextShape>(*plot);
-    ASSERT_EQ(lines.size(), 2u);
-    ASSERT_EQ(texts.size(), 2u);
-    ExpectEnd(lines[0], 0, 1);
-    ExpectEnd(lines[1], -1, 0);
-    EXPECT_EQ(plot->g.TextSize(), 10);
-    EXPECT_EQ(texts[0].Text, "a");
-    EXPECT_NEAR(LeftEnd(texts[0]), lines[0].X2 + 4, Tolerance);
-    EXPECT_EQ(texts[1].Text, "b");
-    EXPECT_NEAR(RightEnd(texts[1]), lines[1].X2 - 4, Tolerance);
-}
-
-// Three variables at 0.625: the axis ends at (1/2, (2 - sqrt 2)/4), (-1/2, (2 + sqrt 2)/4)
-// and (-sqrt 2/2, -1/2) times R (y down); label 1 to the right, 2 and 3 to the left.
-TEST_F(StarProjection, ThreeVariablesWorkedAxisEnds)
-{
-    Draw(Plotted(3));
-    const auto lines = ShapesOf<LineShape>(*plot);
-    const auto texts = ShapesOf<TextShape>(*plot);
-    ASSERT_EQ(lines.size(), 3u);
-    ASSERT_EQ(texts.size(), 3u);
     const double root2 = std::numbers::sqrt2;
-    ExpectEnd(lines[0], 0.5, (2 - root2) / 4);
-    ExpectEnd(lines[1], -0.5, (2 + root2) / 4);
-    ExpectEnd(lines[2], -root2 / 2, -0.5);
-    EXPECT_NEAR(LeftEnd(texts[0]), lines[0].X2 + 4, Tolerance);
-    EXPECT_NEAR(RightEnd(texts[1]), lines[1].X2 - 4, Tolerance);
-    EXPECT_NEAR(RightEnd(texts[2]), lines[2].X2 - 4, Tolerance);
+    struct Case {
+        int Cts;
+        double Setting;
+        std::vector<std::pair<double, double>> Ends;
+        std::string Sides;
+    };
+    const Case cases[] = {{2, 0.625, {{0, 1}, {-1, 0}}, "LR"},
+                          {3, 0.625, {{0.5, (2 - root2) / 4}, {-0.5, (2 + root2) / 4}, {-root2 / 2, -0.5}}, "LRR"},
+                          {3, 0.5, {{1, 0}, {0, 1}, {0, 0}}, "LR-"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Sides);
+        StarFields star = Plotted(c.Cts);
+        star.Rotation.assign(4, c.Setting);
+        Draw(star);
+        EXPECT_EQ(plot->g.TextSize(), 10);
+        const auto lines = ShapesOf<LineShape>(*plot);
+        const auto texts = ShapesOf<TextShape>(*plot);
+        ASSERT_EQ(lines.size(), c.Ends.size());
+        for (std::size_t k = 0; k < lines.size(); ++k) ExpectEnd(lines[k], c.Ends[k].first, c.Ends[k].second);
+        std::size_t label = 0;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (c.Sides[k] == '-') continue;
+            ASSERT_LT(label, texts.size());
+            const TextShape& text = texts[label++];
+            EXPECT_EQ(text.Text, star.VariableName[k + 1]);
+            if (c.Sides[k] == 'L')
+                EXPECT_NEAR(LeftEnd(text), lines[k].X2 + 4, Tolerance);
+            else
+                EXPECT_NEAR(RightEnd(text), lines[k].X2 - 4, Tolerance);
+        }
+        EXPECT_EQ(label, texts.size());
+    }
 }
 
 // An observation at every minimum sits at the centre; at the maximum of a alone, at the
@@ -189,22 +201,6 @@ TEST_F(StarProjection, PointsAreTheWeightedSumsOfTheAxes)
     }
     EXPECT_EQ(plot->Opacity, 80);
     EXPECT_EQ(plot->CurrentObservation, 4);
-}
-
-// Settings of 0.5 are angles of 0: the identity. Axis c projects onto (0, 0): a line of no
-// length and no label; axis b has p1 exactly 0, so its label ends left of its end.
-TEST_F(StarProjection, LabelSidesFollowTheSignOfTheFirstCoordinate)
-{
-    StarFields star = Plotted(3);
-    star.Rotation = {0, 0.5, 0.5, 0.5};
-    Draw(star);
-    const auto lines = ShapesOf<LineShape>(*plot);
-    const auto texts = ShapesOf<TextShape>(*plot);
-    ASSERT_EQ(lines.size(), 3u);
-    ExpectEnd(lines[2], 0, 0);
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[1].Text, "b");
-    EXPECT_NEAR(RightEnd(texts[1]), Cx - 4, Tolerance);
 }
 
 // A variable that Rotation has no entry for (one gained after the window opened) turns
@@ -262,6 +258,64 @@ TEST_F(StarProjection, AxesTakeTheColourOfTheLastPointDrawnBefore)
     Draw(Plotted(2));
     for (const LineShape& axis : ShapesOf<LineShape>(*plot)) EXPECT_EQ(axis.BorderColour, colours.ObservationColour(4));
     for (const TextShape& label : ShapesOf<TextShape>(*plot)) EXPECT_EQ(label.FillColour, colours.ObservationColour(4));
+}
+
+// iris with its four measurements ticked in several orders and turned by several settings,
+// against the projection worked in R (tests/fixtures/plots/star/make-projection-reference.R).
+TEST_F(StarProjection, IrisAgreesWithR)
+{
+    data = std::make_unique<DataWindow>();
+    data->ImportData(PlotTest::FixtureText(QStringLiteral("analyses/iris.txt")));
+    ASSERT_EQ(data->Observations, 150);
+    plot->DataSet = data.get();
+    const ReferenceValues& r = ReferenceValues::Get("../plots/star/projection-reference.txt");
+    struct Case {
+        const char* Tag;
+        std::vector<int> Columns;
+        std::vector<double> Settings;
+    };
+    const Case cases[] = {{"default4", {1, 2, 3, 4}, {0.625, 0.625, 0.625, 0.625}},
+                          {"mixed4", {1, 2, 3, 4}, {0.1, 0.35, 0.8, 0.55}},
+                          {"mixed3", {3, 1, 4}, {0.9, 0.2, 0.45}},
+                          {"mixed2", {2, 4}, {0.3, 0.15}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Tag);
+        StarFields star;
+        star.Rotation.assign(5, 0.625);
+        for (std::size_t k = 0; k < c.Columns.size(); ++k) {
+            const int v = c.Columns[k];
+            double low = data->Continuous[static_cast<std::size_t>(v)][1], high = low;
+            for (int i = 1; i <= data->Observations; ++i) {
+                low = std::min(low, data->Continuous[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)]);
+                high = std::max(high, data->Continuous[static_cast<std::size_t>(v)][static_cast<std::size_t>(i)]);
+            }
+            star.VariableID.push_back(v);
+            star.Include.push_back(v);
+            star.VariableName.push_back(data->ContinuousVariable[static_cast<std::size_t>(v)]);
+            star.Mins.push_back(low);
+            star.Maxs.push_back(high);
+            star.Rotation[static_cast<std::size_t>(v)] = c.Settings[k];
+        }
+        star.Cts = static_cast<int>(c.Columns.size());
+        for (int i = 1; i <= data->Observations; ++i) star.P.push_back(i);
+        Draw(star);
+
+        const std::string tag = c.Tag;
+        const std::vector<double> axisX = r.Raw(tag + ".axes.x"), axisY = r.Raw(tag + ".axes.y");
+        const auto lines = ShapesOf<LineShape>(*plot);
+        ASSERT_EQ(lines.size(), axisX.size());
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            EXPECT_NEAR(lines[k].X2, axisX[k], 1e-12 * R);
+            EXPECT_NEAR(lines[k].Y2, axisY[k], 1e-12 * R);
+        }
+        const std::vector<double> pointX = r.Raw(tag + ".points.x"), pointY = r.Raw(tag + ".points.y");
+        const auto discs = ShapesOf<OvalShape>(*plot);
+        ASSERT_EQ(discs.size(), pointX.size());
+        for (std::size_t i = 0; i < discs.size(); ++i) {
+            EXPECT_NEAR(discs[i].X - 1, pointX[i], 1e-12 * R) << i + 1;
+            EXPECT_NEAR(discs[i].Y - 1, pointY[i], 1e-12 * R) << i + 1;
+        }
+    }
 }
 
 // Observations the data no longer holds (a row past the end, a value emptied since the
