@@ -28,6 +28,20 @@ struct Features {
     double operator()(int j) const { return Value[At(j)]; }
 };
 
+// Feature j is its low value plus the share values(chernoffMap(j)) of its span.
+Features FeatureValues(const std::vector<double>& values, const std::vector<int>& chernoffMap)
+{
+    Features f{};
+    for (int j = 1; j <= FaceFeatures; ++j) {
+        const FaceFeature& feature = FaceFeatureTable[At(j - 1)];
+        const int position = j <= UBound(chernoffMap) ? chernoffMap[At(j)] : 0;
+        // Position 0, or one that names no value, stands for no variable: the low value.
+        const double share = position >= 1 && position <= UBound(values) ? values[At(position)] : 0.0;
+        f.Value[At(j)] = feature.Low + (feature.High - feature.Low) * share;
+    }
+    return f;
+}
+
 // The face's outline: two ellipses on the vertical axis, the upper one through the crown
 // (0, B) and the right ear point P, the lower one through the chin (0, -B) and P.
 struct Outline {
@@ -215,25 +229,11 @@ void ShiftPoly(double dx, double dy, std::vector<double>& points)
     }
 }
 
-std::array<double, FaceFeatures + 1> FaceFeatureValues(const std::vector<double>& values,
-                                                       const std::vector<int>& chernoffMap)
-{
-    std::array<double, FaceFeatures + 1> f{};
-    for (int j = 1; j <= FaceFeatures; ++j) {
-        const FaceFeature& feature = FaceFeatureTable[At(j - 1)];
-        const int position = j <= UBound(chernoffMap) ? chernoffMap[At(j)] : 0;
-        // Position 0, or one that names no value, stands for no variable: the low value.
-        const double share = position >= 1 && position <= UBound(values) ? values[At(position)] : 0.0;
-        f[At(j)] = feature.Low + (feature.High - feature.Low) * share;
-    }
-    return f;
-}
-
 void DrawFace(PlotClass& plot, int x, int y, int size, const std::vector<double>& values,
               const std::vector<int>& chernoffMap)
 {
     if (size <= 0) return; // no room: the outline's ellipses would divide 0 by 0
-    const Features f{FaceFeatureValues(values, chernoffMap)};
+    const Features f = FeatureValues(values, chernoffMap);
     const Outline face(f, size);
     int crown = 0, joint = 0;
     if (!WholePixels::Nearest(face.B, crown) || !WholePixels::Nearest(face.Py, joint)) return;

@@ -33,16 +33,11 @@ inline constexpr std::array<FaceFeature, FaceFeatures> FaceFeatureTable{{
 // x becomes x + dx and y becomes dy - y; element 0 is left alone.
 void ShiftPoly(double dx, double dy, std::vector<double>& points);
 
-// The twenty feature values of one face, from index 1: feature j is its low value plus
-// the share values(chernoffMap(j)) of its span. A map entry of 0, one beyond the values
-// or one missing from the map gives the feature its low value.
-std::array<double, FaceFeatures + 1> FaceFeatureValues(const std::vector<double>& values,
-                                                       const std::vector<int>& chernoffMap);
-
 // One face centred at pixel (x, y) with half side `size`. `values` holds, from index 1, the
 // observation's value of each plotted variable scaled to [0, 1]; chernoffMap(j) is the
-// position in `values` that drives feature j (1 .. 20). A face of size 0 or less (a cell
-// under two pixels across) has no room and draws nothing.
+// position in `values` that drives feature j (1 .. 20); an entry of 0, one naming no value
+// or one missing from the map gives the feature its low value. A face of size 0 or less (a
+// cell under two pixels across) has no room and draws nothing.
 void DrawFace(PlotClass& plot, int x, int y, int size, const std::vector<double>& values,
               const std::vector<int>& chernoffMap);
 
