@@ -1,23 +1,127 @@
 #include "plots/star/ChernoffControlWindow.h"
 
+#include "numerics/Arrays.h"
+#include "plots/star/FaceGlyph.h"
+#include "plots/star/StarFields.h"
+
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
-// A bare window until its list and handlers are built.
-ChernoffControlWindow::ChernoffControlWindow(StarFields& star, std::function<void()> redraw, QWidget* parent)
-    : QWidget(parent, Qt::Tool), star_(star), redraw_(std::move(redraw))
+using Arrays::At;
+
+namespace {
+
+constexpr QSize Designed(250, 380);
+
+QTableWidgetItem* Cell(const QString& text)
 {
-    MapBox = new QTableWidget(20, 2, this);
+    auto* cell = new QTableWidgetItem(text);
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return cell;
+}
+
+// The list's selected row, -1 when none is.
+int SelectedRow(const QTableWidget* box)
+{
+    const QModelIndexList rows = box->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+} // namespace
+
+ChernoffControlWindow::ChernoffControlWindow(StarFields& star, std::function<void()> redraw, QWidget* parent)
+    : QWidget(parent, Qt::Tool), star_(star), redraw_(std::move(redraw)), layout_(Designed)
+{
+    setWindowTitle(QStringLiteral("Chernoff Features"));
+    resize(Designed);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    QFont twelve = font();
+    twelve.setPointSize(12);
+    setFont(twelve);
+
+    MapBox = new QTableWidget(Multivariate::FaceFeatures, 2, this);
+    MapBox->setHorizontalHeaderLabels({QStringLiteral("Feature"), QStringLiteral("Variable")});
+    MapBox->verticalHeader()->hide();
+    MapBox->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    MapBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    MapBox->setSelectionBehavior(QAbstractItemView::SelectRows);
+    MapBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MapBox->setDragEnabled(false);
+    MapBox->setShowGrid(false);
+    MapBox->setSortingEnabled(false);
+    MapBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MapBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int row = 0; row < Multivariate::FaceFeatures; ++row) {
+        MapBox->setItem(row, 0, Cell(QString::fromLatin1(Multivariate::FaceFeatureTable[At(row)].Name)));
+        MapBox->setItem(row, 1, Cell(QString()));
+    }
     VariableMenu = new QComboBox(this);
     UpdateButton = new QPushButton(QStringLiteral("Update"), this);
+    UpdateButton->setAutoDefault(false);
+
+    constexpr int LeftBottom = AnchoredLayout::Left | AnchoredLayout::Bottom;
+    layout_.Place(MapBox, {0, 0, 250, 322}, LeftBottom | AnchoredLayout::Top | AnchoredLayout::Right);
+    layout_.Place(VariableMenu, {20, 334, 121, 20}, LeftBottom);
+    layout_.Place(UpdateButton, {161, 334, 75, 20}, LeftBottom);
+
+    connect(MapBox, &QTableWidget::itemSelectionChanged, this, &ChernoffControlWindow::MapBox_Change);
+    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ChernoffControlWindow::VariableMenu_Change);
+    connect(UpdateButton, &QPushButton::clicked, this, &ChernoffControlWindow::UpdateButton_Action);
 }
 
 ChernoffControlWindow::~ChernoffControlWindow() = default;
 
-void ChernoffControlWindow::SetFeatureVariable(int, const QString&) {}
-
-QString ChernoffControlWindow::FeatureVariable(int) const
+void ChernoffControlWindow::SetFeatureVariable(int feature, const QString& name)
 {
-    return {};
+    if (feature < 1 || feature > Multivariate::FaceFeatures) return;
+    MapBox->item(feature - 1, 1)->setText(name);
+}
+
+QString ChernoffControlWindow::FeatureVariable(int feature) const
+{
+    if (feature < 1 || feature > Multivariate::FaceFeatures) return {};
+    return MapBox->item(feature - 1, 1)->text();
+}
+
+void ChernoffControlWindow::MapBox_Change()
+{
+    const int row = SelectedRow(MapBox);
+    if (row < 0) return;
+    const int item = VariableMenu->findText(FeatureVariable(row + 1), Qt::MatchExactly);
+    if (item < 0) return;
+    // Showing the row's variable is no choice of a variable: the map stays as it is.
+    const QSignalBlocker quiet(VariableMenu);
+    VariableMenu->setCurrentIndex(item);
+}
+
+void ChernoffControlWindow::VariableMenu_Change()
+{
+    const int row = SelectedRow(MapBox);
+    if (row < 0 || VariableMenu->currentIndex() < 0) return;
+    const QString name = VariableMenu->currentText();
+    const int feature = row + 1;
+    SetFeatureVariable(feature, name);
+    // The map counts positions among the plotted variables; the popup offers every
+    // continuous variable, so the name is looked up there. One not plotted has no
+    // position and leaves the feature at its low value.
+    int position = 0;
+    for (int k = 1; k <= star_.Cts && position == 0; ++k)
+        if (star_.VariableName[At(k)] == name) position = k;
+    if (UBound(star_.ChernoffMap) < feature) Redim(star_.ChernoffMap, Multivariate::FaceFeatures);
+    star_.ChernoffMap[At(feature)] = position;
+}
+
+void ChernoffControlWindow::UpdateButton_Action()
+{
+    if (redraw_) redraw_();
+}
+
+void ChernoffControlWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layout_.Apply(size());
 }

@@ -2,6 +2,8 @@
 // The face feature window ("Chernoff Features"): which plotted variable drives each of the
 // twenty features of a face glyph, with a popup to change one and a button that redraws the
 // owning multivariate plots window. Its owner makes it hidden and closes it with itself.
+#include "windowkit/AnchoredLayout.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -18,7 +20,8 @@ public:
     ChernoffControlWindow(StarFields& star, std::function<void()> redraw, QWidget* parent = nullptr);
     ~ChernoffControlWindow() override;
 
-    // Column 1 of row feature - 1: the name of the variable that drives that feature.
+    // Column 1 of row feature - 1: the name of the variable that drives that feature
+    // (features 1 .. 20; any other feature is no row: nothing is set and the name is empty).
     void SetFeatureVariable(int feature, const QString& name);
     QString FeatureVariable(int feature) const;
 
@@ -26,7 +29,20 @@ public:
     QComboBox* VariableMenu = nullptr; // filled by the owner with its continuous variables
     QPushButton* UpdateButton = nullptr;
 
+    // A row chosen in the list selects its variable in the popup, when the popup has it.
+    void MapBox_Change();
+    // A variable chosen in the popup drives the chosen row's feature: its name goes into the
+    // row, and the map entry becomes the variable's plotted position, or 0 (the feature's
+    // low value) when the variable is not plotted.
+    void VariableMenu_Change();
+    // Redraws the owner; ranges, order and map are not recomputed.
+    void UpdateButton_Action();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     StarFields& star_;
     std::function<void()> redraw_;
+    AnchoredLayout layout_;
 };
