@@ -116,8 +116,9 @@ TEST(CircularRose, SectorsAndLabel)
     EXPECT_EQ(tally.Largest, 2);
 }
 
-// The rose counts equal R's table(cut(th, 2 pi (0:k)/k, right = FALSE)), on whole minutes
-// that fall on the sector boundaries, on hostile directions and with a negative modulus.
+// The rose counts equal R's table(cut(th, 2 pi (0:k)/k, right = FALSE)), taken on the turn
+// scaled to k sectors so that R keeps a value on a boundary exact: on whole minutes that fall
+// on the boundaries, on hostile directions and with a negative modulus.
 TEST(CircularRose, CountsAgreeWithR)
 {
     const QString faithful = PlotTest::FixtureText(QStringLiteral("univariate/faithful.txt"));
@@ -198,8 +199,8 @@ TEST(CircularDensity, BandwidthByKernel)
 }
 
 // The Gaussian estimate on 128 points is the wrapped normal density that R sums over seven
-// turns, within the error of binning onto the grid: 2 % of the peak at the opening bandwidth,
-// 4 % at the narrowest (where one grid step is a quarter of the bandwidth).
+// turns, within the error of binning onto the grid: 0.2 % of the peak at the opening
+// bandwidth, 2 % at the narrowest (where one grid step is 0.78 of the bandwidth).
 TEST(CircularDensity, GaussianAgreesWithWrappedNormal)
 {
     const QString faithful = PlotTest::FixtureText(QStringLiteral("univariate/faithful.txt"));
@@ -207,7 +208,7 @@ TEST(CircularDensity, GaussianAgreesWithWrappedNormal)
     const std::vector<std::pair<std::string, Sample>> cases = {{"faithful", GatherFrom(faithful, "waiting", 60)},
                                                                {"winds", GatherFrom(winds, "Direction", 360)}};
     for (const auto& [name, sample] : cases) {
-        for (const auto& [h, tolerance] : std::vector<std::pair<double, double>>{{2 * pi / 24, 0.02}, {2 * pi / 100, 0.04}}) {
+        for (const auto& [h, tolerance] : std::vector<std::pair<double, double>>{{2 * pi / 24, 0.002}, {2 * pi / 100, 0.02}}) {
             const Density::Curves curves = Density::Estimate(sample, "Gaussian", h);
             ASSERT_EQ(curves.Curve.size(), 1u);
             char key[64];
