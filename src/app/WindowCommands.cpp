@@ -31,6 +31,7 @@
 #include "edit/TransformWindow.h"
 #include "edit/TypeWindow.h"
 #include "plots/bar/BarWindow.h"
+#include "plots/circular/CircularWindow.h"
 #include "plots/effects/EffectsWindow.h"
 #include "plots/logistic/LogisticPlot.h"
 #include "plots/qq/QQWindow.h"
@@ -52,7 +53,7 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseBarChart", [](DataWindow& data) { return new BarWindow(data); }},
         {"VisualiseLogisticPlot", [](DataWindow& data) { return new LogisticPlot(data); }},
         {"VisualiseTimePlot", [](DataWindow& data) { return new TimeWindow(data); }},
-        {"VisualiseCircularPlot", {}},
+        {"VisualiseCircularPlot", [](DataWindow& data) { return new CircularWindow(data); }},
         {"SummariseStatistics", [](DataWindow& data) { return new StatsWindow(data); }},
         {"SummarisePCA", [](DataWindow& data) { return new PCAWindow(data); }},
         {"SummariseCorrespondence", [](DataWindow& data) { return new CorrespondenceWindow(data); }},

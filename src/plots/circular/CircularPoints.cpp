@@ -1,0 +1,60 @@
+#include "plots/circular/CircularPoints.h"
+
+#include "data/DataModel.h"
+#include "numerics/Arrays.h"
+#include "plot/Colours.h"
+#include "plot/PlotClass.h"
+#include "plots/circular/CircleFrame.h"
+#include "plots/circular/CircularSample.h"
+
+#include <cmath>
+
+using Arrays::At;
+
+namespace Circular {
+
+LevelSums DrawPoints(PlotClass& plot, DataModel& data, const Sample& sample, const Circle& circle, double ySlider)
+{
+    const bool categorical = sample.Mode == Colouring::Mode::Categorical;
+    LevelSums sums;
+    const std::size_t levels = categorical ? At(sample.Levels) + 1 : 1;
+    sums.Sin.assign(levels, 0.0);
+    sums.Cos.assign(levels, 0.0);
+    const double a = circle.R * 50 * ySlider / 400;
+    plot.Opacity = 80;
+    for (int i = 1; i <= sample.Count(); ++i) {
+        const int row = sample.Rows[At(i)];
+        ObservationClass& obs = data.Observation[At(row)];
+        obs.UpdateTrajectory(0.08);
+        const double theta = sample.Theta[At(i)];
+        const double s = std::sin(theta);
+        const double c = std::cos(theta);
+        plot.CurrentObservation = row;
+        const double r = circle.R + a * obs.PositionY;
+        plot.ColourPoint(circle.Cx + r * s, circle.Cy - r * c);
+        const std::size_t level = categorical ? At(sample.Codes[At(i)]) : 0;
+        sums.Sin[level] += s;
+        sums.Cos[level] += c;
+    }
+    return sums;
+}
+
+void DrawDirections(PlotClass& plot, const Sample& sample, const Circle& circle, const LevelSums& sums)
+{
+    const double n = sample.Count();
+    auto line = [&](std::size_t level) {
+        plot.DrawLine(circle.Cx, circle.Cy, circle.Cx + circle.R * sums.Sin[level] / n,
+                      circle.Cy - circle.R * sums.Cos[level] / n);
+    };
+    if (sample.Mode == Colouring::Mode::Categorical) {
+        for (int level = 1; level <= sample.Levels; ++level) {
+            plot.SetColour(Numerics::GroupColour(level));
+            line(At(level));
+        }
+        return;
+    }
+    plot.SetColour(Colours::Black);
+    line(0);
+}
+
+} // namespace Circular

@@ -1,0 +1,169 @@
+#include "plots/circular/CircularWindow.h"
+
+#include "data/DataWindow.h"
+#include "numerics/StringRoutines.h"
+#include "platform/Platform.h"
+#include "plot/PictureCopy.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+#include "plots/circular/CircleFrame.h"
+#include "plots/circular/CircularDensity.h"
+#include "plots/circular/CircularPoints.h"
+#include "plots/circular/CircularSample.h"
+#include "plots/circular/RoseHistogram.h"
+#include "plots/common/ChosenVariable.h"
+#include "plots/common/ContextualColourMenu.h"
+#include "windowkit/Popups.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+enum class Summary { None, Direction, Density, Histogram };
+
+const QStringList kKernels = {QStringLiteral("Uniform"),   QStringLiteral("Triangle"),
+                              QStringLiteral("Epanechnikov"), QStringLiteral("Biweight"),
+                              QStringLiteral("Triweight"), QStringLiteral("Gaussian"),
+                              QStringLiteral("Cosine")};
+
+QLabel* LeftText(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+bool (*CircularWindow::PlotCheck)(const PlotClass* plot) = [](const PlotClass* plot) {
+    return plot && !plot->Buffer.isNull();
+};
+
+CircularWindow::CircularWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Circular Plot"), QSize(415, 520), QSize(415, 470), Activation::Flag)
+{
+    StaticText1 = MakeLabel(QStringLiteral("Variable:"));
+    VariableMenu = MakePopup();
+    StaticText2 = MakeLabel(QStringLiteral("Modulus:"));
+    ModulusField = new QLineEdit(QStringLiteral("360"), this);
+    PlotCanvas = new ::PlotCanvas(this);
+    PlotCanvas->setFocusPolicy(Qt::NoFocus);
+    PlotCanvas->setAttribute(Qt::WA_OpaquePaintEvent);
+    PlotCanvas->setToolTip(QStringLiteral("Drag left/right to change bins/bandwidth\n"
+                                          "Drag up/down to change jitter\n"
+                                          "Number keys to change point size"));
+    BinsText = LeftText(this);
+    StaticText5 = MakeLabel(QStringLiteral("Show:"));
+    ShowMenu = MakePopup({QStringLiteral("None"), QStringLiteral("Direction"), QStringLiteral("Density"),
+                          QStringLiteral("Histogram")});
+    MsgText = LeftText(this);
+    QFont italic = MsgText->font();
+    italic.setItalic(true);
+    MsgText->setFont(italic);
+    KernelText = MakeLabel(QStringLiteral("Kernel:"));
+    KernelMenu = MakePopup(kKernels, 5);
+    UseSmallFont({BinsText, StaticText5, ShowMenu, MsgText, KernelText, KernelMenu});
+
+    Place(StaticText1, {7, 7, 61, 20}, Left | Top);
+    Place(VariableMenu, {80, 7, 108, 20}, Left | Top);
+    Place(StaticText2, {212, 7, 89, 20}, Top | Right);
+    Place(ModulusField, {313, 7, 80, 20}, Top | Right);
+    Place(PlotCanvas, {7, 39, 400, 400}, Left | Top | Right | Bottom);
+    Place(BinsText, {7, 452, 154, 20}, Left | Bottom);
+    Place(StaticText5, {226, 452, 61, 20}, Right | Bottom);
+    Place(ShowMenu, {299, 452, 108, 20}, Right | Bottom);
+    Place(MsgText, {7, 480, 230, 20}, Left | Bottom);
+    Place(KernelText, {232, 480, 55, 20}, Right | Bottom);
+    Place(KernelMenu, {299, 480, 108, 20}, Right | Bottom);
+    KernelText->hide();
+    KernelMenu->hide();
+    // The window itself takes the keys once a press on the canvas has taken the focus from
+    // the controls.
+    setFocusPolicy(Qt::ClickFocus);
+
+    Plot = PlotCanvas->Plot.get();
+    if (!PlotCheck(Plot)) {
+        Plot = nullptr;
+        Platform::ShowMessage("Insufficient memory for circular plot.");
+        RefuseOpening();
+        return;
+    }
+    Plot->DataSet = &data;
+    PlotCanvas->Parent = this;
+
+    new ContextualColourMenu(this, {PlotCanvas});
+    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);
+    connect(KernelMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);
+    connect(ShowMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::ShowMenu_Change);
+    connect(ModulusField, &QLineEdit::textChanged, this, &CircularWindow::DrawPlot);
+    connect(PlotCanvas, &Canvas::MouseDown, this, &CircularWindow::PlotCanvas_MouseDown);
+    connect(PlotCanvas, &Canvas::MouseDrag, this, &CircularWindow::PlotCanvas_MouseDrag);
+    connect(PlotCanvas, &Canvas::MouseUp, this, &CircularWindow::PlotCanvas_MouseUp);
+}
+
+CircularWindow::~CircularWindow() { Plot = nullptr; }
+
+void CircularWindow::FillPopups()
+{
+    if (!Plot) return;
+    XSlider = 0.2;
+    DataSet->AddContinuousMenu(VariableMenu);
+}
+
+void CircularWindow::ShowMenu_Change()
+{
+    const bool density = ItemOf(ShowMenu, 4, Summary::None) == Summary::Density;
+    KernelText->setVisible(density);
+    KernelMenu->setVisible(density);
+    DrawPlot();
+}
+
+void CircularWindow::DrawPlot()
+{
+    if (!AllowPlot || !Plot || !DataSet) return;
+    MsgText->clear();
+    BinsText->clear();
+    PlotClass& plot = *Plot;
+    plot.Clear();
+    plot.Bottom = PlotCanvas->height() - 10;
+
+    const double M = Circular::ModulusOf(ModulusField->text());
+    const Circular::Sample sample = Circular::Gather(*DataSet, ChosenContinuous(*DataSet, VariableMenu), M);
+    if (sample.Count() < 1 || M == 0) {
+        plot.Display();
+        return;
+    }
+    const Circular::Circle circle = Circular::CircleOf(plot);
+    Circular::DrawCircleAndLabels(plot, circle, M);
+
+    const Summary summary = ItemOf(ShowMenu, 4, Summary::None);
+    if (summary == Summary::Histogram) {
+        const int k = Circular::Rose::SectorCount(XSlider);
+        BinsText->setText(QStringLiteral("Bins = ") + QString::number(k));
+        Circular::Rose::DrawRose(plot, sample, circle, k);
+    } else if (summary == Summary::Density) {
+        const std::string kernel = KernelMenu->currentText().toStdString();
+        const double h = Circular::Density::Bandwidth(kernel, XSlider);
+        BinsText->setText(QStringLiteral("Bandwidth = ") + QString::fromStdString(StringRoutines::SigFigs(h, 3)));
+        if (sample.Mode == Colouring::Mode::Numeric) MsgText->setText(QStringLiteral("Density shading is not available"));
+        Circular::Density::DrawDensity(plot, sample, circle, Circular::Density::Estimate(sample, kernel, h));
+    }
+
+    const Circular::LevelSums sums = Circular::DrawPoints(plot, *DataSet, sample, circle, YSlider);
+    plot.Opacity = 100;
+    if (summary == Summary::Direction) Circular::DrawDirections(plot, sample, circle, sums);
+    plot.Display();
+}
+
+bool CircularWindow::OwnMenuAction(const QString& item)
+{
+    if (item == u"FileSave" && Plot) {
+        Graphs::SavePicture(*Plot);
+        return true;
+    }
+    return false;
+}
+
+void CircularWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), Plot != nullptr); }

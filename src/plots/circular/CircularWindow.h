@@ -1,0 +1,76 @@
+#pragma once
+// The circular plot window (Visualize > Circular Plot): one numeric variable of its data
+// window wrapped onto a circle of a typed modulus, each value a point at its angle clockwise
+// from the top, with one summary chosen in ShowMenu: none, the mean direction, a circular
+// kernel density or a rose histogram. Dragging on the canvas moves two sliders: left/right the
+// histogram's sectors and the density's bandwidth, up/down the points' radial jitter. Every
+// change ends in DrawPlot, which extracts the values afresh and draws everything again.
+#include "windowkit/ChildWindow.h"
+
+class PlotCanvas;
+class PlotClass;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class CircularWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit CircularWindow(DataWindow& data);
+    ~CircularWindow() override;
+
+    // Whether a plot was made with its picture; tests replace it to stand for a failure.
+    // Without one the window says "Insufficient memory for circular plot." and refuses to
+    // open, so nothing ever draws through a plot that was not made.
+    static bool (*PlotCheck)(const PlotClass* plot);
+
+    // ---- Controls, by their designed names ----
+    QLabel* StaticText1 = nullptr;
+    QComboBox* VariableMenu = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLineEdit* ModulusField = nullptr;
+    ::PlotCanvas* PlotCanvas = nullptr; // owns the window's plot
+    QLabel* BinsText = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QComboBox* ShowMenu = nullptr;
+    QLabel* MsgText = nullptr;
+    QLabel* KernelText = nullptr;
+    QComboBox* KernelMenu = nullptr;
+
+    // ---- Drag state ----
+    int SX = 0; // the last plain press on the canvas
+    int SY = 0;
+    double XSlider = 0; // 0 to 1: sectors and bandwidth
+    double YSlider = 0; // 0 to 1: jitter
+    double OldXSlider = 0; // the sliders at that press
+    double OldYSlider = 0;
+
+    // The whole redraw.
+    void DrawPlot() override;
+
+    // Point-size keys: a digit sets the point size, "+" and "-" step it within 0 to 12, each
+    // followed by a redraw; any other key, and a key without text, changes nothing. Returns
+    // false for every key.
+    bool Event_KeyDown(const QString& key);
+    // A plain press records the press point and the sliders; a release on the very pixel of
+    // the press restores them and selects the rows of the points within Manhattan distance 4;
+    // a drag sets both sliders from the travel since the press (100 pixels span 0 to 1) and
+    // redraws. The contextual click never reaches these (ContextualColourMenu).
+    void PlotCanvas_MouseDown(int x, int y);
+    void PlotCanvas_MouseDrag(int x, int y);
+    void PlotCanvas_MouseUp(int x, int y);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FillPopups() override;
+    void Refresh() override { DrawPlot(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    void ShowMenu_Change();
+    void SetSliders(int x, int y);
+    bool pressed_ = false; // a plain press started the drag under way
+};
