@@ -2,6 +2,7 @@
 // horizontal drag sets, and values that give no range (one value, one row) or extreme ones.
 #include "Plot3DHarness.h"
 
+#include "plots/common/RecordedShapes.h"
 #include "plots/threed/CubeAxis.h"
 
 #include <cmath>
@@ -11,30 +12,6 @@ using namespace Plot3DTest;
 namespace {
 
 const char* const kThree = "x\ty\tz\n1\t1\t0\n2\t3\t10\n3\t2\t5\n";
-
-// Every coordinate the picture holds is finite.
-bool AllFinite(const VectorPicture& picture)
-{
-    for (const Shape& shape : picture.Shapes) {
-        bool finite = true;
-        std::visit(
-            [&](const auto& s) {
-                using S = std::decay_t<decltype(s)>;
-                if constexpr (std::is_same_v<S, LineShape>)
-                    finite = std::isfinite(s.X) && std::isfinite(s.Y) && std::isfinite(s.X2) && std::isfinite(s.Y2);
-                else if constexpr (std::is_same_v<S, FigureShape>) {
-                    for (const auto& seg : s.Segments)
-                        finite = finite && std::isfinite(seg.X1 + seg.Y1 + seg.X2 + seg.Y2);
-                } else if constexpr (std::is_same_v<S, TextShape>)
-                    finite = std::isfinite(s.X) && std::isfinite(s.Y);
-                else
-                    finite = std::isfinite(s.X) && std::isfinite(s.Y) && std::isfinite(s.Width) && std::isfinite(s.Height);
-            },
-            shape);
-        if (!finite) return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -156,7 +133,7 @@ TEST_F(Plot3DBubbleTest, NoRangeAndExtremeValuesDrawFinitely)
                 Choose(window->ScatterFitMenu, fit);
                 for (const char* shape : {"Bubble", "Direction"}) {
                     Choose(window->BubbleMenu, shape);
-                    EXPECT_TRUE(AllFinite(Plot().Vectors)) << text << tab << fit << shape;
+                    EXPECT_TRUE(PlotsTest::AllFinite(Plot().Vectors)) << text << tab << fit << shape;
                     // Cube coordinates are finite for every finite value, so every case is a point.
                     if (tab == std::string("Scatter")) {
                         EXPECT_EQ(UBound(Plot().SObs), UBound(data->Map)) << text;

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <cmath>
@@ -338,4 +340,28 @@ TEST_F(Plot3DWindowTest, ColouringBroadcastAndMenuItem)
     two->ImportData(QStringLiteral("x\ty\n1\t2\n2\t3\n"));
     data = ShowData(std::move(two));
     EXPECT_FALSE(Enabled("VisualiseScatterPlot3D"));
+}
+
+// A contextual click on either canvas pops up Edit > Colour and is no press: the drag that
+// follows is measured from the last plain press.
+TEST_F(Plot3DWindowTest, ContextualClickPopsUpTheColoursAndStartsNoDrag)
+{
+    Open("x\ty\tz\tg\n1\t2\t3\ta\n2\t1\t5\tb\n3\t4\t4\ta\n");
+    window->Plot3DCanvas_MouseDown(20, 30);
+    window->Plot3DCanvas_MouseUp(20, 30);
+    for (QWidget* canvas : {static_cast<QWidget*>(window->Plot3DCanvas), static_cast<QWidget*>(window->BubbleCanvas)}) {
+        QMenu* colour = app.EditColour();
+        ASSERT_NE(colour, nullptr);
+        colour->hide();
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(50, 50), canvas->mapToGlobal(QPointF(50, 50)),
+                          Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &press);
+        QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(50, 50), canvas->mapToGlobal(QPoint(50, 50)));
+        QCoreApplication::sendEvent(canvas, &context);
+        EXPECT_TRUE(colour->isVisible());
+        colour->hide();
+        EXPECT_EQ(window->SX, 20);
+        EXPECT_EQ(window->SY, 30);
+    }
+    EXPECT_DOUBLE_EQ(window->View.Theta, kTheta);
 }
