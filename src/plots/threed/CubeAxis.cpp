@@ -1,6 +1,7 @@
 #include "plots/threed/CubeAxis.h"
 
 #include "numerics/Arrays.h"
+#include "plots/threed/Triples.h"
 
 namespace ThreeD {
 
@@ -21,6 +22,17 @@ double CubeAxis::Coordinate(double v) const
     // Halving and doubling are exact for every double above the subnormals, so this is the
     // plain formula without its overflow.
     return 2.0 * ((0.5 * v - 0.5 * Min) / (0.5 * Max - 0.5 * Min)) - 1.0;
+}
+
+Triples CubeCoordinates(const Triples& cases, const CubeAxis& x, const CubeAxis& y, const CubeAxis& z)
+{
+    Triples cube = cases;
+    for (std::size_t i = 1; i < cube.X.size(); ++i) {
+        cube.X[i] = x.Coordinate(cases.X[i]);
+        cube.Y[i] = y.Coordinate(cases.Y[i]);
+        cube.Z[i] = z.Coordinate(cases.Z[i]);
+    }
+    return cube;
 }
 
 } // namespace ThreeD

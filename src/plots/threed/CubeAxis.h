@@ -23,4 +23,9 @@ public:
     double Coordinate(double v) const;
 };
 
+struct Triples;
+
+// The cases with each value replaced by its cube coordinate on its variable's axis.
+Triples CubeCoordinates(const Triples& cases, const CubeAxis& x, const CubeAxis& y, const CubeAxis& z);
+
 } // namespace ThreeD

@@ -183,32 +183,27 @@ ThreeD::Triples Plot3DWindow::ExtractCases()
     return ThreeD::ExtractTriples(*DataSet, choice);
 }
 
+QString Plot3DWindow::AxisTitle(const QComboBox* variable, const QComboBox* transform) const
+{
+    return Numerics::TransformLabel(variable->currentText(), transform->currentText());
+}
+
 void Plot3DWindow::DrawCube()
 {
     ThreeD::CentreView(View, Plot->Vectors.Width, Plot->Vectors.Height);
     Plot->SetColour(Colours::Black);
     const ThreeD::Triples cases = ExtractCases();
-    const int n = cases.Count();
-    if (n < 1) {
+    if (cases.Count() < 1) {
         Plot->Display();
         return;
     }
     const std::vector<int> rows = DataSet->Map;
     const ThreeD::CubeAxis x = ThreeD::CubeAxis::Of(cases.X), y = ThreeD::CubeAxis::Of(cases.Y),
                            z = ThreeD::CubeAxis::Of(cases.Z);
-    ThreeD::DrawCubeAxes(*Plot, View, Numerics::TransformLabel(XVariableMenu->currentText(), XTransformMenu->currentText()),
-                         Numerics::TransformLabel(YVariableMenu->currentText(), YTransformMenu->currentText()),
-                         Numerics::TransformLabel(ZVariableMenu->currentText(), ZTransformMenu->currentText()));
+    ThreeD::DrawCubeAxes(*Plot, View, AxisTitle(XVariableMenu, XTransformMenu), AxisTitle(YVariableMenu, YTransformMenu),
+                         AxisTitle(ZVariableMenu, ZTransformMenu));
 
-    ThreeD::Triples cube;
-    cube.X.resize(cases.X.size());
-    cube.Y.resize(cases.Y.size());
-    cube.Z.resize(cases.Z.size());
-    for (std::size_t i = 1; i < cases.X.size(); ++i) {
-        cube.X[i] = x.Coordinate(cases.X[i]);
-        cube.Y[i] = y.Coordinate(cases.Y[i]);
-        cube.Z[i] = z.Coordinate(cases.Z[i]);
-    }
+    const ThreeD::Triples cube = ThreeD::CubeCoordinates(cases, x, y, z);
     // The observation number as X: the cases joined in row order, beneath the points.
     if (Text::Equals(XVariableMenu->currentText(), u"Observation")) ThreeD::DrawCasePath(*Plot, View, cube);
 
@@ -252,10 +247,8 @@ void Plot3DWindow::DrawBubbles()
 {
     const ThreeD::Triples cases = ExtractCases();
     const ThreeD::BubbleShape shape = ItemOf(BubbleMenu, 2, ThreeD::BubbleShape::Bubble);
-    ThreeD::DrawBubbles(*Plot, cases, DataSet->Map,
-                        Numerics::TransformLabel(XVariableMenu->currentText(), XTransformMenu->currentText()),
-                        Numerics::TransformLabel(YVariableMenu->currentText(), YTransformMenu->currentText()),
-                        XSlider, shape);
+    ThreeD::DrawBubbles(*Plot, cases, DataSet->Map, AxisTitle(XVariableMenu, XTransformMenu),
+                        AxisTitle(YVariableMenu, YTransformMenu), XSlider, shape);
     Plot->DisplayOnCanvas(BubbleCanvas);
 }
 

@@ -106,6 +106,8 @@ private:
     // The view turned by the travel since the press: one radian per 30 pixels.
     void TurnView(int x, int y);
     ThreeD::Triples ExtractCases();
+    // "Ln(Height)"; the variable's name alone for "None".
+    QString AxisTitle(const QComboBox* variable, const QComboBox* transform) const;
 
     bool plotMade_ = false;
 };
