@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,31 @@ inline std::vector<LineShape> Lines(const VectorPicture& picture)
     for (const Shape& shape : picture.Shapes)
         if (const auto* line = std::get_if<LineShape>(&shape)) lines.push_back(*line);
     return lines;
+}
+
+// True when every coordinate and size the picture holds is finite.
+inline bool AllFinite(const VectorPicture& picture)
+{
+    for (const Shape& shape : picture.Shapes) {
+        bool finite = true;
+        std::visit(
+            [&](const auto& s) {
+                using S = std::decay_t<decltype(s)>;
+                if constexpr (std::is_same_v<S, LineShape>)
+                    finite = std::isfinite(s.X) && std::isfinite(s.Y) && std::isfinite(s.X2) && std::isfinite(s.Y2);
+                else if constexpr (std::is_same_v<S, FigureShape>) {
+                    for (const auto& segment : s.Segments)
+                        finite = finite && std::isfinite(segment.X1) && std::isfinite(segment.Y1) &&
+                                 std::isfinite(segment.X2) && std::isfinite(segment.Y2);
+                } else if constexpr (std::is_same_v<S, TextShape>)
+                    finite = std::isfinite(s.X) && std::isfinite(s.Y);
+                else
+                    finite = std::isfinite(s.X) && std::isfinite(s.Y) && std::isfinite(s.Width) && std::isfinite(s.Height);
+            },
+            shape);
+        if (!finite) return false;
+    }
+    return true;
 }
 
 inline QString FixtureText(const char* name)

@@ -2,6 +2,7 @@
 // markers next to dots: nothing undefined is drawn or sorted, and only dots are hit.
 #include "EffectsHarness.h"
 
+#include "plots/common/RecordedShapes.h"
 #include "plots/effects/LevelBars.h"
 #include "plots/effects/SlotOrder.h"
 
@@ -15,25 +16,7 @@ constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 class EffectsFaultsTest : public EffectsWindowHarness {
 protected:
     // Every coordinate of every shape is a finite pixel position.
-    bool AllFinite() const
-    {
-        for (const Shape& shape : Plot().Vectors.Shapes) {
-            bool finite = true;
-            std::visit(
-                [&](const auto& s) {
-                    using S = std::decay_t<decltype(s)>;
-                    if constexpr (std::is_same_v<S, LineShape>)
-                        finite = std::isfinite(s.X) && std::isfinite(s.Y) && std::isfinite(s.X2) && std::isfinite(s.Y2);
-                    else if constexpr (std::is_same_v<S, FigureShape>)
-                        finite = true;
-                    else
-                        finite = std::isfinite(s.X) && std::isfinite(s.Y);
-                },
-                shape);
-            if (!finite) return false;
-        }
-        return true;
-    }
+    bool AllFinite() const { return PlotsTest::AllFinite(Plot().Vectors); }
     std::vector<QString> Labels() const
     {
         std::vector<QString> labels;

@@ -1,0 +1,345 @@
+#include "plots/threed/Plot3DWindow.h"
+
+#include "data/DataWindow.h"
+#include "data/QtText.h"
+#include "data/Transforms.h"
+#include "platform/Platform.h"
+#include "plot/Colours.h"
+#include "plot/PictureCopy.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+#include "plot/ReportCopy.h"
+#include "plots/common/ChosenVariable.h"
+#include "plots/common/ContextualColourMenu.h"
+#include "plots/threed/BubblePlot.h"
+#include "plots/threed/CubeAxis.h"
+#include "plots/threed/ResponseSurface.h"
+#include "plots/threed/ScatterCube.h"
+#include "plots/threed/Triples.h"
+#include "windowkit/Popups.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+enum Tab { ScatterTab, BubbleTab };
+
+// The view the window opens with: the cube's third coordinate points up the screen.
+constexpr double kInitialTheta = std::numbers::pi + 0.7;
+constexpr double kInitialPhi = -0.425 * std::numbers::pi;
+
+// Pixels of drag travel per radian of turn.
+constexpr double kPixelsPerRadian = 30;
+
+void SetAngles(ViewThreeD& view, double theta, double phi)
+{
+    view.SinTheta = std::sin(theta);
+    view.CosTheta = std::cos(theta);
+    view.SinPhi = std::sin(phi);
+    view.CosPhi = std::cos(phi);
+}
+
+} // namespace
+
+Plot3DWindow::Plot3DWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Trivariate Plots"), QSize(460, 480), QSize(460, 480), Activation::Flag)
+{
+    PlotPanel = new QTabWidget(this);
+    PlotPanel->addTab(new QWidget, QStringLiteral("Scatter"));
+    PlotPanel->addTab(new QWidget, QStringLiteral("Bubble"));
+    Plot3DCanvas = new PlotCanvas(this);
+    Plot3DCanvas->setFocusPolicy(Qt::NoFocus);
+    Plot3DCanvas->setToolTip(QStringLiteral("Drag to rotate view"));
+    StaticText10 = MakeLabel(QStringLiteral("Fit:"));
+    ScatterFitMenu = MakePopup({QStringLiteral("None"), QStringLiteral("LS Linear"), QStringLiteral("LS Quadratic")});
+    BubbleCanvas = new Canvas(this);
+    BubbleCanvas->setFocusPolicy(Qt::NoFocus);
+    BubbleCanvas->setToolTip(QStringLiteral("Drag left/right to change bubble size/direction length"));
+    StaticText13 = MakeLabel(QStringLiteral("Shape:"));
+    BubbleMenu = MakePopup({QStringLiteral("Bubble"), QStringLiteral("Direction")});
+    YVariableMenu = MakePopup();
+    StaticText2 = MakeLabel(QStringLiteral("Y Variable:"));
+    StaticText1 = MakeLabel(QStringLiteral("X Variable:"));
+    XVariableMenu = MakePopup();
+    ZVariableMenu = MakePopup();
+    StaticText3 = MakeLabel(QStringLiteral("Z Variable:"));
+    YTransformMenu = MakePopup(Numerics::TransformMenuItems());
+    StaticText4 = MakeLabel(QStringLiteral("Y Transform:"));
+    XTransformMenu = MakePopup(Numerics::TransformMenuItems());
+    StaticText5 = MakeLabel(QStringLiteral("X Transform:"));
+    StaticText8 = MakeLabel(QStringLiteral("Z Transform:"));
+    ZTransformMenu = MakePopup(Numerics::TransformMenuItems());
+    UseSmallFont({StaticText10, ScatterFitMenu, StaticText13, BubbleMenu});
+
+    const int all = Left | Top | Right | Bottom;
+    Place(PlotPanel, {12, 97, 436, 362}, all);
+    Place(Plot3DCanvas, {20, 133, 420, 282}, all);
+    Place(StaticText10, {265, 427, 55, 20}, Right | Bottom);
+    Place(ScatterFitMenu, {332, 427, 108, 20}, Right | Bottom);
+    Place(BubbleCanvas, {20, 133, 420, 282}, all);
+    Place(StaticText13, {251, 427, 75, 20}, Right | Bottom);
+    Place(BubbleMenu, {332, 427, 108, 20}, Right | Bottom);
+    Place(YVariableMenu, {85, 65, 108, 20}, Left | Top);
+    Place(StaticText2, {4, 65, 75, 20}, Left | Top);
+    Place(StaticText1, {4, 35, 75, 20}, Left | Top);
+    Place(XVariableMenu, {85, 35, 108, 20}, Left | Top);
+    Place(ZVariableMenu, {85, 7, 108, 20}, Left | Top);
+    Place(StaticText3, {4, 7, 75, 20}, Left | Top);
+    Place(YTransformMenu, {340, 65, 108, 20}, Top);
+    Place(StaticText4, {237, 65, 97, 20}, Top);
+    Place(XTransformMenu, {340, 35, 108, 20}, Top);
+    Place(StaticText5, {242, 35, 92, 20}, Top);
+    Place(StaticText8, {229, 7, 105, 20}, Top);
+    Place(ZTransformMenu, {340, 7, 108, 20}, Top);
+    ShowTabControls();
+
+    Plot = Plot3DCanvas->Plot.get();
+    plotMade_ = !Plot->Buffer.isNull();
+    if (!plotMade_) {
+        Plot = nullptr;
+        Platform::ShowMessage("Insufficient memory for 3D plot.");
+        RefuseOpening();
+        return;
+    }
+    Plot->Frame = false;
+    Plot->DataSet = &data;
+    Plot3DCanvas->Parent = this;
+    View.Theta = kInitialTheta;
+    View.Phi = kInitialPhi;
+    SetAngles(View, View.Theta, View.Phi);
+
+    new ContextualColourMenu(this, {Plot3DCanvas, BubbleCanvas});
+    connect(PlotPanel, &QTabWidget::currentChanged, this, &Plot3DWindow::PlotPanel_Change);
+    for (QComboBox* menu : {ScatterFitMenu, BubbleMenu, XVariableMenu, YVariableMenu, ZVariableMenu, XTransformMenu,
+                            YTransformMenu, ZTransformMenu})
+        connect(menu, &QComboBox::currentIndexChanged, this, &Plot3DWindow::DrawPlot);
+    connect(Plot3DCanvas, &Canvas::MouseDown, this, &Plot3DWindow::Plot3DCanvas_MouseDown);
+    connect(Plot3DCanvas, &Canvas::MouseDrag, this, &Plot3DWindow::Plot3DCanvas_MouseDrag);
+    connect(Plot3DCanvas, &Canvas::MouseUp, this, &Plot3DWindow::Plot3DCanvas_MouseUp);
+    connect(BubbleCanvas, &Canvas::MouseDown, this, &Plot3DWindow::BubbleCanvas_MouseDown);
+    connect(BubbleCanvas, &Canvas::MouseDrag, this, &Plot3DWindow::BubbleCanvas_MouseDrag);
+    connect(BubbleCanvas, &Canvas::MouseUp, this, &Plot3DWindow::BubbleCanvas_MouseUp);
+}
+
+Plot3DWindow::~Plot3DWindow() = default;
+
+// ---- Popups and tabs ----
+
+void Plot3DWindow::FillPopups()
+{
+    if (!plotMade_) return;
+    DataSet->AddContinuousMenu(XVariableMenu);
+    DataSet->AddContinuousMenu(YVariableMenu);
+    DataSet->AddContinuousMenu(ZVariableMenu);
+    // Z keeps its choice, X takes the next variable and Y the one after, wrapping round.
+    XVariableMenu->setCurrentIndex(Graphs::NextItem(*ZVariableMenu));
+    YVariableMenu->setCurrentIndex(Graphs::NextItem(*XVariableMenu));
+}
+
+QString Plot3DWindow::CurrentTab() const { return PlotPanel->tabText(PlotPanel->currentIndex()); }
+
+void Plot3DWindow::ShowTabControls()
+{
+    const bool scatter = PlotPanel->currentIndex() == ScatterTab;
+    for (QWidget* control : std::initializer_list<QWidget*>{Plot3DCanvas, StaticText10, ScatterFitMenu})
+        control->setVisible(scatter);
+    for (QWidget* control : std::initializer_list<QWidget*>{BubbleCanvas, StaticText13, BubbleMenu})
+        control->setVisible(!scatter);
+}
+
+void Plot3DWindow::PlotPanel_Change()
+{
+    ShowTabControls();
+    DrawPlot();
+}
+
+// ---- The redraw ----
+
+void Plot3DWindow::DrawPlot()
+{
+    if (!AllowPlot || !DataSet || !plotMade_) return;
+    Plot->Clear();
+    // A canvas of no size leaves the plot without a picture: nothing to draw on.
+    if (Plot->Buffer.isNull()) return;
+    if (Text::Equals(CurrentTab(), u"Scatter")) DrawCube();
+    else if (Text::Equals(CurrentTab(), u"Bubble")) DrawBubbles();
+}
+
+ThreeD::Triples Plot3DWindow::ExtractCases()
+{
+    const ThreeD::TripleChoice choice{ChosenContinuous(*DataSet, XVariableMenu),
+                                      ChosenContinuous(*DataSet, YVariableMenu),
+                                      ChosenContinuous(*DataSet, ZVariableMenu),
+                                      XTransformMenu->currentText(),
+                                      YTransformMenu->currentText(),
+                                      ZTransformMenu->currentText()};
+    return ThreeD::ExtractTriples(*DataSet, choice);
+}
+
+QString Plot3DWindow::AxisTitle(const QComboBox* variable, const QComboBox* transform) const
+{
+    return Numerics::TransformLabel(variable->currentText(), transform->currentText());
+}
+
+void Plot3DWindow::DrawCube()
+{
+    ThreeD::CentreView(View, Plot->Vectors.Width, Plot->Vectors.Height);
+    Plot->SetColour(Colours::Black);
+    const ThreeD::Triples cases = ExtractCases();
+    if (cases.Count() < 1) {
+        Plot->Display();
+        return;
+    }
+    const std::vector<int> rows = DataSet->Map;
+    const ThreeD::CubeAxis x = ThreeD::CubeAxis::Of(cases.X), y = ThreeD::CubeAxis::Of(cases.Y),
+                           z = ThreeD::CubeAxis::Of(cases.Z);
+    ThreeD::DrawCubeAxes(*Plot, View, AxisTitle(XVariableMenu, XTransformMenu), AxisTitle(YVariableMenu, YTransformMenu),
+                         AxisTitle(ZVariableMenu, ZTransformMenu));
+
+    const ThreeD::Triples cube = ThreeD::CubeCoordinates(cases, x, y, z);
+    // The observation number as X: the cases joined in row order, beneath the points.
+    if (Text::Equals(XVariableMenu->currentText(), u"Observation")) ThreeD::DrawCasePath(*Plot, View, cube);
+
+    Plot->Opacity = 80;
+    for (std::size_t i = 1; i < cube.X.size(); ++i) {
+        Plot->CurrentObservation = rows.at(i);
+        DrawPoint(cube.X[i], cube.Y[i], cube.Z[i]);
+    }
+    Plot->Opacity = 100;
+
+    if (ScatterFitMenu->currentIndex() > 0) {
+        ScatterDensity = DensityMatrix(ScatterFitMenu->currentText(), cases, 10, 10);
+        if (ScatterDensity) ThreeD::DrawSurfaceMesh(*Plot, View, *ScatterDensity, z);
+    }
+    Plot->Display();
+}
+
+void Plot3DWindow::DrawPoint(double x, double y, double z)
+{
+    std::vector<double> p(3, 0.0);
+    View.ScreenCoords(x, y, z, p);
+    // Cube coordinates stay within [-1, 1], so the projection is a finite pixel.
+    Plot->ColourPoint(static_cast<int>(p[1]), static_cast<int>(p[2]));
+}
+
+std::optional<Matrix> Plot3DWindow::DensityMatrix(const QString& fit, const ThreeD::Triples& cases, int xSteps,
+                                                  int ySteps)
+{
+    if (cases.Count() < 1) return std::nullopt;
+    const ThreeD::CubeAxis x = ThreeD::CubeAxis::Of(cases.X), y = ThreeD::CubeAxis::Of(cases.Y);
+    Plot->Xmin = x.Min;
+    Plot->Xmax = x.Max;
+    Plot->Ymin = y.Min;
+    Plot->Ymax = y.Max;
+    const ThreeD::SurfaceModel model =
+        Text::Equals(fit, u"LS Quadratic") ? ThreeD::SurfaceModel::Quadratic : ThreeD::SurfaceModel::Linear;
+    return ThreeD::SurfaceGrid(cases, model, xSteps, ySteps);
+}
+
+void Plot3DWindow::DrawBubbles()
+{
+    const ThreeD::Triples cases = ExtractCases();
+    const ThreeD::BubbleShape shape = ItemOf(BubbleMenu, 2, ThreeD::BubbleShape::Bubble);
+    ThreeD::DrawBubbles(*Plot, cases, DataSet->Map, AxisTitle(XVariableMenu, XTransformMenu),
+                        AxisTitle(YVariableMenu, YTransformMenu), XSlider, shape);
+    Plot->DisplayOnCanvas(BubbleCanvas);
+}
+
+// ---- Turning and selecting on the Scatter tab ----
+
+bool Plot3DWindow::Plot3DCanvas_MouseDown(int x, int y)
+{
+    SX = x;
+    SY = y;
+    return true;
+}
+
+void Plot3DWindow::TurnView(int x, int y)
+{
+    SetAngles(View, View.Theta + (x - SX) / kPixelsPerRadian, View.Phi + (y - SY) / kPixelsPerRadian);
+}
+
+void Plot3DWindow::Plot3DCanvas_MouseDrag(int x, int y)
+{
+    if (x == SX && y == SY) return;
+    TurnView(x, y);
+    DrawPlot();
+}
+
+void Plot3DWindow::Plot3DCanvas_MouseUp(int x, int y)
+{
+    if (x == SX && y == SY) {
+        if (Plot && DataSet) Plot->SelectObservations(*DataSet, x, y, 4);
+        return;
+    }
+    View.Theta = View.Theta + (x - SX) / kPixelsPerRadian;
+    View.Phi = View.Phi + (y - SY) / kPixelsPerRadian;
+}
+
+// ---- Sizing on the Bubble tab ----
+
+bool Plot3DWindow::BubbleCanvas_MouseDown(int x, int y)
+{
+    SX = x;
+    SY = y;
+    OldXSlider = XSlider;
+    return true;
+}
+
+void Plot3DWindow::BubbleCanvas_MouseDrag(int x, int /*y*/)
+{
+    XSlider = std::clamp(OldXSlider + (x - SX) / 100.0, 0.0, 1.0);
+    DrawPlot();
+}
+
+void Plot3DWindow::BubbleCanvas_MouseUp(int x, int y)
+{
+    if (x == SX && y == SY) {
+        XSlider = OldXSlider;
+        if (Plot && DataSet) Plot->SelectObservations(*DataSet, x, y, 4);
+        return;
+    }
+    XSlider = std::clamp(OldXSlider + (x - SX) / 100.0, 0.0, 1.0);
+}
+
+// ---- Keys, resizing and menus ----
+
+bool Plot3DWindow::Event_KeyDown(const QString& key)
+{
+    if (!plotMade_ || !Text::Equals(CurrentTab(), u"Scatter")) return false;
+    // The canvas applies the digits, "+" and "-" and redraws; a key without text, or any
+    // other, changes nothing.
+    Plot3DCanvas->Event_KeyDown(key);
+    return true;
+}
+
+void Plot3DWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (Event_KeyDown(event->text())) {
+        event->accept();
+        return;
+    }
+    ChildWindow::keyPressEvent(event);
+}
+
+void Plot3DWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    DrawPlot();
+}
+
+bool Plot3DWindow::OwnMenuAction(const QString& item)
+{
+    if (item != u"FileSave" || !Plot) return false;
+    Graphs::SavePicture(*Plot);
+    return true;
+}
+
+void Plot3DWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }
