@@ -35,6 +35,7 @@
 #include "plots/logistic/LogisticPlot.h"
 #include "plots/qq/QQWindow.h"
 #include "plots/scatter/ScatterWindow.h"
+#include "plots/star/StarWindow.h"
 #include "plots/time/TimeWindow.h"
 #include "plots/univariate/PolygonWindow.h"
 
@@ -47,7 +48,7 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseScatterplot", [](DataWindow& data) { return new ScatterWindow(data); }},
         {"VisualiseQuantilePlot", [](DataWindow& data) { return new QQWindow(data); }},
         {"VisualiseScatterPlot3D", {}},
-        {"VisualiseStarPlot", {}},
+        {"VisualiseStarPlot", [](DataWindow& data) { return new StarWindow(data); }},
         {"VisualiseEffectsPlot", [](DataWindow& data) { return new EffectsWindow(data); }},
         {"VisualiseBarChart", [](DataWindow& data) { return new BarWindow(data); }},
         {"VisualiseLogisticPlot", [](DataWindow& data) { return new LogisticPlot(data); }},
