@@ -16,7 +16,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 using Arrays::At;
 
@@ -105,13 +107,41 @@ public:
         painter_.drawRect(Whole(box));
         painter_.setPen(Qt::NoPen);
     }
+    // An opaque disc filling the square of side 2 radius from (x - radius, y - radius):
+    // the pixels whose centres lie inside it, written straight into the picture's rows (a
+    // painter's ellipse per point is what made large data sets slow).
     void Point(Colour colour, double x, double y, int radius) override
     {
-        painter_.setBrush(QColor(colour.Red, colour.Green, colour.Blue));
-        painter_.drawEllipse(QRect(static_cast<int>(x - radius), static_cast<int>(y - radius), 2 * radius, 2 * radius));
+        if (radius != spansRadius_) MakeSpans(radius);
+        const QRgb rgb = qRgb(colour.Red, colour.Green, colour.Blue);
+        const int left = static_cast<int>(x - radius), top = static_cast<int>(y - radius);
+        const int width = picture_.width(), height = picture_.height();
+        for (int row = 0; row < 2 * radius; ++row) {
+            const int py = top + row;
+            if (py < 0 || py >= height) continue;
+            auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(py));
+            const int from = std::max(left + spans_[At(row)].first, 0);
+            const int to = std::min(left + spans_[At(row)].second, width - 1);
+            for (int px = from; px <= to; ++px) line[px] = rgb;
+        }
     }
 
 private:
+    // Per row of the disc's square, the first and last column inside the disc.
+    void MakeSpans(int radius)
+    {
+        spansRadius_ = radius;
+        spans_.clear();
+        for (int row = 0; row < 2 * radius; ++row) {
+            const double dy = row + 0.5 - radius;
+            const double half = std::sqrt(std::max(static_cast<double>(radius) * radius - dy * dy, 0.0));
+            spans_.emplace_back(static_cast<int>(std::ceil(radius - half - 0.5)),
+                                static_cast<int>(std::floor(radius + half - 0.5)));
+        }
+    }
+    int spansRadius_ = -1;
+    std::vector<std::pair<int, int>> spans_;
+
     static QImage& Renewed(QImage& picture, QSize canvas)
     {
         if (picture.size() != canvas) picture = QImage(canvas, QImage::Format_RGB32);

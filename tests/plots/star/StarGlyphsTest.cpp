@@ -4,7 +4,6 @@
 
 #include "plot/Colours.h"
 #include "plots/star/StarGlyphs.h"
-#include "plots/star/StarRanges.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +12,6 @@
 
 using Arrays::At;
 using PlotTest::ShapesOf;
-using StarTest::CanvasPlot;
-using StarTest::Ticked;
 
 namespace {
 
@@ -22,25 +19,15 @@ bool NoneSelected(int) { return false; }
 
 // Three variables over four observations: observation 1 at every minimum, 4 at every
 // maximum.
-std::unique_ptr<ModelTest::PlainData> Corners()
-{
-    return ModelTest::Load(QStringLiteral("A\tB\tC\n0\t10\t5\n1\t30\t6\n2\t20\t8\n4\t50\t9\n"));
-}
+const QString kCorners = QStringLiteral("A\tB\tC\n0\t10\t5\n1\t30\t6\n2\t20\t8\n4\t50\t9\n");
 
-struct Drawn {
-    explicit Drawn(const QStringList& ticked = {"A", "B", "C"}) : data(Corners()), star(Ticked(ticked))
-    {
-        Multivariate::GetRanges(*data, star);
-    }
+struct Drawn : StarTest::Ticks {
+    explicit Drawn(const QStringList& ticked = {"A", "B", "C"}) : Ticks(kCorners, ticked) {}
     void Draw(Multivariate::GlyphShape shape, int emphasised = 0,
               const std::function<bool(int)>& selected = NoneSelected)
     {
         Multivariate::DrawStarPlot(*on.plot, *data, star, shape, emphasised, selected, 370);
     }
-    PlotClass& Plot() { return *on.plot; }
-    std::unique_ptr<ModelTest::PlainData> data;
-    StarFields star;
-    CanvasPlot on;
 };
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "plot/Colours.h"
 #include "data/Extraction.h"
 #include "plots/star/MatrixPlot.h"
-#include "plots/star/StarRanges.h"
 
 #include <QImage>
 
@@ -16,26 +15,17 @@
 using Arrays::At;
 using Multivariate::CorrelationKind;
 using PlotTest::ShapesOf;
-using StarTest::CanvasPlot;
 using StarTest::Ref;
-using StarTest::Ticked;
 
 namespace {
 
-struct Matrix {
-    Matrix(const QString& table, const QStringList& ticked) : data(ModelTest::Load(table)), star(Ticked(ticked))
-    {
-        Multivariate::GetRanges(*data, star);
-    }
+struct Matrix : StarTest::Ticks {
+    using Ticks::Ticks;
     void Draw(CorrelationKind correlation, bool plotless, bool faster)
     {
         Multivariate::DrawMatrixPlot(*on.plot, *data, star, {correlation, plotless, faster, QSize(370, 370)}, picture);
     }
-    PlotClass& Plot() { return *on.plot; }
     std::vector<TextShape> Texts() { return ShapesOf<TextShape>(Plot()); }
-    std::unique_ptr<ModelTest::PlainData> data;
-    StarFields star;
-    CanvasPlot on;
     QImage picture;
 };
 
@@ -224,4 +214,25 @@ TEST(StarMatrixPaths, TooFewVariablesOrObservationsGiveABlankSurface)
     m.Draw(CorrelationKind::Pearson, false, true);
     EXPECT_EQ(m.picture.pixel(185, 185), QColor(Qt::white).rgb());
     EXPECT_EQ(UBound(m.Plot().SObs), 0);
+}
+
+TEST(StarMatrixPaths, FastPointsAreOpaqueDiscsAndSizeZeroStillHits)
+{
+    Matrix m(QStringLiteral("X\tY\n1\t1\n2\t3\n3\t2\n"), {"X", "Y"});
+    m.Plot().PointSize = 3;
+    m.Draw(CorrelationKind::None, false, true);
+    ASSERT_EQ(UBound(m.Plot().SObs), 6);
+    // The first point's disc: its middle painted black, the corners of its square white.
+    const Multivariate::MatrixGeometry cell(QSize(370, 370), 2);
+    const double x = cell.OffsetX + 0.1 * cell.CellWidth, y = cell.OffsetY + 2 * cell.CellHeight - 0.1 * cell.CellHeight;
+    const int left = static_cast<int>(x - 3), top = static_cast<int>(y - 3);
+    EXPECT_EQ(m.picture.pixel(left + 3, top + 3), QColor(Qt::black).rgb());
+    EXPECT_EQ(m.picture.pixel(left + 2, top + 5), QColor(Qt::black).rgb());
+    EXPECT_EQ(m.picture.pixel(left, top), QColor(Qt::white).rgb());
+    EXPECT_EQ(m.picture.pixel(left + 5, top + 5), QColor(Qt::white).rgb());
+
+    m.Plot().PointSize = 0;
+    m.Draw(CorrelationKind::None, false, true);
+    EXPECT_EQ(m.picture.pixel(left + 3, top + 3), QColor(Qt::white).rgb());
+    EXPECT_EQ(UBound(m.Plot().SObs), 6);
 }

@@ -4,7 +4,6 @@
 
 #include "plot/Colours.h"
 #include "plots/star/RadialPlot.h"
-#include "plots/star/StarRanges.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +12,12 @@
 
 using Arrays::At;
 using PlotTest::ShapesOf;
-using StarTest::CanvasPlot;
-using StarTest::Ticked;
 
 namespace {
 
-struct Radial {
-    Radial(const QString& table, const QStringList& ticked) : data(ModelTest::Load(table)), star(Ticked(ticked))
-    {
-        Multivariate::GetRanges(*data, star);
-        star.Zoom = 1;
-    }
+struct Radial : StarTest::Ticks {
+    Radial(const QString& table, const QStringList& ticked) : Ticks(table, ticked) { star.Zoom = 1; }
     void Draw() { Multivariate::DrawVectorPlot(*on.plot, *data, star, 370); }
-    PlotClass& Plot() { return *on.plot; }
-    std::unique_ptr<ModelTest::PlainData> data;
-    StarFields star;
-    CanvasPlot on;
 };
 
 // A: 0 .. 4, B: 0 .. 2. Row 1 at both minima, row 2 at A's maximum alone, row 3 at B's,

@@ -8,6 +8,7 @@
 #include "plot/PlotClass.h"
 #include "plots/PlotTestHelpers.h"
 #include "plots/star/StarFields.h"
+#include "plots/star/StarRanges.h"
 
 #include <QStringList>
 
@@ -77,6 +78,18 @@ struct CanvasPlot {
     }
     Canvas canvas;
     std::unique_ptr<PlotClass> plot;
+};
+
+// A table's plain model with the variables ticked and GetRanges run, and a plot to draw on.
+struct Ticks {
+    Ticks(const QString& table, const QStringList& ticked) : data(ModelTest::Load(table)), star(Ticked(ticked))
+    {
+        Multivariate::GetRanges(*data, star);
+    }
+    PlotClass& Plot() { return *on.plot; }
+    std::unique_ptr<ModelTest::PlainData> data;
+    StarFields star;
+    CanvasPlot on;
 };
 
 } // namespace StarTest
