@@ -133,6 +133,7 @@ StarWindow::StarWindow(DataWindow& data)
     Rotate = 0.0;
 
     new ContextualColourMenu(this, {StarCanvas, MatrixCanvas, ChiSquareCanvas, CurveCanvas, VectorCanvas});
+    SelectBox->installEventFilter(this);
     connect(PlotPanel, &QTabWidget::currentChanged, this, &StarWindow::PlotPanel_Change);
     connect(SelectBox, &VariableCheckList::CellAction, this, &StarWindow::SelectBox_CellAction);
     connect(SelectBox, &QListWidget::itemSelectionChanged, this, &StarWindow::SelectBox_Change);
@@ -309,6 +310,20 @@ void StarWindow::keyPressEvent(QKeyEvent* event)
 {
     Event_KeyDown(event->text());
     ChildWindow::keyPressEvent(event);
+}
+
+// The list has the keyboard focus most of the time: the point-size keys reach the plot
+// from there too, instead of searching the list.
+bool StarWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == SelectBox && event->type() == QEvent::KeyPress) {
+        const QString key = static_cast<QKeyEvent*>(event)->text();
+        if (key.size() == 1 && ((key.front() >= u'0' && key.front() <= u'9') || key == u"+" || key == u"-")) {
+            Event_KeyDown(key);
+            return true;
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
 }
 
 void StarWindow::resizeEvent(QResizeEvent* event)

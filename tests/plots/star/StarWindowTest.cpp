@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QTabWidget>
 
 using Arrays::At;
@@ -291,6 +292,10 @@ TEST_F(StarWindowTest, PointSizeKeysRedraw)
     }
     window->Event_KeyDown(QStringLiteral("6"));
     EXPECT_EQ(ShapesOf<OvalShape>(Plot()).front().Width, 12);
+    // Typed while the list has the focus, they reach the plot too.
+    QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+    QCoreApplication::sendEvent(window->SelectBox, &two);
+    EXPECT_EQ(Plot().PointSize, 2);
 }
 
 TEST_F(StarWindowTest, AnEmptiedCellIsGoneAtTheNextActivation)
