@@ -6,6 +6,7 @@
 #include "data/DataSheetView.h"
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"
+#include "plot/PlotTestDoubles.h"
 #include "plots/star/ChernoffControlWindow.h"
 #include "plots/star/StarWindow.h"
 #include "plots/star/VariableCheckList.h"
@@ -13,6 +14,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTabWidget>
@@ -327,4 +330,29 @@ TEST_F(StarWindowTest, ClosingTakesTheFaceFeatureWindowAlong)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!features || !features->isVisible());
     EXPECT_TRUE(data->Children[1].isNull());
+}
+
+TEST_F(StarWindowTest, SaveWritesThePageShownAndARowDragsOutItsName)
+{
+    Open(kSmall);
+    Tick("A");
+    Tick("C");
+    window->FastBox->setChecked(true);
+    // The faster matrix is only in the bitmap: the file still holds the matrix.
+    const QString svg = folder.filePath(QStringLiteral("matrix.svg"));
+    {
+        FixedPictureFile chosen(svg);
+        EXPECT_TRUE(window->MenuAction(QStringLiteral("FileSave")));
+        EXPECT_EQ(chosen.Asked, 1);
+    }
+    QFile saved(svg);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray picture = saved.readAll();
+    EXPECT_TRUE(picture.contains(">A<") || picture.contains("A</"));
+    EXPECT_EQ(UBound(Plot().SObs), 6);
+
+    const QModelIndex row = window->SelectBox->model()->index(1, 0);
+    std::unique_ptr<QMimeData> dragged(window->SelectBox->model()->mimeData({row}));
+    ASSERT_TRUE(dragged);
+    EXPECT_EQ(dragged->text(), "B");
 }
