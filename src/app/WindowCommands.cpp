@@ -36,6 +36,7 @@
 #include "plots/logistic/LogisticPlot.h"
 #include "plots/qq/QQWindow.h"
 #include "plots/scatter/ScatterWindow.h"
+#include "plots/star/StarWindow.h"
 #include "plots/threed/Plot3DWindow.h"
 #include "plots/time/TimeWindow.h"
 #include "plots/univariate/PolygonWindow.h"
@@ -49,7 +50,7 @@ const std::vector<ChildCommand>& Children()
         {"VisualiseScatterplot", [](DataWindow& data) { return new ScatterWindow(data); }},
         {"VisualiseQuantilePlot", [](DataWindow& data) { return new QQWindow(data); }},
         {"VisualiseScatterPlot3D", [](DataWindow& data) { return new Plot3DWindow(data); }},
-        {"VisualiseStarPlot", {}},
+        {"VisualiseStarPlot", [](DataWindow& data) { return new StarWindow(data); }},
         {"VisualiseEffectsPlot", [](DataWindow& data) { return new EffectsWindow(data); }},
         {"VisualiseBarChart", [](DataWindow& data) { return new BarWindow(data); }},
         {"VisualiseLogisticPlot", [](DataWindow& data) { return new LogisticPlot(data); }},

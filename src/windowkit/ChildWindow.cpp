@@ -74,11 +74,13 @@ bool ChildWindow::MenuAction(const QString& item)
     }
     if (item == u"EditCopy" && (report_ || Plot)) {
         if (report_) Graphs::CopyListBox(*report_);
-        else Graphs::CopyPicture(*Plot);
+        else CopyPlot();
         return true;
     }
     return OwnMenuAction(item);
 }
+
+void ChildWindow::CopyPlot() { Graphs::CopyPicture(*Plot); }
 
 void ChildWindow::EnableMenuItems(Enabler& enable)
 {

@@ -92,6 +92,9 @@ protected:
     virtual void Refresh() = 0;
     // The window's own menu items beyond Close and Copy.
     virtual bool OwnMenuAction(const QString&) { return false; }
+    // Edit > Copy of a window with a plot and no report list: the plot's picture. A window
+    // whose page may show another picture copies that instead.
+    virtual void CopyPlot();
     virtual void EnableOwnMenuItems(Enabler&) {}
 
     // ---- Building the controls ----

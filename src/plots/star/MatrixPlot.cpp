@@ -1,0 +1,273 @@
+#include "plots/star/MatrixPlot.h"
+
+#include "data/DataModel.h"
+#include "data/Extraction.h"
+#include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Ranks.h"
+#include "numerics/StringRoutines.h"
+#include "plot/Colours.h"
+#include "plot/PlotClass.h"
+#include "plot/PlotDataWindow.h"
+#include "plot/WholePixels.h"
+#include "plots/star/StarFields.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+using Arrays::At;
+
+namespace Multivariate {
+
+namespace {
+
+constexpr double kTextSize = 10;
+constexpr Colour kFrameGrey{200, 200, 200};
+
+// The shading and frame box of a cell: 0.9 of it, centred.
+struct Box {
+    double Left, Top, Width, Height;
+};
+
+// Where the matrix is drawn: the plot's retained shapes, or a bitmap.
+class Surface {
+public:
+    virtual ~Surface() = default;
+    // Black text centred on (cx, cy).
+    virtual void Text(const QString& text, double cx, double cy) = 0;
+    virtual void Shade(int grey, const Box& box) = 0;
+    // The frame of a cell about to get its points.
+    virtual void Frame(const Box& box) = 0;
+    virtual void Point(Colour colour, double x, double y, int radius) = 0;
+    // After a cell's last point.
+    virtual void EndPoints() {}
+};
+
+class VectorSurface final : public Surface {
+public:
+    explicit VectorSurface(PlotClass& plot) : plot_(plot)
+    {
+        plot_.Clear();
+        plot_.CurrentObservation = 0; // the matrix notes its points itself
+        plot_.Opacity = 100;
+    }
+    void Text(const QString& text, double cx, double cy) override
+    {
+        plot_.SetColour(Colours::Black);
+        plot_.g.SetTextSize(kTextSize);
+        plot_.DrawStringCenter(text, static_cast<int>(cx), static_cast<int>(cy - plot_.g.TextAscent()));
+    }
+    void Shade(int grey, const Box& box) override
+    {
+        plot_.SetColour(Colour::RGB(grey, grey, grey));
+        plot_.FillRect(box.Left, box.Top, box.Width, box.Height);
+    }
+    void Frame(const Box& box) override
+    {
+        plot_.Opacity = 80;
+        plot_.SetColour(kFrameGrey);
+        plot_.DrawRect(box.Left, box.Top, box.Width, box.Height);
+    }
+    void Point(Colour colour, double x, double y, int radius) override
+    {
+        plot_.SetColour(colour);
+        plot_.Oval(x, y, radius, radius);
+    }
+    void EndPoints() override { plot_.Opacity = 100; }
+
+private:
+    PlotClass& plot_;
+};
+
+// Opaque primitives straight into the picture; fractions of positions are dropped.
+class PictureSurface final : public Surface {
+public:
+    PictureSurface(QImage& picture, QSize canvas) : picture_(Renewed(picture, canvas)), painter_(&picture_)
+    {
+        painter_.setFont(PlotGraphics::ShapeFont(QStringLiteral("System"), kTextSize));
+    }
+    void Text(const QString& text, double cx, double cy) override
+    {
+        const QFontMetrics metrics = painter_.fontMetrics();
+        const int wrapped = metrics.boundingRect(QRect(0, 0, 1000, 0), Qt::TextWordWrap, text).height();
+        painter_.setPen(Qt::black);
+        painter_.drawText(static_cast<int>(cx - metrics.horizontalAdvance(text) / 2.0),
+                          static_cast<int>(cy - metrics.ascent() + wrapped), text);
+    }
+    void Shade(int grey, const Box& box) override { painter_.fillRect(Whole(box), QColor(grey, grey, grey)); }
+    void Frame(const Box& box) override
+    {
+        painter_.setPen(QColor(kFrameGrey.Red, kFrameGrey.Green, kFrameGrey.Blue));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(Whole(box));
+        painter_.setPen(Qt::NoPen);
+    }
+    // An opaque disc filling the square of side 2 radius from (x - radius, y - radius):
+    // the pixels whose centres lie inside it, written straight into the picture's rows (a
+    // painter's ellipse per point is what made large data sets slow).
+    void Point(Colour colour, double x, double y, int radius) override
+    {
+        if (radius != spansRadius_) MakeSpans(radius);
+        const QRgb rgb = qRgb(colour.Red, colour.Green, colour.Blue);
+        const int left = static_cast<int>(x - radius), top = static_cast<int>(y - radius);
+        const int width = picture_.width(), height = picture_.height();
+        for (int row = 0; row < 2 * radius; ++row) {
+            const int py = top + row;
+            if (py < 0 || py >= height) continue;
+            auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(py));
+            const int from = std::max(left + spans_[At(row)].first, 0);
+            const int to = std::min(left + spans_[At(row)].second, width - 1);
+            for (int px = from; px <= to; ++px) line[px] = rgb;
+        }
+    }
+
+private:
+    // Per row of the disc's square, the first and last column inside the disc.
+    void MakeSpans(int radius)
+    {
+        spansRadius_ = radius;
+        spans_.clear();
+        for (int row = 0; row < 2 * radius; ++row) {
+            const double dy = row + 0.5 - radius;
+            const double half = std::sqrt(std::max(static_cast<double>(radius) * radius - dy * dy, 0.0));
+            spans_.emplace_back(static_cast<int>(std::ceil(radius - half - 0.5)),
+                                static_cast<int>(std::floor(radius + half - 0.5)));
+        }
+    }
+    int spansRadius_ = -1;
+    std::vector<std::pair<int, int>> spans_;
+
+    static QImage& Renewed(QImage& picture, QSize canvas)
+    {
+        if (picture.size() != canvas) picture = QImage(canvas, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        return picture;
+    }
+    static QRect Whole(const Box& box)
+    {
+        return QRect(static_cast<int>(box.Left), static_cast<int>(box.Top), static_cast<int>(box.Width),
+                     static_cast<int>(box.Height));
+    }
+    QImage& picture_;
+    QPainter painter_;
+};
+
+// The scaled place of u between its extremes along a cell axis of `length` pixels from
+// `start`: 0.8 of the length with a margin of 0.1; the middle when the axis has no spread.
+double AxisPlace(double u, double low, double high, double start, double length)
+{
+    if (!(high > low)) return start + 0.5 * length;
+    return start + 0.1 * length + 0.8 * length * (u - low) / (high - low);
+}
+
+// Neither kind is defined for an axis without spread (the rank formula would still give a
+// number): NaN then, as for fewer than two pairs.
+double PairCorrelation(CorrelationKind kind, const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    if (UBound(xs) < 2 || !(Numerics::Maximum(xs) > Numerics::Minimum(xs)) ||
+        !(Numerics::Maximum(ys) > Numerics::Minimum(ys)))
+        return std::nan("");
+    switch (kind) {
+    case CorrelationKind::Pearson: return Numerics::Correlation(xs, ys);
+    case CorrelationKind::Spearman: return Numerics::CorrelationSpearman(xs, ys);
+    case CorrelationKind::None: break;
+    }
+    return std::nan("");
+}
+
+void DrawCells(Surface& surface, PlotClass& plot, DataModel& data, const StarFields& star, const MatrixOptions& options)
+{
+    const int cts = star.Cts;
+    const MatrixGeometry cell(options.Canvas, cts);
+    const double w = cell.CellWidth, h = cell.CellHeight;
+    for (int k = 1; k <= cts; ++k)
+        surface.Text(star.VariableName[At(k)], cell.OffsetX + (k - 0.5) * w, cell.OffsetY + (k - 0.5) * h);
+
+    std::vector<double> xs, ys;
+    for (int i = 1; i <= cts; ++i) {
+        for (int j = 1; j <= cts; ++j) {
+            if (j == i) continue;
+            Numerics::NumericalDataBi(data, star.VariableID[At(i)], star.VariableID[At(j)], xs, ys, 0, 0, QString(),
+                                      QString());
+            const int n = UBound(xs);
+            if (n < 1) continue;
+            const Box box{cell.OffsetX + (i - 0.95) * w, cell.OffsetY + (j - 0.95) * h, 0.9 * w, 0.9 * h};
+            const double cx = cell.OffsetX + (i - 0.5) * w, cy = cell.OffsetY + (j - 0.5) * h;
+            if (options.Correlation != CorrelationKind::None) {
+                // A correlation that cannot be computed (one pair, an axis without spread)
+                // neither shades the cell nor is written.
+                const double r = PairCorrelation(options.Correlation, xs, ys);
+                if (std::isfinite(r)) {
+                    surface.Shade(CorrelationGrey(r), box);
+                    if (options.Plotless)
+                        surface.Text(QString::fromStdString(StringRoutines::Format(r, "+0.00;-0.00;0.00")), cx, cy);
+                }
+            }
+            if (options.Plotless) continue;
+
+            const double umin = Numerics::Minimum(xs), umax = Numerics::Maximum(xs);
+            const double vmin = Numerics::Minimum(ys), vmax = Numerics::Maximum(ys);
+            surface.Frame(box);
+            const double left = cell.OffsetX + (i - 1) * w, bottom = cell.OffsetY + j * h;
+            for (int k = 1; k <= n; ++k) {
+                const double x = AxisPlace(xs[At(k)], umin, umax, left, w);
+                const double y = bottom - (AxisPlace(ys[At(k)], vmin, vmax, 0, h));
+                int px = 0, py = 0;
+                if (!WholePixels::Nearest(x, px) || !WholePixels::Nearest(y, py)) continue;
+                const int o = data.Map[At(k)];
+                surface.Point(plot.DataSet ? plot.DataSet->ObservationColour(o) : Colours::Black, x, y,
+                              plot.PointSize);
+                plot.SX.push_back(px);
+                plot.SY.push_back(py);
+                plot.SObs.push_back(o);
+            }
+            surface.EndPoints();
+        }
+    }
+}
+
+} // namespace
+
+MatrixGeometry::MatrixGeometry(QSize canvas, int count)
+{
+    if (count < 1) return;
+    CellWidth = (canvas.width() - 6) / count;
+    CellHeight = (canvas.height() - 6) / count;
+    OffsetX = (canvas.width() - CellWidth * count) / 2;
+    OffsetY = (canvas.height() - CellHeight * count) / 2;
+}
+
+double CellCorrelation(DataModel& data, int a, int b, CorrelationKind kind)
+{
+    std::vector<double> xs, ys;
+    Numerics::NumericalDataBi(data, a, b, xs, ys, 0, 0, QString(), QString());
+    return PairCorrelation(kind, xs, ys);
+}
+
+int CorrelationGrey(double r) { return static_cast<int>((1 - std::fabs(r)) * 255); }
+
+void DrawMatrixPlot(PlotClass& plot, DataModel& data, const StarFields& star, const MatrixOptions& options,
+                    QImage& picture)
+{
+    auto draw = [&](Surface& surface) {
+        if (star.Cts < 2 || UBound(star.P) < 1) return;
+        DrawCells(surface, plot, data, star, options);
+    };
+    if (options.Faster) {
+        plot.SX.assign(1, 0);
+        plot.SY.assign(1, 0);
+        plot.SObs.assign(1, 0);
+        PictureSurface surface(picture, options.Canvas);
+        draw(surface);
+    } else {
+        VectorSurface surface(plot);
+        draw(surface);
+    }
+}
+
+} // namespace Multivariate

@@ -1,0 +1,359 @@
+#include "plots/star/StarWindow.h"
+
+#include "data/DataSheetView.h"
+#include "data/DataWindow.h"
+#include "numerics/Arrays.h"
+#include "plot/Canvas.h"
+#include "plot/PictureCopy.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+#include "platform/Platform.h"
+#include "plots/common/ContextualColourMenu.h"
+#include "plots/star/ChernoffControlWindow.h"
+#include "plots/star/ChiSquarePlot.h"
+#include "plots/star/CurvePlots.h"
+#include "plots/star/MatrixPlot.h"
+#include "plots/star/RadialPlot.h"
+#include "plots/star/StarGlyphs.h"
+#include "plots/star/StarRanges.h"
+#include "plots/star/VariableCheckList.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTabWidget>
+
+#include <algorithm>
+
+using Arrays::At;
+
+namespace {
+
+enum Tab { MatrixTab, ScatterTab, StarTab, ChiTab, CurveTab };
+
+const QStringList kTabs = {QStringLiteral("Matrix"), QStringLiteral("Scatter"), QStringLiteral("Star"),
+                           QStringLiteral("Chi"), QStringLiteral("Curve")};
+
+// Manhattan distance in pixels within which a press hits a drawn point.
+constexpr int kHitTolerance = 4;
+constexpr int kFeatures = 20;
+
+Multivariate::CorrelationKind CorrelationOf(const QString& text)
+{
+    if (text == u"Pearson") return Multivariate::CorrelationKind::Pearson;
+    if (text == u"Spearman") return Multivariate::CorrelationKind::Spearman;
+    return Multivariate::CorrelationKind::None;
+}
+
+} // namespace
+
+bool (*StarWindow::PlotCheck)(const PlotClass* plot) = [](const PlotClass* plot) {
+    return plot && !plot->Buffer.isNull();
+};
+
+StarWindow::StarWindow(DataWindow& data)
+    : ChildWindow(data, QStringLiteral("Multivariate Plots"), QSize(550, 510), QSize(480, 410), Activation::Flag)
+{
+    PlotPanel = new QTabWidget(this);
+    for (const QString& caption : kTabs) PlotPanel->addTab(new QWidget, caption);
+    PlotPanel->setCurrentIndex(MatrixTab);
+    VectorCanvas = new Canvas(this);
+    VectorCanvas->setToolTip(QStringLiteral("Drag left/right to rotate plot\nDrag up/down to zoom points\n"
+                                            "Number keys to change point size"));
+    StarCanvas = new PlotCanvas(this);
+    ScatterCanvas = new Canvas(this);
+    MatrixCanvas = new Canvas(this);
+    MatrixCanvas->setToolTip(QStringLiteral("Number keys to change point size"));
+    StaticText1 = MakeLabel(QStringLiteral("Shape:"));
+    ShapeMenu = MakePopup({QStringLiteral("Star"), QStringLiteral("Profile")});
+    CurveCanvas = new Canvas(this);
+    StaticText4 = MakeLabel(QStringLiteral("Curve:"));
+    CurveMenu = MakePopup({QStringLiteral("Parallel"), QStringLiteral("Andrews")});
+    StaticText6 = MakeLabel(QStringLiteral("Correlation:"));
+    CorrelationMenu = MakePopup({QStringLiteral("None"), QStringLiteral("Pearson"), QStringLiteral("Spearman")});
+    CorrelationMenu->setToolTip(QStringLiteral("Shade plots by correlation\nDark for high, light for low"));
+    ChiSquareCanvas = new Canvas(this);
+    ChiSquareCanvas->setToolTip(QStringLiteral("Number keys to change point size"));
+    FastBox = new QCheckBox(QStringLiteral("Faster"), this);
+    FastBox->setToolTip(QStringLiteral("Remove point blending to make plot faster for large data sets"));
+    PlotlessBox = new QCheckBox(QStringLiteral("Correlations"), this);
+    PlotlessBox->setToolTip(QStringLiteral("Replace plots by correlation values"));
+    SelectBox = new VariableCheckList(this);
+    StaticText2 = new QLabel(QStringLiteral("Variables:"), this);
+    QFont heading = StaticText2->font();
+    heading.setPointSize(12);
+    StaticText2->setFont(heading);
+    UseSmallFont({StaticText1, ShapeMenu, StaticText4, CurveMenu, StaticText6, CorrelationMenu, FastBox, PlotlessBox,
+                  SelectBox});
+
+    const int all = Left | Top | Right | Bottom;
+    Place(PlotPanel, {140, 14, 390, 476}, all);
+    for (Canvas* canvas : {VectorCanvas, static_cast<Canvas*>(StarCanvas), MatrixCanvas, CurveCanvas, ChiSquareCanvas}) {
+        Place(canvas, {150, 50, 370, 370}, all);
+        canvas->setFocusPolicy(Qt::NoFocus);
+    }
+    Place(ScatterCanvas, {150, 432, 120, 51}, all);
+    Place(StaticText1, {339, 432, 61, 20}, Right | Bottom);
+    Place(ShapeMenu, {412, 432, 108, 20}, Right | Bottom);
+    Place(StaticText4, {339, 432, 61, 20}, Right | Bottom);
+    Place(CurveMenu, {412, 432, 108, 20}, Right | Bottom);
+    Place(StaticText6, {320, 432, 80, 20}, Right | Bottom);
+    Place(CorrelationMenu, {412, 432, 108, 20}, Right | Bottom);
+    Place(FastBox, {150, 432, 80, 20}, Left | Bottom);
+    Place(PlotlessBox, {412, 460, 108, 20}, Right | Bottom);
+    Place(SelectBox, {14, 44, 108, 446}, Left | Top | Bottom);
+    Place(StaticText2, {14, 14, 61, 20}, Left | Top);
+
+    pages_ = {{MatrixCanvas, MatrixTab}, {StaticText6, MatrixTab}, {CorrelationMenu, MatrixTab},
+              {FastBox, MatrixTab},      {PlotlessBox, MatrixTab}, {VectorCanvas, ScatterTab},
+              {StarCanvas, StarTab},     {StaticText1, StarTab},   {ShapeMenu, StarTab},
+              {ChiSquareCanvas, ChiTab}, {CurveCanvas, CurveTab},  {StaticText4, CurveTab},
+              {CurveMenu, CurveTab}};
+    ScatterCanvas->hide();
+    ShowPages();
+
+    // The face feature window: made hidden, no control shows it; it redraws this window.
+    ChernoffMapWindow = new ChernoffControlWindow(*this, [this] { DrawPlot(); }, this);
+    ChernoffMapWindow->hide();
+
+    Plot = StarCanvas->Plot.get();
+    if (!PlotCheck(Plot)) {
+        Plot = nullptr;
+        Platform::ShowMessage("Insufficient memory for star plot.");
+        RefuseOpening();
+        return;
+    }
+    StarCanvas->Parent = this;
+    Plot->DataSet = &data;
+    Zoom = 1.0;
+    Rotate = 0.0;
+
+    new ContextualColourMenu(this, {StarCanvas, MatrixCanvas, ChiSquareCanvas, CurveCanvas, VectorCanvas});
+    SelectBox->installEventFilter(this);
+    connect(PlotPanel, &QTabWidget::currentChanged, this, &StarWindow::PlotPanel_Change);
+    connect(SelectBox, &VariableCheckList::CellAction, this, &StarWindow::SelectBox_CellAction);
+    connect(SelectBox, &QListWidget::itemSelectionChanged, this, &StarWindow::SelectBox_Change);
+    connect(StarCanvas, &Canvas::MouseDown, this, &StarWindow::StarCanvas_MouseDown);
+    connect(MatrixCanvas, &Canvas::MouseDown, this, &StarWindow::SelectUnder);
+    connect(ChiSquareCanvas, &Canvas::MouseDown, this, &StarWindow::SelectUnder);
+    connect(ScatterCanvas, &Canvas::MouseDown, this, &StarWindow::SelectUnder);
+    connect(VectorCanvas, &Canvas::MouseDown, this, &StarWindow::VectorCanvas_MouseDown);
+    connect(VectorCanvas, &Canvas::MouseDrag, this, &StarWindow::VectorCanvas_MouseDrag);
+    connect(VectorCanvas, &Canvas::MouseUp, this, &StarWindow::VectorCanvas_MouseUp);
+    for (QComboBox* popup : {ShapeMenu, CurveMenu})
+        connect(popup, &QComboBox::currentIndexChanged, this, &StarWindow::DrawPlot);
+    connect(CorrelationMenu, &QComboBox::currentIndexChanged, this, &StarWindow::CorrelationMenu_Change);
+    for (QCheckBox* box : {FastBox, PlotlessBox}) connect(box, &QCheckBox::toggled, this, &StarWindow::DrawPlot);
+}
+
+StarWindow::~StarWindow() = default;
+
+// ---- Opening, pages and the list ----
+
+void StarWindow::FillPopups()
+{
+    const int variables = UBound(DataSet->ContinuousVariable);
+    Rotation.assign(At(std::max(variables, 0)) + 1, 0.625);
+    Rotation[0] = 0.0;
+    SelectBox->clear();
+    for (int i = 1; i <= variables; ++i) SelectBox->AddRow(DataSet->ContinuousVariable[At(i)]);
+    DataSet->AddContinuousMenu(ChernoffMapWindow->VariableMenu);
+}
+
+void StarWindow::Refresh()
+{
+    GetRanges();
+    DrawPlot();
+}
+
+QString StarWindow::CurrentTab() const { return PlotPanel->tabText(PlotPanel->currentIndex()); }
+
+Canvas* StarWindow::ShownCanvas() const
+{
+    switch (PlotPanel->currentIndex()) {
+    case MatrixTab: return MatrixCanvas;
+    case ScatterTab: return VectorCanvas;
+    case ChiTab: return ChiSquareCanvas;
+    case CurveTab: return CurveCanvas;
+    default: return StarCanvas;
+    }
+}
+
+void StarWindow::ShowPages()
+{
+    const int tab = PlotPanel->currentIndex();
+    for (const PageControl& page : pages_)
+        page.Control->setVisible(page.Tab == tab &&
+                                 (page.Control != PlotlessBox || CorrelationMenu->currentText() != u"None"));
+}
+
+void StarWindow::PlotPanel_Change()
+{
+    ShowPages();
+    DrawPlot();
+}
+
+void StarWindow::SelectBox_CellAction(int row)
+{
+    const QListWidgetItem* item = SelectBox->item(row);
+    if (!item) return;
+    const QString name = item->text();
+    if (SelectBox->Ticked(row)) Order.push_back(name);
+    else Order.erase(std::remove(Order.begin() + 1, Order.end(), name), Order.end());
+    GetRanges();
+    DrawPlot();
+}
+
+void StarWindow::SelectBox_Change()
+{
+    if (PlotPanel->currentIndex() == StarTab) DrawPlot();
+}
+
+void StarWindow::CorrelationMenu_Change()
+{
+    ShowPages();
+    DrawPlot();
+}
+
+// ---- Ranges and drawing ----
+
+void StarWindow::GetRanges()
+{
+    if (!DataSet || !Multivariate::GetRanges(*DataSet, *this)) return;
+    for (int j = 1; j <= kFeatures; ++j)
+        ChernoffMapWindow->SetFeatureVariable(j, VariableName[At(ChernoffMap[At(j)])]);
+}
+
+void StarWindow::DrawMatrix(bool faster)
+{
+    const Multivariate::MatrixOptions options{CorrelationOf(CorrelationMenu->currentText()), PlotlessBox->isChecked(),
+                                              faster, MatrixCanvas->size()};
+    Multivariate::DrawMatrixPlot(*Plot, *DataSet, *this, options, MatrixPicture);
+}
+
+void StarWindow::DrawPlot()
+{
+    if (!DataSet || !AllowPlot || !Plot) return;
+    switch (PlotPanel->currentIndex()) {
+    case MatrixTab:
+        DrawMatrix(FastBox->isChecked());
+        if (FastBox->isChecked()) MatrixCanvas->ShowPicture(MatrixPicture);
+        else Plot->DisplayOnCanvas(MatrixCanvas);
+        return;
+    case ScatterTab:
+        Multivariate::DrawVectorPlot(*Plot, *DataSet, *this, VectorCanvas->height());
+        break;
+    case ChiTab:
+        Multivariate::DrawChiSquarePlot(*Plot, *DataSet, *this);
+        break;
+    case CurveTab: {
+        const QString curve = CurveMenu->currentText();
+        if (curve == u"Andrews") Multivariate::DrawCurvePlot(*Plot, *DataSet, *this);
+        else if (curve == u"Parallel") Multivariate::DrawParallelPlot(*Plot, *DataSet, *this);
+        else if (curve == u"Repeated") Multivariate::DrawRepeatedPlot(*Plot, *DataSet, *this);
+        else return; // no such curve: the canvas keeps its picture
+        break;
+    }
+    default: {
+        const QString text = ShapeMenu->currentText();
+        const Multivariate::GlyphShape shape = text == u"Profile" ? Multivariate::GlyphShape::Profile
+                                               : text == u"Face"  ? Multivariate::GlyphShape::Face
+                                                                  : Multivariate::GlyphShape::Star;
+        DataSheetView* sheet = DataSet->DataBox;
+        auto selected = [sheet](int o) { return sheet && sheet->selectionModel()->isRowSelected(o - 1, QModelIndex()); };
+        Multivariate::DrawStarPlot(*Plot, *DataSet, *this, shape, DataSet->ContinuousID(SelectBox->SelectedText()),
+                                   selected, StarCanvas->height());
+        break;
+    }
+    }
+    Plot->DisplayOnCanvas(ShownCanvas());
+}
+
+// ---- Presses ----
+
+void StarWindow::SelectUnder(int x, int y)
+{
+    if (DataSet && Plot) Plot->SelectObservations(*DataSet, x, y, kHitTolerance);
+}
+
+void StarWindow::StarCanvas_MouseDown(int x, int y)
+{
+    if (!DataSet || !Plot) return;
+    const int o = Multivariate::GlyphObservation(*Plot, *this, x, y);
+    if (o < 1) return;
+    DataSet->DeselectObservations();
+    DataSet->SelectObservation(o);
+    DrawPlot();
+}
+
+void StarWindow::VectorCanvas_MouseDown(int x, int y) { Multivariate::PressAt(*this, x, y); }
+
+void StarWindow::VectorCanvas_MouseDrag(int x, int y)
+{
+    if (Multivariate::DragTo(*this, x, y)) DrawPlot();
+}
+
+void StarWindow::VectorCanvas_MouseUp(int x, int y)
+{
+    if (Multivariate::ReleaseAt(*this, x, y)) SelectUnder(x, y);
+}
+
+// ---- Keys, size, closing ----
+
+bool StarWindow::Event_KeyDown(const QString& key) { return StarCanvas->Event_KeyDown(key); }
+
+void StarWindow::keyPressEvent(QKeyEvent* event)
+{
+    Event_KeyDown(event->text());
+    ChildWindow::keyPressEvent(event);
+}
+
+// The list has the keyboard focus most of the time: the point-size keys reach the plot
+// from there too, instead of searching the list.
+bool StarWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == SelectBox && event->type() == QEvent::KeyPress) {
+        const QString key = static_cast<QKeyEvent*>(event)->text();
+        if (key.size() == 1 && ((key.front() >= u'0' && key.front() <= u'9') || key == u"+" || key == u"-")) {
+            Event_KeyDown(key);
+            return true;
+        }
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+void StarWindow::resizeEvent(QResizeEvent* event)
+{
+    ChildWindow::resizeEvent(event);
+    DrawPlot();
+}
+
+void StarWindow::closeEvent(QCloseEvent* event)
+{
+    if (ChernoffMapWindow) ChernoffMapWindow->close();
+    ChildWindow::closeEvent(event);
+}
+
+// ---- Menu commands ----
+
+bool StarWindow::OwnMenuAction(const QString& item)
+{
+    if (item != u"FileSave" || !Plot) return false;
+    // With "Faster" the matrix is only in the bitmap: the plot takes it too, so that the
+    // file holds the page shown.
+    if (PlotPanel->currentIndex() == MatrixTab && FastBox->isChecked()) DrawMatrix(false);
+    Graphs::SavePicture(*Plot);
+    return true;
+}
+
+void StarWindow::CopyPlot()
+{
+    if (PlotPanel->currentIndex() == MatrixTab && FastBox->isChecked()) QGuiApplication::clipboard()->setImage(MatrixPicture);
+    else ChildWindow::CopyPlot();
+}
+
+void StarWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }

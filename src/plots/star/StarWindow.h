@@ -1,0 +1,99 @@
+#pragma once
+// The multivariate plots window (Visualize > Multivariate Plots): the variables ticked in
+// its list, in ticking order, drawn together on five pages of one plot: a scatterplot
+// matrix, a radial anchor plot, star or profile glyphs, a chi-square plot of squared
+// distances and curves. GetRanges turns the ticks into the state every page draws from
+// (StarFields); DrawPlot draws the page in front. A tick, a change of the data and an
+// activation after a change recompute and redraw; the page controls, tab changes, keys and
+// resizing only redraw.
+#include "plots/star/StarFields.h"
+#include "windowkit/ChildWindow.h"
+
+#include <QImage>
+
+#include <vector>
+
+class Canvas;
+class ChernoffControlWindow;
+class PlotCanvas;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QTabWidget;
+class VariableCheckList;
+
+class StarWindow final : public ChildWindow, public StarFields {
+    Q_OBJECT
+public:
+    explicit StarWindow(DataWindow& data);
+    ~StarWindow() override;
+
+    // Whether the plot was made; a test may make it fail.
+    static bool (*PlotCheck)(const PlotClass* plot);
+
+    // The hidden face feature window, closed with this one.
+    ChernoffControlWindow* ChernoffMapWindow = nullptr;
+    // The Matrix page as last drawn with "Faster" ticked.
+    QImage MatrixPicture;
+
+    // ---- Controls ----
+    QTabWidget* PlotPanel = nullptr;
+    Canvas* VectorCanvas = nullptr;
+    PlotCanvas* StarCanvas = nullptr; // owns the window's plot, which every page draws on
+    Canvas* ScatterCanvas = nullptr;  // hidden: nothing shows it
+    Canvas* MatrixCanvas = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* ShapeMenu = nullptr;
+    Canvas* CurveCanvas = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QComboBox* CurveMenu = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QComboBox* CorrelationMenu = nullptr;
+    Canvas* ChiSquareCanvas = nullptr;
+    QCheckBox* FastBox = nullptr;
+    QCheckBox* PlotlessBox = nullptr; // shown while a correlation is chosen
+    VariableCheckList* SelectBox = nullptr;
+    QLabel* StaticText2 = nullptr;
+
+    // Recomputes the plotted variables, ranges, observations and glyph order from the ticks.
+    void GetRanges();
+    // Draws the page in front from the fields as GetRanges left them.
+    void DrawPlot() override;
+    QString CurrentTab() const;
+    Canvas* ShownCanvas() const;
+
+    // ---- Control events ----
+    void SelectBox_CellAction(int row);
+    void SelectBox_Change();
+    void StarCanvas_MouseDown(int x, int y);
+    void VectorCanvas_MouseDown(int x, int y);
+    void VectorCanvas_MouseDrag(int x, int y);
+    void VectorCanvas_MouseUp(int x, int y);
+    void CorrelationMenu_Change();
+    // Point-size keys; false for every key, handled or not.
+    bool Event_KeyDown(const QString& key);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FillPopups() override;
+    void Refresh() override;
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+    void CopyPlot() override;
+
+    void PlotPanel_Change();
+    void ShowPages();
+    void DrawMatrix(bool faster);
+    // The observations whose points lie within 4 pixels of a press are selected.
+    void SelectUnder(int x, int y);
+    struct PageControl {
+        QWidget* Control;
+        int Tab;
+    };
+    std::vector<PageControl> pages_;
+};

@@ -1,0 +1,46 @@
+#include "plots/star/VariableCheckList.h"
+
+#include <QMimeData>
+
+VariableCheckList::VariableCheckList(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    // Items are not editable, so a change is always a toggled box.
+    connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { emit CellAction(row(item)); });
+}
+
+void VariableCheckList::AddRow(const QString& text)
+{
+    auto* item = new QListWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
+    item->setCheckState(Qt::Unchecked);
+    const QSignalBlocker quiet(this);
+    addItem(item);
+}
+
+bool VariableCheckList::Ticked(int row) const
+{
+    const QListWidgetItem* cell = item(row);
+    return cell && cell->checkState() == Qt::Checked;
+}
+
+void VariableCheckList::SetTicked(int row, bool ticked)
+{
+    if (QListWidgetItem* cell = item(row)) cell->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+QString VariableCheckList::SelectedText() const
+{
+    const QList<QListWidgetItem*> chosen = selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.front()->text();
+}
+
+QMimeData* VariableCheckList::mimeData(const QList<QListWidgetItem*>& items) const
+{
+    auto* data = new QMimeData;
+    if (!items.isEmpty()) data->setText(items.front()->text());
+    return data;
+}

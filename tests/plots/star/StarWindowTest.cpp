@@ -1,0 +1,358 @@
+// The multivariate plots window through the application: opening, the variable list and
+// its ticks, presses on the pages, keys, Copy, and what an edit of the data does.
+#include "StarTestData.h"
+
+#include "app/AppHarness.h"
+#include "data/DataSheetView.h"
+#include "plot/Colours.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotTestDoubles.h"
+#include "plots/star/ChernoffControlWindow.h"
+#include "plots/star/StarWindow.h"
+#include "plots/star/VariableCheckList.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QMimeData>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTabWidget>
+
+using Arrays::At;
+using PlotTest::ShapesOf;
+
+namespace {
+
+QStringList Items(const QComboBox* menu)
+{
+    QStringList items;
+    for (int i = 0; i < menu->count(); ++i) items << menu->itemText(i);
+    return items;
+}
+
+class StarWindowTest : public AppHarness {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        data.reset();
+    }
+    void Open(const QString& text)
+    {
+        auto made = std::make_unique<DataWindow>();
+        made->ImportData(text);
+        data = ShowData(std::move(made));
+        window = OpenThrough<StarWindow>("VisualiseStarPlot");
+        ASSERT_NE(window.get(), nullptr);
+        window->Event_Activate();
+    }
+    // Ticks or unticks the list row of that name, as a click on its box does.
+    void Tick(const QString& name, bool ticked = true)
+    {
+        const auto rows = window->SelectBox->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1) << name.toStdString();
+        window->SelectBox->SetTicked(window->SelectBox->row(rows.front()), ticked);
+    }
+    void ShowTab(const QString& caption) { PlotTest::ShowTab(window->PlotPanel, caption); }
+    PlotClass& Plot() { return *window->Plot; }
+    bool RowSelected(int row) { return data->DataBox->selectionModel()->isRowSelected(row, QModelIndex()); }
+    std::vector<QString> Order() { return ModelTest::Items(window->Order); }
+
+    WindowHandle<DataWindow> data;
+    WindowHandle<StarWindow> window;
+};
+
+// Three rows far apart on every page.
+const QString kSmall = QStringLiteral("A\tB\tC\tName\n1\t10\t7\tx\n2\t30\t5\ty\n4\t20\t9\tz\n");
+
+} // namespace
+
+TEST_F(StarWindowTest, OpensFromItsMenuItemWithNothingTicked)
+{
+    auto made = std::make_unique<DataWindow>();
+    made->ImportData(StarTest::Fixture("iris.txt"));
+    data = ShowData(std::move(made));
+    QAction& item = Item("VisualiseStarPlot");
+    EXPECT_EQ(item.shortcut(), QKeySequence(QStringLiteral("Ctrl+4")));
+    ASSERT_TRUE(Enabled("VisualiseStarPlot"));
+    // A numeric variable not treated as continuous keeps its row but leaves the face
+    // feature window's menu.
+    data->TreatAsContinuous[At(data->ContinuousID("Sepal.Width"))] = false;
+    item.trigger();
+    ASSERT_EQ(UBound(data->Children), 1);
+    window = qobject_cast<StarWindow*>(data->Children[1].data());
+    ASSERT_TRUE(window);
+
+    EXPECT_EQ(window->windowTitle(), "Multivariate Plots");
+    EXPECT_EQ(window->sizeHint(), QSize(550, 510));
+    EXPECT_EQ(window->minimumSize(), QSize(480, 410));
+    QStringList tabs;
+    for (int i = 0; i < window->PlotPanel->count(); ++i) tabs << window->PlotPanel->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{"Matrix", "Scatter", "Star", "Chi", "Curve"}));
+    EXPECT_EQ(window->CurrentTab(), "Matrix");
+    QStringList rows;
+    for (int r = 0; r < window->SelectBox->count(); ++r) {
+        rows << window->SelectBox->item(r)->text();
+        EXPECT_FALSE(window->SelectBox->Ticked(r));
+    }
+    EXPECT_EQ(rows, (QStringList{"Sepal.Length", "Sepal.Width", "Petal.Length", "Petal.Width"}));
+    EXPECT_EQ(Items(window->CorrelationMenu), (QStringList{"None", "Pearson", "Spearman"}));
+    EXPECT_EQ(Items(window->ShapeMenu), (QStringList{"Star", "Profile"}));
+    EXPECT_EQ(Items(window->CurveMenu), (QStringList{"Parallel", "Andrews"}));
+    EXPECT_FALSE(window->FastBox->isChecked());
+    EXPECT_TRUE(window->PlotlessBox->isHidden());
+    EXPECT_EQ(window->Zoom, 1);
+    EXPECT_EQ(window->Rotate, 0);
+    EXPECT_EQ(ModelTest::Items(window->Rotation), (std::vector<double>{0.625, 0.625, 0.625, 0.625}));
+    ASSERT_TRUE(window->ChernoffMapWindow);
+    EXPECT_TRUE(window->ChernoffMapWindow->isHidden());
+    EXPECT_EQ(Items(window->ChernoffMapWindow->VariableMenu), (QStringList{"Sepal.Length", "Petal.Length", "Petal.Width"}));
+    EXPECT_EQ(window->Cts, 0);
+    EXPECT_EQ(Plot().Vectors.Shapes.size(), 1u);
+}
+
+TEST_F(StarWindowTest, ThePlotCannotBeMade)
+{
+    auto made = std::make_unique<DataWindow>();
+    made->ImportData(kSmall);
+    data = ShowData(std::move(made));
+    const auto check = StarWindow::PlotCheck;
+    StarWindow::PlotCheck = [](const PlotClass*) { return false; };
+    EXPECT_EQ(OpenThrough<StarWindow>("VisualiseStarPlot"), nullptr);
+    StarWindow::PlotCheck = check;
+    ASSERT_EQ(messages.Sentences.size(), 1u);
+    EXPECT_EQ(messages.Sentences.front(), "Insufficient memory for star plot.");
+    EXPECT_EQ(UBound(data->Children), 0);
+}
+
+TEST_F(StarWindowTest, TicksKeepTheirOrderAndDrawAtOnce)
+{
+    Open(kSmall);
+    Tick("A");
+    Tick("B");
+    EXPECT_EQ(window->Cts, 2);
+    // The matrix of two variables: two names and two cells of three points each.
+    EXPECT_EQ(UBound(Plot().SObs), 6);
+    Tick("A", false);
+    EXPECT_EQ(Order(), (std::vector<QString>{"B"}));
+    EXPECT_EQ(window->Cts, 1);
+    EXPECT_EQ(UBound(Plot().SObs), 0);
+    Tick("A");
+    EXPECT_EQ(Order(), (std::vector<QString>{"B", "A"}));
+    EXPECT_EQ(ModelTest::Items(window->VariableName), (std::vector<QString>{"B", "A"}));
+}
+
+TEST_F(StarWindowTest, PressesOnTheMatrixSelectWithinFourPixels)
+{
+    Open(kSmall);
+    Tick("A");
+    Tick("B");
+    const int x = Plot().SX[1], y = Plot().SY[1], o = Plot().SObs[1];
+    struct Case {
+        int Dx, Dy;
+        bool Hit;
+    };
+    for (const Case c : {Case{4, 0, true}, Case{2, -2, true}, Case{5, 0, false}, Case{-3, 2, false}}) {
+        emit window->MatrixCanvas->MouseDown(x + c.Dx, y + c.Dy);
+        EXPECT_EQ(RowSelected(o - 1), c.Hit) << c.Dx << ", " << c.Dy;
+        EXPECT_EQ(data->DataBox->selectionModel()->selectedRows().size(), c.Hit ? 1 : 0);
+    }
+}
+
+TEST_F(StarWindowTest, TheFasterMatrixIsABitmapWithTheSameHitsAndCopiesAsIt)
+{
+    Open(StarTest::Fixture("iris-missing.txt"));
+    for (const QString& name : StarTest::kTicked) Tick(name);
+    PlotTest::Choose(window->CorrelationMenu, "Pearson");
+    EXPECT_FALSE(window->PlotlessBox->isHidden());
+    const std::vector<int> sx = Plot().SX, sy = Plot().SY, obs = Plot().SObs;
+    const std::size_t shapes = Plot().Vectors.Shapes.size();
+    window->FastBox->setChecked(true);
+    EXPECT_EQ(window->MatrixPicture.size(), window->MatrixCanvas->size());
+    EXPECT_EQ(window->MatrixCanvas->Picture(), window->MatrixPicture);
+    EXPECT_EQ(Plot().SX, sx);
+    EXPECT_EQ(Plot().SY, sy);
+    EXPECT_EQ(Plot().SObs, obs);
+    EXPECT_EQ(Plot().Vectors.Shapes.size(), shapes);
+    // A press selects from the fast drawing's points as from the plot's.
+    emit window->MatrixCanvas->MouseDown(sx[10], sy[10]);
+    EXPECT_TRUE(RowSelected(obs[10] - 1));
+
+    ASSERT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              window->MatrixPicture.convertToFormat(QImage::Format_RGB32));
+    // Without "Faster", and on the other pages, Copy takes the plot's picture.
+    window->FastBox->setChecked(false);
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+
+    // "None" hides the values box and keeps its tick.
+    window->PlotlessBox->setChecked(true);
+    PlotTest::Choose(window->CorrelationMenu, "None");
+    EXPECT_TRUE(window->PlotlessBox->isHidden());
+    EXPECT_TRUE(window->PlotlessBox->isChecked());
+}
+
+TEST_F(StarWindowTest, TheListRowIsEmphasisedAndAGlyphPressSelectsAndFramesItsRow)
+{
+    Open(kSmall);
+    for (const char* name : {"A", "B", "C"}) Tick(name);
+    ShowTab("Star");
+    EXPECT_EQ(window->N, (std::array<int, 3>{2, 2, 3}));
+    for (const LineShape& line : ShapesOf<LineShape>(Plot())) EXPECT_EQ(line.BorderWidth, 1);
+    window->SelectBox->setCurrentRow(1); // B
+    int strong = 0;
+    for (const LineShape& line : ShapesOf<LineShape>(Plot())) strong += line.BorderWidth == 2;
+    EXPECT_EQ(strong, 3);
+
+    // A press in the second glyph's cell selects observation 2 and frames its glyph alone.
+    emit window->StarCanvas->MouseDown(300, 20);
+    EXPECT_TRUE(RowSelected(1));
+    EXPECT_EQ(data->DataBox->selectionModel()->selectedRows().size(), 1);
+    const auto frames = ShapesOf<RectShape>(Plot());
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_GT(frames[1].X, Plot().CenterH());
+    EXPECT_LT(frames[1].Y, Plot().CenterV());
+    // The empty fourth cell selects nothing and keeps the selection.
+    emit window->StarCanvas->MouseDown(300, 300);
+    EXPECT_TRUE(RowSelected(1));
+
+    // On another page a change of the list's row redraws nothing.
+    ShowTab("Matrix");
+    const std::size_t shapes = Plot().Vectors.Shapes.size();
+    PlotTest::Choose(window->CorrelationMenu, "Pearson");
+    const std::size_t shaded = Plot().Vectors.Shapes.size();
+    EXPECT_GT(shaded, shapes);
+    window->SelectBox->setCurrentRow(0);
+    EXPECT_EQ(Plot().Vectors.Shapes.size(), shaded);
+}
+
+TEST_F(StarWindowTest, TheStarPageDrawsFacesWhenTheShapeAsksAndOtherPagesLeaveTheGrid)
+{
+    Open(kSmall);
+    for (const char* name : {"A", "B", "C"}) Tick(name);
+    ShowTab("Star");
+    // "Face" is no item of the popup; given one, the glyphs are faces: no rays.
+    window->ShapeMenu->addItem(QStringLiteral("Face"));
+    PlotTest::Choose(window->ShapeMenu, "Face");
+    EXPECT_TRUE(ShapesOf<LineShape>(Plot()).empty());
+    EXPECT_EQ(window->N[2], 3);
+    PlotTest::Choose(window->ShapeMenu, "Profile");
+    EXPECT_FALSE(ShapesOf<LineShape>(Plot()).empty());
+    for (const char* tab : {"Chi", "Curve", "Scatter", "Matrix"}) {
+        ShowTab(tab);
+        EXPECT_EQ(window->N, (std::array<int, 3>{2, 2, 3})) << tab;
+    }
+    EXPECT_EQ(window->ShownCanvas(), window->MatrixCanvas);
+}
+
+TEST_F(StarWindowTest, DraggingOnTheScatterPageTurnsAndSpreadsAndAClickSelects)
+{
+    Open(kSmall);
+    for (const char* name : {"A", "B", "C"}) Tick(name);
+    ShowTab("Scatter");
+    const int x = Plot().SX[2], y = Plot().SY[2];
+    // Released where pressed: a click, which selects the observation under it.
+    emit window->VectorCanvas->MouseDown(x, y);
+    emit window->VectorCanvas->MouseUp(x, y);
+    EXPECT_TRUE(RowSelected(1));
+    EXPECT_EQ(window->Zoom, 1);
+    EXPECT_EQ(window->Rotate, 0);
+
+    emit window->VectorCanvas->MouseDown(x, y);
+    emit window->VectorCanvas->MouseDrag(x + 30, y + 50);
+    EXPECT_DOUBLE_EQ(window->Rotate, 1);
+    EXPECT_DOUBLE_EQ(window->Zoom, 2);
+    emit window->VectorCanvas->MouseDrag(x, y - 100);
+    EXPECT_EQ(window->Zoom, 0);
+    EXPECT_EQ(window->Rotate, 0);
+    for (int k = 1; k <= UBound(Plot().SObs); ++k) {
+        EXPECT_EQ(Plot().SX[At(k)], Plot().CenterH());
+        EXPECT_EQ(Plot().SY[At(k)], Plot().CenterV());
+    }
+    emit window->VectorCanvas->MouseUp(x + 3, y - 100);
+    EXPECT_DOUBLE_EQ(window->Rotate, 0.1);
+    EXPECT_EQ(window->Zoom, 0);
+}
+
+TEST_F(StarWindowTest, PointSizeKeysRedraw)
+{
+    Open(kSmall);
+    Tick("A");
+    Tick("B");
+    struct Case {
+        int Before;
+        const char* Key;
+        int After;
+    };
+    for (const Case c : {Case{3, "7", 7}, Case{12, "+", 12}, Case{9, "+", 10}, Case{0, "-", 0}, Case{5, "x", 5}}) {
+        Plot().PointSize = c.Before;
+        EXPECT_FALSE(window->Event_KeyDown(QString::fromLatin1(c.Key)));
+        EXPECT_EQ(Plot().PointSize, c.After) << c.Key;
+    }
+    window->Event_KeyDown(QStringLiteral("6"));
+    EXPECT_EQ(ShapesOf<OvalShape>(Plot()).front().Width, 12);
+    // Typed while the list has the focus, they reach the plot too.
+    QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+    QCoreApplication::sendEvent(window->SelectBox, &two);
+    EXPECT_EQ(Plot().PointSize, 2);
+}
+
+TEST_F(StarWindowTest, AnEmptiedCellIsGoneAtTheNextActivation)
+{
+    Open(kSmall);
+    for (const char* name : {"A", "B", "C"}) Tick(name);
+    ASSERT_EQ(ModelTest::Items(window->P), (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(window->Maxs[1], 4);
+    // Observation 3 loses its A (the largest): not plotted, and A's range shrinks.
+    data->Sheet->setData(data->Sheet->index(2, 0), QString(), Qt::EditRole);
+    window->Event_Activate();
+    EXPECT_EQ(ModelTest::Items(window->P), (std::vector<int>{1, 2}));
+    EXPECT_EQ(window->Maxs[1], 2);
+    // The four cells with A have two points each; B against C keeps all three.
+    EXPECT_EQ(UBound(Plot().SObs), 4 * 2 + 2 * 3);
+    // An activation without a change redraws nothing.
+    const std::size_t shapes = Plot().Vectors.Shapes.size();
+    Plot().Vectors.Shapes.pop_back();
+    window->Event_Activate();
+    EXPECT_EQ(Plot().Vectors.Shapes.size(), shapes - 1);
+}
+
+TEST_F(StarWindowTest, ClosingTakesTheFaceFeatureWindowAlong)
+{
+    Open(kSmall);
+    QPointer<ChernoffControlWindow> features = window->ChernoffMapWindow;
+    ASSERT_TRUE(features);
+    window->CloseWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!features || !features->isVisible());
+    EXPECT_TRUE(data->Children[1].isNull());
+}
+
+TEST_F(StarWindowTest, SaveWritesThePageShownAndARowDragsOutItsName)
+{
+    Open(kSmall);
+    Tick("A");
+    Tick("C");
+    window->FastBox->setChecked(true);
+    // The faster matrix is only in the bitmap: the file still holds the matrix.
+    const QString svg = folder.filePath(QStringLiteral("matrix.svg"));
+    {
+        FixedPictureFile chosen(svg);
+        EXPECT_TRUE(window->MenuAction(QStringLiteral("FileSave")));
+        EXPECT_EQ(chosen.Asked, 1);
+    }
+    QFile saved(svg);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray picture = saved.readAll();
+    EXPECT_TRUE(picture.contains(">A<") || picture.contains("A</"));
+    EXPECT_EQ(UBound(Plot().SObs), 6);
+
+    const QModelIndex row = window->SelectBox->model()->index(1, 0);
+    std::unique_ptr<QMimeData> dragged(window->SelectBox->model()->mimeData({row}));
+    ASSERT_TRUE(dragged);
+    EXPECT_EQ(dragged->text(), "B");
+}
