@@ -177,9 +177,16 @@ TEST_F(StarChiTest, ClearedWithoutAFullInverse)
     EXPECT_EQ(PlotTest::ShapesOf<OvalShape>(*plot).size(), 4u);
 }
 
-// A state that does not fit the data (left from a larger sheet) is not read past its end.
+// A state that does not fit the data (left from a larger sheet, or from before a cell was
+// emptied) is not read past its end, nor is an empty cell read as a value.
 TEST_F(StarChiTest, ClearedForAStateThatDoesNotFitTheData)
 {
+    Load(QStringLiteral("x\ty\n1\t2\n2\t*\n4\t3\n7\t1\n"), {"x", "y"});
+    ASSERT_EQ(star.P, (std::vector<int>{0, 1, 3, 4}));
+    star.P = {0, 1, 2, 3, 4};
+    Multivariate::DrawChiSquarePlot(*plot, *data, star);
+    EXPECT_TRUE(Cleared());
+
     Load(Column({1, 2, 4, 7, 11}), {"x"});
     StarFields stale = star;
     stale.P.push_back(6);
