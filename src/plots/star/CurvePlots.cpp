@@ -108,6 +108,8 @@ void DrawCurvePlot(PlotClass& plot, const DataModel& data, const StarFields& sta
     plot.SetColour(Graphs::VeryLight(Colours::Black));
     plot.DrawClipLine(-Pi, 0, Pi, 0);
 
+    // Opaque curves, whatever the page drawn before left.
+    plot.Opacity = 100;
     std::vector<double> curve(At(2 * (LastSample + 1) + 1), 0.0);
     for (int j = 0; j <= LastSample; ++j) curve[At(2 * j + 1)] = SampleAt(j);
     for (int r = 1; r <= n; ++r) {
@@ -179,6 +181,7 @@ void DrawRepeatedPlot(PlotClass& plot, const DataModel& data, const StarFields& 
     }
     plot.HorizontalAxis(QStringLiteral("Time"));
 
+    plot.Opacity = 100;
     for (int r = 1; r <= n; ++r) {
         for (int k = 1; k <= m; ++k) curve[At(2 * k)] = PlottedValue(data, star, k, r);
         SetRowColour(plot, star.P[At(r)]);

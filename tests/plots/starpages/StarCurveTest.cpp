@@ -59,6 +59,7 @@ protected:
 TEST_F(StarCurveTest, AndrewsCurvesOfIrisAgreeWithR)
 {
     Load(PlotTest::FixtureText("analyses/iris.txt"), kIrisVariables);
+    plot->Opacity = 35; // left by another page
     Multivariate::DrawCurvePlot(*plot, *data, star);
     EXPECT_EQ(plot->Bottom, 370 - 45);
     EXPECT_EQ(plot->Xmin, -Pi);
@@ -74,6 +75,7 @@ TEST_F(StarCurveTest, AndrewsCurvesOfIrisAgreeWithR)
     for (int row : {1, 42, 118, 150}) {
         const std::vector<LineShape>& lines = rows.at(row);
         ASSERT_EQ(lines.size(), 40u) << row;
+        EXPECT_EQ(lines.front().BorderOpacity, 100) << row;
         auto f = [row](int j) { return R()("andrews." + std::to_string(row) + "." + std::to_string(j)); };
         auto t = [](int j) { return j * Pi / 20 - Pi; };
         for (int j = 0; j < 40; ++j)
@@ -204,6 +206,7 @@ TEST_F(StarCurveTest, ParallelTwoVariablesJoinTheTopAndBottomEdgesAndSkipIncompl
 TEST_F(StarCurveTest, RepeatedCurvesRunThroughTheValuesAtTheTimesTheNamesEndWith)
 {
     Load(QStringLiteral("Weight 1\tWeight 2\tWeight 4\n60\t62\t65\n70\t68\t75\n"), {"Weight 1", "Weight 2", "Weight 4"});
+    plot->Opacity = 35; // left by another page
     Multivariate::DrawRepeatedPlot(*plot, *data, star);
     EXPECT_EQ(plot->Bottom, 325);
     EXPECT_EQ(plot->Xmin, 1);
@@ -218,6 +221,7 @@ TEST_F(StarCurveTest, RepeatedCurvesRunThroughTheValuesAtTheTimesTheNamesEndWith
     ExpectSegment(rows.at(1).at(1), 2, 62, 4, 65, "row 1");
     ExpectSegment(rows.at(2).at(0), 1, 70, 2, 68, "row 2");
     ExpectSegment(rows.at(2).at(1), 2, 68, 4, 75, "row 2");
+    EXPECT_EQ(rows.at(1).at(0).BorderOpacity, 100);
     EXPECT_EQ(plot->SObs.size(), 1u);
 }
 
