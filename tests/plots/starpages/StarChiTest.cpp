@@ -45,9 +45,9 @@ QString Column(const std::vector<double>& values)
 
 class StarChiTest : public StarPageTest {
 protected:
-    // Every plotted observation's distance and quantile agree with R's to 1e-12; distances
-    // ascend, each row once.
-    void ExpectAgreesWithR(const char* set)
+    // Every plotted observation's distance agrees with R's to the tolerance and its quantile
+    // to 1e-12 of its size; distances ascend, each row once.
+    void ExpectAgreesWithR(const char* set, double tolerance = 1e-12)
     {
         const int n = static_cast<int>(R()(std::string(set) + ".n"));
         const int p = static_cast<int>(R()(std::string(set) + ".p"));
@@ -62,7 +62,7 @@ protected:
             ASSERT_TRUE(R().Has(Key(set, "d2", row))) << set << " row " << row;
             EXPECT_FALSE(seen[At(row)]) << row;
             seen[At(row)] = true;
-            EXPECT_NEAR(points->Distance[At(r)], R()(Key(set, "d2", row)), 1e-12) << set << " row " << row;
+            EXPECT_NEAR(points->Distance[At(r)], R()(Key(set, "d2", row)), tolerance) << set << " row " << row;
             const double q = R()(QuantileKey(n, p, r));
             EXPECT_NEAR(points->Quantile[At(r)], q, 1e-12 * q) << set << " r " << r;
             if (r > 1) {
@@ -82,6 +82,14 @@ TEST_F(StarChiTest, DistancesAndQuantilesAgreeWithR)
     // One variable a million times smaller than the others is no reason to see collinearity.
     Load(PlotTest::FixtureText("plots/starpages/iris-micro.txt"), kIrisVariables);
     ExpectAgreesWithR("micro");
+    // Values near 1e6 with one decimal: the means' plain sums carry rounding of about 1e-10
+    // of a unit, which R's longer accumulation avoids and which moves the distances by 2e-8.
+    Load(PlotTest::FixtureText("plots/starpages/iris-offset.txt"), kIrisVariables);
+    ExpectAgreesWithR("offset", 5e-8);
+    // A fifth variable within noise of 0.01 of the sum of two others: ill-conditioned
+    // (condition number about 4e5) but of full rank, so it is drawn.
+    Load(PlotTest::FixtureText("plots/starpages/iris-near-collinear.txt"), kIrisVariables + QStringList{"Sum"});
+    ExpectAgreesWithR("near", 2e-10);
     // One variable: squared z-scores with divisor n - 1; two observations both at 0.5.
     Load(Column({1, 2, 4, 7, 11}), {"x"});
     ExpectAgreesWithR("small");
