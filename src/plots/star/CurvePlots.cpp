@@ -105,11 +105,11 @@ void DrawCurvePlot(PlotClass& plot, const DataModel& data, const StarFields& sta
     plot.VerticalAxis(QStringLiteral("Function"));
     plot.HorizontalAxis(QStringLiteral("t"));
 
+    // Opaque lines, whatever the page drawn before left.
+    plot.Opacity = 100;
     plot.SetColour(Graphs::VeryLight(Colours::Black));
     plot.DrawClipLine(-Pi, 0, Pi, 0);
 
-    // Opaque curves, whatever the page drawn before left.
-    plot.Opacity = 100;
     std::vector<double> curve(At(2 * (LastSample + 1) + 1), 0.0);
     for (int j = 0; j <= LastSample; ++j) curve[At(2 * j + 1)] = SampleAt(j);
     for (int r = 1; r <= n; ++r) {

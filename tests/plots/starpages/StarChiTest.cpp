@@ -11,17 +11,12 @@
 #include <string>
 
 using StarPagesTest::At;
+using StarPagesTest::kIrisVariables;
+using StarPagesTest::R;
 using StarPagesTest::StarPageTest;
 
 namespace {
 
-const PlotsTest::Reference& R()
-{
-    static const PlotsTest::Reference reference("starpages/star-pages-reference.txt");
-    return reference;
-}
-
-const QStringList kIrisVariables{"Sepal.Length", "Sepal.Width", "Petal.Length", "Petal.Width"};
 
 std::string Key(const char* set, const char* what, int index)
 {

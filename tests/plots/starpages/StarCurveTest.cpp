@@ -13,17 +13,12 @@
 #include <string>
 
 using StarPagesTest::At;
+using StarPagesTest::kIrisVariables;
+using StarPagesTest::R;
 using StarPagesTest::StarPageTest;
 
 namespace {
 
-const PlotsTest::Reference& R()
-{
-    static const PlotsTest::Reference reference("starpages/star-pages-reference.txt");
-    return reference;
-}
-
-const QStringList kIrisVariables{"Sepal.Length", "Sepal.Width", "Petal.Length", "Petal.Width"};
 constexpr double Pi = std::numbers::pi;
 constexpr double kPixel = 1e-10; // pixels from data values agreeing to about 1e-13
 
@@ -92,6 +87,7 @@ TEST_F(StarCurveTest, AndrewsCurvesOfIrisAgreeWithR)
             EXPECT_NEAR(line.X2, plot->Right, 1e-9);
             EXPECT_DOUBLE_EQ(line.Y, plot->YTransform(0));
             EXPECT_DOUBLE_EQ(line.Y2, plot->YTransform(0));
+            EXPECT_EQ(line.BorderOpacity, 100);
         }
     EXPECT_EQ(zeroLines, 1);
 }

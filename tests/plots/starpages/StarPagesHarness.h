@@ -22,6 +22,15 @@ namespace StarPagesTest {
 
 inline std::size_t At(int i) { return static_cast<std::size_t>(i); }
 
+// The values that tests/fixtures/plots/starpages/make-star-pages-reference.R froze.
+inline const PlotsTest::Reference& R()
+{
+    static const PlotsTest::Reference reference("starpages/star-pages-reference.txt");
+    return reference;
+}
+
+inline const QStringList kIrisVariables{"Sepal.Length", "Sepal.Width", "Petal.Length", "Petal.Width"};
+
 // Observation r in the colour (10, 20, r mod 256), so that a shape tells its observation
 // and no axis (black or grey) passes for one.
 class RowColours final : public ObservationColourSource {
