@@ -71,6 +71,9 @@ public:
     std::optional<DoubleVector> Solve(const DoubleVector& b);
     DoubleVector GaussSolve(const DoubleVector& b); // on Temp as the caller filled it
     void Invert();                                  // Cell := its inverse, in place
+    // As Invert, telling whether every column found its pivot: false means Cell holds only
+    // the partial result of a singular matrix (or one holding a value that is not a number).
+    bool InvertChecked();
     void TempUpperTriangular();                     // Temp := its reduced row-echelon form
 
     // Eigenvalues and eigenvectors.
@@ -103,6 +106,7 @@ private:
     // An orthonormal basis of the null space of Cell - lambda I, led by Eigenvector(lambda);
     // empty when the reduction leaves no free column.
     std::vector<std::vector<double>> EigenspaceBasis(double lambda);
-    // TempUpperTriangular with the given pivot threshold.
-    void ReduceTemp(double threshold);
+    // TempUpperTriangular with the given pivot threshold; returns the number of columns
+    // among the first `counted` that found a pivot.
+    int ReduceTemp(double threshold, int counted = 0);
 };

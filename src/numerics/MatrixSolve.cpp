@@ -93,18 +93,20 @@ void Matrix::TempUpperTriangular()
     ReduceTemp(PivotThreshold(Temp, Temp.UBound1(), Temp.UBound2()));
 }
 
-void Matrix::ReduceTemp(double threshold)
+int Matrix::ReduceTemp(double threshold, int counted)
 {
     const int rowCount = Temp.UBound1();
     const int columnCount = Temp.UBound2();
     // A row stays available until it has served as a pivot row.
     std::vector<bool> available(static_cast<std::size_t>(rowCount < 0 ? 0 : rowCount + 1), true);
+    int pivots = 0;
 
     for (int i = 1; i <= columnCount; ++i) {
         int p = 0;
         for (int r = 1; r <= rowCount && p == 0; ++r)
             if (available[static_cast<std::size_t>(r)] && UsablePivot(Temp(r, i), threshold)) p = r;
         if (p == 0) continue;
+        if (i <= counted) ++pivots;
         // A pivot row above row i (possible after a passed-over column) stays where it is.
         if (p > i) {
             SwapRows(Temp, p, i, columnCount);
@@ -113,9 +115,12 @@ void Matrix::ReduceTemp(double threshold)
         available[static_cast<std::size_t>(p)] = false;
         Eliminate(Temp, p, i, nullptr);
     }
+    return pivots;
 }
 
-void Matrix::Invert()
+void Matrix::Invert() { InvertChecked(); }
+
+bool Matrix::InvertChecked()
 {
     RequireSquare("Invert");
     Temp.Redim(Rows, 2 * Columns);
@@ -126,10 +131,12 @@ void Matrix::Invert()
         }
         Temp(i, Columns + i) = 1.0;
     }
-    // The threshold belongs to the matrix, not to the identity beside it.
-    ReduceTemp(PivotThreshold(Cell, Rows, Columns));
+    // The threshold belongs to the matrix, not to the identity beside it; only the matrix's
+    // own columns count, as the identity always completes the rank of the pair.
+    const int pivots = ReduceTemp(PivotThreshold(Cell, Rows, Columns), Columns);
     for (int i = 1; i <= Rows; ++i)
         for (int j = 1; j <= Columns; ++j) Cell(i, j) = Temp(i, Columns + j);
+    return pivots == Columns;
 }
 
 // Row-oriented Cholesky on the upper triangle. The subtraction runs over every column, so the

@@ -1,0 +1,84 @@
+#include "plots/star/ChiSquareDistances.h"
+
+#include "numerics/ContinuousDistributions.h"
+#include "numerics/Descriptive.h"
+#include "numerics/Matrix.h"
+#include "numerics/Sorting.h"
+#include "plots/star/PlottedValues.h"
+#include "plots/star/StarFields.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace Multivariate {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// The values of plotted variable k at the plotted observations, from index 1.
+std::vector<double> PlottedColumn(const DataModel& data, const StarFields& star, int k, int n)
+{
+    std::vector<double> values(At(n + 1), 0.0);
+    for (int r = 1; r <= n; ++r) values[At(r)] = PlottedValue(data, star, k, r);
+    return values;
+}
+
+} // namespace
+
+std::optional<ChiSquarePoints> ChiSquarePointsOf(const DataModel& data, const StarFields& star)
+{
+    const int m = star.Cts;
+    const int n = PlottedObservations(star);
+    // A sample covariance of n observations has rank n - 1 at most.
+    if (m < 1 || n <= m || !PlottedStateFits(data, star)) return std::nullopt;
+
+    std::vector<std::vector<double>> columns(At(m + 1));
+    std::vector<double> means(At(m + 1), 0.0);
+    for (int k = 1; k <= m; ++k) {
+        columns[At(k)] = PlottedColumn(data, star, k, n);
+        means[At(k)] = Numerics::Mean(columns[At(k)]);
+    }
+    Matrix S(m, m);
+    for (int i = 1; i <= m; ++i)
+        for (int j = i; j <= m; ++j) {
+            S.Cell(i, j) = Numerics::Covariance(columns[At(i)], columns[At(j)]);
+            S.Cell(j, i) = S.Cell(i, j);
+        }
+
+    // The inverse is taken of the correlation form D^-1/2 S D^-1/2, D the variances, which
+    // the distances share: the elimination's pivot test then judges how nearly the variables
+    // are linear functions of each other, not the units they are measured in.
+    std::vector<double> spread(At(m + 1), 0.0);
+    for (int k = 1; k <= m; ++k) {
+        spread[At(k)] = std::sqrt(S.Cell(k, k));
+        if (!(spread[At(k)] > 0) || !std::isfinite(spread[At(k)])) return std::nullopt;
+    }
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= m; ++j) S.Cell(i, j) = S.Cell(i, j) / (spread[At(i)] * spread[At(j)]);
+    if (!S.InvertChecked()) return std::nullopt;
+
+    std::vector<double> distance(At(n + 1), 0.0);
+    std::vector<double> z(At(m + 1), 0.0);
+    for (int r = 1; r <= n; ++r) {
+        for (int k = 1; k <= m; ++k) z[At(k)] = (columns[At(k)][At(r)] - means[At(k)]) / spread[At(k)];
+        double sum = 0;
+        for (int j = 1; j <= m; ++j)
+            for (int k = 1; k <= m; ++k) sum += z[At(j)] * S.Cell(j, k) * z[At(k)];
+        distance[At(r)] = sum;
+    }
+
+    ChiSquarePoints points;
+    std::vector<int> order;
+    Numerics::Permutation(distance, order);
+    points.Distance = std::move(distance);
+    points.Quantile.resize(At(n + 1), 0.0);
+    points.Observation.resize(At(n + 1), 0);
+    for (int r = 1; r <= n; ++r) {
+        points.Quantile[At(r)] = Numerics::ChiSquareInverse(1 - (r - 0.5) / n, m);
+        points.Observation[At(r)] = star.P[At(order[At(r)])];
+    }
+    return points;
+}
+
+} // namespace Multivariate
