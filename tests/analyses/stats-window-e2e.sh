@@ -63,8 +63,13 @@ timeout 10 xdotool windowfocus --sync "$frame"
 xdotool key ctrl+0
 
 # Edit > Copy (Ctrl+C) until the statistics table reaches the clipboard: before the
-# statistics window is in front, the copy is the data window's.
+# statistics window is in front, the copy is the data window's. A loaded machine may
+# drop the first shortcut, so every few tries it is given again (another window showing
+# the same table is harmless).
+tries=0
 copied() {
+  tries=$((tries + 1))
+  if ((tries % 8 == 0)); then xdotool key ctrl+0; sleep 0.5; fi
   xdotool key ctrl+c
   sleep 0.3
   timeout 5 xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null && cmp -s "$work/clipboard" "$expected"

@@ -235,12 +235,14 @@ TEST_F(StarWindowTest, TheStarPageDrawsFacesWhenTheShapeAsksAndOtherPagesLeaveTh
     Open(kSmall);
     for (const char* name : {"A", "B", "C"}) Tick(name);
     ShowTab("Star");
-    // "Face" is no item of the popup; given one, the glyphs are faces: no rays.
+    // "Face" is no item of the popup; given one, the glyphs are faces: each has its two
+    // ears and two pupils as ovals, which star and profile glyphs never draw.
     window->ShapeMenu->addItem(QStringLiteral("Face"));
     PlotTest::Choose(window->ShapeMenu, "Face");
-    EXPECT_TRUE(ShapesOf<LineShape>(Plot()).empty());
+    EXPECT_EQ(ShapesOf<OvalShape>(Plot()).size(), 3u * 4u);
     EXPECT_EQ(window->N[2], 3);
     PlotTest::Choose(window->ShapeMenu, "Profile");
+    EXPECT_TRUE(ShapesOf<OvalShape>(Plot()).empty());
     EXPECT_FALSE(ShapesOf<LineShape>(Plot()).empty());
     for (const char* tab : {"Chi", "Curve", "Scatter", "Matrix"}) {
         ShowTab(tab);
