@@ -158,6 +158,9 @@ CellColumn::Kind NumberKind(View text, double& value)
     return CellColumn::Kind::Text;
 }
 
+// The number a text cell begins with, 0 when none: the value a numeric variable reads.
+double NumberOfText(const QString& text) { return CellNumbers::LeadingNumber(QStringView(text)).value_or(0.0); }
+
 } // namespace
 
 std::size_t CellColumn::ViewHash::operator()(QStringView v) const noexcept { return qHash(v); }
@@ -190,18 +193,30 @@ std::string_view CellColumn::NumberText(int row, char (&buffer)[64]) const { ret
 void CellColumn::Store(std::size_t row, Kind kind, double value, std::uint32_t code)
 {
     kinds_[row] = kind;
-    if (kind == Kind::Fixed || kind == Kind::Scientific) {
-        if (values_.empty()) {
-            values_.reserve(kinds_.capacity());
-            values_.resize(kinds_.size(), 0.0);
-        }
-        values_[row] = value;
-    }
     if (kind == Kind::Text && codes_.empty()) {
         codes_.reserve(kinds_.capacity());
         codes_.resize(kinds_.size(), 0);
     }
     if (!codes_.empty()) codes_[row] = kind == Kind::Text ? code : 0;
+    if (kind == Kind::Fixed || kind == Kind::Scientific) WritableNumbers()[row + 1] = value;
+    else if (values_) WritableNumbers()[row + 1] = kind == Kind::Text ? NumberOfText(TextOfCode(code)) : 0.0;
+}
+
+std::vector<double>& CellColumn::WritableNumbers()
+{
+    if (!values_) {
+        values_ = std::make_shared<std::vector<double>>();
+        values_->reserve(kinds_.capacity() + 1);
+        values_->resize(kinds_.size() + 1, 0.0);
+        for (std::size_t row = 0; row < kinds_.size(); ++row)
+            if (kinds_[row] == Kind::Text) (*values_)[row + 1] = NumberOfText(TextOfCode(Code(static_cast<int>(row))));
+    } else if (values_.use_count() > 1) {
+        auto copy = std::make_shared<std::vector<double>>();
+        copy->reserve(kinds_.capacity() + 1);
+        copy->assign(values_->begin(), values_->end());
+        values_ = std::move(copy);
+    }
+    return *values_;
 }
 
 std::uint32_t CellColumn::CodeOf(QStringView text)
@@ -265,7 +280,7 @@ void CellColumn::AppendUtf8(std::string_view text)
     const Kind kind = text.empty() ? Kind::Empty : NumberKind(text, value);
     const std::uint32_t code = kind == Kind::Text ? CodeOfUtf8(text) : 0;
     kinds_.push_back(Kind::Empty);
-    if (!values_.empty()) values_.push_back(0.0);
+    if (values_) WritableNumbers().push_back(0.0);
     if (!codes_.empty()) codes_.push_back(0);
     if (kind != Kind::Empty) Store(kinds_.size() - 1, kind, value, code);
 }
@@ -273,7 +288,7 @@ void CellColumn::AppendUtf8(std::string_view text)
 void CellColumn::Reserve(std::size_t rows)
 {
     kinds_.reserve(rows);
-    if (!values_.empty()) values_.reserve(rows);
+    if (values_) WritableNumbers().reserve(rows + 1);
     if (!codes_.empty()) codes_.reserve(rows);
 }
 
@@ -281,7 +296,7 @@ void CellColumn::Resize(int rows)
 {
     const auto n = static_cast<std::size_t>(rows < 0 ? 0 : rows);
     kinds_.resize(n, Kind::Empty);
-    if (!values_.empty()) values_.resize(n, 0.0);
+    if (values_) WritableNumbers().resize(n + 1, 0.0);
     if (!codes_.empty()) codes_.resize(n, 0);
 }
 
@@ -289,10 +304,11 @@ CellColumn CellColumn::Reordered(const std::vector<int>& order) const
 {
     CellColumn column = *this;
     column.FinishAppending();
+    std::vector<double>* values = values_ ? &column.WritableNumbers() : nullptr;
     for (std::size_t i = 0; i < order.size() && i < kinds_.size(); ++i) {
         const auto from = static_cast<std::size_t>(order[i]);
         column.kinds_[i] = kinds_[from];
-        if (!values_.empty()) column.values_[i] = values_[from];
+        if (values) (*values)[i + 1] = (*values_)[from + 1];
         if (!codes_.empty()) column.codes_[i] = codes_[from];
     }
     return column;

@@ -4,12 +4,19 @@
 // kept as the double alone, its text recovered from it), or a text, kept as a code into the
 // column's list of distinct texts. Any other number text ("1.50", "007", "3E+10") is a text,
 // so every cell shows and saves exactly as written. Reading a cell is O(1).
+//
+// Once a column holds a number cell it keeps a number for every row, from index 1 (element
+// 0 unused): a number cell's value, the number a text cell begins with ("1.50" 1.5, "3 kg"
+// 3), else 0. That is the numeric variable's array the model reads, so the model shares it
+// (NumberColumn) instead of holding every double a second time; either side copies it
+// before it writes while the other still shares it.
 #include "data/HashSlots.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -28,7 +35,10 @@ public:
     void Reserve(std::size_t rows);
     Kind KindAt(int row) const { return kinds_[static_cast<std::size_t>(row)]; }
     // The value of a number cell.
-    double Value(int row) const { return values_[static_cast<std::size_t>(row)]; }
+    double Value(int row) const { return (*values_)[static_cast<std::size_t>(row) + 1]; }
+    // The number of every row from index 1 (see above); null while no cell is a number.
+    // Shared: a holder copies it before writing.
+    std::shared_ptr<std::vector<double>> Numbers() const { return values_; }
     // The code (1 .. Texts()) of a text cell, and the text of a code.
     int Code(int row) const { return static_cast<int>(codes_[static_cast<std::size_t>(row)]); }
     const QString& TextOfCode(int code) const { return texts_[static_cast<std::size_t>(code)]; }
@@ -55,6 +65,8 @@ public:
 
 private:
     void Store(std::size_t row, Kind kind, double value, std::uint32_t code);
+    // The numbers for writing: made on the first number cell, copied while shared.
+    std::vector<double>& WritableNumbers();
     std::uint32_t CodeOf(QStringView text);
     std::uint32_t CodeOfUtf8(std::string_view text);
 
@@ -68,7 +80,7 @@ private:
     };
 
     std::vector<Kind> kinds_;
-    std::vector<double> values_;         // empty until a number is stored
+    std::shared_ptr<std::vector<double>> values_; // null until a number is stored
     std::vector<std::uint32_t> codes_;   // empty until a text is stored
     std::vector<QString> texts_{QString()};
     std::unordered_map<QString, std::uint32_t, ViewHash, ViewEqual> index_;

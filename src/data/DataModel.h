@@ -1,6 +1,6 @@
 #pragma once
 // The typed model of one data set, apart from its window: variable lists, numeric values
-// with presence flags, categorical texts (codes into each variable's distinct texts,
+// (NumberColumn, shared with the sheet's cells until either side writes) with presence flags, categorical texts (codes into each variable's distinct texts,
 // CategoricalColumn), levels and level codes, slice flags, colouring state and the
 // observation objects, all rebuilt from the sheet of cells (the master copy).
 // Every array is used from index 1 (element 0 exists and is ignored); 2-D arrays are
@@ -8,6 +8,7 @@
 // sheet column c - 1. Nothing here needs a widget or a running application, so the
 // computations that read a model are tested on a plain one.
 #include "data/CategoricalColumn.h"
+#include "data/NumberColumn.h"
 #include "data/ObservationClass.h"
 #include "data/QtText.h"
 
@@ -25,7 +26,7 @@ public:
     std::vector<QString> Variable{QString()};
     std::vector<CategoricalColumn> Categorical{{}};
     int Observations = 0;
-    std::vector<std::vector<double>> Continuous{{}};
+    std::vector<NumberColumn> Continuous{NumberColumn()};
     std::vector<std::vector<bool>> Present{{}};
     std::vector<QStringVector> Group{QStringVector()};
     std::vector<int> Groups{0};

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 
 
@@ -223,7 +224,7 @@ void DataModel::ClassifyColumns()
     const int categoricals = UBound(CategoricalVariable);
     const int numerics = UBound(ContinuousVariable);
     Categorical.assign(At(categoricals) + 1, CategoricalColumn(At(Observations) + 1));
-    Resize2D(Continuous, numerics, Observations, 0.0);
+    Continuous.assign(At(numerics) + 1, NumberColumn());
     Resize2D(Present, numerics, Observations, false);
     IntegerValued.assign(At(numerics) + 1, false);
     ContinuousRange.assign(At(numerics) + 1, 0.0);
@@ -249,7 +250,13 @@ void DataModel::ClassifyColumns()
             bool first = true;
             double minimum = 0.0;
             double maximum = 0.0;
-            std::vector<double>& values = Continuous[At(b)];
+            // The sheet's numbers are the variable's values when they cover the
+            // observations (every row's number, 0 where a cell holds none): shared, not
+            // copied. Otherwise the values are written below into a column of their own.
+            std::shared_ptr<std::vector<double>> numbers = cells.Numbers();
+            const bool shared = numbers && numbers->size() == At(Observations) + 1;
+            Continuous[At(b)] = shared ? NumberColumn::Shared(std::move(numbers)) : NumberColumn(At(Observations) + 1, 0.0);
+            NumberColumn& values = Continuous[At(b)];
             std::vector<bool>& present = Present[At(b)];
             for (int j = 1; j <= rows; ++j) {
                 // A cell that does not begin with a number (a marker such as "NA" or "?",
@@ -274,7 +281,7 @@ void DataModel::ClassifyColumns()
                 }
                 }
                 present[At(j)] = true;
-                values[At(j)] = value;
+                if (!shared) values[At(j)] = value;
                 ++Values[At(c)];
                 if (first) {
                     minimum = maximum = value;

@@ -2,11 +2,13 @@
 // code of every observation and the tallies of non-index and two-level variables.
 #include "data/DataModel.h"
 #include "data/LevelOrder.h"
-#include "data/TextIndex.h"
+#include "data/HashSlots.h"
+#include "data/QtText.h"
 
 #include "numerics/Arrays.h"
 
 #include <algorithm>
+#include <utility>
 
 
 using Arrays::At;
@@ -34,33 +36,46 @@ void DataModel::GetGroup(int k)
     // Levels numbered in order of first appearance; the dictionary is keyed by the system's
     // text equality, so a label is the form of its first included observation. Each of the
     // column's distinct texts is looked up once, at its first included observation.
-    constexpr int unseen = -1;
-    std::vector<int> levelOfCode(texts.Texts() + 1, unseen);
-    TextIndex number(texts.Texts());
+    // Each level is kept as the code of its first text, so a column of many distinct texts
+    // (an identifier) is indexed without a second list of its texts; the index is gone
+    // before the labels are written.
+    std::vector<std::uint32_t> firstCode{0};
     std::vector<double> counts(1, 0.0);
-    const int rows = std::min(Observations, UBound(texts));
-    for (int j = 1; j <= Observations; ++j) {
-        const std::uint32_t t = j <= rows ? texts.CodeAt(At(j)) : 0;
-        const bool included = t != 0 && j <= UBound(Sliced) && Sliced[At(j)];
-        if (!included) {
-            code[At(j)] = 0;
-            continue;
+    {
+        constexpr int unseen = -1;
+        std::vector<int> levelOfCode(texts.Texts() + 1, unseen);
+        HashSlots levels(texts.Texts());
+        firstCode.reserve(texts.Texts() + 1);
+        counts.reserve(texts.Texts() + 1);
+        const int rows = std::min(Observations, UBound(texts));
+        for (int j = 1; j <= Observations; ++j) {
+            const std::uint32_t t = j <= rows ? texts.CodeAt(At(j)) : 0;
+            const bool included = t != 0 && j <= UBound(Sliced) && Sliced[At(j)];
+            if (!included) {
+                code[At(j)] = 0;
+                continue;
+            }
+            int& level = levelOfCode[t];
+            if (level == unseen) {
+                const QString& text = texts.TextOfCode(t);
+                const auto [c, isNew] = levels.Insert(Text::FoldedHash()(text), [&](std::uint32_t n) {
+                    return Text::Equals(texts.TextOfCode(firstCode[n]), text);
+                });
+                if (isNew) {
+                    firstCode.push_back(t);
+                    counts.push_back(0.0);
+                }
+                level = static_cast<int>(c);
+            }
+            counts[At(level)] += 1.0;
+            code[At(j)] = level;
         }
-        int& level = levelOfCode[t];
-        if (level == unseen) {
-            const auto [c, isNew] = number.Insert(texts.TextOfCode(t));
-            if (isNew) counts.push_back(0.0);
-            level = c;
-        }
-        counts[At(level)] += 1.0;
-        code[At(j)] = level;
     }
-    const std::vector<QString>& labels = number.Texts();
-    const int n = number.Size();
-    const std::vector<int> final = LevelOrder::DescendingLevels(counts);
+    const int n = UBound(firstCode);
+    const std::vector<int> final = LevelOrder::DescendingLevels(std::move(counts));
     QStringVector& group = Group[At(k)];
     Redim(group.Name, n);
-    for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = labels[At(i)];
+    for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(firstCode[At(i)]);
     for (int j = 1; j <= Observations; ++j)
         if (code[At(j)] > 0) code[At(j)] = final[At(code[At(j)])];
     // "No" always stands before "Yes" when these are the only two levels.

@@ -24,12 +24,14 @@ void DataWindow::ColourObservations()
         const int d = NumericOfColumn(ColourVariable);
         if (d > 0 && d <= UBound(TreatAsContinuous) && TreatAsContinuous[At(d)]) {
             Shading = true;
+            // Read through a const column: reading never copies the values shared with the sheet.
+            const NumberColumn& values = Continuous[At(d)];
             double minimum = 0.0;
             double maximum = 0.0;
             bool first = true;
             for (int j = 1; j <= Observations; ++j) {
                 if (!Present[At(d)][At(j)]) continue;
-                const double x = Continuous[At(d)][At(j)];
+                const double x = values[At(j)];
                 if (first) {
                     minimum = maximum = x;
                     first = false;
@@ -43,7 +45,7 @@ void DataWindow::ColourObservations()
             for (int j = 1; j <= observations; ++j) {
                 double& level = Observation[At(j)].Level;
                 if (!Present[At(d)][At(j)]) level = -1.0;
-                else if (range > 0.0) level = (Continuous[At(d)][At(j)] - minimum) / range;
+                else if (range > 0.0) level = (values[At(j)] - minimum) / range;
                 else level = 0.5; // every present value equal: the middle shade
             }
             ColourLabels = Graphs::CreateShadeLabels(minimum, maximum, name, ColourLabels.data());

@@ -2,6 +2,7 @@
 #include "DataFixture.h"
 
 #include "data/CellNumbers.h"
+#include "data/SheetModel.h"
 #include "numerics/Arrays.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,25 @@ TEST(CellNumbers, MissingMarkers)
         EXPECT_TRUE(CellNumbers::IsMissingMarker(QStringView(text))) << QString::fromUtf16(text).toStdString();
     for (const char16_t* text : {u"", u"N A", u"NA ", u"..", u"-", u"Ná", u"0"})
         EXPECT_FALSE(CellNumbers::IsMissingMarker(QStringView(text))) << QString::fromUtf16(text).toStdString();
+}
+
+// A numeric variable reads the sheet's own numbers rather than a copy of them (a large
+// table holds each double once); a write through the model leaves the sheet as it was.
+TEST(Classify, NumericValuesShareTheSheetsNumbers)
+{
+    auto data = Load("N\tM\tW\n1.5\tNA\t1.50\n2\t3.50\t2.50\n\t4\t");
+    ASSERT_EQ(UBound(data->ContinuousVariable), 3);
+    const DataModel& model = *data;
+    for (int v = 1; v <= 2; ++v)
+        EXPECT_EQ(model.Continuous[static_cast<std::size_t>(v)].data(), data->Sheet->Column(v - 1).Numbers()->data()) << v;
+    EXPECT_EQ(Items(model.Continuous[2]), std::vector<double>({0, 3.5, 4}));
+    EXPECT_EQ(Items(model.Present[2]), std::vector<bool>({false, true, true}));
+    // A column of texts alone ("1.50") has no numbers of its own to share.
+    EXPECT_EQ(Items(model.Continuous[3]), std::vector<double>({1.5, 2.5, 0}));
+    EXPECT_EQ(Items(model.Present[3]), std::vector<bool>({true, true, false}));
+    data->Continuous[1][1] = 100;
+    EXPECT_EQ(data->Sheet->Cell(0, 0), "1.5");
+    EXPECT_EQ(data->Sheet->Column(0).Value(0), 1.5);
 }
 
 TEST(Classify, KindsOfVariable)

@@ -1,6 +1,7 @@
 // A sheet column kept typed: numbers as doubles where their text is recovered exactly,
 // every other text as a code into the column's distinct texts.
 #include "data/CellColumn.h"
+#include "data/NumberColumn.h"
 
 #include <QStringList>
 
@@ -130,6 +131,39 @@ TEST(CellColumn, NumberKindAgreesWithTheShortestWrittenForms)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(bytes.Value(0)), std::bit_cast<std::uint64_t>(v)) << text;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(v)) << text;
     }
+}
+
+// Once a column holds a number it keeps one for every row from index 1: a number cell's
+// value, the number a text cell begins with, else 0; a holder of that array (the model's
+// numeric variable) keeps what it was given while the column is edited, and a write through
+// the holder never reaches the column.
+TEST(CellColumn, NumbersOfEveryRowSharedUntilWritten)
+{
+    CellColumn column;
+    for (const char* text : {"a", "NA", "2.5", "1.50", "", "3kg", "-0", "1e-05", "007"}) column.AppendUtf8(text);
+    const std::vector<double> expected = {0, 0, 0, 2.5, 1.5, 0, 3, -0.0, 1e-05, 7};
+    ASSERT_NE(column.Numbers(), nullptr);
+    EXPECT_EQ(*column.Numbers(), expected);
+    EXPECT_EQ(CellColumn::FromTexts({"x", "y"}).Numbers(), nullptr);
+
+    NumberColumn model = NumberColumn::Shared(column.Numbers());
+    EXPECT_EQ(model.data(), column.Numbers()->data());
+    column.Set(2, u"9");
+    column.Set(3, u"word");
+    column.AppendUtf8("4");
+    EXPECT_EQ(Items(model), std::vector<double>(expected.begin() + 1, expected.end()));
+    EXPECT_EQ(column.Value(2), 9.0);
+    EXPECT_EQ((*column.Numbers())[4], 0.0);
+    EXPECT_EQ(column.Numbers()->size(), 11u);
+
+    NumberColumn again = NumberColumn::Shared(column.Numbers());
+    again[1] = 100;
+    EXPECT_EQ((*column.Numbers())[1], 0.0);
+    EXPECT_EQ(column.Text(0), "a");
+    EXPECT_EQ(again[1], 100.0);
+    const CellColumn reordered = column.Reordered({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
+    EXPECT_EQ((*reordered.Numbers())[1], 4.0);
+    EXPECT_EQ((*column.Numbers())[1], 0.0);
 }
 
 } // namespace
