@@ -48,6 +48,9 @@ public:
     QImage Buffer;               // the rendering of Vectors that canvases show
     QString ShapeTextFont = QStringLiteral("System");
     int PointSize = 3;           // radius of point discs
+    // Outline symbols by group in place of discs: a setting windows may keep and toggle;
+    // points are drawn as discs either way.
+    bool Symbols = false;
     ObservationColourSource* DataSet = nullptr; // whose observation colours points take
     double CurrentThickness = 1.0;              // width of the lines drawn next
 

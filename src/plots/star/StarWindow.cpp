@@ -342,6 +342,13 @@ void StarWindow::closeEvent(QCloseEvent* event)
 
 bool StarWindow::OwnMenuAction(const QString& item)
 {
+    if (item == u"EditSymbols") {
+        // No menu item carries this command; it turns the plot's symbol setting over.
+        if (!Plot) return false;
+        Plot->Symbols = !Plot->Symbols;
+        DrawPlot();
+        return true;
+    }
     if (item != u"FileSave" || !Plot) return false;
     // With "Faster" the matrix is only in the bitmap: the plot takes it too, so that the
     // file holds the page shown.

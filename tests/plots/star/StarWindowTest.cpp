@@ -323,6 +323,23 @@ TEST_F(StarWindowTest, AnEmptiedCellIsGoneAtTheNextActivation)
     EXPECT_EQ(Plot().Vectors.Shapes.size(), shapes - 1);
 }
 
+TEST_F(StarWindowTest, TheFaceFeaturesNameThePlottedVariablesInTurnAndTheSymbolCommandRedraws)
+{
+    Open(kSmall);
+    // Ticked out of the data's order: the names follow the plotted positions, not the data's.
+    for (const char* name : {"C", "A"}) Tick(name);
+    for (int feature = 1; feature <= 20; ++feature)
+        EXPECT_EQ(window->ChernoffMapWindow->FeatureVariable(feature), feature % 2 ? "C" : "A") << feature;
+
+    ASSERT_FALSE(Plot().Symbols);
+    Plot().Vectors.Shapes.clear();
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditSymbols")));
+    EXPECT_TRUE(Plot().Symbols);
+    EXPECT_FALSE(Plot().Vectors.Shapes.empty());
+    window->MenuAction(QStringLiteral("EditSymbols"));
+    EXPECT_FALSE(Plot().Symbols);
+}
+
 TEST_F(StarWindowTest, ClosingTakesTheFaceFeatureWindowAlong)
 {
     Open(kSmall);
