@@ -2,7 +2,10 @@
 
 #include "data/DataWindow.h"
 #include "numerics/Arrays.h"
+#include "platform/Platform.h"
 #include "plot/PictureCopy.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/ReportBox.h"
 
@@ -129,4 +132,22 @@ void ChildWindow::resizeEvent(QResizeEvent* event)
 {
     DataChild::resizeEvent(event);
     layout_.Apply(size());
+}
+
+bool (*ChildWindow::PlotCheck)(const PlotClass* plot) = [](const PlotClass* plot) {
+    return plot && !plot->Buffer.isNull();
+};
+
+bool ChildWindow::AdoptPlot(PlotCanvas* canvas, const char* message)
+{
+    Plot = canvas->Plot.get();
+    if (!PlotCheck(Plot)) {
+        Plot = nullptr;
+        Platform::ShowMessage(message);
+        RefuseOpening();
+        return false;
+    }
+    canvas->Parent = this;
+    Plot->DataSet = DataSet;
+    return true;
 }

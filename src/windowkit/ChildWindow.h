@@ -19,6 +19,7 @@
 
 #include <initializer_list>
 
+class PlotCanvas;
 class PlotClass;
 class QComboBox;
 class QFrame;
@@ -111,6 +112,17 @@ protected:
     // Called from the constructor or FillPopups by a window that cannot open, after it has
     // said why; the application then neither registers nor shows it.
     void RefuseOpening() { refused_ = true; }
+    // Makes the canvas's plot the window's, drawing this window's observations and redrawn
+    // by it. When the plot could not be made, Plot stays null, the message (such as
+    // "Insufficient memory for star plot.") is shown, the opening is refused and the
+    // result is false.
+    bool AdoptPlot(PlotCanvas* canvas, const char* message);
+
+public:
+    // Whether a plot was made; tests put another in its place to see a window refuse.
+    static bool (*PlotCheck)(const PlotClass* plot);
+
+protected:
     // Edit > Copy copies this list box (as TAB text, with Shift as LaTeX rows); without one
     // it copies the plot, and without a plot Copy is not the window's.
     void CopyFrom(ReportBox* report) { report_ = report; }

@@ -37,10 +37,6 @@ QLabel* LeftText(QWidget* parent)
 
 } // namespace
 
-bool (*CircularWindow::PlotCheck)(const PlotClass* plot) = [](const PlotClass* plot) {
-    return plot && !plot->Buffer.isNull();
-};
-
 CircularWindow::CircularWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Circular Plot"), QSize(415, 520), QSize(415, 470), Activation::Flag)
 {
@@ -83,15 +79,7 @@ CircularWindow::CircularWindow(DataWindow& data)
     // the controls.
     setFocusPolicy(Qt::ClickFocus);
 
-    Plot = PlotCanvas->Plot.get();
-    if (!PlotCheck(Plot)) {
-        Plot = nullptr;
-        Platform::ShowMessage("Insufficient memory for circular plot.");
-        RefuseOpening();
-        return;
-    }
-    Plot->DataSet = &data;
-    PlotCanvas->Parent = this;
+    if (!AdoptPlot(PlotCanvas, "Insufficient memory for circular plot.")) return;
 
     new ContextualColourMenu(this, {PlotCanvas});
     connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);

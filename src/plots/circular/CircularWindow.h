@@ -19,11 +19,6 @@ public:
     explicit CircularWindow(DataWindow& data);
     ~CircularWindow() override;
 
-    // Whether a plot was made with its picture; tests replace it to stand for a failure.
-    // Without one the window says "Insufficient memory for circular plot." and refuses to
-    // open, so nothing ever draws through a plot that was not made.
-    static bool (*PlotCheck)(const PlotClass* plot);
-
     // ---- Controls, by their designed names ----
     QLabel* StaticText1 = nullptr;
     QComboBox* VariableMenu = nullptr;

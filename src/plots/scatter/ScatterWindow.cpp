@@ -35,10 +35,6 @@ bool ContextualPress() { return QGuiApplication::mouseButtons() & Qt::RightButto
 
 } // namespace
 
-bool (*ScatterWindow::PlotCheck)(const PlotClass* plot) = [](const PlotClass* plot) {
-    return plot && !plot->Buffer.isNull();
-};
-
 ScatterWindow::ScatterWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Bivariate Plots"), QSize(460, 460), QSize(460, 460), Activation::Flag)
 {
@@ -98,16 +94,8 @@ ScatterWindow::ScatterWindow(DataWindow& data)
     Place(DensityMenu, {332, 359, 108, 20}, Right | Bottom);
     ShowTabControls();
 
-    Plot = ScatterCanvas->Plot.get();
-    plotMade_ = PlotCheck(Plot);
-    if (!plotMade_) {
-        Plot = nullptr;
-        Platform::ShowMessage("Insufficient memory for scatter plot.");
-        RefuseOpening();
-        return;
-    }
-    ScatterCanvas->Parent = this;
-    Plot->DataSet = &data;
+    plotMade_ = AdoptPlot(ScatterCanvas, "Insufficient memory for scatter plot.");
+    if (!plotMade_) return;
 
     connect(PlotPanel, &QTabWidget::currentChanged, this, [this] {
         ShowTabControls();

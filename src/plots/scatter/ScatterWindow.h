@@ -26,11 +26,6 @@ public:
     explicit ScatterWindow(DataWindow& data);
     ~ScatterWindow() override;
 
-    // Whether a plot was made with its picture; tests replace it to stand for a failure.
-    // Without one the window says "Insufficient memory for scatter plot." and refuses to
-    // open.
-    static bool (*PlotCheck)(const PlotClass* plot);
-
     // Controls, by their designed names.
     QLabel* StaticText1 = nullptr;
     QComboBox* YVariableMenu = nullptr;

@@ -51,10 +51,6 @@ Multivariate::CorrelationKind CorrelationOf(const QString& text)
 
 } // namespace
 
-bool (*StarWindow::PlotCheck)(const PlotClass* plot) = [](const PlotClass* plot) {
-    return plot && !plot->Buffer.isNull();
-};
-
 StarWindow::StarWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Multivariate Plots"), QSize(550, 510), QSize(480, 410), Activation::Flag)
 {
@@ -120,15 +116,7 @@ StarWindow::StarWindow(DataWindow& data)
     ChernoffMapWindow = new ChernoffControlWindow(*this, [this] { DrawPlot(); }, this);
     ChernoffMapWindow->hide();
 
-    Plot = StarCanvas->Plot.get();
-    if (!PlotCheck(Plot)) {
-        Plot = nullptr;
-        Platform::ShowMessage("Insufficient memory for star plot.");
-        RefuseOpening();
-        return;
-    }
-    StarCanvas->Parent = this;
-    Plot->DataSet = &data;
+    if (!AdoptPlot(StarCanvas, "Insufficient memory for star plot.")) return;
     Zoom = 1.0;
     Rotate = 0.0;
 

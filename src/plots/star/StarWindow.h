@@ -28,9 +28,6 @@ public:
     explicit StarWindow(DataWindow& data);
     ~StarWindow() override;
 
-    // Whether the plot was made; a test may make it fail.
-    static bool (*PlotCheck)(const PlotClass* plot);
-
     // The hidden face feature window, closed with this one.
     ChernoffControlWindow* ChernoffMapWindow = nullptr;
     // The Matrix page as last drawn with "Faster" ticked.

@@ -100,17 +100,9 @@ Plot3DWindow::Plot3DWindow(DataWindow& data)
     Place(ZTransformMenu, {340, 7, 108, 20}, Top);
     ShowTabControls();
 
-    Plot = Plot3DCanvas->Plot.get();
-    plotMade_ = !Plot->Buffer.isNull();
-    if (!plotMade_) {
-        Plot = nullptr;
-        Platform::ShowMessage("Insufficient memory for 3D plot.");
-        RefuseOpening();
-        return;
-    }
+    plotMade_ = AdoptPlot(Plot3DCanvas, "Insufficient memory for 3D plot.");
+    if (!plotMade_) return;
     Plot->Frame = false;
-    Plot->DataSet = &data;
-    Plot3DCanvas->Parent = this;
     View.Theta = kInitialTheta;
     View.Phi = kInitialPhi;
     SetAngles(View, View.Theta, View.Phi);

@@ -405,11 +405,11 @@ TEST_F(CircularWindowTest, PlotThatCannotBeMade)
     auto table = std::make_unique<DataWindow>();
     table->ImportData(Column({"1", "2"}));
     data = ShowData(std::move(table));
-    const auto check = CircularWindow::PlotCheck;
-    CircularWindow::PlotCheck = [](const PlotClass*) { return false; };
+    const auto check = ChildWindow::PlotCheck;
+    ChildWindow::PlotCheck = [](const PlotClass*) { return false; };
     const int documents = Documents();
     app.Dispatch(QStringLiteral("VisualiseCircularPlot"));
-    CircularWindow::PlotCheck = check;
+    ChildWindow::PlotCheck = check;
     ASSERT_FALSE(messages.Sentences.empty());
     EXPECT_EQ(messages.Sentences.front(), "Insufficient memory for circular plot.");
     EXPECT_EQ(UBound(data->Children), 0);

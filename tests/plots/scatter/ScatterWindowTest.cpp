@@ -301,11 +301,11 @@ TEST_F(ScatterWindowTest, PlotThatCannotBeMade)
     auto window = std::make_unique<DataWindow>();
     window->ImportData(QStringLiteral("x\ty\n1\t2\n2\t3\n"));
     data = ShowData(std::move(window));
-    const auto check = ScatterWindow::PlotCheck;
-    ScatterWindow::PlotCheck = [](const PlotClass*) { return false; };
+    const auto check = ChildWindow::PlotCheck;
+    ChildWindow::PlotCheck = [](const PlotClass*) { return false; };
     const int documents = Documents();
     app.Dispatch(QStringLiteral("VisualiseScatterplot"));
-    ScatterWindow::PlotCheck = check;
+    ChildWindow::PlotCheck = check;
     ASSERT_FALSE(messages.Sentences.empty());
     EXPECT_EQ(messages.Sentences.front(), "Insufficient memory for scatter plot.");
     EXPECT_EQ(UBound(data->Children), 0);

@@ -118,10 +118,10 @@ TEST_F(StarWindowTest, ThePlotCannotBeMade)
     auto made = std::make_unique<DataWindow>();
     made->ImportData(kSmall);
     data = ShowData(std::move(made));
-    const auto check = StarWindow::PlotCheck;
-    StarWindow::PlotCheck = [](const PlotClass*) { return false; };
+    const auto check = ChildWindow::PlotCheck;
+    ChildWindow::PlotCheck = [](const PlotClass*) { return false; };
     EXPECT_EQ(OpenThrough<StarWindow>("VisualiseStarPlot"), nullptr);
-    StarWindow::PlotCheck = check;
+    ChildWindow::PlotCheck = check;
     ASSERT_EQ(messages.Sentences.size(), 1u);
     EXPECT_EQ(messages.Sentences.front(), "Insufficient memory for star plot.");
     EXPECT_EQ(UBound(data->Children), 0);

@@ -365,3 +365,20 @@ TEST_F(Plot3DWindowTest, ContextualClickPopsUpTheColoursAndStartsNoDrag)
     }
     EXPECT_DOUBLE_EQ(window->View.Theta, kTheta);
 }
+
+// A plot that cannot be made: the sentence, and no window is opened or registered.
+TEST_F(Plot3DWindowTest, APlotThatCannotBeMadeOpensNoWindow)
+{
+    auto table = std::make_unique<DataWindow>();
+    table->ImportData(Fixture("trees.txt"));
+    data = ShowData(std::move(table));
+    const auto check = ChildWindow::PlotCheck;
+    ChildWindow::PlotCheck = [](const PlotClass*) { return false; };
+    const int documents = Documents();
+    app.Dispatch(QStringLiteral("VisualiseScatterPlot3D"));
+    ChildWindow::PlotCheck = check;
+    ASSERT_EQ(messages.Sentences.size(), 1u);
+    EXPECT_EQ(messages.Sentences.front(), "Insufficient memory for 3D plot.");
+    EXPECT_EQ(UBound(data->Children), 0);
+    EXPECT_EQ(Documents(), documents);
+}
