@@ -2,7 +2,7 @@
 // its ticks, presses on the pages, keys, Copy, and what an edit of the data does.
 #include "StarTestData.h"
 
-#include "app/AppHarness.h"
+#include "plots/common/GraphWindowHarness.h"
 #include "data/DataSheetView.h"
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"
@@ -32,20 +32,11 @@ QStringList Items(const QComboBox* menu)
     return items;
 }
 
-class StarWindowTest : public AppHarness {
+class StarWindowTest : public PlotsTest::GraphWindowHarness<StarWindow> {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        data.reset();
-    }
     void Open(const QString& text)
     {
-        auto made = std::make_unique<DataWindow>();
-        made->ImportData(text);
-        data = ShowData(std::move(made));
-        window = OpenThrough<StarWindow>("VisualiseStarPlot");
-        ASSERT_NE(window.get(), nullptr);
+        ASSERT_NO_FATAL_FAILURE(OpenThroughItem(text, "VisualiseStarPlot"));
         window->Event_Activate();
     }
     // Ticks or unticks the list row of that name, as a click on its box does.
@@ -59,9 +50,6 @@ protected:
     PlotClass& Plot() { return *window->Plot; }
     bool RowSelected(int row) { return data->DataBox->selectionModel()->isRowSelected(row, QModelIndex()); }
     std::vector<QString> Order() { return ModelTest::Items(window->Order); }
-
-    WindowHandle<DataWindow> data;
-    WindowHandle<StarWindow> window;
 };
 
 // Three rows far apart on every page.

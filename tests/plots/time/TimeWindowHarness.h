@@ -4,7 +4,7 @@
 // application. Helpers choose popups and tabs and read what the window's plot recorded.
 #include "plots/time/TimeWindow.h"
 
-#include "app/AppHarness.h"
+#include "plots/common/GraphWindowHarness.h"
 #include "plots/PlotTestHelpers.h"
 #include "data/DataWindow.h"
 #include "plot/PlotCanvas.h"
@@ -68,21 +68,11 @@ inline std::vector<LineShape> InnerLines(const PlotClass& plot, Colour colour)
 // The filled discs of the points, in drawing order.
 inline std::vector<OvalShape> Points(const PlotClass& plot) { return ShapesOf<OvalShape>(plot); }
 
-class TimeWindowTest : public AppHarness {
+class TimeWindowTest : public PlotsTest::GraphWindowHarness<TimeWindow> {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        data.reset();
-    }
-
     void Open(const QString& text)
     {
-        auto made = std::make_unique<DataWindow>();
-        made->ImportData(text);
-        data = ShowData(std::move(made));
-        window = OpenThrough<TimeWindow>("VisualiseTimePlot");
-        ASSERT_NE(window.get(), nullptr);
+        OpenThroughItem(text, "VisualiseTimePlot");
     }
     void Open(const std::vector<double>& values) { Open(DaySeries(values)); }
 
@@ -112,8 +102,6 @@ protected:
         EXPECT_EQ(Plot().SY[i], std::lround(Plot().YTransform(y))) << i;
     }
 
-    WindowHandle<DataWindow> data;
-    WindowHandle<TimeWindow> window;
 };
 
 } // namespace TimePlotTest

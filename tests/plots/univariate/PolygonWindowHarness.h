@@ -4,7 +4,7 @@
 // the application. Helpers read what the window's plot recorded.
 #include "plots/univariate/PolygonWindow.h"
 
-#include "app/AppHarness.h"
+#include "plots/common/GraphWindowHarness.h"
 #include "plots/PlotTestHelpers.h"
 #include "data/DataWindow.h"
 #include "plot/Canvas.h"
@@ -77,21 +77,11 @@ inline void SetFrame(PlotClass& plot, QRect frame, double xmin, double xmax, dou
 // A bar's height in the units of the vertical axis.
 inline double AxisHeight(const PlotClass& plot, const RectShape& bar) { return -bar.Height / plot.Yscale(); }
 
-class PolygonWindowTest : public AppHarness {
+class PolygonWindowTest : public PlotsTest::GraphWindowHarness<PolygonWindow> {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        data.reset();
-    }
-
     void Open(const QString& text)
     {
-        auto made = std::make_unique<DataWindow>();
-        made->ImportData(text);
-        data = ShowData(std::move(made));
-        window = OpenThrough<PolygonWindow>("VisualisePolygonPlot");
-        ASSERT_NE(window.get(), nullptr);
+        OpenThroughItem(text, "VisualisePolygonPlot");
     }
     void Open(const std::vector<double>& values) { Open(Column(values)); }
     // As Open, with the numeric variable `name` serving as a category too (as Edit > Types
@@ -135,8 +125,6 @@ protected:
         QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, last);
     }
 
-    WindowHandle<DataWindow> data;
-    WindowHandle<PolygonWindow> window;
 };
 
 } // namespace UnivariateTest
