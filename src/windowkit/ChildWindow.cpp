@@ -109,6 +109,13 @@ QLabel* ChildWindow::MakeLabel(const QString& text)
     return label;
 }
 
+QLabel* ChildWindow::MakeReadout(const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
 QFrame* ChildWindow::MakeSeparator(QWidget* page)
 {
     auto* line = new QFrame(page ? page : this);

@@ -104,6 +104,8 @@ protected:
     // A popup holding the items, the given one selected; a right-aligned label.
     QComboBox* MakePopup(const QStringList& items = {}, int selected = 0);
     QLabel* MakeLabel(const QString& text);
+    // A left-aligned text that a drawing writes (a read-out such as "Bins = 6").
+    QLabel* MakeReadout(const QString& text = QString());
     // A horizontal rule on the given page of the window (the window itself by default).
     QFrame* MakeSeparator(QWidget* page = nullptr);
     // The small control font: 11 points against the standard 13.

@@ -13,6 +13,7 @@
 #include "plots/circular/RoseHistogram.h"
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
+#include "plots/common/KernelMenu.h"
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
@@ -22,18 +23,6 @@
 namespace {
 
 enum class Summary { None, Direction, Density, Histogram };
-
-const QStringList kKernels = {QStringLiteral("Uniform"),   QStringLiteral("Triangle"),
-                              QStringLiteral("Epanechnikov"), QStringLiteral("Biweight"),
-                              QStringLiteral("Triweight"), QStringLiteral("Gaussian"),
-                              QStringLiteral("Cosine")};
-
-QLabel* LeftText(QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
 
 } // namespace
 
@@ -50,16 +39,16 @@ CircularWindow::CircularWindow(DataWindow& data)
     PlotCanvas->setToolTip(QStringLiteral("Drag left/right to change bins/bandwidth\n"
                                           "Drag up/down to change jitter\n"
                                           "Number keys to change point size"));
-    BinsText = LeftText(this);
+    BinsText = MakeReadout();
     StaticText5 = MakeLabel(QStringLiteral("Show:"));
     ShowMenu = MakePopup({QStringLiteral("None"), QStringLiteral("Direction"), QStringLiteral("Density"),
                           QStringLiteral("Histogram")});
-    MsgText = LeftText(this);
+    MsgText = MakeReadout();
     QFont italic = MsgText->font();
     italic.setItalic(true);
     MsgText->setFont(italic);
     KernelText = MakeLabel(QStringLiteral("Kernel:"));
-    KernelMenu = MakePopup(kKernels, 5);
+    KernelMenu = MakePopup(GraphMenus::KernelMenuItems(), GraphMenus::kGaussianKernelItem);
     UseSmallFont({BinsText, StaticText5, ShowMenu, MsgText, KernelText, KernelMenu});
 
     Place(StaticText1, {7, 7, 61, 20}, Left | Top);

@@ -4,12 +4,13 @@
 #include "numerics/Arrays.h"
 #include "numerics/StringRoutines.h"
 #include "platform/Platform.h"
+#include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
-#include "plot/PictureCopy.h"
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/GraphMenus.h"
+#include "plots/common/KernelMenu.h"
 #include "plots/qq/BackToBackDensity.h"
 #include "plots/qq/BackToBackHistogram.h"
 #include "plots/qq/GlimmetPlot.h"
@@ -29,13 +30,6 @@ using Arrays::At;
 namespace {
 
 enum Page { QQPage, HistogramPage, DensityPage, RankPage, GlimmetPage };
-
-QLabel* LeftText(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
 
 } // namespace
 
@@ -63,16 +57,13 @@ QQWindow::QQWindow(DataWindow& data)
     Matrix->setToolTip(QStringLiteral("Number keys to change point size"));
     HistogramCanvas = new Canvas(this);
     HistogramCanvas->setToolTip(QStringLiteral("Drag up/down to change bins"));
-    BinsText = LeftText(QStringLiteral("0"), this);
+    BinsText = MakeReadout(QStringLiteral("0"));
     DensityCanvas = new Canvas(this);
     DensityCanvas->setToolTip(QStringLiteral("Drag up/down to change bandwidth"));
-    BandwidthText = LeftText(QStringLiteral("0"), this);
+    BandwidthText = MakeReadout(QStringLiteral("0"));
     KernelText = MakeLabel(QStringLiteral("Kernel:"));
-    KernelMenu = MakePopup({QStringLiteral("Uniform"), QStringLiteral("Triangle"), QStringLiteral("Epanechnikov"),
-                            QStringLiteral("Biweight"), QStringLiteral("Triweight"), QStringLiteral("Gaussian"),
-                            QStringLiteral("Cosine")},
-                           5);
-    MsgText = LeftText(QString(), this);
+    KernelMenu = MakePopup(GraphMenus::KernelMenuItems(), GraphMenus::kGaussianKernelItem);
+    MsgText = MakeReadout();
     QFont italic = MsgText->font();
     italic.setItalic(true);
     MsgText->setFont(italic);
@@ -83,7 +74,7 @@ QQWindow::QQWindow(DataWindow& data)
     SmirnovMenu->setToolTip(QStringLiteral("Line outside of Smirnov range suggests evidence of a difference"));
     GlimmetCanvas = new Canvas(this);
     GlimmetCanvas->setToolTip(QStringLiteral("Resize window to regenerate this random plot"));
-    MultiplierText = LeftText(QStringLiteral("Label:"), this);
+    MultiplierText = MakeReadout(QStringLiteral("Label:"));
     StaticText8 = MakeLabel(QStringLiteral("Shape:"));
     ShapeMenu = MakePopup({QStringLiteral("Circle"), QStringLiteral("Square")});
     UseSmallFont({BinsText, BandwidthText, KernelText, KernelMenu, MsgText, StaticText4, SmirnovMenu, MultiplierText,

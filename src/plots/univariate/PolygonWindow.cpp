@@ -7,18 +7,19 @@
 #include "data/Transforms.h"
 #include "numerics/Arrays.h"
 #include "numerics/StringRoutines.h"
+#include "platform/Platform.h"
 #include "plot/Canvas.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
-#include "platform/Platform.h"
+#include "plots/common/KernelMenu.h"
 #include "plots/univariate/BoxPlot.h"
 #include "plots/univariate/Colouring.h"
 #include "plots/univariate/DotPlot.h"
 #include "plots/univariate/Histogram.h"
+#include "plots/univariate/KernelPlot.h"
 #include "plots/univariate/QuantilePlots.h"
 #include "plots/univariate/TukeyLambdaPlot.h"
-#include "plots/univariate/KernelPlot.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
@@ -90,10 +91,7 @@ PolygonWindow::PolygonWindow(DataWindow& data)
     DensityCanvas->setToolTip(QStringLiteral("Drag left/right to change bandwidth"));
     BandwidthText = new QLabel(this);
     KernelText = MakeLabel(QStringLiteral("Kernel:"));
-    KernelMenu = MakePopup({QStringLiteral("Uniform"), QStringLiteral("Triangle"), QStringLiteral("Epanechnikov"),
-                            QStringLiteral("Biweight"), QStringLiteral("Triweight"), QStringLiteral("Gaussian"),
-                            QStringLiteral("Cosine")},
-                           5);
+    KernelMenu = MakePopup(GraphMenus::KernelMenuItems(), GraphMenus::kGaussianKernelItem);
     StackBox = new QCheckBox(QStringLiteral("Stack"), this);
     StackBox->setToolTip(QStringLiteral(
         "Segment density estimate by category rather than showing separate estimates for each category"));
