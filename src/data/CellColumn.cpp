@@ -333,6 +333,8 @@ CellColumn CellColumn::Reordered(const std::vector<int>& order) const
 
 void CellColumn::FinishAppending()
 {
+    // Assigned fresh containers, so that their storage is released: assigning {} would
+    // empty the list of texts but keep its room.
     utf8Index_ = HashSlots();
-    utf8Texts_ = {};
+    utf8Texts_ = std::vector<Utf8Text>();
 }
