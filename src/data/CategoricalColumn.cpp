@@ -2,29 +2,54 @@
 
 #include <QHashFunctions>
 
-CategoricalColumn::CategoricalColumn(const std::vector<QString>& texts) : codes_(texts.size(), 0)
+CategoricalColumn::CategoricalColumn(const std::vector<QString>& texts) : CategoricalColumn(texts.size())
 {
-    for (std::size_t j = 0; j < texts.size(); ++j) codes_[j] = CodeOf(texts[j]);
+    for (std::size_t j = 0; j < texts.size(); ++j) (*codes_)[j] = CodeOf(texts[j]);
+}
+
+CategoricalColumn CategoricalColumn::Shared(std::shared_ptr<std::vector<std::uint32_t>> codes,
+                                            std::shared_ptr<std::vector<QString>> texts)
+{
+    CategoricalColumn column;
+    if (codes) column.codes_ = std::move(codes);
+    if (texts && !texts->empty()) column.texts_ = std::move(texts);
+    return column;
 }
 
 CategoricalColumn::operator std::vector<QString>() const
 {
-    std::vector<QString> texts(codes_.size());
-    for (std::size_t j = 0; j < codes_.size(); ++j) texts[j] = texts_[codes_[j]];
+    std::vector<QString> texts(size());
+    for (std::size_t j = 0; j < texts.size(); ++j) texts[j] = (*this)[j];
     return texts;
 }
 
-void CategoricalColumn::Set(std::size_t j, const QString& text) { codes_[j] = CodeOf(text); }
+void CategoricalColumn::Set(std::size_t j, const QString& text)
+{
+    const std::uint32_t code = CodeOf(text);
+    OwnCodes()[j] = code;
+}
 
 std::uint32_t CategoricalColumn::AddText(const QString& text)
 {
-    texts_.push_back(text);
+    OwnTexts().push_back(text);
     return Texts();
+}
+
+std::vector<std::uint32_t>& CategoricalColumn::OwnCodes()
+{
+    if (codes_.use_count() > 1) codes_ = std::make_shared<std::vector<std::uint32_t>>(*codes_);
+    return *codes_;
+}
+
+std::vector<QString>& CategoricalColumn::OwnTexts()
+{
+    if (texts_.use_count() > 1) texts_ = std::make_shared<std::vector<QString>>(*texts_);
+    return *texts_;
 }
 
 void CategoricalColumn::Index(std::uint32_t code)
 {
-    index_.Insert(qHash(texts_[code]), [](std::uint32_t) { return false; });
+    index_.Insert(qHash((*texts_)[code]), [](std::uint32_t) { return false; });
 }
 
 std::uint32_t CategoricalColumn::CodeOf(const QString& text)
@@ -32,9 +57,9 @@ std::uint32_t CategoricalColumn::CodeOf(const QString& text)
     if (text.isEmpty()) return 0;
     // Codes and the index's numbers agree: both count the texts in the order they came.
     while (indexed_ < Texts()) Index(++indexed_);
-    const auto [code, isNew] = index_.Insert(qHash(text), [&](std::uint32_t n) { return texts_[n] == text; });
+    const auto [code, isNew] = index_.Insert(qHash(text), [&](std::uint32_t n) { return (*texts_)[n] == text; });
     if (isNew) {
-        texts_.push_back(text);
+        OwnTexts().push_back(text);
         indexed_ = code;
     }
     return code;
@@ -44,6 +69,6 @@ bool operator==(const CategoricalColumn& a, const CategoricalColumn& b)
 {
     if (a.size() != b.size()) return false;
     for (std::size_t j = 0; j < a.size(); ++j)
-        if (a.texts_[a.codes_[j]] != b.texts_[b.codes_[j]]) return false;
+        if (a[j] != b[j]) return false;
     return true;
 }

@@ -6,11 +6,16 @@
 // column, column[j] is a Cell, a copy of that text that writes back when assigned to as
 // column[j] = text; a Cell kept in a variable is a plain copy, as an element copied out of
 // a vector would be.
+//
+// A text column of the sheet hands its own codes and texts over (Shared) instead of the
+// column holding them twice; whichever side writes first takes a copy of its own, as with
+// NumberColumn. The shared list may then hold texts no observation has.
 #include "data/HashSlots.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -20,28 +25,32 @@ public:
 
     CategoricalColumn() = default;
     // size empty texts.
-    explicit CategoricalColumn(std::size_t size) : codes_(size, 0) {}
+    explicit CategoricalColumn(std::size_t size) : codes_(std::make_shared<std::vector<std::uint32_t>>(size, 0)) {}
+    // Codes (from index 1) into texts (code 0 the empty text), shared with their owner
+    // until either side writes.
+    static CategoricalColumn Shared(std::shared_ptr<std::vector<std::uint32_t>> codes,
+                                    std::shared_ptr<std::vector<QString>> texts);
     // The texts of a plain array, in turn.
     CategoricalColumn(const std::vector<QString>& texts);
     operator std::vector<QString>() const;
 
-    std::size_t size() const { return codes_.size(); }
-    bool empty() const { return codes_.empty(); }
-    const QString& operator[](std::size_t j) const { return texts_[codes_[j]]; }
+    std::size_t size() const { return codes_->size(); }
+    bool empty() const { return codes_->empty(); }
+    const QString& operator[](std::size_t j) const { return (*texts_)[(*codes_)[j]]; }
     Cell operator[](std::size_t j);
     // Observation j's text, as assigning to column[j] sets it.
     void Set(std::size_t j, const QString& text);
 
     // ---- The codes ----
-    std::uint32_t CodeAt(std::size_t j) const { return codes_[j]; }
-    void SetCode(std::size_t j, std::uint32_t code) { codes_[j] = code; }
+    std::uint32_t CodeAt(std::size_t j) const { return (*codes_)[j]; }
+    void SetCode(std::size_t j, std::uint32_t code) { OwnCodes()[j] = code; }
     // The distinct texts: codes 1 .. Texts(), code 0 the empty text.
-    std::uint32_t Texts() const { return static_cast<std::uint32_t>(texts_.size()) - 1; }
-    const QString& TextOfCode(std::uint32_t code) const { return texts_[code]; }
+    std::uint32_t Texts() const { return static_cast<std::uint32_t>(texts_->size()) - 1; }
+    const QString& TextOfCode(std::uint32_t code) const { return (*texts_)[code]; }
     // A new code for a non-empty text the column does not hold yet (the caller knows).
     std::uint32_t AddText(const QString& text);
     // Room for this many distinct texts before their list grows.
-    void ReserveTexts(std::size_t count) { texts_.reserve(count + 1); }
+    void ReserveTexts(std::size_t count) { OwnTexts().reserve(count + 1); }
 
     // Equal when every observation's text is equal.
     friend bool operator==(const CategoricalColumn& a, const CategoricalColumn& b);
@@ -49,9 +58,12 @@ public:
 private:
     std::uint32_t CodeOf(const QString& text);
     void Index(std::uint32_t code);
+    // The codes and texts for writing, copied while shared.
+    std::vector<std::uint32_t>& OwnCodes();
+    std::vector<QString>& OwnTexts();
 
-    std::vector<std::uint32_t> codes_;
-    std::vector<QString> texts_{QString()};
+    std::shared_ptr<std::vector<std::uint32_t>> codes_ = std::make_shared<std::vector<std::uint32_t>>();
+    std::shared_ptr<std::vector<QString>> texts_ = std::make_shared<std::vector<QString>>(1);
     // The code of each text, built when a text is first set one cell at a time (codes
     // 1 .. indexed_ are in it).
     HashSlots index_;

@@ -193,11 +193,7 @@ std::string_view CellColumn::NumberText(int row, char (&buffer)[64]) const { ret
 void CellColumn::Store(std::size_t row, Kind kind, double value, std::uint32_t code)
 {
     kinds_[row] = kind;
-    if (kind == Kind::Text && codes_.empty()) {
-        codes_.reserve(kinds_.capacity());
-        codes_.resize(kinds_.size(), 0);
-    }
-    if (!codes_.empty()) codes_[row] = kind == Kind::Text ? code : 0;
+    if (kind == Kind::Text || codes_) WritableCodes()[row + 1] = kind == Kind::Text ? code : 0;
     if (kind == Kind::Fixed || kind == Kind::Scientific) WritableNumbers()[row + 1] = value;
     else if (values_) WritableNumbers()[row + 1] = kind == Kind::Text ? NumberOfText(TextOfCode(code)) : 0.0;
 }
@@ -219,15 +215,34 @@ std::vector<double>& CellColumn::WritableNumbers()
     return *values_;
 }
 
+std::vector<std::uint32_t>& CellColumn::WritableCodes()
+{
+    if (!codes_ || codes_.use_count() > 1) {
+        auto codes = std::make_shared<std::vector<std::uint32_t>>();
+        codes->reserve(kinds_.capacity() + 1);
+        if (codes_) codes->assign(codes_->begin(), codes_->end());
+        else codes->resize(kinds_.size() + 1, 0);
+        codes_ = std::move(codes);
+    }
+    return *codes_;
+}
+
+std::vector<QString>& CellColumn::WritableTexts()
+{
+    if (texts_.use_count() > 1) texts_ = std::make_shared<std::vector<QString>>(*texts_);
+    return *texts_;
+}
+
 std::uint32_t CellColumn::CodeOf(QStringView text)
 {
     // The index of texts is built when first needed: appending from a file keeps its own.
     if (index_.empty())
-        for (std::size_t code = 1; code < texts_.size(); ++code) index_.emplace(texts_[code], static_cast<std::uint32_t>(code));
+        for (std::size_t code = 1; code < texts_->size(); ++code) index_.emplace((*texts_)[code], static_cast<std::uint32_t>(code));
     if (const auto it = index_.find(text); it != index_.end()) return it->second;
-    const auto code = static_cast<std::uint32_t>(texts_.size());
-    texts_.push_back(text.toString());
-    index_.emplace(texts_.back(), code);
+    std::vector<QString>& texts = WritableTexts();
+    const auto code = static_cast<std::uint32_t>(texts.size());
+    texts.push_back(text.toString());
+    index_.emplace(texts.back(), code);
     return code;
 }
 
@@ -239,15 +254,16 @@ std::uint32_t CellColumn::CodeOfUtf8(std::string_view text)
         return utf8Texts_[n].bytes == text;
     });
     if (!isNew) return utf8Texts_[number].code;
-    const auto code = static_cast<std::uint32_t>(texts_.size());
+    std::vector<QString>& texts = WritableTexts();
+    const auto code = static_cast<std::uint32_t>(texts.size());
     // A column whose first cells are nearly all distinct (an identifier) most likely stays
     // so: room for a text per reserved cell spares the tables their growth.
     if (utf8Texts_.size() == distinctProbe && kinds_.size() < distinctProbe + distinctProbe / 16) {
         utf8Index_.Reserve(kinds_.capacity());
         utf8Texts_.reserve(kinds_.capacity() + 1);
-        texts_.reserve(kinds_.capacity() + 1);
+        texts.reserve(kinds_.capacity() + 1);
     }
-    texts_.push_back(TextDecoding::Utf8Text(text));
+    texts.push_back(TextDecoding::Utf8Text(text));
     utf8Texts_.push_back({text, code});
     if (!index_.empty()) index_.clear();
     return code;
@@ -281,7 +297,7 @@ void CellColumn::AppendUtf8(std::string_view text)
     const std::uint32_t code = kind == Kind::Text ? CodeOfUtf8(text) : 0;
     kinds_.push_back(Kind::Empty);
     if (values_) WritableNumbers().push_back(0.0);
-    if (!codes_.empty()) codes_.push_back(0);
+    if (codes_) WritableCodes().push_back(0);
     if (kind != Kind::Empty) Store(kinds_.size() - 1, kind, value, code);
 }
 
@@ -289,7 +305,7 @@ void CellColumn::Reserve(std::size_t rows)
 {
     kinds_.reserve(rows);
     if (values_) WritableNumbers().reserve(rows + 1);
-    if (!codes_.empty()) codes_.reserve(rows);
+    if (codes_) WritableCodes().reserve(rows + 1);
 }
 
 void CellColumn::Resize(int rows)
@@ -297,7 +313,7 @@ void CellColumn::Resize(int rows)
     const auto n = static_cast<std::size_t>(rows < 0 ? 0 : rows);
     kinds_.resize(n, Kind::Empty);
     if (values_) WritableNumbers().resize(n + 1, 0.0);
-    if (!codes_.empty()) codes_.resize(n, 0);
+    if (codes_) WritableCodes().resize(n + 1, 0);
 }
 
 CellColumn CellColumn::Reordered(const std::vector<int>& order) const
@@ -305,17 +321,20 @@ CellColumn CellColumn::Reordered(const std::vector<int>& order) const
     CellColumn column = *this;
     column.FinishAppending();
     std::vector<double>* values = values_ ? &column.WritableNumbers() : nullptr;
+    std::vector<std::uint32_t>* codes = codes_ ? &column.WritableCodes() : nullptr;
     for (std::size_t i = 0; i < order.size() && i < kinds_.size(); ++i) {
         const auto from = static_cast<std::size_t>(order[i]);
         column.kinds_[i] = kinds_[from];
         if (values) (*values)[i + 1] = (*values_)[from + 1];
-        if (!codes_.empty()) column.codes_[i] = codes_[from];
+        if (codes) (*codes)[i + 1] = (*codes_)[from + 1];
     }
     return column;
 }
 
 void CellColumn::FinishAppending()
 {
+    // Assigned fresh containers, so that their storage is released: assigning {} would
+    // empty the list of texts but keep its room.
     utf8Index_ = HashSlots();
-    utf8Texts_ = {};
+    utf8Texts_ = std::vector<Utf8Text>();
 }

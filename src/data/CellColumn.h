@@ -9,7 +9,9 @@
 // 0 unused): a number cell's value, the number a text cell begins with ("1.50" 1.5, "3 kg"
 // 3), else 0. That is the numeric variable's array the model reads, so the model shares it
 // (NumberColumn) instead of holding every double a second time; either side copies it
-// before it writes while the other still shares it.
+// before it writes while the other still shares it. The text cells' codes (also from index
+// 1, 0 for a cell that is not a text) and the list of distinct texts are shared the same
+// way with a categorical variable (CategoricalColumn).
 #include "data/HashSlots.h"
 
 #include <QString>
@@ -40,9 +42,13 @@ public:
     // Shared: a holder copies it before writing.
     std::shared_ptr<std::vector<double>> Numbers() const { return values_; }
     // The code (1 .. Texts()) of a text cell, and the text of a code.
-    int Code(int row) const { return static_cast<int>(codes_[static_cast<std::size_t>(row)]); }
-    const QString& TextOfCode(int code) const { return texts_[static_cast<std::size_t>(code)]; }
-    int Texts() const { return static_cast<int>(texts_.size()) - 1; }
+    int Code(int row) const { return static_cast<int>((*codes_)[static_cast<std::size_t>(row) + 1]); }
+    const QString& TextOfCode(int code) const { return (*texts_)[static_cast<std::size_t>(code)]; }
+    int Texts() const { return static_cast<int>(texts_->size()) - 1; }
+    // The code of every row from index 1, null while no cell is a text; the distinct
+    // texts (code 0 the empty text). Shared: a holder copies them before writing.
+    std::shared_ptr<std::vector<std::uint32_t>> Codes() const { return codes_; }
+    std::shared_ptr<std::vector<QString>> TextList() const { return texts_; }
 
     // The cell's text as written.
     QString Text(int row) const;
@@ -67,6 +73,9 @@ private:
     void Store(std::size_t row, Kind kind, double value, std::uint32_t code);
     // The numbers for writing: made on the first number cell, copied while shared.
     std::vector<double>& WritableNumbers();
+    // The codes and the texts for writing, copied while shared.
+    std::vector<std::uint32_t>& WritableCodes();
+    std::vector<QString>& WritableTexts();
     std::uint32_t CodeOf(QStringView text);
     std::uint32_t CodeOfUtf8(std::string_view text);
 
@@ -81,8 +90,8 @@ private:
 
     std::vector<Kind> kinds_;
     std::shared_ptr<std::vector<double>> values_; // null until a number is stored
-    std::vector<std::uint32_t> codes_;   // empty until a text is stored
-    std::vector<QString> texts_{QString()};
+    std::shared_ptr<std::vector<std::uint32_t>> codes_; // null until a text is stored
+    std::shared_ptr<std::vector<QString>> texts_ = std::make_shared<std::vector<QString>>(1);
     std::unordered_map<QString, std::uint32_t, ViewHash, ViewEqual> index_;
     // While appending UTF-8: the bytes and code of each text appended, found by their hash.
     struct Utf8Text {

@@ -158,6 +158,21 @@ std::vector<TextFacts> FactsOfTexts(const CellColumn& cells)
 int CategoricalTexts(const CellColumn& cells, int rows, bool markersMissing, const std::vector<TextFacts>& facts,
                      CategoricalColumn& texts)
 {
+    // A column of texts alone, one cell per observation, is its own categorical view: its
+    // codes and texts are shared rather than written a second time.
+    if (!markersMissing && cells.Codes() && cells.Size() == rows && rows + 1 == static_cast<int>(texts.size())) {
+        int values = 0;
+        bool textsOnly = true;
+        for (int r = 0; r < rows && textsOnly; ++r) {
+            const CellColumn::Kind kind = cells.KindAt(r);
+            textsOnly = kind == CellColumn::Kind::Text || kind == CellColumn::Kind::Empty;
+            values += kind == CellColumn::Kind::Text ? 1 : 0;
+        }
+        if (textsOnly) {
+            texts = CategoricalColumn::Shared(cells.Codes(), cells.TextList());
+            return values;
+        }
+    }
     constexpr std::uint32_t unseen = std::numeric_limits<std::uint32_t>::max();
     std::vector<std::uint32_t> codeOfText(At(cells.Texts()) + 1, unseen);
     texts.ReserveTexts(static_cast<std::size_t>(cells.Texts()));

@@ -1,5 +1,6 @@
 // A sheet column kept typed: numbers as doubles where their text is recovered exactly,
 // every other text as a code into the column's distinct texts.
+#include "data/CategoricalColumn.h"
 #include "data/CellColumn.h"
 #include "data/NumberColumn.h"
 
@@ -164,6 +165,44 @@ TEST(CellColumn, NumbersOfEveryRowSharedUntilWritten)
     const CellColumn reordered = column.Reordered({9, 8, 7, 6, 5, 4, 3, 2, 1, 0});
     EXPECT_EQ((*reordered.Numbers())[1], 4.0);
     EXPECT_EQ((*column.Numbers())[1], 0.0);
+}
+
+// A column's text codes (from index 1, 0 where a cell is no text) and its distinct texts
+// are handed to a categorical variable the same way: edits of either side after that
+// leave the other as it was.
+TEST(CellColumn, TextCodesSharedUntilWritten)
+{
+    CellColumn column;
+    for (const char* text : {"b", "", "a", "b"}) column.AppendUtf8(text);
+    column.FinishAppending();
+    ASSERT_NE(column.Codes(), nullptr);
+    EXPECT_EQ(*column.Codes(), std::vector<std::uint32_t>({0, 1, 0, 2, 1}));
+    EXPECT_EQ(CellColumn::FromTexts({"1", "2"}).Codes(), nullptr);
+
+    CategoricalColumn model = CategoricalColumn::Shared(column.Codes(), column.TextList());
+    const std::vector<QString> expected = {QString(), "b", "", "a", "b"};
+    EXPECT_EQ(std::vector<QString>(model), expected);
+    column.Set(0, u"c");
+    column.Set(2, u"x");
+    column.AppendUtf8("d");
+    EXPECT_EQ(std::vector<QString>(model), expected);
+    EXPECT_EQ(model.Texts(), 2u);
+    EXPECT_EQ(column.Text(0), "c");
+    EXPECT_EQ(column.Text(2), "x");
+    EXPECT_EQ(column.Text(4), "d");
+
+    CategoricalColumn again = CategoricalColumn::Shared(column.Codes(), column.TextList());
+    again[1] = "e";
+    again.Set(4, "a");
+    EXPECT_EQ(std::vector<QString>(again), std::vector<QString>({QString(), "e", "", "x", "a", "d"}));
+    EXPECT_EQ(column.Text(0), "c");
+    EXPECT_EQ(column.Text(3), "b");
+    EXPECT_EQ(column.Texts(), 5);
+    const CellColumn reordered = column.Reordered({4, 3, 2, 1, 0});
+    EXPECT_EQ(reordered.Text(0), "d");
+    EXPECT_EQ(reordered.Text(1), "b");
+    EXPECT_EQ(column.Text(0), "c");
+    EXPECT_EQ(std::vector<QString>(again), std::vector<QString>({QString(), "e", "", "x", "a", "d"}));
 }
 
 } // namespace
