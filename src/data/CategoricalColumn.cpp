@@ -26,25 +26,13 @@ CategoricalColumn::operator std::vector<QString>() const
 void CategoricalColumn::Set(std::size_t j, const QString& text)
 {
     const std::uint32_t code = CodeOf(text);
-    OwnCodes()[j] = code;
+    Unshared(codes_)[j] = code;
 }
 
 std::uint32_t CategoricalColumn::AddText(const QString& text)
 {
-    OwnTexts().push_back(text);
+    Unshared(texts_).push_back(text);
     return Texts();
-}
-
-std::vector<std::uint32_t>& CategoricalColumn::OwnCodes()
-{
-    if (codes_.use_count() > 1) codes_ = std::make_shared<std::vector<std::uint32_t>>(*codes_);
-    return *codes_;
-}
-
-std::vector<QString>& CategoricalColumn::OwnTexts()
-{
-    if (texts_.use_count() > 1) texts_ = std::make_shared<std::vector<QString>>(*texts_);
-    return *texts_;
 }
 
 void CategoricalColumn::Index(std::uint32_t code)
@@ -59,7 +47,7 @@ std::uint32_t CategoricalColumn::CodeOf(const QString& text)
     while (indexed_ < Texts()) Index(++indexed_);
     const auto [code, isNew] = index_.Insert(qHash(text), [&](std::uint32_t n) { return (*texts_)[n] == text; });
     if (isNew) {
-        OwnTexts().push_back(text);
+        Unshared(texts_).push_back(text);
         indexed_ = code;
     }
     return code;

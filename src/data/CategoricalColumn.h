@@ -10,6 +10,7 @@
 // A text column of the sheet hands its own codes and texts over (Shared) instead of the
 // column holding them twice; whichever side writes first takes a copy of its own, as with
 // NumberColumn. The shared list may then hold texts no observation has.
+#include "data/CopyOnWrite.h"
 #include "data/HashSlots.h"
 
 #include <QString>
@@ -43,14 +44,14 @@ public:
 
     // ---- The codes ----
     std::uint32_t CodeAt(std::size_t j) const { return (*codes_)[j]; }
-    void SetCode(std::size_t j, std::uint32_t code) { OwnCodes()[j] = code; }
+    void SetCode(std::size_t j, std::uint32_t code) { Unshared(codes_)[j] = code; }
     // The distinct texts: codes 1 .. Texts(), code 0 the empty text.
     std::uint32_t Texts() const { return static_cast<std::uint32_t>(texts_->size()) - 1; }
     const QString& TextOfCode(std::uint32_t code) const { return (*texts_)[code]; }
     // A new code for a non-empty text the column does not hold yet (the caller knows).
     std::uint32_t AddText(const QString& text);
     // Room for this many distinct texts before their list grows.
-    void ReserveTexts(std::size_t count) { OwnTexts().reserve(count + 1); }
+    void ReserveTexts(std::size_t count) { Unshared(texts_).reserve(count + 1); }
 
     // Equal when every observation's text is equal.
     friend bool operator==(const CategoricalColumn& a, const CategoricalColumn& b);
@@ -58,9 +59,6 @@ public:
 private:
     std::uint32_t CodeOf(const QString& text);
     void Index(std::uint32_t code);
-    // The codes and texts for writing, copied while shared.
-    std::vector<std::uint32_t>& OwnCodes();
-    std::vector<QString>& OwnTexts();
 
     std::shared_ptr<std::vector<std::uint32_t>> codes_ = std::make_shared<std::vector<std::uint32_t>>();
     std::shared_ptr<std::vector<QString>> texts_ = std::make_shared<std::vector<QString>>(1);

@@ -1,6 +1,7 @@
 #include "data/CellColumn.h"
 
 #include "data/CellNumbers.h"
+#include "data/CopyOnWrite.h"
 #include "data/TextDecoding.h"
 
 #include <QHashFunctions>
@@ -206,31 +207,25 @@ std::vector<double>& CellColumn::WritableNumbers()
         values_->resize(kinds_.size() + 1, 0.0);
         for (std::size_t row = 0; row < kinds_.size(); ++row)
             if (kinds_[row] == Kind::Text) (*values_)[row + 1] = NumberOfText(TextOfCode(Code(static_cast<int>(row))));
-    } else if (values_.use_count() > 1) {
-        auto copy = std::make_shared<std::vector<double>>();
-        copy->reserve(kinds_.capacity() + 1);
-        copy->assign(values_->begin(), values_->end());
-        values_ = std::move(copy);
+        return *values_;
     }
-    return *values_;
+    return Unshared(values_, kinds_.capacity() + 1);
 }
 
 std::vector<std::uint32_t>& CellColumn::WritableCodes()
 {
-    if (!codes_ || codes_.use_count() > 1) {
-        auto codes = std::make_shared<std::vector<std::uint32_t>>();
-        codes->reserve(kinds_.capacity() + 1);
-        if (codes_) codes->assign(codes_->begin(), codes_->end());
-        else codes->resize(kinds_.size() + 1, 0);
-        codes_ = std::move(codes);
+    if (!codes_) {
+        codes_ = std::make_shared<std::vector<std::uint32_t>>();
+        codes_->reserve(kinds_.capacity() + 1);
+        codes_->resize(kinds_.size() + 1, 0);
+        return *codes_;
     }
-    return *codes_;
+    return Unshared(codes_, kinds_.capacity() + 1);
 }
 
 std::vector<QString>& CellColumn::WritableTexts()
 {
-    if (texts_.use_count() > 1) texts_ = std::make_shared<std::vector<QString>>(*texts_);
-    return *texts_;
+    return Unshared(texts_);
 }
 
 std::uint32_t CellColumn::CodeOf(QStringView text)

@@ -11,6 +11,8 @@
 // back. Writing goes through the non-const column[j], which makes that copy on its first
 // use: code that only reads should read through a const column (a const DataModel& or
 // `const auto& values = model.Continuous[v]`), which never copies.
+#include "data/CopyOnWrite.h"
+
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,7 +34,7 @@ public:
     std::size_t size() const { return values_->size(); }
     bool empty() const { return values_->empty(); }
     const double& operator[](std::size_t j) const { return (*values_)[j]; }
-    double& operator[](std::size_t j) { return Own()[j]; }
+    double& operator[](std::size_t j) { return Unshared(values_)[j]; }
     const double* data() const { return values_->data(); }
     std::vector<double>::const_iterator begin() const { return values_->begin(); }
     std::vector<double>::const_iterator end() const { return values_->end(); }
@@ -48,12 +50,6 @@ public:
     friend bool operator==(const NumberColumn& a, const std::vector<double>& b) { return *a.values_ == b; }
 
 private:
-    std::vector<double>& Own()
-    {
-        if (values_.use_count() > 1) values_ = std::make_shared<std::vector<double>>(*values_);
-        return *values_;
-    }
-
     std::shared_ptr<std::vector<double>> values_;
 };
 

@@ -3,7 +3,6 @@
 #include "data/DataWindow.h"
 #include "numerics/Arrays.h"
 #include "numerics/StringRoutines.h"
-#include "platform/Platform.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
@@ -108,9 +107,7 @@ QQWindow::QQWindow(DataWindow& data)
     Place(ShapeMenu, {262, 456, 108, 20}, Right | Bottom);
     ShowPageControls();
 
-    Plot = Matrix->Plot.get();
-    Plot->DataSet = DataSet;
-    Matrix->Parent = this;
+    if (!AdoptPlot(Matrix, "Insufficient memory for quantile-quantile plot.")) return;
     new ContextualColourMenu(this, {HistogramCanvas, DensityCanvas, GlimmetCanvas});
     connect(HistogramCanvas, &Canvas::MouseDown, this, &QQWindow::HistogramCanvas_MouseDown);
     connect(HistogramCanvas, &Canvas::MouseDrag, this, &QQWindow::HistogramCanvas_MouseDrag);
@@ -129,11 +126,6 @@ QQWindow::~QQWindow() = default;
 
 void QQWindow::FillPopups()
 {
-    if (Plot->Buffer.isNull()) {
-        Platform::ShowMessage("Insufficient memory for quantile-quantile plot.");
-        RefuseOpening();
-        return;
-    }
     BinSlider = -1;
     Bandwidth = 10;
     DataSet->AddContinuousMenu(VariableMenu);
