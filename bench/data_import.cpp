@@ -4,6 +4,7 @@
 // Peak memory (maximum resident set) is reported as a counter; run one size at a time
 // (--benchmark_filter=/100000) to read it for that size.
 #include "data/DataWindow.h"
+#include "data/FileBytes.h"
 #include "data/TextImport.h"
 
 #include <QDir>
@@ -15,6 +16,9 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 #include <sys/resource.h>
 
 namespace {
@@ -99,6 +103,31 @@ void BM_ReadText(benchmark::State& state)
 }
 BENCHMARK(BM_ReadText)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// One column of distinct texts (an identifier), appended as the reader appends a file's
+// cells: the column that bounds how fast a file with one can be read.
+void BM_IdentifierColumn(benchmark::State& state)
+{
+    const auto rows = static_cast<std::size_t>(state.range(0));
+    std::string bytes;
+    std::vector<std::size_t> ends;
+    for (std::size_t r = 1; r <= rows; ++r) {
+        bytes += "case" + std::to_string(r);
+        ends.push_back(bytes.size());
+    }
+    for (auto _ : state) {
+        CellColumn column;
+        column.Reserve(rows);
+        std::size_t begin = 0;
+        for (const std::size_t end : ends) {
+            column.AppendUtf8(std::string_view(bytes).substr(begin, end - begin));
+            begin = end;
+        }
+        column.FinishAppending();
+        benchmark::DoNotOptimize(column.Texts());
+    }
+}
+BENCHMARK(BM_IdentifierColumn)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The file's bytes read whole, decoded and imported: 11 columns (3 text columns, an
 // identifier of distinct texts and two of 20 levels; 8 numeric columns written as R writes
 // them). The file is written once into the temporary folder, row by row, so that writing
@@ -108,13 +137,13 @@ void BM_OpenFile(benchmark::State& state)
     const int rows = static_cast<int>(state.range(0));
     const QString path = WriteFile(rows);
     for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes;
+        if (!FileBytes::Read(path, bytes)) {
             state.SkipWithError("cannot read the file");
             return;
         }
         auto window = std::make_unique<DataWindow>();
-        window->ImportBytes(file.readAll());
+        window->ImportBytes(std::move(bytes));
         benchmark::DoNotOptimize(window->Observations);
         // Closing the window is not part of opening the file.
         state.PauseTiming();

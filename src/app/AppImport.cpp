@@ -8,12 +8,12 @@
 #include "data/WindowTitle.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
+#include "data/FileBytes.h"
 #include "data/SheetModel.h"
 #include "numerics/StringRoutines.h"
 #include "platform/qt/FileDialogs.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -35,13 +35,8 @@ void App::ImportFromFolderItem(const QString& path)
 {
     // The file is read before any window is made, so a file that cannot be read leaves
     // nothing behind but the message.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Platform::ShowMessage("Could not read the file " + QFileInfo(path).fileName().toStdString() + ".");
-        return;
-    }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    QByteArray bytes;
+    if (!FileBytes::Read(path, bytes)) {
         Platform::ShowMessage("Could not read the file " + QFileInfo(path).fileName().toStdString() + ".");
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "data/CellNumbers.h"
 #include "data/CopyOnWrite.h"
+#include "data/LargePages.h"
 #include "data/TextDecoding.h"
 
 #include <QHashFunctions>
@@ -203,7 +204,7 @@ std::vector<double>& CellColumn::WritableNumbers()
 {
     if (!values_) {
         values_ = std::make_shared<std::vector<double>>();
-        values_->reserve(kinds_.capacity() + 1);
+        LargePages::Reserve(*values_, kinds_.capacity() + 1);
         values_->resize(kinds_.size() + 1, 0.0);
         for (std::size_t row = 0; row < kinds_.size(); ++row)
             if (kinds_[row] == Kind::Text) (*values_)[row + 1] = NumberOfText(TextOfCode(Code(static_cast<int>(row))));
@@ -216,7 +217,7 @@ std::vector<std::uint32_t>& CellColumn::WritableCodes()
 {
     if (!codes_) {
         codes_ = std::make_shared<std::vector<std::uint32_t>>();
-        codes_->reserve(kinds_.capacity() + 1);
+        LargePages::Reserve(*codes_, kinds_.capacity() + 1);
         codes_->resize(kinds_.size() + 1, 0);
         return *codes_;
     }
@@ -255,8 +256,8 @@ std::uint32_t CellColumn::CodeOfUtf8(std::string_view text)
     // so: room for a text per reserved cell spares the tables their growth.
     if (utf8Texts_.size() == distinctProbe && kinds_.size() < distinctProbe + distinctProbe / 16) {
         utf8Index_.Reserve(kinds_.capacity());
-        utf8Texts_.reserve(kinds_.capacity() + 1);
-        texts.reserve(kinds_.capacity() + 1);
+        LargePages::Reserve(utf8Texts_, kinds_.capacity() + 1);
+        LargePages::Reserve(texts, kinds_.capacity() + 1);
     }
     texts.push_back(TextDecoding::Utf8Text(text));
     utf8Texts_.push_back({text, code});
@@ -298,9 +299,9 @@ void CellColumn::AppendUtf8(std::string_view text)
 
 void CellColumn::Reserve(std::size_t rows)
 {
-    kinds_.reserve(rows);
-    if (values_) WritableNumbers().reserve(rows + 1);
-    if (codes_) WritableCodes().reserve(rows + 1);
+    LargePages::Reserve(kinds_, rows);
+    if (values_) LargePages::Reserve(WritableNumbers(), rows + 1);
+    if (codes_) LargePages::Reserve(WritableCodes(), rows + 1);
 }
 
 void CellColumn::Resize(int rows)

@@ -1,6 +1,7 @@
 // The model's lookups by name and by column, and its rows.
 #include "data/DataModel.h"
 
+#include "data/LargePages.h"
 #include "data/SheetModel.h"
 
 #include "numerics/Arrays.h"
@@ -42,7 +43,7 @@ void DataModel::SetObservations()
 {
     Observations = Sheet ? Sheet->RowCount() : 0;
     Observation.assign(1, ObservationClass());
-    Observation.reserve(At(Observations) + 1);
+    LargePages::Reserve(Observation, At(Observations) + 1);
     for (int j = 1; j <= Observations; ++j) Observation.push_back(ObservationClass::Constructor());
 }
 

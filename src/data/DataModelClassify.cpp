@@ -6,6 +6,7 @@
 #include "data/TextIndex.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/Parallel.h"
 
 #include <algorithm>
 #include <bit>
@@ -18,6 +19,9 @@
 
 namespace {
 using Arrays::At;
+
+// Tables of fewer cells are classified on the calling thread alone.
+constexpr double parallelCells = 1 << 16;
 
 template <class T>
 void Resize2D(std::vector<std::vector<T>>& a, int rows, int columns, const T& value)
@@ -151,16 +155,17 @@ std::vector<TextFacts> FactsOfTexts(const CellColumn& cells)
     return facts;
 }
 
-// Fills a column's categorical view (rows 1 .. rows) from its cells and returns the count
-// of its non-empty texts. Each of the cells' distinct texts, and each distinct number in
-// its written form, takes one code, in order of first appearance. The facts of the texts
-// are read only where markers are missing.
-int CategoricalTexts(const CellColumn& cells, int rows, bool markersMissing, const std::vector<TextFacts>& facts,
+// Makes a column's categorical view of the observations from its cells (a cell beyond the
+// sheet reads as empty) and returns the count of its non-empty texts. Each of the cells'
+// distinct texts, and each distinct number in its written form, takes one code, in order
+// of first appearance. The facts of the texts are read only where markers are missing.
+int CategoricalTexts(const CellColumn& cells, int observations, bool markersMissing, const std::vector<TextFacts>& facts,
                      CategoricalColumn& texts)
 {
+    const int rows = std::min(observations, cells.Size());
     // A column of texts alone, one cell per observation, is its own categorical view: its
     // codes and texts are shared rather than written a second time.
-    if (!markersMissing && cells.Codes() && cells.Size() == rows && rows + 1 == static_cast<int>(texts.size())) {
+    if (!markersMissing && cells.Codes() && cells.Size() == observations) {
         int values = 0;
         bool textsOnly = true;
         for (int r = 0; r < rows && textsOnly; ++r) {
@@ -173,6 +178,7 @@ int CategoricalTexts(const CellColumn& cells, int rows, bool markersMissing, con
             return values;
         }
     }
+    texts = CategoricalColumn(At(observations) + 1);
     constexpr std::uint32_t unseen = std::numeric_limits<std::uint32_t>::max();
     std::vector<std::uint32_t> codeOfText(At(cells.Texts()) + 1, unseen);
     texts.ReserveTexts(static_cast<std::size_t>(cells.Texts()));
@@ -216,10 +222,18 @@ void DataModel::ClassifyColumns()
     // keep their own kinds and arrays.
     std::vector<int> categoricalIndex(At(columns) + 1, 0);
     std::vector<int> numericIndex(At(columns) + 1, 0);
+    // A column's kind depends on its cells alone, so the columns are judged side by side.
+    enum class Judged : char { Categorical, Numeric, NumericGroup };
+    std::vector<Judged> judged(At(columns) + 1, Judged::Categorical);
+    const bool parallel = static_cast<double>(Observations) * columns >= parallelCells;
+    Parallel::ForEach(columns, [&](int i) {
+        if (IsCategoricalVariable(i)) return;
+        judged[At(i + 1)] = IsContinuousGroup(i) ? Judged::NumericGroup : Judged::Numeric;
+    }, parallel);
     for (int c = 1; c <= columns; ++c) {
         const QString& heading = Sheet->Heading(c - 1);
         Variable.push_back(heading);
-        if (IsCategoricalVariable(c - 1)) {
+        if (judged[At(c)] == Judged::Categorical) {
             CategoricalVariable.push_back(heading);
             PossiblyContinuous.push_back(false);
             TreatAsCategorical.push_back(true);
@@ -228,7 +242,7 @@ void DataModel::ClassifyColumns()
             ContinuousVariable.push_back(heading);
             TreatAsContinuous.push_back(true);
             numericIndex[At(c)] = UBound(ContinuousVariable);
-            if (IsContinuousGroup(c - 1)) {
+            if (judged[At(c)] == Judged::NumericGroup) {
                 CategoricalVariable.push_back(heading);
                 PossiblyContinuous.push_back(true);
                 TreatAsCategorical.push_back(false);
@@ -238,7 +252,9 @@ void DataModel::ClassifyColumns()
     }
     const int categoricals = UBound(CategoricalVariable);
     const int numerics = UBound(ContinuousVariable);
-    Categorical.assign(At(categoricals) + 1, CategoricalColumn(At(Observations) + 1));
+    // Each variable's view is made by the column that fills it, so that no two columns
+    // running side by side share one array.
+    Categorical.assign(At(categoricals) + 1, CategoricalColumn());
     Continuous.assign(At(numerics) + 1, NumberColumn());
     Resize2D(Present, numerics, Observations, false);
     IntegerValued.assign(At(numerics) + 1, false);
@@ -248,7 +264,11 @@ void DataModel::ClassifyColumns()
 
     // Observations counts the rows as SetObservations last saw them; a cell beyond the
     // sheet reads as empty.
-    for (int c = 1; c <= columns; ++c) {
+    // Each column writes only its own entries; the flags of integer values wait in an
+    // array of their own, since neighbouring flags of a std::vector<bool> share a word.
+    std::vector<char> integerValued(At(numerics) + 1, 0);
+    Parallel::ForEach(columns, [&](int i) {
+        const int c = i + 1;
         const CellColumn& cells = Sheet->Column(c - 1);
         const int rows = std::min(Observations, cells.Size());
         // Only a numeric column reads its texts' numbers and markers: a categorical one
@@ -258,7 +278,7 @@ void DataModel::ClassifyColumns()
             // A numeric column serving as categorical holds its missing-value markers as
             // missing there too.
             const bool numeric = numericIndex[At(c)] > 0;
-            Values[At(c)] += CategoricalTexts(cells, rows, numeric, facts, Categorical[At(a)]);
+            Values[At(c)] += CategoricalTexts(cells, Observations, numeric, facts, Categorical[At(a)]);
         }
         if (const int b = numericIndex[At(c)]; b > 0) {
             bool integer = true;
@@ -307,10 +327,11 @@ void DataModel::ClassifyColumns()
                     maximum = value;
                 }
             }
-            IntegerValued[At(b)] = integer;
+            integerValued[At(b)] = integer ? 1 : 0;
             ContinuousRange[At(b)] = maximum - minimum;
         }
-    }
+    }, parallel);
+    for (int b = 1; b <= numerics; ++b) IntegerValued[At(b)] = integerValued[At(b)] != 0;
     categoricalOfColumn_ = std::move(categoricalIndex);
     numericOfColumn_ = std::move(numericIndex);
 }

@@ -6,6 +6,7 @@
 #include "data/QtText.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/Parallel.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,7 +24,9 @@ void DataModel::GetGroups()
     }
     NonIndexVariables = 0;
     BinaryVariables = 0;
-    for (int k = 1; k <= count; ++k) GetGroup(k);
+    // Each variable's levels are its own, so the variables are done side by side when
+    // there are enough observations to be worth it.
+    Parallel::ForEach(count, [&](int i) { GetGroup(i + 1); }, static_cast<double>(Observations) * count >= 1 << 16);
     UpdateVariableTally();
 }
 

@@ -4,6 +4,8 @@
 // them and says whether the key of a number is the one sought; the table compares keys
 // only when the hashes agree. Flat storage keeps lookups light on allocation and memory
 // traffic where a column holds many distinct keys.
+#include "data/LargePages.h"
+
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -80,7 +82,10 @@ private:
     void Grow()
     {
         std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+        const std::size_t size = old.empty() ? 16 : old.size() * 2;
+        slots_ = std::vector<Slot>();
+        LargePages::Reserve(slots_, size);
+        slots_.resize(size);
         const std::size_t mask = slots_.size() - 1;
         for (const Slot& slot : old) {
             if (slot.number == 0) continue;

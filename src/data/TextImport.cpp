@@ -1,11 +1,13 @@
 #include "data/TextImport.h"
 
 #include "data/TextDecoding.h"
+#include "numerics/Parallel.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 
 namespace TextImport {
 
@@ -226,6 +228,88 @@ void ReserveRows(Table& table, const Marked& m, char lineBreak, Index from)
     for (CellColumn& column : table.Columns) column.Reserve(lines);
 }
 
+// The rows read but not yet appended to the columns. A large table's rows are appended a
+// block at a time, column by column with the columns side by side (no column's cells
+// depend on another's), while the next block is being read.
+class PendingRows {
+public:
+    explicit PendingRows(Table& table) : table_(table) {}
+    PendingRows(const PendingRows&) = delete;
+    PendingRows& operator=(const PendingRows&) = delete;
+    // Reading was cut short (by an exception): the block in hand is waited for, not lost
+    // track of.
+    ~PendingRows()
+    {
+        if (inHand_.valid()) inHand_.wait();
+    }
+
+    // A row of cells, one per column of the table as it stands.
+    void Add(const Marked& m, const std::vector<Span>& fields)
+    {
+        const auto count = fields.size();
+        for (int k = 0; k < table_.ColumnCount; ++k) {
+            std::string_view cell;
+            if (static_cast<std::size_t>(k) < count) {
+                const Span field = Trim(m, fields[static_cast<std::size_t>(k)]);
+                if (!IsStar(m, field)) cell = Bytes(m, field);
+            }
+            reading_.push_back(cell);
+        }
+        ++rows_;
+        if (reading_.size() < blockCells) return;
+        Wait();
+        HandOver(true);
+    }
+
+    // Appends every row read; needed before the table gains a column, and at the end.
+    void Finish()
+    {
+        Wait();
+        HandOver(false);
+        Wait();
+    }
+
+private:
+    // About 1 MB of cells a block; a block of fewer than about 1,600 rows of ten columns is
+    // not worth the threads.
+    static constexpr std::size_t blockCells = std::size_t{1} << 16;
+    static constexpr std::size_t parallelCells = std::size_t{1} << 14;
+
+    // The rows read go to the columns: in the background when asked and worth it, else
+    // before this returns.
+    void HandOver(bool background)
+    {
+        if (rows_ == 0) return;
+        std::swap(reading_, appending_);
+        reading_.clear();
+        table_.Rows += rows_;
+        rows_ = 0;
+        const bool parallel = table_.ColumnCount > 1 && appending_.size() >= parallelCells;
+        auto append = [this, parallel] {
+            const auto columns = static_cast<std::size_t>(table_.ColumnCount);
+            Parallel::ForEach(table_.ColumnCount, [&](int k) {
+                CellColumn& column = table_.Columns[static_cast<std::size_t>(k)];
+                for (std::size_t at = static_cast<std::size_t>(k); at < appending_.size(); at += columns)
+                    column.AppendUtf8(appending_[at]);
+            }, parallel);
+        };
+        if (background && parallel) inHand_ = std::async(std::launch::async, append);
+        else append();
+    }
+
+    // Waits for the block being appended; its failure is thrown here.
+    void Wait()
+    {
+        if (inHand_.valid()) inHand_.get();
+    }
+
+    Table& table_;
+    std::vector<std::string_view> reading_;   // row by row, a cell per column
+    std::vector<std::string_view> appending_; // the block handed over
+    int rows_ = 0;                            // rows in reading_
+    std::future<void> inHand_;
+};
+
 } // namespace
 
 bool NotEmpty(QStringView line)
@@ -311,6 +395,7 @@ Table ReadUtf8(std::string_view text)
     table.Columns.emplace_back();
     bool heading = true;
     QStringList widths;
+    PendingRows pending(table);
     // Line by line in one pass; a line break at the very end gives a last, empty line.
     for (Index begin = start; begin <= m.Size();) {
         const Index end = Find(m, lineBreak, begin, m.Size());
@@ -320,6 +405,7 @@ Table ReadUtf8(std::string_view text)
         Split(m, line, delimiter, fields);
         const int count = static_cast<int>(fields.size());
         if (count > table.ColumnCount) {
+            pending.Finish();
             // The sheet starts with one column, which the first line takes over.
             if (table.ColumnCount == 0) table.ColumnCount = 1;
             while (table.ColumnCount < count) AddColumn(table);
@@ -334,16 +420,9 @@ Table ReadUtf8(std::string_view text)
             ReserveRows(table, m, lineBreak, end);
             continue;
         }
-        for (int k = 0; k < table.ColumnCount; ++k) {
-            std::string_view cell;
-            if (k < count) {
-                const Span field = Trim(m, fields[static_cast<std::size_t>(k)]);
-                if (!IsStar(m, field)) cell = Bytes(m, field);
-            }
-            table.Columns[static_cast<std::size_t>(k)].AppendUtf8(cell);
-        }
-        ++table.Rows;
+        pending.Add(m, fields);
     }
+    pending.Finish();
     // The columns' views of the bytes end with them.
     for (CellColumn& column : table.Columns) column.FinishAppending();
     table.OriginalVariables = table.ColumnCount;

@@ -12,6 +12,7 @@
 
 using DataTest::Items;
 using DataTest::Load;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -149,6 +150,58 @@ TEST(Classify, SameHeadingsAreClassifiedByPosition)
     EXPECT_EQ(data->Categorical[2][2], "p");
     // The lookups find the first of equal headings.
     EXPECT_EQ(data->VariableID("a"), 1);
+}
+
+// A table large enough to be classified and given its levels column by column side by
+// side: each column comes out as it does alone in a window (a table too small for that).
+TEST(Classify, LargeTableClassifiesEachColumnAsAlone)
+{
+    constexpr int rows = 9000;
+    const QStringList headings = {"id", "g", "n", "x", "na", "yn", "kg", "few", "e"};
+    std::vector<QStringList> columns(static_cast<std::size_t>(headings.size()));
+    for (int r = 1; r <= rows; ++r) {
+        const QStringList cells = {
+            u"id%1"_s.arg(r * 7919 % rows),                 // distinct texts, not in order
+            u"g%1"_s.arg(r % 5),                            // five levels
+            QString::number(r % 10),                        // integers of few values
+            QString::number(r * 0.125),                     // distinct reals
+            r % 3 == 0 ? u"NA"_s : QString::number(r % 4),  // markers among few numbers
+            r % 4 == 0 ? u"Yes"_s : u"No"_s,                // two levels, "No" first
+            u"%1kg"_s.arg(r % 50),                          // texts that begin with numbers
+            r % 9 == 0 ? u"2.5"_s : u"1e+05"_s,             // numbers in two forms
+            r % 2 == 0 ? u"*"_s : u"x"_s,                   // texts and empty cells
+        };
+        for (qsizetype k = 0; k < cells.size(); ++k) columns[static_cast<std::size_t>(k)] << cells[k];
+    }
+    QString text = headings.join(u'\t');
+    for (int r = 0; r < rows; ++r) {
+        text += u'\n';
+        for (qsizetype k = 0; k < headings.size(); ++k) text += (k > 0 ? u"\t"_s : QString()) + columns[static_cast<std::size_t>(k)][r];
+    }
+    auto all = Load(text);
+    ASSERT_EQ(all->Observations, rows);
+    for (qsizetype k = 0; k < headings.size(); ++k) {
+        const int c = static_cast<int>(k) + 1;
+        auto alone = Load(DataTest::Column(columns[static_cast<std::size_t>(k)], headings[k]));
+        const std::string what = headings[k].toStdString();
+        EXPECT_EQ(DataTest::Kinds(*all)[k], DataTest::Kinds(*alone)[0]) << what;
+        EXPECT_EQ(all->Values[static_cast<std::size_t>(c)], alone->Values[1]) << what;
+        EXPECT_EQ(DataTest::Numbers(*all, c), DataTest::Numbers(*alone, 1)) << what;
+        if (const int b = all->NumericOfColumn(c); b > 0) {
+            EXPECT_EQ(all->IntegerValued[static_cast<std::size_t>(b)], alone->IntegerValued[1]) << what;
+            EXPECT_EQ(all->ContinuousRange[static_cast<std::size_t>(b)], alone->ContinuousRange[1]) << what;
+        }
+        const int a = all->CategoricalOfColumn(c);
+        ASSERT_EQ(a > 0, alone->CategoricalOfColumn(1) > 0) << what;
+        if (a == 0) continue;
+        const auto at = static_cast<std::size_t>(a);
+        EXPECT_EQ(all->Categorical[at], alone->Categorical[1]) << what;
+        EXPECT_EQ(DataTest::Labels(*all, a), DataTest::Labels(*alone, 1)) << what;
+        EXPECT_EQ(all->Code[at], alone->Code[1]) << what;
+    }
+    // The levels themselves, for the columns whose levels are easy to tell.
+    EXPECT_EQ(DataTest::Labels(*all, all->CategoricalOfColumn(6)), QStringList({"No", "Yes"}));
+    EXPECT_EQ(all->Groups[static_cast<std::size_t>(all->CategoricalOfColumn(1))], rows);
 }
 
 } // namespace

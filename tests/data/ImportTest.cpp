@@ -1,6 +1,7 @@
 // Reading text tables into a data window's sheet.
 #include "DataFixture.h"
 
+#include "data/FileBytes.h"
 #include "data/SheetModel.h"
 #include "data/TextDecoding.h"
 #include "data/TextImport.h"
@@ -8,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -262,6 +264,67 @@ TEST(Import, WideLineThenManyBlankLines)
     std::size_t reserved = 0;
     for (const auto& column : table.Columns) reserved += column.Capacity();
     EXPECT_LE(reserved, 2u * 10000u);
+}
+
+// A table large enough to be read a block of rows at a time, the columns side by side:
+// texts repeated and distinct, numbers, stars, short lines, blank lines and a line that
+// widens the table part way through read as the same rules read a small table.
+TEST(Import, LargeTableReadsAsASmallOneWould)
+{
+    constexpr int rows = 30000;
+    constexpr int widenedAt = 20000;
+    QString text = QStringLiteral("id,x,g,y\n");
+    Rows expected;
+    for (int r = 1; r <= rows; ++r) {
+        QStringList cells = {u"id%1"_s.arg(r), QString::number(r * 0.25), u"g%1"_s.arg(r % 7), QString::number(r % 11)};
+        if (r % 17 == 0) cells[2] = QStringLiteral("*");
+        if (r % 13 == 0) cells = cells.mid(0, 2);
+        if (r == widenedAt) cells << QStringLiteral("a") << QString() << QStringLiteral("5");
+        text += cells.join(u',') + u'\n';
+        if (r % 101 == 0) text += QStringLiteral(" \n\n");
+        for (QString& cell : cells)
+            if (cell == u"*") cell.clear();
+        while (cells.size() < 4) cells << QString();
+        expected.push_back(cells);
+    }
+    for (QStringList& cells : expected)
+        while (cells.size() < 7) cells << QString();
+    const TextImport::Table table = TextImport::Read(text);
+    ASSERT_EQ(table.Rows, rows);
+    ASSERT_EQ(table.ColumnCount, 7);
+    EXPECT_EQ(table.OriginalVariables, 7);
+    EXPECT_EQ(table.Headings[3], u"y"_s);
+    EXPECT_TRUE(table.Headings[4].isEmpty());
+    for (int r = 0; r < rows; ++r) {
+        QStringList cells;
+        for (int k = 0; k < 7; ++k) cells << table.Columns[static_cast<std::size_t>(k)].Text(r);
+        ASSERT_EQ(cells, expected[static_cast<std::size_t>(r)]) << "row " << r + 1;
+    }
+    // Each column's texts are numbered in order of first appearance, whichever thread
+    // read them.
+    const CellColumn& groups = table.Columns[2];
+    EXPECT_EQ(groups.TextOfCode(1), u"g1"_s);
+    EXPECT_EQ(groups.TextOfCode(7), u"g0"_s);
+    EXPECT_EQ(table.Columns[0].Texts(), rows);
+}
+
+// A file is read whole, however its size compares with the pieces the system reads.
+TEST(Import, FileBytesAreReadWhole)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("table.txt"));
+    QByteArray written;
+    for (int r = 0; r < 400000; ++r) written += "row\t" + QByteArray::number(r) + "\n";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(written), written.size());
+    file.close();
+    QByteArray bytes = "left over";
+    ASSERT_TRUE(FileBytes::Read(path, bytes));
+    EXPECT_EQ(bytes, written);
+    EXPECT_FALSE(FileBytes::Read(folder.filePath(QStringLiteral("missing.txt")), bytes));
+    EXPECT_TRUE(bytes.isEmpty());
 }
 
 TEST(Import, NotEmpty)

@@ -1,0 +1,150 @@
+#include "numerics/Parallel.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// One piece of work shared out index by index: each thread takes the next index not yet
+// taken, so a slow piece does not hold up the others.
+struct Job {
+    const std::function<void(int)>* work = nullptr;
+    int count = 0;
+    std::atomic<int> next{0};
+    std::mutex failureLock;
+    std::exception_ptr failure;
+
+    void Run()
+    {
+        for (int i = next++; i < count; i = next++) {
+            try {
+                (*work)(i);
+            } catch (...) {
+                const std::lock_guard<std::mutex> lock(failureLock);
+                if (!failure) failure = std::current_exception();
+            }
+        }
+    }
+};
+
+// Threads kept for the life of the program, so that work given often (a block of rows at a
+// time) does not pay for a thread each time. One job at a time: work given while another
+// runs, or from within a job, is done by the thread that gives it.
+class Pool {
+public:
+    static Pool& Instance()
+    {
+        static Pool pool;
+        return pool;
+    }
+
+    ~Pool()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(lock_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+
+    // False when the pool is busy: the caller then does the work alone.
+    bool Run(Job& job, int helpers)
+    {
+        bool idle = false;
+        if (!busy_.compare_exchange_strong(idle, true)) return false;
+        struct Release {
+            std::atomic<bool>& busy;
+            ~Release() { busy = false; }
+        } release{busy_};
+        {
+            const std::lock_guard<std::mutex> lock(lock_);
+            Start(helpers);
+            job_ = &job;
+            wanted_ = std::min<int>(helpers, static_cast<int>(threads_.size()));
+            ++generation_;
+        }
+        wake_.notify_all();
+        job.Run();
+        // No thread takes the job once it is withdrawn; those that took it are waited for.
+        std::unique_lock<std::mutex> lock(lock_);
+        job_ = nullptr;
+        done_.wait(lock, [&] { return working_ == 0; });
+        return true;
+    }
+
+private:
+    // Threads are made when first needed, up to the count asked (bounded by the caller).
+    void Start(int helpers)
+    {
+#ifdef __GLIBC__
+        // The threads allocate from the program's one heap, so that what one frees another
+        // reuses: work side by side then needs little more memory than work in turn.
+        if (threads_.empty()) mallopt(M_ARENA_MAX, 1);
+#endif
+        while (static_cast<int>(threads_.size()) < helpers) {
+            try {
+                threads_.emplace_back([this] { Serve(); });
+            } catch (const std::system_error&) {
+                return; // no more threads to be had: those there share the work
+            }
+        }
+    }
+
+    void Serve()
+    {
+        unsigned seen = 0;
+        std::unique_lock<std::mutex> lock(lock_);
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || (generation_ != seen && job_ && wanted_ > 0); });
+            if (stopping_) return;
+            seen = generation_;
+            --wanted_;
+            Job* job = job_;
+            ++working_;
+            lock.unlock();
+            job->Run();
+            lock.lock();
+            if (--working_ == 0) done_.notify_all();
+        }
+    }
+
+    std::atomic<bool> busy_{false};
+    std::mutex lock_;
+    std::condition_variable wake_;
+    std::condition_variable done_;
+    std::vector<std::thread> threads_;
+    Job* job_ = nullptr;
+    unsigned generation_ = 0;
+    int wanted_ = 0;
+    int working_ = 0;
+    bool stopping_ = false;
+};
+
+} // namespace
+
+namespace Parallel {
+
+void ForEach(int count, const std::function<void(int)>& work, bool parallel)
+{
+    if (count <= 0) return;
+    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int helpers = parallel ? std::min(count, cores) - 1 : 0;
+    Job job;
+    job.work = &work;
+    job.count = count;
+    if (helpers <= 0 || !Pool::Instance().Run(job, helpers)) job.Run();
+    if (job.failure) std::rethrow_exception(job.failure);
+}
+
+} // namespace Parallel
