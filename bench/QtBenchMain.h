@@ -1,9 +1,12 @@
 #pragma once
-// The main() of a benchmark that needs a QApplication (windows, canvases): Qt on the
-// offscreen platform unless another is asked for, then Google Benchmark. Include it once,
+// The main() of a benchmark that needs a QApplication (windows, canvases): the heap as the
+// program has it, Qt on the offscreen platform unless another is asked for, then Google
+// Benchmark. Include it once,
 // at the end of the benchmark's source. Windows shared through Bench::Shared are dropped
 // before the application ends.
 #include "SharedWindows.h"
+
+#include "platform/LargePages.h"
 
 #include <QApplication>
 
@@ -11,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    LargePages::ForTheHeap(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/Application.h"
 #include "app/MainFrame.h"
+#include "platform/LargePages.h"
 #include "platform/qt/QtPlatform.h"
 #ifdef TAVRIN_FLUIDSYNTH
 #include "platform/fluid/FluidNotePlayer.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char** argv)
 {
+    LargePages::ForTheHeap(argv);
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     Platform::InstallQtPlatform();

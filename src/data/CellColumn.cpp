@@ -2,8 +2,8 @@
 
 #include "data/CellNumbers.h"
 #include "data/CopyOnWrite.h"
-#include "data/LargePages.h"
 #include "data/TextDecoding.h"
+#include "platform/LargePages.h"
 
 #include <QHashFunctions>
 

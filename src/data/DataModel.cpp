@@ -1,10 +1,10 @@
 // The model's lookups by name and by column, and its rows.
 #include "data/DataModel.h"
 
-#include "data/LargePages.h"
 #include "data/SheetModel.h"
 
 #include "numerics/Arrays.h"
+#include "platform/LargePages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "data/FileBytes.h"
 
-#include "data/LargePages.h"
+#include "platform/LargePages.h"
 
 #include <QFile>
 

@@ -4,7 +4,7 @@
 // them and says whether the key of a number is the one sought; the table compares keys
 // only when the hashes agree. Flat storage keeps lookups light on allocation and memory
 // traffic where a column holds many distinct keys.
-#include "data/LargePages.h"
+#include "platform/LargePages.h"
 
 #include <cstdint>
 #include <utility>
