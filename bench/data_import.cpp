@@ -108,20 +108,13 @@ BENCHMARK(BM_ReadText)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)-
 void BM_IdentifierColumn(benchmark::State& state)
 {
     const auto rows = static_cast<std::size_t>(state.range(0));
-    std::string bytes;
-    std::vector<std::size_t> ends;
-    for (std::size_t r = 1; r <= rows; ++r) {
-        bytes += "case" + std::to_string(r);
-        ends.push_back(bytes.size());
-    }
+    std::vector<std::string> texts;
+    for (std::size_t r = 1; r <= rows; ++r) texts.push_back("case" + std::to_string(r));
+    const std::vector<std::string_view> cells(texts.begin(), texts.end());
     for (auto _ : state) {
         CellColumn column;
         column.Reserve(rows);
-        std::size_t begin = 0;
-        for (const std::size_t end : ends) {
-            column.AppendUtf8(std::string_view(bytes).substr(begin, end - begin));
-            begin = end;
-        }
+        column.AppendUtf8Cells(cells.data(), cells.size(), 1);
         column.FinishAppending();
         benchmark::DoNotOptimize(column.Texts());
     }

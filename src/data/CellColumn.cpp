@@ -297,6 +297,20 @@ void CellColumn::AppendUtf8(std::string_view text)
     if (kind != Kind::Empty) Store(kinds_.size() - 1, kind, value, code);
 }
 
+void CellColumn::AppendUtf8Cells(const std::string_view* first, std::size_t count, std::size_t stride)
+{
+    // A column of many distinct texts spends most of its time waiting for the slot of
+    // each new text; looking a few cells ahead has the slot at hand when it is wanted.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!utf8Texts_.empty() && i + ahead < count) {
+            const std::string_view next = first[(i + ahead) * stride];
+            if (!next.empty()) utf8Index_.Prefetch(std::hash<std::string_view>()(next));
+        }
+        AppendUtf8(first[i * stride]);
+    }
+}
+
 void CellColumn::Reserve(std::size_t rows)
 {
     LargePages::Reserve(kinds_, rows);

@@ -62,6 +62,8 @@ public:
     // A cell given as UTF-8 (the file reader's bytes). The column keeps a view of each new
     // text's bytes until FinishAppending, so the bytes must live until then.
     void AppendUtf8(std::string_view text);
+    // The cells first[0], first[stride], ... (count of them), in turn.
+    void AppendUtf8Cells(const std::string_view* first, std::size_t count, std::size_t stride);
     // New cells are empty; surplus cells are dropped.
     void Resize(int rows);
     // The column with row i holding the cell of row order[i] of this one.

@@ -47,6 +47,13 @@ public:
         }
     }
 
+    // Starts bringing in the slot where a key of this hash is first sought, for a lookup
+    // a little later: a table of many keys is larger than the cache.
+    void Prefetch(std::uint64_t fullHash) const
+    {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[static_cast<std::uint32_t>(fullHash) & (slots_.size() - 1)]);
+    }
+
     // The number of the key; 0 when it was never inserted.
     template <class Same>
     std::uint32_t Find(std::uint64_t fullHash, Same same) const

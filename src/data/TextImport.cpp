@@ -288,9 +288,8 @@ private:
         auto append = [this, parallel] {
             const auto columns = static_cast<std::size_t>(table_.ColumnCount);
             Parallel::ForEach(table_.ColumnCount, [&](int k) {
-                CellColumn& column = table_.Columns[static_cast<std::size_t>(k)];
-                for (std::size_t at = static_cast<std::size_t>(k); at < appending_.size(); at += columns)
-                    column.AppendUtf8(appending_[at]);
+                const std::size_t first = static_cast<std::size_t>(k);
+                table_.Columns[first].AppendUtf8Cells(appending_.data() + first, appending_.size() / columns, columns);
             }, parallel);
         };
         if (background && parallel) inHand_ = std::async(std::launch::async, append);
