@@ -160,6 +160,19 @@ CellColumn::Kind NumberKind(View text, double& value)
     return CellColumn::Kind::Text;
 }
 
+// Whether the UTF-8 bytes read as the text, told without decoding them while they are
+// ASCII (one unit a byte); bytes of other letters are decoded as a cell's text is.
+bool DecodesTo(std::string_view bytes, const QString& text)
+{
+    const auto size = static_cast<std::size_t>(text.size());
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(bytes[k]);
+        if (byte >= 0x80) return TextDecoding::Utf8Text(bytes) == text;
+        if (k >= size || text[static_cast<qsizetype>(k)].unicode() != byte) return false;
+    }
+    return size == bytes.size();
+}
+
 // The number a text cell begins with, 0 when none: the value a numeric variable reads.
 double NumberOfText(const QString& text) { return CellNumbers::LeadingNumber(QStringView(text)).value_or(0.0); }
 
@@ -245,22 +258,22 @@ std::uint32_t CellColumn::CodeOf(QStringView text)
 std::uint32_t CellColumn::CodeOfUtf8(std::string_view text)
 {
     // Distinct bytes are distinct texts.
-    if (utf8Texts_.empty()) utf8Texts_.emplace_back();
+    if (utf8Codes_.empty()) utf8Codes_.emplace_back();
     const auto [number, isNew] = utf8Index_.Insert(std::hash<std::string_view>()(text), [&](std::uint32_t n) {
-        return utf8Texts_[n].bytes == text;
+        return DecodesTo(text, (*texts_)[utf8Codes_[n]]);
     });
-    if (!isNew) return utf8Texts_[number].code;
+    if (!isNew) return utf8Codes_[number];
     std::vector<QString>& texts = WritableTexts();
     const auto code = static_cast<std::uint32_t>(texts.size());
     // A column whose first cells are nearly all distinct (an identifier) most likely stays
     // so: room for a text per reserved cell spares the tables their growth.
-    if (utf8Texts_.size() == distinctProbe && kinds_.size() < distinctProbe + distinctProbe / 16) {
+    if (utf8Codes_.size() == distinctProbe && kinds_.size() < distinctProbe + distinctProbe / 16) {
         utf8Index_.Reserve(kinds_.capacity());
-        LargePages::Reserve(utf8Texts_, kinds_.capacity() + 1);
+        LargePages::Reserve(utf8Codes_, kinds_.capacity() + 1);
         LargePages::Reserve(texts, kinds_.capacity() + 1);
     }
     texts.push_back(TextDecoding::Utf8Text(text));
-    utf8Texts_.push_back({text, code});
+    utf8Codes_.push_back(code);
     if (!index_.empty()) index_.clear();
     return code;
 }
@@ -303,7 +316,7 @@ void CellColumn::AppendUtf8Cells(const std::string_view* first, std::size_t coun
     // each new text; looking a few cells ahead has the slot at hand when it is wanted.
     constexpr std::size_t ahead = 8;
     for (std::size_t i = 0; i < count; ++i) {
-        if (!utf8Texts_.empty() && i + ahead < count) {
+        if (!utf8Codes_.empty() && i + ahead < count) {
             const std::string_view next = first[(i + ahead) * stride];
             if (!next.empty()) utf8Index_.Prefetch(std::hash<std::string_view>()(next));
         }
@@ -346,5 +359,5 @@ void CellColumn::FinishAppending()
     // Assigned fresh containers, so that their storage is released: assigning {} would
     // empty the list of texts but keep its room.
     utf8Index_ = HashSlots();
-    utf8Texts_ = std::vector<Utf8Text>();
+    utf8Codes_ = std::vector<std::uint32_t>();
 }

@@ -59,8 +59,7 @@ public:
     static Kind KindOfText(QStringView text, double& value);
     void Set(int row, QStringView text);
     void Append(QStringView text);
-    // A cell given as UTF-8 (the file reader's bytes). The column keeps a view of each new
-    // text's bytes until FinishAppending, so the bytes must live until then.
+    // A cell given as UTF-8 (the file reader's bytes).
     void AppendUtf8(std::string_view text);
     // The cells first[0], first[stride], ... (count of them), in turn.
     void AppendUtf8Cells(const std::string_view* first, std::size_t count, std::size_t stride);
@@ -95,11 +94,7 @@ private:
     std::shared_ptr<std::vector<std::uint32_t>> codes_; // null until a text is stored
     std::shared_ptr<std::vector<QString>> texts_ = std::make_shared<std::vector<QString>>(1);
     std::unordered_map<QString, std::uint32_t, ViewHash, ViewEqual> index_;
-    // While appending UTF-8: the bytes and code of each text appended, found by their hash.
-    struct Utf8Text {
-        std::string_view bytes;
-        std::uint32_t code = 0;
-    };
+    // While appending UTF-8: each text appended found by the hash of its bytes, and its code.
     HashSlots utf8Index_;
-    std::vector<Utf8Text> utf8Texts_;
+    std::vector<std::uint32_t> utf8Codes_;
 };

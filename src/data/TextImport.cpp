@@ -422,7 +422,7 @@ Table ReadUtf8(std::string_view text)
         pending.Add(m, fields);
     }
     pending.Finish();
-    // The columns' views of the bytes end with them.
+    // The columns' indexes of the texts appended are needed no more.
     for (CellColumn& column : table.Columns) column.FinishAppending();
     table.OriginalVariables = table.ColumnCount;
     if (table.ColumnCount == 0) table.ColumnCount = 1;

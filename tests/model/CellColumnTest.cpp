@@ -134,6 +134,30 @@ TEST(CellColumn, NumberKindAgreesWithTheShortestWrittenForms)
     }
 }
 
+// Texts appended as bytes take one code per distinct text, whether they are ASCII, other
+// letters, a text beginning with a byte-order mark or a prefix of another; the bytes need
+// not outlive the appending.
+TEST(CellColumn, AppendedBytesNumberTheirDistinctTexts)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string e = "\xC3\xA9";
+    const std::vector<std::string> cells = {"Z\xC3\xBCrich", "ab", "abc", "Z\xC3\xBCrich", mark + "ab", "ab",
+                                            "abc", mark + "ab", "z\xC3\xBCrich", "a" + e + "b", "a" + e + "b"};
+    const std::vector<int> codes = {1, 2, 3, 1, 4, 2, 3, 4, 5, 6, 6};
+    CellColumn column;
+    for (const std::string& cell : cells) {
+        const std::string copy = cell; // gone before the next cell
+        column.AppendUtf8(copy);
+    }
+    column.FinishAppending();
+    ASSERT_EQ(column.Size(), static_cast<int>(cells.size()));
+    for (int r = 0; r < column.Size(); ++r) EXPECT_EQ(column.Code(r), codes[static_cast<std::size_t>(r)]) << r;
+    EXPECT_EQ(column.Texts(), 6);
+    EXPECT_EQ(column.TextOfCode(1), u"Zürich");
+    EXPECT_EQ(column.TextOfCode(4), QString(QChar(0xFEFF)) + QStringLiteral("ab"));
+    EXPECT_EQ(column.TextOfCode(6), u"aéb");
+}
+
 // Once a column holds a number it keeps one for every row from index 1: a number cell's
 // value, the number a text cell begins with, else 0; a holder of that array (the model's
 // numeric variable) keeps what it was given while the column is edited, and a write through
