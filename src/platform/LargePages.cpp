@@ -43,9 +43,15 @@ void ForTheHeap([[maybe_unused]] char** argv)
     std::ifstream mode("/sys/kernel/mm/transparent_hugepage/enabled");
     std::string line;
     if (!std::getline(mode, line) || line.find("[madvise]") == std::string::npos) return;
+    // The program's own file by its path (a tool that runs the program under it, such as
+    // a memory checker, gives that path rather than its own).
+    char self[4096];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof self - 1) return;
+    self[length] = '\0';
     setenv(tunables, "glibc.malloc.hugetlb=1", 1);
     setenv(restarted, "1", 1);
-    execv("/proc/self/exe", argv);
+    execv(self, argv);
     // Not restarted: go on as started.
     unsetenv(restarted);
     unsetenv(tunables);
