@@ -308,14 +308,15 @@ TEST(Import, LargeTableReadsAsASmallOneWould)
     EXPECT_EQ(table.Columns[0].Texts(), rows);
 }
 
-// A file is read whole, however its size compares with the pieces the system reads.
+// A file is read whole, however its size compares with the pieces the system reads, and
+// when it is large enough (9 MB) for its buffer to ask for large pages.
 TEST(Import, FileBytesAreReadWhole)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("table.txt"));
     QByteArray written;
-    for (int r = 0; r < 400000; ++r) written += "row\t" + QByteArray::number(r) + "\n";
+    for (int r = 0; r < 800000; ++r) written += "row\t" + QByteArray::number(r) + "\n";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(written), written.size());
