@@ -263,9 +263,9 @@ void DataModel::ClassifyColumns()
     ColumnID.assign(At(columns) + 1, 0);
 
     // Observations counts the rows as SetObservations last saw them; a cell beyond the
-    // sheet reads as empty.
-    // Each column writes only its own entries; the flags of integer values wait in an
-    // array of their own, since neighbouring flags of a std::vector<bool> share a word.
+    // sheet reads as empty. The columns are filled side by side, each writing only its
+    // own entries: the flags of integer values wait in an array of their own, since
+    // neighbouring flags of a std::vector<bool> share a word.
     std::vector<char> integerValued(At(numerics) + 1, 0);
     Parallel::ForEach(columns, [&](int i) {
         const int c = i + 1;
