@@ -6,7 +6,7 @@
 // before the application ends.
 #include "SharedWindows.h"
 
-#include "platform/LargePages.h"
+#include "platform/Heap.h"
 
 #include <QApplication>
 
@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    LargePages::ForTheHeap(argv);
+    Heap::SetUp(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

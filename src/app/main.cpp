@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/Application.h"
 #include "app/MainFrame.h"
-#include "platform/LargePages.h"
+#include "platform/Heap.h"
 #include "platform/qt/QtPlatform.h"
 #ifdef TAVRIN_FLUIDSYNTH
 #include "platform/fluid/FluidNotePlayer.h"
@@ -9,7 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    LargePages::ForTheHeap(argv);
+    Heap::SetUp(argv);
     Application application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     Platform::InstallQtPlatform();

@@ -9,9 +9,6 @@
 #include <thread>
 #include <vector>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 
@@ -87,11 +84,6 @@ private:
     // Threads are made when first needed, up to the count asked (bounded by the caller).
     void Start(int helpers)
     {
-#ifdef __GLIBC__
-        // The threads allocate from the program's one heap, so that what one frees another
-        // reuses: work side by side then needs little more memory than work in turn.
-        if (threads_.empty()) mallopt(M_ARENA_MAX, 1);
-#endif
         while (static_cast<int>(threads_.size()) < helpers) {
             try {
                 threads_.emplace_back([this] { Serve(); });
