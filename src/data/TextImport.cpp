@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <future>
+#include <system_error>
 
 namespace TextImport {
 
@@ -292,8 +293,15 @@ private:
                 table_.Columns[first].AppendUtf8Cells(appending_.data() + first, appending_.size() / columns, columns);
             }, parallel);
         };
-        if (background && parallel) inHand_ = std::async(std::launch::async, append);
-        else append();
+        if (background && parallel) {
+            try {
+                inHand_ = std::async(std::launch::async, append);
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had: the block is appended here instead.
+            }
+        }
+        append();
     }
 
     // Waits for the block being appended; its failure is thrown here.
