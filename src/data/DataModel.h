@@ -87,6 +87,10 @@ public:
     void UpdateVariableTally();
 
 protected:
+    // Whether work over this many columns of every observation is worth sharing out over
+    // threads: smaller tables are classified and levelled on the calling thread alone.
+    bool WorthThreads(int columns) const { return static_cast<double>(Observations) * columns >= 1 << 16; }
+
     std::vector<int> categoricalOfColumn_{0};
     std::vector<int> numericOfColumn_{0};
 };

@@ -20,9 +20,6 @@
 namespace {
 using Arrays::At;
 
-// Tables of fewer cells are classified on the calling thread alone.
-constexpr double parallelCells = 1 << 16;
-
 template <class T>
 void Resize2D(std::vector<std::vector<T>>& a, int rows, int columns, const T& value)
 {
@@ -225,7 +222,7 @@ void DataModel::ClassifyColumns()
     // A column's kind depends on its cells alone, so the columns are judged side by side.
     enum class Judged : char { Categorical, Numeric, NumericGroup };
     std::vector<Judged> judged(At(columns) + 1, Judged::Categorical);
-    const bool parallel = static_cast<double>(Observations) * columns >= parallelCells;
+    const bool parallel = WorthThreads(columns);
     Parallel::ForEach(columns, [&](int i) {
         if (IsCategoricalVariable(i)) return;
         judged[At(i + 1)] = IsContinuousGroup(i) ? Judged::NumericGroup : Judged::Numeric;

@@ -26,7 +26,7 @@ void DataModel::GetGroups()
     BinaryVariables = 0;
     // Each variable's levels are its own, so the variables are done side by side when
     // there are enough observations to be worth it.
-    Parallel::ForEach(count, [&](int i) { GetGroup(i + 1); }, static_cast<double>(Observations) * count >= 1 << 16);
+    Parallel::ForEach(count, [&](int i) { GetGroup(i + 1); }, WorthThreads(count));
     UpdateVariableTally();
 }
 

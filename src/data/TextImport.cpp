@@ -267,7 +267,6 @@ public:
     {
         Wait();
         HandOver(false);
-        Wait();
     }
 
 private:

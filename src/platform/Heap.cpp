@@ -1,17 +1,21 @@
 #include "platform/Heap.h"
 
+// Before the test below: a C library header is what tells the C library's name.
 #include <cstdlib>
+
+#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #include <fstream>
 #include <string>
 
-#if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>
 #include <unistd.h>
 #endif
 
+// Under the address sanitizer its own allocator stands in for the C library's heap, which
+// neither setting would then reach.
 namespace {
 
-#if defined(__linux__) && defined(__GLIBC__)
+#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // Starts the program again with the C library's heap on large pages; returns where that is
 // not to be done or fails.
 void RestartWithLargePages(char** argv)
@@ -52,7 +56,7 @@ namespace Heap {
 
 void SetUp([[maybe_unused]] char** argv)
 {
-#if defined(__linux__) && defined(__GLIBC__)
+#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
     RestartWithLargePages(argv);
     mallopt(M_ARENA_MAX, 1);
 #endif

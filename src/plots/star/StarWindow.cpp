@@ -104,11 +104,11 @@ StarWindow::StarWindow(DataWindow& data)
     Place(SelectBox, {14, 44, 108, 446}, Left | Top | Bottom);
     Place(StaticText2, {14, 14, 61, 20}, Left | Top);
 
-    pages_ = {{MatrixCanvas, MatrixTab}, {StaticText6, MatrixTab}, {CorrelationMenu, MatrixTab},
-              {FastBox, MatrixTab},      {PlotlessBox, MatrixTab}, {VectorCanvas, ScatterTab},
-              {StarCanvas, StarTab},     {StaticText1, StarTab},   {ShapeMenu, StarTab},
-              {ChiSquareCanvas, ChiTab}, {CurveCanvas, CurveTab},  {StaticText4, CurveTab},
-              {CurveMenu, CurveTab}};
+    pages_.OnPage(MatrixTab, {MatrixCanvas, StaticText6, CorrelationMenu, FastBox, PlotlessBox});
+    pages_.OnPage(ScatterTab, {VectorCanvas});
+    pages_.OnPage(StarTab, {StarCanvas, StaticText1, ShapeMenu});
+    pages_.OnPage(ChiTab, {ChiSquareCanvas});
+    pages_.OnPage(CurveTab, {CurveCanvas, StaticText4, CurveMenu});
     ScatterCanvas->hide();
     ShowPages();
 
@@ -173,10 +173,9 @@ Canvas* StarWindow::ShownCanvas() const
 
 void StarWindow::ShowPages()
 {
-    const int tab = PlotPanel->currentIndex();
-    for (const PageControl& page : pages_)
-        page.Control->setVisible(page.Tab == tab &&
-                                 (page.Control != PlotlessBox || CorrelationMenu->currentText() != u"None"));
+    // "Plotless" means something only while the cells are shaded by a correlation.
+    pages_.Want(PlotlessBox, CorrelationMenu->currentText() != u"None");
+    pages_.Show(PlotPanel->currentIndex());
 }
 
 void StarWindow::PlotPanel_Change()

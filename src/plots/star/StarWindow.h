@@ -8,6 +8,7 @@
 // resizing only redraw.
 #include "plots/star/StarFields.h"
 #include "windowkit/ChildWindow.h"
+#include "windowkit/TabPageControls.h"
 
 #include <QImage>
 
@@ -88,9 +89,5 @@ private:
     void DrawMatrix(bool faster);
     // The observations whose points lie within 4 pixels of a press are selected.
     void SelectUnder(int x, int y);
-    struct PageControl {
-        QWidget* Control;
-        int Tab;
-    };
-    std::vector<PageControl> pages_;
+    TabPageControls pages_;
 };

@@ -128,13 +128,12 @@ TimeWindow::TimeWindow(DataWindow& data)
     Place(FrequencyText, {20, 380, 134, 20}, Left | Bottom);
     Place(PeriodText, {20, 410, 134, 20}, Left | Bottom);
 
-    pages_ = {{TimePlot, TimeTab},         {PlayButton, TimeTab},        {StaticText8, TimeTab},
-              {TempoMenu, TimeTab},        {StaticText9, TimeTab},       {DurationMenu, TimeTab},
-              {ScaleBox, TimeTab},         {LagCanvas, LagTab},          {StaticText7, LagTab},
-              {LagSlider, LagTab},         {LagText, LagTab},            {CorrelationText, LagTab},
-              {Correlogram, CorrelogramTab}, {VariancePlot, VarianceTab}, {VarianceSlopeText, VarianceTab},
-              {HurstText, VarianceTab},    {SpectrumCanvas, SpectrumTab}, {FrequencyText, SpectrumTab},
-              {PeriodText, SpectrumTab}};
+    pages_.OnPage(TimeTab, {TimePlot, PlayButton, StaticText8, TempoMenu, StaticText9, DurationMenu, ScaleBox});
+    pages_.OnPage(LagTab, {LagCanvas, StaticText7, LagSlider, LagText, CorrelationText});
+    pages_.OnPage(CorrelogramTab, {Correlogram});
+    pages_.OnPage(VarianceTab, {VariancePlot, VarianceSlopeText, HurstText});
+    pages_.OnPage(SpectrumTab, {SpectrumCanvas, FrequencyText, PeriodText});
+    pages_.Want(CorrelationText, false);
     CumulativeBox->hide();
     ShowPages();
 
@@ -159,12 +158,7 @@ TimeWindow::~TimeWindow() = default;
 
 // ---- Pages and popups ----
 
-void TimeWindow::ShowPages()
-{
-    const int tab = ShowPanel->currentIndex();
-    for (const PageControl& page : pages_)
-        page.Control->setVisible(page.Tab == tab && (page.Control != CorrelationText || correlationShown_));
-}
+void TimeWindow::ShowPages() { pages_.Show(ShowPanel->currentIndex()); }
 
 QString TimeWindow::CurrentTab() const { return ShowPanel->tabText(ShowPanel->currentIndex()); }
 
@@ -220,7 +214,7 @@ void TimeWindow::DrawPlot()
     case LagTab: {
         const TimeSeries::LagTexts texts = TimeSeries::DrawLagPlot(*Plot, series, LagSlider->value());
         LagText->setText(texts.Lag);
-        correlationShown_ = texts.Correlation.has_value();
+        pages_.Want(CorrelationText, texts.Correlation.has_value());
         if (texts.Correlation) CorrelationText->setText(*texts.Correlation);
         ShowPages();
         break;

@@ -5,6 +5,7 @@
 // DrawPlot, which extracts the series afresh and draws the tab in front on the window's one
 // plot. The window redraws at every activation; its popups are filled once, at opening.
 #include "windowkit/ChildWindow.h"
+#include "windowkit/TabPageControls.h"
 
 #include <memory>
 #include <vector>
@@ -90,11 +91,6 @@ private:
 
     void ShowPanel_Change();
     void ShowPages();
-    // CorrelationText is shown on the Lag tab once an ungrouped lag plot has written it.
-    bool correlationShown_ = false;
-    struct PageControl {
-        QWidget* Control;
-        int Tab;
-    };
-    std::vector<PageControl> pages_;
+    // CorrelationText is wanted on the Lag tab once an ungrouped lag plot has written it.
+    TabPageControls pages_;
 };

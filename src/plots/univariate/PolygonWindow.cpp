@@ -157,12 +157,12 @@ PolygonWindow::PolygonWindow(DataWindow& data)
     Place(LambdaText, {20, 361, 108, 15}, Left | Bottom);
     Place(TukeyRText, {20, 391, 108, 15}, Left | Bottom);
 
-    OnPage(DotTab, {DotCanvas, OrderBox, StaticText8, ErrorMenu, StaticText9, ClusterMenu});
-    OnPage(HistogramTab, {HistogramCanvas, BinsText, IntegerBox, DisplayText, DisplayMenu, StaticText4, DensityMenu,
+    pages_.OnPage(DotTab, {DotCanvas, OrderBox, StaticText8, ErrorMenu, StaticText9, ClusterMenu});
+    pages_.OnPage(HistogramTab, {HistogramCanvas, BinsText, IntegerBox, DisplayText, DisplayMenu, StaticText4, DensityMenu,
                           CumulativeBox});
-    OnPage(DensityTab, {DensityCanvas, BandwidthText, KernelText, KernelMenu, StackBox});
-    OnPage(BoxTab, {BoxCanvas, NotchBox, WidthBox});
-    OnPage(QuantileTab, {NormalCanvas, StaticText13, QuantileMenu, FitText, FitMenu, LambdaText, TukeyRText});
+    pages_.OnPage(DensityTab, {DensityCanvas, BandwidthText, KernelText, KernelMenu, StackBox});
+    pages_.OnPage(BoxTab, {BoxCanvas, NotchBox, WidthBox});
+    pages_.OnPage(QuantileTab, {NormalCanvas, StaticText13, QuantileMenu, FitText, FitMenu, LambdaText, TukeyRText});
     Want(OrderBox, false);
     Want(CumulativeBox, false);
     Want(FitText, false);
@@ -190,23 +190,13 @@ PolygonWindow::~PolygonWindow() = default;
 
 // ---- Tab pages ----
 
-void PolygonWindow::OnPage(int tab, std::initializer_list<QWidget*> controls)
-{
-    for (QWidget* control : controls) pages_.push_back({control, tab, true});
-}
-
 void PolygonWindow::Want(QWidget* control, bool wanted)
 {
-    for (PageControl& page : pages_)
-        if (page.Control == control) page.Wanted = wanted;
+    pages_.Want(control, wanted);
     ShowPages();
 }
 
-void PolygonWindow::ShowPages()
-{
-    const int tab = PlotPanel->currentIndex();
-    for (const PageControl& page : pages_) page.Control->setVisible(page.Tab == tab && page.Wanted);
-}
+void PolygonWindow::ShowPages() { pages_.Show(PlotPanel->currentIndex()); }
 
 QString PolygonWindow::CurrentTab() const { return PlotPanel->tabText(PlotPanel->currentIndex()); }
 

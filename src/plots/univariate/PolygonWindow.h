@@ -7,6 +7,7 @@
 // bandwidth, lambda); a click on a point selects its row; a contextual click pops up
 // Edit > Colour; keys set the point size, reverse the group order and turn the group hues.
 #include "windowkit/ChildWindow.h"
+#include "windowkit/TabPageControls.h"
 
 #include <memory>
 #include <vector>
@@ -139,14 +140,8 @@ private:
     // (x, y) from the press point.
     void SetDragged(Canvas* canvas, int x, int y);
 
-    // A control of a tab page: shown while its tab is in front and it is wanted.
-    struct PageControl {
-        QWidget* Control;
-        int Tab;
-        bool Wanted;
-    };
-    std::vector<PageControl> pages_;
-    void OnPage(int tab, std::initializer_list<QWidget*> controls);
+    TabPageControls pages_;
+    // Whether a control is wanted on its page; the pages are shown anew.
     void Want(QWidget* control, bool wanted);
     void ShowPages();
 };
