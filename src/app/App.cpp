@@ -37,7 +37,6 @@ DocumentWindow* asDocument(QWidget* window) { return dynamic_cast<DocumentWindow
 App::App(MainFrame& frame) : frame_(frame), previousServices_(AppServices::Install(this))
 {
     Graphs::HueOffset = 0.77;
-    _ApplicationAddMenuHandlers();
     connect(&Bar(), &Menu::Chosen, this, &App::Dispatch);
     connect(&Bar(), &Menu::AboutToShow, this, &App::RefreshMenus);
     connect(frame_.Area(), &QMdiArea::subWindowActivated, this, &App::SubWindowActivated);
@@ -133,10 +132,8 @@ void App::Dispatch(const QString& item)
     if (!action || !action->isEnabled()) return;
     DocumentWindow* front = asDocument(frame_.FrontDocument());
     const bool handled = front && front->MenuAction(item);
-    if (!handled) {
-        const auto handler = handlers_.constFind(item);
-        if (handler != handlers_.constEnd()) (*handler)();
-    }
+    if (!handled)
+        if (const CommandTable::Entry* command = CommandTable::Find(item.toStdString())) Run(*command);
     RefreshMenus();
 }
 
@@ -144,14 +141,13 @@ void App::RefreshMenus()
 {
     if (refreshing_) return;
     refreshing_ = true;
-    // Start from the auto-enable flags: such an item can be chosen when it has a handler.
-    for (QAction* action : Bar().NamedItems()) {
-        const QString name = action->objectName();
-        if (Bar().actions().contains(action)) continue; // the top-level menus stay open
-        bool on = Bar().AutoEnable(name) && HasHandler(name);
-        if (name == u"FileQuit") on = true;
-        if (name == u"EditColour") on = !action->menu()->isEmpty();
-        action->setEnabled(on);
+    // Every item starts off, but the platform's quit item; the front document window then
+    // enables its own items and the application's rules set the rest.
+    for (const CommandTable::Entry& entry : CommandTable::Entries()) {
+        if (entry.kind == CommandTable::Kind::Menu) continue; // the top-level menus stay open
+        if (entry.kind == CommandTable::Kind::Separator) continue;
+        if (QAction* action = Bar().Item(QString::fromLatin1(entry.name)))
+            action->setEnabled(entry.enabled.when == CommandTable::When::Platform);
     }
     if (DocumentWindow* front = asDocument(frame_.FrontDocument())) {
         MenuEnabler enabler(Bar());

@@ -4,16 +4,13 @@
 // log (Platform::LogSink), dispatches every menu command first to the front document
 // window and then to its own handlers, refreshes the enabling of the menu bar, and opens
 // every window that a command opens.
-#include "app/WindowCommands.h"
+#include "app/CommandTable.h"
 #include "data/AppServices.h"
 #include "platform/Platform.h"
 
-#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <functional>
 
 class LogWindow;
 class MainFrame;
@@ -43,7 +40,9 @@ public:
     // Runs the command of a menu item: the front document window's handler first, then,
     // when the window did not handle it, the application's; then refreshes the menus.
     void Dispatch(const QString& item);
-    bool HasHandler(const QString& item) const { return handlers_.contains(item); }
+    // Whether the application itself runs something for the item (opens a window, sets the
+    // confidence level or runs one of its handlers below).
+    bool HasHandler(const QString& item) const;
     Menu& Bar() const;
 
     // ---- AppServices ----
@@ -79,17 +78,19 @@ public:
     // nothing is built. Otherwise the window is constructed on it, opened (its popups
     // filled and its output computed), registered in its Children (CreateWindow) and shown
     // in the frame. Returns the window, or null.
-    ChildWindow* OpenChildWindow(const WindowCommands::ChildFactory& create);
+    ChildWindow* OpenChildWindow(const CommandTable::ChildFactory& create);
     // A sheet over the front data window, optionally after turning off its colouring and
     // slices; not registered.
-    ChildWindow* OpenSheet(const WindowCommands::ChildFactory& create, bool coloursAndSlicesOff);
+    ChildWindow* OpenSheet(const CommandTable::ChildFactory& create, bool coloursAndSlicesOff);
     // A window of no data window, shown in the frame.
-    QWidget* OpenIndependentWindow(const WindowCommands::WindowFactory& create);
+    QWidget* OpenIndependentWindow(const CommandTable::WindowFactory& create);
 
 private:
-    // Binds every application handler to its item name.
-    void _ApplicationAddMenuHandlers();
-    void AddHandler(const QString& item, std::function<bool()> handler);
+    // Runs what the command table says the item does, once the front window has not
+    // handled it.
+    void Run(const CommandTable::Entry& command);
+    // Sets the front data window's confidence level and updates its children.
+    void SetConfidenceLevel(const QString& level);
     // The front data window; with none, says "Could not get front data window.".
     DataWindow* FrontDataWindowOrSay();
     // App.CreateWindow: appends the child to the data window's Children, raises its
@@ -107,7 +108,6 @@ private:
     MainFrame& frame_;
     QPointer<DataWindow> front_;
     QPointer<LogWindow> debugLog_;
-    QHash<QString, std::function<bool()>> handlers_;
     bool refreshing_ = false;
     AppServices* previousServices_;
 };

@@ -1,9 +1,9 @@
-// The application's menu handlers: the windows each command opens and the confidence level.
+// The application's side of the menu commands: running what the command table says an item
+// does, the ways a command opens a window, and the application's own handlers.
 #include "app/AboutWindow.h"
 #include "app/App.h"
 #include "app/LicenseWindow.h"
-#include "app/MenuLayout.h"
-#include "app/WindowCommands.h"
+#include "app/CommandTable.h"
 #include "data/CutWindow.h"
 #include "data/DataWindow.h"
 #include "data/LabelWindow.h"
@@ -29,47 +29,38 @@ void showSheet(QWidget* sheet, DataWindow& dataWindow)
 
 } // namespace
 
-void App::AddHandler(const QString& item, std::function<bool()> handler) { handlers_.insert(item, std::move(handler)); }
-
-void App::_ApplicationAddMenuHandlers()
+bool App::HasHandler(const QString& item) const
 {
-    AddHandler(QStringLiteral("FileOpen"), [this] { return _FileOpen_Action(); });
-    AddHandler(QStringLiteral("EditPaste"), [this] { return _EditPaste_Action(); });
-    AddHandler(QStringLiteral("AppleAboutTavrin"), [this] { return _AppleAboutTavrin_Action(); });
-    AddHandler(QStringLiteral("EditCopyLegend"), [this] { return _EditCopyLegend_Action(); });
-    if (WindowCommands::SliceWindow()) AddHandler(QStringLiteral("EditSlice"), [this] { return _EditSlice_Action(); });
+    using namespace CommandTable;
+    const Entry* command = Find(item.toStdString());
+    if (!command) return false;
+    const Effect& does = command->does;
+    return std::holds_alternative<OpensChild>(does) || std::holds_alternative<OpensSheet>(does) ||
+           std::holds_alternative<OpensIndependent>(does) || std::holds_alternative<RunsOnApp>(does) ||
+           std::holds_alternative<SetsConfidence>(does);
+}
 
-    for (const MenuLayout::ConfidenceItem& item : MenuLayout::ConfidenceItems()) {
-        AddHandler(QString::fromLatin1(item.name), [this, level = QString::fromLatin1(item.level)] {
-            if (!front_) return false;
-            front_->ConfidenceLevel = level;
-            front_->UpdateChildren();
-            return false;
-        });
-    }
+void App::Run(const CommandTable::Entry& command)
+{
+    using namespace CommandTable;
+    const Effect& does = command.does;
+    if (const auto* child = std::get_if<OpensChild>(&does))
+        OpenChildWindow(child->Create);
+    else if (const auto* sheet = std::get_if<OpensSheet>(&does))
+        OpenSheet(sheet->Create, sheet->ColoursAndSlicesOff);
+    else if (const auto* window = std::get_if<OpensIndependent>(&does))
+        OpenIndependentWindow(window->Create);
+    else if (const auto* handler = std::get_if<RunsOnApp>(&does))
+        (this->*handler->Run)();
+    else if (std::holds_alternative<SetsConfidence>(does))
+        SetConfidenceLevel(QString::fromLatin1(command.caption));
+}
 
-    for (const auto& command : WindowCommands::Children()) {
-        if (!command.Create) continue;
-        AddHandler(QString::fromLatin1(command.Item), [this, create = command.Create] {
-            OpenChildWindow(create);
-            return false;
-        });
-    }
-    for (const auto& command : WindowCommands::Independent()) {
-        if (!command.Create) continue;
-        AddHandler(QString::fromLatin1(command.Item), [this, create = command.Create] {
-            OpenIndependentWindow(create);
-            return false;
-        });
-    }
-    for (const auto& command : WindowCommands::Sheets()) {
-        if (!command.Window.Create) continue;
-        AddHandler(QString::fromLatin1(command.Window.Item),
-                   [this, create = command.Window.Create, off = command.ColoursAndSlicesOff] {
-                       OpenSheet(create, off);
-                       return false;
-                   });
-    }
+void App::SetConfidenceLevel(const QString& level)
+{
+    if (!front_) return;
+    front_->ConfidenceLevel = level;
+    front_->UpdateChildren();
 }
 
 DataWindow* App::FrontDataWindowOrSay()
@@ -78,7 +69,7 @@ DataWindow* App::FrontDataWindowOrSay()
     return front_;
 }
 
-ChildWindow* App::OpenChildWindow(const WindowCommands::ChildFactory& create)
+ChildWindow* App::OpenChildWindow(const CommandTable::ChildFactory& create)
 {
     DataWindow* data = FrontDataWindowOrSay();
     if (!data) return nullptr;
@@ -98,7 +89,7 @@ ChildWindow* App::OpenChildWindow(const WindowCommands::ChildFactory& create)
     return child;
 }
 
-ChildWindow* App::OpenSheet(const WindowCommands::ChildFactory& create, bool coloursAndSlicesOff)
+ChildWindow* App::OpenSheet(const CommandTable::ChildFactory& create, bool coloursAndSlicesOff)
 {
     QPointer<DataWindow> data = FrontDataWindowOrSay();
     if (!data) return nullptr;
@@ -114,7 +105,7 @@ ChildWindow* App::OpenSheet(const WindowCommands::ChildFactory& create, bool col
     return sheet;
 }
 
-QWidget* App::OpenIndependentWindow(const WindowCommands::WindowFactory& create)
+QWidget* App::OpenIndependentWindow(const CommandTable::WindowFactory& create)
 {
     QWidget* window = create();
     if (window) ShowDocumentWindow(window);
@@ -123,7 +114,7 @@ QWidget* App::OpenIndependentWindow(const WindowCommands::WindowFactory& create)
 
 bool App::_AppleAboutTavrin_Action()
 {
-    const auto assistant = WindowCommands::Assistant();
+    const auto assistant = CommandTable::Assistant();
     if (Platform::Modifiers().Option && assistant) {
         OpenIndependentWindow(assistant);
         return false;
@@ -140,7 +131,7 @@ bool App::_EditSlice_Action()
 {
     DataWindow* data = FrontDataWindowOrSay();
     if (!data) return false;
-    CutWindow* slice = WindowCommands::SliceWindow()(*data);
+    CutWindow* slice = CommandTable::SliceWindow()(*data);
     if (!slice) Platform::ShowMessage("Could not open slice window.");
     else slice->show();
     return false;

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMimeData>
 
 using Arrays::At;
@@ -48,15 +49,15 @@ bool clipboardHasText()
 
 void App::Event_EnableMenuItems()
 {
-    std::optional<MenuEnabling::FrontCounts> counts;
-    if (front_) counts = countsOf(*front_);
-    for (const MenuEnabling::ItemState& state : MenuEnabling::Rules(counts, clipboardHasText())) {
-        const QString name = QString::fromStdString(state.Name);
-        QAction* action = Bar().Item(name);
+    MenuEnabling::Situation situation;
+    if (front_) situation.Front = countsOf(*front_);
+    situation.ClipboardHasText = clipboardHasText();
+    const QMenu* colours = Bar().Submenu(QStringLiteral("EditColour"));
+    situation.ColourMenuFilled = colours && !colours->isEmpty();
+    for (const MenuEnabling::ItemState& state : MenuEnabling::Rules(situation)) {
+        QAction* action = Bar().Item(QString::fromStdString(state.Name));
         if (!action) continue;
-        // A command whose window is not part of the program has no handler and stays off.
-        const bool command = Bar().CommandNames().contains(name);
-        action->setEnabled(state.Enabled && (!command || HasHandler(name)));
+        action->setEnabled(state.Enabled);
         if (state.Checked) action->setChecked(*state.Checked);
     }
 }

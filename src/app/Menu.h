@@ -1,6 +1,6 @@
 #pragma once
 // The shared menu bar: File, Edit, Visualize, Summarize, Analyze and Learn with the About
-// item, built once from the menu layout. Every item is a QAction whose objectName is the
+// item, built once from the command table. Every item is a QAction whose objectName is the
 // item's name, so that handlers, enabling rules and windows find it by name at any depth.
 #include <QMenuBar>
 
@@ -17,9 +17,6 @@ public:
     QAction* Item(const QString& name) const;
     // The submenu held by an item of that name (EditColour, EditConfidence), or null.
     QMenu* Submenu(const QString& name) const;
-    bool AutoEnable(const QString& name) const;
-    // Names of the items that carry a command (not menus, submenu holders or separators).
-    const QStringList& CommandNames() const { return commands_; }
     // Every item with a name, in bar order.
     const QList<QAction*>& NamedItems() const { return named_; }
 
@@ -31,6 +28,4 @@ signals:
 
 private:
     QList<QAction*> named_;
-    QStringList commands_;
-    QStringList autoEnabled_;
 };

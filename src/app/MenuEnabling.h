@@ -1,7 +1,8 @@
 #pragma once
-// The application's enabling rules: from the front data window's counts (or its absence)
-// and the clipboard, which data-dependent items can be chosen and which confidence level
-// carries the checkmark. Plain data in, plain data out; App applies the result to the bar.
+// The application's enabling rules, read from the command table: from the front data
+// window's counts (or its absence), the clipboard and the Edit > Colour submenu, which
+// items can be chosen and which confidence level carries the checkmark. Plain data in,
+// plain data out; App applies the result to the bar.
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,13 +20,21 @@ struct FrontCounts {
     std::string ConfidenceLevel; // "90%", "95%" or "99%"
 };
 
+// Everything the rules read.
+struct Situation {
+    std::optional<FrontCounts> Front; // none without a front data window
+    bool ClipboardHasText = false;
+    bool ColourMenuFilled = false; // the Edit > Colour submenu holds items
+};
+
 struct ItemState {
     std::string Name;
     bool Enabled = false;
     std::optional<bool> Checked; // set only for the confidence entries, and only with data
 };
 
-// The states in the order the rules set them.
-std::vector<ItemState> Rules(const std::optional<FrontCounts>& front, bool clipboardHasText);
+// The states of every entry that the application enables, in the order of the bar; the
+// front document window enables its own items, and the platform's quit item stays on.
+std::vector<ItemState> Rules(const Situation& situation);
 
 } // namespace MenuEnabling

@@ -1,5 +1,5 @@
 // The statistics window's popups, display rules, refreshes, menus and copying.
-#include "app/WindowCommands.h"
+#include "app/CommandTable.h"
 #include "data/CutWindow.h"
 
 #include "MenuItemsEnabled.h"
@@ -251,12 +251,11 @@ TEST_F(StatsWindowTest, WithoutAFrontDataWindowItSaysSoAndBuildsNothing)
 {
     // The command's own path, which the menu enabling keeps out of reach without data.
     ASSERT_EQ(Front(), nullptr);
-    const auto& commands = WindowCommands::Children();
-    const auto command = std::find_if(commands.begin(), commands.end(), [](const auto& c) {
-        return std::string_view(c.Item) == "SummariseStatistics";
-    });
-    ASSERT_NE(command, commands.end());
-    EXPECT_EQ(app.OpenChildWindow(command->Create), nullptr);
+    const CommandTable::Entry* command = CommandTable::Find("SummariseStatistics");
+    ASSERT_NE(command, nullptr);
+    const auto* opens = std::get_if<CommandTable::OpensChild>(&command->does);
+    ASSERT_NE(opens, nullptr);
+    EXPECT_EQ(app.OpenChildWindow(opens->Create), nullptr);
     EXPECT_EQ(messages.Sentences, (std::vector<std::string>{"Could not get front data window."}));
     EXPECT_EQ(Documents(), 0);
     for (QWidget* widget : QApplication::allWidgets()) EXPECT_EQ(qobject_cast<StatsWindow*>(widget), nullptr);

@@ -11,7 +11,7 @@ using MenuEnabling::FrontCounts;
 std::map<std::string, bool> enabledByRules(const std::optional<FrontCounts>& front, bool clipboard = false)
 {
     std::map<std::string, bool> states;
-    for (const auto& s : MenuEnabling::Rules(front, clipboard)) states[s.Name] = s.Enabled;
+    for (const auto& s : MenuEnabling::Rules({front, clipboard})) states[s.Name] = s.Enabled;
     return states;
 }
 
@@ -88,7 +88,7 @@ TEST(MenuEnablingRules, CheckTheConfidenceLevelInForce)
     FrontCounts f = counts(1, 0, 0, 0, 1);
     f.ConfidenceLevel = "99%";
     std::map<std::string, std::optional<bool>> checked;
-    for (const auto& s : MenuEnabling::Rules(f, false)) checked[s.Name] = s.Checked;
+    for (const auto& s : MenuEnabling::Rules({f, false})) checked[s.Name] = s.Checked;
     EXPECT_EQ(checked["Confidence"], false);
     EXPECT_EQ(checked["Confidence1"], false);
     EXPECT_EQ(checked["Confidence2"], true);

@@ -1,8 +1,7 @@
 #include "AppHarness.h"
 
+#include "app/CommandTable.h"
 #include "app/MenuEnabling.h"
-#include "app/MenuLayout.h"
-#include "app/WindowCommands.h"
 
 #include <QMenu>
 #include <QSet>
@@ -127,16 +126,16 @@ TEST_F(MenuBar, RefreshesWhenAMenuOpensAndWhenTheClipboardChanges)
     EXPECT_TRUE(Item("EditPaste").isEnabled());
 }
 
-// The menu layout, the enabling rules and the command tables name the same items: a name
-// in a rule or a table that the bar lacks would never be reached, and a command item of
-// the bar that nothing serves would stay disabled for ever.
+// The bar, the enabling rules and the dispatch are made from one command table: a name in
+// a rule or a record that the bar lacks would never be reached, and a command item of the
+// bar that nothing serves would stay disabled for ever.
 TEST_F(MenuBar, LayoutEnablingAndCommandTablesNameTheSameItems)
 {
     QSet<QString> layout;
     QSet<QString> commands;
-    for (const MenuLayout::Entry& entry : MenuLayout::Entries()) {
+    for (const CommandTable::Entry& entry : CommandTable::Entries()) {
         layout << QString::fromLatin1(entry.name);
-        if (entry.kind == MenuLayout::Kind::Item || entry.kind == MenuLayout::Kind::Choice)
+        if (entry.kind == CommandTable::Kind::Item || entry.kind == CommandTable::Kind::Choice)
             commands << QString::fromLatin1(entry.name);
     }
     auto known = [&layout](const std::string& name) { return layout.contains(QString::fromStdString(name)); };
@@ -144,16 +143,20 @@ TEST_F(MenuBar, LayoutEnablingAndCommandTablesNameTheSameItems)
     for (const bool withData : {false, true}) {
         std::optional<MenuEnabling::FrontCounts> front;
         if (withData) front = MenuEnabling::FrontCounts{};
-        for (const MenuEnabling::ItemState& state : MenuEnabling::Rules(front, true))
+        for (const MenuEnabling::ItemState& state : MenuEnabling::Rules({front, true}))
             EXPECT_TRUE(known(state.Name)) << state.Name;
     }
     QSet<QString> served;
-    for (const auto& command : WindowCommands::Children()) served << QString::fromLatin1(command.Item);
-    for (const auto& command : WindowCommands::Independent()) served << QString::fromLatin1(command.Item);
-    for (const auto& command : WindowCommands::Sheets()) served << QString::fromLatin1(command.Window.Item);
-    for (const MenuLayout::ConfidenceItem& item : MenuLayout::ConfidenceItems()) {
-        served << QString::fromLatin1(item.name);
-        EXPECT_EQ(Item(item.name).text(), QString::fromLatin1(item.level));
+    for (const CommandTable::Entry& entry : CommandTable::Entries()) {
+        const CommandTable::Effect& does = entry.does;
+        if (std::holds_alternative<CommandTable::OpensChild>(does) ||
+            std::holds_alternative<CommandTable::OpensIndependent>(does) ||
+            std::holds_alternative<CommandTable::OpensSheet>(does))
+            served << QString::fromLatin1(entry.name);
+        if (std::holds_alternative<CommandTable::SetsConfidence>(does)) {
+            served << QString::fromLatin1(entry.name);
+            EXPECT_EQ(Item(entry.name).text(), QString::fromLatin1(entry.caption));
+        }
     }
     for (const QString& name : served) EXPECT_TRUE(layout.contains(name)) << name.toStdString();
 
