@@ -151,7 +151,7 @@ void CompareGroupsWindow::CompareGroups()
     RefillSumMenu(true);
     const int k = DataSet->Groups[At(gid)];
     std::vector<std::vector<double>> samples(At(k + 1));
-    for (int i = 1; i <= k; ++i) Numerics::NumericalCut(*DataSet, vid, gid, i, samples[At(i)], QString());
+    for (int i = 1; i <= k; ++i) samples[At(i)] = Extraction::NumericalCut(*DataSet, vid, gid, i, QString()).Values;
 
     const bool two = k == 2;
     for (QComboBox* option : {SumMenu, DFMenu, AlternativeMenu, TiesMenu, WAlternativeMenu}) option->setEnabled(two);

@@ -73,8 +73,7 @@ void ContinuousWindow::ShowAnalysis()
 {
     using namespace Inference;
     if (!AllowPlot || !DataSet) return;
-    std::vector<double> x;
-    Numerics::NumericalData(*DataSet, PopupPosition(VariableMenu), x, QString());
+    const std::vector<double> x = Extraction::Numerical(*DataSet, PopupPosition(VariableMenu), QString()).Values;
     analysed_ = UBound(x) >= 1;
     if (!analysed_) {
         for (QLabel* result : {ResultsText, SignText, SRText, FisherText}) result->clear();

@@ -21,8 +21,9 @@ std::optional<Components> PrincipalComponents(DataModel& data, const std::vector
     int pairs = 0;
     for (int a = 1; a < d; ++a)
         for (int b = a + 1; b <= d; ++b) {
-            Numerics::Doubles x, y;
-            Numerics::NumericalDataBi(data, vid[At(a)], vid[At(b)], x, y, 0, 0, QString(), QString());
+            const Extraction::Pairs xy = Extraction::NumericalBi(data, vid[At(a)], vid[At(b)], 0, 0, QString(), QString());
+            const Numerics::Doubles& x = xy.X;
+            const Numerics::Doubles& y = xy.Y;
             if (UBound(x) < 2) continue;
             ++pairs;
             // A constant variable has no correlation: it counts as uncorrelated, as a pair
@@ -87,8 +88,7 @@ std::vector<std::vector<QString>> ComponentScores(DataModel& data, const std::ve
     std::vector<double> mean(At(d + 1)), sd(At(d + 1));
     bool spread = true;
     for (int m = 1; m <= d; ++m) {
-        Numerics::Doubles values;
-        Numerics::NumericalData(data, vid[At(m)], values, QString());
+        const Numerics::Doubles values = Extraction::Numerical(data, vid[At(m)], QString()).Values;
         mean[At(m)] = Numerics::Mean(values);
         sd[At(m)] = UBound(values) >= 2 ? Numerics::StandardDeviation(values) : 0.0;
         if (!(sd[At(m)] > 0) || !std::isfinite(mean[At(m)])) spread = false;

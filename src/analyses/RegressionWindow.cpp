@@ -104,8 +104,9 @@ void RegressionWindow::SingleRegression()
     rid = PopupPosition(ResponseMenu);
     pid = PopupPosition(PredictorMenu);
 
-    std::vector<double> x, y;
-    Numerics::NumericalDataBi(*DataSet, pid, rid, x, y, 0, 0, QString(), QString());
+    const Extraction::Pairs pairs = Extraction::NumericalBi(*DataSet, pid, rid, 0, 0, QString(), QString());
+    const std::vector<double>& x = pairs.X;
+    const std::vector<double>& y = pairs.Y;
     Solution = Regression::FitPolynomial(Regression::PolynomialKindOf(FitMenu->currentIndex()), x, y);
     if (!Solution) {
         // No fit from these pairs: nothing predicted from, or handed over of, an earlier one.

@@ -31,10 +31,9 @@ void WriteColumn(ReportTable& table, std::vector<double>& values, int column)
 // each in observation order: one pass over the data window rather than one per level.
 std::vector<std::vector<double>> ValuesByLevel(DataModel& data, int c, int b, int levels)
 {
-    std::vector<double> values;
-    std::vector<int> codes;
-    std::vector<double> counts;
-    Numerics::NumericalDataGroup(data, c, b, values, codes, counts, QString());
+    const Extraction::CodedColumn column = Extraction::NumericalGroup(data, c, b, QString());
+    const std::vector<double>& values = column.Values;
+    const std::vector<int>& codes = column.Codes;
     std::vector<std::vector<double>> byLevel(At(levels) + 1, std::vector<double>{0.0});
     for (int i = 1; i <= UBound(values) && i <= UBound(codes); ++i) {
         const int code = codes[At(i)];
@@ -51,8 +50,7 @@ ReportTable SummaryTable(DataModel& data, int c, int b, bool byIsNumeric)
     for (const QString& label : SummaryLabels()) table.AddRow(label);
 
     if (b < 1) {
-        std::vector<double> values;
-        Numerics::NumericalData(data, c, values, QString());
+        std::vector<double> values = Extraction::Numerical(data, c, QString()).Values;
         WriteColumn(table, values, 1);
         table.ColumnCount = 2;
         table.ColumnWidths = QStringLiteral("50%,50%");
@@ -90,9 +88,9 @@ ReportTable SummaryTable(DataModel& data, int c, int b, bool byIsNumeric)
 
 ReportTable AssociationTable(DataModel& data, int x, int y, Method method)
 {
-    std::vector<double> xs;
-    std::vector<double> ys;
-    Numerics::NumericalDataBi(data, x, y, xs, ys, 0, 0, QString(), QString());
+    const Extraction::Pairs pairs = Extraction::NumericalBi(data, x, y, 0, 0, QString(), QString());
+    const std::vector<double>& xs = pairs.X;
+    const std::vector<double>& ys = pairs.Y;
     const int n = std::max(UBound(xs), 0);
 
     ReportTable table;

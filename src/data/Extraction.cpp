@@ -49,12 +49,9 @@ void NumericalData(DataModel& data, int v, Doubles& values, const QString& name)
 
 void NumericalCut(DataModel& data, int v, int g, int k, Doubles& values, const QString& name)
 {
-    const Transform t(name);
-    Reset(values);
-    MapWalk(
-        data, {v}, CategoricalOkay(data, g),
-        [&](int r) { return CodeOf(data, g, r) == k && t.Okay(Value(data, v, r)); },
-        [&](int r) { values.push_back(t.Single(Value(data, v, r))); });
+    Extraction::Column column = Extraction::NumericalCut(data, v, g, k, name);
+    values = std::move(column.Values);
+    data.Map = std::move(column.Rows);
 }
 
 void NumericalCutCut(DataModel& data, int v, int g, int k1, int h, int k2, Doubles& values)
@@ -87,20 +84,10 @@ void NumericalCutTwoGroups(DataModel& data, int v, int g, int k1, int k2, Double
 void NumericalDataBi(DataModel& data, int a, int b, Doubles& xs, Doubles& ys, int g, int k, const QString& nameA,
                      const QString& nameB)
 {
-    const Transform ta(nameA);
-    const Transform tb(nameB);
-    Reset(xs);
-    Reset(ys);
-    MapWalk(
-        data, {a, b}, g == 0 || CategoricalOkay(data, g),
-        [&](int r) {
-            return (g == 0 || CodeOf(data, g, r) == k) && ta.Okay(Value(data, a, r)) &&
-                   tb.Okay(Value(data, b, r));
-        },
-        [&](int r) {
-            xs.push_back(ta.Single(Value(data, a, r)));
-            ys.push_back(tb.Single(Value(data, b, r)));
-        });
+    Extraction::Pairs pairs = Extraction::NumericalBi(data, a, b, g, k, nameA, nameB);
+    xs = std::move(pairs.X);
+    ys = std::move(pairs.Y);
+    data.Map = std::move(pairs.Rows);
 }
 
 void NumericalDataBiGroup(DataModel& data, int a, int b, int g, Doubles& xs, Doubles& ys, Ints& codes)
@@ -142,21 +129,11 @@ void NumericalDataTri(DataModel& data, int a, int b, int c, Doubles& xs, Doubles
 void NumericalDataGroup(DataModel& data, int v, int g, Doubles& values, Ints& codes, Doubles& counts,
                         const QString& name)
 {
-    const Transform t(name);
-    Reset(values);
-    Reset(codes);
-    const bool okay = CategoricalOkay(data, g) && g <= UBound(data.Groups);
-    const int levels = okay ? data.Groups[At(g)] : 0;
-    counts.assign(At(levels) + 1, 0.0);
-    MapWalk(
-        data, {v}, okay,
-        [&](int r) { return HasText(data, g, r) && t.Okay(Value(data, v, r)); },
-        [&](int r) {
-            const int code = CodeOf(data, g, r);
-            values.push_back(t.Single(Value(data, v, r)));
-            codes.push_back(code);
-            if (code >= 1 && code <= levels) counts[At(code)] += 1.0;
-        });
+    Extraction::CodedColumn column = Extraction::NumericalGroup(data, v, g, name);
+    values = std::move(column.Values);
+    codes = std::move(column.Codes);
+    counts = std::move(column.Counts);
+    data.Map = std::move(column.Rows);
 }
 
 void NumericalCutGroup(DataModel& data, int v, int g, int k, int h, Doubles& values, Ints& codes, Doubles& counts)
@@ -225,6 +202,62 @@ Column Numerical(const DataModel& data, int v, const QString& name)
         [&](int r) {
             column.Values.push_back(t.Single(value(r)));
             column.Rows.push_back(r);
+        });
+    return column;
+}
+
+Column NumericalCut(const DataModel& data, int v, int g, int k, const QString& name)
+{
+    using namespace Numerics;
+    const Transform t(name);
+    Column column;
+    Walk(
+        data, {v}, CategoricalOkay(data, g),
+        [&](int r) { return CodeOf(data, g, r) == k && t.Okay(Value(data, v, r)); },
+        [&](int r) {
+            column.Values.push_back(t.Single(Value(data, v, r)));
+            column.Rows.push_back(r);
+        });
+    return column;
+}
+
+Pairs NumericalBi(const DataModel& data, int a, int b, int g, int k, const QString& nameA, const QString& nameB)
+{
+    using namespace Numerics;
+    const Transform ta(nameA);
+    const Transform tb(nameB);
+    Pairs pairs;
+    Walk(
+        data, {a, b}, g == 0 || CategoricalOkay(data, g),
+        [&](int r) {
+            return (g == 0 || CodeOf(data, g, r) == k) && ta.Okay(Value(data, a, r)) &&
+                   tb.Okay(Value(data, b, r));
+        },
+        [&](int r) {
+            pairs.X.push_back(ta.Single(Value(data, a, r)));
+            pairs.Y.push_back(tb.Single(Value(data, b, r)));
+            pairs.Rows.push_back(r);
+        });
+    return pairs;
+}
+
+CodedColumn NumericalGroup(const DataModel& data, int v, int g, const QString& name)
+{
+    using namespace Numerics;
+    const Transform t(name);
+    CodedColumn column;
+    const bool okay = CategoricalOkay(data, g) && g <= UBound(data.Groups);
+    const int levels = okay ? data.Groups[At(g)] : 0;
+    column.Counts.assign(At(levels) + 1, 0.0);
+    Walk(
+        data, {v}, okay,
+        [&](int r) { return HasText(data, g, r) && t.Okay(Value(data, v, r)); },
+        [&](int r) {
+            const int code = CodeOf(data, g, r);
+            column.Values.push_back(t.Single(Value(data, v, r)));
+            column.Codes.push_back(code);
+            column.Rows.push_back(r);
+            if (code >= 1 && code <= levels) column.Counts[At(code)] += 1.0;
         });
     return column;
 }

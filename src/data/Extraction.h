@@ -45,10 +45,35 @@ struct Column {
     std::vector<int> Rows{0};
 };
 
-// The typed form of NumericalData: the transformed values of numeric variable v on the
-// rows inside the slice where it is present and the transform accepts it, with their
-// rows; the model's Map is left as it was.
+// Values of two numeric variables on the same rows, with those rows, all from index 1.
+struct Pairs {
+    std::vector<double> X{0.0};
+    std::vector<double> Y{0.0};
+    std::vector<int> Rows{0};
+};
+
+// Values of one numeric variable with the level code and the row of each, from index 1,
+// and the number of values of each level (Counts(1 .. levels)).
+struct CodedColumn {
+    std::vector<double> Values{0.0};
+    std::vector<int> Codes{0};
+    std::vector<int> Rows{0};
+    std::vector<double> Counts{0.0};
+};
+
+// The typed forms of the extractions below: the same values on the same rows, returned
+// with those rows; the model's Map is left as it was.
+// NumericalData: the transformed values of numeric variable v on the rows inside the slice
+// where it is present and the transform accepts it.
 Column Numerical(const DataModel& data, int v, const QString& transform);
+// NumericalCut: those of the rows of level k of categorical variable g.
+Column NumericalCut(const DataModel& data, int v, int g, int k, const QString& transform);
+// NumericalDataBi: the transformed values of a and b on the rows where both are present
+// and accepted (g = 0: every row; g > 0: rows of level k of g; g < 0: no row).
+Pairs NumericalBi(const DataModel& data, int a, int b, int g, int k, const QString& ta, const QString& tb);
+// NumericalDataGroup: the transformed values of v on the rows where g is not empty, with
+// g's level codes.
+CodedColumn NumericalGroup(const DataModel& data, int v, int g, const QString& transform);
 
 } // namespace Extraction
 

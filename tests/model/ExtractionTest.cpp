@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using ModelTest::Items;
 using ModelTest::Load;
 using namespace Numerics;
@@ -117,6 +119,34 @@ TEST_F(Extraction, IndicesOutOfRangeExtractNothing)
         NumericalDataTri(*data, x, y, bad, values, zs, zs, "", "", "");
         EXPECT_EQ(UBound(values), 0) << bad;
     }
+}
+
+// The typed forms hand back each value's row beside it and leave Map alone, so that no
+// caller learns the rows through the model.
+TEST_F(Extraction, TypedFormsReturnTheRowsAndLeaveMapAlone)
+{
+    data->Sliced[4] = false;
+    data->Map = {0, 42};
+    const ::Extraction::Column cut = ::Extraction::NumericalCut(*data, x, g, data->GroupID(g, "A"), "Sqrt");
+    EXPECT_EQ(Items(cut.Values), Doubles({1, std::sqrt(6.0)}));
+    EXPECT_EQ(Items(cut.Rows), Ints({1, 6}));
+
+    const ::Extraction::Pairs pairs = ::Extraction::NumericalBi(*data, x, y, 0, 0, "Log10", "");
+    EXPECT_EQ(Items(pairs.X), Doubles({0}));
+    EXPECT_EQ(Items(pairs.Y), Doubles({10}));
+    EXPECT_EQ(Items(pairs.Rows), Ints({1}));
+    const ::Extraction::Pairs ofLevel = ::Extraction::NumericalBi(*data, x, y, h, 2, "", "");
+    EXPECT_EQ(Items(ofLevel.Rows), Ints({5}));
+    EXPECT_EQ(UBound(::Extraction::NumericalBi(*data, x, y, -1, 0, "", "").Rows), 0);
+
+    const ::Extraction::CodedColumn coded = ::Extraction::NumericalGroup(*data, x, h, "");
+    EXPECT_EQ(Items(coded.Values), Doubles({1, 3, -5, 6}));
+    EXPECT_EQ(Items(coded.Codes), Ints({1, 1, 2, 1}));
+    EXPECT_EQ(Items(coded.Rows), Ints({1, 3, 5, 6}));
+    EXPECT_EQ(Items(coded.Counts), Doubles({3, 1}));
+    EXPECT_EQ(UBound(::Extraction::NumericalGroup(*data, x, 100, "").Counts), 0);
+
+    EXPECT_EQ(data->Map, Ints({0, 42}));
 }
 
 TEST_F(Extraction, CellTextsByHeading)
