@@ -73,7 +73,7 @@ void BM_LogisticResizeStep(benchmark::State& state)
         f.window->resize(500 + step % 2, 420); // each step a new size: one whole refit
     }
     state.counters["terms"] = f.window->WaldBox->rowCount();
-    state.counters["observations"] = UBound(f.data->Map);
+    state.counters["observations"] = f.data->Observations; // every row is complete
 }
 BENCHMARK(BM_LogisticResizeStep)->Unit(benchmark::kMillisecond);
 

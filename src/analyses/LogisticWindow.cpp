@@ -289,7 +289,7 @@ void LogisticWindow::ShowRegression()
     }
     const ModelClass& model = *ticked;
     const auto& responseText = DataSet->Categorical[At(response_)];
-    const std::unique_ptr<Matrix> design =
+    const ModelTerms::Design design =
         ModelTerms::DesignMatrix(model, *DataSet, [&](int j) { return !responseText[At(j)].isEmpty(); });
     if (!design) {
         ClearPlot();
@@ -297,9 +297,9 @@ void LogisticWindow::ShowRegression()
     }
     std::vector<double> y{0.0};
     for (int i = 1; i <= design->Columns; ++i)
-        y.push_back(DataSet->Code[At(response_)][At(DataSet->Map[At(i)])] - 1 == success ? 1.0 : 0.0);
+        y.push_back(DataSet->Code[At(response_)][At(design.Cases[At(i)])] - 1 == success ? 1.0 : 0.0);
 
-    Logistic::FitKey key{response_, success + 1, {DataSet->Map.begin() + 1, DataSet->Map.end()}, {}};
+    Logistic::FitKey key{response_, success + 1, {design.Cases.begin() + 1, design.Cases.end()}, {}};
     std::vector<QString> names;
     for (const FactorTerm& term : terms) {
         names.push_back(terms_.Row(term.Row).Text);

@@ -194,7 +194,7 @@ void MultipleRegressionWindow::ShowRegression()
     RegressionText->clear();
     estimates_.assign(At(Terms.Count()), QString());
 
-    DataModel& data = *DataSet;
+    const DataModel& data = *DataSet;
     std::optional<ModelClass> ticked = ModelTerms::FromFactors(*DataSet, TickedTerms());
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
@@ -212,10 +212,10 @@ void MultipleRegressionWindow::ShowRegression()
     ANOVABox->Show(Regression::AnovaHeadings());
     if (!design) return;
     std::vector<double> y{0.0};
-    for (int i = 1; i <= UBound(data.Map); ++i) y.push_back(data.Continuous[At(response)][At(data.Map[At(i)])]);
+    for (int i = 1; i <= UBound(design.Cases); ++i) y.push_back(data.Continuous[At(response)][At(design.Cases[At(i)])]);
     if (model.Variables == 0) {
         ANOVABox->Show(Regression::EmptyModelAnova(y));
-        previous_ = Reference(0.0, y);
+        previous_ = Reference(0.0, design.Cases, y);
         return;
     }
     const bool constant = Terms.Count() > 0 && Terms.Row(0).Ticked;
@@ -233,7 +233,7 @@ void MultipleRegressionWindow::ShowRegression()
     Leverages.assign(At(n + 1), 0.0);
     Present.assign(At(n + 1), false);
     for (int i = 1; i <= fit.n; ++i) {
-        const std::size_t o = At(data.Map[At(i)]);
+        const std::size_t o = At(design.Cases[At(i)]);
         Fits[o] = fit.Fitted[At(i)];
         Residuals[o] = fit.Residuals[At(i)];
         Leverages[o] = fit.Leverages[At(i)];
@@ -248,7 +248,7 @@ void MultipleRegressionWindow::ShowRegression()
     TBox->Show(Regression::CoefficientTable(fit, labels));
     ANOVABox->Show(Regression::AnovaTable(fit));
 
-    const FitReference now = Reference(fit.SSR, y);
+    const FitReference now = Reference(fit.SSR, design.Cases, y);
     const QString summary = Regression::SummaryText(fit, ChangeFrom(now), TypeSSQ->isChecked() ? FullMSE() : std::nullopt);
     previous_ = now;
     Fit = std::move(fit);
@@ -266,13 +266,14 @@ std::vector<FactorTerm> MultipleRegressionWindow::TickedTerms() const
     return terms;
 }
 
-MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(double SSR, const std::vector<double>& y) const
+MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(double SSR, const std::vector<int>& cases,
+                                                                          const std::vector<double>& y) const
 {
     FitReference reference;
     for (const ModelTermRow& row : Terms.Rows())
         if (row.Ticked) reference.Terms.push_back(Sorted(row.Factors));
     reference.Response = PopupPosition(YVariableMenu);
-    reference.Cases = DataSet->Map;
+    reference.Cases = cases;
     reference.Y = y;
     reference.Constant = Terms.Count() > 0 && Terms.Row(0).Ticked;
     reference.SSR = SSR;
@@ -292,9 +293,8 @@ std::optional<Regression::PartialChange> MultipleRegressionWindow::ChangeFrom(co
 
 std::optional<double> MultipleRegressionWindow::FullMSE()
 {
-    // Every row of the list, on copies of its own: the fit's Map and estimates stay.
-    DataModel& data = *DataSet;
-    const std::vector<int> map = data.Map;
+    // Every row of the list, on copies of its own: the fit's estimates stay.
+    const DataModel& data = *DataSet;
     std::vector<FactorTerm> every;
     for (int r = 0; r < Terms.Count(); ++r) every.push_back(Terms.Term(r));
     const std::optional<ModelClass> full = ModelTerms::FromFactors(*DataSet, every);
@@ -302,8 +302,7 @@ std::optional<double> MultipleRegressionWindow::FullMSE()
     if (!full || response < 1 || response > UBound(data.Present)) return std::nullopt;
     const auto design = ModelTerms::DesignMatrix(*full, *DataSet, [&](int j) { return data.Present[At(response)][At(j)]; });
     std::vector<double> y{0.0};
-    for (int i = 1; i <= UBound(data.Map); ++i) y.push_back(data.Continuous[At(response)][At(data.Map[At(i)])]);
-    data.Map = map;
+    for (int i = 1; i <= UBound(design.Cases); ++i) y.push_back(data.Continuous[At(response)][At(design.Cases[At(i)])]);
     if (!design) return std::nullopt;
     const RegressionSolution fit = Numerics::MultipleRegression(*design, y);
     return fit.ResidualError * fit.ResidualError;

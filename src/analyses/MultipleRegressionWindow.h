@@ -96,7 +96,7 @@ private:
     void SetXCell(int row, double value);
     void ShowTerms(const Regression::MultipleFit& fit);
     std::vector<FactorTerm> TickedTerms() const;
-    FitReference Reference(double SSR, const std::vector<double>& y) const;
+    FitReference Reference(double SSR, const std::vector<int>& cases, const std::vector<double>& y) const;
     std::optional<Regression::PartialChange> ChangeFrom(const FitReference& now) const;
     std::optional<double> FullMSE();
     void CopyPage() const;

@@ -139,10 +139,9 @@ ModelClass FromTerms(DataWindow& data, const std::vector<QString>& rows, const s
     return model;
 }
 
-std::unique_ptr<Matrix> DesignMatrix(const ModelClass& model, DataWindow& data,
-                                     const std::function<bool(int j)>& responseOkay)
+Design DesignMatrix(const ModelClass& model, const DataWindow& data, const std::function<bool(int j)>& responseOkay)
 {
-    data.Map.assign(1, 0);
+    Design design;
     const int terms = std::min(model.Variables, UBound(model.Variable));
     std::vector<std::vector<double>> columns;
     for (int j = 1; j <= data.Observations; ++j) {
@@ -155,13 +154,13 @@ std::unique_ptr<Matrix> DesignMatrix(const ModelClass& model, DataWindow& data,
             if (used) column[At(t)] = *value;
         }
         if (!used) continue;
-        data.Map.push_back(j);
+        design.Cases.push_back(j);
         columns.push_back(std::move(column));
     }
-    if (columns.empty()) return nullptr;
-    auto design = std::make_unique<Matrix>(terms, static_cast<int>(columns.size()));
+    if (columns.empty()) return design;
+    design.Terms = std::make_unique<Matrix>(terms, static_cast<int>(columns.size()));
     for (std::size_t c = 0; c < columns.size(); ++c)
-        for (int t = 1; t <= terms; ++t) design->Cell(t, static_cast<int>(c) + 1) = columns[c][At(t)];
+        for (int t = 1; t <= terms; ++t) design.Terms->Cell(t, static_cast<int>(c) + 1) = columns[c][At(t)];
     return design;
 }
 

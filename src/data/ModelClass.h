@@ -46,11 +46,19 @@ namespace ModelTerms {
 // categorical when the data window treats it (up to its ":") as categorical.
 ModelClass FromTerms(DataWindow& data, const std::vector<QString>& rows, const std::vector<bool>& ticked);
 
+// A model's design data: the matrix, with one row per term and one column per observation
+// used (none when no observation is used), and the observation of each column. It reads
+// as the matrix it holds.
+struct Design {
+    std::unique_ptr<Matrix> Terms;
+    std::vector<int> Cases{0}; // Cases(c): the observation of column c, from index 1
+    explicit operator bool() const { return Terms != nullptr; }
+    const Matrix& operator*() const { return *Terms; }
+    const Matrix* operator->() const { return Terms.get(); }
+};
+
 // The design data of a model: the observations inside the slice whose response passes
-// responseOkay(j) and on which every factor naming a variable has a value, written to the
-// data window's Map in turn; the matrix has one row per term and one column per used
-// observation (none when no observation is used).
-std::unique_ptr<Matrix> DesignMatrix(const ModelClass& model, DataWindow& data,
-                                     const std::function<bool(int j)>& responseOkay);
+// responseOkay(j) and on which every factor naming a variable has a value, in turn.
+Design DesignMatrix(const ModelClass& model, const DataWindow& data, const std::function<bool(int j)>& responseOkay);
 
 } // namespace ModelTerms

@@ -32,7 +32,7 @@ struct Fitted {
     std::unique_ptr<DataWindow> data = AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt");
     ModelTermList terms;
     std::vector<int> rows{0}; // the list row of each term, from index 1
-    std::unique_ptr<Matrix> design;
+    ModelTerms::Design design;
     std::vector<double> y{0.0};
     Logistic::FitReport report;
 
@@ -57,13 +57,13 @@ struct Fitted {
         const int am = data->CategoricalID(QStringLiteral("am"));
         design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), *data, [](int) { return true; });
         ASSERT_TRUE(design);
-        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Code[At(am)][At(data->Map[At(i)])] == 1 ? 1.0 : 0.0);
+        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Code[At(am)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
         report = Logistic::Fit(*design, y, names, true, previous, Key());
     }
 
     Logistic::FitKey Key() const
     {
-        Logistic::FitKey key{1, 1, {data->Map.begin() + 1, data->Map.end()}, {}};
+        Logistic::FitKey key{1, 1, {design.Cases.begin() + 1, design.Cases.end()}, {}};
         for (int t = 1; t <= UBound(rows); ++t) key.Terms.push_back(terms.Row(rows[At(t)]).Text);
         return key;
     }
@@ -271,7 +271,7 @@ TEST(LogisticFit, SeparatedAliasedAndConstantDataGiveNoEstimates)
     auto fit = [&](const std::vector<FactorTerm>& model) {
         auto design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), *data, [](int) { return true; });
         std::vector<double> y{0.0};
-        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Code[At(vs)][At(data->Map[At(i)])] == 1 ? 1.0 : 0.0);
+        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Code[At(vs)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
         return Logistic::Fit(*design, y, {}, true, std::nullopt, {});
     };
     auto term = [&](const char* text) {

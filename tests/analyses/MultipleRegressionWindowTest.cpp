@@ -424,15 +424,15 @@ TEST_F(MultipleRegressionWindowTest, AsManyCasesAsTermsLeaveTheTestsEmptyAndPred
     EXPECT_FALSE(Summary().contains("Adj"));
 }
 
-TEST_F(MultipleRegressionWindowTest, TheFullMeanSquareLeavesTheFitsMapAndEstimates)
+TEST_F(MultipleRegressionWindowTest, TheFullMeanSquareLeavesTheFitsCasesAndEstimates)
 {
     OpenText(QStringLiteral("Y\tX\tZ\n1\t1\t\n3\t2\t1\n2\t4\t3\n5\t5\t2\n4\t7\t6\n6\t8\t5\n"));
     window->TypeSSQ->setChecked(true); // nothing in the program ticks it
     Tick("Constant");
     Tick("X");
     EXPECT_TRUE(Summary().contains(", Full MSE = ")) << Summary().toStdString();
-    // The full model drops the first case (Z missing); the fit's cases stay in Map.
-    EXPECT_EQ(data->Map, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
+    // The full model drops the first case (Z missing); the fit's cases stay the fit's.
+    EXPECT_EQ(window->Present, (std::vector<bool>{false, true, true, true, true, true, true}));
     EXPECT_NE(window->ModelBox->CellText(1, 1), "");
 }
 

@@ -50,7 +50,7 @@ TEST(ModelTerms, DesignData)
     auto design = ModelTerms::DesignMatrix(model, *data, [&](int j) { return bool(data->Present[static_cast<std::size_t>(y)][static_cast<std::size_t>(j)]); });
     ASSERT_TRUE(design);
     // Row 5 lacks X and row 6 lacks G: rows 1 to 4 are used.
-    EXPECT_EQ(Items(data->Map), std::vector<int>({1, 2, 3, 4}));
+    EXPECT_EQ(Items(design.Cases), std::vector<int>({1, 2, 3, 4}));
     ASSERT_EQ(design->Rows, 5);
     ASSERT_EQ(design->Columns, 4);
     const double expected[5][4] = {{1, 1, 1, 1}, {2, 3, 4, 5}, {0, 3, 0, 5}, {4, 9, 16, 25}, {0, 0, 1, 0}};

@@ -32,7 +32,7 @@ void Check(const std::uint8_t* data, std::size_t size)
         Fuzz::Finding("terms", "",
                       std::to_string(terms) + " ticked terms give " + std::to_string(model.Variables) + " variables");
     const auto design = ModelTerms::DesignMatrix(model, window, [](int) { return true; });
-    const int used = UBound(window.Map);
+    const int used = UBound(design.Cases);
     if (design ? design->Rows != terms || design->Columns != used : used != 0)
         Fuzz::Finding("design", "", "design data of " + std::to_string(terms) + " terms over " + std::to_string(used) +
                                         " observations has the wrong shape");
