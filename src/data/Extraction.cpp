@@ -66,19 +66,10 @@ void NumericalCutCut(DataModel& data, int v, int g, int k1, int h, int k2, Doubl
 void NumericalCutTwoGroups(DataModel& data, int v, int g, int k1, int k2, Doubles& values, Ints& groups,
                            const QString& name)
 {
-    const Transform t(name);
-    Reset(values);
-    Reset(groups);
-    MapWalk(
-        data, {v}, CategoricalOkay(data, g),
-        [&](int r) {
-            const int code = CodeOf(data, g, r);
-            return (code == k1 || code == k2) && t.Okay(Value(data, v, r));
-        },
-        [&](int r) {
-            values.push_back(Value(data, v, r));
-            groups.push_back(CodeOf(data, g, r) == k1 ? 1 : 2);
-        });
+    Extraction::CodedColumn column = Extraction::NumericalCutTwoGroups(data, v, g, k1, k2, name);
+    values = std::move(column.Values);
+    groups = std::move(column.Codes);
+    data.Map = std::move(column.Rows);
 }
 
 void NumericalDataBi(DataModel& data, int a, int b, Doubles& xs, Doubles& ys, int g, int k, const QString& nameA,
@@ -138,19 +129,11 @@ void NumericalDataGroup(DataModel& data, int v, int g, Doubles& values, Ints& co
 
 void NumericalCutGroup(DataModel& data, int v, int g, int k, int h, Doubles& values, Ints& codes, Doubles& counts)
 {
-    Reset(values);
-    Reset(codes);
-    const bool okay = CategoricalOkay(data, g) && CategoricalOkay(data, h) && h <= UBound(data.Groups);
-    const int levels = okay ? data.Groups[At(h)] : 0;
-    counts.assign(At(levels) + 1, 0.0);
-    MapWalk(
-        data, {v}, okay, [&](int r) { return CodeOf(data, g, r) == k; },
-        [&](int r) {
-            const int code = CodeOf(data, h, r);
-            values.push_back(Value(data, v, r));
-            codes.push_back(code);
-            if (code >= 0 && code <= levels) counts[At(code)] += 1.0;
-        });
+    Extraction::CodedColumn column = Extraction::NumericalCutGroup(data, v, g, k, h);
+    values = std::move(column.Values);
+    codes = std::move(column.Codes);
+    counts = std::move(column.Counts);
+    data.Map = std::move(column.Rows);
 }
 
 void NumericalCutBi(const Doubles& xs, const Doubles& ys, const Ints& codes, int k, Doubles& outX, Doubles& outY)
@@ -258,6 +241,44 @@ CodedColumn NumericalGroup(const DataModel& data, int v, int g, const QString& n
             column.Codes.push_back(code);
             column.Rows.push_back(r);
             if (code >= 1 && code <= levels) column.Counts[At(code)] += 1.0;
+        });
+    return column;
+}
+
+CodedColumn NumericalCutGroup(const DataModel& data, int v, int g, int k, int h)
+{
+    using namespace Numerics;
+    CodedColumn column;
+    const bool okay = CategoricalOkay(data, g) && CategoricalOkay(data, h) && h <= UBound(data.Groups);
+    const int levels = okay ? data.Groups[At(h)] : 0;
+    column.Counts.assign(At(levels) + 1, 0.0);
+    Walk(
+        data, {v}, okay, [&](int r) { return CodeOf(data, g, r) == k; },
+        [&](int r) {
+            const int code = CodeOf(data, h, r);
+            column.Values.push_back(Value(data, v, r));
+            column.Codes.push_back(code);
+            column.Rows.push_back(r);
+            if (code >= 0 && code <= levels) column.Counts[At(code)] += 1.0;
+        });
+    return column;
+}
+
+CodedColumn NumericalCutTwoGroups(const DataModel& data, int v, int g, int k1, int k2, const QString& name)
+{
+    using namespace Numerics;
+    const Transform t(name);
+    CodedColumn column;
+    Walk(
+        data, {v}, CategoricalOkay(data, g),
+        [&](int r) {
+            const int code = CodeOf(data, g, r);
+            return (code == k1 || code == k2) && t.Okay(Value(data, v, r));
+        },
+        [&](int r) {
+            column.Values.push_back(Value(data, v, r));
+            column.Codes.push_back(CodeOf(data, g, r) == k1 ? 1 : 2);
+            column.Rows.push_back(r);
         });
     return column;
 }

@@ -74,6 +74,12 @@ Pairs NumericalBi(const DataModel& data, int a, int b, int g, int k, const QStri
 // NumericalDataGroup: the transformed values of v on the rows where g is not empty, with
 // g's level codes.
 CodedColumn NumericalGroup(const DataModel& data, int v, int g, const QString& transform);
+// NumericalCutGroup: the values of v on the rows of level k of g, with h's level codes (0
+// on a row without h, counted in Counts(0)).
+CodedColumn NumericalCutGroup(const DataModel& data, int v, int g, int k, int h);
+// NumericalCutTwoGroups: the untransformed values of v on the rows of level k1 or k2 of g
+// that the transform accepts, with code 1 for a row of level k1, else 2; no counts.
+CodedColumn NumericalCutTwoGroups(const DataModel& data, int v, int g, int k1, int k2, const QString& transform);
 
 } // namespace Extraction
 

@@ -146,6 +146,18 @@ TEST_F(Extraction, TypedFormsReturnTheRowsAndLeaveMapAlone)
     EXPECT_EQ(Items(coded.Counts), Doubles({3, 1}));
     EXPECT_EQ(UBound(::Extraction::NumericalGroup(*data, x, 100, "").Counts), 0);
 
+    const ::Extraction::CodedColumn ofA = ::Extraction::NumericalCutGroup(*data, x, g, data->GroupID(g, "A"), h);
+    EXPECT_EQ(Items(ofA.Values), Doubles({1, 6}));
+    EXPECT_EQ(Items(ofA.Codes), Ints({1, 1}));
+    EXPECT_EQ(Items(ofA.Rows), Ints({1, 6}));
+    EXPECT_EQ(Items(ofA.Counts), Doubles({2, 0}));
+
+    // Row 5's -5 has no square root: it drops out, and the groups stay untransformed.
+    const ::Extraction::CodedColumn two = ::Extraction::NumericalCutTwoGroups(*data, x, g, 2, 1, "Sqrt");
+    EXPECT_EQ(Items(two.Values), Doubles({1, 3, 6}));
+    EXPECT_EQ(Items(two.Codes), Ints({2, 1, 2}));
+    EXPECT_EQ(Items(two.Rows), Ints({1, 3, 6}));
+
     EXPECT_EQ(data->Map, Ints({0, 42}));
 }
 

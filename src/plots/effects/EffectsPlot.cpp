@@ -67,10 +67,9 @@ void DrawDots(PlotClass& plot, DataModel& data, const EffectsChoice& choice, con
 {
     if (plot.PointSize <= 0) return;
     plot.Opacity = 40;
-    std::vector<double> values, counts;
-    std::vector<int> codes;
-    Numerics::NumericalDataGroup(data, choice.Response, choice.Factor, values, codes, counts, QString());
-    for (int j = 1; j <= UBound(values); ++j) layout.Dot(plot, data, data.Map[At(j)], codes[At(j)], values[At(j)]);
+    const Extraction::CodedColumn dots = Extraction::NumericalGroup(data, choice.Response, choice.Factor, QString());
+    for (int j = 1; j <= UBound(dots.Values); ++j)
+        layout.Dot(plot, data, dots.Rows[At(j)], dots.Codes[At(j)], dots.Values[At(j)]);
 }
 
 // The level means joined slot to slot; a level without a mean breaks the line.
@@ -117,8 +116,7 @@ void DrawBars(PlotClass& plot, const EffectsChoice& choice, const SlotLayout& la
 void DrawEffectsPlot(PlotClass& plot, DataModel& data, const EffectsChoice& choice)
 {
     const int second = SecondFactor(data);
-    std::vector<double> x;
-    Numerics::NumericalData(data, choice.Response, x, QString());
+    const std::vector<double> x = Extraction::Numerical(data, choice.Response, QString()).Values;
     const int k = choice.Factor >= 1 && choice.Factor <= UBound(data.Groups) ? data.Groups[At(choice.Factor)] : 0;
     if (UBound(x) < 1 || k < 1) {
         plot.Display();

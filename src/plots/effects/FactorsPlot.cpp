@@ -54,8 +54,7 @@ std::vector<FactorMeans> LevelMeans(DataModel& data, int response, double& low, 
 
 void DrawFactorsPlot(PlotClass& plot, DataModel& data, int response, const QString& responseName)
 {
-    std::vector<double> x;
-    Numerics::NumericalData(data, response, x, QString());
+    const std::vector<double> x = Extraction::Numerical(data, response, QString()).Values;
     if (UBound(x) < 1) return;
     const double grandMean = Numerics::Mean(x);
     double low = grandMean, high = grandMean;

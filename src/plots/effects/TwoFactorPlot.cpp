@@ -24,12 +24,10 @@ void DrawLevelDots(PlotClass& plot, DataModel& data, const EffectsChoice& choice
                    const SlotLayout& layout)
 {
     if (plot.PointSize <= 0) return;
-    std::vector<double> values, counts;
-    std::vector<int> codes;
-    Numerics::NumericalCutGroup(data, choice.Response, second, j, choice.Factor, values, codes, counts);
+    const Extraction::CodedColumn dots = Extraction::NumericalCutGroup(data, choice.Response, second, j, choice.Factor);
     plot.Opacity = 40;
-    for (int v = 1; v <= UBound(values); ++v)
-        if (codes[At(v)] >= 1) layout.Dot(plot, data, data.Map[At(v)], codes[At(v)], values[At(v)]);
+    for (int v = 1; v <= UBound(dots.Values); ++v)
+        if (dots.Codes[At(v)] >= 1) layout.Dot(plot, data, dots.Rows[At(v)], dots.Codes[At(v)], dots.Values[At(v)]);
 }
 
 } // namespace

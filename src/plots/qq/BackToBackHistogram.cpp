@@ -51,8 +51,7 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, DataModel& dat
 {
     plot.Clear();
     plot.Frame = false;
-    std::vector<double> all;
-    Numerics::NumericalData(data, choice.Variable, all, QString());
+    const std::vector<double> all = Extraction::Numerical(data, choice.Variable, QString()).Values;
     const int n = UBound(all);
     if (n < 1) {
         plot.DisplayOnCanvas(&canvas);
@@ -72,10 +71,11 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, DataModel& dat
     BinTallies t(bins, levels);
     const int sideLevel[] = {0, choice.XLevel, choice.YLevel};
     for (int side = 1; side <= 2; ++side) {
-        std::vector<double> values;
-        Numerics::NumericalCut(data, choice.Variable, choice.Group, sideLevel[side], values, QString());
+        const Extraction::Column cut =
+            Extraction::NumericalCut(data, choice.Variable, choice.Group, sideLevel[side], QString());
+        const std::vector<double>& values = cut.Values;
         for (int j = 1; j <= UBound(values); ++j) {
-            const int r = data.Map[At(j)];
+            const int r = cut.Rows[At(j)];
             // Bins closed on the right, the smallest value in bin 1; a range of no width
             // puts every value there.
             const double position = w > 0 ? std::ceil((values[At(j)] - plot.Ymin) / w) : 1.0;

@@ -114,13 +114,15 @@ std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, DataMo
     plot.Left = 10;
     plot.Clear();
     GlimmetSymbols symbols;
-    Numerics::NumericalCutTwoGroups(data, choice.Variable, choice.Group, choice.XLevel, choice.YLevel, symbols.Values,
-                                    symbols.Groups, QStringLiteral("Sqrt"));
+    Extraction::CodedColumn column = Extraction::NumericalCutTwoGroups(
+        data, choice.Variable, choice.Group, choice.XLevel, choice.YLevel, QStringLiteral("Sqrt"));
+    symbols.Values = std::move(column.Values);
+    symbols.Groups = std::move(column.Codes);
     if (UBound(symbols.Values) < 1) {
         plot.DisplayOnCanvas(&canvas);
         return std::nullopt;
     }
-    symbols.Rows.assign(data.Map.begin(), data.Map.begin() + std::min(data.Map.size(), symbols.Values.size()));
+    symbols.Rows = std::move(column.Rows);
     symbols.Low = Numerics::Minimum(symbols.Values);
     symbols.High = Numerics::Maximum(symbols.Values);
     if (symbols.Low == symbols.High) {

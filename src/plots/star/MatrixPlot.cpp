@@ -188,12 +188,13 @@ void DrawCells(Surface& surface, PlotClass& plot, DataModel& data, const StarFie
     for (int k = 1; k <= cts; ++k)
         surface.Text(star.VariableName[At(k)], cell.OffsetX + (k - 0.5) * w, cell.OffsetY + (k - 0.5) * h);
 
-    std::vector<double> xs, ys;
     for (int i = 1; i <= cts; ++i) {
         for (int j = 1; j <= cts; ++j) {
             if (j == i) continue;
-            Numerics::NumericalDataBi(data, star.VariableID[At(i)], star.VariableID[At(j)], xs, ys, 0, 0, QString(),
-                                      QString());
+            const int a = star.VariableID[At(i)], b = star.VariableID[At(j)];
+            const Extraction::Pairs pairs = Extraction::NumericalBi(data, a, b, 0, 0, QString(), QString());
+            const std::vector<double>& xs = pairs.X;
+            const std::vector<double>& ys = pairs.Y;
             const int n = UBound(xs);
             if (n < 1) continue;
             const Box box{cell.OffsetX + (i - 0.95) * w, cell.OffsetY + (j - 0.95) * h, 0.9 * w, 0.9 * h};
@@ -219,7 +220,7 @@ void DrawCells(Surface& surface, PlotClass& plot, DataModel& data, const StarFie
                 const double y = bottom - (AxisPlace(ys[At(k)], vmin, vmax, 0, h));
                 int px = 0, py = 0;
                 if (!WholePixels::Nearest(x, px) || !WholePixels::Nearest(y, py)) continue;
-                const int o = data.Map[At(k)];
+                const int o = pairs.Rows[At(k)];
                 surface.Point(plot.DataSet ? plot.DataSet->ObservationColour(o) : Colours::Black, x, y,
                               plot.PointSize);
                 plot.SX.push_back(px);
@@ -244,9 +245,8 @@ MatrixGeometry::MatrixGeometry(QSize canvas, int count)
 
 double CellCorrelation(DataModel& data, int a, int b, CorrelationKind kind)
 {
-    std::vector<double> xs, ys;
-    Numerics::NumericalDataBi(data, a, b, xs, ys, 0, 0, QString(), QString());
-    return PairCorrelation(kind, xs, ys);
+    const Extraction::Pairs pairs = Extraction::NumericalBi(data, a, b, 0, 0, QString(), QString());
+    return PairCorrelation(kind, pairs.X, pairs.Y);
 }
 
 int CorrelationGrey(double r) { return static_cast<int>((1 - std::fabs(r)) * 255); }

@@ -44,7 +44,7 @@ int CorrelationGrey(double r);
 
 // Draws the matrix. The vector way clears and redraws the plot; the fast way renews
 // `picture` (made anew at the canvas's size when it has another) and only the plot's hit
-// list. Extraction rewrites the data's Map.
+// list.
 void DrawMatrixPlot(PlotClass& plot, DataModel& data, const StarFields& star, const MatrixOptions& options,
                     QImage& picture);
 
