@@ -66,8 +66,7 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, Dat
 {
     plot.Clear();
     plot.Frame = false;
-    std::vector<double> all;
-    Numerics::NumericalData(data, choice.Variable, all, QString());
+    const std::vector<double> all = Extraction::Numerical(data, choice.Variable, QString()).Values;
     if (UBound(all) < 1) {
         plot.DisplayOnCanvas(&canvas);
         return std::nullopt;
@@ -90,7 +89,7 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, Dat
     const int levels[] = {0, choice.XLevel, choice.YLevel};
     std::vector<double> samples[3];
     for (int s = 1; s <= 2; ++s)
-        Numerics::NumericalCut(data, choice.Variable, choice.Group, levels[s], samples[s], QString());
+        samples[s] = Extraction::NumericalCut(data, choice.Variable, choice.Group, levels[s], QString()).Values;
     const int nMax = std::max(UBound(samples[1]), UBound(samples[2]));
     const int colours = shaded && colouring.Index <= UBound(data.Groups) ? data.Groups[At(colouring.Index)] : 0;
     Layers layers(shaded ? colours : 1);

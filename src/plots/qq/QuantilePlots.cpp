@@ -20,8 +20,7 @@ void DrawQuantilePlot(PlotClass& plot, Canvas& canvas, DataModel& data, const Ch
     plot.Clear();
     plot.Frame = true;
     // Both axes span the whole variable inside the slice, every level included.
-    std::vector<double> all;
-    Numerics::NumericalData(data, choice.Variable, all, QString());
+    const std::vector<double> all = Extraction::Numerical(data, choice.Variable, QString()).Values;
     if (UBound(all) < 1) return plot.DisplayOnCanvas(&canvas);
     plot.Xmin = plot.Ymin = Numerics::Minimum(all);
     plot.Xmax = plot.Ymax = Numerics::Maximum(all);

@@ -10,8 +10,8 @@ namespace TwoSample {
 std::optional<SortedSamples> TakeSamples(DataModel& data, const Choice& choice)
 {
     SortedSamples samples;
-    Numerics::NumericalCut(data, choice.Variable, choice.Group, choice.XLevel, samples.X, QString());
-    Numerics::NumericalCut(data, choice.Variable, choice.Group, choice.YLevel, samples.Y, QString());
+    samples.X = Extraction::NumericalCut(data, choice.Variable, choice.Group, choice.XLevel, QString()).Values;
+    samples.Y = Extraction::NumericalCut(data, choice.Variable, choice.Group, choice.YLevel, QString()).Values;
     if (samples.NX() < 1 || samples.NY() < 1) return std::nullopt;
     Numerics::OneSort(samples.X);
     Numerics::OneSort(samples.Y);
