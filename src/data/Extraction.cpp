@@ -49,9 +49,12 @@ void NumericalData(DataModel& data, int v, Doubles& values, const QString& name)
 
 void NumericalCut(DataModel& data, int v, int g, int k, Doubles& values, const QString& name)
 {
-    Extraction::Column column = Extraction::NumericalCut(data, v, g, k, name);
-    values = std::move(column.Values);
-    data.Map = std::move(column.Rows);
+    Extraction::Column column;
+    column.Values.swap(values);
+    column.Rows.swap(data.Map);
+    Extraction::NumericalCut(data, v, g, k, name, column);
+    values.swap(column.Values);
+    data.Map.swap(column.Rows);
 }
 
 void NumericalCutCut(DataModel& data, int v, int g, int k1, int h, int k2, Doubles& values)
@@ -66,19 +69,27 @@ void NumericalCutCut(DataModel& data, int v, int g, int k1, int h, int k2, Doubl
 void NumericalCutTwoGroups(DataModel& data, int v, int g, int k1, int k2, Doubles& values, Ints& groups,
                            const QString& name)
 {
-    Extraction::CodedColumn column = Extraction::NumericalCutTwoGroups(data, v, g, k1, k2, name);
-    values = std::move(column.Values);
-    groups = std::move(column.Codes);
-    data.Map = std::move(column.Rows);
+    Extraction::CodedColumn column;
+    column.Values.swap(values);
+    column.Codes.swap(groups);
+    column.Rows.swap(data.Map);
+    Extraction::NumericalCutTwoGroups(data, v, g, k1, k2, name, column);
+    values.swap(column.Values);
+    groups.swap(column.Codes);
+    data.Map.swap(column.Rows);
 }
 
 void NumericalDataBi(DataModel& data, int a, int b, Doubles& xs, Doubles& ys, int g, int k, const QString& nameA,
                      const QString& nameB)
 {
-    Extraction::Pairs pairs = Extraction::NumericalBi(data, a, b, g, k, nameA, nameB);
-    xs = std::move(pairs.X);
-    ys = std::move(pairs.Y);
-    data.Map = std::move(pairs.Rows);
+    Extraction::Pairs pairs;
+    pairs.X.swap(xs);
+    pairs.Y.swap(ys);
+    pairs.Rows.swap(data.Map);
+    Extraction::NumericalBi(data, a, b, g, k, nameA, nameB, pairs);
+    xs.swap(pairs.X);
+    ys.swap(pairs.Y);
+    data.Map.swap(pairs.Rows);
 }
 
 void NumericalDataBiGroup(DataModel& data, int a, int b, int g, Doubles& xs, Doubles& ys, Ints& codes)
@@ -120,20 +131,30 @@ void NumericalDataTri(DataModel& data, int a, int b, int c, Doubles& xs, Doubles
 void NumericalDataGroup(DataModel& data, int v, int g, Doubles& values, Ints& codes, Doubles& counts,
                         const QString& name)
 {
-    Extraction::CodedColumn column = Extraction::NumericalGroup(data, v, g, name);
-    values = std::move(column.Values);
-    codes = std::move(column.Codes);
-    counts = std::move(column.Counts);
-    data.Map = std::move(column.Rows);
+    Extraction::CodedColumn column;
+    column.Values.swap(values);
+    column.Codes.swap(codes);
+    column.Counts.swap(counts);
+    column.Rows.swap(data.Map);
+    Extraction::NumericalGroup(data, v, g, name, column);
+    values.swap(column.Values);
+    codes.swap(column.Codes);
+    counts.swap(column.Counts);
+    data.Map.swap(column.Rows);
 }
 
 void NumericalCutGroup(DataModel& data, int v, int g, int k, int h, Doubles& values, Ints& codes, Doubles& counts)
 {
-    Extraction::CodedColumn column = Extraction::NumericalCutGroup(data, v, g, k, h);
-    values = std::move(column.Values);
-    codes = std::move(column.Codes);
-    counts = std::move(column.Counts);
-    data.Map = std::move(column.Rows);
+    Extraction::CodedColumn column;
+    column.Values.swap(values);
+    column.Codes.swap(codes);
+    column.Counts.swap(counts);
+    column.Rows.swap(data.Map);
+    Extraction::NumericalCutGroup(data, v, g, k, h, column);
+    values.swap(column.Values);
+    codes.swap(column.Codes);
+    counts.swap(column.Counts);
+    data.Map.swap(column.Rows);
 }
 
 void NumericalCutBi(const Doubles& xs, const Doubles& ys, const Ints& codes, int k, Doubles& outX, Doubles& outY)
@@ -189,27 +210,51 @@ Column Numerical(const DataModel& data, int v, const QString& name)
     return column;
 }
 
-Column NumericalCut(const DataModel& data, int v, int g, int k, const QString& name)
+namespace {
+
+// Empties a result for a new extraction, keeping its storage.
+void Restart(Column& into)
+{
+    into.Values.assign(1, 0.0);
+    into.Rows.assign(1, 0);
+}
+void Restart(Pairs& into)
+{
+    into.X.assign(1, 0.0);
+    into.Y.assign(1, 0.0);
+    into.Rows.assign(1, 0);
+}
+void Restart(CodedColumn& into, int levels)
+{
+    into.Values.assign(1, 0.0);
+    into.Codes.assign(1, 0);
+    into.Rows.assign(1, 0);
+    into.Counts.assign(Arrays::At(levels) + 1, 0.0);
+}
+
+} // namespace
+
+void NumericalCut(const DataModel& data, int v, int g, int k, const QString& name, Column& into)
 {
     using namespace Numerics;
     const Transform t(name);
-    Column column;
+    Restart(into);
     Walk(
         data, {v}, CategoricalOkay(data, g),
         [&](int r) { return CodeOf(data, g, r) == k && t.Okay(Value(data, v, r)); },
         [&](int r) {
-            column.Values.push_back(t.Single(Value(data, v, r)));
-            column.Rows.push_back(r);
+            into.Values.push_back(t.Single(Value(data, v, r)));
+            into.Rows.push_back(r);
         });
-    return column;
 }
 
-Pairs NumericalBi(const DataModel& data, int a, int b, int g, int k, const QString& nameA, const QString& nameB)
+void NumericalBi(const DataModel& data, int a, int b, int g, int k, const QString& nameA, const QString& nameB,
+                 Pairs& into)
 {
     using namespace Numerics;
     const Transform ta(nameA);
     const Transform tb(nameB);
-    Pairs pairs;
+    Restart(into);
     Walk(
         data, {a, b}, g == 0 || CategoricalOkay(data, g),
         [&](int r) {
@@ -217,58 +262,53 @@ Pairs NumericalBi(const DataModel& data, int a, int b, int g, int k, const QStri
                    tb.Okay(Value(data, b, r));
         },
         [&](int r) {
-            pairs.X.push_back(ta.Single(Value(data, a, r)));
-            pairs.Y.push_back(tb.Single(Value(data, b, r)));
-            pairs.Rows.push_back(r);
+            into.X.push_back(ta.Single(Value(data, a, r)));
+            into.Y.push_back(tb.Single(Value(data, b, r)));
+            into.Rows.push_back(r);
         });
-    return pairs;
 }
 
-CodedColumn NumericalGroup(const DataModel& data, int v, int g, const QString& name)
+void NumericalGroup(const DataModel& data, int v, int g, const QString& name, CodedColumn& into)
 {
     using namespace Numerics;
     const Transform t(name);
-    CodedColumn column;
     const bool okay = CategoricalOkay(data, g) && g <= UBound(data.Groups);
     const int levels = okay ? data.Groups[At(g)] : 0;
-    column.Counts.assign(At(levels) + 1, 0.0);
+    Restart(into, levels);
     Walk(
         data, {v}, okay,
         [&](int r) { return HasText(data, g, r) && t.Okay(Value(data, v, r)); },
         [&](int r) {
             const int code = CodeOf(data, g, r);
-            column.Values.push_back(t.Single(Value(data, v, r)));
-            column.Codes.push_back(code);
-            column.Rows.push_back(r);
-            if (code >= 1 && code <= levels) column.Counts[At(code)] += 1.0;
+            into.Values.push_back(t.Single(Value(data, v, r)));
+            into.Codes.push_back(code);
+            into.Rows.push_back(r);
+            if (code >= 1 && code <= levels) into.Counts[At(code)] += 1.0;
         });
-    return column;
 }
 
-CodedColumn NumericalCutGroup(const DataModel& data, int v, int g, int k, int h)
+void NumericalCutGroup(const DataModel& data, int v, int g, int k, int h, CodedColumn& into)
 {
     using namespace Numerics;
-    CodedColumn column;
     const bool okay = CategoricalOkay(data, g) && CategoricalOkay(data, h) && h <= UBound(data.Groups);
     const int levels = okay ? data.Groups[At(h)] : 0;
-    column.Counts.assign(At(levels) + 1, 0.0);
+    Restart(into, levels);
     Walk(
         data, {v}, okay, [&](int r) { return CodeOf(data, g, r) == k; },
         [&](int r) {
             const int code = CodeOf(data, h, r);
-            column.Values.push_back(Value(data, v, r));
-            column.Codes.push_back(code);
-            column.Rows.push_back(r);
-            if (code >= 0 && code <= levels) column.Counts[At(code)] += 1.0;
+            into.Values.push_back(Value(data, v, r));
+            into.Codes.push_back(code);
+            into.Rows.push_back(r);
+            if (code >= 0 && code <= levels) into.Counts[At(code)] += 1.0;
         });
-    return column;
 }
 
-CodedColumn NumericalCutTwoGroups(const DataModel& data, int v, int g, int k1, int k2, const QString& name)
+void NumericalCutTwoGroups(const DataModel& data, int v, int g, int k1, int k2, const QString& name, CodedColumn& into)
 {
     using namespace Numerics;
     const Transform t(name);
-    CodedColumn column;
+    Restart(into, 0);
     Walk(
         data, {v}, CategoricalOkay(data, g),
         [&](int r) {
@@ -276,10 +316,44 @@ CodedColumn NumericalCutTwoGroups(const DataModel& data, int v, int g, int k1, i
             return (code == k1 || code == k2) && t.Okay(Value(data, v, r));
         },
         [&](int r) {
-            column.Values.push_back(Value(data, v, r));
-            column.Codes.push_back(CodeOf(data, g, r) == k1 ? 1 : 2);
-            column.Rows.push_back(r);
+            into.Values.push_back(Value(data, v, r));
+            into.Codes.push_back(CodeOf(data, g, r) == k1 ? 1 : 2);
+            into.Rows.push_back(r);
         });
+}
+
+Column NumericalCut(const DataModel& data, int v, int g, int k, const QString& transform)
+{
+    Column column;
+    NumericalCut(data, v, g, k, transform, column);
+    return column;
+}
+
+Pairs NumericalBi(const DataModel& data, int a, int b, int g, int k, const QString& ta, const QString& tb)
+{
+    Pairs pairs;
+    NumericalBi(data, a, b, g, k, ta, tb, pairs);
+    return pairs;
+}
+
+CodedColumn NumericalGroup(const DataModel& data, int v, int g, const QString& transform)
+{
+    CodedColumn column;
+    NumericalGroup(data, v, g, transform, column);
+    return column;
+}
+
+CodedColumn NumericalCutGroup(const DataModel& data, int v, int g, int k, int h)
+{
+    CodedColumn column;
+    NumericalCutGroup(data, v, g, k, h, column);
+    return column;
+}
+
+CodedColumn NumericalCutTwoGroups(const DataModel& data, int v, int g, int k1, int k2, const QString& transform)
+{
+    CodedColumn column;
+    NumericalCutTwoGroups(data, v, g, k1, k2, transform, column);
     return column;
 }
 

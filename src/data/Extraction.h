@@ -81,6 +81,15 @@ CodedColumn NumericalCutGroup(const DataModel& data, int v, int g, int k, int h)
 // that the transform accepts, with code 1 for a row of level k1, else 2; no counts.
 CodedColumn NumericalCutTwoGroups(const DataModel& data, int v, int g, int k1, int k2, const QString& transform);
 
+// The same, filling `into` afresh in the storage it already has: the form for a loop of
+// extractions, which then allocates once.
+void NumericalCut(const DataModel& data, int v, int g, int k, const QString& transform, Column& into);
+void NumericalBi(const DataModel& data, int a, int b, int g, int k, const QString& ta, const QString& tb, Pairs& into);
+void NumericalGroup(const DataModel& data, int v, int g, const QString& transform, CodedColumn& into);
+void NumericalCutGroup(const DataModel& data, int v, int g, int k, int h, CodedColumn& into);
+void NumericalCutTwoGroups(const DataModel& data, int v, int g, int k1, int k2, const QString& transform,
+                           CodedColumn& into);
+
 } // namespace Extraction
 
 namespace Numerics {

@@ -188,11 +188,12 @@ void DrawCells(Surface& surface, PlotClass& plot, DataModel& data, const StarFie
     for (int k = 1; k <= cts; ++k)
         surface.Text(star.VariableName[At(k)], cell.OffsetX + (k - 0.5) * w, cell.OffsetY + (k - 0.5) * h);
 
+    Extraction::Pairs pairs;
     for (int i = 1; i <= cts; ++i) {
         for (int j = 1; j <= cts; ++j) {
             if (j == i) continue;
             const int a = star.VariableID[At(i)], b = star.VariableID[At(j)];
-            const Extraction::Pairs pairs = Extraction::NumericalBi(data, a, b, 0, 0, QString(), QString());
+            Extraction::NumericalBi(data, a, b, 0, 0, QString(), QString(), pairs);
             const std::vector<double>& xs = pairs.X;
             const std::vector<double>& ys = pairs.Y;
             const int n = UBound(xs);
