@@ -54,13 +54,13 @@ struct Case {
 
 // infert (education a three-level factor), esoph one row per subject (age, alcohol and
 // tobacco groups: its youngest group has one case in 116), outcomes that overlap only at x =
-// 50 and 51 of 1..100 (64 fitted probabilities within 1e-10 of 0 or 1, yet finite estimates),
-// x offset by 1e4, and x spread over 1e7 about 0 (the slope moves by less than 1e-6 at every
-// step, the fitted values by more).
+// 50 and 51 of 1..100 (64 fitted probabilities within 1e-10 of 0 or 1, yet finite estimates)
+// and of 1..1000 (964, and log-odds out to 655), x offset by 1e4, and x spread over 1e7 about
+// 0 (the slope moves by less than 1e-6 at every step, the fitted values by more).
 TEST(LogisticLimits, HardFitsWithEstimatesAgreeWithGlm)
 {
-    for (const Case& c : {Case{"infert", 4}, Case{"esoph", 11}, Case{"overlap", 1}, Case{"offset1e4", 1},
-                          Case{"spread1e7", 1}}) {
+    for (const Case& c : {Case{"infert", 4}, Case{"esoph", 11}, Case{"overlap", 1}, Case{"overlap1000", 1},
+                          Case{"offset1e4", 1}, Case{"spread1e7", 1}}) {
         const std::string key = c.key;
         const Matrix x = Design(key, c.predictors);
         const std::vector<double> y = R().Array(key + ".y");
@@ -89,12 +89,13 @@ TEST(LogisticLimits, HardFitsWithEstimatesAgreeWithGlm)
 // Every g3 car of mtcars is automatic, so manual on g3 (with or without wt) has no maximum:
 // the g3 estimate runs off until its cars' probabilities round to 0, where the steps stop
 // (before, at -38.74 with a standard error of 3.7e7). Likewise a response of one value, a
-// predictor that separates the outcomes, and one spread over 1e7 about 0, whose slope moves
-// by less than 1e-6 from the first step on.
+// predictor that separates the outcomes, one spread over 1e7 about 0, whose slope moves by
+// less than 1e-6 from the first step on, and outcomes that overlap in x but that a plane
+// through x and a random z separates.
 TEST(LogisticLimits, DataWithoutMaximumGiveNoEstimates)
 {
     for (const Case& c : {Case{"g3", 1}, Case{"g3wt", 2}, Case{"zeros", 1}, Case{"separated", 1},
-                          Case{"separated1e7", 1}}) {
+                          Case{"separated1e7", 1}, Case{"planeSeparated", 2}}) {
         const RegressionSolution fit = Numerics::LogisticRegression(Design(c.key, c.predictors), R().Array(std::string(c.key) + ".y"));
         EXPECT_TRUE(fit.Diverged) << c.key;
         EXPECT_FALSE(Numerics::HasEstimates(fit)) << c.key;
