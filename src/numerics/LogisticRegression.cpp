@@ -134,8 +134,8 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
             if (std::abs(change[At(j)]) > largest) largest = std::abs(change[At(j)]);
             finite = finite && std::isfinite(next) && std::isfinite(change[At(j)]);
         }
-        // A fitted probability of exactly 0 or 1 (separated data) makes a weight 0 and the
-        // step NaN; such estimates must never pass as converged.
+        // A case fitted with a probability of exactly 0 or 1 on the wrong side makes the step
+        // infinite or NaN; such estimates must never pass as converged.
         if (!finite)
             outcome = StepOutcome::Diverged;
         else if (largest < kConverged && response.LargestPredictorChange(change) < kConverged)
