@@ -215,11 +215,11 @@ void StarWindow::GetRanges()
         ChernoffMapWindow->SetFeatureVariable(j, VariableName[At(ChernoffMap[At(j)])]);
 }
 
-void StarWindow::DrawMatrix(bool faster)
+void StarWindow::DrawMatrix(bool faster, QImage& picture, double pixelRatio)
 {
     const Multivariate::MatrixOptions options{CorrelationOf(CorrelationMenu->currentText()), PlotlessBox->isChecked(),
-                                              faster, MatrixCanvas->size()};
-    Multivariate::DrawMatrixPlot(*Plot, *DataSet, *this, options, MatrixPicture);
+                                              faster, MatrixCanvas->size(), pixelRatio};
+    Multivariate::DrawMatrixPlot(*Plot, *DataSet, *this, options, picture);
 }
 
 void StarWindow::DrawPlot()
@@ -227,7 +227,7 @@ void StarWindow::DrawPlot()
     if (!DataSet || !AllowPlot || !Plot) return;
     switch (PlotPanel->currentIndex()) {
     case MatrixTab:
-        DrawMatrix(FastBox->isChecked());
+        DrawMatrix(FastBox->isChecked(), MatrixPicture, MatrixCanvas->devicePixelRatioF());
         if (FastBox->isChecked()) MatrixCanvas->ShowPicture(MatrixPicture);
         else Plot->DisplayOnCanvas(MatrixCanvas);
         return;
@@ -339,15 +339,21 @@ bool StarWindow::OwnMenuAction(const QString& item)
     if (item != u"FileSave" || !Plot) return false;
     // With "Faster" the matrix is only in the bitmap: the plot takes it too, so that the
     // file holds the page shown.
-    if (PlotPanel->currentIndex() == MatrixTab && FastBox->isChecked()) DrawMatrix(false);
+    if (PlotPanel->currentIndex() == MatrixTab && FastBox->isChecked()) DrawMatrix(false, MatrixPicture, 1.0);
     Graphs::SavePicture(*Plot);
     return true;
 }
 
 void StarWindow::CopyPlot()
 {
-    if (PlotPanel->currentIndex() == MatrixTab && FastBox->isChecked()) QGuiApplication::clipboard()->setImage(MatrixPicture);
-    else ChildWindow::CopyPlot();
+    if (PlotPanel->currentIndex() != MatrixTab || !FastBox->isChecked()) {
+        ChildWindow::CopyPlot();
+        return;
+    }
+    // Drawn again at ratio 1: a copied picture has the canvas's logical size on any screen.
+    QImage copy;
+    DrawMatrix(true, copy, 1.0);
+    QGuiApplication::clipboard()->setImage(copy);
 }
 
 void StarWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }
