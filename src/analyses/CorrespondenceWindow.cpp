@@ -120,7 +120,7 @@ void CorrespondenceWindow::PlotPanel_Change()
 void CorrespondenceWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }
 
 void CorrespondenceWindow::CorrespondenceAnalysis()
