@@ -17,18 +17,12 @@
 #include <climits>
 
 using Arrays::At;
+using ModelTest::Fixture;
 using ModelTest::Load;
 using Stats::Show;
 using Stats::Within;
 
 namespace {
-
-QString Fixture(const char* name)
-{
-    QFile file(QStringLiteral(TAVRIN_FIXTURES "/analyses/") + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return TextDecoding::Decode(file.readAll());
-}
 
 // A column Id of `levels` distinct texts and a column G of three levels.
 QString ManyLevels(int levels)
