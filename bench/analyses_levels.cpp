@@ -1,7 +1,8 @@
 // The statistics window on a text variable of many levels: the variable by itself (Variable
 // and By the same column), by a variable of 20 levels, by a number, and alone (its frequency
-// table). For each case: the time to show the table after choosing the popups (the window
-// shown and painted), the time of a refresh, and the process's peak memory. Every case runs
+// table). For each case: the time to open the window (on Id alone), the time to show the
+// table after choosing the popups (the window shown and painted), the time of a refresh,
+// and the process's peak memory. Every case runs
 // in a process of its own, so that its peak is its own.
 //
 //   bench_analyses_levels                      every case
@@ -48,13 +49,15 @@ int RunCase(const std::string& kind, int rows, int levels)
     data.ImportBytes(Bench::LevelsData(rows, levels, groups));
     const double imported = StatusMegabytes("VmRSS:");
 
+    // Opening: the window shows the first variable, Id, alone.
+    QElapsedTimer timer;
+    timer.start();
     StatsWindow window(data);
     window.Open();
     window.resize(window.sizeHint());
     window.show();
     Settle();
-    QElapsedTimer timer;
-    timer.start();
+    const double opened = timer.nsecsElapsed() / 1e9;
     // The variable first (Y for a number by Id, else Id; for its frequency table alone, from
     // G), then the By variable: the time is that of the last choice, as a user makes it.
     const QString variable = kind == "number" ? QStringLiteral("Y") : QStringLiteral("Id");
@@ -77,8 +80,8 @@ int RunCase(const std::string& kind, int rows, int levels)
     timer.restart();
     const ReportTable table = Stats::StatisticsTable(data, window.CurrentChoice());
     const double computed = timer.nsecsElapsed() / 1e9;
-    std::printf("%-7s %8d rows %7d levels  shown %7.3f s  refresh %7.3f s (table %6.3f s)  peak %7.0f MB (data %5.0f MB)  %d x %d  \"%s\"\n",
-                kind.c_str(), rows, levels, shown, refresh, computed, StatusMegabytes("VmHWM:"), imported,
+    std::printf("%-7s %8d rows %7d levels  opened %6.3f s  shown %7.3f s  refresh %7.3f s (table %6.3f s)  peak %7.0f MB (data %5.0f MB)  %d x %d  \"%s\"\n",
+                kind.c_str(), rows, levels, opened, shown, refresh, computed, StatusMegabytes("VmHWM:"), imported,
                 window.StatsBox->rowCount(), window.StatsBox->columnCount(),
                 qPrintable(window.StatsBox->CellText(0, 0).left(60)));
     return 0;
