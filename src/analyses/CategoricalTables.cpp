@@ -61,7 +61,7 @@ ReportTable LevelTwoWayTable(DataModel& data, int v, int w, Show show, Within wi
     // Counts alone: the display needs neither means nor sums of squares.
     TwoWayTable table;
     table.TwoWayTableDataByGroup(data, v, w, 0, 0, 0);
-    if (table.Refused) return RefusedTable(TwoWayTable::TooManyLevels(UBound(table.Row), UBound(table.Column)));
+    if (table.Refused) return RefusedTable(table.Refusal());
     return TwoWayDisplay(table, LevelOrder(data, v), LevelOrder(data, w), show, within);
 }
 

@@ -41,7 +41,7 @@ ReportTable ChiSquareTable(const DataModel& data, int response, int group)
     ReportTable table;
     auto cross = std::make_shared<TwoWayTable>();
     cross->TwoWayTableDataByGroup(data, response, group, 0, 0, 0); // counts alone
-    if (cross->Refused) return Stats::RefusedTable(TwoWayTable::TooManyLevels(UBound(cross->Row), UBound(cross->Column)));
+    if (cross->Refused) return Stats::RefusedTable(cross->Refusal());
     if (!cross->Counts || cross->Counts->Rows < 2 || cross->Counts->Columns < 2) return table;
     auto rows = std::make_shared<const std::vector<int>>(ShownLevels(data, response, cross->RowTotal));
     auto columns = std::make_shared<const std::vector<int>>(ShownLevels(data, group, cross->ColumnTotal));

@@ -42,6 +42,8 @@ public:
     static bool Fits(int rows, int columns) { return static_cast<long long>(rows) * columns <= MaxCells; }
     // The refusal, naming the sizes: "Too many levels to tabulate: 50000 × 50000."
     static QString TooManyLevels(int rows, int columns);
+    // The refusal of this table's fill: the numbers of levels of its two variables.
+    QString Refusal() const { return TooManyLevels(static_cast<int>(Row.size()) - 1, static_cast<int>(Column.size()) - 1); }
 
     // Row variable a and column variable b (categorical indices), value variable v (a
     // numeric index; below 1 for counts only). An index out of range is a variable with no
