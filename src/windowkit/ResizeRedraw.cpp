@@ -16,8 +16,11 @@ ResizeRedraw::ResizeRedraw(QObject* parent) : QObject(parent)
 void ResizeRedraw::Resized(std::function<void()> redraw)
 {
     redraw_ = std::move(redraw);
-    const bool slow = lastEnd_ - lastStart_ >= SettleMicroseconds;
-    if (slow && Platform::Microseconds() - lastEnd_ < SettleMicroseconds) {
+    const double now = Platform::Microseconds();
+    // A burst: the last redraw began under 50 ms ago and the one before it under 100 ms ago.
+    const bool crowded = now - lastStart_ < SettleMicroseconds && now - beforeLastStart_ < 2 * SettleMicroseconds;
+    const bool slow = lastEnd_ - lastStart_ >= SettleMicroseconds && now - lastEnd_ < SettleMicroseconds;
+    if (crowded || slow) {
         settle_.start(); // restarts the wait
         return;
     }
@@ -28,6 +31,7 @@ void ResizeRedraw::Resized(std::function<void()> redraw)
 void ResizeRedraw::Redraw()
 {
     if (!redraw_) return;
+    beforeLastStart_ = lastStart_;
     lastStart_ = Platform::Microseconds();
     ++redraws_;
     redraw_();

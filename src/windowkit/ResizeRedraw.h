@@ -1,9 +1,10 @@
 #pragma once
-// The redraw that follows a window's resizes. A redraw that takes under 50 ms follows every
-// resize at once. A slower one would hold the window back at every step of a drag: while
-// the last redraw took 50 ms or more and ended under 50 ms ago, the next waits until the
-// size has settled, 50 ms without another resize, so that a drag redraws at its start and
-// once when it ends. Times come from the platform clock.
+// The redraw that follows a window's resizes: at once, unless the resizes come in a burst or
+// the redraws are slow. A resize waits until the size has settled (50 ms without another
+// resize) when the last redraw began under 50 ms ago and the one before it under 100 ms
+// ago, or when the last redraw took 50 ms or more and ended under 50 ms ago: a drag of many
+// steps redraws at its start and once when it ends, while a single resize, or two, redraw at
+// once. Times come from the platform clock.
 #include <QObject>
 #include <QTimer>
 
@@ -28,6 +29,7 @@ private:
     QTimer settle_;
     std::function<void()> redraw_;
     double lastStart_ = -std::numeric_limits<double>::infinity();
+    double beforeLastStart_ = -std::numeric_limits<double>::infinity();
     double lastEnd_ = -std::numeric_limits<double>::infinity();
     int redraws_ = 0;
 };

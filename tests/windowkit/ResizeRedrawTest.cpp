@@ -1,5 +1,5 @@
-// The redraw after resizes: at every step while redraws are quick, at the start and once
-// the size has settled while they are slow.
+// The redraw after resizes: at once for a resize or two; at the start and once the size has
+// settled for a burst of steps or slow redraws.
 #include "windowkit/ResizeRedraw.h"
 
 #include "platform/TestDoubles.h"
@@ -21,14 +21,15 @@ void Wait(int milliseconds)
 
 } // namespace
 
-TEST(ResizeRedraw, QuickRedrawsFollowEveryStepSlowOnesWaitForTheSizeToSettle)
+TEST(ResizeRedraw, ABurstOfStepsOrSlowRedrawsWaitForTheSizeToSettle)
 {
     struct Case {
         double redrawMs;     // what each redraw takes on the clock
         int atOnce;          // redraws during 20 resizes in a row
         int afterSettling;   // and once the event loop has run
     };
-    for (const Case c : {Case{49, 20, 20}, Case{50, 1, 2}, Case{900, 1, 2}}) {
+    // Each redraw advances the clock by what it takes; the steps come as soon as it is done.
+    for (const Case c : {Case{50, 1, 2}, Case{900, 1, 2}, Case{1, 2, 3}, Case{34, 2, 3}, Case{51, 1, 2}}) {
         Platform::ManualClock clock;
         ResizeRedraw redraw;
         int drawn = 0;
