@@ -6,8 +6,10 @@
 // in a process of its own, so that its peak is its own.
 //
 //   bench_analyses_levels                      every case
-//   bench_analyses_levels CASE ROWS LEVELS     one case: self, by, number or alone
+//   bench_analyses_levels CASE ROWS LEVELS     one case: self, by, number, alone or chisq
+//                                              (the two-way tables window, Id by G)
 //   bench_analyses_levels write FILE ROWS LEVELS GROUPS   the data for bench/levels_table.R
+#include "analyses/ChiSquareWindow.h"
 #include "analyses/StatsTables.h"
 #include "analyses/StatsWindow.h"
 #include "data/DataWindow.h"
@@ -40,6 +42,30 @@ double StatusMegabytes(const char* key)
 void Settle()
 {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The two-way tables window's chi-square table of Id by G: the time to open the window on
+// it, a refresh, the peak.
+int RunChiSquare(int rows, int levels)
+{
+    DataWindow data;
+    data.ImportBytes(Bench::LevelsData(rows, levels, 20));
+    // It opens on the first two variables of its popups: Id by G.
+    QElapsedTimer timer;
+    timer.start();
+    ChiSquareWindow window(data);
+    window.Open();
+    window.resize(window.sizeHint());
+    window.show();
+    Settle();
+    const double shown = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    window.UpdateWindow();
+    Settle();
+    std::printf("chisq   %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  peak %7.0f MB  %d x %d\n", rows, levels,
+                shown, timer.nsecsElapsed() / 1e9, StatusMegabytes("VmHWM:"), window.StatsBox->rowCount(),
+                window.StatsBox->columnCount());
+    return 0;
 }
 
 int RunCase(const std::string& kind, int rows, int levels)
@@ -97,6 +123,7 @@ int main(int argc, char** argv)
     const QStringList args = QApplication::arguments();
     if (args.size() == 6 && args[1] == u"write")
         return Bench::WriteLevels(args[2], args[3].toInt(), args[4].toInt(), args[5].toInt()) ? 0 : 1;
+    if (args.size() == 4 && args[1] == u"chisq") return RunChiSquare(args[2].toInt(), args[3].toInt());
     if (args.size() == 4) return RunCase(args[1].toStdString(), args[2].toInt(), args[3].toInt());
 
     struct Case {
@@ -106,7 +133,7 @@ int main(int argc, char** argv)
     };
     const Case cases[] = {{"self", 4000, 2000},       {"self", 10000, 5000},      {"self", 100000, 50000},
                           {"by", 1000000, 50000},     {"by", 1000000, 500000},    {"number", 1000000, 500000},
-                          {"alone", 1000000, 1000000}};
+                          {"alone", 1000000, 1000000}, {"chisq", 1000000, 500000}};
     for (const Case& c : cases) {
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedChannels);
