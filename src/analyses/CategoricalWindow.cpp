@@ -189,7 +189,7 @@ bool CategoricalWindow::OwnMenuAction(const QString& item)
 {
     if (item != u"EditCopy") return false;
     if (MethodPanel->currentIndex() == ProportionPage) Graphs::CopyStaticText(*ZText);
-    else Graphs::CopyListBox(*StatsBox);
+    else StatsBox->Copy();
     return true;
 }
 

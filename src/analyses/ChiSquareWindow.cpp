@@ -234,7 +234,7 @@ bool ChiSquareWindow::OwnMenuAction(const QString& item)
         Graphs::CopyStaticText(*ORText);
         break;
     default:
-        Graphs::CopyListBox(*StatsBox);
+        StatsBox->Copy();
         break;
     }
     return true;

@@ -431,5 +431,5 @@ void LogisticWindow::XBox_CellClick(int row, int column)
 void LogisticWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    ShowRegression();
+    RedrawResized([this] { ShowRegression(); });
 }

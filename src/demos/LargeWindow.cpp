@@ -177,7 +177,7 @@ void LargeWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLit
 void LargeWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    if (sampled_) DrawPlot(currentK);
+    if (sampled_) RedrawResized([this] { DrawPlot(currentK); });
 }
 
 void LargeWindow::closeEvent(QCloseEvent* event)

@@ -6,8 +6,8 @@
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
-#include "plot/ReportCopy.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/ResizeRedraw.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -76,7 +76,7 @@ bool ChildWindow::MenuAction(const QString& item)
         return true;
     }
     if (item == u"EditCopy" && (report_ || Plot)) {
-        if (report_) Graphs::CopyListBox(*report_);
+        if (report_) report_->Copy();
         else CopyPlot();
         return true;
     }
@@ -140,6 +140,14 @@ void ChildWindow::resizeEvent(QResizeEvent* event)
     DataChild::resizeEvent(event);
     layout_.Apply(size());
 }
+
+void ChildWindow::RedrawResized(std::function<void()> redraw)
+{
+    if (!resizeRedraw_) resizeRedraw_ = new ResizeRedraw(this);
+    resizeRedraw_->Resized(std::move(redraw));
+}
+
+int ChildWindow::ResizeRedraws() const { return resizeRedraw_ ? resizeRedraw_->Redraws() : 0; }
 
 bool (*ChildWindow::PlotCheck)(const PlotClass* plot) = [](const PlotClass* plot) {
     return plot && !plot->Buffer.isNull();

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 
 class PlotCanvas;
@@ -25,6 +26,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class ReportBox;
+class ResizeRedraw;
 
 class ChildWindow : public DataChild, public DocumentWindow, public PlotParent {
     Q_OBJECT
@@ -130,8 +132,16 @@ protected:
     void CopyFrom(ReportBox* report) { report_ = report; }
 
     void resizeEvent(QResizeEvent* event) override;
+    // Called by a window's resizeEvent with its redraw: at once while redraws are quick,
+    // once the size has settled while they are slow (ResizeRedraw).
+    void RedrawResized(std::function<void()> redraw);
+
+public:
+    // The resize redraws made so far.
+    int ResizeRedraws() const;
 
 private:
+    ResizeRedraw* resizeRedraw_ = nullptr;
     AnchoredLayout layout_;
     Activation activation_;
     ReportBox* report_ = nullptr;

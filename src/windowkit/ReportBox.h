@@ -7,10 +7,20 @@
 // Numeric columns are right-aligned. Nothing in it is editable but the check boxes a table
 // asks for; a tick the user changes raises CheckAction once the click is over, so that its
 // handler may show a new table.
+//
+// The rows a table writes cell by cell become items at once. A table's grid (its rows that
+// grow with the data) is made as it scrolls into view: only the cells in view and a page
+// around them are items, the accessors read the others from the grid, and copying takes
+// every cell. Rows taken away other than by Show take the grid along.
+#include "windowkit/ReportTable.h"
+
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QTableWidget>
 
-class ReportTable;
+#include <optional>
+#include <vector>
 
 class ReportBox : public QTableWidget {
     Q_OBJECT
@@ -27,6 +37,11 @@ public:
     bool CellCheckable(int row, int column) const;
     bool CellChecked(int row, int column) const;
     QString ColumnWidths() const { return widths_; }
+    // Every row as text, cells separated by TABs (with Shift held, LaTeX table rows), the
+    // heading row first when it is shown.
+    QString TableText() const;
+    // Puts TableText on the clipboard.
+    void Copy() const;
 
     // The cell at (row, column), made empty when the table has none there yet.
     QTableWidgetItem* CellItem(int row, int column);
@@ -39,9 +54,22 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ApplyWidths();
     void Changed(QTableWidgetItem* cell);
+    QTableWidgetItem* MakeItem(const ReportCell& cell, int column) const;
+    bool NumericColumn(int column) const;
+    // The grid holding the cell, or nullptr.
+    const ReportGrid* GridAt(int row, int column) const;
+    void DropGrid();
+    void MakeGridInView();
+
     QString widths_;
+    std::optional<ReportGrid> grid_;
+    QRect made_; // the grid cells that are items (x: columns, y: rows)
+    std::vector<bool> numeric_;
+    QFont boldFont_;
+    bool showing_ = false;
 };

@@ -141,7 +141,7 @@ void BarWindow::_FilePrint_Action() { Graphs::PrintPicture(*Plot, this); }
 void BarWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }
 
 bool BarWindow::OwnMenuAction(const QString& item)

@@ -202,7 +202,7 @@ void EffectsWindow::keyPressEvent(QKeyEvent* event)
 void EffectsWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    Refresh();
+    RedrawResized([this] { Refresh(); });
 }
 
 bool EffectsWindow::OwnMenuAction(const QString& item)

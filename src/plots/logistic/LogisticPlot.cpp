@@ -190,5 +190,5 @@ void LogisticPlot::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLi
 void LogisticPlot::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }

@@ -290,7 +290,7 @@ void QQWindow::keyPressEvent(QKeyEvent* event)
 void QQWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }
 
 bool QQWindow::OwnMenuAction(const QString& item)

@@ -244,7 +244,7 @@ void ScatterWindow::keyPressEvent(QKeyEvent* event)
 void ScatterWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    if (plotMade_) DrawScatterPlot();
+    if (plotMade_) RedrawResized([this] { DrawScatterPlot(); });
 }
 
 // ---- Menu ----

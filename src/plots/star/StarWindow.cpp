@@ -316,7 +316,7 @@ bool StarWindow::eventFilter(QObject* watched, QEvent* event)
 void StarWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }
 
 void StarWindow::closeEvent(QCloseEvent* event)

@@ -324,7 +324,7 @@ void Plot3DWindow::keyPressEvent(QKeyEvent* event)
 void Plot3DWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }
 
 bool Plot3DWindow::OwnMenuAction(const QString& item)

@@ -343,7 +343,7 @@ void TimeWindow::keyPressEvent(QKeyEvent* event)
 void TimeWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }
 
 // ---- Menu commands ----
