@@ -213,6 +213,7 @@ void DataWindow::DeselectObservations()
 void DataWindow::SelectObservation(int row)
 {
     if (row < 1 || row > Sheet->RowCount()) return;
+    Sheet->ShowRow(row - 1);
     const QModelIndex index = Sheet->index(row - 1, 0);
     DataBox->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     DataBox->scrollTo(index, QAbstractItemView::PositionAtTop);

@@ -3,11 +3,13 @@
 // observations), read whole and imported into a classified data window.
 // Measured by the sanitizer's allocation hooks (the test build runs under it), counting
 // every byte handed out and not yet given back, on every thread.
+#include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "data/FileBytes.h"
+#include "data/SheetModel.h"
 
-#include <QElapsedTimer>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -95,14 +97,38 @@ TEST(OpeningMemory, OneLineOfFiveMillionCells)
     const double ratio = static_cast<double>(bytes) / size;
     RecordProperty("PeakTimesFileSize", std::to_string(ratio));
     std::printf("peak heap %.1f MB for a %.1f MB file: %.2f times its size\n", bytes / 1048576.0, size / 1048576.0, ratio);
-    // What it holds now, per cell of two bytes: the sheet view's row heading (about 12
-    // bytes), the cell's double and kind (9 bytes), and, the column being numeric with one
-    // distinct value and so categorical too, a text code and a level code (4 bytes each):
-    // about 15 times the file. A list of the line's fields (16 bytes a cell), an observation
-    // object per row (40 bytes) or the level codes copied into every entry would each
-    // show here.
-    EXPECT_LE(ratio, 16.0);
+    // What it holds now, per cell of two bytes: the cell's double and kind (9 bytes) and,
+    // the column being numeric with one distinct value and so categorical too, a text code
+    // and a level code (4 bytes each); beside them the view's row headings of the first
+    // million rows (12 bytes each): about 10.4 times the file. A list of the line's fields
+    // (16 bytes a cell), an observation object per row (40 bytes), a row heading for every
+    // row or the level codes copied into every entry would each show here.
+    EXPECT_LE(ratio, 11.0);
 #endif
+}
+
+// The views hold the rows a million at a time: the rest come as the sheet is scrolled to
+// its end, or when a row below them is selected; the sheet itself holds every row.
+TEST(OpeningMemory, TheViewsAreGivenRowsAMillionAtATime)
+{
+    const int rows = SheetModel::FetchRows + 5;
+    QByteArray line = "7";
+    line.reserve(2 * rows);
+    for (int i = 1; i < rows; ++i) line += "\t7";
+    DataWindow window;
+    window.ImportBytes(line);
+    const SheetModel& sheet = *window.Sheet;
+    ASSERT_EQ(sheet.RowCount(), rows);
+    EXPECT_EQ(window.Observations, rows);
+    EXPECT_EQ(sheet.rowCount(), SheetModel::FetchRows);
+    EXPECT_TRUE(sheet.canFetchMore(QModelIndex()));
+    EXPECT_EQ(sheet.Cell(rows - 1, 0), QStringLiteral("7"));
+    window.SelectObservation(rows);
+    EXPECT_EQ(sheet.rowCount(), rows);
+    EXPECT_FALSE(sheet.canFetchMore(QModelIndex()));
+    const QModelIndexList selected = window.DataBox->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.front().row(), rows - 1);
 }
 
 } // namespace
