@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using Arrays::At;
 
 DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
@@ -92,20 +94,23 @@ void DataWindow::Save(bool saveAs)
     if (!DataHasChanged) setWindowModified(false);
 }
 
-bool DataWindow::MayClose()
+bool DataWindow::AskBeforeClosing()
 {
+    closeAnswered_ = true;
     if (!HasUnsavedEdits()) return true;
     const std::string question = "Save changes to " + TitleName(windowTitle()).toStdString() + "?";
     switch (Platform::AskToSave(question)) {
     case Platform::SaveAnswer::Save:
         Save(false);
-        return !HasUnsavedEdits();
+        closeAnswered_ = !HasUnsavedEdits();
+        break;
     case Platform::SaveAnswer::DontSave:
-        return true;
+        break;
     case Platform::SaveAnswer::Cancel:
-        return false;
+        closeAnswered_ = false;
+        break;
     }
-    return false;
+    return closeAnswered_;
 }
 
 bool DataWindow::CloseWindow() { return CloseWithFrame(*this); }
@@ -208,6 +213,7 @@ void DataWindow::DeselectObservations()
 void DataWindow::SelectObservation(int row)
 {
     if (row < 1 || row > Sheet->RowCount()) return;
+    Sheet->ShowRow(row - 1);
     const QModelIndex index = Sheet->index(row - 1, 0);
     DataBox->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     DataBox->scrollTo(index, QAbstractItemView::PositionAtTop);
@@ -241,7 +247,10 @@ void DataWindow::EnableMenuItems(Enabler& enable)
 
 void DataWindow::closeEvent(QCloseEvent* event)
 {
-    if (!MayClose()) {
+    // Quitting has asked already; a close of its own asks now. Either answer is used once.
+    const bool answered = std::exchange(closeAnswered_, false) || AskBeforeClosing();
+    closeAnswered_ = false;
+    if (!answered) {
         event->ignore();
         return;
     }
