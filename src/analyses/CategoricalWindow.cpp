@@ -181,7 +181,7 @@ void CategoricalWindow::StatsBox_CellAction(int row, int /*column*/, const QStri
 {
     // Only the level rows' probability cells are editable, so the row is the level.
     if (row < 1 || row > UBound(PR)) return;
-    PR[At(row)] = CellNumbers::LeadingNumber(text).value_or(0);
+    PR[At(row)] = CellNumbers::TypedNumber(text).value_or(0);
     if (AllowPlot) ShowChiSquare();
 }
 

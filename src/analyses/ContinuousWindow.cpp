@@ -80,7 +80,7 @@ void ContinuousWindow::ShowAnalysis()
         for (QLabel* result : {ResultsText, SignText, SRText, FisherText}) result->clear();
         return;
     }
-    const double mu0 = CellNumbers::LeadingNumber(NullField->text()).value_or(0);
+    const double mu0 = CellNumbers::TypedNumber(NullField->text()).value_or(0);
     const Alternative alternative = ItemOf(AlternativeMenu, 3, Alternative::Less);
 
     const SignFlip flip = SignFlipTest(x, mu0, alternative);

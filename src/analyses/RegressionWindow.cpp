@@ -129,7 +129,7 @@ void RegressionWindow::ShowPrediction()
         PredictionField->clear();
         return;
     }
-    const double x = CellNumbers::LeadingNumber(typed).value_or(0);
+    const double x = CellNumbers::TypedNumber(typed).value_or(0);
     PredictionField->setPlainText(Regression::PredictionText(*Solution, x, ResponseMenu->currentText(),
                                                              DataSet->ConfidenceAlpha(),
                                                              DataSet->ConfidencePercentage()));
