@@ -4,11 +4,15 @@
 // the column count and widths that a table leaves unset. Widths are given as text, one
 // entry per column: pixels ("120"), a percentage of the list's width ("50%") or a share of
 // the width the other columns leave ("1*"), which the list keeps as the window is resized.
+// A width is the least a column gets: every column is as wide as its heading and cells
+// (ReportColumns), and the list asks its window for the room to show them all side by side.
 // Numeric columns are right-aligned. Nothing in it is editable but the check boxes a table
 // asks for; a tick the user changes raises CheckAction once the click is over, so that its
 // handler may show a new table.
 #include <QString>
 #include <QTableWidget>
+
+#include <vector>
 
 class ReportTable;
 
@@ -27,6 +31,9 @@ public:
     bool CellCheckable(int row, int column) const;
     bool CellChecked(int row, int column) const;
     QString ColumnWidths() const { return widths_; }
+    // The least width at which the list shows every column whole, without scrolling sideways.
+    int NeededWidth() const;
+    QSize minimumSizeHint() const override;
 
     // The cell at (row, column), made empty when the table has none there yet.
     QTableWidgetItem* CellItem(int row, int column);
@@ -38,10 +45,17 @@ signals:
     void CheckAction(int row, int column);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
 
 private:
     void ApplyWidths();
     void Changed(QTableWidgetItem* cell);
+    // The room a cell of that text needs in this list, as its item delegate lays it out.
+    int CellRoom(const QString& text, bool bold, bool checkable) const;
     QString widths_;
+    // The room each column's texts need, measured when a table is shown.
+    std::vector<int> content_;
+    // While a table is being shown: its cells are measured together at the end.
+    bool showing_ = false;
 };

@@ -30,6 +30,8 @@ public:
     // The text of a cell; empty for a cell never written.
     QString Text(int row, int column) const;
     bool Bold(int row, int column) const;
+    // Whether the cell has a check box, and whether it is ticked; none for a cell without.
+    std::optional<bool> Checked(int row, int column) const;
 
     std::vector<std::vector<ReportCell>> Rows;
     std::optional<int> ColumnCount;
