@@ -54,8 +54,6 @@ CategoricalWindow::CategoricalWindow(DataWindow& data)
     AlternativeText = MakeLabel(QStringLiteral("Alternative Hypothesis:"));
     AlternativeMenu =
         MakePopup({QStringLiteral("Not equal"), QStringLiteral("Greater than"), QStringLiteral("Less than")});
-    UseSmallFont(
-        {StaticText4, ShowMenu, TestText, TestField, StaticText1, SEMenu, AlternativeText, AlternativeMenu});
     setTabOrder(AlternativeMenu, TestField);
     setTabOrder(TestField, SEMenu);
     setTabOrder(SEMenu, ShowMenu);

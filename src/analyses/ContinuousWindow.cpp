@@ -34,7 +34,6 @@ ContinuousWindow::ContinuousWindow(DataWindow& data)
     NullField = new QLineEdit(QStringLiteral("0"), this);
     TimeText = new QLabel(this);
     TimeText->hide();
-    UseSmallFont({StaticText5, AlternativeMenu, StaticText6, NullField, TimeText});
 
     Place(StaticText1, {10, 7, 61, 20}, Left | Top);
     Place(VariableMenu, {83, 7, 108, 20}, Left | Top);

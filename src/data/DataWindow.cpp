@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
@@ -153,14 +154,14 @@ void DataWindow::UpdateWidth()
     // The columns, the row-number column, the vertical scroll bar and the sheet's border,
     // and around them the frame's own border, so that the last column shows whole.
     QWidget* frame = Frame();
-    int w = DataBox->WidthBesideColumns() + (frame->width() - width());
-    for (const QString& entry : DataBox->ColumnWidths().split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int value = entry.trimmed().toInt(&ok);
-        if (ok) w += value;
+    const int w = DataBox->WidthBesideColumns() + (frame->width() - width()) + DataBox->ColumnsWidth();
+    // As wide as the frame's document area allows (the screen, outside a frame).
+    int s = 1024;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea()) {
+        s = sub->mdiArea()->viewport()->width() + 50;
+    } else if (const QList<QScreen*> screens = QGuiApplication::screens(); !screens.isEmpty()) {
+        s = screens.first()->geometry().width();
     }
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const int s = screens.isEmpty() ? 1024 : screens.first()->geometry().width();
     const int width = w > s - 50 ? s - 50 : (w < 100 ? 100 : w);
     programResize_ = true;
     frame->setMinimumWidth(100);

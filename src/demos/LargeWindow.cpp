@@ -34,7 +34,6 @@ LargeWindow::LargeWindow(DataWindow& data)
     PlayButton = new QPushButton(QStringLiteral("Run"), this);
     PlayButton->setAutoDefault(false);
     MeanBox = new QCheckBox(QStringLiteral("Show Mean"), this);
-    UseSmallFont(MeanBox);
     Place(StaticText2, {10, 14, 61, 20}, Left | Top);
     Place(VariableMenu, {78, 14, 108, 20}, Left | Top);
     Place(LawPlot, {10, 54, 380, 234}, Left | Top | Right | Bottom);

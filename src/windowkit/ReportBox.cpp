@@ -1,5 +1,6 @@
 #include "windowkit/ReportBox.h"
 
+#include "windowkit/ReportColumns.h"
 #include "windowkit/ReportTable.h"
 
 #include "platform/Platform.h"
@@ -7,10 +8,12 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMetaObject>
-#include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <cmath>
@@ -116,9 +119,15 @@ void ReportBox::Show(const ReportTable& table)
         }
     }
     grid_ = table.Grid;
+    content_ = ReportColumns::ContentWidths(table, columnCount(), [this](const QString& text, bool bold, bool checkable) {
+        return CellRoom(text, bold, checkable);
+    });
+    // The heading keeps every column at least this wide, text or not.
+    for (int& width : content_) width = std::max(width, horizontalHeader()->minimumSectionSize());
     ApplyWidths();
-    showing_ = false;
     setUpdatesEnabled(true);
+    showing_ = false;
+    updateGeometry();
 }
 
 QTableWidgetItem* ReportBox::MakeItem(const ReportCell& cell, int column) const
@@ -221,6 +230,31 @@ void ReportBox::Changed(QTableWidgetItem* cell)
     QMetaObject::invokeMethod(this, [this, row, column] { emit CheckAction(row, column); }, Qt::QueuedConnection);
 }
 
+void ReportBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    QTableWidget::dataChanged(topLeft, bottomRight, roles);
+    if (showing_ || !topLeft.isValid() || !bottomRight.isValid()) return;
+    // A cell a window writes after its table was shown (an estimate beside a term, say)
+    // widens its column as Show would; a window writes a few cells at a time.
+    bool wider = false;
+    for (int c = topLeft.column(); c <= bottomRight.column() && c < columnCount(); ++c) {
+        const auto column = static_cast<std::size_t>(c);
+        if (content_.size() <= column) content_.resize(column + 1, horizontalHeader()->minimumSectionSize());
+        for (int r = topLeft.row(); r <= bottomRight.row() && r - topLeft.row() < ReportColumns::kMeasuredPerColumn; ++r) {
+            const QModelIndex index = model()->index(r, c);
+            const int room = CellRoom(index.data().toString(), index.data(Qt::FontRole).value<QFont>().bold(),
+                                      index.data(Qt::CheckStateRole).isValid());
+            if (room > content_[column]) {
+                content_[column] = room;
+                wider = true;
+            }
+        }
+    }
+    if (!wider) return;
+    ApplyWidths();
+    updateGeometry();
+}
+
 bool ReportBox::CellBold(int row, int column) const
 {
     if (const QTableWidgetItem* cell = item(row, column)) return cell->font().bold();
@@ -245,48 +279,51 @@ QString ReportBox::TableText() const
     return Graphs::TableText(headings, rows, Platform::Modifiers().Shift);
 }
 
-void ReportBox::resizeEvent(QResizeEvent* event)
+bool ReportBox::viewportEvent(QEvent* event)
 {
-    QTableWidget::resizeEvent(event);
-    ApplyWidths();
+    // The viewport changes with the list and with its vertical scroll bar coming and going.
+    if (event->type() == QEvent::Resize) ApplyWidths();
+    return QTableWidget::viewportEvent(event);
 }
 
 void ReportBox::ApplyWidths()
 {
-    // Each entry as its kind and size; shares take what the fixed widths leave.
-    enum class Kind { Pixels, Percent, Share, None };
-    const QStringList entries = widths_.split(u',', Qt::SkipEmptyParts);
-    const int count = std::min(columnCount(), static_cast<int>(entries.size()));
-    std::vector<std::pair<Kind, double>> widths;
-    const double listWidth = viewport()->width();
-    double fixed = 0, shares = 0;
-    for (int c = 0; c < count; ++c) {
-        QString entry = entries[c].trimmed();
-        Kind kind = Kind::Pixels;
-        if (entry.endsWith(u'%')) kind = Kind::Percent;
-        if (entry.endsWith(u'*')) kind = Kind::Share;
-        if (kind != Kind::Pixels) entry.chop(1);
-        bool okay = true; // a bare "*" is one share
-        double size = kind == Kind::Share && entry.isEmpty() ? 1.0 : entry.toDouble(&okay);
-        if (!okay || !(size >= 0) || !std::isfinite(size)) kind = Kind::None;
-        if (kind == Kind::Percent) size = listWidth * size / 100;
-        if (kind == Kind::Pixels || kind == Kind::Percent) fixed += size;
-        if (kind == Kind::Share) shares += size;
-        widths.emplace_back(kind, size);
-    }
-    const double left = std::max(0.0, listWidth - fixed);
+    const std::vector<int> widths = ReportColumns::Widths(ReportColumns::Rules(widths_, columnCount()), content_,
+                                                          viewport()->width());
     // A header that shows its changes finds each column's place afresh at every width it
     // is given: with many columns it waits until all are set.
     QHeaderView* header = horizontalHeader();
     const bool showing = header->updatesEnabled();
     if (showing) header->setUpdatesEnabled(false);
-    for (int c = 0; c < count; ++c) {
-        auto [kind, size] = widths[static_cast<std::size_t>(c)];
-        if (kind == Kind::None) continue;
-        if (kind == Kind::Share) size = shares > 0 ? left * size / shares : 0;
-        setColumnWidth(c, static_cast<int>(std::min(size, 32000.0)));
-    }
+    for (std::size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
     if (showing) header->setUpdatesEnabled(true);
+}
+
+int ReportBox::CellRoom(const QString& text, bool bold, bool checkable) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.widget = this;
+    option.font = font();
+    option.font.setBold(bold);
+    option.fontMetrics = QFontMetrics(option.font);
+    option.text = text;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    if (checkable) option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+}
+
+int ReportBox::NeededWidth() const
+{
+    // The columns, the list's frame and room for a vertical scroll bar, which takes its
+    // width from the columns when the rows outgrow the list.
+    const int columns = ReportColumns::NeededWidth(ReportColumns::Rules(widths_, columnCount()), content_);
+    return columns + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+QSize ReportBox::minimumSizeHint() const
+{
+    return {NeededWidth(), QTableWidget::minimumSizeHint().height()};
 }
 
 QTableWidgetItem* ReportBox::CellItem(int row, int column)

@@ -4,6 +4,8 @@
 // the column count and widths that a table leaves unset. Widths are given as text, one
 // entry per column: pixels ("120"), a percentage of the list's width ("50%") or a share of
 // the width the other columns leave ("1*"), which the list keeps as the window is resized.
+// A width is the least a column gets: every column is as wide as its heading and cells
+// (ReportColumns), and the list asks its window for the room to show them all side by side.
 // Numeric columns are right-aligned. Nothing in it is editable but the check boxes a table
 // asks for; a tick the user changes raises CheckAction once the click is over, so that its
 // handler may show a new table.
@@ -42,6 +44,9 @@ public:
     QString TableText() const;
     // Puts TableText on the clipboard.
     void Copy() const;
+    // The least width at which the list shows every column whole, without scrolling sideways.
+    int NeededWidth() const;
+    QSize minimumSizeHint() const override;
 
     // The cell at (row, column), made empty when the table has none there yet.
     QTableWidgetItem* CellItem(int row, int column);
@@ -53,7 +58,8 @@ signals:
     void CheckAction(int row, int column);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -66,7 +72,11 @@ private:
     void DropGrid();
     void MakeGridInView();
 
+    // The room a cell of that text needs in this list, as its item delegate lays it out.
+    int CellRoom(const QString& text, bool bold, bool checkable) const;
     QString widths_;
+    // The room each column's texts need, measured when a table is shown.
+    std::vector<int> content_;
     std::optional<ReportGrid> grid_;
     QRect made_; // the grid cells that are items (x: columns, y: rows)
     std::vector<bool> numeric_;

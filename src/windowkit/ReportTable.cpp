@@ -58,3 +58,11 @@ bool ReportTable::Bold(int row, int column) const
     const ReportCell* cell = Written(row, column);
     return cell && cell->Bold;
 }
+
+std::optional<bool> ReportTable::Checked(int row, int column) const
+{
+    if (row < 0 || row >= RowCount() || column < 0) return std::nullopt;
+    const std::vector<ReportCell>& cells = Rows[static_cast<std::size_t>(row)];
+    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)].Checked
+                                                           : std::nullopt;
+}

@@ -58,6 +58,8 @@ public:
     // The text of a cell; empty for a cell never written.
     QString Text(int row, int column) const;
     bool Bold(int row, int column) const;
+    // Whether the cell has a check box, and whether it is ticked; none for a cell without.
+    std::optional<bool> Checked(int row, int column) const;
 
     // The rows written cell by cell, before the grid.
     std::vector<std::vector<ReportCell>> Rows;

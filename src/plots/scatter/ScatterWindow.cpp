@@ -69,8 +69,6 @@ ScatterWindow::ScatterWindow(DataWindow& data)
     MsgText->setFont(italic);
     DensityText = MakeLabel(QStringLiteral("Show:"));
     DensityMenu = MakePopup({QStringLiteral("Density"), QStringLiteral("Contours"), QStringLiteral("Both")});
-    UseSmallFont({AlphaText, StaticText5, Curve, BandwidthText, IntervalsText, IntervalsMenu, MsgText, DensityText,
-                  DensityMenu, PlotPanel});
 
     Place(StaticText1, {4, 7, 75, 20}, Left | Top);
     Place(YVariableMenu, {85, 7, 108, 20}, Left | Top);

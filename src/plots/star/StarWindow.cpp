@@ -80,11 +80,6 @@ StarWindow::StarWindow(DataWindow& data)
     PlotlessBox->setToolTip(QStringLiteral("Replace plots by correlation values"));
     SelectBox = new VariableCheckList(this);
     StaticText2 = new QLabel(QStringLiteral("Variables:"), this);
-    QFont heading = StaticText2->font();
-    heading.setPointSize(12);
-    StaticText2->setFont(heading);
-    UseSmallFont({StaticText1, ShapeMenu, StaticText4, CurveMenu, StaticText6, CorrelationMenu, FastBox, PlotlessBox,
-                  SelectBox});
 
     const int all = Left | Top | Right | Bottom;
     Place(PlotPanel, {140, 14, 390, 476}, all);
