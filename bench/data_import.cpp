@@ -121,17 +121,14 @@ void BM_IdentifierColumn(benchmark::State& state)
 }
 BENCHMARK(BM_IdentifierColumn)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The file's bytes read whole, decoded and imported: 11 columns (3 text columns, an
-// identifier of distinct texts and two of 20 levels; 8 numeric columns written as R writes
-// them). The file is written once into the temporary folder, row by row, so that writing
-// it adds nothing to the peak memory measured.
-void BM_OpenFile(benchmark::State& state)
+// Opens the file as a user does, once per iteration: its bytes read whole and imported
+// into a classified data window of the given rows.
+void OpenTimed(benchmark::State& state, const QString& path, qint64 rows)
 {
-    const int rows = static_cast<int>(state.range(0));
-    const QString path = WriteFile(rows);
     for (auto _ : state) {
         QByteArray bytes;
-        if (!FileBytes::Read(path, bytes)) {
+        QString reason;
+        if (!FileBytes::Read(path, bytes, reason)) {
             state.SkipWithError("cannot read the file");
             return;
         }
@@ -140,14 +137,62 @@ void BM_OpenFile(benchmark::State& state)
         benchmark::DoNotOptimize(window->Observations);
         // Closing the window is not part of opening the file.
         state.PauseTiming();
-        if (window->Observations != rows) state.SkipWithError("wrong row count");
+        const bool whole = window->Observations == rows;
         window.reset();
         state.ResumeTiming();
+        if (!whole) {
+            state.SkipWithError("wrong row count");
+            return;
+        }
     }
+}
+
+// The file's bytes read whole, decoded and imported: 11 columns (3 text columns, an
+// identifier of distinct texts and two of 20 levels; 8 numeric columns written as R writes
+// them). The file is written once into the temporary folder, row by row, so that writing
+// it adds nothing to the peak memory measured.
+void BM_OpenFile(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const QString path = WriteFile(rows);
+    OpenTimed(state, path, rows);
     state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
     state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_OpenFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One line of TAB-separated "1" cells, 50 million of them (100 MB): a single variable of
+// one observation per cell, the file shape that once took 35 times its size. The file is
+// written once, piece by piece; the program's own memory before the opening is reported
+// beside the peak, which should stay within four times the file's size above it.
+void BM_OpenOneLineFile(benchmark::State& state)
+{
+    const auto cells = static_cast<qint64>(state.range(0));
+    const QString path = QDir::temp().filePath(QStringLiteral("tavrin-one-line-%1.txt").arg(cells));
+    if (!QFileInfo::exists(path)) {
+        QFile file(path + QStringLiteral(".part"));
+        if (!file.open(QIODevice::WriteOnly)) {
+            state.SkipWithError("cannot write the file");
+            return;
+        }
+        const QByteArray piece = QByteArray("\t1").repeated(1 << 16);
+        file.write("1");
+        qint64 left = cells - 1;
+        for (; left >= (1 << 16); left -= (1 << 16)) file.write(piece);
+        // No line break at the end: with one, the line would be all heading.
+        file.write(piece.left(2 * left));
+        file.close();
+        QFile::rename(path + QStringLiteral(".part"), path);
+    }
+    const double own = PeakMegabytes();
+    OpenTimed(state, path, cells);
+    const double file = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
+    state.counters["file_MB"] = file;
+    state.counters["own_MB"] = own;
+    state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["peak_over_own_per_file"] = (PeakMegabytes() - own) / file;
+}
+BENCHMARK(BM_OpenOneLineFile)->Arg(50'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -58,8 +58,10 @@ ReportTable QuartileTwoWayTable(DataModel& data, int v, int w, Show show, Within
 
 ReportTable LevelTwoWayTable(DataModel& data, int v, int w, Show show, Within within)
 {
+    // Counts alone: the display needs neither means nor sums of squares.
     TwoWayTable table;
-    table.TwoWayTableData(data, v, w, 0);
+    table.TwoWayTableDataByGroup(data, v, w, 0, 0, 0);
+    if (table.Refused) return RefusedTable(table.Refusal());
     return TwoWayDisplay(table, LevelOrder(data, v), LevelOrder(data, w), show, within);
 }
 

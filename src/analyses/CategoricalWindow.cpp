@@ -54,8 +54,6 @@ CategoricalWindow::CategoricalWindow(DataWindow& data)
     AlternativeText = MakeLabel(QStringLiteral("Alternative Hypothesis:"));
     AlternativeMenu =
         MakePopup({QStringLiteral("Not equal"), QStringLiteral("Greater than"), QStringLiteral("Less than")});
-    UseSmallFont(
-        {StaticText4, ShowMenu, TestText, TestField, StaticText1, SEMenu, AlternativeText, AlternativeMenu});
     setTabOrder(AlternativeMenu, TestField);
     setTabOrder(TestField, SEMenu);
     setTabOrder(SEMenu, ShowMenu);
@@ -181,7 +179,7 @@ void CategoricalWindow::StatsBox_CellAction(int row, int /*column*/, const QStri
 {
     // Only the level rows' probability cells are editable, so the row is the level.
     if (row < 1 || row > UBound(PR)) return;
-    PR[At(row)] = CellNumbers::LeadingNumber(text).value_or(0);
+    PR[At(row)] = CellNumbers::TypedNumber(text).value_or(0);
     if (AllowPlot) ShowChiSquare();
 }
 
@@ -189,7 +187,7 @@ bool CategoricalWindow::OwnMenuAction(const QString& item)
 {
     if (item != u"EditCopy") return false;
     if (MethodPanel->currentIndex() == ProportionPage) Graphs::CopyStaticText(*ZText);
-    else Graphs::CopyListBox(*StatsBox);
+    else StatsBox->Copy();
     return true;
 }
 

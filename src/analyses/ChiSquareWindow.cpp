@@ -67,8 +67,6 @@ ChiSquareWindow::ChiSquareWindow(DataWindow& data)
     RatioMenu = MakePopup({QStringLiteral("Odds Ratio"), QStringLiteral("Relative Risk")});
     StaticText6 = MakeLabel(QStringLiteral("Numerator:"));
     NumeratorMenu = MakePopup();
-    UseSmallFont(
-        {StaticText4, SEMenu, AlternativeText, AlternativeMenu, StaticText1, RatioMenu, StaticText6, NumeratorMenu});
 
     Place(RowText, {5, 7, 80, 20}, Left | Top);
     Place(RowMenu, {97, 7, 108, 20}, Left | Top);
@@ -234,7 +232,7 @@ bool ChiSquareWindow::OwnMenuAction(const QString& item)
         Graphs::CopyStaticText(*ORText);
         break;
     default:
-        Graphs::CopyListBox(*StatsBox);
+        StatsBox->Copy();
         break;
     }
     return true;

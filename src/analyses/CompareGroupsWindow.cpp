@@ -52,8 +52,6 @@ CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
             QLabel* text = MakeLabel(QString::fromLatin1(label));
             text->setParent(widget);
             menu->setParent(widget);
-            UseSmallFont(text);
-            UseSmallFont(menu);
             form->addRow(text, menu);
         }
         return form;
@@ -72,7 +70,6 @@ CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
     QWidget* anova = page(QStringLiteral("ANOVA"));
     ANOVABox = new ReportBox(anova);
     RSText = new QLabel(QStringLiteral("R-Square:"), anova);
-    UseSmallFont(RSText);
     auto* anovaLayout = new QVBoxLayout(anova);
     anovaLayout->addWidget(ANOVABox, 1);
     anovaLayout->addWidget(RSText);

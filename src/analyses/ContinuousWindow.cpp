@@ -34,7 +34,6 @@ ContinuousWindow::ContinuousWindow(DataWindow& data)
     NullField = new QLineEdit(QStringLiteral("0"), this);
     TimeText = new QLabel(this);
     TimeText->hide();
-    UseSmallFont({StaticText5, AlternativeMenu, StaticText6, NullField, TimeText});
 
     Place(StaticText1, {10, 7, 61, 20}, Left | Top);
     Place(VariableMenu, {83, 7, 108, 20}, Left | Top);
@@ -79,7 +78,7 @@ void ContinuousWindow::ShowAnalysis()
         for (QLabel* result : {ResultsText, SignText, SRText, FisherText}) result->clear();
         return;
     }
-    const double mu0 = CellNumbers::LeadingNumber(NullField->text()).value_or(0);
+    const double mu0 = CellNumbers::TypedNumber(NullField->text()).value_or(0);
     const Alternative alternative = ItemOf(AlternativeMenu, 3, Alternative::Less);
 
     const SignFlip flip = SignFlipTest(x, mu0, alternative);

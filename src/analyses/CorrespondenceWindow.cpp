@@ -6,6 +6,7 @@
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
+#include "plot/Refusal.h"
 #include "plot/ReportCopy.h"
 
 #include <QComboBox>
@@ -120,7 +121,7 @@ void CorrespondenceWindow::PlotPanel_Change()
 void CorrespondenceWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }
 
 void CorrespondenceWindow::CorrespondenceAnalysis()
@@ -150,6 +151,13 @@ void CorrespondenceWindow::DrawPlot()
 {
     if (!MapPlot || !ScreePlot) return;
     CorrespondenceAnalysis();
+    if (table.Refused) {
+        PlotClass& plot = PlotPanel->currentIndex() == MapPage ? *MapPlot : *ScreePlot;
+        plot.Clear();
+        Graphs::DrawRefusal(plot, table.Refusal());
+        plot.Display();
+        return;
+    }
     if (UBound(eigen) < 1) return;
     if (PlotPanel->currentIndex() == MapPage) DrawCorrespondence();
     else DrawScreePlot();

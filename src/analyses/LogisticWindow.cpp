@@ -82,7 +82,6 @@ LogisticWindow::LogisticWindow(DataWindow& data)
     Plot = LogisticCanvas->Plot.get();
     XVariableText = MakeLabel(QStringLiteral("Predictor:"));
     XVariableMenu = MakePopup();
-    UseSmallFont({XVariableText, XVariableMenu});
 
     Place(StaticText1, {14, 7, 65, 20}, Left | Top);
     Place(YVariableMenu, {91, 7, 108, 20}, Left | Top);
@@ -431,5 +430,5 @@ void LogisticWindow::XBox_CellClick(int row, int column)
 void LogisticWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    ShowRegression();
+    RedrawResized([this] { ShowRegression(); });
 }

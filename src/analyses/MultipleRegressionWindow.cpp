@@ -72,7 +72,6 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataWindow& data)
     RegressionText->setTextFormat(Qt::PlainText);
     RegressionText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     RegressionText->setWordWrap(true);
-    UseSmallFont(RegressionText);
     TypeSSQ = new QCheckBox(QStringLiteral("Full MSE"), this);
     TypeSSQ->setEnabled(false);
 

@@ -59,7 +59,7 @@ QString OneProportionReport(const std::vector<double>& counts, const ProportionC
     report += choice.Percentage + QStringLiteral(" CI = (") + Text(Numerics::PValue(p - margin)) +
               QStringLiteral(", ") + Text(Numerics::PValue(p + margin)) + QStringLiteral(")") + end;
     if (se > 0) {
-        const double p0 = CellNumbers::LeadingNumber(choice.TestValue).value_or(0);
+        const double p0 = CellNumbers::TypedNumber(choice.TestValue).value_or(0);
         const bool hypothesis = choice.Error == StandardError::Hypothesis;
         // The hypothesised value's standard error is real and positive only strictly
         // inside (0, 1); elsewhere there is no test to write.

@@ -43,7 +43,6 @@ RegressionWindow::RegressionWindow(DataWindow& data)
     FitMenu = MakePopup({QStringLiteral("Linear"), QStringLiteral("Quadratic"), QStringLiteral("Cubic"),
                          QStringLiteral("Quartic"), QStringLiteral("Linear (0,0)")});
     for (QLabel* text : {RSText, PredictText, SText, FitText}) text->setTextFormat(Qt::PlainText);
-    UseSmallFont({RSText, SText});
 
     Place(MethodPanel, {13, 63, 404, 265}, Left | Top | Right | Bottom);
     Place(ANOVABox, {20, 101, 388, 180}, Left | Top | Right | Bottom);
@@ -130,7 +129,7 @@ void RegressionWindow::ShowPrediction()
         PredictionField->clear();
         return;
     }
-    const double x = CellNumbers::LeadingNumber(typed).value_or(0);
+    const double x = CellNumbers::TypedNumber(typed).value_or(0);
     PredictionField->setPlainText(Regression::PredictionText(*Solution, x, ResponseMenu->currentText(),
                                                              DataSet->ConfidenceAlpha(),
                                                              DataSet->ConfidencePercentage()));

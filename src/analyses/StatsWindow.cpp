@@ -25,7 +25,6 @@ StatsWindow::StatsWindow(DataWindow& data)
     MethodMenu = MakePopup({QStringLiteral("Covariance"), QStringLiteral("Pearson"), QStringLiteral("Spearman"),
                             QStringLiteral("Repeatability")},
                            1);
-    UseSmallFont({ProportionsMenu, ProportionsText, ShowText, ShowMenu, MethodMenu});
 
     Place(VariableMenu, {83, 7, 108, 20}, Left | Top);
     Place(StaticText1, {10, 7, 61, 20}, Left | Top);

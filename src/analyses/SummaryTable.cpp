@@ -12,6 +12,7 @@
 #include "numerics/Sorting.h"
 
 #include <cmath>
+#include <memory>
 #include <limits>
 
 namespace Stats {
@@ -47,9 +48,8 @@ std::vector<std::vector<double>> ValuesByLevel(DataModel& data, int c, int b, in
 ReportTable SummaryTable(DataModel& data, int c, int b, bool byIsNumeric)
 {
     ReportTable table;
-    for (const QString& label : SummaryLabels()) table.AddRow(label);
-
     if (b < 1) {
+        for (const QString& label : SummaryLabels()) table.AddRow(label);
         std::vector<double> values = Extraction::Numerical(data, c, QString()).Values;
         WriteColumn(table, values, 1);
         table.ColumnCount = 2;
@@ -74,15 +74,39 @@ ReportTable SummaryTable(DataModel& data, int c, int b, bool byIsNumeric)
 
     const QString width = SummaryColumnWidth(k);
     QString widths = width;
-    for (int g = 1; g <= UBound(order); ++g) {
-        const int level = order[At(g)];
-        table.Cell(0, g, level <= UBound(labels) ? labels[At(level)] : QString());
-        table.CellBold(0, g);
-        WriteColumn(table, byLevel[At(level)], g);
-        widths += u',' + width;
-    }
+    for (int g = 1; g <= UBound(order); ++g) widths += u',' + width;
     table.ColumnCount = k + 1;
     table.ColumnWidths = widths;
+
+    // The level columns are made when read, a column's summaries at a time: a By variable
+    // of many levels keeps its values, not seventeen texts per level.
+    struct Columns {
+        std::vector<QString> Labels;
+        std::vector<std::vector<double>> Sorted; // per level
+        std::vector<int> Order;
+        int Level = 0; // the level whose texts are kept
+        std::array<QString, SummaryRows> Texts;
+    };
+    auto columns = std::make_shared<Columns>();
+    for (auto& values : byLevel) Numerics::OneSort(values);
+    columns->Labels = std::move(labels);
+    columns->Sorted = std::move(byLevel);
+    columns->Order = order;
+    ReportGrid grid;
+    grid.Rows = SummaryRows;
+    grid.Columns = UBound(order) + 1;
+    grid.HeadingRows = 1;
+    grid.Cell = [columns](int row, int column) {
+        if (column == 0) return ReportCell{SummaryLabels()[At(row)], false, {}};
+        const int level = columns->Order[At(column)];
+        if (row == 0) return ReportCell{level <= UBound(columns->Labels) ? columns->Labels[At(level)] : QString(), true, {}};
+        if (columns->Level != level) {
+            columns->Texts = NumericalStats(columns->Sorted[At(level)]);
+            columns->Level = level;
+        }
+        return ReportCell{columns->Texts[At(row)], false, {}};
+    };
+    table.SetGrid(std::move(grid));
     return table;
 }
 

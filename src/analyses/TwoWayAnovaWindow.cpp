@@ -29,7 +29,6 @@ TwoWayAnovaWindow::TwoWayAnovaWindow(DataWindow& data)
     RowTypeMenu = MakePopup(types);
     ColumnTypeMenu = MakePopup(types);
     ColumnsText = MakeLabel(QStringLiteral("Columns:"));
-    UseSmallFont({RowsText, RowTypeMenu, ColumnTypeMenu, ColumnsText});
     VariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Variable:"));
     RowsMenu = MakePopup();

@@ -1,6 +1,7 @@
 #include "analyses/TwoWayChiSquare.h"
 
 #include "analyses/ReportNumbers.h"
+#include "analyses/TwoWayDisplay.h"
 #include "data/DataModel.h"
 #include "data/GroupCounts.h"
 #include "data/TwoWayTable.h"
@@ -8,6 +9,8 @@
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/Sorting.h"
 #include "numerics/StringRoutines.h"
+
+#include <memory>
 
 using Arrays::At;
 
@@ -36,45 +39,59 @@ std::vector<int> ShownLevels(const DataModel& data, int variable, const std::vec
 ReportTable ChiSquareTable(const DataModel& data, int response, int group)
 {
     ReportTable table;
-    TwoWayTable cross;
-    cross.TwoWayTableData(data, response, group, 0);
-    if (!cross.Counts || cross.Counts->Rows < 2 || cross.Counts->Columns < 2) return table;
-    const std::vector<int> rows = ShownLevels(data, response, cross.RowTotal);
-    const std::vector<int> columns = ShownLevels(data, group, cross.ColumnTotal);
+    auto cross = std::make_shared<TwoWayTable>();
+    cross->TwoWayTableDataByGroup(data, response, group, 0, 0, 0); // counts alone
+    if (cross->Refused) return Stats::RefusedTable(cross->Refusal());
+    if (!cross->Counts || cross->Counts->Rows < 2 || cross->Counts->Columns < 2) return table;
+    auto rows = std::make_shared<const std::vector<int>>(ShownLevels(data, response, cross->RowTotal));
+    auto columns = std::make_shared<const std::vector<int>>(ShownLevels(data, group, cross->ColumnTotal));
     // No observation holds both values: there is nothing to test.
-    if (rows.empty() || columns.empty()) return table;
+    if (rows->empty() || columns->empty()) return table;
 
-    table.AddRow(QStringLiteral("Expected"));
-    QString widths = QString::number(LabelWidth);
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-        const int column = static_cast<int>(k) + 1;
-        table.Cell(0, column, cross.Column[At(columns[k])]);
-        table.CellBold(0, column);
-        widths += u',' + QString::number(ColumnWidth);
-    }
-    table.ColumnCount = static_cast<int>(columns.size()) + 1;
-    table.ColumnWidths = widths;
-
+    const double total = cross->Total; // without a value variable the sum of the counts
+    auto expected = [cross, total](int r, int c) { return cross->RowTotal[At(r)] * cross->ColumnTotal[At(c)] / total; };
     double statistic = 0;
-    for (const int r : rows) {
-        const int row = table.AddRow(cross.Row[At(r)]);
-        table.CellBold(row, 0);
-        for (std::size_t k = 0; k < columns.size(); ++k) {
-            const int c = columns[k];
-            const double expected = cross.RowTotal[At(r)] * cross.ColumnTotal[At(c)] / cross.TotalSum;
-            const double observed = cross.Counts->Cell(r, c);
-            table.Cell(row, static_cast<int>(k) + 1, Reports::Sig(expected));
-            statistic += (expected - observed) * (expected - observed) / expected;
+    for (const int r : *rows)
+        for (const int c : *columns) {
+            const double e = expected(r, c);
+            const double observed = cross->Counts->Cell(r, c);
+            statistic += (e - observed) * (e - observed) / e;
         }
-    }
-    table.AddRow(QString());
-    table.Cell(table.AddRow(QStringLiteral("Chi-Square")), 1, Reports::Sig(statistic));
-    const int df = (static_cast<int>(rows.size()) - 1) * (static_cast<int>(columns.size()) - 1);
-    table.Cell(table.AddRow(QStringLiteral("df")), 1, QString::number(df));
+    const int shownRows = static_cast<int>(rows->size());
+    const int df = (shownRows - 1) * (static_cast<int>(columns->size()) - 1);
     // With a single shown row or column every expected count is the observed one: the
     // statistic is 0 on no degree of freedom, and nothing speaks against independence.
     const double p = df >= 1 ? Numerics::ChiSquareCumulative(statistic, df) : 1.0;
-    table.Cell(table.AddRow(QStringLiteral("P")), 1, QString::fromStdString(Numerics::PValueTable(p)));
+    const QString results[3][2] = {{QStringLiteral("Chi-Square"), Reports::Sig(statistic)},
+                                   {QStringLiteral("df"), QString::number(df)},
+                                   {QStringLiteral("P"), QString::fromStdString(Numerics::PValueTable(p))}};
+
+    QString widths = QString::number(LabelWidth);
+    for (std::size_t k = 0; k < columns->size(); ++k) widths += u',' + QString::number(ColumnWidth);
+    table.ColumnCount = static_cast<int>(columns->size()) + 1;
+    table.ColumnWidths = widths;
+
+    // "Expected" and the bold group labels; a row of expected counts per response level,
+    // its label bold; a blank row; the statistic, its degrees of freedom and P.
+    ReportGrid grid;
+    grid.Rows = shownRows + 5;
+    grid.Columns = *table.ColumnCount;
+    grid.HeadingRows = 1;
+    grid.Cell = [cross, rows, columns, expected, results, shownRows](int row, int column) {
+        if (row == 0) {
+            if (column == 0) return ReportCell{QStringLiteral("Expected"), false, {}};
+            return ReportCell{cross->Column[At((*columns)[At(column - 1)])], true, {}};
+        }
+        if (row <= shownRows) {
+            const int r = (*rows)[At(row - 1)];
+            if (column == 0) return ReportCell{cross->Row[At(r)], true, {}};
+            return ReportCell{Reports::Sig(expected(r, (*columns)[At(column - 1)])), false, {}};
+        }
+        const int result = row - shownRows - 2; // after the blank row
+        if (result < 0 || result > 2 || column > 1) return ReportCell{};
+        return ReportCell{results[result][column], false, {}};
+    };
+    table.SetGrid(std::move(grid));
     return table;
 }
 

@@ -5,6 +5,8 @@
 
 #include "numerics/Arrays.h"
 
+#include <memory>
+
 namespace Stats {
 
 namespace {
@@ -40,30 +42,51 @@ QString CellText(const TwoWayTable& table, int r, int c, Show show, Within withi
 ReportTable TwoWayDisplay(const TwoWayTable& table, const std::vector<int>& rowOrder,
                           const std::vector<int>& columnOrder, Show show, Within within)
 {
-    ReportTable report;
-    report.AddRow(QString());
+    // The table is kept by the report's grid, which makes each cell's text when it is read.
+    struct Display {
+        TwoWayTable Table;
+        std::vector<int> Rows;
+        std::vector<int> Columns;
+    };
+    auto shown = std::make_shared<Display>();
+    shown->Table = table;
     const int rows = table.Counts ? table.Counts->Rows : 0;
     const int columns = table.Counts ? table.Counts->Columns : 0;
-    const std::vector<int> shownColumns = Shown(columnOrder, table.ColumnCount, columns);
-    const std::vector<int> shownRows = Shown(rowOrder, table.RowCount, rows);
+    shown->Columns = Shown(columnOrder, table.ColumnCount, columns);
+    shown->Rows = Shown(rowOrder, table.RowCount, rows);
+    const int k = static_cast<int>(shown->Columns.size());
 
+    ReportTable report;
     QString widths = QStringLiteral("120");
-    int k = 0;
-    for (int c : shownColumns) {
-        ++k;
-        report.Cell(0, k, c <= UBound(table.Column) ? table.Column[At(c)] : QString());
-        report.CellBold(0, k);
-        widths += QStringLiteral(",80");
-    }
+    widths.reserve(3 + 3 * k);
+    for (int c = 0; c < k; ++c) widths += QStringLiteral(",80");
     report.ColumnCount = k + 1;
     report.ColumnWidths = widths;
 
-    for (int r : shownRows) {
-        const int i = report.AddRow(r <= UBound(table.Row) ? table.Row[At(r)] : QString());
-        report.CellBold(i, 0);
-        k = 0;
-        for (int c : shownColumns) report.Cell(i, ++k, CellText(table, r, c, show, within));
-    }
+    // Row 0 holds the bold labels of the shown columns; each row below, its bold label in
+    // column 0 and its cells.
+    ReportGrid grid;
+    grid.Rows = static_cast<int>(shown->Rows.size()) + 1;
+    grid.Columns = k + 1;
+    grid.HeadingRows = 1;
+    grid.Cell = [shown, show, within](int row, int column) {
+        const TwoWayTable& t = shown->Table;
+        const int c = column >= 1 ? shown->Columns[At(column - 1)] : 0;
+        const int r = row >= 1 ? shown->Rows[At(row - 1)] : 0;
+        if (row == 0) return column == 0 ? ReportCell{} : ReportCell{c <= UBound(t.Column) ? t.Column[At(c)] : QString(), true, {}};
+        if (column == 0) return ReportCell{r <= UBound(t.Row) ? t.Row[At(r)] : QString(), true, {}};
+        return ReportCell{CellText(t, r, c, show, within), false, {}};
+    };
+    report.SetGrid(std::move(grid));
+    return report;
+}
+
+ReportTable RefusedTable(const QString& reason)
+{
+    ReportTable report;
+    report.AddRow(reason);
+    report.ColumnCount = 1;
+    report.ColumnWidths = QStringLiteral("1*");
     return report;
 }
 

@@ -18,6 +18,9 @@ namespace Stats {
 ReportTable TwoWayDisplay(const TwoWayTable& table, const std::vector<int>& rowOrder,
                           const std::vector<int>& columnOrder, Show show, Within within);
 
+// A table that could not be built, as one row holding the reason across the list.
+ReportTable RefusedTable(const QString& reason);
+
 // The quartile group (1 to 4) of a value: each boundary belongs to the group above it.
 int QuartileGroup(double y, double q1, double q2, double q3);
 

@@ -57,9 +57,11 @@ public:
     QWidget* FloatingParent() override;
 
     // ---- Data in ----
-    // Reads a text file into a new data window; an unreadable file shows a message and
-    // creates nothing.
+    // Reads a text file into a new data window; a file that cannot be read (or is not a
+    // regular file) shows a message with the system's reason and creates nothing.
     void ImportFromFolderItem(const QString& path);
+    // The same for a name as the system gives it (a program argument), in any bytes.
+    void ImportFromFolderItem(const QByteArray& name);
 
     // ---- Log ----
     void ShowLog(const QString& message);

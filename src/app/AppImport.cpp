@@ -9,11 +9,14 @@
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "data/FileBytes.h"
+#include "data/FileFailure.h"
 #include "data/SheetModel.h"
+#include "data/TextImport.h"
 #include "numerics/StringRoutines.h"
 #include "platform/qt/FileDialogs.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -31,20 +34,35 @@ bool App::_FileOpen_Action()
 
 void App::Event_OpenDocument(const QString& path) { ImportFromFolderItem(path); }
 
-void App::ImportFromFolderItem(const QString& path)
+void App::ImportFromFolderItem(const QString& path) { ImportFromFolderItem(QFile::encodeName(path)); }
+
+void App::ImportFromFolderItem(const QByteArray& name)
 {
+    // Shown as the system decodes file names; read by the name's own bytes, so a name that
+    // is not valid UTF-8 opens too.
+    const QFileInfo file(QFile::decodeName(name));
     // The file is read before any window is made, so a file that cannot be read leaves
     // nothing behind but the message.
     QByteArray bytes;
-    if (!FileBytes::Read(path, bytes)) {
-        Platform::ShowMessage("Could not read the file " + QFileInfo(path).fileName().toStdString() + ".");
+    QString reason;
+    if (!FileBytes::Read(name, bytes, reason)) {
+        Platform::ShowMessage(FileFailure("read", file.fileName(), reason));
         return;
     }
-    // The window decodes the bytes itself (UTF-16 by its mark, UTF-8 sequence by sequence
+    // The reader decodes the bytes itself (UTF-16 by its mark, UTF-8 sequence by sequence
     // with only invalid bytes read as Latin-1), so no letter is lost and a Save writes back
-    // what was read.
-    DataWindow* window = NewDataWindow(QFileInfo(path).fileName(), QFileInfo(path).absoluteFilePath());
-    window->ImportBytes(std::move(bytes));
+    // what was read. The bytes are let go once read, before the model is built.
+    TextImport::Table table = TextImport::ReadBytes(bytes);
+    bytes = QByteArray();
+    if (!table.Refusal.isEmpty()) {
+        Platform::ShowMessage(FileFailure("read", file.fileName(), table.Refusal));
+        return;
+    }
+    // A name that does not survive decoding cannot be saved to by its text: the window
+    // then has no file, and Save asks where.
+    const bool named = QFile::encodeName(QFile::decodeName(name)) == name;
+    DataWindow* window = NewDataWindow(file.fileName(), named ? file.absoluteFilePath() : QString());
+    window->ImportTable(std::move(table));
     ChangeFrontDataWindow(window);
 }
 
@@ -59,8 +77,15 @@ DataWindow* App::NewDataWindow(const QString& title, const QString& document)
 
 void App::ImportText(const QString& text, const QString& title, const QString& document)
 {
+    TextImport::Table table = TextImport::Read(text);
+    if (!table.Refusal.isEmpty()) {
+        Platform::ShowMessage("Could not paste the data. " + table.Refusal.toStdString() + ".");
+        return;
+    }
     DataWindow* window = NewDataWindow(title, document);
-    window->ImportData(text);
+    window->ImportTable(std::move(table));
+    // Pasted data exist nowhere on disk: closing asks before they are lost.
+    if (window->Observations > 0) window->MarkEdited();
     ChangeFrontDataWindow(window);
 }
 
@@ -97,5 +122,6 @@ void App::ImportFromRTTTL(const QString& text)
     window->SetObservations();
     window->UpdateWidth();
     window->ClassifyVariables();
+    if (window->Observations > 0) window->MarkEdited();
     ChangeFrontDataWindow(window);
 }

@@ -1,6 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/Menu.h"
+#include "data/DataWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -89,8 +90,21 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
 
 void MainFrame::closeEvent(QCloseEvent* event)
 {
-    // Quitting closes every window; a data window with unsaved edits asks first, and one
-    // that the user keeps open keeps the program running.
+    // Quitting asks about every data window with unsaved edits, front to back, before any
+    // window closes: Cancel at any question (or a save that failed) leaves every window as
+    // it was and keeps the program running.
+    QList<QPointer<DataWindow>> asked;
+    for (QWidget* document : DocumentsFrontToBack()) {
+        auto* data = qobject_cast<DataWindow*>(document);
+        if (!data) continue;
+        if (!data->AskBeforeClosing()) {
+            for (const QPointer<DataWindow>& earlier : asked)
+                if (earlier) earlier->ForgetCloseAnswer();
+            event->ignore();
+            return;
+        }
+        asked.append(data);
+    }
     area_->closeAllSubWindows();
     for (const QMdiSubWindow* frame : area_->subWindowList())
         if (!frame->isHidden()) {

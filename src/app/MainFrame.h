@@ -1,7 +1,8 @@
 #pragma once
 // The application frame: the shared menu bar over an MDI area that holds every document
-// window. It is maximised at start and opens nothing else. Closing it closes every
-// document window; it stays open when one of them refuses (unsaved edits kept).
+// window. It is maximised at start and opens nothing else. Closing it (Quit) asks about
+// every data window with unsaved edits first and then closes every document window; after
+// a Cancel nothing is closed.
 #include <QMainWindow>
 
 class Menu;

@@ -46,8 +46,8 @@ Defaults readDefaults(QStringView section)
     return d;
 }
 
-// A duration the sheet can show: its four-figure text reads back as a number. The largest
-// finite values round up past the largest double, and their text would read as missing.
+// A duration the sheet can show: its four-figure text reads back as a number (a finite
+// one always does: figures that would round past the largest double are cut).
 bool showable(double seconds)
 {
     return std::isfinite(seconds) &&

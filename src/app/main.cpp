@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/Application.h"
 #include "app/MainFrame.h"
+#include "app/ProgramArguments.h"
 #include "platform/Heap.h"
 #include "platform/qt/QtPlatform.h"
 #ifdef TAVRIN_FLUIDSYNTH
@@ -10,7 +11,8 @@
 int main(int argc, char** argv)
 {
     Heap::SetUp(argv);
-    Application application(argc, argv);
+    ProgramArguments arguments(argc, argv);
+    Application application(arguments.ToolkitCount(), arguments.Toolkit());
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
     Platform::InstallQtPlatform();
 #ifdef TAVRIN_FLUIDSYNTH
@@ -23,8 +25,7 @@ int main(int argc, char** argv)
     application.OpenDocument = [&app](const QString& path) { app.Event_OpenDocument(path); };
     app.Event_Open();
     // Documents handed over by the desktop arrive as the program's arguments.
-    const QStringList documents = QCoreApplication::arguments().mid(1);
-    for (const QString& path : documents) app.Event_OpenDocument(path);
+    for (const QByteArray& name : arguments.Documents()) app.ImportFromFolderItem(name);
     const int status = QApplication::exec();
     application.OpenDocument = nullptr;
     return status;

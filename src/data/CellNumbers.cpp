@@ -182,6 +182,7 @@ bool IsNumber(QStringView text) { return IsNumberOf(text); }
 bool IsNumber(std::string_view text) { return IsNumberOf(text); }
 std::optional<double> LeadingNumber(QStringView text) { return LeadingNumberOf(text); }
 std::optional<double> LeadingNumber(std::string_view text) { return LeadingNumberOf(text); }
+std::optional<double> TypedNumber(QStringView text) { return LeadingNumberOf(text.trimmed()); }
 bool IsMissingMarker(QStringView text) { return IsMissingMarkerOf(text); }
 bool IsMissingMarker(std::string_view text) { return IsMissingMarkerOf(text); }
 

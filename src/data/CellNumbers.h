@@ -25,6 +25,10 @@ bool IsNumber(std::string_view text);
 std::optional<double> LeadingNumber(QStringView text);
 std::optional<double> LeadingNumber(std::string_view text);
 
+// The number a user typed into a field: blanks around it (spaces, tabs, line breaks) are
+// ignored, then it reads as LeadingNumber (" 12" reads 12, not as no number).
+std::optional<double> TypedNumber(QStringView text);
+
 // A text that only marks a missing value: "NA", "N/A", "NaN", "?", "." or "*", under the
 // system's text equality. Classification passes over such cells, and a numeric column
 // holds them as missing.

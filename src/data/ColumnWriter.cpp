@@ -42,19 +42,25 @@ void SetCells(DataWindow& data, int c, const std::vector<QString>& cells)
 
 } // namespace
 
+void Reclassify(DataWindow& data)
+{
+    // Marked before the children hear of the change.
+    data.MarkEdited();
+    data.UpdateWidth();
+    data.ClassifyVariables();
+}
+
 void WriteAt(DataWindow& data, int c, const std::vector<QString>& cells)
 {
     SetCells(data, c, cells);
-    data.UpdateWidth();
-    data.ClassifyVariables();
+    Reclassify(data);
 }
 
 void WriteAll(DataWindow& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns)
 {
     for (std::size_t k = 0; k < headings.size() && k < columns.size(); ++k)
         SetCells(data, FindOrAppend(data, headings[k]), columns[k]);
-    data.UpdateWidth();
-    data.ClassifyVariables();
+    Reclassify(data);
 }
 
 void Write(DataWindow& data, const QString& heading, const std::vector<QString>& cells)
@@ -94,6 +100,8 @@ DataWindow* OpenDataWindow(std::vector<QString> headings, const std::vector<std:
     window->SetObservations();
     window->UpdateWidth();
     window->ClassifyVariables(); // makes the original columns editable
+    // Rows that no file holds: closing asks before they are lost.
+    if (rows > 0) window->MarkEdited();
     AppServices::Current().ChangeFrontDataWindow(window);
     return window;
 }

@@ -2,7 +2,8 @@
 // The one way a command writes a derived column into a data window, and the one way it makes
 // a new data window for derived rows. A column is found by its heading or appended at the
 // right (80 pixels wide, right-aligned, not editable in place); every row is written, so a
-// reused column keeps no stale cells; then the window widens and reclassifies.
+// reused column keeps no stale cells; then the window is marked modified (Save writes the
+// new column), widens and reclassifies.
 #include <QString>
 
 #include <vector>
@@ -16,6 +17,9 @@ namespace ColumnWriter {
 int FindOrAppend(DataWindow& data, const QString& heading);
 // Appends a new column at the right, whatever columns share its heading.
 int Append(DataWindow& data, const QString& heading);
+// After columns were appended or written: marks the window modified, widens it and
+// reclassifies its variables.
+void Reclassify(DataWindow& data);
 // Writes cells (cell i - 1 for observation i; missing cells empty) into the column headed
 // heading, then widens and reclassifies the window.
 void Write(DataWindow& data, const QString& heading, const std::vector<QString>& cells);
@@ -36,7 +40,8 @@ QString FiniteText(double x, std::string (*format)(double));
 DataWindow* NewDataWindow();
 // A new data window holding the derived rows: columns(c) the cell texts of headings(c),
 // rows of them; the first originalVariables columns editable in place; widened,
-// classified and made the front data window.
+// classified and made the front data window. Holding rows that no file holds, it is
+// marked modified.
 DataWindow* OpenDataWindow(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
                            const QString& widths, const QString& title, int originalVariables);
 

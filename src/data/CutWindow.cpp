@@ -14,6 +14,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 using Arrays::At;
 
@@ -35,6 +38,7 @@ CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"),
     groupLabel->setGeometry(0, 8, 54, 20);
     groupLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     GroupMenu = new QComboBox(this);
+    GroupMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     GroupMenu->setGeometry(66, 8, 108, 20);
     auto* valuesLabel = new QLabel(QStringLiteral("Values:"), this);
     valuesLabel->setGeometry(0, 40, 54, 20);
@@ -95,6 +99,19 @@ void CutWindow::ShowValues()
         item->setCheckState(Qt::Unchecked);
     }
     filling_ = false;
+    FitValues();
+}
+
+void CutWindow::FitValues()
+{
+    // The popup and the list as wide as their longest text (the designed 108 at least), the
+    // window as much wider; the list's room beside its texts: its frame and scroll bar.
+    constexpr int kDesignedWidth = 108;
+    const int beside = 2 * ValuesBox->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ValuesBox);
+    const int width = std::max({kDesignedWidth, GroupMenu->sizeHint().width(), ValuesBox->sizeHintForColumn(0) + beside});
+    GroupMenu->resize(width, GroupMenu->height());
+    ValuesBox->resize(width, ValuesBox->height());
+    resize(std::max(this->width(), ValuesBox->x() + width + 26), height());
 }
 
 void CutWindow::FindSpotForMe(const std::vector<QWidget*>& windows)

@@ -48,6 +48,8 @@ protected:
 private:
     // Clears this window's entry in its data window's Slices and recomputes the slice.
     void Unregister();
+    // Widens the popup, the list and the window to the longest variable name and value.
+    void FitValues();
     bool filling_ = false;
     // The listed values: value number k is in row k - 1.
     TextIndex listed_;

@@ -4,7 +4,6 @@
 #include "data/SheetModel.h"
 
 #include "numerics/Arrays.h"
-#include "platform/LargePages.h"
 
 namespace {
 
@@ -42,9 +41,7 @@ bool DataModel::IsContinuousColumn(int c) const { return Flag(TreatAsContinuous,
 void DataModel::SetObservations()
 {
     Observations = Sheet ? Sheet->RowCount() : 0;
-    Observation.assign(1, ObservationClass());
-    LargePages::Reserve(Observation, At(Observations) + 1);
-    for (int j = 1; j <= Observations; ++j) Observation.push_back(ObservationClass::Constructor());
+    Observation.Reset(Observations);
 }
 
 void DataModel::SliceAll()

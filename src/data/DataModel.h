@@ -9,7 +9,7 @@
 // computations that read a model are tested on a plain one.
 #include "data/CategoricalColumn.h"
 #include "data/NumberColumn.h"
-#include "data/ObservationClass.h"
+#include "data/ObservationList.h"
 #include "data/QtText.h"
 
 #include <QString>
@@ -46,14 +46,14 @@ public:
     int ColourVariable = 0;
     bool Colour = false;
     bool Shading = false;
-    std::vector<ObservationClass> Observation{ObservationClass()};
+    ObservationList Observation;
 
     // The cells the model is built from; owned by whoever owns the model (the data window
     // makes its own).
     SheetModel* Sheet = nullptr;
 
     // ---- Building the model from the cells ----
-    // Observations and one observation object per row.
+    // Observations and one observation object per row (made when first used).
     void SetObservations();
     // The variable lists, kinds, treat-as flags and value arrays from the cells; the levels
     // follow with GetGroups once the slice flags are known.

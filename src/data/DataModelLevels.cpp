@@ -20,7 +20,9 @@ void DataModel::GetGroups()
     if (UBound(Group) != count || UBound(Code) != count) {
         Group.assign(At(count) + 1, QStringVector());
         Groups.assign(At(count) + 1, 0);
-        Code.assign(At(count) + 1, std::vector<int>(At(Observations) + 1, 0));
+        // Each variable's codes are sized by GetGroup: a row of codes copied into every
+        // entry, the unused entry 0 too, cost two arrays of the observations' size more.
+        Code.assign(At(count) + 1, std::vector<int>());
     }
     NonIndexVariables = 0;
     BinaryVariables = 0;

@@ -5,6 +5,10 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionViewItem>
+
+#include <algorithm>
+#include <vector>
 
 DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(parent), sheet_(sheet)
 {
@@ -30,11 +34,44 @@ void DataSheetView::SetColumnWidths(const QString& widths)
 {
     widths_ = widths;
     const QStringList entries = widths.split(u',', Qt::SkipEmptyParts);
-    for (int c = 0; c < entries.size() && c < model()->columnCount(); ++c) {
+    for (int c = 0; c < model()->columnCount(); ++c) {
         bool ok = false;
-        const int w = entries[c].trimmed().toInt(&ok);
-        if (ok && w > 0) setColumnWidth(c, w);
+        const int w = c < entries.size() ? entries[c].trimmed().toInt(&ok) : 0;
+        // A width set is the least the column gets: no heading or number is cut short.
+        const int least = ok && w > 0 ? w : columnWidth(c);
+        setColumnWidth(c, std::max(least, ContentWidth(c)));
     }
+}
+
+int DataSheetView::ContentWidth(int column) const
+{
+    // The heading, and the cells of the first rows that are longest by character count: the
+    // rows a window shows when it opens, measured in a bounded time however long the sheet.
+    int widest = horizontalHeader()->sectionSizeHint(column);
+    const int rows = std::min(model()->rowCount(), kRowsMeasured);
+    std::vector<std::pair<qsizetype, int>> lengths;
+    lengths.reserve(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r) lengths.emplace_back(sheet_->Cell(r, column).size(), r);
+    const auto measured = lengths.begin() + std::min<std::ptrdiff_t>(kCellsMeasured, std::ssize(lengths));
+    std::nth_element(lengths.begin(), measured, lengths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.widget = this;
+    option.font = font();
+    option.fontMetrics = fontMetrics();
+    for (auto it = lengths.begin(); it != measured; ++it) {
+        const QModelIndex index = model()->index(it->second, column);
+        widest = std::max(widest, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    return widest;
+}
+
+int DataSheetView::ColumnsWidth() const
+{
+    int width = 0;
+    for (int c = 0; c < model()->columnCount(); ++c)
+        if (!isColumnHidden(c)) width += columnWidth(c);
+    return width;
 }
 
 int DataSheetView::WidthBesideColumns() const

@@ -14,9 +14,12 @@ public:
     explicit DataSheetView(SheetModel* sheet, QWidget* parent = nullptr);
     SheetModel* Sheet() const { return sheet_; }
 
-    // The column-widths setting: widths separated by commas, as last set.
+    // The column-widths setting: widths separated by commas, as last set. Each is the least
+    // its column gets; a column is widened to its heading and the longest of its first cells.
     const QString& ColumnWidths() const { return widths_; }
     void SetColumnWidths(const QString& widths);
+    // The width of the columns shown, side by side.
+    int ColumnsWidth() const;
     // The width beside the columns: the row-number column, the vertical scroll bar and the
     // border, which a window wide enough to show every column whole must add.
     int WidthBesideColumns() const;
@@ -33,6 +36,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The rows whose cells a column is widened to, and how many of their texts are measured.
+    static constexpr int kRowsMeasured = 2000;
+    static constexpr int kCellsMeasured = 64;
+    int ContentWidth(int column) const;
     void HeadingClicked(int column);
     SheetModel* sheet_;
     QString widths_;

@@ -17,10 +17,13 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using Arrays::At;
 
@@ -92,20 +95,23 @@ void DataWindow::Save(bool saveAs)
     if (!DataHasChanged) setWindowModified(false);
 }
 
-bool DataWindow::MayClose()
+bool DataWindow::AskBeforeClosing()
 {
+    closeAnswered_ = true;
     if (!HasUnsavedEdits()) return true;
     const std::string question = "Save changes to " + TitleName(windowTitle()).toStdString() + "?";
     switch (Platform::AskToSave(question)) {
     case Platform::SaveAnswer::Save:
         Save(false);
-        return !HasUnsavedEdits();
+        closeAnswered_ = !HasUnsavedEdits();
+        break;
     case Platform::SaveAnswer::DontSave:
-        return true;
+        break;
     case Platform::SaveAnswer::Cancel:
-        return false;
+        closeAnswered_ = false;
+        break;
     }
-    return false;
+    return closeAnswered_;
 }
 
 bool DataWindow::CloseWindow() { return CloseWithFrame(*this); }
@@ -148,14 +154,14 @@ void DataWindow::UpdateWidth()
     // The columns, the row-number column, the vertical scroll bar and the sheet's border,
     // and around them the frame's own border, so that the last column shows whole.
     QWidget* frame = Frame();
-    int w = DataBox->WidthBesideColumns() + (frame->width() - width());
-    for (const QString& entry : DataBox->ColumnWidths().split(u',', Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int value = entry.trimmed().toInt(&ok);
-        if (ok) w += value;
+    const int w = DataBox->WidthBesideColumns() + (frame->width() - width()) + DataBox->ColumnsWidth();
+    // As wide as the frame's document area allows (the screen, outside a frame).
+    int s = 1024;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea()) {
+        s = sub->mdiArea()->viewport()->width() + 50;
+    } else if (const QList<QScreen*> screens = QGuiApplication::screens(); !screens.isEmpty()) {
+        s = screens.first()->geometry().width();
     }
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    const int s = screens.isEmpty() ? 1024 : screens.first()->geometry().width();
     const int width = w > s - 50 ? s - 50 : (w < 100 ? 100 : w);
     programResize_ = true;
     frame->setMinimumWidth(100);
@@ -208,6 +214,7 @@ void DataWindow::DeselectObservations()
 void DataWindow::SelectObservation(int row)
 {
     if (row < 1 || row > Sheet->RowCount()) return;
+    Sheet->ShowRow(row - 1);
     const QModelIndex index = Sheet->index(row - 1, 0);
     DataBox->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     DataBox->scrollTo(index, QAbstractItemView::PositionAtTop);
@@ -241,7 +248,10 @@ void DataWindow::EnableMenuItems(Enabler& enable)
 
 void DataWindow::closeEvent(QCloseEvent* event)
 {
-    if (!MayClose()) {
+    // Quitting has asked already; a close of its own asks now. Either answer is used once.
+    const bool answered = std::exchange(closeAnswered_, false) || AskBeforeClosing();
+    closeAnswered_ = false;
+    if (!answered) {
         event->ignore();
         return;
     }

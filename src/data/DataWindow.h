@@ -49,6 +49,8 @@ public:
     DataSheetView* DataBox = nullptr;
 
     // ---- Import, classification ----
+    // The sheet from a table as the reader gave it (TextImport), then classified.
+    void ImportTable(TextImport::Table table);
     void ImportData(const QString& text);
     // The same for a file's bytes, read whole (TextImport::ReadBytes); the bytes are let go
     // once read, before the model is built.
@@ -108,12 +110,22 @@ public:
 
     // True from the start of the close event: the window no longer takes the front role.
     bool Closing = false;
-    // True while the sheet holds edits (cell edits, sorts) made since it was last saved:
-    // the title carries the modified mark and closing asks whether to save them.
+    // True while the window holds what no file holds: edits made since it was last saved
+    // (cells, columns, types, level and row order) or data made in the program. The title
+    // carries the modified mark and closing asks whether to save them.
     bool HasUnsavedEdits() const { return isWindowModified(); }
+    // A change of what Save would write, or data that exists nowhere on disk: Save is
+    // enabled, the title marked, and closing asks first.
+    void MarkEdited();
     // Closes the window together with the frame that holds it, when it has one. Returns
     // false when the window stays open (the user kept it to save its edits).
     bool CloseWindow();
+    // Asks, as closing does, whether to save unsaved edits; false when the window must stay
+    // (Cancel, or a save that failed). A true answer holds for the window's next close,
+    // which then asks nothing: quitting asks every window before it closes any.
+    bool AskBeforeClosing();
+    // Drops that answer (another window's Cancel stopped the quitting): the next close asks.
+    void ForgetCloseAnswer() { closeAnswered_ = false; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -124,7 +136,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void ImportTable(TextImport::Table table);
     // The window frame that is moved and sized: the MDI subwindow holding this window when
     // there is one, else the window itself.
     QWidget* Frame();
@@ -133,12 +144,9 @@ private:
     bool programResize_ = false;
     // Brings the numeric or categorical model entries of one edited cell up to date.
     void UpdateModelCell(int j, int column);
-    // An edit of the sheet since the last save: Save is enabled and the title marked.
-    void MarkEdited();
     // Saves as File > Save does; the modified mark follows the outcome.
     void Save(bool saveAs);
-    // Asks whether to save unsaved edits before closing; false when the window must stay.
-    bool MayClose();
+    bool closeAnswered_ = false;
     // The frame's title: the window's own with the modified mark's place.
     void UpdateFrameTitle();
 };

@@ -20,6 +20,7 @@ void DataWindow::ColourObservations()
         Graphs::HideColourLabels(ColourLabels.data());
     } else {
         Colour = true;
+        const bool opening = !ColourLabels;
         const QString& name = Variable[At(ColourVariable)];
         const int d = NumericOfColumn(ColourVariable);
         if (d > 0 && d <= UBound(TreatAsContinuous) && TreatAsContinuous[At(d)]) {
@@ -59,14 +60,17 @@ void DataWindow::ColourObservations()
             std::vector<QString> labels;
             Names(c, labels);
             ColourLabels = Graphs::CreateColourLabels(labels, counts, name, ColourLabels.data());
-            if (ColourLabels) {
-                ColourLabels->dX = ColourLabels->frameGeometry().left() - Frame()->frameGeometry().left();
-                ColourLabels->dY = ColourLabels->frameGeometry().top() - Frame()->frameGeometry().top();
-            }
         }
         if (ColourLabels) {
             ColourLabels->DataSet = this;
-            Graphs::ShowColourLabels(ColourLabels.data());
+            // A new legend opens beside this window, clear of the menu bar; later it keeps
+            // its place and moves along with the window.
+            if (opening) ColourLabels->ShowBeside(*Frame());
+            else Graphs::ShowColourLabels(ColourLabels.data());
+            if (!Shading) {
+                ColourLabels->dX = ColourLabels->frameGeometry().left() - Frame()->frameGeometry().left();
+                ColourLabels->dY = ColourLabels->frameGeometry().top() - Frame()->frameGeometry().top();
+            }
         }
     }
     Sheet->RepaintAll();

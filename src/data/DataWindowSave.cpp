@@ -1,17 +1,18 @@
 // File > Save, Save As and Edit > Copy of a data window.
 #include "data/DataText.h"
 #include "data/DataWindow.h"
+#include "data/FileFailure.h"
 #include "data/SheetModel.h"
 #include "data/WindowTitle.h"
 
 #include "platform/Platform.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/FileWriter.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 void DataWindow::SaveFile(const QString&, bool saveAs)
 {
@@ -24,13 +25,11 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
         // A cancelled Save As writes nothing, whether or not the window has a file.
         if (target.isEmpty()) return;
     }
-    // The text goes to a temporary file that replaces the old one only when complete, so a
-    // failed save leaves the old file whole; the window takes the new name only once written.
-    QSaveFile file(target);
-    const QByteArray bytes = DataText::SaveText(*Sheet).toUtf8();
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
-        Platform::ShowMessage("Could not save the file " + QFileInfo(target).fileName().toStdString() + ".");
+    // A failed save leaves the old file whole and the window as it was (its edits kept,
+    // still marked); the window takes the new name only once written.
+    const QString reason = Platform::ReplaceFile(target, DataText::SaveText(*Sheet).toUtf8());
+    if (!reason.isEmpty()) {
+        Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(), reason));
         return;
     }
     if (target != Document) {

@@ -56,6 +56,7 @@ bool DataWindow::_EditDifferences_Action()
     window->setWindowTitle(QStringLiteral("Differences ") + windowTitle());
     window->SetObservations();
     window->ClassifyVariables();
+    if (rows > 0) window->MarkEdited();
     AppServices::Current().ChangeFrontDataWindow(window);
     return false;
 }

@@ -9,6 +9,10 @@ class FloatingWindow : public QWidget {
 public:
     QSize sizeHint() const override { return designed_; }
 
+    // Shows the window beside the document window's frame, inside the part of the screen
+    // the application frame shows documents in (FloatingPlacement::Beside).
+    void ShowBeside(const QWidget& documentFrame);
+
 protected:
     FloatingWindow(const QString& title, QSize designed);
 

@@ -1,8 +1,7 @@
 #include "data/NamingWindow.h"
 
-#include "data/DataSheetView.h"
+#include "data/ColumnWriter.h"
 #include "data/DataWindow.h"
-#include "data/SheetModel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,21 +39,9 @@ void NamingWindow::CreateButton_Action()
         close();
         return;
     }
-    SheetModel& sheet = *data->Sheet;
-    int c = data->VariableID(QStringLiteral("Name")) - 1;
-    if (c < 0) {
-        c = sheet.ColumnCount();
-        sheet.SetColumnCount(c + 1);
-        sheet.SetHeading(c, QStringLiteral("Name"));
-        QString widths = data->DataBox->ColumnWidths();
-        data->DataBox->SetColumnWidths(widths.isEmpty() ? QStringLiteral("80") : widths + QStringLiteral(",80"));
-    }
     const int n = data->Observations;
-    std::vector<QString> cells(static_cast<std::size_t>(sheet.RowCount()));
-    for (int i = 1; i <= n && i <= sheet.RowCount(); ++i)
-        cells[static_cast<std::size_t>(i - 1)] = DerivedData::Name(PrefixField->text(), i, n);
-    sheet.SetColumnCells(c, std::move(cells));
-    data->UpdateWidth();
-    data->ClassifyVariables();
+    std::vector<QString> cells;
+    for (int i = 1; i <= n; ++i) cells.push_back(DerivedData::Name(PrefixField->text(), i, n));
+    ColumnWriter::Write(*data, QStringLiteral("Name"), cells);
     close();
 }

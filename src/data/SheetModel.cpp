@@ -2,6 +2,8 @@
 
 #include "numerics/Arrays.h"
 
+#include <algorithm>
+
 namespace {
 const QString& EmptyText()
 {
@@ -50,16 +52,22 @@ void SheetModel::SetCell(int row, int column, const QString& text)
 {
     if (row < 0 || row >= rows_ || column < 0 || column >= ColumnCount()) return;
     columns_[At(column)].Set(row, text);
+    if (row >= shown_) return;
     const QModelIndex i = index(row, column);
     emit dataChanged(i, i);
 }
 
 void SheetModel::AddRow(const std::vector<QString>& cells)
 {
-    beginInsertRows(QModelIndex(), rows_, rows_);
+    // Behind rows not yet given to the views, the new one waits for them too.
+    const bool shown = shown_ == rows_;
+    if (shown) beginInsertRows(QModelIndex(), rows_, rows_);
     for (std::size_t c = 0; c < columns_.size(); ++c) columns_[c].Append(c < cells.size() ? cells[c] : QString());
     ++rows_;
-    endInsertRows();
+    if (shown) {
+        ++shown_;
+        endInsertRows();
+    }
 }
 
 void SheetModel::RemoveAllRows()
@@ -67,6 +75,7 @@ void SheetModel::RemoveAllRows()
     beginResetModel();
     for (auto& column : columns_) column.Resize(0);
     rows_ = 0;
+    shown_ = 0;
     endResetModel();
 }
 
@@ -74,6 +83,7 @@ void SheetModel::SetTable(std::vector<QString> headings, std::vector<CellColumn>
 {
     beginResetModel();
     rows_ = rows < 0 ? 0 : rows;
+    shown_ = std::min(rows_, FetchRows);
     headings_ = std::move(headings);
     columns_ = std::move(columns);
     columns_.resize(headings_.size());
@@ -103,7 +113,7 @@ void SheetModel::SetColumn(int column, CellColumn cells)
     if (column < 0 || column >= ColumnCount()) return;
     cells.Resize(rows_);
     columns_[At(column)] = std::move(cells);
-    if (rows_ > 0) emit dataChanged(index(0, column), index(rows_ - 1, column));
+    if (shown_ > 0) emit dataChanged(index(0, column), index(shown_ - 1, column));
 }
 
 bool SheetModel::Editable(int column) const
@@ -120,18 +130,34 @@ void SheetModel::SetRightAligned(int column, bool right)
 {
     if (column < 0 || column >= ColumnCount()) return;
     styles_[At(column)].rightAligned = right;
-    if (rows_ > 0) emit dataChanged(index(0, column), index(rows_ - 1, column), {Qt::TextAlignmentRole});
+    if (shown_ > 0) emit dataChanged(index(0, column), index(shown_ - 1, column), {Qt::TextAlignmentRole});
 }
 
 void SheetModel::RepaintAll()
 {
-    if (rows_ > 0 && ColumnCount() > 0)
-        emit dataChanged(index(0, 0), index(rows_ - 1, ColumnCount() - 1), {Qt::ForegroundRole});
+    if (shown_ > 0 && ColumnCount() > 0)
+        emit dataChanged(index(0, 0), index(shown_ - 1, ColumnCount() - 1), {Qt::ForegroundRole});
+}
+
+bool SheetModel::canFetchMore(const QModelIndex& parent) const { return !parent.isValid() && shown_ < rows_; }
+
+void SheetModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent)) return;
+    const int more = std::min(rows_ - shown_, FetchRows);
+    beginInsertRows(QModelIndex(), shown_, shown_ + more - 1);
+    shown_ += more;
+    endInsertRows();
+}
+
+void SheetModel::ShowRow(int row)
+{
+    while (row >= shown_ && canFetchMore(QModelIndex())) fetchMore(QModelIndex());
 }
 
 int SheetModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : rows_;
+    return parent.isValid() ? 0 : shown_;
 }
 
 int SheetModel::columnCount(const QModelIndex& parent) const

@@ -47,6 +47,15 @@ public:
     // Repaints every cell (after a recolouring).
     void RepaintAll();
 
+    // The views are given the rows a million at a time, as they scroll to the end (Qt's
+    // fetchMore): a view's row header keeps an entry per row it holds, 12 bytes each, more
+    // than a sheet of small numbers holds per cell. RowCount() is always the whole sheet.
+    static constexpr int FetchRows = 1 << 20;
+    // Gives the views every row up to row (a row selected far down a large sheet).
+    void ShowRow(int row);
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -64,6 +73,7 @@ private:
         bool rightAligned = false;
     };
     int rows_ = 0;
+    int shown_ = 0; // the rows the views have been given, from the first
     std::vector<QString> headings_;
     std::vector<CellColumn> columns_;
     std::vector<ColumnStyle> styles_;

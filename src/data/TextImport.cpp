@@ -163,15 +163,39 @@ Index Find(const Marked& m, char c, Index from, Index end)
     return end;
 }
 
-void Split(const Marked& m, Span s, char at, std::vector<Span>& parts)
+// Visits the fields of s between plain occurrences of at, in turn.
+template <class Visit>
+void ForEachField(const Marked& m, Span s, char at, Visit visit)
+{
+    Index begin = s.begin;
+    for (Index i = Find(m, at, begin, s.end); i < s.end; i = Find(m, at, begin, s.end)) {
+        visit(Span{begin, i});
+        begin = i + 1;
+    }
+    visit(Span{begin, s.end});
+}
+
+// The fields of s into parts; false, with parts cut short, when there are more than most.
+bool Split(const Marked& m, Span s, char at, std::vector<Span>& parts, std::size_t most)
 {
     parts.clear();
     Index begin = s.begin;
     for (Index i = Find(m, at, begin, s.end); i < s.end; i = Find(m, at, begin, s.end)) {
+        if (parts.size() == most) return false;
         parts.push_back({begin, i});
         begin = i + 1;
     }
+    if (parts.size() == most) return false;
     parts.push_back({begin, s.end});
+    return true;
+}
+
+// The fields of s (a line found too wide), counted in full for the message.
+std::size_t FieldCount(const Marked& m, Span s, char at)
+{
+    std::size_t count = 0;
+    ForEachField(m, s, at, [&](Span) { ++count; });
+    return count;
 }
 
 // Trims spaces and line-break characters at both ends; a TAB is never trimmed, so a
@@ -387,12 +411,15 @@ Table ReadUtf8(std::string_view text)
         const Span line = Trim(m, {start, m.Size()});
         // A line with nothing left after trimming has no fields.
         if (line.begin == line.end && !m.EmptyQuotedWithin(line.begin, line.end)) return table;
-        Split(m, line, delimiter, fields);
-        for (const Span& field : fields) {
-            table.Columns[0].AppendUtf8(Bytes(m, Trim(m, field)));
-            ++table.Rows;
-        }
-        table.Columns[0].FinishAppending();
+        // The fields are counted first and then appended where they lie: a line of millions
+        // of cells keeps no list of them beside the column, whose room is had at once.
+        std::size_t count = 0;
+        ForEachField(m, line, delimiter, [&](Span) { ++count; });
+        CellColumn& column = table.Columns[0];
+        column.Reserve(count);
+        ForEachField(m, line, delimiter, [&](Span field) { column.AppendUtf8(Bytes(m, Trim(m, field))); });
+        table.Rows = column.Size();
+        column.FinishAppending();
         table.Classify = table.Rows > 0;
         return table;
     }
@@ -408,7 +435,18 @@ Table ReadUtf8(std::string_view text)
         const Span line = Trim(m, {begin, end});
         begin = end + 1;
         if (!LineNotEmpty(m, line)) continue;
-        Split(m, line, delimiter, fields);
+        if (!Split(m, line, delimiter, fields, MaxColumns)) {
+            // A line wider than any sheet (a file of one long line that ends in a line
+            // break is all heading): refused before its fields are kept.
+            Table refused;
+            refused.Headings.emplace_back();
+            refused.Columns.emplace_back();
+            refused.ColumnCount = 1;
+            refused.Refusal = QStringLiteral("A line holds %1 fields; a sheet holds at most %2 columns")
+                                  .arg(FieldCount(m, line, delimiter))
+                                  .arg(MaxColumns);
+            return refused;
+        }
         const int count = static_cast<int>(fields.size());
         if (count > table.ColumnCount) {
             pending.Finish();

@@ -8,7 +8,7 @@
 // closing quote is followed (after any spaces) by a delimiter, a line break or the end of
 // the text; otherwise the opening quote protects nothing. A quote that protects nothing is
 // dropped. A line holding a quoted field is never blank, even when the field is empty.
-// Nothing is rejected: every text gives some table.
+// Nothing else is rejected: every text whose lines fit a sheet gives some table.
 #include "data/CellColumn.h"
 
 #include <QByteArrayView>
@@ -27,7 +27,13 @@ struct Table {
     int OriginalVariables = 0;                 // the largest field count of a kept line
     QString Widths;                            // "80" per heading, separated by commas
     bool Classify = false;                     // some line was kept (or the single line had fields)
+    QString Refusal;                           // why the text gives no table; empty when it does
 };
+
+// The most columns a sheet holds, as many as a spreadsheet's: a text with a wider line is
+// refused (Table::Refusal) rather than kept as millions of columns that no window could
+// show.
+inline constexpr std::size_t MaxColumns = 16384;
 
 Table Read(QStringView text);
 // The same for text as UTF-8 bytes; the one reader every form goes through.

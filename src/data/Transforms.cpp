@@ -7,6 +7,32 @@
 
 namespace Numerics {
 
+namespace {
+
+// The double nearest the real cube root of x, so that exact cubes give exact roots. The power
+// to the double nearest 1/3 gives 9.999999999999998 for 1000, and the C library's cbrt can be
+// an ulp off (3.0000000000000004 for 27 on glibc 2.36); of cbrt and its two neighbours, the
+// one whose cube lies nearest x is taken, the cube carried past double precision by fused
+// multiply-adds.
+double CubeRoot(double x)
+{
+    const double r = std::cbrt(x);
+    if (!std::isfinite(r) || r == 0.0) return r;
+    const auto miss = [x](double c) {
+        const double square = c * c;
+        const double squareError = std::fma(c, c, -square);
+        const double cube = square * c;
+        const double cubeError = std::fma(square, c, -cube);
+        return std::abs((cube - x) + cubeError + squareError * c);
+    };
+    double nearest = r;
+    for (const double c : {std::nextafter(r, 0.0), std::nextafter(r, 2 * r)})
+        if (miss(c) < miss(nearest)) nearest = c;
+    return nearest;
+}
+
+} // namespace
+
 Transform::Kind Transform::KindOf(const QString& t)
 {
     auto is = [&](const char16_t* name) { return Text::Equals(t, name); };
@@ -49,12 +75,7 @@ double Transform::Single(double x) const
     case Kind::Reciprocal: return 1.0 / x;
     case Kind::SquareRoot: return std::sqrt(x);
     case Kind::Square: return x * x;
-    case Kind::CubeRoot: {
-        // The power function of a negative base with a fractional exponent has no real
-        // value; the cube root of -x is minus that of x.
-        const double root = std::pow(std::fabs(x), 1.0 / 3.0);
-        return x < 0.0 ? -root : root;
-    }
+    case Kind::CubeRoot: return CubeRoot(x);
     case Kind::Cube: return std::pow(x, 3.0);
     case Kind::Unknown: return 0.0;
     }

@@ -15,7 +15,7 @@ QStringList TransformMenuItems();
 // reciprocal, a non-negative x for the square root, and a finite result for every name.
 bool TransformOkay(const QString& transform, double x);
 // The transformed value; 0 for a name that is no transform. "Cube Root" of a negative
-// value is its real cube root.
+// value is its real cube root, and of an exact cube its exact root.
 double TransformSingle(const QString& transform, double x);
 // "Log10(Height)"; the bare name for "None".
 QString TransformLabel(const QString& name, const QString& transform);

@@ -23,6 +23,11 @@ void Resize(std::vector<T>& v, int upperBound)
 }
 } // namespace
 
+QString TwoWayTable::TooManyLevels(int rows, int columns)
+{
+    return QStringLiteral("Too many levels to tabulate: %1 \u00d7 %2.").arg(rows).arg(columns);
+}
+
 void TwoWayTable::TwoWayTableData(const DataModel& data, int a, int b, int v)
 {
     Fill(data, a, b, v, 0, 0, true);
@@ -35,12 +40,14 @@ void TwoWayTable::TwoWayTableDataByGroup(const DataModel& data, int a, int b, in
 
 void TwoWayTable::Fill(const DataModel& data, int a, int b, int v, int g, int k, bool full)
 {
-    const int rows = Levels(data, a);
-    const int columns = Levels(data, b);
+    Refused = !Fits(Levels(data, a), Levels(data, b));
+    const int rows = Refused ? 0 : Levels(data, a);
+    const int columns = Refused ? 0 : Levels(data, b);
+    const bool valued = v >= 1;
     Counts = std::make_shared<Matrix>(rows, columns);
-    Sums = std::make_shared<Matrix>(rows, columns);
+    Sums = valued ? std::make_shared<Matrix>(rows, columns) : Counts;
     if (full) {
-        SSQs = std::make_shared<Matrix>(rows, columns);
+        SSQs = valued ? std::make_shared<Matrix>(rows, columns) : Counts;
         Means = std::make_shared<Matrix>(rows, columns);
     }
     data.Names(a, Row);
@@ -52,8 +59,7 @@ void TwoWayTable::Fill(const DataModel& data, int a, int b, int v, int g, int k,
         TotalSum = 0.0;
         TotalSSQ = 0.0;
     }
-    const bool valued = v >= 1;
-    const bool counting = CategoricalOkay(data, a) && CategoricalOkay(data, b) && g >= 0 &&
+    const bool counting = !Refused && CategoricalOkay(data, a) && CategoricalOkay(data, b) && g >= 0 &&
                           (g == 0 || CategoricalOkay(data, g)) && (!valued || v <= UBound(data.Present));
     for (int i = 1; counting && i <= data.Observations; ++i) {
         const std::size_t at = At(i);
@@ -64,10 +70,8 @@ void TwoWayTable::Fill(const DataModel& data, int a, int b, int v, int g, int k,
         const int c = data.Code[At(b)][at];
         if (r < 1 || r > rows || c < 1 || c > columns) continue;
         if (!valued) {
-            Counts->Cell(r, c) += 1.0;
-            Sums->Cell(r, c) += 1.0;
+            Counts->Cell(r, c) += 1.0; // also the sums and sums of squares
             if (full) {
-                SSQs->Cell(r, c) += 1.0;
                 TotalSum += 1.0;
                 TotalSSQ += 1.0;
             }
@@ -91,8 +95,10 @@ void TwoWayTable::Fill(const DataModel& data, int a, int b, int v, int g, int k,
     Resize(ColumnCount, columns);
     Resize(RowTotal, rows);
     Resize(RowCount, rows);
-    for (int c = 1; c <= columns; ++c) {
-        for (int r = 1; r <= rows; ++r) {
+    // Row by row, as the matrices lie in memory: every margin still adds its cells in the
+    // order of the other index.
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= columns; ++c) {
             ColumnTotal[At(c)] += Sums->Cell(r, c);
             RowTotal[At(r)] += Sums->Cell(r, c);
             ColumnCount[At(c)] += static_cast<int>(Counts->Cell(r, c));

@@ -1,7 +1,9 @@
 #pragma once
 // A contingency table of two categorical variables of a data window: counts, sums, sums of
 // squares and means of an optional numeric variable per cell, with margins, totals and
-// maxima; rows and columns in level order. Create a new table for every fill.
+// maxima; rows and columns in level order. Create a new table for every fill. Without a
+// value variable the sums and sums of squares are the counts, and the three fields share
+// one matrix. A table past MaxCells cells is not built: the fill is refused.
 #include "numerics/Matrix.h"
 
 #include <QString>
@@ -31,6 +33,17 @@ public:
     double TotalSSQ = 0.0;
     std::shared_ptr<Matrix> Means;
     double MaxMean = 0.0;
+    // The fill was refused: the two variables' levels would pass MaxCells. Nothing is
+    // counted and the matrices have no cells.
+    bool Refused = false;
+
+    // The most cells a table is built with: its matrices stay within a few hundred MB.
+    static constexpr long long MaxCells = 10'000'000;
+    static bool Fits(int rows, int columns) { return static_cast<long long>(rows) * columns <= MaxCells; }
+    // The refusal, naming the sizes: "Too many levels to tabulate: 50000 × 50000."
+    static QString TooManyLevels(int rows, int columns);
+    // The refusal of this table's fill: the numbers of levels of its two variables.
+    QString Refusal() const { return TooManyLevels(static_cast<int>(Row.size()) - 1, static_cast<int>(Column.size()) - 1); }
 
     // Row variable a and column variable b (categorical indices), value variable v (a
     // numeric index; below 1 for counts only). An index out of range is a variable with no

@@ -5,19 +5,11 @@
 
 namespace DemoControls {
 
-void UseSmallFont(QWidget* control)
-{
-    QFont font = control->font();
-    font.setPointSize(11);
-    control->setFont(font);
-}
-
 QLabel* Label(const QString& text, QWidget* parent, QRect place)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setGeometry(place);
-    UseSmallFont(label);
     return label;
 }
 
@@ -27,7 +19,6 @@ QLineEdit* Field(QWidget* parent, const QString& label, const QString& text, int
     Label(label, parent, QRect(10, top, labelWidth, 22));
     auto* field = new QLineEdit(text, parent);
     field->setGeometry(18 + labelWidth, top, 120, 22);
-    UseSmallFont(field);
     return field;
 }
 

@@ -9,9 +9,7 @@ class QWidget;
 
 namespace DemoControls {
 
-// The small control font: 11 points.
-void UseSmallFont(QWidget* control);
-// A right-aligned label in the small font.
+// A right-aligned label.
 QLabel* Label(const QString& text, QWidget* parent, QRect place);
 // An edit field holding text, with its label in the label column (x 10, `labelWidth` wide)
 // to its left, in row `row` (30 pixels apart from y 12) of the parent.

@@ -4,13 +4,16 @@
 
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "windowkit/WindowFont.h"
 
+#include <QEvent>
 #include <QSlider>
 
 DemoWindow::DemoWindow(const QString& title, QSize designed, Sizing sizing) : layout_(designed)
 {
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(WindowFont::Small());
     if (sizing == Sizing::Fixed) {
         setFixedSize(designed);
     } else {
@@ -57,4 +60,13 @@ void DemoWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     layout_.Apply(size());
+}
+
+bool DemoWindow::event(QEvent* event)
+{
+    // Before it is first shown, shown in its frame, and whenever a control's text asks for
+    // another size.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest)
+        layout_.Fit(this);
+    return QWidget::event(event);
 }

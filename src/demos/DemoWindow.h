@@ -1,7 +1,8 @@
 #pragma once
 // The base of the demonstration windows that belong to no data window: a document window
-// of a designed size, fixed or the smallest it may be made, whose controls keep their
-// anchored places, which goes away when closed, and whose File > Close, Edit > Copy and
+// of a designed size, fixed or the smallest it may be made, in the one small window font,
+// whose controls keep their anchored places (made as much wider as their texts need, the
+// window with them), which goes away when closed, and whose File > Close, Edit > Copy and
 // File > Save act on the plot it drew last.
 #include "data/AppServices.h"
 #include "plot/PlotDataWindow.h"
@@ -24,7 +25,7 @@ public:
     // The plot Edit > Copy and File > Save act on; none: the window offers Close alone.
     PlotClass* Plot = nullptr;
 
-    QSize sizeHint() const final { return layout_.Designed(); }
+    QSize sizeHint() const final { return layout_.Needed(); }
 
     // DocumentWindow: activation concerns no data window; Close, Copy and Save are served
     // here (Copy and Save only once a plot exists).
@@ -53,6 +54,7 @@ protected:
     PlotClass& NewPlot(Canvas* canvas);
 
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     AnchoredLayout layout_;

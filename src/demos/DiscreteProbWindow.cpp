@@ -75,11 +75,6 @@ DiscreteProbWindow::DiscreteProbWindow() : DemoWindow(QStringLiteral("Discrete D
     Place(ProbText, {13, 339, 202, 20}, Left | Bottom);
     ApproxBox = new QCheckBox(QStringLiteral("Normal Approximation"), this);
     Place(ApproxBox, {13, 370, 177, 20}, Left | Bottom);
-    for (QWidget* small : std::initializer_list<QWidget*>{ProbText, ApproxBox}) {
-        QFont font = small->font();
-        if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * 11 / 13);
-        small->setFont(font);
-    }
     connect(ApproxBox, &QCheckBox::toggled, this, &DiscreteProbWindow::DrawDistribution);
     connect(ProbabilityPanel, &QTabWidget::currentChanged, this, &DiscreteProbWindow::ShowTab);
     ShowTab(0);

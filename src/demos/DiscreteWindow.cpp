@@ -36,7 +36,6 @@ DiscreteWindow::DiscreteWindow()
     XField = DemoControls::Field(binomial, QStringLiteral("x:"), QStringLiteral("5"), 2);
     LambdaField = DemoControls::Field(poisson, QStringLiteral("λ:"), QStringLiteral("5"), 0);
     PoissonXField = DemoControls::Field(poisson, QStringLiteral("x:"), QStringLiteral("2"), 1);
-    DemoControls::UseSmallFont(DistributionPanel);
 
     const QString labels[] = {QStringLiteral("P(X = x):"), QStringLiteral("P(X ≥ x):"), QStringLiteral("P(X ≤ x):")};
     QLabel** results[] = {&ExactText, &GText, &LText};
@@ -45,9 +44,6 @@ DiscreteWindow::DiscreteWindow()
         DemoControls::Label(labels[i], this, QRect(10, top, 90, 22));
         auto* result = new QLabel(this);
         result->setGeometry(110, top, 120, 22);
-        QFont font = result->font();
-        font.setPointSize(12);
-        result->setFont(font);
         *results[i] = result;
     }
 

@@ -22,6 +22,7 @@ bool BeginsWithNumber(QStringView text)
 
 double Read(QStringView text)
 {
+    text = text.trimmed();
     if (const auto number = CellNumbers::LeadingNumber(text)) return *number;
     if (!BeginsWithNumber(text)) return 0.0;
     // A number whose magnitude no double holds.

@@ -1,6 +1,6 @@
 #pragma once
 // How the demonstrations read their edit fields: leniently, by the leading number of the
-// text (0 when there is none), with a magnitude too large for a double read as an infinity
+// text with blanks around it ignored (0 when there is none), with a magnitude too large for a double read as an infinity
 // of its sign, so that a clamp that follows sees it as beyond every bound.
 #include <QStringView>
 

@@ -21,5 +21,6 @@ KochWindow::KochWindow()
 
 void KochWindow::DrawSnowflake()
 {
-    KochCanvas->ShowPicture(RenderImage(Snowflake::Picture(KochSlider->value(), KochCanvas->width(), KochCanvas->height())));
+    KochCanvas->ShowPicture(RenderImage(Snowflake::Picture(KochSlider->value(), KochCanvas->width(), KochCanvas->height()),
+                                        KochCanvas->devicePixelRatioF()));
 }

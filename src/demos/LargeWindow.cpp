@@ -34,7 +34,6 @@ LargeWindow::LargeWindow(DataWindow& data)
     PlayButton = new QPushButton(QStringLiteral("Run"), this);
     PlayButton->setAutoDefault(false);
     MeanBox = new QCheckBox(QStringLiteral("Show Mean"), this);
-    UseSmallFont(MeanBox);
     Place(StaticText2, {10, 14, 61, 20}, Left | Top);
     Place(VariableMenu, {78, 14, 108, 20}, Left | Top);
     Place(LawPlot, {10, 54, 380, 234}, Left | Top | Right | Bottom);
@@ -177,7 +176,7 @@ void LargeWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLit
 void LargeWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    if (sampled_) DrawPlot(currentK);
+    if (sampled_) RedrawResized([this] { DrawPlot(currentK); });
 }
 
 void LargeWindow::closeEvent(QCloseEvent* event)

@@ -25,9 +25,6 @@ QLabel* Label(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QFont font = label->font();
-    font.setPointSize(12);
-    label->setFont(font);
     return label;
 }
 

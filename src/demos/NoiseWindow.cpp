@@ -39,7 +39,6 @@ QComboBox* LabelledPopup(QWidget* parent, const QString& label, const QStringLis
     auto* popup = new QComboBox(parent);
     popup->addItems(items);
     popup->setGeometry(98, top, 180, 22);
-    DemoControls::UseSmallFont(popup);
     return popup;
 }
 
@@ -58,10 +57,8 @@ NoiseWindow::NoiseWindow()
     MethodMenu = LabelledPopup(this, QStringLiteral("Method:"), {}, 2);
     DiceCheck = new QCheckBox(QStringLiteral("Use Dice"), this);
     DiceCheck->setGeometry(98, 14 + 32 * 3, 180, 22);
-    DemoControls::UseSmallFont(DiceCheck);
     GenerateButton = new QPushButton(QStringLiteral("Generate"), this);
     GenerateButton->setGeometry(kWidth - 110, kHeight - 40, 100, 26);
-    DemoControls::UseSmallFont(GenerateButton);
 
     ShowMethods();
     connect(ColourMenu, &QComboBox::currentIndexChanged, this, &NoiseWindow::ShowMethods);

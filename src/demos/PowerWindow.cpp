@@ -1,6 +1,5 @@
 #include "demos/PowerWindow.h"
 
-#include "demos/DemoControls.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
@@ -27,8 +26,6 @@ PowerWindow::PowerWindow() : DemoWindow(QStringLiteral("Power"), kDesigned)
     PowerPlot = MakePlotCanvas();
     nText = new QLabel(QStringLiteral("n = "), this);
     AlphaText = new QLabel(QStringLiteral("α ="), this);
-    for (QWidget* control : {static_cast<QWidget*>(nText), static_cast<QWidget*>(AlphaText)})
-        DemoControls::UseSmallFont(control);
 
     Place(PowerPlot, {6, 14, 388, 296}, Left | Top | Right | Bottom);
     Place(nText, {10, 330, 50, 20}, Left | Bottom);

@@ -31,7 +31,6 @@ QComboBox* Popup(QWidget* parent, const QStringList& items, QRect place)
     popup->addItems(items);
     popup->setCurrentIndex(0);
     popup->setGeometry(place);
-    DemoControls::UseSmallFont(popup);
     return popup;
 }
 
@@ -46,7 +45,6 @@ RandomWindow::RandomWindow()
 
     DistributionPanel = new QTabWidget(this);
     DistributionPanel->setGeometry(10, 44, kWidth - 20, 140);
-    DemoControls::UseSmallFont(DistributionPanel);
     auto* normal = new QWidget;
     auto* uniform = new QWidget;
     auto* exponential = new QWidget;
@@ -61,7 +59,6 @@ RandomWindow::RandomWindow()
     UpperField = DemoControls::Field(uniform, QStringLiteral("Upper:"), QStringLiteral("1.0"), 1, kLabelWidth);
     IntegerBox = new QCheckBox(QStringLiteral("Integer"), uniform);
     IntegerBox->setGeometry(300, 12, 100, 22);
-    DemoControls::UseSmallFont(IntegerBox);
     DemoControls::Label(QStringLiteral("Sum:"), uniform, QRect(250, 42, 40, 22));
     QStringList terms;
     for (int k = 1; k <= 10; ++k) terms << QString::number(k);
@@ -77,7 +74,6 @@ RandomWindow::RandomWindow()
                        QRect(18 + kLabelWidth, 200, 80, 22));
     GenerateButton = new QPushButton(QStringLiteral("Generate"), this);
     GenerateButton->setGeometry(kWidth - 110, 198, 100, 26);
-    DemoControls::UseSmallFont(GenerateButton);
     connect(GenerateButton, &QPushButton::clicked, this, &RandomWindow::GenerateButton_Action);
 }
 

@@ -57,10 +57,12 @@ bool OrderWindow::Act()
     // newLevel[old level] = the row its label now stands in, from 1.
     std::vector<int> newLevel(At(levels) + 1, 0);
     std::vector<QString> labels(At(levels) + 1);
+    bool moved = false;
     for (int row = 1; row <= levels; ++row) {
         const QListWidgetItem* item = ValuesBox->item(row - 1);
         const int old = item->data(Qt::UserRole).toInt();
         if (old >= 1 && old <= levels) newLevel[At(old)] = row;
+        moved = moved || old != row;
         labels[At(row)] = item->text();
     }
     auto& codes = data.Code[At(v)];
@@ -71,5 +73,6 @@ bool OrderWindow::Act()
     auto& names = data.Group[At(v)].Name;
     for (int k = 1; k <= levels && k <= UBound(names); ++k) names[At(k)] = labels[At(k)];
     data.UpdateChildren();
+    if (moved) data.MarkEdited();
     return true;
 }

@@ -18,7 +18,6 @@ SampleWindow::SampleWindow(DataWindow& data)
 {
     SizeMenu = MakePopup();
     ReplacementBox = new QCheckBox(QStringLiteral("With Replacement"), this);
-    UseSmallFont(ReplacementBox);
     Place(MakeLabel(QStringLiteral("Sample size:")), {10, 14, 90, 20}, Left | Top);
     Place(SizeMenu, {105, 12, 125, 24}, Left | Top | Right);
     Place(ReplacementBox, {105, 48, 125, 20}, Left | Top);

@@ -78,8 +78,7 @@ bool TransformWindow::Act()
         ColumnWriter::WriteAt(data, c, *cells);
     } else {
         // "Reliability" writes no cell: the column keeps what it holds.
-        data.UpdateWidth();
-        data.ClassifyVariables();
+        ColumnWriter::Reclassify(data);
     }
     return true;
 }

@@ -47,14 +47,17 @@ bool TypeWindow::Act()
 {
     if (!DataSet) return true;
     DataWindow& data = *DataSet;
+    bool changed = false;
     for (int row = 0; row < VariablesBox->count(); ++row) {
         const QListWidgetItem* item = VariablesBox->item(row);
         const int c = item->data(Qt::UserRole).toInt();
         const bool categorical = item->checkState() == Qt::Checked;
+        changed = changed || Flag(data.TreatAsCategorical, data.CategoricalOfColumn(c)) != categorical;
         SetFlag(data.TreatAsCategorical, data.CategoricalOfColumn(c), categorical);
         SetFlag(data.TreatAsContinuous, data.NumericOfColumn(c), !categorical);
     }
     data.RaiseUpdateFlags();
     data.UpdateVariableTally();
+    if (changed) data.MarkEdited();
     return true;
 }

@@ -13,7 +13,11 @@ namespace {
 
 constexpr double kConverged = 1e-6;   // the largest change below this ends the fit
 constexpr double kGrowthFactor = 20;  // a largest change growing more than this diverges
-// Typical data need about five steps; separated data never converge, so the fit ends here.
+// A case fitted with a probability this near 0 or 1 (its weight p (1 - p) below it) tells the
+// fit nothing more: the estimates could move it further at no cost.
+constexpr double kNearCertain = 1e-10;
+// Typical data need about five steps and hard ones fifteen; separated data run on, or stop
+// where rounding ends their steps (after about forty), so the fit ends here.
 constexpr int kMaxNewtonSteps = 50;
 
 using Arrays::At;
@@ -41,9 +45,27 @@ struct WorkingResponse {
             const double p = 1 / (1 + std::exp(-eta));
             weight[At(i)] = p * (1 - p);
             const double s = sign[At(i)];
-            // s (1 - 1 / (1 + exp(-s eta))) is y - p.
-            working[At(i)] = eta + s * (1 - 1 / (1 + std::exp(-s * eta))) / weight[At(i)];
+            // s (1 - 1 / (1 + exp(-s eta))) is y - p. Where it rounds to 0, the case is fitted
+            // as well as a double tells, and its weight may have rounded to 0 with it (p = 1
+            // beyond eta = 36.7): the working response is eta, not 0 / 0. A case as far on
+            // the wrong side keeps its infinite working response, and the fit diverges.
+            const double residual = s * (1 - 1 / (1 + std::exp(-s * eta)));
+            working[At(i)] = residual == 0.0 ? eta : eta + residual / weight[At(i)];
         }
+    }
+
+    // The largest change of a linear predictor that the changes d (from index 1) make. A slope
+    // over a predictor spread across 1e7 moves by less than 1e-6 while the fitted values still
+    // move, so the fit counts as converged only when no linear predictor moves by 1e-6 either.
+    double LargestPredictorChange(const std::vector<double>& d) const
+    {
+        double largest = 0.0;
+        for (int i = 1; i <= x.Columns; ++i) {
+            double change = 0.0;
+            for (int j = 1; j <= x.Rows; ++j) change += d[At(j)] * x.Cell(j, i);
+            largest = std::max(largest, std::abs(change));
+        }
+        return largest;
     }
 
     // X W X' at the current weights.
@@ -57,6 +79,24 @@ struct WorkingResponse {
         return xwx;
     }
 };
+
+// Under separation the steps shrink only once the separated cases' probabilities round to 0
+// or 1, so a fit can stop on a small change with no maximum to stop at. Such cases carry no
+// information; when the other cases alone leave a direction of the estimates undetermined
+// (their information is singular where the whole information is not), the likelihood still
+// rises along it. Far cases of outcomes that overlap can be as near-certain, but the other
+// cases then determine every term, and the fit stands.
+bool Separated(const Matrix& X, const WorkingResponse& response, const Numerics::QRFactor& information)
+{
+    std::vector<double> informative = response.weight;
+    bool nearCertain = false;
+    for (int i = 1; i <= X.Columns; ++i)
+        if (informative[At(i)] < kNearCertain) {
+            informative[At(i)] = 0.0;
+            nearCertain = true;
+        }
+    return nearCertain && Numerics::QRFactor(X, &informative).Rank() < information.Rank();
+}
 
 } // namespace
 
@@ -74,6 +114,7 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
     std::vector<double>& b = fit.Estimate.Element; // starts at 0, updated in place
     WorkingResponse response(X, y);
 
+    std::vector<double> change(At(k + 1), 0.0);
     double largest = 0.0;
     StepOutcome outcome = StepOutcome::Continue;
     for (int step = 1; step <= kMaxNewtonSteps && outcome == StepOutcome::Continue; ++step) {
@@ -88,16 +129,16 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
         for (int j = 1; j <= k; ++j) {
             fit.Aliased.Element[At(j)] = factor.Aliased(j);
             const double next = factor.Aliased(j) ? 0.0 : solution[At(j)];
-            const double change = next - b[At(j)];
+            change[At(j)] = next - b[At(j)];
             b[At(j)] = next;
-            if (std::abs(change) > largest) largest = std::abs(change);
-            finite = finite && std::isfinite(next) && std::isfinite(change);
+            if (std::abs(change[At(j)]) > largest) largest = std::abs(change[At(j)]);
+            finite = finite && std::isfinite(next) && std::isfinite(change[At(j)]);
         }
-        // A fitted probability of exactly 0 or 1 (separated data) makes a weight 0 and the
-        // step NaN; such estimates must never pass as converged.
+        // A case fitted with a probability of exactly 0 or 1 on the wrong side makes the step
+        // infinite or NaN; such estimates must never pass as converged.
         if (!finite)
             outcome = StepOutcome::Diverged;
-        else if (largest < kConverged)
+        else if (largest < kConverged && response.LargestPredictorChange(change) < kConverged)
             outcome = StepOutcome::Converged;
         else if (previous > 0 && largest / previous > kGrowthFactor)
             outcome = StepOutcome::Diverged;
@@ -108,10 +149,16 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
         // weights of the iterate before it, up to 1e-6 away, which can move the standard
         // errors in their eighth figure.
         response.Fill(b);
-        fit.Covariance = QRFactor(X, &response.weight).UnscaledCovariance();
-        for (int j = 1; j <= k; ++j)
-            if (fit.IsAliased(j)) b[At(j)] = std::numeric_limits<double>::quiet_NaN();
-    } else {
+        const QRFactor information(X, &response.weight);
+        if (Separated(X, response, information)) {
+            outcome = StepOutcome::Diverged;
+        } else {
+            fit.Covariance = information.UnscaledCovariance();
+            for (int j = 1; j <= k; ++j)
+                if (fit.IsAliased(j)) b[At(j)] = std::numeric_limits<double>::quiet_NaN();
+        }
+    }
+    if (outcome != StepOutcome::Converged) {
         fit.Diverged = true;
         fit.Covariance = response.CrossProduct();
     }

@@ -26,6 +26,23 @@ std::string UnitsAt(const ShortestDecimal& shortest, int h)
     return units.empty() ? "0" : units;
 }
 
+// The units of a at the place 10^h with the digits below it dropped, not rounded.
+std::string CutDigits(const ShortestDecimal& shortest, int h)
+{
+    const int keep = shortest.Exponent - h + 1;
+    if (keep <= 0) return "0";
+    std::string units = shortest.Digits.substr(0, static_cast<std::size_t>(keep));
+    units.resize(static_cast<std::size_t>(keep), '0');
+    return units;
+}
+
+// The double nearest to units * 10^h; false when it lies beyond the range of doubles.
+bool ReadScaled(const std::string& units, int h, double& value)
+{
+    const std::string scaled = units + "e" + std::to_string(h);
+    return std::from_chars(scaled.data(), scaled.data() + scaled.size(), value).ec != std::errc::result_out_of_range;
+}
+
 // x rounded to n significant figures and written with exactly as many decimals as the last
 // kept place needs. The decade comes from ln|x| / ln 10, so at 1000, 10^6, 10^9 (where the
 // quotient falls just below the whole number) one more decimal is written: 1000 -> 1000.0.
@@ -41,15 +58,14 @@ std::string SignificantFigures(double x, int n, char signMark)
     const ShortestDecimal shortest = ShortestDigits(a);
     const double e = std::min(std::floor(std::log(a) / std::log(10.0)), static_cast<double>(shortest.Exponent));
     const int h = static_cast<int>(e) - n + 1; // |e| < 330 for any finite non-zero x
-    const std::string units = UnitsAt(shortest, h);
-    // The double nearest to units * 10^h; one beyond the largest double keeps its figures
-    // and zeros (h > 0 there), never "INF".
-    const std::string scaled = units + "e" + std::to_string(h);
+    std::string units = UnitsAt(shortest, h);
+    // The double nearest to units * 10^h. Rounded up past the largest double, the figures
+    // are cut instead (rounded toward zero), so the text still reads back as a number.
     double rounded = 0;
-    if (std::from_chars(scaled.data(), scaled.data() + scaled.size(), rounded).ec == std::errc::result_out_of_range) {
+    if (!ReadScaled(units, h, rounded)) {
         if (h < 0) return "0"; // below the smallest double
-        const std::string sign = x < 0 ? "-" : signMark == '+' ? "+" : "";
-        return sign + units + std::string(static_cast<std::size_t>(h), '0');
+        units = CutDigits(shortest, h);
+        if (!ReadScaled(units, h, rounded)) return Format(x, "-0");
     }
     const double m = x < 0 ? -rounded : rounded;
     std::string mask(1, signMark);

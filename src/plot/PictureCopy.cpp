@@ -14,8 +14,8 @@ namespace Graphs {
 
 QString MathematicaPicture(const PlotClass& plot)
 {
-    const int width = plot.Buffer.width();
-    const int height = plot.Buffer.height();
+    const int width = plot.Vectors.Width;
+    const int height = plot.Vectors.Height;
     // The last item's "," and line end are dropped.
     const QString items = plot.Text.size() < 2 ? QString() : plot.Text.left(plot.Text.size() - 2);
     return QStringLiteral("Show[Graphics[{") + items +
@@ -40,6 +40,12 @@ void SavePicture(const PlotClass& plot)
     if (!WritePicture(plot.Vectors, path)) Platform::ShowMessage("Could not save the picture.");
 }
 
-void CopyWindow(QWidget& window) { QGuiApplication::clipboard()->setImage(window.grab().toImage()); }
+void CopyWindow(QWidget& window)
+{
+    // Drawn at ratio 1, as the picture copy is: the window's logical size on any screen.
+    QImage picture = DeviceImage(window.width(), window.height(), 1.0);
+    if (!picture.isNull()) window.render(&picture);
+    QGuiApplication::clipboard()->setImage(picture);
+}
 
 } // namespace Graphs

@@ -10,10 +10,11 @@ class QWidget;
 namespace Graphs {
 
 // The Mathematica expression of the plot: its recorded items inside a plot range of the
-// drawing buffer's size, so that they stand at their pixel positions.
+// picture's logical size, so that they stand at their pixel positions.
 QString MathematicaPicture(const PlotClass& plot);
 
-// Clipboard: a fresh rendering of the plot's shapes, or with Shift its Mathematica text.
+// Clipboard: a fresh rendering of the plot's shapes at its logical size (whatever the
+// screen's pixel ratio), or with Shift its Mathematica text.
 void CopyPicture(const PlotClass& plot);
 // Asks for a file and writes the plot's picture there; a cancel does nothing, a failed
 // write says so.
@@ -21,7 +22,7 @@ void SavePicture(const PlotClass& plot);
 // The printer dialog over the window; when the user confirms, the plot's shapes drawn at
 // the top left of the page (PicturePrint.cpp).
 void PrintPicture(const PlotClass& plot, QWidget* window);
-// Clipboard: the whole window with its controls as a picture.
+// Clipboard: the whole window with its controls as a picture of its logical size.
 void CopyWindow(QWidget& window);
 
 } // namespace Graphs

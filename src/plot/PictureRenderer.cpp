@@ -29,11 +29,17 @@ QRectF CentredRect(double x, double y, double w, double h)
 }
 
 // Filled discs and ovals without an outline are stamped from small pre-rendered images:
-// a scatter of many thousands of points then costs one image copy per point. Positions
-// are kept to a quarter pixel.
+// a scatter of many thousands of points then costs one image copy per point. Stamps are
+// drawn in the pixels of the bitmap they are stamped on (its device pixel ratio times the
+// picture's), so that a disc on a high-density bitmap is as sharp as one drawn there;
+// positions are kept to a quarter of those pixels.
 class OvalStamps {
 public:
     static constexpr double MaximumSize = 64;
+
+    // The ratio of the bitmap's pixels to the picture's: positive and finite, as a paint
+    // device's is.
+    explicit OvalStamps(double pixelRatio) : ratio_(pixelRatio > 0 && std::isfinite(pixelRatio) ? pixelRatio : 1.0) {}
 
     static bool Suits(const OvalShape& oval)
     {
@@ -43,14 +49,14 @@ public:
 
     void Draw(QPainter& painter, const OvalShape& oval)
     {
-        const double left = oval.X - oval.Width / 2;
-        const double top = oval.Y - oval.Height / 2;
+        const double left = (oval.X - oval.Width / 2) * ratio_;
+        const double top = (oval.Y - oval.Height / 2) * ratio_;
         const double column = std::floor(left);
         const double row = std::floor(top);
         const int quarterX = static_cast<int>((left - column) * 4);
         const int quarterY = static_cast<int>((top - row) * 4);
         const QImage& stamp = StampFor(oval, quarterX, quarterY);
-        painter.drawImage(QPointF(column - 1, row - 1), stamp);
+        painter.drawImage(QPointF((column - 1) / ratio_, (row - 1) / ratio_), stamp);
     }
 
 private:
@@ -76,24 +82,28 @@ private:
         const Key key{colour.rgba(), oval.Width, oval.Height, quarterX, quarterY};
         auto found = stamps_.find(key);
         if (found != stamps_.end()) return found->second;
-        QImage stamp(static_cast<int>(std::ceil(oval.Width)) + 3, static_cast<int>(std::ceil(oval.Height)) + 3,
-                     QImage::Format_ARGB32_Premultiplied);
+        QImage stamp(static_cast<int>(std::ceil(oval.Width * ratio_)) + 3,
+                     static_cast<int>(std::ceil(oval.Height * ratio_)) + 3, QImage::Format_ARGB32_Premultiplied);
+        stamp.setDevicePixelRatio(ratio_);
         stamp.fill(Qt::transparent);
+        // Painted as the bitmap's own painter would paint the disc: in picture pixels.
         QPainter painter(&stamp);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        painter.drawEllipse(QRectF(1 + quarterX / 4.0, 1 + quarterY / 4.0, oval.Width, oval.Height));
+        painter.drawEllipse(QRectF((1 + quarterX / 4.0) / ratio_, (1 + quarterY / 4.0) / ratio_, oval.Width, oval.Height));
         painter.end();
         return stamps_.emplace(key, std::move(stamp)).first->second;
     }
 
+    double ratio_;
     std::unordered_map<Key, QImage, KeyHash> stamps_;
 };
 
 class Renderer {
 public:
-    Renderer(QPainter& painter, RenderTarget target) : painter_(painter), target_(target)
+    Renderer(QPainter& painter, RenderTarget target)
+        : painter_(painter), target_(target), stamps_(painter.device() ? painter.device()->devicePixelRatioF() : 1.0)
     {
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.setRenderHint(QPainter::TextAntialiasing);
@@ -177,11 +187,23 @@ void RenderPicture(const VectorPicture& picture, QPainter& painter, RenderTarget
     for (const Shape& shape : picture.Shapes) std::visit(renderer, shape);
 }
 
-QImage RenderImage(const VectorPicture& picture)
+QImage DeviceImage(int width, int height, double pixelRatio)
 {
-    QImage image(std::max(picture.Width, 0), std::max(picture.Height, 0), QImage::Format_RGB32);
+    if (width <= 0 || height <= 0 || !(pixelRatio > 0) || !std::isfinite(pixelRatio)) return QImage();
+    const double columns = std::ceil(width * pixelRatio);
+    const double rows = std::ceil(height * pixelRatio);
+    if (columns > WholePixels::Limit || rows > WholePixels::Limit) return QImage();
+    QImage image(static_cast<int>(columns), static_cast<int>(rows), QImage::Format_RGB32);
     if (image.isNull()) return image;
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::white);
+    return image;
+}
+
+QImage RenderImage(const VectorPicture& picture, double pixelRatio)
+{
+    QImage image = DeviceImage(picture.Width, picture.Height, pixelRatio);
+    if (image.isNull()) return image;
     QPainter painter(&image);
     RenderPicture(picture, painter, RenderTarget::Bitmap);
     return image;

@@ -9,11 +9,18 @@
 class QPainter;
 
 enum class RenderTarget {
-    Bitmap, // a raster image at the picture's own scale: small discs are stamped from a cache
+    Bitmap, // a raster image: small discs are stamped from a cache at the image's pixel ratio
     Vector  // any other device: every shape stays a vector shape
 };
 
 void RenderPicture(const VectorPicture& picture, QPainter& painter, RenderTarget target);
 
-// A new bitmap exactly as large as the picture, with the picture drawn into it at (0, 0).
-QImage RenderImage(const VectorPicture& picture);
+// A white bitmap of the logical size at the device pixel ratio: ratio times as many pixels
+// each way (rounded up), so that a painter on it draws in logical coordinates and a canvas
+// shows it at the logical size with every device pixel its own. Null for an empty size, a
+// ratio that is not positive and finite, or a size past any bitmap (WholePixels::Limit).
+QImage DeviceImage(int width, int height, double pixelRatio);
+
+// A new bitmap of the picture's logical size at the device pixel ratio, with the picture
+// drawn into it at (0, 0). Copied and exported pictures take ratio 1: their logical size.
+QImage RenderImage(const VectorPicture& picture, double pixelRatio = 1.0);

@@ -11,6 +11,10 @@ namespace {
 
 QSize CanvasSize(const Canvas* canvas) { return canvas ? canvas->size() : QSize(0, 0); }
 
+// The canvas's device pixel ratio: on a high-density screen the bitmap has that many pixels
+// per logical pixel, so that lines and text are drawn sharp rather than enlarged.
+double CanvasRatio(const Canvas* canvas) { return canvas ? canvas->devicePixelRatioF() : 1.0; }
+
 } // namespace
 
 PlotClass::PlotClass(Canvas* canvas) : TargetCanvas(canvas)
@@ -18,14 +22,14 @@ PlotClass::PlotClass(Canvas* canvas) : TargetCanvas(canvas)
     const QSize size = CanvasSize(canvas);
     Bottom = size.height() - 45;
     Right = size.width() - 10;
-    MakePictures(size.width(), size.height());
+    MakePictures(size.width(), size.height(), CanvasRatio(canvas));
     AppendBackground();
 }
 
-void PlotClass::MakePictures(int width, int height)
+void PlotClass::MakePictures(int width, int height, double pixelRatio)
 {
     Vectors = VectorPicture{width, std::max(height, 0), {}};
-    Buffer = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    Buffer = DeviceImage(width, height, pixelRatio);
     g = PlotGraphics();
 }
 
@@ -52,10 +56,14 @@ void PlotClass::YCheck() { Graphs::WidenEmptyRange(Ymin, Ymax); }
 void PlotClass::Clear()
 {
     const QSize size = CanvasSize(TargetCanvas);
+    const double ratio = CanvasRatio(TargetCanvas);
     if (Vectors.Width != size.width() || Vectors.Height != size.height()) {
         Bottom = size.height() - 45;
         Right = size.width() - 10;
-        MakePictures(size.width(), size.height());
+        MakePictures(size.width(), size.height(), ratio);
+    } else if (!Buffer.isNull() && Buffer.devicePixelRatio() != ratio) {
+        // Moved to a screen of another density: the same frame, a bitmap of the new density.
+        Buffer = DeviceImage(size.width(), size.height(), ratio);
     }
     Vectors.Shapes.clear();
     AppendBackground();

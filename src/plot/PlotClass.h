@@ -45,7 +45,8 @@ public:
     bool Frame = true;           // the axes close the frame on four sides
     bool Grid = false;           // the axes draw grid lines
     int Opacity = 100;           // percent, for the fills and outlines drawn next
-    QImage Buffer;               // the rendering of Vectors that canvases show
+    QImage Buffer;               // the rendering of Vectors that canvases show, at the canvas's
+                                 // device pixel ratio (null for an empty canvas)
     QString ShapeTextFont = QStringLiteral("System");
     int PointSize = 3;           // radius of point discs
     // Outline symbols by group in place of discs: a setting windows may keep and toggle;
@@ -137,7 +138,7 @@ public:
     int LeftSwap(bool swap) const { return swap ? Top : Left; }
 
 private:
-    void MakePictures(int width, int height);
+    void MakePictures(int width, int height, double pixelRatio);
     void AppendBackground();
     void AppendText(TextShape shape, bool coloured);
     std::vector<double> ToPixels(const std::vector<double>& points) const; // data units to pixels

@@ -1,15 +1,36 @@
 #include "windowkit/AnchoredLayout.h"
 
-#include <QWidget>
+#include "windowkit/TextRoom.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
-// Start and length along one axis, for a window grown by delta along it.
-std::pair<int, int> Span(int start, int length, int delta, bool nearEdge, bool farEdge)
+// The room a control not anchored right keeps at most to the window's right edge.
+constexpr int kRightMargin = 10;
+
+// Start and length along one axis, for a window grown by delta along it; a control moved
+// over by `shift` and widened by `extra` for its text keeps its distance to the far edge.
+std::pair<int, int> Span(int start, int length, int delta, bool nearEdge, bool farEdge, int shift = 0, int extra = 0)
 {
-    if (nearEdge && farEdge) return {start, std::max(length + delta, 0)};
-    if (farEdge) return {start + delta, length};
-    return {start, length};
+    if (nearEdge && farEdge) return {start + shift, std::max(length + delta - shift, 0)};
+    if (farEdge) return {start + delta - extra, length + extra};
+    return {start + shift, length + extra};
+}
+
+bool ShowsText(const QWidget* control)
+{
+    return qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control) ||
+           qobject_cast<const QComboBox*>(control) || qobject_cast<const QLineEdit*>(control) ||
+           qobject_cast<const QTabWidget*>(control);
 }
 
 } // namespace
@@ -17,16 +38,97 @@ std::pair<int, int> Span(int start, int length, int delta, bool nearEdge, bool f
 void AnchoredLayout::Place(QWidget* control, QRect designed, int anchors)
 {
     control->setGeometry(designed);
+    // Tabs show their whole captions; the panel is made wide enough for them.
+    if (auto* panel = qobject_cast<QTabWidget*>(control)) {
+        panel->setElideMode(Qt::ElideNone);
+        panel->setUsesScrollButtons(false);
+    }
+    // A popup refilled after a choice asks its window to fit it again.
+    if (auto* popup = qobject_cast<QComboBox*>(control)) popup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     placed_.push_back({control, designed, anchors});
 }
 
-void AnchoredLayout::Apply(QSize size) const
+void AnchoredLayout::Adopt(QWidget* window)
 {
+    for (QObject* object : window->children()) {
+        auto* control = qobject_cast<QWidget*>(object);
+        if (!control || control->isWindow() || !ShowsText(control)) continue;
+        const bool placed = std::any_of(placed_.begin(), placed_.end(), [&](const Placed& p) { return p.Control == control; });
+        if (!placed) Place(control, control->geometry(), Left | Top);
+    }
+}
+
+std::vector<QRect> AnchoredLayout::Widened() const
+{
+    std::vector<QRect> designed;
+    std::vector<int> needed;
+    for (const Placed& p : placed_) {
+        designed.push_back(p.Designed);
+        needed.push_back(TextRoom::Needed(p.Control));
+    }
+    return TextRoom::Widen(designed, needed);
+}
+
+int AnchoredLayout::NeededWidth(const std::vector<QRect>& widened) const
+{
+    int width = designed_.width();
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        const QRect& designed = placed_[i].Designed;
+        const int gap = std::max(designed_.width() - (designed.x() + designed.width()), 0);
+        const int keep = placed_[i].Anchors & Right ? gap : std::min(gap, kRightMargin);
+        width = std::max(width, widened[i].x() + widened[i].width() + keep);
+    }
+    return width;
+}
+
+QSize AnchoredLayout::Needed() const { return {NeededWidth(Widened()), designed_.height()}; }
+
+void AnchoredLayout::Apply(QSize size)
+{
+    const std::vector<QRect> widened = Widened();
+    applied_ = widened;
+    appliedSize_ = size;
     const int dx = size.width() - designed_.width();
     const int dy = size.height() - designed_.height();
-    for (const Placed& p : placed_) {
-        const auto [x, w] = Span(p.Designed.x(), p.Designed.width(), dx, p.Anchors & Left, p.Anchors & Right);
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        const Placed& p = placed_[i];
+        const int shift = widened[i].x() - p.Designed.x();
+        const int extra = widened[i].width() - p.Designed.width();
+        const auto [x, w] = Span(p.Designed.x(), p.Designed.width(), dx, p.Anchors & Left, p.Anchors & Right, shift, extra);
         const auto [y, h] = Span(p.Designed.y(), p.Designed.height(), dy, p.Anchors & Top, p.Anchors & Bottom);
         p.Control->setGeometry(x, y, w, h);
+    }
+}
+
+void AnchoredLayout::Fit(QWidget* window)
+{
+    Adopt(window);
+    Grow(window, Needed());
+    // Controls a window moved itself stay where it put them while nothing changed.
+    if (window->size() != appliedSize_ || Widened() != applied_) Apply(window->size());
+}
+
+void AnchoredLayout::Grow(QWidget* window, QSize needed) const
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
+    QSize target = needed.expandedTo(window->size());
+    // In the frame's document area, beside the window's border: no larger than the area
+    // (lists scroll beyond it), but never below the designed size. Before the window is
+    // shown the frame bounds it as it opens.
+    if (area) target = target.boundedTo(area->viewport()->size() - (frame->size() - window->size())).expandedTo(designed_);
+    if (target == window->size()) return;
+    if (window->minimumSize() == window->maximumSize()) {
+        // A window of fixed size stays fixed at its new size; its frame follows it.
+        window->setFixedSize(target);
+    } else {
+        window->setMaximumSize(window->maximumSize().expandedTo(target));
+        if (frame) frame->resize(frame->size() + (target - window->size()));
+        else window->resize(target);
+    }
+    if (frame && area) {
+        // Kept inside the document area, moved left as far as its new width needs.
+        const int overflow = frame->x() + frame->width() - area->viewport()->width();
+        if (overflow > 0) frame->move(std::max(frame->x() - overflow, 0), frame->y());
     }
 }

@@ -6,10 +6,12 @@
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
-#include "plot/ReportCopy.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/ResizeRedraw.h"
+#include "windowkit/WindowFont.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 
@@ -19,6 +21,7 @@ ChildWindow::ChildWindow(DataWindow& data, const QString& title, QSize designed,
     : DataChild(data), layout_(designed), activation_(activation)
 {
     setWindowTitle(title);
+    setFont(WindowFont::Small());
     resize(designed);
     setMinimumSize(minimum);
     setMaximumSize(32000, 32000);
@@ -34,6 +37,7 @@ void ChildWindow::Open()
     if (refused_) return;
     AllowPlot = true;
     Refresh();
+    Fit();
 }
 
 bool ChildWindow::TakeUpdateFlag()
@@ -55,18 +59,19 @@ void ChildWindow::Event_Activate()
     case Activation::Always:
         RefreshPopups();
         Refresh();
-        return;
+        break;
     case Activation::Flag:
         if (TakeUpdateFlag()) {
             RefreshPopups();
             Refresh();
         }
-        return;
+        break;
     case Activation::FlagThenAlways:
         if (TakeUpdateFlag()) RefreshPopups();
         Refresh();
-        return;
+        break;
     }
+    Fit();
 }
 
 bool ChildWindow::MenuAction(const QString& item)
@@ -76,7 +81,7 @@ bool ChildWindow::MenuAction(const QString& item)
         return true;
     }
     if (item == u"EditCopy" && (report_ || Plot)) {
-        if (report_) Graphs::CopyListBox(*report_);
+        if (report_) report_->Copy();
         else CopyPlot();
         return true;
     }
@@ -123,22 +128,28 @@ QFrame* ChildWindow::MakeSeparator(QWidget* page)
     return line;
 }
 
-void ChildWindow::UseSmallFont(QWidget* control)
-{
-    QFont small = control->font();
-    if (small.pointSizeF() > 0) small.setPointSizeF(small.pointSizeF() * 11 / 13);
-    control->setFont(small);
-}
-
-void ChildWindow::UseSmallFont(std::initializer_list<QWidget*> controls)
-{
-    for (QWidget* control : controls) UseSmallFont(control);
-}
-
 void ChildWindow::resizeEvent(QResizeEvent* event)
 {
     DataChild::resizeEvent(event);
     layout_.Apply(size());
+}
+
+void ChildWindow::RedrawResized(std::function<void()> redraw)
+{
+    if (!resizeRedraw_) resizeRedraw_ = new ResizeRedraw(this);
+    resizeRedraw_->Resized(std::move(redraw));
+}
+
+int ChildWindow::ResizeRedraws() const { return resizeRedraw_ ? resizeRedraw_->Redraws() : 0; }
+
+void ChildWindow::Fit() { layout_.Fit(this); }
+
+bool ChildWindow::event(QEvent* event)
+{
+    // Shown in its frame, the window learns the area it may take; a control whose text or
+    // list changed asks its parent to lay it out again.
+    if (event->type() == QEvent::Show || event->type() == QEvent::LayoutRequest) Fit();
+    return DataChild::event(event);
 }
 
 bool (*ChildWindow::PlotCheck)(const PlotClass* plot) = [](const PlotClass* plot) {

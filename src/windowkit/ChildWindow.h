@@ -4,9 +4,10 @@
 // data window, registers it in that window's Children, calls Open and shows it; the window
 // neither finds its data window nor shows or closes itself while it is being built.
 //
-// The base owns what every such window does alike: the designed size (the size hint, so
-// that the frame opens at it) and the anchored placing of the controls at resizing, the
-// small control font, Edit > Copy of its report list box or of its plot, File > Close,
+// The base owns what every such window does alike: the designed size, widened where the
+// controls' texts or report columns need more (the size hint, so that the frame opens at
+// it, and the window grows to it after every refresh), the anchored placing of the
+// controls at resizing, the one small font of every window (WindowFont), Edit > Copy of its report list box or of its plot, File > Close,
 // activation with the update-flag check, and the AllowPlot guard while popups are filled.
 // A window supplies its controls (in its constructor), its refresh and its own menu items.
 #include "data/AppServices.h"
@@ -17,7 +18,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <initializer_list>
+#include <functional>
 
 class PlotCanvas;
 class PlotClass;
@@ -25,6 +26,7 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class ReportBox;
+class ResizeRedraw;
 
 class ChildWindow : public DataChild, public DocumentWindow, public PlotParent {
     Q_OBJECT
@@ -55,6 +57,7 @@ public:
     {
         BeforeUpdate();
         Refresh();
+        Fit();
     }
     // Redraw the plot. Nothing in the base.
     void DrawPlot() override {}
@@ -63,7 +66,7 @@ public:
     // must refresh.
     bool TakeUpdateFlag();
 
-    QSize sizeHint() const final { return layout_.Designed(); }
+    QSize sizeHint() const final { return layout_.Needed(); }
 
     // DocumentWindow: the base serves File > Close and Edit > Copy and passes every other
     // item to the window's own handlers.
@@ -108,9 +111,10 @@ protected:
     QLabel* MakeReadout(const QString& text = QString());
     // A horizontal rule on the given page of the window (the window itself by default).
     QFrame* MakeSeparator(QWidget* page = nullptr);
-    // The small control font: 11 points against the standard 13.
-    static void UseSmallFont(QWidget* control);
-    static void UseSmallFont(std::initializer_list<QWidget*> controls);
+    // Widens the controls whose texts or columns need more room than designed, and the
+    // window with them (up to the area it is shown in; never narrower). The base calls it
+    // after every refresh and whenever a control asks for another size.
+    void Fit();
     // Called from the constructor or FillPopups by a window that cannot open, after it has
     // said why; the application then neither registers nor shows it.
     void RefuseOpening() { refused_ = true; }
@@ -130,8 +134,17 @@ protected:
     void CopyFrom(ReportBox* report) { report_ = report; }
 
     void resizeEvent(QResizeEvent* event) override;
+    // Called by a window's resizeEvent with its redraw: at once while redraws are quick,
+    // once the size has settled while they are slow (ResizeRedraw).
+    void RedrawResized(std::function<void()> redraw);
+    bool event(QEvent* event) override;
+
+public:
+    // The resize redraws made so far.
+    int ResizeRedraws() const;
 
 private:
+    ResizeRedraw* resizeRedraw_ = nullptr;
     AnchoredLayout layout_;
     Activation activation_;
     ReportBox* report_ = nullptr;

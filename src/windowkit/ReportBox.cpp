@@ -1,38 +1,74 @@
 #include "windowkit/ReportBox.h"
 
+#include "windowkit/ReportColumns.h"
 #include "windowkit/ReportTable.h"
 
+#include "platform/Platform.h"
+#include "plot/ReportCopy.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QMetaObject>
-#include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 // A report's number as printed: "-1.25", "+3.000", "1e-05", "67.0%", "< 0.0001".
-bool IsNumberText(QString text)
+bool IsNumberText(QStringView text)
 {
     text = text.trimmed();
-    while (!text.isEmpty() && QStringLiteral("<>=\u2264\u2265").contains(text.front())) text = text.mid(1).trimmed();
+    while (!text.isEmpty() && QStringView(u"<>=\u2264\u2265").contains(text.front())) text = text.mid(1).trimmed();
     if (text.endsWith(u'%')) text.chop(1);
+    // A number begins with a digit, a sign or a point, or reads "inf" or "nan": any other
+    // text (a label such as "ID1234") is passed over without the conversion.
+    if (text.isEmpty()) return false;
+    const QChar first = text.front();
+    if (first.isLetter()) {
+        bool named = false;
+        for (QStringView name : {QStringView(u"inf"), QStringView(u"infinity"), QStringView(u"nan")})
+            named = named || text.compare(name, Qt::CaseInsensitive) == 0;
+        if (!named) return false;
+    } else if (!first.isDigit() && !QStringView(u"+-.").contains(first)) {
+        return false;
+    }
     bool okay = false;
     text.toDouble(&okay);
     return okay;
 }
 
 // A column is numeric when at least half of its written cells are numbers; its headings
-// are then right-aligned too, so that they stand over the digits.
+// are then right-aligned too, so that they stand over the digits. A grid's number columns
+// are counted as numbers below its heading rows without making their texts.
 std::vector<bool> NumericColumns(const ReportTable& table, int columnCount)
 {
-    std::vector<int> numbers(static_cast<std::size_t>(columnCount)), written(numbers.size());
+    std::vector<qsizetype> numbers(static_cast<std::size_t>(std::max(columnCount, 0))), written(numbers.size());
+    auto count = [&](std::size_t c, const QString& text) {
+        if (QStringView(text).trimmed().isEmpty()) return;
+        ++written[c];
+        if (IsNumberText(text)) ++numbers[c];
+    };
     for (const auto& cells : table.Rows)
-        for (std::size_t c = 0; c < cells.size() && c < numbers.size(); ++c) {
-            if (cells[c].Text.trimmed().isEmpty()) continue;
-            ++written[c];
-            if (IsNumberText(cells[c].Text)) ++numbers[c];
+        for (std::size_t c = 0; c < cells.size() && c < numbers.size(); ++c) count(c, cells[c].Text);
+    if (const auto& grid = table.Grid) {
+        const int headings = std::clamp(grid->HeadingRows, 0, grid->Rows);
+        for (int c = 0; c < grid->Columns && c < columnCount; ++c) {
+            const std::size_t at = static_cast<std::size_t>(c);
+            const bool numberColumn = c >= grid->NumberColumnsFrom;
+            const int scanned = numberColumn ? headings : grid->Rows;
+            for (int r = 0; r < scanned; ++r) count(at, grid->Cell(grid->FirstRow + r, c).Text);
+            if (numberColumn) {
+                written[at] += grid->Rows - headings;
+                numbers[at] += grid->Rows - headings;
+            }
         }
+    }
     std::vector<bool> numeric(numbers.size());
     for (std::size_t c = 0; c < numbers.size(); ++c) numeric[c] = numbers[c] > 0 && 2 * numbers[c] >= written[c];
     return numeric;
@@ -54,48 +90,124 @@ ReportBox::ReportBox(QWidget* parent) : QTableWidget(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     connect(this, &QTableWidget::itemChanged, this, &ReportBox::Changed);
+    // Rows taken away by anyone but Show take the grid's rows with them.
+    connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] {
+        if (!showing_) DropGrid();
+    });
 }
 
 void ReportBox::Show(const ReportTable& table)
 {
     const QSignalBlocker quiet(this);
+    showing_ = true;
     setUpdatesEnabled(false);
+    DropGrid();
     setRowCount(0);
     // The count is set before the cells are written, so that no cell falls outside it.
     if (table.ColumnCount) setColumnCount(std::max(*table.ColumnCount, 0));
     if (table.ColumnWidths) widths_ = *table.ColumnWidths;
     setRowCount(table.RowCount());
-    QFont bold = font();
-    bold.setBold(true);
-    const std::vector<bool> numeric = NumericColumns(table, columnCount());
-    for (int r = 0; r < table.RowCount(); ++r) {
+    numeric_ = NumericColumns(table, columnCount());
+    boldFont_ = font();
+    boldFont_.setBold(true);
+    for (int r = 0; r < static_cast<int>(table.Rows.size()); ++r) {
         const auto& cells = table.Rows[static_cast<std::size_t>(r)];
         for (int c = 0; c < static_cast<int>(cells.size()) && c < columnCount(); ++c) {
             const ReportCell& cell = cells[static_cast<std::size_t>(c)];
             if (cell.Text.isEmpty() && !cell.Bold && !cell.Checked) continue;
-            auto* item = new QTableWidgetItem(cell.Text);
-            if (cell.Bold) item->setFont(bold);
-            if (cell.Checked) {
-                item->setCheckState(*cell.Checked ? Qt::Checked : Qt::Unchecked);
-            }
-            if (numeric[static_cast<std::size_t>(c)]) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            setItem(r, c, item);
+            setItem(r, c, MakeItem(cell, c));
         }
     }
+    grid_ = table.Grid;
+    content_ = ReportColumns::ContentWidths(table, columnCount(), [this](const QString& text, bool bold, bool checkable) {
+        return CellRoom(text, bold, checkable);
+    });
+    // The heading keeps every column at least this wide, text or not.
+    for (int& width : content_) width = std::max(width, horizontalHeader()->minimumSectionSize());
     ApplyWidths();
     setUpdatesEnabled(true);
+    showing_ = false;
+    updateGeometry();
+}
+
+QTableWidgetItem* ReportBox::MakeItem(const ReportCell& cell, int column) const
+{
+    auto* item = new QTableWidgetItem(cell.Text);
+    if (cell.Bold) item->setFont(boldFont_);
+    if (cell.Checked) item->setCheckState(*cell.Checked ? Qt::Checked : Qt::Unchecked);
+    if (NumericColumn(column)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return item;
+}
+
+bool ReportBox::NumericColumn(int column) const
+{
+    return column >= 0 && static_cast<std::size_t>(column) < numeric_.size() && numeric_[static_cast<std::size_t>(column)];
+}
+
+const ReportGrid* ReportBox::GridAt(int row, int column) const
+{
+    return grid_ && grid_->Contains(row, column) && row < rowCount() && column < columnCount() ? &*grid_ : nullptr;
+}
+
+void ReportBox::DropGrid()
+{
+    grid_.reset();
+    made_ = QRect();
+}
+
+void ReportBox::paintEvent(QPaintEvent* event)
+{
+    MakeGridInView();
+    QTableWidget::paintEvent(event);
+}
+
+void ReportBox::MakeGridInView()
+{
+    if (!grid_ || rowCount() == 0 || columnCount() == 0) return;
+    // The rows and columns in view and a page on every side of them; the cells made
+    // before outside that are let go again, so that scrolling keeps only a few pages.
+    const int top = std::max(rowAt(0), 0);
+    const int bottom = rowAt(viewport()->height() - 1) < 0 ? rowCount() - 1 : rowAt(viewport()->height() - 1);
+    const int left = std::max(columnAt(0), 0);
+    const int right = columnAt(viewport()->width() - 1) < 0 ? columnCount() - 1 : columnAt(viewport()->width() - 1);
+    const int rowPage = bottom - top + 1;
+    const int columnPage = right - left + 1;
+    const int firstRow = std::max(top - rowPage, grid_->FirstRow);
+    const int lastRow = std::min({bottom + rowPage, grid_->FirstRow + grid_->Rows - 1, rowCount() - 1});
+    const int lastColumn = std::min({right + columnPage, grid_->Columns - 1, columnCount() - 1});
+    const QRect wanted = firstRow <= lastRow && lastColumn >= 0
+                             ? QRect(QPoint(std::max(left - columnPage, 0), firstRow), QPoint(lastColumn, lastRow))
+                             : QRect();
+    if (wanted == made_) return;
+    // The cells change without telling the view: it is about to paint them anyway.
+    const QSignalBlocker quiet(model());
+    for (int r = made_.top(); made_.isValid() && r <= made_.bottom(); ++r)
+        for (int c = made_.left(); c <= made_.right(); ++c)
+            if (!wanted.contains(c, r)) delete takeItem(r, c);
+    // Column by column: a grid may make a column's texts together.
+    for (int c = wanted.left(); wanted.isValid() && c <= wanted.right(); ++c)
+        for (int r = wanted.top(); r <= wanted.bottom(); ++r) {
+            if (made_.contains(c, r) || item(r, c)) continue;
+            const ReportCell cell = grid_->Cell(r, c);
+            if (!cell.Text.isEmpty() || cell.Bold) setItem(r, c, MakeItem(ReportCell{cell.Text, cell.Bold, {}}, c));
+        }
+    made_ = wanted;
 }
 
 QString ReportBox::CellText(int row, int column) const
 {
-    const QTableWidgetItem* cell = item(row, column);
-    return cell ? cell->text() : QString();
+    if (const QTableWidgetItem* cell = item(row, column)) return cell->text();
+    const ReportGrid* grid = GridAt(row, column);
+    return grid ? grid->Cell(row, column).Text : QString();
 }
 
 bool ReportBox::CellRightAligned(int row, int column) const
 {
-    const QTableWidgetItem* cell = item(row, column);
-    return cell && (cell->textAlignment() & Qt::AlignRight);
+    if (const QTableWidgetItem* cell = item(row, column)) return cell->textAlignment() & Qt::AlignRight;
+    const ReportGrid* grid = GridAt(row, column);
+    if (!grid || !NumericColumn(column)) return false;
+    const ReportCell made = grid->Cell(row, column);
+    return !made.Text.isEmpty() || made.Bold;
 }
 
 bool ReportBox::CellCheckable(int row, int column) const
@@ -118,48 +230,100 @@ void ReportBox::Changed(QTableWidgetItem* cell)
     QMetaObject::invokeMethod(this, [this, row, column] { emit CheckAction(row, column); }, Qt::QueuedConnection);
 }
 
-bool ReportBox::CellBold(int row, int column) const
+void ReportBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
-    const QTableWidgetItem* cell = item(row, column);
-    return cell && cell->font().bold();
+    QTableWidget::dataChanged(topLeft, bottomRight, roles);
+    if (showing_ || !topLeft.isValid() || !bottomRight.isValid()) return;
+    // A cell a window writes after its table was shown (an estimate beside a term, say)
+    // widens its column as Show would; a window writes a few cells at a time.
+    bool wider = false;
+    for (int c = topLeft.column(); c <= bottomRight.column() && c < columnCount(); ++c) {
+        const auto column = static_cast<std::size_t>(c);
+        if (content_.size() <= column) content_.resize(column + 1, horizontalHeader()->minimumSectionSize());
+        for (int r = topLeft.row(); r <= bottomRight.row() && r - topLeft.row() < ReportColumns::kMeasuredPerColumn; ++r) {
+            const QModelIndex index = model()->index(r, c);
+            const int room = CellRoom(index.data().toString(), index.data(Qt::FontRole).value<QFont>().bold(),
+                                      index.data(Qt::CheckStateRole).isValid());
+            if (room > content_[column]) {
+                content_[column] = room;
+                wider = true;
+            }
+        }
+    }
+    if (!wider) return;
+    ApplyWidths();
+    updateGeometry();
 }
 
-void ReportBox::resizeEvent(QResizeEvent* event)
+bool ReportBox::CellBold(int row, int column) const
 {
-    QTableWidget::resizeEvent(event);
-    ApplyWidths();
+    if (const QTableWidgetItem* cell = item(row, column)) return cell->font().bold();
+    const ReportGrid* grid = GridAt(row, column);
+    return grid && grid->Cell(row, column).Bold;
+}
+
+void ReportBox::Copy() const { QGuiApplication::clipboard()->setText(TableText()); }
+
+QString ReportBox::TableText() const
+{
+    QStringList headings;
+    if (!horizontalHeader()->isHidden())
+        for (int c = 0; c < columnCount(); ++c) headings << model()->headerData(c, Qt::Horizontal).toString();
+    std::vector<QStringList> rows;
+    rows.reserve(static_cast<std::size_t>(rowCount()));
+    for (int r = 0; r < rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columnCount(); ++c) cells << CellText(r, c);
+        rows.push_back(std::move(cells));
+    }
+    return Graphs::TableText(headings, rows, Platform::Modifiers().Shift);
+}
+
+bool ReportBox::viewportEvent(QEvent* event)
+{
+    // The viewport changes with the list and with its vertical scroll bar coming and going.
+    if (event->type() == QEvent::Resize) ApplyWidths();
+    return QTableWidget::viewportEvent(event);
 }
 
 void ReportBox::ApplyWidths()
 {
-    // Each entry as its kind and size; shares take what the fixed widths leave.
-    enum class Kind { Pixels, Percent, Share, None };
-    const QStringList entries = widths_.split(u',', Qt::SkipEmptyParts);
-    const int count = std::min(columnCount(), static_cast<int>(entries.size()));
-    std::vector<std::pair<Kind, double>> widths;
-    const double listWidth = viewport()->width();
-    double fixed = 0, shares = 0;
-    for (int c = 0; c < count; ++c) {
-        QString entry = entries[c].trimmed();
-        Kind kind = Kind::Pixels;
-        if (entry.endsWith(u'%')) kind = Kind::Percent;
-        if (entry.endsWith(u'*')) kind = Kind::Share;
-        if (kind != Kind::Pixels) entry.chop(1);
-        bool okay = true; // a bare "*" is one share
-        double size = kind == Kind::Share && entry.isEmpty() ? 1.0 : entry.toDouble(&okay);
-        if (!okay || !(size >= 0) || !std::isfinite(size)) kind = Kind::None;
-        if (kind == Kind::Percent) size = listWidth * size / 100;
-        if (kind == Kind::Pixels || kind == Kind::Percent) fixed += size;
-        if (kind == Kind::Share) shares += size;
-        widths.emplace_back(kind, size);
-    }
-    const double left = std::max(0.0, listWidth - fixed);
-    for (int c = 0; c < count; ++c) {
-        auto [kind, size] = widths[static_cast<std::size_t>(c)];
-        if (kind == Kind::None) continue;
-        if (kind == Kind::Share) size = shares > 0 ? left * size / shares : 0;
-        setColumnWidth(c, static_cast<int>(std::min(size, 32000.0)));
-    }
+    const std::vector<int> widths = ReportColumns::Widths(ReportColumns::Rules(widths_, columnCount()), content_,
+                                                          viewport()->width());
+    // A header that shows its changes finds each column's place afresh at every width it
+    // is given: with many columns it waits until all are set.
+    QHeaderView* header = horizontalHeader();
+    const bool showing = header->updatesEnabled();
+    if (showing) header->setUpdatesEnabled(false);
+    for (std::size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
+    if (showing) header->setUpdatesEnabled(true);
+}
+
+int ReportBox::CellRoom(const QString& text, bool bold, bool checkable) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(this);
+    option.widget = this;
+    option.font = font();
+    option.font.setBold(bold);
+    option.fontMetrics = QFontMetrics(option.font);
+    option.text = text;
+    option.features = QStyleOptionViewItem::HasDisplay;
+    if (checkable) option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+}
+
+int ReportBox::NeededWidth() const
+{
+    // The columns, the list's frame and room for a vertical scroll bar, which takes its
+    // width from the columns when the rows outgrow the list.
+    const int columns = ReportColumns::NeededWidth(ReportColumns::Rules(widths_, columnCount()), content_);
+    return columns + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+QSize ReportBox::minimumSizeHint() const
+{
+    return {NeededWidth(), QTableWidget::minimumSizeHint().height()};
 }
 
 QTableWidgetItem* ReportBox::CellItem(int row, int column)

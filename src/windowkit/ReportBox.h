@@ -4,13 +4,25 @@
 // the column count and widths that a table leaves unset. Widths are given as text, one
 // entry per column: pixels ("120"), a percentage of the list's width ("50%") or a share of
 // the width the other columns leave ("1*"), which the list keeps as the window is resized.
+// A width is the least a column gets: every column is as wide as its heading and cells
+// (ReportColumns), and the list asks its window for the room to show them all side by side.
 // Numeric columns are right-aligned. Nothing in it is editable but the check boxes a table
 // asks for; a tick the user changes raises CheckAction once the click is over, so that its
 // handler may show a new table.
+//
+// The rows a table writes cell by cell become items at once. A table's grid (its rows that
+// grow with the data) is made as it scrolls into view: only the cells in view and a page
+// around them are items, the accessors read the others from the grid, and copying takes
+// every cell. Rows taken away other than by Show take the grid along.
+#include "windowkit/ReportTable.h"
+
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QTableWidget>
 
-class ReportTable;
+#include <optional>
+#include <vector>
 
 class ReportBox : public QTableWidget {
     Q_OBJECT
@@ -27,6 +39,14 @@ public:
     bool CellCheckable(int row, int column) const;
     bool CellChecked(int row, int column) const;
     QString ColumnWidths() const { return widths_; }
+    // Every row as text, cells separated by TABs (with Shift held, LaTeX table rows), the
+    // heading row first when it is shown.
+    QString TableText() const;
+    // Puts TableText on the clipboard.
+    void Copy() const;
+    // The least width at which the list shows every column whole, without scrolling sideways.
+    int NeededWidth() const;
+    QSize minimumSizeHint() const override;
 
     // The cell at (row, column), made empty when the table has none there yet.
     QTableWidgetItem* CellItem(int row, int column);
@@ -38,10 +58,28 @@ signals:
     void CheckAction(int row, int column);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void ApplyWidths();
     void Changed(QTableWidgetItem* cell);
+    QTableWidgetItem* MakeItem(const ReportCell& cell, int column) const;
+    bool NumericColumn(int column) const;
+    // The grid holding the cell, or nullptr.
+    const ReportGrid* GridAt(int row, int column) const;
+    void DropGrid();
+    void MakeGridInView();
+
+    // The room a cell of that text needs in this list, as its item delegate lays it out.
+    int CellRoom(const QString& text, bool bold, bool checkable) const;
     QString widths_;
+    // The room each column's texts need, measured when a table is shown.
+    std::vector<int> content_;
+    std::optional<ReportGrid> grid_;
+    QRect made_; // the grid cells that are items (x: columns, y: rows)
+    std::vector<bool> numeric_;
+    QFont boldFont_;
+    bool showing_ = false;
 };

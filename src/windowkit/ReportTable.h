@@ -5,8 +5,14 @@
 // table it showed before. An analysis window computes its tables with plain functions that
 // return a ReportTable, and shows them in a ReportBox; the tables can so be tested without
 // a window.
+//
+// A table whose rows grow with the data (a frequency or two-way table of a variable with
+// many levels) ends in a grid: rows whose cells are made from the analysis's own counts
+// when they are read, so that a million rows cost a few bytes each rather than a text and
+// its flags per cell.
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,21 +23,47 @@ struct ReportCell {
     std::optional<bool> Checked;
 };
 
+// The last rows of a table, from FirstRow, in columns 0 to Columns - 1: each cell made by
+// Cell(row, column), counted in the table. Its first HeadingRows rows are text; below
+// them, every column from NumberColumnsFrom on holds numbers. Grid cells have no check box.
+struct ReportGrid {
+    int FirstRow = 0;
+    int Rows = 0;
+    int Columns = 0;
+    int HeadingRows = 0;
+    int NumberColumnsFrom = 1;
+    std::function<ReportCell(int row, int column)> Cell;
+
+    bool Contains(int row, int column) const
+    {
+        return row >= FirstRow && row - FirstRow < Rows && column >= 0 && column < Columns && Cell;
+    }
+};
+
 class ReportTable {
 public:
-    // Appends a row whose cell 0 holds the text; returns its index.
+    // Appends a row whose cell 0 holds the text; returns its index. Rows are written
+    // before the grid is set.
     int AddRow(const QString& text);
     // Writes cell (row, column) of an existing row; the row grows to reach the column.
     void Cell(int row, int column, const QString& text);
     void CellBold(int row, int column, bool bold = true);
     void CellCheck(int row, int column, bool checked);
+    // Ends the table with the grid, whose rows follow the rows written so far.
+    void SetGrid(ReportGrid grid);
 
-    int RowCount() const { return static_cast<int>(Rows.size()); }
+    int RowCount() const { return static_cast<int>(Rows.size()) + (Grid ? Grid->Rows : 0); }
+    // The number of cells a row holds (a grid row: the grid's columns).
+    int CellsInRow(int row) const;
     // The text of a cell; empty for a cell never written.
     QString Text(int row, int column) const;
     bool Bold(int row, int column) const;
+    // Whether the cell has a check box, and whether it is ticked; none for a cell without.
+    std::optional<bool> Checked(int row, int column) const;
 
+    // The rows written cell by cell, before the grid.
     std::vector<std::vector<ReportCell>> Rows;
+    std::optional<ReportGrid> Grid;
     std::optional<int> ColumnCount;
     // A comma-separated list, one entry per column: pixels ("120"), a percentage of the
     // list's width ("50%") or a share of what the other columns leave ("1*").
@@ -39,4 +71,6 @@ public:
 
 private:
     ReportCell& At(int row, int column);
+    // The written cell, or nullptr; a grid cell is not written.
+    const ReportCell* Written(int row, int column) const;
 };

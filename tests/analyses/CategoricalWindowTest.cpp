@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QTabWidget>
 
 using AnalysesTest::CategoricalReference;
@@ -41,8 +42,13 @@ TEST_F(CategoricalWindowTest, OpensOnTheFirstVariableWithEqualProbabilities)
 {
     Open(AnalysesTest::DataFromFixture("colour-10-20-30.txt"));
     EXPECT_EQ(window->windowTitle(), "Categorical Variable");
-    EXPECT_EQ(window->size(), QSize(430, 330));
-    EXPECT_EQ(window->StatsBox->geometry(), QRect(20, 81, 390, 200));
+    // The designed 430 x 330, as much wider as the list's columns need ("122,95,95,95" and
+    // the list's border): the list does not scroll sideways.
+    const int grown = window->width() - 430;
+    EXPECT_EQ(window->size(), QSize(430 + grown, 330));
+    EXPECT_GE(grown, 0);
+    EXPECT_EQ(window->StatsBox->geometry(), QRect(20, 81, 390 + grown, 200));
+    EXPECT_EQ(window->StatsBox->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(Items(window->VariableMenu), (std::vector<std::string>{"Colour"}));
     EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"c", "b", "a"}));
     EXPECT_EQ(window->ShowMenu->currentIndex(), 0);
@@ -61,8 +67,8 @@ TEST_F(CategoricalWindowTest, OpensOnTheFirstVariableWithEqualProbabilities)
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
     frame->resize(frame->size() + QSize(100, 50));
-    EXPECT_EQ(window->StatsBox->geometry(), QRect(20, 81, 490, 250));
-    EXPECT_EQ(window->AlternativeMenu->geometry(), QRect(402, 330, 108, 20));
+    EXPECT_EQ(window->StatsBox->geometry(), QRect(20, 81, 490 + grown, 250));
+    EXPECT_EQ(window->AlternativeMenu->geometry(), QRect(402 + grown, 330, 108, 20));
 }
 
 TEST_F(CategoricalWindowTest, ATypedProbabilityIsStoredByItsLeadingNumberAndRecomputes)

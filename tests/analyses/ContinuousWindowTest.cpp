@@ -79,6 +79,10 @@ TEST_F(ContinuousWindowTest, EachKeystrokeInTheHypothesisRecomputes)
     window->AlternativeMenu->setCurrentIndex(1);
     EXPECT_EQ(window->ResultsText->text().section('\n', 5, 7),
               "Test Y = 1.5 against Y > 1.5\nt = 2.12\nP = 0.0506");
+    // Blanks typed around the value do not make it 0.
+    window->NullField->setText(QStringLiteral(" 1.5 "));
+    EXPECT_EQ(window->ResultsText->text().section('\n', 5, 7),
+              "Test Y = 1.5 against Y > 1.5\nt = 2.12\nP = 0.0506");
 }
 
 TEST_F(ContinuousWindowTest, TheMendedSignedRankTextsAndTheSignFlipWorkedCases)

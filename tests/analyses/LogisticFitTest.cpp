@@ -27,16 +27,22 @@ const char* const kReference = "logistic/logistic-reference.txt";
 double R(const std::string& key) { return AnalysesTest::Frozen(kReference, key); }
 QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
 
-// One fit of am on the ticked rows of a terms list, with the data it was made from.
+// One fit of a response (am unless named; its first level the success) on the ticked rows
+// of a terms list, with the data it was made from.
 struct Fitted {
-    std::unique_ptr<DataWindow> data = AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt");
+    std::unique_ptr<DataWindow> data;
+    QString response;
     ModelTermList terms;
     std::vector<int> rows{0}; // the list row of each term, from index 1
     ModelTerms::Design design;
     std::vector<double> y{0.0};
     Logistic::FitReport report;
 
-    Fitted() { terms.Build(*data, data->VariableID(QStringLiteral("am"))); }
+    explicit Fitted(const char* file = "logistic/mtcars-logistic.txt", const char* responseName = "am")
+        : data(AnalysesTest::DataFromFixture(file)), response(QString::fromLatin1(responseName))
+    {
+        terms.Build(*data, data->VariableID(response));
+    }
 
     int Row(const char* text) const
     {
@@ -54,10 +60,10 @@ struct Fitted {
             names.push_back(terms.Row(r).Text);
         }
         for (const FactorTerm& term : model) rows.push_back(term.Row);
-        const int am = data->CategoricalID(QStringLiteral("am"));
+        const int g = data->CategoricalID(response);
         design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), *data, [](int) { return true; });
         ASSERT_TRUE(design);
-        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Code[At(am)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
+        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Code[At(g)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
         report = Logistic::Fit(*design, y, names, true, previous, Key());
     }
 
@@ -84,8 +90,9 @@ void ExpectClose(double value, double reference, double relative, const std::str
     EXPECT_NEAR(value, reference, relative * std::max(std::abs(reference), 1e-300)) << what;
 }
 
-void ExpectTermsMatch(const Fitted& fit, const std::string& key, double relative)
+void ExpectTermsMatch(const Fitted& fit, const std::string& key, double relative, const char* file = kReference)
 {
+    const auto R = [file](const std::string& k) { return AnalysesTest::Frozen(file, k); };
     ASSERT_EQ(fit.report.Result, Logistic::Outcome::Fitted) << key << ": " << fit.report.Text.toStdString();
     for (int k = 1; k <= fit.design->Rows; ++k) {
         const std::string t = std::to_string(k);
@@ -124,6 +131,18 @@ TEST(LogisticFit, EstimatesTestsAndLikelihoodAgreeWithR)
         fit.Fit(rows);
         ExpectTermsMatch(fit, c.key, 1e-9);
     }
+}
+
+// infert (tests/fixtures/analyses/logistic/make-logistic-limits.R): control on education,
+// a factor of three levels whose least frequent, 0-5yrs, is the reference, and the counts of
+// spontaneous and induced abortions.
+TEST(LogisticFit, InfertWithAFactorOfThreeLevelsAgreesWithR)
+{
+    Fitted fit("logistic/infert.txt", "outcome");
+    EXPECT_EQ(fit.terms.Row(fit.Row("education:6-11yrs")).Text, "education:6-11yrs");
+    EXPECT_LT(fit.terms.Find(QStringLiteral("education:0-5yrs")), 0);
+    fit.Fit({fit.Row("education:6-11yrs"), fit.Row("education:12+ yrs"), fit.Row("spontaneous"), fit.Row("induced")});
+    ExpectTermsMatch(fit, "infert", 1e-9, "logistic/logistic-limits-reference.txt");
 }
 
 TEST(LogisticFit, AShiftOfXLeavesSlopeAndStandardErrorAsTheyAre)

@@ -396,6 +396,38 @@ TEST_F(LogisticWindowTest, SeparatedConstantAndEmptyResponsesShowNoEstimates)
     EXPECT_EQ(window->ResultsField->toPlainText(), "Response is constant.");
 }
 
+// Every g3 car is automatic, so "manual" on gear:g3 has no maximum (R's glm warns that fitted
+// probabilities 0 or 1 occurred). Before, the steps stopped where rounding made them 0 and
+// the window showed "Likelihood = -9.275" and gear:g3 at -38.74 with a standard error of
+// 36960000; with wt beside it, 205800000.
+TEST_F(LogisticWindowTest, ALevelWhoseCasesAllFailShowsNoEstimates)
+{
+    const QString noEstimates = QStringLiteral("Could not determine maximum likelihood estimates.");
+    Open(AnalysesTest::DataFromFixture("logistic/mtcars-gear.txt"));
+    Choose(window->YVariableMenu, "am");
+    Choose(window->ShowMenu, "manual");
+    Tick("gear:g3");
+    EXPECT_EQ(window->ResultsField->toPlainText(), noEstimates);
+    EXPECT_EQ(window->WaldBox->rowCount(), 0);
+    EXPECT_EQ(window->XBox->rowCount(), 0);
+    Tick("wt");
+    EXPECT_EQ(window->ResultsField->toPlainText(), noEstimates);
+    EXPECT_EQ(window->WaldBox->rowCount(), 0);
+    // wt alone has its estimates, and g4 beside it too (g4 has cars of both kinds).
+    Tick("gear:g3");
+    EXPECT_TRUE(window->ResultsField->toPlainText().startsWith("Likelihood = "));
+    Tick("gear:g4");
+    EXPECT_TRUE(window->ResultsField->toPlainText().startsWith("Likelihood = "));
+    EXPECT_EQ(window->WaldBox->rowCount(), 3);
+
+    // A predictor that separates the outcomes completely.
+    data.reset();
+    window.reset();
+    Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t1\na\t2\na\t3\nb\t4\nb\t5\nb\t6\n")));
+    Tick("x");
+    EXPECT_EQ(window->ResultsField->toPlainText(), noEstimates);
+}
+
 TEST_F(LogisticWindowTest, AResponseWithNoLevelInTheSliceShowsNoFit)
 {
     OpenCars();

@@ -14,7 +14,7 @@ inline std::vector<std::string> JoinedRows(const ReportTable& table, std::option
 {
     std::vector<std::string> rows;
     for (int r = 0; r < table.RowCount(); ++r) {
-        const int count = columns.value_or(static_cast<int>(table.Rows[static_cast<std::size_t>(r)].size()));
+        const int count = columns.value_or(table.CellsInRow(r));
         QString row;
         for (int c = 0; c < count; ++c) row += (c ? QStringLiteral("|") : QString()) + table.Text(r, c);
         rows.push_back(row.toStdString());

@@ -334,3 +334,24 @@ TEST_F(StatsWindowTest, ObservationAndNoneInAnyLetterCase)
     data->UpdateVariableMenu(stats->GroupMenu);
     EXPECT_EQ(Items(stats->GroupMenu), (std::vector<std::string>{"NONE", "X", "Y"}));
 }
+
+// A variable by itself past the cell limit shows the refusal with its sizes at once; the
+// window goes on working when a smaller variable is chosen.
+TEST_F(StatsWindowTest, TooManyLevelsToTabulateIsSaidAndASmallerVariableStillWorks)
+{
+    QString text = QStringLiteral("Id\tG\n");
+    for (int i = 1; i <= 3200; ++i) text += QStringLiteral("ID%1\t%2\n").arg(i).arg(i % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
+    OpenText(text);
+    Choose(stats->VariableMenu, "Id");
+    Choose(stats->GroupMenu, "Id");
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"Too many levels to tabulate: 3200 \u00d7 3200."}));
+    Choose(stats->GroupMenu, "G");
+    ASSERT_EQ(stats->StatsBox->rowCount(), 3201);
+    EXPECT_EQ(stats->StatsBox->columnCount(), 3);
+    EXPECT_EQ(Cell(0, 1), "odd");
+    EXPECT_EQ(Cell(3200, 0).left(2), "ID");
+    Choose(stats->VariableMenu, "G");
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|odd|even", "odd|1600|0", "even|0|1600"}));
+    Choose(stats->GroupMenu, "None");
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "odd|1600", "even|1600"}));
+}

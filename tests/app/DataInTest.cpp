@@ -89,7 +89,8 @@ TEST_F(DataIn, AnUnreadableFileShowsAMessageAndMakesNoWindow)
     app.ImportFromFolderItem(QStringLiteral(TAVRIN_APP_FIXTURES "/no-such-file.txt"));
     EXPECT_EQ(Documents(), 0);
     EXPECT_EQ(Front(), nullptr);
-    EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not read the file no-such-file.txt."});
+    EXPECT_EQ(messages.Sentences,
+              std::vector<std::string>{"Could not read the file no-such-file.txt. No such file or directory."});
 }
 
 TEST_F(DataIn, ATitleFromANameShowsItsBracketsLiterally)

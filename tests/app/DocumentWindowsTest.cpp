@@ -160,9 +160,9 @@ TEST_F(DocumentWindows, ClosingWithUnsavedEditsAsksFirst)
         }
         EXPECT_EQ(Documents(), 0);
     }
-    // A window without edits closes without a question.
+    // A window opened from a file, without edits, closes without a question.
     messages.Questions.clear();
-    PasteTable(QStringLiteral("X\n1\n"));
+    OpenFile(QStringLiteral("plain.txt"), "X\n1\n");
     app.Dispatch(QStringLiteral("FileClose"));
     EXPECT_TRUE(messages.Questions.empty());
 }

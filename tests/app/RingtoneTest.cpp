@@ -95,15 +95,16 @@ TEST(Ringtone, OutOfRangeNumbersReachNoCell)
 TEST(Ringtone, DurationTooLargeToShowIsRefused)
 {
     // The tempo 3.3378e-307 gives a whole note ("1") of 1.79759e308 seconds, finite but
-    // rounding to 1.798e308 in four figures, past the largest double; 3.3385e-307 gives
-    // 1.79721e308, shown as 1.797e308. A dot takes a shown 1.2e308 past the largest double.
+    // rounding to 1.798e308 in four figures, past the largest double: its figures are cut,
+    // and it shows as 1.797e308, as 3.3385e-307 (1.79721e308) does. A dot takes a shown
+    // 1.2e308 past the largest double: no duration.
     const auto tempo = [](const char* digits) { return QStringLiteral("0.") + QString(306, u'0') + QLatin1String(digits); };
     struct Case {
         QString text;
         bool shown;
     };
     const Case cases[] = {
-        {"x:b=" + tempo("33378") + ":1c,1p", false},
+        {"x:b=" + tempo("33378") + ":1c,1p", true},
         {"x:b=" + tempo("33385") + ":1c,1p", true},
         {"x:b=" + tempo("5") + ":1c.", false},
         {"x:b=" + tempo("5") + ":1c", true},

@@ -90,6 +90,23 @@ TEST_F(DialogueTest, EquationQuestionsAreProvedAndStatementsAsserted)
     EXPECT_EQ(Say(QStringLiteral("h g a = h f b?")), "h g a = h f b?\nYes, if \nh f b = h f a\n");
 }
 
+// A comma inside a slot's word would cut the statement's fields and drop "Tom" silently
+// (before: "Okay", then "Yew's mother is birch."); the sentence is refused with the word
+// named, and the beliefs stay as they were.
+TEST_F(DialogueTest, ASlotWordWithACommaIsRefusedAndTheBeliefsStay)
+{
+    const QString before = window->BasicBeliefsField->toPlainText();
+    EXPECT_EQ(Say(QStringLiteral("Birch,Tom is the mother of Yew.")),
+              "Birch,Tom is the mother of Yew.\nI cannot take \"Birch,Tom\": a word may not hold a comma.");
+    EXPECT_EQ(window->BasicBeliefsField->toPlainText(), before);
+    EXPECT_EQ(Say(QStringLiteral("Who is the mother of Yew?")), "Who is the mother of Yew?\nI don't know.");
+    EXPECT_EQ(Say(QStringLiteral("What colour is Ash,?")),
+              "What colour is Ash,?\nI cannot take \"Ash,\": a word may not hold a comma.");
+    // Without the comma the statement is taken.
+    EXPECT_EQ(Say(QStringLiteral("Birch is the mother of Yew.")), "Birch is the mother of Yew.\nOkay");
+    EXPECT_EQ(Say(QStringLiteral("Who is the mother of Yew?")), "Who is the mother of Yew?\nYew's mother is birch.");
+}
+
 TEST_F(DialogueTest, WorkedAnswersOfComposedFunctionsAndConjecturesAndTheLexiconAfterAQuestion)
 {
     OpenData(QStringLiteral("Name\tsex\theight\n"

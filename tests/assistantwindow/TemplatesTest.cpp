@@ -28,8 +28,6 @@ TEST(Templates, TheFirstFittingTemplateGivesItsActionArgumentAndPrefix)
         {"Tell me about eye colour", "TellMeAbout", "eyecolour", "eye colour"},
         {"How tall is Ash", "SynonymReduce", "tall", "Ash"},
         {"Is Ash tall", "CharacteristicReduce", "Ash", "tall"},
-        // Slot words go in before the fields are split at commas.
-        {"What colour is Ash,", "Reduce", "colour Ash", ""},
         // A "#" in a slot word is never replaced again.
         {"What is the #2 of #1", "Reduce", "#2 #1", "#1 is"},
     };
@@ -37,10 +35,34 @@ TEST(Templates, TheFirstFittingTemplateGivesItsActionArgumentAndPrefix)
     for (const Case& c : cases) {
         const auto fit = Templates::Find(table, c.sentence);
         ASSERT_TRUE(fit) << c.sentence;
+        EXPECT_EQ(fit->cut, "") << c.sentence;
         EXPECT_EQ(fit->action, c.action) << c.sentence;
         EXPECT_EQ(fit->argument, c.argument) << c.sentence;
         EXPECT_EQ(fit->prefix, c.prefix) << c.sentence;
     }
+}
+
+// Slot words go in before the fields are split at commas, so a word holding one would be cut
+// there and shift the fields: such a fit is refused, naming the word, whichever slot it fills.
+TEST(Templates, ASlotWordWithACommaIsRefused)
+{
+    const std::string table = Templates::Initial();
+    const std::pair<const char*, const char*> cases[] = {
+        {"What colour is Ash,", "Ash,"},
+        {"Birch,Tom is the mother of Elm", "Birch,Tom"},
+        {"Who is the mother,father of Elm", "mother,father"},
+        {"Tell me about eye ,colour", ",colour"},
+    };
+    for (const auto& [sentence, word] : cases) {
+        const auto fit = Templates::Find(table, sentence);
+        ASSERT_TRUE(fit) << sentence;
+        EXPECT_EQ(fit->cut, word) << sentence;
+        EXPECT_EQ(fit->action, "") << sentence;
+        EXPECT_EQ(fit->argument, "") << sentence;
+    }
+    EXPECT_EQ(Templates::Refusal("Birch,Tom"), "I cannot take \"Birch,Tom\": a word may not hold a comma.");
+    // A comma in a literal's place fits no template, as any other wrong literal.
+    EXPECT_FALSE(Templates::Find(table, "What colour is, Ash"));
 }
 
 TEST(Templates, SentencesOfOtherLengthsOrWithoutTheRepeatedWordFitNone)

@@ -51,6 +51,17 @@ TEST(CellNumbers, SyntaxAndLeadingNumber)
     }
 }
 
+// A typed field ignores the blanks around its number; a cell does not (" 1" above).
+TEST(CellNumbers, TypedNumberIgnoresSurroundingBlanks)
+{
+    const std::pair<const char16_t*, std::optional<double>> cases[] = {
+        {u" 12", 12}, {u"12 ", 12}, {u"\t 0.05\n", 0.05}, {u"  -1e-3  ", -0.001},
+        {u"   ", std::nullopt}, {u" 1 2", 1}, {u" NA ", std::nullopt},
+    };
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(CellNumbers::TypedNumber(QString::fromUtf16(text)), value) << QString::fromUtf16(text).toStdString();
+}
+
 // A plain decimal below the smallest double reads as zero, not as missing.
 TEST(CellNumbers, TinyPlainDecimalIsZero)
 {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using DataTest::Load;
 
 namespace {
@@ -99,9 +101,13 @@ TEST(FrontRole, WidthRules)
     data->DataBox->resize(besides + 384, 200);
     data->UpdateColumnWidths();
     EXPECT_EQ(data->DataBox->ColumnWidths(), "128,128,128");
+    // A width is the least its column gets: narrower than its heading, the column keeps the
+    // heading's width, and the window holds the columns (100 at the least).
     data->DataBox->SetColumnWidths("10,10");
     data->UpdateWidth();
-    EXPECT_EQ(data->width(), 100);
+    EXPECT_EQ(data->DataBox->columnWidth(0), sheet.horizontalHeader()->sectionSizeHint(0));
+    EXPECT_GT(data->DataBox->columnWidth(0), 10);
+    EXPECT_EQ(data->width(), std::max(100, besides + data->DataBox->ColumnsWidth()));
     QString eight = "A";
     for (int i = 1; i < 8; ++i) eight += QStringLiteral("\tV%1").arg(i);
     auto wide = Load(eight + "\n" + QString("1\t").repeated(7) + "1");

@@ -322,10 +322,13 @@ TEST(Import, FileBytesAreReadWhole)
     ASSERT_EQ(file.write(written), written.size());
     file.close();
     QByteArray bytes = "left over";
-    ASSERT_TRUE(FileBytes::Read(path, bytes));
+    QString reason = QStringLiteral("left over");
+    ASSERT_TRUE(FileBytes::Read(path, bytes, reason));
     EXPECT_EQ(bytes, written);
-    EXPECT_FALSE(FileBytes::Read(folder.filePath(QStringLiteral("missing.txt")), bytes));
+    EXPECT_TRUE(reason.isEmpty());
+    EXPECT_FALSE(FileBytes::Read(folder.filePath(QStringLiteral("missing.txt")), bytes, reason));
     EXPECT_TRUE(bytes.isEmpty());
+    EXPECT_EQ(reason, QStringLiteral("No such file or directory"));
 }
 
 TEST(Import, NotEmpty)

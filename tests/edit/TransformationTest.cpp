@@ -79,6 +79,8 @@ TEST(TransformationCells, NonFiniteResultsAreEmptyAndCubeRootsAreReal)
     const std::vector<Case> cases = {
         {"Ln", {"1", "0", "-2"}, {"0", "", ""}},
         {"Cube Root", {"-8", "27", "-0.001"}, {"-2.000", "3.000", "-0.1000"}},
+        // Exact cubes give exact roots, whose text is that of the root itself.
+        {"Cube Root", {"1000", "8", "-27", "1e-9", "1e30"}, {"10.00", "2.000", "-3.000", "0.001000", "10000000000"}},
         {"Standard", {"4"}, {""}},
         {"Standard", {"3", "3", "3"}, {"", "", ""}},
         {"Exp", {"1000", "0", "-1000"}, {"", "1.000", "0"}},

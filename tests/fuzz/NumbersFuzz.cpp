@@ -88,9 +88,14 @@ void CheckWritten(const std::string& written, const char* conversion, int places
     const QString cell = QString::fromStdString(written);
     const double expected = Rounded(conversion, places, x);
     if (std::isinf(expected)) {
-        // Rounded past the largest double: no double can hold it, but the text must still be
-        // the rounded digits, never "INF".
-        if (written.find_first_not_of("+-0123456789.") != std::string::npos)
+        // Rounded past the largest double: the figures are cut instead, so that the text
+        // still reads back as a number, never "INF" nor digits beyond the range: at most |x|
+        // and within one unit of the last figure written below it.
+        const std::optional<double> read = CellNumbers::LeadingNumber(cell);
+        const bool readBack = CellNumbers::IsNumber(cell) && read && std::isfinite(*read) &&
+                              std::signbit(*read) == std::signbit(x) && std::fabs(*read) <= std::fabs(x) &&
+                              std::fabs(x) - std::fabs(*read) <= std::fabs(x) * std::pow(10.0, 1 - (places + 1));
+        if (!readBack)
             Fuzz::Finding(writer + "-beyond-largest", DecadeBand(x), call + " writes " + Fuzz::Shown(cell));
         return;
     }

@@ -3,9 +3,13 @@
 // window: the computations read a plain model, so their tests need no running application.
 #include "data/DataModel.h"
 #include "data/SheetModel.h"
+#include "data/TextDecoding.h"
 #include "data/TextImport.h"
 
+#include <QFile>
 #include <QString>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
@@ -27,6 +31,14 @@ struct PlainData : DataModel {
         GetGroups();
     }
 };
+
+// The text of a file in tests/fixtures/analyses.
+inline QString Fixture(const char* name)
+{
+    QFile file(QStringLiteral(TAVRIN_FIXTURES "/analyses/") + name);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return TextDecoding::Decode(file.readAll());
+}
 
 // A model holding the table (TAB-, comma- or space-delimited text).
 inline std::unique_ptr<PlainData> Load(const QString& text) { return std::make_unique<PlainData>(text); }

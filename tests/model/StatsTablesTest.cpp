@@ -10,16 +10,10 @@
 
 #include <gtest/gtest.h>
 
+using ModelTest::Fixture;
 using ModelTest::Load;
 
 namespace {
-
-QString Fixture(const char* name)
-{
-    QFile file(QStringLiteral(TAVRIN_FIXTURES "/analyses/") + name);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return TextDecoding::Decode(file.readAll());
-}
 
 // The rows that the statistics window copies for this file (frozen from the program and
 // checked against R by the window's reference test).

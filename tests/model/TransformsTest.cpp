@@ -36,6 +36,16 @@ TEST(Transforms, ValidityAndValues)
     }
 }
 
+// Exact cubes have exact cube roots, of either sign (the power to the double nearest 1/3
+// gave 9.999999999999998 for 1000).
+TEST(Transforms, CubeRootsOfExactCubesAreExact)
+{
+    const std::pair<double, double> cases[] = {{8, 2},       {1000, 10},     {-27, -3},   {1e-9, 1e-3},
+                                               {0.001, 0.1}, {-0.125, -0.5}, {1e30, 1e10}, {64, 4},
+                                               {343, 7},     {0, 0},         {1, 1},      {-1e-9, -1e-3}};
+    for (const auto& [x, root] : cases) EXPECT_EQ(TransformSingle("Cube Root", x), root) << x;
+}
+
 // Every name a transform popup offers means a transform; any other name is a programming
 // error that a debug build stops on.
 TEST(Transforms, EveryPopupNameIsKnown)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -68,9 +69,10 @@ TEST(SigFigs, WorkedValues)
     // asked for are still all kept.
     EXPECT_EQ(StringRoutines::SigFigs(9.9999999999999945e+24, 15), "9999999999999990000000000");
     EXPECT_EQ(StringRoutines::SigFigs(99999999999999952, 16), "99999999999999950");
-    // A value that rounds past the largest double keeps its rounded digits, never "INF".
-    EXPECT_EQ(StringRoutines::SigFigs(1.7976923086315358e+308, 3), "180" + std::string(306, '0'));
-    EXPECT_EQ(StringRoutines::SigFigsPM(-1.7976923086315358e+308, 1), "-2" + std::string(308, '0'));
+    // A value that rounds past the largest double has its figures cut instead, never "INF"
+    // nor digits that no double holds.
+    EXPECT_EQ(StringRoutines::SigFigs(1.7976923086315358e+308, 3), "179" + std::string(306, '0'));
+    EXPECT_EQ(StringRoutines::SigFigsPM(-1.7976923086315358e+308, 1), "-1" + std::string(308, '0'));
     // Subnormal values keep their digits (the power of ten must not underflow to 0); the
     // smallest one reads as 5e-324, its shortest decimal.
     EXPECT_EQ(StringRoutines::EasySigFigs(5e-324), "0." + std::string(323, '0') + "5000");
@@ -79,6 +81,68 @@ TEST(SigFigs, WorkedValues)
     // Tiny values keep their figures and never fail.
     EXPECT_EQ(StringRoutines::SigFigs(1.5e-300, 2), "0." + std::string(299, '0') + "15");
     EXPECT_FALSE(StringRoutines::SigFigs(std::numeric_limits<double>::denorm_min(), 4).empty());
+}
+
+// The text of digits whose last stands at the place 10^h: zeros after them for h >= 0,
+// else a point before the last -h places (and zeros before the digits as needed).
+std::string Placed(const std::string& digits, int h)
+{
+    if (h >= 0) return digits + std::string(static_cast<std::size_t>(h), '0');
+    const auto places = static_cast<std::size_t>(-h);
+    if (digits.size() <= places) return "0." + std::string(places - digits.size(), '0') + digits;
+    return digits.substr(0, digits.size() - places) + "." + digits.substr(digits.size() - places);
+}
+
+// At the ends of the double range, to 1 to 17 figures: each text holds the value rounded at
+// that many figures (an exact half of its shortest digits away from zero); where that
+// rounding passes the largest double, the figures are cut instead. Every text reads back as
+// a number within one unit of its last figure.
+TEST(SigFigs, EndsOfTheRangeReadBack)
+{
+    struct End {
+        double x;
+        int h1; // the place of the last figure at one figure
+        std::vector<std::string> figures; // the figures written at 1, 2, ... 17
+    };
+    const std::vector<End> ends = {
+        {std::numeric_limits<double>::max(), 308,
+         {"1", "17", "179", "1797", "17976", "179769", "1797693", "17976931", "179769313", "1797693134",
+          "17976931348", "179769313486", "1797693134862", "17976931348623", "179769313486231",
+          "1797693134862315", "17976931348623157"}},
+        {std::numeric_limits<double>::min(), -308,
+         {"2", "22", "223", "2225", "22251", "222507", "2225074", "22250739", "222507386", "2225073859",
+          "22250738585", "222507385851", "2225073858507", "22250738585072", "222507385850720",
+          "2225073858507201", "22250738585072014"}},
+        {std::numeric_limits<double>::denorm_min(), -324,
+         {"5", "50", "500", "5000", "50000", "500000", "5000000", "50000000", "500000000", "5000000000",
+          "50000000000", "500000000000", "5000000000000", "50000000000000", "500000000000000",
+          "5000000000000000", "50000000000000000"}},
+        // The double nearest 1e23 lies below it (9.9999999999999992e22); its shortest digits
+        // are those of 1e23.
+        {1e23, 23,
+         {"1", "10", "100", "1000", "10000", "100000", "1000000", "10000000", "100000000", "1000000000",
+          "10000000000", "100000000000", "1000000000000", "10000000000000", "100000000000000",
+          "1000000000000000", "10000000000000000"}},
+        {9.999999999999997e22, 22,
+         {"10", "100", "1000", "10000", "100000", "1000000", "10000000", "100000000", "1000000000",
+          "10000000000", "100000000000", "1000000000000", "10000000000000", "100000000000000",
+          "1000000000000000", "9999999999999997", "99999999999999970"}},
+    };
+    for (const End& end : ends)
+        for (int n = 1; n <= 17; ++n) {
+            const std::string& figures = end.figures[static_cast<std::size_t>(n - 1)];
+            const int h = end.h1 - (n - 1);
+            const std::string text = StringRoutines::SigFigs(end.x, n);
+            EXPECT_EQ(text, Placed(figures, h)) << end.x << " to " << n;
+            EXPECT_EQ(StringRoutines::SigFigs(-end.x, n), "-" + text) << end.x << " to " << n;
+            EXPECT_EQ(StringRoutines::SigFigsPM(end.x, n), "+" + text) << end.x << " to " << n;
+            // Reads back as a finite number within one unit of the last figure.
+            char* rest = nullptr;
+            const double back = std::strtod(text.c_str(), &rest);
+            EXPECT_EQ(*rest, '\0') << text;
+            EXPECT_TRUE(std::isfinite(back)) << end.x << " to " << n;
+            EXPECT_LE(std::fabs(back - end.x), std::pow(10.0, h) * 1.0000001) << end.x << " to " << n;
+        }
 }
 
 TEST(NumberText, TValuesAndPValues)

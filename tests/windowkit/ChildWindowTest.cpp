@@ -1,10 +1,11 @@
 // The window kit's base as a window meets it: opened through the application, activated
 // by each of its policies, its Close and Copy, its own menu items, its designed size and
-// anchored controls, the small control font.
+// anchored controls, the one small window font.
 #include "app/AppHarness.h"
 
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
+#include "windowkit/WindowFont.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -27,7 +28,6 @@ public:
                                                   AnchoredLayout::Bottom);
             CopyFrom(Report);
         }
-        UseSmallFont(Caption);
     }
     QComboBox* Popup = nullptr;
     QLabel* Caption = nullptr;
@@ -183,9 +183,12 @@ TEST_F(KitWindow, DesignedSizeAnchorsAndSmallFont)
     EXPECT_EQ(probe->Report->geometry(), QRect(10, 40, 340, 180));
     EXPECT_EQ(probe->Popup->currentText(), QStringLiteral("two"));
     EXPECT_EQ(probe->Caption->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-    if (probe->font().pointSizeF() > 0) {
-        EXPECT_DOUBLE_EQ(probe->Caption->font().pointSizeF(), probe->font().pointSizeF() * 11 / 13);
-    }
+    // One small font for the window, which every control inherits.
+    EXPECT_EQ(probe->font(), WindowFont::Small());
+    EXPECT_EQ(probe->Caption->font(), WindowFont::Small());
+    EXPECT_EQ(probe->Report->font(), WindowFont::Small());
+    if (QApplication::font().pointSizeF() > 0)
+        EXPECT_DOUBLE_EQ(WindowFont::Small().pointSizeF(), QApplication::font().pointSizeF() * 11 / 13);
 }
 
 TEST(ReportBoxAlignment, NumericColumnsStandRightHeadingsIncluded)

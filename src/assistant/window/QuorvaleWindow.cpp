@@ -243,6 +243,7 @@ std::string QuorvaleWindow::Process(const std::string& sentence)
 {
     const auto fit = Templates::Find(AssistantText::Read(TemplatesField->toPlainText()), sentence);
     if (!fit) return "I don't understand.";
+    if (!fit->cut.empty()) return Templates::Refusal(fit->cut);
     const auto is = [&fit](const char* action) { return Text::Equals(fit->action, action); };
     if (is("Assert")) return Assert(fit->argument);
     if (is("TellMeAbout")) return TellMeAbout(fit->argument);

@@ -34,14 +34,16 @@ bool Fits(std::string_view pattern, std::string_view sentence, Slots& slots)
 }
 
 // Every "#" and digit of the text becomes the word of that slot; the words put in are not
-// read again.
-std::string PutIn(std::string_view text, const Slots& slots)
+// read again. cut receives the first word put in that holds a comma.
+std::string PutIn(std::string_view text, const Slots& slots, std::string& cut)
 {
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char next = i + 1 < text.size() ? text[i + 1] : '\0';
         if (text[i] == '#' && next >= '0' && next <= '9') {
-            result += slots[static_cast<std::size_t>(next - '0')];
+            const std::string& word = slots[static_cast<std::size_t>(next - '0')];
+            if (cut.empty() && word.find(',') != std::string::npos) cut = word;
+            result += word;
             ++i;
         } else {
             result += text[i];
@@ -100,10 +102,13 @@ std::optional<Fit> Find(std::string_view table, std::string_view sentence)
         const std::size_t comma = line.find(',');
         const std::string_view pattern = std::string_view(line).substr(0, comma);
         if (!Fits(pattern, sentence, slots)) continue;
-        // The slot words are put in before the fields are split at commas.
-        const std::string rest = comma == std::string::npos ? std::string() : PutIn(line.substr(comma + 1), slots);
-        const std::vector<std::string> fields = Fields(rest);
+        // The slot words are put in before the fields are split at commas, so a word with a
+        // comma would be cut there, and the fit is refused.
         Fit fit;
+        const std::string rest =
+            comma == std::string::npos ? std::string() : PutIn(line.substr(comma + 1), slots, fit.cut);
+        if (!fit.cut.empty()) return fit;
+        const std::vector<std::string> fields = Fields(rest);
         fit.action = fields[0];
         if (fields.size() > 1) fit.argument = fields[1];
         if (fields.size() > 2) fit.prefix = fields[2];
@@ -111,5 +116,7 @@ std::optional<Fit> Find(std::string_view table, std::string_view sentence)
     }
     return std::nullopt;
 }
+
+std::string Refusal(const std::string& cut) { return "I cannot take \"" + cut + "\": a word may not hold a comma."; }
 
 } // namespace Templates

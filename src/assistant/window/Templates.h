@@ -16,10 +16,16 @@ struct Fit {
     std::string action;
     std::string argument;
     std::string prefix;
+    // A slot word holding a comma, which the fields would be cut at: the fit is refused and
+    // the other fields are empty.
+    std::string cut;
 };
 
 // The first template of the table that the sentence fits, its slot references put in from
 // the template's own text in one pass; none when no template fits.
 std::optional<Fit> Find(std::string_view table, std::string_view sentence);
+
+// The answer to a refused fit, naming the word with the comma.
+std::string Refusal(const std::string& cut);
 
 } // namespace Templates

@@ -2,6 +2,7 @@
 
 #include "data/DataModel.h"
 #include "data/TwoWayTable.h"
+#include "plot/Refusal.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "plot/Canvas.h"
@@ -71,7 +72,8 @@ void Unsplit(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaS
     const LevelTallies t = TallyLevels(data, chosen.VID, chosen.Groups, colouring);
     const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
     TwoWayTable table;
-    if (categorical) table.TwoWayTableData(data, chosen.VID, colouring.Index, 0);
+    if (categorical) table.TwoWayTableDataByGroup(data, chosen.VID, colouring.Index, 0, 0, 0); // counts alone
+    if (table.Refused) return Graphs::DrawRefusal(plot, table.Refusal());
     const double most = Numerics::Maximum(t.N);
     int P = 1;
     for (int i = 1; i <= chosen.Groups; ++i) {
@@ -158,7 +160,8 @@ void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaSha
            const Colouring::Choice& colouring)
 {
     TwoWayTable table;
-    table.TwoWayTableData(data, chosen.GID, chosen.VID, chosen.KID);
+    table.TwoWayTableDataByGroup(data, chosen.GID, chosen.VID, chosen.KID, 0, 0); // no means needed
+    if (table.Refused) return Graphs::DrawRefusal(plot, table.Refusal());
     std::vector<QString> splitNames;
     data.Names(chosen.GID, splitNames);
     plot.Left = Graphs::MaximumWidth(plot.g, splitNames) + plot.g.TextHeight() + 10;

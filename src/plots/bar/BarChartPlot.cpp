@@ -12,6 +12,9 @@
 #include "plots/bar/GrowingShape.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <vector>
 
 using Arrays::At;
 
@@ -55,6 +58,27 @@ public:
     }
     // The length of the whole value scale.
     double Scale() const { return horizontal_ ? plot_.Width() : plot_.Height(); }
+    // More levels than pixels along the axis: several share a pixel.
+    bool Crowded() const { return w_ < 1; }
+    // The centre of slot i along the axis, growing with i.
+    int Along(int i) const { return horizontal_ ? -Centre(i) : Centre(i); }
+
+    // The levels 1 .. n whose bars are drawn: all of them; on a crowded axis the one with
+    // the largest key among those sharing a pixel (the first of equal ones), in level
+    // order, so that a chart of many levels draws a bar per pixel, not per level.
+    std::vector<int> Drawn(int n, const std::function<double(int)>& key) const
+    {
+        std::vector<int> drawn;
+        drawn.reserve(static_cast<std::size_t>(std::max(Crowded() ? std::min(n, static_cast<int>(Scale()) + 2) : n, 0)));
+        for (int i = 1; i <= n; ++i) {
+            if (Crowded() && !drawn.empty() && Centre(drawn.back()) == Centre(i)) {
+                if (key(i) > key(drawn.back())) drawn.back() = i;
+                continue;
+            }
+            drawn.push_back(i);
+        }
+        return drawn;
+    }
 
 private:
     const PlotClass& plot_;
@@ -89,6 +113,23 @@ QString AxisTitle(const BarOptions& options)
     return options.Proportions ? QStringLiteral("Proportion") : QStringLiteral("Count");
 }
 
+// The level names to write: every one; on a crowded axis, of the levels whose bars are
+// drawn, those that keep clear of the name written before them (a name's extent along the
+// axis given by `extent`), since thousands of names in a few hundred pixels cannot be read.
+std::vector<int> Named(const Slots& place, const std::vector<int>& drawn, const std::function<double(int)>& extent)
+{
+    if (!place.Crowded()) return drawn;
+    std::vector<int> named;
+    double clear = -1e300; // the first pixel after the last name written
+    for (const int i : drawn) {
+        const double half = extent(i) / 2;
+        if (place.Along(i) - half < clear) continue;
+        named.push_back(i);
+        clear = place.Along(i) + half + 2;
+    }
+    return named;
+}
+
 // The level names and the title along the left edge, before anything is counted. They
 // take the colour the plot was left in.
 void LevelAxisLeft(PlotClass& plot, const Chosen& chosen)
@@ -97,27 +138,33 @@ void LevelAxisLeft(PlotClass& plot, const Chosen& chosen)
     plot.DrawLine(plot.Left, plot.Bottom, plot.Left, plot.Top);
     plot.DrawVerticalText(chosen.Name, 2, plot.Top + plot.Height() / 2.0);
     const Slots place(plot, chosen.Groups, true);
-    for (int i = 1; i <= chosen.Groups; ++i) plot.DrawStringRight(chosen.G[At(i)], plot.Left - 5, place.Centre(i));
+    const double height = plot.g.TextHeight();
+    const std::vector<int> drawn = place.Drawn(chosen.Groups, [](int) { return 0.0; });
+    for (const int i : Named(place, drawn, [&](int) { return height; }))
+        plot.DrawStringRight(chosen.G[At(i)], plot.Left - 5, place.Centre(i));
 }
 
-// The level names and the title under vertical bars, after them.
-void LevelAxisBelow(PlotClass& plot, const Chosen& chosen)
+// The level names and the title under vertical bars, after them; on a crowded axis the
+// names of the levels whose bars were drawn.
+void LevelAxisBelow(PlotClass& plot, const Chosen& chosen, const std::vector<int>& drawn)
 {
     plot.DrawLine(plot.Left - 5, plot.Bottom + 5, plot.Right, plot.Bottom + 5);
     plot.DrawStringCenter(chosen.Name, static_cast<int>(plot.Left + plot.Width() / 2.0),
                           plot.Bottom + plot.g.TextHeight() + 8);
     const Slots place(plot, chosen.Groups, false);
-    for (int i = 1; i <= chosen.Groups; ++i) plot.DrawStringCenter(chosen.G[At(i)], place.Centre(i), plot.Bottom + 8);
+    const std::vector<int> levels = place.Crowded() ? drawn : place.Drawn(chosen.Groups, [](int) { return 0.0; });
+    for (const int i : Named(place, levels, [&](int i) { return plot.g.StringWidth(chosen.G[At(i)]); }))
+        plot.DrawStringCenter(chosen.G[At(i)], place.Centre(i), plot.Bottom + 8);
 }
 
-// Bars cut by the levels of a categorical colouring; false when no observation has both a
-// plotted level and a colour level.
-bool ColouredBars(PlotClass& plot, const DataModel& data, const Chosen& chosen, const BarOptions& options,
+// Bars cut by the levels of a categorical colouring; the levels drawn, or nothing when no
+// observation has both a plotted level and a colour level.
+std::optional<std::vector<int>> ColouredBars(PlotClass& plot, const DataModel& data, const Chosen& chosen, const BarOptions& options,
                   int colourIndex)
 {
     TwoWayTable table;
-    table.TwoWayTableData(data, chosen.VID, colourIndex, 0);
-    if (table.Total == 0) return false;
+    table.TwoWayTableDataByGroup(data, chosen.VID, colourIndex, 0, 0, 0); // counts alone
+    if (table.Total == 0) return std::nullopt;
     const Matrix& sums = *table.Sums;
     const int n = std::min(chosen.Groups, sums.Rows);
     const int k = sums.Columns;
@@ -137,7 +184,8 @@ bool ColouredBars(PlotClass& plot, const DataModel& data, const Chosen& chosen, 
     ValueAxis(plot, options.Horizontal, options.Proportions ? share : most, AxisTitle(options));
     const Slots place(plot, chosen.Groups, options.Horizontal);
     const double scale = place.Scale();
-    for (int i = 1; i <= n; ++i) {
+    const std::vector<int> drawn = place.Drawn(n, [&](int i) { return table.RowTotal[At(i)]; });
+    for (const int i : drawn) {
         const double total = table.RowTotal[At(i)];
         // A level none of whose observations has a colour level draws no segments: its
         // shares would be 0/0.
@@ -169,23 +217,24 @@ bool ColouredBars(PlotClass& plot, const DataModel& data, const Chosen& chosen, 
             DrawRect(plot, r);
         }
     }
-    return true;
+    return drawn;
 }
 
-// Bars filled black or in the shade of their observations; false when no observation of
-// the slice has a level.
-bool ShadedBars(PlotClass& plot, const DataModel& data, const Chosen& chosen, const BarOptions& options,
+// Bars filled black or in the shade of their observations; the levels drawn, or nothing
+// when no observation of the slice has a level.
+std::optional<std::vector<int>> ShadedBars(PlotClass& plot, const DataModel& data, const Chosen& chosen, const BarOptions& options,
                 const Colouring::Choice& colouring)
 {
     const LevelTallies t = TallyLevels(data, chosen.VID, chosen.Groups, colouring);
     const int total = Graphs::WholeCount(Numerics::Sum(t.N));
-    if (total == 0) return false;
+    if (total == 0) return std::nullopt;
     const double most = Numerics::Maximum(t.N);
     ValueAxis(plot, options.Horizontal, options.Proportions ? most / total : most, AxisTitle(options));
     if (options.Horizontal) plot.Opacity = 90;
     const Slots place(plot, chosen.Groups, options.Horizontal);
     const double scale = place.Scale();
-    for (int i = 1; i <= chosen.Groups; ++i) {
+    const std::vector<int> drawn = place.Drawn(chosen.Groups, [&](int i) { return t.N[At(i)]; });
+    for (const int i : drawn) {
         const double n = t.N[At(i)];
         if (!(n > 0)) continue;
         const GrowingShape bar = place.Bar(i);
@@ -194,7 +243,7 @@ bool ShadedBars(PlotClass& plot, const DataModel& data, const Chosen& chosen, co
         plot.SetColour(Colours::Black);
         DrawRect(plot, bar.Part(0, length));
     }
-    return true;
+    return drawn;
 }
 
 } // namespace
@@ -212,9 +261,9 @@ StackBoxState DrawBarChart(PlotClass& plot, Canvas& canvas, const DataModel& dat
     if (options.Horizontal) LevelAxisLeft(plot, chosen);
     const Colouring::Choice colouring = Colouring::ColouringOf(data);
     const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
-    const bool drawn = categorical ? ColouredBars(plot, data, chosen, options, colouring.Index)
-                                   : ShadedBars(plot, data, chosen, options, colouring);
-    if (drawn && !options.Horizontal) LevelAxisBelow(plot, chosen);
+    const std::optional<std::vector<int>> drawn = categorical ? ColouredBars(plot, data, chosen, options, colouring.Index)
+                                                              : ShadedBars(plot, data, chosen, options, colouring);
+    if (drawn && !options.Horizontal) LevelAxisBelow(plot, chosen, *drawn);
     plot.DisplayOnCanvas(&canvas);
     return categorical ? StackBoxState::Show : StackBoxState::Hide;
 }

@@ -44,10 +44,6 @@ BarWindow::BarWindow(DataWindow& data)
     StaticText5 = MakeLabel(QStringLiteral("Split:"));
     VariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Variable:"));
-    QFont twelve = StaticText1->font();
-    twelve.setPointSize(12);
-    StaticText1->setFont(twelve);
-    UseSmallFont({ProportionBox, AreaMenu, StaticText2, StackBox, GroupMenu, StaticText5});
 
     Place(PlotPanel, {12, 39, 416, 471}, Left | Top | Right | Bottom);
     Place(BarChart, {21, 78, 400, 375}, Left | Top | Right | Bottom);
@@ -141,7 +137,7 @@ void BarWindow::_FilePrint_Action() { Graphs::PrintPicture(*Plot, this); }
 void BarWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }
 
 bool BarWindow::OwnMenuAction(const QString& item)

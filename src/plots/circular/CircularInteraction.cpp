@@ -64,5 +64,5 @@ void CircularWindow::keyPressEvent(QKeyEvent* event)
 void CircularWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }

@@ -13,7 +13,7 @@ namespace Circular {
 
 double ModulusOf(QStringView text)
 {
-    const double M = CellNumbers::LeadingNumber(text).value_or(0.0);
+    const double M = CellNumbers::TypedNumber(text).value_or(0.0);
     return std::isfinite(M) ? M : 0.0;
 }
 

@@ -17,8 +17,8 @@ namespace Circular {
 // One full turn, the double nearest to 2 pi.
 inline constexpr double TwoPi = 6.283185307179586;
 
-// The modulus a field's text names: its leading number, 0 when it has none or when the
-// number is too large for a double (so "1e999" is no modulus, like "0" or "abc").
+// The modulus a field's text names: its leading number after any blanks, 0 when it has none
+// or when the number is too large for a double (so "1e999" is no modulus, like "0" or "abc").
 double ModulusOf(QStringView text);
 
 // x reduced to one turn of the modulus M (not 0): x less the multiple of M below it (above it

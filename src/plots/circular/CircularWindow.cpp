@@ -49,7 +49,6 @@ CircularWindow::CircularWindow(DataWindow& data)
     MsgText->setFont(italic);
     KernelText = MakeLabel(QStringLiteral("Kernel:"));
     KernelMenu = MakePopup(GraphMenus::KernelMenuItems(), GraphMenus::kGaussianKernelItem);
-    UseSmallFont({BinsText, StaticText5, ShowMenu, MsgText, KernelText, KernelMenu});
 
     Place(StaticText1, {7, 7, 61, 20}, Left | Top);
     Place(VariableMenu, {80, 7, 108, 20}, Left | Top);

@@ -56,7 +56,6 @@ EffectsWindow::EffectsWindow(DataWindow& data)
     OrderBox->setChecked(true);
     BarText = MakeLabel(QStringLiteral("Bars:"));
     BarMenu = MakePopup({QStringLiteral("None"), QStringLiteral("Individual"), QStringLiteral("Pooled"), QStringLiteral("HSD/2")});
-    UseSmallFont({OrderBox, BarText, BarMenu});
 
     Place(PlotPanel, {12, 39, 436, 345}, Left | Top | Right | Bottom);
     Place(StaticText1, {4, 7, 77, 20}, Left | Top);
@@ -202,7 +201,7 @@ void EffectsWindow::keyPressEvent(QKeyEvent* event)
 void EffectsWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    Refresh();
+    RedrawResized([this] { Refresh(); });
 }
 
 bool EffectsWindow::OwnMenuAction(const QString& item)

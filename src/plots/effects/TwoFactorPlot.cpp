@@ -3,6 +3,7 @@
 #include "data/DataModel.h"
 #include "data/Extraction.h"
 #include "data/TwoWayTable.h"
+#include "plot/Refusal.h"
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
 #include "plot/Colours.h"
@@ -36,7 +37,8 @@ void DrawTwoFactorPlot(PlotClass& plot, DataModel& data, const EffectsChoice& ch
                        const SlotLayout& layout)
 {
     TwoWayTable table;
-    table.TwoWayTableData(data, choice.Factor, second, choice.Response);
+    table.TwoWayTableDataByGroup(data, choice.Factor, second, choice.Response, 0, 0); // no means needed
+    if (table.Refused) return Graphs::DrawRefusal(plot, table.Refusal());
     if (!table.Counts || !table.Sums) return;
     const Matrix& counts = *table.Counts;
     const Matrix& sums = *table.Sums;

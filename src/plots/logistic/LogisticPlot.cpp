@@ -45,7 +45,6 @@ LogisticPlot::LogisticPlot(DataWindow& data)
     AlphaText = new QLabel(this);
     AlphaText->setTextFormat(Qt::PlainText);
     AlphaText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    UseSmallFont({CIBox, AlphaText});
 
     Place(LogisticCanvas, {4, 66, 422, 266}, Left | Top | Right | Bottom);
     Place(YVariableMenu, {82, 7, 108, 20}, Left | Top);
@@ -190,5 +189,5 @@ void LogisticPlot::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLi
 void LogisticPlot::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }

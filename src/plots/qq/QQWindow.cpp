@@ -46,9 +46,6 @@ QQWindow::QQWindow(DataWindow& data)
     PlotPanel = new QTabWidget(this);
     for (const char* tab : {"Q-Q", "Histogram", "Density", "Rank", "Glimmet"})
         PlotPanel->addTab(new QWidget, QString::fromLatin1(tab));
-    QFont twelve = PlotPanel->font();
-    twelve.setPointSize(12);
-    PlotPanel->setFont(twelve);
     PlotPanel->setToolTip(QStringLiteral("Drag up/down to change number of bins"));
     // The tabs' controls are the window's own, placed over the panel by window coordinates;
     // the panel's selection shows or hides them.
@@ -76,8 +73,6 @@ QQWindow::QQWindow(DataWindow& data)
     MultiplierText = MakeReadout(QStringLiteral("Label:"));
     StaticText8 = MakeLabel(QStringLiteral("Shape:"));
     ShapeMenu = MakePopup({QStringLiteral("Circle"), QStringLiteral("Square")});
-    UseSmallFont({BinsText, BandwidthText, KernelText, KernelMenu, MsgText, StaticText4, SmirnovMenu, MultiplierText,
-                  StaticText8, ShapeMenu});
     for (Canvas* canvas : {static_cast<Canvas*>(Matrix), HistogramCanvas, DensityCanvas, RankCanvas, GlimmetCanvas}) {
         canvas->setFocusPolicy(Qt::NoFocus);
         canvas->setAttribute(Qt::WA_OpaquePaintEvent);
@@ -290,7 +285,7 @@ void QQWindow::keyPressEvent(QKeyEvent* event)
 void QQWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }
 
 bool QQWindow::OwnMenuAction(const QString& item)

@@ -69,8 +69,6 @@ ScatterWindow::ScatterWindow(DataWindow& data)
     MsgText->setFont(italic);
     DensityText = MakeLabel(QStringLiteral("Show:"));
     DensityMenu = MakePopup({QStringLiteral("Density"), QStringLiteral("Contours"), QStringLiteral("Both")});
-    UseSmallFont({AlphaText, StaticText5, Curve, BandwidthText, IntervalsText, IntervalsMenu, MsgText, DensityText,
-                  DensityMenu, PlotPanel});
 
     Place(StaticText1, {4, 7, 75, 20}, Left | Top);
     Place(YVariableMenu, {85, 7, 108, 20}, Left | Top);
@@ -244,7 +242,7 @@ void ScatterWindow::keyPressEvent(QKeyEvent* event)
 void ScatterWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    if (plotMade_) DrawScatterPlot();
+    if (plotMade_) RedrawResized([this] { DrawScatterPlot(); });
 }
 
 // ---- Menu ----

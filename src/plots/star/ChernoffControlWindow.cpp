@@ -3,6 +3,7 @@
 #include "numerics/Arrays.h"
 #include "plots/star/FaceGlyph.h"
 #include "plots/star/StarFields.h"
+#include "windowkit/WindowFont.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -39,9 +40,7 @@ ChernoffControlWindow::ChernoffControlWindow(StarFields& star, std::function<voi
     resize(Designed);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    QFont twelve = font();
-    twelve.setPointSize(12);
-    setFont(twelve);
+    setFont(WindowFont::Small());
 
     MapBox = new QTableWidget(Multivariate::FaceFeatures, 2, this);
     MapBox->setHorizontalHeaderLabels({QStringLiteral("Feature"), QStringLiteral("Variable")});

@@ -7,6 +7,7 @@
 #include "numerics/Ranks.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
+#include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
 #include "plot/PlotDataWindow.h"
 #include "plot/WholePixels.h"
@@ -84,10 +85,13 @@ private:
     PlotClass& plot_;
 };
 
-// Opaque primitives straight into the picture; fractions of positions are dropped.
+// Opaque primitives straight into the picture; fractions of positions are dropped. The
+// picture has the canvas's device pixel ratio: the painter draws in canvas pixels, the
+// discs are written in the picture's own pixels.
 class PictureSurface final : public Surface {
 public:
-    PictureSurface(QImage& picture, QSize canvas) : picture_(Renewed(picture, canvas)), painter_(&picture_)
+    PictureSurface(QImage& picture, QSize canvas, double ratio)
+        : picture_(Renewed(picture, canvas, ratio)), ratio_(picture_.devicePixelRatio()), painter_(&picture_)
     {
         painter_.setFont(PlotGraphics::ShapeFont(QStringLiteral("System"), kTextSize));
     }
@@ -109,14 +113,19 @@ public:
     }
     // An opaque disc filling the square of side 2 radius from (x - radius, y - radius):
     // the pixels whose centres lie inside it, written straight into the picture's rows (a
-    // painter's ellipse per point is what made large data sets slow).
+    // painter's ellipse per point is what made large data sets slow), in the picture's own
+    // pixels: the square's corner and side times the pixel ratio.
     void Point(Colour colour, double x, double y, int radius) override
     {
-        if (radius != spansRadius_) MakeSpans(radius);
+        int left = 0, top = 0;
+        if (picture_.isNull() || !WholePixels::Truncated((x - radius) * ratio_, left) ||
+            !WholePixels::Truncated((y - radius) * ratio_, top))
+            return;
+        const int side = static_cast<int>(std::lround(radius * ratio_));
+        if (side != spansRadius_) MakeSpans(side);
         const QRgb rgb = qRgb(colour.Red, colour.Green, colour.Blue);
-        const int left = static_cast<int>(x - radius), top = static_cast<int>(y - radius);
         const int width = picture_.width(), height = picture_.height();
-        for (int row = 0; row < 2 * radius; ++row) {
+        for (int row = 0; row < 2 * side; ++row) {
             const int py = top + row;
             if (py < 0 || py >= height) continue;
             auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(py));
@@ -142,9 +151,10 @@ private:
     int spansRadius_ = -1;
     std::vector<std::pair<int, int>> spans_;
 
-    static QImage& Renewed(QImage& picture, QSize canvas)
+    static QImage& Renewed(QImage& picture, QSize canvas, double ratio)
     {
-        if (picture.size() != canvas) picture = QImage(canvas, QImage::Format_RGB32);
+        if (picture.deviceIndependentSize() != QSizeF(canvas) || picture.devicePixelRatio() != ratio)
+            picture = DeviceImage(canvas.width(), canvas.height(), ratio);
         picture.fill(Qt::white);
         return picture;
     }
@@ -154,6 +164,7 @@ private:
                      static_cast<int>(box.Height));
     }
     QImage& picture_;
+    double ratio_;
     QPainter painter_;
 };
 
@@ -263,7 +274,7 @@ void DrawMatrixPlot(PlotClass& plot, DataModel& data, const StarFields& star, co
         plot.SX.assign(1, 0);
         plot.SY.assign(1, 0);
         plot.SObs.assign(1, 0);
-        PictureSurface surface(picture, options.Canvas);
+        PictureSurface surface(picture, options.Canvas, options.PixelRatio);
         draw(surface);
     } else {
         VectorSurface surface(plot);

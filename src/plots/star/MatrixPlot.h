@@ -21,6 +21,7 @@ struct MatrixOptions {
     bool Plotless = false; // the correlation value in place of the points
     bool Faster = false;   // into the bitmap, opaque, with no retained shapes
     QSize Canvas;
+    double PixelRatio = 1.0; // the canvas's device pixel ratio, for the fast bitmap
 };
 
 // The cells for `count` variables on a canvas: whole-pixel width and height, and the
@@ -43,8 +44,8 @@ double CellCorrelation(DataModel& data, int a, int b, CorrelationKind kind);
 int CorrelationGrey(double r);
 
 // Draws the matrix. The vector way clears and redraws the plot; the fast way renews
-// `picture` (made anew at the canvas's size when it has another) and only the plot's hit
-// list.
+// `picture` (made anew at the canvas's size and pixel ratio when it has others) and only
+// the plot's hit list.
 void DrawMatrixPlot(PlotClass& plot, DataModel& data, const StarFields& star, const MatrixOptions& options,
                     QImage& picture);
 

@@ -80,11 +80,6 @@ StarWindow::StarWindow(DataWindow& data)
     PlotlessBox->setToolTip(QStringLiteral("Replace plots by correlation values"));
     SelectBox = new VariableCheckList(this);
     StaticText2 = new QLabel(QStringLiteral("Variables:"), this);
-    QFont heading = StaticText2->font();
-    heading.setPointSize(12);
-    StaticText2->setFont(heading);
-    UseSmallFont({StaticText1, ShapeMenu, StaticText4, CurveMenu, StaticText6, CorrelationMenu, FastBox, PlotlessBox,
-                  SelectBox});
 
     const int all = Left | Top | Right | Bottom;
     Place(PlotPanel, {140, 14, 390, 476}, all);
@@ -215,11 +210,11 @@ void StarWindow::GetRanges()
         ChernoffMapWindow->SetFeatureVariable(j, VariableName[At(ChernoffMap[At(j)])]);
 }
 
-void StarWindow::DrawMatrix(bool faster)
+void StarWindow::DrawMatrix(bool faster, QImage& picture, double pixelRatio)
 {
     const Multivariate::MatrixOptions options{CorrelationOf(CorrelationMenu->currentText()), PlotlessBox->isChecked(),
-                                              faster, MatrixCanvas->size()};
-    Multivariate::DrawMatrixPlot(*Plot, *DataSet, *this, options, MatrixPicture);
+                                              faster, MatrixCanvas->size(), pixelRatio};
+    Multivariate::DrawMatrixPlot(*Plot, *DataSet, *this, options, picture);
 }
 
 void StarWindow::DrawPlot()
@@ -227,7 +222,7 @@ void StarWindow::DrawPlot()
     if (!DataSet || !AllowPlot || !Plot) return;
     switch (PlotPanel->currentIndex()) {
     case MatrixTab:
-        DrawMatrix(FastBox->isChecked());
+        DrawMatrix(FastBox->isChecked(), MatrixPicture, MatrixCanvas->devicePixelRatioF());
         if (FastBox->isChecked()) MatrixCanvas->ShowPicture(MatrixPicture);
         else Plot->DisplayOnCanvas(MatrixCanvas);
         return;
@@ -316,7 +311,7 @@ bool StarWindow::eventFilter(QObject* watched, QEvent* event)
 void StarWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }
 
 void StarWindow::closeEvent(QCloseEvent* event)
@@ -339,15 +334,21 @@ bool StarWindow::OwnMenuAction(const QString& item)
     if (item != u"FileSave" || !Plot) return false;
     // With "Faster" the matrix is only in the bitmap: the plot takes it too, so that the
     // file holds the page shown.
-    if (PlotPanel->currentIndex() == MatrixTab && FastBox->isChecked()) DrawMatrix(false);
+    if (PlotPanel->currentIndex() == MatrixTab && FastBox->isChecked()) DrawMatrix(false, MatrixPicture, 1.0);
     Graphs::SavePicture(*Plot);
     return true;
 }
 
 void StarWindow::CopyPlot()
 {
-    if (PlotPanel->currentIndex() == MatrixTab && FastBox->isChecked()) QGuiApplication::clipboard()->setImage(MatrixPicture);
-    else ChildWindow::CopyPlot();
+    if (PlotPanel->currentIndex() != MatrixTab || !FastBox->isChecked()) {
+        ChildWindow::CopyPlot();
+        return;
+    }
+    // Drawn again at ratio 1: a copied picture has the canvas's logical size on any screen.
+    QImage copy;
+    DrawMatrix(true, copy, 1.0);
+    QGuiApplication::clipboard()->setImage(copy);
 }
 
 void StarWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }

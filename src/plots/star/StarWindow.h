@@ -31,7 +31,7 @@ public:
 
     // The hidden face feature window, closed with this one.
     ChernoffControlWindow* ChernoffMapWindow = nullptr;
-    // The Matrix page as last drawn with "Faster" ticked.
+    // The Matrix page as last drawn with "Faster" ticked, at the canvas's pixel ratio.
     QImage MatrixPicture;
 
     // ---- Controls ----
@@ -86,7 +86,7 @@ private:
 
     void PlotPanel_Change();
     void ShowPages();
-    void DrawMatrix(bool faster);
+    void DrawMatrix(bool faster, QImage& picture, double pixelRatio);
     // The observations whose points lie within 4 pixels of a press are selected.
     void SelectUnder(int x, int y);
     TabPageControls pages_;

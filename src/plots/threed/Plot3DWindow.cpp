@@ -76,7 +76,6 @@ Plot3DWindow::Plot3DWindow(DataWindow& data)
     StaticText5 = MakeLabel(QStringLiteral("X Transform:"));
     StaticText8 = MakeLabel(QStringLiteral("Z Transform:"));
     ZTransformMenu = MakePopup(Numerics::TransformMenuItems());
-    UseSmallFont({StaticText10, ScatterFitMenu, StaticText13, BubbleMenu});
 
     const int all = Left | Top | Right | Bottom;
     Place(PlotPanel, {12, 97, 436, 362}, all);
@@ -324,7 +323,7 @@ void Plot3DWindow::keyPressEvent(QKeyEvent* event)
 void Plot3DWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }
 
 bool Plot3DWindow::OwnMenuAction(const QString& item)

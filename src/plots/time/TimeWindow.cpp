@@ -96,8 +96,6 @@ TimeWindow::TimeWindow(DataWindow& data)
     FrequencyText = new QLabel(this);
     PeriodText = new QLabel(this);
 
-    UseSmallFont({PlayButton, StaticText8, TempoMenu, StaticText9, DurationMenu, ScaleBox, CumulativeBox, StaticText7,
-                  LagSlider, LagText, CorrelationText, VarianceSlopeText, HurstText, FrequencyText, PeriodText});
 
     const int all = Left | Top | Right | Bottom;
     Place(StaticText1, {4, 7, 75, 20}, Left | Top);
@@ -343,7 +341,7 @@ void TimeWindow::keyPressEvent(QKeyEvent* event)
 void TimeWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }
 
 // ---- Menu commands ----

@@ -122,5 +122,5 @@ void PolygonWindow::keyPressEvent(QKeyEvent* event)
 void PolygonWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    DrawPlot();
+    RedrawResized([this] { DrawPlot(); });
 }

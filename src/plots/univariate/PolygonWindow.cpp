@@ -111,10 +111,6 @@ PolygonWindow::PolygonWindow(DataWindow& data)
     LambdaText = new QLabel(QStringLiteral("0.15"), this);
     TukeyRText = new QLabel(QStringLiteral("r = 0"), this);
 
-    UseSmallFont({DotCanvas, OrderBox, StaticText8, ErrorMenu, StaticText9, ClusterMenu, BinsText, IntegerBox,
-                  DisplayText, DisplayMenu, StaticText4, DensityMenu, CumulativeBox, BandwidthText, KernelText,
-                  KernelMenu, StackBox, NotchBox, WidthBox, StaticText13, QuantileMenu, FitText, FitMenu, LambdaText,
-                  TukeyRText});
 
     Place(PlotPanel, {12, 66, 436, 394}, Left | Top | Right | Bottom);
     Place(StaticText1, {20, 7, 61, 20}, 0);

@@ -67,6 +67,8 @@ TEST(DiscreteCalculatorReference, FieldsReadLenientlyAndClampToThe32BitRange)
     EXPECT_EQ(FieldNumber::Read(u"2.5kg"), 2.5);
     EXPECT_EQ(FieldNumber::Read(u"abc"), 0.0);
     EXPECT_EQ(FieldNumber::Read(u""), 0.0);
+    EXPECT_EQ(FieldNumber::Read(u" 12\t"), 12.0);
+    EXPECT_TRUE(std::isinf(FieldNumber::Read(u"  -1e999")));
     EXPECT_TRUE(std::isinf(FieldNumber::Read(u"1e999")));
     EXPECT_LT(FieldNumber::Read(u"-1e999"), 0.0);
     EXPECT_EQ(FieldNumber::WholeNumber(1e10), 2147483647);

@@ -240,3 +240,16 @@ TEST_F(BarAreaTest, ALevelWithoutColourLevelsHasNoSlices)
     EXPECT_NEAR(outlines[1].W, 2.0 / 3 * outlines[0].W, 1e-9); // a 3, b 2
     EXPECT_TRUE(HasText("b"));
 }
+
+// An area chart split by a variable whose table with the plotted one would pass the cell
+// limit says so, naming the sizes, and draws nothing else.
+TEST_F(BarAreaTest, ASplitOfTooManyLevelsSaysSo)
+{
+    QString text = QStringLiteral("V\n");
+    for (int i = 1; i <= 6326; ++i) text += QStringLiteral("L%1\n").arg((i - 1) % 3163 + 1);
+    Open(text);
+    ShowTab("Area");
+    Choose(window->GroupMenu, "V");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Too many levels to tabulate: 3163 \u00d7 3163."}));
+    EXPECT_TRUE(Fills().empty());
+}

@@ -303,3 +303,31 @@ TEST_F(BarWindowTest, ResizingGrowsTheCanvasesAndMovesTheBoxesWithTheCorner)
     EXPECT_EQ(Picture().Width, 500);
     EXPECT_NEAR(Fills()[0].H, -(Plot().Bottom - Plot().Top), 1e-9);
 }
+
+// More levels than pixels: a bar per pixel, the longest of the levels sharing it, and only
+// the names that keep clear of each other.
+TEST_F(BarWindowTest, MoreLevelsThanPixelsDrawTheLongestBarOfEachPixel)
+{
+    QString text = QStringLiteral("V\n");
+    // Each level twice, so that the variable is no identifier; L1000 seven times: level 1.
+    for (int i = 1; i <= 4000; ++i) text += QStringLiteral("L%1\n").arg((i - 1) % 2000 + 1);
+    for (int i = 0; i < 5; ++i) text += QStringLiteral("L1000\n");
+    Open(text);
+    const double width = Plot().Right - Plot().Left;
+    ASSERT_LT(width, 2000);
+    const std::vector<Box> fills = Fills();
+    ASSERT_GT(fills.size(), 1u);
+    EXPECT_LE(fills.size(), static_cast<std::size_t>(width) + 2);
+    // Level 1 shares its pixel with levels of two observations and stands 3.5 times as high.
+    EXPECT_NEAR(fills.front().H, -(Plot().Bottom - Plot().Top), 1e-9);
+    for (std::size_t i = 1; i < fills.size(); ++i) {
+        EXPECT_GT(fills[i].X, fills[i - 1].X) << i; // one bar per pixel, left to right
+        EXPECT_NEAR(fills[i].H, fills.front().H * 2 / 7, 1e-9) << i;
+    }
+    std::vector<std::string> names;
+    for (const std::string& t : Texts())
+        if (t.size() > 1 && t[0] == 'L') names.push_back(t);
+    EXPECT_EQ(names.front(), "L1000");
+    EXPECT_GT(names.size(), 1u);
+    EXPECT_LT(names.size(), static_cast<std::size_t>(width / 20));
+}

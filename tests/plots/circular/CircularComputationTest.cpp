@@ -51,7 +51,9 @@ TEST(CircularAngles, ModulusText)
 {
     const std::vector<std::pair<const char*, double>> cases = {
         {"360", 360}, {"-360", -360}, {"0.5", 0.5}, {"24h", 24}, {"abc", 0}, {"", 0}, {"0", 0}, {"1e999", 0},
-        {"-1e999", 0}, {"1e308", 1e308}};
+        {"-1e999", 0}, {"1e308", 1e308},
+        // Blanks around the number are ignored, as in the other number fields.
+        {" 12", 12}, {"12 ", 12}, {"\t 24\t", 24}, {"  -0.5  ", -0.5}, {"   ", 0}, {" 1 2", 1}};
     for (const auto& [text, M] : cases) EXPECT_EQ(ModulusOf(QString::fromLatin1(text)), M) << text;
 }
 

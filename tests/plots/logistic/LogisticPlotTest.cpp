@@ -164,6 +164,60 @@ TEST_F(LogisticPlotTest, SeparatedOrConstantDataDrawNoCurveBandOrEquation)
     EXPECT_EQ(window->AlphaText->text(), "");
 }
 
+// Every g3 car is automatic: manual on the 0/1 predictor g3 has no maximum, so no curve and no
+// equation (before, a curve from the iterate where rounding stopped the steps); wt has both.
+TEST_F(LogisticPlotTest, APredictorThatSeparatesALevelDrawsNoCurve)
+{
+    Open(AnalysesTest::DataFromFixture("logistic/mtcars-gear.txt"));
+    Choose(window->YVariableMenu, "am");
+    Choose(window->ShowMenu, "manual");
+    Choose(window->XVariableMenu, "g3");
+    window->CIBox->setChecked(true);
+    EXPECT_TRUE(Curves(Plot()).empty());
+    EXPECT_EQ(window->AlphaText->text(), "");
+    Choose(window->XVariableMenu, "wt");
+    EXPECT_EQ(Curves(Plot()).size(), 2u);
+    EXPECT_TRUE(window->AlphaText->text().startsWith("Ln(odds) = "));
+}
+
+// Shown "c": group G1 holds a, b and c; G2 holds a and b but no c, so it passes the test of the
+// response's first two levels, yet its responses for "c" are all 0 and it has no curve
+// (before, one flat at P near 0). G1 keeps its curve.
+TEST_F(LogisticPlotTest, AColourGroupWithoutTheShownLevelDrawsNoCurve)
+{
+    QString text = QStringLiteral("x\tr\tG\n");
+    const char* const responses[] = {"a", "c", "a", "b", "c", "b", "a", "b", "a", "b", "a", "a"};
+    for (int i = 1; i <= 12; ++i)
+        text += QString::number(i) + u'\t' + QLatin1String(responses[i - 1]) + QLatin1String(i <= 6 ? "\tG1\n" : "\tG2\n");
+    Open(AnalysesTest::DataFromText(text));
+    Choose(window->YVariableMenu, "r");
+    Choose(window->XVariableMenu, "x");
+    ASSERT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"a", "b", "c"}));
+    Choose(window->ShowMenu, "c");
+    data->ColourVariable = data->VariableID(QStringLiteral("G"));
+    data->UpdateChildren();
+    // Every segment of a group's colour, level ones too: a curve at P near 0 is level.
+    const int g = data->CategoricalID(QStringLiteral("G"));
+    auto segments = [&](const char* group) {
+        int level = 0;
+        for (int j = 1; j <= data->Groups[static_cast<std::size_t>(g)]; ++j)
+            if (data->Group[static_cast<std::size_t>(g)].Name[static_cast<std::size_t>(j)] == QLatin1String(group)) level = j;
+        EXPECT_GT(level, 0) << group;
+        int count = 0;
+        for (const Shape& shape : Plot().Vectors.Shapes)
+            if (const auto* line = std::get_if<LineShape>(&shape);
+                line && Key(line->BorderColour) == Key(Numerics::GroupColour(level)))
+                ++count;
+        return count;
+    };
+    EXPECT_EQ(segments("G1"), Segments());
+    EXPECT_EQ(segments("G2"), 0);
+    // Shown "a", both groups have their curves.
+    Choose(window->ShowMenu, "a");
+    EXPECT_EQ(segments("G1"), Segments());
+    EXPECT_EQ(segments("G2"), Segments());
+}
+
 TEST_F(LogisticPlotTest, TheVerticalTitleReadsTheLevelShown)
 {
     Open(AnalysesTest::DataFromText(QStringLiteral("Smoker\tAge\nYes\t30\nNo\t40\nYes\t50\nNo\t20\nYes\t45\n")));

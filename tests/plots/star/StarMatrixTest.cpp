@@ -21,9 +21,10 @@ namespace {
 
 struct Matrix : StarTest::Ticks {
     using Ticks::Ticks;
-    void Draw(CorrelationKind correlation, bool plotless, bool faster)
+    void Draw(CorrelationKind correlation, bool plotless, bool faster, double ratio = 1.0)
     {
-        Multivariate::DrawMatrixPlot(*on.plot, *data, star, {correlation, plotless, faster, QSize(370, 370)}, picture);
+        Multivariate::DrawMatrixPlot(*on.plot, *data, star, {correlation, plotless, faster, QSize(370, 370), ratio},
+                                     picture);
     }
     std::vector<TextShape> Texts() { return ShapesOf<TextShape>(Plot()); }
     QImage picture;
@@ -235,4 +236,28 @@ TEST(StarMatrixPaths, FastPointsAreOpaqueDiscsAndSizeZeroStillHits)
     m.Draw(CorrelationKind::None, false, true);
     EXPECT_EQ(m.picture.pixel(left + 3, top + 3), QColor(Qt::white).rgb());
     EXPECT_EQ(UBound(m.Plot().SObs), 6);
+}
+
+TEST(StarMatrixPaths, TheFastBitmapHasTheCanvasPixelRatioAndTheSameHits)
+{
+    Matrix m(QStringLiteral("X\tY\n1\t1\n2\t3\n3\t2\n"), {"X", "Y"});
+    m.Plot().PointSize = 3;
+    m.Draw(CorrelationKind::None, false, true);
+    const std::vector<int> sx = m.Plot().SX, sy = m.Plot().SY;
+    m.Draw(CorrelationKind::None, false, true, 2.0);
+    ASSERT_EQ(m.picture.size(), QSize(740, 740));
+    EXPECT_EQ(m.picture.devicePixelRatio(), 2.0);
+    // The hit list stays in canvas pixels.
+    EXPECT_EQ(m.Plot().SX, sx);
+    EXPECT_EQ(m.Plot().SY, sy);
+    // The first point's disc has twice the radius in the picture's own pixels: of the
+    // square of side 12 from twice its corner, the middle and the edge rows' middles are
+    // black, the corners white.
+    const Multivariate::MatrixGeometry cell(QSize(370, 370), 2);
+    const double x = cell.OffsetX + 0.1 * cell.CellWidth, y = cell.OffsetY + 2 * cell.CellHeight - 0.1 * cell.CellHeight;
+    const int left = static_cast<int>((x - 3) * 2), top = static_cast<int>((y - 3) * 2);
+    for (const QPoint inside : {QPoint(6, 6), QPoint(6, 0), QPoint(6, 11), QPoint(0, 6), QPoint(11, 6)})
+        EXPECT_EQ(m.picture.pixel(left + inside.x(), top + inside.y()), QColor(Qt::black).rgb()) << inside.x() << inside.y();
+    for (const QPoint corner : {QPoint(1, 1), QPoint(10, 10), QPoint(1, 10), QPoint(10, 1)})
+        EXPECT_EQ(m.picture.pixel(left + corner.x(), top + corner.y()), QColor(Qt::white).rgb()) << corner.x() << corner.y();
 }

@@ -53,7 +53,10 @@ TEST_F(PolygonWindowTest, TheShortcutOpensItOnTheDotTabWithTheFirstChoices)
     ASSERT_TRUE(window);
 
     EXPECT_EQ(window->windowTitle(), "Univariate Plots");
-    EXPECT_EQ(window->size(), QSize(460, 480));
+    // The designed size, as much wider as its controls' texts need.
+    EXPECT_EQ(window->size(), window->sizeHint());
+    EXPECT_GE(window->width(), 460);
+    EXPECT_EQ(window->height(), 480);
     EXPECT_EQ(window->minimumSize(), QSize(460, 480));
     EXPECT_EQ(window->CurrentTab(), "Dot");
     // "Observation" first and other variables beside it: the second is chosen.
@@ -304,8 +307,9 @@ TEST_F(PolygonWindowTest, ResizingStretchesTheCanvasesAndRedraws)
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
     const int before = Plot().Width();
+    const int grown = window->width() - 460; // what the controls' texts needed beyond the design
     frame->resize(frame->size() + QSize(90, 40));
-    EXPECT_EQ(window->HistogramCanvas->size(), QSize(510, 290));
+    EXPECT_EQ(window->HistogramCanvas->size(), QSize(510 + grown, 290));
     EXPECT_EQ(Plot().Width(), before + 90);
-    EXPECT_EQ(window->PlotPanel->size(), QSize(526, 434));
+    EXPECT_EQ(window->PlotPanel->size(), QSize(526 + grown, 434));
 }

@@ -1,0 +1,145 @@
+// The statistics window on a text variable of many levels: the variable by itself (Variable
+// and By the same column), by a variable of 20 levels, by a number, and alone (its frequency
+// table). For each case: the time to open the window (on Id alone), the time to show the
+// table after choosing the popups (the window shown and painted), the time of a refresh,
+// and the process's peak memory. Every case runs
+// in a process of its own, so that its peak is its own.
+//
+//   bench_analyses_levels                      every case
+//   bench_analyses_levels CASE ROWS LEVELS     one case: self, by, number, alone or chisq
+//                                              (the two-way tables window, Id by G)
+//   bench_analyses_levels write FILE ROWS LEVELS GROUPS   the data for bench/levels_table.R
+#include "analyses/ChiSquareWindow.h"
+#include "analyses/StatsTables.h"
+#include "analyses/StatsWindow.h"
+#include "data/DataWindow.h"
+#include "platform/Heap.h"
+#include "windowkit/ReportBox.h"
+#include "LevelsData.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// A line of /proc/self/status in MB ("VmHWM", "VmRSS").
+double StatusMegabytes(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key)) return line.mid(static_cast<qsizetype>(std::strlen(key)) + 1).trimmed().split(' ')[0].toDouble() / 1024.0;
+    return 0;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The two-way tables window's chi-square table of Id by G: the time to open the window on
+// it, a refresh, the peak.
+int RunChiSquare(int rows, int levels)
+{
+    DataWindow data;
+    data.ImportBytes(Bench::LevelsData(rows, levels, 20));
+    // It opens on the first two variables of its popups: Id by G.
+    QElapsedTimer timer;
+    timer.start();
+    ChiSquareWindow window(data);
+    window.Open();
+    window.resize(window.sizeHint());
+    window.show();
+    Settle();
+    const double shown = timer.nsecsElapsed() / 1e9;
+    timer.restart();
+    window.UpdateWindow();
+    Settle();
+    std::printf("chisq   %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  peak %7.0f MB  %d x %d\n", rows, levels,
+                shown, timer.nsecsElapsed() / 1e9, StatusMegabytes("VmHWM:"), window.StatsBox->rowCount(),
+                window.StatsBox->columnCount());
+    return 0;
+}
+
+int RunCase(const std::string& kind, int rows, int levels)
+{
+    const int groups = 20;
+    DataWindow data;
+    data.ImportBytes(Bench::LevelsData(rows, levels, groups));
+    const double imported = StatusMegabytes("VmRSS:");
+
+    // Opening: the window shows the first variable, Id, alone.
+    QElapsedTimer timer;
+    timer.start();
+    StatsWindow window(data);
+    window.Open();
+    window.resize(window.sizeHint());
+    window.show();
+    Settle();
+    const double opened = timer.nsecsElapsed() / 1e9;
+    // The variable first (Y for a number by Id, else Id; for its frequency table alone, from
+    // G), then the By variable: the time is that of the last choice, as a user makes it.
+    const QString variable = kind == "number" ? QStringLiteral("Y") : QStringLiteral("Id");
+    const QString by = kind == "self" || kind == "number" ? QStringLiteral("Id") : kind == "by" ? QStringLiteral("G") : QString();
+    window.GroupMenu->setCurrentIndex(0);
+    window.VariableMenu->setCurrentIndex(window.VariableMenu->findText(by.isEmpty() ? QStringLiteral("G") : variable));
+    Settle();
+    timer.restart();
+    if (by.isEmpty()) window.VariableMenu->setCurrentIndex(window.VariableMenu->findText(variable));
+    else window.GroupMenu->setCurrentIndex(window.GroupMenu->findText(by));
+    Settle();
+    const double shown = timer.nsecsElapsed() / 1e9;
+    double refresh = 0;
+    for (int i = 0; i < 3; ++i) {
+        timer.restart();
+        window.UpdateWindow();
+        Settle();
+        refresh = std::max(refresh, timer.nsecsElapsed() / 1e9);
+    }
+    timer.restart();
+    const ReportTable table = Stats::StatisticsTable(data, window.CurrentChoice());
+    const double computed = timer.nsecsElapsed() / 1e9;
+    std::printf("%-7s %8d rows %7d levels  opened %6.3f s  shown %7.3f s  refresh %7.3f s (table %6.3f s)  peak %7.0f MB (data %5.0f MB)  %d x %d  \"%s\"\n",
+                kind.c_str(), rows, levels, opened, shown, refresh, computed, StatusMegabytes("VmHWM:"), imported,
+                window.StatsBox->rowCount(), window.StatsBox->columnCount(),
+                qPrintable(window.StatsBox->CellText(0, 0).left(60)));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Heap::SetUp(argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = QApplication::arguments();
+    if (args.size() == 6 && args[1] == u"write")
+        return Bench::WriteLevels(args[2], args[3].toInt(), args[4].toInt(), args[5].toInt()) ? 0 : 1;
+    if (args.size() == 4 && args[1] == u"chisq") return RunChiSquare(args[2].toInt(), args[3].toInt());
+    if (args.size() == 4) return RunCase(args[1].toStdString(), args[2].toInt(), args[3].toInt());
+
+    struct Case {
+        const char* kind;
+        int rows;
+        int levels;
+    };
+    const Case cases[] = {{"self", 4000, 2000},       {"self", 10000, 5000},      {"self", 100000, 50000},
+                          {"by", 1000000, 50000},     {"by", 1000000, 500000},    {"number", 1000000, 500000},
+                          {"alone", 1000000, 1000000}, {"chisq", 1000000, 500000}};
+    for (const Case& c : cases) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedChannels);
+        run.start(QApplication::applicationFilePath(),
+                  {QString::fromLatin1(c.kind), QString::number(c.rows), QString::number(c.levels)});
+        run.waitForFinished(-1);
+    }
+    return 0;
+}

@@ -1,0 +1,84 @@
+// The bar chart of a variable of many levels (1,000,000 rows, Id of 500,000 levels): the
+// time of a redraw, plain and coloured by a variable of 20 levels, and a live resize of 20
+// steps sent as the window system sends them: the time it takes and the redraws it makes
+// before and after the size settles. Peak memory at the end.
+//
+//   bench_plots_levels [ROWS LEVELS]
+#include "data/DataWindow.h"
+#include "plot/PlotClass.h"
+#include "plots/bar/BarWindow.h"
+#include "platform/Heap.h"
+#include "LevelsData.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QResizeEvent>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+double PeakMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024.0;
+    return 0;
+}
+
+double Seconds(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Heap::SetUp(argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int rows = argc == 3 ? std::atoi(argv[1]) : 1000000;
+    const int levels = argc == 3 ? std::atoi(argv[2]) : 500000;
+    DataWindow data;
+    data.ImportBytes(Bench::LevelsData(rows, levels, 20));
+    BarWindow window(data);
+    window.Open();
+    window.resize(window.sizeHint());
+    window.VariableMenu->setCurrentIndex(window.VariableMenu->findText(QStringLiteral("Id")));
+    for (const bool coloured : {false, true}) {
+        data.ColourVariable = coloured ? data.VariableID(QStringLiteral("G")) : 0;
+        data.ColourObservations();
+        const double redraw = Seconds([&] { window.DrawPlot(); });
+        const int before = window.ResizeRedraws();
+        QSize size = window.size();
+        const double resize = Seconds([&] {
+            for (int step = 0; step < 20; ++step) {
+                const QSize old = size;
+                size += QSize(3, 2);
+                window.resize(size);
+                QResizeEvent resized(size, old);
+                QApplication::sendEvent(&window, &resized);
+            }
+        });
+        const int during = window.ResizeRedraws() - before;
+        const double settle = Seconds([&] {
+            QElapsedTimer wait;
+            wait.start();
+            while (wait.elapsed() < 200) QApplication::processEvents(QEventLoop::AllEvents, 10);
+        });
+        std::printf("bar chart %s %d rows %d levels: redraw %.3f s; 20 resize steps %.3f s with %d redraws, "
+                    "%d after settling (%.3f s); %d shapes\n",
+                    coloured ? "coloured by 20 levels" : "plain", rows, levels, redraw, resize, during,
+                    window.ResizeRedraws() - before, settle, window.Plot->Vectors.Count());
+    }
+    std::printf("peak %.0f MB\n", PeakMegabytes());
+    return 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Where a floating window opens beside its document window, in screen coordinates.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace FloatingPlacement {
+
+// Pixels between a document window and a floating window beside it.
+inline constexpr int Gap = 4;
+
+// The top-left corner for a floating window of the given size beside a document window's
+// frame: to its right with their tops level, or to its left when the right has no room,
+// or against the area's right edge when neither side has; always inside the area (its top
+// and left edges win when the floating window is larger than the area).
+QPoint Beside(const QRect& document, const QSize& floating, const QRect& area);
+
+// The part of the screen where a floating window of this document window may open: the
+// visible part of the frame's document area (below its menu bar) when the window is a
+// document of the frame, else the available part of its screen.
+QRect VisibleArea(const QWidget& documentFrame);
+
+// The frame's rectangle in screen coordinates.
+QRect ScreenRect(const QWidget& frame);
+
+} // namespace FloatingPlacement

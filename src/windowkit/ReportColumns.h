@@ -1,0 +1,48 @@
+#pragma once
+// The column widths of a report list. A table gives each column a rule: pixels ("120"), a
+// percentage of the list's width ("50%") or a share of what the other columns leave ("1*").
+// A rule is the least its column gets; no column is ever narrower than its heading and
+// cells, so that no number or name is cut short. Where the rules together ask for more than
+// the list's width, the percentages and shares give back what they hold beyond their texts.
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class ReportTable;
+
+namespace ReportColumns {
+
+struct Rule {
+    enum class Kind { Pixels, Percent, Share, None };
+    Kind Type = Kind::None;
+    double Size = 0;
+};
+
+// The rule of each of the first `columns` columns; a column without an entry, or with one
+// that is not a width, has none.
+std::vector<Rule> Rules(const QString& widths, int columns);
+
+// The room one cell needs: its text in its font (bold or not) with the list's margins and,
+// for a cell with a check box, the box.
+using CellMeasure = std::function<int(const QString& text, bool bold, bool checkable)>;
+
+// The texts measured per column at most, plain and bold each: the longest by character
+// count (a cheap scan of every cell), so that a table of a million rows is measured in a
+// few hundred texts.
+constexpr int kMeasuredPerColumn = 256;
+// The body of a grid (a table's rows made from counts when read) longer than this is
+// scanned at this many rows spread evenly over it, its first and last among them, so that a
+// million-row table does not make a million texts to be measured.
+constexpr int kScannedGridRows = 20000;
+
+// The room each of the first `columns` columns needs for its widest text.
+std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure);
+
+// The width of each column in a list `listWidth` wide.
+std::vector<int> Widths(const std::vector<Rule>& rules, const std::vector<int>& content, int listWidth);
+
+// The least list width at which every column shows its texts whole.
+int NeededWidth(const std::vector<Rule>& rules, const std::vector<int>& content);
+
+} // namespace ReportColumns

@@ -1,0 +1,28 @@
+#pragma once
+// The room a control needs to show its text whole in the font it is drawn in. The windows'
+// designed coordinates were drawn for another platform's narrower font; a label, check box,
+// button, popup, field or tab bar given less than its text needs is widened, and the
+// controls to its right in the same row move over by what was missing (Widen).
+#include <QRect>
+
+#include <vector>
+
+class QWidget;
+
+namespace TextRoom {
+
+// The width the control needs for its text, its list columns or its page's controls; 0 for
+// a control whose width no text decides (a canvas, a slider, a word-wrapped text).
+int Needed(QWidget* control);
+
+// The places of controls designed at `designed` that need `needed` (0: the designed width):
+// each control at least as wide as it needs, and each moved right by what the controls to
+// its left in its row (whose designed heights overlap its own) were widened, in turn.
+std::vector<QRect> Widen(const std::vector<QRect>& designed, const std::vector<int>& needed);
+
+// Lays out the children of a page that places them by coordinates (a tab page without a
+// layout), by Widen from the places they had first; returns the width they take from the
+// page's left edge, with the page's designed margin on the right.
+int FitChildren(QWidget* page);
+
+} // namespace TextRoom

@@ -1,0 +1,181 @@
+// Every refusal of a file says why, and a refused save loses nothing: the message carries
+// the system's reason, the old file stays byte for byte, and the edit stays in its window.
+// What is not a regular file is refused at once; names are read as the system gives them.
+#include "AppHarness.h"
+
+#include "app/ProgramArguments.h"
+#include "data/SheetModel.h"
+#include "platform/qt/FileDialogs.h"
+#include "platform/qt/FileWriter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void Edit(DataWindow& data, int row, int column, const QString& text)
+{
+    data.Sheet->setData(data.Sheet->index(row, column), text, Qt::EditRole);
+}
+
+} // namespace
+
+using FileRefusal = AppHarness;
+
+TEST_F(FileRefusal, AFailedSaveSaysWhyAndKeepsTheOldFileAndTheEdit)
+{
+    struct Case {
+        int error;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {EACCES, "Could not save the file heights.txt. Permission denied."},
+        {ENOSPC, "Could not save the file heights.txt. No space left on device."},
+    };
+    const QByteArray old = "H\n150\n160\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sentence);
+        const QString path = OpenFile(QStringLiteral("heights.txt"), old);
+        QPointer<DataWindow> data = Front();
+        ASSERT_NE(data, nullptr);
+        Edit(*data, 0, 0, QStringLiteral("155"));
+        Platform::FailingFileWriter disk(c.error);
+        messages.Sentences.clear();
+        app.Dispatch(QStringLiteral("FileSave"));
+        EXPECT_EQ(disk.Paths, QStringList{path});
+        EXPECT_EQ(messages.Sentences, std::vector<std::string>{c.sentence});
+        EXPECT_EQ(Bytes(path), old);
+        EXPECT_EQ(data->Sheet->Cell(0, 0), QStringLiteral("155"));
+        EXPECT_TRUE(data->HasUnsavedEdits());
+        EXPECT_TRUE(Enabled("FileSave"));
+
+        // Save at the question before closing fails the same way: the window stays.
+        messages.Sentences.clear();
+        messages.Answer = Platform::SaveAnswer::Save;
+        data->CloseWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(data.isNull());
+        EXPECT_EQ(messages.Sentences, std::vector<std::string>{c.sentence});
+        EXPECT_EQ(Bytes(path), old);
+        EXPECT_TRUE(data->HasUnsavedEdits());
+        // Save As to another name keeps the window's name and file when refused.
+        Platform::RecordingFileDialogs dialogs;
+        dialogs.Answer = folder.filePath(QStringLiteral("elsewhere.txt"));
+        app.Dispatch(QStringLiteral("FileSaveAs"));
+        EXPECT_EQ(data->windowTitle(), QStringLiteral("heights.txt"));
+        EXPECT_EQ(data->Document, path);
+        EXPECT_FALSE(QFile::exists(dialogs.Answer));
+
+        messages.Answer = Platform::SaveAnswer::DontSave;
+        data->CloseWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(FileRefusal, WhatIsNotARegularFileIsRefusedAtOnce)
+{
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    struct Case {
+        QString path;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {pipe, "Could not read the file pipe. It is a pipe, not a regular file."},
+        {QStringLiteral("/dev/zero"), "Could not read the file zero. It is a device, not a regular file."},
+        {folder.path(), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        messages.Sentences.clear();
+        QElapsedTimer clock;
+        clock.start();
+        app.ImportFromFolderItem(c.path);
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(Documents(), 0);
+        ASSERT_EQ(messages.Sentences.size(), 1u);
+        if (c.sentence) EXPECT_EQ(messages.Sentences.front(), c.sentence);
+        else EXPECT_EQ(messages.Sentences.front(),
+                       "Could not read the file " + QFileInfo(c.path).fileName().toStdString() + ". Is a directory.");
+    }
+}
+
+// One line that ends in a line break is all heading: wider than any sheet, it is refused
+// before its fields are kept, and so is the same text pasted.
+TEST_F(FileRefusal, ALineWiderThanASheetIsRefused)
+{
+    QByteArray line = "1";
+    for (int i = 1; i < 20000; ++i) line += "\t1";
+    OpenFile(QStringLiteral("wide.txt"), line + "\n");
+    EXPECT_EQ(Documents(), 0);
+    EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not read the file wide.txt. A line holds 20000 "
+                                                           "fields; a sheet holds at most 16384 columns."});
+    messages.Sentences.clear();
+    PasteTable(QString::fromLatin1(line + "\n2\n"));
+    EXPECT_EQ(Documents(), 0);
+    EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not paste the data. A line holds 20000 fields; "
+                                                           "a sheet holds at most 16384 columns."});
+    // Without the line break it is one variable of 20000 observations.
+    OpenFile(QStringLiteral("long.txt"), line);
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->Observations, 20000);
+}
+
+TEST_F(FileRefusal, ANameThatIsNotUtf8Opens)
+{
+    const QByteArray name = QFile::encodeName(folder.path()) + "/\xff\xfe-bad-\x80.txt";
+    {
+        FILE* file = std::fopen(name.constData(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("X\n1\n2\n", file);
+        std::fclose(file);
+    }
+    app.ImportFromFolderItem(name);
+    EXPECT_TRUE(messages.Sentences.empty());
+    DataWindow* data = Front();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->windowTitle(), QStringLiteral(u"\uFFFD\uFFFD-bad-\uFFFD.txt"));
+    EXPECT_EQ(data->Observations, 2);
+    // Its name cannot be written back from the text shown: Save asks where.
+    EXPECT_TRUE(data->Document.isEmpty());
+}
+
+TEST_F(FileRefusal, EveryArgumentIsADocumentEvenWithALeadingDash)
+{
+    char program[] = "tavrin";
+    char reverse[] = "-reverse";
+    char style[] = "-style";
+    char fusion[] = "fusion";
+    char* argv[] = {program, reverse, style, fusion, nullptr};
+    ProgramArguments arguments(4, argv);
+    EXPECT_EQ(arguments.ToolkitCount(), 1);
+    EXPECT_EQ(arguments.Toolkit()[0], program);
+    EXPECT_EQ(arguments.Toolkit()[1], nullptr);
+    EXPECT_EQ(arguments.Documents(), (QList<QByteArray>{"-reverse", "-style", "fusion"}));
+
+    // A relative name beginning with "-" opens from the current folder.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    QFile file(QStringLiteral("-reverse"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("X\n1\n2\n3\n");
+    file.close();
+    app.ImportFromFolderItem(arguments.Documents().front());
+    QDir::setCurrent(before);
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->windowTitle(), QStringLiteral("-reverse"));
+    EXPECT_EQ(Front()->Document, folder.filePath(QStringLiteral("-reverse")));
+    EXPECT_EQ(Front()->Observations, 3);
+}

@@ -1,0 +1,56 @@
+// The colour legend opens beside its data window, inside the frame's document area and
+// clear of the menu bar.
+#include "AppHarness.h"
+
+#include "data/FloatingPlacement.h"
+#include "data/LabelWindow.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QRect OnScreen(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
+
+} // namespace
+
+using FloatingWindows = AppHarness;
+
+TEST_F(FloatingWindows, TheLegendOpensBesideItsDataWindowClearOfTheMenuBar)
+{
+    frame.resize(800, 600);
+    DataWindow* data = PasteTable(QStringLiteral("Group\tX\na\t1\nb\t2\nc\t3\n"));
+    ASSERT_NE(data, nullptr);
+    QWidget* document = data->parentWidget(); // its frame in the document area
+    document->resize(300, 200);
+    QMenu* colour = frame.Bar()->Submenu("EditColour");
+    ASSERT_EQ(colour->actions().size(), 3);
+    const QRect area = OnScreen(*frame.Area()->viewport());
+    const QRect menus = OnScreen(*frame.menuBar());
+    ASSERT_GE(area.width(), 700);
+
+    struct Case {
+        const char* where;
+        int left;      // of the data window in the document area
+        bool toRight;  // where the legend has room
+    };
+    for (const Case& c : {Case{"at the left edge", 0, true}, Case{"at the right edge", area.width() - 300, false}}) {
+        document->move(c.left, 20);
+        colour->actions()[1]->trigger(); // colour by Group
+        LabelWindow* legend = data->ColourLabels;
+        ASSERT_TRUE(legend && legend->isVisible()) << c.where;
+        const QRect shown = legend->frameGeometry();
+        const QRect beside = FloatingPlacement::ScreenRect(*document);
+        EXPECT_TRUE(area.contains(shown)) << c.where;
+        EXPECT_FALSE(shown.intersects(menus)) << c.where;
+        EXPECT_EQ(shown.top(), beside.top()) << c.where;
+        if (c.toRight) {
+            EXPECT_EQ(shown.left(), beside.right() + 1 + FloatingPlacement::Gap) << c.where;
+        } else {
+            EXPECT_EQ(shown.right(), beside.left() - 1 - FloatingPlacement::Gap) << c.where;
+        }
+        // Closing the legend switches the colouring off; the next colouring opens a new one.
+        legend->close();
+        EXPECT_FALSE(data->ColourLabels) << c.where;
+    }
+}

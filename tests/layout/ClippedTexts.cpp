@@ -1,0 +1,217 @@
+#include "ClippedTexts.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTableView>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace LayoutCheck {
+
+namespace {
+
+// Rows of a list looked at; the fixtures are smaller.
+constexpr int kRowsLooked = 1000;
+// Items of a popup looked at.
+constexpr int kItemsLooked = 200;
+
+QString Describe(const QWidget* control)
+{
+    QString name = control->objectName();
+    return QString::fromLatin1(control->metaObject()->className()) + (name.isEmpty() ? QString() : u' ' + name);
+}
+
+// The part of the control its parents leave visible, in its own coordinates.
+QRect VisiblePart(const QWidget* control, const QWidget* window)
+{
+    QRect visible = control->rect();
+    for (const QWidget* w = control; w && w != window; w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent) break;
+        const QRect parentRect(control->mapFrom(parent, QPoint(0, 0)), parent->size());
+        visible &= parentRect;
+    }
+    return visible;
+}
+
+struct Finder {
+    const QString& Name;
+    QStringList& Found;
+
+    void Text(const QWidget* control, const QString& text, int needed, int room)
+    {
+        if (needed > room)
+            Found << QStringLiteral("%1: %2 \"%3\" needs %4 px, has %5").arg(Name, Describe(control), text).arg(needed).arg(room);
+    }
+};
+
+void CheckLabel(const QLabel* label, Finder& find)
+{
+    const QString text = label->text();
+    if (text.isEmpty() || label->wordWrap()) return;
+    if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
+        return;
+    const QFontMetrics metrics(label->font());
+    const int margin = label->margin();
+    const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QStringList lines = text.split(u'\n');
+    for (const QString& line : lines) find.Text(label, line, metrics.horizontalAdvance(line), room.width());
+    const int height = metrics.height() + (static_cast<int>(lines.size()) - 1) * metrics.lineSpacing();
+    if (height > room.height())
+        find.Found << QStringLiteral("%1: %2 \"%3\" needs %4 px of height, has %5")
+                          .arg(find.Name, Describe(label), lines.front())
+                          .arg(height)
+                          .arg(room.height());
+}
+
+void CheckButton(const QAbstractButton* button, Finder& find)
+{
+    if (button->text().isEmpty()) return;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.rect = button->rect();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(button)) contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<const QRadioButton*>(button)) contents = QStyle::SE_RadioButtonContents;
+    else if (!qobject_cast<const QPushButton*>(button)) return;
+    const QRect room = button->style()->subElementRect(contents, &option, button);
+    QString text = button->text();
+    text.remove(u'&');
+    find.Text(button, text, QFontMetrics(button->font()).horizontalAdvance(text), room.width());
+}
+
+void CheckPopup(const QComboBox* popup, Finder& find)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(popup);
+    option.editable = popup->isEditable();
+    option.frame = popup->hasFrame();
+    option.rect = popup->rect();
+    option.subControls = QStyle::SC_All;
+    // The label is drawn one pixel in from either side of the edit field.
+    const int room =
+        popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup).width() - 2;
+    const QFontMetrics metrics(popup->font());
+    for (int i = 0; i < popup->count() && i < kItemsLooked; ++i)
+        find.Text(popup, popup->itemText(i), metrics.horizontalAdvance(popup->itemText(i)), room);
+}
+
+void CheckField(const QLineEdit* field, Finder& find)
+{
+    if (field->text().isEmpty() || field->echoMode() != QLineEdit::Normal) return;
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QMargins margins = field->textMargins();
+    // The field keeps two pixels on either side of its text.
+    const int room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 4 -
+                     margins.left() - margins.right();
+    find.Text(field, field->text(), QFontMetrics(field->font()).horizontalAdvance(field->text()), room);
+}
+
+void CheckTabs(const QTabBar* bar, Finder& find)
+{
+    // A tab holds its caption and the style's space beside it; every tab lies within the bar.
+    const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+    const QFontMetrics metrics(bar->font());
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect tab = bar->tabRect(i);
+        const int needed = metrics.size(Qt::TextShowMnemonic, bar->tabText(i)).width() + space;
+        find.Text(bar, QStringLiteral("tab ") + bar->tabText(i), needed, tab.width());
+        if (tab.x() < 0 || tab.x() + tab.width() > bar->width())
+            find.Found << QStringLiteral("%1: tab \"%2\" lies outside its bar, %3 px wide").arg(find.Name, bar->tabText(i)).arg(bar->width());
+    }
+}
+
+QStyleOptionViewItem CellOption(const QAbstractItemView* view)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    option.fontMetrics = QFontMetrics(view->font());
+    option.widget = view;
+    option.decorationSize = view->iconSize();
+    return option;
+}
+
+void CheckList(const QAbstractItemView* view, Finder& find)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model || qobject_cast<const QHeaderView*>(view)) return;
+    if (view->horizontalScrollBar()->maximum() > 0)
+        find.Found << QStringLiteral("%1: %2 scrolls sideways by %3 px")
+                          .arg(find.Name, Describe(view))
+                          .arg(view->horizontalScrollBar()->maximum());
+    const QStyleOptionViewItem option = CellOption(view);
+    const auto* table = qobject_cast<const QTableView*>(view);
+    const int rows = std::min(model->rowCount(), kRowsLooked);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (table && table->isColumnHidden(c)) continue;
+        const int room = table ? table->columnWidth(c) : view->viewport()->width();
+        for (int r = 0; r < rows; ++r) {
+            const QModelIndex index = model->index(r, c);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.isEmpty() && !index.data(Qt::CheckStateRole).isValid()) continue;
+            const QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
+            if (!delegate) continue;
+            const int needed = delegate->sizeHint(option, index).width();
+            find.Text(view, QStringLiteral("cell %1,%2 %3").arg(r).arg(c).arg(text), needed, room);
+        }
+        if (table && table->horizontalHeader()->isVisible())
+            find.Text(view, QStringLiteral("heading %1 %2").arg(c).arg(model->headerData(c, Qt::Horizontal).toString()),
+                      table->horizontalHeader()->sectionSizeHint(c), table->columnWidth(c));
+    }
+}
+
+} // namespace
+
+QStringList Clipped(QWidget* window, const QString& name)
+{
+    QStringList found;
+    Finder find{name, found};
+    const QWidget* outer = qobject_cast<QMdiSubWindow*>(window->parentWidget()) ? window->parentWidget() : window;
+    if (outer->width() > kLargestWindow.width() || outer->height() > kLargestWindow.height())
+        found << QStringLiteral("%1: the window is %2 x %3").arg(name).arg(outer->width()).arg(outer->height());
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->window() != window->window()) continue;
+        const QRect visible = VisiblePart(control, window);
+        const bool text = qobject_cast<const QLabel*>(control) || qobject_cast<const QAbstractButton*>(control) ||
+                          qobject_cast<const QComboBox*>(control) || qobject_cast<const QTabBar*>(control) ||
+                          qobject_cast<const QLineEdit*>(control) || qobject_cast<const QAbstractItemView*>(control);
+        if (text && !control->rect().isEmpty() && visible.width() < control->width())
+            found << QStringLiteral("%1: %2 is cut by %3 px at the window's edge")
+                         .arg(name, Describe(control))
+                         .arg(control->width() - std::max(visible.width(), 0));
+        if (text && control->font().pointSizeF() != window->font().pointSizeF())
+            found << QStringLiteral("%1: %2 is drawn at %3 pt, its window at %4 pt")
+                         .arg(name, Describe(control))
+                         .arg(control->font().pointSizeF())
+                         .arg(window->font().pointSizeF());
+        if (const auto* label = qobject_cast<const QLabel*>(control)) CheckLabel(label, find);
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) CheckButton(button, find);
+        else if (const auto* popup = qobject_cast<const QComboBox*>(control)) CheckPopup(popup, find);
+        else if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
+            // The edit field of a popup is the popup's.
+            if (!qobject_cast<const QComboBox*>(field->parentWidget())) CheckField(field, find);
+        } else if (const auto* bar = qobject_cast<const QTabBar*>(control)) CheckTabs(bar, find);
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) CheckList(view, find);
+    }
+    return found;
+}
+
+} // namespace LayoutCheck

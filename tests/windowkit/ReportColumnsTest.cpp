@@ -1,0 +1,100 @@
+// The column widths of a report list: the table's rules are the least a column gets, the
+// texts decide beyond them, and a list as wide as NeededWidth shows every column whole.
+#include "windowkit/ReportColumns.h"
+#include "windowkit/ReportTable.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace {
+
+using ReportColumns::Rule;
+
+int Sum(const std::vector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); }
+
+struct WidthCase {
+    const char* Rules;
+    std::vector<int> Content;
+    int List;
+    std::vector<int> Expected;
+};
+
+TEST(ReportColumnWidths, RulesAreTheLeastAndTextsWidenBeyondThem)
+{
+    const WidthCase cases[] = {
+        // Pixels: the rule where the text is narrower, the text where it is wider.
+        {"120,50", {80, 75}, 400, {120, 75}},
+        // Percentages of the list's width, each at least its text.
+        {"50%,50%", {40, 60}, 300, {150, 150}},
+        {"10%,90%", {90, 100}, 400, {90, 310}},
+        // Shares divide what the others leave.
+        {"100,1*,3*", {50, 30, 30}, 500, {100, 100, 300}},
+        // A share never narrower than its text.
+        {"100,1*", {50, 450}, 400, {100, 450}},
+        // Too wide: the percentages give back what they hold beyond their texts.
+        {"40%,20%,40%,20", {100, 40, 100, 23}, 263, {100, 40, 100, 23}},
+        {"40%,20%,40%,20", {100, 40, 100, 23}, 286, {107, 48, 107, 23}},
+        // No rule: the text alone.
+        {"", {41, 23, 207}, 100, {41, 23, 207}},
+    };
+    for (const WidthCase& c : cases) {
+        const auto rules = ReportColumns::Rules(QString::fromLatin1(c.Rules), static_cast<int>(c.Content.size()));
+        EXPECT_EQ(ReportColumns::Widths(rules, c.Content, c.List), c.Expected) << c.Rules;
+    }
+}
+
+TEST(ReportColumnWidths, AListAsWideAsNeededShowsEveryColumnWhole)
+{
+    const std::vector<int> content{100, 40, 100, 23};
+    for (const char* text : {"40%,20%,40%,20", "20%,12.5%,12.5%,12.5%,12.5%,30%", "1*,1*,60,1*", "122,95,95,95", ""}) {
+        const auto rules = ReportColumns::Rules(QString::fromLatin1(text), static_cast<int>(content.size()));
+        const int needed = ReportColumns::NeededWidth(rules, content);
+        for (int list : {needed, needed + 1, needed + 173}) {
+            const std::vector<int> widths = ReportColumns::Widths(rules, content, list);
+            EXPECT_LE(Sum(widths), list) << text << " at " << list;
+            for (std::size_t c = 0; c < content.size(); ++c) EXPECT_GE(widths[c], content[c]) << text << " column " << c;
+        }
+    }
+}
+
+TEST(ReportColumnWidths, EntriesThatAreNoWidthLeaveTheColumnToItsText)
+{
+    const auto rules = ReportColumns::Rules(QStringLiteral("abc,-5,nan%,*,2*"), 6);
+    ASSERT_EQ(rules.size(), 6u);
+    for (int c : {0, 1, 2, 5}) EXPECT_EQ(rules[static_cast<std::size_t>(c)].Type, Rule::Kind::None) << c;
+    EXPECT_EQ(rules[3].Type, Rule::Kind::Share);
+    EXPECT_EQ(rules[3].Size, 1.0);
+    EXPECT_EQ(rules[4].Size, 2.0);
+}
+
+TEST(ReportColumnContent, ALongTableIsMeasuredInItsLongestTextsOnly)
+{
+    // A frequency table of 100,000 rows: every text is scanned for its length, but only the
+    // longest few hundred per column are measured, and the longest is among them.
+    ReportTable table;
+    table.ColumnCount = 2;
+    const int rows = 100000;
+    for (int r = 0; r < rows; ++r) table.Cell(table.AddRow(QString::number(r % 1000)), 1, QStringLiteral("1"));
+    table.Cell(77777, 0, QStringLiteral("the longest level of all"));
+    table.CellBold(0, 1);
+    int measured = 0;
+    const std::vector<int> widths = ReportColumns::ContentWidths(table, 2, [&](const QString& text, bool bold, bool) {
+        ++measured;
+        return static_cast<int>(text.size()) * 10 + (bold ? 5 : 0);
+    });
+    EXPECT_LE(measured, 4 * ReportColumns::kMeasuredPerColumn);
+    EXPECT_EQ(widths, (std::vector<int>{240, 15}));
+}
+
+TEST(ReportColumnContent, ACheckBoxCellWithoutTextIsMeasured)
+{
+    ReportTable table;
+    table.ColumnCount = 2;
+    table.CellCheck(table.AddRow(QString()), 0, true);
+    const std::vector<int> widths = ReportColumns::ContentWidths(
+        table, 2, [](const QString& text, bool, bool checkable) { return static_cast<int>(text.size()) + (checkable ? 20 : 0); });
+    EXPECT_EQ(widths, (std::vector<int>{20, 0}));
+}
+
+} // namespace

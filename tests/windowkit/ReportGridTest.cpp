@@ -1,0 +1,119 @@
+// A report's grid: rows made from the analysis's data when read, in the table and in the
+// list box, which makes items only for the cells in view.
+#include "windowkit/ReportBox.h"
+#include "windowkit/ReportTable.h"
+
+#include "platform/TestDoubles.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A blank row 0, then `rows` grid rows "L<i>" (bold) with the numbers i and 10 i, each
+// made cell counted in `made`.
+ReportTable Numbered(int rows, std::shared_ptr<int> made = std::make_shared<int>(0))
+{
+    ReportTable table;
+    table.AddRow(QString());
+    ReportGrid grid;
+    grid.Rows = rows;
+    grid.Columns = 3;
+    grid.Cell = [made](int row, int column) {
+        ++*made;
+        if (column == 0) return ReportCell{QStringLiteral("L%1").arg(row), true, {}};
+        return ReportCell{QString::number(column == 1 ? row : 10 * row), false, {}};
+    };
+    table.SetGrid(std::move(grid));
+    table.ColumnCount = 3;
+    table.ColumnWidths = QStringLiteral("60,60,60");
+    return table;
+}
+
+int Items(const ReportBox& box)
+{
+    int items = 0;
+    for (int r = 0; r < box.rowCount(); ++r)
+        for (int c = 0; c < box.columnCount(); ++c) items += box.item(r, c) != nullptr;
+    return items;
+}
+
+} // namespace
+
+TEST(ReportGrid, RowsFollowTheWrittenRowsAndAreReadLikeThem)
+{
+    ReportTable table = Numbered(4);
+    EXPECT_EQ(table.RowCount(), 5);
+    EXPECT_EQ(table.CellsInRow(0), 1);
+    EXPECT_EQ(table.CellsInRow(3), 3);
+    EXPECT_EQ(table.CellsInRow(5), 0);
+    EXPECT_EQ(table.Text(1, 0), "L1");
+    EXPECT_TRUE(table.Bold(4, 0));
+    EXPECT_EQ(table.Text(4, 2), "40");
+    EXPECT_FALSE(table.Bold(4, 2));
+    // Outside the grid: nothing, never a cell made out of range.
+    EXPECT_EQ(table.Text(5, 0), "");
+    EXPECT_EQ(table.Text(2, 3), "");
+    EXPECT_EQ(table.Text(-1, 0), "");
+    EXPECT_THROW(table.AddRow(QStringLiteral("after")), std::logic_error);
+}
+
+TEST(ReportGrid, TheListMakesItemsForTheCellsInViewAndReadsTheOthersFromTheGrid)
+{
+    auto made = std::make_shared<int>(0);
+    ReportBox box;
+    box.resize(240, 200);
+    box.Show(Numbered(100000, made));
+    box.show();
+    QApplication::processEvents();
+    EXPECT_EQ(box.rowCount(), 100001);
+    const int shown = Items(box);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 3 * 100); // a few pages, not 300,000 cells
+    EXPECT_EQ(box.CellText(99999, 0), "L99999");
+    EXPECT_EQ(box.CellText(99999, 2), "999990");
+    EXPECT_TRUE(box.CellBold(99999, 0));
+    EXPECT_FALSE(box.CellBold(99999, 1));
+    EXPECT_TRUE(box.CellRightAligned(99999, 1));
+    EXPECT_FALSE(box.CellRightAligned(99999, 0));
+    EXPECT_FALSE(box.CellCheckable(99999, 1));
+    // The items in view say the same as the grid.
+    EXPECT_NE(box.item(1, 0), nullptr);
+    EXPECT_EQ(box.item(1, 0)->text(), "L1");
+    EXPECT_TRUE(box.item(1, 0)->font().bold());
+
+    // Scrolled to the end: the items there are made and those at the top let go.
+    box.scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_NE(box.item(100000, 1), nullptr);
+    EXPECT_EQ(box.item(100000, 1)->text(), "100000");
+    EXPECT_EQ(box.item(1, 0), nullptr);
+    EXPECT_LT(Items(box), 3 * 100);
+    // Of 300,000 cells only the label column was read whole, to decide its alignment.
+    EXPECT_LT(*made, 100000 + 1000);
+}
+
+TEST(ReportGrid, CopyTakesEveryRowAndRowsTakenAwayTakeTheGrid)
+{
+    Platform::FixedKeyboard keys;
+    ReportBox box;
+    box.Show(Numbered(3));
+    box.Copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), "\t\t\nL1\t1\t10\nL2\t2\t20\nL3\t3\t30\n");
+    box.setRowCount(0);
+    box.setRowCount(2);
+    EXPECT_EQ(box.CellText(1, 0), "");
+    // A written table after a grid shows no trace of it.
+    ReportTable plain;
+    plain.AddRow(QStringLiteral("x"));
+    box.Show(Numbered(3));
+    box.Show(plain);
+    EXPECT_EQ(box.rowCount(), 1);
+    EXPECT_EQ(box.CellText(0, 0), "x");
+    EXPECT_EQ(box.CellText(0, 1), "");
+}
