@@ -6,10 +6,13 @@
 // in a process of its own, so that its peak is its own.
 //
 //   bench_analyses_levels                      every case
-//   bench_analyses_levels CASE ROWS LEVELS     one case: self, by, number, alone or chisq
-//                                              (the two-way tables window, Id by G)
+//   bench_analyses_levels CASE ROWS LEVELS     one case: self, by, number, alone, chisq
+//                                              (the two-way tables window, Id by G) or
+//                                              categorical (the categorical window on Id)
 //   bench_analyses_levels write FILE ROWS LEVELS GROUPS   the data for bench/levels_table.R
+#include "analyses/CategoricalWindow.h"
 #include "analyses/ChiSquareWindow.h"
+#include "analyses/ProbabilityBox.h"
 #include "analyses/StatsTables.h"
 #include "analyses/StatsWindow.h"
 #include "data/DataWindow.h"
@@ -65,6 +68,48 @@ int RunChiSquare(int rows, int levels)
     std::printf("chisq   %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  peak %7.0f MB  %d x %d\n", rows, levels,
                 shown, timer.nsecsElapsed() / 1e9, StatusMegabytes("VmHWM:"), window.StatsBox->rowCount(),
                 window.StatsBox->columnCount());
+    return 0;
+}
+
+// The widget items a list box holds.
+int Items(const ReportBox& box)
+{
+    int items = 0;
+    for (int r = 0; r < box.rowCount(); ++r)
+        for (int c = 0; c < box.columnCount(); ++c) items += box.item(r, c) != nullptr;
+    return items;
+}
+
+// The categorical window on Id, its goodness-of-fit list: the time to open the window, a
+// refresh, the recompute after a typed probability, the peak and the items its list holds.
+int RunCategorical(int rows, int levels)
+{
+    DataWindow data;
+    data.ImportBytes(Bench::LevelsData(rows, levels, 20));
+    const double imported = StatusMegabytes("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    CategoricalWindow window(data);
+    window.Open();
+    window.resize(window.sizeHint());
+    window.show();
+    Settle();
+    const double opened = timer.nsecsElapsed() / 1e9;
+    double refresh = 0;
+    for (int i = 0; i < 3; ++i) {
+        timer.restart();
+        window.UpdateWindow();
+        Settle();
+        refresh = std::max(refresh, timer.nsecsElapsed() / 1e9);
+    }
+    // A probability typed into the second level's cell, as the list hands it over.
+    timer.restart();
+    emit window.StatsBox->CellAction(2, 2, QStringLiteral("0.5"));
+    Settle();
+    const double edited = timer.nsecsElapsed() / 1e9;
+    std::printf("categorical %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  edit %7.3f s  peak %7.0f MB (data %5.0f MB)  %d x %d, %d items  \"%s\"\n",
+                rows, levels, opened, refresh, edited, StatusMegabytes("VmHWM:"), imported, window.StatsBox->rowCount(),
+                window.StatsBox->columnCount(), Items(*window.StatsBox), qPrintable(window.StatsBox->CellText(2, 2)));
     return 0;
 }
 
@@ -124,6 +169,7 @@ int main(int argc, char** argv)
     if (args.size() == 6 && args[1] == u"write")
         return Bench::WriteLevels(args[2], args[3].toInt(), args[4].toInt(), args[5].toInt()) ? 0 : 1;
     if (args.size() == 4 && args[1] == u"chisq") return RunChiSquare(args[2].toInt(), args[3].toInt());
+    if (args.size() == 4 && args[1] == u"categorical") return RunCategorical(args[2].toInt(), args[3].toInt());
     if (args.size() == 4) return RunCase(args[1].toStdString(), args[2].toInt(), args[3].toInt());
 
     struct Case {
@@ -133,7 +179,8 @@ int main(int argc, char** argv)
     };
     const Case cases[] = {{"self", 4000, 2000},       {"self", 10000, 5000},      {"self", 100000, 50000},
                           {"by", 1000000, 50000},     {"by", 1000000, 500000},    {"number", 1000000, 500000},
-                          {"alone", 1000000, 1000000}, {"chisq", 1000000, 500000}};
+                          {"alone", 1000000, 1000000}, {"chisq", 1000000, 500000},
+                          {"categorical", 1000000, 500000}};
     for (const Case& c : cases) {
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedChannels);
