@@ -95,6 +95,7 @@ int RunCategorical(int rows, int levels)
     window.show();
     Settle();
     const double opened = timer.nsecsElapsed() / 1e9;
+    const double open = StatusMegabytes("VmRSS:");
     double refresh = 0;
     for (int i = 0; i < 3; ++i) {
         timer.restart();
@@ -107,8 +108,8 @@ int RunCategorical(int rows, int levels)
     emit window.StatsBox->CellAction(2, 2, QStringLiteral("0.5"));
     Settle();
     const double edited = timer.nsecsElapsed() / 1e9;
-    std::printf("categorical %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  edit %7.3f s  peak %7.0f MB (data %5.0f MB)  %d x %d, %d items  \"%s\"\n",
-                rows, levels, opened, refresh, edited, StatusMegabytes("VmHWM:"), imported, window.StatsBox->rowCount(),
+    std::printf("categorical %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  edit %7.3f s  peak %7.0f MB (data %5.0f MB, open %5.0f MB)  %d x %d, %d items  \"%s\"\n",
+                rows, levels, opened, refresh, edited, StatusMegabytes("VmHWM:"), imported, open, window.StatsBox->rowCount(),
                 window.StatsBox->columnCount(), Items(*window.StatsBox), qPrintable(window.StatsBox->CellText(2, 2)));
     return 0;
 }
