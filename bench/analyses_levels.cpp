@@ -17,6 +17,7 @@
 #include "analyses/StatsWindow.h"
 #include "data/DataWindow.h"
 #include "platform/Heap.h"
+#include "windowkit/ChildWindow.h"
 #include "windowkit/ReportBox.h"
 #include "LevelsData.h"
 
@@ -47,6 +48,31 @@ void Settle()
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
+// Opens the window as the program does and shows it at its designed size; the seconds since
+// the timer started.
+double ShowOpened(ChildWindow& window, const QElapsedTimer& timer)
+{
+    window.Open();
+    window.resize(window.sizeHint());
+    window.show();
+    Settle();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// The longest of `times` refreshes, each with the events that follow it, in seconds.
+double LongestRefresh(ChildWindow& window, int times)
+{
+    double longest = 0;
+    QElapsedTimer timer;
+    for (int i = 0; i < times; ++i) {
+        timer.start();
+        window.UpdateWindow();
+        Settle();
+        longest = std::max(longest, timer.nsecsElapsed() / 1e9);
+    }
+    return longest;
+}
+
 // The two-way tables window's chi-square table of Id by G: the time to open the window on
 // it, a refresh, the peak.
 int RunChiSquare(int rows, int levels)
@@ -57,16 +83,10 @@ int RunChiSquare(int rows, int levels)
     QElapsedTimer timer;
     timer.start();
     ChiSquareWindow window(data);
-    window.Open();
-    window.resize(window.sizeHint());
-    window.show();
-    Settle();
-    const double shown = timer.nsecsElapsed() / 1e9;
-    timer.restart();
-    window.UpdateWindow();
-    Settle();
+    const double shown = ShowOpened(window, timer);
+    const double refresh = LongestRefresh(window, 1);
     std::printf("chisq   %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  peak %7.0f MB  %d x %d\n", rows, levels,
-                shown, timer.nsecsElapsed() / 1e9, StatusMegabytes("VmHWM:"), window.StatsBox->rowCount(),
+                shown, refresh, StatusMegabytes("VmHWM:"), window.StatsBox->rowCount(),
                 window.StatsBox->columnCount());
     return 0;
 }
@@ -90,19 +110,9 @@ int RunCategorical(int rows, int levels)
     QElapsedTimer timer;
     timer.start();
     CategoricalWindow window(data);
-    window.Open();
-    window.resize(window.sizeHint());
-    window.show();
-    Settle();
-    const double opened = timer.nsecsElapsed() / 1e9;
+    const double opened = ShowOpened(window, timer);
     const double open = StatusMegabytes("VmRSS:");
-    double refresh = 0;
-    for (int i = 0; i < 3; ++i) {
-        timer.restart();
-        window.UpdateWindow();
-        Settle();
-        refresh = std::max(refresh, timer.nsecsElapsed() / 1e9);
-    }
+    const double refresh = LongestRefresh(window, 3);
     // A probability typed into the second level's cell, as the list hands it over.
     timer.restart();
     emit window.StatsBox->CellAction(2, 2, QStringLiteral("0.5"));
@@ -125,11 +135,7 @@ int RunCase(const std::string& kind, int rows, int levels)
     QElapsedTimer timer;
     timer.start();
     StatsWindow window(data);
-    window.Open();
-    window.resize(window.sizeHint());
-    window.show();
-    Settle();
-    const double opened = timer.nsecsElapsed() / 1e9;
+    const double opened = ShowOpened(window, timer);
     // The variable first (Y for a number by Id, else Id; for its frequency table alone, from
     // G), then the By variable: the time is that of the last choice, as a user makes it.
     const QString variable = kind == "number" ? QStringLiteral("Y") : QStringLiteral("Id");
@@ -142,13 +148,7 @@ int RunCase(const std::string& kind, int rows, int levels)
     else window.GroupMenu->setCurrentIndex(window.GroupMenu->findText(by));
     Settle();
     const double shown = timer.nsecsElapsed() / 1e9;
-    double refresh = 0;
-    for (int i = 0; i < 3; ++i) {
-        timer.restart();
-        window.UpdateWindow();
-        Settle();
-        refresh = std::max(refresh, timer.nsecsElapsed() / 1e9);
-    }
+    const double refresh = LongestRefresh(window, 3);
     timer.restart();
     const ReportTable table = Stats::StatisticsTable(data, window.CurrentChoice());
     const double computed = timer.nsecsElapsed() / 1e9;
