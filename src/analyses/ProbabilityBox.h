@@ -15,6 +15,7 @@ public:
     // Shows the table; the cells (1 .. editableRows, column) are editable.
     void Show(const ReportTable& table, int editableRows, int column);
 
+    // The view's edit(index), which the override below would hide.
     using ReportBox::edit;
 
 signals:

@@ -172,13 +172,15 @@ TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTyped
     EXPECT_LT(items(), 400);
 
     const std::string label = box.CellText(far, 0).toStdString();
+    const int top = box.rowAt(0);
     TypeIntoCell(far, 2, QStringLiteral("0.5"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.rowAt(0), top); // the list stays where the user typed
     EXPECT_EQ(window->PR[far], 0.5);
     EXPECT_EQ(window->PR[far - 1], 1.0 / levels);
     EXPECT_EQ(Grid()[far], label + "|2|0.5000|10000");
     // Expected 10,000 where 2 were counted: (2 - 10000)^2 / 10000; every other level fits.
     EXPECT_EQ(Grid()[levels + 2], "Chi-square|" + StringRoutines::EasySigFigs(9998.0 * 9998.0 / 10000) + "||");
-    QCoreApplication::processEvents();
     EXPECT_LT(items(), 400);
 
     // Edit > Copy takes every row, the typed probability's among them.
