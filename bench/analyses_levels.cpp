@@ -6,14 +6,18 @@
 // in a process of its own, so that its peak is its own.
 //
 //   bench_analyses_levels                      every case
-//   bench_analyses_levels CASE ROWS LEVELS     one case: self, by, number, alone or chisq
-//                                              (the two-way tables window, Id by G)
+//   bench_analyses_levels CASE ROWS LEVELS     one case: self, by, number, alone, chisq
+//                                              (the two-way tables window, Id by G) or
+//                                              categorical (the categorical window on Id)
 //   bench_analyses_levels write FILE ROWS LEVELS GROUPS   the data for bench/levels_table.R
+#include "analyses/CategoricalWindow.h"
 #include "analyses/ChiSquareWindow.h"
+#include "analyses/ProbabilityBox.h"
 #include "analyses/StatsTables.h"
 #include "analyses/StatsWindow.h"
 #include "data/DataWindow.h"
 #include "platform/Heap.h"
+#include "windowkit/ChildWindow.h"
 #include "windowkit/ReportBox.h"
 #include "LevelsData.h"
 
@@ -44,6 +48,31 @@ void Settle()
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
+// Opens the window as the program does and shows it at its designed size; the seconds since
+// the timer started.
+double ShowOpened(ChildWindow& window, const QElapsedTimer& timer)
+{
+    window.Open();
+    window.resize(window.sizeHint());
+    window.show();
+    Settle();
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// The longest of `times` refreshes, each with the events that follow it, in seconds.
+double LongestRefresh(ChildWindow& window, int times)
+{
+    double longest = 0;
+    QElapsedTimer timer;
+    for (int i = 0; i < times; ++i) {
+        timer.start();
+        window.UpdateWindow();
+        Settle();
+        longest = std::max(longest, timer.nsecsElapsed() / 1e9);
+    }
+    return longest;
+}
+
 // The two-way tables window's chi-square table of Id by G: the time to open the window on
 // it, a refresh, the peak.
 int RunChiSquare(int rows, int levels)
@@ -54,17 +83,44 @@ int RunChiSquare(int rows, int levels)
     QElapsedTimer timer;
     timer.start();
     ChiSquareWindow window(data);
-    window.Open();
-    window.resize(window.sizeHint());
-    window.show();
-    Settle();
-    const double shown = timer.nsecsElapsed() / 1e9;
-    timer.restart();
-    window.UpdateWindow();
-    Settle();
+    const double shown = ShowOpened(window, timer);
+    const double refresh = LongestRefresh(window, 1);
     std::printf("chisq   %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  peak %7.0f MB  %d x %d\n", rows, levels,
-                shown, timer.nsecsElapsed() / 1e9, StatusMegabytes("VmHWM:"), window.StatsBox->rowCount(),
+                shown, refresh, StatusMegabytes("VmHWM:"), window.StatsBox->rowCount(),
                 window.StatsBox->columnCount());
+    return 0;
+}
+
+// The widget items a list box holds.
+int Items(const ReportBox& box)
+{
+    int items = 0;
+    for (int r = 0; r < box.rowCount(); ++r)
+        for (int c = 0; c < box.columnCount(); ++c) items += box.item(r, c) != nullptr;
+    return items;
+}
+
+// The categorical window on Id, its goodness-of-fit list: the time to open the window, a
+// refresh, the recompute after a typed probability, the peak and the items its list holds.
+int RunCategorical(int rows, int levels)
+{
+    DataWindow data;
+    data.ImportBytes(Bench::LevelsData(rows, levels, 20));
+    const double imported = StatusMegabytes("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    CategoricalWindow window(data);
+    const double opened = ShowOpened(window, timer);
+    const double open = StatusMegabytes("VmRSS:");
+    const double refresh = LongestRefresh(window, 3);
+    // A probability typed into the second level's cell, as the list hands it over.
+    timer.restart();
+    emit window.StatsBox->CellAction(2, 2, QStringLiteral("0.5"));
+    Settle();
+    const double edited = timer.nsecsElapsed() / 1e9;
+    std::printf("categorical %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  edit %7.3f s  peak %7.0f MB (data %5.0f MB, open %5.0f MB)  %d x %d, %d items  \"%s\"\n",
+                rows, levels, opened, refresh, edited, StatusMegabytes("VmHWM:"), imported, open, window.StatsBox->rowCount(),
+                window.StatsBox->columnCount(), Items(*window.StatsBox), qPrintable(window.StatsBox->CellText(2, 2)));
     return 0;
 }
 
@@ -79,11 +135,7 @@ int RunCase(const std::string& kind, int rows, int levels)
     QElapsedTimer timer;
     timer.start();
     StatsWindow window(data);
-    window.Open();
-    window.resize(window.sizeHint());
-    window.show();
-    Settle();
-    const double opened = timer.nsecsElapsed() / 1e9;
+    const double opened = ShowOpened(window, timer);
     // The variable first (Y for a number by Id, else Id; for its frequency table alone, from
     // G), then the By variable: the time is that of the last choice, as a user makes it.
     const QString variable = kind == "number" ? QStringLiteral("Y") : QStringLiteral("Id");
@@ -96,13 +148,7 @@ int RunCase(const std::string& kind, int rows, int levels)
     else window.GroupMenu->setCurrentIndex(window.GroupMenu->findText(by));
     Settle();
     const double shown = timer.nsecsElapsed() / 1e9;
-    double refresh = 0;
-    for (int i = 0; i < 3; ++i) {
-        timer.restart();
-        window.UpdateWindow();
-        Settle();
-        refresh = std::max(refresh, timer.nsecsElapsed() / 1e9);
-    }
+    const double refresh = LongestRefresh(window, 3);
     timer.restart();
     const ReportTable table = Stats::StatisticsTable(data, window.CurrentChoice());
     const double computed = timer.nsecsElapsed() / 1e9;
@@ -124,6 +170,7 @@ int main(int argc, char** argv)
     if (args.size() == 6 && args[1] == u"write")
         return Bench::WriteLevels(args[2], args[3].toInt(), args[4].toInt(), args[5].toInt()) ? 0 : 1;
     if (args.size() == 4 && args[1] == u"chisq") return RunChiSquare(args[2].toInt(), args[3].toInt());
+    if (args.size() == 4 && args[1] == u"categorical") return RunCategorical(args[2].toInt(), args[3].toInt());
     if (args.size() == 4) return RunCase(args[1].toStdString(), args[2].toInt(), args[3].toInt());
 
     struct Case {
@@ -133,7 +180,8 @@ int main(int argc, char** argv)
     };
     const Case cases[] = {{"self", 4000, 2000},       {"self", 10000, 5000},      {"self", 100000, 50000},
                           {"by", 1000000, 50000},     {"by", 1000000, 500000},    {"number", 1000000, 500000},
-                          {"alone", 1000000, 1000000}, {"chisq", 1000000, 500000}};
+                          {"alone", 1000000, 1000000}, {"chisq", 1000000, 500000},
+                          {"categorical", 1000000, 500000}};
     for (const Case& c : cases) {
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -7,6 +7,8 @@
 #include "numerics/Descriptive.h"
 #include "numerics/StringRoutines.h"
 
+#include <memory>
+
 using Arrays::At;
 
 namespace Categorical {
@@ -16,6 +18,16 @@ namespace {
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 using Reports::Sig;
 QString Label(const std::vector<QString>& labels, int i) { return i <= UBound(labels) ? labels[At(i)] : QString(); }
+
+// What the table's grid makes its cells from: the labels, counts and probabilities of the
+// levels (from index 1), the count of observations, and the result rows' two cells.
+struct Levels {
+    std::vector<QString> Labels;
+    std::vector<double> Counts;
+    std::vector<double> Probabilities;
+    double N = 0;
+    QString Results[3][2];
+};
 
 } // namespace
 
@@ -48,24 +60,38 @@ GoodnessOfFit GoodnessOfFitTable(const std::vector<QString>& labels, const std::
     for (int i = 1; i <= k; ++i) {
         const double observed = counts[At(i)];
         const double expected = probabilities[At(i)] * n;
-        const int row = table.AddRow(Label(labels, i));
-        table.Cell(row, 1, Stats::CountText(observed));
-        table.Cell(row, ProbabilityColumn, Sig(probabilities[At(i)]));
-        table.Cell(row, 3, Sig(expected));
-        table.CellBold(row, 0);
         if (expected > 0) {
             statistic += (observed - expected) * (observed - expected) / expected;
             ++contributing;
         }
     }
     result.ProbabilityRows = k;
-    table.AddRow(QString());
-    table.Cell(table.AddRow(QStringLiteral("Chi-square")), 1, Sig(statistic));
     const int df = contributing - 1;
-    table.Cell(table.AddRow(QStringLiteral("DF")), 1, QString::number(df));
     // Below one degree of freedom the upper tail is not defined: the cell stays empty.
-    const int p = table.AddRow(QStringLiteral("P"));
-    if (df >= 1) table.Cell(p, 1, Text(Numerics::PValueTable(Numerics::ChiSquareCumulative(statistic, df))));
+    const QString p = df >= 1 ? Text(Numerics::PValueTable(Numerics::ChiSquareCumulative(statistic, df))) : QString();
+    auto levels = std::make_shared<const Levels>(
+        Levels{labels, counts, probabilities, n,
+               {{QStringLiteral("Chi-square"), Sig(statistic)}, {QStringLiteral("DF"), QString::number(df)}, {QStringLiteral("P"), p}}});
+
+    // A row per level, its label bold; a blank row; the statistic, its degrees of freedom and P.
+    ReportGrid grid;
+    grid.Rows = k + 4;
+    grid.Columns = 4;
+    grid.Cell = [levels, k](int row, int column) {
+        if (row <= k) {
+            const int i = row; // the level of the row
+            switch (column) {
+            case 0: return ReportCell{Label(levels->Labels, i), true, {}};
+            case 1: return ReportCell{Stats::CountText(levels->Counts[At(i)]), false, {}};
+            case ProbabilityColumn: return ReportCell{Sig(levels->Probabilities[At(i)]), false, {}};
+            default: return ReportCell{Sig(levels->Probabilities[At(i)] * levels->N), false, {}};
+            }
+        }
+        const int result = row - k - 2; // after the blank row
+        if (result < 0 || result > 2 || column > 1) return ReportCell{};
+        return ReportCell{levels->Results[result][column], false, {}};
+    };
+    table.SetGrid(std::move(grid));
     return result;
 }
 

@@ -2,7 +2,9 @@
 // The goodness-of-fit table of one categorical variable: its level counts against the
 // level probabilities the user typed, with the expected counts, the chi-square statistic,
 // its degrees of freedom and its upper-tail P value. Row 0 carries the headings and row i
-// level i, so that an edited probability cell names its level by its row.
+// level i, so that an edited probability cell names its level by its row. The level rows
+// and the result rows below them are the table's grid, made from the counts and the
+// probabilities when read, so that a variable of many levels costs a few numbers a level.
 #include "windowkit/ReportTable.h"
 
 #include <QString>

@@ -14,12 +14,27 @@ ProbabilityBox::ProbabilityBox(QWidget* parent) : ReportBox(parent)
 void ProbabilityBox::Show(const ReportTable& table, int editableRows, int column)
 {
     const QSignalBlocker quiet(this);
+    editableRows_ = editableRows;
+    editableColumn_ = column;
     ReportBox::Show(table);
-    for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c) {
-            const bool editable = r >= 1 && r <= editableRows && c == column;
-            if (editable || item(r, c)) SetCellEditable(r, c, editable);
-        }
+    // The cells in view take typing at once, before the list is next painted.
+    MakeGridInView();
+}
+
+bool ProbabilityBox::Editable(int row, int column) const
+{
+    return row >= 1 && row <= editableRows_ && column == editableColumn_;
+}
+
+void ProbabilityBox::ItemMade(QTableWidgetItem& item, int row, int column) const
+{
+    item.setFlags(Editable(row, column) ? item.flags() | Qt::ItemIsEditable : item.flags() & ~Qt::ItemIsEditable);
+}
+
+bool ProbabilityBox::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (!index.isValid() || !Editable(index.row(), index.column())) return false;
+    return ReportBox::edit(index, trigger, event);
 }
 
 void ProbabilityBox::commitData(QWidget* editor)

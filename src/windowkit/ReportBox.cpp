@@ -115,7 +115,7 @@ void ReportBox::Show(const ReportTable& table)
         for (int c = 0; c < static_cast<int>(cells.size()) && c < columnCount(); ++c) {
             const ReportCell& cell = cells[static_cast<std::size_t>(c)];
             if (cell.Text.isEmpty() && !cell.Bold && !cell.Checked) continue;
-            setItem(r, c, MakeItem(cell, c));
+            setItem(r, c, MakeItem(cell, r, c));
         }
     }
     grid_ = table.Grid;
@@ -130,12 +130,13 @@ void ReportBox::Show(const ReportTable& table)
     updateGeometry();
 }
 
-QTableWidgetItem* ReportBox::MakeItem(const ReportCell& cell, int column) const
+QTableWidgetItem* ReportBox::MakeItem(const ReportCell& cell, int row, int column) const
 {
     auto* item = new QTableWidgetItem(cell.Text);
     if (cell.Bold) item->setFont(boldFont_);
     if (cell.Checked) item->setCheckState(*cell.Checked ? Qt::Checked : Qt::Unchecked);
     if (NumericColumn(column)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    ItemMade(*item, row, column);
     return item;
 }
 
@@ -189,7 +190,7 @@ void ReportBox::MakeGridInView()
         for (int r = wanted.top(); r <= wanted.bottom(); ++r) {
             if (made_.contains(c, r) || item(r, c)) continue;
             const ReportCell cell = grid_->Cell(r, c);
-            if (!cell.Text.isEmpty() || cell.Bold) setItem(r, c, MakeItem(ReportCell{cell.Text, cell.Bold, {}}, c));
+            if (!cell.Text.isEmpty() || cell.Bold) setItem(r, c, MakeItem(ReportCell{cell.Text, cell.Bold, {}}, r, c));
         }
     made_ = wanted;
 }

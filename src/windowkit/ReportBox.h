@@ -61,16 +61,21 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override;
     void paintEvent(QPaintEvent* event) override;
+    // Each item the box makes from a table, written row or grid cell, passes here before it
+    // joins the list, so that a list that takes typing may set its flags.
+    virtual void ItemMade(QTableWidgetItem& /*item*/, int /*row*/, int /*column*/) const {}
+    // Makes the grid's cells in view and a page around them items now, rather than at the
+    // next paint, and lets go of those made before outside that.
+    void MakeGridInView();
 
 private:
     void ApplyWidths();
     void Changed(QTableWidgetItem* cell);
-    QTableWidgetItem* MakeItem(const ReportCell& cell, int column) const;
+    QTableWidgetItem* MakeItem(const ReportCell& cell, int row, int column) const;
     bool NumericColumn(int column) const;
     // The grid holding the cell, or nullptr.
     const ReportGrid* GridAt(int row, int column) const;
     void DropGrid();
-    void MakeGridInView();
 
     // The room a cell of that text needs in this list, as its item delegate lays it out.
     int CellRoom(const QString& text, bool bold, bool checkable) const;

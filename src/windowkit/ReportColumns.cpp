@@ -83,7 +83,8 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
         int width = 0;
         for (auto it = lengths.begin(); it != measured; ++it) {
             const int r = it->second;
-            width = std::max(width, measure(table.Text(r, column), table.Bold(r, column), table.Checked(r, column).has_value()));
+            const ReportCell cell = table.Read(r, column);
+            width = std::max(width, measure(cell.Text, cell.Bold, cell.Checked.has_value()));
         }
         return width;
     };
@@ -92,9 +93,9 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
         plain.clear();
         bold.clear();
         for (const int r : scanned) {
-            const QString text = table.Text(r, c);
-            if (text.isEmpty() && !table.Checked(r, c)) continue;
-            (table.Bold(r, c) ? bold : plain).emplace_back(static_cast<int>(text.size()), r);
+            const ReportCell cell = table.Read(r, c);
+            if (cell.Text.isEmpty() && !cell.Checked) continue;
+            (cell.Bold ? bold : plain).emplace_back(static_cast<int>(cell.Text.size()), r);
         }
         content[Index(c)] = std::max(widest(plain, c), widest(bold, c));
     }

@@ -61,8 +61,14 @@ bool ReportTable::Bold(int row, int column) const
 
 std::optional<bool> ReportTable::Checked(int row, int column) const
 {
-    if (row < 0 || row >= RowCount() || column < 0) return std::nullopt;
-    const std::vector<ReportCell>& cells = Rows[static_cast<std::size_t>(row)];
-    return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)].Checked
-                                                           : std::nullopt;
+    // Grid cells have no check box.
+    const ReportCell* cell = Written(row, column);
+    return cell ? cell->Checked : std::nullopt;
+}
+
+ReportCell ReportTable::Read(int row, int column) const
+{
+    if (Grid && Grid->Contains(row, column)) return Grid->Cell(row, column);
+    const ReportCell* cell = Written(row, column);
+    return cell ? *cell : ReportCell{};
 }

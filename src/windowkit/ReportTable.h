@@ -60,6 +60,8 @@ public:
     bool Bold(int row, int column) const;
     // Whether the cell has a check box, and whether it is ticked; none for a cell without.
     std::optional<bool> Checked(int row, int column) const;
+    // The whole cell, written or made by the grid (a grid cell is made once); empty outside.
+    ReportCell Read(int row, int column) const;
 
     // The rows written cell by cell, before the grid.
     std::vector<std::vector<ReportCell>> Rows;

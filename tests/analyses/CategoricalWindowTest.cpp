@@ -136,6 +136,68 @@ TEST_F(CategoricalWindowTest, ProbabilitiesFollowTheLevelCount)
     EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"c", "b", "a"}));
 }
 
+TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTypedFarDownCounts)
+{
+    // 10,000 levels, each twice.
+    constexpr int levels = 10000;
+    QString text = QStringLiteral("Id\n");
+    for (int i = 0; i < 2 * levels; ++i) text += QStringLiteral("L%1\n").arg(i % levels + 1);
+    Open(AnalysesTest::DataFromText(text));
+    ProbabilityBox& box = *window->StatsBox;
+    auto items = [&box] {
+        int made = 0;
+        for (int r = 0; r < box.rowCount(); ++r)
+            for (int c = 0; c < box.columnCount(); ++c) made += box.item(r, c) != nullptr;
+        return made;
+    };
+    auto editors = [&box] {
+        int open = 0;
+        for (QLineEdit* child : box.viewport()->findChildren<QLineEdit*>()) open += !child->isHidden();
+        return open;
+    };
+    QCoreApplication::processEvents();
+    ASSERT_EQ(box.rowCount(), levels + 5);
+    EXPECT_GT(items(), 0);
+    EXPECT_LT(items(), 400); // a few pages of four columns, not 40,000 cells
+    EXPECT_EQ(Grid()[levels + 2], "Chi-square|0||");
+    EXPECT_EQ(Grid()[levels + 3], "DF|9999||");
+
+    // Scrolled far down, the probability cell there is made editable; a cell of another
+    // column takes no editor, whether or not it is still an item.
+    const int far = 9000;
+    box.scrollTo(box.model()->index(far, 2));
+    QCoreApplication::processEvents();
+    ASSERT_NE(box.item(far, 2), nullptr);
+    EXPECT_TRUE(box.CellEditable(far, 2));
+    EXPECT_FALSE(box.CellEditable(far, 3));
+    EXPECT_EQ(box.item(1, 3), nullptr);
+    for (const auto& [row, column] : {std::pair{1, 3}, std::pair{far, 3}}) {
+        box.edit(box.model()->index(row, column));
+        EXPECT_EQ(editors(), 0) << row << "," << column;
+    }
+    EXPECT_LT(items(), 400);
+
+    const std::string label = box.CellText(far, 0).toStdString();
+    const int top = box.rowAt(0);
+    TypeIntoCell(far, 2, QStringLiteral("0.5"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box.rowAt(0), top); // the list stays where the user typed
+    EXPECT_EQ(window->PR[far], 0.5);
+    EXPECT_EQ(window->PR[far - 1], 1.0 / levels);
+    EXPECT_EQ(Grid()[far], label + "|2|0.5000|10000");
+    // Expected 10,000 where 2 were counted: (2 - 10000)^2 / 10000; every other level fits.
+    EXPECT_EQ(Grid()[levels + 2], "Chi-square|" + StringRoutines::EasySigFigs(9998.0 * 9998.0 / 10000) + "||");
+    EXPECT_LT(items(), 400);
+
+    // Edit > Copy takes every row, the typed probability's among them.
+    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    const QStringList lines = QApplication::clipboard()->text().split(u'\n');
+    ASSERT_EQ(lines.size(), levels + 6); // and the empty text after the last line break
+    EXPECT_EQ(lines[far].toStdString(), label + "\t2\t0.5000\t10000");
+    // R: pchisq(9998^2 / 10000, 9999, lower.tail = FALSE) = 0.5065819
+    EXPECT_EQ(lines[levels + 4], "P\t0.5066\t\t");
+}
+
 TEST_F(CategoricalWindowTest, TheProportionPageAgreesWithR)
 {
     Open(AnalysesTest::DataFromFixture("answer-5-of-12.txt"));

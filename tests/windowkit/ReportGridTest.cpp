@@ -1,6 +1,7 @@
 // A report's grid: rows made from the analysis's data when read, in the table and in the
 // list box, which makes items only for the cells in view.
 #include "windowkit/ReportBox.h"
+#include "windowkit/ReportColumns.h"
 #include "windowkit/ReportTable.h"
 
 #include "platform/TestDoubles.h"
@@ -94,8 +95,9 @@ TEST(ReportGrid, TheListMakesItemsForTheCellsInViewAndReadsTheOthersFromTheGrid)
     EXPECT_EQ(box.item(100000, 1)->text(), "100000");
     EXPECT_EQ(box.item(1, 0), nullptr);
     EXPECT_LT(Items(box), 3 * 100);
-    // Of 300,000 cells only the label column was read whole, to decide its alignment.
-    EXPECT_LT(*made, 100000 + 1000);
+    // Of 300,000 cells only the label column was read whole, to decide its alignment; the
+    // column widths read each column at the rows they scan, once each.
+    EXPECT_LT(*made, 100000 + 3 * ReportColumns::kScannedGridRows + 3000);
 }
 
 TEST(ReportGrid, CopyTakesEveryRowAndRowsTakenAwayTakeTheGrid)
