@@ -17,7 +17,7 @@ bool Within(const Array& array, int i)
 
 int ModelObservationLevels::MappedObservation(int i) const
 {
-    return Within(data_.Map, i) ? data_.Map[At(i)] : 0;
+    return Within(rows_, i) ? rows_[At(i)] : 0;
 }
 
 bool ModelObservationLevels::Present(int variable, int observation) const

@@ -1,16 +1,19 @@
 #pragma once
 // The observation levels that the kernel-weighted averages read, taken from a data model:
-// the observation behind each value of the model's last extraction (Map), whether a numeric
-// variable is present on an observation, and the observation's colour level. Every density
-// window passes its data window through this one adapter.
+// the observation behind each extracted value (the rows the extraction returned with the
+// values), whether a numeric variable is present on an observation, and the observation's
+// colour level. Every density window passes its data window through this one adapter.
 #include "density/ObservationLevels.h"
+
+#include <vector>
 
 class DataModel;
 
 class ModelObservationLevels final : public KernelDensityEstimation::ObservationLevels {
 public:
-    explicit ModelObservationLevels(const DataModel& data) : data_(data) {}
-    // 0 for an index beyond the last extraction.
+    // rows(i): the observation of extracted value i, from index 1.
+    ModelObservationLevels(const DataModel& data, const std::vector<int>& rows) : data_(data), rows_(rows) {}
+    // 0 for an index beyond the extracted values.
     int MappedObservation(int i) const override;
     bool Present(int variable, int observation) const override;
     // 0 for an observation that does not exist.
@@ -18,4 +21,5 @@ public:
 
 private:
     const DataModel& data_;
+    const std::vector<int>& rows_;
 };

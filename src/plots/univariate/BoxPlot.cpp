@@ -52,9 +52,9 @@ void DrawBox(PlotClass& plot, const std::vector<double>& values, int centre, int
     plot.DrawLineSwap(centre - 2 * b, p(median), centre + 2 * b, p(median), swap);
 }
 
-void DrawBoxPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const std::vector<int>& codes,
-                 int variable, int split, const std::vector<double>& counts, const QString& label,
-                 const BoxChoice& choice)
+void DrawBoxPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x, const std::vector<int>& rows,
+                 const std::vector<int>& codes, int variable, int split, const std::vector<double>& counts,
+                 const QString& label, const BoxChoice& choice)
 {
     const bool horizontal = choice.Horizontal;
     if (!StartValueAxis(plot, x, label, horizontal)) return;
@@ -75,8 +75,8 @@ void DrawBoxPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const
             for (int k = 1; k <= groups; ++k) fraction[At(k)] = widest > 0 ? std::sqrt(count(k)) / widest : 0.0;
         }
         const int slot = groups > 0 ? static_cast<int>(0.9 * extent / groups) : 0;
-        DrawLevelBands(plot, data, x, codes, split, order, choice.SplitName, horizontal,
-                       [&](std::vector<double>& values, int level, int centre) {
+        DrawLevelBands(plot, data, x, rows, codes, split, order, choice.SplitName, horizontal,
+                       [&](std::vector<double>& values, const std::vector<int>&, int level, int centre) {
                            Numerics::OneSort(values);
                            DrawBox(plot, values, centre, slot, level, count(level), fraction[At(level)], choice);
                        });

@@ -27,11 +27,11 @@ struct BoxChoice {
 void DrawBox(PlotClass& plot, const std::vector<double>& values, int centre, int slot, int colourIndex, double count,
              double fraction, const BoxChoice& choice);
 
-// Draws the box plot of x(1..n) (left sorted when unsplit) for numeric variable `variable`,
-// split by categorical variable `split` when it is above 0 (codes(i) the level of x(i)) with
-// counts(k) values in level k.
-void DrawBoxPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const std::vector<int>& codes,
-                 int variable, int split, const std::vector<double>& counts, const QString& label,
-                 const BoxChoice& choice);
+// Draws the box plot of x(1..n) (left sorted when unsplit; x(i) from observation rows(i)) for
+// numeric variable `variable`, split by categorical variable `split` when it is above 0
+// (codes(i) the level of x(i)) with counts(k) values in level k.
+void DrawBoxPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x, const std::vector<int>& rows,
+                 const std::vector<int>& codes, int variable, int split, const std::vector<double>& counts,
+                 const QString& label, const BoxChoice& choice);
 
 } // namespace Univariate

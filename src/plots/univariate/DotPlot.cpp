@@ -19,14 +19,16 @@ int JitterWidth(int span, int bands, int slider)
     return static_cast<int>(std::lround(base * (slider / 50.0)));
 }
 
-void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const std::vector<int>& codes,
-                 int variable, int split, const QString& label, const DotPlotChoice& choice)
+void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const std::vector<int>& rows,
+                 const std::vector<int>& codes, int variable, int split, const QString& label,
+                 const DotPlotChoice& choice)
 {
     const bool horizontal = choice.Dots.Horizontal;
     if (!StartValueAxis(plot, x, label, horizontal)) return;
     const int span = plot.WidthSwap(horizontal);
     if (split <= 0) {
-        DrawDots(plot, data, x, plot.CenterHSwap(horizontal), JitterWidth(span, 0, choice.Jitter), 0, choice.Dots);
+        const int jitter = JitterWidth(span, 0, choice.Jitter);
+        DrawDots(plot, data, x, rows, plot.CenterHSwap(horizontal), jitter, 0, choice.Dots);
     } else {
         const int bands = split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
         std::vector<int> order;
@@ -36,9 +38,9 @@ void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const
             Numerics::IdentityPermutation(bands, order);
         order.resize(At(bands) + 1, 0);
         const int jitter = JitterWidth(span, bands, choice.Jitter);
-        DrawLevelBands(plot, data, x, codes, split, order, choice.SplitName, horizontal,
-                       [&](std::vector<double>& band, int, int centre) {
-                           DrawDots(plot, data, band, centre, jitter, 0, choice.Dots);
+        DrawLevelBands(plot, data, x, rows, codes, split, order, choice.SplitName, horizontal,
+                       [&](std::vector<double>& band, const std::vector<int>& bandRows, int, int centre) {
+                           DrawDots(plot, data, band, bandRows, centre, jitter, 0, choice.Dots);
                        });
     }
     if (horizontal) plot.HorizontalAxis(label);

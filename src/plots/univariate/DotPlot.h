@@ -28,10 +28,11 @@ struct DotPlotChoice {
     int Jitter = 25;           // the jitter setting, 0..50
 };
 
-// Draws the dot plot of x(1..n) (observations in data.Map) for numeric variable `variable`,
+// Draws the dot plot of x(1..n) (x(i) from observation rows(i)) for numeric variable `variable`,
 // split by categorical variable `split` when it is above 0 (codes(i) the level of x(i)), on
 // the plot just cleared.
-void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const std::vector<int>& codes,
-                 int variable, int split, const QString& label, const DotPlotChoice& choice);
+void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const std::vector<int>& rows,
+                 const std::vector<int>& codes, int variable, int split, const QString& label,
+                 const DotPlotChoice& choice);
 
 } // namespace Univariate

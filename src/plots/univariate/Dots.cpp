@@ -83,8 +83,8 @@ void InlineBox(PlotClass& plot, std::vector<double>& values, double edge, double
 
 } // namespace
 
-void DrawDots(PlotClass& plot, DataModel& data, std::vector<double>& values, int centre, int jitter, int group,
-              const DotsChoice& choice)
+void DrawDots(PlotClass& plot, DataModel& data, std::vector<double>& values, const std::vector<int>& rows, int centre,
+              int jitter, int group, const DotsChoice& choice)
 {
     const int n = UBound(values);
     if (n < 1) return;
@@ -94,7 +94,7 @@ void DrawDots(PlotClass& plot, DataModel& data, std::vector<double>& values, int
 
     plot.Opacity = 80;
     for (int i = 1; i <= n; ++i) {
-        const int r = i <= UBound(data.Map) ? data.Map[At(i)] : 0;
+        const int r = i <= UBound(rows) ? rows[At(i)] : 0;
         if (r < 1 || r > UBound(data.Observation)) continue;
         ObservationClass& observation = data.Observation[At(r)];
         observation.UpdateTrajectory(0.08);

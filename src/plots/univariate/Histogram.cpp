@@ -27,10 +27,10 @@ struct BinTallies {
 };
 
 BinTallies Tally(const HistogramBins& bins, const DataModel& data, const std::vector<double>& x,
-                 const Colouring& colouring)
+                 const std::vector<int>& rows, const Colouring& colouring)
 {
     BinTallies t;
-    const ModelObservationLevels levels(data);
+    const ModelObservationLevels levels(data, rows);
     const std::size_t size = At(bins.Count) + 1;
     t.Total.assign(size, 0);
     if (colouring.Is == Colouring::Kind::Levels)
@@ -42,7 +42,7 @@ BinTallies Tally(const HistogramBins& bins, const DataModel& data, const std::ve
     for (int i = 1; i <= UBound(x); ++i) {
         const std::size_t b = At(BinOf(bins, x[At(i)]));
         ++t.Total[b];
-        const int obs = i <= UBound(data.Map) ? data.Map[At(i)] : 0;
+        const int obs = levels.MappedObservation(i);
         if (colouring.Is == Colouring::Kind::Levels) {
             int k = LevelCode(data, colouring.Variable, obs);
             if (k < 0 || k > colouring.Levels) k = 0;
@@ -60,7 +60,8 @@ BinTallies Tally(const HistogramBins& bins, const DataModel& data, const std::ve
 } // namespace
 
 HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
-                              const QString& label, const HistogramChoice& choice, double& binSetting)
+                              const std::vector<int>& rows, const QString& label, const HistogramChoice& choice,
+                              double& binSetting)
 {
     HistogramResult result;
     const int n = UBound(x);
@@ -74,7 +75,7 @@ HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std:
     plot.Xmax = bins.End;
 
     const Colouring colouring = ColouringOf(data);
-    const BinTallies tallies = Tally(bins, data, x, colouring);
+    const BinTallies tallies = Tally(bins, data, x, rows, colouring);
     const int most = std::max(1, *std::max_element(tallies.Total.begin() + 1, tallies.Total.end()));
 
     // The display scale s: a bar of count c reads c / s on the vertical axis.

@@ -25,10 +25,11 @@ struct HistogramResult {
     double CentralRange = 0; // the data range hi - lo (widened when its ends are equal)
 };
 
-// Draws the histogram of x(1..n), each value's observation in data.Map, on the plot just
+// Draws the histogram of x(1..n), value i from observation rows(i), on the plot just
 // cleared; the horizontal caption is label. binSetting is the window's bin setting, a negative
 // value replaced by the automatic count.
 HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
-                              const QString& label, const HistogramChoice& choice, double& binSetting);
+                              const std::vector<int>& rows, const QString& label, const HistogramChoice& choice,
+                              double& binSetting);
 
 } // namespace Univariate

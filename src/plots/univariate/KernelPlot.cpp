@@ -49,12 +49,13 @@ void Vertex(std::vector<double>& vertices, const PlotClass& plot, double x, doub
 
 // The values of x by colour level 1..levels: value i belongs to the level of its
 // observation; values without a level belong to none.
-std::vector<LevelValues> ValuesByLevel(const DataModel& data, const std::vector<double>& x, int variable, int levels)
+std::vector<LevelValues> ValuesByLevel(const DataModel& data, const std::vector<double>& x,
+                                       const std::vector<int>& rows, int variable, int levels)
 {
     std::vector<int> codes(x.size(), 0);
     for (int i = 1; i <= UBound(x); ++i)
-        codes[At(i)] = LevelCode(data, variable, i <= UBound(data.Map) ? data.Map[At(i)] : 0);
-    return SplitByLevel(x, codes, data.Map, levels);
+        codes[At(i)] = LevelCode(data, variable, i <= UBound(rows) ? rows[At(i)] : 0);
+    return SplitByLevel(x, codes, rows, levels);
 }
 
 } // namespace
@@ -75,8 +76,8 @@ std::optional<KernelGrid> GridFor(const std::vector<double>& x, const QString& k
     return grid;
 }
 
-KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x, const QString& label,
-                            const KernelChoice& choice)
+KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
+                            const std::vector<int>& rows, const QString& label, const KernelChoice& choice)
 {
     KernelResult result;
     const std::optional<KernelGrid> found = GridFor(x, choice.Kernel, choice.Setting);
@@ -95,8 +96,8 @@ KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::v
     std::vector<double> shade;
     if (shaded) {
         std::vector<double> transformed;
-        KernelDensityEstimation::KDE1Average(ModelObservationLevels(data), colouring.Variable, x, transformed, grid.Lo,
-                                             grid.Hi);
+        KernelDensityEstimation::KDE1Average(ModelObservationLevels(data, rows), colouring.Variable, x, transformed,
+                                             grid.Lo, grid.Hi);
         KernelDensityEstimation::KDE1D(kernel, transformed, shade, kGrid, grid.Bandwidth, grid.Hi - grid.Lo);
         if (UBound(shade) < kGrid) shaded = false;
     }
@@ -108,7 +109,7 @@ KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::v
     std::vector<double> density;
     if (categorical) {
         const double n = UBound(x);
-        const auto byLevel = ValuesByLevel(data, x, colouring.Variable, columns);
+        const auto byLevel = ValuesByLevel(data, x, rows, colouring.Variable, columns);
         for (int s = 1; s <= columns; ++s) {
             const std::vector<double>& values = byLevel[At(s)].Values;
             const int ns = UBound(values);

@@ -36,10 +36,10 @@ struct KernelResult {
     bool StackShown = false;         // a categorical variable colours the data
 };
 
-// Draws the estimate of x(1..n), each value's observation in data.Map, on the plot just
+// Draws the estimate of x(1..n), value i from observation rows(i), on the plot just
 // cleared; the horizontal caption is label. Each colour level's values are the values of x
 // whose observation has that level, so every level lies on the one grid of x.
-KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x, const QString& label,
-                            const KernelChoice& choice);
+KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
+                            const std::vector<int>& rows, const QString& label, const KernelChoice& choice);
 
 } // namespace Univariate

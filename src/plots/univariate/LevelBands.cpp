@@ -38,12 +38,13 @@ bool StartValueAxis(PlotClass& plot, const std::vector<double>& x, const QString
     return true;
 }
 
-void DrawLevelBands(PlotClass& plot, DataModel& data, const std::vector<double>& x, const std::vector<int>& codes,
-                    int split, const std::vector<int>& order, const QString& splitName, bool horizontal,
-                    const std::function<void(std::vector<double>&, int, int)>& draw)
+void DrawLevelBands(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
+                    const std::vector<int>& rows, const std::vector<int>& codes, int split,
+                    const std::vector<int>& order, const QString& splitName, bool horizontal,
+                    const std::function<void(std::vector<double>&, const std::vector<int>&, int, int)>& draw)
 {
     const int bands = UBound(order);
-    std::vector<LevelValues> levels = SplitByLevel(x, codes, data.Map, bands);
+    std::vector<LevelValues> levels = SplitByLevel(x, codes, rows, bands);
     std::vector<QString> labels;
     data.Names(split, labels);
     labels.resize(At(std::max(bands, 0)) + 1);
@@ -58,15 +59,15 @@ void DrawLevelBands(PlotClass& plot, DataModel& data, const std::vector<double>&
             plot.DrawStringRight(label(order[At(v)]), plot.Left - 10, BandCentre(start, span, v, bands));
     }
     std::vector<double> none{0.0};
+    const std::vector<int> noRows{0};
     for (int v = 1; v <= bands; ++v) {
         const int level = order[At(v)];
         const int centre = BandCentre(start, span, v, bands);
         if (level < 1 || level > bands) {
-            draw(none, level, centre);
+            draw(none, noRows, level, centre);
             continue;
         }
-        data.Map = levels[At(level)].Observations;
-        draw(levels[At(level)].Values, level, centre);
+        draw(levels[At(level)].Values, levels[At(level)].Observations, level, centre);
         plot.SetColour(Colours::Black);
         if (!horizontal) plot.DrawStringCenter(label(level), centre, plot.Bottom + 2);
     }

@@ -25,10 +25,11 @@ bool StartValueAxis(PlotClass& plot, const std::vector<double>& x, const QString
 // The bands of the levels order(1..n) of split variable `split`: labels right-aligned left
 // of the plot (values horizontal) or centred under each band (values vertical), the split
 // variable's name beside or under them; between, draw(values, level, centre) for each band
-// in turn with the level's values: those of x(1..n) whose split level codes(i) is that level
-// (data.Map, which holds x's observations, then holding the band's).
-void DrawLevelBands(PlotClass& plot, DataModel& data, const std::vector<double>& x, const std::vector<int>& codes,
-                    int split, const std::vector<int>& order, const QString& splitName, bool horizontal,
-                    const std::function<void(std::vector<double>&, int, int)>& draw);
+// in turn with the level's values and their observations: those of x(1..n), x(i) from
+// observation rows(i), whose split level codes(i) is that level.
+void DrawLevelBands(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
+                    const std::vector<int>& rows, const std::vector<int>& codes, int split,
+                    const std::vector<int>& order, const QString& splitName, bool horizontal,
+                    const std::function<void(std::vector<double>&, const std::vector<int>&, int, int)>& draw);
 
 } // namespace Univariate

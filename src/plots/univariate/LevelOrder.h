@@ -13,7 +13,7 @@ std::vector<int> BandOrder(std::vector<double> keys, bool reverse);
 
 // The mean of the untransformed values of numeric variable `variable` in each level of
 // categorical variable `split` (present, inside the slice), in one pass over the rows; not a
-// number for a level without values. data.Map is left as it is.
+// number for a level without values.
 std::vector<double> LevelMeans(const DataModel& data, int variable, int split);
 
 // The keys by which split levels are ordered: the numbers their labels read when the split

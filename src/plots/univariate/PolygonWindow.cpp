@@ -237,10 +237,22 @@ void PolygonWindow::Extract()
     const QString transform = TransformMenu->currentText();
     const bool split = GroupMenu->isEnabled() && GID > 0;
     if (split) {
-        Numerics::NumericalDataGroup(*DataSet, VID, GID, X, G, GCounts, transform);
+        // Filled in the storage of the last extraction, as a redraw comes with every slider step.
+        Extraction::CodedColumn extracted;
+        extracted.Values.swap(X);
+        extracted.Codes.swap(G);
+        extracted.Rows.swap(Rows);
+        extracted.Counts.swap(GCounts);
+        Extraction::NumericalGroup(*DataSet, VID, GID, transform, extracted);
+        X.swap(extracted.Values);
+        G.swap(extracted.Codes);
+        Rows.swap(extracted.Rows);
+        GCounts.swap(extracted.Counts);
         Groups = UBound(GCounts);
     } else {
-        Numerics::NumericalData(*DataSet, VID, X, transform);
+        Extraction::Column extracted = Extraction::Numerical(*DataSet, VID, transform);
+        X = std::move(extracted.Values);
+        Rows = std::move(extracted.Rows);
         GCounts.assign(2, 0.0);
         GCounts[1] = std::max(UBound(X), 0);
     }
@@ -292,7 +304,7 @@ void PolygonWindow::DrawPolygonPlot()
     choice.IntegerBins = IntegerBox->isChecked();
     choice.Cumulative = CumulativeBox->isChecked();
     const Univariate::HistogramResult drawn =
-        Univariate::DrawHistogram(*WindowPlot, *DataSet, X, Label, choice, BinSlider);
+        Univariate::DrawHistogram(*WindowPlot, *DataSet, X, Rows, Label, choice, BinSlider);
     if (!drawn.Drawn) return;
     Bins = drawn.Bins;
     CentralRange = drawn.CentralRange;
@@ -305,7 +317,7 @@ void PolygonWindow::DrawKernelPlot()
     choice.Kernel = KernelMenu->currentText();
     choice.Setting = Bandwidth;
     choice.Stacked = StackBox->isChecked();
-    const Univariate::KernelResult drawn = Univariate::DrawKernelPlot(*WindowPlot, *DataSet, X, Label, choice);
+    const Univariate::KernelResult drawn = Univariate::DrawKernelPlot(*WindowPlot, *DataSet, X, Rows, Label, choice);
     if (!drawn.Bandwidth) return;
     BandwidthText->setText(QStringLiteral("Bandwidth = ") +
                            QString::fromStdString(StringRoutines::SigFigs(*drawn.Bandwidth, 3)));
@@ -331,7 +343,7 @@ void PolygonWindow::DrawDotPlot()
     choice.OrderByMean = OrderBox->isChecked();
     choice.Reverse = ReverseOrder;
     choice.Jitter = JitterSlider;
-    Univariate::DrawDotPlot(*DotCanvas->Plot, *DataSet, X, G, VID, GID, Label, choice);
+    Univariate::DrawDotPlot(*DotCanvas->Plot, *DataSet, X, Rows, G, VID, GID, Label, choice);
 }
 
 void PolygonWindow::DrawBoxPlot()
@@ -344,7 +356,7 @@ void PolygonWindow::DrawBoxPlot()
     choice.SplitName = GroupMenu->currentText();
     choice.GroupColours = Univariate::ColoursBySplit(*DataSet, choice.SplitName);
     choice.NumericSplit = DataSet->ContinuousID(choice.SplitName) > 0;
-    Univariate::DrawBoxPlot(*WindowPlot, *DataSet, X, G, VID, GID, GCounts, Label, choice);
+    Univariate::DrawBoxPlot(*WindowPlot, *DataSet, X, Rows, G, VID, GID, GCounts, Label, choice);
 }
 void PolygonWindow::DrawQuantilePlot()
 {
@@ -354,12 +366,12 @@ void PolygonWindow::DrawQuantilePlot()
     choice.Line = FitMenu->currentText();
     const QString shown = QuantileMenu->currentText();
     if (shown == u"Normal") {
-        Univariate::DrawNormalPlot(*WindowPlot, *DataSet, X, G, GID, Label, choice);
+        Univariate::DrawNormalPlot(*WindowPlot, *DataSet, X, Rows, G, GID, Label, choice);
     } else if (shown == u"Empirical") {
-        Univariate::DrawQuantilePlot(*WindowPlot, *DataSet, X, G, GID, Label, choice);
+        Univariate::DrawQuantilePlot(*WindowPlot, *DataSet, X, Rows, G, GID, Label, choice);
     } else {
         const Univariate::TukeyTexts texts =
-            Univariate::DrawTukeysLambda(*WindowPlot, *DataSet, X, G, GCounts, GID, Label, LambdaSlider,
+            Univariate::DrawTukeysLambda(*WindowPlot, *DataSet, X, Rows, G, GCounts, GID, Label, LambdaSlider,
                                          PlotHorizontal, choice.GroupColours);
         LambdaText->setText(texts.Lambda);
         if (UBound(X) >= 1) TukeyRText->setText(texts.R);

@@ -38,6 +38,7 @@ public:
     int GID = 0;                       // the split variable's categorical id; 0 for no split
     std::vector<double> X{0.0};        // the extracted values, transformed, in row order
     std::vector<int> G{0};             // each value's split level (a split extraction only)
+    std::vector<int> Rows{0};          // the observation of each value
     std::vector<double> GCounts{0.0};  // values per split level, or one count unsplit
     int Groups = 0;                    // the split variable's number of levels
     QString Label;                     // the horizontal caption

@@ -28,15 +28,16 @@ SortedGroup Sorted(std::vector<double> values, const std::vector<int>& rows)
 
 } // namespace
 
-void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std::vector<int>& codes, int split,
+void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std::vector<int>& rows,
+                  const std::vector<int>& codes, int split,
                   const std::function<void(const SortedGroup&, int)>& draw)
 {
     if (split <= 0) {
-        draw(Sorted(x, data.Map), 0);
+        draw(Sorted(x, rows), 0);
         return;
     }
     const int levels = split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
-    std::vector<LevelValues> groups = SplitByLevel(x, codes, data.Map, levels);
+    std::vector<LevelValues> groups = SplitByLevel(x, codes, rows, levels);
     for (int level = 1; level <= levels; ++level)
         draw(Sorted(std::move(groups[At(level)].Values), groups[At(level)].Observations), level);
 }

@@ -18,10 +18,11 @@ struct SortedGroup {
     int Count() const { return static_cast<int>(Values.size()) - 1; }
 };
 
-// Calls draw(group, level) for x itself (level 0, its observations in data.Map) when split
+// Calls draw(group, level) for x itself (level 0, x(i) from observation rows(i)) when split
 // is 0, else for each level 1..Groups(split) of the split variable, in level order, levels
 // without values included, with the values of x whose level codes(i) is that level.
-void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std::vector<int>& codes, int split,
+void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std::vector<int>& rows,
+                  const std::vector<int>& codes, int split,
                   const std::function<void(const SortedGroup&, int)>& draw);
 
 // The line colour of a group: its level's group colour when the data are coloured by the

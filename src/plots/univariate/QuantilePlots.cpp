@@ -13,7 +13,8 @@ using Arrays::At;
 namespace Univariate {
 
 void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
-                      const std::vector<int>& codes, int split, const QString& label, const QuantileChoice& choice)
+                      const std::vector<int>& rows, const std::vector<int>& codes, int split, const QString& label,
+                      const QuantileChoice& choice)
 {
     if (UBound(x) < 1) return;
     const double lo = Numerics::Minimum(x), hi = Numerics::Maximum(x);
@@ -39,7 +40,7 @@ void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const std::vector<
         for (double q : {0.25, 0.5, 0.75}) plot.DrawClipLineSwap(lo, q, hi, q, swap);
     }
     const bool coloured = split > 0 && choice.GroupColours;
-    ForEachGroup(data, x, codes, split, [&](const SortedGroup& group, int level) {
+    ForEachGroup(data, x, rows, codes, split, [&](const SortedGroup& group, int level) {
         const int n = group.Count();
         const std::vector<double>& v = group.Values;
         auto position = [n](int k) { return (k - 0.5) / n; };
@@ -72,7 +73,8 @@ void ReferenceLine(PlotClass& plot, double x0, double z0, double slope)
 } // namespace
 
 void DrawNormalPlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
-                    const std::vector<int>& codes, int split, const QString& label, const QuantileChoice& choice)
+                    const std::vector<int>& rows, const std::vector<int>& codes, int split, const QString& label,
+                    const QuantileChoice& choice)
 {
     const int n = UBound(x);
     if (n < 1) return;
@@ -88,7 +90,7 @@ void DrawNormalPlot(PlotClass& plot, const DataModel& data, const std::vector<do
     plot.Xmax = hi;
     plot.HorizontalAxis(label);
     const bool coloured = choice.GroupColours;
-    ForEachGroup(data, x, codes, split, [&](const SortedGroup& group, int level) {
+    ForEachGroup(data, x, rows, codes, split, [&](const SortedGroup& group, int level) {
         const int count = group.Count();
         const std::vector<double>& v = group.Values;
         plot.SetColour(LineColour(coloured, level));

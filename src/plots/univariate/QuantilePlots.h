@@ -15,19 +15,21 @@ struct QuantileChoice {
     QString Line = QStringLiteral("None"); // the normal plot's line: "None", "Mean", "Median"
 };
 
-// With split above 0, codes(i) is the split level of x(i); x's observations are in data.Map.
+// x(i) is the value of observation rows(i); with split above 0, codes(i) is its split level.
 
 // Each sorted value against its plotting position (k - 0.5)/n: a polyline with points, or
 // with point size 0 a staircase without them; grey guides at the quartile levels unless the
 // plot has a grid.
 void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
-                      const std::vector<int>& codes, int split, const QString& label, const QuantileChoice& choice);
+                      const std::vector<int>& rows, const std::vector<int>& codes, int split, const QString& label,
+                      const QuantileChoice& choice);
 
 // Each sorted value against the normal quantile of its plotting position, Z from -zmax to
 // zmax (3.2 with a split; else that of the extreme position, one value taking the range of
 // two), with a line through the mean and sd or through the quartiles. A line without a
 // finite slope is not drawn.
 void DrawNormalPlot(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
-                    const std::vector<int>& codes, int split, const QString& label, const QuantileChoice& choice);
+                    const std::vector<int>& rows, const std::vector<int>& codes, int split, const QString& label,
+                    const QuantileChoice& choice);
 
 } // namespace Univariate

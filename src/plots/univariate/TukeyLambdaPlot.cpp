@@ -41,7 +41,8 @@ double TukeyCorrelation(const std::vector<double>& sorted, double lambda)
 }
 
 TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
-                            const std::vector<int>& codes, const std::vector<double>& counts, int split,
+                            const std::vector<int>& rows, const std::vector<int>& codes,
+                            const std::vector<double>& counts, int split,
                             const QString& label, double slider, bool horizontal, bool groupColours)
 {
     const double lambda = LambdaOf(slider);
@@ -72,7 +73,7 @@ TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::v
     }
     const bool coloured = split > 0 && groupColours;
     double r = 0;
-    ForEachGroup(data, x, codes, split, [&](const SortedGroup& group, int level) {
+    ForEachGroup(data, x, rows, codes, split, [&](const SortedGroup& group, int level) {
         const int n = group.Count();
         const std::vector<double>& values = group.Values;
         auto q = [&](int k) { return TukeysLambda(lambda, (k - 0.5) / n); };

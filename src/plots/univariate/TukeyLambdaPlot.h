@@ -27,11 +27,12 @@ struct TukeyTexts {
     QString R;      // "r = " and r to four decimals; "r = " alone when r is undefined; empty split
 };
 
-// Draws the plot of x(1..n) (observations in data.Map; group sizes in counts) for the slider
+// Draws the plot of x(1..n) (observations in rows; group sizes in counts) for the slider
 // position on the plot just cleared, its axes as `horizontal` says, split by `split` when
 // above 0 (codes(i) the level of x(i)). With no values only the lambda text is made.
 TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
-                            const std::vector<int>& codes, const std::vector<double>& counts, int split,
+                            const std::vector<int>& rows, const std::vector<int>& codes,
+                            const std::vector<double>& counts, int split,
                             const QString& label, double slider, bool horizontal, bool groupColours);
 
 } // namespace Univariate
