@@ -2,6 +2,7 @@
 #include "plots/scatter/ScatterWindow.h"
 
 #include "data/DataWindow.h"
+#include "data/Extraction.h"
 #include "density/Density2D.h"
 #include "density/KernelAverages2D.h"
 #include "density/ObservationLevels.h"
@@ -21,11 +22,11 @@ using KernelDensityEstimation::Grid;
 
 namespace {
 
-// The data model as the kernel-weighted averages read it.
+// The data model as the kernel-weighted averages read it, pair i from observation rows(i).
 class ModelLevels final : public KernelDensityEstimation::ObservationLevels {
 public:
-    explicit ModelLevels(const DataModel& data) : data_(data) {}
-    int MappedObservation(int i) const override { return i >= 1 && i <= UBound(data_.Map) ? data_.Map[At(i)] : 0; }
+    ModelLevels(const DataModel& data, const std::vector<int>& rows) : data_(data), rows_(rows) {}
+    int MappedObservation(int i) const override { return i >= 1 && i <= UBound(rows_) ? rows_[At(i)] : 0; }
     bool Present(int variable, int observation) const override
     {
         return variable >= 1 && variable <= UBound(data_.Present) && observation >= 1 &&
@@ -39,6 +40,7 @@ public:
 
 private:
     const DataModel& data_;
+    const std::vector<int>& rows_;
 };
 
 bool Squared(const Grid& grid) { return grid.UBound1() == DensityGridSize && grid.UBound2() == DensityGridSize; }
@@ -50,8 +52,9 @@ void ScatterWindow::DrawDensityPlot()
     if (!DataSet || !plotMade_) return;
     PlotClass& plot = *Plot;
     plot.Clear();
-    std::vector<double> xs, ys;
-    ExtractPairs(xs, ys, true);
+    Extraction::Pairs pairs = ExtractPairs(true);
+    std::vector<double>& xs = pairs.X;
+    std::vector<double>& ys = pairs.Y;
     if (UBound(xs) < 1) {
         plot.DisplayOnCanvas(DensityCanvas);
         return;
@@ -95,7 +98,7 @@ void ScatterWindow::DrawDensityPlot()
     Grid colours;
     if (tint > 0) {
         if (UpdateDensity || !Squared(kTransformColourDensity)) {
-            KernelDensityEstimation::KDEAverage(ModelLevels(*DataSet), tint, xs, ys, DensityGridSize,
+            KernelDensityEstimation::KDEAverage(ModelLevels(*DataSet, pairs.Rows), tint, xs, ys, DensityGridSize,
                                                 kTransformColourDensity);
             KernelDensityEstimation::KDETransform(kTransformColourDensity);
         }
@@ -114,9 +117,8 @@ void ScatterWindow::DrawJointCI()
     PlotClass& plot = *Plot;
     plot.Clear();
     plot.Bottom = plot.Vectors.Height - 45;
-    std::vector<double> xs, ys;
-    ExtractPairs(xs, ys, false);
-    const auto region = JointConfidenceRegion(xs, ys);
+    const Extraction::Pairs pairs = ExtractPairs(false);
+    const auto region = JointConfidenceRegion(pairs.X, pairs.Y);
     if (!region) return;
     plot.Xmin = region->Xmin;
     plot.Xmax = region->Xmax;

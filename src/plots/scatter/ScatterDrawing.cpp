@@ -2,6 +2,7 @@
 #include "plots/scatter/ScatterWindow.h"
 
 #include "data/DataWindow.h"
+#include "data/Extraction.h"
 #include "density/DensityEstimates.h"
 #include "density/Kernels.h"
 #include "numerics/Arrays.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ScatterCurves;
@@ -48,8 +50,9 @@ void ScatterWindow::DrawScatterPlot()
     PlotClass& plot = *Plot;
     plot.Clear();
     plot.Bottom = plot.Vectors.Height - 45;
-    std::vector<double> xs, ys;
-    ExtractPairs(xs, ys, true);
+    const Extraction::Pairs pairs = ExtractPairs(true);
+    const std::vector<double>& xs = pairs.X;
+    const std::vector<double>& ys = pairs.Y;
     if (UBound(xs) < 1) {
         plot.Display();
         return;
@@ -74,7 +77,7 @@ void ScatterWindow::DrawScatterPlot()
             plot.ClipLine(px, plot.Top, px, plot.Bottom);
         }
     }
-    DrawPoints(xs, ys);
+    DrawPoints(pairs);
 
     int group = 0;
     const int colouring = DataSet->ColourVariable;
@@ -84,21 +87,21 @@ void ScatterWindow::DrawScatterPlot()
             DrawFit(xs, ys, Colours::Black, xLabel);
         } else {
             for (int level = 1; level <= DataSet->Groups[At(group)]; ++level) {
-                std::vector<double> gx, gy;
-                ExtractPairs(gx, gy, true, group, level);
-                DrawFit(std::move(gx), std::move(gy), Numerics::GroupColour(level), xLabel);
+                Extraction::Pairs levelPairs = ExtractPairs(true, group, level);
+                DrawFit(std::move(levelPairs.X), std::move(levelPairs.Y), Numerics::GroupColour(level), xLabel);
             }
         }
     }
     plot.Display();
 }
 
-void ScatterWindow::DrawPoints(const std::vector<double>& xs, const std::vector<double>& ys)
+void ScatterWindow::DrawPoints(const Extraction::Pairs& pairs)
 {
     Plot->Opacity = 80;
-    for (int i = 1; i <= UBound(xs); ++i) {
-        Plot->CurrentObservation = DataSet->Map[At(i)];
-        Plot->DrawColourPoint(xs[At(i)], ys[At(i)]);
+    const int n = std::min({UBound(pairs.X), UBound(pairs.Y), UBound(pairs.Rows)});
+    for (int i = 1; i <= n; ++i) {
+        Plot->CurrentObservation = pairs.Rows[At(i)];
+        Plot->DrawColourPoint(pairs.X[At(i)], pairs.Y[At(i)]);
     }
     Plot->Opacity = 100;
 }

@@ -268,15 +268,14 @@ void ScatterWindow::EnableOwnMenuItems(Enabler& enable)
     enable.Enable(QStringLiteral("EditSwapAxes"), true);
 }
 
-void ScatterWindow::ExtractPairs(std::vector<double>& xs, std::vector<double>& ys, bool transformed, int group,
-                                 int level)
+Extraction::Pairs ScatterWindow::ExtractPairs(bool transformed, int group, int level) const
 {
     // The extraction takes no name for "None".
     auto transform = [transformed](const QComboBox* menu) {
         return transformed && menu->currentIndex() > 0 ? menu->currentText() : QString();
     };
-    Numerics::NumericalDataBi(*DataSet, PopupPosition(XVariableMenu), PopupPosition(YVariableMenu), xs, ys, group, level,
-                              transform(XTransformMenu), transform(YTransformMenu));
+    return Extraction::NumericalBi(*DataSet, PopupPosition(XVariableMenu), PopupPosition(YVariableMenu), group, level,
+                                   transform(XTransformMenu), transform(YTransformMenu));
 }
 
 QString ScatterWindow::AxisTitle(const QComboBox* variable, const QComboBox* transform) const

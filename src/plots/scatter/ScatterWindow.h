@@ -13,6 +13,10 @@
 
 #include <vector>
 
+namespace Extraction {
+struct Pairs;
+}
+
 class Canvas;
 class PlotClass;
 class PlotCanvas;
@@ -109,7 +113,7 @@ private:
     void SetSliders(int x, int y, double divisor);
     // The slider update of a drag or release that follows a press; false when none follows.
     bool Drag(int x, int y, double divisor);
-    void DrawPoints(const std::vector<double>& xs, const std::vector<double>& ys);
+    void DrawPoints(const Extraction::Pairs& pairs);
     void DrawLeastSquares(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
                           const QString& label);
     void DrawBins(const std::vector<double>& x, const std::vector<double>& y, Colour colour);
@@ -118,9 +122,8 @@ private:
                        const QString& label);
     QString AxisTitle(const QComboBox* variable, const QComboBox* transform) const;
     // The pairs of the chosen variables (of one level of categorical variable group when it
-    // is positive), with the chosen transforms or untransformed; the data window's Map
-    // records their observations.
-    void ExtractPairs(std::vector<double>& xs, std::vector<double>& ys, bool transformed, int group = 0, int level = 0);
+    // is positive), with the chosen transforms or untransformed, and the row of each pair.
+    Extraction::Pairs ExtractPairs(bool transformed, int group = 0, int level = 0) const;
     void SetAlphaText(const QString& text);
 
     bool plotMade_ = false;
