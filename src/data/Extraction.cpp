@@ -109,23 +109,11 @@ void NumericalDataBiGroup(DataModel& data, int a, int b, int g, Doubles& xs, Dou
 void NumericalDataTri(DataModel& data, int a, int b, int c, Doubles& xs, Doubles& ys, Doubles& zs,
                       const QString& nameA, const QString& nameB, const QString& nameC)
 {
-    const Transform ta(nameA);
-    const Transform tb(nameB);
-    const Transform tc(nameC);
-    Reset(xs);
-    Reset(ys);
-    Reset(zs);
-    MapWalk(
-        data, {a, b, c}, true,
-        [&](int r) {
-            return ta.Okay(Value(data, a, r)) && tb.Okay(Value(data, b, r)) &&
-                   tc.Okay(Value(data, c, r));
-        },
-        [&](int r) {
-            xs.push_back(ta.Single(Value(data, a, r)));
-            ys.push_back(tb.Single(Value(data, b, r)));
-            zs.push_back(tc.Single(Value(data, c, r)));
-        });
+    Extraction::Triples triples = Extraction::NumericalTri(data, a, b, c, nameA, nameB, nameC);
+    xs = std::move(triples.X);
+    ys = std::move(triples.Y);
+    zs = std::move(triples.Z);
+    data.Map = std::move(triples.Rows);
 }
 
 void NumericalDataGroup(DataModel& data, int v, int g, Doubles& values, Ints& codes, Doubles& counts,
@@ -334,6 +322,28 @@ Pairs NumericalBi(const DataModel& data, int a, int b, int g, int k, const QStri
     Pairs pairs;
     NumericalBi(data, a, b, g, k, ta, tb, pairs);
     return pairs;
+}
+
+Triples NumericalTri(const DataModel& data, int a, int b, int c, const QString& nameA, const QString& nameB,
+                     const QString& nameC)
+{
+    using namespace Numerics;
+    const Transform ta(nameA);
+    const Transform tb(nameB);
+    const Transform tc(nameC);
+    Triples triples;
+    Walk(
+        data, {a, b, c}, true,
+        [&](int r) {
+            return ta.Okay(Value(data, a, r)) && tb.Okay(Value(data, b, r)) && tc.Okay(Value(data, c, r));
+        },
+        [&](int r) {
+            triples.X.push_back(ta.Single(Value(data, a, r)));
+            triples.Y.push_back(tb.Single(Value(data, b, r)));
+            triples.Z.push_back(tc.Single(Value(data, c, r)));
+            triples.Rows.push_back(r);
+        });
+    return triples;
 }
 
 CodedColumn NumericalGroup(const DataModel& data, int v, int g, const QString& transform)

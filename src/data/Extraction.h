@@ -52,6 +52,14 @@ struct Pairs {
     std::vector<int> Rows{0};
 };
 
+// Values of three numeric variables on the same rows, with those rows, all from index 1.
+struct Triples {
+    std::vector<double> X{0.0};
+    std::vector<double> Y{0.0};
+    std::vector<double> Z{0.0};
+    std::vector<int> Rows{0};
+};
+
 // Values of one numeric variable with the level code and the row of each, from index 1,
 // and the number of values of each level (Counts(1 .. levels)).
 struct CodedColumn {
@@ -71,6 +79,10 @@ Column NumericalCut(const DataModel& data, int v, int g, int k, const QString& t
 // NumericalDataBi: the transformed values of a and b on the rows where both are present
 // and accepted (g = 0: every row; g > 0: rows of level k of g; g < 0: no row).
 Pairs NumericalBi(const DataModel& data, int a, int b, int g, int k, const QString& ta, const QString& tb);
+// NumericalDataTri: the transformed values of a, b and c on the rows inside the slice where
+// all three are present and accepted.
+Triples NumericalTri(const DataModel& data, int a, int b, int c, const QString& ta, const QString& tb,
+                     const QString& tc);
 // NumericalDataGroup: the transformed values of v on the rows where g is not empty, with
 // g's level codes.
 CodedColumn NumericalGroup(const DataModel& data, int v, int g, const QString& transform);

@@ -158,6 +158,17 @@ TEST_F(Extraction, TypedFormsReturnTheRowsAndLeaveMapAlone)
     EXPECT_EQ(Items(two.Codes), Ints({2, 1, 2}));
     EXPECT_EQ(Items(two.Rows), Ints({1, 3, 6}));
 
+    // Row 5's -5 has no logarithm; rows 2, 3 and 6 lack X or Y, row 4 lies outside the slice.
+    const ::Extraction::Triples triples = ::Extraction::NumericalTri(*data, x, y, x, "", "Sqrt", "Log10");
+    EXPECT_EQ(Items(triples.X), Doubles({1}));
+    EXPECT_EQ(Items(triples.Y), Doubles({std::sqrt(10.0)}));
+    EXPECT_EQ(Items(triples.Z), Doubles({0}));
+    EXPECT_EQ(Items(triples.Rows), Ints({1}));
+    const ::Extraction::Triples untransformed = ::Extraction::NumericalTri(*data, y, x, x, "", "", "");
+    EXPECT_EQ(Items(untransformed.X), Doubles({10, 50}));
+    EXPECT_EQ(Items(untransformed.Z), Doubles({1, -5}));
+    EXPECT_EQ(Items(untransformed.Rows), Ints({1, 5}));
+
     EXPECT_EQ(data->Map, Ints({0, 42}));
 }
 

@@ -14,8 +14,8 @@ double BubbleScale(double size) { return 20.0 * size + 2.0; }
 
 double ThirdFraction(double z, double min, double max) { return min < max ? (z - min) / (max - min) : 0.5; }
 
-void DrawBubbles(PlotClass& plot, const Triples& cases, const std::vector<int>& rows, const QString& xTitle,
-                 const QString& yTitle, double size, BubbleShape shape)
+void DrawBubbles(PlotClass& plot, const Triples& cases, const QString& xTitle, const QString& yTitle, double size,
+                 BubbleShape shape)
 {
     const int n = cases.Count();
     if (n >= 1) {
@@ -34,7 +34,7 @@ void DrawBubbles(PlotClass& plot, const Triples& cases, const std::vector<int>& 
                 !WholePixels::Truncated(plot.YTransform(cases.Y[at]), py))
                 continue;
             const double t = ThirdFraction(cases.Z[at], z.Min, z.Max);
-            plot.CurrentObservation = rows.at(at);
+            plot.CurrentObservation = cases.Rows.at(at);
             plot.SetObservationColour();
             if (shape == BubbleShape::Bubble) {
                 plot.Opacity = 20;
@@ -48,7 +48,7 @@ void DrawBubbles(PlotClass& plot, const Triples& cases, const std::vector<int>& 
             }
             plot.SX.push_back(px);
             plot.SY.push_back(py);
-            plot.SObs.push_back(rows.at(at));
+            plot.SObs.push_back(cases.Rows.at(at));
         }
     }
     plot.Opacity = 100;

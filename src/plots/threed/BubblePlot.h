@@ -22,10 +22,10 @@ double BubbleScale(double size);
 // The fraction of the way from min to max; 0.5 when min equals max.
 double ThirdFraction(double z, double min, double max);
 
-// Draws every case in its row's colour (rows(i) is case i's row) over the two axes and
+// Draws every case in its row's colour (cases.Rows(i) is case i's row) over the two axes and
 // records each point in the plot's hit list; leaves the opacity at 100. Nothing is drawn
 // without a case.
-void DrawBubbles(PlotClass& plot, const Triples& cases, const std::vector<int>& rows, const QString& xTitle,
-                 const QString& yTitle, double size, BubbleShape shape);
+void DrawBubbles(PlotClass& plot, const Triples& cases, const QString& xTitle, const QString& yTitle, double size,
+                 BubbleShape shape);
 
 } // namespace ThreeD

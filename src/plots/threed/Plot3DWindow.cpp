@@ -188,7 +188,6 @@ void Plot3DWindow::DrawCube()
         Plot->Display();
         return;
     }
-    const std::vector<int> rows = DataSet->Map;
     const ThreeD::CubeAxis x = ThreeD::CubeAxis::Of(cases.X), y = ThreeD::CubeAxis::Of(cases.Y),
                            z = ThreeD::CubeAxis::Of(cases.Z);
     ThreeD::DrawCubeAxes(*Plot, View, AxisTitle(XVariableMenu, XTransformMenu), AxisTitle(YVariableMenu, YTransformMenu),
@@ -200,7 +199,7 @@ void Plot3DWindow::DrawCube()
 
     Plot->Opacity = 80;
     for (std::size_t i = 1; i < cube.X.size(); ++i) {
-        Plot->CurrentObservation = rows.at(i);
+        Plot->CurrentObservation = cases.Rows.at(i);
         DrawPoint(cube.X[i], cube.Y[i], cube.Z[i]);
     }
     Plot->Opacity = 100;
@@ -238,7 +237,7 @@ void Plot3DWindow::DrawBubbles()
 {
     const ThreeD::Triples cases = ExtractCases();
     const ThreeD::BubbleShape shape = ItemOf(BubbleMenu, 2, ThreeD::BubbleShape::Bubble);
-    ThreeD::DrawBubbles(*Plot, cases, DataSet->Map, AxisTitle(XVariableMenu, XTransformMenu),
+    ThreeD::DrawBubbles(*Plot, cases, AxisTitle(XVariableMenu, XTransformMenu),
                         AxisTitle(YVariableMenu, YTransformMenu), XSlider, shape);
     Plot->DisplayOnCanvas(BubbleCanvas);
 }

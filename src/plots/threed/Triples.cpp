@@ -4,12 +4,10 @@
 
 namespace ThreeD {
 
-Triples ExtractTriples(DataModel& data, const TripleChoice& choice)
+Triples ExtractTriples(const DataModel& data, const TripleChoice& choice)
 {
-    Triples cases;
-    Numerics::NumericalDataTri(data, choice.X, choice.Y, choice.Z, cases.X, cases.Y, cases.Z, choice.XTransform,
-                               choice.YTransform, choice.ZTransform);
-    return cases;
+    return Triples{Extraction::NumericalTri(data, choice.X, choice.Y, choice.Z, choice.XTransform, choice.YTransform,
+                                            choice.ZTransform)};
 }
 
 } // namespace ThreeD

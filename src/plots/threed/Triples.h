@@ -1,7 +1,9 @@
 #pragma once
 // The cases of one redraw of the trivariate plots window: the transformed X, Y and Z values
 // of every row that has all three, lies in the slice and passes the three transforms, in row
-// order from index 1. The extraction records each case's row in the data window's Map.
+// order from index 1, with each case's row.
+#include "data/Extraction.h"
+
 #include <QString>
 
 #include <vector>
@@ -17,14 +19,10 @@ struct TripleChoice {
     QString XTransform, YTransform, ZTransform;
 };
 
-struct Triples {
-    std::vector<double> X{0.0};
-    std::vector<double> Y{0.0};
-    std::vector<double> Z{0.0};
+struct Triples : Extraction::Triples {
     int Count() const { return static_cast<int>(X.size()) - 1; }
 };
 
-// Extracts afresh; refills the data model's Map.
-Triples ExtractTriples(DataModel& data, const TripleChoice& choice);
+Triples ExtractTriples(const DataModel& data, const TripleChoice& choice);
 
 } // namespace ThreeD

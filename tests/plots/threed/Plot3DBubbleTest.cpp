@@ -136,7 +136,7 @@ TEST_F(Plot3DBubbleTest, NoRangeAndExtremeValuesDrawFinitely)
                     EXPECT_TRUE(PlotsTest::AllFinite(Plot().Vectors)) << text << tab << fit << shape;
                     // Cube coordinates are finite for every finite value, so every case is a point.
                     if (tab == std::string("Scatter")) {
-                        EXPECT_EQ(UBound(Plot().SObs), UBound(data->Map)) << text;
+                        EXPECT_EQ(UBound(Plot().SObs), UBound(ExtractedRows())) << text;
                     }
                 }
             }

@@ -10,7 +10,9 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "plots/PlotTestHelpers.h"
+#include "plots/common/ChosenVariable.h"
 #include "plots/common/GraphWindowHarness.h"
+#include "plots/threed/Triples.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>
@@ -44,6 +46,17 @@ protected:
     }
     static void Choose(QComboBox* menu, const char* text) { PlotsTest::Choose(menu, QString::fromUtf8(text)); }
     void ShowTab(const char* caption) { PlotsTest::ShowTab(window->PlotPanel, caption); }
+    // The rows the chosen variables and transforms extract, as a redraw extracts them.
+    std::vector<int> ExtractedRows() const
+    {
+        const ThreeD::TripleChoice choice{ChosenContinuous(*data, window->XVariableMenu),
+                                          ChosenContinuous(*data, window->YVariableMenu),
+                                          ChosenContinuous(*data, window->ZVariableMenu),
+                                          window->XTransformMenu->currentText(),
+                                          window->YTransformMenu->currentText(),
+                                          window->ZTransformMenu->currentText()};
+        return ThreeD::ExtractTriples(*data, choice).Rows;
+    }
 
     PlotClass& Plot() const { return *window->Plot; }
     std::vector<OvalShape> Ovals() const { return PlotTest::ShapesOf<OvalShape>(Plot()); }

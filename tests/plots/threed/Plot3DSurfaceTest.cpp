@@ -203,7 +203,7 @@ TEST_F(Plot3DSurfaceTest, UndeterminedSurfacesDrawNoMeshAndNoMessage)
         EXPECT_FALSE(window->ScatterDensity.has_value()) << c.what;
         EXPECT_TRUE(LinesIn(Grey()).empty()) << c.what;
         EXPECT_TRUE(messages.Sentences.empty()) << c.what;
-        EXPECT_EQ(UBound(Plot().SObs), UBound(data->Map)) << c.what;
+        EXPECT_EQ(UBound(Plot().SObs), UBound(ExtractedRows())) << c.what;
         window.reset();
         data.reset();
     }
