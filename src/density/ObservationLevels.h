@@ -12,7 +12,8 @@ constexpr double MiddleLevel = 0.5;
 class ObservationLevels {
 public:
     virtual ~ObservationLevels() = default;
-    // Map(i): the observation number of the i-th extracted value or pair.
+    // The observation number of the i-th extracted value or pair (the row the extraction
+    // returned beside it).
     virtual int MappedObservation(int i) const = 0;
     // Present(variable, observation); false for an observation or variable that does not exist.
     virtual bool Present(int variable, int observation) const = 0;
