@@ -261,15 +261,21 @@ void TimeWindow::PlayButton_Action()
     const QString transform = YTransformMenu->currentText();
     std::vector<double> times;
     if (DataSet && duration > 0) {
-        Numerics::NumericalDataTri(*DataSet, time, response, duration, times, Music->Notes, Music->Duration,
-                                   QStringLiteral("None"), transform, QStringLiteral("None"));
+        Extraction::Triples series = Extraction::NumericalTri(*DataSet, time, response, duration,
+                                                              QStringLiteral("None"), transform, QStringLiteral("None"));
+        times = std::move(series.X);
+        Music->Notes = std::move(series.Y);
+        Music->Duration = std::move(series.Z);
         Numerics::SortXYZ(times, Music->Notes, Music->Duration);
     } else {
-        if (DataSet)
-            Numerics::NumericalDataBi(*DataSet, time, response, times, Music->Notes, 0, 0, QStringLiteral("None"),
-                                      transform);
-        else
+        if (DataSet) {
+            Extraction::Pairs series =
+                Extraction::NumericalBi(*DataSet, time, response, 0, 0, QStringLiteral("None"), transform);
+            times = std::move(series.X);
+            Music->Notes = std::move(series.Y);
+        } else {
             Music->Notes.assign(1, 0.0);
+        }
         Numerics::SortXY(times, Music->Notes);
         Music->Duration.assign(1, 0.0);
     }
