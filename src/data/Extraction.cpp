@@ -15,7 +15,6 @@ namespace {
 using Arrays::At;
 
 void Reset(Doubles& a) { a.assign(1, 0.0); }
-void Reset(Ints& a) { a.assign(1, 0); }
 
 bool CategoricalOkay(const DataModel& data, int g)
 {
@@ -94,16 +93,11 @@ void NumericalDataBi(DataModel& data, int a, int b, Doubles& xs, Doubles& ys, in
 
 void NumericalDataBiGroup(DataModel& data, int a, int b, int g, Doubles& xs, Doubles& ys, Ints& codes)
 {
-    Reset(xs);
-    Reset(ys);
-    Reset(codes);
-    MapWalk(
-        data, {a, b}, CategoricalOkay(data, g), [&](int r) { return HasText(data, g, r); },
-        [&](int r) {
-            xs.push_back(Value(data, a, r));
-            ys.push_back(Value(data, b, r));
-            codes.push_back(CodeOf(data, g, r));
-        });
+    Extraction::CodedPairs pairs = Extraction::NumericalBiGroup(data, a, b, g);
+    xs = std::move(pairs.X);
+    ys = std::move(pairs.Y);
+    codes = std::move(pairs.Codes);
+    data.Map = std::move(pairs.Rows);
 }
 
 void NumericalDataTri(DataModel& data, int a, int b, int c, Doubles& xs, Doubles& ys, Doubles& zs,
@@ -321,6 +315,21 @@ Pairs NumericalBi(const DataModel& data, int a, int b, int g, int k, const QStri
 {
     Pairs pairs;
     NumericalBi(data, a, b, g, k, ta, tb, pairs);
+    return pairs;
+}
+
+CodedPairs NumericalBiGroup(const DataModel& data, int a, int b, int g)
+{
+    using namespace Numerics;
+    CodedPairs pairs;
+    Walk(
+        data, {a, b}, CategoricalOkay(data, g), [&](int r) { return HasText(data, g, r); },
+        [&](int r) {
+            pairs.X.push_back(Value(data, a, r));
+            pairs.Y.push_back(Value(data, b, r));
+            pairs.Codes.push_back(CodeOf(data, g, r));
+            pairs.Rows.push_back(r);
+        });
     return pairs;
 }
 

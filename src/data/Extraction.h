@@ -52,6 +52,14 @@ struct Pairs {
     std::vector<int> Rows{0};
 };
 
+// Pairs with the level code of each, from index 1.
+struct CodedPairs {
+    std::vector<double> X{0.0};
+    std::vector<double> Y{0.0};
+    std::vector<int> Codes{0};
+    std::vector<int> Rows{0};
+};
+
 // Values of three numeric variables on the same rows, with those rows, all from index 1.
 struct Triples {
     std::vector<double> X{0.0};
@@ -79,6 +87,9 @@ Column NumericalCut(const DataModel& data, int v, int g, int k, const QString& t
 // NumericalDataBi: the transformed values of a and b on the rows where both are present
 // and accepted (g = 0: every row; g > 0: rows of level k of g; g < 0: no row).
 Pairs NumericalBi(const DataModel& data, int a, int b, int g, int k, const QString& ta, const QString& tb);
+// NumericalDataBiGroup: the untransformed values of a and b on the rows where both are
+// present and g is not empty, with g's level codes.
+CodedPairs NumericalBiGroup(const DataModel& data, int a, int b, int g);
 // NumericalDataTri: the transformed values of a, b and c on the rows inside the slice where
 // all three are present and accepted.
 Triples NumericalTri(const DataModel& data, int a, int b, int c, const QString& ta, const QString& tb,

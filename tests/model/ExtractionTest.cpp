@@ -169,6 +169,13 @@ TEST_F(Extraction, TypedFormsReturnTheRowsAndLeaveMapAlone)
     EXPECT_EQ(Items(untransformed.Z), Doubles({1, -5}));
     EXPECT_EQ(Items(untransformed.Rows), Ints({1, 5}));
 
+    const ::Extraction::CodedPairs codedPairs = ::Extraction::NumericalBiGroup(*data, x, y, h);
+    EXPECT_EQ(Items(codedPairs.X), Doubles({1, -5}));
+    EXPECT_EQ(Items(codedPairs.Y), Doubles({10, 50}));
+    EXPECT_EQ(Items(codedPairs.Codes), Ints({1, 2}));
+    EXPECT_EQ(Items(codedPairs.Rows), Ints({1, 5}));
+    EXPECT_EQ(UBound(::Extraction::NumericalBiGroup(*data, x, y, 100).Rows), 0);
+
     EXPECT_EQ(data->Map, Ints({0, 42}));
 }
 

@@ -6,6 +6,8 @@
 #include "data/Transforms.h"
 #include "numerics/Sorting.h"
 
+#include <algorithm>
+
 namespace TimeSeries {
 
 namespace {
@@ -20,25 +22,26 @@ int CategoricalColour(const DataModel& data)
 
 } // namespace
 
-Series Extract(DataModel& data, int time, int response, const QString& responseName, const QString& transform)
+Series Extract(const DataModel& data, int time, int response, const QString& responseName, const QString& transform)
 {
     Series series;
     series.ColourID = CategoricalColour(data);
     if (!series.Grouped()) {
-        Numerics::NumericalDataBi(data, time, response, series.Time, series.Response, 0, 0, QStringLiteral("None"),
-                                  transform);
+        Extraction::Pairs pairs =
+            Extraction::NumericalBi(data, time, response, 0, 0, QStringLiteral("None"), transform);
+        series.Time = std::move(pairs.X);
+        series.Response = std::move(pairs.Y);
         Numerics::SortXY(series.Time, series.Response);
     } else {
         Numerics::GroupCounts(data, series.ColourID, 0, series.LevelCounts);
-        std::vector<double> times, responses;
-        std::vector<int> codes;
-        Numerics::NumericalDataBiGroup(data, time, response, series.ColourID, times, responses, codes);
+        const Extraction::CodedPairs pairs = Extraction::NumericalBiGroup(data, time, response, series.ColourID);
         const Numerics::Transform chosen(transform);
-        for (std::size_t i = 1; i < responses.size(); ++i) {
-            if (!chosen.Okay(responses[i])) continue;
-            series.Time.push_back(times[i]);
-            series.Response.push_back(chosen.Single(responses[i]));
-            series.Levels.push_back(codes[i]);
+        const std::size_t n = std::min({pairs.X.size(), pairs.Y.size(), pairs.Codes.size()});
+        for (std::size_t i = 1; i < n; ++i) {
+            if (!chosen.Okay(pairs.Y[i])) continue;
+            series.Time.push_back(pairs.X[i]);
+            series.Response.push_back(chosen.Single(pairs.Y[i]));
+            series.Levels.push_back(pairs.Codes[i]);
         }
     }
     series.Caption = Numerics::TransformLabel(responseName, transform);

@@ -25,7 +25,7 @@ struct Series {
 // Ungrouped, the pairs in ascending time; grouped, in row order. Rows lacking either value,
 // outside the slice, with an empty colour level (grouped) or outside the transform's domain
 // give no pair. time and response are numeric variable ids.
-Series Extract(DataModel& data, int time, int response, const QString& responseName, const QString& transform);
+Series Extract(const DataModel& data, int time, int response, const QString& responseName, const QString& transform);
 
 // The responses of one level (grouped) or of the whole series (level 0), in time order.
 std::vector<double> LevelResponses(const Series& series, int level);
