@@ -84,7 +84,7 @@ void LargeWindow::ResetPlot()
     } else {
         Numerics::Doubles values;
         const int v = DataSet->ContinuousID(name);
-        if (v >= 1) Numerics::NumericalData(*DataSet, v, values, QString());
+        if (v >= 1) values = Extraction::Numerical(*DataSet, v, QString()).Values;
         const int count = UBound(values);
         if (count < 1) {
             // Nothing to draw from: the axes alone.

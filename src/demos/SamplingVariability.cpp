@@ -63,16 +63,17 @@ void SamplingVariability::GenerateButton_Action()
             Platform::ShowMessage("A categorical predictor has no least-squares line; choose a continuous one or None.");
             return;
         }
-        std::vector<double> x, y;
-        Numerics::NumericalDataBi(*data, data->ContinuousID(name), data->ContinuousID(response), x, y, 0, 0, {}, {});
+        const Extraction::Pairs pairs =
+            Extraction::NumericalBi(*data, data->ContinuousID(name), data->ContinuousID(response), 0, 0, {}, {});
+        const std::vector<double>& x = pairs.X;
+        const std::vector<double>& y = pairs.Y;
         if (x.size() < 2) {
             Platform::ShowMessage("There are no complete pairs to sample.");
             return;
         }
         table = SamplingStatistics::Lines(x, y, n);
     } else {
-        std::vector<double> values;
-        Numerics::NumericalData(*data, data->ContinuousID(response), values, {});
+        const std::vector<double> values = Extraction::Numerical(*data, data->ContinuousID(response), {}).Values;
         if (values.size() < 2) {
             Platform::ShowMessage("There are no values to sample.");
             return;

@@ -63,7 +63,7 @@ void CollectCategorical(Assistant::DataRules& facts, const DataModel& data, int 
 void CollectNumeric(Assistant::DataRules& facts, DataModel& data, int i, const std::vector<std::string>& rowNames,
                     Numerics::Doubles& working)
 {
-    Numerics::NumericalData(data, i, working, QString());
+    working = Extraction::Numerical(data, i, QString()).Values;
     if (working.size() < 2) return;
     auto bands = std::make_shared<Clustering>(Numerics::KMeans(working, 5));
     const std::string f = Utf8(data.ContinuousVariable[At(i)].toLower());

@@ -16,7 +16,7 @@ namespace FactCollection {
 
 // Appends the data set's functions to the fact table and writes its log lines ("Collected
 // data from " and, without a categorical variable "Name", "No names in ", each followed by
-// the title). Rewrites the data set's Map, as every extraction of numeric values does.
+// the title).
 void CollectData(Assistant::DataRules& facts, DataModel& data, const QString& title,
                  const std::function<void(const std::string&)>& log);
 
