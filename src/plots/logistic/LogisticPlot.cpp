@@ -109,9 +109,9 @@ void LogisticPlot::DrawPlot()
     AlphaText->clear();
     const int xid = Predictor();
     const int yid = Response();
-    std::vector<double> x, counts;
-    std::vector<int> codes;
-    Numerics::NumericalDataGroup(*DataSet, xid, yid, x, codes, counts, QString());
+    const Extraction::CodedColumn extracted = Extraction::NumericalGroup(*DataSet, xid, yid, QString());
+    const std::vector<double>& x = extracted.Values;
+    const std::vector<int>& codes = extracted.Codes;
     if (xid < 1 || yid < 1 || UBound(x) < 1) {
         Plot->Display();
         return;
@@ -124,9 +124,10 @@ void LogisticPlot::DrawPlot()
     if (colour > 0 && DataSet->IsCategorical(colourName)) {
         const int cid = DataSet->CategoricalID(colourName);
         for (int i = 1; i <= DataSet->Groups[At(cid)]; ++i) {
-            std::vector<double> groupX, groupCounts;
-            std::vector<int> groupCodes;
-            Numerics::NumericalCutGroup(*DataSet, xid, cid, i, yid, groupX, groupCodes, groupCounts);
+            const Extraction::CodedColumn group = Extraction::NumericalCutGroup(*DataSet, xid, cid, i, yid);
+            const std::vector<double>& groupX = group.Values;
+            const std::vector<int>& groupCodes = group.Codes;
+            const std::vector<double>& groupCounts = group.Counts;
             std::vector<double> keptX{0.0};
             std::vector<int> keptCodes{0};
             for (int j = 1; j <= UBound(groupX); ++j)
