@@ -22,19 +22,19 @@ int LevelCount(const DataModel& data, int g)
 double MeanOrNaN(const std::vector<double>& x) { return UBound(x) >= 1 ? Mean(x) : NaN; }
 } // namespace
 
-void GroupMeans(DataModel& data, int v, int g, std::vector<double>& means)
+void GroupMeans(const DataModel& data, int v, int g, std::vector<double>& means)
 {
     const int levels = LevelCount(data, g);
     if (means.empty()) means.emplace_back();
     Redim(means, levels);
-    std::vector<double> values;
+    Extraction::Column level; // one storage for every level's values
     for (int i = 1; i <= levels; ++i) {
-        NumericalCut(data, v, g, i, values, QString());
-        means[static_cast<std::size_t>(i)] = MeanOrNaN(values);
+        Extraction::NumericalCut(data, v, g, i, QString(), level);
+        means[static_cast<std::size_t>(i)] = MeanOrNaN(level.Values);
     }
 }
 
-void GroupStats(DataModel& data, int v, int g, std::vector<int>& counts, std::vector<double>& means,
+void GroupStats(const DataModel& data, int v, int g, std::vector<int>& counts, std::vector<double>& means,
                 std::vector<double>& sds)
 {
     const int levels = LevelCount(data, g);
@@ -44,10 +44,11 @@ void GroupStats(DataModel& data, int v, int g, std::vector<int>& counts, std::ve
     Redim(counts, levels);
     Redim(means, levels);
     Redim(sds, levels);
-    std::vector<double> values;
+    Extraction::Column level; // one storage for every level's values
     for (int i = 1; i <= levels; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
-        NumericalCut(data, v, g, i, values, QString());
+        Extraction::NumericalCut(data, v, g, i, QString(), level);
+        const std::vector<double>& values = level.Values;
         const int n = UBound(values);
         counts[at] = n;
         means[at] = MeanOrNaN(values);
