@@ -25,18 +25,6 @@ double Value(const DataModel& data, int v, int r) { return data.Continuous[At(v)
 int CodeOf(const DataModel& data, int g, int r) { return data.Code[At(g)][At(r)]; }
 bool HasText(const DataModel& data, int g, int r) { return data.Categorical[At(g)].CodeAt(At(r)) != 0; }
 
-// The walk of the extractions that a caller maps back to observations: resets Map, then
-// appends each visited row to it after append(r).
-template <class Accept, class Append>
-void MapWalk(DataModel& data, std::initializer_list<int> numerics, bool variablesOkay, Accept accept, Append append)
-{
-    data.Map.assign(1, 0);
-    Extraction::Walk(data, numerics, variablesOkay, accept, [&](int r) {
-        append(r);
-        data.Map.push_back(r);
-    });
-}
-
 } // namespace
 
 void NumericalData(DataModel& data, int v, Doubles& values, const QString& name)
@@ -58,11 +46,9 @@ void NumericalCut(DataModel& data, int v, int g, int k, Doubles& values, const Q
 
 void NumericalCutCut(DataModel& data, int v, int g, int k1, int h, int k2, Doubles& values)
 {
-    Reset(values);
-    MapWalk(
-        data, {v}, CategoricalOkay(data, g) && CategoricalOkay(data, h),
-        [&](int r) { return CodeOf(data, g, r) == k1 && CodeOf(data, h, r) == k2; },
-        [&](int r) { values.push_back(Value(data, v, r)); });
+    Extraction::Column column = Extraction::NumericalCutCut(data, v, g, k1, h, k2);
+    values = std::move(column.Values);
+    data.Map = std::move(column.Rows);
 }
 
 void NumericalCutTwoGroups(DataModel& data, int v, int g, int k1, int k2, Doubles& values, Ints& groups,
@@ -331,6 +317,20 @@ CodedPairs NumericalBiGroup(const DataModel& data, int a, int b, int g)
             pairs.Rows.push_back(r);
         });
     return pairs;
+}
+
+Column NumericalCutCut(const DataModel& data, int v, int g, int k1, int h, int k2)
+{
+    using namespace Numerics;
+    Column column;
+    Walk(
+        data, {v}, CategoricalOkay(data, g) && CategoricalOkay(data, h),
+        [&](int r) { return CodeOf(data, g, r) == k1 && CodeOf(data, h, r) == k2; },
+        [&](int r) {
+            column.Values.push_back(Value(data, v, r));
+            column.Rows.push_back(r);
+        });
+    return column;
 }
 
 Triples NumericalTri(const DataModel& data, int a, int b, int c, const QString& nameA, const QString& nameB,

@@ -84,6 +84,9 @@ struct CodedColumn {
 Column Numerical(const DataModel& data, int v, const QString& transform);
 // NumericalCut: those of the rows of level k of categorical variable g.
 Column NumericalCut(const DataModel& data, int v, int g, int k, const QString& transform);
+// NumericalCutCut: the untransformed values of v on the rows of level k1 of g and level k2
+// of h.
+Column NumericalCutCut(const DataModel& data, int v, int g, int k1, int h, int k2);
 // NumericalDataBi: the transformed values of a and b on the rows where both are present
 // and accepted (g = 0: every row; g > 0: rows of level k of g; g < 0: no row).
 Pairs NumericalBi(const DataModel& data, int a, int b, int g, int k, const QString& ta, const QString& tb);

@@ -176,6 +176,11 @@ TEST_F(Extraction, TypedFormsReturnTheRowsAndLeaveMapAlone)
     EXPECT_EQ(Items(codedPairs.Rows), Ints({1, 5}));
     EXPECT_EQ(UBound(::Extraction::NumericalBiGroup(*data, x, y, 100).Rows), 0);
 
+    const ::Extraction::Column aOfP = ::Extraction::NumericalCutCut(*data, x, g, data->GroupID(g, "A"), h, 1);
+    EXPECT_EQ(Items(aOfP.Values), Doubles({1, 6}));
+    EXPECT_EQ(Items(aOfP.Rows), Ints({1, 6}));
+    EXPECT_EQ(UBound(::Extraction::NumericalCutCut(*data, x, g, 1, 100, 1).Rows), 0);
+
     EXPECT_EQ(data->Map, Ints({0, 42}));
 }
 

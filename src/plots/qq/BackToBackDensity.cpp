@@ -100,8 +100,8 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, Dat
             continue;
         }
         for (int j = 1; j <= colours; ++j) {
-            std::vector<double> part;
-            Numerics::NumericalCutCut(data, choice.Variable, choice.Group, levels[s], colouring.Index, j, part);
+            const std::vector<double> part =
+                Extraction::NumericalCutCut(data, choice.Variable, choice.Group, levels[s], colouring.Index, j).Values;
             maxD = std::max(maxD, AddLayer(layers, j, s, part, nMax, kernelName, h, lo, hi));
         }
     }
