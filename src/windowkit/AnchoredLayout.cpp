@@ -103,9 +103,11 @@ void AnchoredLayout::Apply(QSize size)
 void AnchoredLayout::Fit(QWidget* window)
 {
     Adopt(window);
-    Grow(window, Needed());
+    // Measured once: every control's text is measured afresh for it.
+    const std::vector<QRect> widened = Widened();
+    Grow(window, {NeededWidth(widened), designed_.height()});
     // Controls a window moved itself stay where it put them while nothing changed.
-    if (window->size() != appliedSize_ || Widened() != applied_) Apply(window->size());
+    if (window->size() != appliedSize_ || widened != applied_) Apply(window->size());
 }
 
 void AnchoredLayout::Grow(QWidget* window, QSize needed) const
