@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QTableView>
 
+#include <algorithm>
+
 namespace Graphs {
 
 QString LatexEscaped(const QString& cell)
@@ -48,7 +50,8 @@ QString TableText(const QStringList& headings, const std::vector<QStringList>& r
     return text;
 }
 
-QString ListBoxString(const QAbstractItemModel& model, bool headingShown)
+QString ListBoxString(const QAbstractItemModel& model, bool headingShown,
+                      const std::function<QString(int row, int column)>& cell)
 {
     const bool latex = Platform::Modifiers().Shift;
     const int columns = model.columnCount();
@@ -56,12 +59,18 @@ QString ListBoxString(const QAbstractItemModel& model, bool headingShown)
     if (headingShown)
         for (int c = 0; c < columns; ++c) headings << model.headerData(c, Qt::Horizontal).toString();
     std::vector<QStringList> rows;
+    rows.reserve(static_cast<std::size_t>(std::max(model.rowCount(), 0)));
     for (int r = 0; r < model.rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < columns; ++c) cells << model.index(r, c).data().toString();
+        for (int c = 0; c < columns; ++c) cells << cell(r, c);
         rows.push_back(std::move(cells));
     }
     return TableText(headings, rows, latex);
+}
+
+QString ListBoxString(const QAbstractItemModel& model, bool headingShown)
+{
+    return ListBoxString(model, headingShown, [&model](int r, int c) { return model.index(r, c).data().toString(); });
 }
 
 QString ListBoxString(const QTableView& box)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QAbstractItemModel;
@@ -21,6 +22,10 @@ QString LatexEscaped(const QString& cell);
 
 // The list box's table text, its heading row included when shown; Shift decides the form.
 QString ListBoxString(const QAbstractItemModel& model, bool headingShown);
+// The same with each cell's text read by `cell`, for a list that holds some of its cells
+// outside its model.
+QString ListBoxString(const QAbstractItemModel& model, bool headingShown,
+                      const std::function<QString(int row, int column)>& cell);
 QString ListBoxString(const QTableView& box);
 void CopyListBox(const QTableView& box);
 void CopyStaticText(const QLabel& text);

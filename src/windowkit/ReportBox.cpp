@@ -3,7 +3,6 @@
 #include "windowkit/ReportColumns.h"
 #include "windowkit/ReportTable.h"
 
-#include "platform/Platform.h"
 #include "plot/ReportCopy.h"
 
 #include <QClipboard>
@@ -267,17 +266,9 @@ void ReportBox::Copy() const { QGuiApplication::clipboard()->setText(TableText()
 
 QString ReportBox::TableText() const
 {
-    QStringList headings;
-    if (!horizontalHeader()->isHidden())
-        for (int c = 0; c < columnCount(); ++c) headings << model()->headerData(c, Qt::Horizontal).toString();
-    std::vector<QStringList> rows;
-    rows.reserve(static_cast<std::size_t>(rowCount()));
-    for (int r = 0; r < rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < columnCount(); ++c) cells << CellText(r, c);
-        rows.push_back(std::move(cells));
-    }
-    return Graphs::TableText(headings, rows, Platform::Modifiers().Shift);
+    // Grid cells out of view have no item: each cell is read as CellText reads it.
+    return Graphs::ListBoxString(*model(), !horizontalHeader()->isHidden(),
+                                 [this](int row, int column) { return CellText(row, column); });
 }
 
 bool ReportBox::viewportEvent(QEvent* event)
