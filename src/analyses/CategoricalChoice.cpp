@@ -8,6 +8,6 @@ int ChosenCategorical(const DataWindow* data, const QComboBox* menu)
 {
     if (!data) return 0;
     const int v = PopupPosition(menu);
-    if (v < 1 || v > UBound(data->CategoricalVariable) || v > UBound(data->Group)) return 0;
-    return data->CategoricalVariable[Arrays::At(v)] == menu->currentText() ? v : 0;
+    if (v < 1 || v > UBound(data->Model().CategoricalVariable) || v > UBound(data->Model().Group)) return 0;
+    return data->Model().CategoricalVariable[Arrays::At(v)] == menu->currentText() ? v : 0;
 }

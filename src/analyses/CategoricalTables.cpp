@@ -39,7 +39,7 @@ std::vector<int> LevelOrder(const DataModel& data, int v)
 
 } // namespace
 
-ReportTable FrequencyTable(DataModel& data, int v, Show show)
+ReportTable FrequencyTable(const DataModel& data, int v, Show show)
 {
     std::vector<double> counts;
     const std::vector<int> perm = LevelOrder(data, v, counts);
@@ -48,7 +48,7 @@ ReportTable FrequencyTable(DataModel& data, int v, Show show)
     return OneWayTable(labels, counts, perm, show);
 }
 
-ReportTable QuartileTwoWayTable(DataModel& data, int v, int w, Show show, Within within)
+ReportTable QuartileTwoWayTable(const DataModel& data, int v, int w, Show show, Within within)
 {
     const TwoWayTable table = QuartileCounts(data, v, w);
     std::vector<int> columnOrder;
@@ -56,7 +56,7 @@ ReportTable QuartileTwoWayTable(DataModel& data, int v, int w, Show show, Within
     return TwoWayDisplay(table, LevelOrder(data, v), columnOrder, show, within);
 }
 
-ReportTable LevelTwoWayTable(DataModel& data, int v, int w, Show show, Within within)
+ReportTable LevelTwoWayTable(const DataModel& data, int v, int w, Show show, Within within)
 {
     // Counts alone: the display needs neither means nor sums of squares.
     TwoWayTable table;
@@ -65,7 +65,7 @@ ReportTable LevelTwoWayTable(DataModel& data, int v, int w, Show show, Within wi
     return TwoWayDisplay(table, LevelOrder(data, v), LevelOrder(data, w), show, within);
 }
 
-TwoWayTable QuartileCounts(DataModel& data, int v, int w)
+TwoWayTable QuartileCounts(const DataModel& data, int v, int w)
 {
     const int rows = v >= 1 && v <= UBound(data.Groups) ? data.Groups[At(v)] : 0;
     TwoWayTable table;

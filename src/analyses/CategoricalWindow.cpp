@@ -93,10 +93,10 @@ int CategoricalWindow::ChosenLevel(int v) const
     const QString label = ShowMenu->currentText();
     // The level at the item's place while the levels are those the popup was filled with;
     // after an edit of the levels, the level of that label.
-    const std::vector<QString>& levels = DataSet->Group[At(v)].Name;
+    const std::vector<QString>& levels = DataSet->Model().Group[At(v)].Name;
     const int s = ShowMenu->currentIndex() + 1;
     if (s <= UBound(levels) && levels[At(s)] == label) return s;
-    return DataSet->GroupID(v, label);
+    return DataSet->Model().GroupID(v, label);
 }
 
 void CategoricalWindow::ShowPageControls()
@@ -129,10 +129,10 @@ void CategoricalWindow::ShowChiSquare()
     if (!DataSet) return;
     const int v = ChosenVariable();
     std::vector<double> counts;
-    Numerics::GroupCounts(*DataSet, v, 0, counts);
+    Numerics::GroupCounts(DataSet->Model(), v, 0, counts);
     const std::vector<QString> none{QString()};
     const Categorical::GoodnessOfFit fit =
-        Categorical::GoodnessOfFitTable(v > 0 ? DataSet->Group[At(v)].Name : none, counts, PR);
+        Categorical::GoodnessOfFitTable(v > 0 ? DataSet->Model().Group[At(v)].Name : none, counts, PR);
     StatsBox->Show(fit.Table, fit.ProbabilityRows, Categorical::ProbabilityColumn);
 }
 
@@ -141,7 +141,7 @@ void CategoricalWindow::ShowProportion()
     if (!DataSet) return;
     const int v = ChosenVariable();
     std::vector<double> counts;
-    Numerics::GroupCounts(*DataSet, v, 0, counts);
+    Numerics::GroupCounts(DataSet->Model(), v, 0, counts);
     Categorical::ProportionChoice choice;
     choice.Success = ChosenLevel(v);
     choice.SuccessLabel = ShowMenu->currentText();
@@ -163,7 +163,7 @@ void CategoricalWindow::VariableMenu_Change()
         const QSignalBlocker quiet(ShowMenu);
         ShowMenu->clear();
         if (v > 0)
-            for (int i = 1; i <= DataSet->Group[At(v)].Number(); ++i) ShowMenu->addItem(DataSet->Group[At(v)].Name[At(i)]);
+            for (int i = 1; i <= DataSet->Model().Group[At(v)].Number(); ++i) ShowMenu->addItem(DataSet->Model().Group[At(v)].Name[At(i)]);
         if (ShowMenu->count() > 0) ShowMenu->setCurrentIndex(0);
     }
     ShowAnalysis();

@@ -112,9 +112,9 @@ void ChiSquareWindow::RefillLevels(const QComboBox* variable, QComboBox* levels)
     const int v = Chosen(variable);
     const QSignalBlocker quiet(levels); // one recompute follows the refill
     levels->clear();
-    if (v > 0 && DataSet->Group[At(v)].Number() == 2) {
-        levels->addItem(DataSet->Group[At(v)].Name[1]);
-        levels->addItem(DataSet->Group[At(v)].Name[2]);
+    if (v > 0 && DataSet->Model().Group[At(v)].Number() == 2) {
+        levels->addItem(DataSet->Model().Group[At(v)].Name[1]);
+        levels->addItem(DataSet->Model().Group[At(v)].Name[2]);
         levels->setCurrentIndex(0);
     }
 }
@@ -171,7 +171,7 @@ void ChiSquareWindow::ShowResults()
 
 void ChiSquareWindow::ChiSquareTest()
 {
-    const ReportTable table = TwoWay::ChiSquareTable(*DataSet, Chosen(RowMenu), Chosen(ColumnMenu));
+    const ReportTable table = TwoWay::ChiSquareTable(DataSet->Model(), Chosen(RowMenu), Chosen(ColumnMenu));
     StatsBox->Show(table);
     if (!table.ColumnCount) return; // the scroll bar stays as the last full table set it
     const int needed = TwoWay::LabelWidth + TwoWay::ColumnWidth * (*table.ColumnCount - 1);
@@ -181,7 +181,7 @@ void ChiSquareWindow::ChiSquareTest()
 
 void ChiSquareWindow::ZTest()
 {
-    const auto table = TwoWay::TwoByTwoTable(*DataSet, Chosen(RowMenu), Chosen(ColumnMenu));
+    const auto table = TwoWay::TwoByTwoTable(DataSet->Model(), Chosen(RowMenu), Chosen(ColumnMenu));
     if (!table) {
         ZText->clear();
         return;
@@ -197,7 +197,7 @@ void ChiSquareWindow::ZTest()
 
 void ChiSquareWindow::OddsRatio()
 {
-    const auto table = TwoWay::TwoByTwoTable(*DataSet, Chosen(RowMenu), Chosen(ColumnMenu));
+    const auto table = TwoWay::TwoByTwoTable(DataSet->Model(), Chosen(RowMenu), Chosen(ColumnMenu));
     if (!table) {
         ORText->clear();
         return;

@@ -127,9 +127,9 @@ void CompareGroupsWindow::RefillSumMenu(bool keepChoice)
     const QSignalBlocker quiet(SumMenu);
     SumMenu->clear();
     const int g = PopupPosition(GroupMenu);
-    if (!DataSet || g < 1 || g > UBound(DataSet->Groups) || g > UBound(DataSet->Group)) return;
-    const auto& labels = DataSet->Group[At(g)].Name;
-    for (int i = 1; i <= DataSet->Groups[At(g)] && i <= UBound(labels); ++i) SumMenu->addItem(labels[At(i)]);
+    if (!DataSet || g < 1 || g > UBound(DataSet->Model().Groups) || g > UBound(DataSet->Model().Group)) return;
+    const auto& labels = DataSet->Model().Group[At(g)].Name;
+    for (int i = 1; i <= DataSet->Model().Groups[At(g)] && i <= UBound(labels); ++i) SumMenu->addItem(labels[At(i)]);
     const int kept = keepChoice ? SumMenu->findText(chosen, Qt::MatchExactly) : -1;
     if (SumMenu->count() > 0) SumMenu->setCurrentIndex(kept >= 0 ? kept : 0);
 }
@@ -139,16 +139,16 @@ void CompareGroupsWindow::CompareGroups()
     if (!AllowPlot || !DataSet) return;
     vid = PopupPosition(VariableMenu);
     gid = PopupPosition(GroupMenu);
-    if (vid > UBound(DataSet->ContinuousVariable)) vid = 0;
-    if (gid > UBound(DataSet->Groups) || !DataSet->TreatAsCategorical[At(gid)]) gid = 0;
+    if (vid > UBound(DataSet->Model().ContinuousVariable)) vid = 0;
+    if (gid > UBound(DataSet->Model().Groups) || !DataSet->Model().TreatAsCategorical[At(gid)]) gid = 0;
     if (vid == 0 || gid == 0) return;
 
     // The levels may have changed order or number since the popup was filled: the label
     // printed must name the level whose ranks are summed.
     RefillSumMenu(true);
-    const int k = DataSet->Groups[At(gid)];
+    const int k = DataSet->Model().Groups[At(gid)];
     std::vector<std::vector<double>> samples(At(k + 1));
-    for (int i = 1; i <= k; ++i) samples[At(i)] = Extraction::NumericalCut(*DataSet, vid, gid, i, QString()).Values;
+    for (int i = 1; i <= k; ++i) samples[At(i)] = Extraction::NumericalCut(DataSet->Model(), vid, gid, i, QString()).Values;
 
     const bool two = k == 2;
     for (QComboBox* option : {SumMenu, DFMenu, AlternativeMenu, TiesMenu, WAlternativeMenu}) option->setEnabled(two);
@@ -208,9 +208,9 @@ void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& sa
 QStringList CompareGroupsWindow::LevelLabels() const
 {
     QStringList labels;
-    if (gid > UBound(DataSet->Group)) return labels;
-    const auto& names = DataSet->Group[At(gid)].Name;
-    for (int i = 1; i <= DataSet->Groups[At(gid)] && i <= UBound(names); ++i) labels << names[At(i)];
+    if (gid > UBound(DataSet->Model().Group)) return labels;
+    const auto& names = DataSet->Model().Group[At(gid)].Name;
+    for (int i = 1; i <= DataSet->Model().Groups[At(gid)] && i <= UBound(names); ++i) labels << names[At(i)];
     return labels;
 }
 
@@ -219,7 +219,7 @@ bool CompareGroupsWindow::OwnMenuAction(const QString& item)
     if (item == u"EditResiduals") {
         // The model is the mean of each level.
         if (vid > 0 && gid > 0 && MethodPanel->currentIndex() != 3)
-            Residuals::OpenDialog(*this, *DataSet, Residuals::AboutLevelMeans(*DataSet, vid, gid, Means),
+            Residuals::OpenDialog(*this, *DataSet, Residuals::AboutLevelMeans(DataSet->Model(), vid, gid, Means),
                                   ResidualStandardDeviation);
         return true;
     }

@@ -72,7 +72,7 @@ void ContinuousWindow::ShowAnalysis()
 {
     using namespace Inference;
     if (!AllowPlot || !DataSet) return;
-    const std::vector<double> x = Extraction::Numerical(*DataSet, PopupPosition(VariableMenu), QString()).Values;
+    const std::vector<double> x = Extraction::Numerical(DataSet->Model(), PopupPosition(VariableMenu), QString()).Values;
     analysed_ = UBound(x) >= 1;
     if (!analysed_) {
         for (QLabel* result : {ResultsText, SignText, SRText, FisherText}) result->clear();
@@ -99,7 +99,7 @@ bool ContinuousWindow::OwnMenuAction(const QString& item)
     if (item == u"EditResiduals") {
         // The model is one mean: every row with a value, in the slice or not, about it.
         if (analysed_ && MethodPanel->currentIndex() == 0)
-            Residuals::OpenDialog(*this, *DataSet, Residuals::AboutMean(*DataSet, PopupPosition(VariableMenu), SingleMean),
+            Residuals::OpenDialog(*this, *DataSet, Residuals::AboutMean(DataSet->Model(), PopupPosition(VariableMenu), SingleMean),
                                   ResidualStandardDeviation);
         return true;
     }

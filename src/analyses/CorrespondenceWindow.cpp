@@ -127,14 +127,14 @@ void CorrespondenceWindow::resizeEvent(QResizeEvent* event)
 void CorrespondenceWindow::CorrespondenceAnalysis()
 {
     if (!DataSet) return;
-    const int row = DataSet->CategoricalID(RowMenu->currentText());
-    const int column = DataSet->CategoricalID(ColumnMenu->currentText());
+    const int row = DataSet->Model().CategoricalID(RowMenu->currentText());
+    const int column = DataSet->Model().CategoricalID(ColumnMenu->currentText());
     if (row < 1 || column < 1) {
         CCT.reset();
         return;
     }
     table = TwoWayTable();
-    table.TwoWayTableData(*DataSet, row, column, 0);
+    table.TwoWayTableData(DataSet->Model(), row, column, 0);
     std::optional<Multivariate::Decomposition> result = Multivariate::Decompose(table);
     if (!result) {
         CCT.reset();

@@ -142,7 +142,7 @@ void LogisticWindow::YVariableMenu_Change()
         const QSignalBlocker quiet(ShowMenu);
         ShowMenu->clear();
         if (response_ > 0)
-            for (int j = 1; j <= DataSet->Groups[At(response_)]; ++j) ShowMenu->addItem(DataSet->Group[At(response_)].Name[At(j)]);
+            for (int j = 1; j <= DataSet->Model().Groups[At(response_)]; ++j) ShowMenu->addItem(DataSet->Model().Group[At(response_)].Name[At(j)]);
         if (ShowMenu->count() > 0) ShowMenu->setCurrentIndex(0);
     }
     MakeVariableList();
@@ -152,7 +152,7 @@ void LogisticWindow::YVariableMenu_Change()
 void LogisticWindow::MakeVariableList()
 {
     ResultsField->clear();
-    terms_.Build(*DataSet, ResponseColumn());
+    terms_.Build(DataSet->Model(), ResponseColumn());
     const QSignalBlocker quiet(ModelBox);
     ModelBox->setRowCount(0);
     ShowTerms();
@@ -185,7 +185,7 @@ void LogisticWindow::ModelBox_CellAction(QTableWidgetItem* item)
 void LogisticWindow::ModelBox_CellClick(int row, int column)
 {
     if (!Platform::Modifiers().Option || column != 0) return;
-    if (!terms_.SwapLevel(*DataSet, row)) return;
+    if (!terms_.SwapLevel(DataSet->Model(), row)) return;
     ShowTerms();
     ShowRegression();
 }
@@ -206,8 +206,8 @@ void LogisticWindow::AddTermButton_Action()
 
 int LogisticWindow::ResponseColumn() const
 {
-    for (int c = 1; response_ >= 1 && c <= UBound(DataSet->Variable); ++c)
-        if (DataSet->IsCategoricalColumn(c) && DataSet->CategoricalOfColumn(c) == response_) return c;
+    for (int c = 1; response_ >= 1 && c <= UBound(DataSet->Model().Variable); ++c)
+        if (DataSet->Model().IsCategoricalColumn(c) && DataSet->Model().CategoricalOfColumn(c) == response_) return c;
     return 0;
 }
 
@@ -287,16 +287,16 @@ void LogisticWindow::ShowRegression()
         }
     }
     const ModelClass& model = *ticked;
-    const auto& responseText = DataSet->Categorical[At(response_)];
+    const auto& responseText = DataSet->Model().Categorical[At(response_)];
     const ModelTerms::Design design =
-        ModelTerms::DesignMatrix(model, *DataSet, [&](int j) { return !responseText[At(j)].isEmpty(); });
+        ModelTerms::DesignMatrix(model, DataSet->Model(), [&](int j) { return !responseText[At(j)].isEmpty(); });
     if (!design) {
         ClearPlot();
         return;
     }
     std::vector<double> y{0.0};
     for (int i = 1; i <= design->Columns; ++i)
-        y.push_back(DataSet->Code[At(response_)][At(design.Cases[At(i)])] - 1 == success ? 1.0 : 0.0);
+        y.push_back(DataSet->Model().Code[At(response_)][At(design.Cases[At(i)])] - 1 == success ? 1.0 : 0.0);
 
     Logistic::FitKey key{response_, success + 1, {design.Cases.begin() + 1, design.Cases.end()}, {}};
     std::vector<QString> names;
@@ -376,9 +376,9 @@ void LogisticWindow::ShowPlot()
     }
     const int k = plotVariable_[At(item + 1)];
     const ModelTermRow& row = terms_.Row(TermRow(k));
-    const auto found = row.Kind == TermKind::Variable ? ModelTerms::Resolve(*DataSet, row.Factors.front()) : std::nullopt;
+    const auto found = row.Kind == TermKind::Variable ? ModelTerms::Resolve(DataSet->Model(), row.Factors.front()) : std::nullopt;
     const int v = found ? found->first : 0;
-    const Extraction::Column column = Extraction::Numerical(*DataSet, v, QString());
+    const Extraction::Column column = Extraction::Numerical(DataSet->Model(), v, QString());
     if (UBound(column.Values) < 1) {
         Plot->Display();
         return;

@@ -116,7 +116,7 @@ void MultipleRegressionWindow::FillPopups()
 void MultipleRegressionWindow::MakeVariableList()
 {
     ResultsField->clear();
-    Terms.Build(*DataSet, NumericColumn(*DataSet, PopupPosition(YVariableMenu)));
+    Terms.Build(DataSet->Model(), NumericColumn(DataSet->Model(), PopupPosition(YVariableMenu)));
     estimates_.assign(At(Terms.Count()), QString());
     ShowModelList();
 }
@@ -163,7 +163,7 @@ void MultipleRegressionWindow::ModelBox_CellAction(QTableWidgetItem* cell)
 bool MultipleRegressionWindow::ModelBox_CellClick(int row, int column)
 {
     if (column != 0 || !Platform::Modifiers().Option || !DataSet) return false;
-    if (!Terms.SwapLevel(*DataSet, row)) return false;
+    if (!Terms.SwapLevel(DataSet->Model(), row)) return false;
     {
         const QSignalBlocker quiet(ModelBox);
         if (QTableWidgetItem* cell = ModelBox->item(row, 0)) cell->setText(Terms.Row(row).Text);
@@ -193,7 +193,7 @@ void MultipleRegressionWindow::ShowRegression()
     RegressionText->clear();
     estimates_.assign(At(Terms.Count()), QString());
 
-    const DataModel& data = *DataSet;
+    const DataModel& data = DataSet->Model();
     std::optional<ModelClass> ticked = ModelTerms::FromFactors(*DataSet, TickedTerms());
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
@@ -204,7 +204,7 @@ void MultipleRegressionWindow::ShowRegression()
     model = std::move(*ticked);
     const int response = PopupPosition(YVariableMenu);
     const bool responseOkay = response >= 1 && response <= UBound(data.Present) && response <= UBound(data.Continuous);
-    const auto design = ModelTerms::DesignMatrix(model, *DataSet, [&](int j) {
+    const auto design = ModelTerms::DesignMatrix(model, DataSet->Model(), [&](int j) {
         return responseOkay && data.Present[At(response)][At(j)];
     });
     ShowEstimates();
@@ -293,13 +293,13 @@ std::optional<Regression::PartialChange> MultipleRegressionWindow::ChangeFrom(co
 std::optional<double> MultipleRegressionWindow::FullMSE()
 {
     // Every row of the list, on copies of its own: the fit's estimates stay.
-    const DataModel& data = *DataSet;
+    const DataModel& data = DataSet->Model();
     std::vector<FactorTerm> every;
     for (int r = 0; r < Terms.Count(); ++r) every.push_back(Terms.Term(r));
     const std::optional<ModelClass> full = ModelTerms::FromFactors(*DataSet, every);
     const int response = PopupPosition(YVariableMenu);
     if (!full || response < 1 || response > UBound(data.Present)) return std::nullopt;
-    const auto design = ModelTerms::DesignMatrix(*full, *DataSet, [&](int j) { return data.Present[At(response)][At(j)]; });
+    const auto design = ModelTerms::DesignMatrix(*full, DataSet->Model(), [&](int j) { return data.Present[At(response)][At(j)]; });
     std::vector<double> y{0.0};
     for (int i = 1; i <= UBound(design.Cases); ++i) y.push_back(data.Continuous[At(response)][At(design.Cases[At(i)])]);
     if (!design) return std::nullopt;

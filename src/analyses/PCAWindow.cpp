@@ -29,8 +29,8 @@ PCAWindow::PCAWindow(DataWindow& data)
 void PCAWindow::FillPopups()
 {
     // The rows are the variables offered as continuous now; they never change afterwards.
-    for (int i = 1; i <= UBound(DataSet->ContinuousVariable); ++i)
-        if (DataSet->TreatAsContinuous[At(i)]) names_.push_back(DataSet->ContinuousVariable[At(i)]);
+    for (int i = 1; i <= UBound(DataSet->Model().ContinuousVariable); ++i)
+        if (DataSet->Model().TreatAsContinuous[At(i)]) names_.push_back(DataSet->Model().ContinuousVariable[At(i)]);
     PCABox->Show(Multivariate::ComponentsTable(names_, {}, std::nullopt));
 }
 
@@ -42,11 +42,11 @@ void PCAWindow::ShowPCA()
     VID.assign(1, 0);
     for (int i = 1; i <= UBound(names_); ++i) {
         ticked.push_back(PCABox->CellChecked(Multivariate::FirstVariableRow + i - 1, 0));
-        if (ticked.back()) VID.push_back(DataSet->ContinuousID(names_[At(i)]));
+        if (ticked.back()) VID.push_back(DataSet->Model().ContinuousID(names_[At(i)]));
     }
     // A variable no longer numeric is looked up as 0: it has no values, so it enters no pair.
     Last = UBound(VID) >= 2 && std::find(VID.begin() + 1, VID.end(), 0) == VID.end()
-               ? Multivariate::PrincipalComponents(*DataSet, VID)
+               ? Multivariate::PrincipalComponents(DataSet->Model(), VID)
                : std::nullopt;
     PCABox->Show(Multivariate::ComponentsTable(names_, ticked, Last));
 }
@@ -59,7 +59,7 @@ void PCAWindow::PushButton1_Action()
     std::vector<QString> headings;
     std::vector<std::vector<QString>> columns;
     if (Last && UBound(VID) == Last->Count) {
-        std::vector<std::vector<QString>> scores = Multivariate::ComponentScores(*DataSet, VID, *Last);
+        std::vector<std::vector<QString>> scores = Multivariate::ComponentScores(DataSet->Model(), VID, *Last);
         for (int l = 1; l <= Last->Count; ++l) {
             headings.push_back(QStringLiteral("PC") + QString::number(l));
             columns.push_back(std::move(scores[At(l)]));

@@ -12,7 +12,7 @@ using Arrays::At;
 
 namespace Multivariate {
 
-std::optional<Components> PrincipalComponents(DataModel& data, const std::vector<int>& vid)
+std::optional<Components> PrincipalComponents(const DataModel& data, const std::vector<int>& vid)
 {
     const int d = UBound(vid);
     if (d < 2) return std::nullopt;
@@ -78,7 +78,7 @@ ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector
     return table;
 }
 
-std::vector<std::vector<QString>> ComponentScores(DataModel& data, const std::vector<int>& vid,
+std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const std::vector<int>& vid,
                                                   const Components& components)
 {
     const int d = components.Count;

@@ -26,7 +26,7 @@ struct Components {
 // correlation rests on the pairs present in both variables within the slice; a pair with
 // fewer than two such observations, or with a constant variable, counts as uncorrelated.
 // Nothing when no pair has two observations (d below 2 included).
-std::optional<Components> PrincipalComponents(DataModel& data, const std::vector<int>& vid);
+std::optional<Components> PrincipalComponents(const DataModel& data, const std::vector<int>& vid);
 
 // The list: "Component" and "Variability" rows, an empty row, then a row per variable with
 // its check box (ticked(1..n)), the ticked ones carrying their loadings in the table's
@@ -40,7 +40,7 @@ constexpr int FirstVariableRow = 3;
 // written "+0.000;-0.000;0.000": the loadings times the variables standardised by the mean
 // and standard deviation of their own values in the slice. An observation missing any of the variables, and every
 // observation when a variable has no spread (or under two values), gets empty cells.
-std::vector<std::vector<QString>> ComponentScores(DataModel& data, const std::vector<int>& vid,
+std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const std::vector<int>& vid,
                                                   const Components& components);
 
 } // namespace Multivariate

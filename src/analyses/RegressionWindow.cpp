@@ -103,7 +103,7 @@ void RegressionWindow::SingleRegression()
     rid = PopupPosition(ResponseMenu);
     pid = PopupPosition(PredictorMenu);
 
-    const Extraction::Pairs pairs = Extraction::NumericalBi(*DataSet, pid, rid, 0, 0, QString(), QString());
+    const Extraction::Pairs pairs = Extraction::NumericalBi(DataSet->Model(), pid, rid, 0, 0, QString(), QString());
     const std::vector<double>& x = pairs.X;
     const std::vector<double>& y = pairs.Y;
     Solution = Regression::FitPolynomial(Regression::PolynomialKindOf(FitMenu->currentIndex()), x, y);
@@ -139,7 +139,7 @@ ResidualSeries RegressionWindow::Residuals() const
 {
     ResidualSeries series;
     if (!DataSet || !Solution) return series;
-    const DataModel& data = *DataSet;
+    const DataModel& data = DataSet->Model();
     const int n = data.Observations;
     series.Present.assign(At(n + 1), false);
     series.Fits.assign(At(n + 1), 0.0);

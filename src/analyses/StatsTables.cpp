@@ -4,7 +4,7 @@
 
 namespace Stats {
 
-ReportTable StatisticsTable(DataModel& data, const Choice& choice)
+ReportTable StatisticsTable(const DataModel& data, const Choice& choice)
 {
     // The variable's kind is asked first and of IsCategoricalColumn alone; the By variable's
     // of IsContinuousColumn alone, so that any By variable not continuous counts as

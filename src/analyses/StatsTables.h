@@ -14,22 +14,22 @@ class TwoWayTable;
 
 namespace Stats {
 
-ReportTable StatisticsTable(DataModel& data, const Choice& choice);
+ReportTable StatisticsTable(const DataModel& data, const Choice& choice);
 
 // The branches, by the indices of the variables in the data window (all from 1).
 // Numerical summaries of numeric variable c, overall (b = 0) or per level of categorical
 // variable b, whose labels are read as numbers to order the columns when byIsNumeric.
-ReportTable SummaryTable(DataModel& data, int c, int b, bool byIsNumeric);
+ReportTable SummaryTable(const DataModel& data, int c, int b, bool byIsNumeric);
 // The association of numeric variables x and y.
-ReportTable AssociationTable(DataModel& data, int x, int y, Method method);
+ReportTable AssociationTable(const DataModel& data, int x, int y, Method method);
 // Categorical variable v alone (By none), against the quartile groups of numeric variable
 // w, or against the levels of categorical variable w.
-ReportTable FrequencyTable(DataModel& data, int v, Show show);
-ReportTable QuartileTwoWayTable(DataModel& data, int v, int w, Show show, Within within);
-ReportTable LevelTwoWayTable(DataModel& data, int v, int w, Show show, Within within);
+ReportTable FrequencyTable(const DataModel& data, int v, Show show);
+ReportTable QuartileTwoWayTable(const DataModel& data, int v, int w, Show show, Within within);
+ReportTable LevelTwoWayTable(const DataModel& data, int v, int w, Show show, Within within);
 
 // The counts of categorical variable v by its levels and its quartile groups of numeric
 // variable w, over the observations inside the slice that have both.
-TwoWayTable QuartileCounts(DataModel& data, int v, int w);
+TwoWayTable QuartileCounts(const DataModel& data, int v, int w);
 
 } // namespace Stats

@@ -67,13 +67,13 @@ Stats::Choice StatsWindow::CurrentChoice() const
 void StatsWindow::Refresh()
 {
     if (!AllowPlot || !DataSet) return;
-    StatsBox->Show(Stats::StatisticsTable(*DataSet, CurrentChoice()));
+    StatsBox->Show(Stats::StatisticsTable(DataSet->Model(), CurrentChoice()));
 }
 
 void StatsWindow::UpdateMenus()
 {
     if (!DataSet) return;
-    if (DataSet->IsCategoricalColumn(PopupPosition(VariableMenu))) {
+    if (DataSet->Model().IsCategoricalColumn(PopupPosition(VariableMenu))) {
         ShowText->show();
         ShowMenu->show();
         const bool proportions = ShowMenu->currentIndex() != 0; // not "Count"
@@ -91,7 +91,7 @@ void StatsWindow::UpdateMenus()
         ProportionsMenu->setCurrentIndex(0);
     }
     ShowText->hide();
-    MethodMenu->setVisible(GroupMenu->currentIndex() >= 1 && DataSet->IsContinuousColumn(PopupPosition(GroupMenu)));
+    MethodMenu->setVisible(GroupMenu->currentIndex() >= 1 && DataSet->Model().IsContinuousColumn(PopupPosition(GroupMenu)));
 }
 
 void StatsWindow::RefillProportionsMenu()

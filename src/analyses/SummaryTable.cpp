@@ -30,7 +30,7 @@ void WriteColumn(ReportTable& table, std::vector<double>& values, int column)
 
 // The values of numeric variable c inside the slice, one array per level of b (1..levels),
 // each in observation order: one pass over the data window rather than one per level.
-std::vector<std::vector<double>> ValuesByLevel(DataModel& data, int c, int b, int levels)
+std::vector<std::vector<double>> ValuesByLevel(const DataModel& data, int c, int b, int levels)
 {
     const Extraction::CodedColumn column = Extraction::NumericalGroup(data, c, b, QString());
     const std::vector<double>& values = column.Values;
@@ -45,7 +45,7 @@ std::vector<std::vector<double>> ValuesByLevel(DataModel& data, int c, int b, in
 
 } // namespace
 
-ReportTable SummaryTable(DataModel& data, int c, int b, bool byIsNumeric)
+ReportTable SummaryTable(const DataModel& data, int c, int b, bool byIsNumeric)
 {
     ReportTable table;
     if (b < 1) {
@@ -110,7 +110,7 @@ ReportTable SummaryTable(DataModel& data, int c, int b, bool byIsNumeric)
     return table;
 }
 
-ReportTable AssociationTable(DataModel& data, int x, int y, Method method)
+ReportTable AssociationTable(const DataModel& data, int x, int y, Method method)
 {
     const Extraction::Pairs pairs = Extraction::NumericalBi(data, x, y, 0, 0, QString(), QString());
     const std::vector<double>& xs = pairs.X;

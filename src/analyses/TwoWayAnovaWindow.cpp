@@ -80,8 +80,8 @@ void TwoWayAnovaWindow::RefreshPopups()
 int TwoWayAnovaWindow::FactorOf(const QComboBox* menu) const
 {
     const int g = PopupPosition(menu);
-    return g >= 1 && g <= UBound(DataSet->Groups) && g <= UBound(DataSet->TreatAsCategorical) &&
-                   DataSet->TreatAsCategorical[At(g)]
+    return g >= 1 && g <= UBound(DataSet->Model().Groups) && g <= UBound(DataSet->Model().TreatAsCategorical) &&
+                   DataSet->Model().TreatAsCategorical[At(g)]
                ? g
                : 0;
 }
@@ -91,7 +91,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
     if (!AllowPlot || !DataSet) return;
     using namespace Inference;
     vid = PopupPosition(VariableMenu);
-    if (vid < 1 || vid > UBound(DataSet->ContinuousVariable)) vid = 0;
+    if (vid < 1 || vid > UBound(DataSet->Model().ContinuousVariable)) vid = 0;
     rid = FactorOf(RowsMenu);
     cid = FactorOf(ColumnsMenu);
     // The residuals belong to the current table only.
@@ -101,7 +101,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
         ANOVABox->Show(ReportTable());
         return;
     }
-    const Inference::Cells cells = TwoWayCells(*DataSet, vid, rid, cid);
+    const Inference::Cells cells = TwoWayCells(DataSet->Model(), vid, rid, cid);
     CellMeans = CellMeansOf(cells);
     const Inference::TwoWayAnova anova = TwoWayAnalysis(cells);
     ReportTable table = TwoWayAnovaTable(anova, RowsMenu->currentText(), ColumnsMenu->currentText(),
@@ -116,7 +116,7 @@ bool TwoWayAnovaWindow::OwnMenuAction(const QString& item)
 {
     if (item != u"EditResiduals") return false;
     // The model is the mean of each cell, balanced or not.
-    Residuals::OpenDialog(*this, *DataSet, Residuals::AboutCellMeans(*DataSet, vid, rid, cid, CellMeans),
+    Residuals::OpenDialog(*this, *DataSet, Residuals::AboutCellMeans(DataSet->Model(), vid, rid, cid, CellMeans),
                           ResidualStandardDeviation);
     return true;
 }

@@ -28,12 +28,13 @@ int countSet(const std::vector<bool>& flags, int upperBound)
 MenuEnabling::FrontCounts countsOf(const DataWindow& front)
 {
     MenuEnabling::FrontCounts counts;
-    const int categorical = UBound(front.CategoricalVariable);
-    counts.Categorical = countSet(front.TreatAsCategorical, categorical);
-    counts.PossiblyContinuous = countSet(front.PossiblyContinuous, categorical);
-    counts.Continuous = countSet(front.TreatAsContinuous, UBound(front.ContinuousVariable));
-    counts.NonIndex = front.NonIndexVariables;
-    counts.Observations = front.Observations;
+    const DataModel& data = front.Model();
+    const int categorical = UBound(data.CategoricalVariable);
+    counts.Categorical = countSet(data.TreatAsCategorical, categorical);
+    counts.PossiblyContinuous = countSet(data.PossiblyContinuous, categorical);
+    counts.Continuous = countSet(data.TreatAsContinuous, UBound(data.ContinuousVariable));
+    counts.NonIndex = data.NonIndexVariables;
+    counts.Observations = data.Observations;
     counts.LegendVisible = front.ColourLabels && front.ColourLabels->isVisible();
     counts.ConfidenceLevel = front.ConfidenceLevel.toStdString();
     return counts;

@@ -85,7 +85,7 @@ void App::ImportText(const QString& text, const QString& title, const QString& d
     DataWindow* window = NewDataWindow(title, document);
     window->ImportTable(std::move(table));
     // Pasted data exist nowhere on disk: closing asks before they are lost.
-    if (window->Observations > 0) window->MarkEdited();
+    if (window->Model().Observations > 0) window->MarkEdited();
     ChangeFrontDataWindow(window);
 }
 
@@ -106,22 +106,18 @@ void App::ImportFromRTTTL(const QString& text)
 {
     const Ringtone::Tune tune = Ringtone::Parse(text);
     DataWindow* window = NewDataWindow(tune.Name, QString());
-    SheetModel& sheet = *window->Sheet;
-    sheet.SetColumnCount(3);
-    sheet.SetHeading(0, QStringLiteral("Note"));
-    sheet.SetHeading(1, QStringLiteral("Pitch"));
-    sheet.SetHeading(2, QStringLiteral("Duration"));
-    window->DataBox->SetColumnWidths(QStringLiteral("80,80,80"));
+    std::vector<std::vector<QString>> columns(3);
     for (const Ringtone::Note& note : tune.Notes) {
-        const QString pitch = note.Pitch ? QString::number(*note.Pitch) : QString();
-        const QString duration =
-            note.Duration ? QString::fromStdString(StringRoutines::EasySigFigs(*note.Duration)) : QString();
-        sheet.AddRow({QString::number(note.Number), pitch, duration});
+        columns[0].push_back(QString::number(note.Number));
+        columns[1].push_back(note.Pitch ? QString::number(*note.Pitch) : QString());
+        columns[2].push_back(note.Duration ? QString::fromStdString(StringRoutines::EasySigFigs(*note.Duration))
+                                           : QString());
     }
-    window->OriginalVariables = 3;
-    window->SetObservations();
+    window->SetTable({QStringLiteral("Note"), QStringLiteral("Pitch"), QStringLiteral("Duration")}, columns,
+                     static_cast<int>(tune.Notes.size()), 3);
+    window->DataBox->SetColumnWidths(QStringLiteral("80,80,80"));
     window->UpdateWidth();
     window->ClassifyVariables();
-    if (window->Observations > 0) window->MarkEdited();
+    if (window->Model().Observations > 0) window->MarkEdited();
     ChangeFrontDataWindow(window);
 }

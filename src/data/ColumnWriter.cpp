@@ -1,9 +1,9 @@
 #include "data/ColumnWriter.h"
 
 #include "data/AppServices.h"
+#include "data/SheetModel.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
-#include "data/SheetModel.h"
 
 #include <charconv>
 #include <cmath>
@@ -11,36 +11,14 @@
 
 namespace ColumnWriter {
 
-int Append(DataWindow& data, const QString& heading)
-{
-    SheetModel& sheet = *data.Sheet;
-    const int c = sheet.ColumnCount();
-    sheet.SetColumnCount(c + 1);
-    sheet.SetHeading(c, heading);
-    sheet.SetRightAligned(c, true);
-    const QString widths = data.DataBox->ColumnWidths();
-    data.DataBox->SetColumnWidths(widths.isEmpty() ? QStringLiteral("80") : widths + QStringLiteral(",80"));
-    return c;
-}
+int Append(DataWindow& data, const QString& heading) { return data.AppendColumn(heading); }
 
 int FindOrAppend(DataWindow& data, const QString& heading)
 {
-    const int c = data.VariableID(heading) - 1;
-    if (c >= 0 && c < data.Sheet->ColumnCount()) return c;
+    const int c = data.Model().VariableID(heading) - 1;
+    if (c >= 0 && c < data.Model().Sheet->ColumnCount()) return c;
     return Append(data, heading);
 }
-
-namespace {
-
-void SetCells(DataWindow& data, int c, const std::vector<QString>& cells)
-{
-    // One cell per row of the sheet, however many the caller gave.
-    std::vector<QString> rows = cells;
-    rows.resize(static_cast<std::size_t>(data.Sheet->RowCount()));
-    data.Sheet->SetColumnCells(c, rows);
-}
-
-} // namespace
 
 void Reclassify(DataWindow& data)
 {
@@ -52,14 +30,14 @@ void Reclassify(DataWindow& data)
 
 void WriteAt(DataWindow& data, int c, const std::vector<QString>& cells)
 {
-    SetCells(data, c, cells);
+    data.SetColumnCells(c, cells);
     Reclassify(data);
 }
 
 void WriteAll(DataWindow& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns)
 {
     for (std::size_t k = 0; k < headings.size() && k < columns.size(); ++k)
-        SetCells(data, FindOrAppend(data, headings[k]), columns[k]);
+        data.SetColumnCells(FindOrAppend(data, headings[k]), columns[k]);
     Reclassify(data);
 }
 
@@ -93,11 +71,9 @@ DataWindow* OpenDataWindow(std::vector<QString> headings, const std::vector<std:
                            const QString& widths, const QString& title, int originalVariables)
 {
     DataWindow* window = NewDataWindow();
-    window->Sheet->SetTable(std::move(headings), columns, rows);
+    window->SetTable(std::move(headings), columns, rows, originalVariables);
     window->DataBox->SetColumnWidths(widths);
     window->setWindowTitle(title);
-    window->OriginalVariables = originalVariables;
-    window->SetObservations();
     window->UpdateWidth();
     window->ClassifyVariables(); // makes the original columns editable
     // Rows that no file holds: closing asks before they are lost.

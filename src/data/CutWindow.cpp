@@ -23,7 +23,7 @@ using Arrays::At;
 namespace {
 
 // The sheet column (from 0) of categorical variable k; -1 when it has none.
-int ColumnOfCategorical(const DataWindow& data, int k)
+int ColumnOfCategorical(const DataModel& data, int k)
 {
     for (int c = 1; c <= UBound(data.Variable); ++c)
         if (data.CategoricalOfColumn(c) == k) return c - 1;
@@ -58,9 +58,10 @@ CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"),
     FindSpotForMe(avoid);
     data.Slices.push_back(this);
     ChildID = UBound(data.Slices);
-    for (int i = 1; i <= UBound(data.CategoricalVariable); ++i)
-        if (i <= UBound(data.TreatAsCategorical) && data.TreatAsCategorical[At(i)])
-            GroupMenu->addItem(data.CategoricalVariable[At(i)], i);
+    const DataModel& model = data.Model();
+    for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
+        if (i <= UBound(model.TreatAsCategorical) && model.TreatAsCategorical[At(i)])
+            GroupMenu->addItem(model.CategoricalVariable[At(i)], i);
     if (GroupMenu->count() > 0) GroupMenu->setCurrentIndex(0);
     ShowValues();
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &CutWindow::GroupMenu_Change);
@@ -90,9 +91,9 @@ void CutWindow::ShowValues()
     ValuesBox->clear();
     listed_ = TextIndex();
     // The values of the chosen variable's column in the order they first occur.
-    const int column = DataSet ? ColumnOfCategorical(*DataSet, Variable()) : -1;
-    for (int r = 0; column >= 0 && r < DataSet->Observations && r < DataSet->Sheet->RowCount(); ++r) {
-        const QString& value = DataSet->Sheet->Cell(r, column);
+    const int column = DataSet ? ColumnOfCategorical(DataSet->Model(), Variable()) : -1;
+    for (int r = 0; column >= 0 && r < DataSet->Model().Observations && r < DataSet->Model().Sheet->RowCount(); ++r) {
+        const QString& value = DataSet->Model().Sheet->Cell(r, column);
         if (value.isEmpty() || !listed_.Insert(value).second) continue;
         auto* item = new QListWidgetItem(value, ValuesBox);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);

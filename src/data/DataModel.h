@@ -33,7 +33,6 @@ public:
     std::vector<std::vector<int>> Code{{}};
     std::vector<int> ColumnID{0};
     std::vector<int> Values{0};
-    std::vector<int> Map{0};
     int OriginalVariables = 0;
     int NonIndexVariables = 0;
     std::vector<bool> IntegerValued{false};
@@ -50,7 +49,7 @@ public:
 
     // The cells the model is built from; owned by whoever owns the model (the data window
     // makes its own).
-    SheetModel* Sheet = nullptr;
+    const SheetModel* Sheet = nullptr;
 
     // ---- Building the model from the cells ----
     // Observations and one observation object per row (made when first used).

@@ -33,16 +33,17 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
     resize(385, 385);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    Sheet = new SheetModel(this);
-    DataBox = new DataSheetView(Sheet, this);
+    sheet_ = new SheetModel(this);
+    model_.Sheet = sheet_;
+    DataBox = new DataSheetView(sheet_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(DataBox);
-    Sheet->RowColour = [this](int row) {
+    sheet_->RowColour = [this](int row) {
         const ::Colour c = ObservationColour(row + 1);
         return QColor(c.Red, c.Green, c.Blue);
     };
-    connect(Sheet, &SheetModel::CellAction, this, &DataWindow::DataBox_CellAction);
+    connect(sheet_, &SheetModel::CellAction, this, &DataWindow::DataBox_CellAction);
     connect(DataBox, &DataSheetView::SortColumn, this, [this](int column) {
         if (DataBox_SortColumn(column)) MarkEdited();
     });
@@ -51,7 +52,7 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
     });
     // The open event: the initial column edits in place, and the new window is the front
     // data window by direct assignment.
-    for (int c = 0; c < Sheet->ColumnCount(); ++c) Sheet->SetEditable(c, true);
+    for (int c = 0; c < sheet_->ColumnCount(); ++c) sheet_->SetEditable(c, true);
     AppServices::Current().SetFrontDataWindow(this);
     CurrentWidth = width();
     CurrentLeft = x();
@@ -76,7 +77,7 @@ QWidget* DataWindow::Frame()
 void DataWindow::DataBox_CellAction(int row, int column)
 {
     UpdateModelCell(row + 1, column + 1);
-    if (ColourVariable == column + 1) ColourObservations();
+    if (model_.ColourVariable == column + 1) ColourObservations();
     RaiseUpdateFlags();
     MarkEdited();
 }
@@ -132,20 +133,20 @@ void DataWindow::changeEvent(QEvent* event)
 
 void DataWindow::UpdateModelCell(int j, int column)
 {
-    if (j < 1 || j > Observations) return;
-    const QString& text = Sheet->Cell(j - 1, column - 1);
-    if (const int k = CategoricalOfColumn(column); k > 0 && k <= UBound(Categorical)) {
+    if (j < 1 || j > model_.Observations) return;
+    const QString& text = sheet_->Cell(j - 1, column - 1);
+    if (const int k = model_.CategoricalOfColumn(column); k > 0 && k <= UBound(model_.Categorical)) {
         // A numeric column serving as categorical holds a missing-value marker as missing.
-        const bool missing = NumericOfColumn(column) > 0 && CellNumbers::IsMissingMarker(text);
-        Categorical[At(k)].Set(At(j), missing ? QString() : text);
-        GetGroup(k);
+        const bool missing = model_.NumericOfColumn(column) > 0 && CellNumbers::IsMissingMarker(text);
+        model_.Categorical[At(k)].Set(At(j), missing ? QString() : text);
+        model_.GetGroup(k);
     }
-    if (const int n = NumericOfColumn(column); n > 0 && n <= UBound(Present)) {
+    if (const int n = model_.NumericOfColumn(column); n > 0 && n <= UBound(model_.Present)) {
         // A text that does not begin with a number is missing; an emptied cell keeps its
         // old value behind the dropped flag.
         const std::optional<double> value = CellNumbers::LeadingNumber(text);
-        Present[At(n)][At(j)] = value.has_value();
-        if (value) Continuous[At(n)][At(j)] = *value;
+        model_.Present[At(n)][At(j)] = value.has_value();
+        if (value) model_.Continuous[At(n)][At(j)] = *value;
     }
 }
 
@@ -172,7 +173,7 @@ void DataWindow::UpdateWidth()
 
 void DataWindow::UpdateColumnWidths()
 {
-    const int columns = Sheet->ColumnCount();
+    const int columns = sheet_->ColumnCount();
     if (columns < 1) return;
     // The room the columns have beside the row numbers, the scroll bar and the border.
     const int share = (DataBox->width() - DataBox->WidthBesideColumns()) / columns;
@@ -195,8 +196,8 @@ void DataWindow::ShowMe()
         if (CutWindow* slice = Slices[At(i)]) slice->show();
     if (QMenu* menu = AppServices::Current().EditColour()) {
         menu->addAction(new EditColourMenuItem(QStringLiteral("None"), 0, menu));
-        for (int i = 1; i <= UBound(Variable); ++i) menu->addAction(new EditColourMenuItem(Variable[At(i)], i, menu));
-        ColourMenu::Check(menu, ColourVariable, true);
+        for (int i = 1; i <= UBound(model_.Variable); ++i) menu->addAction(new EditColourMenuItem(model_.Variable[At(i)], i, menu));
+        ColourMenu::Check(menu, model_.ColourVariable, true);
     }
     Graphs::ShowColourLabels(ColourLabels.data());
 }
@@ -213,9 +214,9 @@ void DataWindow::DeselectObservations()
 
 void DataWindow::SelectObservation(int row)
 {
-    if (row < 1 || row > Sheet->RowCount()) return;
-    Sheet->ShowRow(row - 1);
-    const QModelIndex index = Sheet->index(row - 1, 0);
+    if (row < 1 || row > sheet_->RowCount()) return;
+    sheet_->ShowRow(row - 1);
+    const QModelIndex index = sheet_->index(row - 1, 0);
     DataBox->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     DataBox->scrollTo(index, QAbstractItemView::PositionAtTop);
 }
@@ -240,7 +241,7 @@ bool DataWindow::MenuAction(const QString& item)
 
 void DataWindow::EnableMenuItems(Enabler& enable)
 {
-    enable.Enable(QStringLiteral("EditCopy"), Sheet->RowCount() > 0);
+    enable.Enable(QStringLiteral("EditCopy"), sheet_->RowCount() > 0);
     enable.Enable(QStringLiteral("FileClose"), true);
     enable.Enable(QStringLiteral("FileSave"), DataHasChanged);
     enable.Enable(QStringLiteral("FileSaveAs"), true);

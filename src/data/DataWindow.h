@@ -24,7 +24,6 @@ class QComboBox;
 class SheetModel;
 
 class DataWindow : public QWidget,
-                   public DataModel,
                    public DocumentWindow,
                    public ObservationColourSource,
                    public RowSelectionTarget {
@@ -33,7 +32,35 @@ public:
     explicit DataWindow(QWidget* parent = nullptr);
     ~DataWindow() override;
 
-    // ---- The window's own fields (the model's are DataModel's) ----
+    // The typed model of the sheet, as every analysis, graph and report reads it. Only the
+    // data window and the writers it names change it.
+    const DataModel& Model() const { return model_; }
+    // Tests reach the model and the cells to change them through Access, which they define.
+    struct Access;
+
+    // ---- The named changes of the data (each followed by ClassifyVariables where the
+    // caller is done) ----
+    // The sheet becomes the table given; the first originalVariables columns are the
+    // editable ones.
+    void SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
+                  int originalVariables);
+    // A new empty column at the right of the sheet; its index from 0.
+    int AppendColumn(const QString& heading);
+    // The cells of column c (from 0), one per row of the sheet however many are given.
+    void SetColumnCells(int c, std::vector<QString> cells);
+    // Colours the observations by that variable (from 1; 0 for none, as is any index out of
+    // range).
+    void ColourBy(int variable);
+    // Edit > Types: column c (from 1) treated as categorical, or else as numeric; true when
+    // that changed. TypesChanged follows the last of them: the tallies are counted anew and
+    // every child refreshes when next activated.
+    bool TreatColumnAs(int c, bool categorical);
+    void TypesChanged();
+    // Edit > Order: level k of categorical variable v becomes level newLevel(k), and level
+    // k is named labels(k) (both from index 1).
+    void ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels);
+
+    // ---- The window's own fields ----
     QString Document;                 // the file read from or last saved to; empty when none
     bool DataHasChanged = false;      // Save is enabled while true
     std::vector<QPointer<DataChild>> Children{nullptr};  // closed children read as null
@@ -99,7 +126,7 @@ public:
     void DataBox_CellAction(int row, int column);
 
     // RowSelectionTarget: a click on a plot selects sheet rows.
-    int ObservationCount() const override { return Observations; }
+    int ObservationCount() const override { return model_.Observations; }
     void DeselectObservations() override;
     void SelectObservation(int row) override;
 
@@ -136,6 +163,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    DataModel model_;
+    // The cells the model is built from, which only this window writes.
+    SheetModel* sheet_ = nullptr;
     // The window frame that is moved and sized: the MDI subwindow holding this window when
     // there is one, else the window itself.
     QWidget* Frame();

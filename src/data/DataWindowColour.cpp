@@ -12,26 +12,26 @@ using Arrays::At;
 
 void DataWindow::ColourObservations()
 {
-    const int observations = std::min(Observations, UBound(Observation));
+    const int observations = std::min(model_.Observations, UBound(model_.Observation));
     // A colouring variable that this window does not have colours nothing.
-    if (ColourVariable < 0 || ColourVariable > UBound(Variable)) ColourVariable = 0;
-    if (ColourVariable == 0) {
-        Colour = false;
+    if (model_.ColourVariable < 0 || model_.ColourVariable > UBound(model_.Variable)) model_.ColourVariable = 0;
+    if (model_.ColourVariable == 0) {
+        model_.Colour = false;
         Graphs::HideColourLabels(ColourLabels.data());
     } else {
-        Colour = true;
+        model_.Colour = true;
         const bool opening = !ColourLabels;
-        const QString& name = Variable[At(ColourVariable)];
-        const int d = NumericOfColumn(ColourVariable);
-        if (d > 0 && d <= UBound(TreatAsContinuous) && TreatAsContinuous[At(d)]) {
-            Shading = true;
+        const QString& name = model_.Variable[At(model_.ColourVariable)];
+        const int d = model_.NumericOfColumn(model_.ColourVariable);
+        if (d > 0 && d <= UBound(model_.TreatAsContinuous) && model_.TreatAsContinuous[At(d)]) {
+            model_.Shading = true;
             // Read through a const column: reading never copies the values shared with the sheet.
-            const NumberColumn& values = Continuous[At(d)];
+            const NumberColumn& values = model_.Continuous[At(d)];
             double minimum = 0.0;
             double maximum = 0.0;
             bool first = true;
-            for (int j = 1; j <= Observations; ++j) {
-                if (!Present[At(d)][At(j)]) continue;
+            for (int j = 1; j <= model_.Observations; ++j) {
+                if (!model_.Present[At(d)][At(j)]) continue;
                 const double x = values[At(j)];
                 if (first) {
                     minimum = maximum = x;
@@ -44,21 +44,21 @@ void DataWindow::ColourObservations()
             }
             const double range = maximum - minimum;
             for (int j = 1; j <= observations; ++j) {
-                double& level = Observation[At(j)].Level;
-                if (!Present[At(d)][At(j)]) level = -1.0;
+                double& level = model_.Observation[At(j)].Level;
+                if (!model_.Present[At(d)][At(j)]) level = -1.0;
                 else if (range > 0.0) level = (values[At(j)] - minimum) / range;
                 else level = 0.5; // every present value equal: the middle shade
             }
             ColourLabels = Graphs::CreateShadeLabels(minimum, maximum, name, ColourLabels.data());
         } else {
-            Shading = false;
-            const int c = CategoricalOfColumn(ColourVariable);
+            model_.Shading = false;
+            const int c = model_.CategoricalOfColumn(model_.ColourVariable);
             for (int j = 1; j <= observations; ++j)
-                Observation[At(j)].Level = c > 0 ? static_cast<double>(Code[At(c)][At(j)]) : 0.0;
+                model_.Observation[At(j)].Level = c > 0 ? static_cast<double>(model_.Code[At(c)][At(j)]) : 0.0;
             std::vector<double> counts;
-            Numerics::GroupCounts(*this, c, 0, counts);
+            Numerics::GroupCounts(model_, c, 0, counts);
             std::vector<QString> labels;
-            Names(c, labels);
+            model_.Names(c, labels);
             ColourLabels = Graphs::CreateColourLabels(labels, counts, name, ColourLabels.data());
         }
         if (ColourLabels) {
@@ -67,30 +67,36 @@ void DataWindow::ColourObservations()
             // its place and moves along with the window.
             if (opening) ColourLabels->ShowBeside(*Frame());
             else Graphs::ShowColourLabels(ColourLabels.data());
-            if (!Shading) {
+            if (!model_.Shading) {
                 ColourLabels->dX = ColourLabels->frameGeometry().left() - Frame()->frameGeometry().left();
                 ColourLabels->dY = ColourLabels->frameGeometry().top() - Frame()->frameGeometry().top();
             }
         }
     }
-    Sheet->RepaintAll();
+    sheet_->RepaintAll();
     update();
     UpdateChildren();
 }
 
 ::Colour DataWindow::ObservationColour(int j) const
 {
-    if (j < 1 || j > Observations || j > UBound(Observation)) return Colours::Black;
+    if (j < 1 || j > model_.Observations || j > UBound(model_.Observation)) return Colours::Black;
     ::Colour base = Colours::Black;
-    if (Colour) {
-        const double level = Observation[At(j)].Level;
-        base = Shading ? Graphs::ShadeColour(level) : Numerics::GroupColour(static_cast<int>(level));
+    if (model_.Colour) {
+        const double level = model_.Observation[At(j)].Level;
+        base = model_.Shading ? Graphs::ShadeColour(level) : Numerics::GroupColour(static_cast<int>(level));
     }
-    const bool inside = j <= UBound(Sliced) && Sliced[At(j)];
+    const bool inside = j <= UBound(model_.Sliced) && model_.Sliced[At(j)];
     return inside ? base : Graphs::VeryLight(base);
 }
 
 void DataWindow::ColoursOff()
 {
     if (ColourLabels) ColourLabels->close();
+}
+
+void DataWindow::ColourBy(int variable)
+{
+    model_.ColourVariable = variable >= 0 && variable <= UBound(model_.Variable) ? variable : 0;
+    ColourObservations();
 }

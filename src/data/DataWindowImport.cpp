@@ -15,10 +15,10 @@ void DataWindow::ImportBytes(QByteArray bytes)
 
 void DataWindow::ImportTable(TextImport::Table table)
 {
-    Sheet->SetTable(std::move(table.Headings), std::move(table.Columns), table.Rows);
-    for (int c = 0; c < Sheet->ColumnCount(); ++c) Sheet->SetEditable(c, true);
-    SetObservations();
-    OriginalVariables = table.OriginalVariables;
+    sheet_->SetTable(std::move(table.Headings), std::move(table.Columns), table.Rows);
+    for (int c = 0; c < sheet_->ColumnCount(); ++c) sheet_->SetEditable(c, true);
+    model_.SetObservations();
+    model_.OriginalVariables = table.OriginalVariables;
     DataBox->SetColumnWidths(table.Widths);
     UpdateWidth();
     if (table.Classify) ClassifyVariables();
@@ -28,12 +28,37 @@ void DataWindow::ImportTable(TextImport::Table table)
 
 void DataWindow::ClassifyVariables()
 {
-    ClassifyColumns();
+    model_.ClassifyColumns();
     // Every column right-aligned; the columns that came with the data edit in place, those
     // appended later stay as they are.
-    for (int c = 1; c <= Sheet->ColumnCount(); ++c) {
-        Sheet->SetRightAligned(c - 1, true);
-        if (c <= OriginalVariables) Sheet->SetEditable(c - 1, true);
+    for (int c = 1; c <= sheet_->ColumnCount(); ++c) {
+        sheet_->SetRightAligned(c - 1, true);
+        if (c <= model_.OriginalVariables) sheet_->SetEditable(c - 1, true);
     }
     UpdateSliced();
+}
+
+void DataWindow::SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
+                          int originalVariables)
+{
+    sheet_->SetTable(std::move(headings), columns, rows);
+    model_.OriginalVariables = originalVariables;
+    model_.SetObservations();
+}
+
+int DataWindow::AppendColumn(const QString& heading)
+{
+    const int c = sheet_->ColumnCount();
+    sheet_->SetColumnCount(c + 1);
+    sheet_->SetHeading(c, heading);
+    sheet_->SetRightAligned(c, true);
+    const QString widths = DataBox->ColumnWidths();
+    DataBox->SetColumnWidths(widths.isEmpty() ? QStringLiteral("80") : widths + QStringLiteral(",80"));
+    return c;
+}
+
+void DataWindow::SetColumnCells(int c, std::vector<QString> cells)
+{
+    cells.resize(static_cast<std::size_t>(sheet_->RowCount()));
+    sheet_->SetColumnCells(c, cells);
 }

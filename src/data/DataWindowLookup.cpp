@@ -53,29 +53,29 @@ void Reselect(QComboBox* popup, int position)
 
 void DataWindow::AddContinuousMenu(QComboBox* popup) const
 {
-    for (int i = 1; i <= UBound(ContinuousVariable); ++i)
-        if (Flag(TreatAsContinuous, i)) popup->addItem(ContinuousVariable[At(i)], i);
-    SelectDefault(popup, UBound(Variable));
+    for (int i = 1; i <= UBound(model_.ContinuousVariable); ++i)
+        if (Flag(model_.TreatAsContinuous, i)) popup->addItem(model_.ContinuousVariable[At(i)], i);
+    SelectDefault(popup, UBound(model_.Variable));
 }
 
 void DataWindow::AddNonIndexMenu(QComboBox* popup) const
 {
-    for (int i = 1; i <= UBound(CategoricalVariable); ++i)
-        if (Flag(TreatAsCategorical, i) && !IndexVariable(i)) popup->addItem(CategoricalVariable[At(i)], i);
+    for (int i = 1; i <= UBound(model_.CategoricalVariable); ++i)
+        if (Flag(model_.TreatAsCategorical, i) && !model_.IndexVariable(i)) popup->addItem(model_.CategoricalVariable[At(i)], i);
     if (popup->count() > 0) popup->setCurrentIndex(0);
 }
 
 void DataWindow::AddVariableMenu(QComboBox* popup) const
 {
-    for (int i = 1; i <= UBound(Variable); ++i) popup->addItem(Variable[At(i)], i);
-    SelectDefault(popup, UBound(Variable));
+    for (int i = 1; i <= UBound(model_.Variable); ++i) popup->addItem(model_.Variable[At(i)], i);
+    SelectDefault(popup, UBound(model_.Variable));
 }
 
 void DataWindow::AddBinaryMenu(QComboBox* popup) const
 {
-    for (int i = 1; i <= UBound(CategoricalVariable); ++i)
-        if (Flag(TreatAsCategorical, i) && i <= UBound(Groups) && Groups[At(i)] == 2)
-            popup->addItem(CategoricalVariable[At(i)], i);
+    for (int i = 1; i <= UBound(model_.CategoricalVariable); ++i)
+        if (Flag(model_.TreatAsCategorical, i) && i <= UBound(model_.Groups) && model_.Groups[At(i)] == 2)
+            popup->addItem(model_.CategoricalVariable[At(i)], i);
     if (popup->count() > 0) popup->setCurrentIndex(0);
 }
 
@@ -99,5 +99,5 @@ void DataWindow::UpdateVariableMenu(QComboBox* popup) const
     // each under its own heading.
     int listed = popup->count();
     if (LeadingNone(popup)) --listed;
-    for (int p = listed + 1; p <= UBound(Variable); ++p) popup->addItem(Variable[At(p)], p);
+    for (int p = listed + 1; p <= UBound(model_.Variable); ++p) popup->addItem(model_.Variable[At(p)], p);
 }

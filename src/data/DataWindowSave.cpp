@@ -27,7 +27,7 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
     }
     // A failed save leaves the old file whole and the window as it was (its edits kept,
     // still marked); the window takes the new name only once written.
-    const QString reason = Platform::ReplaceFile(target, DataText::SaveText(*Sheet).toUtf8());
+    const QString reason = Platform::ReplaceFile(target, DataText::SaveText(*sheet_).toUtf8());
     if (!reason.isEmpty()) {
         Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(), reason));
         return;
@@ -43,6 +43,6 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
 bool DataWindow::_EditCopy_Action()
 {
     const Platform::ModifierKeys keys = Platform::Modifiers();
-    QGuiApplication::clipboard()->setText(DataText::CopyText(*Sheet, Sliced, keys.Shift, keys.Option));
+    QGuiApplication::clipboard()->setText(DataText::CopyText(*sheet_, model_.Sliced, keys.Shift, keys.Option));
     return false;
 }

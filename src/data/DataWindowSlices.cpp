@@ -11,18 +11,18 @@ using Arrays::At;
 
 void DataWindow::UpdateSliced()
 {
-    SliceAll();
+    model_.SliceAll();
     for (int i = 1; i <= UBound(Slices); ++i) {
         CutWindow* slice = Slices[At(i)];
         if (!slice) continue;
         const int v = slice->Variable();
-        for (int j = 1; j <= Observations; ++j) {
-            if (!Sliced[At(j)]) continue;
-            if (v == 0 || !slice->IncludeCase(std::as_const(Categorical)[At(v)][At(j)])) Sliced[At(j)] = false;
+        for (int j = 1; j <= model_.Observations; ++j) {
+            if (!model_.Sliced[At(j)]) continue;
+            if (v == 0 || !slice->IncludeCase(std::as_const(model_.Categorical)[At(v)][At(j)])) model_.Sliced[At(j)] = false;
         }
     }
-    Sheet->RepaintAll();
-    GetGroups();
+    sheet_->RepaintAll();
+    model_.GetGroups();
     ColourObservations();
     UpdateChildren();
 }

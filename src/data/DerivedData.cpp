@@ -25,7 +25,7 @@ bool DataWindow::_EditObservation_Action()
 {
     const int c = ColumnWriter::Append(*this, QStringLiteral("Observation"));
     std::vector<QString> cells;
-    for (int i = 1; i <= Observations; ++i) cells.push_back(QString::number(i));
+    for (int i = 1; i <= model_.Observations; ++i) cells.push_back(QString::number(i));
     ColumnWriter::WriteAt(*this, c, cells);
     return false;
 }
@@ -38,23 +38,22 @@ bool DataWindow::_EditName_Action()
 
 bool DataWindow::_EditDifferences_Action()
 {
-    const int n = Sheet->RowCount();
+    const int n = sheet_->RowCount();
     std::vector<QString> headings;
     std::vector<std::vector<QString>> columns;
-    for (int j = 1; j <= UBound(Variable); ++j) {
-        if (!IsContinuous(Variable[static_cast<std::size_t>(j)])) continue;
+    for (int j = 1; j <= UBound(model_.Variable); ++j) {
+        if (!model_.IsContinuous(model_.Variable[static_cast<std::size_t>(j)])) continue;
         std::vector<QString> cells;
         for (int k = 1; k < n; ++k)
-            cells.push_back(ColumnWriter::NumberText(CellValue(*Sheet, k, j - 1) - CellValue(*Sheet, k - 1, j - 1)));
-        headings.push_back(Sheet->Heading(j - 1));
+            cells.push_back(ColumnWriter::NumberText(CellValue(*sheet_, k, j - 1) - CellValue(*sheet_, k - 1, j - 1)));
+        headings.push_back(sheet_->Heading(j - 1));
         columns.push_back(std::move(cells));
     }
     DataWindow* window = ColumnWriter::NewDataWindow();
     const int rows = columns.empty() ? 0 : n - 1;
-    window->Sheet->SetTable(std::move(headings), std::move(columns), rows);
+    window->SetTable(std::move(headings), columns, rows, window->Model().OriginalVariables);
     window->DataBox->SetColumnWidths(DataBox->ColumnWidths());
     window->setWindowTitle(QStringLiteral("Differences ") + windowTitle());
-    window->SetObservations();
     window->ClassifyVariables();
     if (rows > 0) window->MarkEdited();
     AppServices::Current().ChangeFrontDataWindow(window);
@@ -65,17 +64,18 @@ void CutWindow::PushButton1_Action()
 {
     DataWindow* source = DataSet;
     if (!source) return;
-    const int v = GroupMenu->currentIndex() >= 0 ? source->CategoricalID(GroupMenu->currentText()) : 0;
-    const SheetModel& sheet = *source->Sheet;
+    const DataModel& data = source->Model();
+    const int v = GroupMenu->currentIndex() >= 0 ? data.CategoricalID(GroupMenu->currentText()) : 0;
+    const SheetModel& sheet = *data.Sheet;
     std::vector<QString> headings;
     std::vector<std::vector<QString>> columns(static_cast<std::size_t>(sheet.ColumnCount()));
     for (int c = 0; c < sheet.ColumnCount(); ++c) headings.push_back(sheet.Heading(c));
     int rows = 0;
-    for (int j = 1; v > 0 && j <= source->Observations; ++j) {
-        if (!IncludeCase(std::as_const(source->Categorical)[static_cast<std::size_t>(v)][static_cast<std::size_t>(j)])) continue;
+    for (int j = 1; v > 0 && j <= data.Observations; ++j) {
+        if (!IncludeCase(data.Categorical[static_cast<std::size_t>(v)][static_cast<std::size_t>(j)])) continue;
         for (int c = 0; c < sheet.ColumnCount(); ++c) columns[static_cast<std::size_t>(c)].push_back(sheet.Cell(j - 1, c));
         ++rows;
     }
     ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, source->DataBox->ColumnWidths(),
-                                 QStringLiteral("Slice from ") + source->windowTitle(), source->OriginalVariables);
+                                 QStringLiteral("Slice from ") + source->windowTitle(), data.OriginalVariables);
 }

@@ -19,11 +19,10 @@ bool EditColourMenuItem::Event_Action()
     DataWindow* data = AppServices::Current().FrontDataWindow();
     if (!data) return true;
     QMenu* menu = AppServices::Current().EditColour();
-    ColourMenu::Check(menu, data->ColourVariable, false);
+    ColourMenu::Check(menu, data->Model().ColourVariable, false);
     // The tag must name a variable of the window it acts on; any other colours nothing.
-    data->ColourVariable = tag_ >= 0 && tag_ <= UBound(data->Variable) ? tag_ : 0;
-    ColourMenu::Check(menu, data->ColourVariable, true);
-    data->ColourObservations();
+    data->ColourBy(tag_);
+    ColourMenu::Check(menu, data->Model().ColourVariable, true);
     return true;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Column extraction: complete-case, slice-aware columns of a data window, one, two or three
 // numeric variables at a time, optionally restricted to levels, split by a categorical
-// variable or transformed (Transforms.h). Every member but NumericalCutBi resets its outputs
-// and the data window's Map, then appends one element per qualifying row in row order, with
-// the row's observation number in Map. A row qualifies when every named numeric variable is
+// variable or transformed (Transforms.h). Every extraction returns one element per
+// qualifying row in row order, with the row's observation number beside it, and writes
+// nothing into the model. A row qualifies when every named numeric variable is
 // present on it and it is inside the slice, besides the member's own tests. A variable index
 // out of range is a variable with no rows: nothing is extracted.
 #include "data/DataModel.h"
@@ -77,9 +77,7 @@ struct CodedColumn {
     std::vector<double> Counts{0.0};
 };
 
-// The typed forms of the extractions below: the same values on the same rows, returned
-// with those rows; the model's Map is left as it was.
-// NumericalData: the transformed values of numeric variable v on the rows inside the slice
+// Numerical: the transformed values of numeric variable v on the rows inside the slice
 // where it is present and the transform accepts it.
 Column Numerical(const DataModel& data, int v, const QString& transform);
 // NumericalCut: those of the rows of level k of categorical variable g.
@@ -87,17 +85,17 @@ Column NumericalCut(const DataModel& data, int v, int g, int k, const QString& t
 // NumericalCutCut: the untransformed values of v on the rows of level k1 of g and level k2
 // of h.
 Column NumericalCutCut(const DataModel& data, int v, int g, int k1, int h, int k2);
-// NumericalDataBi: the transformed values of a and b on the rows where both are present
+// NumericalBi: the transformed values of a and b on the rows where both are present
 // and accepted (g = 0: every row; g > 0: rows of level k of g; g < 0: no row).
 Pairs NumericalBi(const DataModel& data, int a, int b, int g, int k, const QString& ta, const QString& tb);
-// NumericalDataBiGroup: the untransformed values of a and b on the rows where both are
+// NumericalBiGroup: the untransformed values of a and b on the rows where both are
 // present and g is not empty, with g's level codes.
 CodedPairs NumericalBiGroup(const DataModel& data, int a, int b, int g);
-// NumericalDataTri: the transformed values of a, b and c on the rows inside the slice where
+// NumericalTri: the transformed values of a, b and c on the rows inside the slice where
 // all three are present and accepted.
 Triples NumericalTri(const DataModel& data, int a, int b, int c, const QString& ta, const QString& tb,
                      const QString& tc);
-// NumericalDataGroup: the transformed values of v on the rows where g is not empty, with
+// NumericalGroup: the transformed values of v on the rows where g is not empty, with
 // g's level codes.
 CodedColumn NumericalGroup(const DataModel& data, int v, int g, const QString& transform);
 // NumericalCutGroup: the values of v on the rows of level k of g, with h's level codes (0
@@ -123,28 +121,7 @@ namespace Numerics {
 using Doubles = std::vector<double>;
 using Ints = std::vector<int>;
 
-// v: numeric variable; g, h: categorical variables; k, k1, k2: level codes; t..: transform
-// names (empty for none).
-void NumericalData(DataModel& data, int v, Doubles& values, const QString& t);
-void NumericalCut(DataModel& data, int v, int g, int k, Doubles& values, const QString& t);
-void NumericalCutCut(DataModel& data, int v, int g, int k1, int h, int k2, Doubles& values);
-// The transform only tests validity; values come back untransformed. groups(i) is 1 for a
-// row of level k1, else 2.
-void NumericalCutTwoGroups(DataModel& data, int v, int g, int k1, int k2, Doubles& values, Ints& groups,
-                           const QString& t);
-// g = 0: every row; g > 0: rows of level k of g; g < 0: no row.
-void NumericalDataBi(DataModel& data, int a, int b, Doubles& xs, Doubles& ys, int g, int k, const QString& ta,
-                     const QString& tb);
-void NumericalDataBiGroup(DataModel& data, int a, int b, int g, Doubles& xs, Doubles& ys, Ints& codes);
-void NumericalDataTri(DataModel& data, int a, int b, int c, Doubles& xs, Doubles& ys, Doubles& zs,
-                      const QString& ta, const QString& tb, const QString& tc);
-// Rows where g is not empty; counts(1 .. Groups(g)) counts them per level.
-void NumericalDataGroup(DataModel& data, int v, int g, Doubles& values, Ints& codes, Doubles& counts,
-                        const QString& t);
-// Rows of level k of g; codes and counts by the levels of h (a row missing h has code 0,
-// counted in the ignored element 0).
-void NumericalCutGroup(DataModel& data, int v, int g, int k, int h, Doubles& values, Ints& codes, Doubles& counts);
-// Filters parallel arrays (no data window, Map untouched): the pairs whose code is k.
+// Filters parallel arrays (no data window): the pairs whose code is k.
 void NumericalCutBi(const Doubles& xs, const Doubles& ys, const Ints& codes, int k, Doubles& outX, Doubles& outY);
 
 // The text of the cell in the given row (1 .. Observations) under the first column whose

@@ -20,21 +20,21 @@ void ModelClass::GetID(const QString& name, bool categorical, int& id, int& code
         return;
     }
     if (!categorical) {
-        id = DataSet->ContinuousID(name);
+        id = DataSet->Model().ContinuousID(name);
         code = 0;
         return;
     }
     const qsizetype colon = name.indexOf(u':');
     if (colon < 0) {
-        id = DataSet->CategoricalID(name);
+        id = DataSet->Model().CategoricalID(name);
         code = 0;
         return;
     }
-    id = DataSet->CategoricalID(name.left(colon));
+    id = DataSet->Model().CategoricalID(name.left(colon));
     const QString level = name.mid(colon + 1);
-    const int levels = id >= 1 && id <= UBound(DataSet->Groups) ? DataSet->Groups[static_cast<std::size_t>(id)] : 0;
+    const int levels = id >= 1 && id <= UBound(DataSet->Model().Groups) ? DataSet->Model().Groups[static_cast<std::size_t>(id)] : 0;
     for (int i = 1; i <= levels; ++i)
-        if (Text::Equals(DataSet->Group[static_cast<std::size_t>(id)].Name[static_cast<std::size_t>(i)], level)) code = i;
+        if (Text::Equals(DataSet->Model().Group[static_cast<std::size_t>(id)].Name[static_cast<std::size_t>(i)], level)) code = i;
 }
 
 void ModelClass::AddSingle(const QString& name, bool categorical)
@@ -88,7 +88,7 @@ using Arrays::At;
 namespace {
 
 // A factor's value for observation j; nullopt when the observation has no value for it.
-std::optional<double> FactorValue(const DataWindow& data, int id, bool categorical, int code, int j)
+std::optional<double> FactorValue(const DataModel& data, int id, bool categorical, int code, int j)
 {
     if (id == 0) return 1.0;
     if (categorical) {
@@ -100,7 +100,7 @@ std::optional<double> FactorValue(const DataWindow& data, int id, bool categoric
 }
 
 // The term's value for observation j, or nullopt when a factor has no value there.
-std::optional<double> TermValue(const ModelClass& model, const DataWindow& data, int t, int j)
+std::optional<double> TermValue(const ModelClass& model, const DataModel& data, int t, int j)
 {
     double product = 1.0;
     const auto& ids = model.Variable[At(t)].Element;
@@ -126,20 +126,20 @@ ModelClass FromTerms(DataWindow& data, const std::vector<QString>& rows, const s
             const QString a = s.left(star).trimmed();
             const qsizetype second = s.indexOf(u'*', star + 1);
             const QString b = (second >= 0 ? s.mid(star + 1, second - star - 1) : s.mid(star + 1)).trimmed();
-            model.AddInteraction(a, b, data.IsCategorical(a), data.IsCategorical(b));
+            model.AddInteraction(a, b, data.Model().IsCategorical(a), data.Model().IsCategorical(b));
         } else if (const qsizetype caret = s.indexOf(u'^'); caret >= 0) {
             const QString a = s.left(caret).trimmed();
-            model.AddSquare(a, data.IsCategorical(a));
+            model.AddSquare(a, data.Model().IsCategorical(a));
         } else if (r == 0) {
             model.AddSingle(QStringLiteral("Constant"), false);
         } else {
-            model.AddSingle(s, data.IsCategorical(s));
+            model.AddSingle(s, data.Model().IsCategorical(s));
         }
     }
     return model;
 }
 
-Design DesignMatrix(const ModelClass& model, const DataWindow& data, const std::function<bool(int j)>& responseOkay)
+Design DesignMatrix(const ModelClass& model, const DataModel& data, const std::function<bool(int j)>& responseOkay)
 {
     Design design;
     const int terms = std::min(model.Variables, UBound(model.Variable));

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class DataModel;
 class DataWindow;
 
 class ModelClass {
@@ -59,6 +60,6 @@ struct Design {
 
 // The design data of a model: the observations inside the slice whose response passes
 // responseOkay(j) and on which every factor naming a variable has a value, in turn.
-Design DesignMatrix(const ModelClass& model, const DataWindow& data, const std::function<bool(int j)>& responseOkay);
+Design DesignMatrix(const ModelClass& model, const DataModel& data, const std::function<bool(int j)>& responseOkay);
 
 } // namespace ModelTerms

@@ -35,7 +35,7 @@ std::optional<ModelClass> FromFactors(DataWindow& data, const std::vector<Factor
             flags.Element.push_back(false);
         }
         for (const TermFactor& factor : term.Factors) {
-            const auto found = Resolve(data, factor);
+            const auto found = Resolve(data.Model(), factor);
             if (!found) return std::nullopt;
             ids.Element.push_back(found->first);
             codes.Element.push_back(found->second);

@@ -25,6 +25,15 @@ public:
         Make();
         return items_[j];
     }
+    // A jittering plot moves observation j one step of length dt along its trajectory and
+    // reads where it is. The position is drawing state, not data, so a plot that reads the
+    // model as const may move it.
+    const ObservationClass& Step(std::size_t j, double dt) const
+    {
+        Make();
+        items_[j].UpdateTrajectory(dt);
+        return items_[j];
+    }
     // Whether the objects have been made.
     bool Made() const { return items_.size() == count_ + 1; }
 

@@ -64,27 +64,27 @@ void LargeWindow::ResetPlot()
 {
     if (!DataSet) return;
     const QString name = VariableMenu->currentText();
-    const int n = DataSet->Observations;
+    const int n = DataSet->Model().Observations;
     X.assign(At(Draws + 1), 0.0);
-    if (n >= 1 && DataSet->IsCategorical(name)) {
+    if (n >= 1 && DataSet->Model().IsCategorical(name)) {
         // The share of draws over all rows that fall in the first row's category; the
         // reference line is the same share over all rows, the curve's limit.
-        const QString first = Numerics::Observation(*DataSet, 1, name);
+        const QString first = Numerics::Observation(DataSet->Model(), 1, name);
         Plot->Ymin = 0;
         Plot->Ymax = 1;
         int same = 0;
         for (int row = 1; row <= n; ++row)
-            if (Text::Equals(Numerics::Observation(*DataSet, row, name), first)) ++same;
+            if (Text::Equals(Numerics::Observation(DataSet->Model(), row, name), first)) ++same;
         MeanValue = static_cast<double>(same) / n;
         int hits = 0;
         for (int i = 1; i <= Draws; ++i) {
-            if (Text::Equals(Numerics::Observation(*DataSet, Draw(n), name), first)) ++hits;
+            if (Text::Equals(Numerics::Observation(DataSet->Model(), Draw(n), name), first)) ++hits;
             X[At(i)] = static_cast<double>(hits) / i;
         }
     } else {
         Numerics::Doubles values;
-        const int v = DataSet->ContinuousID(name);
-        if (v >= 1) values = Extraction::Numerical(*DataSet, v, QString()).Values;
+        const int v = DataSet->Model().ContinuousID(name);
+        if (v >= 1) values = Extraction::Numerical(DataSet->Model(), v, QString()).Values;
         const int count = UBound(values);
         if (count < 1) {
             // Nothing to draw from: the axes alone.
@@ -146,8 +146,8 @@ void LargeWindow::DrawPlot(int k)
         return;
     }
     const QString name = VariableMenu->currentText();
-    plot.VerticalAxis(DataSet->IsCategorical(name)
-                          ? QStringLiteral("Proportion ") + Numerics::Observation(*DataSet, 1, name)
+    plot.VerticalAxis(DataSet->Model().IsCategorical(name)
+                          ? QStringLiteral("Proportion ") + Numerics::Observation(DataSet->Model(), 1, name)
                           : QStringLiteral("Average ") + name);
     plot.Xmin = 0;
     plot.Xmax = Draws;

@@ -50,21 +50,21 @@ void SamplingVariability::GenerateButton_Action()
     DataWindow* data = DataSet;
     if (!data) return;
     const int n = SampleMenu->currentText().toInt();
-    const QString response = data->Variable[static_cast<std::size_t>(PopupPosition(VariableMenu))];
+    const QString response = data->Model().Variable[static_cast<std::size_t>(PopupPosition(VariableMenu))];
     const int predictor = PopupPosition(PredictorMenu);
     SamplingStatistics::Table table;
-    if (data->IsCategorical(response)) {
+    if (data->Model().IsCategorical(response)) {
         std::vector<QString> cells{QString()};
-        for (int row = 1; row <= data->Sheet->RowCount(); ++row) cells.push_back(Numerics::Observation(*data, row, response));
+        for (int row = 1; row <= data->Model().Sheet->RowCount(); ++row) cells.push_back(Numerics::Observation(data->Model(), row, response));
         table = SamplingStatistics::Proportions(cells, cells.size() > 1 ? cells[1] : QString(), n);
     } else if (predictor > 0) {
-        const QString name = data->Variable[static_cast<std::size_t>(predictor)];
-        if (data->IsCategorical(name)) {
+        const QString name = data->Model().Variable[static_cast<std::size_t>(predictor)];
+        if (data->Model().IsCategorical(name)) {
             Platform::ShowMessage("A categorical predictor has no least-squares line; choose a continuous one or None.");
             return;
         }
         const Extraction::Pairs pairs =
-            Extraction::NumericalBi(*data, data->ContinuousID(name), data->ContinuousID(response), 0, 0, {}, {});
+            Extraction::NumericalBi(data->Model(), data->Model().ContinuousID(name), data->Model().ContinuousID(response), 0, 0, {}, {});
         const std::vector<double>& x = pairs.X;
         const std::vector<double>& y = pairs.Y;
         if (x.size() < 2) {
@@ -73,7 +73,7 @@ void SamplingVariability::GenerateButton_Action()
         }
         table = SamplingStatistics::Lines(x, y, n);
     } else {
-        const std::vector<double> values = Extraction::Numerical(*data, data->ContinuousID(response), {}).Values;
+        const std::vector<double> values = Extraction::Numerical(data->Model(), data->Model().ContinuousID(response), {}).Values;
         if (values.size() < 2) {
             Platform::ShowMessage("There are no values to sample.");
             return;

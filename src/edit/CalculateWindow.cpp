@@ -39,6 +39,6 @@ bool CalculateWindow::Act()
     const auto operation = ItemOf(CombineMenu, 4, Combination::Operation::Difference);
     const QString heading = XMenu->currentText() + Combination::Sign(operation) + YMenu->currentText();
     ColumnWriter::Write(*DataSet, heading,
-                        Combination::Cells(*DataSet, PopupPosition(XMenu), PopupPosition(YMenu), operation));
+                        Combination::Cells(DataSet->Model(), PopupPosition(XMenu), PopupPosition(YMenu), operation));
     return true;
 }

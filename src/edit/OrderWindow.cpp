@@ -29,9 +29,9 @@ OrderWindow::OrderWindow(DataWindow& data)
 void OrderWindow::FillPopups()
 {
     const QSignalBlocker quiet(VariableMenu);
-    for (int v = 1; v <= UBound(DataSet->CategoricalVariable); ++v)
-        if (v <= UBound(DataSet->TreatAsCategorical) && DataSet->TreatAsCategorical[At(v)])
-            VariableMenu->addItem(DataSet->CategoricalVariable[At(v)], v);
+    for (int v = 1; v <= UBound(DataSet->Model().CategoricalVariable); ++v)
+        if (v <= UBound(DataSet->Model().TreatAsCategorical) && DataSet->Model().TreatAsCategorical[At(v)])
+            VariableMenu->addItem(DataSet->Model().CategoricalVariable[At(v)], v);
     if (VariableMenu->count() > 0) VariableMenu->setCurrentIndex(0);
     ShowValues();
 }
@@ -40,9 +40,9 @@ void OrderWindow::ShowValues()
 {
     ValuesBox->clear();
     const int v = PopupPosition(VariableMenu);
-    if (!DataSet || v < 1 || v > UBound(DataSet->Group) || v > UBound(DataSet->Groups)) return;
-    const auto& labels = DataSet->Group[At(v)].Name;
-    for (int k = 1; k <= DataSet->Groups[At(v)] && k <= UBound(labels); ++k) {
+    if (!DataSet || v < 1 || v > UBound(DataSet->Model().Group) || v > UBound(DataSet->Model().Groups)) return;
+    const auto& labels = DataSet->Model().Group[At(v)].Name;
+    for (int k = 1; k <= DataSet->Model().Groups[At(v)] && k <= UBound(labels); ++k) {
         auto* row = new QListWidgetItem(labels[At(k)], ValuesBox);
         row->setData(Qt::UserRole, k);
     }
@@ -51,7 +51,7 @@ void OrderWindow::ShowValues()
 bool OrderWindow::Act()
 {
     const int v = PopupPosition(VariableMenu);
-    if (!DataSet || v < 1 || v > UBound(DataSet->Code) || v > UBound(DataSet->Group)) return true;
+    if (!DataSet || v < 1 || v > UBound(DataSet->Model().Code) || v > UBound(DataSet->Model().Group)) return true;
     DataWindow& data = *DataSet;
     const int levels = ValuesBox->count();
     // newLevel[old level] = the row its label now stands in, from 1.
@@ -65,13 +65,7 @@ bool OrderWindow::Act()
         moved = moved || old != row;
         labels[At(row)] = item->text();
     }
-    auto& codes = data.Code[At(v)];
-    for (int i = 1; i <= data.Observations && i <= UBound(codes); ++i) {
-        int& code = codes[At(i)];
-        if (code >= 1 && code <= levels) code = newLevel[At(code)];
-    }
-    auto& names = data.Group[At(v)].Name;
-    for (int k = 1; k <= levels && k <= UBound(names); ++k) names[At(k)] = labels[At(k)];
+    data.ReorderLevels(v, newLevel, labels);
     data.UpdateChildren();
     if (moved) data.MarkEdited();
     return true;

@@ -66,7 +66,7 @@ void ResidualsWindow::TypeMenu_Change()
 std::optional<std::vector<QString>> ResidualsWindow::Cells() const
 {
     if (!DataSet) return std::nullopt;
-    const int n = DataSet->Observations;
+    const int n = DataSet->Model().Observations;
     if (UBound(Residuals) != n || UBound(Present) != n) return std::nullopt;
     const QString chosen = TypeMenu->currentText();
     Series series = Series::Unstandardized;
@@ -112,8 +112,8 @@ void ResidualsWindow::CreateButton_Action()
         return;
     }
     DataWindow& data = *DataSet;
-    const int c = data.VariableID(name) - 1;
-    if (c >= 0 && c < data.OriginalVariables &&
+    const int c = data.Model().VariableID(name) - 1;
+    if (c >= 0 && c < data.Model().OriginalVariables &&
         !Platform::AskYesNo("Replace the column \"" + name.toStdString() + "\" of the data?"))
         return;
     ColumnWriter::Write(data, name, *cells);

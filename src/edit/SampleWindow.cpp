@@ -36,7 +36,7 @@ QStringList SampleWindow::Sizes(int n)
 
 void SampleWindow::FillPopups()
 {
-    SizeMenu->addItems(Sizes(DataSet->Observations));
+    SizeMenu->addItems(Sizes(DataSet->Model().Observations));
     SizeMenu->setCurrentIndex(0);
 }
 
@@ -44,7 +44,7 @@ bool SampleWindow::Act()
 {
     if (!DataSet || SizeMenu->currentIndex() < 0) return true;
     const DataWindow& source = *DataSet;
-    const SheetModel& sheet = *source.Sheet;
+    const SheetModel& sheet = *source.Model().Sheet;
     const int n = sheet.RowCount();
     const int s = SizeMenu->currentText().toInt();
     const bool replacement = ReplacementBox->isChecked();

@@ -85,7 +85,7 @@ void SplitWindow::GetData()
 {
     const int ix = PopupPosition(VariableMenu);
     if (!DataSet || ix < 1) return;
-    X = Extraction::Numerical(*DataSet, ix, QString()).Values;
+    X = Extraction::Numerical(DataSet->Model(), ix, QString()).Values;
 }
 
 void SplitWindow::SplitPoints()
@@ -125,10 +125,10 @@ bool SplitWindow::Act()
     const int position = SplitSlider->value();
     const double split = Grid->Value(position);
     const QString heading = VariableMenu->currentText() + QStringLiteral(" \u2265 ") + QString::fromStdString(Grid->Text(position));
-    std::vector<QString> cells(At(data.Observations));
-    const auto& present = data.Present[At(ix)];
-    const auto& values = data.Continuous[At(ix)];
-    for (int i = 1; i <= data.Observations && i <= UBound(present); ++i)
+    std::vector<QString> cells(At(data.Model().Observations));
+    const auto& present = data.Model().Present[At(ix)];
+    const auto& values = data.Model().Continuous[At(ix)];
+    for (int i = 1; i <= data.Model().Observations && i <= UBound(present); ++i)
         if (present[At(i)]) cells[At(i - 1)] = values[At(i)] >= split ? QStringLiteral("Yes") : QStringLiteral("No");
     ColumnWriter::Write(data, heading, cells);
     return true;

@@ -39,7 +39,7 @@ void TransformWindow::FillPopups()
 
 bool TransformWindow::ChosenIsCategorical() const
 {
-    return DataSet && DataSet->IsCategoricalColumn(PopupPosition(XMenu));
+    return DataSet && DataSet->Model().IsCategoricalColumn(PopupPosition(XMenu));
 }
 
 void TransformWindow::XMenu_Change()
@@ -67,12 +67,12 @@ bool TransformWindow::Act()
     const QString heading = transform + u'(' + XMenu->currentText() + u')';
     DataWindow& data = *DataSet;
     if (ChosenIsCategorical()) {
-        const int g = data.CategoricalOfColumn(column);
+        const int g = data.Model().CategoricalOfColumn(column);
         const bool days = Text::Equals(transform, QStringLiteral("Days"));
-        ColumnWriter::Write(data, heading, days ? Transformation::Days(data, g) : Transformation::Codes(data, g));
+        ColumnWriter::Write(data, heading, days ? Transformation::Days(data.Model(), g) : Transformation::Codes(data.Model(), g));
         return true;
     }
-    const auto cells = Transformation::Numeric(data, data.NumericOfColumn(column), transform);
+    const auto cells = Transformation::Numeric(data.Model(), data.Model().NumericOfColumn(column), transform);
     const int c = ColumnWriter::FindOrAppend(data, heading);
     if (cells) {
         ColumnWriter::WriteAt(data, c, *cells);

@@ -12,11 +12,6 @@ namespace {
 
 bool Flag(const std::vector<bool>& flags, int i) { return i >= 1 && i <= UBound(flags) && flags[At(i)]; }
 
-void SetFlag(std::vector<bool>& flags, int i, bool on)
-{
-    if (i >= 1 && i <= UBound(flags)) flags[At(i)] = on;
-}
-
 } // namespace
 
 TypeWindow::TypeWindow(DataWindow& data)
@@ -33,12 +28,12 @@ TypeWindow::TypeWindow(DataWindow& data)
 void TypeWindow::FillPopups()
 {
     // By column, so that two columns of one heading each keep their own row.
-    for (int c = 1; c <= UBound(DataSet->Variable); ++c) {
-        const int g = DataSet->CategoricalOfColumn(c);
-        if (!Flag(DataSet->PossiblyContinuous, g)) continue;
-        auto* row = new QListWidgetItem(DataSet->CategoricalVariable[At(g)], VariablesBox);
+    for (int c = 1; c <= UBound(DataSet->Model().Variable); ++c) {
+        const int g = DataSet->Model().CategoricalOfColumn(c);
+        if (!Flag(DataSet->Model().PossiblyContinuous, g)) continue;
+        auto* row = new QListWidgetItem(DataSet->Model().CategoricalVariable[At(g)], VariablesBox);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(Flag(DataSet->TreatAsCategorical, g) ? Qt::Checked : Qt::Unchecked);
+        row->setCheckState(Flag(DataSet->Model().TreatAsCategorical, g) ? Qt::Checked : Qt::Unchecked);
         row->setData(Qt::UserRole, c);
     }
 }
@@ -52,12 +47,9 @@ bool TypeWindow::Act()
         const QListWidgetItem* item = VariablesBox->item(row);
         const int c = item->data(Qt::UserRole).toInt();
         const bool categorical = item->checkState() == Qt::Checked;
-        changed = changed || Flag(data.TreatAsCategorical, data.CategoricalOfColumn(c)) != categorical;
-        SetFlag(data.TreatAsCategorical, data.CategoricalOfColumn(c), categorical);
-        SetFlag(data.TreatAsContinuous, data.NumericOfColumn(c), !categorical);
+        changed = data.TreatColumnAs(c, categorical) || changed;
     }
-    data.RaiseUpdateFlags();
-    data.UpdateVariableTally();
+    data.TypesChanged();
     if (changed) data.MarkEdited();
     return true;
 }

@@ -1,6 +1,7 @@
 // The categorical variable window through the application: its opening, the typed
 // probabilities, the proportion page and its controls, its recomputes and its copying.
 #include "analyses/OneProportion.h"
+#include "common/DataWindowAccess.h"
 #include "data/SheetModel.h"
 #include "numerics/StringRoutines.h"
 
@@ -129,7 +130,7 @@ TEST_F(CategoricalWindowTest, ProbabilitiesFollowTheLevelCount)
     // So does a data edit that adds a level, at the data window's broadcast; the success
     // popup keeps the levels it was filled with.
     Choose(window->VariableMenu, QStringLiteral("Colour"));
-    data->Sheet->setData(data->Sheet->index(0, 0), QStringLiteral("d"), Qt::EditRole);
+    DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(0, 0), QStringLiteral("d"), Qt::EditRole);
     data->UpdateChildren();
     EXPECT_EQ(Grid()[3], "a|9|0.2500|15.00");
     EXPECT_EQ(Grid()[4], "d|1|0.2500|15.00");
@@ -261,7 +262,7 @@ TEST_F(CategoricalWindowTest, EachKeystrokeInTheTestFieldRecomputes)
         typed += QChar::fromLatin1(key);
         ASSERT_EQ(window->TestField->text(), typed);
         Categorical::ProportionChoice choice;
-        choice.Success = data->GroupID(1, QStringLiteral("yes"));
+        choice.Success = data->Model().GroupID(1, QStringLiteral("yes"));
         choice.SuccessLabel = QStringLiteral("yes");
         choice.TestValue = typed;
         choice.Error = Categorical::StandardError::Hypothesis;
@@ -331,7 +332,7 @@ TEST_F(CategoricalWindowTest, AVariableNoLongerCategoricalOrWithoutLevelsLeavesT
     Open(AnalysesTest::DataFromText(ThreeVariables()));
     window->MethodPanel->setCurrentIndex(1);
     // Shape's place among the categorical variables now holds another name.
-    data->CategoricalVariable[2] = QStringLiteral("Renamed");
+    DataWindow::Access{*data}.Model().CategoricalVariable[2] = QStringLiteral("Renamed");
     Choose(window->VariableMenu, QStringLiteral("Shape"));
     EXPECT_EQ(window->ShowMenu->count(), 0);
     EXPECT_EQ(window->ShowMenu->currentIndex(), -1);
@@ -340,8 +341,8 @@ TEST_F(CategoricalWindowTest, AVariableNoLongerCategoricalOrWithoutLevelsLeavesT
     EXPECT_EQ(window->StatsBox->rowCount(), 0);
 
     // Size with no level left.
-    data->Group[3].Name = {QString()};
-    data->Groups[3] = 0;
+    DataWindow::Access{*data}.Model().Group[3].Name = {QString()};
+    DataWindow::Access{*data}.Model().Groups[3] = 0;
     window->MethodPanel->setCurrentIndex(1);
     Choose(window->VariableMenu, QStringLiteral("Size"));
     EXPECT_EQ(window->ShowMenu->count(), 0);

@@ -1,6 +1,7 @@
 // The two-way tables window through the application: its opening, its pages and level
 // popups, the scroll bar of wide tables, its recomputes and its copying.
 #include "analyses/ChiSquareWindow.h"
+#include "common/DataWindowAccess.h"
 #include "analyses/TwoByTwo.h"
 #include "numerics/NormalDistribution.h"
 #include "numerics/StringRoutines.h"
@@ -103,7 +104,7 @@ TEST_F(ChiSquareWindowTest, TheScrollBarShowsFromFourGroupLevelsAtTheDesignedWid
     EXPECT_EQ(window->StatsBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // A table that cannot be built keeps the bar and the columns as they were.
     Choose(window->ColumnMenu, QStringLiteral("C"));
-    data->CategoricalVariable[2] = QStringLiteral("Renamed");
+    DataWindow::Access{*data}.Model().CategoricalVariable[2] = QStringLiteral("Renamed");
     Choose(window->ColumnMenu, QStringLiteral("B"));
     EXPECT_EQ(window->StatsBox->rowCount(), 0);
     EXPECT_EQ(window->StatsBox->columnCount(), 5);

@@ -1,6 +1,7 @@
 // The compare groups window through the application: which tabs fill for two levels and
 // for three, what Copy gives, and the rank-sum label after the levels change order.
 #include "analyses/CompareGroupsWindow.h"
+#include "common/DataWindowAccess.h"
 #include "windowkit/ReportBox.h"
 
 #include "DataFixtures.h"
@@ -76,7 +77,7 @@ TEST_F(CompareGroupsWindowTest, TwoLevelsFillEveryTab)
     EXPECT_TRUE(TwoSampleOptionsEnabled());
     // Equal counts put b before a. Welch's 17.78 degrees of freedom floored to 17; R:
     // t.test(extra ~ group, sleep) and wilcox.test(exact = FALSE).
-    ASSERT_EQ(data->Group[static_cast<std::size_t>(data->CategoricalID("Drug"))].Name[1], "b");
+    ASSERT_EQ(data->Model().Group[static_cast<std::size_t>(data->Model().CategoricalID("Drug"))].Name[1], "b");
     EXPECT_EQ(window->ResultsText->text(),
               "Mean (b - a) = 1.580\nSt Error = 0.8491\ndf = 17\n95% CI  = (-0.2114, 3.371)\n\nT = 1.86\nP = 0.0802\n");
     EXPECT_EQ(window->WilcoxonText->text(), "b W = 129.5\nE(W) = 105.0\nsd(W) = 13.21\n\nP = 0.0693\n");
@@ -148,9 +149,9 @@ TEST_F(CompareGroupsWindowTest, AfterTheLevelsChangeOrderTheRankSumLabelNamesIts
     Choose(window->SumMenu, "a");
     ASSERT_EQ(window->WilcoxonText->text().section('\n', 0, 0), "a W = 80.5");
     // The levels swap places, as the order sheet leaves them, and the change is broadcast.
-    const auto g = static_cast<std::size_t>(data->CategoricalID("Drug"));
-    std::swap(data->Group[g].Name[1], data->Group[g].Name[2]);
-    for (int& code : data->Code[g])
+    const auto g = static_cast<std::size_t>(data->Model().CategoricalID("Drug"));
+    std::swap(DataWindow::Access{*data}.Model().Group[g].Name[1], DataWindow::Access{*data}.Model().Group[g].Name[2]);
+    for (int& code : DataWindow::Access{*data}.Model().Code[g])
         if (code == 1 || code == 2) code = 3 - code;
     data->UpdateChildren();
     EXPECT_EQ(window->SumMenu->itemText(0), "a");

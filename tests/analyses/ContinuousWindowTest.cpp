@@ -1,6 +1,7 @@
 // The continuous variable window through the application: its controls, what recomputes
 // it, its four tabs and their copies.
 #include "data/CutWindow.h"
+#include "common/DataWindowAccess.h"
 
 #include "ContinuousWindowHarness.h"
 #include "MenuItemsEnabled.h"
@@ -127,7 +128,7 @@ TEST_F(ContinuousWindowTest, CopyTakesTheTabShowingAndTabsComputeNothing)
 {
     OpenText(kOneToFive);
     // A changed cell shows only at the next computation, not on switching tabs.
-    data->Continuous[2][1] = 100;
+    DataWindow::Access{*data}.Model().Continuous[2][1] = 100;
     const QString expected[] = {kT, kSign, kSignedRank, kFisher};
     for (int i = 0; i < 4; ++i) {
         window->MethodPanel->setCurrentIndex(i);
@@ -156,7 +157,7 @@ TEST_F(ContinuousWindowTest, ActivationRefillsTheVariablesAndBroadcastsRecompute
     window->Event_Activate();
     EXPECT_EQ(window->VariableMenu->currentText(), "Y");
     // No longer treated as continuous: the default variable takes its place.
-    data->TreatAsContinuous[static_cast<std::size_t>(data->ContinuousID("Y"))] = false;
+    DataWindow::Access{*data}.Model().TreatAsContinuous[static_cast<std::size_t>(data->Model().ContinuousID("Y"))] = false;
     window->Event_Activate();
     EXPECT_EQ(window->VariableMenu->count(), 1);
     EXPECT_EQ(window->VariableMenu->currentText(), "A");

@@ -2,6 +2,7 @@
 // (tests/fixtures/analyses/logistic/make-logistic-reference.R): mtcars with the response
 // am == "auto", on terms built as the window builds them.
 #include "analyses/LogisticFit.h"
+#include "common/DataWindowAccess.h"
 #include "analyses/LogisticIntervals.h"
 #include "analyses/ModelTermList.h"
 #include "data/ModelFactors.h"
@@ -41,7 +42,7 @@ struct Fitted {
     explicit Fitted(const char* file = "logistic/mtcars-logistic.txt", const char* responseName = "am")
         : data(AnalysesTest::DataFromFixture(file)), response(QString::fromLatin1(responseName))
     {
-        terms.Build(*data, data->VariableID(response));
+        terms.Build(data->Model(), data->Model().VariableID(response));
     }
 
     int Row(const char* text) const
@@ -60,10 +61,10 @@ struct Fitted {
             names.push_back(terms.Row(r).Text);
         }
         for (const FactorTerm& term : model) rows.push_back(term.Row);
-        const int g = data->CategoricalID(response);
-        design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), *data, [](int) { return true; });
+        const int g = data->Model().CategoricalID(response);
+        design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), data->Model(), [](int) { return true; });
         ASSERT_TRUE(design);
-        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Code[At(g)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
+        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Model().Code[At(g)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
         report = Logistic::Fit(*design, y, names, true, previous, Key());
     }
 
@@ -285,12 +286,12 @@ TEST(LogisticFit, SeparatedAliasedAndConstantDataGiveNoEstimates)
     // a warning).
     auto data = AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt");
     ModelTermList terms;
-    terms.Build(*data, data->VariableID(QStringLiteral("vs")));
-    const int vs = data->CategoricalID(QStringLiteral("vs"));
+    terms.Build(data->Model(), data->Model().VariableID(QStringLiteral("vs")));
+    const int vs = data->Model().CategoricalID(QStringLiteral("vs"));
     auto fit = [&](const std::vector<FactorTerm>& model) {
-        auto design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), *data, [](int) { return true; });
+        auto design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), data->Model(), [](int) { return true; });
         std::vector<double> y{0.0};
-        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Code[At(vs)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
+        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Model().Code[At(vs)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
         return Logistic::Fit(*design, y, {}, true, std::nullopt, {});
     };
     auto term = [&](const char* text) {
@@ -308,12 +309,12 @@ TEST(LogisticFit, SeparatedAliasedAndConstantDataGiveNoEstimates)
     const FactorTerm wt = term("wt");
     EXPECT_EQ(fit({constant, wt, FactorTerm{99, wt.Factors}}).Text, noEstimates);
     // A level absent from the rows used: the c4 cars sliced out.
-    const int cyl = data->CategoricalID(QStringLiteral("cyl"));
-    for (int j = 1; j <= data->Observations; ++j)
-        if (data->Categorical[At(cyl)][At(j)] == u"c4") data->Sliced[At(j)] = false;
+    const int cyl = data->Model().CategoricalID(QStringLiteral("cyl"));
+    for (int j = 1; j <= data->Model().Observations; ++j)
+        if (data->Model().Categorical[At(cyl)][At(j)] == u"c4") DataWindow::Access{*data}.Model().Sliced[At(j)] = false;
     EXPECT_EQ(fit({constant, term("mpg")}).Result, Logistic::Outcome::Fitted);
     EXPECT_EQ(fit({constant, term("mpg"), term("cyl:c4")}).Text, noEstimates);
-    data->Sliced.assign(data->Sliced.size(), true);
+    DataWindow::Access{*data}.Model().Sliced.assign(data->Model().Sliced.size(), true);
     // All cars of one kind: the response is constant.
     Logistic::FitReport same = fit({constant});
     std::vector<double> ones(static_cast<std::size_t>(33), 1.0);

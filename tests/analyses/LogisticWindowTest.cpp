@@ -3,6 +3,7 @@
 // against R's glm, the intervals at typed and clicked values, the plot's curves, copying,
 // refits after edits, and the data that give no estimates.
 #include "analyses/LogisticWindow.h"
+#include "common/DataWindowAccess.h"
 #include "data/SheetModel.h"
 #include "numerics/StringRoutines.h"
 #include "plot/PlotCanvas.h"
@@ -361,8 +362,8 @@ TEST_F(LogisticWindowTest, AnEditThenActivationRefits)
     const QString before = Report()[0];
     // The first car's weight, 2.62, becomes 5.
     const int column = 5;
-    ASSERT_EQ(data->Sheet->Heading(column), "wt");
-    data->Sheet->setData(data->Sheet->index(0, column), QStringLiteral("5"), Qt::EditRole);
+    ASSERT_EQ(data->Model().Sheet->Heading(column), "wt");
+    DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(0, column), QStringLiteral("5"), Qt::EditRole);
     EXPECT_EQ(Report()[0], before); // the flag alone changes nothing
     window->Event_Activate();
     EXPECT_NE(Report()[0], before);
@@ -431,8 +432,8 @@ TEST_F(LogisticWindowTest, ALevelWhoseCasesAllFailShowsNoEstimates)
 TEST_F(LogisticWindowTest, AResponseWithNoLevelInTheSliceShowsNoFit)
 {
     OpenCars();
-    data->Sliced.assign(data->Sliced.size(), false);
-    data->GetGroups();
+    DataWindow::Access{*data}.Model().Sliced.assign(data->Model().Sliced.size(), false);
+    DataWindow::Access{*data}.Model().GetGroups();
     keys.Held.Option = true;
     Click(window->ModelBox, Row("cyl:c4"), 0); // no level of cyl left: nothing
     EXPECT_EQ(window->ModelBox->CellText(Row("cyl:c4"), 0), "cyl:c4");

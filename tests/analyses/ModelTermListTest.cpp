@@ -1,6 +1,7 @@
 // The terms list of the regression windows as data: rows and their values, the means shown,
 // added squares and products kept as structure, level swaps, and the design they make.
 #include "analyses/ModelTermList.h"
+#include "common/DataWindowAccess.h"
 #include "data/ModelFactors.h"
 #include "numerics/Arrays.h"
 #include "data/SheetModel.h"
@@ -48,13 +49,13 @@ protected:
     std::unique_ptr<DataWindow> data = AnalysesTest::DataFromText(QStringLiteral(
         "y\ta*b\tx^2\tG\nn\t1\t2\tp\ns\t2\t3\tp\nn\t3\t5\tq\ns\t4\t7\tp\nn\t5\t11\tq\ns\t6\t13\tr\n"));
     ModelTermList terms;
-    void SetUp() override { terms.Build(*data, data->VariableID(QStringLiteral("y"))); }
+    void SetUp() override { terms.Build(data->Model(), data->Model().VariableID(QStringLiteral("y"))); }
 
     // The design row of the list row r, over every observation.
     std::vector<double> DesignRow(int r)
     {
         const ModelClass model = *ModelTerms::FromFactors(*data, {{0, {}}, terms.Term(r)});
-        const auto design = ModelTerms::DesignMatrix(model, *data, [](int) { return true; });
+        const auto design = ModelTerms::DesignMatrix(model, data->Model(), [](int) { return true; });
         std::vector<double> row{0.0};
         for (int i = 1; i <= design->Columns; ++i) row.push_back(design->Cell(2, i));
         return row;
@@ -111,16 +112,16 @@ TEST_F(ModelTermListData, NamesWithOperatorsAreOneFactorAndComposedRowsMultiplyA
 
 TEST_F(ModelTermListData, SwapsToTheLevelNoRowNames)
 {
-    ASSERT_TRUE(terms.SwapLevel(*data, 4));
+    ASSERT_TRUE(terms.SwapLevel(data->Model(), 4));
     EXPECT_EQ(terms.Row(4).Text, "G:r");
     EXPECT_EQ(DesignRow(4), Values({0, 0, 0, 0, 0, 1}));
-    ASSERT_TRUE(terms.SwapLevel(*data, 4));
+    ASSERT_TRUE(terms.SwapLevel(data->Model(), 4));
     EXPECT_EQ(terms.Row(4).Text, "G:q");
-    EXPECT_FALSE(terms.SwapLevel(*data, 1)); // no indicator
+    EXPECT_FALSE(terms.SwapLevel(data->Model(), 1)); // no indicator
     // Every level named by a row: none left, nothing changes.
     ASSERT_TRUE(terms.AddSquare(3));
-    data->Groups[At(data->CategoricalID("G"))] = 2;
-    EXPECT_FALSE(terms.SwapLevel(*data, 4));
+    DataWindow::Access{*data}.Model().Groups[At(data->Model().CategoricalID("G"))] = 2;
+    EXPECT_FALSE(terms.SwapLevel(data->Model(), 4));
     EXPECT_EQ(terms.Row(4).Text, "G:q");
 }
 
@@ -131,29 +132,29 @@ TEST(ModelTermList, FactorsFollowTheirColumnThroughAReclassification)
     // levels of G, now renumbered behind N, are found by column and label.
     auto data = AnalysesTest::DataFromText(QStringLiteral("y\tN\ta:b\tG\n1\t10\t2\tp\n2\t20\t3\tq\n3\t30\t5\tp\n"));
     ModelTermList terms;
-    terms.Build(*data, 1);
+    terms.Build(data->Model(), 1);
     std::vector<QString> texts;
     for (const auto& row : terms.Rows()) texts.push_back(row.Text);
     ASSERT_EQ(texts, (std::vector<QString>{"Constant", "N", "a:b", "G:p"}));
     const auto design = [&](int r) -> std::optional<std::vector<double>> {
         const auto model = ModelTerms::FromFactors(*data, {{0, {}}, terms.Term(r)});
         if (!model) return std::nullopt;
-        const auto matrix = ModelTerms::DesignMatrix(*model, *data, [](int) { return true; });
+        const auto matrix = ModelTerms::DesignMatrix(*model, data->Model(), [](int) { return true; });
         std::vector<double> row{0.0};
         for (int i = 1; i <= matrix->Columns; ++i) row.push_back(matrix->Cell(2, i));
         return row;
     };
     EXPECT_EQ(design(2), Values({2, 3, 5}));
     EXPECT_EQ(design(3), Values({1, 0, 1}));
-    data->Sheet->SetCell(0, 1, QStringLiteral("ten"));
+    DataWindow::Access{*data}.Sheet().SetCell(0, 1, QStringLiteral("ten"));
     data->ClassifyVariables();
-    ASSERT_TRUE(data->IsCategoricalColumn(2));
+    ASSERT_TRUE(data->Model().IsCategoricalColumn(2));
     EXPECT_EQ(design(2), Values({2, 3, 5}));
     EXPECT_EQ(design(3), Values({1, 0, 1}));
     // N is numeric no more: its row names nothing, so the model is out of date, never the
     // constant or another column in its place.
     EXPECT_EQ(design(1), std::nullopt);
-    EXPECT_FALSE(terms.SwapLevel(*data, 1));
+    EXPECT_FALSE(terms.SwapLevel(data->Model(), 1));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the partial F test against nested fits only, the prediction page, the copy of each page, the
 // refit of a flagged activation, and the values it keeps for the residuals.
 #include "analyses/MultipleRegressionWindow.h"
+#include "common/DataWindowAccess.h"
 
 #include "analyses/TermListBox.h"
 #include "numerics/Arrays.h"
@@ -262,7 +263,7 @@ TEST_F(MultipleRegressionWindowTest, AnAltClickWithNoLevelLeftDoesNothing)
     ClickCell(window->ModelBox, 2, 0, Qt::AltModifier);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "G:a", "G:c"}));
     // Every level named (the variable's levels cut to the one a row names): no candidate.
-    data->Groups[static_cast<std::size_t>(data->CategoricalID(QStringLiteral("G")))] = 1;
+    DataWindow::Access{*data}.Model().Groups[static_cast<std::size_t>(data->Model().CategoricalID(QStringLiteral("G")))] = 1;
     ClickCell(window->ModelBox, 1, 0, Qt::AltModifier);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "G:a", "G:c"}));
 }
@@ -372,7 +373,7 @@ TEST_F(MultipleRegressionWindowTest, ValuesAreKeptByObservationAndAnEditShowsAtT
     EXPECT_EQ(series.Present, (std::vector<bool>{false, true, false, true, true, true}));
     EXPECT_NEAR(series.Leverage[1] + series.Leverage[3] + series.Leverage[4] + series.Leverage[5], 2.0, 1e-14);
     const QString before = window->TBox->CellText(1, 1);
-    data->Sheet->SetCell(1, 0, QStringLiteral("9"));
+    DataWindow::Access{*data}.Sheet().SetCell(1, 0, QStringLiteral("9"));
     data->DataBox_CellAction(1, 0);
     EXPECT_EQ(window->TBox->CellText(1, 1), before);
     window->Event_Activate();
@@ -469,10 +470,10 @@ TEST_F(MultipleRegressionWindowTest, EditResidualsOffersStudentizedAndWritesTheC
     ResidualsWindow* early = dialog();
     ASSERT_NE(early, nullptr);
     EXPECT_EQ(early->TypeMenu->itemText(3), "Studentized");
-    const int columns = data->Sheet->ColumnCount();
+    const int columns = data->Model().Sheet->ColumnCount();
     early->CreateButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(data->Sheet->ColumnCount(), columns);
+    EXPECT_EQ(data->Model().Sheet->ColumnCount(), columns);
 
     for (const char* term : {"Constant", "wt", "hp"}) Tick(term);
     ResidualsWindow* residuals = dialog();
@@ -486,7 +487,7 @@ TEST_F(MultipleRegressionWindowTest, EditResidualsOffersStudentizedAndWritesTheC
     residuals->NameField->setText(QStringLiteral("Studentized"));
     residuals->CreateButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const SheetModel& sheet = *data->Sheet;
+    const SheetModel& sheet = *data->Model().Sheet;
     ASSERT_EQ(sheet.ColumnCount(), columns + 1);
     EXPECT_EQ(sheet.Heading(columns), QStringLiteral("Studentized"));
     for (int r = 1; r <= 5; ++r) {
@@ -506,12 +507,12 @@ TEST_F(MultipleRegressionWindowTest, ATermWhoseColumnChangesKindRebuildsTheListR
     // X turns categorical: Z becomes the first numeric variable after Y and Sex keeps its
     // levels; the ticked rows still name their own columns, so the refit stays the same.
     const QString z = window->TBox->CellText(1, 1);
-    data->Sheet->SetCell(0, 1, QStringLiteral("two"));
+    DataWindow::Access{*data}.Sheet().SetCell(0, 1, QStringLiteral("two"));
     data->ClassifyVariables();
     EXPECT_EQ(window->TBox->CellText(1, 0), "Z");
     EXPECT_EQ(window->TBox->CellText(1, 1), z);
     // Z itself turning categorical leaves its row naming nothing: the list is made anew.
-    data->Sheet->SetCell(0, 2, QStringLiteral("one"));
+    DataWindow::Access{*data}.Sheet().SetCell(0, 2, QStringLiteral("one"));
     data->ClassifyVariables();
     EXPECT_EQ(window->TBox->rowCount(), 0);
     const std::vector<std::string> rows = Rows();

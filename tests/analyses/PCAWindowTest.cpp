@@ -122,12 +122,12 @@ TEST_F(PCAWindowTest, AgreesWithRsPrcompAndStoresItsScores)
     window->PushButton1->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
-    ASSERT_EQ(data->Sheet->ColumnCount(), 9);
+    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 9);
     for (int a = 1; a <= 4; ++a) {
-        EXPECT_EQ(data->Sheet->Heading(4 + a), QStringLiteral("PC") + QString::number(a));
-        EXPECT_TRUE(data->IsContinuous(QStringLiteral("PC") + QString::number(a)));
+        EXPECT_EQ(data->Model().Sheet->Heading(4 + a), QStringLiteral("PC") + QString::number(a));
+        EXPECT_TRUE(data->Model().IsContinuous(QStringLiteral("PC") + QString::number(a)));
         for (int i = 1; i <= 50; ++i) {
-            const QString text = data->Sheet->Cell(i - 1, 4 + a);
+            const QString text = data->Model().Sheet->Cell(i - 1, 4 + a);
             const double r = signs[static_cast<std::size_t>(a)] *
                              Frozen("pca-reference.txt", "arrests.score" + std::to_string(a) + "." + std::to_string(i));
             EXPECT_NEAR(text.toDouble(), r, 0.0005 + 1e-9) << a << "," << i;
@@ -152,8 +152,8 @@ TEST_F(PCAWindowTest, PairwiseCompleteCorrelationsAgreeWithR)
     }
     // An observation missing Ozone gets no score although its other values are present.
     window->PushButton1->click();
-    EXPECT_EQ(data->Sheet->Cell(4, 4), QString());
-    EXPECT_NE(data->Sheet->Cell(0, 4), QString());
+    EXPECT_EQ(data->Model().Sheet->Cell(4, 4), QString());
+    EXPECT_NE(data->Model().Sheet->Cell(0, 4), QString());
 }
 
 TEST_F(PCAWindowTest, UncorrelatedAndConstantVariablesGiveDistinctFiniteComponents)
@@ -174,8 +174,8 @@ TEST_F(PCAWindowTest, UncorrelatedAndConstantVariablesGiveDistinctFiniteComponen
     }
     // C has no spread: Store writes columns of empty cells, never "NaN".
     window->PushButton1->click();
-    ASSERT_EQ(data->Sheet->ColumnCount(), 8);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(data->Sheet->Cell(i, 4), QString());
+    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 8);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(data->Model().Sheet->Cell(i, 4), QString());
 }
 
 TEST_F(PCAWindowTest, StoreWithoutATableWritesNothingAndStoringAgainReusesTheColumns)
@@ -185,7 +185,7 @@ TEST_F(PCAWindowTest, StoreWithoutATableWritesNothingAndStoringAgainReusesTheCol
     window->PushButton1->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
-    EXPECT_EQ(data->Sheet->ColumnCount(), 3);
+    EXPECT_EQ(data->Model().Sheet->ColumnCount(), 3);
 
     // Two components, then three: PC1 and PC2 are reused, PC3 appended.
     for (int components : {2, 3}) {
@@ -195,16 +195,16 @@ TEST_F(PCAWindowTest, StoreWithoutATableWritesNothingAndStoringAgainReusesTheCol
         window->PushButton1->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    ASSERT_EQ(data->Sheet->ColumnCount(), 6);
-    EXPECT_EQ(data->Sheet->Heading(5), QStringLiteral("PC3"));
+    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 6);
+    EXPECT_EQ(data->Model().Sheet->Heading(5), QStringLiteral("PC3"));
     // The ticks and the last table disagree after unticking to one: nothing is stored.
     window = OpenThrough<PCAWindow>("SummarisePCA");
     Tick(1);
     Tick(2);
     Tick(2, false);
-    const QString before = data->Sheet->Cell(0, 3);
+    const QString before = data->Model().Sheet->Cell(0, 3);
     window->PushButton1->click();
-    EXPECT_EQ(data->Sheet->Cell(0, 3), before);
+    EXPECT_EQ(data->Model().Sheet->Cell(0, 3), before);
 }
 
 } // namespace

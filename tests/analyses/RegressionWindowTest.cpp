@@ -2,6 +2,7 @@
 // lm, the typed prediction, the guards, Swap Axes, the copy of each page and the fitted values
 // and residuals it hands over.
 #include "analyses/RegressionWindow.h"
+#include "common/DataWindowAccess.h"
 
 #include "analyses/PolynomialReport.h"
 #include "data/CutWindow.h"
@@ -307,7 +308,7 @@ TEST_F(RegressionWindowTest, ACellEditShowsAtTheNextActivation)
 {
     Open(AnalysesTest::DataFromText(kABC));
     const QString before = window->FitText->text();
-    data->Sheet->SetCell(0, 0, QStringLiteral("10"));
+    DataWindow::Access{*data}.Sheet().SetCell(0, 0, QStringLiteral("10"));
     data->DataBox_CellAction(0, 0);
     EXPECT_EQ(window->FitText->text(), before);
     window->Event_Activate();
@@ -327,7 +328,7 @@ TEST_F(RegressionWindowTest, EditResidualsWritesTheLastFitsColumn)
     EXPECT_EQ(dialog->TypeMenu->currentText(), "Unstandardized");
     dialog->CreateButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const SheetModel& sheet = *data->Sheet;
+    const SheetModel& sheet = *data->Model().Sheet;
     ASSERT_EQ(sheet.Heading(2), QStringLiteral("Residuals"));
     const double residuals[] = {-0.3, -0.1, 1.1, -0.7};
     for (int r = 0; r < 4; ++r) EXPECT_NEAR(sheet.Cell(r, 2).toDouble(), residuals[r], 1e-12) << r;

@@ -74,7 +74,7 @@ TEST_F(ResidualHandOverTest, ContinuousOneMeanForEveryRowAndNothingWithoutValues
     EXPECT_DOUBLE_EQ(dialog->ResidualStandardDeviation, std::sqrt(50.0 / 3));
     dialog->CreateButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const SheetModel& sheet = *data->Sheet;
+    const SheetModel& sheet = *data->Model().Sheet;
     ASSERT_EQ(sheet.Heading(2), QStringLiteral("Residuals"));
     EXPECT_EQ(sheet.Cell(0, 2), QStringLiteral("-3.000"));
     EXPECT_EQ(sheet.Cell(3, 2), QStringLiteral("+6.000"));
@@ -127,8 +127,8 @@ TEST_F(ResidualHandOverTest, TwoWayCellMeansAndTheDeviationOfTheCurrentTableOnly
     EXPECT_DOUBLE_EQ(dialog->ResidualStandardDeviation, std::sqrt(3.5));
     dialog->CreateButton->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(data->Sheet->Heading(4), QStringLiteral("Residuals"));
-    EXPECT_EQ(data->Sheet->Cell(7, 4), QStringLiteral("+2.000"));
+    EXPECT_EQ(data->Model().Sheet->Heading(4), QStringLiteral("Residuals"));
+    EXPECT_EQ(data->Model().Sheet->Cell(7, 4), QStringLiteral("+2.000"));
 
     // One observation per cell: residuals 0 and no error term, so no deviation from the
     // table before.

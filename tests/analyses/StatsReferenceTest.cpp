@@ -2,6 +2,7 @@
 // R (tests/fixtures/analyses/make-stats-reference.R): each frozen value, written with the
 // program's number text for its row, must read exactly as the window's cell.
 #include "analyses/NumericalSummaries.h"
+#include "common/DataWindowAccess.h"
 #include "numerics/StringRoutines.h"
 
 #include "StatsWindowHarness.h"
@@ -107,8 +108,8 @@ protected:
     void OpenAs(const Setting& s)
     {
         auto window = AnalysesTest::DataFromFixture(s.File);
-        if (*s.AsCategorical) window->TreatAsCategorical[static_cast<std::size_t>(window->CategoricalID(s.AsCategorical))] = true;
-        if (*s.NotContinuous) window->TreatAsContinuous[static_cast<std::size_t>(window->ContinuousID(s.NotContinuous))] = false;
+        if (*s.AsCategorical) DataWindow::Access{*window}.Model().TreatAsCategorical[static_cast<std::size_t>(window->Model().CategoricalID(s.AsCategorical))] = true;
+        if (*s.NotContinuous) DataWindow::Access{*window}.Model().TreatAsContinuous[static_cast<std::size_t>(window->Model().ContinuousID(s.NotContinuous))] = false;
         Open(std::move(window));
         Choose(stats->VariableMenu, s.Variable);
         Choose(stats->GroupMenu, s.By);
@@ -178,7 +179,7 @@ TEST_F(StatsWindowTest, ColumnsAndRowsComeInTheirOrders)
     // Quartile groups in their own order; three equal counts from the last level to the first.
     Choose(stats->GroupMenu, "Sepal.Length");
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"Qtr1", "Qtr2", "Qtr3", "Qtr4"}));
-    const std::vector<QString>& levels = data->Group[static_cast<std::size_t>(data->CategoricalID("Species"))].Name;
+    const std::vector<QString>& levels = data->Model().Group[static_cast<std::size_t>(data->Model().CategoricalID("Species"))].Name;
     EXPECT_EQ(RowLabels(), (std::vector<std::string>{levels[3].toStdString(), levels[2].toStdString(), levels[1].toStdString()}));
     EXPECT_EQ(stats->StatsBox->ColumnWidths(), "120,80,80,80,80");
 }
@@ -186,9 +187,9 @@ TEST_F(StatsWindowTest, ColumnsAndRowsComeInTheirOrders)
 TEST_F(StatsWindowTest, NumericByVariableOrdersColumnsByTheNumberTheyRead)
 {
     auto window = AnalysesTest::DataFromFixture("mtcars.txt");
-    window->TreatAsContinuous[static_cast<std::size_t>(window->ContinuousID("cyl"))] = false;
-    window->TreatAsCategorical[static_cast<std::size_t>(window->CategoricalID("gear"))] = true;
-    window->TreatAsContinuous[static_cast<std::size_t>(window->ContinuousID("am"))] = false;
+    DataWindow::Access{*window}.Model().TreatAsContinuous[static_cast<std::size_t>(window->Model().ContinuousID("cyl"))] = false;
+    DataWindow::Access{*window}.Model().TreatAsCategorical[static_cast<std::size_t>(window->Model().CategoricalID("gear"))] = true;
+    DataWindow::Access{*window}.Model().TreatAsContinuous[static_cast<std::size_t>(window->Model().ContinuousID("am"))] = false;
     Open(std::move(window));
     Choose(stats->GroupMenu, "cyl");
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"8", "6", "4"}));

@@ -1,5 +1,6 @@
 // The statistics window's popups, display rules, refreshes, menus and copying.
 #include "app/CommandTable.h"
+#include "common/DataWindowAccess.h"
 #include "data/CutWindow.h"
 
 #include "MenuItemsEnabled.h"
@@ -148,8 +149,8 @@ TEST_F(StatsWindowTest, AByVariableOfNoUsableKindShowsAnEmptyTable)
                                                             "1\t1.5\ta\n2\t2.5\ta\n3\t3.5\tb\n4\t4.5\tb\n5\t5.5\ta\n"
                                                             "6\t6.5\tb\n7\t7.5\ta\n8\t8.5\tb\n9\t9.5\ta\n10\t10.5\tb\n"
                                                             "11\t11.5\ta\n12\t12.5\tb\n13\t13.5\ta\n14\t14.5\tb\n"));
-    ASSERT_EQ(window->CategoricalID("Code"), 0);
-    window->TreatAsContinuous[static_cast<std::size_t>(window->ContinuousID("Code"))] = false;
+    ASSERT_EQ(window->Model().CategoricalID("Code"), 0);
+    DataWindow::Access{*window}.Model().TreatAsContinuous[static_cast<std::size_t>(window->Model().ContinuousID("Code"))] = false;
     Open(std::move(window));
     Choose(stats->GroupMenu, "Code");
     EXPECT_EQ(stats->StatsBox->rowCount(), 0);
@@ -210,7 +211,7 @@ TEST_F(StatsWindowTest, ActivationRecomputesAndAfterAnEditRefreshesThePopups)
     OpenText(kPeople);
     ASSERT_EQ(Cell(1, 1), "6");
     // A changed cell: the table follows at the next activation.
-    data->Continuous[1][1] = 1500;
+    DataWindow::Access{*data}.Model().Continuous[1][1] = 1500;
     stats->Event_Activate();
     EXPECT_EQ(Cell(10, 0), "Max");
     EXPECT_EQ(Cell(10, 1), "1500");
@@ -218,18 +219,18 @@ TEST_F(StatsWindowTest, ActivationRecomputesAndAfterAnEditRefreshesThePopups)
     // lowered.
     Choose(stats->VariableMenu, "Sex");
     ASSERT_FALSE(stats->ShowMenu->isHidden());
-    const auto sex = static_cast<std::size_t>(data->CategoricalID("Sex"));
-    data->TreatAsCategorical[sex] = false;
+    const auto sex = static_cast<std::size_t>(data->Model().CategoricalID("Sex"));
+    DataWindow::Access{*data}.Model().TreatAsCategorical[sex] = false;
     data->UpdateChild[static_cast<std::size_t>(stats->ChildID)] = true;
     stats->Event_Activate();
     EXPECT_FALSE(data->UpdateChild[static_cast<std::size_t>(stats->ChildID)]);
     EXPECT_TRUE(stats->ShowMenu->isHidden());
     // Neither categorical nor numeric now: nothing to tabulate.
     EXPECT_EQ(stats->StatsBox->rowCount(), 0);
-    data->TreatAsCategorical[sex] = true;
+    DataWindow::Access{*data}.Model().TreatAsCategorical[sex] = true;
     Choose(stats->VariableMenu, "Height");
     // A broadcast change recomputes at once.
-    data->Continuous[1][1] = 150;
+    DataWindow::Access{*data}.Model().Continuous[1][1] = 150;
     data->UpdateChildren();
     EXPECT_EQ(Cell(10, 1), "180.00");
 }

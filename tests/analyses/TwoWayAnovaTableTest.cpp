@@ -122,12 +122,12 @@ TEST(TwoWayAnova, BalanceAndSumsRunOverTheLevelsHoldingObservations)
 TEST(TwoWayAnova, AgreesWithRAlsoAtAnOffsetOf1e8)
 {
     auto data = AnalysesTest::DataFromText(AnalysesTest::FixtureText("warpbreaks.txt"));
-    const int v = data->ContinuousID("Breaks");
-    const int wool = data->CategoricalID("Wool"), tension = data->CategoricalID("Tension");
+    const int v = data->Model().ContinuousID("Breaks");
+    const int wool = data->Model().CategoricalID("Wool"), tension = data->Model().CategoricalID("Tension");
     ASSERT_GE(v, 1);
     for (double offset : {0.0, 1e8}) {
         SCOPED_TRACE(offset);
-        Cells cells = TwoWayCells(*data, v, wool, tension);
+        Cells cells = TwoWayCells(data->Model(), v, wool, tension);
         for (auto& row : cells)
             for (auto& cell : row)
                 for (std::size_t k = 1; k < cell.size(); ++k) cell[k] += offset;
@@ -157,14 +157,14 @@ TEST(TwoWayAnova, CellsLeaveOutMissingResponsesAndEmptyFactorCells)
     // The third row's response is missing and the fourth has no column level: neither counts.
     auto data = AnalysesTest::DataFromText(
         QStringLiteral("Y\tR\tC\n1\ta\tx\n2\ta\ty\n\ta\tx\n4\tb\t\n5\tb\tx\n6\tb\ty\n"));
-    const int r = data->CategoricalID("R"), c = data->CategoricalID("C");
-    const Cells cells = TwoWayCells(*data, data->ContinuousID("Y"), r, c);
+    const int r = data->Model().CategoricalID("R"), c = data->Model().CategoricalID("C");
+    const Cells cells = TwoWayCells(data->Model(), data->Model().ContinuousID("Y"), r, c);
     int counted = 0;
     for (const auto& row : cells)
         for (const auto& cell : row) counted += std::max(0, static_cast<int>(cell.size()) - 1);
     EXPECT_EQ(counted, 4);
     EXPECT_EQ(TwoWayAnalysis(cells).n, 1);
     // An unknown response or factor counts nothing.
-    EXPECT_EQ(TwoWayAnalysis(TwoWayCells(*data, 0, r, c)).outcome, TwoWayAnova::Outcome::Empty);
-    EXPECT_EQ(TwoWayAnalysis(TwoWayCells(*data, data->ContinuousID("Y"), 99, c)).outcome, TwoWayAnova::Outcome::Empty);
+    EXPECT_EQ(TwoWayAnalysis(TwoWayCells(data->Model(), 0, r, c)).outcome, TwoWayAnova::Outcome::Empty);
+    EXPECT_EQ(TwoWayAnalysis(TwoWayCells(data->Model(), data->Model().ContinuousID("Y"), 99, c)).outcome, TwoWayAnova::Outcome::Empty);
 }

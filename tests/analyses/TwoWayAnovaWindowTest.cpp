@@ -2,6 +2,7 @@
 // worked table by factor types, "Unbalanced" and a design without replication, Copy, and a
 // refresh on activation only when the data window flagged a change.
 #include "analyses/TwoWayAnovaWindow.h"
+#include "common/DataWindowAccess.h"
 #include "windowkit/ReportBox.h"
 
 #include "DataFixtures.h"
@@ -133,8 +134,8 @@ TEST_F(TwoWayAnovaWindowTest, ActivationRefreshesOnlyWhenFlaggedABroadcastAtOnce
     data->UpdateChild[child] = false;
     // A value changes behind the window's back: an activation without the flag shows the
     // old table, one with the flag the new.
-    const auto y = static_cast<std::size_t>(data->ContinuousID("Y"));
-    data->Continuous[y][8] = 12;
+    const auto y = static_cast<std::size_t>(data->Model().ContinuousID("Y"));
+    DataWindow::Access{*data}.Model().Continuous[y][8] = 12;
     window->Event_Activate();
     EXPECT_EQ(Row(5), "Total|7|91.50");
     data->UpdateChild[child] = true;
@@ -142,7 +143,7 @@ TEST_F(TwoWayAnovaWindowTest, ActivationRefreshesOnlyWhenFlaggedABroadcastAtOnce
     EXPECT_EQ(Row(5), "Total|7|68.00");
     EXPECT_FALSE(data->UpdateChild[child]);
     // A broadcast change recomputes at once.
-    data->Continuous[y][8] = 14;
+    DataWindow::Access{*data}.Model().Continuous[y][8] = 14;
     data->UpdateChildren();
     EXPECT_EQ(Row(5), "Total|7|91.50");
 }

@@ -45,9 +45,9 @@ TwoByTwo Cells(double a, double b, double c, double d)
 TEST(TwoWayChiSquare, HairAgainstEyeColourAgreesWithR)
 {
     const auto data = AnalysesTest::DataFromFixture("hair-eye.txt");
-    const int hair = data->CategoricalID(QStringLiteral("Hair"));
-    const int eye = data->CategoricalID(QStringLiteral("Eye"));
-    const ReportTable table = ChiSquareTable(*data, hair, eye);
+    const int hair = data->Model().CategoricalID(QStringLiteral("Hair"));
+    const int eye = data->Model().CategoricalID(QStringLiteral("Eye"));
+    const ReportTable table = ChiSquareTable(data->Model(), hair, eye);
     ASSERT_EQ(table.RowCount(), 9);
     EXPECT_EQ(table.ColumnCount, 5);
     EXPECT_EQ(table.ColumnWidths, QStringLiteral("120,80,80,80,80"));
@@ -90,8 +90,8 @@ TEST(TwoWayChiSquare, LevelsInDescendingCountTiesAsTheSortLeavesThem)
                 pairs += QStringLiteral("%1\t%2\n").arg(QLatin1String(labels[level]), i % 2 ? "u" : "v");
         const auto data = Pairs(pairs);
         // The data window's own codes: the count of each code as the table's margins give it.
-        const std::vector<QString>& names = data->Group[1].Name;
-        const ReportTable table = ChiSquareTable(*data, 1, 2);
+        const std::vector<QString>& names = data->Model().Group[1].Name;
+        const ReportTable table = ChiSquareTable(data->Model(), 1, 2);
         for (int r = 1; r <= 4; ++r) {
             const int code = c.order[static_cast<std::size_t>(r - 1)];
             EXPECT_EQ(table.Text(r, 0), names[static_cast<std::size_t>(code)]) << r;
@@ -106,20 +106,20 @@ TEST(TwoWayChiSquare, UnusableTablesAndOneShownLevel)
 {
     // One level of the group: an empty table that sets nothing.
     auto data = Pairs(QStringLiteral("a\tu\nb\tu\n"));
-    ReportTable table = ChiSquareTable(*data, 1, 2);
+    ReportTable table = ChiSquareTable(data->Model(), 1, 2);
     EXPECT_EQ(table.RowCount(), 0);
     EXPECT_FALSE(table.ColumnCount);
     EXPECT_FALSE(table.ColumnWidths);
     // No variable.
-    EXPECT_EQ(ChiSquareTable(*data, 0, 2).RowCount(), 0);
+    EXPECT_EQ(ChiSquareTable(data->Model(), 0, 2).RowCount(), 0);
     // Two levels each but no observation holding both values: an empty table too.
     data = Pairs(QStringLiteral("a\t\nb\t\n\tu\n\tv\n"));
-    table = ChiSquareTable(*data, 1, 2);
+    table = ChiSquareTable(data->Model(), 1, 2);
     EXPECT_EQ(table.RowCount(), 0);
     EXPECT_FALSE(table.ColumnCount);
     // Only one response level holds group values: expected equals observed.
     data = Pairs(QStringLiteral("a\tu\na\tv\na\tv\nb\t\n"));
-    EXPECT_EQ(Rows(ChiSquareTable(*data, 1, 2)),
+    EXPECT_EQ(Rows(ChiSquareTable(data->Model(), 1, 2)),
               (std::vector<std::string>{"Expected|v|u", "a|2.000|1.000", "||", "Chi-Square|0|", "df|0|",
                                         "P|1.0000|"}));
 }
@@ -128,7 +128,7 @@ TEST(TwoWayChiSquare, TheSameVariableTwiceIsDiagonal)
 {
     const auto data = Pairs(QStringLiteral("a\tu\na\tu\nb\tv\n"));
     // Expected 4/3, 2/3 / 2/3, 1/3; X2 = 3 on one degree of freedom.
-    EXPECT_EQ(Rows(ChiSquareTable(*data, 1, 1)),
+    EXPECT_EQ(Rows(ChiSquareTable(data->Model(), 1, 1)),
               (std::vector<std::string>{"Expected|a|b", "a|1.333|0.6667", "b|0.6667|0.3333", "||",
                                         "Chi-Square|3.000|", "df|1|",
                                         "P|" + Numerics::PValueTable(std::erfc(std::sqrt(1.5))) + "|"}));
@@ -137,8 +137,8 @@ TEST(TwoWayChiSquare, TheSameVariableTwiceIsDiagonal)
 TEST(TwoProportions, DrugAgainstPlaceboAgreesWithR)
 {
     const auto data = AnalysesTest::DataFromFixture("drug-placebo.txt");
-    const auto table = TwoByTwoTable(*data, data->CategoricalID(QStringLiteral("Response")),
-                                     data->CategoricalID(QStringLiteral("Group")));
+    const auto table = TwoByTwoTable(data->Model(), data->Model().CategoricalID(QStringLiteral("Response")),
+                                     data->Model().CategoricalID(QStringLiteral("Group")));
     ASSERT_TRUE(table);
     // Tied counts: the data window's level order puts Placebo first.
     ASSERT_EQ(table->Group1, "Placebo");
@@ -265,8 +265,8 @@ TEST(RatioReport, ZeroCells)
 TEST(RatioReport, AdmissionsByGenderAgreeWithBinomialFits)
 {
     const auto data = AnalysesTest::DataFromFixture("admit-gender.txt");
-    const auto table = TwoByTwoTable(*data, data->CategoricalID(QStringLiteral("Admit")),
-                                     data->CategoricalID(QStringLiteral("Gender")));
+    const auto table = TwoByTwoTable(data->Model(), data->Model().CategoricalID(QStringLiteral("Admit")),
+                                     data->Model().CategoricalID(QStringLiteral("Gender")));
     ASSERT_TRUE(table);
     RatioChoice choice;
     choice.Event = QStringLiteral("Admitted");

@@ -15,14 +15,14 @@ namespace {
 QStringList headings(const DataWindow& w)
 {
     QStringList list;
-    for (int c = 0; c < w.Sheet->ColumnCount(); ++c) list << w.Sheet->Heading(c);
+    for (int c = 0; c < w.Model().Sheet->ColumnCount(); ++c) list << w.Model().Sheet->Heading(c);
     return list;
 }
 
 QStringList column(const DataWindow& w, int c)
 {
     QStringList list;
-    for (int r = 0; r < w.Sheet->RowCount(); ++r) list << w.Sheet->Cell(r, c);
+    for (int r = 0; r < w.Model().Sheet->RowCount(); ++r) list << w.Model().Sheet->Cell(r, c);
     return list;
 }
 
@@ -40,7 +40,7 @@ TEST_F(DataIn, OpeningAFileGivesANewFrontDataWindowTitledWithItsName)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("people.txt"));
     EXPECT_EQ(w->Document, QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(headings(*w), (QStringList{"Name", "Height", "Weight", "Sex"}));
-    EXPECT_EQ(w->Observations, 4);
+    EXPECT_EQ(w->Model().Observations, 4);
     EXPECT_EQ(frame.Area()->currentSubWindow()->widget(), w);
 
     // The same file handed over by the desktop gives a second, independent window, now in front.
@@ -115,7 +115,7 @@ TEST_F(DataIn, PastingATableGivesAnUntitledFrontDataWindow)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled"));
     EXPECT_TRUE(w->Document.isEmpty());
     EXPECT_EQ(headings(*w), (QStringList{"Group", "Score"}));
-    EXPECT_EQ(w->Observations, 3);
+    EXPECT_EQ(w->Model().Observations, 3);
     // Each paste makes a new window.
     EXPECT_NE(PasteTable(QStringLiteral("Group\tScore\nA\t1\n")), w);
     EXPECT_EQ(Documents(), 2);
@@ -143,9 +143,9 @@ TEST_F(DataIn, RingtoneOnTheClipboardGivesASheetOfNotes)
     EXPECT_EQ(column(*w, 0), (QStringList{"1", "2", "3", "4"}));
     EXPECT_EQ(column(*w, 1), (QStringList{"67", "69", "", "72"}));
     EXPECT_EQ(column(*w, 2), (QStringList{"0.06000", "0.06000", "0.1200", "0.2400"}));
-    EXPECT_EQ(w->OriginalVariables, 3);
-    EXPECT_EQ(w->Observations, 4);
-    EXPECT_EQ(UBound(w->ContinuousVariable), 3);
+    EXPECT_EQ(w->Model().OriginalVariables, 3);
+    EXPECT_EQ(w->Model().Observations, 4);
+    EXPECT_EQ(UBound(w->Model().ContinuousVariable), 3);
 }
 
 TEST_F(DataIn, RingtoneWorkedNotesAndTempo)

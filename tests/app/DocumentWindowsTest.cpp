@@ -2,6 +2,7 @@
 // sizes they open at, the question before unsaved edits are lost, the floating windows
 // that stay above them, the file dialogs, and the frame's own teardown.
 #include "AppHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include "analyses/StatsWindow.h"
 #include "data/CutWindow.h"
@@ -25,7 +26,7 @@ namespace {
 // Edits a cell as the sheet's editor commits it.
 void Edit(DataWindow& data, int row, int column, const QString& text)
 {
-    data.Sheet->setData(data.Sheet->index(row, column), text, Qt::EditRole);
+    DataWindow::Access{data}.Sheet().setData(DataWindow::Access{data}.Sheet().index(row, column), text, Qt::EditRole);
 }
 
 QMdiSubWindow* FrameOf(QWidget* window) { return qobject_cast<QMdiSubWindow*>(window->parentWidget()); }
@@ -152,7 +153,7 @@ TEST_F(DocumentWindows, ClosingWithUnsavedEditsAsksFirst)
         if (c.stays) {
             // Cancel keeps the window and the edit.
             EXPECT_EQ(Documents(), 1);
-            EXPECT_EQ(a->Sheet->Cell(1, 0), QStringLiteral("20"));
+            EXPECT_EQ(a->Model().Sheet->Cell(1, 0), QStringLiteral("20"));
             EXPECT_TRUE(a->HasUnsavedEdits());
             messages.Answer = Platform::SaveAnswer::DontSave;
             a->CloseWindow();
@@ -270,5 +271,5 @@ TEST_F(DocumentWindows, TheSliceWindowSlicesByTheColumnItsItemKeeps)
     for (int i = 0; i < slice->ValuesBox->count(); ++i) values << slice->ValuesBox->item(i)->text();
     EXPECT_EQ(values, (QStringList{"p", "q"}));
     slice->ValuesBox->item(1)->setCheckState(Qt::Checked);
-    EXPECT_EQ(std::vector<bool>(a->Sliced.begin() + 1, a->Sliced.end()), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(std::vector<bool>(a->Model().Sliced.begin() + 1, a->Model().Sliced.end()), (std::vector<bool>{false, true, true}));
 }

@@ -2,6 +2,7 @@
 // the system's reason, the old file stays byte for byte, and the edit stays in its window.
 // What is not a regular file is refused at once; names are read as the system gives them.
 #include "AppHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include "app/ProgramArguments.h"
 #include "data/SheetModel.h"
@@ -27,7 +28,7 @@ QByteArray Bytes(const QString& path)
 
 void Edit(DataWindow& data, int row, int column, const QString& text)
 {
-    data.Sheet->setData(data.Sheet->index(row, column), text, Qt::EditRole);
+    DataWindow::Access{data}.Sheet().setData(DataWindow::Access{data}.Sheet().index(row, column), text, Qt::EditRole);
 }
 
 } // namespace
@@ -57,7 +58,7 @@ TEST_F(FileRefusal, AFailedSaveSaysWhyAndKeepsTheOldFileAndTheEdit)
         EXPECT_EQ(disk.Paths, QStringList{path});
         EXPECT_EQ(messages.Sentences, std::vector<std::string>{c.sentence});
         EXPECT_EQ(Bytes(path), old);
-        EXPECT_EQ(data->Sheet->Cell(0, 0), QStringLiteral("155"));
+        EXPECT_EQ(data->Model().Sheet->Cell(0, 0), QStringLiteral("155"));
         EXPECT_TRUE(data->HasUnsavedEdits());
         EXPECT_TRUE(Enabled("FileSave"));
 
@@ -130,7 +131,7 @@ TEST_F(FileRefusal, ALineWiderThanASheetIsRefused)
     // Without the line break it is one variable of 20000 observations.
     OpenFile(QStringLiteral("long.txt"), line);
     ASSERT_NE(Front(), nullptr);
-    EXPECT_EQ(Front()->Observations, 20000);
+    EXPECT_EQ(Front()->Model().Observations, 20000);
 }
 
 TEST_F(FileRefusal, ANameThatIsNotUtf8Opens)
@@ -147,7 +148,7 @@ TEST_F(FileRefusal, ANameThatIsNotUtf8Opens)
     DataWindow* data = Front();
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->windowTitle(), QStringLiteral(u"\uFFFD\uFFFD-bad-\uFFFD.txt"));
-    EXPECT_EQ(data->Observations, 2);
+    EXPECT_EQ(data->Model().Observations, 2);
     // Its name cannot be written back from the text shown: Save asks where.
     EXPECT_TRUE(data->Document.isEmpty());
 }
@@ -177,5 +178,5 @@ TEST_F(FileRefusal, EveryArgumentIsADocumentEvenWithALeadingDash)
     ASSERT_NE(Front(), nullptr);
     EXPECT_EQ(Front()->windowTitle(), QStringLiteral("-reverse"));
     EXPECT_EQ(Front()->Document, folder.filePath(QStringLiteral("-reverse")));
-    EXPECT_EQ(Front()->Observations, 3);
+    EXPECT_EQ(Front()->Model().Observations, 3);
 }

@@ -53,7 +53,7 @@ TEST(BandsReference, TheBandsOfANumericVariableAreThoseOfR)
         DataWindow data;
         data.ImportData(text);
         Assistant::DataRules facts;
-        FactCollection::CollectData(facts, data, QStringLiteral("Shape"), [](const std::string&) {});
+        FactCollection::CollectData(facts, data.Model(), QStringLiteral("Shape"), [](const std::string&) {});
         ASSERT_EQ(facts.NumberOfFunctions(), 1) << shape.name;
         const std::vector<double>& means = facts.Clusters[1]->Means;
         ASSERT_EQ(means.size(), 6u) << shape.name;

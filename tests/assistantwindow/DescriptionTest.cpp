@@ -18,7 +18,7 @@ TEST(Description, CountBandsAndTheConjecturesAboutTheFunction)
                                     "Elm\tMale\t170\n"
                                     "Oak\tMale\t180\n"));
     Assistant::Equations beliefs;
-    FactCollection::CollectData(beliefs.Data, *data, QStringLiteral("People"), [](const std::string&) {});
+    FactCollection::CollectData(beliefs.Data, data->Model(), QStringLiteral("People"), [](const std::string&) {});
     beliefs.Data.Support = 2;
     beliefs.Data.SubsetConjectures();
     EXPECT_EQ(Description::TellMeAbout(beliefs, "height"),

@@ -1,6 +1,7 @@
 // The facts that one data set gives the assistant, collected without a window: rows inside
 // and outside the slice, empty names and cells, and a numeric variable without values.
 #include "assistant/DataRules.h"
+#include "common/DataWindowAccess.h"
 #include "assistant/window/FactCollection.h"
 #include "data/DataWindow.h"
 #include "numerics/Clustering.h"
@@ -32,7 +33,7 @@ struct Collected {
     std::vector<std::string> log;
 };
 
-Collected Collect(DataModel& data)
+Collected Collect(const DataModel& data)
 {
     Collected c;
     FactCollection::CollectData(c.facts, data, QStringLiteral("Trees"), [&c](const std::string& line) { c.log.push_back(line); });
@@ -47,7 +48,7 @@ TEST(FactCollection, CategoricalThenNumericFunctionsParallelOverTheNamedRows)
                                     "\tCedar\t31\n"
                                     "green\tAsh\t\n"
                                     "blue\tOak\t20\n"));
-    const Collected c = Collect(*data);
+    const Collected c = Collect(data->Model());
     EXPECT_EQ(c.log, (std::vector<std::string>{"Collected data from Trees"}));
     ASSERT_EQ(c.facts.NumberOfFunctions(), 2);
     EXPECT_EQ(c.facts.Functions[1], "eye colour");
@@ -75,9 +76,9 @@ TEST(FactCollection, ARowOutsideTheSliceJoinsTheSubsetOfItsLabel)
                                     "Ash\tblue\t30\n"
                                     "Birch\tgreen\t10\n"
                                     "Cedar\tblue\t31\n"));
-    data->Sliced[1] = false;
-    data->GetGroups();
-    const Collected c = Collect(*data);
+    DataWindow::Access{*data}.Model().Sliced[1] = false;
+    DataWindow::Access{*data}.Model().GetGroups();
+    const Collected c = Collect(data->Model());
     ASSERT_EQ(c.facts.NumberOfFunctions(), 2);
     ASSERT_EQ(c.facts.Functions[1], "colour");
     EXPECT_EQ(c.facts.Subsets[1]->Name[1], "blue");
@@ -92,10 +93,10 @@ TEST(FactCollection, ANumericVariableWithoutValuesInTheSliceGivesNoFunction)
     auto data = Data(QStringLiteral("Name\tcolour\theight\n"
                                     "Ash\tblue\t30\n"
                                     "Birch\tgreen\t10\n"));
-    data->Sliced[1] = false;
-    data->Sliced[2] = false;
-    data->GetGroups();
-    const Collected c = Collect(*data);
+    DataWindow::Access{*data}.Model().Sliced[1] = false;
+    DataWindow::Access{*data}.Model().Sliced[2] = false;
+    DataWindow::Access{*data}.Model().GetGroups();
+    const Collected c = Collect(data->Model());
     ASSERT_EQ(c.facts.NumberOfFunctions(), 1);
     EXPECT_EQ(c.facts.Functions[1], "colour");
     for (std::size_t size : {c.facts.Categorical.size(), c.facts.Names.size(), c.facts.Values.size(),
@@ -106,7 +107,7 @@ TEST(FactCollection, ANumericVariableWithoutValuesInTheSliceGivesNoFunction)
 TEST(FactCollection, AWindowWithoutNamesIsLoggedAndAddsNothing)
 {
     auto data = Data(QStringLiteral("x\ty\n1\t2\n"));
-    const Collected c = Collect(*data);
+    const Collected c = Collect(data->Model());
     EXPECT_EQ(c.log, (std::vector<std::string>{"Collected data from Trees", "No names in Trees"}));
     EXPECT_EQ(c.facts.NumberOfFunctions(), 0);
     EXPECT_FALSE(c.facts.AllNames);

@@ -1,5 +1,6 @@
 // Classification of the sheet's columns, and numbers in cell text.
 #include "DataFixture.h"
+#include "common/DataWindowAccess.h"
 
 #include "data/CellNumbers.h"
 #include "data/SheetModel.h"
@@ -84,18 +85,18 @@ TEST(CellNumbers, MissingMarkers)
 TEST(Classify, NumericValuesShareTheSheetsNumbers)
 {
     auto data = Load("N\tM\tW\n1.5\tNA\t1.50\n2\t3.50\t2.50\n\t4\t");
-    ASSERT_EQ(UBound(data->ContinuousVariable), 3);
-    const DataModel& model = *data;
+    ASSERT_EQ(UBound(data->Model().ContinuousVariable), 3);
+    const DataModel& model = data->Model();
     for (int v = 1; v <= 2; ++v)
-        EXPECT_EQ(model.Continuous[static_cast<std::size_t>(v)].data(), data->Sheet->Column(v - 1).Numbers()->data()) << v;
+        EXPECT_EQ(model.Continuous[static_cast<std::size_t>(v)].data(), data->Model().Sheet->Column(v - 1).Numbers()->data()) << v;
     EXPECT_EQ(Items(model.Continuous[2]), std::vector<double>({0, 3.5, 4}));
     EXPECT_EQ(Items(model.Present[2]), std::vector<bool>({false, true, true}));
     // A column of texts alone ("1.50") has no numbers of its own to share.
     EXPECT_EQ(Items(model.Continuous[3]), std::vector<double>({1.5, 2.5, 0}));
     EXPECT_EQ(Items(model.Present[3]), std::vector<bool>({true, true, false}));
-    data->Continuous[1][1] = 100;
-    EXPECT_EQ(data->Sheet->Cell(0, 0), "1.5");
-    EXPECT_EQ(data->Sheet->Column(0).Value(0), 1.5);
+    DataWindow::Access{*data}.Model().Continuous[1][1] = 100;
+    EXPECT_EQ(data->Model().Sheet->Cell(0, 0), "1.5");
+    EXPECT_EQ(data->Model().Sheet->Column(0).Value(0), 1.5);
 }
 
 TEST(Classify, KindsOfVariable)
@@ -103,19 +104,19 @@ TEST(Classify, KindsOfVariable)
     // N numeric with a marker later (missing), T text first, E empty first then a number,
     // S exponent first (numeric), B no values at all.
     auto data = Load("N\tT\tE\tS\tB\n12\tword\t*\t1e5\t*\nNA\t3\t7\t2\t*\n4.5\t4\t8\t3\t*");
-    EXPECT_EQ(Items(data->ContinuousVariable), std::vector<QString>({"N", "E", "S"}));
-    EXPECT_EQ(Items(data->CategoricalVariable), std::vector<QString>({"T", "B"}));
-    EXPECT_EQ(Items(data->Continuous[3]), std::vector<double>({1e5, 2, 3}));
-    EXPECT_EQ(Items(data->Present[1]), std::vector<bool>({true, false, true}));
-    EXPECT_EQ(data->Continuous[1][3], 4.5);
-    EXPECT_FALSE(data->IntegerValued[1]);
-    EXPECT_TRUE(data->IntegerValued[2]);
-    EXPECT_EQ(data->ContinuousRange[1], 12 - 4.5);
-    EXPECT_EQ(Items(data->Values), std::vector<int>({2, 3, 2, 3, 0}));
-    EXPECT_FALSE(data->IsCategorical("S"));
-    EXPECT_TRUE(data->IsContinuous("n"));
-    EXPECT_TRUE(data->IsCategorical("T:word"));
-    EXPECT_FALSE(data->IsCategorical("N"));
+    EXPECT_EQ(Items(data->Model().ContinuousVariable), std::vector<QString>({"N", "E", "S"}));
+    EXPECT_EQ(Items(data->Model().CategoricalVariable), std::vector<QString>({"T", "B"}));
+    EXPECT_EQ(Items(data->Model().Continuous[3]), std::vector<double>({1e5, 2, 3}));
+    EXPECT_EQ(Items(data->Model().Present[1]), std::vector<bool>({true, false, true}));
+    EXPECT_EQ(data->Model().Continuous[1][3], 4.5);
+    EXPECT_FALSE(data->Model().IntegerValued[1]);
+    EXPECT_TRUE(data->Model().IntegerValued[2]);
+    EXPECT_EQ(data->Model().ContinuousRange[1], 12 - 4.5);
+    EXPECT_EQ(Items(data->Model().Values), std::vector<int>({2, 3, 2, 3, 0}));
+    EXPECT_FALSE(data->Model().IsCategorical("S"));
+    EXPECT_TRUE(data->Model().IsContinuous("n"));
+    EXPECT_TRUE(data->Model().IsCategorical("T:word"));
+    EXPECT_FALSE(data->Model().IsCategorical("N"));
 }
 
 TEST(Classify, FewDistinctNumbersAlsoServeAsCategories)
@@ -124,14 +125,14 @@ TEST(Classify, FewDistinctNumbersAlsoServeAsCategories)
         QString text = "V";
         for (int i = 0; i < 20; ++i) text += QStringLiteral("\n%1").arg(i % distinct);
         auto data = Load(text);
-        EXPECT_EQ(data->CategoricalID("V") > 0, also) << distinct;
+        EXPECT_EQ(data->Model().CategoricalID("V") > 0, also) << distinct;
         if (also) {
-            EXPECT_TRUE(data->PossiblyContinuous[1]);
-            EXPECT_FALSE(data->TreatAsCategorical[1]);
+            EXPECT_TRUE(data->Model().PossiblyContinuous[1]);
+            EXPECT_FALSE(data->Model().TreatAsCategorical[1]);
         }
     }
     auto small = Load("V\n1\n1\n1\n1");
-    EXPECT_EQ(small->CategoricalID("V"), 0);
+    EXPECT_EQ(small->Model().CategoricalID("V"), 0);
     // Texts are counted, under the system's text equality: "1E+05" is "1e+05", while "1E5",
     // "-0" and "0" are texts of their own.
     const std::vector<std::pair<QStringList, bool>> texts = {
@@ -144,7 +145,7 @@ TEST(Classify, FewDistinctNumbersAlsoServeAsCategories)
         QStringList cells;
         for (int i = 0; i < 20; ++i) cells << cycle[i % cycle.size()];
         auto data = Load(DataTest::Column(cells, "V"));
-        EXPECT_EQ(data->CategoricalID("V") > 0, also) << cycle.join(u' ').toStdString();
+        EXPECT_EQ(data->Model().CategoricalID("V") > 0, also) << cycle.join(u' ').toStdString();
     }
 }
 
@@ -152,15 +153,15 @@ TEST(Classify, SameHeadingsAreClassifiedByPosition)
 {
     // Two columns headed "" (ragged rows) and two headed "A" of different kinds.
     auto data = Load("A,A\nx,1\ny,2,3,p\nz,4");
-    ASSERT_EQ(UBound(data->Variable), 4);
-    EXPECT_EQ(data->NumericOfColumn(2), 1);
-    EXPECT_EQ(data->CategoricalOfColumn(1), 1);
-    EXPECT_EQ(data->NumericOfColumn(3), 2);
-    EXPECT_EQ(data->CategoricalOfColumn(4), 2);
-    EXPECT_EQ(data->Continuous[1][3], 4);
-    EXPECT_EQ(data->Categorical[2][2], "p");
+    ASSERT_EQ(UBound(data->Model().Variable), 4);
+    EXPECT_EQ(data->Model().NumericOfColumn(2), 1);
+    EXPECT_EQ(data->Model().CategoricalOfColumn(1), 1);
+    EXPECT_EQ(data->Model().NumericOfColumn(3), 2);
+    EXPECT_EQ(data->Model().CategoricalOfColumn(4), 2);
+    EXPECT_EQ(data->Model().Continuous[1][3], 4);
+    EXPECT_EQ(data->Model().Categorical[2][2], "p");
     // The lookups find the first of equal headings.
-    EXPECT_EQ(data->VariableID("a"), 1);
+    EXPECT_EQ(data->Model().VariableID("a"), 1);
 }
 
 // A table large enough to be classified and given its levels column by column side by
@@ -190,29 +191,29 @@ TEST(Classify, LargeTableClassifiesEachColumnAsAlone)
         for (qsizetype k = 0; k < headings.size(); ++k) text += (k > 0 ? u"\t"_s : QString()) + columns[static_cast<std::size_t>(k)][r];
     }
     auto all = Load(text);
-    ASSERT_EQ(all->Observations, rows);
+    ASSERT_EQ(all->Model().Observations, rows);
     for (qsizetype k = 0; k < headings.size(); ++k) {
         const int c = static_cast<int>(k) + 1;
         auto alone = Load(DataTest::Column(columns[static_cast<std::size_t>(k)], headings[k]));
         const std::string what = headings[k].toStdString();
-        EXPECT_EQ(DataTest::Kinds(*all)[k], DataTest::Kinds(*alone)[0]) << what;
-        EXPECT_EQ(all->Values[static_cast<std::size_t>(c)], alone->Values[1]) << what;
-        EXPECT_EQ(DataTest::Numbers(*all, c), DataTest::Numbers(*alone, 1)) << what;
-        if (const int b = all->NumericOfColumn(c); b > 0) {
-            EXPECT_EQ(all->IntegerValued[static_cast<std::size_t>(b)], alone->IntegerValued[1]) << what;
-            EXPECT_EQ(all->ContinuousRange[static_cast<std::size_t>(b)], alone->ContinuousRange[1]) << what;
+        EXPECT_EQ(DataTest::Kinds(all->Model())[k], DataTest::Kinds(alone->Model())[0]) << what;
+        EXPECT_EQ(all->Model().Values[static_cast<std::size_t>(c)], alone->Model().Values[1]) << what;
+        EXPECT_EQ(DataTest::Numbers(all->Model(), c), DataTest::Numbers(alone->Model(), 1)) << what;
+        if (const int b = all->Model().NumericOfColumn(c); b > 0) {
+            EXPECT_EQ(all->Model().IntegerValued[static_cast<std::size_t>(b)], alone->Model().IntegerValued[1]) << what;
+            EXPECT_EQ(all->Model().ContinuousRange[static_cast<std::size_t>(b)], alone->Model().ContinuousRange[1]) << what;
         }
-        const int a = all->CategoricalOfColumn(c);
-        ASSERT_EQ(a > 0, alone->CategoricalOfColumn(1) > 0) << what;
+        const int a = all->Model().CategoricalOfColumn(c);
+        ASSERT_EQ(a > 0, alone->Model().CategoricalOfColumn(1) > 0) << what;
         if (a == 0) continue;
         const auto at = static_cast<std::size_t>(a);
-        EXPECT_EQ(all->Categorical[at], alone->Categorical[1]) << what;
-        EXPECT_EQ(DataTest::Labels(*all, a), DataTest::Labels(*alone, 1)) << what;
-        EXPECT_EQ(all->Code[at], alone->Code[1]) << what;
+        EXPECT_EQ(all->Model().Categorical[at], alone->Model().Categorical[1]) << what;
+        EXPECT_EQ(DataTest::Labels(all->Model(), a), DataTest::Labels(alone->Model(), 1)) << what;
+        EXPECT_EQ(all->Model().Code[at], alone->Model().Code[1]) << what;
     }
     // The levels themselves, for the columns whose levels are easy to tell.
-    EXPECT_EQ(DataTest::Labels(*all, all->CategoricalOfColumn(6)), QStringList({"No", "Yes"}));
-    EXPECT_EQ(all->Groups[static_cast<std::size_t>(all->CategoricalOfColumn(1))], rows);
+    EXPECT_EQ(DataTest::Labels(all->Model(), all->Model().CategoricalOfColumn(6)), QStringList({"No", "Yes"}));
+    EXPECT_EQ(all->Model().Groups[static_cast<std::size_t>(all->Model().CategoricalOfColumn(1))], rows);
 }
 
 } // namespace

@@ -36,10 +36,10 @@ TEST(Naming, CreateWritesTheNameColumnOnceByName)
         naming->PrefixField->setText(run == 0 ? "Obs" : "P");
         naming->CreateButton_Action();
     }
-    EXPECT_EQ(data->Sheet->ColumnCount(), 2);
-    EXPECT_EQ(data->Sheet->Cell(2, 1), "P3");
-    EXPECT_EQ(data->CategoricalID("Name"), 1);
-    EXPECT_FALSE(data->Sheet->Editable(1));
+    EXPECT_EQ(data->Model().Sheet->ColumnCount(), 2);
+    EXPECT_EQ(data->Model().Sheet->Cell(2, 1), "P3");
+    EXPECT_EQ(data->Model().CategoricalID("Name"), 1);
+    EXPECT_FALSE(data->Model().Sheet->Editable(1));
 }
 
 TEST(Naming, AClosedDataWindowIsNotWrittenTo)
@@ -56,20 +56,20 @@ TEST(Derived, ObservationColumnAndDifferences)
     auto data = Load("X\tT\tY\n1\ta\t2\n4\tb\t*\n9\tc\t5");
     data->_EditObservation_Action();
     data->_EditObservation_Action();
-    EXPECT_EQ(data->Sheet->Heading(3), "Observation");
-    EXPECT_EQ(data->Sheet->Heading(4), "Observation");
-    EXPECT_EQ(data->Sheet->Cell(2, 3), "3");
+    EXPECT_EQ(data->Model().Sheet->Heading(3), "Observation");
+    EXPECT_EQ(data->Model().Sheet->Heading(4), "Observation");
+    EXPECT_EQ(data->Model().Sheet->Cell(2, 3), "3");
     data->setWindowTitle("d.txt");
     data->_EditDifferences_Action();
     DataWindow* differences = AppServices::Current().FrontDataWindow();
     ASSERT_NE(differences, data.get());
     EXPECT_EQ(differences->windowTitle(), "Differences d.txt");
-    EXPECT_EQ(differences->Sheet->Heading(0), "X");
-    EXPECT_EQ(differences->Sheet->Cell(0, 0), "3");
-    EXPECT_EQ(differences->Sheet->Cell(1, 0), "5");
-    EXPECT_EQ(differences->Sheet->Cell(0, 1), "-2");
-    EXPECT_EQ(differences->Observations, 2);
-    EXPECT_EQ(differences->OriginalVariables, 0);
+    EXPECT_EQ(differences->Model().Sheet->Heading(0), "X");
+    EXPECT_EQ(differences->Model().Sheet->Cell(0, 0), "3");
+    EXPECT_EQ(differences->Model().Sheet->Cell(1, 0), "5");
+    EXPECT_EQ(differences->Model().Sheet->Cell(0, 1), "-2");
+    EXPECT_EQ(differences->Model().Observations, 2);
+    EXPECT_EQ(differences->Model().OriginalVariables, 0);
     delete differences;
 }
 
@@ -84,14 +84,14 @@ TEST(Derived, DifferencesReadBackAsTheSameValues)
     data->_EditDifferences_Action();
     DataWindow* differences = AppServices::Current().FrontDataWindow();
     ASSERT_NE(differences, data.get());
-    ASSERT_EQ(differences->Observations, static_cast<int>(x.size()) - 1);
+    ASSERT_EQ(differences->Model().Observations, static_cast<int>(x.size()) - 1);
     for (std::size_t k = 1; k < x.size(); ++k) {
         const double expected = x[k] - x[k - 1];
-        const QString cell = differences->Sheet->Cell(static_cast<int>(k) - 1, 0);
+        const QString cell = differences->Model().Sheet->Cell(static_cast<int>(k) - 1, 0);
         EXPECT_EQ(CellNumbers::LeadingNumber(cell), expected) << cell.toStdString();
-        EXPECT_EQ(differences->Continuous[1][k], expected) << cell.toStdString();
+        EXPECT_EQ(differences->Model().Continuous[1][k], expected) << cell.toStdString();
     }
-    EXPECT_EQ(differences->Sheet->Cell(2, 0), "0.19999999999999998");
+    EXPECT_EQ(differences->Model().Sheet->Cell(2, 0), "0.19999999999999998");
     delete differences;
 }
 
@@ -106,9 +106,9 @@ TEST(Derived, SliceCopyHoldsTheTickedRows)
     DataWindow* copy = AppServices::Current().FrontDataWindow();
     ASSERT_NE(copy, data.get());
     EXPECT_EQ(copy->windowTitle(), "Slice from src");
-    EXPECT_EQ(copy->Observations, 2);
-    EXPECT_EQ(copy->Sheet->Cell(1, 1), "3");
-    EXPECT_EQ(UBound(copy->Observation), 2);
+    EXPECT_EQ(copy->Model().Observations, 2);
+    EXPECT_EQ(copy->Model().Sheet->Cell(1, 1), "3");
+    EXPECT_EQ(UBound(copy->Model().Observation), 2);
     delete copy;
     slice->close();
 }

@@ -63,8 +63,8 @@ TEST(FrontRole, ColourSubmenuFollowsTheFrontDataWindow)
     EXPECT_EQ(MenuTexts(app.colour), QStringList({"None*", "A", "B"}));
     // Choosing an item colours the front data window.
     app.colour.actions().at(2)->trigger();
-    EXPECT_EQ(first->ColourVariable, 2);
-    EXPECT_TRUE(first->Colour);
+    EXPECT_EQ(first->Model().ColourVariable, 2);
+    EXPECT_TRUE(first->Model().Colour);
     EXPECT_EQ(MenuTexts(app.colour), QStringList({"None", "A", "B*"}));
     ASSERT_TRUE(first->ColourLabels);
     EXPECT_TRUE(first->ColourLabels->isVisible());
@@ -76,15 +76,15 @@ TEST(FrontRole, ColourSubmenuFollowsTheFrontDataWindow)
     // A tag beyond the front window's variables colours nothing.
     EditColourMenuItem stale("Old", 3, nullptr);
     stale.Event_Action();
-    EXPECT_EQ(second->ColourVariable, 0);
-    EXPECT_FALSE(second->Colour);
+    EXPECT_EQ(second->Model().ColourVariable, 0);
+    EXPECT_FALSE(second->Model().Colour);
 
     first->Event_Activate();
     EXPECT_TRUE(first->ColourLabels->isVisible());
     EXPECT_EQ(MenuTexts(app.colour), QStringList({"None", "A", "B*"}));
     // Closing the legend switches the colouring off and checks "None".
     first->ColourLabels->close();
-    EXPECT_EQ(first->ColourVariable, 0);
+    EXPECT_EQ(first->Model().ColourVariable, 0);
     EXPECT_EQ(MenuTexts(app.colour), QStringList({"None*", "A", "B"}));
 }
 

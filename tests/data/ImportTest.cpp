@@ -51,10 +51,10 @@ QStringList Headings(const SheetModel& sheet)
 
 void Check(const ImportCase& c, const DataWindow& data)
 {
-    EXPECT_EQ(Headings(*data.Sheet), c.headings) << c.what;
-    EXPECT_EQ(SheetRows(*data.Sheet), c.rows) << c.what;
-    EXPECT_EQ(data.OriginalVariables, c.originalVariables) << c.what;
-    EXPECT_EQ(data.Observations, static_cast<int>(c.rows.size())) << c.what;
+    EXPECT_EQ(Headings(*data.Model().Sheet), c.headings) << c.what;
+    EXPECT_EQ(SheetRows(*data.Model().Sheet), c.rows) << c.what;
+    EXPECT_EQ(data.Model().OriginalVariables, c.originalVariables) << c.what;
+    EXPECT_EQ(data.Model().Observations, static_cast<int>(c.rows.size())) << c.what;
     EXPECT_TRUE(data.DataHasChanged) << c.what;
 }
 
@@ -120,17 +120,17 @@ TEST(Import, EmptyTextsGiveAnEmptyWindow)
 {
     for (const char* name : {"empty.txt", "only_breaks.txt"}) {
         auto data = Load(Fixture(name));
-        EXPECT_EQ(data->Observations, 0) << name;
-        EXPECT_EQ(data->OriginalVariables, 0) << name;
-        EXPECT_EQ(UBound(data->Variable), 0) << name;
+        EXPECT_EQ(data->Model().Observations, 0) << name;
+        EXPECT_EQ(data->Model().OriginalVariables, 0) << name;
+        EXPECT_EQ(UBound(data->Model().Variable), 0) << name;
     }
 }
 
 TEST(Import, BinaryFileGivesSomeSheetWithoutFault)
 {
     auto data = Load(Fixture("binary.bin"));
-    EXPECT_EQ(data->Observations, data->Sheet->RowCount());
-    EXPECT_EQ(UBound(data->Variable), data->Sheet->ColumnCount());
+    EXPECT_EQ(data->Model().Observations, data->Model().Sheet->RowCount());
+    EXPECT_EQ(UBound(data->Model().Variable), data->Model().Sheet->ColumnCount());
 }
 
 // The table read from the text, failing when the reading takes longer than the bound.
@@ -175,16 +175,16 @@ void CheckTyped(const TypedCase& c)
     auto data = std::make_unique<DataWindow>();
     data->ImportBytes(c.bytes);
     auto pasted = Load(TextDecoding::Decode(c.bytes));
-    EXPECT_EQ(SheetRows(*pasted->Sheet), SheetRows(*data->Sheet)) << c.what;
-    EXPECT_EQ(Headings(*pasted->Sheet), Headings(*data->Sheet)) << c.what;
-    EXPECT_EQ(Headings(*data->Sheet), c.headings) << c.what;
-    EXPECT_EQ(SheetRows(*data->Sheet), c.rows) << c.what;
-    EXPECT_EQ(Kinds(*data), c.kinds) << c.what;
+    EXPECT_EQ(SheetRows(*pasted->Model().Sheet), SheetRows(*data->Model().Sheet)) << c.what;
+    EXPECT_EQ(Headings(*pasted->Model().Sheet), Headings(*data->Model().Sheet)) << c.what;
+    EXPECT_EQ(Headings(*data->Model().Sheet), c.headings) << c.what;
+    EXPECT_EQ(SheetRows(*data->Model().Sheet), c.rows) << c.what;
+    EXPECT_EQ(Kinds(data->Model()), c.kinds) << c.what;
     std::size_t k = 0;
-    for (int col = 1; col <= UBound(data->Variable); ++col) {
-        if (data->NumericOfColumn(col) == 0) continue;
+    for (int col = 1; col <= UBound(data->Model().Variable); ++col) {
+        if (data->Model().NumericOfColumn(col) == 0) continue;
         ASSERT_LT(k, c.numbers.size()) << c.what;
-        EXPECT_EQ(Numbers(*data, col), c.numbers[k]) << c.what << " column " << col;
+        EXPECT_EQ(Numbers(data->Model(), col), c.numbers[k]) << c.what << " column " << col;
         ++k;
     }
     EXPECT_EQ(k, c.numbers.size()) << c.what;
@@ -245,7 +245,7 @@ TEST(Import, ExponentCellsSortByValue)
     auto data = Load("v\n1e-05\n-8e-04\n3E+10\nNA\n2");
     data->DataBox_SortColumn(0);
     QStringList sorted;
-    for (int r = 0; r < data->Sheet->RowCount(); ++r) sorted << data->Sheet->Cell(r, 0);
+    for (int r = 0; r < data->Model().Sheet->RowCount(); ++r) sorted << data->Model().Sheet->Cell(r, 0);
     EXPECT_EQ(sorted, QStringList({"-8e-04", "1e-05", "2", "3E+10", "NA"}));
 }
 

@@ -1,6 +1,7 @@
 // Levels of a categorical variable: their order, codes, the No-Yes rule, the
 // identifier-like test and the tallies.
 #include "DataFixture.h"
+#include "common/DataWindowAccess.h"
 
 #include "data/LevelOrder.h"
 #include "numerics/Arrays.h"
@@ -43,19 +44,19 @@ TEST(Levels, OrderAndCodesFollowCountsWithTheSortsTieOrder)
     };
     for (const LevelCase& c : cases) {
         auto data = Load(Column(c.cells));
-        ASSERT_EQ(UBound(data->CategoricalVariable), 1) << c.cells.join(u',').toStdString();
-        EXPECT_EQ(Labels(*data, 1), c.labels) << c.cells.join(u',').toStdString();
-        EXPECT_EQ(Items(data->Code[1]), c.codes) << c.cells.join(u',').toStdString();
+        ASSERT_EQ(UBound(data->Model().CategoricalVariable), 1) << c.cells.join(u',').toStdString();
+        EXPECT_EQ(Labels(data->Model(), 1), c.labels) << c.cells.join(u',').toStdString();
+        EXPECT_EQ(Items(data->Model().Code[1]), c.codes) << c.cells.join(u',').toStdString();
     }
 }
 
 TEST(Levels, BlanksAreTextNothingIsTrimmed)
 {
     auto data = Load(Column({"x", "y", "x"}));
-    data->Categorical[1][2] = "x ";
-    data->GetGroup(1);
-    EXPECT_EQ(Labels(*data, 1), QStringList({"x", "x "}));
-    EXPECT_EQ(Items(data->Code[1]), std::vector<int>({1, 2, 1}));
+    DataWindow::Access{*data}.Model().Categorical[1][2] = "x ";
+    DataWindow::Access{*data}.Model().GetGroup(1);
+    EXPECT_EQ(Labels(data->Model(), 1), QStringList({"x", "x "}));
+    EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({1, 2, 1}));
 }
 
 TEST(Levels, NumericColumnUsedAsCategoryOrdersByCountNotValue)
@@ -64,35 +65,35 @@ TEST(Levels, NumericColumnUsedAsCategoryOrdersByCountNotValue)
     QStringList cells = {"2", "1", "1", "2", "3", "3", "3"};
     for (int i = 0; i < 15; ++i) cells << "3";
     auto data = Load(Column(cells, "N"));
-    ASSERT_EQ(data->CategoricalID("N"), 1);
-    EXPECT_TRUE(data->PossiblyContinuous[1]);
-    EXPECT_EQ(Labels(*data, 1), QStringList({"3", "1", "2"}));
+    ASSERT_EQ(data->Model().CategoricalID("N"), 1);
+    EXPECT_TRUE(data->Model().PossiblyContinuous[1]);
+    EXPECT_EQ(Labels(data->Model(), 1), QStringList({"3", "1", "2"}));
 }
 
 TEST(Levels, EmptyCellsAndSlicedOutRowsHaveNoLevel)
 {
     auto data = Load(Column({"A", "", "B", "A"}));
-    EXPECT_EQ(Items(data->Code[1]), std::vector<int>({1, 0, 2, 1}));
-    data->Sliced[1] = false;
-    data->GetGroup(1);
-    EXPECT_EQ(Labels(*data, 1), QStringList({"A", "B"}));
-    EXPECT_EQ(Items(data->Code[1]), std::vector<int>({0, 0, 2, 1}));
-    data->Sliced[4] = false;
-    data->GetGroup(1);
+    EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({1, 0, 2, 1}));
+    DataWindow::Access{*data}.Model().Sliced[1] = false;
+    DataWindow::Access{*data}.Model().GetGroup(1);
+    EXPECT_EQ(Labels(data->Model(), 1), QStringList({"A", "B"}));
+    EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({0, 0, 2, 1}));
+    DataWindow::Access{*data}.Model().Sliced[4] = false;
+    DataWindow::Access{*data}.Model().GetGroup(1);
     // The only remaining A and the B tie: reverse order of first appearance.
-    EXPECT_EQ(Labels(*data, 1), QStringList({"B"}));
+    EXPECT_EQ(Labels(data->Model(), 1), QStringList({"B"}));
 }
 
 TEST(Levels, ColumnWithoutValuesHasNoLevels)
 {
     auto data = Load("G,H\n,1\n,2");
-    ASSERT_EQ(data->CategoricalID("G"), 1);
-    EXPECT_EQ(data->Groups[1], 0);
-    EXPECT_EQ(data->Values[1], 0);
+    ASSERT_EQ(data->Model().CategoricalID("G"), 1);
+    EXPECT_EQ(data->Model().Groups[1], 0);
+    EXPECT_EQ(data->Model().Values[1], 0);
     std::vector<QString> names{"kept"};
-    data->Names(1, names);
+    data->Model().Names(1, names);
     EXPECT_EQ(UBound(names), 0);
-    EXPECT_EQ(data->GroupID(1, "A"), 0);
+    EXPECT_EQ(data->Model().GroupID(1, "A"), 0);
 }
 
 TEST(Levels, IdentifierLikeAndTallies)
@@ -106,31 +107,31 @@ TEST(Levels, IdentifierLikeAndTallies)
         QStringList cells;
         for (int i = 0; i < c.observations; ++i) cells << QStringLiteral("L%1").arg(i < c.levels ? i : 0);
         auto data = Load(Column(cells));
-        EXPECT_EQ(data->IndexVariable(1), c.identifier) << c.observations << " " << c.levels;
-        EXPECT_EQ(data->NonIndexVariables, c.identifier ? 0 : 1);
+        EXPECT_EQ(data->Model().IndexVariable(1), c.identifier) << c.observations << " " << c.levels;
+        EXPECT_EQ(data->Model().NonIndexVariables, c.identifier ? 0 : 1);
     }
     // A two-level text column counts as binary; a numeric column also serving as a
     // category is counted only once it is treated as one.
     auto data = Load("S,N\na,1\nb,1\na,2\nb,1\na,1\nb,1\na,2\nb,1\na,1\nb,1");
-    EXPECT_EQ(data->BinaryVariables, 1);
-    EXPECT_EQ(data->NonIndexVariables, 1);
-    const int n = data->CategoricalID("N");
+    EXPECT_EQ(data->Model().BinaryVariables, 1);
+    EXPECT_EQ(data->Model().NonIndexVariables, 1);
+    const int n = data->Model().CategoricalID("N");
     ASSERT_GT(n, 0);
-    data->TreatAsCategorical[static_cast<std::size_t>(n)] = true;
-    data->UpdateVariableTally();
-    EXPECT_EQ(data->BinaryVariables, 2);
-    EXPECT_EQ(data->NonIndexVariables, 2);
+    DataWindow::Access{*data}.Model().TreatAsCategorical[static_cast<std::size_t>(n)] = true;
+    DataWindow::Access{*data}.Model().UpdateVariableTally();
+    EXPECT_EQ(data->Model().BinaryVariables, 2);
+    EXPECT_EQ(data->Model().NonIndexVariables, 2);
 }
 
 TEST(Levels, OutOfRangeIndicesAreVariablesWithoutLevels)
 {
     auto data = Load(Column({"A", "B"}));
-    data->GetGroup(0);
-    data->GetGroup(7);
-    EXPECT_EQ(data->GroupID(7, "A"), 0);
-    EXPECT_FALSE(data->IndexVariable(-1));
+    DataWindow::Access{*data}.Model().GetGroup(0);
+    DataWindow::Access{*data}.Model().GetGroup(7);
+    EXPECT_EQ(data->Model().GroupID(7, "A"), 0);
+    EXPECT_FALSE(data->Model().IndexVariable(-1));
     std::vector<QString> names;
-    data->Names(9, names);
+    data->Model().Names(9, names);
     EXPECT_EQ(UBound(names), 0);
 }
 

@@ -1,5 +1,6 @@
 // Popup menus of variables, and observation objects.
 #include "DataFixture.h"
+#include "common/DataWindowAccess.h"
 
 #include "numerics/Arrays.h"
 #include "platform/TestDoubles.h"
@@ -44,7 +45,7 @@ TEST(VariableMenus, FillersAndRefills)
     withNone.setCurrentIndex(3); // X
     data->UpdateContinuousMenu(&withNone);
     EXPECT_EQ(withNone.currentText(), "X");
-    data->TreatAsContinuous[static_cast<std::size_t>(data->ContinuousID("X"))] = false;
+    DataWindow::Access{*data}.Model().TreatAsContinuous[static_cast<std::size_t>(DataWindow::Access{*data}.Model().ContinuousID("X"))] = false;
     data->UpdateContinuousMenu(&withNone);
     EXPECT_EQ(Items(withNone), QStringList({"None", "Observation", "N"}));
     EXPECT_EQ(withNone.currentText(), "None");
@@ -71,9 +72,9 @@ TEST(Observations, TrajectoryReflectsOncePerAxis)
     EXPECT_EQ(o.PositionY, -1);
     EXPECT_EQ(o.VelocityY, -1);
     auto data = Load("V\n1\n2");
-    EXPECT_EQ(data->Observation.size(), 3u);
-    EXPECT_EQ(data->Observation[2].Level, 0);
-    EXPECT_EQ(data->Observation[1].PositionX, 0); // 2 * 0.5 - 1
+    EXPECT_EQ(data->Model().Observation.size(), 3u);
+    EXPECT_EQ(data->Model().Observation[2].Level, 0);
+    EXPECT_EQ(data->Model().Observation[1].PositionX, 0); // 2 * 0.5 - 1
 }
 
 } // namespace
@@ -83,17 +84,16 @@ namespace {
 TEST(NewDataWindow, EveryArrayEmpty)
 {
     DataWindow data;
-    EXPECT_EQ(data.Observations, 0);
-    EXPECT_EQ(UBound(data.Categorical), 0);
-    EXPECT_EQ(UBound(data.Continuous), 0);
-    EXPECT_EQ(UBound(data.Present), 0);
-    EXPECT_EQ(UBound(data.Code), 0);
-    EXPECT_EQ(UBound(data.Group), 0);
+    EXPECT_EQ(data.Model().Observations, 0);
+    EXPECT_EQ(UBound(data.Model().Categorical), 0);
+    EXPECT_EQ(UBound(data.Model().Continuous), 0);
+    EXPECT_EQ(UBound(data.Model().Present), 0);
+    EXPECT_EQ(UBound(data.Model().Code), 0);
+    EXPECT_EQ(UBound(data.Model().Group), 0);
     EXPECT_EQ(UBound(data.Children), 0);
     EXPECT_EQ(UBound(data.Slices), 0);
-    EXPECT_EQ(UBound(data.Map), 0);
     EXPECT_EQ(data.ConfidenceLevel, "95%");
-    EXPECT_FALSE(data.Colour);
+    EXPECT_FALSE(data.Model().Colour);
     EXPECT_EQ(data.windowTitle(), "Untitled");
 }
 

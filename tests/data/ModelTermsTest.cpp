@@ -1,5 +1,6 @@
 // Model terms resolved against a data window, and their design data.
 #include "DataFixture.h"
+#include "common/DataWindowAccess.h"
 
 #include "data/ModelClass.h"
 #include "numerics/Arrays.h"
@@ -22,9 +23,9 @@ TEST(ModelTerms, TermsResolveToIndicesAndLevelCodes)
     auto data = Load(Table);
     const ModelClass model = ModelTerms::FromTerms(*data, {"Constant", "X", "G:b", "X^2", "G:b * X", "G:a * H:d", "Q", "G:zz"},
                                                    {true, true, true, true, true, true, true, true});
-    const int x = data->ContinuousID("X");
-    const int g = data->CategoricalID("G");
-    const int h = data->CategoricalID("H");
+    const int x = data->Model().ContinuousID("X");
+    const int g = data->Model().CategoricalID("G");
+    const int h = data->Model().CategoricalID("H");
     EXPECT_EQ(model.Variables, 8);
     EXPECT_EQ(model.Mains, 5);
     EXPECT_EQ(model.Interactions, 3);
@@ -44,10 +45,10 @@ TEST(ModelTerms, TermsResolveToIndicesAndLevelCodes)
 TEST(ModelTerms, DesignData)
 {
     auto data = Load(Table);
-    const int y = data->ContinuousID("Y");
+    const int y = data->Model().ContinuousID("Y");
     const ModelClass model = ModelTerms::FromTerms(*data, {"Constant", "X", "G:b * X", "X^2", "G:a * H:d", "Q"},
                                                    {true, true, true, true, true, false});
-    auto design = ModelTerms::DesignMatrix(model, *data, [&](int j) { return bool(data->Present[static_cast<std::size_t>(y)][static_cast<std::size_t>(j)]); });
+    auto design = ModelTerms::DesignMatrix(model, data->Model(), [&](int j) { return bool(data->Model().Present[static_cast<std::size_t>(y)][static_cast<std::size_t>(j)]); });
     ASSERT_TRUE(design);
     // Row 5 lacks X and row 6 lacks G: rows 1 to 4 are used.
     EXPECT_EQ(Items(design.Cases), std::vector<int>({1, 2, 3, 4}));
@@ -56,8 +57,8 @@ TEST(ModelTerms, DesignData)
     const double expected[5][4] = {{1, 1, 1, 1}, {2, 3, 4, 5}, {0, 3, 0, 5}, {4, 9, 16, 25}, {0, 0, 1, 0}};
     for (int t = 1; t <= 5; ++t)
         for (int j = 1; j <= 4; ++j) EXPECT_EQ(design->Cell(t, j), expected[t - 1][j - 1]) << t << "," << j;
-    data->Sliced.assign(data->Sliced.size(), false);
-    EXPECT_FALSE(ModelTerms::DesignMatrix(model, *data, [](int) { return true; }));
+    DataWindow::Access{*data}.Model().Sliced.assign(DataWindow::Access{*data}.Model().Sliced.size(), false);
+    EXPECT_FALSE(ModelTerms::DesignMatrix(model, data->Model(), [](int) { return true; }));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Saving a sheet as comma-separated text and copying it to the clipboard.
 #include "DataFixture.h"
+#include "common/DataWindowAccess.h"
 
 #include "data/DataText.h"
 #include "data/SheetModel.h"
@@ -40,16 +41,16 @@ QStringList Cells(const SheetModel& sheet)
 TEST(Save, CommaSeparatedWithoutResiduals)
 {
     auto data = Load("A\tResiduals\tB\n1\t0.5\tx\n2\t*\t*");
-    EXPECT_EQ(DataText::SaveText(*data->Sheet), "A,B\n1,x\n2,\n");
+    EXPECT_EQ(DataText::SaveText(*data->Model().Sheet), "A,B\n1,x\n2,\n");
 }
 
 TEST(Save, SavedFileOpensAsTheSameSheet)
 {
     auto data = Load("Name\tNote\tN\nx\ty\t1");
-    data->Sheet->SetCell(0, 0, "Smith, J");
-    data->Sheet->SetCell(0, 1, "said \"hi\"\non two lines");
-    data->Sheet->AddRow({"*", "  padded  two  ", "2"});
-    data->Sheet->AddRow({"", "tab\there", "{3}"});
+    DataWindow::Access{*data}.Sheet().SetCell(0, 0, "Smith, J");
+    DataWindow::Access{*data}.Sheet().SetCell(0, 1, "said \"hi\"\non two lines");
+    DataWindow::Access{*data}.Sheet().AddRow({"*", "  padded  two  ", "2"});
+    DataWindow::Access{*data}.Sheet().AddRow({"", "tab\there", "{3}"});
     QTemporaryDir dir;
     Platform::RecordingFileDialogs dialogs;
     dialogs.Answer = dir.filePath("data.txt");
@@ -59,7 +60,7 @@ TEST(Save, SavedFileOpensAsTheSameSheet)
     EXPECT_EQ(data->Document, dialogs.Answer);
     EXPECT_FALSE(data->DataHasChanged);
     auto again = Load(Read(dialogs.Answer));
-    EXPECT_EQ(Cells(*again->Sheet), Cells(*data->Sheet));
+    EXPECT_EQ(Cells(*again->Model().Sheet), Cells(*data->Model().Sheet));
 }
 
 // A file of one column holds no comma, so the reader would take single spaces in its first
@@ -75,11 +76,11 @@ TEST(Save, OneColumnOfTextsWithSpacesOpensAsOneColumn)
         QStringList placeholders;
         for (qsizetype r = 1; r < cells.size(); ++r) placeholders << "x";
         auto data = Load(DataTest::Column(placeholders, "x"));
-        data->Sheet->SetHeading(0, cells.first());
-        for (int r = 1; r < cells.size(); ++r) data->Sheet->SetCell(r - 1, 0, cells[r]);
-        ASSERT_EQ(Cells(*data->Sheet), cells);
-        auto again = Load(DataText::SaveText(*data->Sheet));
-        EXPECT_EQ(Cells(*again->Sheet), cells) << cells.join(u'|').toStdString();
+        DataWindow::Access{*data}.Sheet().SetHeading(0, cells.first());
+        for (int r = 1; r < cells.size(); ++r) DataWindow::Access{*data}.Sheet().SetCell(r - 1, 0, cells[r]);
+        ASSERT_EQ(Cells(*data->Model().Sheet), cells);
+        auto again = Load(DataText::SaveText(*data->Model().Sheet));
+        EXPECT_EQ(Cells(*again->Model().Sheet), cells) << cells.join(u'|').toStdString();
     }
 }
 
@@ -133,9 +134,9 @@ std::unique_ptr<DataWindow> Sheet(std::vector<QString> headings, std::vector<std
 {
     auto data = std::make_unique<DataWindow>();
     const int count = static_cast<int>(headings.size());
-    data->Sheet->SetTable(std::move(headings), std::move(columns), rows);
-    data->OriginalVariables = count;
-    data->SetObservations();
+    DataWindow::Access{*data}.Sheet().SetTable(std::move(headings), std::move(columns), rows);
+    DataWindow::Access{*data}.Model().OriginalVariables = count;
+    DataWindow::Access{*data}.Model().SetObservations();
     data->ClassifyVariables();
     return data;
 }
@@ -143,17 +144,17 @@ std::unique_ptr<DataWindow> Sheet(std::vector<QString> headings, std::vector<std
 // The saved file's bytes, decoded and read as a file is opened.
 std::unique_ptr<DataWindow> Reopened(const DataWindow& data)
 {
-    return Load(TextDecoding::Decode(DataText::SaveText(*data.Sheet).toUtf8()));
+    return Load(TextDecoding::Decode(DataText::SaveText(*data.Model().Sheet).toUtf8()));
 }
 
 void ExpectSameModel(const DataWindow& a, const DataWindow& b, const std::string& what)
 {
-    EXPECT_EQ(Cells(*b.Sheet), Cells(*a.Sheet)) << what;
-    EXPECT_EQ(b.Sheet->RowCount(), a.Sheet->RowCount()) << what;
-    EXPECT_EQ(b.Sheet->ColumnCount(), a.Sheet->ColumnCount()) << what;
-    EXPECT_EQ(DataTest::Kinds(b), DataTest::Kinds(a)) << what;
-    for (int c = 1; c <= UBound(a.Variable); ++c) EXPECT_EQ(DataTest::Numbers(b, c), DataTest::Numbers(a, c)) << what << " column " << c;
-    EXPECT_EQ(b.Categorical, a.Categorical) << what;
+    EXPECT_EQ(Cells(*b.Model().Sheet), Cells(*a.Model().Sheet)) << what;
+    EXPECT_EQ(b.Model().Sheet->RowCount(), a.Model().Sheet->RowCount()) << what;
+    EXPECT_EQ(b.Model().Sheet->ColumnCount(), a.Model().Sheet->ColumnCount()) << what;
+    EXPECT_EQ(DataTest::Kinds(b.Model()), DataTest::Kinds(a.Model())) << what;
+    for (int c = 1; c <= UBound(a.Model().Variable); ++c) EXPECT_EQ(DataTest::Numbers(b.Model(), c), DataTest::Numbers(a.Model(), c)) << what << " column " << c;
+    EXPECT_EQ(b.Model().Categorical, a.Model().Categorical) << what;
 }
 
 std::string Describe(const SheetModel& sheet)
@@ -196,7 +197,7 @@ TEST(Save, RoundTripOfRandomSheets)
         }
         auto data = Sheet(headings, cells, rows);
         auto again = Reopened(*data);
-        ExpectSameModel(*data, *again, Describe(*data->Sheet));
+        ExpectSameModel(*data, *again, Describe(*data->Model().Sheet));
         if (testing::Test::HasFailure()) break;
     }
 }
@@ -230,35 +231,35 @@ TEST(Copy, LatexFormsEscapeAsReportTables)
     const QString special = "a&b%c$d#e_f{g}h~i^j\\k";
     const QString escaped = "a\\&b\\%c\\$d\\#e\\_f\\{g\\}h\\textasciitilde{}i\\textasciicircum{}j\\textbackslash{}k";
     auto three = Sheet({"x_1", "y", "z"}, {{special}, {"1"}, {"2"}}, 1);
-    EXPECT_EQ(DataText::CopyText(*three->Sheet, three->Sliced, false, true),
+    EXPECT_EQ(DataText::CopyText(*three->Model().Sheet, three->Model().Sliced, false, true),
               "x\\_1 & y & z \\\\\n" + escaped + " & 1 & 2 \\\\\n");
     auto two = Sheet({"G", "V"}, {{special}, {"1"}}, 1);
-    EXPECT_EQ(DataText::CopyText(*two->Sheet, two->Sliced, false, true), "\\\\ \\hline\n" + escaped + " & 1.00\\\\ \\hline\n");
+    EXPECT_EQ(DataText::CopyText(*two->Model().Sheet, two->Model().Sliced, false, true), "\\\\ \\hline\n" + escaped + " & 1.00\\\\ \\hline\n");
     auto one = Sheet({"V"}, {{special}}, 1);
-    EXPECT_EQ(DataText::CopyText(*one->Sheet, one->Sliced, false, true), " & " + escaped + "\\\\ \\hline\n");
+    EXPECT_EQ(DataText::CopyText(*one->Model().Sheet, one->Model().Sliced, false, true), " & " + escaped + "\\\\ \\hline\n");
     // The plain table and the nested list stay as the cells are.
-    EXPECT_EQ(DataText::CopyText(*one->Sheet, one->Sliced, false, false), "V\n" + special + "\n");
+    EXPECT_EQ(DataText::CopyText(*one->Model().Sheet, one->Model().Sliced, false, false), "V\n" + special + "\n");
 }
 
 TEST(Copy, TheFourForms)
 {
     auto three = Load("A\tB\tResiduals\n1\ta\t0.5\n2\t*\t1");
-    three->Sliced[2] = false;
-    EXPECT_EQ(DataText::CopyText(*three->Sheet, three->Sliced, false, false), "A\tB\tResiduals\n1\ta\t0.5\n");
-    EXPECT_EQ(DataText::CopyText(*three->Sheet, three->Sliced, false, true), "A & B & Residuals \\\\\n1 & a & 0.5 \\\\\n");
-    EXPECT_EQ(DataText::CopyText(*three->Sheet, three->Sliced, true, true), "{{1, a, 0.5}, \n{2, , 1}}");
+    DataWindow::Access{*three}.Model().Sliced[2] = false;
+    EXPECT_EQ(DataText::CopyText(*three->Model().Sheet, three->Model().Sliced, false, false), "A\tB\tResiduals\n1\ta\t0.5\n");
+    EXPECT_EQ(DataText::CopyText(*three->Model().Sheet, three->Model().Sliced, false, true), "A & B & Residuals \\\\\n1 & a & 0.5 \\\\\n");
+    EXPECT_EQ(DataText::CopyText(*three->Model().Sheet, three->Model().Sliced, true, true), "{{1, a, 0.5}, \n{2, , 1}}");
 
     auto groups = Load("G\tV\nA\t1\nA\t2\nB\t3");
-    EXPECT_EQ(DataText::CopyText(*groups->Sheet, groups->Sliced, false, true),
+    EXPECT_EQ(DataText::CopyText(*groups->Model().Sheet, groups->Model().Sliced, false, true),
               "\\\\ \\hline\nA & 1.00 & 2.00\\\\ \\hline\nB & 3.00\\\\ \\hline\n");
     auto six = Load("G\tV\nA\t1\nA\t2\nA\t3\nA\t4\nA\t5\nA\tx");
-    EXPECT_EQ(DataText::CopyText(*six->Sheet, six->Sliced, false, true),
+    EXPECT_EQ(DataText::CopyText(*six->Model().Sheet, six->Model().Sliced, false, true),
               "\\\\ \\hline\nA & 1.00 & 2.00 & 3.00 & 4.00 & 5.00 \\\\\n & 0.00\\\\ \\hline\n");
 
     QString twelve = "V";
     for (int i = 1; i <= 12; ++i) twelve += QStringLiteral("\n%1").arg(i);
     auto one = Load(twelve);
-    EXPECT_EQ(DataText::CopyText(*one->Sheet, one->Sliced, false, true),
+    EXPECT_EQ(DataText::CopyText(*one->Model().Sheet, one->Model().Sliced, false, true),
               " & 1 & 2 & 3 & 4 & 5 & 6 & 7 & 8 & 9 & 10 \\\\\n & 11 & 12\\\\ \\hline\n");
 }
 

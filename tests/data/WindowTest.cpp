@@ -1,6 +1,7 @@
 // The data window as the user meets it: edits, children, colouring, legend, slices,
 // sorting by a heading.
 #include "DataFixture.h"
+#include "common/DataWindowAccess.h"
 
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
@@ -41,7 +42,7 @@ CountingChild* AddChild(DataWindow& data)
 // Edits a cell as the view's editor commits it.
 void Edit(DataWindow& data, int row, int column, const QString& text)
 {
-    data.Sheet->setData(data.Sheet->index(row, column), text, Qt::EditRole);
+    DataWindow::Access{data}.Sheet().setData(DataWindow::Access{data}.Sheet().index(row, column), text, Qt::EditRole);
 }
 
 TEST(DataWindowEdits, EditsUpdateTheModelAndRaiseFlags)
@@ -50,15 +51,15 @@ TEST(DataWindowEdits, EditsUpdateTheModelAndRaiseFlags)
     CountingChild* child = AddChild(*data);
     data->UpdateChild[1] = false;
     Edit(*data, 1, 0, "word");
-    EXPECT_FALSE(data->Present[1][2]); // a word is missing, not 0
+    EXPECT_FALSE(data->Model().Present[1][2]); // a word is missing, not 0
     Edit(*data, 0, 0, "");
-    EXPECT_FALSE(data->Present[1][1]);
-    EXPECT_EQ(data->Continuous[1][1], 1); // the old value stays behind the flag
+    EXPECT_FALSE(data->Model().Present[1][1]);
+    EXPECT_EQ(data->Model().Continuous[1][1], 1); // the old value stays behind the flag
     Edit(*data, 2, 0, "7.5");
-    EXPECT_EQ(data->Continuous[1][3], 7.5);
+    EXPECT_EQ(data->Model().Continuous[1][3], 7.5);
     Edit(*data, 1, 1, "a");
-    EXPECT_EQ(data->Groups[1], 1);
-    EXPECT_EQ(Items(data->Code[1]), std::vector<int>({1, 1, 1}));
+    EXPECT_EQ(data->Model().Groups[1], 1);
+    EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({1, 1, 1}));
     EXPECT_TRUE(data->UpdateChild[1]);
     delete child;
 }
@@ -109,9 +110,9 @@ TEST(Colouring, ShadesOverTheRangeAndLightOutsideTheSlice)
 {
     auto data = Load("V\tG\n2\ta\n4\ta\n6\tb\n*\ta");
     CountingChild* child = AddChild(*data);
-    data->ColourVariable = 1;
+    DataWindow::Access{*data}.Model().ColourVariable = 1;
     data->ColourObservations();
-    EXPECT_TRUE(data->Colour && data->Shading);
+    EXPECT_TRUE(data->Model().Colour && data->Model().Shading);
     EXPECT_TRUE(SameColour(data->ObservationColour(1), Colour{0, 255, 0}));
     EXPECT_TRUE(SameColour(data->ObservationColour(2), Colour{0, 0, 0}));
     EXPECT_TRUE(SameColour(data->ObservationColour(3), Colour{255, 0, 0}));
@@ -119,7 +120,7 @@ TEST(Colouring, ShadesOverTheRangeAndLightOutsideTheSlice)
     EXPECT_GE(child->Updates, 1);
     ASSERT_TRUE(data->ColourLabels);
     EXPECT_TRUE(data->ColourLabels->Shades);
-    data->Sliced[3] = false;
+    DataWindow::Access{*data}.Model().Sliced[3] = false;
     EXPECT_TRUE(SameColour(data->ObservationColour(3), Colour{255, 153, 153}));
     delete child;
 }
@@ -127,33 +128,33 @@ TEST(Colouring, ShadesOverTheRangeAndLightOutsideTheSlice)
 TEST(Colouring, EqualValuesTakeTheMiddleShade)
 {
     auto data = Load("V\n5\n5\n*");
-    data->ColourVariable = 1;
+    DataWindow::Access{*data}.Model().ColourVariable = 1;
     data->ColourObservations();
-    EXPECT_EQ(data->Observation[1].Level, 0.5);
-    EXPECT_EQ(data->Observation[3].Level, -1);
+    EXPECT_EQ(data->Model().Observation[1].Level, 0.5);
+    EXPECT_EQ(data->Model().Observation[3].Level, -1);
     EXPECT_EQ(data->ColourLabels->RowTexts().size(), 1u);
 }
 
 TEST(Colouring, ByLevelWithLegendAndClosingTheLegend)
 {
     auto data = Load("G\nA\nB\nA\nA\n*");
-    data->ColourVariable = 1;
+    DataWindow::Access{*data}.Model().ColourVariable = 1;
     data->ColourObservations();
-    EXPECT_FALSE(data->Shading);
+    EXPECT_FALSE(data->Model().Shading);
     EXPECT_TRUE(SameColour(data->ObservationColour(1), Numerics::GroupColour(1)));
     EXPECT_TRUE(SameColour(data->ObservationColour(2), Numerics::GroupColour(2)));
     EXPECT_TRUE(SameColour(data->ObservationColour(5), Colours::Black));
     ASSERT_TRUE(data->ColourLabels);
     EXPECT_EQ(data->ColourLabels->RowTexts(), std::vector<QString>({"A (3)", "B (1)"}));
     data->ColoursOff();
-    EXPECT_EQ(data->ColourVariable, 0);
-    EXPECT_FALSE(data->Colour);
+    EXPECT_EQ(data->Model().ColourVariable, 0);
+    EXPECT_FALSE(data->Model().Colour);
     EXPECT_FALSE(data->ColourLabels);
     // A tag naming no variable of this window colours nothing.
-    data->ColourVariable = 9;
+    DataWindow::Access{*data}.Model().ColourVariable = 9;
     data->ColourObservations();
-    EXPECT_EQ(data->ColourVariable, 0);
-    EXPECT_FALSE(data->Colour);
+    EXPECT_EQ(data->Model().ColourVariable, 0);
+    EXPECT_FALSE(data->Model().Colour);
 }
 
 TEST(Slices, TicksRestrictTheObservationsAndUpdateChildrenAtOnce)
@@ -161,28 +162,28 @@ TEST(Slices, TicksRestrictTheObservationsAndUpdateChildrenAtOnce)
     auto data = Load("Sex\tGroup\nM\ta\nF\ta\nM\tb\n*\tb");
     CountingChild* child = AddChild(*data);
     auto* sex = new CutWindow(*data);
-    EXPECT_EQ(Items(data->Sliced), std::vector<bool>({false, false, false, false}));
+    EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({false, false, false, false}));
     const int before = child->Updates;
     sex->ValuesBox->item(0)->setCheckState(Qt::Checked); // "M"
     EXPECT_GT(child->Updates, before);
-    EXPECT_EQ(Items(data->Sliced), std::vector<bool>({true, false, true, false}));
+    EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, false, true, false}));
     auto* group = new CutWindow(*data);
     group->GroupMenu->setCurrentIndex(1);
     group->ValuesBox->item(0)->setCheckState(Qt::Checked); // "a"
-    EXPECT_EQ(Items(data->Sliced), std::vector<bool>({true, false, false, false}));
+    EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, false, false, false}));
     // Levels are coded inside the slice only.
-    EXPECT_EQ(data->Groups[2], 1);
+    EXPECT_EQ(data->Model().Groups[2], 1);
     group->close();
-    EXPECT_EQ(Items(data->Sliced), std::vector<bool>({true, false, true, false}));
+    EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, false, true, false}));
     data->SlicesOff();
-    EXPECT_EQ(Items(data->Sliced), std::vector<bool>({true, true, true, true}));
+    EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, true, true, true}));
     delete child;
 }
 
 QStringList ColumnTexts(const DataWindow& data, int column)
 {
     QStringList texts;
-    for (int r = 0; r < data.Sheet->RowCount(); ++r) texts << data.Sheet->Cell(r, column);
+    for (int r = 0; r < data.Model().Sheet->RowCount(); ++r) texts << data.Model().Sheet->Cell(r, column);
     return texts;
 }
 
@@ -220,7 +221,7 @@ TEST(Sorting, ACellBeingEditedKeepsItsObservation)
 {
     auto data = Load("N\tRow\n3\t1\n1\t2\n2\t3");
     data->show();
-    const QModelIndex first = data->Sheet->index(0, 1);
+    const QModelIndex first = data->Model().Sheet->index(0, 1);
     data->DataBox->setCurrentIndex(first);
     data->DataBox->edit(first);
     auto* editor = qobject_cast<QLineEdit*>(data->DataBox->indexWidget(first));

@@ -1,4 +1,5 @@
 #include "edit/CalculateWindow.h"
+#include "common/DataWindowAccess.h"
 
 #include "EditHarness.h"
 
@@ -48,11 +49,11 @@ TEST_F(CalculateWindowTest, WritesEachOperationIntoOneColumnOfItsHeading)
     ASSERT_EQ(Columns(), 3);
     EXPECT_EQ(Heading(2), QStringLiteral("Height/Weight"));
     EXPECT_EQ(Last(), (std::vector<std::string>{"2.5", "", "", ""}));
-    EXPECT_FALSE(data->Sheet->Editable(2));
+    EXPECT_FALSE(data->Model().Sheet->Editable(2));
     EXPECT_EQ(data->DataBox->ColumnWidths().split(u',').last(), QStringLiteral("80"));
 
     // Again: the same column, every row rewritten.
-    data->Sheet->SetCell(2, 2, QStringLiteral("stale"));
+    DataWindow::Access{*data}.Sheet().SetCell(2, 2, QStringLiteral("stale"));
     Combine(QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("X/Y"));
     EXPECT_EQ(Columns(), 3);
     EXPECT_EQ(Last(), (std::vector<std::string>{"2.5", "", "", ""}));

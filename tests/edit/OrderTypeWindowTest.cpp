@@ -25,7 +25,7 @@ protected:
         QListWidgetItem* last = sheet->ValuesBox->takeItem(sheet->ValuesBox->count() - 1);
         sheet->ValuesBox->insertItem(0, last);
     }
-    std::vector<int> Codes(int v) const { return {data->Code[At(v)].begin() + 1, data->Code[At(v)].end()}; }
+    std::vector<int> Codes(int v) const { return {data->Model().Code[At(v)].begin() + 1, data->Model().Code[At(v)].end()}; }
 };
 
 TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
@@ -37,7 +37,7 @@ TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Change Order"));
     EXPECT_EQ(sheet->size(), QSize(260, 300));
     EXPECT_EQ(Items(sheet->VariableMenu), (std::vector<std::string>{"Colour"}));
-    const int v = data->CategoricalID(QStringLiteral("Colour"));
+    const int v = data->Model().CategoricalID(QStringLiteral("Colour"));
     // Each observation's code is the row of its label in the list, from 1; 0 when empty.
     auto codesOf = [&](const std::vector<std::string>& order) {
         std::vector<int> codes;
@@ -64,7 +64,7 @@ TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
     sheet->ActionButton->click();
     Settle();
     std::vector<std::string> labels;
-    for (int k = 1; k <= 3; ++k) labels.push_back(data->Group[At(v)].Name[At(k)].toStdString());
+    for (int k = 1; k <= 3; ++k) labels.push_back(data->Model().Group[At(v)].Name[At(k)].toStdString());
     EXPECT_EQ(labels, after);
     EXPECT_EQ(Codes(v), codesOf(after));
     EXPECT_EQ(data->Children[At(stats->ChildID)].data(), stats);
@@ -97,7 +97,7 @@ TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilReclassification
     sheet->VariablesBox->item(0)->setCheckState(Qt::Checked);
     sheet->CancelButton->click();
     Settle();
-    EXPECT_FALSE(data->IsCategorical(QStringLiteral("Code")));
+    EXPECT_FALSE(data->Model().IsCategorical(QStringLiteral("Code")));
 
     auto* stats = OpenThrough<StatsWindow>("SummariseStatistics");
     ASSERT_NE(stats, nullptr);
@@ -106,8 +106,8 @@ TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilReclassification
     sheet->VariablesBox->item(0)->setCheckState(Qt::Checked);
     sheet->ActionButton->click();
     Settle();
-    EXPECT_TRUE(data->IsCategorical(QStringLiteral("Code")));
-    EXPECT_FALSE(data->IsContinuous(QStringLiteral("Code")));
+    EXPECT_TRUE(data->Model().IsCategorical(QStringLiteral("Code")));
+    EXPECT_FALSE(data->Model().IsContinuous(QStringLiteral("Code")));
     EXPECT_TRUE(data->UpdateChild[At(stats->ChildID)]);
     QComboBox continuous;
     data->AddContinuousMenu(&continuous);
@@ -121,8 +121,8 @@ TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilReclassification
     sheet->VariablesBox->item(0)->setCheckState(Qt::Unchecked);
     sheet->ActionButton->click();
     Settle();
-    EXPECT_FALSE(data->IsCategorical(QStringLiteral("Code")));
-    EXPECT_TRUE(data->IsContinuous(QStringLiteral("Code")));
+    EXPECT_FALSE(data->Model().IsCategorical(QStringLiteral("Code")));
+    EXPECT_TRUE(data->Model().IsContinuous(QStringLiteral("Code")));
 
     // A reclassification restores the defaults.
     ASSERT_NE(Open(), nullptr);
@@ -130,7 +130,7 @@ TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilReclassification
     sheet->ActionButton->click();
     Settle();
     data->ClassifyVariables();
-    EXPECT_FALSE(data->IsCategorical(QStringLiteral("Code")));
+    EXPECT_FALSE(data->Model().IsCategorical(QStringLiteral("Code")));
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(sheet->VariablesBox->item(0)->checkState(), Qt::Unchecked);
 }
@@ -143,10 +143,10 @@ TEST_F(TypeWindowTest, TwoColumnsOfOneHeadingChangeApart)
     sheet->VariablesBox->item(1)->setCheckState(Qt::Checked);
     sheet->ActionButton->click();
     Settle();
-    EXPECT_FALSE(data->TreatAsCategorical[At(data->CategoricalOfColumn(2))]);
-    EXPECT_TRUE(data->TreatAsContinuous[At(data->NumericOfColumn(2))]);
-    EXPECT_TRUE(data->TreatAsCategorical[At(data->CategoricalOfColumn(3))]);
-    EXPECT_FALSE(data->TreatAsContinuous[At(data->NumericOfColumn(3))]);
+    EXPECT_FALSE(data->Model().TreatAsCategorical[At(data->Model().CategoricalOfColumn(2))]);
+    EXPECT_TRUE(data->Model().TreatAsContinuous[At(data->Model().NumericOfColumn(2))]);
+    EXPECT_TRUE(data->Model().TreatAsCategorical[At(data->Model().CategoricalOfColumn(3))]);
+    EXPECT_FALSE(data->Model().TreatAsContinuous[At(data->Model().NumericOfColumn(3))]);
 }
 
 } // namespace

@@ -145,8 +145,8 @@ TEST_F(SplitWindowTest, CreateWithNoValueInTheSliceWritesNothing)
         QListWidgetItem* value = slice->ValuesBox->item(row);
         value->setCheckState(value->text() == QStringLiteral("a") ? Qt::Checked : Qt::Unchecked);
     }
-    ASSERT_TRUE(data->Sliced[1]);
-    ASSERT_FALSE(data->Sliced[2]);
+    ASSERT_TRUE(data->Model().Sliced[1]);
+    ASSERT_FALSE(data->Model().Sliced[2]);
     ASSERT_NE(Open(), nullptr);
     // Split leaves the slices as they are: its counts follow them.
     EXPECT_FALSE(data->Slices[1].isNull());

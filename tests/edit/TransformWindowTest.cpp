@@ -1,4 +1,5 @@
 #include "edit/TransformWindow.h"
+#include "common/DataWindowAccess.h"
 
 #include "EditHarness.h"
 #include "analyses/StatsWindow.h"
@@ -59,10 +60,10 @@ TEST_F(TransformWindowTest, ANumberTreatedAsCategoricalIsOfferedCodeAndDays)
     QString text = QStringLiteral("Dose\tY\n");
     for (int i = 0; i < 30; ++i) text += QStringLiteral("%1\t%2\n").arg(1 + i % 2).arg(100 + i);
     Show(text);
-    const int g = data->CategoricalOfColumn(1);
+    const int g = data->Model().CategoricalOfColumn(1);
     ASSERT_GE(g, 1);
-    data->TreatAsCategorical[At(g)] = true;
-    data->TreatAsContinuous[At(data->NumericOfColumn(1))] = false;
+    DataWindow::Access{*data}.Model().TreatAsCategorical[At(g)] = true;
+    DataWindow::Access{*data}.Model().TreatAsContinuous[At(data->Model().NumericOfColumn(1))] = false;
     ASSERT_NE(Open(), nullptr);
     Choose(sheet->XMenu, QStringLiteral("Dose"));
     EXPECT_EQ(Items(sheet->TMenu), (std::vector<std::string>{"Code", "Days"}));
@@ -85,14 +86,14 @@ TEST_F(TransformWindowTest, WritesOneReadOnlyRightAlignedColumnOfEightyPixels)
     EXPECT_EQ(Heading(before), QStringLiteral("Log10(Height)"));
     EXPECT_EQ(Last(), (std::vector<std::string>{"2.000", "", "", ""}));
     EXPECT_EQ(data->DataBox->ColumnWidths(), widths + QStringLiteral(",80"));
-    EXPECT_FALSE(data->Sheet->Editable(before));
-    EXPECT_TRUE(data->Sheet->Editable(0));
-    const QVariant alignment = data->Sheet->data(data->Sheet->index(0, before), Qt::TextAlignmentRole);
+    EXPECT_FALSE(data->Model().Sheet->Editable(before));
+    EXPECT_TRUE(data->Model().Sheet->Editable(0));
+    const QVariant alignment = data->Model().Sheet->data(data->Model().Sheet->index(0, before), Qt::TextAlignmentRole);
     EXPECT_TRUE(Qt::Alignment(alignment.toInt()).testFlag(Qt::AlignRight));
-    EXPECT_EQ(data->VariableID(QStringLiteral("Log10(Height)")), before + 1);
+    EXPECT_EQ(data->Model().VariableID(QStringLiteral("Log10(Height)")), before + 1);
 
     // The same edit again overwrites that column; the widths change only the first time.
-    data->Sheet->SetCell(1, before, QStringLiteral("stale"));
+    DataWindow::Access{*data}.Sheet().SetCell(1, before, QStringLiteral("stale"));
     Transform(QStringLiteral("Height"), QStringLiteral("Log10"));
     EXPECT_EQ(Columns(), before + 1);
     EXPECT_EQ(Last(), (std::vector<std::string>{"2.000", "", "", ""}));
@@ -136,7 +137,7 @@ TEST_F(TransformWindowTest, TheLegendAndSlicesCloseFirstAndAnalysisWindowsStayRe
     Settle();
     EXPECT_TRUE(data->ColourLabels.isNull());
     for (int k = 1; k <= UBound(data->Slices); ++k) EXPECT_TRUE(data->Slices[At(k)].isNull());
-    for (int j = 1; j <= data->Observations; ++j) EXPECT_TRUE(data->Sliced[At(j)]);
+    for (int j = 1; j <= data->Model().Observations; ++j) EXPECT_TRUE(data->Model().Sliced[At(j)]);
     ASSERT_LE(statsID, UBound(data->Children));
     EXPECT_EQ(data->Children[At(statsID)].data(), stats);
     EXPECT_EQ(Last(), (std::vector<std::string>{"10000", "0", "1.000", ""}));
@@ -159,7 +160,7 @@ TEST_F(TransformWindowTest, ARankedColumnReusedKeepsNoStaleCells)
     Transform(QStringLiteral("X"), QStringLiteral("Rank"));
     EXPECT_EQ(Last(), (std::vector<std::string>{"3", "1.50", "1.50", "4"}));
     // Row 2 loses its value: its rank is gone too, not left from the first time.
-    data->Sheet->SetCell(1, 0, QString());
+    DataWindow::Access{*data}.Sheet().SetCell(1, 0, QString());
     data->ClassifyVariables();
     Transform(QStringLiteral("X"), QStringLiteral("Rank"));
     EXPECT_EQ(Columns(), 2);

@@ -30,8 +30,8 @@ std::unique_ptr<DataWindow> Data(const QStringList& cells)
 
 std::vector<QString> Cells(const DataWindow& data, const QString& transform)
 {
-    if (transform == u"Days") return Transformation::Days(data, data.CategoricalOfColumn(1));
-    return *Transformation::Numeric(data, data.NumericOfColumn(1), transform);
+    if (transform == u"Days") return Transformation::Days(data.Model(), data.Model().CategoricalOfColumn(1));
+    return *Transformation::Numeric(data.Model(), data.Model().NumericOfColumn(1), transform);
 }
 
 // R's value as the sheet prints it.

@@ -1,4 +1,4 @@
-// Column extraction: complete cases, the slice, transforms, groups and Map.
+// Column extraction: complete cases, the slice, transforms, groups and rows.
 #include "PlainData.h"
 
 #include "data/Extraction.h"
@@ -39,94 +39,80 @@ protected:
 
 TEST_F(Extraction, OneColumnSkipsMissingAndRecordsRows)
 {
-    Doubles values{99, 98};
-    NumericalData(*data, x, values, "");
-    EXPECT_EQ(Items(values), Doubles({1, 3, 4, -5, 6}));
-    EXPECT_EQ(Items(data->Map), Ints({1, 3, 4, 5, 6}));
+    ::Extraction::Column column = ::Extraction::Numerical(*data, x, "");
+    EXPECT_EQ(Items(column.Values), Doubles({1, 3, 4, -5, 6}));
+    EXPECT_EQ(Items(column.Rows), Ints({1, 3, 4, 5, 6}));
     // "NA" does not begin with a number: missing, never 0.
-    NumericalData(*data, y, values, "");
-    EXPECT_EQ(Items(values), Doubles({10, 20, 40, 50}));
-    EXPECT_EQ(Items(data->Map), Ints({1, 2, 4, 5}));
+    column = ::Extraction::Numerical(*data, y, "");
+    EXPECT_EQ(Items(column.Values), Doubles({10, 20, 40, 50}));
+    EXPECT_EQ(Items(column.Rows), Ints({1, 2, 4, 5}));
 }
 
 TEST_F(Extraction, PairsAreCompleteCasesAndTransformsDropInvalidRows)
 {
-    Doubles xs, ys;
-    NumericalDataBi(*data, x, y, xs, ys, 0, 77, "", "");
-    EXPECT_EQ(Items(xs), Doubles({1, 4, -5}));
-    EXPECT_EQ(Items(ys), Doubles({10, 40, 50}));
-    EXPECT_EQ(Items(data->Map), Ints({1, 4, 5}));
-    NumericalDataBi(*data, x, y, xs, ys, 0, 0, "Log10", "");
-    EXPECT_EQ(Items(data->Map), Ints({1, 4}));
-    EXPECT_EQ(xs[1], 0.0);
-    NumericalDataBi(*data, x, y, xs, ys, -1, 0, "", "");
-    EXPECT_EQ(UBound(xs), 0);
-    EXPECT_EQ(UBound(data->Map), 0);
+    ::Extraction::Pairs pairs = ::Extraction::NumericalBi(*data, x, y, 0, 77, "", "");
+    EXPECT_EQ(Items(pairs.X), Doubles({1, 4, -5}));
+    EXPECT_EQ(Items(pairs.Y), Doubles({10, 40, 50}));
+    EXPECT_EQ(Items(pairs.Rows), Ints({1, 4, 5}));
+    pairs = ::Extraction::NumericalBi(*data, x, y, 0, 0, "Log10", "");
+    EXPECT_EQ(Items(pairs.Rows), Ints({1, 4}));
+    EXPECT_EQ(pairs.X[1], 0.0);
+    pairs = ::Extraction::NumericalBi(*data, x, y, -1, 0, "", "");
+    EXPECT_EQ(UBound(pairs.X), 0);
+    EXPECT_EQ(UBound(pairs.Rows), 0);
 }
 
 TEST_F(Extraction, SliceAndLevelRestrictions)
 {
-    Doubles values;
-    NumericalCut(*data, x, g, data->GroupID(g, "A"), values, "");
-    EXPECT_EQ(Items(values), Doubles({1, 4, 6}));
+    ::Extraction::Column cut = ::Extraction::NumericalCut(*data, x, g, data->GroupID(g, "A"), "");
+    EXPECT_EQ(Items(cut.Values), Doubles({1, 4, 6}));
     data->Sliced[4] = false;
-    NumericalCut(*data, x, g, data->GroupID(g, "A"), values, "");
-    EXPECT_EQ(Items(values), Doubles({1, 6}));
-    EXPECT_EQ(Items(data->Map), Ints({1, 6}));
+    cut = ::Extraction::NumericalCut(*data, x, g, data->GroupID(g, "A"), "");
+    EXPECT_EQ(Items(cut.Values), Doubles({1, 6}));
+    EXPECT_EQ(Items(cut.Rows), Ints({1, 6}));
 
-    Ints groups;
-    NumericalCutTwoGroups(*data, x, g, 2, 1, values, groups, "Sqrt");
-    EXPECT_EQ(Items(values), Doubles({1, 3, 6}));
-    EXPECT_EQ(Items(groups), Ints({2, 1, 2}));
+    const ::Extraction::CodedColumn two = ::Extraction::NumericalCutTwoGroups(*data, x, g, 2, 1, "Sqrt");
+    EXPECT_EQ(Items(two.Values), Doubles({1, 3, 6}));
+    EXPECT_EQ(Items(two.Codes), Ints({2, 1, 2}));
 }
 
 TEST_F(Extraction, GroupsWithCounts)
 {
-    Doubles values, counts;
-    Ints codes;
-    NumericalDataGroup(*data, x, h, values, codes, counts, "");
+    ::Extraction::CodedColumn coded = ::Extraction::NumericalGroup(*data, x, h, "");
     // Rows 1, 3, 5, 6 have X and H; p is level 1 (3 of them), q level 2.
-    EXPECT_EQ(Items(values), Doubles({1, 3, -5, 6}));
-    EXPECT_EQ(Items(codes), Ints({1, 1, 2, 1}));
-    EXPECT_EQ(Items(counts), Doubles({3, 1}));
+    EXPECT_EQ(Items(coded.Values), Doubles({1, 3, -5, 6}));
+    EXPECT_EQ(Items(coded.Codes), Ints({1, 1, 2, 1}));
+    EXPECT_EQ(Items(coded.Counts), Doubles({3, 1}));
 
-    NumericalCutGroup(*data, x, g, 1, h, values, codes, counts);
-    EXPECT_EQ(Items(values), Doubles({1, 4, 6}));
-    EXPECT_EQ(Items(codes), Ints({1, 0, 1}));
-    EXPECT_EQ(Items(counts), Doubles({2, 0}));
+    coded = ::Extraction::NumericalCutGroup(*data, x, g, 1, h);
+    EXPECT_EQ(Items(coded.Values), Doubles({1, 4, 6}));
+    EXPECT_EQ(Items(coded.Codes), Ints({1, 0, 1}));
+    EXPECT_EQ(Items(coded.Counts), Doubles({2, 0}));
 
-    Doubles xs, ys, outX, outY;
-    NumericalDataBiGroup(*data, x, y, h, xs, ys, codes);
-    EXPECT_EQ(Items(data->Map), Ints({1, 5}));
-    NumericalCutBi(xs, ys, codes, 2, outX, outY);
+    const ::Extraction::CodedPairs pairs = ::Extraction::NumericalBiGroup(*data, x, y, h);
+    EXPECT_EQ(Items(pairs.Rows), Ints({1, 5}));
+    Doubles outX, outY;
+    NumericalCutBi(pairs.X, pairs.Y, pairs.Codes, 2, outX, outY);
     EXPECT_EQ(Items(outX), Doubles({-5}));
-    EXPECT_EQ(Items(data->Map), Ints({1, 5}));
 }
 
 TEST_F(Extraction, IndicesOutOfRangeExtractNothing)
 {
-    Doubles values{5}, zs;
-    Ints codes;
-    Doubles counts;
     for (int bad : {0, -1, 3, 100}) {
-        NumericalData(*data, bad, values, "");
-        EXPECT_EQ(UBound(values), 0) << bad;
-        EXPECT_EQ(UBound(data->Map), 0) << bad;
-        NumericalCut(*data, x, bad, 1, values, "");
-        EXPECT_EQ(UBound(values), 0) << bad;
-        NumericalDataGroup(*data, x, bad, values, codes, counts, "");
-        EXPECT_EQ(UBound(counts), 0) << bad;
-        NumericalDataTri(*data, x, y, bad, values, zs, zs, "", "", "");
-        EXPECT_EQ(UBound(values), 0) << bad;
+        const ::Extraction::Column column = ::Extraction::Numerical(*data, bad, "");
+        EXPECT_EQ(UBound(column.Values), 0) << bad;
+        EXPECT_EQ(UBound(column.Rows), 0) << bad;
+        EXPECT_EQ(UBound(::Extraction::NumericalCut(*data, x, bad, 1, "").Values), 0) << bad;
+        EXPECT_EQ(UBound(::Extraction::NumericalGroup(*data, x, bad, "").Counts), 0) << bad;
+        EXPECT_EQ(UBound(::Extraction::NumericalTri(*data, x, y, bad, "", "", "").X), 0) << bad;
     }
 }
 
-// The typed forms hand back each value's row beside it and leave Map alone, so that no
-// caller learns the rows through the model.
-TEST_F(Extraction, TypedFormsReturnTheRowsAndLeaveMapAlone)
+// Every form hands back each value's row beside it, so that no caller learns the rows
+// through the model.
+TEST_F(Extraction, TypedFormsReturnTheRows)
 {
     data->Sliced[4] = false;
-    data->Map = {0, 42};
     const ::Extraction::Column cut = ::Extraction::NumericalCut(*data, x, g, data->GroupID(g, "A"), "Sqrt");
     EXPECT_EQ(Items(cut.Values), Doubles({1, std::sqrt(6.0)}));
     EXPECT_EQ(Items(cut.Rows), Ints({1, 6}));
@@ -180,8 +166,6 @@ TEST_F(Extraction, TypedFormsReturnTheRowsAndLeaveMapAlone)
     EXPECT_EQ(Items(aOfP.Values), Doubles({1, 6}));
     EXPECT_EQ(Items(aOfP.Rows), Ints({1, 6}));
     EXPECT_EQ(UBound(::Extraction::NumericalCutCut(*data, x, g, 1, 100, 1).Rows), 0);
-
-    EXPECT_EQ(data->Map, Ints({0, 42}));
 }
 
 TEST_F(Extraction, CellTextsByHeading)

@@ -60,7 +60,7 @@ void CollectCategorical(Assistant::DataRules& facts, const DataModel& data, int 
 // A numeric variable: five bands fitted on its present values inside the slice, every named
 // row with a value banded by them. Without a value in the slice there are no bands, and the
 // variable gives no function.
-void CollectNumeric(Assistant::DataRules& facts, DataModel& data, int i, const std::vector<std::string>& rowNames,
+void CollectNumeric(Assistant::DataRules& facts, const DataModel& data, int i, const std::vector<std::string>& rowNames,
                     Numerics::Doubles& working)
 {
     working = Extraction::Numerical(data, i, QString()).Values;
@@ -83,7 +83,7 @@ void CollectNumeric(Assistant::DataRules& facts, DataModel& data, int i, const s
 
 } // namespace
 
-void CollectData(Assistant::DataRules& facts, DataModel& data, const QString& title,
+void CollectData(Assistant::DataRules& facts, const DataModel& data, const QString& title,
                  const std::function<void(const std::string&)>& log)
 {
     log("Collected data from " + Utf8(title));

@@ -17,7 +17,7 @@ namespace FactCollection {
 // Appends the data set's functions to the fact table and writes its log lines ("Collected
 // data from " and, without a categorical variable "Name", "No names in ", each followed by
 // the title).
-void CollectData(Assistant::DataRules& facts, DataModel& data, const QString& title,
+void CollectData(Assistant::DataRules& facts, const DataModel& data, const QString& title,
                  const std::function<void(const std::string&)>& log);
 
 } // namespace FactCollection

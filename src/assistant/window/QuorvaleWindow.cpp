@@ -184,7 +184,7 @@ void QuorvaleWindow::CollectAllData()
 {
     Assistant::DataRules& facts = BasicBeliefs->Data;
     for (DataWindow* data : OpenDataWindows())
-        FactCollection::CollectData(facts, *data, data->windowTitle(), [this](const std::string& line) { AddLog(line); });
+        FactCollection::CollectData(facts, data->Model(), data->windowTitle(), [this](const std::string& line) { AddLog(line); });
     facts.Support = SupportMenu->currentText().toInt();
     facts.SubsetConjectures();
     facts.FunctionConjectures();

@@ -79,7 +79,7 @@ void BarWindow::FillPopups()
 
 void BarWindow::ReadFields()
 {
-    const DataModel& data = *DataSet;
+    const DataModel& data = DataSet->Model();
     chosen_ = BarPlots::Chosen();
     chosen_.Name = VariableMenu->currentText();
     chosen_.VID = ChosenCategorical(data, VariableMenu);
@@ -102,11 +102,11 @@ void BarWindow::DrawPlot()
     ReadFields();
     if (PlotPanel->tabText(PlotPanel->currentIndex()) == u"Area") {
         const auto shape = ItemOf(AreaMenu, 2, BarPlots::AreaShape::None);
-        BarPlots::DrawAreaPlot(*Plot, *AreaCanvas, *DataSet, chosen_, shape);
+        BarPlots::DrawAreaPlot(*Plot, *AreaCanvas, DataSet->Model(), chosen_, shape);
         return;
     }
     const BarPlots::BarOptions options{PlotHorizontal, ProportionBox->isChecked(), StackBox->isChecked()};
-    const BarPlots::StackBoxState stack = BarPlots::DrawBarChart(*Plot, *BarChart, *DataSet, chosen_, options);
+    const BarPlots::StackBoxState stack = BarPlots::DrawBarChart(*Plot, *BarChart, DataSet->Model(), chosen_, options);
     if (stack != BarPlots::StackBoxState::Keep) stackWanted_ = stack == BarPlots::StackBoxState::Show;
     ShowPageControls();
 }

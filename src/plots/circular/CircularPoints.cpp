@@ -13,7 +13,7 @@ using Arrays::At;
 
 namespace Circular {
 
-LevelSums DrawPoints(PlotClass& plot, DataModel& data, const Sample& sample, const Circle& circle, double ySlider)
+LevelSums DrawPoints(PlotClass& plot, const DataModel& data, const Sample& sample, const Circle& circle, double ySlider)
 {
     const bool categorical = sample.Mode == Colouring::Mode::Categorical;
     LevelSums sums;
@@ -24,8 +24,7 @@ LevelSums DrawPoints(PlotClass& plot, DataModel& data, const Sample& sample, con
     plot.Opacity = 80;
     for (int i = 1; i <= sample.Count(); ++i) {
         const int row = sample.Rows[At(i)];
-        ObservationClass& obs = data.Observation[At(row)];
-        obs.UpdateTrajectory(0.08);
+        const ObservationClass& obs = data.Observation.Step(At(row), 0.08);
         const double theta = sample.Theta[At(i)];
         const double s = std::sin(theta);
         const double c = std::cos(theta);

@@ -25,7 +25,7 @@ struct LevelSums {
 
 // Steps every drawn row's trajectory and draws its point in the row's colour at 80 %
 // opacity, recorded for clicks; returns the level sums.
-LevelSums DrawPoints(PlotClass& plot, DataModel& data, const Sample& sample, const Circle& circle, double ySlider);
+LevelSums DrawPoints(PlotClass& plot, const DataModel& data, const Sample& sample, const Circle& circle, double ySlider);
 
 // From the centre, a line of R times each level's share of the resultant vector (its sums over
 // the number of all values): one per level in the level's colour under categorical colouring,

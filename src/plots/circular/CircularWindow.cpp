@@ -106,7 +106,7 @@ void CircularWindow::DrawPlot()
     plot.Bottom = PlotCanvas->height() - 10;
 
     const double M = Circular::ModulusOf(ModulusField->text());
-    const Circular::Sample sample = Circular::Gather(*DataSet, ChosenContinuous(*DataSet, VariableMenu), M);
+    const Circular::Sample sample = Circular::Gather(DataSet->Model(), ChosenContinuous(DataSet->Model(), VariableMenu), M);
     if (sample.Count() < 1 || M == 0) {
         plot.Display();
         return;
@@ -127,7 +127,7 @@ void CircularWindow::DrawPlot()
         Circular::Density::DrawDensity(plot, sample, circle, Circular::Density::Estimate(sample, kernel, h));
     }
 
-    const Circular::LevelSums sums = Circular::DrawPoints(plot, *DataSet, sample, circle, YSlider);
+    const Circular::LevelSums sums = Circular::DrawPoints(plot, DataSet->Model(), sample, circle, YSlider);
     plot.Opacity = 100;
     if (summary == Summary::Direction) Circular::DrawDirections(plot, sample, circle, sums);
     plot.Display();

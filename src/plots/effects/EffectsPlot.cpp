@@ -39,7 +39,7 @@ bool NumericFactor(const DataModel& data, int f)
 }
 
 // The slots: numeric levels by value, else by mean when asked, else in level order.
-std::vector<int> LevelOrder(DataModel& data, const EffectsChoice& choice, const std::vector<QString>& labels)
+std::vector<int> LevelOrder(const DataModel& data, const EffectsChoice& choice, const std::vector<QString>& labels)
 {
     const int k = UBound(labels);
     if (NumericFactor(data, choice.Factor)) {
@@ -63,7 +63,7 @@ std::vector<int> LevelOrder(DataModel& data, const EffectsChoice& choice, const 
 
 // One dot per present response of a row in the slice with the main factor, each moved one
 // step of its jitter walk, in the observation's colour at 40% opacity.
-void DrawDots(PlotClass& plot, DataModel& data, const EffectsChoice& choice, const SlotLayout& layout)
+void DrawDots(PlotClass& plot, const DataModel& data, const EffectsChoice& choice, const SlotLayout& layout)
 {
     if (plot.PointSize <= 0) return;
     plot.Opacity = 40;
@@ -113,7 +113,7 @@ void DrawBars(PlotClass& plot, const EffectsChoice& choice, const SlotLayout& la
 
 } // namespace
 
-void DrawEffectsPlot(PlotClass& plot, DataModel& data, const EffectsChoice& choice)
+void DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice)
 {
     const int second = SecondFactor(data);
     const std::vector<double> x = Extraction::Numerical(data, choice.Response, QString()).Values;

@@ -25,9 +25,9 @@ struct EffectsChoice {
 
 // The Effects tab on the cleared plot, which shows it when done. Each drawn dot moves its
 // observation one step along its jitter walk.
-void DrawEffectsPlot(PlotClass& plot, DataModel& data, const EffectsChoice& choice);
+void DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice);
 
 // The Factors tab on the cleared plot; the caller shows it.
-void DrawFactorsPlot(PlotClass& plot, DataModel& data, int response, const QString& responseName);
+void DrawFactorsPlot(PlotClass& plot, const DataModel& data, int response, const QString& responseName);
 
 } // namespace Effects

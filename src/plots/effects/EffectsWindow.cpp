@@ -127,9 +127,9 @@ void EffectsWindow::DrawPlot()
         choice.Bars = ItemOf(BarMenu, 4, Effects::BarKind::None);
         choice.Jitter = JitterSlider;
         choice.Alpha = DataSet->ConfidenceAlpha();
-        Effects::DrawEffectsPlot(plot, *DataSet, choice);
+        Effects::DrawEffectsPlot(plot, DataSet->Model(), choice);
     } else {
-        Effects::DrawFactorsPlot(plot, *DataSet, PopupPosition(VariableMenu), VariableMenu->currentText());
+        Effects::DrawFactorsPlot(plot, DataSet->Model(), PopupPosition(VariableMenu), VariableMenu->currentText());
         plot.DisplayOnCanvas(FactorsCanvas);
     }
 }

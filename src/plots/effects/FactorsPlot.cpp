@@ -28,7 +28,7 @@ struct FactorMeans {
 
 // The level means of every factor; a level without a response value has no mean and is
 // left out. low and high widen to the means.
-std::vector<FactorMeans> LevelMeans(DataModel& data, int response, double& low, double& high)
+std::vector<FactorMeans> LevelMeans(const DataModel& data, int response, double& low, double& high)
 {
     std::vector<FactorMeans> factors;
     std::vector<double> means;
@@ -52,7 +52,7 @@ std::vector<FactorMeans> LevelMeans(DataModel& data, int response, double& low, 
 
 } // namespace
 
-void DrawFactorsPlot(PlotClass& plot, DataModel& data, int response, const QString& responseName)
+void DrawFactorsPlot(PlotClass& plot, const DataModel& data, int response, const QString& responseName)
 {
     const std::vector<double> x = Extraction::Numerical(data, response, QString()).Values;
     if (UBound(x) < 1) return;

@@ -22,7 +22,7 @@ struct SlotLayout {
     // The dot of observation `row`, of level l, at the height of its value: the
     // observation moves one step along its jitter walk, then the dot takes its colour and
     // enters the hit list.
-    void Dot(PlotClass& plot, DataModel& data, int row, int level, double value) const;
+    void Dot(PlotClass& plot, const DataModel& data, int row, int level, double value) const;
 };
 
 } // namespace Effects

@@ -21,7 +21,7 @@ namespace {
 
 // The dots of the rows of level j of the second factor, each moved one step of its jitter
 // walk; a row without the main factor is left out.
-void DrawLevelDots(PlotClass& plot, DataModel& data, const EffectsChoice& choice, int second, int j,
+void DrawLevelDots(PlotClass& plot, const DataModel& data, const EffectsChoice& choice, int second, int j,
                    const SlotLayout& layout)
 {
     if (plot.PointSize <= 0) return;
@@ -33,7 +33,7 @@ void DrawLevelDots(PlotClass& plot, DataModel& data, const EffectsChoice& choice
 
 } // namespace
 
-void DrawTwoFactorPlot(PlotClass& plot, DataModel& data, const EffectsChoice& choice, int second,
+void DrawTwoFactorPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice, int second,
                        const SlotLayout& layout)
 {
     TwoWayTable table;

@@ -9,7 +9,7 @@ namespace Effects {
 
 // second: the colouring variable's categorical index. Draws over the axis, grand mean line
 // and slot labels that the caller has drawn.
-void DrawTwoFactorPlot(PlotClass& plot, DataModel& data, const EffectsChoice& choice, int second,
+void DrawTwoFactorPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice, int second,
                        const SlotLayout& layout);
 
 } // namespace Effects

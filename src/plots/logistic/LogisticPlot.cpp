@@ -75,8 +75,8 @@ void LogisticPlot::FillPopups()
 int LogisticPlot::Predictor() const
 {
     const int v = PopupPosition(XVariableMenu);
-    return v >= 1 && v <= UBound(DataSet->ContinuousVariable) &&
-                   DataSet->ContinuousVariable[At(v)] == XVariableMenu->currentText()
+    return v >= 1 && v <= UBound(DataSet->Model().ContinuousVariable) &&
+                   DataSet->Model().ContinuousVariable[At(v)] == XVariableMenu->currentText()
                ? v
                : 0;
 }
@@ -84,8 +84,8 @@ int LogisticPlot::Predictor() const
 int LogisticPlot::Response() const
 {
     const int k = PopupPosition(YVariableMenu);
-    return k >= 1 && k <= UBound(DataSet->CategoricalVariable) && k <= UBound(DataSet->Groups) &&
-                   DataSet->CategoricalVariable[At(k)] == YVariableMenu->currentText()
+    return k >= 1 && k <= UBound(DataSet->Model().CategoricalVariable) && k <= UBound(DataSet->Model().Groups) &&
+                   DataSet->Model().CategoricalVariable[At(k)] == YVariableMenu->currentText()
                ? k
                : 0;
 }
@@ -96,7 +96,7 @@ void LogisticPlot::YVariableMenu_Change()
         const QSignalBlocker quiet(ShowMenu);
         ShowMenu->clear();
         if (const int k = Response(); k > 0)
-            for (int j = 1; j <= DataSet->Groups[At(k)]; ++j) ShowMenu->addItem(DataSet->Group[At(k)].Name[At(j)]);
+            for (int j = 1; j <= DataSet->Model().Groups[At(k)]; ++j) ShowMenu->addItem(DataSet->Model().Group[At(k)].Name[At(j)]);
         if (ShowMenu->count() > 0) ShowMenu->setCurrentIndex(0);
     }
     DrawPlot();
@@ -109,7 +109,7 @@ void LogisticPlot::DrawPlot()
     AlphaText->clear();
     const int xid = Predictor();
     const int yid = Response();
-    const Extraction::CodedColumn extracted = Extraction::NumericalGroup(*DataSet, xid, yid, QString());
+    const Extraction::CodedColumn extracted = Extraction::NumericalGroup(DataSet->Model(), xid, yid, QString());
     const std::vector<double>& x = extracted.Values;
     const std::vector<int>& codes = extracted.Codes;
     if (xid < 1 || yid < 1 || UBound(x) < 1) {
@@ -119,12 +119,12 @@ void LogisticPlot::DrawPlot()
     Graphs::ProbabilityAxes(*Plot, YVariableMenu->currentText(), ShowMenu->currentText(), Numerics::Minimum(x),
                             Numerics::Maximum(x), XVariableMenu->currentText());
 
-    const int colour = DataSet->ColourVariable;
-    const QString colourName = colour >= 1 && colour <= UBound(DataSet->Variable) ? DataSet->Variable[At(colour)] : QString();
-    if (colour > 0 && DataSet->IsCategorical(colourName)) {
-        const int cid = DataSet->CategoricalID(colourName);
-        for (int i = 1; i <= DataSet->Groups[At(cid)]; ++i) {
-            const Extraction::CodedColumn group = Extraction::NumericalCutGroup(*DataSet, xid, cid, i, yid);
+    const int colour = DataSet->Model().ColourVariable;
+    const QString colourName = colour >= 1 && colour <= UBound(DataSet->Model().Variable) ? DataSet->Model().Variable[At(colour)] : QString();
+    if (colour > 0 && DataSet->Model().IsCategorical(colourName)) {
+        const int cid = DataSet->Model().CategoricalID(colourName);
+        for (int i = 1; i <= DataSet->Model().Groups[At(cid)]; ++i) {
+            const Extraction::CodedColumn group = Extraction::NumericalCutGroup(DataSet->Model(), xid, cid, i, yid);
             const std::vector<double>& groupX = group.Values;
             const std::vector<int>& groupCodes = group.Codes;
             const std::vector<double>& groupCounts = group.Counts;

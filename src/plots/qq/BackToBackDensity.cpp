@@ -61,7 +61,7 @@ double AddLayer(Layers& layers, int j, int s, const std::vector<double>& values,
 
 } // namespace
 
-std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice,
+std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
                                             const QString& kernel, double divisor)
 {
     plot.Clear();

@@ -21,7 +21,7 @@ struct DensityDrawing {
 };
 
 // Nothing when the variable has no value.
-std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice,
+std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
                                             const QString& kernel, double divisor);
 
 } // namespace TwoSample

@@ -46,7 +46,7 @@ struct BinTallies {
 
 int DefaultBins(int n) { return n > 1 ? std::max(1, static_cast<int>(std::ceil(std::log2(n)))) : 1; }
 
-std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice,
+std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
                                  double& binSlider, bool binsChosen)
 {
     plot.Clear();

@@ -19,7 +19,7 @@ int DefaultBins(int n);
 
 // binSlider is the bin count before rounding, set to the default when bins are not yet
 // chosen. The bin count drawn, or none when the variable has no value.
-std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice,
+std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
                                  double& binSlider, bool binsChosen);
 
 } // namespace TwoSample

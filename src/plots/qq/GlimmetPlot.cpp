@@ -108,7 +108,7 @@ int GlimmetJiggle(PlotClass& plot, const GlimmetSymbols& symbols, double multipl
     return failures;
 }
 
-std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice,
+std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
                                          Symbol shape)
 {
     plot.Left = 10;

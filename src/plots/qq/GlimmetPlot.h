@@ -37,7 +37,7 @@ struct GlimmetSymbols {
 int GlimmetJiggle(PlotClass& plot, const GlimmetSymbols& symbols, double multiplier, Symbol shape);
 
 // Nothing when no value is shown (none present and not negative at either level).
-std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice,
+std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
                                          Symbol shape);
 
 } // namespace TwoSample

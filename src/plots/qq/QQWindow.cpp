@@ -133,10 +133,10 @@ void QQWindow::ShowValues()
 {
     XMenu->clear();
     YMenu->clear();
-    const int g = ChosenCategorical(*DataSet, GroupMenu);
-    const int levels = g >= 1 ? DataSet->Groups[At(g)] : 0;
+    const int g = ChosenCategorical(DataSet->Model(), GroupMenu);
+    const int levels = g >= 1 ? DataSet->Model().Groups[At(g)] : 0;
     for (int i = 1; i <= levels; ++i) {
-        const QString& label = DataSet->Group[At(g)].Name[At(i)];
+        const QString& label = DataSet->Model().Group[At(g)].Name[At(i)];
         XMenu->addItem(label);
         YMenu->addItem(label);
     }
@@ -154,8 +154,8 @@ void QQWindow::GroupMenu_Change()
 TwoSample::Choice QQWindow::CurrentChoice() const
 {
     TwoSample::Choice choice;
-    choice.Variable = ChosenContinuous(*DataSet, VariableMenu);
-    choice.Group = ChosenCategorical(*DataSet, GroupMenu);
+    choice.Variable = ChosenContinuous(DataSet->Model(), VariableMenu);
+    choice.Group = ChosenCategorical(DataSet->Model(), GroupMenu);
     choice.XLevel = XMenu->currentIndex() + 1;
     choice.YLevel = YMenu->currentIndex() + 1;
     choice.VariableName = VariableMenu->currentText();
@@ -176,10 +176,10 @@ void QQWindow::DrawPlot()
         const std::optional<double> alpha = level == u"None" || SmirnovMenu->currentIndex() < 0
                                                 ? std::nullopt
                                                 : std::optional<double>(level.toDouble());
-        TwoSample::DrawRankPlot(*Plot, *RankCanvas, *DataSet, CurrentChoice(), alpha);
+        TwoSample::DrawRankPlot(*Plot, *RankCanvas, DataSet->Model(), CurrentChoice(), alpha);
         return;
     }
-    TwoSample::DrawQuantilePlot(*Plot, *Matrix, *DataSet, CurrentChoice());
+    TwoSample::DrawQuantilePlot(*Plot, *Matrix, DataSet->Model(), CurrentChoice());
 }
 
 void QQWindow::DrawHistogram()
@@ -187,7 +187,7 @@ void QQWindow::DrawHistogram()
     // "0" until the first histogram with values has chosen the default bin count.
     const bool chosen = BinsText->text() != u"0";
     const std::optional<int> bins =
-        TwoSample::DrawHistogram(*Plot, *HistogramCanvas, *DataSet, CurrentChoice(), BinSlider, chosen);
+        TwoSample::DrawHistogram(*Plot, *HistogramCanvas, DataSet->Model(), CurrentChoice(), BinSlider, chosen);
     if (!bins) return;
     BinsText->setText(QStringLiteral("Bins = %1").arg(*bins));
     BinsText->repaint();
@@ -203,7 +203,7 @@ void QQWindow::HistogramCanvas_MouseUp(int, int y) { BinSlider = DraggedBins(y);
 
 void QQWindow::DrawKernel()
 {
-    const auto drawing = TwoSample::DrawDensities(*Plot, *DensityCanvas, *DataSet, CurrentChoice(),
+    const auto drawing = TwoSample::DrawDensities(*Plot, *DensityCanvas, DataSet->Model(), CurrentChoice(),
                                                   KernelMenu->currentText(), Bandwidth);
     if (!drawing) return;
     // The message has no place on the tab: its text is kept, hidden.
@@ -238,7 +238,7 @@ void QQWindow::DragTo(int x, int y, double& field, double value)
 void QQWindow::DrawGlimmet()
 {
     const auto shape = ItemOf(ShapeMenu, 2, TwoSample::Symbol::Circle);
-    const auto search = TwoSample::DrawGlimmet(*Plot, *GlimmetCanvas, *DataSet, CurrentChoice(), shape);
+    const auto search = TwoSample::DrawGlimmet(*Plot, *GlimmetCanvas, DataSet->Model(), CurrentChoice(), shape);
     if (search)
         MultiplierText->setText(QString::number(search->Multiplier / 0.9) + QStringLiteral(" / ") +
                                 QString::number(search->Packings));

@@ -15,7 +15,7 @@ using Arrays::At;
 
 namespace TwoSample {
 
-void DrawQuantilePlot(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice)
+void DrawQuantilePlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice)
 {
     plot.Clear();
     plot.Frame = true;
@@ -41,7 +41,7 @@ void DrawQuantilePlot(PlotClass& plot, Canvas& canvas, DataModel& data, const Ch
     plot.DisplayOnCanvas(&canvas);
 }
 
-void DrawRankPlot(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice, std::optional<double> alpha)
+void DrawRankPlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice, std::optional<double> alpha)
 {
     plot.Clear();
     plot.Frame = true;

@@ -15,8 +15,8 @@ class PlotClass;
 
 namespace TwoSample {
 
-void DrawQuantilePlot(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice);
+void DrawQuantilePlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice);
 // alpha: the test level of the band (0.10, 0.05 or 0.01), none for no band.
-void DrawRankPlot(PlotClass& plot, Canvas& canvas, DataModel& data, const Choice& choice, std::optional<double> alpha);
+void DrawRankPlot(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice, std::optional<double> alpha);
 
 } // namespace TwoSample

@@ -7,7 +7,7 @@
 
 namespace TwoSample {
 
-std::optional<SortedSamples> TakeSamples(DataModel& data, const Choice& choice)
+std::optional<SortedSamples> TakeSamples(const DataModel& data, const Choice& choice)
 {
     SortedSamples samples;
     samples.X = Extraction::NumericalCut(data, choice.Variable, choice.Group, choice.XLevel, QString()).Values;

@@ -20,7 +20,7 @@ struct SortedSamples {
 };
 
 // Both samples, or nothing when either is empty.
-std::optional<SortedSamples> TakeSamples(DataModel& data, const Choice& choice);
+std::optional<SortedSamples> TakeSamples(const DataModel& data, const Choice& choice);
 
 // The vertical axis (variable - Y level), then the horizontal one (variable - X level),
 // over the plot's ranges; then the diagonal of the ranges in very light black. Leaves the

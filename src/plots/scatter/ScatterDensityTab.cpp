@@ -73,14 +73,14 @@ void ScatterWindow::DrawDensityPlot()
 
     // The colouring: a numeric variable tints the shading by its local mean level.
     int tint = 0;
-    const int colouring = DataSet->ColourVariable;
+    const int colouring = DataSet->Model().ColourVariable;
     if (colouring <= 0) {
         MsgText->clear();
-    } else if (DataSet->IsCategoricalColumn(colouring)) {
+    } else if (DataSet->Model().IsCategoricalColumn(colouring)) {
         MsgText->setText(QStringLiteral("Categorical shading is not available"));
     } else {
         MsgText->clear();
-        tint = DataSet->NumericOfColumn(colouring);
+        tint = DataSet->Model().NumericOfColumn(colouring);
     }
     if (zeroRange) {
         plot.DisplayOnCanvas(DensityCanvas);
@@ -98,7 +98,7 @@ void ScatterWindow::DrawDensityPlot()
     Grid colours;
     if (tint > 0) {
         if (UpdateDensity || !Squared(kTransformColourDensity)) {
-            KernelDensityEstimation::KDEAverage(ModelLevels(*DataSet, pairs.Rows), tint, xs, ys, DensityGridSize,
+            KernelDensityEstimation::KDEAverage(ModelLevels(DataSet->Model(), pairs.Rows), tint, xs, ys, DensityGridSize,
                                                 kTransformColourDensity);
             KernelDensityEstimation::KDETransform(kTransformColourDensity);
         }

@@ -80,13 +80,13 @@ void ScatterWindow::DrawScatterPlot()
     DrawPoints(pairs);
 
     int group = 0;
-    const int colouring = DataSet->ColourVariable;
-    if (colouring >= 1 && DataSet->IsCategoricalColumn(colouring)) group = DataSet->CategoricalOfColumn(colouring);
+    const int colouring = DataSet->Model().ColourVariable;
+    if (colouring >= 1 && DataSet->Model().IsCategoricalColumn(colouring)) group = DataSet->Model().CategoricalOfColumn(colouring);
     if (Curve->currentIndex() > 0) {
         if (group == 0) {
             DrawFit(xs, ys, Colours::Black, xLabel);
         } else {
-            for (int level = 1; level <= DataSet->Groups[At(group)]; ++level) {
+            for (int level = 1; level <= DataSet->Model().Groups[At(group)]; ++level) {
                 Extraction::Pairs levelPairs = ExtractPairs(true, group, level);
                 DrawFit(std::move(levelPairs.X), std::move(levelPairs.Y), Numerics::GroupColour(level), xLabel);
             }

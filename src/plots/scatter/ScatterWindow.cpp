@@ -274,7 +274,7 @@ Extraction::Pairs ScatterWindow::ExtractPairs(bool transformed, int group, int l
     auto transform = [transformed](const QComboBox* menu) {
         return transformed && menu->currentIndex() > 0 ? menu->currentText() : QString();
     };
-    return Extraction::NumericalBi(*DataSet, PopupPosition(XVariableMenu), PopupPosition(YVariableMenu), group, level,
+    return Extraction::NumericalBi(DataSet->Model(), PopupPosition(XVariableMenu), PopupPosition(YVariableMenu), group, level,
                                    transform(XTransformMenu), transform(YTransformMenu));
 }
 

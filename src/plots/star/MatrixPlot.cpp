@@ -191,7 +191,7 @@ double PairCorrelation(CorrelationKind kind, const std::vector<double>& xs, cons
     return std::nan("");
 }
 
-void DrawCells(Surface& surface, PlotClass& plot, DataModel& data, const StarFields& star, const MatrixOptions& options)
+void DrawCells(Surface& surface, PlotClass& plot, const DataModel& data, const StarFields& star, const MatrixOptions& options)
 {
     const int cts = star.Cts;
     const MatrixGeometry cell(options.Canvas, cts);
@@ -255,7 +255,7 @@ MatrixGeometry::MatrixGeometry(QSize canvas, int count)
     OffsetY = (canvas.height() - CellHeight * count) / 2;
 }
 
-double CellCorrelation(DataModel& data, int a, int b, CorrelationKind kind)
+double CellCorrelation(const DataModel& data, int a, int b, CorrelationKind kind)
 {
     const Extraction::Pairs pairs = Extraction::NumericalBi(data, a, b, 0, 0, QString(), QString());
     return PairCorrelation(kind, pairs.X, pairs.Y);
@@ -263,7 +263,7 @@ double CellCorrelation(DataModel& data, int a, int b, CorrelationKind kind)
 
 int CorrelationGrey(double r) { return static_cast<int>((1 - std::fabs(r)) * 255); }
 
-void DrawMatrixPlot(PlotClass& plot, DataModel& data, const StarFields& star, const MatrixOptions& options,
+void DrawMatrixPlot(PlotClass& plot, const DataModel& data, const StarFields& star, const MatrixOptions& options,
                     QImage& picture)
 {
     auto draw = [&](Surface& surface) {

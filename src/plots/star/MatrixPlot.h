@@ -37,7 +37,7 @@ struct MatrixGeometry {
 // The correlation of the cell of continuous variables a (across) and b (up): of their
 // pairs inside the slice, Pearson's or Spearman's on average ranks; NaN for None and where
 // it is not defined (fewer than two pairs, an axis without spread).
-double CellCorrelation(DataModel& data, int a, int b, CorrelationKind kind);
+double CellCorrelation(const DataModel& data, int a, int b, CorrelationKind kind);
 
 // Grey level (0 black .. 255 white) that shades a cell of correlation r: darker for a
 // larger |r|.
@@ -46,7 +46,7 @@ int CorrelationGrey(double r);
 // Draws the matrix. The vector way clears and redraws the plot; the fast way renews
 // `picture` (made anew at the canvas's size and pixel ratio when it has others) and only
 // the plot's hit list.
-void DrawMatrixPlot(PlotClass& plot, DataModel& data, const StarFields& star, const MatrixOptions& options,
+void DrawMatrixPlot(PlotClass& plot, const DataModel& data, const StarFields& star, const MatrixOptions& options,
                     QImage& picture);
 
 } // namespace Multivariate

@@ -139,11 +139,11 @@ StarWindow::~StarWindow() = default;
 
 void StarWindow::FillPopups()
 {
-    const int variables = UBound(DataSet->ContinuousVariable);
+    const int variables = UBound(DataSet->Model().ContinuousVariable);
     Rotation.assign(At(std::max(variables, 0)) + 1, 0.625);
     Rotation[0] = 0.0;
     SelectBox->clear();
-    for (int i = 1; i <= variables; ++i) SelectBox->AddRow(DataSet->ContinuousVariable[At(i)]);
+    for (int i = 1; i <= variables; ++i) SelectBox->AddRow(DataSet->Model().ContinuousVariable[At(i)]);
     DataSet->AddContinuousMenu(ChernoffMapWindow->VariableMenu);
 }
 
@@ -205,7 +205,7 @@ void StarWindow::CorrelationMenu_Change()
 
 void StarWindow::GetRanges()
 {
-    if (!DataSet || !Multivariate::GetRanges(*DataSet, *this)) return;
+    if (!DataSet || !Multivariate::GetRanges(DataSet->Model(), *this)) return;
     for (int j = 1; j <= kFeatures; ++j)
         ChernoffMapWindow->SetFeatureVariable(j, VariableName[At(ChernoffMap[At(j)])]);
 }
@@ -214,7 +214,7 @@ void StarWindow::DrawMatrix(bool faster, QImage& picture, double pixelRatio)
 {
     const Multivariate::MatrixOptions options{CorrelationOf(CorrelationMenu->currentText()), PlotlessBox->isChecked(),
                                               faster, MatrixCanvas->size(), pixelRatio};
-    Multivariate::DrawMatrixPlot(*Plot, *DataSet, *this, options, picture);
+    Multivariate::DrawMatrixPlot(*Plot, DataSet->Model(), *this, options, picture);
 }
 
 void StarWindow::DrawPlot()
@@ -227,16 +227,16 @@ void StarWindow::DrawPlot()
         else Plot->DisplayOnCanvas(MatrixCanvas);
         return;
     case ScatterTab:
-        Multivariate::DrawVectorPlot(*Plot, *DataSet, *this, VectorCanvas->height());
+        Multivariate::DrawVectorPlot(*Plot, DataSet->Model(), *this, VectorCanvas->height());
         break;
     case ChiTab:
-        Multivariate::DrawChiSquarePlot(*Plot, *DataSet, *this);
+        Multivariate::DrawChiSquarePlot(*Plot, DataSet->Model(), *this);
         break;
     case CurveTab: {
         const QString curve = CurveMenu->currentText();
-        if (curve == u"Andrews") Multivariate::DrawCurvePlot(*Plot, *DataSet, *this);
-        else if (curve == u"Parallel") Multivariate::DrawParallelPlot(*Plot, *DataSet, *this);
-        else if (curve == u"Repeated") Multivariate::DrawRepeatedPlot(*Plot, *DataSet, *this);
+        if (curve == u"Andrews") Multivariate::DrawCurvePlot(*Plot, DataSet->Model(), *this);
+        else if (curve == u"Parallel") Multivariate::DrawParallelPlot(*Plot, DataSet->Model(), *this);
+        else if (curve == u"Repeated") Multivariate::DrawRepeatedPlot(*Plot, DataSet->Model(), *this);
         else return; // no such curve: the canvas keeps its picture
         break;
     }
@@ -247,7 +247,7 @@ void StarWindow::DrawPlot()
                                                                   : Multivariate::GlyphShape::Star;
         DataSheetView* sheet = DataSet->DataBox;
         auto selected = [sheet](int o) { return sheet && sheet->selectionModel()->isRowSelected(o - 1, QModelIndex()); };
-        Multivariate::DrawStarPlot(*Plot, *DataSet, *this, shape, DataSet->ContinuousID(SelectBox->SelectedText()),
+        Multivariate::DrawStarPlot(*Plot, DataSet->Model(), *this, shape, DataSet->Model().ContinuousID(SelectBox->SelectedText()),
                                    selected, StarCanvas->height());
         break;
     }

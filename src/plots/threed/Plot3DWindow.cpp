@@ -165,13 +165,13 @@ void Plot3DWindow::DrawPlot()
 
 ThreeD::Triples Plot3DWindow::ExtractCases()
 {
-    const ThreeD::TripleChoice choice{ChosenContinuous(*DataSet, XVariableMenu),
-                                      ChosenContinuous(*DataSet, YVariableMenu),
-                                      ChosenContinuous(*DataSet, ZVariableMenu),
+    const ThreeD::TripleChoice choice{ChosenContinuous(DataSet->Model(), XVariableMenu),
+                                      ChosenContinuous(DataSet->Model(), YVariableMenu),
+                                      ChosenContinuous(DataSet->Model(), ZVariableMenu),
                                       XTransformMenu->currentText(),
                                       YTransformMenu->currentText(),
                                       ZTransformMenu->currentText()};
-    return ThreeD::ExtractTriples(*DataSet, choice);
+    return ThreeD::ExtractTriples(DataSet->Model(), choice);
 }
 
 QString Plot3DWindow::AxisTitle(const QComboBox* variable, const QComboBox* transform) const

@@ -198,7 +198,7 @@ void TimeWindow::DrawPlot()
     if (!DataSet || !AllowPlot) return;
     Plot->Clear();
     const TimeSeries::Series series =
-        TimeSeries::Extract(*DataSet, PopupPosition(TimeMenu), PopupPosition(ResponseMenu),
+        TimeSeries::Extract(DataSet->Model(), PopupPosition(TimeMenu), PopupPosition(ResponseMenu),
                             ResponseMenu->currentText(), YTransformMenu->currentText());
     if (series.Count() < 1) {
         for (Canvas* canvas : {static_cast<Canvas*>(TimePlot), LagCanvas, Correlogram, VariancePlot, SpectrumCanvas})
@@ -261,7 +261,7 @@ void TimeWindow::PlayButton_Action()
     const QString transform = YTransformMenu->currentText();
     std::vector<double> times;
     if (DataSet && duration > 0) {
-        Extraction::Triples series = Extraction::NumericalTri(*DataSet, time, response, duration,
+        Extraction::Triples series = Extraction::NumericalTri(DataSet->Model(), time, response, duration,
                                                               QStringLiteral("None"), transform, QStringLiteral("None"));
         times = std::move(series.X);
         Music->Notes = std::move(series.Y);
@@ -270,7 +270,7 @@ void TimeWindow::PlayButton_Action()
     } else {
         if (DataSet) {
             Extraction::Pairs series =
-                Extraction::NumericalBi(*DataSet, time, response, 0, 0, QStringLiteral("None"), transform);
+                Extraction::NumericalBi(DataSet->Model(), time, response, 0, 0, QStringLiteral("None"), transform);
             times = std::move(series.X);
             Music->Notes = std::move(series.Y);
         } else {

@@ -19,7 +19,7 @@ int JitterWidth(int span, int bands, int slider)
     return static_cast<int>(std::lround(base * (slider / 50.0)));
 }
 
-void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const std::vector<int>& rows,
+void DrawDotPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x, const std::vector<int>& rows,
                  const std::vector<int>& codes, int variable, int split, const QString& label,
                  const DotPlotChoice& choice)
 {

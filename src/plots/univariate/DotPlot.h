@@ -31,7 +31,7 @@ struct DotPlotChoice {
 // Draws the dot plot of x(1..n) (x(i) from observation rows(i)) for numeric variable `variable`,
 // split by categorical variable `split` when it is above 0 (codes(i) the level of x(i)), on
 // the plot just cleared.
-void DrawDotPlot(PlotClass& plot, DataModel& data, std::vector<double>& x, const std::vector<int>& rows,
+void DrawDotPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x, const std::vector<int>& rows,
                  const std::vector<int>& codes, int variable, int split, const QString& label,
                  const DotPlotChoice& choice);
 

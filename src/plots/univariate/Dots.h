@@ -21,7 +21,7 @@ struct DotsChoice {
 // Draws the band of values(1..n), value i of observation rows(i), centred at `centre` on
 // the band axis and spread over `jitter` pixels; `group` colours the summary (0: grey). Each
 // drawn observation's trajectory moves one step. "Box Plot" leaves values sorted.
-void DrawDots(PlotClass& plot, DataModel& data, std::vector<double>& values, const std::vector<int>& rows, int centre,
+void DrawDots(PlotClass& plot, const DataModel& data, std::vector<double>& values, const std::vector<int>& rows, int centre,
               int jitter, int group, const DotsChoice& choice);
 
 } // namespace Univariate

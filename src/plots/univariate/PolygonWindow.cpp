@@ -232,8 +232,8 @@ void PolygonWindow::QuantileMenu_Change()
 
 void PolygonWindow::Extract()
 {
-    VID = ChosenVariable(VariableMenu, DataSet->ContinuousVariable, DataSet->TreatAsContinuous);
-    GID = ChosenVariable(GroupMenu, DataSet->CategoricalVariable, DataSet->TreatAsCategorical);
+    VID = ChosenVariable(VariableMenu, DataSet->Model().ContinuousVariable, DataSet->Model().TreatAsContinuous);
+    GID = ChosenVariable(GroupMenu, DataSet->Model().CategoricalVariable, DataSet->Model().TreatAsCategorical);
     const QString transform = TransformMenu->currentText();
     const bool split = GroupMenu->isEnabled() && GID > 0;
     if (split) {
@@ -243,14 +243,14 @@ void PolygonWindow::Extract()
         extracted.Codes.swap(G);
         extracted.Rows.swap(Rows);
         extracted.Counts.swap(GCounts);
-        Extraction::NumericalGroup(*DataSet, VID, GID, transform, extracted);
+        Extraction::NumericalGroup(DataSet->Model(), VID, GID, transform, extracted);
         X.swap(extracted.Values);
         G.swap(extracted.Codes);
         Rows.swap(extracted.Rows);
         GCounts.swap(extracted.Counts);
         Groups = UBound(GCounts);
     } else {
-        Extraction::Column extracted = Extraction::Numerical(*DataSet, VID, transform);
+        Extraction::Column extracted = Extraction::Numerical(DataSet->Model(), VID, transform);
         X = std::move(extracted.Values);
         Rows = std::move(extracted.Rows);
         GCounts.assign(2, 0.0);
@@ -304,7 +304,7 @@ void PolygonWindow::DrawPolygonPlot()
     choice.IntegerBins = IntegerBox->isChecked();
     choice.Cumulative = CumulativeBox->isChecked();
     const Univariate::HistogramResult drawn =
-        Univariate::DrawHistogram(*WindowPlot, *DataSet, X, Rows, Label, choice, BinSlider);
+        Univariate::DrawHistogram(*WindowPlot, DataSet->Model(), X, Rows, Label, choice, BinSlider);
     if (!drawn.Drawn) return;
     Bins = drawn.Bins;
     CentralRange = drawn.CentralRange;
@@ -317,7 +317,7 @@ void PolygonWindow::DrawKernelPlot()
     choice.Kernel = KernelMenu->currentText();
     choice.Setting = Bandwidth;
     choice.Stacked = StackBox->isChecked();
-    const Univariate::KernelResult drawn = Univariate::DrawKernelPlot(*WindowPlot, *DataSet, X, Rows, Label, choice);
+    const Univariate::KernelResult drawn = Univariate::DrawKernelPlot(*WindowPlot, DataSet->Model(), X, Rows, Label, choice);
     if (!drawn.Bandwidth) return;
     BandwidthText->setText(QStringLiteral("Bandwidth = ") +
                            QString::fromStdString(StringRoutines::SigFigs(*drawn.Bandwidth, 3)));
@@ -339,11 +339,11 @@ void PolygonWindow::DrawDotPlot()
     Univariate::DotPlotChoice choice;
     choice.Dots = DotsSettings();
     choice.SplitName = GroupMenu->currentText();
-    choice.NumericSplit = DataSet->ContinuousID(choice.SplitName) > 0;
+    choice.NumericSplit = DataSet->Model().ContinuousID(choice.SplitName) > 0;
     choice.OrderByMean = OrderBox->isChecked();
     choice.Reverse = ReverseOrder;
     choice.Jitter = JitterSlider;
-    Univariate::DrawDotPlot(*DotCanvas->Plot, *DataSet, X, Rows, G, VID, GID, Label, choice);
+    Univariate::DrawDotPlot(*DotCanvas->Plot, DataSet->Model(), X, Rows, G, VID, GID, Label, choice);
 }
 
 void PolygonWindow::DrawBoxPlot()
@@ -354,24 +354,24 @@ void PolygonWindow::DrawBoxPlot()
     choice.VariableWidth = WidthBox->isChecked();
     choice.Reverse = ReverseOrder;
     choice.SplitName = GroupMenu->currentText();
-    choice.GroupColours = Univariate::ColoursBySplit(*DataSet, choice.SplitName);
-    choice.NumericSplit = DataSet->ContinuousID(choice.SplitName) > 0;
-    Univariate::DrawBoxPlot(*WindowPlot, *DataSet, X, Rows, G, VID, GID, GCounts, Label, choice);
+    choice.GroupColours = Univariate::ColoursBySplit(DataSet->Model(), choice.SplitName);
+    choice.NumericSplit = DataSet->Model().ContinuousID(choice.SplitName) > 0;
+    Univariate::DrawBoxPlot(*WindowPlot, DataSet->Model(), X, Rows, G, VID, GID, GCounts, Label, choice);
 }
 void PolygonWindow::DrawQuantilePlot()
 {
     Univariate::QuantileChoice choice;
     choice.Horizontal = PlotHorizontal;
-    choice.GroupColours = Univariate::ColoursBySplit(*DataSet, GroupMenu->currentText());
+    choice.GroupColours = Univariate::ColoursBySplit(DataSet->Model(), GroupMenu->currentText());
     choice.Line = FitMenu->currentText();
     const QString shown = QuantileMenu->currentText();
     if (shown == u"Normal") {
-        Univariate::DrawNormalPlot(*WindowPlot, *DataSet, X, Rows, G, GID, Label, choice);
+        Univariate::DrawNormalPlot(*WindowPlot, DataSet->Model(), X, Rows, G, GID, Label, choice);
     } else if (shown == u"Empirical") {
-        Univariate::DrawQuantilePlot(*WindowPlot, *DataSet, X, Rows, G, GID, Label, choice);
+        Univariate::DrawQuantilePlot(*WindowPlot, DataSet->Model(), X, Rows, G, GID, Label, choice);
     } else {
         const Univariate::TukeyTexts texts =
-            Univariate::DrawTukeysLambda(*WindowPlot, *DataSet, X, Rows, G, GCounts, GID, Label, LambdaSlider,
+            Univariate::DrawTukeysLambda(*WindowPlot, DataSet->Model(), X, Rows, G, GCounts, GID, Label, LambdaSlider,
                                          PlotHorizontal, choice.GroupColours);
         LambdaText->setText(texts.Lambda);
         if (UBound(X) >= 1) TukeyRText->setText(texts.R);

@@ -1,6 +1,7 @@
 // The law of large numbers through the application: the animation stepped by the test, its
 // stop, resize and close, the categorical share and its reference line, and draws that
 // never leave 1 .. N.
+#include "common/DataWindowAccess.h"
 #include "demos/LargeWindow.h"
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"
@@ -138,7 +139,8 @@ TEST_F(LargeWindowTest, AContinuousVariableWithoutValuesInTheSliceShowsTheAxesOn
     Open(QStringLiteral("X\n1\n2\n3\n"));
     Steps(148);
     // Every row outside the slice: the next sample has nothing to draw from.
-    std::fill(data->Sliced.begin(), data->Sliced.end(), false);
+    auto& sliced = DataWindow::Access{*data}.Model().Sliced;
+    std::fill(sliced.begin(), sliced.end(), false);
     window->PlayButton->click();
     EXPECT_EQ(Segments(), 0);
     bool titled = false;

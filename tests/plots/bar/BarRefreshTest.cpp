@@ -1,6 +1,7 @@
 // The categorical plots window's refresh, menus, copying, saving and printing, its
 // contextual click and its redraw without a picture.
 #include "BarWindowHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include "data/DataWindow.h"
 #include "data/SheetModel.h"
@@ -71,11 +72,11 @@ TEST_F(BarRefreshTest, BroadcastChangesRedrawAtOnceBehindOtherWindows)
     ColourBy(QString());
     EXPECT_EQ(Heights(), black);
     // Slice: the manual cars only (the slice flags as a slice window leaves them).
-    for (int j = 1; j <= data->Observations; ++j)
-        data->Sliced[static_cast<std::size_t>(j)] =
-            data->Categorical[static_cast<std::size_t>(data->CategoricalID("am"))][static_cast<std::size_t>(j)] ==
+    for (int j = 1; j <= data->Model().Observations; ++j)
+        DataWindow::Access{*data}.Model().Sliced[static_cast<std::size_t>(j)] =
+            data->Model().Categorical[static_cast<std::size_t>(data->Model().CategoricalID("am"))][static_cast<std::size_t>(j)] ==
             "manual";
-    data->GetGroups();
+    DataWindow::Access{*data}.Model().GetGroups();
     data->UpdateChildren();
     // table(cyl[am == "manual"]): four 8, six 3, eight 2, in that order now.
     const std::vector<Box> sliced = Fills();
@@ -110,12 +111,12 @@ TEST_F(BarRefreshTest, PopupsAreFilledAtOpeningOnly)
 {
     Open(QStringLiteral("A\tB\nx\tu\ny\tv\nx\tu\n"));
     // A new text column: categorical, but not listed until a new window opens.
-    SheetModel& sheet = *data->Sheet;
+    SheetModel& sheet = DataWindow::Access{*data}.Sheet();
     sheet.SetColumnCount(3);
     sheet.SetHeading(2, QStringLiteral("C"));
     sheet.SetColumnCells(2, {QStringLiteral("k"), QStringLiteral("k"), QStringLiteral("m")});
     data->ClassifyVariables();
-    ASSERT_GE(data->CategoricalID("C"), 1);
+    ASSERT_GE(data->Model().CategoricalID("C"), 1);
     EXPECT_EQ(window->VariableMenu->count(), 2);
     EXPECT_EQ(window->GroupMenu->count(), 3);
     data->UpdateChild[static_cast<std::size_t>(window->ChildID)] = true;
@@ -152,7 +153,7 @@ TEST_F(BarRefreshTest, ContextualClickPopsUpTheColourMenu)
         ASSERT_NE(gear, nullptr);
         gear->trigger();
         colour->hide();
-        EXPECT_EQ(data->ColourVariable, data->VariableID("gear"));
+        EXPECT_EQ(data->Model().ColourVariable, data->Model().VariableID("gear"));
         EXPECT_GT(Picture().Count(), shapes);
     }
 }

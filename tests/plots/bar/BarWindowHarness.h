@@ -3,6 +3,7 @@
 // frame as the front one, Visualize > Categorical Plots dispatched through the application),
 // with readers of the shapes its plot recorded.
 #include "plots/bar/BarWindow.h"
+#include "common/DataWindowAccess.h"
 
 #include "../common/RecordedShapes.h"
 #include "../common/GraphWindowHarness.h"
@@ -44,7 +45,7 @@ protected:
     // empty name turns the colouring off.
     void ColourBy(const QString& name)
     {
-        data->ColourVariable = name.isEmpty() ? 0 : data->VariableID(name);
+        DataWindow::Access{*data}.Model().ColourVariable = name.isEmpty() ? 0 : data->Model().VariableID(name);
         data->ColourObservations();
     }
 

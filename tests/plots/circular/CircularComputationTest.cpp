@@ -1,6 +1,7 @@
 // The circular plot's computations apart from the window: the modulus and the angles, the rose
 // histogram's sectors, stacking and outlines, and the circular density, held against R.
 #include "CircularHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include "plots/circular/CircularDensity.h"
 #include "plots/circular/RoseHistogram.h"
@@ -25,10 +26,10 @@ Sample GatherFrom(const QString& text, const char* variable, double M, const cha
     DataWindow table;
     table.ImportData(text);
     if (colour) {
-        table.ColourVariable = table.VariableID(QString::fromLatin1(colour));
+        DataWindow::Access{table}.Model().ColourVariable = table.Model().VariableID(QString::fromLatin1(colour));
         table.ColourObservations();
     }
-    return Gather(table, table.ContinuousID(QString::fromLatin1(variable)), M);
+    return Gather(table.Model(), table.Model().ContinuousID(QString::fromLatin1(variable)), M);
 }
 
 Sample Angles(std::vector<double> theta)

@@ -3,6 +3,7 @@
 // recorded: the points (their centres and distances from the circle's centre), the lines, the
 // filled figures and the texts; and the fixtures of tests/fixtures/plots/circular.
 #include "plots/circular/CircularWindow.h"
+#include "common/DataWindowAccess.h"
 
 #include "plots/circular/CircleFrame.h"
 #include "plots/circular/CircularSample.h"
@@ -64,7 +65,7 @@ protected:
     // Colours the data window by its variable of that name, as Edit > Colour does.
     void ColourBy(const QString& name)
     {
-        data->ColourVariable = data->VariableID(name);
+        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(name);
         data->ColourObservations();
         data->UpdateChildren();
     }

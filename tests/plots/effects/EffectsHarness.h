@@ -3,6 +3,7 @@
 // the display list its plot holds: slot labels, mean markers (full-opacity discs), dots
 // (the discs at 40%), bars (vertical black lines) and the hit list.
 #include "plots/effects/EffectsWindow.h"
+#include "common/DataWindowAccess.h"
 
 #include "analyses/DataFixtures.h"
 #include "app/AppHarness.h"
@@ -51,7 +52,7 @@ protected:
     void ChooseBars(const char* kind) { window->BarMenu->setCurrentText(QString::fromLatin1(kind)); }
     void ColourBy(int column)
     {
-        data->ColourVariable = column;
+        DataWindow::Access{*data}.Model().ColourVariable = column;
         data->ColourObservations();
         data->UpdateChildren();
     }

@@ -2,6 +2,7 @@
 // state, the tabs, the jitter gestures and point-size keys, the slot labels in mean order,
 // the hit list and the two-factor plot.
 #include "EffectsHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
@@ -69,7 +70,7 @@ TEST_F(EffectsWindowTest, SlotsFollowTheLevelMeansAndLabelsCarryTheCounts)
     for (const QString& text : Texts())
         if (text.endsWith(u')')) labels.push_back(text);
     std::vector<QString> levels;
-    data->Names(data->CategoricalID(QStringLiteral("feed")), levels);
+    data->Model().Names(data->Model().CategoricalID(QStringLiteral("feed")), levels);
     ASSERT_EQ(labels.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) EXPECT_TRUE(labels[i].startsWith(levels[i + 1] + u' ')) << i; // level order
 }
@@ -181,9 +182,9 @@ TEST_F(EffectsWindowTest, ColouringByASecondFactorDrawsTheCellMeansInItsColours)
     std::vector<EffectsTest::Disc> markers = Discs(100);
     ASSERT_EQ(markers.size(), 6u);
     std::vector<QString> tension;
-    data->Names(data->CategoricalID(QStringLiteral("Tension")), tension);
+    data->Model().Names(data->Model().CategoricalID(QStringLiteral("Tension")), tension);
     std::vector<QString> wool;
-    data->Names(data->CategoricalID(QStringLiteral("Wool")), wool);
+    data->Model().Names(data->Model().CategoricalID(QStringLiteral("Wool")), wool);
     // Markers level by level of the colouring (wool), slot by slot (tension in level order).
     int compared = 0;
     for (int j = 1; j <= 2; ++j) {
@@ -213,9 +214,9 @@ TEST_F(EffectsWindowTest, AnEmptyCellBreaksItsLevelsLineOnBothSides)
     Open(QStringLiteral("Y\tMain\tBy\n1\tx\ta\n1.2\tx\tb\n2\ty\ta\n2.2\ty\ta\n3\tz\ta\n3.2\tz\tb\n4\tw\ta\n4.2\tw\tb\n"));
     ShowEffects();
     ColourBy(3);
-    const int by = data->CategoricalID(QStringLiteral("By"));
+    const int by = data->Model().CategoricalID(QStringLiteral("By"));
     std::vector<QString> levels;
-    data->Names(by, levels);
+    data->Model().Names(by, levels);
     const int a = levels[1] == u"a" ? 1 : 2, b = 3 - a;
     auto segments = [&](int level) {
         const std::vector<LineShape> lines = Lines();
@@ -242,9 +243,9 @@ TEST_F(EffectsWindowTest, ANumericFactorShowsItsLevelsByValueWhateverTheOrderBox
     QString text = QStringLiteral("Y\tN\tG\n");
     for (int i = 0; i < 5; ++i) text += QStringLiteral("9\t2\ta\n1\t10\tb\n5\t1\ta\n");
     Open(text);
-    const int n = data->CategoricalID(QStringLiteral("N"));
+    const int n = data->Model().CategoricalID(QStringLiteral("N"));
     ASSERT_GE(n, 1);
-    data->TreatAsCategorical[static_cast<std::size_t>(n)] = true;
+    DataWindow::Access{*data}.Model().TreatAsCategorical[static_cast<std::size_t>(n)] = true;
     window.reset();
     window = OpenThrough<EffectsWindow>("VisualiseEffectsPlot");
     ShowEffects();

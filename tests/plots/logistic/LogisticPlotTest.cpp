@@ -2,6 +2,7 @@
 // its popups, the fitted curve and equation against R's glm, the bands, one curve per
 // colour level, the groups that give no curve, and copying.
 #include "plots/logistic/LogisticPlot.h"
+#include "common/DataWindowAccess.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
 #include "plot/PictureCopy.h"
@@ -120,7 +121,7 @@ TEST_F(LogisticPlotTest, BandsFollowTheCheckBoxAndTheConfidenceLevel)
 TEST_F(LogisticPlotTest, ACurvePerColourLevelWithoutAnEquation)
 {
     OpenCars();
-    data->ColourVariable = data->VariableID(QStringLiteral("am"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("am"));
     data->UpdateChildren();
     EXPECT_EQ(window->AlphaText->text(), "");
     auto curves = Curves(Plot());
@@ -134,12 +135,12 @@ TEST_F(LogisticPlotTest, ACurvePerColourLevelWithoutAnEquation)
     EXPECT_NEAR(manualCurve.front().Y, LeftRow(R("plot.manual.a"), R("plot.manual.b")), 1e-6);
 
     // By cyl: no c8 car is straight, so c8 has no curve; c4 and c6 have theirs.
-    data->ColourVariable = data->VariableID(QStringLiteral("cyl"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("cyl"));
     data->UpdateChildren();
     curves = Curves(Plot());
     EXPECT_EQ(curves.count(Key(Numerics::GroupColour(1))), 0u);
     // Coloured by the response itself: nothing but the axes.
-    data->ColourVariable = data->VariableID(QStringLiteral("vs"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("vs"));
     data->UpdateChildren();
     EXPECT_TRUE(Curves(Plot()).empty());
     EXPECT_GT(Plot().Vectors.Count(), 1);
@@ -194,14 +195,14 @@ TEST_F(LogisticPlotTest, AColourGroupWithoutTheShownLevelDrawsNoCurve)
     Choose(window->XVariableMenu, "x");
     ASSERT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"a", "b", "c"}));
     Choose(window->ShowMenu, "c");
-    data->ColourVariable = data->VariableID(QStringLiteral("G"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("G"));
     data->UpdateChildren();
     // Every segment of a group's colour, level ones too: a curve at P near 0 is level.
-    const int g = data->CategoricalID(QStringLiteral("G"));
+    const int g = data->Model().CategoricalID(QStringLiteral("G"));
     auto segments = [&](const char* group) {
         int level = 0;
-        for (int j = 1; j <= data->Groups[static_cast<std::size_t>(g)]; ++j)
-            if (data->Group[static_cast<std::size_t>(g)].Name[static_cast<std::size_t>(j)] == QLatin1String(group)) level = j;
+        for (int j = 1; j <= data->Model().Groups[static_cast<std::size_t>(g)]; ++j)
+            if (data->Model().Group[static_cast<std::size_t>(g)].Name[static_cast<std::size_t>(j)] == QLatin1String(group)) level = j;
         EXPECT_GT(level, 0) << group;
         int count = 0;
         for (const Shape& shape : Plot().Vectors.Shapes)

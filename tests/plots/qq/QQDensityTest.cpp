@@ -1,6 +1,7 @@
 // The two-sample plots window's Density tab: the bandwidth and its drag, the grid points
 // drawn, the halves against R's density(), their areas, the layers of a colouring.
 #include "QQWindowHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include <QLabel>
 
@@ -141,10 +142,10 @@ TEST_F(QQDensityTest, ColourLevelsStackFromTheLastDown)
     Open(QStringLiteral("V\tG\tC\n1\tx\ta\n2\tx\tc\n3\tx\ta\n4\ty\tb\n5\ty\ta\n6\ty\tc\n7\tx\tc\n8\ty\tb\n"));
     XAgainstY();
     ShowTab("Density");
-    data->ColourVariable = data->VariableID(QStringLiteral("C"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("C"));
     data->ColourObservations();
-    const int c = data->CategoricalID(QStringLiteral("C"));
-    const int b = data->GroupID(c, QStringLiteral("b"));
+    const int c = data->Model().CategoricalID(QStringLiteral("C"));
+    const int b = data->Model().GroupID(c, QStringLiteral("b"));
     std::vector<Colour> colours;
     for (const Shape& shape : Picture().Shapes)
         if (const auto* figure = std::get_if<FigureShape>(&shape)) {
@@ -162,7 +163,7 @@ TEST_F(QQDensityTest, ColourLevelsStackFromTheLastDown)
     if (b > 1) EXPECT_EQ(halves[layerB], halves[below]);
     EXPECT_TRUE(window->MsgText->text().isEmpty());
     // A numeric colouring draws black halves and keeps its message hidden.
-    data->ColourVariable = data->VariableID(QStringLiteral("V"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("V"));
     data->ColourObservations();
     EXPECT_EQ(window->MsgText->text(), "Density shading is not available");
     EXPECT_FALSE(window->MsgText->isVisible());

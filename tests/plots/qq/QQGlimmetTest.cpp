@@ -55,10 +55,10 @@ TEST_F(QQGlimmetTest, SymbolsKeepTheirDistancesAndTheSearchEndsOnAHalfStep)
         PlotsTest::Choose(window->ShapeMenu, shape);
         ShowTab("Glimmet");
         const std::vector<Symbol> symbols = Symbols(Picture());
-        const int feed = data->CategoricalID("feed");
+        const int feed = data->Model().CategoricalID("feed");
         const auto count = [&](int k) {
-            return std::count(data->Code[static_cast<std::size_t>(feed)].begin(),
-                              data->Code[static_cast<std::size_t>(feed)].end(), k);
+            return std::count(data->Model().Code[static_cast<std::size_t>(feed)].begin(),
+                              data->Model().Code[static_cast<std::size_t>(feed)].end(), k);
         };
         ASSERT_EQ(static_cast<long>(symbols.size()), count(1) + count(2));
         const double centre = Plot().CenterH();
@@ -124,7 +124,7 @@ TEST_F(QQGlimmetTest, TheSearchIsBoundedWhereNothingFits)
     choice.Group = 1;
     choice.XLevel = 1;
     choice.YLevel = 2;
-    const auto search = TwoSample::DrawGlimmet(plot, canvas, *table, choice, TwoSample::Symbol::Circle);
+    const auto search = TwoSample::DrawGlimmet(plot, canvas, table->Model(), choice, TwoSample::Symbol::Circle);
     ASSERT_TRUE(search);
     EXPECT_FALSE(search->Complete);
     EXPECT_EQ(search->Multiplier, 1);

@@ -1,6 +1,7 @@
 // The two-sample plots window's Histogram tab: default and dragged bin counts, bar counts
 // against R's hist() over the whole variable, bins closed on the right, the colourings.
 #include "QQWindowHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include "plots/qq/BackToBackHistogram.h"
 
@@ -18,7 +19,7 @@ namespace {
 // Colours by the column of that heading, as Edit > Colour does.
 void ColourBy(DataWindow& data, const QString& name)
 {
-    data.ColourVariable = data.VariableID(name);
+    DataWindow::Access{data}.Model().ColourVariable = data.Model().VariableID(name);
     data.ColourObservations();
 }
 
@@ -143,7 +144,7 @@ TEST_F(QQHistogramTest, ColouringsSplitAndShadeTheBars)
     fills = Fills();
     ASSERT_GE(fills.size(), 2u);
     EXPECT_EQ(fills[0].Fill, Colours::Black);
-    EXPECT_EQ(fills[1].Fill, Numerics::GroupColour(data->GroupID(data->CategoricalID("K"), "k")));
+    EXPECT_EQ(fills[1].Fill, Numerics::GroupColour(data->Model().GroupID(data->Model().CategoricalID("K"), "k")));
     EXPECT_NEAR(fills[1].X, fills[0].X + fills[0].W, 1e-9);
     EXPECT_EQ(Outlines().size(), 3u);
 }

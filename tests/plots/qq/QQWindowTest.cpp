@@ -25,10 +25,10 @@ TEST_F(QQWindowTest, OpensOnTheFirstTwoLevels)
     EXPECT_EQ(window->minimumSize(), QSize(400, 500));
     EXPECT_EQ(window->VariableMenu->currentText(), "weight");
     EXPECT_EQ(window->GroupMenu->currentText(), "feed");
-    const int feed = data->CategoricalID("feed");
+    const int feed = data->Model().CategoricalID("feed");
     std::vector<std::string> levels;
-    for (int i = 1; i <= data->Groups[static_cast<std::size_t>(feed)]; ++i)
-        levels.push_back(data->Group[static_cast<std::size_t>(feed)].Name[static_cast<std::size_t>(i)].toStdString());
+    for (int i = 1; i <= data->Model().Groups[static_cast<std::size_t>(feed)]; ++i)
+        levels.push_back(data->Model().Group[static_cast<std::size_t>(feed)].Name[static_cast<std::size_t>(i)].toStdString());
     EXPECT_EQ(Items(window->XMenu), levels);
     EXPECT_EQ(Items(window->YMenu), levels);
     EXPECT_EQ(window->XMenu->currentIndex(), 0);
@@ -106,8 +106,7 @@ TEST_F(QQWindowTest, QuantilePairsAgreeWithR)
             }
     }
     // Both axes span the whole variable.
-    std::vector<double> all;
-    Numerics::NumericalData(*data, 1, all, QString());
+    const std::vector<double> all = Extraction::Numerical(data->Model(), 1, QString()).Values;
     EXPECT_EQ(Plot().Xmin, *std::min_element(all.begin() + 1, all.end()));
     EXPECT_EQ(Plot().Ymax, *std::max_element(all.begin() + 1, all.end()));
 }

@@ -1,5 +1,6 @@
 // The Density tab and the joint confidence region of the bivariate plots window.
 #include "ScatterWindowHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
@@ -76,12 +77,12 @@ TEST_F(ScatterDensityTest, Colouring)
 {
     OpenFixture("mtcars.txt");
     ShowDensity("mpg", "wt");
-    data->ColourVariable = data->VariableID(QStringLiteral("am"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("am"));
     data->ColourObservations();
     data->UpdateChildren();
     EXPECT_EQ(scatter->MsgText->text().toStdString(), "Categorical shading is not available");
     for (const RectShape& cell : Cells()) EXPECT_TRUE(cell.FillColour.Red == cell.FillColour.Green && cell.FillColour.Green == cell.FillColour.Blue);
-    data->ColourVariable = data->VariableID(QStringLiteral("hp"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("hp"));
     data->ColourObservations();
     data->UpdateChildren();
     EXPECT_EQ(scatter->MsgText->text().toStdString(), "");
@@ -90,11 +91,11 @@ TEST_F(ScatterDensityTest, Colouring)
     EXPECT_GT(tinted, 100);
     // Another numeric colouring rebuilds the colour cache.
     const KernelDensityEstimation::Grid byHorsepower = scatter->kTransformColourDensity;
-    data->ColourVariable = data->VariableID(QStringLiteral("mpg"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("mpg"));
     data->ColourObservations();
     data->UpdateChildren();
     EXPECT_FALSE(scatter->kTransformColourDensity == byHorsepower);
-    data->ColourVariable = 0;
+    DataWindow::Access{*data}.Model().ColourVariable = 0;
     data->ColourObservations();
     data->UpdateChildren();
     EXPECT_EQ(scatter->MsgText->text().toStdString(), "");

@@ -1,6 +1,7 @@
 // The bivariate plots window through the application: its controls, its curves as the plot
 // records them, drags, clicks, keys and menu commands.
 #include "ScatterWindowHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include "plot/Colours.h"
 #include "plot/PlotTestDoubles.h"
@@ -118,14 +119,14 @@ TEST_F(ScatterWindowTest, OneCurvePerColourLevel)
     OpenFixture("mtcars.txt");
     Show("mpg", "wt", "LS Linear");
     EXPECT_EQ(Alpha(), "37.3-5.34 wt");
-    data->ColourVariable = data->VariableID(QStringLiteral("am"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("am"));
     data->ColourObservations();
     data->UpdateChildren();
     EXPECT_EQ(Alpha(), "");
     const ReferenceValues& r = ScatterTest::Reference();
     const PlotClass& plot = Plot();
     for (int level = 1; level <= 2; ++level) {
-        const std::string name = data->Group[Arrays::At(data->CategoricalID(QStringLiteral("am")))].Name[Arrays::At(level)].toStdString();
+        const std::string name = data->Model().Group[Arrays::At(data->Model().CategoricalID(QStringLiteral("am")))].Name[Arrays::At(level)].toStdString();
         const std::vector<double>& line = r.Raw("mtcars." + name + ".line");
         const auto lines = Lines(80, Numerics::GroupColour(level));
         ASSERT_FALSE(lines.empty()) << name;
@@ -150,7 +151,7 @@ TEST_F(ScatterWindowTest, Bands)
     for (int i = 1; i <= 12; ++i) text += QStringLiteral("%1\t%2\ta\n").arg(i).arg(2 * i + (i % 3) - 1);
     OpenText(text);
     Show("y", "x", "LS Linear");
-    data->ColourVariable = data->VariableID(QStringLiteral("g"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("g"));
     data->ColourObservations();
     data->UpdateChildren();
     const Colour a = Numerics::GroupColour(1), light = Graphs::VeryLight(a);
@@ -184,7 +185,7 @@ TEST_F(ScatterWindowTest, DegenerateGroups)
         }
     }
     // Level b has two pairs: its line is drawn, its bands (no residual degree of freedom) not.
-    data->ColourVariable = data->VariableID(QStringLiteral("g"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("g"));
     data->ColourObservations();
     data->UpdateChildren();
     Choose(scatter->Curve, "LS Linear");

@@ -189,9 +189,8 @@ TEST(StarMatrixPaths, TheFasterPathLeavesTheSameHitListAndThePlotAsItWas)
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 4; ++j)
             if (i != j) {
-                std::vector<double> xs, ys;
-                Numerics::NumericalDataBi(*m.data, m.star.VariableID[At(i)], m.star.VariableID[At(j)], xs, ys, 0, 0, {}, {});
-                pairs += UBound(xs);
+                pairs += UBound(Extraction::NumericalBi(*m.data, m.star.VariableID[At(i)],
+                                                        m.star.VariableID[At(j)], 0, 0, {}, {}).X);
             }
     EXPECT_EQ(UBound(obs), pairs);
 

@@ -1,6 +1,7 @@
 // The multivariate plots window through the application: opening, the variable list and
 // its ticks, presses on the pages, keys, Copy, and what an edit of the data does.
 #include "StarTestData.h"
+#include "common/DataWindowAccess.h"
 
 #include "plots/common/GraphWindowHarness.h"
 #include "data/DataSheetView.h"
@@ -67,7 +68,7 @@ TEST_F(StarWindowTest, OpensFromItsMenuItemWithNothingTicked)
     ASSERT_TRUE(Enabled("VisualiseStarPlot"));
     // A numeric variable not treated as continuous keeps its row but leaves the face
     // feature window's menu.
-    data->TreatAsContinuous[At(data->ContinuousID("Sepal.Width"))] = false;
+    DataWindow::Access{*data}.Model().TreatAsContinuous[At(data->Model().ContinuousID("Sepal.Width"))] = false;
     item.trigger();
     ASSERT_EQ(UBound(data->Children), 1);
     window = qobject_cast<StarWindow*>(data->Children[1].data());
@@ -298,7 +299,7 @@ TEST_F(StarWindowTest, AnEmptiedCellIsGoneAtTheNextActivation)
     ASSERT_EQ(ModelTest::Items(window->P), (std::vector<int>{1, 2, 3}));
     ASSERT_EQ(window->Maxs[1], 4);
     // Observation 3 loses its A (the largest): not plotted, and A's range shrinks.
-    data->Sheet->setData(data->Sheet->index(2, 0), QString(), Qt::EditRole);
+    DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(2, 0), QString(), Qt::EditRole);
     window->Event_Activate();
     EXPECT_EQ(ModelTest::Items(window->P), (std::vector<int>{1, 2}));
     EXPECT_EQ(window->Maxs[1], 2);

@@ -49,13 +49,13 @@ protected:
     // The rows the chosen variables and transforms extract, as a redraw extracts them.
     std::vector<int> ExtractedRows() const
     {
-        const ThreeD::TripleChoice choice{ChosenContinuous(*data, window->XVariableMenu),
-                                          ChosenContinuous(*data, window->YVariableMenu),
-                                          ChosenContinuous(*data, window->ZVariableMenu),
+        const ThreeD::TripleChoice choice{ChosenContinuous(data->Model(), window->XVariableMenu),
+                                          ChosenContinuous(data->Model(), window->YVariableMenu),
+                                          ChosenContinuous(data->Model(), window->ZVariableMenu),
                                           window->XTransformMenu->currentText(),
                                           window->YTransformMenu->currentText(),
                                           window->ZTransformMenu->currentText()};
-        return ThreeD::ExtractTriples(*data, choice).Rows;
+        return ThreeD::ExtractTriples(data->Model(), choice).Rows;
     }
 
     PlotClass& Plot() const { return *window->Plot; }

@@ -1,6 +1,7 @@
 // The trivariate plots window through the application: its controls and initial choices,
 // the redraws, the turning view and click selection, titles, path, keys and menu commands.
 #include "Plot3DHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include "plot/PictureCopy.h"
 #include "plot/PlotTestDoubles.h"
@@ -326,7 +327,7 @@ TEST_F(Plot3DWindowTest, ColouringBroadcastAndMenuItem)
 {
     Open("x\ty\tz\tg\n1\t2\t3\ta\n2\t1\t5\tb\n3\t4\t4\ta\n");
     EXPECT_EQ(Ovals().front().FillColour, Colours::Black);
-    data->ColourVariable = data->VariableID(QStringLiteral("g"));
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("g"));
     data->ColourObservations();
     data->UpdateChildren();
     EXPECT_EQ(Ovals().front().FillColour, Numerics::GroupColour(1));

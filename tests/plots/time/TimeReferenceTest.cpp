@@ -38,7 +38,7 @@ TEST_F(TimeWindowTest, NileAgreesWithR)
     Open(TimePlotTest::FixtureText("nile.txt"));
     ASSERT_EQ(window->TimeMenu->currentText(), "Year");
     ASSERT_EQ(window->ResponseMenu->currentText(), "Flow");
-    const TimeSeries::Series series = TimeSeries::Extract(*data, 1, 2, "Flow", "None");
+    const TimeSeries::Series series = TimeSeries::Extract(data->Model(), 1, 2, "Flow", "None");
     ASSERT_EQ(series.Count(), 100);
     const std::vector<double>& y = series.Response;
     auto R = Reference();

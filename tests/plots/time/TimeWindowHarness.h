@@ -3,6 +3,7 @@
 // in the frame and made the front one, Visualize > Time Plot dispatched through the
 // application. Helpers choose popups and tabs and read what the window's plot recorded.
 #include "plots/time/TimeWindow.h"
+#include "common/DataWindowAccess.h"
 
 #include "plots/common/GraphWindowHarness.h"
 #include "plots/PlotTestHelpers.h"
@@ -86,7 +87,7 @@ protected:
     // Colours the data window by its variable of that name, as Edit > Colour does.
     void ColourBy(const QString& name)
     {
-        data->ColourVariable = data->VariableID(name);
+        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(name);
         data->ColourObservations();
         data->UpdateChildren();
     }

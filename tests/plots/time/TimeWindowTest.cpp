@@ -1,6 +1,7 @@
 // The time plot window through the application: opening and the response/time guess, the
 // extraction of the series, the time plot, the keys and what redraws the window.
 #include "TimeWindowHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include "data/SheetModel.h"
 #include "plot/Colours.h"
@@ -145,12 +146,12 @@ TEST_F(TimeWindowTest, ATransformNamesTheCaptionAndDropsRowsOutsideItsDomain)
 {
     Open(QStringLiteral("Day\tRain\tG\n1\t10\ta\n2\t-1\ta\n3\t100\tb\n4\t0\tb\n"));
     Choose(window->YTransformMenu, "Log10");
-    TimeSeries::Series series = TimeSeries::Extract(*data, 1, 2, "Rain", "Log10");
+    TimeSeries::Series series = TimeSeries::Extract(data->Model(), 1, 2, "Rain", "Log10");
     EXPECT_EQ(series.Caption, "Log10(Rain)");
     EXPECT_EQ(series.Response, (std::vector<double>{0, 1, 2}));
     EXPECT_EQ(Points(Plot()).size(), 2u);
     ColourBy("G");
-    series = TimeSeries::Extract(*data, 1, 2, "Rain", "Log10");
+    series = TimeSeries::Extract(data->Model(), 1, 2, "Rain", "Log10");
     EXPECT_EQ(series.Response, (std::vector<double>{0, 1, 2}));
     ASSERT_EQ(series.Levels.size(), 3u);
     EXPECT_NE(series.Levels[1], series.Levels[2]);
@@ -195,7 +196,7 @@ TEST_F(TimeWindowTest, PointSizeKeysRedrawWhicheverTabIsShown)
 TEST_F(TimeWindowTest, AnEditedCellShowsAtTheNextActivation)
 {
     Open(std::vector<double>{1, 2, 3});
-    data->Sheet->setData(data->Sheet->index(0, 1), QStringLiteral("9"), Qt::EditRole);
+    DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(0, 1), QStringLiteral("9"), Qt::EditRole);
     window->Event_Activate();
     EXPECT_EQ(Plot().Ymax, 9);
 }

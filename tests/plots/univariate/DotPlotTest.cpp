@@ -1,6 +1,7 @@
 // The Dot tab: band centres, jitter widths and band order; labels; the drifting dots; the
 // k-means shading and the interval bars, held against R (PlantGrowth).
 #include "PolygonWindowHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include "data/DataSheetView.h"
 #include "plot/Colours.h"
@@ -130,7 +131,7 @@ TEST_F(PolygonDotTest, DotsDriftAtEachRedrawWhateverTheOrderOfTheValues)
         return ys;
     };
     std::vector<double> drift;
-    for (int r = 1; r <= 3; ++r) drift.push_back(data->Observation[static_cast<std::size_t>(r)].PositionY);
+    for (int r = 1; r <= 3; ++r) drift.push_back(data->Model().Observation[static_cast<std::size_t>(r)].PositionY);
     const std::vector<double> before = positions();
     ASSERT_EQ(before.size(), 3u);
     window->DrawPlot();
@@ -141,9 +142,9 @@ TEST_F(PolygonDotTest, DotsDriftAtEachRedrawWhateverTheOrderOfTheValues)
     const int centre = Dots().CenterV();
     for (int i = 1; i <= 3; ++i) {
         const int r = Dots().SObs[static_cast<std::size_t>(i)];
-        const double expected = centre + 25 * data->Observation[static_cast<std::size_t>(r)].PositionY / 2;
+        const double expected = centre + 25 * data->Model().Observation[static_cast<std::size_t>(r)].PositionY / 2;
         EXPECT_EQ(Dots().SY[static_cast<std::size_t>(i)], std::lround(expected)) << i;
-        EXPECT_NE(data->Observation[static_cast<std::size_t>(r)].PositionY, drift[static_cast<std::size_t>(r - 1)]);
+        EXPECT_NE(data->Model().Observation[static_cast<std::size_t>(r)].PositionY, drift[static_cast<std::size_t>(r - 1)]);
     }
 }
 
@@ -269,7 +270,7 @@ TEST_F(PolygonDotTest, ASplitVariableThatStopsBeingACategoryNoLongerSplits)
     Choose(window->GroupMenu, "G");
     ASSERT_GT(window->GID, 0);
     // Its popup text stays, as the split popup is filled once; the redraw finds no category.
-    data->TreatAsCategorical[static_cast<std::size_t>(window->GID)] = false;
+    DataWindow::Access{*data}.Model().TreatAsCategorical[static_cast<std::size_t>(window->GID)] = false;
     for (const char* tab : {"Dot", "Histogram", "Density", "Box", "Quantile"}) {
         ShowTab(tab);
         window->DrawPlot();

@@ -3,6 +3,7 @@
 // shown in the frame and made the front one, Visualize > Univariate Plots dispatched through
 // the application. Helpers read what the window's plot recorded.
 #include "plots/univariate/PolygonWindow.h"
+#include "common/DataWindowAccess.h"
 
 #include "plots/common/GraphWindowHarness.h"
 #include "plots/PlotTestHelpers.h"
@@ -90,9 +91,9 @@ protected:
     {
         auto made = std::make_unique<DataWindow>();
         made->ImportData(text);
-        const int k = made->CategoricalID(name);
+        const int k = made->Model().CategoricalID(name);
         ASSERT_GT(k, 0);
-        made->TreatAsCategorical[static_cast<std::size_t>(k)] = true;
+        DataWindow::Access{*made}.Model().TreatAsCategorical[static_cast<std::size_t>(k)] = true;
         data = ShowData(std::move(made));
         window = OpenThrough<PolygonWindow>("VisualisePolygonPlot");
         ASSERT_NE(window.get(), nullptr);
@@ -108,7 +109,7 @@ protected:
     // Colours the data window by its variable of that name, as Edit > Colour does.
     void ColourBy(const QString& name)
     {
-        data->ColourVariable = data->VariableID(name);
+        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(name);
         data->ColourObservations();
     }
     // A drag with the left button on a canvas from one point to others, released at the last.

@@ -80,7 +80,7 @@ TEST_F(PolygonWindowTest, TheSplitIsHiddenOnHistogramAndDensityYetInEffect)
 {
     Open(kGrouped);
     Choose(window->GroupMenu, "G");
-    EXPECT_EQ(window->GID, data->CategoricalID("G"));
+    EXPECT_EQ(window->GID, data->Model().CategoricalID("G"));
     EXPECT_EQ(window->Groups, 3);
     for (const char* tab : {"Histogram", "Density"}) {
         ShowTab(tab);
