@@ -3,6 +3,7 @@
 #include "analyses/CategoricalChoice.h"
 #include "analyses/GoodnessOfFit.h"
 #include "analyses/OneProportion.h"
+#include "analyses/PageControls.h"
 #include "analyses/ProbabilityBox.h"
 #include "data/CellNumbers.h"
 #include "data/DataWindow.h"
@@ -22,9 +23,10 @@ using Arrays::At;
 
 namespace {
 
+// The method panel's pages, in tab order.
+enum class Page { ChiSquare, Proportion };
 
-constexpr int ChiSquarePage = 0;
-constexpr int ProportionPage = 1;
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, 2, Page::ChiSquare); }
 
 } // namespace
 
@@ -101,7 +103,7 @@ int CategoricalWindow::ChosenLevel(int v) const
 
 void CategoricalWindow::ShowPageControls()
 {
-    const bool chiSquare = MethodPanel->currentIndex() == ChiSquarePage;
+    const bool chiSquare = Shown(MethodPanel) == Page::ChiSquare;
     StatsBox->setVisible(chiSquare);
     for (QWidget* control : std::initializer_list<QWidget*>{ZText, Separator1, StaticText4, ShowMenu, TestText,
                                                             TestField, StaticText1, SEMenu, AlternativeText,
@@ -112,14 +114,12 @@ void CategoricalWindow::ShowPageControls()
 void CategoricalWindow::ShowAnalysis()
 {
     if (!AllowPlot || !DataSet) return;
-    switch (MethodPanel->currentIndex()) {
-    case ChiSquarePage:
+    switch (Shown(MethodPanel)) {
+    case Page::ChiSquare:
         ShowChiSquare();
         return;
-    case ProportionPage:
+    case Page::Proportion:
         ShowProportion();
-        return;
-    default:
         return;
     }
 }
@@ -186,7 +186,7 @@ void CategoricalWindow::StatsBox_CellAction(int row, int /*column*/, const QStri
 bool CategoricalWindow::OwnMenuAction(const QString& item)
 {
     if (item != u"EditCopy") return false;
-    if (MethodPanel->currentIndex() == ProportionPage) Graphs::CopyStaticText(*ZText);
+    if (Shown(MethodPanel) == Page::Proportion) Graphs::CopyStaticText(*ZText);
     else StatsBox->Copy();
     return true;
 }

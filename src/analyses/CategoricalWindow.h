@@ -20,25 +20,8 @@ class CategoricalWindow final : public ChildWindow {
 public:
     explicit CategoricalWindow(DataWindow& data);
 
-    // The hypothesised probability of each level of the analysed variable, from index 1,
-    // in level order. Reset to equal probabilities whenever the level count changes; kept,
-    // by position, for another variable of as many levels.
-    std::vector<double> PR{0.0};
-
-    QLabel* StaticText2 = nullptr;
-    QComboBox* VariableMenu = nullptr;
-    QTabWidget* MethodPanel = nullptr;
-    ProbabilityBox* StatsBox = nullptr;
-    QLabel* ZText = nullptr;
-    QFrame* Separator1 = nullptr;
-    QLabel* StaticText4 = nullptr;
-    QComboBox* ShowMenu = nullptr;
-    QLabel* TestText = nullptr;
-    QLineEdit* TestField = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QComboBox* SEMenu = nullptr;
-    QLabel* AlternativeText = nullptr;
-    QComboBox* AlternativeMenu = nullptr;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     // Recomputes the page shown.
     void ShowAnalysis();
@@ -61,4 +44,24 @@ private:
     void VariableMenu_Change();
     void MethodPanel_Change();
     void StatsBox_CellAction(int row, int column, const QString& text);
+
+    // The hypothesised probability of each level of the analysed variable, from index 1,
+    // in level order. Reset to equal probabilities whenever the level count changes; kept,
+    // by position, for another variable of as many levels.
+    std::vector<double> PR{0.0};
+
+    QLabel* StaticText2 = nullptr;
+    QComboBox* VariableMenu = nullptr;
+    QTabWidget* MethodPanel = nullptr;
+    ProbabilityBox* StatsBox = nullptr;
+    QLabel* ZText = nullptr;
+    QFrame* Separator1 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QComboBox* ShowMenu = nullptr;
+    QLabel* TestText = nullptr;
+    QLineEdit* TestField = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* SEMenu = nullptr;
+    QLabel* AlternativeText = nullptr;
+    QComboBox* AlternativeMenu = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "analyses/ChiSquareWindow.h"
 
 #include "analyses/CategoricalChoice.h"
+#include "analyses/PageControls.h"
 #include "analyses/RatioReport.h"
 #include "analyses/TwoProportions.h"
 #include "analyses/TwoWayChiSquare.h"
@@ -23,8 +24,10 @@ using Arrays::At;
 
 namespace {
 
+// The method panel's pages, in tab order.
+enum class Page { ChiSquare, Proportion, Ratio };
 
-enum Page { ChiSquarePage, ProportionPage, RatioPage };
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, 3, Page::ChiSquare); }
 
 // The word that, typed while the relative risk shows, earns a word of thanks.
 const QString kWord = QStringLiteral("counted");
@@ -133,16 +136,16 @@ void ChiSquareWindow::ColumnMenu_Change()
 
 void ChiSquareWindow::ShowPageControls()
 {
-    const int page = MethodPanel->currentIndex();
-    ShowText->setVisible(page != ChiSquarePage);
-    ShowMenu->setVisible(page != ChiSquarePage);
-    StatsBox->setVisible(page == ChiSquarePage);
+    const Page page = Shown(MethodPanel);
+    ShowText->setVisible(page != Page::ChiSquare);
+    ShowMenu->setVisible(page != Page::ChiSquare);
+    StatsBox->setVisible(page == Page::ChiSquare);
     for (QWidget* control : std::initializer_list<QWidget*>{ZText, Separator2, StaticText4, SEMenu, AlternativeText,
                                                             AlternativeMenu})
-        control->setVisible(page == ProportionPage);
+        control->setVisible(page == Page::Proportion);
     for (QWidget* control :
          std::initializer_list<QWidget*>{ORText, Separator1, StaticText1, RatioMenu, StaticText6, NumeratorMenu})
-        control->setVisible(page == RatioPage);
+        control->setVisible(page == Page::Ratio);
 }
 
 void ChiSquareWindow::MethodPanel_Change()
@@ -154,17 +157,15 @@ void ChiSquareWindow::MethodPanel_Change()
 void ChiSquareWindow::ShowResults()
 {
     if (!AllowPlot || !DataSet) return;
-    switch (MethodPanel->currentIndex()) {
-    case ChiSquarePage:
+    switch (Shown(MethodPanel)) {
+    case Page::ChiSquare:
         ChiSquareTest();
         return;
-    case ProportionPage:
+    case Page::Proportion:
         ZTest();
         return;
-    case RatioPage:
+    case Page::Ratio:
         OddsRatio();
-        return;
-    default:
         return;
     }
 }
@@ -213,7 +214,8 @@ void ChiSquareWindow::OddsRatio()
 
 void ChiSquareWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (MethodPanel->currentIndex() == RatioPage && RatioMenu->currentIndex() == 1 && !event->text().isEmpty()) {
+    if (Shown(MethodPanel) == Page::Ratio && ItemOf(RatioMenu, 2, TwoWay::Ratio::Odds) == TwoWay::Ratio::Risk &&
+        !event->text().isEmpty()) {
         typed_ = (typed_ + event->text()).right(kWord.size());
         if (typed_ == kWord)
             Platform::ShowMessage("Thank you for counting so carefully.");
@@ -224,15 +226,15 @@ void ChiSquareWindow::keyPressEvent(QKeyEvent* event)
 bool ChiSquareWindow::OwnMenuAction(const QString& item)
 {
     if (item != u"EditCopy") return false;
-    switch (MethodPanel->currentIndex()) {
-    case ProportionPage:
+    switch (Shown(MethodPanel)) {
+    case Page::ChiSquare:
+        StatsBox->Copy();
+        break;
+    case Page::Proportion:
         Graphs::CopyStaticText(*ZText);
         break;
-    case RatioPage:
+    case Page::Ratio:
         Graphs::CopyStaticText(*ORText);
-        break;
-    default:
-        StatsBox->Copy();
         break;
     }
     return true;

@@ -16,26 +16,8 @@ class ChiSquareWindow final : public ChildWindow {
 public:
     explicit ChiSquareWindow(DataWindow& data);
 
-    QLabel* RowText = nullptr;
-    QComboBox* RowMenu = nullptr;
-    QLabel* ColumnText = nullptr;
-    QComboBox* ColumnMenu = nullptr;
-    QLabel* ShowText = nullptr;
-    QComboBox* ShowMenu = nullptr;
-    QTabWidget* MethodPanel = nullptr;
-    ReportBox* StatsBox = nullptr;
-    QLabel* ZText = nullptr;
-    QFrame* Separator2 = nullptr;
-    QLabel* StaticText4 = nullptr;
-    QComboBox* SEMenu = nullptr;
-    QLabel* AlternativeText = nullptr;
-    QComboBox* AlternativeMenu = nullptr;
-    QLabel* ORText = nullptr;
-    QFrame* Separator1 = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QComboBox* RatioMenu = nullptr;
-    QLabel* StaticText6 = nullptr;
-    QComboBox* NumeratorMenu = nullptr;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     // Recomputes the page shown.
     void ShowResults();
@@ -66,4 +48,25 @@ private:
     void MethodPanel_Change();
 
     QString typed_;
+
+    QLabel* RowText = nullptr;
+    QComboBox* RowMenu = nullptr;
+    QLabel* ColumnText = nullptr;
+    QComboBox* ColumnMenu = nullptr;
+    QLabel* ShowText = nullptr;
+    QComboBox* ShowMenu = nullptr;
+    QTabWidget* MethodPanel = nullptr;
+    ReportBox* StatsBox = nullptr;
+    QLabel* ZText = nullptr;
+    QFrame* Separator2 = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QComboBox* SEMenu = nullptr;
+    QLabel* AlternativeText = nullptr;
+    QComboBox* AlternativeMenu = nullptr;
+    QLabel* ORText = nullptr;
+    QFrame* Separator1 = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* RatioMenu = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QComboBox* NumeratorMenu = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "analyses/CompareGroupsWindow.h"
 
 #include "analyses/OneWayAnalysis.h"
+#include "analyses/PageControls.h"
 #include "analyses/ResidualHandOver.h"
 #include "analyses/ResultText.h"
 #include "analyses/TwoSampleTests.h"
@@ -24,6 +25,15 @@
 #include <cmath>
 
 using Arrays::At;
+
+namespace {
+
+// The method panel's pages, in tab order.
+enum class Page { T, Anova, Intervals, Wilcoxon, KruskalWallis };
+
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, 5, Page::KruskalWallis); }
+
+} // namespace
 
 CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Compare Groups"), QSize(430, 300), QSize(430, 300), Activation::Always)
@@ -157,7 +167,7 @@ void CompareGroupsWindow::CompareGroups()
     } else {
         ResultsText->clear();
         WilcoxonText->clear();
-        if (MethodPanel->currentIndex() == 0) MethodPanel->setCurrentIndex(1);
+        if (Shown(MethodPanel) == Page::T) MethodPanel->setCurrentIndex(static_cast<int>(Page::Anova));
     }
     OneWayANOVA(samples);
 }
@@ -218,22 +228,22 @@ bool CompareGroupsWindow::OwnMenuAction(const QString& item)
 {
     if (item == u"EditResiduals") {
         // The model is the mean of each level.
-        if (vid > 0 && gid > 0 && MethodPanel->currentIndex() != 3)
+        if (vid > 0 && gid > 0 && Shown(MethodPanel) != Page::Wilcoxon)
             Residuals::OpenDialog(*this, *DataSet, Residuals::AboutLevelMeans(DataSet->Model(), vid, gid, Means),
                                   ResidualStandardDeviation);
         return true;
     }
     if (item != u"EditCopy") return false;
     QString text;
-    switch (MethodPanel->currentIndex()) {
-    case 0: text = ResultsText->text(); break;
-    case 1: text = Graphs::ListBoxString(*ANOVABox) + RSText->text() + QStringLiteral("\n"); break;
-    case 2:
+    switch (Shown(MethodPanel)) {
+    case Page::T: text = ResultsText->text(); break;
+    case Page::Anova: text = Graphs::ListBoxString(*ANOVABox) + RSText->text() + QStringLiteral("\n"); break;
+    case Page::Intervals:
         text = QStringLiteral("Confidence Level: ") + DataSet->ConfidencePercentage() + QStringLiteral(" ") +
                MultipleMenu->currentText() + QStringLiteral("\n") + Graphs::ListBoxString(*CIBox);
         break;
-    case 3: text = WilcoxonText->text(); break;
-    default: text = KWText->text(); break;
+    case Page::Wilcoxon: text = WilcoxonText->text(); break;
+    case Page::KruskalWallis: text = KWText->text(); break;
     }
     QGuiApplication::clipboard()->setText(text);
     return true;
@@ -242,5 +252,5 @@ bool CompareGroupsWindow::OwnMenuAction(const QString& item)
 void CompareGroupsWindow::EnableOwnMenuItems(Enabler& enable)
 {
     enable.Enable(QStringLiteral("EditCopy"), true);
-    enable.Enable(QStringLiteral("EditResiduals"), MethodPanel->currentIndex() != 3);
+    enable.Enable(QStringLiteral("EditResiduals"), Shown(MethodPanel) != Page::Wilcoxon);
 }

@@ -21,6 +21,27 @@ class CompareGroupsWindow final : public ChildWindow {
 public:
     explicit CompareGroupsWindow(DataWindow& data);
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+    // Reads the two variables and runs the comparisons that apply.
+    void CompareGroups();
+
+private:
+    void FillPopups() override;
+    void RefreshPopups() override;
+    void Refresh() override { CompareGroups(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    // Refills the rank-sum popup with the group's current levels, keeping the chosen label
+    // when it is still one of them, else choosing the first.
+    void RefillSumMenu(bool keepChoice);
+    // The group's level labels in level order (gid valid).
+    QStringList LevelLabels() const;
+    void TwoSample(const std::vector<std::vector<double>>& samples);
+    void OneWayANOVA(const std::vector<std::vector<double>>& samples);
+
     QComboBox* VariableMenu = nullptr;
     QLabel* StaticText1 = nullptr;
     QComboBox* GroupMenu = nullptr;
@@ -44,22 +65,4 @@ public:
     int vid = 0;
     int gid = 0;
     double ResidualStandardDeviation = 0;
-
-    // Reads the two variables and runs the comparisons that apply.
-    void CompareGroups();
-
-private:
-    void FillPopups() override;
-    void RefreshPopups() override;
-    void Refresh() override { CompareGroups(); }
-    bool OwnMenuAction(const QString& item) override;
-    void EnableOwnMenuItems(Enabler& enable) override;
-
-    // Refills the rank-sum popup with the group's current levels, keeping the chosen label
-    // when it is still one of them, else choosing the first.
-    void RefillSumMenu(bool keepChoice);
-    // The group's level labels in level order (gid valid).
-    QStringList LevelLabels() const;
-    void TwoSample(const std::vector<std::vector<double>>& samples);
-    void OneWayANOVA(const std::vector<std::vector<double>>& samples);
 };

@@ -1,6 +1,7 @@
 #include "analyses/ContinuousWindow.h"
 
 #include "analyses/OneSampleTests.h"
+#include "analyses/PageControls.h"
 #include "analyses/ResidualHandOver.h"
 #include "analyses/ResultText.h"
 #include "analyses/SignFlipTest.h"
@@ -15,6 +16,15 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The method panel's pages, in tab order.
+enum class Page { T, Sign, SignedRank, Fisher, None };
+
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, 4, Page::None); }
+
+} // namespace
 
 ContinuousWindow::ContinuousWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Continuous Variable"), QSize(430, 320), QSize(430, 320),
@@ -98,20 +108,24 @@ bool ContinuousWindow::OwnMenuAction(const QString& item)
 {
     if (item == u"EditResiduals") {
         // The model is one mean: every row with a value, in the slice or not, about it.
-        if (analysed_ && MethodPanel->currentIndex() == 0)
+        if (analysed_ && Shown(MethodPanel) == Page::T)
             Residuals::OpenDialog(*this, *DataSet, Residuals::AboutMean(DataSet->Model(), PopupPosition(VariableMenu), SingleMean),
                                   ResidualStandardDeviation);
         return true;
     }
     if (item != u"EditCopy") return false;
-    const QLabel* shown[] = {ResultsText, SignText, SRText, FisherText};
-    const int tab = MethodPanel->currentIndex();
-    if (tab >= 0 && tab < 4) Graphs::CopyStaticText(*shown[tab]);
+    switch (Shown(MethodPanel)) {
+    case Page::T: Graphs::CopyStaticText(*ResultsText); break;
+    case Page::Sign: Graphs::CopyStaticText(*SignText); break;
+    case Page::SignedRank: Graphs::CopyStaticText(*SRText); break;
+    case Page::Fisher: Graphs::CopyStaticText(*FisherText); break;
+    case Page::None: break;
+    }
     return true;
 }
 
 void ContinuousWindow::EnableOwnMenuItems(Enabler& enable)
 {
     enable.Enable(QStringLiteral("EditCopy"), true);
-    enable.Enable(QStringLiteral("EditResiduals"), MethodPanel->currentIndex() == 0);
+    enable.Enable(QStringLiteral("EditResiduals"), Shown(MethodPanel) == Page::T);
 }

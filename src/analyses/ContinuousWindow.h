@@ -17,6 +17,24 @@ class ContinuousWindow final : public ChildWindow {
 public:
     explicit ContinuousWindow(DataWindow& data);
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+    // Recomputes the four tabs; does nothing while AllowPlot is false.
+    void ShowAnalysis();
+
+private:
+    void FillPopups() override;
+    void RefreshPopups() override;
+    void Refresh() override { ShowAnalysis(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    // A result text filling its own tab.
+    QLabel* AddResultTab(const QString& caption);
+    // True when the last computation had values: only then are there residuals to hand over.
+    bool analysed_ = false;
+
     QTabWidget* MethodPanel = nullptr;
     QLabel* SignText = nullptr;
     QLabel* ResultsText = nullptr;
@@ -34,19 +52,4 @@ public:
     // The mean and standard deviation of the last computation that had a value; 0 before.
     double SingleMean = 0;
     double ResidualStandardDeviation = 0;
-
-    // Recomputes the four tabs; does nothing while AllowPlot is false.
-    void ShowAnalysis();
-
-private:
-    void FillPopups() override;
-    void RefreshPopups() override;
-    void Refresh() override { ShowAnalysis(); }
-    bool OwnMenuAction(const QString& item) override;
-    void EnableOwnMenuItems(Enabler& enable) override;
-
-    // A result text filling its own tab.
-    QLabel* AddResultTab(const QString& caption);
-    // True when the last computation had values: only then are there residuals to hand over.
-    bool analysed_ = false;
 };

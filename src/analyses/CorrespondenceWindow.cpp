@@ -1,5 +1,6 @@
 #include "analyses/CorrespondenceWindow.h"
 
+#include "analyses/PageControls.h"
 #include "data/DataWindow.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
@@ -19,7 +20,11 @@ using Arrays::At;
 
 namespace {
 
-constexpr int MapPage = 0;
+// The plot panel's pages, in tab order.
+enum class Page { Map, Scree };
+
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, 2, Page::Scree); }
+
 constexpr int RowGroup = 40;     // a red at the initial hue
 constexpr int ColumnGroup = 122; // a blue
 
@@ -111,7 +116,7 @@ void CorrespondenceWindow::FillPopups()
 
 void CorrespondenceWindow::PlotPanel_Change()
 {
-    const bool map = PlotPanel->currentIndex() == MapPage;
+    const bool map = Shown(PlotPanel) == Page::Map;
     PlotCanvas->setVisible(map);
     ScreeCanvas->setVisible(!map);
     Plot = map ? MapPlot.get() : ScreePlot.get();
@@ -152,14 +157,14 @@ void CorrespondenceWindow::DrawPlot()
     if (!MapPlot || !ScreePlot) return;
     CorrespondenceAnalysis();
     if (table.Refused) {
-        PlotClass& plot = PlotPanel->currentIndex() == MapPage ? *MapPlot : *ScreePlot;
+        PlotClass& plot = Shown(PlotPanel) == Page::Map ? *MapPlot : *ScreePlot;
         plot.Clear();
         Graphs::DrawRefusal(plot, table.Refusal());
         plot.Display();
         return;
     }
     if (UBound(eigen) < 1) return;
-    if (PlotPanel->currentIndex() == MapPage) DrawCorrespondence();
+    if (Shown(PlotPanel) == Page::Map) DrawCorrespondence();
     else DrawScreePlot();
 }
 

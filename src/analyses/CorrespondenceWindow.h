@@ -24,6 +24,20 @@ public:
     explicit CorrespondenceWindow(DataWindow& data);
     ~CorrespondenceWindow() override;
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+    void CorrespondenceAnalysis();
+    void DrawPlot() override;
+    void DrawScreePlot();
+    void DrawCorrespondence();
+
+private:
+    void FillPopups() override;
+    void Refresh() override { DrawPlot(); }
+    void PlotPanel_Change();
+    void resizeEvent(QResizeEvent* event) override;
+
     QLabel* RowText = nullptr;
     QComboBox* RowMenu = nullptr;
     QLabel* ColumnText = nullptr;
@@ -45,15 +59,4 @@ public:
     // Plot (the base's field) is the plot of the tab showing, so that Copy takes it.
     std::unique_ptr<PlotClass> MapPlot;
     std::unique_ptr<PlotClass> ScreePlot;
-
-    void CorrespondenceAnalysis();
-    void DrawPlot() override;
-    void DrawScreePlot();
-    void DrawCorrespondence();
-
-private:
-    void FillPopups() override;
-    void Refresh() override { DrawPlot(); }
-    void PlotPanel_Change();
-    void resizeEvent(QResizeEvent* event) override;
 };

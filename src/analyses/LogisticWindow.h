@@ -31,22 +31,10 @@ public:
     explicit LogisticWindow(DataWindow& data);
     ~LogisticWindow() override;
 
-    enum Page { ModelPage, WaldPage, LikelihoodPage, CIPage, PlotPage };
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
-    QLabel* StaticText1 = nullptr;
-    QComboBox* YVariableMenu = nullptr;
-    QLabel* ShowText = nullptr;
-    QComboBox* ShowMenu = nullptr;
-    QTabWidget* TabPanel1 = nullptr;
-    ReportBox* ModelBox = nullptr;
-    QPushButton* AddTermButton = nullptr;
-    ReportBox* WaldBox = nullptr;
-    QPlainTextEdit* ResultsField = nullptr;
-    ReportBox* XBox = nullptr;
-    ReportBox* CIBox = nullptr;
-    PlotCanvas* LogisticCanvas = nullptr;
-    QLabel* XVariableText = nullptr;
-    QComboBox* XVariableMenu = nullptr;
+    enum Page { ModelPage, WaldPage, LikelihoodPage, CIPage, PlotPage };
 
     // The computation: one whole fit, the term values of composed rows, the interval table
     // and the plot.
@@ -94,4 +82,19 @@ private:
     std::optional<RegressionSolution> solution_; // the last fit that gave estimates
     std::optional<Logistic::PreviousFit> previous_;
     bool plotChoices_ = false; // XVariableMenu has items to offer
+
+    QLabel* StaticText1 = nullptr;
+    QComboBox* YVariableMenu = nullptr;
+    QLabel* ShowText = nullptr;
+    QComboBox* ShowMenu = nullptr;
+    QTabWidget* TabPanel1 = nullptr;
+    ReportBox* ModelBox = nullptr;
+    QPushButton* AddTermButton = nullptr;
+    ReportBox* WaldBox = nullptr;
+    QPlainTextEdit* ResultsField = nullptr;
+    ReportBox* XBox = nullptr;
+    ReportBox* CIBox = nullptr;
+    PlotCanvas* LogisticCanvas = nullptr;
+    QLabel* XVariableText = nullptr;
+    QComboBox* XVariableMenu = nullptr;
 };

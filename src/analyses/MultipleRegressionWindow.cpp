@@ -29,6 +29,10 @@ using Arrays::At;
 
 namespace {
 
+// The output panel's pages, in tab order.
+enum class Page { Model, T, Anova, Intervals };
+
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, 4, Page::Intervals); }
 
 // The term with its factors in order, so that the same product compares equal.
 std::vector<TermFactor> Sorted(std::vector<TermFactor> product)
@@ -100,10 +104,10 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataWindow& data)
         ShowRegression();
     });
     connect(ModelBox, &QTableWidget::itemChanged, this, &MultipleRegressionWindow::ModelBox_CellAction);
-    ModelBox->CellClick = [this](int row, int column) { return ModelBox_CellClick(row, column); };
+    ModelBox->OnCellClick([this](int row, int column) { return ModelBox_CellClick(row, column); });
     connect(ModelBox, &QTableWidget::itemSelectionChanged, this, &MultipleRegressionWindow::ShowAddCaption);
     connect(AddTermButton, &QPushButton::clicked, this, &MultipleRegressionWindow::AddTermButton_Action);
-    XBox->CellClick = [this](int row, int column) { return XBox_CellClick(row, column); };
+    XBox->OnCellClick([this](int row, int column) { return XBox_CellClick(row, column); });
     connect(XBox, &QTableWidget::itemChanged, this, &MultipleRegressionWindow::XBox_CellTextChange);
 }
 
@@ -384,17 +388,17 @@ ResidualSeries MultipleRegressionWindow::ResidualRows() const
 void MultipleRegressionWindow::CopyPage() const
 {
     QString text;
-    switch (OutputPanel->currentIndex()) {
-    case 0:
+    switch (Shown(OutputPanel)) {
+    case Page::Model:
         text = Graphs::ListBoxString(*ModelBox);
         break;
-    case 1:
+    case Page::T:
         text = Graphs::ListBoxString(*TBox) + RegressionText->text();
         break;
-    case 2:
+    case Page::Anova:
         text = Graphs::ListBoxString(*ANOVABox);
         break;
-    default:
+    case Page::Intervals:
         text = Graphs::ListBoxString(*XBox) + Graphs::ListBoxString(*CIBox);
         break;
     }

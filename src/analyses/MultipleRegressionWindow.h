@@ -32,31 +32,8 @@ class MultipleRegressionWindow final : public ChildWindow {
 public:
     explicit MultipleRegressionWindow(DataWindow& data);
 
-    QComboBox* YVariableMenu = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QTabWidget* OutputPanel = nullptr;
-    ReportBox* ANOVABox = nullptr;
-    TermListBox* ModelBox = nullptr;
-    QPlainTextEdit* ResultsField = nullptr;
-    QPushButton* AddTermButton = nullptr;
-    TermListBox* TBox = nullptr;
-    TermListBox* XBox = nullptr;
-    TermListBox* CIBox = nullptr;
-    QLabel* RegressionText = nullptr;
-    // Never shown: the partial F test against the mean square of every row of the list.
-    QCheckBox* TypeSSQ = nullptr;
-
-    // The rows of the model list, with their ticks and prediction values.
-    ModelTermList Terms;
-    // The model of the latest refit.
-    ModelClass model;
-    // The last complete fit, and its values by observation of the data window (from 1).
-    std::optional<Regression::MultipleFit> Fit;
-    std::vector<int> FitRows; // the model-list row of each term of Fit, from 0
-    std::vector<double> Fits{0.0};
-    std::vector<double> Residuals{0.0};
-    std::vector<double> Leverages{0.0};
-    std::vector<bool> Present{false};
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     // Rebuilds the model list for the chosen response, nothing ticked.
     void MakeVariableList();
@@ -103,4 +80,30 @@ private:
 
     std::vector<QString> estimates_; // by model-list row
     std::optional<FitReference> previous_;
+
+    QComboBox* YVariableMenu = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QTabWidget* OutputPanel = nullptr;
+    ReportBox* ANOVABox = nullptr;
+    TermListBox* ModelBox = nullptr;
+    QPlainTextEdit* ResultsField = nullptr;
+    QPushButton* AddTermButton = nullptr;
+    TermListBox* TBox = nullptr;
+    TermListBox* XBox = nullptr;
+    TermListBox* CIBox = nullptr;
+    QLabel* RegressionText = nullptr;
+    // Never shown: the partial F test against the mean square of every row of the list.
+    QCheckBox* TypeSSQ = nullptr;
+
+    // The rows of the model list, with their ticks and prediction values.
+    ModelTermList Terms;
+    // The model of the latest refit.
+    ModelClass model;
+    // The last complete fit, and its values by observation of the data window (from 1).
+    std::optional<Regression::MultipleFit> Fit;
+    std::vector<int> FitRows; // the model-list row of each term of Fit, from 0
+    std::vector<double> Fits{0.0};
+    std::vector<double> Residuals{0.0};
+    std::vector<double> Leverages{0.0};
+    std::vector<bool> Present{false};
 };

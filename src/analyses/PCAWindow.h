@@ -20,14 +20,8 @@ class PCAWindow final : public ChildWindow {
 public:
     explicit PCAWindow(DataWindow& data);
 
-    ReportBox* PCABox = nullptr;
-    QPushButton* PushButton1 = nullptr;
-
-    // The ticked variables' indices in ContinuousVariable, in row order, from index 1:
-    // rebuilt by every computation.
-    std::vector<int> VID{0};
-    // The last computation's components; nothing when it produced no table.
-    std::optional<Multivariate::Components> Last;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     void ShowPCA();
     void PushButton1_Action();
@@ -38,4 +32,13 @@ private:
 
     // The variable rows' names, from index 1, fixed when the window opened.
     std::vector<QString> names_{QString()};
+
+    ReportBox* PCABox = nullptr;
+    QPushButton* PushButton1 = nullptr;
+
+    // The ticked variables' indices in ContinuousVariable, in row order, from index 1:
+    // rebuilt by every computation.
+    std::vector<int> VID{0};
+    // The last computation's components; nothing when it produced no table.
+    std::optional<Multivariate::Components> Last;
 };

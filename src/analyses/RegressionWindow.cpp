@@ -21,6 +21,15 @@
 
 using Arrays::At;
 
+namespace {
+
+// The method panel's pages, in tab order.
+enum class Page { Fit, Predict, Anova };
+
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, 3, Page::Anova); }
+
+} // namespace
+
 RegressionWindow::RegressionWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Regression"), QSize(430, 340), QSize(430, 340), Activation::Always)
 {
@@ -160,14 +169,14 @@ ResidualSeries RegressionWindow::Residuals() const
 void RegressionWindow::CopyPage() const
 {
     QString text;
-    switch (MethodPanel->currentIndex()) {
-    case 0:
+    switch (Shown(MethodPanel)) {
+    case Page::Fit:
         text = FitText->text() + u'\n' + Graphs::ListBoxString(*FitBox) + SText->text() + u'\n';
         break;
-    case 1:
+    case Page::Predict:
         text = PredictText->text() + u' ' + PredictField->text() + u'\n' + PredictionField->toPlainText();
         break;
-    default:
+    case Page::Anova:
         text = Graphs::ListBoxString(*ANOVABox);
         break;
     }

@@ -24,6 +24,26 @@ class RegressionWindow final : public ChildWindow {
 public:
     explicit RegressionWindow(DataWindow& data);
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+    // Refits the chosen pair and rewrites every page.
+    void SingleRegression();
+    // Rewrites the prediction from the typed value and the current fit.
+    void ShowPrediction();
+    // The fitted values and residuals of the current fit on every row of the data window that
+    // has both values (inside the slice or not); nothing present without a fit.
+    ResidualSeries Residuals() const;
+
+private:
+    void FillPopups() override;
+    void Refresh() override { SingleRegression(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    void CopyPage() const;
+    void SwapAxes();
+
     QTabWidget* MethodPanel = nullptr;
     ReportBox* ANOVABox = nullptr;
     QLabel* RSText = nullptr;
@@ -47,21 +67,4 @@ public:
     int rid = 0;
     std::optional<RegressionSolution> Solution;
     QString OldPredictor;
-
-    // Refits the chosen pair and rewrites every page.
-    void SingleRegression();
-    // Rewrites the prediction from the typed value and the current fit.
-    void ShowPrediction();
-    // The fitted values and residuals of the current fit on every row of the data window that
-    // has both values (inside the slice or not); nothing present without a fit.
-    ResidualSeries Residuals() const;
-
-private:
-    void FillPopups() override;
-    void Refresh() override { SingleRegression(); }
-    bool OwnMenuAction(const QString& item) override;
-    void EnableOwnMenuItems(Enabler& enable) override;
-
-    void CopyPage() const;
-    void SwapAxes();
 };

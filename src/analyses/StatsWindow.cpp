@@ -76,7 +76,7 @@ void StatsWindow::UpdateMenus()
     if (DataSet->Model().IsCategoricalColumn(PopupPosition(VariableMenu))) {
         ShowText->show();
         ShowMenu->show();
-        const bool proportions = ShowMenu->currentIndex() != 0; // not "Count"
+        const bool proportions = ItemOf(ShowMenu, 3, Stats::Show::Count) != Stats::Show::Count;
         ProportionsText->setVisible(proportions);
         ProportionsMenu->setVisible(proportions);
         MethodMenu->hide();

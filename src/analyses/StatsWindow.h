@@ -19,16 +19,8 @@ class StatsWindow final : public ChildWindow {
 public:
     explicit StatsWindow(DataWindow& data);
 
-    QComboBox* VariableMenu = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QComboBox* GroupMenu = nullptr;
-    ReportBox* StatsBox = nullptr;
-    QComboBox* ProportionsMenu = nullptr;
-    QLabel* ProportionsText = nullptr;
-    QLabel* ShowText = nullptr;
-    QComboBox* ShowMenu = nullptr;
-    QComboBox* MethodMenu = nullptr;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     // Shows the display popups that apply to the current pair of variables.
     void UpdateMenus();
@@ -48,4 +40,15 @@ private:
     void VariableMenu_Change();
     void GroupMenu_Change();
     void ShowMenu_Change();
+
+    QComboBox* VariableMenu = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QComboBox* GroupMenu = nullptr;
+    ReportBox* StatsBox = nullptr;
+    QComboBox* ProportionsMenu = nullptr;
+    QLabel* ProportionsText = nullptr;
+    QLabel* ShowText = nullptr;
+    QComboBox* ShowMenu = nullptr;
+    QComboBox* MethodMenu = nullptr;
 };

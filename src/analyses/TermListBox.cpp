@@ -30,7 +30,7 @@ std::vector<int> TermListBox::SelectedRows() const
 void TermListBox::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && CellClick && CellClick(index.row(), index.column())) {
+    if (index.isValid() && cellClick_ && cellClick_(index.row(), index.column())) {
         event->accept();
         return;
     }

@@ -15,6 +15,15 @@
 
 using Arrays::At;
 
+namespace {
+
+// The factor type popups' items, in order.
+enum class FactorType { Fixed, Random };
+
+bool Fixed(const QComboBox* type) { return ItemOf(type, 2, FactorType::Random) == FactorType::Fixed; }
+
+} // namespace
+
 TwoWayAnovaWindow::TwoWayAnovaWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Two-Way ANOVA"), QSize(430, 360), QSize(430, 360), Activation::Flag)
 {
@@ -105,7 +114,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
     CellMeans = CellMeansOf(cells);
     const Inference::TwoWayAnova anova = TwoWayAnalysis(cells);
     ReportTable table = TwoWayAnovaTable(anova, RowsMenu->currentText(), ColumnsMenu->currentText(),
-                                         RowTypeMenu->currentIndex() == 0, ColumnTypeMenu->currentIndex() == 0);
+                                         Fixed(RowTypeMenu), Fixed(ColumnTypeMenu));
     table.ColumnCount = 6;
     ANOVABox->Show(table);
     if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed && anova.dfE() > 0)

@@ -17,6 +17,22 @@ class TwoWayAnovaWindow final : public ChildWindow {
 public:
     explicit TwoWayAnovaWindow(DataWindow& data);
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+    // Reads the three variables and the factor types and rebuilds the table.
+    void TwoWayAnova();
+
+private:
+    void FillPopups() override;
+    void RefreshPopups() override;
+    void Refresh() override { TwoWayAnova(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    // The categorical variable a factor popup names, 0 when it names none.
+    int FactorOf(const QComboBox* menu) const;
+
     QWidget* MethodPanel = nullptr;
     ReportBox* ANOVABox = nullptr;
     QLabel* RowsText = nullptr;
@@ -39,17 +55,4 @@ public:
     // The cell means of the current table by row and column level code, from 1; NaN for a
     // cell without observations.
     std::vector<std::vector<double>> CellMeans{{}};
-
-    // Reads the three variables and the factor types and rebuilds the table.
-    void TwoWayAnova();
-
-private:
-    void FillPopups() override;
-    void RefreshPopups() override;
-    void Refresh() override { TwoWayAnova(); }
-    bool OwnMenuAction(const QString& item) override;
-    void EnableOwnMenuItems(Enabler& enable) override;
-
-    // The categorical variable a factor popup names, 0 when it names none.
-    int FactorOf(const QComboBox* menu) const;
 };

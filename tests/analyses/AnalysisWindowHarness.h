@@ -26,6 +26,9 @@ protected:
     }
     void OpenText(const QString& text) { Open(AnalysesTest::DataFromText(text)); }
 
+    // The window's controls and state, through the Access its tests define.
+    typename Window::Access W() const { return {*window}; }
+
     WindowHandle<DataWindow> data;
     WindowHandle<Window> window;
 

@@ -5,6 +5,7 @@
 #include "analyses/CategoricalWindow.h"
 #include "analyses/ProbabilityBox.h"
 
+#include "CategoricalWindowAccess.h"
 #include "ControlReading.h"
 #include "DataFixtures.h"
 #include "QtPrinting.h"
@@ -36,14 +37,14 @@ protected:
     static void Choose(QComboBox* menu, const QString& text) { AnalysesTest::Choose(menu, text); }
     static std::vector<std::string> Items(const QComboBox* menu) { return AnalysesTest::Items(menu); }
     // Every row of the goodness-of-fit list, its cells joined by "|".
-    std::vector<std::string> Grid() const { return AnalysesTest::Grid(*window->StatsBox); }
+    std::vector<std::string> Grid() const { return AnalysesTest::Grid(*W().StatsBox()); }
 
     // Opens the cell's editor as a double click does, types the text into it and presses
     // Return; then lets the queued commit and cell action run.
     // Whatever runs between runs after the commit and before the cell action.
     void TypeIntoCell(int row, int column, const QString& text, const std::function<void()>& between = {})
     {
-        ProbabilityBox& box = *window->StatsBox;
+        ProbabilityBox& box = *W().StatsBox();
         QTableWidgetItem* cell = box.item(row, column);
         ASSERT_NE(cell, nullptr);
         box.setCurrentItem(cell);
@@ -77,7 +78,10 @@ protected:
         data.reset();
     }
 
-    QStringList ReportLines() const { return window->ZText->text().split(u'\n'); }
+    QStringList ReportLines() const { return W().ZText()->text().split(u'\n'); }
+
+    // The window's controls and state.
+    CategoricalWindow::Access W() const { return {*window}; }
 
     WindowHandle<DataWindow> data;
     WindowHandle<CategoricalWindow> window;

@@ -48,35 +48,35 @@ TEST_F(CategoricalWindowTest, OpensOnTheFirstVariableWithEqualProbabilities)
     const int grown = window->width() - 430;
     EXPECT_EQ(window->size(), QSize(430 + grown, 330));
     EXPECT_GE(grown, 0);
-    EXPECT_EQ(window->StatsBox->geometry(), QRect(20, 81, 390 + grown, 200));
-    EXPECT_EQ(window->StatsBox->horizontalScrollBar()->maximum(), 0);
-    EXPECT_EQ(Items(window->VariableMenu), (std::vector<std::string>{"Colour"}));
-    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"c", "b", "a"}));
-    EXPECT_EQ(window->ShowMenu->currentIndex(), 0);
-    EXPECT_EQ(window->MethodPanel->currentIndex(), 0);
+    EXPECT_EQ(W().StatsBox()->geometry(), QRect(20, 81, 390 + grown, 200));
+    EXPECT_EQ(W().StatsBox()->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(Items(W().VariableMenu()), (std::vector<std::string>{"Colour"}));
+    EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_EQ(W().ShowMenu()->currentIndex(), 0);
+    EXPECT_EQ(W().MethodPanel()->currentIndex(), 0);
     EXPECT_EQ(Grid(), kTenTwentyThirty);
-    EXPECT_EQ(window->PR, (std::vector<double>{0.0, 1.0 / 3, 1.0 / 3, 1.0 / 3}));
-    EXPECT_EQ(window->StatsBox->ColumnWidths(), "122,95,95,95");
-    for (int r = 0; r < window->StatsBox->rowCount(); ++r)
+    EXPECT_EQ(W().PR(), (std::vector<double>{0.0, 1.0 / 3, 1.0 / 3, 1.0 / 3}));
+    EXPECT_EQ(W().StatsBox()->ColumnWidths(), "122,95,95,95");
+    for (int r = 0; r < W().StatsBox()->rowCount(); ++r)
         for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(window->StatsBox->CellEditable(r, c), r >= 1 && r <= 3 && c == 2) << r << "," << c;
-    EXPECT_FALSE(window->StatsBox->isHidden());
-    EXPECT_TRUE(window->ZText->isHidden());
-    EXPECT_TRUE(window->TestField->isHidden());
+            EXPECT_EQ(W().StatsBox()->CellEditable(r, c), r >= 1 && r <= 3 && c == 2) << r << "," << c;
+    EXPECT_FALSE(W().StatsBox()->isHidden());
+    EXPECT_TRUE(W().ZText()->isHidden());
+    EXPECT_TRUE(W().TestField()->isHidden());
     EXPECT_EQ(data->Children[static_cast<std::size_t>(window->ChildID)], window.get());
     // Resized by the user, the list grows with the window and the page's popups keep their corner.
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
     frame->resize(frame->size() + QSize(100, 50));
-    EXPECT_EQ(window->StatsBox->geometry(), QRect(20, 81, 490 + grown, 250));
-    EXPECT_EQ(window->AlternativeMenu->geometry(), QRect(402 + grown, 330, 108, 20));
+    EXPECT_EQ(W().StatsBox()->geometry(), QRect(20, 81, 490 + grown, 250));
+    EXPECT_EQ(W().AlternativeMenu()->geometry(), QRect(402 + grown, 330, 108, 20));
 }
 
 TEST_F(CategoricalWindowTest, ATypedProbabilityIsStoredByItsLeadingNumberAndRecomputes)
 {
     Open(AnalysesTest::DataFromFixture("colour-10-20-30.txt"));
     TypeIntoCell(2, 2, QStringLiteral("0.5"));
-    EXPECT_EQ(window->PR, (std::vector<double>{0.0, 1.0 / 3, 0.5, 1.0 / 3}));
+    EXPECT_EQ(W().PR(), (std::vector<double>{0.0, 1.0 / 3, 0.5, 1.0 / 3}));
     // Expected 20, 30, 20: X2 = 5 + 3.333 + 5.
     EXPECT_EQ(Grid()[2], "b|20|0.5000|30.00");
     EXPECT_EQ(Grid()[5], "Chi-square|13.33||");
@@ -90,7 +90,7 @@ TEST_F(CategoricalWindowTest, ATypedProbabilityIsStoredByItsLeadingNumberAndReco
     for (const Case& c : {Case{"abc", 0.0, "c|30|0|0"}, Case{"1/3", 1.0, "c|30|1.000|60.00"},
                           Case{"-0.25", -0.25, "c|30|-0.2500|-15.00"}}) {
         TypeIntoCell(1, 2, QString::fromLatin1(c.typed));
-        EXPECT_EQ(window->PR[1], c.stored) << c.typed;
+        EXPECT_EQ(W().PR()[1], c.stored) << c.typed;
         EXPECT_EQ(Grid()[1], c.row) << c.typed;
     }
     // Level c (negative) and b, a: two contribute, one degree of freedom.
@@ -109,32 +109,32 @@ TEST_F(CategoricalWindowTest, ATypedProbabilitySurvivesARebuildBeforeItsActionAr
     Open(AnalysesTest::DataFromFixture("colour-10-20-30.txt"));
     // A broadcast rebuilds the list after the editor committed and before the cell action.
     TypeIntoCell(2, 2, QStringLiteral("0.5"), [this] { data->UpdateChildren(); });
-    EXPECT_EQ(window->PR, (std::vector<double>{0.0, 1.0 / 3, 0.5, 1.0 / 3}));
+    EXPECT_EQ(W().PR(), (std::vector<double>{0.0, 1.0 / 3, 0.5, 1.0 / 3}));
     EXPECT_EQ(Grid()[2], "b|20|0.5000|30.00");
 }
 
 TEST_F(CategoricalWindowTest, ProbabilitiesFollowTheLevelCount)
 {
     Open(AnalysesTest::DataFromText(ThreeVariables()));
-    EXPECT_EQ(Items(window->VariableMenu), (std::vector<std::string>{"Colour", "Shape", "Size"}));
+    EXPECT_EQ(Items(W().VariableMenu()), (std::vector<std::string>{"Colour", "Shape", "Size"}));
     TypeIntoCell(1, 2, QStringLiteral("0.5"));
     // Another variable of three levels takes the typed probabilities by position.
-    Choose(window->VariableMenu, QStringLiteral("Shape"));
-    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"z", "y", "x"}));
-    EXPECT_EQ(window->PR, (std::vector<double>{0.0, 0.5, 1.0 / 3, 1.0 / 3}));
+    Choose(W().VariableMenu(), QStringLiteral("Shape"));
+    EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"z", "y", "x"}));
+    EXPECT_EQ(W().PR(), (std::vector<double>{0.0, 0.5, 1.0 / 3, 1.0 / 3}));
     EXPECT_EQ(Grid()[1], "z|20|0.5000|30.00");
     // Four levels: all reset.
-    Choose(window->VariableMenu, QStringLiteral("Size"));
-    EXPECT_EQ(window->PR, (std::vector<double>{0.0, 0.25, 0.25, 0.25, 0.25}));
+    Choose(W().VariableMenu(), QStringLiteral("Size"));
+    EXPECT_EQ(W().PR(), (std::vector<double>{0.0, 0.25, 0.25, 0.25, 0.25}));
     EXPECT_EQ(Grid()[1], "s|15|0.2500|15.00");
     // So does a data edit that adds a level, at the data window's broadcast; the success
     // popup keeps the levels it was filled with.
-    Choose(window->VariableMenu, QStringLiteral("Colour"));
+    Choose(W().VariableMenu(), QStringLiteral("Colour"));
     DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(0, 0), QStringLiteral("d"), Qt::EditRole);
     data->UpdateChildren();
     EXPECT_EQ(Grid()[3], "a|9|0.2500|15.00");
     EXPECT_EQ(Grid()[4], "d|1|0.2500|15.00");
-    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"c", "b", "a"}));
 }
 
 TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTypedFarDownCounts)
@@ -144,7 +144,7 @@ TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTyped
     QString text = QStringLiteral("Id\n");
     for (int i = 0; i < 2 * levels; ++i) text += QStringLiteral("L%1\n").arg(i % levels + 1);
     Open(AnalysesTest::DataFromText(text));
-    ProbabilityBox& box = *window->StatsBox;
+    ProbabilityBox& box = *W().StatsBox();
     auto items = [&box] {
         int made = 0;
         for (int r = 0; r < box.rowCount(); ++r)
@@ -183,8 +183,8 @@ TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTyped
     TypeIntoCell(far, 2, QStringLiteral("0.5"));
     QCoreApplication::processEvents();
     EXPECT_EQ(box.rowAt(0), top); // the list stays where the user typed
-    EXPECT_EQ(window->PR[far], 0.5);
-    EXPECT_EQ(window->PR[far - 1], 1.0 / levels);
+    EXPECT_EQ(W().PR()[far], 0.5);
+    EXPECT_EQ(W().PR()[far - 1], 1.0 / levels);
     EXPECT_EQ(Grid()[far], label + "|2|0.5000|10000");
     // Expected 10,000 where 2 were counted: (2 - 10000)^2 / 10000; every other level fits.
     EXPECT_EQ(Grid()[levels + 2], "Chi-square|" + StringRoutines::EasySigFigs(9998.0 * 9998.0 / 10000) + "||");
@@ -202,28 +202,28 @@ TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTyped
 TEST_F(CategoricalWindowTest, TheProportionPageAgreesWithR)
 {
     Open(AnalysesTest::DataFromFixture("answer-5-of-12.txt"));
-    window->MethodPanel->setCurrentIndex(1);
-    EXPECT_TRUE(window->StatsBox->isHidden());
-    EXPECT_FALSE(window->ZText->isHidden());
-    Choose(window->ShowMenu, QStringLiteral("yes"));
-    EXPECT_EQ(window->TestText->text(), "Test P(yes):");
+    W().MethodPanel()->setCurrentIndex(1);
+    EXPECT_TRUE(W().StatsBox()->isHidden());
+    EXPECT_FALSE(W().ZText()->isHidden());
+    Choose(W().ShowMenu(), QStringLiteral("yes"));
+    EXPECT_EQ(W().TestText()->text(), "Test P(yes):");
     const QString top = QStringLiteral("Proportion yes = 0.417\nSE = 0.1423\n95% CI = (0.1377, 0.6956)\n");
-    EXPECT_EQ(window->ZText->text(), top + QStringLiteral("Z = ") +
+    EXPECT_EQ(W().ZText()->text(), top + QStringLiteral("Z = ") +
                                          QString::fromStdString(StringRoutines::EasySigFigs(CategoricalReference("sample.z"))) +
                                          QStringLiteral("\nP") +
                                          QString::fromStdString(Numerics::PValueEquals(CategoricalReference("sample.p"))) +
                                          QStringLiteral("\n\n"));
-    EXPECT_EQ(window->ZText->text(), top + QStringLiteral("Z = -0.5855\nP = 0.5582\n\n"));
+    EXPECT_EQ(W().ZText()->text(), top + QStringLiteral("Z = -0.5855\nP = 0.5582\n\n"));
 
-    Choose(window->SEMenu, QStringLiteral("Hypothesis"));
+    Choose(W().SEMenu(), QStringLiteral("Hypothesis"));
     struct Case {
         const char* alternative;
         const char* r;
     };
     for (const Case& c : {Case{"Not equal", "hypothesis.two.sided.p"}, Case{"Greater than", "hypothesis.greater.p"},
                           Case{"Less than", "hypothesis.less.p"}}) {
-        Choose(window->AlternativeMenu, QString::fromLatin1(c.alternative));
-        EXPECT_EQ(window->ZText->text(),
+        Choose(W().AlternativeMenu(), QString::fromLatin1(c.alternative));
+        EXPECT_EQ(W().ZText()->text(),
                   top + QStringLiteral("Z = -0.5774\nP") +
                       QString::fromStdString(Numerics::PValueEquals(CategoricalReference(c.r))) + QStringLiteral("\n\n"))
             << c.alternative;
@@ -231,42 +231,42 @@ TEST_F(CategoricalWindowTest, TheProportionPageAgreesWithR)
     EXPECT_EQ(ReportLines()[4], "P = 0.2819"); // "Less than"
 
     // The other level: 7 of 12.
-    Choose(window->ShowMenu, QStringLiteral("no"));
-    EXPECT_EQ(window->TestText->text(), "Test P(no):");
+    Choose(W().ShowMenu(), QStringLiteral("no"));
+    EXPECT_EQ(W().TestText()->text(), "Test P(no):");
     EXPECT_EQ(ReportLines()[0], "Proportion no = 0.583");
 }
 
 TEST_F(CategoricalWindowTest, AllSuccessesGiveNoTestLines)
 {
     Open(AnalysesTest::DataFromText(QStringLiteral("Answer\n") + QStringLiteral("yes\n").repeated(10)));
-    window->MethodPanel->setCurrentIndex(1);
+    W().MethodPanel()->setCurrentIndex(1);
     for (const char* error : {"Sample", "Hypothesis"}) {
-        Choose(window->SEMenu, QString::fromLatin1(error));
-        EXPECT_EQ(window->ZText->text(), "Proportion yes = 1.00\nSE = 0\n95% CI = (1.0000, 1.0000)\n\n") << error;
+        Choose(W().SEMenu(), QString::fromLatin1(error));
+        EXPECT_EQ(W().ZText()->text(), "Proportion yes = 1.00\nSE = 0\n95% CI = (1.0000, 1.0000)\n\n") << error;
     }
 }
 
 TEST_F(CategoricalWindowTest, EachKeystrokeInTheTestFieldRecomputes)
 {
     Open(AnalysesTest::DataFromFixture("answer-5-of-12.txt"));
-    window->MethodPanel->setCurrentIndex(1);
-    Choose(window->ShowMenu, QStringLiteral("yes"));
-    Choose(window->SEMenu, QStringLiteral("Hypothesis"));
-    window->TestField->selectAll();
-    Press(window->TestField, Qt::Key_Backspace);
+    W().MethodPanel()->setCurrentIndex(1);
+    Choose(W().ShowMenu(), QStringLiteral("yes"));
+    Choose(W().SEMenu(), QStringLiteral("Hypothesis"));
+    W().TestField()->selectAll();
+    Press(W().TestField(), Qt::Key_Backspace);
     // An empty field reads as 0: no test under "Hypothesis".
     EXPECT_EQ(ReportLines().size(), 5);
     QString typed;
     for (const char key : std::string("0.25")) {
-        Press(window->TestField, key == '.' ? Qt::Key_Period : Qt::Key_0 + (key - '0'), QString(QChar::fromLatin1(key)));
+        Press(W().TestField(), key == '.' ? Qt::Key_Period : Qt::Key_0 + (key - '0'), QString(QChar::fromLatin1(key)));
         typed += QChar::fromLatin1(key);
-        ASSERT_EQ(window->TestField->text(), typed);
+        ASSERT_EQ(W().TestField()->text(), typed);
         Categorical::ProportionChoice choice;
         choice.Success = data->Model().GroupID(1, QStringLiteral("yes"));
         choice.SuccessLabel = QStringLiteral("yes");
         choice.TestValue = typed;
         choice.Error = Categorical::StandardError::Hypothesis;
-        EXPECT_EQ(window->ZText->text(), Categorical::OneProportionReport(
+        EXPECT_EQ(W().ZText()->text(), Categorical::OneProportionReport(
                                              std::vector<double>{0.0, choice.Success == 1 ? 5.0 : 7.0,
                                                                  choice.Success == 1 ? 7.0 : 5.0},
                                              choice))
@@ -288,11 +288,11 @@ TEST_F(CategoricalWindowTest, CopyTakesThePageShown)
         " & Observed & Probability & Expected \\\\\nc & 30 & 0.3333 & 20.00 \\\\\n"))
         << QApplication::clipboard()->text().toStdString();
 
-    window->MethodPanel->setCurrentIndex(1);
+    W().MethodPanel()->setCurrentIndex(1);
     for (const bool shift : {true, false}) {
         keys.Held.Shift = shift;
         EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
-        EXPECT_EQ(QApplication::clipboard()->text(), window->ZText->text());
+        EXPECT_EQ(QApplication::clipboard()->text(), W().ZText()->text());
         EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Proportion c = 0.500\n"));
     }
 }
@@ -301,7 +301,7 @@ TEST_F(CategoricalWindowTest, EnablesCloseAndCopyOnBothPages)
 {
     Open(AnalysesTest::DataFromFixture("colour-10-20-30.txt"));
     for (int page : {0, 1}) {
-        window->MethodPanel->setCurrentIndex(page);
+        W().MethodPanel()->setCurrentIndex(page);
         app.RefreshMenus();
         EXPECT_TRUE(Item("FileClose").isEnabled());
         EXPECT_TRUE(Item("EditCopy").isEnabled()) << page;
@@ -311,8 +311,8 @@ TEST_F(CategoricalWindowTest, EnablesCloseAndCopyOnBothPages)
 TEST_F(CategoricalWindowTest, ABroadcastRecomputesABackgroundWindowAndActivationAlways)
 {
     Open(AnalysesTest::DataFromFixture("answer-5-of-12.txt"));
-    window->MethodPanel->setCurrentIndex(1);
-    Choose(window->ShowMenu, QStringLiteral("yes"));
+    W().MethodPanel()->setCurrentIndex(1);
+    Choose(W().ShowMenu(), QStringLiteral("yes"));
     const QStringList before = ReportLines();
     data->ConfidenceLevel = QStringLiteral("90%");
     data->UpdateChildren();
@@ -322,7 +322,7 @@ TEST_F(CategoricalWindowTest, ABroadcastRecomputesABackgroundWindowAndActivation
     for (int i : {0, 1, 3, 4}) EXPECT_EQ(after[i], before[i]);
 
     // Activation recomputes whether or not the update flag is raised.
-    window->ZText->clear();
+    W().ZText()->clear();
     window->Event_Activate();
     EXPECT_EQ(ReportLines(), after);
 }
@@ -330,24 +330,24 @@ TEST_F(CategoricalWindowTest, ABroadcastRecomputesABackgroundWindowAndActivation
 TEST_F(CategoricalWindowTest, AVariableNoLongerCategoricalOrWithoutLevelsLeavesTheSuccessPopupEmpty)
 {
     Open(AnalysesTest::DataFromText(ThreeVariables()));
-    window->MethodPanel->setCurrentIndex(1);
+    W().MethodPanel()->setCurrentIndex(1);
     // Shape's place among the categorical variables now holds another name.
     DataWindow::Access{*data}.Model().CategoricalVariable[2] = QStringLiteral("Renamed");
-    Choose(window->VariableMenu, QStringLiteral("Shape"));
-    EXPECT_EQ(window->ShowMenu->count(), 0);
-    EXPECT_EQ(window->ShowMenu->currentIndex(), -1);
-    EXPECT_EQ(window->ZText->text(), "");
-    window->MethodPanel->setCurrentIndex(0);
-    EXPECT_EQ(window->StatsBox->rowCount(), 0);
+    Choose(W().VariableMenu(), QStringLiteral("Shape"));
+    EXPECT_EQ(W().ShowMenu()->count(), 0);
+    EXPECT_EQ(W().ShowMenu()->currentIndex(), -1);
+    EXPECT_EQ(W().ZText()->text(), "");
+    W().MethodPanel()->setCurrentIndex(0);
+    EXPECT_EQ(W().StatsBox()->rowCount(), 0);
 
     // Size with no level left.
     DataWindow::Access{*data}.Model().Group[3].Name = {QString()};
     DataWindow::Access{*data}.Model().Groups[3] = 0;
-    window->MethodPanel->setCurrentIndex(1);
-    Choose(window->VariableMenu, QStringLiteral("Size"));
-    EXPECT_EQ(window->ShowMenu->count(), 0);
-    EXPECT_EQ(window->ShowMenu->currentIndex(), -1);
-    EXPECT_EQ(window->ZText->text(), "");
+    W().MethodPanel()->setCurrentIndex(1);
+    Choose(W().VariableMenu(), QStringLiteral("Size"));
+    EXPECT_EQ(W().ShowMenu()->count(), 0);
+    EXPECT_EQ(W().ShowMenu()->currentIndex(), -1);
+    EXPECT_EQ(W().ZText()->text(), "");
 }
 
 TEST_F(CategoricalWindowTest, ClosingEmptiesItsEntryOnly)

@@ -6,6 +6,7 @@
 #include "numerics/NormalDistribution.h"
 #include "numerics/StringRoutines.h"
 
+#include "ChiSquareWindowAccess.h"
 #include "ControlReading.h"
 #include "DataFixtures.h"
 #include "app/AppHarness.h"
@@ -37,6 +38,9 @@ protected:
         data.reset();
     }
     QStringList Lines(const QLabel* text) const { return text->text().split(u'\n'); }
+
+    // The window's controls and state.
+    ChiSquareWindow::Access W() const { return {*window}; }
 
     WindowHandle<DataWindow> data;
     WindowHandle<ChiSquareWindow> window;
@@ -75,63 +79,63 @@ TEST_F(ChiSquareWindowTest, OpensOnTheFirstVariableByTheSecond)
     Open(ThreeVariables());
     EXPECT_EQ(window->windowTitle(), "Two-Way Tables");
     EXPECT_EQ(window->size(), QSize(430, 330));
-    EXPECT_EQ(Items(window->RowMenu), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(Items(window->ColumnMenu), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(window->RowMenu->currentText(), "A");
-    EXPECT_EQ(window->ColumnMenu->currentText(), "B");
-    EXPECT_EQ(window->MethodPanel->currentIndex(), 0);
-    EXPECT_TRUE(window->ShowMenu->isHidden());
-    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"y", "x"}));
-    EXPECT_EQ(Items(window->NumeratorMenu), (std::vector<std::string>{"u", "v"}));
-    EXPECT_EQ(Grid(*window->StatsBox)[0], "Expected|u|v");
-    EXPECT_EQ(window->ZText->text(), "Label:");
-    EXPECT_EQ(window->ORText->text(), "Label:");
+    EXPECT_EQ(Items(W().RowMenu()), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(Items(W().ColumnMenu()), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(W().RowMenu()->currentText(), "A");
+    EXPECT_EQ(W().ColumnMenu()->currentText(), "B");
+    EXPECT_EQ(W().MethodPanel()->currentIndex(), 0);
+    EXPECT_TRUE(W().ShowMenu()->isHidden());
+    EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"y", "x"}));
+    EXPECT_EQ(Items(W().NumeratorMenu()), (std::vector<std::string>{"u", "v"}));
+    EXPECT_EQ(Grid(*W().StatsBox())[0], "Expected|u|v");
+    EXPECT_EQ(W().ZText()->text(), "Label:");
+    EXPECT_EQ(W().ORText()->text(), "Label:");
     // Three or more levels leave the level popup empty, with nothing selected.
-    Choose(window->ColumnMenu, QStringLiteral("C"));
-    EXPECT_EQ(window->NumeratorMenu->count(), 0);
-    EXPECT_EQ(window->NumeratorMenu->currentIndex(), -1);
+    Choose(W().ColumnMenu(), QStringLiteral("C"));
+    EXPECT_EQ(W().NumeratorMenu()->count(), 0);
+    EXPECT_EQ(W().NumeratorMenu()->currentIndex(), -1);
 }
 
 TEST_F(ChiSquareWindowTest, TheScrollBarShowsFromFourGroupLevelsAtTheDesignedWidth)
 {
     Open(ThreeVariables());
-    ASSERT_EQ(window->StatsBox->width(), 390);
-    Choose(window->ColumnMenu, QStringLiteral("C"));
-    EXPECT_EQ(window->StatsBox->columnCount(), 5);
-    EXPECT_EQ(window->StatsBox->ColumnWidths(), "120,80,80,80,80");
-    EXPECT_EQ(window->StatsBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    Choose(window->ColumnMenu, QStringLiteral("B"));
-    EXPECT_EQ(window->StatsBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    ASSERT_EQ(W().StatsBox()->width(), 390);
+    Choose(W().ColumnMenu(), QStringLiteral("C"));
+    EXPECT_EQ(W().StatsBox()->columnCount(), 5);
+    EXPECT_EQ(W().StatsBox()->ColumnWidths(), "120,80,80,80,80");
+    EXPECT_EQ(W().StatsBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    Choose(W().ColumnMenu(), QStringLiteral("B"));
+    EXPECT_EQ(W().StatsBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // A table that cannot be built keeps the bar and the columns as they were.
-    Choose(window->ColumnMenu, QStringLiteral("C"));
+    Choose(W().ColumnMenu(), QStringLiteral("C"));
     DataWindow::Access{*data}.Model().CategoricalVariable[2] = QStringLiteral("Renamed");
-    Choose(window->ColumnMenu, QStringLiteral("B"));
-    EXPECT_EQ(window->StatsBox->rowCount(), 0);
-    EXPECT_EQ(window->StatsBox->columnCount(), 5);
-    EXPECT_EQ(window->StatsBox->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(window->NumeratorMenu->count(), 0);
+    Choose(W().ColumnMenu(), QStringLiteral("B"));
+    EXPECT_EQ(W().StatsBox()->rowCount(), 0);
+    EXPECT_EQ(W().StatsBox()->columnCount(), 5);
+    EXPECT_EQ(W().StatsBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(W().NumeratorMenu()->count(), 0);
 }
 
 TEST_F(ChiSquareWindowTest, TheWorkedProportionAndRatioTexts)
 {
     Open(Worked());
-    window->MethodPanel->setCurrentIndex(1);
-    EXPECT_FALSE(window->ShowMenu->isHidden());
-    EXPECT_FALSE(window->ZText->isHidden());
-    EXPECT_TRUE(window->StatsBox->isHidden());
-    Choose(window->ShowMenu, QStringLiteral("r1"));
+    W().MethodPanel()->setCurrentIndex(1);
+    EXPECT_FALSE(W().ShowMenu()->isHidden());
+    EXPECT_FALSE(W().ZText()->isHidden());
+    EXPECT_TRUE(W().StatsBox()->isHidden());
+    Choose(W().ShowMenu(), QStringLiteral("r1"));
     // The tied groups stand in the data window's order: g2 first.
-    ASSERT_EQ(Items(window->NumeratorMenu), (std::vector<std::string>{"g2", "g1"}));
+    ASSERT_EQ(Items(W().NumeratorMenu()), (std::vector<std::string>{"g2", "g1"}));
     // 5 of 30 against 10 of 30.
     const double se = std::sqrt((1.0 / 3) * (2.0 / 3) / 30 + (1.0 / 6) * (5.0 / 6) / 30);
-    EXPECT_EQ(Lines(window->ZText)[0], "Proportion r1 (g2 - g1) = -0.1667");
-    EXPECT_EQ(Lines(window->ZText)[1], "SE = " + TwoWay::FourDecimals(se));
-    Choose(window->SEMenu, QStringLiteral("Pooled"));
-    EXPECT_EQ(Lines(window->ZText)[1], "SE = " + TwoWay::FourDecimals(std::sqrt(0.25 * 0.75 * (2.0 / 30))));
+    EXPECT_EQ(Lines(W().ZText())[0], "Proportion r1 (g2 - g1) = -0.1667");
+    EXPECT_EQ(Lines(W().ZText())[1], "SE = " + TwoWay::FourDecimals(se));
+    Choose(W().SEMenu(), QStringLiteral("Pooled"));
+    EXPECT_EQ(Lines(W().ZText())[1], "SE = " + TwoWay::FourDecimals(std::sqrt(0.25 * 0.75 * (2.0 / 30))));
 
-    window->MethodPanel->setCurrentIndex(2);
-    EXPECT_FALSE(window->ORText->isHidden());
-    EXPECT_TRUE(window->ZText->isHidden());
+    W().MethodPanel()->setCurrentIndex(2);
+    EXPECT_FALSE(W().ORText()->isHidden());
+    EXPECT_TRUE(W().ZText()->isHidden());
     struct Case {
         const char* ratio;
         const char* event;
@@ -143,24 +147,24 @@ TEST_F(ChiSquareWindowTest, TheWorkedProportionAndRatioTexts)
                           Case{"Relative Risk", "r1", "g1", "RR = 2.000"},
                           Case{"Relative Risk", "r1", "g2", "RR = 0.5000"},
                           Case{"Relative Risk", "r2", "g1", "RR = 0.8000"}}) {
-        Choose(window->RatioMenu, QString::fromLatin1(c.ratio));
-        Choose(window->ShowMenu, QString::fromLatin1(c.event));
-        Choose(window->NumeratorMenu, QString::fromLatin1(c.numerator));
-        EXPECT_EQ(Lines(window->ORText)[0], c.first) << c.ratio << " " << c.event << " " << c.numerator;
+        Choose(W().RatioMenu(), QString::fromLatin1(c.ratio));
+        Choose(W().ShowMenu(), QString::fromLatin1(c.event));
+        Choose(W().NumeratorMenu(), QString::fromLatin1(c.numerator));
+        EXPECT_EQ(Lines(W().ORText())[0], c.first) << c.ratio << " " << c.event << " " << c.numerator;
     }
 }
 
 TEST_F(ChiSquareWindowTest, AConfidenceChangeRewritesABackgroundWindowsIntervals)
 {
     Open(Worked());
-    window->MethodPanel->setCurrentIndex(2);
-    Choose(window->ShowMenu, QStringLiteral("r1"));
-    Choose(window->NumeratorMenu, QStringLiteral("g1"));
-    const QStringList before = Lines(window->ORText);
+    W().MethodPanel()->setCurrentIndex(2);
+    Choose(W().ShowMenu(), QStringLiteral("r1"));
+    Choose(W().NumeratorMenu(), QStringLiteral("g1"));
+    const QStringList before = Lines(W().ORText());
     EXPECT_TRUE(before[3].startsWith("95% CI for Ln(OR) = ("));
     data->ConfidenceLevel = QStringLiteral("99%");
     data->UpdateChildren();
-    const QStringList after = Lines(window->ORText);
+    const QStringList after = Lines(W().ORText());
     const double l = std::log(2.5), se = std::sqrt(0.39), z = -Numerics::InverseNormal(0.005);
     EXPECT_EQ(after[3], "99% CI for Ln(OR) = (" + TwoWay::Figures(l - z * se) + "," + TwoWay::Figures(l + z * se) + ")");
     for (int i : {0, 1, 2, 6, 7}) EXPECT_EQ(after[i], before[i]);
@@ -175,8 +179,8 @@ TEST_F(ChiSquareWindowTest, CopyTakesThePageShown)
     window->MenuAction(QStringLiteral("EditCopy"));
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Expected & ")) << QApplication::clipboard()->text().toStdString();
     for (int page : {1, 2}) {
-        window->MethodPanel->setCurrentIndex(page);
-        const QLabel* text = page == 1 ? window->ZText : window->ORText;
+        W().MethodPanel()->setCurrentIndex(page);
+        const QLabel* text = page == 1 ? W().ZText() : W().ORText();
         for (const bool shift : {true, false}) {
             keys.Held.Shift = shift;
             EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
@@ -200,8 +204,8 @@ TEST_F(ChiSquareWindowTest, TheHiddenWordCountsOnlyUnderTheRelativeRisk)
     };
     type(QStringLiteral("counted"));
     EXPECT_EQ(window->TypedWord(), "");
-    window->MethodPanel->setCurrentIndex(2);
-    Choose(window->RatioMenu, QStringLiteral("Relative Risk"));
+    W().MethodPanel()->setCurrentIndex(2);
+    Choose(W().RatioMenu(), QStringLiteral("Relative Risk"));
     type(QStringLiteral("xcounted"));
     EXPECT_EQ(window->TypedWord(), "counted");
     EXPECT_EQ(messages.Sentences.size(), 1u);

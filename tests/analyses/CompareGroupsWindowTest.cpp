@@ -4,6 +4,7 @@
 #include "common/DataWindowAccess.h"
 #include "windowkit/ReportBox.h"
 
+#include "CompareGroupsWindowAccess.h"
 #include "DataFixtures.h"
 #include "MenuItemsEnabled.h"
 #include "QtPrinting.h"
@@ -57,9 +58,12 @@ protected:
     }
     bool TwoSampleOptionsEnabled() const
     {
-        return window->DFMenu->isEnabled() && window->AlternativeMenu->isEnabled() && window->SumMenu->isEnabled() &&
-               window->TiesMenu->isEnabled() && window->WAlternativeMenu->isEnabled();
+        return W().DFMenu()->isEnabled() && W().AlternativeMenu()->isEnabled() && W().SumMenu()->isEnabled() &&
+               W().TiesMenu()->isEnabled() && W().WAlternativeMenu()->isEnabled();
     }
+
+    // The window's controls and state.
+    CompareGroupsWindow::Access W() const { return {*window}; }
 
     WindowHandle<DataWindow> data;
     WindowHandle<CompareGroupsWindow> window;
@@ -72,38 +76,38 @@ TEST_F(CompareGroupsWindowTest, TwoLevelsFillEveryTab)
     Open();
     EXPECT_EQ(window->windowTitle(), "Compare Groups");
     EXPECT_EQ(window->size(), QSize(430, 300));
-    EXPECT_EQ(window->VariableMenu->currentText(), "Extra");
-    EXPECT_EQ(window->GroupMenu->currentText(), "Drug");
+    EXPECT_EQ(W().VariableMenu()->currentText(), "Extra");
+    EXPECT_EQ(W().GroupMenu()->currentText(), "Drug");
     EXPECT_TRUE(TwoSampleOptionsEnabled());
     // Equal counts put b before a. Welch's 17.78 degrees of freedom floored to 17; R:
     // t.test(extra ~ group, sleep) and wilcox.test(exact = FALSE).
     ASSERT_EQ(data->Model().Group[static_cast<std::size_t>(data->Model().CategoricalID("Drug"))].Name[1], "b");
-    EXPECT_EQ(window->ResultsText->text(),
+    EXPECT_EQ(W().ResultsText()->text(),
               "Mean (b - a) = 1.580\nSt Error = 0.8491\ndf = 17\n95% CI  = (-0.2114, 3.371)\n\nT = 1.86\nP = 0.0802\n");
-    EXPECT_EQ(window->WilcoxonText->text(), "b W = 129.5\nE(W) = 105.0\nsd(W) = 13.21\n\nP = 0.0693\n");
-    EXPECT_EQ(window->ANOVABox->CellText(0, 0), "Source");
-    EXPECT_EQ(window->ANOVABox->CellText(1, 0), "Drug");
-    EXPECT_EQ(window->ANOVABox->CellText(1, 1), "1");
-    EXPECT_EQ(window->ANOVABox->CellText(2, 1), "18");
-    EXPECT_EQ(window->CIBox->rowCount(), 2);
-    EXPECT_EQ(window->CIBox->CellText(1, 0), "b - a");
-    EXPECT_TRUE(window->KWText->text().startsWith("H = ")) << window->KWText->text().toStdString();
-    EXPECT_EQ(window->Means.size(), 3u);
-    EXPECT_DOUBLE_EQ(window->Means[1], 2.33);
-    EXPECT_DOUBLE_EQ(window->Means[2], 0.75);
+    EXPECT_EQ(W().WilcoxonText()->text(), "b W = 129.5\nE(W) = 105.0\nsd(W) = 13.21\n\nP = 0.0693\n");
+    EXPECT_EQ(W().ANOVABox()->CellText(0, 0), "Source");
+    EXPECT_EQ(W().ANOVABox()->CellText(1, 0), "Drug");
+    EXPECT_EQ(W().ANOVABox()->CellText(1, 1), "1");
+    EXPECT_EQ(W().ANOVABox()->CellText(2, 1), "18");
+    EXPECT_EQ(W().CIBox()->rowCount(), 2);
+    EXPECT_EQ(W().CIBox()->CellText(1, 0), "b - a");
+    EXPECT_TRUE(W().KWText()->text().startsWith("H = ")) << W().KWText()->text().toStdString();
+    EXPECT_EQ(W().Means().size(), 3u);
+    EXPECT_DOUBLE_EQ(W().Means()[1], 2.33);
+    EXPECT_DOUBLE_EQ(W().Means()[2], 0.75);
     // Copy on each tab.
-    const QString expected[] = {window->ResultsText->text(), QString(), QString(), window->WilcoxonText->text(),
-                                window->KWText->text()};
+    const QString expected[] = {W().ResultsText()->text(), QString(), QString(), W().WilcoxonText()->text(),
+                                W().KWText()->text()};
     for (int tab : {0, 3, 4}) {
-        window->MethodPanel->setCurrentIndex(tab);
+        W().MethodPanel()->setCurrentIndex(tab);
         EXPECT_EQ(Copied(), expected[tab]) << tab;
     }
-    window->MethodPanel->setCurrentIndex(1);
+    W().MethodPanel()->setCurrentIndex(1);
     EXPECT_TRUE(Copied().startsWith("Source\tdf\tSS\tMS\tF\tP\nDrug\t1\t"));
-    EXPECT_TRUE(Copied().endsWith("\n" + window->RSText->text() + "\n"));
+    EXPECT_TRUE(Copied().endsWith("\n" + W().RSText()->text() + "\n"));
     EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
               (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals+"}));
-    window->MethodPanel->setCurrentIndex(3);
+    W().MethodPanel()->setCurrentIndex(3);
     EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
               (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals-"}));
 }
@@ -111,30 +115,30 @@ TEST_F(CompareGroupsWindowTest, TwoLevelsFillEveryTab)
 TEST_F(CompareGroupsWindowTest, ThreeLevelsLeaveTheTwoSampleTabs)
 {
     Open();
-    ASSERT_EQ(window->MethodPanel->currentIndex(), 0);
-    Choose(window->GroupMenu, "Plant");
-    EXPECT_EQ(window->ResultsText->text(), "");
-    EXPECT_EQ(window->WilcoxonText->text(), "");
-    EXPECT_FALSE(window->DFMenu->isEnabled());
-    EXPECT_FALSE(window->SumMenu->isEnabled());
-    EXPECT_TRUE(window->MultipleMenu->isEnabled());
-    EXPECT_EQ(window->MethodPanel->tabText(window->MethodPanel->currentIndex()), "ANOVA");
-    EXPECT_EQ(window->CIBox->rowCount(), 4);
+    ASSERT_EQ(W().MethodPanel()->currentIndex(), 0);
+    Choose(W().GroupMenu(), "Plant");
+    EXPECT_EQ(W().ResultsText()->text(), "");
+    EXPECT_EQ(W().WilcoxonText()->text(), "");
+    EXPECT_FALSE(W().DFMenu()->isEnabled());
+    EXPECT_FALSE(W().SumMenu()->isEnabled());
+    EXPECT_TRUE(W().MultipleMenu()->isEnabled());
+    EXPECT_EQ(W().MethodPanel()->tabText(W().MethodPanel()->currentIndex()), "ANOVA");
+    EXPECT_EQ(W().CIBox()->rowCount(), 4);
     // Levels r, p, q by their counts 7, 7, 6.
-    EXPECT_EQ(window->CIBox->CellText(1, 0), "r - p");
-    EXPECT_EQ(window->CIBox->CellText(3, 0), "p - q");
+    EXPECT_EQ(W().CIBox()->CellText(1, 0), "r - p");
+    EXPECT_EQ(W().CIBox()->CellText(3, 0), "p - q");
     // Back to two levels: the options return, the tab stays.
-    Choose(window->GroupMenu, "Drug");
+    Choose(W().GroupMenu(), "Drug");
     EXPECT_TRUE(TwoSampleOptionsEnabled());
-    EXPECT_EQ(window->MethodPanel->currentIndex(), 1);
+    EXPECT_EQ(W().MethodPanel()->currentIndex(), 1);
 }
 
 TEST_F(CompareGroupsWindowTest, CopyOfTheIntervalsNamesLevelAndMethodAndWithShiftGivesLatexRows)
 {
     Open();
-    Choose(window->GroupMenu, "Plant");
-    Choose(window->MultipleMenu, "Tukey");
-    window->MethodPanel->setCurrentIndex(2);
+    Choose(W().GroupMenu(), "Plant");
+    Choose(W().MultipleMenu(), "Tukey");
+    W().MethodPanel()->setCurrentIndex(2);
     const QString tab = Copied();
     EXPECT_TRUE(tab.startsWith("Confidence Level: 95% Tukey\nComparison\tEstimate\tCI\t\nr - p\t2.34\t(-0.17, 4.85)\t\n")) << tab.toStdString();
     Platform::FixedKeyboard keyboard;
@@ -146,18 +150,18 @@ TEST_F(CompareGroupsWindowTest, CopyOfTheIntervalsNamesLevelAndMethodAndWithShif
 TEST_F(CompareGroupsWindowTest, AfterTheLevelsChangeOrderTheRankSumLabelNamesItsSum)
 {
     Open();
-    Choose(window->SumMenu, "a");
-    ASSERT_EQ(window->WilcoxonText->text().section('\n', 0, 0), "a W = 80.5");
+    Choose(W().SumMenu(), "a");
+    ASSERT_EQ(W().WilcoxonText()->text().section('\n', 0, 0), "a W = 80.5");
     // The levels swap places, as the order sheet leaves them, and the change is broadcast.
     const auto g = static_cast<std::size_t>(data->Model().CategoricalID("Drug"));
     std::swap(DataWindow::Access{*data}.Model().Group[g].Name[1], DataWindow::Access{*data}.Model().Group[g].Name[2]);
     for (int& code : DataWindow::Access{*data}.Model().Code[g])
         if (code == 1 || code == 2) code = 3 - code;
     data->UpdateChildren();
-    EXPECT_EQ(window->SumMenu->itemText(0), "a");
-    EXPECT_EQ(window->SumMenu->currentText(), "a");
-    EXPECT_EQ(window->WilcoxonText->text().section('\n', 0, 0), "a W = 80.5");
-    EXPECT_TRUE(window->ResultsText->text().startsWith("Mean (a - b) = -1.580\n"));
+    EXPECT_EQ(W().SumMenu()->itemText(0), "a");
+    EXPECT_EQ(W().SumMenu()->currentText(), "a");
+    EXPECT_EQ(W().WilcoxonText()->text().section('\n', 0, 0), "a W = 80.5");
+    EXPECT_TRUE(W().ResultsText()->text().startsWith("Mean (a - b) = -1.580\n"));
 }
 
 TEST_F(CompareGroupsWindowTest, ALevelWithOneValueIsNamed)
@@ -165,8 +169,8 @@ TEST_F(CompareGroupsWindowTest, ALevelWithOneValueIsNamed)
     data = ShowData(AnalysesTest::DataFromText(QStringLiteral("Y\tG\n1\tx\n2\ty\n3\ty\n")));
     window = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
     ASSERT_NE(window.get(), nullptr);
-    EXPECT_EQ(window->ResultsText->text(), "Only 1 observation in x");
-    EXPECT_EQ(window->ANOVABox->rowCount(), 4);
+    EXPECT_EQ(W().ResultsText()->text(), "Only 1 observation in x");
+    EXPECT_EQ(W().ANOVABox()->rowCount(), 4);
 }
 
 TEST_F(CompareGroupsWindowTest, ARunStoppedByTheGuardEmptiesEveryOneWayResult)
@@ -174,8 +178,8 @@ TEST_F(CompareGroupsWindowTest, ARunStoppedByTheGuardEmptiesEveryOneWayResult)
     data = ShowData(AnalysesTest::DataFromText(QStringLiteral("Y\tG\n1\tx\n2\ty\n")));
     window = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
     ASSERT_NE(window.get(), nullptr);
-    EXPECT_EQ(window->ANOVABox->rowCount(), 0);
-    EXPECT_EQ(window->CIBox->rowCount(), 0);
-    EXPECT_EQ(window->RSText->text(), "");
-    EXPECT_EQ(window->KWText->text(), "");
+    EXPECT_EQ(W().ANOVABox()->rowCount(), 0);
+    EXPECT_EQ(W().CIBox()->rowCount(), 0);
+    EXPECT_EQ(W().RSText()->text(), "");
+    EXPECT_EQ(W().KWText()->text(), "");
 }

@@ -4,6 +4,7 @@
 // dispatched through the application.
 #include "analyses/ContinuousWindow.h"
 
+#include "ContinuousWindowAccess.h"
 #include "DataFixtures.h"
 #include "QtPrinting.h"
 #include "app/AppHarness.h"
@@ -44,9 +45,12 @@ protected:
     // The texts of the four tabs, in tab order.
     QString Tab(int i) const
     {
-        const QLabel* texts[] = {window->ResultsText, window->SignText, window->SRText, window->FisherText};
+        const QLabel* texts[] = {W().ResultsText(), W().SignText(), W().SRText(), W().FisherText()};
         return texts[i]->text();
     }
+
+    // The window's controls and state.
+    ContinuousWindow::Access W() const { return {*window}; }
 
     WindowHandle<DataWindow> data;
     WindowHandle<ContinuousWindow> window;

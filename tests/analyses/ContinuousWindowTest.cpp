@@ -34,55 +34,55 @@ TEST_F(ContinuousWindowTest, OpensOnTheFirstVariableAfterObservationWithEveryTab
     EXPECT_EQ(window->windowTitle(), "Continuous Variable");
     EXPECT_EQ(window->size(), QSize(430, 320));
     EXPECT_EQ(window->minimumSize(), QSize(430, 320));
-    EXPECT_EQ(window->VariableMenu->count(), 2);
-    EXPECT_EQ(window->VariableMenu->currentText(), "Y");
-    EXPECT_EQ(window->NullField->text(), "0");
-    EXPECT_EQ(window->AlternativeMenu->currentText(), "Not equal");
-    ASSERT_EQ(window->MethodPanel->count(), 4);
+    EXPECT_EQ(W().VariableMenu()->count(), 2);
+    EXPECT_EQ(W().VariableMenu()->currentText(), "Y");
+    EXPECT_EQ(W().NullField()->text(), "0");
+    EXPECT_EQ(W().AlternativeMenu()->currentText(), "Not equal");
+    ASSERT_EQ(W().MethodPanel()->count(), 4);
     const char* captions[] = {"t", "Sign", "Signed-Rank", "Fisher"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(window->MethodPanel->tabText(i), captions[i]);
-    EXPECT_EQ(window->MethodPanel->currentIndex(), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(W().MethodPanel()->tabText(i), captions[i]);
+    EXPECT_EQ(W().MethodPanel()->currentIndex(), 0);
     EXPECT_EQ(Tab(0), kT);
     EXPECT_EQ(Tab(1), kSign);
     EXPECT_EQ(Tab(2), kSignedRank);
     EXPECT_EQ(Tab(3), kFisher);
-    EXPECT_TRUE(window->TimeText->isHidden());
-    EXPECT_TRUE(window->TimeText->text().startsWith("32 / ")) << window->TimeText->text().toStdString();
-    EXPECT_EQ(window->SingleMean, 3);
-    EXPECT_DOUBLE_EQ(window->ResidualStandardDeviation, std::sqrt(2.5));
+    EXPECT_TRUE(W().TimeText()->isHidden());
+    EXPECT_TRUE(W().TimeText()->text().startsWith("32 / ")) << W().TimeText()->text().toStdString();
+    EXPECT_EQ(W().SingleMean(), 3);
+    EXPECT_DOUBLE_EQ(W().ResidualStandardDeviation(), std::sqrt(2.5));
     EXPECT_EQ(data->Children[static_cast<std::size_t>(window->ChildID)], window.get());
     // Enlarged, the tab panel grows and the hypothesis keeps to the lower right corner.
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
-    const QRect panel = window->MethodPanel->geometry();
-    const QRect field = window->NullField->geometry();
+    const QRect panel = W().MethodPanel()->geometry();
+    const QRect field = W().NullField()->geometry();
     frame->resize(frame->size() + QSize(100, 50));
-    EXPECT_EQ(window->MethodPanel->geometry(), panel.adjusted(0, 0, 100, 50));
-    EXPECT_EQ(window->NullField->geometry(), field.translated(100, 50));
+    EXPECT_EQ(W().MethodPanel()->geometry(), panel.adjusted(0, 0, 100, 50));
+    EXPECT_EQ(W().NullField()->geometry(), field.translated(100, 50));
 }
 
 TEST_F(ContinuousWindowTest, EachKeystrokeInTheHypothesisRecomputes)
 {
     OpenText(kOneToFive);
-    window->NullField->clear();
-    QSignalSpy changes(window->NullField, &QLineEdit::textChanged);
+    W().NullField()->clear();
+    QSignalSpy changes(W().NullField(), &QLineEdit::textChanged);
     QStringList hypotheses;
-    QObject::connect(window->NullField, &QLineEdit::textChanged, window.get(), [&] {
-        const QString t = window->ResultsText->text();
+    QObject::connect(W().NullField(), &QLineEdit::textChanged, window.get(), [&] {
+        const QString t = W().ResultsText()->text();
         hypotheses << t.section('\n', 5, 5);
     });
-    QTest::keyClicks(window->NullField, QStringLiteral("1.5"));
+    QTest::keyClicks(W().NullField(), QStringLiteral("1.5"));
     EXPECT_EQ(changes.count(), 3);
     // The connection above runs after the window's own: each keystroke has been computed.
     EXPECT_EQ(hypotheses, (QStringList{"Test Y = 1 against Y <> 1", "Test Y = 1 against Y <> 1",
                                        "Test Y = 1.5 against Y <> 1.5"}));
-    EXPECT_EQ(window->SignText->text(), "n = 5\nX = 4\nExact P = 0.3750\n");
-    window->AlternativeMenu->setCurrentIndex(1);
-    EXPECT_EQ(window->ResultsText->text().section('\n', 5, 7),
+    EXPECT_EQ(W().SignText()->text(), "n = 5\nX = 4\nExact P = 0.3750\n");
+    W().AlternativeMenu()->setCurrentIndex(1);
+    EXPECT_EQ(W().ResultsText()->text().section('\n', 5, 7),
               "Test Y = 1.5 against Y > 1.5\nt = 2.12\nP = 0.0506");
     // Blanks typed around the value do not make it 0.
-    window->NullField->setText(QStringLiteral(" 1.5 "));
-    EXPECT_EQ(window->ResultsText->text().section('\n', 5, 7),
+    W().NullField()->setText(QStringLiteral(" 1.5 "));
+    EXPECT_EQ(W().ResultsText()->text().section('\n', 5, 7),
               "Test Y = 1.5 against Y > 1.5\nt = 2.12\nP = 0.0506");
 }
 
@@ -95,18 +95,18 @@ TEST_F(ContinuousWindowTest, TheMendedSignedRankTextsAndTheSignFlipWorkedCases)
         const char* normal;
     };
     for (const Case& c : {Case{0, "0.2500", "0.2012"}, Case{1, "0.1250", "0.1006"}, Case{2, "0.8750", "0.8994"}}) {
-        window->AlternativeMenu->setCurrentIndex(c.alternative);
+        W().AlternativeMenu()->setCurrentIndex(c.alternative);
         EXPECT_EQ(Tab(2), QStringLiteral("Positive S = 8.5\nExact P = %1\n\nE(S) = 5.00\nsd(S) = 2.74\nZ = 1.28\n\n"
                                          "P = %2\n")
                               .arg(c.exact, c.normal));
     }
-    window->AlternativeMenu->setCurrentIndex(1);
-    Choose(window->VariableMenu, "W");
+    W().AlternativeMenu()->setCurrentIndex(1);
+    Choose(W().VariableMenu(), "W");
     EXPECT_EQ(Tab(2).section('\n', 0, 1), "Positive S = 6\nExact P = 0.1250");
     // 2 and 5: a unit of 3 puts them at 1 and 2 units.
-    Choose(window->VariableMenu, "V");
+    Choose(W().VariableMenu(), "V");
     EXPECT_EQ(Tab(3), "n = 2\nS = 7.000\nExact P = 0.2500\n");
-    EXPECT_EQ(window->TimeText->text().section(' ', 0, 1), "8 /");
+    EXPECT_EQ(W().TimeText()->text().section(' ', 0, 1), "8 /");
 }
 
 TEST_F(ContinuousWindowTest, TheSignFlipGridStopsAt4096Points)
@@ -116,10 +116,10 @@ TEST_F(ContinuousWindowTest, TheSignFlipGridStopsAt4096Points)
     text += QStringLiteral("31\t32\n");
     OpenText(text);
     EXPECT_EQ(Tab(3), "n = 64\nS = 2047\nExact P < 0.0001\n");
-    EXPECT_TRUE(window->TimeText->text().startsWith("4096 / ")) << window->TimeText->text().toStdString();
-    Choose(window->VariableMenu, "Z");
+    EXPECT_TRUE(W().TimeText()->text().startsWith("4096 / ")) << W().TimeText()->text().toStdString();
+    Choose(W().VariableMenu(), "Z");
     EXPECT_EQ(Tab(3), "Data set is too large to calculate exact test.");
-    EXPECT_EQ(window->TimeText->text(), "8192");
+    EXPECT_EQ(W().TimeText()->text(), "8192");
     // The other tabs are not affected.
     EXPECT_EQ(Tab(1), "n = 64\nX = 64\nExact P < 0.0001\n");
 }
@@ -131,7 +131,7 @@ TEST_F(ContinuousWindowTest, CopyTakesTheTabShowingAndTabsComputeNothing)
     DataWindow::Access{*data}.Model().Continuous[2][1] = 100;
     const QString expected[] = {kT, kSign, kSignedRank, kFisher};
     for (int i = 0; i < 4; ++i) {
-        window->MethodPanel->setCurrentIndex(i);
+        W().MethodPanel()->setCurrentIndex(i);
         EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
         EXPECT_EQ(QApplication::clipboard()->text(), expected[i]) << i;
     }
@@ -144,7 +144,7 @@ TEST_F(ContinuousWindowTest, EnablesCloseCopyAndResidualsOnlyOnT)
     OpenText(kOneToFive);
     EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
               (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals+"}));
-    window->MethodPanel->setCurrentIndex(1);
+    W().MethodPanel()->setCurrentIndex(1);
     EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
               (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals-"}));
 }
@@ -152,15 +152,15 @@ TEST_F(ContinuousWindowTest, EnablesCloseCopyAndResidualsOnlyOnT)
 TEST_F(ContinuousWindowTest, ActivationRefillsTheVariablesAndBroadcastsRecomputeAtOnce)
 {
     OpenText(QStringLiteral("A\tY\n1\t1\n2\t2\n3\t3\n4\t4\n5\t5\n"));
-    Choose(window->VariableMenu, "Y");
+    Choose(W().VariableMenu(), "Y");
     // A variable that stays continuous stays selected.
     window->Event_Activate();
-    EXPECT_EQ(window->VariableMenu->currentText(), "Y");
+    EXPECT_EQ(W().VariableMenu()->currentText(), "Y");
     // No longer treated as continuous: the default variable takes its place.
     DataWindow::Access{*data}.Model().TreatAsContinuous[static_cast<std::size_t>(data->Model().ContinuousID("Y"))] = false;
     window->Event_Activate();
-    EXPECT_EQ(window->VariableMenu->count(), 1);
-    EXPECT_EQ(window->VariableMenu->currentText(), "A");
+    EXPECT_EQ(W().VariableMenu()->count(), 1);
+    EXPECT_EQ(W().VariableMenu()->currentText(), "A");
     EXPECT_EQ(Tab(0).section('\n', 0, 0), "A = 3.000");
     // A new confidence level reaches the window at once.
     data->ConfidenceLevel = QStringLiteral("90%");
@@ -171,12 +171,12 @@ TEST_F(ContinuousWindowTest, ActivationRefillsTheVariablesAndBroadcastsRecompute
 TEST_F(ContinuousWindowTest, AVariableWithoutValuesInTheSliceEmptiesTheTabs)
 {
     OpenText(QStringLiteral("Y\tG\n1\ta\n2\ta\n3\ta\n\tb\n"));
-    ASSERT_EQ(window->SingleMean, 2);
+    ASSERT_EQ(W().SingleMean(), 2);
     auto slice = std::make_unique<CutWindow>(*data);
     ASSERT_EQ(slice->GroupMenu->currentText(), "G");
     slice->ValuesBox->findItems(QStringLiteral("b"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Tab(i), "") << i;
-    EXPECT_EQ(window->SingleMean, 2);
+    EXPECT_EQ(W().SingleMean(), 2);
     slice.reset();
 }
 
@@ -185,8 +185,8 @@ TEST_F(ContinuousWindowTest, OneValueAndEqualValuesShowWithoutFault)
     OpenText(QStringLiteral("Y\tZ\n2.5\t4\n\t4\n\t4\n"));
     EXPECT_EQ(Tab(0), "Y = 2.5000\n");
     EXPECT_EQ(Tab(3), "n = 1\nS = 2.500\nExact P = 1.0000\n");
-    Choose(window->VariableMenu, "Z");
-    window->NullField->setText(QStringLiteral("4"));
+    Choose(W().VariableMenu(), "Z");
+    W().NullField()->setText(QStringLiteral("4"));
     EXPECT_EQ(Tab(1), "n = 0\nX = 0\nExact P = 1.0000\n");
     EXPECT_EQ(Tab(3), "n = 3\nS = 0\nExact P = 1.0000\n");
     EXPECT_EQ(Tab(2).section('\n', 0, 4), "Positive S = 0\nExact P = 1.0000\n\nE(S) = 0.00\nsd(S) = 0.00");

@@ -6,6 +6,7 @@
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
 
+#include "CorrespondenceWindowAccess.h"
 #include "DataFixtures.h"
 #include "FrozenValues.h"
 #include "app/AppHarness.h"
@@ -47,11 +48,14 @@ protected:
     std::vector<std::string> Labels() const
     {
         std::vector<std::string> labels;
-        for (const Shape& shape : window->MapPlot->Vectors.Shapes)
+        for (const Shape& shape : W().MapPlot()->Vectors.Shapes)
             if (const auto* text = std::get_if<TextShape>(&shape))
                 if (text->Text.startsWith(u'r') || text->Text.startsWith(u'c')) labels.push_back(text->Text.toStdString());
         return labels;
     }
+
+    // The window's controls and state.
+    CorrespondenceWindow::Access W() const { return {*window}; }
 
     WindowHandle<DataWindow> data;
     WindowHandle<CorrespondenceWindow> window;
@@ -62,11 +66,11 @@ TEST_F(CorrespondenceWindowTest, OpensOnTheFirstTwoFactorsAndDrawsTheMapTab)
     Open(QStringLiteral("A\tN\tB\tC\nx\t1.5\tu\tp\ny\t2.5\tv\tq\nx\t3.5\tv\tq\n"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Correspondence"));
     EXPECT_EQ(window->size(), QSize(430, 400));
-    EXPECT_EQ(window->RowMenu->currentText(), QStringLiteral("A"));
-    EXPECT_EQ(window->ColumnMenu->currentText(), QStringLiteral("B"));
-    EXPECT_EQ(window->PlotPanel->currentIndex(), 0);
-    EXPECT_EQ(window->PlotPanel->tabText(1), QStringLiteral("Scree"));
-    EXPECT_EQ(window->PlotCanvas->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(W().RowMenu()->currentText(), QStringLiteral("A"));
+    EXPECT_EQ(W().ColumnMenu()->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(W().PlotPanel()->currentIndex(), 0);
+    EXPECT_EQ(W().PlotPanel()->tabText(1), QStringLiteral("Scree"));
+    EXPECT_EQ(W().PlotCanvas()->focusPolicy(), Qt::NoFocus);
 }
 
 // The worked tables, with their rows and columns in the order given: the data window
@@ -151,49 +155,49 @@ TEST_F(CorrespondenceWindowTest, MapLabelsFollowTheLevelsAndTheScreePlotItsRange
 {
     // Levels in the data window's order (by count): rows r3, r1, r2; then the columns.
     Open(CountsText({{10, 5, 3, 2}, {4, 8, 6, 1}, {2, 3, 9, 7}}));
-    ASSERT_TRUE(window->CCT);
+    ASSERT_TRUE(W().CCT());
     std::vector<std::string> levels{"r3", "r1", "r2"};
-    for (int c = 1; c <= 4; ++c) levels.push_back(window->table.Column[static_cast<std::size_t>(c)].toStdString());
+    for (int c = 1; c <= 4; ++c) levels.push_back(W().table().Column[static_cast<std::size_t>(c)].toStdString());
     EXPECT_EQ(Labels(), levels);
     // Each point sits just over its label.
-    const VectorPicture& map = window->MapPlot->Vectors;
+    const VectorPicture& map = W().MapPlot()->Vectors;
     for (int i = 1; i < map.Count(); ++i)
         if (const auto* label = std::get_if<TextShape>(&map.Shapes[static_cast<std::size_t>(i)]))
             if (const auto* point = std::get_if<OvalShape>(&map.Shapes[static_cast<std::size_t>(i - 1)]))
                 EXPECT_NEAR(label->X, point->X, 2.0) << label->Text.toStdString();
-    window->PlotPanel->setCurrentIndex(1);
-    EXPECT_EQ(window->Plot, window->ScreePlot.get());
-    EXPECT_EQ(window->ScreePlot->Xmin, 0.0);
-    EXPECT_EQ(window->ScreePlot->Xmax, 4.0);
-    EXPECT_EQ(window->ScreePlot->Ymin, 0.0);
-    EXPECT_DOUBLE_EQ(window->ScreePlot->Ymax, 1.1 * window->eigen[1]);
+    W().PlotPanel()->setCurrentIndex(1);
+    EXPECT_EQ(window->Plot, W().ScreePlot().get());
+    EXPECT_EQ(W().ScreePlot()->Xmin, 0.0);
+    EXPECT_EQ(W().ScreePlot()->Xmax, 4.0);
+    EXPECT_EQ(W().ScreePlot()->Ymin, 0.0);
+    EXPECT_DOUBLE_EQ(W().ScreePlot()->Ymax, 1.1 * W().eigen()[1]);
 }
 
 TEST_F(CorrespondenceWindowTest, AgreesWithRsDecompositionOfHairAndEyeColour)
 {
     Open(AnalysesTest::FixtureText("hair-eye.txt"));
-    ASSERT_EQ(UBound(window->eigen), 4);
+    ASSERT_EQ(UBound(W().eigen()), 4);
     double sum = 0;
     for (int k = 1; k <= 4; ++k) {
         const double r = Frozen("correspondence-reference.txt", "hair.eigen" + std::to_string(k));
-        EXPECT_NEAR(window->eigen[static_cast<std::size_t>(k)], r, 1e-11 * 123.6) << k;
-        sum += window->eigen[static_cast<std::size_t>(k)];
+        EXPECT_NEAR(W().eigen()[static_cast<std::size_t>(k)], r, 1e-11 * 123.6) << k;
+        sum += W().eigen()[static_cast<std::size_t>(k)];
     }
     EXPECT_NEAR(sum, Frozen("correspondence-reference.txt", "hair.chisq"), 1e-10);
     // Each side's vector of a dimension agrees with R's up to one sign for both sides.
-    const std::vector<QString>& rows = window->table.Row;
-    const std::vector<QString>& columns = window->table.Column;
+    const std::vector<QString>& rows = W().table().Row;
+    const std::vector<QString>& columns = W().table().Column;
     for (int k = 1; k <= 2; ++k) {
         const auto reference = [&](const char* side, const QString& level) {
             return Frozen("correspondence-reference.txt",
                           std::string("hair.") + side + "." + level.toStdString() + "." + std::to_string(k));
         };
-        const double sign = window->CCTEigen->Cell(1, k) * reference("row", rows[1]) < 0 ? -1.0 : 1.0;
+        const double sign = W().CCTEigen()->Cell(1, k) * reference("row", rows[1]) < 0 ? -1.0 : 1.0;
         for (int r = 1; r <= 4; ++r)
-            EXPECT_NEAR(sign * window->CCTEigen->Cell(r, k), reference("row", rows[static_cast<std::size_t>(r)]), 1e-9)
+            EXPECT_NEAR(sign * W().CCTEigen()->Cell(r, k), reference("row", rows[static_cast<std::size_t>(r)]), 1e-9)
                 << k << rows[static_cast<std::size_t>(r)].toStdString();
         for (int c = 1; c <= 4; ++c)
-            EXPECT_NEAR(sign * window->CTCEigen->Cell(c, k), reference("column", columns[static_cast<std::size_t>(c)]),
+            EXPECT_NEAR(sign * W().CTCEigen()->Cell(c, k), reference("column", columns[static_cast<std::size_t>(c)]),
                         1e-9)
                 << k << columns[static_cast<std::size_t>(c)].toStdString();
     }
@@ -208,34 +212,34 @@ TEST_F(CorrespondenceWindowTest, OneVariableAgainstItselfGivesDistinctVectors)
     for (int k = 0; k < 4; ++k) text += QStringLiteral("b\tz\n");
     for (int k = 0; k < 2; ++k) text += QStringLiteral("c\tz\n");
     Open(text);
-    window->ColumnMenu->setCurrentIndex(0);
-    ASSERT_TRUE(window->CCT);
-    EXPECT_NEAR(window->eigen[1], 12, 1e-12);
-    EXPECT_NEAR(window->eigen[2], 12, 1e-12);
-    EXPECT_EQ(window->eigen[3], 0.0);
-    const Matrix& v = *window->CTCEigen;
+    W().ColumnMenu()->setCurrentIndex(0);
+    ASSERT_TRUE(W().CCT());
+    EXPECT_NEAR(W().eigen()[1], 12, 1e-12);
+    EXPECT_NEAR(W().eigen()[2], 12, 1e-12);
+    EXPECT_EQ(W().eigen()[3], 0.0);
+    const Matrix& v = *W().CTCEigen();
     double dot = 0;
     for (int r = 1; r <= 3; ++r) dot += v.Cell(r, 1) * v.Cell(r, 2);
     EXPECT_NEAR(dot, 0.0, 1e-14);
     for (int r = 1; r <= 3; ++r) {
-        EXPECT_NEAR(window->CCTEigen->Cell(r, 1), v.Cell(r, 1), 1e-12) << r;
-        EXPECT_NEAR(window->CCTEigen->Cell(r, 2), v.Cell(r, 2), 1e-12) << r;
+        EXPECT_NEAR(W().CCTEigen()->Cell(r, 1), v.Cell(r, 1), 1e-12) << r;
+        EXPECT_NEAR(W().CCTEigen()->Cell(r, 2), v.Cell(r, 2), 1e-12) << r;
     }
 }
 
 TEST_F(CorrespondenceWindowTest, ATableOfOneLevelKeepsTheLastEigenvaluesAndDrawsBlankPlots)
 {
     Open(CountsText({{10, 5}, {3, 12}}));
-    const double eigen1 = window->eigen[1];
+    const double eigen1 = W().eigen()[1];
     // Only r1 in the slice of B = x would do; here the column popup names no variable.
-    window->ColumnMenu->addItem(QStringLiteral("Gone"));
-    window->ColumnMenu->setCurrentIndex(window->ColumnMenu->count() - 1);
-    EXPECT_FALSE(window->CCT);
-    EXPECT_EQ(window->eigen[1], eigen1);
+    W().ColumnMenu()->addItem(QStringLiteral("Gone"));
+    W().ColumnMenu()->setCurrentIndex(W().ColumnMenu()->count() - 1);
+    EXPECT_FALSE(W().CCT());
+    EXPECT_EQ(W().eigen()[1], eigen1);
     // A blank map: the background alone.
-    EXPECT_EQ(window->MapPlot->Vectors.Count(), 1);
-    window->PlotPanel->setCurrentIndex(1);
-    EXPECT_EQ(window->ScreePlot->Vectors.Count(), 1);
+    EXPECT_EQ(W().MapPlot()->Vectors.Count(), 1);
+    W().PlotPanel()->setCurrentIndex(1);
+    EXPECT_EQ(W().ScreePlot()->Vectors.Count(), 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "ControlReading.h"
 #include "DataFixtures.h"
 #include "FrozenValues.h"
+#include "LogisticWindowAccess.h"
 #include "app/AppHarness.h"
 
 #include <QComboBox>
@@ -44,7 +45,7 @@ protected:
     void OpenCars(const char* response = "am")
     {
         Open(AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt"));
-        Choose(window->YVariableMenu, QString::fromLatin1(response));
+        Choose(W().YVariableMenu(), QString::fromLatin1(response));
     }
     void TearDown() override
     {
@@ -54,8 +55,8 @@ protected:
 
     int Row(const char* text) const
     {
-        for (int r = 0; r < window->ModelBox->rowCount(); ++r)
-            if (window->ModelBox->CellText(r, 0) == QLatin1String(text)) return r;
+        for (int r = 0; r < W().ModelBox()->rowCount(); ++r)
+            if (W().ModelBox()->CellText(r, 0) == QLatin1String(text)) return r;
         ADD_FAILURE() << "no row " << text;
         return -1;
     }
@@ -67,17 +68,20 @@ protected:
     }
     void Tick(const char* text)
     {
-        QTableWidgetItem* item = window->ModelBox->item(Row(text), 0);
+        QTableWidgetItem* item = W().ModelBox()->item(Row(text), 0);
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     }
     void Select(std::initializer_list<const char*> texts)
     {
-        window->ModelBox->clearSelection();
-        for (const char* text : texts) window->ModelBox->item(Row(text), 0)->setSelected(true);
+        W().ModelBox()->clearSelection();
+        for (const char* text : texts) W().ModelBox()->item(Row(text), 0)->setSelected(true);
     }
-    QStringList Report() const { return window->ResultsField->toPlainText().split(u'\n', Qt::SkipEmptyParts); }
-    QString Wald(int row, int column) const { return window->WaldBox->CellText(row, column); }
-    QString CI(int row, int column) const { return window->CIBox->CellText(row, column); }
+    QStringList Report() const { return W().ResultsField()->toPlainText().split(u'\n', Qt::SkipEmptyParts); }
+    QString Wald(int row, int column) const { return W().WaldBox()->CellText(row, column); }
+    QString CI(int row, int column) const { return W().CIBox()->CellText(row, column); }
+
+    // The window's controls and state.
+    LogisticWindow::Access W() const { return {*window}; }
 
     WindowHandle<DataWindow> data;
     WindowHandle<LogisticWindow> window;
@@ -88,26 +92,26 @@ TEST_F(LogisticWindowTest, OpensOnTheConstantModelOfTheFirstResponse)
     Open(AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt"));
     EXPECT_EQ(window->windowTitle(), "Logistic Regression");
     EXPECT_EQ(window->size(), QSize(400, 360));
-    EXPECT_EQ(window->YVariableMenu->currentText(), "cyl");
-    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"c8", "c4", "c6"}));
-    Choose(window->YVariableMenu, "am");
-    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"auto", "manual"}));
+    EXPECT_EQ(W().YVariableMenu()->currentText(), "cyl");
+    EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"c8", "c4", "c6"}));
+    Choose(W().YVariableMenu(), "am");
+    EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"auto", "manual"}));
     // Every other variable: cyl and vs by their levels but the last.
     std::vector<std::string> rows;
-    for (int r = 0; r < window->ModelBox->rowCount(); ++r) rows.push_back(window->ModelBox->CellText(r, 0).toStdString());
+    for (int r = 0; r < W().ModelBox()->rowCount(); ++r) rows.push_back(W().ModelBox()->CellText(r, 0).toStdString());
     EXPECT_EQ(rows, (std::vector<std::string>{"Constant", "mpg", "cyl:c8", "cyl:c4", "disp", "hp", "drat", "wt", "qsec",
                                               "vs:V", "gear", "carb", "wtk", "wtm"}));
-    EXPECT_FALSE(window->ModelBox->item(0, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
-    EXPECT_TRUE(window->ModelBox->item(1, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_FALSE(W().ModelBox()->item(0, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
+    EXPECT_TRUE(W().ModelBox()->item(1, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
     EXPECT_EQ(Report(), QStringList{QStringLiteral("Likelihood = ") + Sig(R("null.loglik"))});
-    EXPECT_EQ(window->WaldBox->rowCount(), 1);
+    EXPECT_EQ(W().WaldBox()->rowCount(), 1);
     EXPECT_EQ(Wald(0, 0), "Constant");
     EXPECT_EQ(Wald(0, 1), Sig(R("null.b1")));
-    EXPECT_EQ(window->XBox->CellText(0, 2), "1");
-    EXPECT_EQ(window->ModelBox->CellText(Row("wt"), 1), "");
-    EXPECT_EQ(window->ModelBox->CellText(0, 1), Sig(R("null.b1")));
-    EXPECT_EQ(window->XBox->CellText(0, 2), "1");
-    EXPECT_EQ(window->XVariableMenu->count(), 0);
+    EXPECT_EQ(W().XBox()->CellText(0, 2), "1");
+    EXPECT_EQ(W().ModelBox()->CellText(Row("wt"), 1), "");
+    EXPECT_EQ(W().ModelBox()->CellText(0, 1), Sig(R("null.b1")));
+    EXPECT_EQ(W().XBox()->CellText(0, 2), "1");
+    EXPECT_EQ(W().XVariableMenu()->count(), 0);
 }
 
 TEST_F(LogisticWindowTest, TickingTermsReportsTheRatiosFromTheConstantAndThePreviousModel)
@@ -127,7 +131,7 @@ TEST_F(LogisticWindowTest, TickingTermsReportsTheRatiosFromTheConstantAndThePrev
         EXPECT_EQ(Wald(c - 1, 3), Sig(R("wt.z" + t)));
         EXPECT_EQ(Wald(c - 1, 4), QString::fromStdString(Numerics::PValueTable(R("wt.p" + t))));
     }
-    EXPECT_EQ(window->ModelBox->CellText(Row("wt"), 1), Sig(R("wt.b2")));
+    EXPECT_EQ(W().ModelBox()->CellText(Row("wt"), 1), Sig(R("wt.b2")));
 
     Tick("hp");
     EXPECT_EQ(Report(), (QStringList{
@@ -136,7 +140,7 @@ TEST_F(LogisticWindowTest, TickingTermsReportsTheRatiosFromTheConstantAndThePrev
                             QStringLiteral("Likelihood ratio (from previous model) = ") + Sig(R("both.prevlr")) + ", P" + PEquals(R("both.prevp")),
                         }));
     // Terms follow the list: hp comes before wt.
-    EXPECT_EQ(window->WaldBox->rowCount(), 3);
+    EXPECT_EQ(W().WaldBox()->rowCount(), 3);
     EXPECT_EQ(Wald(1, 0), "hp");
     EXPECT_EQ(Wald(1, 1), Sig(R("both.b3")));
     EXPECT_EQ(Wald(2, 1), Sig(R("both.b2")));
@@ -155,7 +159,7 @@ TEST_F(LogisticWindowTest, TickingTermsReportsTheRatiosFromTheConstantAndThePrev
     Tick("wt");
     Tick("hp");
     EXPECT_EQ(Report().size(), 3);
-    EXPECT_FALSE(window->ResultsField->toPlainText().contains("previous"));
+    EXPECT_FALSE(W().ResultsField()->toPlainText().contains("previous"));
     // A refit of the same model (a resize) shows no previous-model line.
     window->resize(500, 420);
     EXPECT_EQ(Report().size(), 3);
@@ -167,7 +171,7 @@ TEST_F(LogisticWindowTest, AnotherSuccessLevelFlipsTheSignsOnly)
     OpenCars();
     Tick("wt");
     const QStringList before = Report();
-    Choose(window->ShowMenu, "manual");
+    Choose(W().ShowMenu(), "manual");
     for (int c = 1; c <= 2; ++c) {
         const std::string t = std::to_string(c);
         EXPECT_EQ(Wald(c - 1, 1), Sig(-R("wt.b" + t)));
@@ -185,27 +189,27 @@ TEST_F(LogisticWindowTest, AnotherSuccessLevelFlipsTheSignsOnly)
 TEST_F(LogisticWindowTest, AddsSquaresAndInteractionsOnce)
 {
     OpenCars();
-    EXPECT_FALSE(window->AddTermButton->isEnabled());
+    EXPECT_FALSE(W().AddTermButton()->isEnabled());
     Select({"wt"});
-    EXPECT_EQ(window->AddTermButton->text(), "Add Square");
-    QTest::mouseClick(window->AddTermButton, Qt::LeftButton);
+    EXPECT_EQ(W().AddTermButton()->text(), "Add Square");
+    QTest::mouseClick(W().AddTermButton(), Qt::LeftButton);
     Select({"Constant", "hp", "wt"});
-    EXPECT_EQ(window->AddTermButton->text(), "Add Interaction");
-    QTest::mouseClick(window->AddTermButton, Qt::LeftButton);
-    const int rows = window->ModelBox->rowCount();
-    QTest::mouseClick(window->AddTermButton, Qt::LeftButton); // already there
-    EXPECT_EQ(window->ModelBox->rowCount(), rows);
+    EXPECT_EQ(W().AddTermButton()->text(), "Add Interaction");
+    QTest::mouseClick(W().AddTermButton(), Qt::LeftButton);
+    const int rows = W().ModelBox()->rowCount();
+    QTest::mouseClick(W().AddTermButton(), Qt::LeftButton); // already there
+    EXPECT_EQ(W().ModelBox()->rowCount(), rows);
     Select({"hp", "wt", "mpg"});
-    EXPECT_EQ(window->AddTermButton->text(), "Add Term");
-    EXPECT_FALSE(window->AddTermButton->isEnabled());
-    EXPECT_EQ(window->ModelBox->CellText(rows - 2, 0), "wt^2");
-    EXPECT_EQ(window->ModelBox->CellText(rows - 1, 0), "hp * wt");
+    EXPECT_EQ(W().AddTermButton()->text(), "Add Term");
+    EXPECT_FALSE(W().AddTermButton()->isEnabled());
+    EXPECT_EQ(W().ModelBox()->CellText(rows - 2, 0), "wt^2");
+    EXPECT_EQ(W().ModelBox()->CellText(rows - 1, 0), "hp * wt");
 
     Tick("wt");
     Tick("wt^2");
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(Wald(c - 1, 1), Sig(R("square.b" + std::to_string(c))));
     // The square's X value follows the mean of wt, four figures shown.
-    EXPECT_EQ(window->XBox->CellText(2, 2), QString::fromStdString(StringRoutines::SigFigs(R("mean.wt") * R("mean.wt"), 4)));
+    EXPECT_EQ(W().XBox()->CellText(2, 2), QString::fromStdString(StringRoutines::SigFigs(R("mean.wt") * R("mean.wt"), 4)));
     EXPECT_EQ(CI(0, 1), Sig(R("square.eta")));
     EXPECT_EQ(CI(0, 2), Sig(R("square.etase")));
     Tick("wt^2");
@@ -229,7 +233,7 @@ TEST_F(LogisticWindowTest, AVariableNamedWithOperatorsIsOneTerm)
     Tick("a*b");
     const QString slope = Wald(1, 1);
     const QStringList report = Report();
-    ASSERT_EQ(window->WaldBox->rowCount(), 2);
+    ASSERT_EQ(W().WaldBox()->rowCount(), 2);
     Tick("a*b");
     Tick("v");
     EXPECT_EQ(Wald(1, 1), slope);
@@ -239,16 +243,16 @@ TEST_F(LogisticWindowTest, AVariableNamedWithOperatorsIsOneTerm)
     EXPECT_EQ(Report()[0], report[0]);
     // The square of "a*b" squares it; "a*b * x^2" multiplies both.
     Select({"a*b"});
-    QTest::mouseClick(window->AddTermButton, Qt::LeftButton);
+    QTest::mouseClick(W().AddTermButton(), Qt::LeftButton);
     Select({"a*b", "x^2"});
-    QTest::mouseClick(window->AddTermButton, Qt::LeftButton);
+    QTest::mouseClick(W().AddTermButton(), Qt::LeftButton);
     Tick("x^2");
     Tick("a*b^2");
     const QString squareSlope = Wald(1, 1);
     Tick("a*b^2");
     Tick("a*b * x^2");
     EXPECT_EQ(Wald(1, 1), squareSlope);
-    EXPECT_EQ(window->XBox->CellText(1, 2), QString::fromStdString(StringRoutines::SigFigs(4.3 * 4.3, 4)));
+    EXPECT_EQ(W().XBox()->CellText(1, 2), QString::fromStdString(StringRoutines::SigFigs(4.3 * 4.3, 4)));
 }
 
 TEST_F(LogisticWindowTest, OptionClickExchangesTheReferenceLevel)
@@ -259,17 +263,17 @@ TEST_F(LogisticWindowTest, OptionClickExchangesTheReferenceLevel)
     EXPECT_EQ(Wald(1, 1), Sig(R("cyl.b2")));
     EXPECT_EQ(Wald(2, 1), Sig(R("cyl.b3")));
     const int row = Row("cyl:c4");
-    Click(window->ModelBox, row, 0); // no Option: nothing
-    EXPECT_EQ(window->ModelBox->CellText(row, 0), "cyl:c4");
+    Click(W().ModelBox(), row, 0); // no Option: nothing
+    EXPECT_EQ(W().ModelBox()->CellText(row, 0), "cyl:c4");
     keys.Held.Option = true;
-    Click(window->ModelBox, row, 0);
-    EXPECT_EQ(window->ModelBox->CellText(row, 0), "cyl:c6");
-    EXPECT_EQ(window->ModelBox->item(row, 0)->checkState(), Qt::Checked);
+    Click(W().ModelBox(), row, 0);
+    EXPECT_EQ(W().ModelBox()->CellText(row, 0), "cyl:c6");
+    EXPECT_EQ(W().ModelBox()->item(row, 0)->checkState(), Qt::Checked);
     // Now c4 is the reference: c6 against c4 is minus c4 against c6.
     EXPECT_EQ(Wald(2, 1), Sig(-R("cyl.b3")));
     EXPECT_EQ(Wald(2, 2), Sig(R("cyl.se3")));
-    Click(window->ModelBox, Row("wt"), 0); // no level row: nothing
-    EXPECT_EQ(window->ModelBox->CellText(Row("wt"), 0), "wt");
+    Click(W().ModelBox(), Row("wt"), 0); // no level row: nothing
+    EXPECT_EQ(W().ModelBox()->CellText(Row("wt"), 0), "wt");
 }
 
 TEST_F(LogisticWindowTest, TypedValuesAndClickedIndicatorsRewriteTheIntervals)
@@ -277,26 +281,26 @@ TEST_F(LogisticWindowTest, TypedValuesAndClickedIndicatorsRewriteTheIntervals)
     OpenCars();
     Tick("wt");
     Tick("vs:V");
-    window->TabPanel1->setCurrentIndex(LogisticWindow::CIPage);
-    EXPECT_EQ(window->CIBox->horizontalHeaderItem(3)->text(), "95% CI");
-    EXPECT_EQ(window->XBox->CellText(1, 2), "3.217");
-    EXPECT_TRUE(window->XBox->item(1, 2)->flags().testFlag(Qt::ItemIsEditable));
-    EXPECT_FALSE(window->XBox->item(2, 2)->flags().testFlag(Qt::ItemIsEditable));
+    W().TabPanel1()->setCurrentIndex(LogisticWindow::CIPage);
+    EXPECT_EQ(W().CIBox()->horizontalHeaderItem(3)->text(), "95% CI");
+    EXPECT_EQ(W().XBox()->CellText(1, 2), "3.217");
+    EXPECT_TRUE(W().XBox()->item(1, 2)->flags().testFlag(Qt::ItemIsEditable));
+    EXPECT_FALSE(W().XBox()->item(2, 2)->flags().testFlag(Qt::ItemIsEditable));
     const QString first = CI(0, 1);
-    Click(window->XBox, 2, 2);
-    EXPECT_EQ(window->XBox->CellText(2, 2), "1");
+    Click(W().XBox(), 2, 2);
+    EXPECT_EQ(W().XBox()->CellText(2, 2), "1");
     EXPECT_NE(CI(0, 1), first);
-    Click(window->XBox, 2, 2);
-    EXPECT_EQ(window->XBox->CellText(2, 2), "0");
+    Click(W().XBox(), 2, 2);
+    EXPECT_EQ(W().XBox()->CellText(2, 2), "0");
     EXPECT_EQ(CI(0, 1), first);
-    Click(window->XBox, 2, 1); // not the X column
-    EXPECT_EQ(window->XBox->CellText(2, 2), "0");
+    Click(W().XBox(), 2, 1); // not the X column
+    EXPECT_EQ(W().XBox()->CellText(2, 2), "0");
 
     // Back to wt alone, typed 3: R's interval at wt = 3.
     Tick("vs:V");
-    window->XBox->item(1, 2)->setText(QStringLiteral("3"));
+    W().XBox()->item(1, 2)->setText(QStringLiteral("3"));
     const double eta = R("wt.at3.eta"), se = R("wt.at3.etase"), q = 1.959963984540054;
-    ASSERT_EQ(window->CIBox->rowCount(), 3);
+    ASSERT_EQ(W().CIBox()->rowCount(), 3);
     EXPECT_EQ(CI(0, 0), "Ln(Odds)");
     EXPECT_EQ(CI(0, 1), Sig(eta));
     EXPECT_EQ(CI(0, 2), Sig(se));
@@ -306,24 +310,24 @@ TEST_F(LogisticWindowTest, TypedValuesAndClickedIndicatorsRewriteTheIntervals)
     // The typed value stays with its row through refits; letters read as 0.
     Tick("hp");
     Tick("hp");
-    EXPECT_EQ(window->XBox->CellText(1, 2), "3");
+    EXPECT_EQ(W().XBox()->CellText(1, 2), "3");
     EXPECT_EQ(CI(0, 1), Sig(eta));
-    window->XBox->item(1, 2)->setText(QStringLiteral("abc"));
+    W().XBox()->item(1, 2)->setText(QStringLiteral("abc"));
     EXPECT_EQ(CI(0, 1), Sig(R("wt.b1")));
     // Another confidence level reaches the heading and the limits at once.
     data->ConfidenceLevel = QStringLiteral("90%");
     data->UpdateChildren();
-    EXPECT_EQ(window->CIBox->horizontalHeaderItem(3)->text(), "90% CI");
+    EXPECT_EQ(W().CIBox()->horizontalHeaderItem(3)->text(), "90% CI");
 }
 
 TEST_F(LogisticWindowTest, PlotTabDrawsTheCurveAndItsGreyBand)
 {
     OpenCars();
     Tick("wt");
-    window->TabPanel1->setCurrentIndex(LogisticWindow::PlotPage);
-    EXPECT_TRUE(window->XVariableMenu->isVisible());
-    EXPECT_EQ(Items(window->XVariableMenu), std::vector<std::string>{"wt"});
-    const PlotClass& plot = *window->LogisticCanvas->Plot;
+    W().TabPanel1()->setCurrentIndex(LogisticWindow::PlotPage);
+    EXPECT_TRUE(W().XVariableMenu()->isVisible());
+    EXPECT_EQ(Items(W().XVariableMenu()), std::vector<std::string>{"wt"});
+    const PlotClass& plot = *W().LogisticCanvas()->Plot;
     int black = 0, grey = 0;
     for (const Shape& shape : plot.Vectors.Shapes) {
         const auto* line = std::get_if<LineShape>(&shape);
@@ -336,7 +340,7 @@ TEST_F(LogisticWindowTest, PlotTabDrawsTheCurveAndItsGreyBand)
     EXPECT_EQ(grey, 2 * (vertices - 1));
     // The indicator is no predictor to plot.
     Tick("vs:V");
-    EXPECT_EQ(Items(window->XVariableMenu), std::vector<std::string>{"wt"});
+    EXPECT_EQ(Items(W().XVariableMenu()), std::vector<std::string>{"wt"});
 }
 
 TEST_F(LogisticWindowTest, CopyGivesTheWaldTableOnEveryPage)
@@ -349,7 +353,7 @@ TEST_F(LogisticWindowTest, CopyGivesTheWaldTableOnEveryPage)
                                    Sig(R("wt.se2")), Sig(R("wt.z2")))
                               .arg(QString::fromStdString(Numerics::PValueTable(R("wt.p2"))));
     for (int page = 0; page < 5; ++page) {
-        window->TabPanel1->setCurrentIndex(page);
+        W().TabPanel1()->setCurrentIndex(page);
         EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
         EXPECT_EQ(QApplication::clipboard()->text(), table) << page;
     }
@@ -372,29 +376,29 @@ TEST_F(LogisticWindowTest, AnEditThenActivationRefits)
 TEST_F(LogisticWindowTest, SeparatedConstantAndEmptyResponsesShowNoEstimates)
 {
     OpenCars("vs");
-    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"V", "straight"}));
+    EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"V", "straight"}));
     Tick("cyl:c8");
     Tick("cyl:c4");
-    EXPECT_EQ(window->ResultsField->toPlainText(), "Could not determine maximum likelihood estimates.");
-    EXPECT_EQ(window->WaldBox->rowCount(), 0);
-    EXPECT_EQ(window->XBox->rowCount(), 0);
+    EXPECT_EQ(W().ResultsField()->toPlainText(), "Could not determine maximum likelihood estimates.");
+    EXPECT_EQ(W().WaldBox()->rowCount(), 0);
+    EXPECT_EQ(W().XBox()->rowCount(), 0);
     // Two levels of one variable multiplied: a column of zeros.
     Tick("cyl:c4");
     Select({"cyl:c8", "cyl:c4"});
-    QTest::mouseClick(window->AddTermButton, Qt::LeftButton);
+    QTest::mouseClick(W().AddTermButton(), Qt::LeftButton);
     Tick("cyl:c8");
     Tick("mpg");
     Tick("cyl:c8 * cyl:c4");
-    EXPECT_EQ(window->ResultsField->toPlainText(), "Could not determine maximum likelihood estimates.");
+    EXPECT_EQ(W().ResultsField()->toPlainText(), "Could not determine maximum likelihood estimates.");
     Tick("cyl:c8 * cyl:c4");
-    EXPECT_TRUE(window->ResultsField->toPlainText().startsWith("Likelihood = "));
+    EXPECT_TRUE(W().ResultsField()->toPlainText().startsWith("Likelihood = "));
 
     // A response of one level.
     data.reset();
     window.reset();
     Open(AnalysesTest::DataFromText(QStringLiteral("g\tx\nk\t1\nk\t2\nk\t3\n")));
-    EXPECT_EQ(Items(window->ShowMenu), std::vector<std::string>{"k"});
-    EXPECT_EQ(window->ResultsField->toPlainText(), "Response is constant.");
+    EXPECT_EQ(Items(W().ShowMenu()), std::vector<std::string>{"k"});
+    EXPECT_EQ(W().ResultsField()->toPlainText(), "Response is constant.");
 }
 
 // Every g3 car is automatic, so "manual" on gear:g3 has no maximum (R's glm warns that fitted
@@ -405,28 +409,28 @@ TEST_F(LogisticWindowTest, ALevelWhoseCasesAllFailShowsNoEstimates)
 {
     const QString noEstimates = QStringLiteral("Could not determine maximum likelihood estimates.");
     Open(AnalysesTest::DataFromFixture("logistic/mtcars-gear.txt"));
-    Choose(window->YVariableMenu, "am");
-    Choose(window->ShowMenu, "manual");
+    Choose(W().YVariableMenu(), "am");
+    Choose(W().ShowMenu(), "manual");
     Tick("gear:g3");
-    EXPECT_EQ(window->ResultsField->toPlainText(), noEstimates);
-    EXPECT_EQ(window->WaldBox->rowCount(), 0);
-    EXPECT_EQ(window->XBox->rowCount(), 0);
+    EXPECT_EQ(W().ResultsField()->toPlainText(), noEstimates);
+    EXPECT_EQ(W().WaldBox()->rowCount(), 0);
+    EXPECT_EQ(W().XBox()->rowCount(), 0);
     Tick("wt");
-    EXPECT_EQ(window->ResultsField->toPlainText(), noEstimates);
-    EXPECT_EQ(window->WaldBox->rowCount(), 0);
+    EXPECT_EQ(W().ResultsField()->toPlainText(), noEstimates);
+    EXPECT_EQ(W().WaldBox()->rowCount(), 0);
     // wt alone has its estimates, and g4 beside it too (g4 has cars of both kinds).
     Tick("gear:g3");
-    EXPECT_TRUE(window->ResultsField->toPlainText().startsWith("Likelihood = "));
+    EXPECT_TRUE(W().ResultsField()->toPlainText().startsWith("Likelihood = "));
     Tick("gear:g4");
-    EXPECT_TRUE(window->ResultsField->toPlainText().startsWith("Likelihood = "));
-    EXPECT_EQ(window->WaldBox->rowCount(), 3);
+    EXPECT_TRUE(W().ResultsField()->toPlainText().startsWith("Likelihood = "));
+    EXPECT_EQ(W().WaldBox()->rowCount(), 3);
 
     // A predictor that separates the outcomes completely.
     data.reset();
     window.reset();
     Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t1\na\t2\na\t3\nb\t4\nb\t5\nb\t6\n")));
     Tick("x");
-    EXPECT_EQ(window->ResultsField->toPlainText(), noEstimates);
+    EXPECT_EQ(W().ResultsField()->toPlainText(), noEstimates);
 }
 
 TEST_F(LogisticWindowTest, AResponseWithNoLevelInTheSliceShowsNoFit)
@@ -435,14 +439,14 @@ TEST_F(LogisticWindowTest, AResponseWithNoLevelInTheSliceShowsNoFit)
     DataWindow::Access{*data}.Model().Sliced.assign(data->Model().Sliced.size(), false);
     DataWindow::Access{*data}.Model().GetGroups();
     keys.Held.Option = true;
-    Click(window->ModelBox, Row("cyl:c4"), 0); // no level of cyl left: nothing
-    EXPECT_EQ(window->ModelBox->CellText(Row("cyl:c4"), 0), "cyl:c4");
-    Choose(window->YVariableMenu, "vs");
-    Choose(window->YVariableMenu, "am");
-    EXPECT_EQ(window->ShowMenu->count(), 0);
-    EXPECT_EQ(window->ResultsField->toPlainText(), "");
-    EXPECT_EQ(window->WaldBox->rowCount(), 0);
-    EXPECT_EQ(window->CIBox->rowCount(), 0);
+    Click(W().ModelBox(), Row("cyl:c4"), 0); // no level of cyl left: nothing
+    EXPECT_EQ(W().ModelBox()->CellText(Row("cyl:c4"), 0), "cyl:c4");
+    Choose(W().YVariableMenu(), "vs");
+    Choose(W().YVariableMenu(), "am");
+    EXPECT_EQ(W().ShowMenu()->count(), 0);
+    EXPECT_EQ(W().ResultsField()->toPlainText(), "");
+    EXPECT_EQ(W().WaldBox()->rowCount(), 0);
+    EXPECT_EQ(W().CIBox()->rowCount(), 0);
 }
 
 } // namespace

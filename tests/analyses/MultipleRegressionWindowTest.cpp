@@ -14,6 +14,7 @@
 #include "DataFixtures.h"
 #include "FrozenValues.h"
 #include "MenuItemsEnabled.h"
+#include "MultipleRegressionWindowAccess.h"
 #include "app/AppHarness.h"
 #include "data/SheetModel.h"
 #include "edit/ResidualsWindow.h"
@@ -51,33 +52,33 @@ protected:
 
     int RowOf(const QString& text) const
     {
-        for (int r = 0; r < window->ModelBox->rowCount(); ++r)
-            if (window->ModelBox->CellText(r, 0) == text) return r;
+        for (int r = 0; r < W().ModelBox()->rowCount(); ++r)
+            if (W().ModelBox()->CellText(r, 0) == text) return r;
         ADD_FAILURE() << "no row " << text.toStdString();
         return 0;
     }
     void Tick(const QString& text, bool on = true)
     {
-        window->ModelBox->item(RowOf(text), 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        W().ModelBox()->item(RowOf(text), 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
     void Select(std::initializer_list<const char*> texts)
     {
-        window->ModelBox->clearSelection();
+        W().ModelBox()->clearSelection();
         for (const char* text : texts)
-            window->ModelBox->selectionModel()->select(window->ModelBox->model()->index(RowOf(text), 0),
+            W().ModelBox()->selectionModel()->select(W().ModelBox()->model()->index(RowOf(text), 0),
                                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     std::vector<std::string> Rows() const
     {
         std::vector<std::string> rows;
-        for (int r = 0; r < window->ModelBox->rowCount(); ++r) rows.push_back(window->ModelBox->CellText(r, 0).toStdString());
+        for (int r = 0; r < W().ModelBox()->rowCount(); ++r) rows.push_back(W().ModelBox()->CellText(r, 0).toStdString());
         return rows;
     }
     // The X cell of a term of the prediction page.
     QTableWidgetItem* X(const QString& term) const
     {
-        for (int r = 0; r < window->XBox->rowCount(); ++r)
-            if (window->XBox->CellText(r, 0) == term) return window->XBox->item(r, 2);
+        for (int r = 0; r < W().XBox()->rowCount(); ++r)
+            if (W().XBox()->CellText(r, 0) == term) return W().XBox()->item(r, 2);
         ADD_FAILURE() << "no term " << term.toStdString();
         return nullptr;
     }
@@ -86,7 +87,7 @@ protected:
         box->scrollToItem(box->item(row, column));
         QTest::mouseClick(box->viewport(), Qt::LeftButton, keys, box->visualItemRect(box->item(row, column)).center());
     }
-    QString Summary() const { return window->RegressionText->text(); }
+    QString Summary() const { return W().RegressionText()->text(); }
 
 };
 
@@ -97,59 +98,59 @@ TEST_F(MultipleRegressionWindowTest, OpensWithAnUntickedListOfEveryOtherVariable
     OpenText(kYXZSex);
     EXPECT_EQ(window->windowTitle(), "Multiple Regression");
     EXPECT_EQ(window->size(), QSize(400, 380));
-    EXPECT_EQ(window->YVariableMenu->currentText(), "Y");
+    EXPECT_EQ(W().YVariableMenu()->currentText(), "Y");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "X", "Z", "Sex:F"}));
     const char* tabs[] = {"Model", "t", "ANOVA", "PI"};
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(window->OutputPanel->tabText(i), tabs[i]);
-    for (const auto& row : window->Terms.Rows()) EXPECT_FALSE(row.Ticked);
-    EXPECT_EQ(window->Terms.Row(1).Number, 28.0 / 6);
-    EXPECT_TRUE(window->Terms.Categorical(3));
-    EXPECT_EQ(window->AddTermButton->text(), "Add Term");
-    EXPECT_FALSE(window->AddTermButton->isEnabled());
-    EXPECT_TRUE(window->TypeSSQ->isHidden());
-    EXPECT_EQ(Grid(*window->ANOVABox), (std::vector<std::string>{"Source|df|SS|MS|F|P", "Total|6|104.0|||"}));
-    EXPECT_EQ(window->TBox->rowCount(), 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(W().OutputPanel()->tabText(i), tabs[i]);
+    for (const auto& row : W().Terms().Rows()) EXPECT_FALSE(row.Ticked);
+    EXPECT_EQ(W().Terms().Row(1).Number, 28.0 / 6);
+    EXPECT_TRUE(W().Terms().Categorical(3));
+    EXPECT_EQ(W().AddTermButton()->text(), "Add Term");
+    EXPECT_FALSE(W().AddTermButton()->isEnabled());
+    EXPECT_TRUE(W().TypeSSQ()->isHidden());
+    EXPECT_EQ(Grid(*W().ANOVABox()), (std::vector<std::string>{"Source|df|SS|MS|F|P", "Total|6|104.0|||"}));
+    EXPECT_EQ(W().TBox()->rowCount(), 0);
     EXPECT_EQ(window->ResidualRows().Present, std::vector<bool>{false}); // nothing to hand over yet
     EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
               (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals+"}));
     // A tick by the user's own key refits inside the list's signal.
-    window->ModelBox->setFocus();
-    window->ModelBox->setCurrentCell(1, 0);
-    QTest::keyClick(window->ModelBox, Qt::Key_Space);
-    EXPECT_TRUE(window->Terms.Row(1).Ticked);
-    EXPECT_EQ(window->TBox->rowCount(), 1);
-    EXPECT_EQ(window->ModelBox->CellText(1, 1), window->TBox->CellText(0, 1));
+    W().ModelBox()->setFocus();
+    W().ModelBox()->setCurrentCell(1, 0);
+    QTest::keyClick(W().ModelBox(), Qt::Key_Space);
+    EXPECT_TRUE(W().Terms().Row(1).Ticked);
+    EXPECT_EQ(W().TBox()->rowCount(), 1);
+    EXPECT_EQ(W().ModelBox()->CellText(1, 1), W().TBox()->CellText(0, 1));
     // Another response rebuilds the list.
-    AnalysesTest::Choose(window->YVariableMenu, "X");
+    AnalysesTest::Choose(W().YVariableMenu(), "X");
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "Y", "Z", "Sex:F"}));
 }
 
 TEST_F(MultipleRegressionWindowTest, MpgOnWeightAndHorsepowerAgreesWithLm)
 {
     Open(AnalysesTest::DataFromFixture("mtcars.txt"));
-    ASSERT_EQ(window->YVariableMenu->currentText(), "mpg");
+    ASSERT_EQ(W().YVariableMenu()->currentText(), "mpg");
     Tick("Constant");
     Tick("wt");
     EXPECT_TRUE(Summary().contains("\nPartial F Test")) << Summary().toStdString(); // wt against the constant
     Tick("hp");
     // Terms in list order: Constant, hp, wt; R's: (Intercept), wt, hp.
     const int order[] = {1, 3, 2};
-    ASSERT_EQ(window->TBox->rowCount(), 3);
+    ASSERT_EQ(W().TBox()->rowCount(), 3);
     for (int k = 0; k < 3; ++k) {
         const std::string i = std::to_string(order[k]);
-        EXPECT_EQ(window->TBox->CellText(k, 1), Sig(R("mt.b." + i)));
-        EXPECT_EQ(window->TBox->CellText(k, 2), Sig(R("mt.se." + i)));
-        EXPECT_EQ(window->TBox->CellText(k, 3), QString::fromStdString(StringRoutines::TValue(R("mt.t." + i))));
-        EXPECT_EQ(window->TBox->CellText(k, 4), QString::fromStdString(Numerics::PValueTable(R("mt.p." + i))));
+        EXPECT_EQ(W().TBox()->CellText(k, 1), Sig(R("mt.b." + i)));
+        EXPECT_EQ(W().TBox()->CellText(k, 2), Sig(R("mt.se." + i)));
+        EXPECT_EQ(W().TBox()->CellText(k, 3), QString::fromStdString(StringRoutines::TValue(R("mt.t." + i))));
+        EXPECT_EQ(W().TBox()->CellText(k, 4), QString::fromStdString(Numerics::PValueTable(R("mt.p." + i))));
     }
     const auto fixed4 = [](double x) { return QString::fromStdString(StringRoutines::Format(x, "0.0000")); };
     EXPECT_EQ(Summary(), "S = " + Sig(R("mt.s")) + ", R-Squared = " + fixed4(R("mt.r2")) + ", Adj R-Squared = " +
                              fixed4(R("mt.adjr2")) + "\nPartial F Test (from previous model) SSQ = " +
                              Sig(R("mt.partial.SS")) + ", F = " + Sig(R("mt.partial.F")) + ", P" +
                              QString::fromStdString(Numerics::PValueEquals(R("mt.partial.P"))));
-    EXPECT_EQ(window->ANOVABox->CellText(1, 4), Sig(R("mt.F")));
-    EXPECT_EQ(window->ModelBox->CellText(RowOf("wt"), 1), Sig(R("mt.b.2")));
-    EXPECT_EQ(window->ModelBox->CellText(RowOf("disp"), 1), "");
+    EXPECT_EQ(W().ANOVABox()->CellText(1, 4), Sig(R("mt.F")));
+    EXPECT_EQ(W().ModelBox()->CellText(RowOf("wt"), 1), Sig(R("mt.b.2")));
+    EXPECT_EQ(W().ModelBox()->CellText(RowOf("disp"), 1), "");
 
     // Leverages, fitted values, standardized and studentized residuals of the first cars.
     const ResidualSeries series = window->ResidualRows();
@@ -168,11 +169,11 @@ TEST_F(MultipleRegressionWindowTest, MpgOnWeightAndHorsepowerAgreesWithLm)
     // The prediction at wt = 3 and hp = 150, typed into the X cells.
     X("wt")->setText(QStringLiteral("3"));
     X("hp")->setText(QStringLiteral("150"));
-    EXPECT_EQ(Grid(*window->CIBox),
+    EXPECT_EQ(Grid(*W().CIBox()),
               (std::vector<std::string>{
                   ("CI|" + Sig(R("mt.at.fit")) + "|" + Sig(R("mt.at.sem")) + "|(" + Sig(R("mt.at.cil")) + ", " + Sig(R("mt.at.ciu")) + ")").toStdString(),
                   ("PI|" + Sig(R("mt.at.fit")) + "|" + Sig(R("mt.at.sep")) + "|(" + Sig(R("mt.at.pil")) + ", " + Sig(R("mt.at.piu")) + ")").toStdString()}));
-    EXPECT_EQ(window->CIBox->horizontalHeaderItem(3)->text(), "95%");
+    EXPECT_EQ(W().CIBox()->horizontalHeaderItem(3)->text(), "95%");
 }
 
 TEST_F(MultipleRegressionWindowTest, PartialFOnlyAgainstANestedEarlierFit)
@@ -181,17 +182,17 @@ TEST_F(MultipleRegressionWindowTest, PartialFOnlyAgainstANestedEarlierFit)
     Tick("Constant");
     // The first fit after the empty model: the constant changes what SSR measures.
     EXPECT_FALSE(Summary().contains("Partial")) << Summary().toStdString();
-    EXPECT_EQ(Grid(*window->ANOVABox).back(), "Total|5|23.33|||");
+    EXPECT_EQ(Grid(*W().ANOVABox()).back(), "Total|5|23.33|||");
     // The constant alone has residual degrees of freedom: S is the standard deviation.
     EXPECT_DOUBLE_EQ(window->ResidualRows().ResidualStandardDeviation, std::sqrt((104 - 22.0 * 22 / 6) / 5));
     Tick("X");
     // One added term: F is its t squared.
-    const QString t = window->TBox->CellText(1, 3);
+    const QString t = W().TBox()->CellText(1, 3);
     const QString line = Summary().section(u'\n', 1);
     ASSERT_TRUE(line.startsWith("Partial F Test (from previous model) SSQ = ")) << Summary().toStdString();
     const double F = line.section(QStringLiteral(", F = "), 1).section(u',', 0, 0).toDouble();
     EXPECT_NEAR(std::sqrt(F), t.toDouble(), 0.006);
-    EXPECT_EQ(line.section(QStringLiteral(", P"), 1), " = " + window->TBox->CellText(1, 4));
+    EXPECT_EQ(line.section(QStringLiteral(", P"), 1), " = " + W().TBox()->CellText(1, 4));
     // Two terms at once are tested with two degrees of freedom; a swap is not nested.
     Tick("X", false);
     EXPECT_FALSE(Summary().contains("Partial"));
@@ -215,43 +216,43 @@ TEST_F(MultipleRegressionWindowTest, AddedSquaresAndProductsAndTheLevelExchange)
 {
     OpenText(kYXZSex);
     Select({"X"});
-    EXPECT_EQ(window->AddTermButton->text(), "Add Square");
-    EXPECT_TRUE(window->AddTermButton->isEnabled());
-    window->AddTermButton->click();
-    window->AddTermButton->click(); // the same square again: refused
+    EXPECT_EQ(W().AddTermButton()->text(), "Add Square");
+    EXPECT_TRUE(W().AddTermButton()->isEnabled());
+    W().AddTermButton()->click();
+    W().AddTermButton()->click(); // the same square again: refused
     Select({"Z", "Sex:F"});
-    EXPECT_EQ(window->AddTermButton->text(), "Add Interaction");
-    window->AddTermButton->click();
+    EXPECT_EQ(W().AddTermButton()->text(), "Add Interaction");
+    W().AddTermButton()->click();
     Select({"Constant", "X", "Z", "Sex:F"});
-    EXPECT_EQ(window->AddTermButton->text(), "Add Term");
-    EXPECT_FALSE(window->AddTermButton->isEnabled());
+    EXPECT_EQ(W().AddTermButton()->text(), "Add Term");
+    EXPECT_FALSE(W().AddTermButton()->isEnabled());
     Select({"Z * Sex:F", "X^2"}); // a product of a product: every factor kept
-    window->AddTermButton->click();
+    W().AddTermButton()->click();
     Select({"X^2"});
-    window->AddTermButton->click();
+    W().AddTermButton()->click();
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "X", "Z", "Sex:F", "X^2", "Z * Sex:F", "X^2 * Z * Sex:F",
                                                 "X^2^2"}));
-    EXPECT_EQ(window->Terms.Row(6).Factors.size(), 4u);
-    EXPECT_EQ(window->Terms.Row(7).Factors.size(), 4u);
+    EXPECT_EQ(W().Terms().Row(6).Factors.size(), 4u);
+    EXPECT_EQ(W().Terms().Row(7).Factors.size(), 4u);
 
     // Option-click on an indicator exchanges its level with the reference level.
     Platform::FixedKeyboard keyboard;
     keyboard.Held.Option = true;
     Tick("Constant");
     Tick("Sex:F");
-    const QString female = window->TBox->CellText(1, 1);
-    ClickCell(window->ModelBox, 3, 0, Qt::AltModifier);
-    EXPECT_EQ(window->ModelBox->CellText(3, 0), "Sex:M");
-    EXPECT_EQ(window->TBox->CellText(1, 0), "Sex:M");
-    EXPECT_EQ(window->TBox->CellText(1, 1).toDouble(), -female.toDouble());
-    ClickCell(window->ModelBox, 3, 0, Qt::AltModifier);
-    EXPECT_EQ(window->ModelBox->CellText(3, 0), "Sex:F");
+    const QString female = W().TBox()->CellText(1, 1);
+    ClickCell(W().ModelBox(), 3, 0, Qt::AltModifier);
+    EXPECT_EQ(W().ModelBox()->CellText(3, 0), "Sex:M");
+    EXPECT_EQ(W().TBox()->CellText(1, 0), "Sex:M");
+    EXPECT_EQ(W().TBox()->CellText(1, 1).toDouble(), -female.toDouble());
+    ClickCell(W().ModelBox(), 3, 0, Qt::AltModifier);
+    EXPECT_EQ(W().ModelBox()->CellText(3, 0), "Sex:F");
     // Other rows, or no Option, change nothing.
-    ClickCell(window->ModelBox, 1, 0, Qt::AltModifier);
-    EXPECT_EQ(window->ModelBox->CellText(1, 0), "X");
+    ClickCell(W().ModelBox(), 1, 0, Qt::AltModifier);
+    EXPECT_EQ(W().ModelBox()->CellText(1, 0), "X");
     keyboard.Held.Option = false;
-    ClickCell(window->ModelBox, 3, 0);
-    EXPECT_EQ(window->ModelBox->CellText(3, 0), "Sex:F");
+    ClickCell(W().ModelBox(), 3, 0);
+    EXPECT_EQ(W().ModelBox()->CellText(3, 0), "Sex:F");
 }
 
 TEST_F(MultipleRegressionWindowTest, AnAltClickWithNoLevelLeftDoesNothing)
@@ -260,11 +261,11 @@ TEST_F(MultipleRegressionWindowTest, AnAltClickWithNoLevelLeftDoesNothing)
     ASSERT_EQ(Rows(), (std::vector<std::string>{"Constant", "G:a", "G:b"}));
     Platform::FixedKeyboard keyboard;
     keyboard.Held.Option = true;
-    ClickCell(window->ModelBox, 2, 0, Qt::AltModifier);
+    ClickCell(W().ModelBox(), 2, 0, Qt::AltModifier);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "G:a", "G:c"}));
     // Every level named (the variable's levels cut to the one a row names): no candidate.
     DataWindow::Access{*data}.Model().Groups[static_cast<std::size_t>(data->Model().CategoricalID(QStringLiteral("G")))] = 1;
-    ClickCell(window->ModelBox, 1, 0, Qt::AltModifier);
+    ClickCell(W().ModelBox(), 1, 0, Qt::AltModifier);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "G:a", "G:c"}));
 }
 
@@ -272,10 +273,10 @@ TEST_F(MultipleRegressionWindowTest, ThePredictionPageFollowsTypedAndClickedValu
 {
     OpenText(kYXZSex);
     Select({"Z"});
-    window->AddTermButton->click();
+    W().AddTermButton()->click();
     for (const char* term : {"Constant", "Z", "Sex:F", "Z^2"}) Tick(term);
-    window->OutputPanel->setCurrentIndex(3);
-    ASSERT_EQ(window->XBox->rowCount(), 4);
+    W().OutputPanel()->setCurrentIndex(3);
+    ASSERT_EQ(W().XBox()->rowCount(), 4);
     EXPECT_EQ(X("Constant")->text(), "1.000");
     EXPECT_FALSE(X("Constant")->flags().testFlag(Qt::ItemIsEditable));
     EXPECT_TRUE(X("Z")->flags().testFlag(Qt::ItemIsEditable));
@@ -284,19 +285,19 @@ TEST_F(MultipleRegressionWindowTest, ThePredictionPageFollowsTypedAndClickedValu
     X("Z")->setText(QStringLiteral("3"));
     EXPECT_EQ(X("Z^2")->text(), "9.000");
     // The fitted value at the point, from the estimates.
-    const auto estimate = [&](int k) { return window->Fit->Solution.Estimate.Element[static_cast<std::size_t>(k)]; };
-    EXPECT_EQ(window->CIBox->CellText(0, 1), Sig(estimate(1) + 3 * estimate(2) + 9 * estimate(4)));
+    const auto estimate = [&](int k) { return W().Fit()->Solution.Estimate.Element[static_cast<std::size_t>(k)]; };
+    EXPECT_EQ(W().CIBox()->CellText(0, 1), Sig(estimate(1) + 3 * estimate(2) + 9 * estimate(4)));
     // An indicator's X cell toggles on a click, which the list does not take as a selection.
-    window->XBox->clearSelection();
-    ClickCell(window->XBox, 2, 2);
+    W().XBox()->clearSelection();
+    ClickCell(W().XBox(), 2, 2);
     EXPECT_EQ(X("Sex:F")->text(), "1.000");
-    EXPECT_TRUE(window->XBox->SelectedRows().empty());
-    EXPECT_EQ(window->CIBox->CellText(0, 1), Sig(estimate(1) + 3 * estimate(2) + estimate(3) + 9 * estimate(4)));
-    ClickCell(window->XBox, 2, 2);
+    EXPECT_TRUE(W().XBox()->SelectedRows().empty());
+    EXPECT_EQ(W().CIBox()->CellText(0, 1), Sig(estimate(1) + 3 * estimate(2) + estimate(3) + 9 * estimate(4)));
+    ClickCell(W().XBox(), 2, 2);
     EXPECT_EQ(X("Sex:F")->text(), "0");
     // The PI's standard error is the CI's with the residual variance added.
-    const double ci = window->CIBox->CellText(0, 2).toDouble(), pi = window->CIBox->CellText(1, 2).toDouble();
-    EXPECT_NEAR(pi * pi, ci * ci + window->Fit->ResidualVariance, 0.01 * pi * pi);
+    const double ci = W().CIBox()->CellText(0, 2).toDouble(), pi = W().CIBox()->CellText(1, 2).toDouble();
+    EXPECT_NEAR(pi * pi, ci * ci + W().Fit()->ResidualVariance, 0.01 * pi * pi);
     // Ticking one more term keeps the typed value.
     Tick("X");
     EXPECT_EQ(X("Z")->text(), "3.000");
@@ -305,12 +306,12 @@ TEST_F(MultipleRegressionWindowTest, ThePredictionPageFollowsTypedAndClickedValu
 TEST_F(MultipleRegressionWindowTest, IndicatorFitsAgreeWithLmWhateverTheReferenceLevel)
 {
     Open(AnalysesTest::DataFromFixture("warpbreaks.txt"));
-    for (int r = 0; r < window->ModelBox->rowCount(); ++r) window->ModelBox->item(r, 0)->setCheckState(Qt::Checked);
-    ASSERT_EQ(window->TBox->rowCount(), 4);
+    for (int r = 0; r < W().ModelBox()->rowCount(); ++r) W().ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
+    ASSERT_EQ(W().TBox()->rowCount(), 4);
     const ResidualSeries series = window->ResidualRows();
     for (int i : {1, 10, 20, 30, 54})
         EXPECT_NEAR(series.Fits[static_cast<std::size_t>(i)], R("wb.fit." + std::to_string(i)), 1e-12) << i;
-    EXPECT_EQ(window->ANOVABox->CellText(2, 2), Sig(R("wb.SSE")));
+    EXPECT_EQ(W().ANOVABox()->CellText(2, 2), Sig(R("wb.SSE")));
     EXPECT_TRUE(Summary().startsWith("S = " + Sig(R("wb.s")) + ", R-Squared = " +
                                      QString::fromStdString(StringRoutines::Format(R("wb.r2"), "0.0000"))));
 }
@@ -325,19 +326,19 @@ TEST_F(MultipleRegressionWindowTest, LinearlyDependentTermsAreNoFitAndKeepTheLas
     // A constant column beside the constant.
     Tick("K");
     EXPECT_EQ(Summary(), "No fit: K is a linear combination of the terms before it.");
-    EXPECT_EQ(window->TBox->rowCount(), 0);
-    EXPECT_EQ(window->XBox->rowCount(), 0);
-    EXPECT_EQ(window->ModelBox->CellText(1, 1), "");
+    EXPECT_EQ(W().TBox()->rowCount(), 0);
+    EXPECT_EQ(W().XBox()->rowCount(), 0);
+    EXPECT_EQ(W().ModelBox()->CellText(1, 1), "");
     EXPECT_EQ(window->ResidualRows().Fits, before.Fits);
     Tick("K", false);
     // Two levels of one variable multiplied: a row of zeros.
     const QString first = QString::fromStdString(Rows()[3]), second = QString::fromStdString(Rows()[4]);
     ASSERT_TRUE(first.startsWith("G:") && second.startsWith("G:"));
-    window->ModelBox->clearSelection();
+    W().ModelBox()->clearSelection();
     for (int r : {3, 4})
-        window->ModelBox->selectionModel()->select(window->ModelBox->model()->index(r, 0),
+        W().ModelBox()->selectionModel()->select(W().ModelBox()->model()->index(r, 0),
                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    window->AddTermButton->click();
+    W().AddTermButton()->click();
     Tick(first + " * " + second);
     EXPECT_EQ(Summary(), "No fit: " + first + " * " + second + " is a linear combination of the terms before it.");
 }
@@ -350,18 +351,18 @@ TEST_F(MultipleRegressionWindowTest, AHeadingWithOperatorsIsOneTermAndProductsKe
     ASSERT_EQ(Rows(), (std::vector<std::string>{"Constant", "X*Y", "A", "B", "C"}));
     Tick("Constant");
     Tick("X*Y");
-    EXPECT_EQ(window->model.Variable[2].Number(), 1);
-    ASSERT_EQ(window->TBox->rowCount(), 2);
+    EXPECT_EQ(W().model().Variable[2].Number(), 1);
+    ASSERT_EQ(W().TBox()->rowCount(), 2);
     Tick("X*Y", false);
     Select({"A", "B"});
-    window->AddTermButton->click();
+    W().AddTermButton()->click();
     Select({"A * B", "C"});
-    window->AddTermButton->click(); // the upper row first
+    W().AddTermButton()->click(); // the upper row first
     Tick("C * A * B");
-    EXPECT_EQ(window->model.Variable[2].Number(), 3);
-    EXPECT_EQ(window->TBox->CellText(1, 0), "C * A * B");
-    EXPECT_EQ(window->TBox->CellText(1, 1), "3.000");
-    EXPECT_EQ(window->TBox->CellText(0, 1), "2.000");
+    EXPECT_EQ(W().model().Variable[2].Number(), 3);
+    EXPECT_EQ(W().TBox()->CellText(1, 0), "C * A * B");
+    EXPECT_EQ(W().TBox()->CellText(1, 1), "3.000");
+    EXPECT_EQ(W().TBox()->CellText(0, 1), "2.000");
 }
 
 TEST_F(MultipleRegressionWindowTest, ValuesAreKeptByObservationAndAnEditShowsAtTheFlaggedActivation)
@@ -372,12 +373,12 @@ TEST_F(MultipleRegressionWindowTest, ValuesAreKeptByObservationAndAnEditShowsAtT
     const ResidualSeries series = window->ResidualRows();
     EXPECT_EQ(series.Present, (std::vector<bool>{false, true, false, true, true, true}));
     EXPECT_NEAR(series.Leverage[1] + series.Leverage[3] + series.Leverage[4] + series.Leverage[5], 2.0, 1e-14);
-    const QString before = window->TBox->CellText(1, 1);
+    const QString before = W().TBox()->CellText(1, 1);
     DataWindow::Access{*data}.Sheet().SetCell(1, 0, QStringLiteral("9"));
     data->DataBox_CellAction(1, 0);
-    EXPECT_EQ(window->TBox->CellText(1, 1), before);
+    EXPECT_EQ(W().TBox()->CellText(1, 1), before);
     window->Event_Activate();
-    EXPECT_NE(window->TBox->CellText(1, 1), before);
+    EXPECT_NE(W().TBox()->CellText(1, 1), before);
     EXPECT_EQ(window->ResidualRows().Present, (std::vector<bool>{false, true, true, true, true, true}));
 }
 
@@ -388,11 +389,11 @@ TEST_F(MultipleRegressionWindowTest, CopyTakesThePageShowingAsTabText)
     Tick("X");
     Platform::FixedKeyboard keyboard;
     const auto copy = [&](int page) {
-        window->OutputPanel->setCurrentIndex(page);
+        W().OutputPanel()->setCurrentIndex(page);
         EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
         return QApplication::clipboard()->text();
     };
-    EXPECT_TRUE(copy(0).startsWith("Variable\tEstimate\nConstant\t" + window->ModelBox->CellText(0, 1) + "\nX\t"));
+    EXPECT_TRUE(copy(0).startsWith("Variable\tEstimate\nConstant\t" + W().ModelBox()->CellText(0, 1) + "\nX\t"));
     const QString t = copy(1);
     EXPECT_TRUE(t.startsWith("Variable\tEstimate\tSE\tt\tP\nConstant\t")) << t.toStdString();
     EXPECT_TRUE(t.endsWith(Summary())) << t.toStdString();
@@ -410,52 +411,52 @@ TEST_F(MultipleRegressionWindowTest, AsManyCasesAsTermsLeaveTheTestsEmptyAndPred
     Tick("Constant");
     Tick("X");
     // dfe 1: the mean of X, 7/3, is where the fit is evaluated, not its four figures.
-    const auto& b = window->Fit->Solution.Estimate.Element;
-    EXPECT_EQ(window->CIBox->CellText(0, 1), Sig(b[1] + b[2] * (7.0 / 3)));
+    const auto& b = W().Fit()->Solution.Estimate.Element;
+    EXPECT_EQ(W().CIBox()->CellText(0, 1), Sig(b[1] + b[2] * (7.0 / 3)));
     EXPECT_NE(Sig(b[1] + b[2] * (7.0 / 3)), Sig(b[1] + b[2] * 2.333));
     Select({"X"});
-    window->AddTermButton->click();
+    W().AddTermButton()->click();
     Tick("X^2");
     // Three cases, three terms: no residual degrees of freedom, so no standard error or test.
-    ASSERT_EQ(window->TBox->rowCount(), 3);
+    ASSERT_EQ(W().TBox()->rowCount(), 3);
     for (int k = 0; k < 3; ++k)
-        for (int c = 2; c <= 4; ++c) EXPECT_EQ(window->TBox->CellText(k, c), "") << k << "," << c;
-    EXPECT_EQ(window->CIBox->CellText(0, 3), "");
-    EXPECT_EQ(window->ANOVABox->CellText(1, 4), "");
+        for (int c = 2; c <= 4; ++c) EXPECT_EQ(W().TBox()->CellText(k, c), "") << k << "," << c;
+    EXPECT_EQ(W().CIBox()->CellText(0, 3), "");
+    EXPECT_EQ(W().ANOVABox()->CellText(1, 4), "");
     EXPECT_FALSE(Summary().contains("Adj"));
 }
 
 TEST_F(MultipleRegressionWindowTest, TheFullMeanSquareLeavesTheFitsCasesAndEstimates)
 {
     OpenText(QStringLiteral("Y\tX\tZ\n1\t1\t\n3\t2\t1\n2\t4\t3\n5\t5\t2\n4\t7\t6\n6\t8\t5\n"));
-    window->TypeSSQ->setChecked(true); // nothing in the program ticks it
+    W().TypeSSQ()->setChecked(true); // nothing in the program ticks it
     Tick("Constant");
     Tick("X");
     EXPECT_TRUE(Summary().contains(", Full MSE = ")) << Summary().toStdString();
     // The full model drops the first case (Z missing); the fit's cases stay the fit's.
-    EXPECT_EQ(window->Present, (std::vector<bool>{false, true, true, true, true, true, true}));
-    EXPECT_NE(window->ModelBox->CellText(1, 1), "");
+    EXPECT_EQ(W().Present(), (std::vector<bool>{false, true, true, true, true, true, true}));
+    EXPECT_NE(W().ModelBox()->CellText(1, 1), "");
 }
 
 TEST_F(MultipleRegressionWindowTest, TheTermThatRLeavesOutIsTheOneNamed)
 {
     // Far is Speed + 29990: beside the constant and Speed, lm gives it NA.
     Open(AnalysesTest::DataFromFixture("cars.txt"));
-    AnalysesTest::Choose(window->YVariableMenu, "Dist");
+    AnalysesTest::Choose(W().YVariableMenu(), "Dist");
     ASSERT_EQ(Rows(), (std::vector<std::string>{"Constant", "Speed", "Year", "Far"}));
     ASSERT_EQ(R("alias.aliased.3"), 1);
     ASSERT_EQ(R("alias.aliased.2"), 0);
     Tick("Constant");
     Tick("Speed");
-    const QString slope = window->TBox->CellText(1, 1);
+    const QString slope = W().TBox()->CellText(1, 1);
     EXPECT_EQ(slope, Sig(R("linear.b.2")));
     Tick("Far");
     EXPECT_EQ(Summary(), "No fit: Far is a linear combination of the terms before it.");
     // Without Speed, Far and the constant carry the same fit.
     Tick("Speed", false);
-    EXPECT_EQ(window->TBox->CellText(1, 0), "Far");
-    EXPECT_EQ(window->TBox->CellText(1, 1), slope);
-    EXPECT_EQ(window->TBox->CellText(1, 2), Sig(R("far1.se.2")));
+    EXPECT_EQ(W().TBox()->CellText(1, 0), "Far");
+    EXPECT_EQ(W().TBox()->CellText(1, 1), slope);
+    EXPECT_EQ(W().TBox()->CellText(1, 2), Sig(R("far1.se.2")));
 }
 
 TEST_F(MultipleRegressionWindowTest, EditResidualsOffersStudentizedAndWritesTheColumn)
@@ -495,26 +496,26 @@ TEST_F(MultipleRegressionWindowTest, EditResidualsOffersStudentizedAndWritesTheC
         EXPECT_NEAR(sheet.Cell(r - 1, columns).toDouble(), expected, 5e-4 * std::abs(expected)) << r;
     }
     // The new column reclassifies the data; the list keeps its rows and ticks and refits.
-    EXPECT_EQ(window->TBox->rowCount(), 3);
-    EXPECT_EQ(window->TBox->CellText(1, 0), "hp");
+    EXPECT_EQ(W().TBox()->rowCount(), 3);
+    EXPECT_EQ(W().TBox()->CellText(1, 0), "hp");
 }
 
 TEST_F(MultipleRegressionWindowTest, ATermWhoseColumnChangesKindRebuildsTheListRatherThanFitAnother)
 {
     OpenText(kYXZSex);
     for (const char* term : {"Constant", "Z", "Sex:F"}) Tick(term);
-    ASSERT_EQ(window->TBox->rowCount(), 3);
+    ASSERT_EQ(W().TBox()->rowCount(), 3);
     // X turns categorical: Z becomes the first numeric variable after Y and Sex keeps its
     // levels; the ticked rows still name their own columns, so the refit stays the same.
-    const QString z = window->TBox->CellText(1, 1);
+    const QString z = W().TBox()->CellText(1, 1);
     DataWindow::Access{*data}.Sheet().SetCell(0, 1, QStringLiteral("two"));
     data->ClassifyVariables();
-    EXPECT_EQ(window->TBox->CellText(1, 0), "Z");
-    EXPECT_EQ(window->TBox->CellText(1, 1), z);
+    EXPECT_EQ(W().TBox()->CellText(1, 0), "Z");
+    EXPECT_EQ(W().TBox()->CellText(1, 1), z);
     // Z itself turning categorical leaves its row naming nothing: the list is made anew.
     DataWindow::Access{*data}.Sheet().SetCell(0, 2, QStringLiteral("one"));
     data->ClassifyVariables();
-    EXPECT_EQ(window->TBox->rowCount(), 0);
+    EXPECT_EQ(W().TBox()->rowCount(), 0);
     const std::vector<std::string> rows = Rows();
     EXPECT_EQ(rows.front(), "Constant");
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "Z"), 0);

@@ -7,6 +7,7 @@
 #include "ControlReading.h"
 #include "DataFixtures.h"
 #include "FrozenValues.h"
+#include "PCAWindowAccess.h"
 #include "app/AppHarness.h"
 
 #include "data/SheetModel.h"
@@ -37,19 +38,22 @@ protected:
     // Ticks or unticks a variable's row as a click would, and lets the click end.
     void Tick(int variable, bool on = true)
     {
-        QTableWidgetItem* box = window->PCABox->item(2 + variable, 0);
+        QTableWidgetItem* box = W().PCABox()->item(2 + variable, 0);
         ASSERT_NE(box, nullptr);
         box->setCheckState(on ? Qt::Checked : Qt::Unchecked);
         QCoreApplication::processEvents();
     }
-    QString Cell(int row, int column) const { return window->PCABox->CellText(row, column); }
+    QString Cell(int row, int column) const { return W().PCABox()->CellText(row, column); }
     // The loading of the b-th ticked variable on component a at full precision.
-    double Loading(int a, int b) const { return window->Last->Loading(a, b); }
+    double Loading(int a, int b) const { return W().Last()->Loading(a, b); }
     // +1 or -1: the sign that turns this component's loadings into R's.
     double SignAgainst(int a, const std::string& key) const
     {
         return Loading(a, 1) * Frozen("pca-reference.txt", key + std::to_string(a) + ".1") < 0 ? -1.0 : 1.0;
     }
+
+    // The window's controls and state.
+    PCAWindow::Access W() const { return {*window}; }
 
     WindowHandle<DataWindow> data;
     WindowHandle<PCAWindow> window;
@@ -60,13 +64,13 @@ TEST_F(PCAWindowTest, OpensListingTheContinuousVariablesUnticked)
     Open(AnalysesTest::FixtureText("usarrests.txt"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Principal Component Analysis"));
     EXPECT_EQ(window->size(), QSize(430, 260));
-    EXPECT_EQ(AnalysesTest::Grid(*window->PCABox),
+    EXPECT_EQ(AnalysesTest::Grid(*W().PCABox()),
               (std::vector<std::string>{"Component|", "Variability|", "|", "Murder|", "Assault|", "UrbanPop|", "Rape|"}));
     for (int row = 0; row < 7; ++row) {
-        EXPECT_EQ(window->PCABox->CellCheckable(row, 0), row >= 3) << row;
-        EXPECT_FALSE(window->PCABox->CellChecked(row, 0)) << row;
+        EXPECT_EQ(W().PCABox()->CellCheckable(row, 0), row >= 3) << row;
+        EXPECT_FALSE(W().PCABox()->CellChecked(row, 0)) << row;
     }
-    EXPECT_FALSE(window->Last);
+    EXPECT_FALSE(W().Last());
     // Copy with nothing ticked: the labels and names, cells empty.
     app.Dispatch(QStringLiteral("EditCopy"));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Component\t\nVariability\t\n")));
@@ -76,15 +80,15 @@ TEST_F(PCAWindowTest, TwoVariablesShareTheVariabilityByTheirCorrelationAndOneSho
 {
     Open(QStringLiteral("X\tY\tZ\n1\t2\t5\n2\t1\t3\n3\t4\t8\n4\t3\t1\n5\t6\t2\n"));
     Tick(1);
-    EXPECT_FALSE(window->Last);
+    EXPECT_FALSE(W().Last());
     EXPECT_EQ(Cell(1, 1), QString());
     Tick(2);
-    ASSERT_TRUE(window->Last);
+    ASSERT_TRUE(W().Last());
     // r(X, Y) = 10 / sqrt(148): 50 (1 + r) and 50 (1 - r).
-    EXPECT_EQ(window->PCABox->columnCount(), 3);
+    EXPECT_EQ(W().PCABox()->columnCount(), 3);
     EXPECT_EQ(Cell(0, 1), QStringLiteral("PC1"));
     EXPECT_EQ(Cell(0, 2), QStringLiteral("PC2"));
-    EXPECT_TRUE(window->PCABox->CellRightAligned(0, 1));
+    EXPECT_TRUE(W().PCABox()->CellRightAligned(0, 1));
     EXPECT_EQ(Cell(1, 1), QStringLiteral("91.1%"));
     EXPECT_EQ(Cell(1, 2), QStringLiteral("8.9%"));
     EXPECT_EQ(Cell(3, 1), QStringLiteral("0.707"));
@@ -92,22 +96,22 @@ TEST_F(PCAWindowTest, TwoVariablesShareTheVariabilityByTheirCorrelationAndOneSho
     EXPECT_EQ(Cell(5, 1), QString());
     // Back to one tick: every value blank, the column count of the last table kept.
     Tick(1, false);
-    EXPECT_FALSE(window->Last);
-    EXPECT_EQ(window->PCABox->columnCount(), 3);
+    EXPECT_FALSE(W().Last());
+    EXPECT_EQ(W().PCABox()->columnCount(), 3);
     for (int row = 0; row < 6; ++row)
         for (int column = 1; column < 3; ++column) EXPECT_EQ(Cell(row, column), QString()) << row << column;
-    EXPECT_TRUE(window->PCABox->CellChecked(4, 0));
+    EXPECT_TRUE(W().PCABox()->CellChecked(4, 0));
 }
 
 TEST_F(PCAWindowTest, AgreesWithRsPrcompAndStoresItsScores)
 {
     Open(AnalysesTest::FixtureText("usarrests.txt"));
     for (int v = 1; v <= 4; ++v) Tick(v);
-    ASSERT_TRUE(window->Last);
+    ASSERT_TRUE(W().Last());
     const char* percents[] = {"62.0%", "24.7%", "8.9%", "4.3%"};
     for (int a = 1; a <= 4; ++a) {
         EXPECT_EQ(Cell(1, a), QString::fromLatin1(percents[a - 1]));
-        EXPECT_NEAR(window->Last->Eigenvalues[static_cast<std::size_t>(a)] * 25,
+        EXPECT_NEAR(W().Last()->Eigenvalues[static_cast<std::size_t>(a)] * 25,
                     Frozen("pca-reference.txt", "arrests.percent" + std::to_string(a)), 1e-11);
         const double sign = SignAgainst(a, "arrests.loading");
         for (int b = 1; b <= 4; ++b)
@@ -119,7 +123,7 @@ TEST_F(PCAWindowTest, AgreesWithRsPrcompAndStoresItsScores)
     std::vector<double> signs{0};
     for (int a = 1; a <= 4; ++a) signs.push_back(SignAgainst(a, "arrests.loading"));
 
-    window->PushButton1->click();
+    W().PushButton1()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
     ASSERT_EQ(data->Model().Sheet->ColumnCount(), 9);
@@ -141,9 +145,9 @@ TEST_F(PCAWindowTest, PairwiseCompleteCorrelationsAgreeWithR)
     // Ozone and Solar.R are missing in different rows: each correlation uses its own pairs.
     Open(AnalysesTest::FixtureText("airquality.txt"));
     for (int v = 1; v <= 4; ++v) Tick(v);
-    ASSERT_TRUE(window->Last);
+    ASSERT_TRUE(W().Last());
     for (int a = 1; a <= 4; ++a) {
-        EXPECT_NEAR(window->Last->Eigenvalues[static_cast<std::size_t>(a)],
+        EXPECT_NEAR(W().Last()->Eigenvalues[static_cast<std::size_t>(a)],
                     Frozen("pca-reference.txt", "air.value" + std::to_string(a)), 1e-12);
         const double sign = SignAgainst(a, "air.loading");
         for (int b = 1; b <= 4; ++b)
@@ -151,7 +155,7 @@ TEST_F(PCAWindowTest, PairwiseCompleteCorrelationsAgreeWithR)
                         Frozen("pca-reference.txt", "air.loading" + std::to_string(a) + "." + std::to_string(b)), 1e-10);
     }
     // An observation missing Ozone gets no score although its other values are present.
-    window->PushButton1->click();
+    W().PushButton1()->click();
     EXPECT_EQ(data->Model().Sheet->Cell(4, 4), QString());
     EXPECT_NE(data->Model().Sheet->Cell(0, 4), QString());
 }
@@ -162,7 +166,7 @@ TEST_F(PCAWindowTest, UncorrelatedAndConstantVariablesGiveDistinctFiniteComponen
     // constant, so its correlations are undefined and count as 0.
     Open(QStringLiteral("X\tY\tW\tC\n1\t1\t1\t7\n-1\t1\t-1\t7\n1\t-1\t-1\t7\n-1\t-1\t1\t7\n"));
     for (int v = 1; v <= 4; ++v) Tick(v);
-    ASSERT_TRUE(window->Last);
+    ASSERT_TRUE(W().Last());
     for (int a = 1; a <= 4; ++a) {
         EXPECT_EQ(Cell(1, a), QStringLiteral("25.0%"));
         for (int c = a; c <= 4; ++c) {
@@ -173,7 +177,7 @@ TEST_F(PCAWindowTest, UncorrelatedAndConstantVariablesGiveDistinctFiniteComponen
         for (int row = 3; row < 7; ++row) EXPECT_FALSE(Cell(row, a).contains(u'N')) << Cell(row, a).toStdString();
     }
     // C has no spread: Store writes columns of empty cells, never "NaN".
-    window->PushButton1->click();
+    W().PushButton1()->click();
     ASSERT_EQ(data->Model().Sheet->ColumnCount(), 8);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(data->Model().Sheet->Cell(i, 4), QString());
 }
@@ -182,7 +186,7 @@ TEST_F(PCAWindowTest, StoreWithoutATableWritesNothingAndStoringAgainReusesTheCol
 {
     const QString text = QStringLiteral("X\tY\tZ\n1\t2\t5\n2\t1\t3\n3\t4\t8\n4\t3\t1\n5\t6\t2\n");
     Open(text);
-    window->PushButton1->click();
+    W().PushButton1()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
     EXPECT_EQ(data->Model().Sheet->ColumnCount(), 3);
@@ -192,7 +196,7 @@ TEST_F(PCAWindowTest, StoreWithoutATableWritesNothingAndStoringAgainReusesTheCol
         window = OpenThrough<PCAWindow>("SummarisePCA");
         ASSERT_NE(window.get(), nullptr);
         for (int v = 1; v <= components; ++v) Tick(v);
-        window->PushButton1->click();
+        W().PushButton1()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     ASSERT_EQ(data->Model().Sheet->ColumnCount(), 6);
@@ -203,7 +207,7 @@ TEST_F(PCAWindowTest, StoreWithoutATableWritesNothingAndStoringAgainReusesTheCol
     Tick(2);
     Tick(2, false);
     const QString before = data->Model().Sheet->Cell(0, 3);
-    window->PushButton1->click();
+    W().PushButton1()->click();
     EXPECT_EQ(data->Model().Sheet->Cell(0, 3), before);
 }
 

@@ -14,6 +14,7 @@
 #include "DataFixtures.h"
 #include "FrozenValues.h"
 #include "MenuItemsEnabled.h"
+#include "RegressionWindowAccess.h"
 #include "app/AppHarness.h"
 #include "data/SheetModel.h"
 #include "edit/ResidualsWindow.h"
@@ -50,10 +51,10 @@ protected:
     void OpenCars()
     {
         Open(AnalysesTest::DataFromFixture("cars.txt"));
-        Choose(window->ResponseMenu, "Dist");
-        Choose(window->PredictorMenu, "Speed");
+        Choose(W().ResponseMenu(), "Dist");
+        Choose(W().PredictorMenu(), "Speed");
     }
-    std::string Prediction() const { return window->PredictionField->toPlainText().toStdString(); }
+    std::string Prediction() const { return W().PredictionField()->toPlainText().toStdString(); }
 };
 
 const QString kABC = QStringLiteral("A\tB\tC\n1\t2\t4\n2\t3\t1\n3\t5\t7\n4\t4\t2\n");
@@ -66,34 +67,34 @@ TEST_F(RegressionWindowTest, OpensOnTheFirstPairWithTheLinearFitAndItsControls)
     EXPECT_EQ(window->windowTitle(), "Regression");
     EXPECT_EQ(window->size(), QSize(430, 340));
     EXPECT_EQ(window->minimumSize(), QSize(430, 340));
-    EXPECT_EQ(AnalysesTest::Items(window->ResponseMenu), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(window->ResponseMenu->currentText(), "A");
-    EXPECT_EQ(window->PredictorMenu->currentText(), "B");
-    EXPECT_EQ(AnalysesTest::Items(window->FitMenu),
+    EXPECT_EQ(AnalysesTest::Items(W().ResponseMenu()), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(W().ResponseMenu()->currentText(), "A");
+    EXPECT_EQ(W().PredictorMenu()->currentText(), "B");
+    EXPECT_EQ(AnalysesTest::Items(W().FitMenu()),
               (std::vector<std::string>{"Linear", "Quadratic", "Cubic", "Quartic", "Linear (0,0)"}));
     const char* tabs[] = {"Fit", "Predict", "ANOVA"};
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(window->MethodPanel->tabText(i), tabs[i]);
-    EXPECT_EQ(window->MethodPanel->currentIndex(), 0);
-    EXPECT_EQ(window->PredictText->text(), "Predict A for B:");
-    EXPECT_EQ(Grid(*window->FitBox)[0], "|Estimate|SE|T|P|CI");
-    EXPECT_EQ(Grid(*window->ANOVABox)[0], "Source|df|SS|MS|F|P");
-    EXPECT_EQ(Grid(*window->ANOVABox)[3], "Total|3|5.000|||");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(W().MethodPanel()->tabText(i), tabs[i]);
+    EXPECT_EQ(W().MethodPanel()->currentIndex(), 0);
+    EXPECT_EQ(W().PredictText()->text(), "Predict A for B:");
+    EXPECT_EQ(Grid(*W().FitBox())[0], "|Estimate|SE|T|P|CI");
+    EXPECT_EQ(Grid(*W().ANOVABox())[0], "Source|df|SS|MS|F|P");
+    EXPECT_EQ(Grid(*W().ANOVABox())[3], "Total|3|5.000|||");
     EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*window),
               (std::vector<std::string>{"FileClose+", "EditCopy+", "EditResiduals+", "EditSwapAxes+"}));
     // The pages show their own controls only.
-    EXPECT_TRUE(window->FitBox->isVisible());
-    EXPECT_FALSE(window->ANOVABox->isVisible());
-    window->MethodPanel->setCurrentIndex(2);
-    EXPECT_TRUE(window->ANOVABox->isVisible());
-    EXPECT_FALSE(window->FitBox->isVisible());
+    EXPECT_TRUE(W().FitBox()->isVisible());
+    EXPECT_FALSE(W().ANOVABox()->isVisible());
+    W().MethodPanel()->setCurrentIndex(2);
+    EXPECT_TRUE(W().ANOVABox()->isVisible());
+    EXPECT_FALSE(W().FitBox()->isVisible());
     // Enlarged, the tables grow and the fit popup keeps to the right edge.
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
-    const QRect anova = window->ANOVABox->geometry(), fit = window->FitMenu->geometry(), rs = window->RSText->geometry();
+    const QRect anova = W().ANOVABox()->geometry(), fit = W().FitMenu()->geometry(), rs = W().RSText()->geometry();
     frame->resize(frame->size() + QSize(100, 50));
-    EXPECT_EQ(window->ANOVABox->geometry(), anova.adjusted(0, 0, 100, 50));
-    EXPECT_EQ(window->FitMenu->geometry(), fit.translated(100, 0));
-    EXPECT_EQ(window->RSText->geometry(), rs.translated(0, 50));
+    EXPECT_EQ(W().ANOVABox()->geometry(), anova.adjusted(0, 0, 100, 50));
+    EXPECT_EQ(W().FitMenu()->geometry(), fit.translated(100, 0));
+    EXPECT_EQ(W().RSText()->geometry(), rs.translated(0, 50));
 }
 
 TEST_F(RegressionWindowTest, EveryFitOfCarsShowsLmsNumbers)
@@ -112,31 +113,31 @@ TEST_F(RegressionWindowTest, EveryFitOfCarsShowsLmsNumbers)
     };
     for (const auto& f : fits) {
         SCOPED_TRACE(f.item);
-        Choose(window->FitMenu, f.item);
+        Choose(W().FitMenu(), f.item);
         const std::string tag = f.tag;
         const int k = static_cast<int>(f.labels.size());
-        ASSERT_EQ(window->FitBox->rowCount(), k + 1);
+        ASSERT_EQ(W().FitBox()->rowCount(), k + 1);
         QString equation = "Dist = ";
         for (int j = 1; j <= k; ++j) {
             const std::string i = std::to_string(j);
             const double b = R(tag + ".b." + i), se = R(tag + ".se." + i);
-            EXPECT_EQ(window->FitBox->CellText(j, 0).toStdString(), f.labels[static_cast<std::size_t>(j - 1)]);
-            EXPECT_EQ(window->FitBox->CellText(j, 1), Sig(b));
-            EXPECT_EQ(window->FitBox->CellText(j, 2), Sig(se));
-            EXPECT_EQ(window->FitBox->CellText(j, 3), QString::fromStdString(StringRoutines::TValue(R(tag + ".t." + i))));
-            EXPECT_EQ(window->FitBox->CellText(j, 4), QString::fromStdString(Numerics::PValueTable(R(tag + ".p." + i))));
+            EXPECT_EQ(W().FitBox()->CellText(j, 0).toStdString(), f.labels[static_cast<std::size_t>(j - 1)]);
+            EXPECT_EQ(W().FitBox()->CellText(j, 1), Sig(b));
+            EXPECT_EQ(W().FitBox()->CellText(j, 2), Sig(se));
+            EXPECT_EQ(W().FitBox()->CellText(j, 3), QString::fromStdString(StringRoutines::TValue(R(tag + ".t." + i))));
+            EXPECT_EQ(W().FitBox()->CellText(j, 4), QString::fromStdString(Numerics::PValueTable(R(tag + ".p." + i))));
             const QString label = QString::fromStdString(f.labels[static_cast<std::size_t>(j - 1)]);
             equation += j == 1 ? Sig(b) + (k == 1 ? label : QString()) : u' ' + SigPM(b) + label;
         }
-        EXPECT_EQ(window->FitText->text(), equation);
-        EXPECT_EQ(window->SText->text(), "Residual error = " + Sig(R(tag + ".s")));
+        EXPECT_EQ(W().FitText()->text(), equation);
+        EXPECT_EQ(W().SText()->text(), "Residual error = " + Sig(R(tag + ".s")));
         const int df = static_cast<int>(R(tag + ".df"));
-        EXPECT_EQ(window->ANOVABox->CellText(1, 0), "Speed");
-        EXPECT_EQ(window->ANOVABox->CellText(1, 1), QString::number(k == 1 ? 1 : k - 1));
-        EXPECT_EQ(window->ANOVABox->CellText(2, 1), QString::number(df));
-        EXPECT_EQ(window->ANOVABox->CellText(3, 1), QString::number(k == 1 ? 50 : 49));
-        EXPECT_EQ(window->ANOVABox->CellText(1, 4), Sig(R(tag + ".F")));
-        EXPECT_EQ(window->RSText->text(),
+        EXPECT_EQ(W().ANOVABox()->CellText(1, 0), "Speed");
+        EXPECT_EQ(W().ANOVABox()->CellText(1, 1), QString::number(k == 1 ? 1 : k - 1));
+        EXPECT_EQ(W().ANOVABox()->CellText(2, 1), QString::number(df));
+        EXPECT_EQ(W().ANOVABox()->CellText(3, 1), QString::number(k == 1 ? 50 : 49));
+        EXPECT_EQ(W().ANOVABox()->CellText(1, 4), Sig(R(tag + ".F")));
+        EXPECT_EQ(W().RSText()->text(),
                   "R-squared = " + QString::fromStdString(StringRoutines::Format(R(tag + ".r2"), "0.0000")));
     }
 }
@@ -144,112 +145,112 @@ TEST_F(RegressionWindowTest, EveryFitOfCarsShowsLmsNumbers)
 TEST_F(RegressionWindowTest, ThePredictionFollowsEachKeystrokeAndAPredictorChangeEmptiesIt)
 {
     OpenCars();
-    window->MethodPanel->setCurrentIndex(1);
-    EXPECT_EQ(window->PredictText->text(), "Predict Dist for Speed:");
+    W().MethodPanel()->setCurrentIndex(1);
+    EXPECT_EQ(W().PredictText()->text(), "Predict Dist for Speed:");
     EXPECT_EQ(Prediction(), "");
     QStringList firstLines;
-    QObject::connect(window->PredictField, &QLineEdit::textChanged, window.get(),
-                     [&] { firstLines << window->PredictionField->toPlainText().section(u'\n', 0, 0); });
-    QTest::keyClicks(window->PredictField, QStringLiteral("15.123456789"));
+    QObject::connect(W().PredictField(), &QLineEdit::textChanged, window.get(),
+                     [&] { firstLines << W().PredictionField()->toPlainText().section(u'\n', 0, 0); });
+    QTest::keyClicks(W().PredictField(), QStringLiteral("15.123456789"));
     // The value is predicted at full precision, as R's predict at speed = 15.123456789.
     const QString expected = "Dist = " + Sig(R("linear.at95.fit")) + "\nSE Mean: " + Sig(R("linear.at95.sem")) +
                              "\nSE Prediction: " + Sig(R("linear.at95.sep")) + "\n95% CI: (" +
                              Sig(R("linear.at95.cil")) + "," + Sig(R("linear.at95.ciu")) + ")\n95% PI: (" +
                              Sig(R("linear.at95.pil")) + "," + Sig(R("linear.at95.piu")) + ")\n";
-    EXPECT_EQ(window->PredictionField->toPlainText(), expected);
+    EXPECT_EQ(W().PredictionField()->toPlainText(), expected);
     ASSERT_EQ(firstLines.size(), 12);
     EXPECT_EQ(firstLines[0], "Dist = " + Sig(-17.579094890510948 + 3.9324087591240877)); // "1"
     // Another fit keeps the typed value and predicts from the new model.
-    Choose(window->FitMenu, "Quadratic");
-    EXPECT_EQ(window->PredictField->text(), "15.123456789");
-    EXPECT_TRUE(window->PredictionField->toPlainText().startsWith("Dist = " + Sig(R("poly2.at95.fit"))));
+    Choose(W().FitMenu(), "Quadratic");
+    EXPECT_EQ(W().PredictField()->text(), "15.123456789");
+    EXPECT_TRUE(W().PredictionField()->toPlainText().startsWith("Dist = " + Sig(R("poly2.at95.fit"))));
     // A confidence level broadcast rewrites the intervals at once.
     data->ConfidenceLevel = QStringLiteral("99%");
     data->UpdateChildren();
-    EXPECT_TRUE(window->PredictionField->toPlainText().contains(
+    EXPECT_TRUE(W().PredictionField()->toPlainText().contains(
         "99% PI: (" + Sig(R("poly2.at99.pil")) + "," + Sig(R("poly2.at99.piu")) + ")\n"));
     // Deleting the last character empties the output at once; a letter predicts at 0.
-    window->PredictField->setText(QStringLiteral("x"));
-    EXPECT_EQ(window->PredictionField->toPlainText().section(u'\n', 0, 0), "Dist = " + Sig(R("poly2.b.1")));
-    QTest::keyClick(window->PredictField, Qt::Key_Backspace);
+    W().PredictField()->setText(QStringLiteral("x"));
+    EXPECT_EQ(W().PredictionField()->toPlainText().section(u'\n', 0, 0), "Dist = " + Sig(R("poly2.b.1")));
+    QTest::keyClick(W().PredictField(), Qt::Key_Backspace);
     EXPECT_EQ(Prediction(), "");
-    window->PredictField->setText(QStringLiteral("20"));
-    Choose(window->PredictorMenu, "Year");
-    EXPECT_EQ(window->PredictField->text(), "");
+    W().PredictField()->setText(QStringLiteral("20"));
+    Choose(W().PredictorMenu(), "Year");
+    EXPECT_EQ(W().PredictField()->text(), "");
     EXPECT_EQ(Prediction(), "");
 }
 
 TEST_F(RegressionWindowTest, APairThatCannotCarryTheFitLeavesNothingToPredictOrHandOver)
 {
     Open(AnalysesTest::DataFromText(QStringLiteral("Y\tX\tK\n1\t1\t5\n2\t1\t5\n4\t2\t5\n3\t2\t5\n")));
-    Choose(window->ResponseMenu, "Y");
-    Choose(window->PredictorMenu, "X");
-    window->PredictField->setText(QStringLiteral("1.5"));
+    Choose(W().ResponseMenu(), "Y");
+    Choose(W().PredictorMenu(), "X");
+    W().PredictField()->setText(QStringLiteral("1.5"));
     EXPECT_EQ(Prediction().substr(0, 8), "Y = 2.50");
     EXPECT_EQ(window->Residuals().Present, (std::vector<bool>{false, true, true, true, true}));
     // Two distinct values cannot carry a quadratic: an empty report, and no old fit kept.
     const auto empty = [&](const char* why) {
         SCOPED_TRACE(why);
-        EXPECT_EQ(window->FitBox->rowCount(), 0);
-        EXPECT_EQ(window->ANOVABox->rowCount(), 0);
-        EXPECT_EQ(window->FitText->text(), "");
-        EXPECT_EQ(window->SText->text(), "");
-        EXPECT_EQ(window->RSText->text(), "");
+        EXPECT_EQ(W().FitBox()->rowCount(), 0);
+        EXPECT_EQ(W().ANOVABox()->rowCount(), 0);
+        EXPECT_EQ(W().FitText()->text(), "");
+        EXPECT_EQ(W().SText()->text(), "");
+        EXPECT_EQ(W().RSText()->text(), "");
         EXPECT_EQ(Prediction(), "");
-        EXPECT_FALSE(window->Solution.has_value());
+        EXPECT_FALSE(W().Solution().has_value());
         EXPECT_EQ(window->Residuals().Present, std::vector<bool>{false});
     };
-    Choose(window->FitMenu, "Quadratic");
+    Choose(W().FitMenu(), "Quadratic");
     empty("quadratic on two values");
-    window->PredictField->setText(QStringLiteral("1.7")); // typing without a fit does no harm
+    W().PredictField()->setText(QStringLiteral("1.7")); // typing without a fit does no harm
     empty("typed");
-    Choose(window->FitMenu, "Linear");
-    EXPECT_EQ(window->FitBox->rowCount(), 3);
+    Choose(W().FitMenu(), "Linear");
+    EXPECT_EQ(W().FitBox()->rowCount(), 3);
     // A predictor whose values are all equal.
-    Choose(window->PredictorMenu, "K");
-    EXPECT_EQ(window->PredictText->text(), "Predict Y for K:");
+    Choose(W().PredictorMenu(), "K");
+    EXPECT_EQ(W().PredictText()->text(), "Predict Y for K:");
     empty("constant predictor");
     // The variable on itself (both popups on one variable) fits exactly: no test cells.
-    Choose(window->PredictorMenu, "Y");
-    EXPECT_EQ(Grid(*window->FitBox)[2].substr(0, 7), "Y|1.000");
-    EXPECT_EQ(window->RSText->text(), "R-squared = 1.0000");
-    EXPECT_EQ(window->ANOVABox->CellText(1, 4), "");
+    Choose(W().PredictorMenu(), "Y");
+    EXPECT_EQ(Grid(*W().FitBox())[2].substr(0, 7), "Y|1.000");
+    EXPECT_EQ(W().RSText()->text(), "R-squared = 1.0000");
+    EXPECT_EQ(W().ANOVABox()->CellText(1, 4), "");
 }
 
 TEST_F(RegressionWindowTest, AsManyPairsAsCoefficientsLeaveTheTestCellsEmpty)
 {
     Open(AnalysesTest::DataFromText(QStringLiteral("Y\tX\n1\t1\n3\t2\n2\t4\n")));
-    Choose(window->ResponseMenu, "Y");
-    Choose(window->PredictorMenu, "X");
-    Choose(window->FitMenu, "Quadratic");
-    ASSERT_EQ(window->FitBox->rowCount(), 4);
+    Choose(W().ResponseMenu(), "Y");
+    Choose(W().PredictorMenu(), "X");
+    Choose(W().FitMenu(), "Quadratic");
+    ASSERT_EQ(W().FitBox()->rowCount(), 4);
     for (int j = 1; j <= 3; ++j)
-        for (int c = 3; c <= 5; ++c) EXPECT_EQ(window->FitBox->CellText(j, c), "") << j << "," << c;
-    EXPECT_EQ(window->ANOVABox->CellText(2, 1), "0");
-    EXPECT_EQ(window->ANOVABox->CellText(1, 4), "");
-    window->PredictField->setText(QStringLiteral("3"));
-    EXPECT_EQ(window->PredictionField->toPlainText().count(u'\n'), 3); // no interval without df
+        for (int c = 3; c <= 5; ++c) EXPECT_EQ(W().FitBox()->CellText(j, c), "") << j << "," << c;
+    EXPECT_EQ(W().ANOVABox()->CellText(2, 1), "0");
+    EXPECT_EQ(W().ANOVABox()->CellText(1, 4), "");
+    W().PredictField()->setText(QStringLiteral("3"));
+    EXPECT_EQ(W().PredictionField()->toPlainText().count(u'\n'), 3); // no interval without df
 }
 
 TEST_F(RegressionWindowTest, SwapAxesChangesThePredictorFirstAndEmptiesThePrediction)
 {
     Open(AnalysesTest::DataFromText(kABC));
-    Choose(window->ResponseMenu, "C");
-    window->PredictField->setText(QStringLiteral("2"));
+    Choose(W().ResponseMenu(), "C");
+    W().PredictField()->setText(QStringLiteral("2"));
     std::vector<std::string> order;
-    QObject::connect(window->PredictorMenu, &QComboBox::currentIndexChanged, window.get(),
-                     [&] { order.push_back("predictor " + window->PredictorMenu->currentText().toStdString()); });
-    QObject::connect(window->ResponseMenu, &QComboBox::currentIndexChanged, window.get(),
-                     [&] { order.push_back("response " + window->ResponseMenu->currentText().toStdString()); });
+    QObject::connect(W().PredictorMenu(), &QComboBox::currentIndexChanged, window.get(),
+                     [&] { order.push_back("predictor " + W().PredictorMenu()->currentText().toStdString()); });
+    QObject::connect(W().ResponseMenu(), &QComboBox::currentIndexChanged, window.get(),
+                     [&] { order.push_back("response " + W().ResponseMenu()->currentText().toStdString()); });
     app.RefreshMenus();
     ASSERT_TRUE(Item("EditSwapAxes").isEnabled());
     Item("EditSwapAxes").trigger();
     EXPECT_EQ(order, (std::vector<std::string>{"predictor C", "response B"}));
-    EXPECT_EQ(window->ResponseMenu->currentText(), "B");
-    EXPECT_EQ(window->PredictorMenu->currentText(), "C");
-    EXPECT_EQ(window->PredictField->text(), "");
-    EXPECT_EQ(window->FitBox->CellText(2, 0), "C");
-    EXPECT_EQ(window->ANOVABox->CellText(1, 0), "C");
+    EXPECT_EQ(W().ResponseMenu()->currentText(), "B");
+    EXPECT_EQ(W().PredictorMenu()->currentText(), "C");
+    EXPECT_EQ(W().PredictField()->text(), "");
+    EXPECT_EQ(W().FitBox()->CellText(2, 0), "C");
+    EXPECT_EQ(W().ANOVABox()->CellText(1, 0), "C");
 }
 
 TEST_F(RegressionWindowTest, CopyTakesThePageShowingAndShiftOnlyChangesTheTables)
@@ -262,20 +263,20 @@ TEST_F(RegressionWindowTest, CopyTakesThePageShowingAndShiftOnlyChangesTheTables
     };
     const QString fitTable = "\tEstimate\tSE\tT\tP\tCI\n";
     QString fit = copy();
-    EXPECT_TRUE(fit.startsWith(window->FitText->text() + "\n" + fitTable + "Constant\t" + Sig(R("linear.b.1")) + "\t"))
+    EXPECT_TRUE(fit.startsWith(W().FitText()->text() + "\n" + fitTable + "Constant\t" + Sig(R("linear.b.1")) + "\t"))
         << fit.toStdString();
     EXPECT_TRUE(fit.endsWith("\nResidual error = " + Sig(R("linear.s")) + "\n")) << fit.toStdString();
     keyboard.Held.Shift = true;
     fit = copy();
-    EXPECT_TRUE(fit.startsWith(window->FitText->text() + "\n & Estimate & SE & T & P & CI \\\\\n")) << fit.toStdString();
+    EXPECT_TRUE(fit.startsWith(W().FitText()->text() + "\n & Estimate & SE & T & P & CI \\\\\n")) << fit.toStdString();
     EXPECT_TRUE(fit.endsWith(" \\\\\nResidual error = " + Sig(R("linear.s")) + "\n"));
 
-    window->MethodPanel->setCurrentIndex(1);
+    W().MethodPanel()->setCurrentIndex(1);
     EXPECT_EQ(copy(), "Predict Dist for Speed: \n");
-    window->PredictField->setText(QStringLiteral("2.5"));
-    EXPECT_EQ(copy(), "Predict Dist for Speed: 2.5\n" + window->PredictionField->toPlainText());
+    W().PredictField()->setText(QStringLiteral("2.5"));
+    EXPECT_EQ(copy(), "Predict Dist for Speed: 2.5\n" + W().PredictionField()->toPlainText());
     keyboard.Held.Shift = false;
-    window->MethodPanel->setCurrentIndex(2);
+    W().MethodPanel()->setCurrentIndex(2);
     const QString anova = copy();
     EXPECT_TRUE(anova.startsWith("Source\tdf\tSS\tMS\tF\tP\nSpeed\t1\t")) << anova.toStdString();
     EXPECT_TRUE(anova.endsWith("Total\t49\t" + Sig(R("linear.SSR") + R("linear.SSE")) + "\t\t\t\n")) << anova.toStdString();
@@ -286,12 +287,12 @@ TEST_F(RegressionWindowTest, FittedValuesAndResidualsCoverEveryRowWithBothValues
 {
     Open(AnalysesTest::DataFromText(
         QStringLiteral("Y\tX\tG\n1\t1\ta\n3\t2\ta\n2\t3\ta\n\t4\tb\n6\t5\tb\n9\t9\tb\n")));
-    Choose(window->ResponseMenu, "Y");
-    Choose(window->PredictorMenu, "X");
+    Choose(W().ResponseMenu(), "Y");
+    Choose(W().PredictorMenu(), "X");
     auto slice = std::make_unique<CutWindow>(*data);
     slice->ValuesBox->findItems(QStringLiteral("a"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
     // The fit uses the slice: y = 1 + 0.5 x on the first three rows.
-    EXPECT_TRUE(window->FitText->text().endsWith(" +0.5000X")) << window->FitText->text().toStdString();
+    EXPECT_TRUE(W().FitText()->text().endsWith(" +0.5000X")) << W().FitText()->text().toStdString();
     const ResidualSeries series = window->Residuals();
     EXPECT_EQ(series.Present, (std::vector<bool>{false, true, true, true, false, true, true}));
     const double fits[] = {0, 1.5, 2, 2.5, 0, 3.5, 5.5};
@@ -307,19 +308,19 @@ TEST_F(RegressionWindowTest, FittedValuesAndResidualsCoverEveryRowWithBothValues
 TEST_F(RegressionWindowTest, ACellEditShowsAtTheNextActivation)
 {
     Open(AnalysesTest::DataFromText(kABC));
-    const QString before = window->FitText->text();
+    const QString before = W().FitText()->text();
     DataWindow::Access{*data}.Sheet().SetCell(0, 0, QStringLiteral("10"));
     data->DataBox_CellAction(0, 0);
-    EXPECT_EQ(window->FitText->text(), before);
+    EXPECT_EQ(W().FitText()->text(), before);
     window->Event_Activate();
-    EXPECT_NE(window->FitText->text(), before);
+    EXPECT_NE(W().FitText()->text(), before);
 }
 
 TEST_F(RegressionWindowTest, EditResidualsWritesTheLastFitsColumn)
 {
     Open(AnalysesTest::DataFromText(QStringLiteral("Y\tX\n2\t1\n3\t2\n5\t3\n4\t4\n7\t\n")));
-    Choose(window->ResponseMenu, "Y");
-    Choose(window->PredictorMenu, "X");
+    Choose(W().ResponseMenu(), "Y");
+    Choose(W().PredictorMenu(), "X");
     // y = 1.5 + 0.8 x: residuals -0.3, -0.1, 1.1, -0.7; the row without X has none.
     app.Dispatch(QStringLiteral("EditResiduals"));
     auto* dialog = window->findChild<ResidualsWindow*>();
@@ -334,5 +335,5 @@ TEST_F(RegressionWindowTest, EditResidualsWritesTheLastFitsColumn)
     for (int r = 0; r < 4; ++r) EXPECT_NEAR(sheet.Cell(r, 2).toDouble(), residuals[r], 1e-12) << r;
     EXPECT_EQ(sheet.Cell(4, 2), QString());
     // The new column makes the window refit on the same pair.
-    EXPECT_TRUE(window->FitText->text().endsWith(" +0.8000X")) << window->FitText->text().toStdString();
+    EXPECT_TRUE(W().FitText()->text().endsWith(" +0.8000X")) << W().FitText()->text().toStdString();
 }

@@ -9,7 +9,10 @@
 #include "edit/ResidualsWindow.h"
 #include "numerics/Arrays.h"
 
+#include "CompareGroupsWindowAccess.h"
+#include "ContinuousWindowAccess.h"
 #include "DataFixtures.h"
+#include "TwoWayAnovaWindowAccess.h"
 #include "app/AppHarness.h"
 
 #include <QComboBox>
@@ -64,7 +67,7 @@ TEST_F(ResidualHandOverTest, ContinuousOneMeanForEveryRowAndNothingWithoutValues
     SliceTo(QStringLiteral("S"), QStringLiteral("in"));
     auto* window = OpenThrough<ContinuousWindow>("AnalyseContinuous");
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->SingleMean, 4);
+    EXPECT_EQ(ContinuousWindow::Access{*window}.SingleMean(), 4);
     ResidualsWindow* dialog = Residuals(*window);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
@@ -107,8 +110,8 @@ TEST_F(ResidualHandOverTest, CompareGroupsLevelMeansAlsoOutsideTheSliceByLabel)
     Show(QStringLiteral("X\tG\n1\tA\n3\tB\n"));
     auto* single = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
     ASSERT_NE(single, nullptr);
-    EXPECT_EQ(single->ResidualStandardDeviation, 0);
-    single->MethodPanel->setCurrentIndex(3);
+    EXPECT_EQ(CompareGroupsWindow::Access{*single}.ResidualStandardDeviation(), 0);
+    CompareGroupsWindow::Access{*single}.MethodPanel()->setCurrentIndex(3);
     EXPECT_EQ(Residuals(*single), nullptr);
 }
 
@@ -132,8 +135,9 @@ TEST_F(ResidualHandOverTest, TwoWayCellMeansAndTheDeviationOfTheCurrentTableOnly
 
     // One observation per cell: residuals 0 and no error term, so no deviation from the
     // table before.
-    window->VariableMenu->setCurrentIndex(window->VariableMenu->findText(QStringLiteral("Z")));
-    EXPECT_EQ(window->ResidualStandardDeviation, 0);
+    TwoWayAnovaWindow::Access anova{*window};
+    anova.VariableMenu()->setCurrentIndex(anova.VariableMenu()->findText(QStringLiteral("Z")));
+    EXPECT_EQ(anova.ResidualStandardDeviation(), 0);
     dialog = Residuals(*window);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Tail(dialog->Residuals), (std::vector<double>{0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -173,7 +177,8 @@ TEST_F(ResidualHandOverTest, AgreeWithROnWarpbreaks)
 
     auto* groups = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
     ASSERT_NE(groups, nullptr);
-    groups->GroupMenu->setCurrentIndex(groups->GroupMenu->findText(QStringLiteral("Tension")));
+    QComboBox* groupMenu = CompareGroupsWindow::Access{*groups}.GroupMenu();
+    groupMenu->setCurrentIndex(groupMenu->findText(QStringLiteral("Tension")));
     dialog = Residuals(*groups);
     ASSERT_NE(dialog, nullptr);
     check(*dialog, reference["tension"]);
@@ -181,8 +186,8 @@ TEST_F(ResidualHandOverTest, AgreeWithROnWarpbreaks)
 
     auto* twoWay = OpenThrough<TwoWayAnovaWindow>("AnalyseTwoWayANOVA");
     ASSERT_NE(twoWay, nullptr);
-    ASSERT_EQ(twoWay->RowsMenu->currentText(), QStringLiteral("Wool"));
-    ASSERT_EQ(twoWay->ColumnsMenu->currentText(), QStringLiteral("Tension"));
+    ASSERT_EQ(TwoWayAnovaWindow::Access{*twoWay}.RowsMenu()->currentText(), QStringLiteral("Wool"));
+    ASSERT_EQ(TwoWayAnovaWindow::Access{*twoWay}.ColumnsMenu()->currentText(), QStringLiteral("Tension"));
     dialog = Residuals(*twoWay);
     ASSERT_NE(dialog, nullptr);
     check(*dialog, reference["wool*tension"]);

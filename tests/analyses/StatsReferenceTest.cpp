@@ -111,24 +111,24 @@ protected:
         if (*s.AsCategorical) DataWindow::Access{*window}.Model().TreatAsCategorical[static_cast<std::size_t>(window->Model().CategoricalID(s.AsCategorical))] = true;
         if (*s.NotContinuous) DataWindow::Access{*window}.Model().TreatAsContinuous[static_cast<std::size_t>(window->Model().ContinuousID(s.NotContinuous))] = false;
         Open(std::move(window));
-        Choose(stats->VariableMenu, s.Variable);
-        Choose(stats->GroupMenu, s.By);
-        stats->ShowMenu->setCurrentIndex(s.Show);
-        stats->ProportionsMenu->setCurrentIndex(s.Within);
-        stats->MethodMenu->setCurrentIndex(s.Method);
+        Choose(W().VariableMenu(), s.Variable);
+        Choose(W().GroupMenu(), s.By);
+        W().ShowMenu()->setCurrentIndex(s.Show);
+        W().ProportionsMenu()->setCurrentIndex(s.Within);
+        W().MethodMenu()->setCurrentIndex(s.Method);
     }
 
     // The list box column of a frozen column label: 1 for a table without column labels.
     int ColumnOf(const QString& label) const
     {
         if (label.isEmpty()) return 1;
-        for (int c = 1; c < stats->StatsBox->columnCount(); ++c)
+        for (int c = 1; c < W().StatsBox()->columnCount(); ++c)
             if (Cell(0, c) == label) return c;
         return -1;
     }
     int RowOf(const QString& label) const
     {
-        for (int r = 1; r < stats->StatsBox->rowCount(); ++r)
+        for (int r = 1; r < W().StatsBox()->rowCount(); ++r)
             if (Cell(r, 0) == label) return r;
         return -1;
     }
@@ -165,23 +165,23 @@ INSTANTIATE_TEST_SUITE_P(IrisAndMtcars, StatsReference, ::testing::ValuesIn(sett
 TEST_F(StatsWindowTest, ColumnsAndRowsComeInTheirOrders)
 {
     Open(AnalysesTest::DataFromFixture("iris.txt"));
-    Choose(stats->GroupMenu, "Species");
+    Choose(W().GroupMenu(), "Species");
     // Largest mean first.
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"virginica", "versicolor", "setosa"}));
     EXPECT_EQ(RowLabels(), (std::vector<std::string>{"n", "Mean", "St Dev", "St Error", "Median", "Q1", "Q3", "IQR",
                                                      "Min", "Max", "Range", "SSQ", "Skewness", "Kurtosis", "2.5%",
                                                      "97.5%", "GM"}));
-    EXPECT_EQ(stats->StatsBox->ColumnWidths(), "25%,25%,25%,25%");
-    EXPECT_TRUE(stats->StatsBox->CellBold(0, 1));
-    EXPECT_FALSE(stats->StatsBox->CellBold(1, 0));
+    EXPECT_EQ(W().StatsBox()->ColumnWidths(), "25%,25%,25%,25%");
+    EXPECT_TRUE(W().StatsBox()->CellBold(0, 1));
+    EXPECT_FALSE(W().StatsBox()->CellBold(1, 0));
 
-    Choose(stats->VariableMenu, "Species");
+    Choose(W().VariableMenu(), "Species");
     // Quartile groups in their own order; three equal counts from the last level to the first.
-    Choose(stats->GroupMenu, "Sepal.Length");
+    Choose(W().GroupMenu(), "Sepal.Length");
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"Qtr1", "Qtr2", "Qtr3", "Qtr4"}));
     const std::vector<QString>& levels = data->Model().Group[static_cast<std::size_t>(data->Model().CategoricalID("Species"))].Name;
     EXPECT_EQ(RowLabels(), (std::vector<std::string>{levels[3].toStdString(), levels[2].toStdString(), levels[1].toStdString()}));
-    EXPECT_EQ(stats->StatsBox->ColumnWidths(), "120,80,80,80,80");
+    EXPECT_EQ(W().StatsBox()->ColumnWidths(), "120,80,80,80,80");
 }
 
 TEST_F(StatsWindowTest, NumericByVariableOrdersColumnsByTheNumberTheyRead)
@@ -191,12 +191,12 @@ TEST_F(StatsWindowTest, NumericByVariableOrdersColumnsByTheNumberTheyRead)
     DataWindow::Access{*window}.Model().TreatAsCategorical[static_cast<std::size_t>(window->Model().CategoricalID("gear"))] = true;
     DataWindow::Access{*window}.Model().TreatAsContinuous[static_cast<std::size_t>(window->Model().ContinuousID("am"))] = false;
     Open(std::move(window));
-    Choose(stats->GroupMenu, "cyl");
+    Choose(W().GroupMenu(), "cyl");
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"8", "6", "4"}));
-    Choose(stats->VariableMenu, "gear");
-    Choose(stats->GroupMenu, "None");
+    Choose(W().VariableMenu(), "gear");
+    Choose(W().GroupMenu(), "None");
     EXPECT_EQ(RowLabels(), (std::vector<std::string>{"3", "4", "5"}));
-    Choose(stats->GroupMenu, "am");
+    Choose(W().GroupMenu(), "am");
     EXPECT_EQ(RowLabels(), (std::vector<std::string>{"3", "4", "5"}));
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"0", "1"}));
 }

@@ -8,6 +8,7 @@
 #include "ControlReading.h"
 #include "DataFixtures.h"
 #include "QtPrinting.h"
+#include "StatsWindowAccess.h"
 #include "app/AppHarness.h"
 
 #include <QComboBox>
@@ -42,24 +43,27 @@ protected:
     static void Choose(QComboBox* menu, const QString& text) { AnalysesTest::Choose(menu, text); }
     static std::vector<std::string> Items(const QComboBox* menu) { return AnalysesTest::Items(menu); }
 
-    QString Cell(int row, int column) const { return stats->StatsBox->CellText(row, column); }
+    QString Cell(int row, int column) const { return W().StatsBox()->CellText(row, column); }
 
     // Every row of the list box, its cells joined by "|".
-    std::vector<std::string> Grid() const { return AnalysesTest::Grid(*stats->StatsBox); }
+    std::vector<std::string> Grid() const { return AnalysesTest::Grid(*W().StatsBox()); }
 
     // Column 0 of rows 1 and up, or row 0 of columns 1 and up.
     std::vector<std::string> RowLabels() const
     {
         std::vector<std::string> labels;
-        for (int r = 1; r < stats->StatsBox->rowCount(); ++r) labels.push_back(Cell(r, 0).toStdString());
+        for (int r = 1; r < W().StatsBox()->rowCount(); ++r) labels.push_back(Cell(r, 0).toStdString());
         return labels;
     }
     std::vector<std::string> ColumnLabels() const
     {
         std::vector<std::string> labels;
-        for (int c = 1; c < stats->StatsBox->columnCount(); ++c) labels.push_back(Cell(0, c).toStdString());
+        for (int c = 1; c < W().StatsBox()->columnCount(); ++c) labels.push_back(Cell(0, c).toStdString());
         return labels;
     }
+
+    // The window's controls and state.
+    StatsWindow::Access W() const { return {*stats}; }
 
     WindowHandle<DataWindow> data;
     WindowHandle<StatsWindow> stats;

@@ -33,36 +33,36 @@ TEST_F(StatsWindowTest, OpensOnTheFirstVariableWithEveryPopupFilled)
 {
     OpenText(kPeople);
     EXPECT_EQ(stats->windowTitle(), "Summary Statistics");
-    EXPECT_EQ(Items(stats->VariableMenu), (std::vector<std::string>{"Height", "Sex", "Eye", "Weight"}));
-    EXPECT_EQ(Items(stats->GroupMenu), (std::vector<std::string>{"None", "Height", "Sex", "Eye", "Weight"}));
-    EXPECT_EQ(stats->VariableMenu->currentText(), "Height");
-    EXPECT_EQ(stats->GroupMenu->currentText(), "None");
-    EXPECT_EQ(Items(stats->ProportionsMenu), (std::vector<std::string>{"Total"}));
-    EXPECT_EQ(stats->ShowMenu->currentText(), "Count");
-    EXPECT_EQ(stats->MethodMenu->currentText(), "Pearson");
+    EXPECT_EQ(Items(W().VariableMenu()), (std::vector<std::string>{"Height", "Sex", "Eye", "Weight"}));
+    EXPECT_EQ(Items(W().GroupMenu()), (std::vector<std::string>{"None", "Height", "Sex", "Eye", "Weight"}));
+    EXPECT_EQ(W().VariableMenu()->currentText(), "Height");
+    EXPECT_EQ(W().GroupMenu()->currentText(), "None");
+    EXPECT_EQ(Items(W().ProportionsMenu()), (std::vector<std::string>{"Total"}));
+    EXPECT_EQ(W().ShowMenu()->currentText(), "Count");
+    EXPECT_EQ(W().MethodMenu()->currentText(), "Pearson");
     EXPECT_EQ(Cell(1, 0), "n");
     EXPECT_EQ(Cell(1, 1), "6");
-    EXPECT_EQ(stats->StatsBox->ColumnWidths(), "50%,50%");
+    EXPECT_EQ(W().StatsBox()->ColumnWidths(), "50%,50%");
     EXPECT_EQ(data->Children[static_cast<std::size_t>(stats->ChildID)], stats.get());
 }
 
 TEST_F(StatsWindowTest, AFirstVariableNamedObservationIsPassedOver)
 {
     OpenText(QStringLiteral("Observation\tX\n1\t5\n2\t7\n"));
-    EXPECT_EQ(stats->VariableMenu->currentText(), "X");
-    EXPECT_EQ(stats->GroupMenu->currentText(), "None");
+    EXPECT_EQ(W().VariableMenu()->currentText(), "X");
+    EXPECT_EQ(W().GroupMenu()->currentText(), "None");
     stats.reset();
     OpenText(QStringLiteral("Observation\n1\n2\n"));
-    EXPECT_EQ(stats->VariableMenu->currentText(), "Observation");
+    EXPECT_EQ(W().VariableMenu()->currentText(), "Observation");
 }
 
 TEST_F(StatsWindowTest, DisplayPopupsShowWhereTheyApply)
 {
     OpenText(kPeople);
     auto shown = [this] {
-        return std::vector<bool>{!stats->ShowMenu->isHidden(), !stats->ShowText->isHidden(),
-                                 !stats->ProportionsMenu->isHidden(), !stats->ProportionsText->isHidden(),
-                                 !stats->MethodMenu->isHidden()};
+        return std::vector<bool>{!W().ShowMenu()->isHidden(), !W().ShowText()->isHidden(),
+                                 !W().ProportionsMenu()->isHidden(), !W().ProportionsText()->isHidden(),
+                                 !W().MethodMenu()->isHidden()};
     };
     struct Case {
         const char* variable;
@@ -80,9 +80,9 @@ TEST_F(StatsWindowTest, DisplayPopupsShowWhereTheyApply)
         {"Height", "Weight", 1, {false, false, false, false, true}},
     };
     for (const Case& c : cases) {
-        Choose(stats->VariableMenu, c.variable);
-        Choose(stats->GroupMenu, c.by);
-        stats->ShowMenu->setCurrentIndex(c.show);
+        Choose(W().VariableMenu(), c.variable);
+        Choose(W().GroupMenu(), c.by);
+        W().ShowMenu()->setCurrentIndex(c.show);
         EXPECT_EQ(shown(), c.shown) << c.variable << " by " << c.by << " show " << c.show;
     }
 }
@@ -90,30 +90,30 @@ TEST_F(StatsWindowTest, DisplayPopupsShowWhereTheyApply)
 TEST_F(StatsWindowTest, ProportionsPopupFollowsBothVariablesAndFallsBackToTotal)
 {
     OpenText(kPeople);
-    Choose(stats->VariableMenu, "Sex");
-    stats->ShowMenu->setCurrentIndex(1);
-    EXPECT_EQ(Items(stats->ProportionsMenu), (std::vector<std::string>{"Total"}));
-    Choose(stats->GroupMenu, "Eye");
-    EXPECT_EQ(Items(stats->ProportionsMenu), (std::vector<std::string>{"Total", "Sex", "Eye"}));
-    stats->ProportionsMenu->setCurrentIndex(2);
-    Choose(stats->GroupMenu, "Height");
-    EXPECT_EQ(Items(stats->ProportionsMenu), (std::vector<std::string>{"Total", "Sex", "Height"}));
-    EXPECT_EQ(stats->ProportionsMenu->currentIndex(), 0);
+    Choose(W().VariableMenu(), "Sex");
+    W().ShowMenu()->setCurrentIndex(1);
+    EXPECT_EQ(Items(W().ProportionsMenu()), (std::vector<std::string>{"Total"}));
+    Choose(W().GroupMenu(), "Eye");
+    EXPECT_EQ(Items(W().ProportionsMenu()), (std::vector<std::string>{"Total", "Sex", "Eye"}));
+    W().ProportionsMenu()->setCurrentIndex(2);
+    Choose(W().GroupMenu(), "Height");
+    EXPECT_EQ(Items(W().ProportionsMenu()), (std::vector<std::string>{"Total", "Sex", "Height"}));
+    EXPECT_EQ(W().ProportionsMenu()->currentIndex(), 0);
     // A continuous variable hides the popup and sends it back to Total; Show is kept.
-    stats->ProportionsMenu->setCurrentIndex(1);
-    Choose(stats->VariableMenu, "Weight");
-    EXPECT_EQ(stats->ProportionsMenu->currentIndex(), 0);
-    EXPECT_TRUE(stats->ProportionsMenu->isHidden());
-    Choose(stats->VariableMenu, "Eye");
-    EXPECT_EQ(stats->ShowMenu->currentText(), "Proportion");
-    EXPECT_FALSE(stats->ProportionsMenu->isHidden());
+    W().ProportionsMenu()->setCurrentIndex(1);
+    Choose(W().VariableMenu(), "Weight");
+    EXPECT_EQ(W().ProportionsMenu()->currentIndex(), 0);
+    EXPECT_TRUE(W().ProportionsMenu()->isHidden());
+    Choose(W().VariableMenu(), "Eye");
+    EXPECT_EQ(W().ShowMenu()->currentText(), "Proportion");
+    EXPECT_FALSE(W().ProportionsMenu()->isHidden());
 }
 
 TEST_F(StatsWindowTest, ByTheSameCategoricalVariableEverythingIsOnTheDiagonal)
 {
     OpenText(kPeople);
-    Choose(stats->VariableMenu, "Eye");
-    Choose(stats->GroupMenu, "Eye");
+    Choose(W().VariableMenu(), "Eye");
+    Choose(W().GroupMenu(), "Eye");
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|brown|blue|green", "brown|3|0|0", "blue|0|2|0", "green|0|0|1"}));
 }
 
@@ -124,19 +124,19 @@ TEST_F(StatsWindowTest, VariablesNamedNoneOrTotalAreStillTheVariablesChosen)
                             "a\tq\t2\n"
                             "b\tp\t3\n"
                             "b\tp\t4\n"));
-    Choose(stats->VariableMenu, "Total");
-    stats->GroupMenu->setCurrentIndex(1); // the variable "None", not the first item
-    EXPECT_EQ(Items(stats->ProportionsMenu), (std::vector<std::string>{"Total", "Total", "None"}));
+    Choose(W().VariableMenu(), "Total");
+    W().GroupMenu()->setCurrentIndex(1); // the variable "None", not the first item
+    EXPECT_EQ(Items(W().ProportionsMenu()), (std::vector<std::string>{"Total", "Total", "None"}));
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|a|b", "p|1|2", "q|1|0"}));
-    stats->ShowMenu->setCurrentIndex(1);
-    stats->ProportionsMenu->setCurrentIndex(1); // within the variable "Total": by rows
+    W().ShowMenu()->setCurrentIndex(1);
+    W().ProportionsMenu()->setCurrentIndex(1); // within the variable "Total": by rows
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|a|b", "p|0.3333|0.6667", "q|1.0000|0.0000"}));
-    stats->ProportionsMenu->setCurrentIndex(2); // within "None": by columns
+    W().ProportionsMenu()->setCurrentIndex(2); // within "None": by columns
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|a|b", "p|0.5000|1.0000", "q|0.5000|0.0000"}));
 
     // X summarised by the variable "None".
-    Choose(stats->VariableMenu, "X");
-    stats->GroupMenu->setCurrentIndex(1);
+    Choose(W().VariableMenu(), "X");
+    W().GroupMenu()->setCurrentIndex(1);
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(Cell(2, 1), "3.500");
 }
@@ -152,25 +152,25 @@ TEST_F(StatsWindowTest, AByVariableOfNoUsableKindShowsAnEmptyTable)
     ASSERT_EQ(window->Model().CategoricalID("Code"), 0);
     DataWindow::Access{*window}.Model().TreatAsContinuous[static_cast<std::size_t>(window->Model().ContinuousID("Code"))] = false;
     Open(std::move(window));
-    Choose(stats->GroupMenu, "Code");
-    EXPECT_EQ(stats->StatsBox->rowCount(), 0);
-    Choose(stats->VariableMenu, "G");
-    EXPECT_EQ(stats->StatsBox->rowCount(), 0);
+    Choose(W().GroupMenu(), "Code");
+    EXPECT_EQ(W().StatsBox()->rowCount(), 0);
+    Choose(W().VariableMenu(), "G");
+    EXPECT_EQ(W().StatsBox()->rowCount(), 0);
     // The variable itself unknown in its role: an empty table too.
-    Choose(stats->GroupMenu, "None");
-    Choose(stats->VariableMenu, "Code");
-    EXPECT_EQ(stats->StatsBox->rowCount(), 18);
+    Choose(W().GroupMenu(), "None");
+    Choose(W().VariableMenu(), "Code");
+    EXPECT_EQ(W().StatsBox()->rowCount(), 18);
     EXPECT_EQ(Cell(1, 1), "14");
 }
 
 TEST_F(StatsWindowTest, ALevelWithoutValuesKeepsItsColumn)
 {
     OpenText(QStringLiteral("X\tG\n1\ta\n2\ta\n3\ta\n*\tb\n*\tb\n5\tc\n"));
-    Choose(stats->GroupMenu, "G");
+    Choose(W().GroupMenu(), "G");
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"c", "a", "b"}));
     EXPECT_EQ(Cell(1, 3), "0");
     for (int r = 2; r <= 17; ++r) EXPECT_EQ(Cell(r, 3), "") << r;
-    EXPECT_EQ(stats->StatsBox->ColumnWidths(), "25%,25%,25%,25%");
+    EXPECT_EQ(W().StatsBox()->ColumnWidths(), "25%,25%,25%,25%");
 }
 
 TEST_F(StatsWindowTest, QuartileGroupsAtTheBoundaries)
@@ -178,31 +178,31 @@ TEST_F(StatsWindowTest, QuartileGroupsAtTheBoundaries)
     // By values 1 and 3 only: Q1 = 1, Q2 = 2, Q3 = 3; groups 1 and 3 stay empty and unshown.
     // The row with a missing By value still counts toward the row order.
     OpenText(QStringLiteral("G\tY\na\t1\na\t3\nb\t3\nb\t*\nb\t*\n"));
-    Choose(stats->VariableMenu, "G");
-    Choose(stats->GroupMenu, "Y");
+    Choose(W().VariableMenu(), "G");
+    Choose(W().GroupMenu(), "Y");
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|Qtr2|Qtr4", "b|0|1", "a|1|1"}));
 }
 
 TEST_F(StatsWindowTest, AssociationOfTwoContinuousVariables)
 {
     OpenText(QStringLiteral("X\tY\n1\t1\n2\t3\n3\t2\n*\t4\n"));
-    Choose(stats->GroupMenu, "Y");
+    Choose(W().GroupMenu(), "Y");
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|3", "r|+0.5000", "SE|0.8660", "T|0.58", "P|0.6667"}));
-    EXPECT_EQ(stats->StatsBox->ColumnWidths(), "10%,90%");
-    stats->MethodMenu->setCurrentIndex(2);
+    EXPECT_EQ(W().StatsBox()->ColumnWidths(), "10%,90%");
+    W().MethodMenu()->setCurrentIndex(2);
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|3", "r|+0.5000", "SD|0.7071", "Z|0.71", "P|0.4795"}));
-    stats->MethodMenu->setCurrentIndex(0);
+    W().MethodMenu()->setCurrentIndex(0);
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|3", "s|0.5000"}));
-    stats->MethodMenu->setCurrentIndex(3);
+    W().MethodMenu()->setCurrentIndex(3);
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|3", "CR|1.600"}));
 }
 
 TEST_F(StatsWindowTest, OneOrTwoPairsGiveNoTest)
 {
     OpenText(QStringLiteral("X\tY\n1\t1\n2\t3\n*\t4\n"));
-    Choose(stats->GroupMenu, "Y");
+    Choose(W().GroupMenu(), "Y");
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|2", "r|+1.0000", "SE|", "T|", "P|"}));
-    stats->MethodMenu->setCurrentIndex(2);
+    W().MethodMenu()->setCurrentIndex(2);
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|2", "r|+1.0000", "SD|", "Z|", "P|"}));
 }
 
@@ -217,18 +217,18 @@ TEST_F(StatsWindowTest, ActivationRecomputesAndAfterAnEditRefreshesThePopups)
     EXPECT_EQ(Cell(10, 1), "1500");
     // After a change of type the raised flag brings the display popups up to date, and is
     // lowered.
-    Choose(stats->VariableMenu, "Sex");
-    ASSERT_FALSE(stats->ShowMenu->isHidden());
+    Choose(W().VariableMenu(), "Sex");
+    ASSERT_FALSE(W().ShowMenu()->isHidden());
     const auto sex = static_cast<std::size_t>(data->Model().CategoricalID("Sex"));
     DataWindow::Access{*data}.Model().TreatAsCategorical[sex] = false;
     data->UpdateChild[static_cast<std::size_t>(stats->ChildID)] = true;
     stats->Event_Activate();
     EXPECT_FALSE(data->UpdateChild[static_cast<std::size_t>(stats->ChildID)]);
-    EXPECT_TRUE(stats->ShowMenu->isHidden());
+    EXPECT_TRUE(W().ShowMenu()->isHidden());
     // Neither categorical nor numeric now: nothing to tabulate.
-    EXPECT_EQ(stats->StatsBox->rowCount(), 0);
+    EXPECT_EQ(W().StatsBox()->rowCount(), 0);
     DataWindow::Access{*data}.Model().TreatAsCategorical[sex] = true;
-    Choose(stats->VariableMenu, "Height");
+    Choose(W().VariableMenu(), "Height");
     // A broadcast change recomputes at once.
     DataWindow::Access{*data}.Model().Continuous[1][1] = 150;
     data->UpdateChildren();
@@ -292,11 +292,11 @@ TEST_F(StatsWindowTest, ObservationsOutsideTheSliceCountNowhere)
     // Ticking F keeps the women alone; the window hears of it at once.
     slice->ValuesBox->findItems(QStringLiteral("F"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
     EXPECT_EQ(Cell(1, 1), "3");
-    Choose(stats->VariableMenu, "Sex");
-    Choose(stats->GroupMenu, "Eye");
+    Choose(W().VariableMenu(), "Sex");
+    Choose(W().GroupMenu(), "Eye");
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|brown|blue", "F|2|1"}));
     // Quartiles of the women's heights 150, 160, 165: each boundary opens the group above.
-    Choose(stats->GroupMenu, "Height");
+    Choose(W().GroupMenu(), "Height");
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|Qtr2|Qtr3|Qtr4", "F|1|1|1"}));
     slice.reset();
 }
@@ -306,20 +306,20 @@ TEST_F(StatsWindowTest, ObservationsOutsideTheSliceCountNowhere)
 TEST_F(StatsWindowTest, HeadingsDifferingOnlyInCaseKeepTheirOwnColumns)
 {
     OpenText(QStringLiteral("a\tA\tg\tG\n1\t10\tx\tp\n2\t20\tx\tq\n3\t60\ty\tq\n"));
-    Choose(stats->VariableMenu, "A");
+    Choose(W().VariableMenu(), "A");
     EXPECT_EQ(Cell(2, 0), "Mean");
     EXPECT_EQ(Cell(2, 1), "30.0");
-    Choose(stats->VariableMenu, "a");
+    Choose(W().VariableMenu(), "a");
     EXPECT_EQ(Cell(2, 1), "2.00");
-    Choose(stats->GroupMenu, "A");
-    EXPECT_FALSE(stats->MethodMenu->isHidden());
-    stats->MethodMenu->setCurrentIndex(0);
+    Choose(W().GroupMenu(), "A");
+    EXPECT_FALSE(W().MethodMenu()->isHidden());
+    W().MethodMenu()->setCurrentIndex(0);
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "n|3", "s|25.00"}));
     // The categorical pair: G's levels, not g's.
-    Choose(stats->VariableMenu, "g");
-    Choose(stats->GroupMenu, "G");
+    Choose(W().VariableMenu(), "g");
+    Choose(W().GroupMenu(), "G");
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"q", "p"}));
-    Choose(stats->GroupMenu, "g");
+    Choose(W().GroupMenu(), "g");
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"x", "y"}));
 }
 
@@ -327,13 +327,13 @@ TEST_F(StatsWindowTest, HeadingsDifferingOnlyInCaseKeepTheirOwnColumns)
 TEST_F(StatsWindowTest, ObservationAndNoneInAnyLetterCase)
 {
     OpenText(QStringLiteral("OBSERVATION\tX\n1\t5\n2\t7\n"));
-    EXPECT_EQ(stats->VariableMenu->currentText(), "X");
+    EXPECT_EQ(W().VariableMenu()->currentText(), "X");
     stats.reset();
     // A By popup refilled after new columns keeps its leading "None" once.
     OpenText(QStringLiteral("X\tY\n1\t5\n2\t7\n"));
-    stats->GroupMenu->setItemText(0, QStringLiteral("NONE"));
-    data->UpdateVariableMenu(stats->GroupMenu);
-    EXPECT_EQ(Items(stats->GroupMenu), (std::vector<std::string>{"NONE", "X", "Y"}));
+    W().GroupMenu()->setItemText(0, QStringLiteral("NONE"));
+    data->UpdateVariableMenu(W().GroupMenu());
+    EXPECT_EQ(Items(W().GroupMenu()), (std::vector<std::string>{"NONE", "X", "Y"}));
 }
 
 // A variable by itself past the cell limit shows the refusal with its sizes at once; the
@@ -343,16 +343,16 @@ TEST_F(StatsWindowTest, TooManyLevelsToTabulateIsSaidAndASmallerVariableStillWor
     QString text = QStringLiteral("Id\tG\n");
     for (int i = 1; i <= 3200; ++i) text += QStringLiteral("ID%1\t%2\n").arg(i).arg(i % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
     OpenText(text);
-    Choose(stats->VariableMenu, "Id");
-    Choose(stats->GroupMenu, "Id");
+    Choose(W().VariableMenu(), "Id");
+    Choose(W().GroupMenu(), "Id");
     EXPECT_EQ(Grid(), (std::vector<std::string>{"Too many levels to tabulate: 3200 \u00d7 3200."}));
-    Choose(stats->GroupMenu, "G");
-    ASSERT_EQ(stats->StatsBox->rowCount(), 3201);
-    EXPECT_EQ(stats->StatsBox->columnCount(), 3);
+    Choose(W().GroupMenu(), "G");
+    ASSERT_EQ(W().StatsBox()->rowCount(), 3201);
+    EXPECT_EQ(W().StatsBox()->columnCount(), 3);
     EXPECT_EQ(Cell(0, 1), "odd");
     EXPECT_EQ(Cell(3200, 0).left(2), "ID");
-    Choose(stats->VariableMenu, "G");
+    Choose(W().VariableMenu(), "G");
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|odd|even", "odd|1600|0", "even|0|1600"}));
-    Choose(stats->GroupMenu, "None");
+    Choose(W().GroupMenu(), "None");
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "odd|1600", "even|1600"}));
 }

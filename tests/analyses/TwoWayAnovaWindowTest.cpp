@@ -8,6 +8,7 @@
 #include "DataFixtures.h"
 #include "MenuItemsEnabled.h"
 #include "QtPrinting.h"
+#include "TwoWayAnovaWindowAccess.h"
 #include "app/AppHarness.h"
 
 #include <QApplication>
@@ -54,16 +55,19 @@ protected:
     QString Row(int r) const
     {
         QStringList cells;
-        for (int c = 0; c < 6; ++c) cells << window->ANOVABox->CellText(r, c);
+        for (int c = 0; c < 6; ++c) cells << W().ANOVABox()->CellText(r, c);
         while (!cells.isEmpty() && cells.back().isEmpty()) cells.removeLast();
         return cells.join(u'|');
     }
     QString FactorRow(const QString& name) const
     {
-        for (int r = 1; r < window->ANOVABox->rowCount(); ++r)
-            if (window->ANOVABox->CellText(r, 0) == name) return Row(r);
+        for (int r = 1; r < W().ANOVABox()->rowCount(); ++r)
+            if (W().ANOVABox()->CellText(r, 0) == name) return Row(r);
         return {};
     }
+
+    // The window's controls and state.
+    TwoWayAnovaWindow::Access W() const { return {*window}; }
 
     WindowHandle<DataWindow> data;
     WindowHandle<TwoWayAnovaWindow> window;
@@ -76,21 +80,21 @@ TEST_F(TwoWayAnovaWindowTest, WorkedTableFixedAndRandom)
     Open(WorkedText());
     EXPECT_EQ(window->windowTitle(), "Two-Way ANOVA");
     EXPECT_EQ(window->size(), QSize(430, 360));
-    EXPECT_EQ(window->VariableMenu->currentText(), "Y");
-    EXPECT_EQ(window->RowsMenu->currentText(), "Dose");
-    EXPECT_EQ(window->ColumnsMenu->currentText(), "Diet");
-    EXPECT_EQ(window->RowsText->text(), "Dose:");
-    EXPECT_EQ(window->ColumnsText->text(), "Diet:");
-    ASSERT_EQ(window->ANOVABox->rowCount(), 6);
+    EXPECT_EQ(W().VariableMenu()->currentText(), "Y");
+    EXPECT_EQ(W().RowsMenu()->currentText(), "Dose");
+    EXPECT_EQ(W().ColumnsMenu()->currentText(), "Diet");
+    EXPECT_EQ(W().RowsText()->text(), "Dose:");
+    EXPECT_EQ(W().ColumnsText()->text(), "Diet:");
+    ASSERT_EQ(W().ANOVABox()->rowCount(), 6);
     EXPECT_EQ(Row(0), "Source|df|SS|MS|F|P");
     EXPECT_EQ(FactorRow("Dose"), "Dose|1|60.50|60.50|17.29|0.0142");
     EXPECT_EQ(FactorRow("Diet"), "Diet|1|12.50|12.50|3.571|0.1318");
     EXPECT_EQ(Row(3), "Interaction|1|4.500|4.500|1.286|0.3202");
     EXPECT_EQ(Row(4), "Error|4|14.00|3.500");
     EXPECT_EQ(Row(5), "Total|7|91.50");
-    EXPECT_DOUBLE_EQ(window->ResidualStandardDeviation, std::sqrt(3.5));
+    EXPECT_DOUBLE_EQ(W().ResidualStandardDeviation(), std::sqrt(3.5));
     // A random row factor: the column factor is tested against the interaction.
-    Choose(window->RowTypeMenu, "Random");
+    Choose(W().RowTypeMenu(), "Random");
     EXPECT_EQ(FactorRow("Dose"), "Dose|1|60.50|60.50|17.29|0.0142");
     EXPECT_EQ(FactorRow("Diet"), "Diet|1|12.50|12.50|2.778|0.3440");
     EXPECT_EQ(Row(3), "Interaction|1|4.500|4.500|1.286|0.3202");
@@ -107,22 +111,22 @@ TEST_F(TwoWayAnovaWindowTest, UnbalancedAndOneObservationPerCell)
 {
     Open(WorkedText());
     // W's second level holds one observation only, in cell (high, B): no balance.
-    Choose(window->ColumnsMenu, "W");
-    ASSERT_EQ(window->ANOVABox->rowCount(), 1);
+    Choose(W().ColumnsMenu(), "W");
+    ASSERT_EQ(W().ANOVABox()->rowCount(), 1);
     EXPECT_EQ(Row(0), "Unbalanced");
     // Z: one observation per cell; no error row, the interaction untested, and no error SD
     // (the residuals belong to this table, not to the one before).
-    Choose(window->ColumnsMenu, "Diet");
-    Choose(window->VariableMenu, "Z");
-    ASSERT_EQ(window->ANOVABox->rowCount(), 5);
+    Choose(W().ColumnsMenu(), "Diet");
+    Choose(W().VariableMenu(), "Z");
+    ASSERT_EQ(W().ANOVABox()->rowCount(), 5);
     EXPECT_EQ(FactorRow("Dose"), "Dose|1|25.00|25.00|25.00|0.1257");
     EXPECT_EQ(FactorRow("Diet"), "Diet|1|4.000|4.000|4.000|0.2952");
     EXPECT_EQ(Row(3), "Interaction|1|1.000|1.000");
     EXPECT_EQ(Row(4), "Total|3|30.00");
-    EXPECT_EQ(window->ResidualStandardDeviation, 0);
+    EXPECT_EQ(W().ResidualStandardDeviation(), 0);
     // The same factor twice fills only the diagonal.
-    Choose(window->VariableMenu, "Y");
-    Choose(window->ColumnsMenu, "Dose");
+    Choose(W().VariableMenu(), "Y");
+    Choose(W().ColumnsMenu(), "Dose");
     EXPECT_EQ(Row(0), "Unbalanced");
 }
 

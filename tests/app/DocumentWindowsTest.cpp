@@ -5,6 +5,7 @@
 #include "common/DataWindowAccess.h"
 
 #include "analyses/StatsWindow.h"
+#include "analyses/StatsWindowAccess.h"
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
 #include "data/SheetModel.h"
@@ -65,11 +66,11 @@ TEST_F(DocumentWindows, WindowsOpenAtTheirDesignedSizes)
     StatsWindow* stats = OpenThrough<StatsWindow>("SummariseStatistics");
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(stats->size(), QSize(430, 440));
-    EXPECT_EQ(stats->StatsBox->geometry(), QRect(10, 39, 410, 317));
+    EXPECT_EQ(StatsWindow::Access{*stats}.StatsBox()->geometry(), QRect(10, 39, 410, 317));
     // Resized by the user, the list grows with the window and the popups keep their corner.
     FrameOf(stats)->resize(FrameOf(stats)->size() + QSize(100, 50));
-    EXPECT_EQ(stats->StatsBox->geometry(), QRect(10, 39, 510, 367));
-    EXPECT_EQ(stats->ShowMenu->geometry(), QRect(412, 418, 108, 20));
+    EXPECT_EQ(StatsWindow::Access{*stats}.StatsBox()->geometry(), QRect(10, 39, 510, 367));
+    EXPECT_EQ(StatsWindow::Access{*stats}.ShowMenu()->geometry(), QRect(412, 418, 108, 20));
 }
 
 // The window's width takes in the row numbers and the scroll bar: the last column shows

@@ -5,6 +5,7 @@
 #include "EditHarness.h"
 #include "analyses/ContinuousWindow.h"
 #include "analyses/PCAWindow.h"
+#include "analyses/PCAWindowAccess.h"
 #include "analyses/StatsWindow.h"
 #include "edit/CalculateWindow.h"
 #include "edit/OrderWindow.h"
@@ -112,7 +113,7 @@ TEST_F(UnsavedWork, EveryDerivedDataCommandMarksTheWindowAndClosingAsks)
          [&] {
              auto* pca = OpenThrough<PCAWindow>("SummarisePCA");
              ASSERT_NE(pca, nullptr);
-             pca->PushButton1->click();
+             PCAWindow::Access{*pca}.PushButton1()->click();
              Settle();
          }},
     };

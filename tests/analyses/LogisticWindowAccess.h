@@ -1,0 +1,18 @@
+#pragma once
+#include "analyses/LogisticWindow.h"
+
+// The logistic regression window's controls and state, as its tests reach them.
+struct LogisticWindow::Access {
+    LogisticWindow& w;
+    QComboBox*& YVariableMenu() { return w.YVariableMenu; }
+    QComboBox*& ShowMenu() { return w.ShowMenu; }
+    QTabWidget*& TabPanel1() { return w.TabPanel1; }
+    ReportBox*& ModelBox() { return w.ModelBox; }
+    QPushButton*& AddTermButton() { return w.AddTermButton; }
+    ReportBox*& WaldBox() { return w.WaldBox; }
+    QPlainTextEdit*& ResultsField() { return w.ResultsField; }
+    ReportBox*& XBox() { return w.XBox; }
+    ReportBox*& CIBox() { return w.CIBox; }
+    PlotCanvas*& LogisticCanvas() { return w.LogisticCanvas; }
+    QComboBox*& XVariableMenu() { return w.XVariableMenu; }
+};

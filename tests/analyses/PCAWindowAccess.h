@@ -1,0 +1,10 @@
+#pragma once
+#include "analyses/PCAWindow.h"
+
+// The principal components window's controls and state, as its tests reach them.
+struct PCAWindow::Access {
+    PCAWindow& w;
+    ReportBox*& PCABox() { return w.PCABox; }
+    QPushButton*& PushButton1() { return w.PushButton1; }
+    std::optional<Multivariate::Components>& Last() { return w.Last; }
+};
