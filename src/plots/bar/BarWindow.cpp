@@ -21,6 +21,7 @@ using Arrays::At;
 
 namespace {
 
+// The tabs, in the panel's order.
 enum Page { BarPage, AreaPage };
 
 } // namespace
@@ -100,7 +101,7 @@ void BarWindow::DrawPlot()
     // A canvas of no size leaves the plot without a picture: nothing is drawn.
     if (Plot->Buffer.isNull()) return;
     ReadFields();
-    if (PlotPanel->tabText(PlotPanel->currentIndex()) == u"Area") {
+    if (PlotPanel->currentIndex() == AreaPage) {
         const auto shape = ItemOf(AreaMenu, 2, BarPlots::AreaShape::None);
         BarPlots::DrawAreaPlot(*Plot, *AreaCanvas, DataSet->Model(), chosen_, shape);
         return;
@@ -128,7 +129,7 @@ void BarWindow::PlotPanel_Change()
 
 void BarWindow::_EditSwapAxes_Action()
 {
-    if (PlotPanel->tabText(PlotPanel->currentIndex()) == u"Bar") PlotHorizontal = !PlotHorizontal;
+    if (PlotPanel->currentIndex() == BarPage) PlotHorizontal = !PlotHorizontal;
     DrawPlot();
 }
 

@@ -22,6 +22,23 @@ public:
     explicit BarWindow(DataWindow& data);
     ~BarWindow() override;
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+    // The fields of the last redraw: what it read from the popups.
+    const BarPlots::Chosen& Fields() const { return chosen_; }
+
+    // The single redraw: reads the popups into the fields, clears the plot and draws the
+    // chart of the tab shown.
+    void DrawPlot() override;
+    void _EditSwapAxes_Action();
+    // The print handler (no menu item reaches it): the printer dialog, then the chart.
+    void _FilePrint_Action();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     QTabWidget* PlotPanel = nullptr;
     PlotCanvas* BarChart = nullptr;
     QCheckBox* ProportionBox = nullptr;
@@ -38,20 +55,6 @@ public:
     // inverts it.
     bool PlotHorizontal = false;
 
-    // The fields of the last redraw: what it read from the popups.
-    const BarPlots::Chosen& Fields() const { return chosen_; }
-
-    // The single redraw: reads the popups into the fields, clears the plot and draws the
-    // chart of the tab shown.
-    void DrawPlot() override;
-    void _EditSwapAxes_Action();
-    // The print handler (no menu item reaches it): the printer dialog, then the chart.
-    void _FilePrint_Action();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
     bool OwnMenuAction(const QString& item) override;

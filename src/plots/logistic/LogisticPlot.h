@@ -21,15 +21,8 @@ class LogisticPlot final : public ChildWindow {
 public:
     explicit LogisticPlot(DataWindow& data);
 
-    PlotCanvas* LogisticCanvas = nullptr;
-    QComboBox* YVariableMenu = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QComboBox* XVariableMenu = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QComboBox* ShowMenu = nullptr;
-    QLabel* StaticText4 = nullptr;
-    QCheckBox* CIBox = nullptr;
-    QLabel* AlphaText = nullptr;
+    // Tests reach the controls through Access, which they define.
+    struct Access;
 
     void DrawPlot() override;
     // Fits and draws one group: x and the response's level codes from index 1; level 0 for
@@ -40,6 +33,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    PlotCanvas* LogisticCanvas = nullptr;
+    QComboBox* YVariableMenu = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* XVariableMenu = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QComboBox* ShowMenu = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QCheckBox* CIBox = nullptr;
+    QLabel* AlphaText = nullptr;
+
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
     bool OwnMenuAction(const QString& item) override;

@@ -23,12 +23,23 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 using Arrays::At;
 
 namespace {
 
+// The tabs, in the panel's order.
 enum Page { QQPage, HistogramPage, DensityPage, RankPage, GlimmetPage };
+constexpr const char* kPages[] = {"Q-Q", "Histogram", "Density", "Rank", "Glimmet"};
+
+// The Smirnov Test Level popup's items and the level each stands for.
+struct SmirnovItem {
+    std::optional<double> Alpha;
+    const char* Caption;
+};
+constexpr SmirnovItem kSmirnovLevels[] = {{std::nullopt, "None"}, {0.10, "0.10"}, {0.05, "0.05"}, {0.01, "0.01"}};
 
 } // namespace
 
@@ -44,8 +55,7 @@ QQWindow::QQWindow(DataWindow& data)
     StaticText3 = MakeLabel(QStringLiteral("Y:"));
     YMenu = MakePopup();
     PlotPanel = new QTabWidget(this);
-    for (const char* tab : {"Q-Q", "Histogram", "Density", "Rank", "Glimmet"})
-        PlotPanel->addTab(new QWidget, QString::fromLatin1(tab));
+    for (const char* tab : kPages) PlotPanel->addTab(new QWidget, QString::fromLatin1(tab));
     PlotPanel->setToolTip(QStringLiteral("Drag up/down to change number of bins"));
     // The tabs' controls are the window's own, placed over the panel by window coordinates;
     // the panel's selection shows or hides them.
@@ -65,8 +75,9 @@ QQWindow::QQWindow(DataWindow& data)
     MsgText->setFont(italic);
     RankCanvas = new Canvas(this);
     StaticText4 = MakeLabel(QStringLiteral("Smirnov Test Level:"));
-    SmirnovMenu =
-        MakePopup({QStringLiteral("None"), QStringLiteral("0.10"), QStringLiteral("0.05"), QStringLiteral("0.01")}, 2);
+    QStringList levels;
+    for (const SmirnovItem& item : kSmirnovLevels) levels.append(QString::fromLatin1(item.Caption));
+    SmirnovMenu = MakePopup(levels, 2);
     SmirnovMenu->setToolTip(QStringLiteral("Line outside of Smirnov range suggests evidence of a difference"));
     GlimmetCanvas = new Canvas(this);
     GlimmetCanvas->setToolTip(QStringLiteral("Resize window to regenerate this random plot"));
@@ -167,28 +178,27 @@ TwoSample::Choice QQWindow::CurrentChoice() const
 void QQWindow::DrawPlot()
 {
     if (!AllowPlot || !DataSet) return;
-    const QString caption = PlotPanel->tabText(PlotPanel->currentIndex());
-    if (caption == u"Histogram") return DrawHistogram();
-    if (caption == u"Density") return DrawKernel();
-    if (caption == u"Glimmet") return DrawGlimmet();
-    if (caption == u"Rank") {
-        const QString level = SmirnovMenu->currentText();
-        const std::optional<double> alpha = level == u"None" || SmirnovMenu->currentIndex() < 0
-                                                ? std::nullopt
-                                                : std::optional<double>(level.toDouble());
+    switch (PlotPanel->currentIndex()) {
+    case HistogramPage: return DrawHistogram();
+    case DensityPage: return DrawKernel();
+    case GlimmetPage: return DrawGlimmet();
+    case RankPage: {
+        const int level = SmirnovMenu->currentIndex();
+        const bool listed = level >= 0 && level < static_cast<int>(std::size(kSmirnovLevels));
+        const std::optional<double> alpha = listed ? kSmirnovLevels[level].Alpha : std::nullopt;
         TwoSample::DrawRankPlot(*Plot, *RankCanvas, DataSet->Model(), CurrentChoice(), alpha);
         return;
     }
-    TwoSample::DrawQuantilePlot(*Plot, *Matrix, DataSet->Model(), CurrentChoice());
+    default: TwoSample::DrawQuantilePlot(*Plot, *Matrix, DataSet->Model(), CurrentChoice());
+    }
 }
 
 void QQWindow::DrawHistogram()
 {
-    // "0" until the first histogram with values has chosen the default bin count.
-    const bool chosen = BinsText->text() != u"0";
     const std::optional<int> bins =
-        TwoSample::DrawHistogram(*Plot, *HistogramCanvas, DataSet->Model(), CurrentChoice(), BinSlider, chosen);
+        TwoSample::DrawHistogram(*Plot, *HistogramCanvas, DataSet->Model(), CurrentChoice(), BinSlider, binsChosen_);
     if (!bins) return;
+    binsChosen_ = true;
     BinsText->setText(QStringLiteral("Bins = %1").arg(*bins));
     BinsText->repaint();
 }

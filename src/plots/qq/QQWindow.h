@@ -21,36 +21,8 @@ public:
     explicit QQWindow(DataWindow& data);
     ~QQWindow() override;
 
-    QLabel* StaticText1 = nullptr;
-    QComboBox* VariableMenu = nullptr;
-    QLabel* StaticText5 = nullptr;
-    QComboBox* GroupMenu = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QComboBox* XMenu = nullptr;
-    QLabel* StaticText3 = nullptr;
-    QComboBox* YMenu = nullptr;
-    QTabWidget* PlotPanel = nullptr;
-    PlotCanvas* Matrix = nullptr;
-    Canvas* HistogramCanvas = nullptr;
-    QLabel* BinsText = nullptr;
-    Canvas* DensityCanvas = nullptr;
-    QLabel* BandwidthText = nullptr;
-    QLabel* KernelText = nullptr;
-    QComboBox* KernelMenu = nullptr;
-    QLabel* MsgText = nullptr;
-    Canvas* RankCanvas = nullptr;
-    QLabel* StaticText4 = nullptr;
-    QComboBox* SmirnovMenu = nullptr;
-    Canvas* GlimmetCanvas = nullptr;
-    QLabel* MultiplierText = nullptr;
-    QLabel* StaticText8 = nullptr;
-    QComboBox* ShapeMenu = nullptr;
-
-    double BinSlider = -1; // the Histogram tab's bin count; -1 until it is chosen
-    double OldBinSlider = 0; // BinSlider at the press that starts a drag
-    int SX = 0, SY = 0;      // where that press was, in canvas pixels
-    double Bandwidth = 10;   // the Density tab's bandwidth divisor
-    double OldBandwidth = 0; // Bandwidth at the press that starts a drag
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     // What the drawings read from the popups now.
     TwoSample::Choice CurrentChoice() const;
@@ -78,6 +50,39 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QLabel* StaticText1 = nullptr;
+    QComboBox* VariableMenu = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QComboBox* GroupMenu = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QComboBox* XMenu = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QComboBox* YMenu = nullptr;
+    QTabWidget* PlotPanel = nullptr;
+    PlotCanvas* Matrix = nullptr;
+    Canvas* HistogramCanvas = nullptr;
+    QLabel* BinsText = nullptr;
+    Canvas* DensityCanvas = nullptr;
+    QLabel* BandwidthText = nullptr;
+    QLabel* KernelText = nullptr;
+    QComboBox* KernelMenu = nullptr;
+    QLabel* MsgText = nullptr;
+    Canvas* RankCanvas = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QComboBox* SmirnovMenu = nullptr;
+    Canvas* GlimmetCanvas = nullptr;
+    QLabel* MultiplierText = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QComboBox* ShapeMenu = nullptr;
+
+    // Whether a histogram with values has chosen the default bin count.
+    bool binsChosen_ = false;
+    double BinSlider = -1; // the Histogram tab's bin count; -1 until it is chosen
+    double OldBinSlider = 0; // BinSlider at the press that starts a drag
+    int SX = 0, SY = 0;      // where that press was, in canvas pixels
+    double Bandwidth = 10;   // the Density tab's bandwidth divisor
+    double OldBandwidth = 0; // Bandwidth at the press that starts a drag
+
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
     bool OwnMenuAction(const QString& item) override;

@@ -60,17 +60,18 @@ std::string Sig(double v) { return StringRoutines::SigFigs(v, 3); }
 
 } // namespace
 
-std::optional<LSModel> LSModelOf(const std::string& curve)
+std::optional<LSModel> LSModelOf(FitCurve curve)
 {
-    static const std::pair<const char*, LSModel> models[] = {
-        {"LS Power", LSModel::Power},       {"LS Exponential", LSModel::Exponential},
-        {"LS Linear", LSModel::Linear},     {"LS Linear (0,0)", LSModel::Origin},
-        {"LS Quadratic", LSModel::Quadratic}, {"LS Cubic", LSModel::Cubic},
-        {"LS Quartic", LSModel::Quartic},
-    };
-    for (const auto& [text, model] : models)
-        if (curve == text) return model;
-    return std::nullopt;
+    switch (curve) {
+    case FitCurve::LSLinear: return LSModel::Linear;
+    case FitCurve::LSQuadratic: return LSModel::Quadratic;
+    case FitCurve::LSCubic: return LSModel::Cubic;
+    case FitCurve::LSQuartic: return LSModel::Quartic;
+    case FitCurve::LSOrigin: return LSModel::Origin;
+    case FitCurve::LSPower: return LSModel::Power;
+    case FitCurve::LSExponential: return LSModel::Exponential;
+    default: return std::nullopt;
+    }
 }
 
 LSFit FitLeastSquares(LSModel model, const std::vector<double>& x, const std::vector<double>& y)

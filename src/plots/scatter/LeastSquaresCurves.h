@@ -1,8 +1,9 @@
 #pragma once
-// The seven least-squares curves of the bivariate plots ("LS Linear" ... "LS Exponential"): the
+// The seven least-squares curves of the bivariate plots (linear ... exponential): the
 // fit of one colour group, its equation text, the curve and the pointwise confidence and
 // prediction limits, on the plot's y scale. No window is needed.
 #include "numerics/RegressionSolution.h"
+#include "plots/scatter/FitCurve.h"
 
 #include <optional>
 #include <string>
@@ -12,8 +13,8 @@ namespace ScatterCurves {
 
 enum class LSModel { Linear, Quadratic, Cubic, Quartic, Origin, Power, Exponential };
 
-// The model of a Curve item text ("LS Linear", ...); none for the other items.
-std::optional<LSModel> LSModelOf(const std::string& curve);
+// The model of a least-squares curve; none for the other curves.
+std::optional<LSModel> LSModelOf(FitCurve curve);
 
 struct LSFit {
     LSModel Model = LSModel::Linear;

@@ -30,9 +30,9 @@ using Arrays::At;
 
 namespace {
 
-bool BinnedCurve(const QString& curve)
+bool BinnedCurve(FitCurve curve)
 {
-    return curve == u"Mean" || curve == u"Median" || curve == u"Density";
+    return curve == FitCurve::Mean || curve == FitCurve::Median || curve == FitCurve::Density;
 }
 
 enum IntervalItem { NoIntervals, ConfidenceItem, PredictionItem, BootstrapItem };
@@ -43,9 +43,7 @@ void ScatterWindow::DrawScatterPlot()
 {
     AlphaText->clear();
     if (!DataSet || !AllowPlot || !plotMade_) return;
-    const QString caption = PlotPanel->tabText(PlotPanel->currentIndex());
-    if (caption == u"Density") return DrawDensityPlot();
-    if (caption == u"Joint CI") return DrawJointCI();
+    if (ShownTab() == Tab::Density) return DrawDensityPlot();
 
     PlotClass& plot = *Plot;
     plot.Clear();
@@ -68,8 +66,7 @@ void ScatterWindow::DrawScatterPlot()
     const QString xLabel = AxisTitle(XVariableMenu, XTransformMenu);
     plot.HorizontalAxis(xLabel);
 
-    const QString curve = Curve->currentText();
-    if (BinnedCurve(curve)) {
+    if (BinnedCurve(ChosenCurve())) {
         plot.SetColour(Graphs::VeryLight(Colours::Black));
         const int bins = BinCount(XSlider);
         for (int i = 1; i < bins; ++i) {
@@ -112,34 +109,37 @@ void ScatterWindow::DrawFit(std::vector<double> x, std::vector<double> y, Colour
     PlotClass& plot = *Plot;
     plot.SetColour(colour);
     plot.Opacity = 80;
-    const QString curve = Curve->currentText();
-    if (curve.startsWith(QLatin1String("LS"))) return DrawLeastSquares(x, y, colour, label);
-    if (curve == u"Join Points") {
+    const FitCurve curve = ChosenCurve();
+    if (const auto model = LSModelOf(curve)) return DrawLeastSquares(*model, x, y, colour, label);
+    switch (curve) {
+    case FitCurve::JoinPoints:
         for (int i = 1; i < UBound(x); ++i) plot.DrawClipLine(x[At(i)], y[At(i)], x[At(i + 1)], y[At(i + 1)]);
-    } else if (curve == u"Identity") {
-        plot.DrawClipLine(plot.Xmin, plot.Xmin, plot.Xmax, plot.Xmax);
-    } else if (curve == u"Loess") {
+        break;
+    case FitCurve::Identity: plot.DrawClipLine(plot.Xmin, plot.Xmin, plot.Xmax, plot.Xmax); break;
+    case FitCurve::Loess: {
         const double alpha = LoessSpan(XSlider);
         if (alpha * UBound(x) <= 2) return;
         Numerics::SortXY(x, y);
         SetAlphaText(QStringLiteral("α = ") + QString::number(alpha, 'f', 2));
         TraceCurve(plot, 5, [&](double x0) { return LoessFit(x, y, x0, alpha); });
-    } else if (curve == u"Mean" || curve == u"Median") {
-        DrawBins(x, y, colour);
-    } else if (curve == u"Density") {
-        DrawDensityCurve(x, y, colour);
-    } else if (curve == u"Power" || curve == u"Exponential") {
-        DrawDirectFit(x, y, colour, label);
+        break;
+    }
+    case FitCurve::Mean:
+    case FitCurve::Median:
+        DrawBins(x, y, colour, curve == FitCurve::Mean ? BinSummary::Mean : BinSummary::Median);
+        break;
+    case FitCurve::Density: DrawDensityCurve(x, y, colour); break;
+    case FitCurve::Power:
+    case FitCurve::Exponential: DrawDirectFit(x, y, colour, label, curve == FitCurve::Power); break;
+    default: break;
     }
 }
 
-void ScatterWindow::DrawLeastSquares(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
-                                     const QString& label)
+void ScatterWindow::DrawLeastSquares(LSModel model, const std::vector<double>& x, const std::vector<double>& y,
+                                     Colour colour, const QString& label)
 {
     PlotClass& plot = *Plot;
-    const auto model = LSModelOf(Curve->currentText().toStdString());
-    if (!model) return;
-    const LSFit fit = FitLeastSquares(*model, x, y);
+    const LSFit fit = FitLeastSquares(model, x, y);
     if (!fit.Usable) return;
     TraceCurve(plot, 5, [&](double x0) { return CurveValue(fit, x0); });
     if (colour == Colours::Black) {
@@ -164,9 +164,9 @@ void ScatterWindow::DrawLeastSquares(const std::vector<double>& x, const std::ve
         return;
     }
     case BootstrapItem: {
-        if (*model != LSModel::Linear && *model != LSModel::Power) return;
+        if (model != LSModel::Linear && model != LSModel::Power) return;
         plot.SetColour(Graphs::VeryLight(colour));
-        const BootstrapKind kind = *model == LSModel::Power ? BootstrapKind::LogPower : BootstrapKind::Linear;
+        const BootstrapKind kind = model == LSModel::Power ? BootstrapKind::LogPower : BootstrapKind::Linear;
         BootstrapEstimates(kind, fit.U, fit.V, BootstrapCurves);
         const std::vector<double> xs = TraceAbscissae(plot, 10);
         std::vector<double> lower, upper;
@@ -182,12 +182,12 @@ void ScatterWindow::DrawLeastSquares(const std::vector<double>& x, const std::ve
     }
 }
 
-void ScatterWindow::DrawBins(const std::vector<double>& x, const std::vector<double>& y, Colour colour)
+void ScatterWindow::DrawBins(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
+                             BinSummary summary)
 {
     PlotClass& plot = *Plot;
     const int bins = BinCount(XSlider);
     SetAlphaText(QStringLiteral("Bins = ") + QString::number(bins));
-    const BinSummary summary = Curve->currentText() == u"Mean" ? BinSummary::Mean : BinSummary::Median;
     std::vector<double> points{0.0};
     for (int b = 1; b <= bins; ++b) {
         const BinEdges edges = Bin(plot.Xmin, plot.Xrange(), bins, b);
@@ -233,9 +233,8 @@ void ScatterWindow::DrawDensityCurve(const std::vector<double>& x, const std::ve
 }
 
 void ScatterWindow::DrawDirectFit(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
-                                  const QString& label)
+                                  const QString& label, bool power)
 {
-    const bool power = Curve->currentText() == u"Power";
     const DirectFit fit = power ? DirectVariation(x, y) : FitExponential(x, y);
     if (!fit.Converged) {
         SetAlphaText(QStringLiteral("Failed to converge"));

@@ -7,6 +7,7 @@
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "plots/scatter/LeastSquaresCurves.h"
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
@@ -18,17 +19,40 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace {
 
-const QStringList CurveItems = {
-    QStringLiteral("None"),         QStringLiteral("Join Points"), QStringLiteral("LS Linear"),
-    QStringLiteral("LS Quadratic"), QStringLiteral("LS Cubic"),    QStringLiteral("LS Quartic"),
-    QStringLiteral("LS Linear (0,0)"), QStringLiteral("Loess"),    QStringLiteral("Mean"),
-    QStringLiteral("Median"),       QStringLiteral("Density"),     QStringLiteral("Identity"),
-    QStringLiteral("Power"),        QStringLiteral("LS Power"),    QStringLiteral("Exponential"),
-    QStringLiteral("LS Exponential"),
+using ScatterCurves::FitCurve;
+
+// The Fit Curve popup's items, in the order of the curves they stand for.
+constexpr std::pair<FitCurve, const char*> kCurves[] = {
+    {FitCurve::None, "None"},
+    {FitCurve::JoinPoints, "Join Points"},
+    {FitCurve::LSLinear, "LS Linear"},
+    {FitCurve::LSQuadratic, "LS Quadratic"},
+    {FitCurve::LSCubic, "LS Cubic"},
+    {FitCurve::LSQuartic, "LS Quartic"},
+    {FitCurve::LSOrigin, "LS Linear (0,0)"},
+    {FitCurve::Loess, "Loess"},
+    {FitCurve::Mean, "Mean"},
+    {FitCurve::Median, "Median"},
+    {FitCurve::Density, "Density"},
+    {FitCurve::Identity, "Identity"},
+    {FitCurve::Power, "Power"},
+    {FitCurve::LSPower, "LS Power"},
+    {FitCurve::Exponential, "Exponential"},
+    {FitCurve::LSExponential, "LS Exponential"},
 };
+constexpr int kCurveCount = static_cast<int>(std::size(kCurves));
+
+QStringList CurveItems()
+{
+    QStringList items;
+    for (const auto& [curve, caption] : kCurves) items.append(QString::fromUtf8(caption));
+    return items;
+}
 
 // A press is contextual when the right button makes it.
 bool ContextualPress() { return QGuiApplication::mouseButtons() & Qt::RightButton; }
@@ -56,7 +80,7 @@ ScatterWindow::ScatterWindow(DataWindow& data)
                                              "Number keys to change point size"));
     AlphaText = new QLabel(this);
     StaticText5 = MakeLabel(QStringLiteral("Fit Curve:"));
-    Curve = MakePopup(CurveItems);
+    Curve = MakePopup(CurveItems());
     BandwidthText = new QLabel(QStringLiteral("Bandwidth:"), this);
     IntervalsText = MakeLabel(QStringLiteral("Intervals:"));
     IntervalsMenu = MakePopup({QStringLiteral("None"), QStringLiteral("Confidence"), QStringLiteral("Prediction"),
@@ -143,16 +167,27 @@ void ScatterWindow::CurveChanged()
     DrawScatterPlot();
 }
 
+ScatterWindow::Tab ScatterWindow::ShownTab() const
+{
+    return PlotPanel->currentIndex() == static_cast<int>(Tab::Density) ? Tab::Density : Tab::Scatter;
+}
+
+FitCurve ScatterWindow::ChosenCurve() const
+{
+    const int i = Curve->currentIndex();
+    return i >= 0 && i < kCurveCount ? kCurves[i].first : FitCurve::None;
+}
+
 void ScatterWindow::ShowTabControls()
 {
-    const bool scatter = PlotPanel->currentIndex() == 0;
-    const QString curve = Curve->currentText();
+    const bool scatter = ShownTab() == Tab::Scatter;
+    const FitCurve curve = ChosenCurve();
     for (QWidget* control : {static_cast<QWidget*>(ScatterCanvas), static_cast<QWidget*>(AlphaText),
                              static_cast<QWidget*>(StaticText5), static_cast<QWidget*>(Curve)})
         control->setVisible(scatter);
-    IntervalsMenu->setVisible(scatter && curve.startsWith(QLatin1String("LS")));
+    IntervalsMenu->setVisible(scatter && ScatterCurves::LSModelOf(curve).has_value());
     IntervalsText->setVisible(IntervalsMenu->isVisibleTo(this));
-    BandwidthText->setVisible(scatter && curve == QLatin1String("Density"));
+    BandwidthText->setVisible(scatter && curve == FitCurve::Density);
     for (QWidget* control : {static_cast<QWidget*>(DensityCanvas), static_cast<QWidget*>(MsgText),
                              static_cast<QWidget*>(DensityText), static_cast<QWidget*>(DensityMenu)})
         control->setVisible(!scatter);
@@ -220,10 +255,10 @@ void ScatterWindow::DensityMouseUp(int x, int y)
 
 bool ScatterWindow::Event_KeyDown(const QString& key, int code, bool command)
 {
-    const int tab = PlotPanel->currentIndex();
-    if (tab == 0) {
+    if (ShownTab() == Tab::Scatter) {
         ScatterCanvas->Event_KeyDown(key); // the point-size keys, which redraw through DrawPlot
     } else if (command && (code == Qt::Key_Right || code == Qt::Key_Left)) {
+        const int tab = PlotPanel->currentIndex();
         const int tabs = PlotPanel->count();
         PlotPanel->setCurrentIndex((tab + (code == Qt::Key_Right ? 1 : tabs - 1)) % tabs);
     }
@@ -235,7 +270,7 @@ void ScatterWindow::keyPressEvent(QKeyEvent* event)
     // The scatter canvas applies its own keys when it has the focus; the window sees them
     // only as they pass on.
     const bool command = event->modifiers() & Qt::ControlModifier;
-    if (!(PlotPanel->currentIndex() == 0 && ScatterCanvas->hasFocus())) Event_KeyDown(event->text(), event->key(), command);
+    if (!(ShownTab() == Tab::Scatter && ScatterCanvas->hasFocus())) Event_KeyDown(event->text(), event->key(), command);
     ChildWindow::keyPressEvent(event);
 }
 

@@ -6,6 +6,9 @@
 // canvas moves the two sliders that steer the smoothing; a click without movement on the
 // scatter canvas selects the rows of the points under it.
 #include "plots/scatter/Bootstrap.h"
+#include "plots/scatter/FitCurve.h"
+#include "plots/scatter/LeastSquaresCurves.h"
+#include "plots/scatter/Smoothers.h"
 #include "windowkit/ChildWindow.h"
 
 #include "density/Grid.h"
@@ -29,6 +32,39 @@ class ScatterWindow final : public ChildWindow {
 public:
     explicit ScatterWindow(DataWindow& data);
     ~ScatterWindow() override;
+
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+    // Draws the tab that is showing.
+    void DrawScatterPlot();
+    // The Density tab, shown on DensityCanvas.
+    void DrawDensityPlot();
+    // The joint confidence region of the untransformed line's intercept and slope; no tab
+    // reaches it, and it leaves the plot undisplayed.
+    void DrawJointCI();
+    // One group's curve in its colour: all pairs in black, or one colour level's pairs.
+    void DrawFit(std::vector<double> x, std::vector<double> y, Colour colour, const QString& label);
+
+    // The canvases' mouse events in canvas pixels; a contextual press pops up Edit > Colour.
+    bool MouseDown(int x, int y, bool contextual);
+    void ScatterMouseDrag(int x, int y);
+    void ScatterMouseUp(int x, int y);
+    void DensityMouseDrag(int x, int y);
+    void DensityMouseUp(int x, int y);
+    // A key with its text, its Qt key code and whether Command (Ctrl) is held; consumes none.
+    bool Event_KeyDown(const QString& key, int code, bool command);
+
+    void DrawPlot() override { DrawScatterPlot(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Every resizing step redraws the tab at the canvas's new size.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The tabs, in the panel's order.
+    enum class Tab { Scatter, Density };
 
     // Controls, by their designed names.
     QLabel* StaticText1 = nullptr;
@@ -68,33 +104,9 @@ public:
     KernelDensityEstimation::Grid kTransformDensity;
     KernelDensityEstimation::Grid kTransformColourDensity;
 
-    // Draws the tab that is showing.
-    void DrawScatterPlot();
-    // The Density tab, shown on DensityCanvas.
-    void DrawDensityPlot();
-    // The joint confidence region of the untransformed line's intercept and slope; no tab
-    // reaches it, and it leaves the plot undisplayed.
-    void DrawJointCI();
-    // One group's curve in its colour: all pairs in black, or one colour level's pairs.
-    void DrawFit(std::vector<double> x, std::vector<double> y, Colour colour, const QString& label);
+    Tab ShownTab() const;
+    ScatterCurves::FitCurve ChosenCurve() const;
 
-    // The canvases' mouse events in canvas pixels; a contextual press pops up Edit > Colour.
-    bool MouseDown(int x, int y, bool contextual);
-    void ScatterMouseDrag(int x, int y);
-    void ScatterMouseUp(int x, int y);
-    void DensityMouseDrag(int x, int y);
-    void DensityMouseUp(int x, int y);
-    // A key with its text, its Qt key code and whether Command (Ctrl) is held; consumes none.
-    bool Event_KeyDown(const QString& key, int code, bool command);
-
-    void DrawPlot() override { DrawScatterPlot(); }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    // Every resizing step redraws the tab at the canvas's new size.
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void FillPopups() override;
     void RefreshPopups() override;
     // A change the data window announces (or the data edited meanwhile) makes the density
@@ -114,12 +126,15 @@ private:
     // The slider update of a drag or release that follows a press; false when none follows.
     bool Drag(int x, int y, double divisor);
     void DrawPoints(const Extraction::Pairs& pairs);
-    void DrawLeastSquares(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
-                          const QString& label);
-    void DrawBins(const std::vector<double>& x, const std::vector<double>& y, Colour colour);
+    void DrawLeastSquares(ScatterCurves::LSModel model, const std::vector<double>& x, const std::vector<double>& y,
+                          Colour colour, const QString& label);
+    // The Mean and Median curves: the summary of each bin's y.
+    void DrawBins(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
+                  ScatterCurves::BinSummary summary);
     void DrawDensityCurve(const std::vector<double>& x, const std::vector<double>& y, Colour colour);
+    // The Power (y = A x^B) or Exponential (y = A e^(B x)) curve fitted directly.
     void DrawDirectFit(const std::vector<double>& x, const std::vector<double>& y, Colour colour,
-                       const QString& label);
+                       const QString& label, bool power);
     QString AxisTitle(const QComboBox* variable, const QComboBox* transform) const;
     // The pairs of the chosen variables (of one level of categorical variable group when it
     // is positive), with the chosen transforms or untransformed, and the row of each pair.

@@ -47,9 +47,9 @@ void MeanBar(PlotClass& plot, const std::vector<double>& values, double edge, do
     const double s = Numerics::StandardDeviation(values);
     const double t = Numerics::StudentsInverse(choice.Alpha / 2, n - 1);
     double d = s;
-    if (choice.Summary == u"Mean ± SE") d = s / std::sqrt(n);
-    else if (choice.Summary == u"Mean ± CI") d = t * s / std::sqrt(n);
-    else if (choice.Summary == u"Mean ± PI") d = t * s * std::sqrt(1.0 / n + 1);
+    if (choice.Summary == DotSummary::MeanSE) d = s / std::sqrt(n);
+    else if (choice.Summary == DotSummary::MeanCI) d = t * s / std::sqrt(n);
+    else if (choice.Summary == DotSummary::MeanPI) d = t * s * std::sqrt(1.0 / n + 1);
     const bool swap = choice.Horizontal;
     plot.FillCircleSwap(edge + 9, pm, 3, swap);
     const double h = plot.YScaleSwap(swap) * d;
@@ -89,8 +89,7 @@ void DrawDots(PlotClass& plot, const DataModel& data, std::vector<double>& value
     const int n = UBound(values);
     if (n < 1) return;
     const bool swap = choice.Horizontal;
-    if (choice.Cluster.contains(u"means"))
-        ShadeClusters(plot, values, centre, jitter, choice.Cluster.at(0).digitValue(), swap);
+    if (choice.Clusters >= 2) ShadeClusters(plot, values, centre, jitter, choice.Clusters, swap);
 
     plot.Opacity = 80;
     for (int i = 1; i <= n; ++i) {
@@ -109,8 +108,14 @@ void DrawDots(PlotClass& plot, const DataModel& data, std::vector<double>& value
     plot.SetColour(Graphs::Lighten(Numerics::GroupColour(group)));
     const double pm = plot.YTransformSwap(Numerics::Mean(values), swap);
     const double edge = centre + jitter / 2.0;
-    if (choice.Summary.startsWith(u"Mean")) MeanBar(plot, values, edge, pm, choice);
-    else if (choice.Summary == u"Box Plot") InlineBox(plot, values, edge, pm, swap);
+    switch (choice.Summary) {
+    case DotSummary::MeanSD:
+    case DotSummary::MeanSE:
+    case DotSummary::MeanCI:
+    case DotSummary::MeanPI: MeanBar(plot, values, edge, pm, choice); break;
+    case DotSummary::BoxPlot: InlineBox(plot, values, edge, pm, swap); break;
+    case DotSummary::None: break;
+    }
 }
 
 } // namespace Univariate

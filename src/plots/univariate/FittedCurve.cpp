@@ -9,21 +9,39 @@
 
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 using Arrays::At;
 
 namespace Univariate {
 
-void ShowDensity(PlotClass& plot, const std::vector<double>& x, const QString& distribution, const QString& display,
-                 int level, double mostInBin, double binWidth)
+namespace {
+
+// The fit's name among the lifetime densities; empty for none.
+std::string_view DensityName(HistogramFit fit)
 {
-    const std::string name = distribution.toStdString();
+    switch (fit) {
+    case HistogramFit::Normal: return "Normal";
+    case HistogramFit::StandardNormal: return "Standard Normal";
+    case HistogramFit::Exponential: return "Exponential";
+    case HistogramFit::None: break;
+    }
+    return {};
+}
+
+} // namespace
+
+void ShowDensity(PlotClass& plot, const std::vector<double>& x, HistogramFit fit, HistogramScale scale, int level,
+                 double mostInBin, double binWidth)
+{
+    const std::string_view name = DensityName(fit);
+    if (name.empty()) return;
     std::vector<double> parameters{0.0};
     Reliability::FitDensity(name, x, parameters);
     plot.SetColour(Graphs::Lighten(Numerics::GroupColour(level)));
     const double height = plot.Height();
     const double sqrt2pi = std::sqrt(2 * std::numbers::pi);
-    const double factor = distribution == u"Standard Normal" && display == u"Density"
+    const double factor = fit == HistogramFit::StandardNormal && scale == HistogramScale::Density
                               ? height * sqrt2pi
                               : UBound(x) * height * binWidth / mostInBin;
     std::vector<double> curve{0.0};

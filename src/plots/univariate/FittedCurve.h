@@ -1,6 +1,6 @@
 #pragma once
 // Density curves fitted to the values and laid over their histogram, scaled to the bars.
-#include <QString>
+#include "plots/univariate/HistogramChoice.h"
 
 #include <vector>
 
@@ -8,15 +8,15 @@ class PlotClass;
 
 namespace Univariate {
 
-// Fits the named distribution ("Normal", "Standard Normal", "Exponential") to x(1..n) and
+// Fits the distribution (none draws nothing) to x(1..n) and
 // draws its curve over the histogram just drawn, every 3 pixels across the plot, in the
 // lightened colour of the level: at t the count the fit expects in one bin of width binWidth,
 // on the scale on which the tallest bar (mostInBin) is the plot's height; the standard normal
-// on the "Density" display instead reaches the top edge at its peak. A fit without a finite
+// on the density scale instead reaches the top edge at its peak. A fit without a finite
 // density everywhere across the plot (one value, equal values, an exponential mean of 0)
 // draws no curve.
-void ShowDensity(PlotClass& plot, const std::vector<double>& x, const QString& distribution, const QString& display,
-                 int level, double mostInBin, double binWidth);
+void ShowDensity(PlotClass& plot, const std::vector<double>& x, HistogramFit fit, HistogramScale scale, int level,
+                 double mostInBin, double binWidth);
 
 // The normal distribution function, on a vertical range of 0 to 1: the standard one, or the
 // one with the mean and standard deviation of x. Nothing draws it on screen.

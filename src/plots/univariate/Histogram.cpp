@@ -59,6 +59,21 @@ BinTallies Tally(const HistogramBins& bins, const DataModel& data, const std::ve
 
 } // namespace
 
+QStringList ScaleItems() { return {QStringLiteral("Count"), QStringLiteral("Proportion"), QStringLiteral("Density")}; }
+
+QString ScaleItem(HistogramScale scale)
+{
+    const QStringList items = ScaleItems();
+    const int i = static_cast<int>(scale);
+    return i >= 0 && i < items.size() ? items[i] : QString();
+}
+
+QStringList FitItems()
+{
+    return {QStringLiteral("None"), QStringLiteral("Normal"), QStringLiteral("Standard Normal"),
+            QStringLiteral("Exponential")};
+}
+
 HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
                               const std::vector<int>& rows, const QString& label, const HistogramChoice& choice,
                               double& binSetting)
@@ -80,11 +95,11 @@ HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std:
 
     // The display scale s: a bar of count c reads c / s on the vertical axis.
     double scale = n;
-    if (choice.Display == u"Count") scale = 1;
-    else if (choice.Display == u"Density") scale = n * bins.Width;
+    if (choice.Display == HistogramScale::Count) scale = 1;
+    else if (choice.Display == HistogramScale::Density) scale = n * bins.Width;
     plot.Ymin = 0;
     plot.Ymax = choice.Cumulative ? 1.0 : most / scale;
-    plot.VerticalAxis(choice.Cumulative ? QStringLiteral("Cumulative") : choice.Display);
+    plot.VerticalAxis(choice.Cumulative ? QStringLiteral("Cumulative") : ScaleItem(choice.Display));
     const double p = static_cast<double>(plot.Width()) / bins.Count;
     plot.HorizontalAxis(label);
     plot.Opacity = 90;
@@ -133,7 +148,7 @@ HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std:
     }
 
     plot.CurrentThickness = 2;
-    if (choice.Fit != u"None") ShowDensity(plot, x, choice.Fit, choice.Display, 0, most, bins.Width);
+    if (choice.Fit != HistogramFit::None) ShowDensity(plot, x, choice.Fit, choice.Display, 0, most, bins.Width);
     plot.CurrentThickness = 1;
     return result;
 }

@@ -2,6 +2,8 @@
 // The Histogram tab: all extracted values binned together, the bars plain, stacked by the
 // levels of a categorical colouring variable or shaded by a numeric one, on a count,
 // proportion or density scale, with a fitted density curve laid over them.
+#include "plots/univariate/HistogramChoice.h"
+
 #include <QString>
 
 #include <vector>
@@ -10,13 +12,6 @@ class DataModel;
 class PlotClass;
 
 namespace Univariate {
-
-struct HistogramChoice {
-    QString Display = QStringLiteral("Proportion"); // "Count", "Proportion" or "Density"
-    QString Fit = QStringLiteral("None");           // "None", "Normal", "Standard Normal", "Exponential"
-    bool IntegerBins = false;
-    bool Cumulative = false;                        // the vertical range 0..1, no display scale
-};
 
 // What a drawing leaves behind for the window.
 struct HistogramResult {

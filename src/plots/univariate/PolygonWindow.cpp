@@ -31,10 +31,17 @@ using Arrays::At;
 
 namespace {
 
-enum Tab { DotTab, HistogramTab, DensityTab, BoxTab, QuantileTab };
-
+// The items of the tabs and fixed popups, in the order of the enumerations they stand for.
 const QStringList kTabs = {QStringLiteral("Dot"), QStringLiteral("Histogram"), QStringLiteral("Density"),
                            QStringLiteral("Box"), QStringLiteral("Quantile")};
+const QStringList kSummaries = {QStringLiteral("None"),      QStringLiteral("Mean ± SD"), QStringLiteral("Mean ± SE"),
+                                QStringLiteral("Mean ± CI"), QStringLiteral("Mean ± PI"), QStringLiteral("Box Plot")};
+const QStringList kQuantileShows = {QStringLiteral("Empirical"), QStringLiteral("Normal"),
+                                    QStringLiteral("Tukey's λ")};
+const QStringList kQuantileLines = {QStringLiteral("None"), QStringLiteral("Mean"), QStringLiteral("Median")};
+// The Cluster popup: "None", then k-means for k = 2..5 at item k - 1.
+const QStringList kClusters = {QStringLiteral("None"), QStringLiteral("2-means"), QStringLiteral("3-means"),
+                               QStringLiteral("4-means"), QStringLiteral("5-means")};
 
 // The position of a popup's choice when it still names a variable of the list it was taken
 // from (its text there, treated as that kind); else 0.
@@ -53,7 +60,7 @@ PolygonWindow::PolygonWindow(DataWindow& data)
 {
     PlotPanel = new QTabWidget(this);
     for (const QString& caption : kTabs) PlotPanel->addTab(new QWidget, caption);
-    PlotPanel->setCurrentIndex(DotTab);
+    PlotPanel->setCurrentIndex(static_cast<int>(Tab::Dot));
     StaticText1 = MakeLabel(QStringLiteral("Variable:"));
     VariableMenu = MakePopup();
     StaticText2 = MakeLabel(QStringLiteral("Transform:"));
@@ -67,11 +74,9 @@ PolygonWindow::PolygonWindow(DataWindow& data)
     OrderBox->setChecked(true);
     OrderBox->setToolTip(QStringLiteral("Order groups by mean variable value in group"));
     StaticText8 = MakeLabel(QStringLiteral("Display:"));
-    ErrorMenu = MakePopup({QStringLiteral("None"), QStringLiteral("Mean ± SD"), QStringLiteral("Mean ± SE"),
-                           QStringLiteral("Mean ± CI"), QStringLiteral("Mean ± PI"), QStringLiteral("Box Plot")});
+    ErrorMenu = MakePopup(kSummaries);
     StaticText9 = MakeLabel(QStringLiteral("Cluster:"));
-    ClusterMenu = MakePopup({QStringLiteral("None"), QStringLiteral("2-means"), QStringLiteral("3-means"),
-                             QStringLiteral("4-means"), QStringLiteral("5-means")});
+    ClusterMenu = MakePopup(kClusters);
 
     HistogramCanvas = new Canvas(this);
     HistogramCanvas->setToolTip(QStringLiteral("Drag left/right to change bins"));
@@ -80,10 +85,9 @@ PolygonWindow::PolygonWindow(DataWindow& data)
     IntegerBox = new QCheckBox(QStringLiteral("Integer Bins"), this);
     IntegerBox->setToolTip(QStringLiteral("Make bins have unit width "));
     DisplayText = MakeLabel(QStringLiteral("Display:"));
-    DisplayMenu = MakePopup({QStringLiteral("Count"), QStringLiteral("Proportion"), QStringLiteral("Density")}, 1);
+    DisplayMenu = MakePopup(Univariate::ScaleItems(), static_cast<int>(Univariate::HistogramScale::Proportion));
     StaticText4 = MakeLabel(QStringLiteral("Fit:"));
-    DensityMenu = MakePopup({QStringLiteral("None"), QStringLiteral("Normal"), QStringLiteral("Standard Normal"),
-                             QStringLiteral("Exponential")});
+    DensityMenu = MakePopup(Univariate::FitItems());
     CumulativeBox = new QCheckBox(QStringLiteral("Cumulative"), this);
     CumulativeBox->setToolTip(QStringLiteral("Show cumulative frequency"));
 
@@ -105,9 +109,9 @@ PolygonWindow::PolygonWindow(DataWindow& data)
     NormalCanvas = new Canvas(this);
     NormalCanvas->setToolTip(QStringLiteral("Drag left/right to change lambda\nNumber keys to change point size"));
     StaticText13 = MakeLabel(QStringLiteral("Show:"));
-    QuantileMenu = MakePopup({QStringLiteral("Empirical"), QStringLiteral("Normal"), QStringLiteral("Tukey's λ")});
+    QuantileMenu = MakePopup(kQuantileShows);
     FitText = MakeLabel(QStringLiteral("Line:"));
-    FitMenu = MakePopup({QStringLiteral("None"), QStringLiteral("Mean"), QStringLiteral("Median")});
+    FitMenu = MakePopup(kQuantileLines);
     LambdaText = new QLabel(QStringLiteral("0.15"), this);
     TukeyRText = new QLabel(QStringLiteral("r = 0"), this);
 
@@ -153,12 +157,13 @@ PolygonWindow::PolygonWindow(DataWindow& data)
     Place(LambdaText, {20, 361, 108, 15}, Left | Bottom);
     Place(TukeyRText, {20, 391, 108, 15}, Left | Bottom);
 
-    pages_.OnPage(DotTab, {DotCanvas, OrderBox, StaticText8, ErrorMenu, StaticText9, ClusterMenu});
-    pages_.OnPage(HistogramTab, {HistogramCanvas, BinsText, IntegerBox, DisplayText, DisplayMenu, StaticText4, DensityMenu,
-                          CumulativeBox});
-    pages_.OnPage(DensityTab, {DensityCanvas, BandwidthText, KernelText, KernelMenu, StackBox});
-    pages_.OnPage(BoxTab, {BoxCanvas, NotchBox, WidthBox});
-    pages_.OnPage(QuantileTab, {NormalCanvas, StaticText13, QuantileMenu, FitText, FitMenu, LambdaText, TukeyRText});
+    pages_.OnPage(static_cast<int>(Tab::Dot), {DotCanvas, OrderBox, StaticText8, ErrorMenu, StaticText9, ClusterMenu});
+    pages_.OnPage(static_cast<int>(Tab::Histogram), {HistogramCanvas, BinsText, IntegerBox, DisplayText, DisplayMenu,
+                                                     StaticText4, DensityMenu, CumulativeBox});
+    pages_.OnPage(static_cast<int>(Tab::Density), {DensityCanvas, BandwidthText, KernelText, KernelMenu, StackBox});
+    pages_.OnPage(static_cast<int>(Tab::Box), {BoxCanvas, NotchBox, WidthBox});
+    pages_.OnPage(static_cast<int>(Tab::Quantile),
+                  {NormalCanvas, StaticText13, QuantileMenu, FitText, FitMenu, LambdaText, TukeyRText});
     Want(OrderBox, false);
     Want(CumulativeBox, false);
     Want(FitText, false);
@@ -194,9 +199,14 @@ void PolygonWindow::Want(QWidget* control, bool wanted)
 
 void PolygonWindow::ShowPages() { pages_.Show(PlotPanel->currentIndex()); }
 
-QString PolygonWindow::CurrentTab() const { return PlotPanel->tabText(PlotPanel->currentIndex()); }
+PolygonWindow::Tab PolygonWindow::ShownTab() const
+{
+    // The panel always has a tab in front; the Quantile tab stands for none.
+    const int i = PlotPanel->currentIndex();
+    return i >= 0 && i < kTabs.size() ? static_cast<Tab>(i) : Tab::Quantile;
+}
 
-PlotClass& PolygonWindow::ShownPlot() { return CurrentTab() == u"Dot" ? *DotCanvas->Plot : *WindowPlot; }
+PlotClass& PolygonWindow::ShownPlot() { return ShownTab() == Tab::Dot ? *DotCanvas->Plot : *WindowPlot; }
 
 // ---- Popups ----
 
@@ -210,8 +220,8 @@ void PolygonWindow::RefreshPopups() { DataSet->UpdateContinuousMenu(VariableMenu
 
 void PolygonWindow::PlotPanel_Change()
 {
-    const QString tab = CurrentTab();
-    const bool split = tab == u"Dot" || tab == u"Box" || tab == u"Quantile";
+    const Tab tab = ShownTab();
+    const bool split = tab == Tab::Dot || tab == Tab::Box || tab == Tab::Quantile;
     SplitText->setVisible(split);
     GroupMenu->setVisible(split);
     ShowPages();
@@ -220,11 +230,11 @@ void PolygonWindow::PlotPanel_Change()
 
 void PolygonWindow::QuantileMenu_Change()
 {
-    const QString shown = QuantileMenu->currentText();
-    Want(FitText, shown == u"Normal");
-    Want(FitMenu, shown == u"Normal");
-    Want(LambdaText, shown == u"Tukey's λ");
-    Want(TukeyRText, shown == u"Tukey's λ");
+    const QuantileShow shown = ItemOf(QuantileMenu, static_cast<int>(kQuantileShows.size()), QuantileShow::TukeyLambda);
+    Want(FitText, shown == QuantileShow::Normal);
+    Want(FitMenu, shown == QuantileShow::Normal);
+    Want(LambdaText, shown == QuantileShow::TukeyLambda);
+    Want(TukeyRText, shown == QuantileShow::TukeyLambda);
     DrawPlot();
 }
 
@@ -267,8 +277,8 @@ void PolygonWindow::DrawPlot()
     if (!DataSet || !AllowPlot) return;
     Extract();
     WindowPlot->Clear();
-    const QString tab = CurrentTab();
-    if (tab == u"Dot") {
+    const Tab tab = ShownTab();
+    if (tab == Tab::Dot) {
         PlotClass& dots = *DotCanvas->Plot;
         dots.DataSet = DataSet;
         dots.Clear();
@@ -278,16 +288,16 @@ void PolygonWindow::DrawPlot()
         DotCanvas->DisplayPlot();
         return;
     }
-    WindowPlot->Frame = tab == u"Box" ? false : Framed;
-    WindowPlot->Grid = tab == u"Quantile" ? Gridded : false;
+    WindowPlot->Frame = tab == Tab::Box ? false : Framed;
+    WindowPlot->Grid = tab == Tab::Quantile ? Gridded : false;
     Canvas* shownOn = NormalCanvas;
-    if (tab == u"Histogram") {
+    if (tab == Tab::Histogram) {
         DrawPolygonPlot();
         shownOn = HistogramCanvas;
-    } else if (tab == u"Density") {
+    } else if (tab == Tab::Density) {
         DrawKernelPlot();
         shownOn = DensityCanvas;
-    } else if (tab == u"Box") {
+    } else if (tab == Tab::Box) {
         DrawBoxPlot();
         shownOn = BoxCanvas;
     } else {
@@ -299,8 +309,9 @@ void PolygonWindow::DrawPlot()
 void PolygonWindow::DrawPolygonPlot()
 {
     Univariate::HistogramChoice choice;
-    choice.Display = DisplayMenu->currentText();
-    choice.Fit = DensityMenu->currentText();
+    choice.Display = ItemOf(DisplayMenu, static_cast<int>(Univariate::ScaleItems().size()),
+                            Univariate::HistogramScale::Proportion);
+    choice.Fit = ItemOf(DensityMenu, static_cast<int>(Univariate::FitItems().size()), Univariate::HistogramFit::None);
     choice.IntegerBins = IntegerBox->isChecked();
     choice.Cumulative = CumulativeBox->isChecked();
     const Univariate::HistogramResult drawn =
@@ -328,8 +339,9 @@ Univariate::DotsChoice PolygonWindow::DotsSettings() const
 {
     Univariate::DotsChoice dots;
     dots.Horizontal = PlotHorizontal;
-    dots.Cluster = ClusterMenu->currentText();
-    dots.Summary = ErrorMenu->currentText();
+    const int cluster = ClusterMenu->currentIndex();
+    dots.Clusters = cluster >= 1 && cluster < kClusters.size() ? cluster + 1 : 0;
+    dots.Summary = ItemOf(ErrorMenu, static_cast<int>(kSummaries.size()), Univariate::DotSummary::None);
     dots.Alpha = DataSet->ConfidenceAlpha();
     return dots;
 }
@@ -363,11 +375,11 @@ void PolygonWindow::DrawQuantilePlot()
     Univariate::QuantileChoice choice;
     choice.Horizontal = PlotHorizontal;
     choice.GroupColours = Univariate::ColoursBySplit(DataSet->Model(), GroupMenu->currentText());
-    choice.Line = FitMenu->currentText();
-    const QString shown = QuantileMenu->currentText();
-    if (shown == u"Normal") {
+    choice.Line = ItemOf(FitMenu, static_cast<int>(kQuantileLines.size()), Univariate::QuantileLine::None);
+    const QuantileShow shown = ItemOf(QuantileMenu, static_cast<int>(kQuantileShows.size()), QuantileShow::TukeyLambda);
+    if (shown == QuantileShow::Normal) {
         Univariate::DrawNormalPlot(*WindowPlot, DataSet->Model(), X, Rows, G, GID, Label, choice);
-    } else if (shown == u"Empirical") {
+    } else if (shown == QuantileShow::Empirical) {
         Univariate::DrawQuantilePlot(*WindowPlot, DataSet->Model(), X, Rows, G, GID, Label, choice);
     } else {
         const Univariate::TukeyTexts texts =
@@ -395,7 +407,7 @@ void PolygonWindow::EnableOwnMenuItems(Enabler& enable)
 {
     enable.Enable(QStringLiteral("FileSave"), true);
     enable.Enable(QStringLiteral("EditCopy"), true);
-    enable.Enable(QStringLiteral("EditSwapAxes"), CurrentTab() != u"Histogram");
+    enable.Enable(QStringLiteral("EditSwapAxes"), ShownTab() != Tab::Histogram);
 }
 
 void PolygonWindow::_EditCopy_Action()

@@ -28,6 +28,36 @@ public:
     explicit PolygonWindow(DataWindow& data);
     ~PolygonWindow() override;
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+    // The redraw: extracts the chosen variable and draws the tab in front.
+    void DrawPlot() override;
+    // The plot the tab in front shows: the dot canvas's own on the Dot tab, else the window's.
+    PlotClass& ShownPlot();
+
+    // ---- Pointer and keys (canvas pixels, y downwards) ----
+    void CanvasMouseDown(Canvas* canvas, int x, int y);
+    void CanvasMouseDrag(Canvas* canvas, int x, int y);
+    void CanvasMouseUp(Canvas* canvas, int x, int y);
+    // Returns true when the window reports the key as handled.
+    bool Event_KeyDown(const QString& key);
+    void _EditSwapAxes_Action();
+    void _EditGrid_Action();
+    void _EditFrame_Action();
+    void _FileSave_Action();
+    void _EditCopy_Action();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The tabs, in the panel's order.
+    enum class Tab { Dot, Histogram, Density, Box, Quantile };
+    // What the Quantile tab shows, in the order of its Show popup.
+    enum class QuantileShow { Empirical, Normal, TukeyLambda };
+
     // The plot of the Histogram, Density, Box and Quantile tabs, made for DensityCanvas and
     // shown on the canvas of the tab in front; the Dot tab draws on its canvas's own plot.
     // The base's Plot stays unset: Copy follows the tab and the Control key (OwnMenuAction).
@@ -96,30 +126,9 @@ public:
     QLabel* LambdaText = nullptr;
     QLabel* TukeyRText = nullptr;
 
-    // The redraw: extracts the chosen variable and draws the tab in front.
-    void DrawPlot() override;
-    // The caption of the tab in front.
-    QString CurrentTab() const;
-    // The plot the tab in front shows: the dot canvas's own on "Dot", else the window's.
-    PlotClass& ShownPlot();
+    // The tab in front.
+    Tab ShownTab() const;
 
-    // ---- Pointer and keys (canvas pixels, y downwards) ----
-    void CanvasMouseDown(Canvas* canvas, int x, int y);
-    void CanvasMouseDrag(Canvas* canvas, int x, int y);
-    void CanvasMouseUp(Canvas* canvas, int x, int y);
-    // Returns true when the window reports the key as handled.
-    bool Event_KeyDown(const QString& key);
-    void _EditSwapAxes_Action();
-    void _EditGrid_Action();
-    void _EditFrame_Action();
-    void _FileSave_Action();
-    void _EditCopy_Action();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void FillPopups() override;
     void RefreshPopups() override;
     void Refresh() override { DrawPlot(); }

@@ -94,10 +94,10 @@ void DrawNormalPlot(PlotClass& plot, const DataModel& data, const std::vector<do
         const int count = group.Count();
         const std::vector<double>& v = group.Values;
         plot.SetColour(LineColour(coloured, level));
-        if (count >= 1 && choice.Line == u"Mean") {
+        if (count >= 1 && choice.Line == QuantileLine::Mean) {
             const double s = Numerics::StandardDeviation(v);
             if (s > 0) ReferenceLine(plot, Numerics::Mean(v), 0, 1 / s);
-        } else if (count >= 1 && choice.Line == u"Median") {
+        } else if (count >= 1 && choice.Line == QuantileLine::Median) {
             const double q1 = Numerics::Percentile(v, 25), q3 = Numerics::Percentile(v, 75);
             const double z75 = Numerics::InverseNormal(0.75);
             if (q3 > q1) ReferenceLine(plot, q1, -z75, 2 * z75 / (q3 - q1));

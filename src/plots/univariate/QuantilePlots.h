@@ -9,10 +9,14 @@ class PlotClass;
 
 namespace Univariate {
 
+// The normal plot's line: none, through the mean and standard deviation, or through the
+// quartiles.
+enum class QuantileLine { None, Mean, Median };
+
 struct QuantileChoice {
-    bool Horizontal = true;      // values along the horizontal axis (the empirical plot only)
-    bool GroupColours = false;   // the data window is coloured by the split variable
-    QString Line = QStringLiteral("None"); // the normal plot's line: "None", "Mean", "Median"
+    bool Horizontal = true;    // values along the horizontal axis (the empirical plot only)
+    bool GroupColours = false; // the data window is coloured by the split variable
+    QuantileLine Line = QuantileLine::None;
 };
 
 // x(i) is the value of observation rows(i); with split above 0, codes(i) is its split level.

@@ -80,7 +80,7 @@ TEST_F(BarAreaTest, BarsAndSquaresFollowTheCountsScaledByTheLargest)
         EXPECT_NEAR(outlines[i].W, fills[i].W, 1e-9);
     }
     EXPECT_TRUE(HasText("cyl"));
-    Choose(window->AreaMenu, "Square");
+    Choose(Reach().AreaMenu(), "Square");
     fills = Fills();
     ASSERT_EQ(fills.size(), 3u);
     const double e = std::min(cw, rh);
@@ -98,7 +98,7 @@ TEST_F(BarAreaTest, BarsAndSquaresFollowTheCountsScaledByTheLargest)
 TEST_F(BarAreaTest, SplitCellsFollowTheTwoWayTableWithoutOutlines)
 {
     OpenArea(BarTest::Cars());
-    Choose(window->GroupMenu, "am");
+    Choose(Reach().GroupMenu(), "am");
     double largest = 0;
     for (const char* a : kAm)
         for (const char* c : kCyl) largest = std::max(largest, R(std::string("am.cyl.") + a + "." + c));
@@ -124,7 +124,7 @@ TEST_F(BarAreaTest, SplitCellsFollowTheTwoWayTableWithoutOutlines)
 TEST_F(BarAreaTest, EmptyRowsAndColumnsCloseUp)
 {
     OpenArea(WithEmptyRowAndColumn());
-    Choose(window->GroupMenu, "S");
+    Choose(Reach().GroupMenu(), "S");
     EXPECT_EQ(Texts(), (std::vector<std::string>{"p", "r", "a", "b", "X", "S"}));
     const double left = Plot().Left;
     const double cw = std::floor((Right - left) / 3); // still a third: X has three levels
@@ -140,7 +140,7 @@ TEST_F(BarAreaTest, EmptyRowsAndColumnsCloseUp)
         EXPECT_NEAR(fills[static_cast<std::size_t>(k)].W, 0.8 * counts[k] / 3 * cw, 1e-9);
     }
     // The split variable by itself: shapes on the diagonal only.
-    Choose(window->GroupMenu, "X");
+    Choose(Reach().GroupMenu(), "X");
     const std::vector<Box> diagonal = Fills();
     ASSERT_EQ(diagonal.size(), 3u);
     for (std::size_t k = 1; k < 3; ++k) EXPECT_GT(diagonal[k].X, diagonal[k - 1].X);
@@ -170,14 +170,14 @@ TEST_F(BarAreaTest, ColouringsCutAndShadeTheShapes)
         EXPECT_NEAR(along, outlines[static_cast<std::size_t>(i)].X + outlines[static_cast<std::size_t>(i)].W, 1e-9);
     }
     // Split: only colour levels present in a cell are drawn (eight has no four-gear car).
-    Choose(window->GroupMenu, "am");
+    Choose(Reach().GroupMenu(), "am");
     int slices = 0;
     for (const char* a : kAm)
         for (const char* c : kCyl) slices += R(std::string("am.cyl.") + a + "." + c) > 0;
     EXPECT_GT(Fills().size(), static_cast<std::size_t>(slices));
     for (const Box& b : Fills()) EXPECT_GT(b.W, 0);
     // Numeric: one shade per shape and the missing part in blue, from the left edge.
-    Choose(window->GroupMenu, "None");
+    Choose(Reach().GroupMenu(), "None");
     ColourBy("wt");
     fills = Fills();
     ASSERT_EQ(fills.size(), 5u);
@@ -191,14 +191,14 @@ TEST_F(BarAreaTest, ColouringsCutAndShadeTheShapes)
 TEST_F(BarAreaTest, AVariableNamedNoneSplitsLikeAnyOther)
 {
     OpenArea(QStringLiteral("X\tNone\na\tu\na\tv\nb\tu\nb\tu\na\tu\n"));
-    ASSERT_EQ(window->GroupMenu->count(), 3);
-    EXPECT_EQ(window->GroupMenu->itemText(2), "None");
-    window->GroupMenu->setCurrentIndex(2);
+    ASSERT_EQ(Reach().GroupMenu()->count(), 3);
+    EXPECT_EQ(Reach().GroupMenu()->itemText(2), "None");
+    Reach().GroupMenu()->setCurrentIndex(2);
     EXPECT_EQ(window->Fields().GID, 2);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"u", "v", "a", "b", "X", "None"}));
     EXPECT_TRUE(Outlines().empty());
     // The first item always means no split.
-    window->GroupMenu->setCurrentIndex(0);
+    Reach().GroupMenu()->setCurrentIndex(0);
     EXPECT_EQ(window->Fields().GID, 0);
     EXPECT_EQ(Outlines().size(), 2u);
 }
@@ -206,16 +206,16 @@ TEST_F(BarAreaTest, AVariableNamedNoneSplitsLikeAnyOther)
 TEST_F(BarAreaTest, ANameNoLongerCategoricalDrawsOnlyItsTitle)
 {
     OpenArea(QStringLiteral("A\tB\nx\tu\ny\tv\nx\tu\n"));
-    ASSERT_EQ(window->VariableMenu->currentText(), "A");
+    ASSERT_EQ(Reach().VariableMenu()->currentText(), "A");
     // A becomes numeric: the popup keeps its name, which now names no categorical variable.
     DataWindow::Access{*data}.Sheet().SetColumnCells(0, {QStringLiteral("1.5"), QStringLiteral("2.5"), QStringLiteral("3.5")});
     data->ClassifyVariables();
-    EXPECT_EQ(window->VariableMenu->currentText(), "A");
+    EXPECT_EQ(Reach().VariableMenu()->currentText(), "A");
     EXPECT_EQ(window->Fields().VID, 0);
     EXPECT_EQ(window->Fields().Groups, 0);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"A"}));
     EXPECT_TRUE(Fills().empty());
-    Choose(window->GroupMenu, "B");
+    Choose(Reach().GroupMenu(), "B");
     EXPECT_EQ(Texts(), (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(Fills().empty());
     // The bar chart of a column that has cells but no levels: nothing upright; lying flat,
@@ -250,7 +250,7 @@ TEST_F(BarAreaTest, ASplitOfTooManyLevelsSaysSo)
     for (int i = 1; i <= 6326; ++i) text += QStringLiteral("L%1\n").arg((i - 1) % 3163 + 1);
     Open(text);
     ShowTab("Area");
-    Choose(window->GroupMenu, "V");
+    Choose(Reach().GroupMenu(), "V");
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Too many levels to tabulate: 3163 \u00d7 3163."}));
     EXPECT_TRUE(Fills().empty());
 }

@@ -117,12 +117,12 @@ TEST_F(BarRefreshTest, PopupsAreFilledAtOpeningOnly)
     sheet.SetColumnCells(2, {QStringLiteral("k"), QStringLiteral("k"), QStringLiteral("m")});
     data->ClassifyVariables();
     ASSERT_GE(data->Model().CategoricalID("C"), 1);
-    EXPECT_EQ(window->VariableMenu->count(), 2);
-    EXPECT_EQ(window->GroupMenu->count(), 3);
+    EXPECT_EQ(Reach().VariableMenu()->count(), 2);
+    EXPECT_EQ(Reach().GroupMenu()->count(), 3);
     data->UpdateChild[static_cast<std::size_t>(window->ChildID)] = true;
     window->Event_Activate();
-    EXPECT_EQ(window->VariableMenu->count(), 2);
-    EXPECT_EQ(window->GroupMenu->count(), 3);
+    EXPECT_EQ(Reach().VariableMenu()->count(), 2);
+    EXPECT_EQ(Reach().GroupMenu()->count(), 3);
 }
 
 TEST_F(BarRefreshTest, ContextualClickPopsUpTheColourMenu)
@@ -132,7 +132,7 @@ TEST_F(BarRefreshTest, ContextualClickPopsUpTheColourMenu)
         SCOPED_TRACE(tab);
         ShowTab(tab);
         ColourBy(QString());
-        QWidget* canvas = std::string(tab) == "Bar" ? static_cast<QWidget*>(window->BarChart) : window->AreaCanvas;
+        QWidget* canvas = std::string(tab) == "Bar" ? static_cast<QWidget*>(Reach().BarChart()) : Reach().AreaCanvas();
         QMenu* colour = app.EditColour();
         ASSERT_NE(colour, nullptr);
         colour->hide();
@@ -208,7 +208,7 @@ TEST_F(BarRefreshTest, APlotWithoutAPictureDrawsNothing)
     const int drawn = Picture().Count();
     ASSERT_GT(drawn, 3);
     // A canvas of no size: the cleared plot has no picture, and nothing is drawn on it.
-    window->BarChart->setGeometry(21, 78, 0, 0);
+    Reach().BarChart()->setGeometry(21, 78, 0, 0);
     for (const char* tab : {"Area", "Bar"}) {
         ShowTab(tab);
         window->UpdateWindow();

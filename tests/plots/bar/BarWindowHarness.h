@@ -2,8 +2,8 @@
 // The categorical plots window opened as the program opens it (the data window shown in the
 // frame as the front one, Visualize > Categorical Plots dispatched through the application),
 // with readers of the shapes its plot recorded.
-#include "plots/bar/BarWindow.h"
 #include "common/DataWindowAccess.h"
+#include "BarWindowAccess.h"
 
 #include "../common/RecordedShapes.h"
 #include "../common/GraphWindowHarness.h"
@@ -40,7 +40,7 @@ class BarWindowHarness : public PlotsTest::GraphWindowHarness<BarWindow> {
 protected:
     void Open(const QString& text) { OpenThroughItem(text, "VisualiseBarChart"); }
     static void Choose(QComboBox* menu, const QString& text) { PlotsTest::Choose(menu, text); }
-    void ShowTab(const char* caption) { PlotsTest::ShowTab(window->PlotPanel, caption); }
+    void ShowTab(const char* caption) { PlotsTest::ShowTab(Reach().PlotPanel(), caption); }
     // Colours the observations by the column of that heading, as Edit > Colour does; an
     // empty name turns the colouring off.
     void ColourBy(const QString& name)
@@ -49,6 +49,7 @@ protected:
         data->ColourObservations();
     }
 
+    BarWindow::Access Reach() const { return {*window}; }
     const VectorPicture& Picture() const { return window->Plot->Vectors; }
     // The filled rectangles after the background, in drawing order.
     std::vector<Box> Fills() const { return PlotsTest::Rectangles(Picture(), true); }

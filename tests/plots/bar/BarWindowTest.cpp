@@ -33,17 +33,17 @@ TEST_F(BarWindowTest, OpensOnTheFirstCategoryWithVerticalBlackBarsOfItsCounts)
     EXPECT_EQ(window->windowTitle(), "Categorical Plots");
     EXPECT_EQ(window->size(), QSize(440, 530));
     EXPECT_EQ(window->minimumSize(), QSize(440, 400));
-    ASSERT_EQ(window->VariableMenu->count(), 3);
-    EXPECT_EQ(window->VariableMenu->currentText(), "cyl");
-    EXPECT_EQ(window->VariableMenu->itemText(1), "am");
-    EXPECT_EQ(window->VariableMenu->itemText(2), "gear");
-    EXPECT_EQ(window->GroupMenu->count(), 4);
-    EXPECT_EQ(window->GroupMenu->currentText(), "None");
-    EXPECT_EQ(window->PlotPanel->tabText(window->PlotPanel->currentIndex()), "Bar");
-    EXPECT_FALSE(window->ProportionBox->isChecked());
-    EXPECT_FALSE(window->StackBox->isChecked());
-    EXPECT_FALSE(window->PlotHorizontal);
-    EXPECT_FALSE(window->StackBox->isVisible());
+    ASSERT_EQ(Reach().VariableMenu()->count(), 3);
+    EXPECT_EQ(Reach().VariableMenu()->currentText(), "cyl");
+    EXPECT_EQ(Reach().VariableMenu()->itemText(1), "am");
+    EXPECT_EQ(Reach().VariableMenu()->itemText(2), "gear");
+    EXPECT_EQ(Reach().GroupMenu()->count(), 4);
+    EXPECT_EQ(Reach().GroupMenu()->currentText(), "None");
+    EXPECT_EQ(Reach().PlotPanel()->tabText(Reach().PlotPanel()->currentIndex()), "Bar");
+    EXPECT_FALSE(Reach().ProportionBox()->isChecked());
+    EXPECT_FALSE(Reach().StackBox()->isChecked());
+    EXPECT_FALSE(Reach().PlotHorizontal());
+    EXPECT_FALSE(Reach().StackBox()->isVisible());
     EXPECT_EQ(window->Fields().KID, 0);
 
     const std::vector<Box> fills = Fills();
@@ -74,7 +74,7 @@ TEST_F(BarWindowTest, ProportionsChangeOnlyTheAxis)
 {
     Open(BarTest::Cars());
     const std::vector<Box> counts = Fills();
-    window->ProportionBox->setChecked(true);
+    Reach().ProportionBox()->setChecked(true);
     const std::vector<Box> shares = Fills();
     ASSERT_EQ(shares.size(), counts.size());
     for (std::size_t i = 0; i < counts.size(); ++i) EXPECT_EQ(shares[i].H, counts[i].H);
@@ -89,7 +89,7 @@ TEST_F(BarWindowTest, CategoricalColouringCutsBarsSideBySideOrStacked)
 {
     Open(BarTest::Cars());
     ColourBy("gear");
-    EXPECT_TRUE(window->StackBox->isVisible());
+    EXPECT_TRUE(Reach().StackBox()->isVisible());
     // Side by side: sub-bar j of level i is gear level j, on the scale of the largest cell.
     double largest = 0;
     for (const char* c : kCyl)
@@ -111,7 +111,7 @@ TEST_F(BarWindowTest, CategoricalColouringCutsBarsSideBySideOrStacked)
         }
     }
     // Stacked: the segments end to end from the axis, on the scale of the largest bar.
-    window->StackBox->setChecked(true);
+    Reach().StackBox()->setChecked(true);
     const double longest = R("cyl.eight");
     fills = Fills();
     const std::vector<Box> outlines = Outlines();
@@ -132,20 +132,20 @@ TEST_F(BarWindowTest, CategoricalColouringCutsBarsSideBySideOrStacked)
                     1e-9);
     }
     // Stacked proportions: every bar reaches the full length, the axis runs to 1.
-    window->ProportionBox->setChecked(true);
+    Reach().ProportionBox()->setChecked(true);
     EXPECT_EQ(Plot().Ymax, 1);
     for (const Box& b : Outlines()) EXPECT_NEAR(b.H, -Height, 1e-9);
     // Another colouring hides the box and keeps its tick.
     ColourBy(QString());
-    EXPECT_FALSE(window->StackBox->isVisible());
-    EXPECT_TRUE(window->StackBox->isChecked());
+    EXPECT_FALSE(Reach().StackBox()->isVisible());
+    EXPECT_TRUE(Reach().StackBox()->isChecked());
 }
 
 TEST_F(BarWindowTest, NumericColouringShadesEachBarWithTheMissingPartInBlue)
 {
     Open(BarTest::Cars());
     ColourBy("wt");
-    EXPECT_FALSE(window->StackBox->isVisible());
+    EXPECT_FALSE(Reach().StackBox()->isVisible());
     const std::vector<Box> fills = Fills();
     // eight and four each have missing weights, six none.
     ASSERT_EQ(fills.size(), 5u);
@@ -171,7 +171,7 @@ TEST_F(BarWindowTest, SwapAxesLaysTheBarsFlatOnTheBarTabOnly)
 {
     Open(BarTest::Cars());
     EXPECT_TRUE(window->MenuAction(QStringLiteral("EditSwapAxes")));
-    EXPECT_TRUE(window->PlotHorizontal);
+    EXPECT_TRUE(Reach().PlotHorizontal());
     std::vector<Box> fills = Fills();
     ASSERT_EQ(fills.size(), 3u);
     const double w = Height / 3;
@@ -190,14 +190,14 @@ TEST_F(BarWindowTest, SwapAxesLaysTheBarsFlatOnTheBarTabOnly)
     ShowTab("Area");
     const std::size_t shapes = Picture().Shapes.size();
     EXPECT_TRUE(window->MenuAction(QStringLiteral("EditSwapAxes")));
-    EXPECT_TRUE(window->PlotHorizontal);
+    EXPECT_TRUE(Reach().PlotHorizontal());
     EXPECT_EQ(Picture().Shapes.size(), shapes);
     ShowTab("Bar");
     fills = Fills();
     ASSERT_EQ(fills.size(), 3u);
     EXPECT_EQ(fills[0].X, Plot().Left);
     window->MenuAction(QStringLiteral("EditSwapAxes"));
-    EXPECT_FALSE(window->PlotHorizontal);
+    EXPECT_FALSE(Reach().PlotHorizontal());
     // Vertical bars fill at the opacity the horizontal chart left.
     EXPECT_EQ(Fills()[0].Opacity, 90);
 }
@@ -245,8 +245,8 @@ TEST_F(BarWindowTest, ALevelWithoutColourLevelsDrawsNoSegments)
     for (const bool stack : {false, true})
         for (const bool proportions : {false, true}) {
             SCOPED_TRACE(std::string(stack ? "stacked" : "side") + (proportions ? " proportions" : " counts"));
-            window->StackBox->setChecked(stack);
-            window->ProportionBox->setChecked(proportions);
+            Reach().StackBox()->setChecked(stack);
+            Reach().ProportionBox()->setChecked(proportions);
             const std::vector<Box> fills = Fills();
             ASSERT_EQ(fills.size(), 2u); // a's two colour levels only
             for (const Box& b : fills) EXPECT_LT(b.X + b.W, Plot().Left + Plot().Width() / 2.0);
@@ -273,7 +273,7 @@ TEST_F(BarWindowTest, TheSharedPlotCarriesOpacityAndColourBetweenCharts)
     // An area chart sets 100 again; split and coloured by levels it ends on a level's
     // colour, in which the next horizontal chart draws its level axis.
     ShowTab("Area");
-    Choose(window->GroupMenu, "am");
+    Choose(Reach().GroupMenu(), "am");
     const Colour last = Plot().CurrentColour;
     EXPECT_NE(last, Colours::Black);
     ShowTab("Bar");
@@ -294,10 +294,10 @@ TEST_F(BarWindowTest, ResizingGrowsTheCanvasesAndMovesTheBoxesWithTheCorner)
     Open(BarTest::Cars());
     QWidget* frameWindow = window->parentWidget();
     frameWindow->resize(frameWindow->size() + QSize(100, 50));
-    EXPECT_EQ(window->BarChart->geometry(), QRect(21, 78, 500, 425));
-    EXPECT_EQ(window->AreaCanvas->geometry(), QRect(21, 78, 500, 425));
-    EXPECT_EQ(window->ProportionBox->geometry(), QRect(413, 508, 108, 20));
-    EXPECT_EQ(window->VariableMenu->geometry(), QRect(83, 14, 108, 20));
+    EXPECT_EQ(Reach().BarChart()->geometry(), QRect(21, 78, 500, 425));
+    EXPECT_EQ(Reach().AreaCanvas()->geometry(), QRect(21, 78, 500, 425));
+    EXPECT_EQ(Reach().ProportionBox()->geometry(), QRect(413, 508, 108, 20));
+    EXPECT_EQ(Reach().VariableMenu()->geometry(), QRect(83, 14, 108, 20));
     // The chart was redrawn for the new size.
     EXPECT_EQ(Plot().Bottom, 425 - 45);
     EXPECT_EQ(Picture().Width, 500);

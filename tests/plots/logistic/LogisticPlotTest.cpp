@@ -1,7 +1,7 @@
 // The logistic plot window through the application, on mtcars with am, vs and cyl as text:
 // its popups, the fitted curve and equation against R's glm, the bands, one curve per
 // colour level, the groups that give no curve, and copying.
-#include "plots/logistic/LogisticPlot.h"
+#include "LogisticPlotAccess.h"
 #include "common/DataWindowAccess.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
@@ -55,15 +55,16 @@ protected:
     void OpenCars()
     {
         Open(AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt"));
-        Choose(window->YVariableMenu, "vs");
-        Choose(window->XVariableMenu, "mpg");
+        Choose(Reach().YVariableMenu(), "vs");
+        Choose(Reach().XVariableMenu(), "mpg");
     }
     void TearDown() override
     {
         window.reset();
         data.reset();
     }
-    const PlotClass& Plot() const { return *window->LogisticCanvas->Plot; }
+    LogisticPlot::Access Reach() const { return {*window}; }
+    const PlotClass& Plot() const { return *Reach().LogisticCanvas()->Plot; }
     int Segments() const { return Plot().Width() / 4; }
     // The pixel row of the fitted probability at the left edge of the plot.
     double LeftRow(double a, double b) const
@@ -80,15 +81,15 @@ TEST_F(LogisticPlotTest, OpensWithItsPopupsAndDrawsTheFittedCurveWithItsEquation
     Open(AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt"));
     EXPECT_EQ(window->windowTitle(), "Logistic Plot");
     EXPECT_EQ(window->size(), QSize(430, 380));
-    EXPECT_EQ(window->YVariableMenu->currentText(), "cyl");
-    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"c8", "c4", "c6"}));
-    Choose(window->YVariableMenu, "vs");
-    EXPECT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"V", "straight"}));
-    Choose(window->XVariableMenu, "mpg");
-    EXPECT_EQ(window->AlphaText->text(), QStringLiteral("Ln(odds) = ") +
+    EXPECT_EQ(Reach().YVariableMenu()->currentText(), "cyl");
+    EXPECT_EQ(Items(Reach().ShowMenu()), (std::vector<std::string>{"c8", "c4", "c6"}));
+    Choose(Reach().YVariableMenu(), "vs");
+    EXPECT_EQ(Items(Reach().ShowMenu()), (std::vector<std::string>{"V", "straight"}));
+    Choose(Reach().XVariableMenu(), "mpg");
+    EXPECT_EQ(Reach().AlphaText()->text(), QStringLiteral("Ln(odds) = ") +
                                              QString::fromStdString(StringRoutines::SigFigs(R("plot.a"), 3)) +
                                              QString::fromStdString(StringRoutines::SigFigsPM(R("plot.b"), 3)) + " mpg");
-    EXPECT_EQ(window->AlphaText->text(), "Ln(odds) = 8.83-0.430 mpg");
+    EXPECT_EQ(Reach().AlphaText()->text(), "Ln(odds) = 8.83-0.430 mpg");
     auto curves = Curves(Plot());
     ASSERT_EQ(curves.size(), 1u);
     const auto& black = curves[Key(Colours::Black)];
@@ -96,15 +97,15 @@ TEST_F(LogisticPlotTest, OpensWithItsPopupsAndDrawsTheFittedCurveWithItsEquation
     EXPECT_NEAR(black.front().Y, LeftRow(R("plot.a"), R("plot.b")), 1e-6);
 
     // The other level mirrors the curve, and the equation's signs change.
-    Choose(window->ShowMenu, "straight");
-    EXPECT_EQ(window->AlphaText->text(), "Ln(odds) = -8.83+0.430 mpg");
+    Choose(Reach().ShowMenu(), "straight");
+    EXPECT_EQ(Reach().AlphaText()->text(), "Ln(odds) = -8.83+0.430 mpg");
     EXPECT_NEAR(Curves(Plot())[Key(Colours::Black)].front().Y, LeftRow(-R("plot.a"), -R("plot.b")), 1e-6);
 }
 
 TEST_F(LogisticPlotTest, BandsFollowTheCheckBoxAndTheConfidenceLevel)
 {
     OpenCars();
-    window->CIBox->setChecked(true);
+    Reach().CIBox()->setChecked(true);
     auto curves = Curves(Plot());
     const auto& grey = curves[Key(Colour{102, 102, 102})];
     ASSERT_EQ(static_cast<int>(grey.size()), 2 * Segments());
@@ -114,7 +115,7 @@ TEST_F(LogisticPlotTest, BandsFollowTheCheckBoxAndTheConfidenceLevel)
     curves = Curves(Plot());
     const auto& narrower = curves[Key(Colour{102, 102, 102})];
     EXPECT_LT(std::abs(narrower[0].Y - narrower[static_cast<std::size_t>(Segments())].Y), wide);
-    window->CIBox->setChecked(false);
+    Reach().CIBox()->setChecked(false);
     EXPECT_EQ(Curves(Plot()).count(Key(Colour{102, 102, 102})), 0u);
 }
 
@@ -123,7 +124,7 @@ TEST_F(LogisticPlotTest, ACurvePerColourLevelWithoutAnEquation)
     OpenCars();
     DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("am"));
     data->UpdateChildren();
-    EXPECT_EQ(window->AlphaText->text(), "");
+    EXPECT_EQ(Reach().AlphaText()->text(), "");
     auto curves = Curves(Plot());
     ASSERT_EQ(curves.size(), 2u);
     // am's levels: auto (1), manual (2), each fitted on its own cars.
@@ -149,20 +150,20 @@ TEST_F(LogisticPlotTest, ACurvePerColourLevelWithoutAnEquation)
 TEST_F(LogisticPlotTest, SeparatedOrConstantDataDrawNoCurveBandOrEquation)
 {
     Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t1\na\t2\na\t3\nb\t4\nb\t5\nb\t6\n")));
-    window->CIBox->setChecked(true);
+    Reach().CIBox()->setChecked(true);
     EXPECT_TRUE(Curves(Plot()).empty());
-    EXPECT_EQ(window->AlphaText->text(), "");
+    EXPECT_EQ(Reach().AlphaText()->text(), "");
     // A predictor of one value: the slope is aliased with the intercept; the axis is
     // widened about the value.
     Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t2\nb\t2\na\t2\nb\t2\na\t2\n")));
     EXPECT_TRUE(Curves(Plot()).empty());
-    EXPECT_EQ(window->AlphaText->text(), "");
+    EXPECT_EQ(Reach().AlphaText()->text(), "");
     EXPECT_DOUBLE_EQ(Plot().Xmin, 1.8);
     // One level only: the response is constant.
     Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t1\na\t2\na\t3\n")));
-    EXPECT_EQ(Items(window->ShowMenu), std::vector<std::string>{"a"});
+    EXPECT_EQ(Items(Reach().ShowMenu()), std::vector<std::string>{"a"});
     EXPECT_TRUE(Curves(Plot()).empty());
-    EXPECT_EQ(window->AlphaText->text(), "");
+    EXPECT_EQ(Reach().AlphaText()->text(), "");
 }
 
 // Every g3 car is automatic: manual on the 0/1 predictor g3 has no maximum, so no curve and no
@@ -170,15 +171,15 @@ TEST_F(LogisticPlotTest, SeparatedOrConstantDataDrawNoCurveBandOrEquation)
 TEST_F(LogisticPlotTest, APredictorThatSeparatesALevelDrawsNoCurve)
 {
     Open(AnalysesTest::DataFromFixture("logistic/mtcars-gear.txt"));
-    Choose(window->YVariableMenu, "am");
-    Choose(window->ShowMenu, "manual");
-    Choose(window->XVariableMenu, "g3");
-    window->CIBox->setChecked(true);
+    Choose(Reach().YVariableMenu(), "am");
+    Choose(Reach().ShowMenu(), "manual");
+    Choose(Reach().XVariableMenu(), "g3");
+    Reach().CIBox()->setChecked(true);
     EXPECT_TRUE(Curves(Plot()).empty());
-    EXPECT_EQ(window->AlphaText->text(), "");
-    Choose(window->XVariableMenu, "wt");
+    EXPECT_EQ(Reach().AlphaText()->text(), "");
+    Choose(Reach().XVariableMenu(), "wt");
     EXPECT_EQ(Curves(Plot()).size(), 2u);
-    EXPECT_TRUE(window->AlphaText->text().startsWith("Ln(odds) = "));
+    EXPECT_TRUE(Reach().AlphaText()->text().startsWith("Ln(odds) = "));
 }
 
 // Shown "c": group G1 holds a, b and c; G2 holds a and b but no c, so it passes the test of the
@@ -191,10 +192,10 @@ TEST_F(LogisticPlotTest, AColourGroupWithoutTheShownLevelDrawsNoCurve)
     for (int i = 1; i <= 12; ++i)
         text += QString::number(i) + u'\t' + QLatin1String(responses[i - 1]) + QLatin1String(i <= 6 ? "\tG1\n" : "\tG2\n");
     Open(AnalysesTest::DataFromText(text));
-    Choose(window->YVariableMenu, "r");
-    Choose(window->XVariableMenu, "x");
-    ASSERT_EQ(Items(window->ShowMenu), (std::vector<std::string>{"a", "b", "c"}));
-    Choose(window->ShowMenu, "c");
+    Choose(Reach().YVariableMenu(), "r");
+    Choose(Reach().XVariableMenu(), "x");
+    ASSERT_EQ(Items(Reach().ShowMenu()), (std::vector<std::string>{"a", "b", "c"}));
+    Choose(Reach().ShowMenu(), "c");
     DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("G"));
     data->UpdateChildren();
     // Every segment of a group's colour, level ones too: a curve at P near 0 is level.
@@ -214,7 +215,7 @@ TEST_F(LogisticPlotTest, AColourGroupWithoutTheShownLevelDrawsNoCurve)
     EXPECT_EQ(segments("G1"), Segments());
     EXPECT_EQ(segments("G2"), 0);
     // Shown "a", both groups have their curves.
-    Choose(window->ShowMenu, "a");
+    Choose(Reach().ShowMenu(), "a");
     EXPECT_EQ(segments("G1"), Segments());
     EXPECT_EQ(segments("G2"), Segments());
 }
@@ -228,9 +229,9 @@ TEST_F(LogisticPlotTest, TheVerticalTitleReadsTheLevelShown)
                 return text->Text;
         return QString();
     };
-    Choose(window->ShowMenu, "Yes");
+    Choose(Reach().ShowMenu(), "Yes");
     EXPECT_EQ(title(), "Probability of Smoker");
-    Choose(window->ShowMenu, "No");
+    Choose(Reach().ShowMenu(), "No");
     EXPECT_EQ(title(), "Probability of not Smoker");
     OpenCars();
     EXPECT_EQ(title(), "Probability of V");
@@ -254,8 +255,9 @@ TEST_F(LogisticPlotTest, CopiesAsAPictureOrMathematicaTextAndOffersTheColours)
 
     QMenu* colours = AppServices::Current().EditColour();
     ASSERT_NE(colours, nullptr);
-    QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(20, 20), window->LogisticCanvas->mapToGlobal(QPoint(20, 20)));
-    QApplication::sendEvent(window->LogisticCanvas, &context);
+    QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(20, 20),
+                              Reach().LogisticCanvas()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(Reach().LogisticCanvas(), &context);
     EXPECT_TRUE(colours->isVisible());
     colours->hide();
 }

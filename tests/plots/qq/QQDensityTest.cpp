@@ -42,8 +42,8 @@ TEST_F(QQDensityTest, BandwidthGridAndHeightsOfTheHalves)
     Open(TwoSamples(Range(0, 10), Range(2, 8)));
     XAgainstY();
     ShowTab("Density");
-    EXPECT_EQ(window->BandwidthText->text(), "Bandwidth = 1.00");
-    EXPECT_FALSE(window->MsgText->isVisible());
+    EXPECT_EQ(Reach().BandwidthText()->text(), "Bandwidth = 1.00");
+    EXPECT_FALSE(Reach().MsgText()->isVisible());
     // h = 1: lo = -3, hi = 13, step 1/16; the axis from -1 to 11 shows points 32 to 224,
     // at -1 and 11.
     EXPECT_EQ(Plot().Ymin, -1);
@@ -62,39 +62,39 @@ TEST_F(QQDensityTest, BandwidthGridAndHeightsOfTheHalves)
     for (const auto& half : halves)
         for (const auto& vertex : half) widest = std::max(widest, std::fabs(vertex.first - cx));
     EXPECT_NEAR(widest, Plot().Width() / 2.0 - 1, 1e-9);
-    PlotsTest::Choose(window->KernelMenu, "Epanechnikov");
-    EXPECT_EQ(window->BandwidthText->text(), "Bandwidth = 2.21");
+    PlotsTest::Choose(Reach().KernelMenu(), "Epanechnikov");
+    EXPECT_EQ(Reach().BandwidthText()->text(), "Bandwidth = 2.21");
 }
 
 TEST_F(QQDensityTest, DraggingSetsTheDivisorBetweenFourAndOneHundredFifty)
 {
     Open(TwoSamples(Range(0, 10), Range(2, 8)));
     ShowTab("Density");
-    QWidget* canvas = window->DensityCanvas;
+    QWidget* canvas = Reach().DensityCanvas();
     Mouse(canvas, QEvent::MouseButtonPress, 100, 200);
     Mouse(canvas, QEvent::MouseMove, 100, 150);
-    EXPECT_EQ(window->Bandwidth, 20);
-    EXPECT_EQ(window->BandwidthText->text(), "Bandwidth = 0.500");
+    EXPECT_EQ(Reach().Bandwidth(), 20);
+    EXPECT_EQ(Reach().BandwidthText()->text(), "Bandwidth = 0.500");
     Mouse(canvas, QEvent::MouseMove, 100, 250);
-    EXPECT_EQ(window->Bandwidth, 4);
+    EXPECT_EQ(Reach().Bandwidth(), 4);
     Mouse(canvas, QEvent::MouseMove, 100, -900);
-    EXPECT_EQ(window->Bandwidth, 150);
+    EXPECT_EQ(Reach().Bandwidth(), 150);
     Mouse(canvas, QEvent::MouseButtonRelease, 100, 203);
-    EXPECT_NEAR(window->Bandwidth, 9.4, 1e-12);
-    EXPECT_EQ(window->BandwidthText->text(), "Bandwidth = 0.0667"); // not redrawn: still 150
+    EXPECT_NEAR(Reach().Bandwidth(), 9.4, 1e-12);
+    EXPECT_EQ(Reach().BandwidthText()->text(), "Bandwidth = 0.0667"); // not redrawn: still 150
 }
 
 TEST_F(QQDensityTest, HalvesAgreeWithRsDensityToAPercentOfThePeak)
 {
     OpenFixture("toothgrowth.txt");
     ShowTab("Density");
-    const std::string x = window->XMenu->currentText().toStdString();
-    const std::string y = window->YMenu->currentText().toStdString();
+    const std::string x = Reach().XMenu()->currentText().toStdString();
+    const std::string y = Reach().YMenu()->currentText().toStdString();
     // The kernels are scaled to unit variance, as R's are: the bandwidth is R's bw.
     const std::pair<const char*, double> kernels[] = {{"gaussian", 1}, {"epanechnikov", 2.214}};
     for (const auto& [kernel, factor] : kernels) {
         SCOPED_TRACE(kernel);
-        PlotsTest::Choose(window->KernelMenu, std::string(kernel) == "gaussian" ? "Gaussian" : "Epanechnikov");
+        PlotsTest::Choose(Reach().KernelMenu(), std::string(kernel) == "gaussian" ? "Gaussian" : "Epanechnikov");
         const double range = 33.9 - 4.2, h = factor * range / 10, lo = 4.2 - 3 * h, step = (range + 6 * h) / 256;
         const auto halves = Halves(Picture());
         ASSERT_EQ(halves.size(), 2u);
@@ -161,20 +161,20 @@ TEST_F(QQDensityTest, ColourLevelsStackFromTheLastDown)
     const std::size_t layerB = 2 * static_cast<std::size_t>(3 - b);
     const std::size_t below = layerB + 2;
     if (b > 1) EXPECT_EQ(halves[layerB], halves[below]);
-    EXPECT_TRUE(window->MsgText->text().isEmpty());
+    EXPECT_TRUE(Reach().MsgText()->text().isEmpty());
     // A numeric colouring draws black halves and keeps its message hidden.
     DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("V"));
     data->ColourObservations();
-    EXPECT_EQ(window->MsgText->text(), "Density shading is not available");
-    EXPECT_FALSE(window->MsgText->isVisible());
+    EXPECT_EQ(Reach().MsgText()->text(), "Density shading is not available");
+    EXPECT_FALSE(Reach().MsgText()->isVisible());
     EXPECT_EQ(Halves(Picture()).size(), 2u);
 }
 
 TEST_F(QQDensityTest, BothSamplesEmptyDrawAxisCentreLineAndCaptionsOnly)
 {
     Open(QStringLiteral("V\tG\n\tx\n\ty\n1\tz\n2\tz\n"));
-    PlotsTest::Choose(window->XMenu, "x");
-    PlotsTest::Choose(window->YMenu, "y");
+    PlotsTest::Choose(Reach().XMenu(), "x");
+    PlotsTest::Choose(Reach().YMenu(), "y");
     ShowTab("Density");
     EXPECT_TRUE(Halves(Picture()).empty());
     const double cx = Plot().Left + Plot().Width() / 2.0;

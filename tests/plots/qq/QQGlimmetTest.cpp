@@ -52,7 +52,7 @@ TEST_F(QQGlimmetTest, SymbolsKeepTheirDistancesAndTheSearchEndsOnAHalfStep)
     OpenFixture("chickwts.txt");
     for (const char* shape : {"Circle", "Square"}) {
         SCOPED_TRACE(shape);
-        PlotsTest::Choose(window->ShapeMenu, shape);
+        PlotsTest::Choose(Reach().ShapeMenu(), shape);
         ShowTab("Glimmet");
         const std::vector<Symbol> symbols = Symbols(Picture());
         const int feed = data->Model().CategoricalID("feed");
@@ -78,13 +78,13 @@ TEST_F(QQGlimmetTest, SymbolsKeepTheirDistancesAndTheSearchEndsOnAHalfStep)
                     EXPECT_TRUE(std::fabs(a.X - b.X) >= gap || std::fabs(a.Y - b.Y) >= gap);
             }
         }
-        const QStringList parts = window->MultiplierText->text().split(QStringLiteral(" / "));
+        const QStringList parts = Reach().MultiplierText()->text().split(QStringLiteral(" / "));
         ASSERT_EQ(parts.size(), 2);
         // The text holds six figures of the multiplier over 0.9.
         const double shown = parts[0].toDouble() * 0.9;
         const double multiplier = std::round(2 * shown) / 2;
         EXPECT_NEAR(shown, multiplier, 1e-4);
-        EXPECT_FALSE(window->MultiplierText->isVisible());
+        EXPECT_FALSE(Reach().MultiplierText()->isVisible());
         // The smallest value's symbol has radius 3, the largest b + 3 rounded.
         double smallest = 1e9, largest = 0;
         for (const Symbol& s : symbols) {
@@ -139,6 +139,6 @@ TEST_F(QQGlimmetTest, AllZeroValuesAreSizedAsEqualValues)
     const std::vector<Symbol> symbols = Symbols(Picture());
     ASSERT_EQ(symbols.size(), 5u);
     const double multiplier =
-        std::round(2 * window->MultiplierText->text().split(QStringLiteral(" / "))[0].toDouble() * 0.9) / 2;
+        std::round(2 * Reach().MultiplierText()->text().split(QStringLiteral(" / "))[0].toDouble() * 0.9) / 2;
     for (const Symbol& s : symbols) EXPECT_EQ(s.R, std::round(multiplier / 2 + 3));
 }

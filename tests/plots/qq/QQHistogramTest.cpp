@@ -36,12 +36,12 @@ TEST_F(QQHistogramTest, BarCountsAgreeWithRsHistOverTheWholeVariable)
     for (const char* name : {"tooth", "chick"}) {
         SCOPED_TRACE(name);
         OpenFixture(std::string(name) == "tooth" ? "toothgrowth.txt" : "chickwts.txt");
-        EXPECT_EQ(window->BinsText->text(), "0");
+        EXPECT_EQ(Reach().BinsText()->text(), "0");
         ShowTab("Histogram");
         const int bins = static_cast<int>(R()(std::string(name) + ".bins"));
-        EXPECT_EQ(window->BinsText->text(), QStringLiteral("Bins = %1").arg(bins));
-        const std::string x = window->XMenu->currentText().toStdString();
-        const std::string y = window->YMenu->currentText().toStdString();
+        EXPECT_EQ(Reach().BinsText()->text(), QStringLiteral("Bins = %1").arg(bins));
+        const std::string x = Reach().XMenu()->currentText().toStdString();
+        const std::string y = Reach().YMenu()->currentText().toStdString();
         int most = 0;
         for (const std::string& level : {x, y})
             for (int b = 1; b <= bins; ++b)
@@ -69,26 +69,26 @@ TEST_F(QQHistogramTest, DraggingChangesTheBinsTenPixelsABinBetweenOneAndThirty)
 {
     OpenFixture("chickwts.txt");
     ShowTab("Histogram");
-    ASSERT_EQ(window->BinsText->text(), "Bins = 7");
-    QWidget* canvas = window->HistogramCanvas;
+    ASSERT_EQ(Reach().BinsText()->text(), "Bins = 7");
+    QWidget* canvas = Reach().HistogramCanvas();
     Mouse(canvas, QEvent::MouseButtonPress, 100, 200);
     Mouse(canvas, QEvent::MouseMove, 100, 177);
-    EXPECT_NEAR(window->BinSlider, 9.3, 1e-12);
-    EXPECT_EQ(window->BinsText->text(), "Bins = 9");
+    EXPECT_NEAR(Reach().BinSlider(), 9.3, 1e-12);
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 9");
     Mouse(canvas, QEvent::MouseMove, 100, 900);
-    EXPECT_EQ(window->BinSlider, 1);
-    EXPECT_EQ(window->BinsText->text(), "Bins = 1");
+    EXPECT_EQ(Reach().BinSlider(), 1);
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 1");
     Mouse(canvas, QEvent::MouseMove, 100, -900);
-    EXPECT_EQ(window->BinSlider, 30);
+    EXPECT_EQ(Reach().BinSlider(), 30);
     // A release elsewhere sets the count without redrawing; the next drawing shows it.
     Mouse(canvas, QEvent::MouseButtonRelease, 100, 150);
-    EXPECT_EQ(window->BinSlider, 12);
-    EXPECT_EQ(window->BinsText->text(), "Bins = 30");
+    EXPECT_EQ(Reach().BinSlider(), 12);
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 30");
     window->UpdateWindow();
-    EXPECT_EQ(window->BinsText->text(), "Bins = 12");
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 12");
     // The count stays through a change of level.
-    window->YMenu->setCurrentIndex(2);
-    EXPECT_EQ(window->BinsText->text(), "Bins = 12");
+    Reach().YMenu()->setCurrentIndex(2);
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 12");
     // A contextual click pops up the colour menu and starts no drag.
     QMenu* colour = app.EditColour();
     ASSERT_NE(colour, nullptr);
@@ -100,7 +100,7 @@ TEST_F(QQHistogramTest, DraggingChangesTheBinsTenPixelsABinBetweenOneAndThirty)
     colour->hide();
     Mouse(canvas, QEvent::MouseMove, 100, 100, Qt::RightButton);
     Mouse(canvas, QEvent::MouseButtonRelease, 100, 100, Qt::RightButton);
-    EXPECT_EQ(window->BinSlider, 12);
+    EXPECT_EQ(Reach().BinSlider(), 12);
 }
 
 TEST_F(QQHistogramTest, BinsAreClosedOnTheRight)
@@ -109,10 +109,10 @@ TEST_F(QQHistogramTest, BinsAreClosedOnTheRight)
     Open(TwoSamples({0, 3, 3.5, 10}, {5, 5}));
     XAgainstY();
     ShowTab("Histogram");
-    ASSERT_EQ(window->BinsText->text(), "Bins = 3");
+    ASSERT_EQ(Reach().BinsText()->text(), "Bins = 3");
     window->HistogramCanvas_MouseDown(0, 100);
     window->HistogramCanvas_MouseDrag(0, 30);
-    ASSERT_EQ(window->BinsText->text(), "Bins = 10");
+    ASSERT_EQ(Reach().BinsText()->text(), "Bins = 10");
     std::vector<int> xBins;
     for (const PlotsTest::Box& box : Fills()) {
         const auto bar = BarOf(box, 10, 2);
@@ -129,7 +129,7 @@ TEST_F(QQHistogramTest, ColouringsSplitAndShadeTheBars)
     Open(QStringLiteral("V\tG\tC\tK\n5\tx\t0.8\tk\n5\tx\t\t\n1\ty\t0\tm\n9\ty\t1\tm\n"));
     XAgainstY();
     ShowTab("Histogram");
-    ASSERT_EQ(window->BinsText->text(), "Bins = 2");
+    ASSERT_EQ(Reach().BinsText()->text(), "Bins = 2");
     ColourBy(*data, "C");
     std::vector<PlotsTest::Box> fills = Fills();
     ASSERT_EQ(fills.size(), 4u); // x's bar, its blue half, y's two bars
@@ -154,7 +154,7 @@ TEST_F(QQHistogramTest, OneValueOrAllZeroStillDrawsItsBars)
     // A single value: one bin, and its bar, without a drag.
     Open(QStringLiteral("V\tG\n7\tx\n"));
     ShowTab("Histogram");
-    EXPECT_EQ(window->BinsText->text(), "Bins = 1");
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 1");
     EXPECT_EQ(Fills().size(), 2u); // the sample against itself
     // Every value 0: each bar in one bin, no position undefined.
     Open(QStringLiteral("V\tG\n0\tx\n0\tx\n0\ty\n"));

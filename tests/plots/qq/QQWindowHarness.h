@@ -1,7 +1,7 @@
 #pragma once
 // The two-sample plots window opened through the application, with readers of its plot's
 // points, rank path and band, and the data the tests give it.
-#include "plots/qq/QQWindow.h"
+#include "QQWindowAccess.h"
 
 #include "../common/GraphWindowHarness.h"
 #include "../common/RecordedShapes.h"
@@ -33,7 +33,8 @@ class QQWindowHarness : public PlotsTest::GraphWindowHarness<QQWindow> {
 protected:
     void Open(const QString& text) { OpenThroughItem(text, "VisualiseQuantilePlot"); }
     void OpenFixture(const char* name) { Open(PlotsTest::FixtureText(name)); }
-    void ShowTab(const char* caption) { PlotsTest::ShowTab(window->PlotPanel, caption); }
+    QQWindow::Access Reach() const { return {*window}; }
+    void ShowTab(const char* caption) { PlotsTest::ShowTab(Reach().PlotPanel(), caption); }
     const VectorPicture& Picture() const { return window->Plot->Vectors; }
     const PlotClass& Plot() const { return *window->Plot; }
     std::vector<std::string> Items(const QComboBox* menu) const
@@ -84,8 +85,8 @@ protected:
     // X on level x and Y on level y of TwoSamples (the data window orders levels by count).
     void XAgainstY()
     {
-        PlotsTest::Choose(window->XMenu, QStringLiteral("x"));
-        PlotsTest::Choose(window->YMenu, QStringLiteral("y"));
+        PlotsTest::Choose(Reach().XMenu(), QStringLiteral("x"));
+        PlotsTest::Choose(Reach().YMenu(), QStringLiteral("y"));
     }
     std::vector<PlotsTest::Box> Fills() const { return PlotsTest::Rectangles(Picture(), true); }
     std::vector<PlotsTest::Box> Outlines() const { return PlotsTest::Rectangles(Picture(), false); }

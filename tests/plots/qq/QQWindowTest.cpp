@@ -23,44 +23,44 @@ TEST_F(QQWindowTest, OpensOnTheFirstTwoLevels)
     EXPECT_EQ(window->windowTitle(), "Two-Sample Plots");
     EXPECT_EQ(window->size(), QSize(400, 500));
     EXPECT_EQ(window->minimumSize(), QSize(400, 500));
-    EXPECT_EQ(window->VariableMenu->currentText(), "weight");
-    EXPECT_EQ(window->GroupMenu->currentText(), "feed");
+    EXPECT_EQ(Reach().VariableMenu()->currentText(), "weight");
+    EXPECT_EQ(Reach().GroupMenu()->currentText(), "feed");
     const int feed = data->Model().CategoricalID("feed");
     std::vector<std::string> levels;
     for (int i = 1; i <= data->Model().Groups[static_cast<std::size_t>(feed)]; ++i)
         levels.push_back(data->Model().Group[static_cast<std::size_t>(feed)].Name[static_cast<std::size_t>(i)].toStdString());
-    EXPECT_EQ(Items(window->XMenu), levels);
-    EXPECT_EQ(Items(window->YMenu), levels);
-    EXPECT_EQ(window->XMenu->currentIndex(), 0);
-    EXPECT_EQ(window->YMenu->currentIndex(), 1);
-    EXPECT_EQ(window->PlotPanel->tabText(window->PlotPanel->currentIndex()), "Q-Q");
-    EXPECT_EQ(window->SmirnovMenu->currentText(), "0.05");
-    EXPECT_EQ(window->KernelMenu->currentText(), "Gaussian");
-    EXPECT_EQ(window->BinSlider, -1);
-    EXPECT_EQ(window->Bandwidth, 10);
+    EXPECT_EQ(Items(Reach().XMenu()), levels);
+    EXPECT_EQ(Items(Reach().YMenu()), levels);
+    EXPECT_EQ(Reach().XMenu()->currentIndex(), 0);
+    EXPECT_EQ(Reach().YMenu()->currentIndex(), 1);
+    EXPECT_EQ(Reach().PlotPanel()->tabText(Reach().PlotPanel()->currentIndex()), "Q-Q");
+    EXPECT_EQ(Reach().SmirnovMenu()->currentText(), "0.05");
+    EXPECT_EQ(Reach().KernelMenu()->currentText(), "Gaussian");
+    EXPECT_EQ(Reach().BinSlider(), -1);
+    EXPECT_EQ(Reach().Bandwidth(), 10);
     EXPECT_EQ(MenuItemsEnabled(), (std::vector<std::string>{"FileClose+", "EditCopy+", "EditSwapAxes+", "FileSave+"}));
 }
 
 TEST_F(QQWindowTest, ChoosingAGroupAgainResetsTheLevels)
 {
     Open(QStringLiteral("V\tG\tH\n1\ta\tu\n2\tb\tv\n3\tc\tu\n4\ta\tv\n5\tb\tu\n6\ta\tv\n"));
-    ASSERT_EQ(window->GroupMenu->currentText(), "G");
-    window->XMenu->setCurrentIndex(2);
-    window->YMenu->setCurrentIndex(0);
-    PlotsTest::Choose(window->GroupMenu, "H");
-    EXPECT_EQ(window->XMenu->currentIndex(), 0);
-    EXPECT_EQ(window->YMenu->currentIndex(), 1);
-    PlotsTest::Choose(window->GroupMenu, "G");
-    EXPECT_EQ(Items(window->XMenu), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(window->XMenu->currentIndex(), 0);
-    EXPECT_EQ(window->YMenu->currentIndex(), 1);
+    ASSERT_EQ(Reach().GroupMenu()->currentText(), "G");
+    Reach().XMenu()->setCurrentIndex(2);
+    Reach().YMenu()->setCurrentIndex(0);
+    PlotsTest::Choose(Reach().GroupMenu(), "H");
+    EXPECT_EQ(Reach().XMenu()->currentIndex(), 0);
+    EXPECT_EQ(Reach().YMenu()->currentIndex(), 1);
+    PlotsTest::Choose(Reach().GroupMenu(), "G");
+    EXPECT_EQ(Items(Reach().XMenu()), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(Reach().XMenu()->currentIndex(), 0);
+    EXPECT_EQ(Reach().YMenu()->currentIndex(), 1);
 }
 
 TEST_F(QQWindowTest, AGroupOfOneLevelComparesTheSampleWithItself)
 {
     Open(QStringLiteral("V\tG\n1\tonly\n3\tonly\n2\tonly\n"));
-    EXPECT_EQ(Items(window->XMenu), (std::vector<std::string>{"only"}));
-    EXPECT_EQ(window->YMenu->currentIndex(), 0);
+    EXPECT_EQ(Items(Reach().XMenu()), (std::vector<std::string>{"only"}));
+    EXPECT_EQ(Reach().YMenu()->currentIndex(), 0);
     for (const auto& [x, y] : Points()) EXPECT_NEAR(x, y, 1e-9);
     EXPECT_EQ(Points().size(), 3u);
 }
@@ -68,11 +68,11 @@ TEST_F(QQWindowTest, AGroupOfOneLevelComparesTheSampleWithItself)
 TEST_F(QQWindowTest, SwapAxesExchangesTheLevelsAndRedraws)
 {
     OpenFixture("toothgrowth.txt");
-    const QString x = window->XMenu->currentText(), y = window->YMenu->currentText();
+    const QString x = Reach().XMenu()->currentText(), y = Reach().YMenu()->currentText();
     const auto before = Points();
     EXPECT_TRUE(window->MenuAction(QStringLiteral("EditSwapAxes")));
-    EXPECT_EQ(window->XMenu->currentText(), y);
-    EXPECT_EQ(window->YMenu->currentText(), x);
+    EXPECT_EQ(Reach().XMenu()->currentText(), y);
+    EXPECT_EQ(Reach().YMenu()->currentText(), x);
     const auto after = Points();
     ASSERT_EQ(after.size(), before.size());
     for (std::size_t i = 0; i < after.size(); ++i) {
@@ -80,7 +80,7 @@ TEST_F(QQWindowTest, SwapAxesExchangesTheLevelsAndRedraws)
         EXPECT_NEAR(after[i].second, before[i].first, 1e-9);
     }
     window->MenuAction(QStringLiteral("EditSwapAxes"));
-    EXPECT_EQ(window->XMenu->currentText(), x);
+    EXPECT_EQ(Reach().XMenu()->currentText(), x);
 }
 
 TEST_F(QQWindowTest, QuantilePairsAgreeWithR)
@@ -88,13 +88,13 @@ TEST_F(QQWindowTest, QuantilePairsAgreeWithR)
     for (const char* name : {"tooth", "chick"}) {
         SCOPED_TRACE(name);
         OpenFixture(std::string(name) == "tooth" ? "toothgrowth.txt" : "chickwts.txt");
-        const int levels = window->XMenu->count();
+        const int levels = Reach().XMenu()->count();
         for (int a = 0; a < levels; ++a)
             for (int b = 0; b < levels; ++b) {
-                window->XMenu->setCurrentIndex(a);
-                window->YMenu->setCurrentIndex(b);
-                const std::string x = window->XMenu->currentText().toStdString();
-                const std::string y = window->YMenu->currentText().toStdString();
+                Reach().XMenu()->setCurrentIndex(a);
+                Reach().YMenu()->setCurrentIndex(b);
+                const std::string x = Reach().XMenu()->currentText().toStdString();
+                const std::string y = Reach().YMenu()->currentText().toStdString();
                 const auto points = Points();
                 const int m = static_cast<int>(points.size());
                 SCOPED_TRACE(x + " against " + y);
@@ -158,10 +158,10 @@ TEST_F(QQWindowTest, RankBandAtTheCriticalDistances)
     ShowTab("Rank");
     const std::pair<const char*, double> levels[] = {{"0.10", 0.5}, {"0.05", 0.6}, {"0.01", 0.7}};
     for (const auto& [level, d] : levels) {
-        PlotsTest::Choose(window->SmirnovMenu, level);
+        PlotsTest::Choose(Reach().SmirnovMenu(), level);
         EXPECT_NEAR(BandDistance(10), d, 1e-9) << level;
     }
-    PlotsTest::Choose(window->SmirnovMenu, "None");
+    PlotsTest::Choose(Reach().SmirnovMenu(), "None");
     EXPECT_EQ(BandDistance(10), -1);
     // Alternating values: the path steps right, up, right, up, ...
     const auto steps = PathSteps();
@@ -185,14 +185,14 @@ TEST_F(QQWindowTest, RankPathsLargestGapIsTheSmirnovStatistic)
 {
     OpenFixture("chickwts.txt");
     ShowTab("Rank");
-    const int levels = window->XMenu->count();
+    const int levels = Reach().XMenu()->count();
     int compared = 0;
     for (int a = 0; a < levels; ++a)
         for (int b = 0; b < levels; ++b) {
-            window->XMenu->setCurrentIndex(a);
-            window->YMenu->setCurrentIndex(b);
-            const std::string key = "chick.ks." + window->XMenu->currentText().toStdString() + "." +
-                                    window->YMenu->currentText().toStdString();
+            Reach().XMenu()->setCurrentIndex(a);
+            Reach().YMenu()->setCurrentIndex(b);
+            const std::string key = "chick.ks." + Reach().XMenu()->currentText().toStdString() + "." +
+                                    Reach().YMenu()->currentText().toStdString();
             if (!R().Has(key)) continue;
             double gap = 0;
             for (const auto& step : PathSteps())
@@ -222,20 +222,20 @@ TEST_F(QQWindowTest, CopyAndSaveTakeTheTabShownAndResizingGrowsTheCanvases)
         EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
         EXPECT_EQ(QApplication::clipboard()->text(), Graphs::MathematicaPicture(Plot()));
         keys.Held.Shift = false;
-        const QString path = folder.filePath(QStringLiteral("%1.svg").arg(window->PlotPanel->currentIndex()));
+        const QString path = folder.filePath(QStringLiteral("%1.svg").arg(Reach().PlotPanel()->currentIndex()));
         FixedPictureFile chosen(path);
         EXPECT_TRUE(window->MenuAction(QStringLiteral("FileSave")));
         QFile saved(path);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(saved.readAll().contains(window->XMenu->currentText().toUtf8()));
+        EXPECT_TRUE(saved.readAll().contains(Reach().XMenu()->currentText().toUtf8()));
     }
     QWidget* frameWindow = window->parentWidget();
     frameWindow->resize(frameWindow->size() + QSize(60, 40));
-    for (Canvas* canvas : {static_cast<Canvas*>(window->Matrix), window->HistogramCanvas, window->DensityCanvas,
-                           window->RankCanvas, window->GlimmetCanvas})
+    for (Canvas* canvas : {static_cast<Canvas*>(Reach().Matrix()), Reach().HistogramCanvas(), Reach().DensityCanvas(),
+                           Reach().RankCanvas(), Reach().GlimmetCanvas()})
         EXPECT_EQ(canvas->geometry(), QRect(30, 106, 400, 380));
-    EXPECT_EQ(window->SmirnovMenu->geometry(), QRect(322, 496, 108, 20));
-    EXPECT_EQ(window->BinsText->geometry(), QRect(30, 496, 136, 20));
-    EXPECT_EQ(window->XMenu->geometry(), QRect(340, 7, 108, 20));
+    EXPECT_EQ(Reach().SmirnovMenu()->geometry(), QRect(322, 496, 108, 20));
+    EXPECT_EQ(Reach().BinsText()->geometry(), QRect(30, 496, 136, 20));
+    EXPECT_EQ(Reach().XMenu()->geometry(), QRect(340, 7, 108, 20));
     EXPECT_EQ(Picture().Width, 400); // redrawn at the new size
 }

@@ -20,7 +20,7 @@ protected:
     void ShowDensity(const char* y, const char* x)
     {
         Show(y, x);
-        scatter->PlotPanel->setCurrentIndex(1);
+        Reach().PlotPanel()->setCurrentIndex(1);
     }
     // The cells: every rectangle but the white background.
     std::vector<RectShape> Cells() const
@@ -45,9 +45,9 @@ TEST_F(ScatterDensityTest, ContoursAndCaches)
 {
     OpenFixture("cars.txt");
     ShowDensity("dist", "speed");
-    EXPECT_FALSE(scatter->UpdateDensity);
+    EXPECT_FALSE(Reach().UpdateDensity());
     EXPECT_EQ(Cells().size(), 44u * 44u);
-    Choose(scatter->DensityMenu, "Contours");
+    Choose(Reach().DensityMenu(), "Contours");
     EXPECT_TRUE(Cells().empty());
     std::set<int> greys;
     for (const Shape& shape : Plot().Vectors.Shapes)
@@ -56,16 +56,16 @@ TEST_F(ScatterDensityTest, ContoursAndCaches)
     EXPECT_EQ(greys, (std::set<int>{36, 73, 109, 146, 182, 219}));
 
     // A marker in the cached transform survives a DensityMenu change and a drag...
-    scatter->kTransformDensity(1, 1) += 1e-3;
-    const KernelDensityEstimation::Grid marked = scatter->kTransformDensity;
-    Choose(scatter->DensityMenu, "Both");
+    Reach().kTransformDensity()(1, 1) += 1e-3;
+    const KernelDensityEstimation::Grid marked = Reach().kTransformDensity();
+    Choose(Reach().DensityMenu(), "Both");
     ASSERT_TRUE(scatter->MouseDown(50, 50, false));
     scatter->DensityMouseDrag(20, 70);
-    EXPECT_DOUBLE_EQ(scatter->XSlider, 0.3);
-    EXPECT_EQ(scatter->kTransformDensity, marked);
+    EXPECT_DOUBLE_EQ(Reach().XSlider(), 0.3);
+    EXPECT_EQ(Reach().kTransformDensity(), marked);
     // ...but not a new variable.
-    Choose(scatter->XTransformMenu, "Ln");
-    EXPECT_FALSE(scatter->kTransformDensity == marked);
+    Choose(Reach().XTransformMenu(), "Ln");
+    EXPECT_FALSE(Reach().kTransformDensity() == marked);
     // The axes carry the bare names.
     const auto texts = Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "speed"), texts.end());
@@ -80,25 +80,25 @@ TEST_F(ScatterDensityTest, Colouring)
     DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("am"));
     data->ColourObservations();
     data->UpdateChildren();
-    EXPECT_EQ(scatter->MsgText->text().toStdString(), "Categorical shading is not available");
+    EXPECT_EQ(Reach().MsgText()->text().toStdString(), "Categorical shading is not available");
     for (const RectShape& cell : Cells()) EXPECT_TRUE(cell.FillColour.Red == cell.FillColour.Green && cell.FillColour.Green == cell.FillColour.Blue);
     DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("hp"));
     data->ColourObservations();
     data->UpdateChildren();
-    EXPECT_EQ(scatter->MsgText->text().toStdString(), "");
+    EXPECT_EQ(Reach().MsgText()->text().toStdString(), "");
     int tinted = 0;
     for (const RectShape& cell : Cells()) tinted += cell.FillColour.Red != cell.FillColour.Green;
     EXPECT_GT(tinted, 100);
     // Another numeric colouring rebuilds the colour cache.
-    const KernelDensityEstimation::Grid byHorsepower = scatter->kTransformColourDensity;
+    const KernelDensityEstimation::Grid byHorsepower = Reach().kTransformColourDensity();
     DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("mpg"));
     data->ColourObservations();
     data->UpdateChildren();
-    EXPECT_FALSE(scatter->kTransformColourDensity == byHorsepower);
+    EXPECT_FALSE(Reach().kTransformColourDensity() == byHorsepower);
     DataWindow::Access{*data}.Model().ColourVariable = 0;
     data->ColourObservations();
     data->UpdateChildren();
-    EXPECT_EQ(scatter->MsgText->text().toStdString(), "");
+    EXPECT_EQ(Reach().MsgText()->text().toStdString(), "");
 }
 
 // A range of zero width (one pair, a constant variable) draws the axes and an empty frame; a
@@ -106,15 +106,15 @@ TEST_F(ScatterDensityTest, Colouring)
 TEST_F(ScatterDensityTest, DegenerateGrids)
 {
     OpenText(QStringLiteral("x\ty\tc\n1\t2\t5\n*\t3\t5\n2\t4\t5\n"));
-    Choose(scatter->XVariableMenu, "x");
-    Choose(scatter->YVariableMenu, "y");
-    scatter->PlotPanel->setCurrentIndex(1);
+    Choose(Reach().XVariableMenu(), "x");
+    Choose(Reach().YVariableMenu(), "y");
+    Reach().PlotPanel()->setCurrentIndex(1);
     EXPECT_EQ(Cells().size(), 44u * 44u);
-    Choose(scatter->YVariableMenu, "c"); // a constant y
+    Choose(Reach().YVariableMenu(), "c"); // a constant y
     EXPECT_TRUE(Cells().empty());
     EXPECT_FALSE(Texts().empty());
-    Choose(scatter->YVariableMenu, "y");
-    Choose(scatter->XVariableMenu, "c"); // a constant x
+    Choose(Reach().YVariableMenu(), "y");
+    Choose(Reach().XVariableMenu(), "c"); // a constant x
     EXPECT_TRUE(Cells().empty());
     OpenText(QStringLiteral("x\ty\n1\t2\n*\t3\n")); // one pair
     ShowDensity("y", "x");
@@ -125,14 +125,14 @@ TEST_F(ScatterDensityTest, DegenerateGrids)
     for (int i = 1; i <= 20; ++i) text += QStringLiteral("%1\t%2\n").arg(i % 2).arg(i * 1.5);
     OpenText(text);
     ShowDensity("y", "x");
-    scatter->XSlider = 0;
-    Choose(scatter->DensityMenu, "Contours");
-    Choose(scatter->DensityMenu, "Density");
+    Reach().XSlider() = 0;
+    Choose(Reach().DensityMenu(), "Contours");
+    Choose(Reach().DensityMenu(), "Density");
     const std::size_t shapes = Plot().Vectors.Shapes.size();
     const auto cells = Cells();
     ASSERT_FALSE(cells.empty());
     for (const RectShape& cell : cells) EXPECT_EQ(cell.FillColour, Colours::White);
-    Choose(scatter->DensityMenu, "Both");
+    Choose(Reach().DensityMenu(), "Both");
     EXPECT_EQ(Plot().Vectors.Shapes.size(), shapes); // no contour line
 }
 
@@ -183,7 +183,7 @@ TEST_F(ScatterDensityTest, JointRegionInTheWindow)
 {
     OpenText(QStringLiteral("u\tv\n1\t1\n2\t3\n3\t2\n4\t4\n"));
     Show("v", "u");
-    Choose(scatter->XTransformMenu, "Ln");
+    Choose(Reach().XTransformMenu(), "Ln");
     scatter->DrawJointCI();
     EXPECT_NEAR(Plot().Xmin, -8.09, 0.005);
     EXPECT_NEAR(Plot().Ymax, 3.94, 0.005);

@@ -2,7 +2,7 @@
 // A bivariate plots window opened as the program opens it: the data window shown in the frame
 // as the front one, Visualize > Bivariate Plots dispatched through the application. With the
 // means to choose popup items and read the shapes the plot recorded.
-#include "plots/scatter/ScatterWindow.h"
+#include "ScatterWindowAccess.h"
 
 #include "ScatterReference.h"
 #include "app/AppHarness.h"
@@ -48,9 +48,9 @@ protected:
     // Chooses the variables and a curve; every choice redraws.
     void Show(const char* y, const char* x, const char* curve = "None")
     {
-        Choose(scatter->YVariableMenu, y);
-        Choose(scatter->XVariableMenu, x);
-        Choose(scatter->Curve, curve);
+        Choose(Reach().YVariableMenu(), y);
+        Choose(Reach().XVariableMenu(), x);
+        Choose(Reach().Curve(), curve);
     }
     static void Choose(QComboBox* menu, const char* text)
     {
@@ -59,8 +59,9 @@ protected:
         menu->setCurrentIndex(i);
     }
 
+    ScatterWindow::Access Reach() const { return {*scatter}; }
     PlotClass& Plot() const { return *scatter->Plot; }
-    std::string Alpha() const { return scatter->AlphaText->text().toStdString(); }
+    std::string Alpha() const { return Reach().AlphaText()->text().toStdString(); }
 
     // The lines of the picture drawn at the given opacity (curves and bands at 80), any
     // opacity when it is negative, optionally of one colour.

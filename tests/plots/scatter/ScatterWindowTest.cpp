@@ -32,16 +32,16 @@ TEST_F(ScatterWindowTest, OpensWithItsControls)
     OpenFixture("cars.txt");
     EXPECT_EQ(scatter->windowTitle().toStdString(), "Bivariate Plots");
     EXPECT_EQ(scatter->sizeHint(), QSize(460, 460));
-    EXPECT_EQ(scatter->YVariableMenu->currentText().toStdString(), "speed");
-    EXPECT_EQ(scatter->XVariableMenu->currentText().toStdString(), "dist");
-    EXPECT_EQ(scatter->Curve->count(), 16);
-    for (int i = 0; i < 16; ++i) EXPECT_EQ(scatter->Curve->itemText(i).toStdString(), CurveItems[i]);
-    EXPECT_EQ(scatter->PlotPanel->tabText(0).toStdString(), "Scatter");
-    EXPECT_EQ(scatter->PlotPanel->tabText(1).toStdString(), "Density");
+    EXPECT_EQ(Reach().YVariableMenu()->currentText().toStdString(), "speed");
+    EXPECT_EQ(Reach().XVariableMenu()->currentText().toStdString(), "dist");
+    EXPECT_EQ(Reach().Curve()->count(), 16);
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(Reach().Curve()->itemText(i).toStdString(), CurveItems[i]);
+    EXPECT_EQ(Reach().PlotPanel()->tabText(0).toStdString(), "Scatter");
+    EXPECT_EQ(Reach().PlotPanel()->tabText(1).toStdString(), "Density");
     EXPECT_EQ(Plot().Vectors.Width, 420);
     EXPECT_EQ(Plot().Vectors.Height, 244);
-    EXPECT_DOUBLE_EQ(scatter->XSlider, 0.5);
-    EXPECT_TRUE(scatter->UpdateDensity);
+    EXPECT_DOUBLE_EQ(Reach().XSlider(), 0.5);
+    EXPECT_TRUE(Reach().UpdateDensity());
     // The points, recorded for selection.
     EXPECT_EQ(UBound(Plot().SObs), 50);
 }
@@ -51,17 +51,17 @@ TEST_F(ScatterWindowTest, OpensWithItsControls)
 TEST_F(ScatterWindowTest, LeastSquaresLineAndSwapAxes)
 {
     OpenFixture("cars.txt");
-    Choose(scatter->YTransformMenu, "Ln");
+    Choose(Reach().YTransformMenu(), "Ln");
     ASSERT_TRUE(scatter->MenuAction(QStringLiteral("EditSwapAxes")));
-    EXPECT_EQ(scatter->YVariableMenu->currentText().toStdString(), "dist");
-    EXPECT_EQ(scatter->XVariableMenu->currentText().toStdString(), "speed");
-    EXPECT_EQ(scatter->YTransformMenu->currentText().toStdString(), "Ln");
-    Choose(scatter->YTransformMenu, "None");
-    Choose(scatter->Curve, "LS Linear");
+    EXPECT_EQ(Reach().YVariableMenu()->currentText().toStdString(), "dist");
+    EXPECT_EQ(Reach().XVariableMenu()->currentText().toStdString(), "speed");
+    EXPECT_EQ(Reach().YTransformMenu()->currentText().toStdString(), "Ln");
+    Choose(Reach().YTransformMenu(), "None");
+    Choose(Reach().Curve(), "LS Linear");
     EXPECT_EQ(Alpha(), "-17.6+3.93 speed");
     // The line leaves the frame below at the left, where its first segments are clipped away.
     EXPECT_LE(static_cast<int>(Lines(80, Colours::Black).size()), Steps(5));
-    Choose(scatter->XTransformMenu, "Ln");
+    Choose(Reach().XTransformMenu(), "Ln");
     EXPECT_EQ(Alpha(), "-80.8+46.5 Ln(speed)");
 }
 
@@ -82,14 +82,14 @@ TEST_F(ScatterWindowTest, EveryCurveItem)
         {"Exponential", "", false, false},    {"LS Exponential", "5.34 e^(0.121 speed)", true, false},
     };
     for (const Case& c : cases) {
-        Choose(scatter->Curve, c.curve);
+        Choose(Reach().Curve(), c.curve);
         const std::string curve = c.curve;
         if (curve != "Power" && curve != "Exponential") {
             EXPECT_EQ(Alpha(), c.alpha) << curve;
         }
-        EXPECT_EQ(scatter->IntervalsMenu->isVisibleTo(scatter.get()), c.intervals) << c.curve;
-        EXPECT_EQ(scatter->IntervalsText->isVisibleTo(scatter.get()), c.intervals) << c.curve;
-        EXPECT_EQ(scatter->BandwidthText->isVisibleTo(scatter.get()), c.bandwidth) << c.curve;
+        EXPECT_EQ(Reach().IntervalsMenu()->isVisibleTo(scatter.get()), c.intervals) << c.curve;
+        EXPECT_EQ(Reach().IntervalsText()->isVisibleTo(scatter.get()), c.intervals) << c.curve;
+        EXPECT_EQ(Reach().BandwidthText()->isVisibleTo(scatter.get()), c.bandwidth) << c.curve;
         const auto lines = Lines(80);
         // The full Newton steps of "Exponential" do not settle on cars (nls does, from a
         // gentler start); the window says so and draws nothing.
@@ -101,12 +101,12 @@ TEST_F(ScatterWindowTest, EveryCurveItem)
         for (const LineShape& l : lines) EXPECT_TRUE(FiniteLine(l)) << c.curve;
     }
     // The direct fits on cars: their equations, or the failure.
-    Choose(scatter->Curve, "Power");
+    Choose(Reach().Curve(), "Power");
     EXPECT_TRUE(Alpha().find(" speed^(") != std::string::npos || Alpha() == "Failed to converge") << Alpha();
-    Choose(scatter->Curve, "Density");
-    EXPECT_EQ(scatter->BandwidthText->text().left(12).toStdString(), "Bandwidth = ");
+    Choose(Reach().Curve(), "Density");
+    EXPECT_EQ(Reach().BandwidthText()->text().left(12).toStdString(), "Bandwidth = ");
     // Bins: 5 guide lines in the very light grey, one circle per non-empty bin (all six).
-    Choose(scatter->Curve, "Mean");
+    Choose(Reach().Curve(), "Mean");
     const Colour guide = Graphs::VeryLight(Colours::Black);
     EXPECT_EQ(Lines(-1, guide).size(), 5u);
     EXPECT_EQ(Count<OvalShape>(), 50 + 6);
@@ -156,17 +156,17 @@ TEST_F(ScatterWindowTest, Bands)
     data->UpdateChildren();
     const Colour a = Numerics::GroupColour(1), light = Graphs::VeryLight(a);
     EXPECT_EQ(static_cast<int>(Lines(80, a).size()), Steps(5));
-    Choose(scatter->IntervalsMenu, "Confidence");
+    Choose(Reach().IntervalsMenu(), "Confidence");
     EXPECT_EQ(static_cast<int>(Lines(80, a).size()), 3 * Steps(5));
-    Choose(scatter->IntervalsMenu, "Prediction");
+    Choose(Reach().IntervalsMenu(), "Prediction");
     EXPECT_EQ(static_cast<int>(Lines(80, a).size()), Steps(5));
     EXPECT_EQ(static_cast<int>(Lines(80, light).size()), 2 * Steps(5));
-    Choose(scatter->IntervalsMenu, "Bootstrap");
+    Choose(Reach().IntervalsMenu(), "Bootstrap");
     EXPECT_EQ(static_cast<int>(Lines(80, light).size()), 2 * Steps(10));
-    EXPECT_EQ(scatter->BootstrapCurves.Coefficients.size(), 201u);
-    Choose(scatter->Curve, "LS Power");
+    EXPECT_EQ(Reach().BootstrapCurves().Coefficients.size(), 201u);
+    Choose(Reach().Curve(), "LS Power");
     EXPECT_FALSE(Lines(80, light).empty());
-    Choose(scatter->Curve, "LS Quadratic");
+    Choose(Reach().Curve(), "LS Quadratic");
     EXPECT_TRUE(Lines(80, light).empty()); // no bootstrap for the quadratic
     EXPECT_TRUE(Lines(80, Numerics::GroupColour(2)).empty());
 }
@@ -178,9 +178,9 @@ TEST_F(ScatterWindowTest, DegenerateGroups)
     OpenText(QStringLiteral("x\ty\tg\n-2\t1\ta\n-1\t2\ta\n0\t0\ta\n1\t3\ta\n2\t5\ta\n3\t4\tb\n4\t8\tb\n5\t9\ta\n"));
     Show("y", "x");
     for (const char* curve : {"Power", "LS Power", "Loess", "Exponential", "LS Exponential"}) {
-        Choose(scatter->Curve, curve);
+        Choose(Reach().Curve(), curve);
         for (const char* band : {"None", "Confidence", "Prediction", "Bootstrap"}) {
-            if (scatter->IntervalsMenu->isVisibleTo(scatter.get())) Choose(scatter->IntervalsMenu, band);
+            if (Reach().IntervalsMenu()->isVisibleTo(scatter.get())) Choose(Reach().IntervalsMenu(), band);
             for (const LineShape& l : Lines(80)) EXPECT_TRUE(FiniteLine(l)) << curve << " " << band;
         }
     }
@@ -188,14 +188,14 @@ TEST_F(ScatterWindowTest, DegenerateGroups)
     DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("g"));
     data->ColourObservations();
     data->UpdateChildren();
-    Choose(scatter->Curve, "LS Linear");
-    Choose(scatter->IntervalsMenu, "None");
+    Choose(Reach().Curve(), "LS Linear");
+    Choose(Reach().IntervalsMenu(), "None");
     const std::size_t line = Lines(80, Numerics::GroupColour(2)).size();
     EXPECT_GT(line, 0u);
-    Choose(scatter->IntervalsMenu, "Confidence");
+    Choose(Reach().IntervalsMenu(), "Confidence");
     EXPECT_EQ(Lines(80, Numerics::GroupColour(2)).size(), line);
     EXPECT_GT(Lines(80, Numerics::GroupColour(1)).size(), 2 * line); // level a has its band
-    Choose(scatter->Curve, "LS Quadratic");
+    Choose(Reach().Curve(), "LS Quadratic");
     EXPECT_TRUE(Lines(80, Numerics::GroupColour(2)).empty());
 }
 
@@ -203,9 +203,9 @@ TEST_F(ScatterWindowTest, OnePairDisablesTheCurve)
 {
     OpenText(QStringLiteral("x\ty\n1\t2\n*\t3\n"));
     Show("y", "x", "LS Linear");
-    EXPECT_TRUE(scatter->ZeroXVariability);
-    EXPECT_FALSE(scatter->Curve->isEnabled());
-    EXPECT_FALSE(scatter->IntervalsMenu->isEnabled());
+    EXPECT_TRUE(Reach().ZeroXVariability());
+    EXPECT_FALSE(Reach().Curve()->isEnabled());
+    EXPECT_FALSE(Reach().IntervalsMenu()->isEnabled());
     EXPECT_TRUE(Lines(80).empty());
 }
 
@@ -216,7 +216,7 @@ TEST_F(ScatterWindowTest, DirectFitsOfZeroResponse)
     Show("y", "x", "Power");
     EXPECT_EQ(Alpha(), "0 x^(8.00)");
     EXPECT_EQ(static_cast<int>(Lines(80).size()), Steps(5));
-    Choose(scatter->Curve, "Exponential");
+    Choose(Reach().Curve(), "Exponential");
     EXPECT_EQ(Alpha(), "0 e^(0 x)");
     // No pair with x > 0: the power fit fails.
     OpenText(QStringLiteral("x\ty\n-1\t1\n-2\t3\n-3\t2\n"));
@@ -232,30 +232,30 @@ TEST_F(ScatterWindowTest, DragsAndClicks)
     Show("dist", "speed", "Loess");
     ASSERT_TRUE(scatter->MouseDown(100, 100, false));
     scatter->ScatterMouseDrag(180, 100);
-    EXPECT_DOUBLE_EQ(scatter->XSlider, 1);
+    EXPECT_DOUBLE_EQ(Reach().XSlider(), 1);
     EXPECT_EQ(Alpha(), "α = 1.00");
     scatter->ScatterMouseDrag(140, 60);
-    EXPECT_DOUBLE_EQ(scatter->XSlider, 0.9);
-    EXPECT_DOUBLE_EQ(scatter->YSlider, 0.1);
+    EXPECT_DOUBLE_EQ(Reach().XSlider(), 0.9);
+    EXPECT_DOUBLE_EQ(Reach().YSlider(), 0.1);
     scatter->ScatterMouseDrag(140, 0);
-    EXPECT_DOUBLE_EQ(scatter->YSlider, 0);
+    EXPECT_DOUBLE_EQ(Reach().YSlider(), 0);
     scatter->ScatterMouseUp(140, 60);
-    EXPECT_DOUBLE_EQ(scatter->XSlider, 0.9);
+    EXPECT_DOUBLE_EQ(Reach().XSlider(), 0.9);
 
-    scatter->XSlider = 0.5;
+    Reach().XSlider() = 0.5;
     ASSERT_TRUE(scatter->MouseDown(10, 10, false));
     scatter->DensityMouseDrag(90, 10);
-    EXPECT_DOUBLE_EQ(scatter->XSlider, 1);
+    EXPECT_DOUBLE_EQ(Reach().XSlider(), 1);
     scatter->DensityMouseDrag(70, 10);
-    EXPECT_DOUBLE_EQ(scatter->XSlider, 0.9);
+    EXPECT_DOUBLE_EQ(Reach().XSlider(), 0.9);
     scatter->DensityMouseUp(70, 10);
 
     // A contextual press moves nothing.
-    const double before = scatter->XSlider;
+    const double before = Reach().XSlider();
     EXPECT_FALSE(scatter->MouseDown(0, 0, true));
     scatter->ScatterMouseDrag(90, 0);
     scatter->ScatterMouseUp(90, 0);
-    EXPECT_EQ(scatter->XSlider, before);
+    EXPECT_EQ(Reach().XSlider(), before);
 
     // A click 2 + 2 pixels from the first point selects its row (and rows drawn there too).
     scatter->DrawScatterPlot();
@@ -269,7 +269,7 @@ TEST_F(ScatterWindowTest, DragsAndClicks)
         const auto i = static_cast<std::size_t>(std::find(Plot().SObs.begin(), Plot().SObs.end(), row) - Plot().SObs.begin());
         EXPECT_LE(std::abs(Plot().SX[i] - x) + std::abs(Plot().SY[i] - y), 4) << row;
     }
-    EXPECT_DOUBLE_EQ(scatter->XSlider, before);
+    EXPECT_DOUBLE_EQ(Reach().XSlider(), before);
 }
 
 // Point-size keys on the Scatter tab; Ctrl with an arrow switches tabs on the Density tab only.
@@ -284,14 +284,14 @@ TEST_F(ScatterWindowTest, Keys)
     for (int i = 0; i < 4; ++i) scatter->Event_KeyDown(QStringLiteral("+"), Qt::Key_Plus, false);
     EXPECT_EQ(Plot().PointSize, 12);
     scatter->Event_KeyDown(QString(), Qt::Key_Right, true);
-    EXPECT_EQ(scatter->PlotPanel->currentIndex(), 0);
-    scatter->PlotPanel->setCurrentIndex(1);
+    EXPECT_EQ(Reach().PlotPanel()->currentIndex(), 0);
+    Reach().PlotPanel()->setCurrentIndex(1);
     scatter->Event_KeyDown(QString(), Qt::Key_Right, true);
-    EXPECT_EQ(scatter->PlotPanel->currentIndex(), 0);
-    scatter->PlotPanel->setCurrentIndex(1);
+    EXPECT_EQ(Reach().PlotPanel()->currentIndex(), 0);
+    Reach().PlotPanel()->setCurrentIndex(1);
     scatter->Event_KeyDown(QString(), Qt::Key_Left, true);
-    EXPECT_EQ(scatter->PlotPanel->currentIndex(), 0);
-    scatter->PlotPanel->setCurrentIndex(1);
+    EXPECT_EQ(Reach().PlotPanel()->currentIndex(), 0);
+    Reach().PlotPanel()->setCurrentIndex(1);
     scatter->Event_KeyDown(QStringLiteral("3"), Qt::Key_3, false);
     EXPECT_EQ(Plot().PointSize, 12);
 }
@@ -326,7 +326,7 @@ TEST_F(ScatterWindowTest, JoinPointsInRowOrderAndIdentity)
         EXPECT_NEAR(lines[i].X, plot.XTransform(xs[i]), 1e-9);
         EXPECT_NEAR(lines[i].X2, plot.XTransform(xs[i + 1]), 1e-9);
     }
-    Choose(scatter->Curve, "Identity");
+    Choose(Reach().Curve(), "Identity");
     ASSERT_EQ(Lines(80, Colours::Black).size(), 1u);
     EXPECT_NEAR(Lines(80, Colours::Black)[0].Y2, plot.YTransform(4), 1e-9);
 }
@@ -367,14 +367,14 @@ TEST_F(ScatterWindowTest, HostileValues)
         OpenText(QString::fromLatin1(text));
         Show("y", "x");
         for (const char* curve : CurveItems) {
-            Choose(scatter->Curve, curve);
+            Choose(Reach().Curve(), curve);
             for (const char* band : {"None", "Confidence", "Prediction", "Bootstrap"}) {
-                Choose(scatter->IntervalsMenu, band);
+                Choose(Reach().IntervalsMenu(), band);
                 for (const LineShape& l : Lines(80)) EXPECT_TRUE(FiniteLine(l)) << curve << " " << band;
             }
         }
-        scatter->PlotPanel->setCurrentIndex(1);
-        for (const char* show : {"Contours", "Both", "Density"}) Choose(scatter->DensityMenu, show);
+        Reach().PlotPanel()->setCurrentIndex(1);
+        for (const char* show : {"Contours", "Both", "Density"}) Choose(Reach().DensityMenu(), show);
         scatter->DrawJointCI();
     }
 }

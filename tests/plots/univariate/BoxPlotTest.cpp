@@ -43,7 +43,7 @@ protected:
     double Value(double pixel)
     {
         const PlotClass& p = Plot();
-        if (window->PlotHorizontal) return p.Xmin + (pixel - p.Left) / p.Xscale();
+        if (Reach().PlotHorizontal()) return p.Xmin + (pixel - p.Left) / p.Xscale();
         return p.Ymin + (p.Bottom - pixel) / p.Yscale();
     }
     // The quartiles a box outline spans and its width across.
@@ -52,7 +52,7 @@ protected:
     };
     Span Spanned(const RectShape& box)
     {
-        const bool h = window->PlotHorizontal;
+        const bool h = Reach().PlotHorizontal();
         const double a = h ? box.X - box.Width / 2 : box.Y - box.Height / 2;
         const double b = h ? box.X + box.Width / 2 : box.Y + box.Height / 2;
         const double low = Value(a), high = Value(b);
@@ -63,9 +63,9 @@ protected:
 TEST_F(PolygonBoxTest, QuartilesWhiskersOutliersAndNotchInBothOrientations)
 {
     OpenBox(Column({1, 2, 3, 4, 5, 6, 7, 8, 100}));
-    window->NotchBox->setChecked(true); // hidden while unsplit, and still in effect
+    Reach().NotchBox()->setChecked(true); // hidden while unsplit, and still in effect
     for (bool horizontal : {true, false}) {
-        if (window->PlotHorizontal != horizontal) window->MenuAction("EditSwapAxes");
+        if (Reach().PlotHorizontal() != horizontal) window->MenuAction("EditSwapAxes");
         else window->DrawPlot();
         const auto boxes = Boxes(Plot());
         ASSERT_EQ(boxes.size(), 1u);
@@ -123,9 +123,9 @@ TEST_F(PolygonBoxTest, InsectSpraysQuartilesAreRsTypeSix)
     const auto reference = UnivariateTest::ReferenceRows("box-reference.txt", "box");
     ASSERT_EQ(reference.size(), 6u);
     OpenBox(UnivariateTest::FixtureText("insectsprays.txt"));
-    Choose(window->GroupMenu, "spray");
+    Choose(Reach().GroupMenu(), "spray");
     for (bool horizontal : {true, false}) {
-        if (window->PlotHorizontal != horizontal) window->MenuAction("EditSwapAxes");
+        if (Reach().PlotHorizontal() != horizontal) window->MenuAction("EditSwapAxes");
         const auto boxes = Boxes(Plot());
         ASSERT_EQ(boxes.size(), 6u);
         // In ascending order of the spray means; the median line spans each box.
@@ -154,8 +154,8 @@ TEST_F(PolygonBoxTest, WidthsColoursAndNumericOrder)
     for (int i = 0; i < 4; ++i) text += QStringLiteral("%1\tb\n").arg(i);
     text += QStringLiteral("3\tc\n");
     OpenBox(text);
-    Choose(window->GroupMenu, "G");
-    window->WidthBox->click();
+    Choose(Reach().GroupMenu(), "G");
+    Reach().WidthBox()->click();
     const int slot = static_cast<int>(0.9 * Plot().Height() / 3);
     ASSERT_LT(slot / 8.0, 8);
     std::vector<double> widths;
@@ -175,9 +175,9 @@ TEST_F(PolygonBoxTest, WidthsColoursAndNumericOrder)
     // A click on the box canvas selects nothing (a selection stays) and starts no drag.
     data->SelectObservation(2);
     ASSERT_FALSE(data->DataBox->selectionModel()->selectedRows().isEmpty());
-    QTest::mouseClick(window->BoxCanvas, Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
+    QTest::mouseClick(Reach().BoxCanvas(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
     EXPECT_FALSE(data->DataBox->selectionModel()->selectedRows().isEmpty());
-    EXPECT_EQ(window->SX, 0);
+    EXPECT_EQ(Reach().SX(), 0);
 }
 
 TEST_F(PolygonBoxTest, NumericLevelsOrderByTheNumbersTheirLabelsRead)
@@ -188,7 +188,7 @@ TEST_F(PolygonBoxTest, NumericLevelsOrderByTheNumbersTheirLabelsRead)
     for (int i = 0; i < 15; ++i) text += QStringLiteral("%1\t%2\n").arg(100 + i).arg(n[i]);
     OpenWithCategory(text, "N");
     ShowTab("Box");
-    Choose(window->GroupMenu, "N");
+    Choose(Reach().GroupMenu(), "N");
     QStringList labels;
     for (const TextShape& t : ShapesOf<TextShape>(Plot()))
         if (t.Text == "10" || t.Text == "2" || t.Text == "1") labels << t.Text;

@@ -62,7 +62,7 @@ std::vector<LineShape> SummaryLines(const PlotClass& plot)
 
 class PolygonDotTest : public PolygonWindowTest {
 protected:
-    PlotClass& Dots() { return *window->DotCanvas->Plot; }
+    PlotClass& Dots() { return *Reach().DotCanvas()->Plot; }
     // The labels drawn, in drawing order, among the given candidates.
     QStringList Labels(const QStringList& candidates)
     {
@@ -78,17 +78,17 @@ TEST_F(PolygonDotTest, LevelsOrderByMeanOrByTheNumbersTheirLabelsRead)
 {
     // K serves as a category too, as Edit > Types would make it.
     OpenWithCategory(kLevels, "K");
-    Choose(window->GroupMenu, "G");
-    EXPECT_FALSE(window->OrderBox->isHidden());
+    Choose(Reach().GroupMenu(), "G");
+    EXPECT_FALSE(Reach().OrderBox()->isHidden());
     const QStringList g{"a", "b", "c"};
     EXPECT_EQ(Labels(g), (QStringList{"b", "a", "c"}));
     QTest::keyClick(window.get(), 'O');
     EXPECT_EQ(Labels(g), (QStringList{"c", "a", "b"}));
     QTest::keyClick(window.get(), 'O');
-    window->OrderBox->click();
+    Reach().OrderBox()->click();
     EXPECT_EQ(Labels(g), (QStringList{"a", "b", "c"}));
     // A split that is also numeric orders by the numbers its labels read.
-    Choose(window->GroupMenu, "K");
+    Choose(Reach().GroupMenu(), "K");
     const QStringList numbers{"10", "2", "7"};
     EXPECT_EQ(Labels(numbers), (QStringList{"2", "7", "10"}));
     QTest::keyClick(window.get(), 'O');
@@ -98,7 +98,7 @@ TEST_F(PolygonDotTest, LevelsOrderByMeanOrByTheNumbersTheirLabelsRead)
 TEST_F(PolygonDotTest, HorizontalLabelsEndTenPixelsLeftOfThePlot)
 {
     Open(kLevels);
-    Choose(window->GroupMenu, "G");
+    Choose(Reach().GroupMenu(), "G");
     const PlotClass& plot = Dots();
     std::vector<QString> labels{QString(), "a", "b", "c"};
     EXPECT_EQ(plot.Left, Graphs::MaximumWidth(plot.g, labels) + 15 + plot.g.TextHeight());
@@ -155,7 +155,7 @@ TEST_F(PolygonDotTest, AClickOnADotSelectsItsRow)
     const QPoint at(Dots().SX[i], Dots().SY[i]);
     const int row = Dots().SObs[i] - 1;
     // A still click selects from the dots as last drawn, without redrawing.
-    QTest::mouseClick(window->DotCanvas, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(Reach().DotCanvas(), Qt::LeftButton, Qt::NoModifier, at);
     bool selected = false;
     for (const QModelIndex& index : data->DataBox->selectionModel()->selectedRows())
         selected = selected || index.row() == row;
@@ -167,10 +167,10 @@ TEST_F(PolygonDotTest, IntervalBarsAgreeWithR)
     const auto bars = UnivariateTest::ReferenceRows("dots-reference.txt", "bars");
     ASSERT_EQ(bars.size(), 3u);
     Open(UnivariateTest::FixtureText("plantgrowth.txt"));
-    Choose(window->GroupMenu, "group");
+    Choose(Reach().GroupMenu(), "group");
     const char* summaries[] = {"Mean ± SD", "Mean ± SE", "Mean ± CI", "Mean ± PI"};
     for (int column = 0; column < 4; ++column) {
-        Choose(window->ErrorMenu, summaries[column]);
+        Choose(Reach().ErrorMenu(), summaries[column]);
         const auto lines = SummaryLines(Dots());
         ASSERT_EQ(lines.size(), 9u);
         for (std::size_t b = 0; b < 3; ++b) {
@@ -187,7 +187,7 @@ TEST_F(PolygonDotTest, IntervalBarsAgreeWithR)
 TEST_F(PolygonDotTest, MeanCiOfTwoValuesUsesTheOneDegreeTQuantile)
 {
     Open(Column({1, 3}));
-    Choose(window->ErrorMenu, "Mean ± CI");
+    Choose(Reach().ErrorMenu(), "Mean ± CI");
     const auto lines = SummaryLines(Dots());
     ASSERT_EQ(lines.size(), 3u);
     const double half = (lines[2].X2 - lines[2].X) / 2 / Dots().Xscale();
@@ -216,14 +216,14 @@ TEST_F(PolygonDotTest, KMeansShadingAgreesWithRAndStopsShortOnlyHorizontally)
     auto valueAt = [&](double pixel) { return plot.Xmin + (pixel - plot.Left) / plot.Xscale(); };
     auto boundary = [&](int k, int j) { return (kmeans[k - 2][j].toDouble() + kmeans[k - 2][j + 1].toDouble()) / 2; };
 
-    Choose(window->ClusterMenu, "2-means");
+    Choose(Reach().ClusterMenu(), "2-means");
     auto rects = shaded();
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_DOUBLE_EQ(rects[0].X - rects[0].Width / 2, plot.Left);
     EXPECT_NEAR(valueAt(rects[0].X + rects[0].Width / 2 + 3), boundary(2, 1), 1e-12 * 5);
     EXPECT_EQ(rects[0].Height, 25 + 4);
 
-    Choose(window->ClusterMenu, "5-means");
+    Choose(Reach().ClusterMenu(), "5-means");
     rects = shaded();
     ASSERT_EQ(rects.size(), 3u);
     EXPECT_NEAR(valueAt(rects[1].X - rects[1].Width / 2), boundary(5, 2), 1e-12 * 5);
@@ -233,7 +233,7 @@ TEST_F(PolygonDotTest, KMeansShadingAgreesWithRAndStopsShortOnlyHorizontally)
 
     // Values up the vertical axis: cluster 1 from the bottom edge exactly to the boundary.
     window->MenuAction("EditSwapAxes");
-    Choose(window->ClusterMenu, "2-means");
+    Choose(Reach().ClusterMenu(), "2-means");
     rects = shaded();
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_DOUBLE_EQ(rects[0].Y - rects[0].Height / 2, plot.Bottom);
@@ -245,7 +245,7 @@ TEST_F(PolygonDotTest, AnEmptyClusterShadesNothingBesideIt)
 {
     // Two distinct values: of three clusters the middle one stays empty.
     Open(Column({1, 1, 5, 5}));
-    Choose(window->ClusterMenu, "3-means");
+    Choose(Reach().ClusterMenu(), "3-means");
     for (const RectShape& r : ShapesOf<RectShape>(Dots())) {
         EXPECT_TRUE(std::isfinite(r.X) && std::isfinite(r.Width));
         EXPECT_FALSE(r.FillColour == Graphs::Lighter(Colours::Black, 0.9));
@@ -257,7 +257,7 @@ TEST_F(PolygonDotTest, ALevelWithoutValuesKeepsItsBandAtTheEnd)
 {
     // Level c has no value of Y in the slice: its band comes last, empty, with its label.
     Open(QStringLiteral("Y\tG\n5\ta\n6\ta\n2\tb\n1\tb\n*\tc\n4\ta\n"));
-    Choose(window->GroupMenu, "G");
+    Choose(Reach().GroupMenu(), "G");
     EXPECT_EQ(Labels({"a", "b", "c"}), (QStringList{"b", "a", "c"}));
     QTest::keyClick(window.get(), 'O');
     EXPECT_EQ(Labels({"a", "b", "c"}), (QStringList{"c", "a", "b"}));
@@ -267,15 +267,15 @@ TEST_F(PolygonDotTest, ALevelWithoutValuesKeepsItsBandAtTheEnd)
 TEST_F(PolygonDotTest, ASplitVariableThatStopsBeingACategoryNoLongerSplits)
 {
     Open(kLevels);
-    Choose(window->GroupMenu, "G");
-    ASSERT_GT(window->GID, 0);
+    Choose(Reach().GroupMenu(), "G");
+    ASSERT_GT(Reach().GID(), 0);
     // Its popup text stays, as the split popup is filled once; the redraw finds no category.
-    DataWindow::Access{*data}.Model().TreatAsCategorical[static_cast<std::size_t>(window->GID)] = false;
+    DataWindow::Access{*data}.Model().TreatAsCategorical[static_cast<std::size_t>(Reach().GID())] = false;
     for (const char* tab : {"Dot", "Histogram", "Density", "Box", "Quantile"}) {
         ShowTab(tab);
         window->DrawPlot();
-        EXPECT_EQ(window->GID, 0) << tab;
-        EXPECT_EQ(window->GroupMenu->currentText(), "G");
+        EXPECT_EQ(Reach().GID(), 0) << tab;
+        EXPECT_EQ(Reach().GroupMenu()->currentText(), "G");
     }
     ShowTab("Dot");
     EXPECT_TRUE(Labels({"a", "b", "c", "G"}).isEmpty());

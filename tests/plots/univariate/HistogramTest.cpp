@@ -61,8 +61,8 @@ TEST_F(PolygonHistogramTest, SturgesCountIsChosenOnceAndKeptForTheNextVariable)
     } cases[] = {{1, "Bins = 1"}, {2, "Bins = 2"}, {100, "Bins = 8"}, {1000, "Bins = 11"}, {8, "Bins = 4"}};
     for (const auto& c : cases) {
         OpenValues(OneTo(c.Values));
-        EXPECT_EQ(window->BinsText->text(), c.Text) << c.Values;
-        EXPECT_EQ(static_cast<int>(Bars(Plot()).size()), static_cast<int>(window->Bins)) << c.Values;
+        EXPECT_EQ(Reach().BinsText()->text(), c.Text) << c.Values;
+        EXPECT_EQ(static_cast<int>(Bars(Plot()).size()), static_cast<int>(Reach().Bins())) << c.Values;
         window.reset();
         data.reset();
     }
@@ -71,10 +71,10 @@ TEST_F(PolygonHistogramTest, SturgesCountIsChosenOnceAndKeptForTheNextVariable)
     for (int i = 1; i <= 1000; ++i)
         text += (i <= 100 ? QString::number(i) : QStringLiteral("*")) + '\t' + QString::number(i) + '\n';
     OpenHistogram(text);
-    EXPECT_EQ(window->BinsText->text(), "Bins = 8");
-    Choose(window->VariableMenu, "B");
-    EXPECT_EQ(UBound(window->X), 1000);
-    EXPECT_EQ(window->BinsText->text(), "Bins = 8");
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 8");
+    Choose(Reach().VariableMenu(), "B");
+    EXPECT_EQ(UBound(Reach().X()), 1000);
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 8");
 }
 
 TEST_F(PolygonHistogramTest, EqualValuesWidenTheRangeToOneFullWidthBar)
@@ -84,7 +84,7 @@ TEST_F(PolygonHistogramTest, EqualValuesWidenTheRangeToOneFullWidthBar)
     } cases[] = {{5, 4.5, 5.5}, {-2, -2.2, -1.8}, {0, -0.1, 0.1}};
     for (const auto& c : cases) {
         OpenValues({c.Value});
-        EXPECT_EQ(window->BinsText->text(), "Bins = 1");
+        EXPECT_EQ(Reach().BinsText()->text(), "Bins = 1");
         EXPECT_DOUBLE_EQ(Plot().Xmin, c.Low);
         EXPECT_DOUBLE_EQ(Plot().Xmax, c.High);
         const auto bars = Bars(Plot());
@@ -99,9 +99,9 @@ TEST_F(PolygonHistogramTest, EqualValuesWidenTheRangeToOneFullWidthBar)
 TEST_F(PolygonHistogramTest, IntegerBinsCentreEachWholeNumber)
 {
     OpenValues({1, 2, 2, 3, 5});
-    Choose(window->DisplayMenu, "Count");
-    window->IntegerBox->click();
-    EXPECT_EQ(window->BinsText->text(), "Bins = 5");
+    Choose(Reach().DisplayMenu(), "Count");
+    Reach().IntegerBox()->click();
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 5");
     EXPECT_EQ(Plot().Xmin, 0.5);
     EXPECT_EQ(Plot().Xmax, 5.5);
     const std::vector<double> heights = Heights();
@@ -109,14 +109,14 @@ TEST_F(PolygonHistogramTest, IntegerBinsCentreEachWholeNumber)
     ASSERT_EQ(heights.size(), expected.size());
     for (std::size_t i = 0; i < heights.size(); ++i) EXPECT_NEAR(heights[i], expected[i], 1e-12) << i;
     // Unticked, the automatic count in use comes back.
-    window->IntegerBox->click();
-    EXPECT_EQ(window->BinsText->text(), "Bins = 4");
+    Reach().IntegerBox()->click();
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 4");
     window.reset();
     data.reset();
 
     OpenValues({5});
-    Choose(window->DisplayMenu, "Count");
-    window->IntegerBox->click();
+    Choose(Reach().DisplayMenu(), "Count");
+    Reach().IntegerBox()->click();
     EXPECT_EQ(Plot().Xmin, 3.5);
     EXPECT_EQ(Plot().Xmax, 6.5);
     const std::vector<double> one = Heights();
@@ -135,12 +135,12 @@ TEST_F(PolygonHistogramTest, ProportionsSumToOneAndDensityAreasToOne)
         return total;
     };
     EXPECT_NEAR(sum(1), 1, 1e-12);
-    Choose(window->DisplayMenu, "Density");
-    EXPECT_NEAR(sum((Plot().Xmax - Plot().Xmin) / window->Bins), 1, 1e-12);
-    window->IntegerBox->click();
-    EXPECT_EQ(window->Bins, 40);
+    Choose(Reach().DisplayMenu(), "Density");
+    EXPECT_NEAR(sum((Plot().Xmax - Plot().Xmin) / Reach().Bins()), 1, 1e-12);
+    Reach().IntegerBox()->click();
+    EXPECT_EQ(Reach().Bins(), 40);
     EXPECT_NEAR(sum(1), 1, 1e-12);
-    Choose(window->DisplayMenu, "Count");
+    Choose(Reach().DisplayMenu(), "Count");
     EXPECT_NEAR(sum(1), 15, 1e-12);
 }
 
@@ -148,8 +148,8 @@ TEST_F(PolygonHistogramTest, StackedBarsByLevelAndShadedBarsByMeanShade)
 {
     // Level colours by G; Z shades, its value missing on two rows.
     OpenHistogram(QStringLiteral("Y\tG\tZ\n1\ta\t0\n1\tb\t10\n1\tb\t*\n2\ta\t5\n2\ta\t*\n2\ta\t10\n2\tb\t10\n"));
-    Choose(window->DisplayMenu, "Count");
-    window->BinSlider = 2;
+    Choose(Reach().DisplayMenu(), "Count");
+    Reach().BinSlider() = 2;
     ColourBy("G");
     const PlotClass& plot = Plot();
     std::vector<RectShape> segments, outlines;
@@ -205,8 +205,8 @@ TEST_F(PolygonHistogramTest, TheFittedCurveHasOnePointEveryThreePixels)
     ASSERT_EQ(Plot().Width(), 360);
     // The standard normal on the Density display peaks at the top edge, at 0, so no part of
     // it is clipped away.
-    Choose(window->DisplayMenu, "Density");
-    Choose(window->DensityMenu, "Standard Normal");
+    Choose(Reach().DisplayMenu(), "Density");
+    Choose(Reach().DensityMenu(), "Standard Normal");
     const auto curve = CurveLines(Plot());
     EXPECT_EQ(curve.size(), 120u);
     EXPECT_EQ(curve.front().X, Plot().Left);
@@ -226,7 +226,7 @@ TEST_F(PolygonHistogramTest, AFitWithoutAFiniteDensityDrawsNoCurve)
     } cases[] = {{{4}, "Normal"}, {{3, 3, 3}, "Normal"}, {{-1, 1}, "Exponential"}, {{-2, 0, 2}, "Exponential"}};
     for (const auto& c : cases) {
         OpenValues(c.Values);
-        Choose(window->DensityMenu, c.Fit);
+        Choose(Reach().DensityMenu(), c.Fit);
         EXPECT_TRUE(CurveLines(Plot()).empty()) << c.Fit;
         EXPECT_FALSE(Bars(Plot()).empty());
         window.reset();
@@ -234,22 +234,22 @@ TEST_F(PolygonHistogramTest, AFitWithoutAFiniteDensityDrawsNoCurve)
     }
     // The exponential is drawn for negative t too, rising to the left of 0.
     OpenValues({-1, 0.5, 1, 2, 4});
-    Choose(window->DensityMenu, "Exponential");
+    Choose(Reach().DensityMenu(), "Exponential");
     EXPECT_FALSE(CurveLines(Plot()).empty());
 }
 
 TEST_F(PolygonHistogramTest, ANarrowPlotStillHasOneBin)
 {
     OpenValues(OneTo(50));
-    window->DensityCanvas->resize(30, 250); // the window's plot follows this canvas
+    Reach().DensityCanvas()->resize(30, 250); // the window's plot follows this canvas
     window->DrawPlot();
     ASSERT_LT(Plot().Width(), 2);
     const QPoint at(10, 10);
-    Drag(window->HistogramCanvas, at, {at + QPoint(40, 0)});
-    EXPECT_EQ(window->BinSlider, 1);
-    window->IntegerBox->click();
-    EXPECT_EQ(window->Bins, 1);
-    EXPECT_EQ(window->BinsText->text(), "Bins = 1");
+    Drag(Reach().HistogramCanvas(), at, {at + QPoint(40, 0)});
+    EXPECT_EQ(Reach().BinSlider(), 1);
+    Reach().IntegerBox()->click();
+    EXPECT_EQ(Reach().Bins(), 1);
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 1");
 }
 
 TEST(PolygonHistogramBins, EveryValueFallsInABinAndNonFiniteRangesHaveNone)
@@ -293,9 +293,9 @@ TEST_F(PolygonHistogramTest, FaithfulEruptionsCountAsRDoes)
     const auto bins = UnivariateTest::ReferenceRows("univariate-reference.txt", "bins");
     ASSERT_EQ(bins.size(), 1u);
     OpenHistogram(UnivariateTest::FixtureText("faithful.txt"));
-    Choose(window->DisplayMenu, "Count");
-    Choose(window->VariableMenu, "eruptions");
-    EXPECT_EQ(window->BinsText->text(), "Bins = " + bins[0][0]);
+    Choose(Reach().DisplayMenu(), "Count");
+    Choose(Reach().VariableMenu(), "eruptions");
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = " + bins[0][0]);
     const std::vector<double> heights = Heights();
     ASSERT_EQ(static_cast<int>(heights.size()), bins[0][0].toInt());
     for (std::size_t b = 0; b < heights.size(); ++b)
@@ -320,7 +320,7 @@ TEST(PolygonFittedCurve, TheNormalCurveStandsAtTheExpectedCountPerBin)
     UnivariateTest::SetFrame(plot, {10, 10, 42, 200}, points.front()[0].toDouble(), points.back()[0].toDouble(), 0, 1);
     const double most = 54;
     plot.CurrentThickness = 2;
-    Univariate::ShowDensity(plot, x, QStringLiteral("Normal"), QStringLiteral("Count"), 0, most, w);
+    Univariate::ShowDensity(plot, x, Univariate::HistogramFit::Normal, Univariate::HistogramScale::Count, 0, most, w);
     const auto curve = CurveLines(plot);
     ASSERT_EQ(curve.size(), 14u);
     for (std::size_t i = 0; i < 15; ++i) {

@@ -55,8 +55,8 @@ protected:
 TEST_F(PolygonKernelTest, TheCurveRunsOnTheGridPointsFromTheSmallestToTheLargestValue)
 {
     OpenDensity(Column(ZeroToTen()));
-    EXPECT_EQ(window->BandwidthText->text(), "Bandwidth = 1.00");
-    EXPECT_TRUE(window->StackBox->isHidden());
+    EXPECT_EQ(Reach().BandwidthText()->text(), "Bandwidth = 1.00");
+    EXPECT_TRUE(Reach().StackBox()->isHidden());
     EXPECT_EQ(Plot().Xmin, 0);
     EXPECT_EQ(Plot().Xmax, 10);
     auto areas = Areas();
@@ -79,8 +79,8 @@ TEST_F(PolygonKernelTest, TheCurveRunsOnTheGridPointsFromTheSmallestToTheLargest
         std::size_t Points;
     } kernels[] = {{"Uniform", "Bandwidth = 1.74", 191 - 65 + 1}, {"Triangle", "Bandwidth = 2.43", 0}};
     for (const auto& k : kernels) {
-        Choose(window->KernelMenu, k.Kernel);
-        EXPECT_EQ(window->BandwidthText->text(), k.Text);
+        Choose(Reach().KernelMenu(), k.Kernel);
+        EXPECT_EQ(Reach().BandwidthText()->text(), k.Text);
         if (k.Points) {
             EXPECT_EQ(Vertices(Areas().at(0)).size(), k.Points + 2) << k.Kernel;
         }
@@ -90,16 +90,16 @@ TEST_F(PolygonKernelTest, TheCurveRunsOnTheGridPointsFromTheSmallestToTheLargest
 TEST_F(PolygonKernelTest, EqualValuesWidenAndNoValuesDrawNothing)
 {
     OpenDensity(Column({5, 5}));
-    EXPECT_EQ(window->BandwidthText->text(), "Bandwidth = 0.100");
+    EXPECT_EQ(Reach().BandwidthText()->text(), "Bandwidth = 0.100");
     EXPECT_DOUBLE_EQ(Plot().Xmin, 4.5);
     EXPECT_EQ(Areas().size(), 1u);
     // No positive value under "Ln": a blank plot, the text as it was.
     window.reset();
     data.reset();
     OpenDensity(Column({-1, 0, -3}));
-    Choose(window->TransformMenu, "Ln");
-    EXPECT_EQ(UBound(window->X), 0);
-    EXPECT_EQ(window->BandwidthText->text(), "Bandwidth = 0.300");
+    Choose(Reach().TransformMenu(), "Ln");
+    EXPECT_EQ(UBound(Reach().X()), 0);
+    EXPECT_EQ(Reach().BandwidthText()->text(), "Bandwidth = 0.300");
     EXPECT_EQ(Plot().Vectors.Count(), 1); // the background alone
 }
 
@@ -110,13 +110,13 @@ TEST_F(PolygonKernelTest, StackedLevelsAddUpToTheEstimateOfAllValues)
     OpenDensity(QStringLiteral("Y\tC\tS\n1\tu\tp\n2\tv\tq\n2.5\tu\tp\n3\tu\t\n4\tv\tq\n6\tw\tp\n7\tv\tq\n100\tu\t\n"
                                "5\tu\tq\n"));
     ShowTab("Dot");
-    Choose(window->GroupMenu, "S");
+    Choose(Reach().GroupMenu(), "S");
     ShowTab("Density");
-    ASSERT_EQ(UBound(window->X), 7);
+    ASSERT_EQ(UBound(Reach().X()), 7);
     const std::vector<double> alone = Heights(Areas().at(0));
-    window->StackBox->click();
+    Reach().StackBox()->click();
     ColourBy("C");
-    EXPECT_FALSE(window->StackBox->isHidden());
+    EXPECT_FALSE(Reach().StackBox()->isHidden());
     auto areas = Areas();
     ASSERT_EQ(areas.size(), 3u);
     // Drawn from the last level down: the total first, level 1 last, in front.
@@ -133,7 +133,7 @@ TEST_F(PolygonKernelTest, StackedLevelsAddUpToTheEstimateOfAllValues)
     }
 
     // Overlaid, each level is its own estimate; the axis reaches the highest of them.
-    window->StackBox->click();
+    Reach().StackBox()->click();
     areas = Areas();
     ASSERT_EQ(areas.size(), 3u);
     double highest = 0;
@@ -148,7 +148,7 @@ TEST_F(PolygonKernelTest, ANumericColouringShadesOneColumnPerGridStep)
 {
     OpenDensity(QStringLiteral("Y\tZ\n0\t0\n1\t1\n2\t2\n3\t3\n4\t4\n5\t5\n6\t6\n7\t7\n8\t8\n10\t10\n"));
     ColourBy("Z");
-    EXPECT_TRUE(window->StackBox->isHidden());
+    EXPECT_TRUE(Reach().StackBox()->isHidden());
     const auto areas = Areas();
     // Columns from grid point 49 to 209 (lo = -3, d = 0.0625), each a quadrilateral.
     ASSERT_EQ(areas.size(), 161u);
@@ -167,8 +167,8 @@ TEST_F(PolygonKernelTest, FaithfulEruptionHeightsAgreeWithR)
     const auto kde = UnivariateTest::ReferenceRows("univariate-reference.txt", "kde");
     ASSERT_EQ(kde.size(), 1u + 161);
     OpenDensity(UnivariateTest::FixtureText("faithful.txt"));
-    Choose(window->VariableMenu, "eruptions");
-    EXPECT_EQ(window->BandwidthText->text(), "Bandwidth = 0.350");
+    Choose(Reach().VariableMenu(), "eruptions");
+    EXPECT_EQ(Reach().BandwidthText()->text(), "Bandwidth = 0.350");
     const std::vector<double> heights = Heights(Areas().at(0));
     ASSERT_EQ(heights.size(), 161u);
     // The estimate bins the values linearly onto 256 grid points and wraps round the grid:

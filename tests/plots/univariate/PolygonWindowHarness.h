@@ -2,8 +2,8 @@
 // A univariate plots window opened on a data window as the program opens it: the data window
 // shown in the frame and made the front one, Visualize > Univariate Plots dispatched through
 // the application. Helpers read what the window's plot recorded.
-#include "plots/univariate/PolygonWindow.h"
 #include "common/DataWindowAccess.h"
+#include "PolygonWindowAccess.h"
 
 #include "plots/common/GraphWindowHarness.h"
 #include "plots/PlotTestHelpers.h"
@@ -99,13 +99,14 @@ protected:
         ASSERT_NE(window.get(), nullptr);
     }
 
+    PolygonWindow::Access Reach() const { return {*window}; }
     static void Choose(QComboBox* menu, const QString& text) { PlotTest::Choose(menu, text); }
     void ShowTab(const QString& caption)
     {
-        PlotTest::ShowTab(window->PlotPanel, caption);
-        ASSERT_EQ(window->CurrentTab(), caption);
+        PlotTest::ShowTab(Reach().PlotPanel(), caption);
+        ASSERT_EQ(Reach().CurrentTab(), caption);
     }
-    PlotClass& Plot() { return *window->WindowPlot; }
+    PlotClass& Plot() { return *Reach().WindowPlot(); }
     // Colours the data window by its variable of that name, as Edit > Colour does.
     void ColourBy(const QString& name)
     {

@@ -58,66 +58,66 @@ TEST_F(PolygonWindowTest, TheShortcutOpensItOnTheDotTabWithTheFirstChoices)
     EXPECT_GE(window->width(), 460);
     EXPECT_EQ(window->height(), 480);
     EXPECT_EQ(window->minimumSize(), QSize(460, 480));
-    EXPECT_EQ(window->CurrentTab(), "Dot");
+    EXPECT_EQ(Reach().CurrentTab(), "Dot");
     // "Observation" first and other variables beside it: the second is chosen.
-    EXPECT_EQ(window->VariableMenu->currentText(), "Y");
+    EXPECT_EQ(Reach().VariableMenu()->currentText(), "Y");
     // The split offers the categorical variables that identify no row.
-    EXPECT_EQ(Items(window->GroupMenu), (QStringList{"None", "G"}));
-    EXPECT_EQ(window->GroupMenu->currentText(), "None");
-    EXPECT_EQ(window->TransformMenu->currentText(), "None");
-    EXPECT_EQ(window->DisplayMenu->currentText(), "Proportion");
-    EXPECT_EQ(window->KernelMenu->currentText(), "Gaussian");
-    EXPECT_EQ(window->JitterSlider, 25);
-    EXPECT_EQ(window->BinSlider, -1);
-    EXPECT_EQ(window->Bandwidth, 10);
-    EXPECT_EQ(window->LambdaSlider, 43);
-    EXPECT_TRUE(window->PlotHorizontal);
-    EXPECT_EQ(window->Label, "Y");
-    EXPECT_EQ(UBound(window->X), 12);
+    EXPECT_EQ(Items(Reach().GroupMenu()), (QStringList{"None", "G"}));
+    EXPECT_EQ(Reach().GroupMenu()->currentText(), "None");
+    EXPECT_EQ(Reach().TransformMenu()->currentText(), "None");
+    EXPECT_EQ(Reach().DisplayMenu()->currentText(), "Proportion");
+    EXPECT_EQ(Reach().KernelMenu()->currentText(), "Gaussian");
+    EXPECT_EQ(Reach().JitterSlider(), 25);
+    EXPECT_EQ(Reach().BinSlider(), -1);
+    EXPECT_EQ(Reach().Bandwidth(), 10);
+    EXPECT_EQ(Reach().LambdaSlider(), 43);
+    EXPECT_TRUE(Reach().PlotHorizontal());
+    EXPECT_EQ(Reach().Label(), "Y");
+    EXPECT_EQ(UBound(Reach().X()), 12);
 }
 
 TEST_F(PolygonWindowTest, TheSplitIsHiddenOnHistogramAndDensityYetInEffect)
 {
     Open(kGrouped);
-    Choose(window->GroupMenu, "G");
-    EXPECT_EQ(window->GID, data->Model().CategoricalID("G"));
-    EXPECT_EQ(window->Groups, 3);
+    Choose(Reach().GroupMenu(), "G");
+    EXPECT_EQ(Reach().GID(), data->Model().CategoricalID("G"));
+    EXPECT_EQ(Reach().Groups(), 3);
     for (const char* tab : {"Histogram", "Density"}) {
         ShowTab(tab);
-        EXPECT_TRUE(window->GroupMenu->isHidden()) << tab;
-        EXPECT_TRUE(window->SplitText->isHidden()) << tab;
-        EXPECT_EQ(UBound(window->GCounts), 3) << tab;
-        EXPECT_EQ(window->GCounts[2], 3) << tab;
+        EXPECT_TRUE(Reach().GroupMenu()->isHidden()) << tab;
+        EXPECT_TRUE(Reach().SplitText()->isHidden()) << tab;
+        EXPECT_EQ(UBound(Reach().GCounts()), 3) << tab;
+        EXPECT_EQ(Reach().GCounts()[2], 3) << tab;
     }
     for (const char* tab : {"Dot", "Box", "Quantile"}) {
         ShowTab(tab);
-        EXPECT_FALSE(window->GroupMenu->isHidden()) << tab;
+        EXPECT_FALSE(Reach().GroupMenu()->isHidden()) << tab;
     }
     ShowTab("Box");
-    EXPECT_FALSE(window->NotchBox->isHidden());
-    Choose(window->GroupMenu, "None");
-    EXPECT_TRUE(window->NotchBox->isHidden());
-    EXPECT_EQ(UBound(window->GCounts), 1);
-    EXPECT_EQ(window->GCounts[1], 8);
-    EXPECT_EQ(window->Groups, 3); // as the split left it
+    EXPECT_FALSE(Reach().NotchBox()->isHidden());
+    Choose(Reach().GroupMenu(), "None");
+    EXPECT_TRUE(Reach().NotchBox()->isHidden());
+    EXPECT_EQ(UBound(Reach().GCounts()), 1);
+    EXPECT_EQ(Reach().GCounts()[1], 8);
+    EXPECT_EQ(Reach().Groups(), 3); // as the split left it
 }
 
 TEST_F(PolygonWindowTest, ActivationRedrawsOnlyAfterTheDataChanged)
 {
     Open(kGrouped);
     ShowTab("Histogram");
-    EXPECT_EQ(window->BinsText->text(), "Bins = 4");
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 4");
     // A setting changed behind the window's back shows only at a redraw.
     auto redrawn = [&] {
-        const bool changed = window->BinsText->text() != "Bins = 4";
-        window->BinSlider = 4;
+        const bool changed = Reach().BinsText()->text() != "Bins = 4";
+        Reach().BinSlider() = 4;
         window->DrawPlot();
-        window->BinSlider = 6;
+        Reach().BinSlider() = 6;
         return changed;
     };
     // The activation as the frame showed the window took the flag that registration raised.
     EXPECT_FALSE(data->UpdateChild[static_cast<std::size_t>(window->ChildID)]);
-    window->BinSlider = 6;
+    Reach().BinSlider() = 6;
     window->Event_Activate();
     EXPECT_FALSE(redrawn());
     data->RaiseUpdateFlags(); // an edit of the data
@@ -139,64 +139,64 @@ TEST_F(PolygonWindowTest, DraggingTunesEachTabFromThePressPoint)
 {
     Open(kGrouped);
     const QPoint at(100, 100);
-    Drag(window->DotCanvas, at, {at + QPoint(0, 10), at + QPoint(0, 23)});
-    EXPECT_EQ(window->JitterSlider, 29);
-    Drag(window->DotCanvas, at, {at + QPoint(0, -200)});
-    EXPECT_EQ(window->JitterSlider, 0);
-    Drag(window->DotCanvas, at, {at + QPoint(0, 400)});
-    EXPECT_EQ(window->JitterSlider, 50);
+    Drag(Reach().DotCanvas(), at, {at + QPoint(0, 10), at + QPoint(0, 23)});
+    EXPECT_EQ(Reach().JitterSlider(), 29);
+    Drag(Reach().DotCanvas(), at, {at + QPoint(0, -200)});
+    EXPECT_EQ(Reach().JitterSlider(), 0);
+    Drag(Reach().DotCanvas(), at, {at + QPoint(0, 400)});
+    EXPECT_EQ(Reach().JitterSlider(), 50);
 
     ShowTab("Histogram");
-    window->BinSlider = 7;
-    Drag(window->HistogramCanvas, at, {at + QPoint(20, 0), at + QPoint(33, 0)});
-    EXPECT_DOUBLE_EQ(window->BinSlider, 10.3);
-    EXPECT_EQ(window->BinsText->text(), "Bins = 10");
+    Reach().BinSlider() = 7;
+    Drag(Reach().HistogramCanvas(), at, {at + QPoint(20, 0), at + QPoint(33, 0)});
+    EXPECT_DOUBLE_EQ(Reach().BinSlider(), 10.3);
+    EXPECT_EQ(Reach().BinsText()->text(), "Bins = 10");
     const double most = std::round(Plot().Width() / 3.0);
-    Drag(window->HistogramCanvas, at, {at + QPoint(4000, 0)});
-    EXPECT_EQ(window->BinSlider, most);
-    Drag(window->HistogramCanvas, at, {at + QPoint(-4000, 0)});
-    EXPECT_EQ(window->BinSlider, 1);
+    Drag(Reach().HistogramCanvas(), at, {at + QPoint(4000, 0)});
+    EXPECT_EQ(Reach().BinSlider(), most);
+    Drag(Reach().HistogramCanvas(), at, {at + QPoint(-4000, 0)});
+    EXPECT_EQ(Reach().BinSlider(), 1);
 
     ShowTab("Density");
-    Drag(window->DensityCanvas, at, {at + QPoint(-10, 0)});
-    EXPECT_EQ(window->Bandwidth, 8);
-    EXPECT_EQ(window->BandwidthText->text(), "Bandwidth = 0.875");
-    Drag(window->DensityCanvas, at, {at + QPoint(-400, 0)});
-    EXPECT_EQ(window->Bandwidth, 4);
-    Drag(window->DensityCanvas, at, {at + QPoint(2000, 0)});
-    EXPECT_EQ(window->Bandwidth, 150);
+    Drag(Reach().DensityCanvas(), at, {at + QPoint(-10, 0)});
+    EXPECT_EQ(Reach().Bandwidth(), 8);
+    EXPECT_EQ(Reach().BandwidthText()->text(), "Bandwidth = 0.875");
+    Drag(Reach().DensityCanvas(), at, {at + QPoint(-400, 0)});
+    EXPECT_EQ(Reach().Bandwidth(), 4);
+    Drag(Reach().DensityCanvas(), at, {at + QPoint(2000, 0)});
+    EXPECT_EQ(Reach().Bandwidth(), 150);
 
     ShowTab("Quantile");
-    Drag(window->NormalCanvas, at, {at + QPoint(-1000, 0)});
-    EXPECT_EQ(window->LambdaSlider, 1);
-    Drag(window->NormalCanvas, at, {at + QPoint(1000, 0)});
-    EXPECT_EQ(window->LambdaSlider, 80);
-    Drag(window->NormalCanvas, at, {at + QPoint(-50, 0)});
-    EXPECT_EQ(window->LambdaSlider, 70);
+    Drag(Reach().NormalCanvas(), at, {at + QPoint(-1000, 0)});
+    EXPECT_EQ(Reach().LambdaSlider(), 1);
+    Drag(Reach().NormalCanvas(), at, {at + QPoint(1000, 0)});
+    EXPECT_EQ(Reach().LambdaSlider(), 80);
+    Drag(Reach().NormalCanvas(), at, {at + QPoint(-50, 0)});
+    EXPECT_EQ(Reach().LambdaSlider(), 70);
 }
 
 TEST_F(PolygonWindowTest, AStillClickSelectsTheRowsNearItAndAppliesTheHistogramBounds)
 {
     Open(kGrouped);
     // Points recorded at (50, 60) for observation 3 and (53, 61) for observation 6.
-    PlotClass& dots = *window->DotCanvas->Plot;
+    PlotClass& dots = *Reach().DotCanvas()->Plot;
     dots.SX = {0, 50, 53, 200};
     dots.SY = {0, 60, 61, 200};
     dots.SObs = {0, 3, 6, 8};
-    QTest::mouseClick(window->DotCanvas, Qt::LeftButton, Qt::NoModifier, QPoint(51, 61));
+    QTest::mouseClick(Reach().DotCanvas(), Qt::LeftButton, Qt::NoModifier, QPoint(51, 61));
     const QModelIndexList rows = data->DataBox->selectionModel()->selectedRows();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].row() + rows[1].row(), 2 + 5);
-    EXPECT_EQ(window->JitterSlider, 25);
+    EXPECT_EQ(Reach().JitterSlider(), 25);
     // Five pixels away in city-block distance from both: nothing, and the selection clears.
-    QTest::mouseClick(window->DotCanvas, Qt::LeftButton, Qt::NoModifier, QPoint(48, 63));
+    QTest::mouseClick(Reach().DotCanvas(), Qt::LeftButton, Qt::NoModifier, QPoint(48, 63));
     EXPECT_TRUE(data->DataBox->selectionModel()->selectedRows().isEmpty());
 
     // On the histogram a still click applies the bounds: a setting below 1 becomes 1.
     ShowTab("Histogram");
-    window->BinSlider = -1;
-    QTest::mouseClick(window->HistogramCanvas, Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
-    EXPECT_EQ(window->BinSlider, 1);
+    Reach().BinSlider() = -1;
+    QTest::mouseClick(Reach().HistogramCanvas(), Qt::LeftButton, Qt::NoModifier, QPoint(80, 80));
+    EXPECT_EQ(Reach().BinSlider(), 1);
 }
 
 TEST_F(PolygonWindowTest, AContextualClickPopsUpEditColourAndStartsNoDrag)
@@ -204,7 +204,7 @@ TEST_F(PolygonWindowTest, AContextualClickPopsUpEditColourAndStartsNoDrag)
     Open(kGrouped);
     QMenu* colours = app.EditColour();
     ASSERT_NE(colours, nullptr);
-    for (QWidget* canvas : {static_cast<QWidget*>(window->DotCanvas), static_cast<QWidget*>(window->BoxCanvas)}) {
+    for (QWidget* canvas : {static_cast<QWidget*>(Reach().DotCanvas()), static_cast<QWidget*>(Reach().BoxCanvas())}) {
         QTest::mousePress(canvas, Qt::RightButton, Qt::NoModifier, QPoint(30, 30));
         QContextMenuEvent context(QContextMenuEvent::Mouse, QPoint(30, 30), canvas->mapToGlobal(QPoint(30, 30)));
         QApplication::sendEvent(canvas, &context);
@@ -212,8 +212,8 @@ TEST_F(PolygonWindowTest, AContextualClickPopsUpEditColourAndStartsNoDrag)
         QTest::mouseRelease(canvas, Qt::RightButton, Qt::NoModifier, QPoint(30, 90));
         colours->hide();
     }
-    EXPECT_EQ(window->JitterSlider, 25);
-    EXPECT_EQ(window->SX, 0);
+    EXPECT_EQ(Reach().JitterSlider(), 25);
+    EXPECT_EQ(Reach().SX(), 0);
 }
 
 TEST_F(PolygonWindowTest, KeysSetThePointSizeReverseTheOrderAndTurnTheHue)
@@ -221,17 +221,17 @@ TEST_F(PolygonWindowTest, KeysSetThePointSizeReverseTheOrderAndTurnTheHue)
     Open(kGrouped);
     QTest::keyClick(window.get(), '7');
     EXPECT_EQ(Plot().PointSize, 7);
-    EXPECT_EQ(window->DotCanvas->Plot->PointSize, 7);
+    EXPECT_EQ(Reach().DotCanvas()->Plot->PointSize, 7);
     for (int i = 0; i < 8; ++i) QTest::keyClick(window.get(), '+');
     EXPECT_EQ(Plot().PointSize, 12);
-    EXPECT_EQ(window->DotCanvas->Plot->PointSize, 12);
+    EXPECT_EQ(Reach().DotCanvas()->Plot->PointSize, 12);
     for (int i = 0; i < 14; ++i) QTest::keyClick(window.get(), '-');
     EXPECT_EQ(Plot().PointSize, 0);
     EXPECT_FALSE(window->Event_KeyDown("5"));
     EXPECT_TRUE(window->Event_KeyDown("O"));
-    EXPECT_TRUE(window->ReverseOrder);
+    EXPECT_TRUE(Reach().ReverseOrder());
     QTest::keyClick(window.get(), 'O');
-    EXPECT_FALSE(window->ReverseOrder);
+    EXPECT_FALSE(Reach().ReverseOrder());
     EXPECT_FALSE(window->Event_KeyDown("x"));
 
     // The grave accent turns the hue of every group colour and redraws every child of the
@@ -241,17 +241,19 @@ TEST_F(PolygonWindowTest, KeysSetThePointSizeReverseTheOrderAndTurnTheHue)
     ASSERT_TRUE(second);
     ColourBy("G");
     for (PolygonWindow* w : {window.get(), second.get()}) {
-        w->PlotPanel->setCurrentIndex(1);
-        w->BinSlider = 3;
+        PolygonWindow::Access a{*w};
+        a.PlotPanel()->setCurrentIndex(1);
+        a.BinSlider() = 3;
     }
     const double before = Graphs::HueOffset;
     Graphs::HueOffset = 0.97;
     QTest::keyClick(window.get(), '`');
     EXPECT_NEAR(Graphs::HueOffset, 0.02, 1e-15);
-    for (PolygonWindow* w : {window.get(), second.get()}) EXPECT_EQ(w->BinsText->text(), "Bins = 3");
+    for (PolygonWindow* w : {window.get(), second.get()})
+        EXPECT_EQ(PolygonWindow::Access{*w}.BinsText()->text(), "Bins = 3");
     // The stacked bars of level 1 take the new hue.
     bool levelOne = false;
-    for (const RectShape& bar : UnivariateTest::Bars(*second->WindowPlot))
+    for (const RectShape& bar : UnivariateTest::Bars(*PolygonWindow::Access{*second}.WindowPlot()))
         levelOne = levelOne || bar.FillColour == Numerics::GroupColour(1);
     EXPECT_TRUE(levelOne);
     Graphs::HueOffset = 1.0 - 0.05;
@@ -267,7 +269,7 @@ TEST_F(PolygonWindowTest, CopyAndSaveTakeThePlotOfTheTabInFront)
     ShowTab("Histogram");
     QClipboard* clipboard = QGuiApplication::clipboard();
     ASSERT_TRUE(window->MenuAction("EditCopy"));
-    EXPECT_EQ(clipboard->image().size(), window->HistogramCanvas->size());
+    EXPECT_EQ(clipboard->image().size(), Reach().HistogramCanvas()->size());
     keys.Held.Shift = true;
     window->MenuAction("EditCopy");
     EXPECT_TRUE(clipboard->text().startsWith("Show[Graphics[{")) << clipboard->text().left(40).toStdString();
@@ -283,11 +285,11 @@ TEST_F(PolygonWindowTest, CopyAndSaveTakeThePlotOfTheTabInFront)
     ASSERT_TRUE(window->MenuAction("FileSave"));
     EXPECT_EQ(file.Asked, 1);
     QImage saved(path);
-    EXPECT_EQ(saved.size(), window->HistogramCanvas->size());
+    EXPECT_EQ(saved.size(), Reach().HistogramCanvas()->size());
     // On the Dot tab Copy takes the dot canvas's own plot.
     ShowTab("Dot");
     window->MenuAction("EditCopy");
-    EXPECT_EQ(clipboard->image().size(), window->DotCanvas->size());
+    EXPECT_EQ(clipboard->image().size(), Reach().DotCanvas()->size());
 
     // Swap Axes is the window's, but not on the Histogram tab.
     EXPECT_TRUE(Enabled("EditSwapAxes"));
@@ -297,7 +299,7 @@ TEST_F(PolygonWindowTest, CopyAndSaveTakeThePlotOfTheTabInFront)
     EXPECT_TRUE(Enabled("FileSave"));
     ShowTab("Density");
     window->MenuAction("EditSwapAxes");
-    EXPECT_FALSE(window->PlotHorizontal);
+    EXPECT_FALSE(Reach().PlotHorizontal());
 }
 
 TEST_F(PolygonWindowTest, ResizingStretchesTheCanvasesAndRedraws)
@@ -309,7 +311,7 @@ TEST_F(PolygonWindowTest, ResizingStretchesTheCanvasesAndRedraws)
     const int before = Plot().Width();
     const int grown = window->width() - 460; // what the controls' texts needed beyond the design
     frame->resize(frame->size() + QSize(90, 40));
-    EXPECT_EQ(window->HistogramCanvas->size(), QSize(510 + grown, 290));
+    EXPECT_EQ(Reach().HistogramCanvas()->size(), QSize(510 + grown, 290));
     EXPECT_EQ(Plot().Width(), before + 90);
-    EXPECT_EQ(window->PlotPanel->size(), QSize(526 + grown, 434));
+    EXPECT_EQ(Reach().PlotPanel()->size(), QSize(526 + grown, 434));
 }

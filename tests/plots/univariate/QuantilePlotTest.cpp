@@ -43,15 +43,15 @@ protected:
     {
         Open(text);
         ShowTab("Quantile");
-        Choose(window->QuantileMenu, shown);
+        Choose(Reach().QuantileMenu(), shown);
     }
 };
 
 TEST_F(PolygonQuantileTest, EmpiricalPointsStandAtTheirPlottingPositions)
 {
     OpenQuantile(Column({7, 3}), "Empirical");
-    EXPECT_TRUE(window->FitMenu->isHidden());
-    EXPECT_TRUE(window->LambdaText->isHidden());
+    EXPECT_TRUE(Reach().FitMenu()->isHidden());
+    EXPECT_TRUE(Reach().LambdaText()->isHidden());
     const auto points = Points(Plot());
     ASSERT_EQ(points.size(), 2u);
     EXPECT_NEAR(points[0].first, 3, 1e-12);
@@ -62,7 +62,7 @@ TEST_F(PolygonQuantileTest, EmpiricalPointsStandAtTheirPlottingPositions)
     EXPECT_EQ(LinesOf(Plot(), Colour::RGB(200, 200, 200)).size(), 3u);
     // A click on a point selects its row (observation 2, the value 3).
     const QPoint at(Plot().SX[1], Plot().SY[1]);
-    QTest::mouseClick(window->NormalCanvas, Qt::LeftButton, Qt::NoModifier, at + QPoint(2, -1));
+    QTest::mouseClick(Reach().NormalCanvas(), Qt::LeftButton, Qt::NoModifier, at + QPoint(2, -1));
     const QModelIndexList rows = data->DataBox->selectionModel()->selectedRows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].row(), 1);
@@ -89,7 +89,7 @@ TEST_F(PolygonQuantileTest, NormalAbscissaeAndTheMedianLineAgreeWithR)
     const auto quartiles = UnivariateTest::ReferenceRows("quantile-reference.txt", "quartiles");
     ASSERT_EQ(z.size(), 70u);
     OpenQuantile(UnivariateTest::FixtureText("precip.txt"), "Normal");
-    EXPECT_FALSE(window->FitMenu->isHidden());
+    EXPECT_FALSE(Reach().FitMenu()->isHidden());
     const auto points = Points(Plot());
     ASSERT_EQ(points.size(), 70u);
     // The normal quantiles are the numerical library's (AS 111, good to about 1.5e-7).
@@ -97,7 +97,7 @@ TEST_F(PolygonQuantileTest, NormalAbscissaeAndTheMedianLineAgreeWithR)
     // The extreme points on the frame's edges.
     EXPECT_NEAR(Plot().Ymax, points.back().second, 1e-12);
     EXPECT_NEAR(Plot().Ymin, points.front().second, 1e-12);
-    Choose(window->FitMenu, "Median");
+    Choose(Reach().FitMenu(), "Median");
     const auto lines = LinesOf(Plot(), kGrey);
     ASSERT_EQ(lines.size(), 1u);
     const double q1 = quartiles[0][0].toDouble(), q3 = quartiles[0][1].toDouble();
@@ -126,29 +126,29 @@ TEST_F(PolygonQuantileTest, NormalRangesAndLinesWithoutAFiniteSlope)
     ASSERT_EQ(Points(Plot()).size(), 1u);
     EXPECT_NEAR(Points(Plot())[0].second, 0, 1e-12);
     for (const char* line : {"Mean", "Median"}) {
-        Choose(window->FitMenu, line);
+        Choose(Reach().FitMenu(), line);
         EXPECT_TRUE(LinesOf(Plot(), kGrey).empty()) << line;
     }
     window.reset();
     data.reset();
     // Equal values: no sd for a Mean line.
     OpenQuantile(Column({2, 2, 2}), "Normal");
-    Choose(window->FitMenu, "Mean");
+    Choose(Reach().FitMenu(), "Mean");
     EXPECT_TRUE(LinesOf(Plot(), kGrey).empty());
     window.reset();
     data.reset();
     // Equal quartiles: no Median line; the Mean line stands.
     OpenQuantile(Column({1, 2, 2, 2, 2, 2, 2, 9}), "Normal");
-    Choose(window->FitMenu, "Median");
+    Choose(Reach().FitMenu(), "Median");
     EXPECT_TRUE(LinesOf(Plot(), kGrey).empty());
-    Choose(window->FitMenu, "Mean");
+    Choose(Reach().FitMenu(), "Mean");
     EXPECT_EQ(LinesOf(Plot(), kGrey).size(), 1u);
     window.reset();
     data.reset();
     // Split, the Z range fixed at 3.2: level a has equal quartiles, b has a line.
     OpenQuantile(QStringLiteral("Y\tG\n1\ta\n2\ta\n2\ta\n2\ta\n2\ta\n2\ta\n2\ta\n9\ta\n5\tb\n6\tb\n"), "Normal");
-    Choose(window->FitMenu, "Median");
-    Choose(window->GroupMenu, "G");
+    Choose(Reach().FitMenu(), "Median");
+    Choose(Reach().GroupMenu(), "G");
     EXPECT_EQ(Plot().Ymax, 3.2);
     EXPECT_EQ(LinesOf(Plot(), kGrey).size(), 1u); // level b's line only
     ColourBy("G");
@@ -158,22 +158,22 @@ TEST_F(PolygonQuantileTest, NormalRangesAndLinesWithoutAFiniteSlope)
 TEST_F(PolygonQuantileTest, LambdaTextsFollowTheSlider)
 {
     OpenQuantile(Column({1, 2, 4, 8, 9}), "Tukey's λ");
-    EXPECT_FALSE(window->LambdaText->isHidden());
-    EXPECT_EQ(window->LambdaText->text(), "λ = 0.15");
+    EXPECT_FALSE(Reach().LambdaText()->isHidden());
+    EXPECT_EQ(Reach().LambdaText()->text(), "λ = 0.15");
     const struct {
         double Slider;
         const char* Text;
     } cases[] = {{1, "λ = -2.00"}, {40, "λ = -0.05"}, {40.8, "λ = -0.01"}, {41, "λ = 0.05"}, {43, "λ = 0.15"},
                  {80, "λ = 2.00"}};
     for (const auto& c : cases) {
-        window->LambdaSlider = c.Slider;
+        Reach().LambdaSlider() = c.Slider;
         window->DrawPlot();
-        EXPECT_EQ(window->LambdaText->text(), c.Text) << c.Slider;
+        EXPECT_EQ(Reach().LambdaText()->text(), c.Text) << c.Slider;
     }
     // A drag one pixel left from 41 gives 40.8.
-    window->LambdaSlider = 41;
-    Drag(window->NormalCanvas, QPoint(100, 100), {QPoint(99, 100)});
-    EXPECT_EQ(window->LambdaText->text(), "λ = -0.01");
+    Reach().LambdaSlider() = 41;
+    Drag(Reach().NormalCanvas(), QPoint(100, 100), {QPoint(99, 100)});
+    EXPECT_EQ(Reach().LambdaText()->text(), "λ = -0.01");
 }
 
 TEST_F(PolygonQuantileTest, TukeyCorrelationAgreesWithRAndIsOneOnLinearData)
@@ -190,15 +190,15 @@ TEST_F(PolygonQuantileTest, TukeyCorrelationAgreesWithRAndIsOneOnLinearData)
         EXPECT_NEAR(Univariate::TukeyCorrelation(x, lambda), row[2].toDouble(), 1e-12) << row[0].toStdString();
     }
     OpenQuantile(UnivariateTest::FixtureText("precip.txt"), "Tukey's λ");
-    EXPECT_EQ(window->TukeyRText->text(), "r = " + QString::number(r[2][2].toDouble(), 'f', 4));
+    EXPECT_EQ(Reach().TukeyRText()->text(), "r = " + QString::number(r[2][2].toDouble(), 'f', 4));
 
     // λ = 1: the quantiles are 2p - 1, so values linear in the positions give r = 1.
     window.reset();
     data.reset();
     OpenQuantile(Column({1, 3, 5, 7, 9, 11}), "Tukey's λ");
-    window->LambdaSlider = 60;
+    Reach().LambdaSlider() = 60;
     window->DrawPlot();
-    EXPECT_EQ(window->TukeyRText->text(), "r = 1.0000");
+    EXPECT_EQ(Reach().TukeyRText()->text(), "r = 1.0000");
     EXPECT_NEAR(Plot().Ymin, -1 + 1.0 / 6, 1e-15);
     // Swap Axes turns it.
     window->MenuAction("EditSwapAxes");
@@ -212,16 +212,16 @@ TEST_F(PolygonQuantileTest, TukeyEdgeCases)
     OpenQuantile(Column({5}), "Tukey's λ");
     EXPECT_NEAR(Plot().Ymin, Univariate::TukeysLambda(0.15, 0.25), 1e-15);
     EXPECT_NEAR(Plot().Ymax, Univariate::TukeysLambda(0.15, 0.75), 1e-15);
-    EXPECT_EQ(window->TukeyRText->text(), "r = ");
+    EXPECT_EQ(Reach().TukeyRText()->text(), "r = ");
     // No values at all: the lambda text, nothing drawn, no division by zero.
-    Choose(window->TransformMenu, "Ln");
-    Choose(window->TransformMenu, "Reciprocal");
+    Choose(Reach().TransformMenu(), "Ln");
+    Choose(Reach().TransformMenu(), "Reciprocal");
     window.reset();
     data.reset();
     OpenQuantile(Column({-1, -2}), "Tukey's λ");
-    Choose(window->TransformMenu, "Ln");
-    EXPECT_EQ(UBound(window->X), 0);
-    EXPECT_EQ(window->LambdaText->text(), "λ = 0.15");
+    Choose(Reach().TransformMenu(), "Ln");
+    EXPECT_EQ(UBound(Reach().X()), 0);
+    EXPECT_EQ(Reach().LambdaText()->text(), "λ = 0.15");
     EXPECT_EQ(Plot().Vectors.Count(), 1);
     // A lambda of 0 reached by rounding takes the limit ln(p / (1 - p)).
     EXPECT_NEAR(Univariate::TukeysLambda(-2.2e-16, 0.8), std::log(4.0), 1e-15);
@@ -230,7 +230,7 @@ TEST_F(PolygonQuantileTest, TukeyEdgeCases)
     window.reset();
     data.reset();
     OpenQuantile(QStringLiteral("Y\tG\n1\ta\n2\ta\n3\ta\n4\ta\n5\tb\n6\tb\n"), "Tukey's λ");
-    Choose(window->GroupMenu, "G");
-    EXPECT_EQ(window->TukeyRText->text(), "");
+    Choose(Reach().GroupMenu(), "G");
+    EXPECT_EQ(Reach().TukeyRText()->text(), "");
     EXPECT_NEAR(Plot().Ymax, Univariate::TukeysLambda(0.15, 3.5 / 4), 1e-15);
 }

@@ -33,14 +33,14 @@ TEST(PolygonNormalCumulative, RisesFromTheLowerTailToTheUpperAcrossThePlot)
 TEST_F(PolygonWindowTest, TheHiddenCumulativeBoxScalesTheHistogramToOne)
 {
     Open(Column({1, 2, 2, 3, 5}));
-    EXPECT_TRUE(window->CumulativeBox->isHidden());
+    EXPECT_TRUE(Reach().CumulativeBox()->isHidden());
     ShowTab("Histogram");
-    EXPECT_TRUE(window->CumulativeBox->isHidden());
-    window->CumulativeBox->setChecked(true);
+    EXPECT_TRUE(Reach().CumulativeBox()->isHidden());
+    Reach().CumulativeBox()->setChecked(true);
     window->DrawPlot();
-    EXPECT_EQ(window->WindowPlot->Ymax, 1);
+    EXPECT_EQ(Reach().WindowPlot()->Ymax, 1);
     bool caption = false;
-    for (const TextShape& t : ShapesOf<TextShape>(*window->WindowPlot)) caption = caption || t.Text == "Cumulative";
+    for (const TextShape& t : ShapesOf<TextShape>(*Reach().WindowPlot())) caption = caption || t.Text == "Cumulative";
     EXPECT_TRUE(caption);
 }
 
@@ -50,26 +50,26 @@ TEST_F(PolygonWindowTest, GridAndFrameCommandsReachThePlotOfTheirTabs)
     ShowTab("Quantile");
     const auto guides = [&] {
         int n = 0;
-        for (const LineShape& line : ShapesOf<LineShape>(*window->WindowPlot))
+        for (const LineShape& line : ShapesOf<LineShape>(*Reach().WindowPlot()))
             n += line.BorderColour == Colour::RGB(200, 200, 200);
         return n;
     };
     EXPECT_EQ(guides(), 3);
-    EXPECT_FALSE(window->WindowPlot->Frame);
+    EXPECT_FALSE(Reach().WindowPlot()->Frame);
     ASSERT_TRUE(window->MenuAction("EditGrid"));
-    EXPECT_TRUE(window->Gridded);
-    EXPECT_TRUE(window->WindowPlot->Grid);
+    EXPECT_TRUE(Reach().Gridded());
+    EXPECT_TRUE(Reach().WindowPlot()->Grid);
     EXPECT_EQ(guides(), 0); // the grid replaces the quartile guides
     ASSERT_TRUE(window->MenuAction("EditFrame"));
-    EXPECT_TRUE(window->WindowPlot->Frame);
+    EXPECT_TRUE(Reach().WindowPlot()->Frame);
     // The histogram takes the frame but never the grid; the box plot neither.
     ShowTab("Histogram");
-    EXPECT_TRUE(window->WindowPlot->Frame);
-    EXPECT_FALSE(window->WindowPlot->Grid);
+    EXPECT_TRUE(Reach().WindowPlot()->Frame);
+    EXPECT_FALSE(Reach().WindowPlot()->Grid);
     ShowTab("Box");
-    EXPECT_FALSE(window->WindowPlot->Frame);
+    EXPECT_FALSE(Reach().WindowPlot()->Frame);
     window->MenuAction("EditFrame");
     window->MenuAction("EditGrid");
-    EXPECT_FALSE(window->Framed);
-    EXPECT_FALSE(window->Gridded);
+    EXPECT_FALSE(Reach().Framed());
+    EXPECT_FALSE(Reach().Gridded());
 }
