@@ -62,6 +62,7 @@ private:
 
     void ShowPanel_Change();
     void ShowPages();
+
     // The note player of the Play button; made at its first press.
     std::unique_ptr<MusicThread> Music;
 
