@@ -19,26 +19,8 @@ public:
     explicit CircularWindow(DataWindow& data);
     ~CircularWindow() override;
 
-    // ---- Controls, by their designed names ----
-    QLabel* StaticText1 = nullptr;
-    QComboBox* VariableMenu = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QLineEdit* ModulusField = nullptr;
-    ::PlotCanvas* PlotCanvas = nullptr; // owns the window's plot
-    QLabel* BinsText = nullptr;
-    QLabel* StaticText5 = nullptr;
-    QComboBox* ShowMenu = nullptr;
-    QLabel* MsgText = nullptr;
-    QLabel* KernelText = nullptr;
-    QComboBox* KernelMenu = nullptr;
-
-    // ---- Drag state ----
-    int SX = 0; // the last plain press on the canvas
-    int SY = 0;
-    double XSlider = 0; // 0 to 1: sectors and bandwidth
-    double YSlider = 0; // 0 to 1: jitter
-    double OldXSlider = 0; // the sliders at that press
-    double OldYSlider = 0;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     // The whole redraw.
     void DrawPlot() override;
@@ -67,5 +49,26 @@ private:
 
     void ShowMenu_Change();
     void SetSliders(int x, int y);
+
+    // ---- Controls, by their designed names ----
+    QLabel* StaticText1 = nullptr;
+    QComboBox* VariableMenu = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QLineEdit* ModulusField = nullptr;
+    ::PlotCanvas* PlotCanvas = nullptr; // owns the window's plot
+    QLabel* BinsText = nullptr;
+    QLabel* StaticText5 = nullptr;
+    QComboBox* ShowMenu = nullptr;
+    QLabel* MsgText = nullptr;
+    QLabel* KernelText = nullptr;
+    QComboBox* KernelMenu = nullptr;
+
+    // ---- Drag state ----
+    int SX = 0; // the last plain press on the canvas
+    int SY = 0;
+    double XSlider = 0; // 0 to 1: sectors and bandwidth
+    double YSlider = 0; // 0 to 1: jitter
+    double OldXSlider = 0; // the sliders at that press
+    double OldYSlider = 0;
     bool pressed_ = false; // a plain press started the drag under way
 };

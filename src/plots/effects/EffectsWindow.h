@@ -23,21 +23,8 @@ public:
     explicit EffectsWindow(DataWindow& data);
     ~EffectsWindow() override;
 
-    int JitterSlider = 25;
-    int SY = 0;
-    int OldJitterSlider = 0;
-    int SX = 0;
-
-    QTabWidget* PlotPanel = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QComboBox* VariableMenu = nullptr;
-    QLabel* MainText = nullptr;
-    QComboBox* GroupMenu = nullptr;
-    Canvas* FactorsCanvas = nullptr;
-    Canvas* EffectsPlot = nullptr;
-    QCheckBox* OrderBox = nullptr;
-    QLabel* BarText = nullptr;
-    QComboBox* BarMenu = nullptr;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     // Clears the plot and draws the tab showing.
     void DrawPlot() override;
@@ -64,6 +51,23 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+    // The jitter (0 to 50), the last plain press and the jitter at that press.
+    int JitterSlider = 25;
+    int SY = 0;
+    int OldJitterSlider = 0;
+    int SX = 0;
+
+    QTabWidget* PlotPanel = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* VariableMenu = nullptr;
+    QLabel* MainText = nullptr;
+    QComboBox* GroupMenu = nullptr;
+    Canvas* FactorsCanvas = nullptr;
+    Canvas* EffectsPlot = nullptr;
+    QCheckBox* OrderBox = nullptr;
+    QLabel* BarText = nullptr;
+    QComboBox* BarMenu = nullptr;
 
     std::unique_ptr<PlotClass> plot_;
     bool pressed_ = false;

@@ -25,9 +25,8 @@ public:
     void SetFeatureVariable(int feature, const QString& name);
     QString FeatureVariable(int feature) const;
 
-    QTableWidget* MapBox = nullptr;
-    QComboBox* VariableMenu = nullptr; // filled by the owner with its continuous variables
-    QPushButton* UpdateButton = nullptr;
+    // Tests reach the controls through Access, which they define.
+    struct Access;
 
     // A row chosen in the list selects its variable in the popup, when the popup has it.
     void MapBox_Change();
@@ -42,6 +41,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The owner fills the popup with its continuous variables.
+    friend class StarWindow;
+
+    QTableWidget* MapBox = nullptr;
+    QComboBox* VariableMenu = nullptr;
+    QPushButton* UpdateButton = nullptr;
     StarFields& star_;
     std::function<void()> redraw_;
     AnchoredLayout layout_;

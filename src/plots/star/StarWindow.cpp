@@ -17,6 +17,7 @@
 #include "plots/star/StarGlyphs.h"
 #include "plots/star/StarRanges.h"
 #include "plots/star/VariableCheckList.h"
+#include "windowkit/Popups.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -35,19 +36,19 @@ namespace {
 
 enum Tab { MatrixTab, ScatterTab, StarTab, ChiTab, CurveTab };
 
+// The curves of the Curve page in the order of its popup, which offers the first two.
+enum class Curve { Parallel, Andrews, Repeated };
+constexpr int kCurves = 3;
+// The Star page's popup offers the first two glyph shapes, Star and Profile, of three.
+constexpr int kGlyphShapes = 3;
+constexpr int kCorrelations = 3;
+
 const QStringList kTabs = {QStringLiteral("Matrix"), QStringLiteral("Scatter"), QStringLiteral("Star"),
                            QStringLiteral("Chi"), QStringLiteral("Curve")};
 
 // Manhattan distance in pixels within which a press hits a drawn point.
 constexpr int kHitTolerance = 4;
 constexpr int kFeatures = 20;
-
-Multivariate::CorrelationKind CorrelationOf(const QString& text)
-{
-    if (text == u"Pearson") return Multivariate::CorrelationKind::Pearson;
-    if (text == u"Spearman") return Multivariate::CorrelationKind::Spearman;
-    return Multivariate::CorrelationKind::None;
-}
 
 } // namespace
 
@@ -155,6 +156,11 @@ void StarWindow::Refresh()
 
 QString StarWindow::CurrentTab() const { return PlotPanel->tabText(PlotPanel->currentIndex()); }
 
+Multivariate::CorrelationKind StarWindow::Correlation() const
+{
+    return ItemOf(CorrelationMenu, kCorrelations, Multivariate::CorrelationKind::None);
+}
+
 Canvas* StarWindow::ShownCanvas() const
 {
     switch (PlotPanel->currentIndex()) {
@@ -169,7 +175,7 @@ Canvas* StarWindow::ShownCanvas() const
 void StarWindow::ShowPages()
 {
     // "Plotless" means something only while the cells are shaded by a correlation.
-    pages_.Want(PlotlessBox, CorrelationMenu->currentText() != u"None");
+    pages_.Want(PlotlessBox, Correlation() != Multivariate::CorrelationKind::None);
     pages_.Show(PlotPanel->currentIndex());
 }
 
@@ -212,7 +218,7 @@ void StarWindow::GetRanges()
 
 void StarWindow::DrawMatrix(bool faster, QImage& picture, double pixelRatio)
 {
-    const Multivariate::MatrixOptions options{CorrelationOf(CorrelationMenu->currentText()), PlotlessBox->isChecked(),
+    const Multivariate::MatrixOptions options{Correlation(), PlotlessBox->isChecked(),
                                               faster, MatrixCanvas->size(), pixelRatio};
     Multivariate::DrawMatrixPlot(*Plot, DataSet->Model(), *this, options, picture);
 }
@@ -233,18 +239,17 @@ void StarWindow::DrawPlot()
         Multivariate::DrawChiSquarePlot(*Plot, DataSet->Model(), *this);
         break;
     case CurveTab: {
-        const QString curve = CurveMenu->currentText();
-        if (curve == u"Andrews") Multivariate::DrawCurvePlot(*Plot, DataSet->Model(), *this);
-        else if (curve == u"Parallel") Multivariate::DrawParallelPlot(*Plot, DataSet->Model(), *this);
-        else if (curve == u"Repeated") Multivariate::DrawRepeatedPlot(*Plot, DataSet->Model(), *this);
-        else return; // no such curve: the canvas keeps its picture
+        const int curve = CurveMenu->currentIndex();
+        if (curve < 0 || curve >= kCurves) return; // no such curve: the canvas keeps its picture
+        switch (static_cast<Curve>(curve)) {
+        case Curve::Andrews: Multivariate::DrawCurvePlot(*Plot, DataSet->Model(), *this); break;
+        case Curve::Parallel: Multivariate::DrawParallelPlot(*Plot, DataSet->Model(), *this); break;
+        case Curve::Repeated: Multivariate::DrawRepeatedPlot(*Plot, DataSet->Model(), *this); break;
+        }
         break;
     }
     default: {
-        const QString text = ShapeMenu->currentText();
-        const Multivariate::GlyphShape shape = text == u"Profile" ? Multivariate::GlyphShape::Profile
-                                               : text == u"Face"  ? Multivariate::GlyphShape::Face
-                                                                  : Multivariate::GlyphShape::Star;
+        const auto shape = ItemOf(ShapeMenu, kGlyphShapes, Multivariate::GlyphShape::Star);
         DataSheetView* sheet = DataSet->DataBox;
         auto selected = [sheet](int o) { return sheet && sheet->selectionModel()->isRowSelected(o - 1, QModelIndex()); };
         Multivariate::DrawStarPlot(*Plot, DataSet->Model(), *this, shape, DataSet->Model().ContinuousID(SelectBox->SelectedText()),

@@ -6,6 +6,7 @@
 // (StarFields); DrawPlot draws the page in front. A tick, a change of the data and an
 // activation after a change recompute and redraw; the page controls, tab changes, keys and
 // resizing only redraw.
+#include "plots/star/MatrixPlot.h"
 #include "plots/star/StarFields.h"
 #include "windowkit/ChildWindow.h"
 #include "windowkit/TabPageControls.h"
@@ -23,35 +24,16 @@ class QLabel;
 class QTabWidget;
 class VariableCheckList;
 
-class StarWindow final : public ChildWindow, public StarFields {
+// The pages' state is a private base: the drawing functions take the window's StarFields and
+// nothing else of it.
+class StarWindow final : public ChildWindow, private StarFields {
     Q_OBJECT
 public:
     explicit StarWindow(DataWindow& data);
     ~StarWindow() override;
 
-    // The hidden face feature window, closed with this one.
-    ChernoffControlWindow* ChernoffMapWindow = nullptr;
-    // The Matrix page as last drawn with "Faster" ticked, at the canvas's pixel ratio.
-    QImage MatrixPicture;
-
-    // ---- Controls ----
-    QTabWidget* PlotPanel = nullptr;
-    Canvas* VectorCanvas = nullptr;
-    PlotCanvas* StarCanvas = nullptr; // owns the window's plot, which every page draws on
-    Canvas* ScatterCanvas = nullptr;  // hidden: nothing shows it
-    Canvas* MatrixCanvas = nullptr;
-    QLabel* StaticText1 = nullptr;
-    QComboBox* ShapeMenu = nullptr;
-    Canvas* CurveCanvas = nullptr;
-    QLabel* StaticText4 = nullptr;
-    QComboBox* CurveMenu = nullptr;
-    QLabel* StaticText6 = nullptr;
-    QComboBox* CorrelationMenu = nullptr;
-    Canvas* ChiSquareCanvas = nullptr;
-    QCheckBox* FastBox = nullptr;
-    QCheckBox* PlotlessBox = nullptr; // shown while a correlation is chosen
-    VariableCheckList* SelectBox = nullptr;
-    QLabel* StaticText2 = nullptr;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     // Recomputes the plotted variables, ranges, observations and glyph order from the ticks.
     void GetRanges();
@@ -86,8 +68,34 @@ private:
 
     void PlotPanel_Change();
     void ShowPages();
+    // The correlation that shades the matrix, by the popup's place.
+    Multivariate::CorrelationKind Correlation() const;
     void DrawMatrix(bool faster, QImage& picture, double pixelRatio);
     // The observations whose points lie within 4 pixels of a press are selected.
     void SelectUnder(int x, int y);
+
+    // The hidden face feature window, closed with this one.
+    ChernoffControlWindow* ChernoffMapWindow = nullptr;
+    // The Matrix page as last drawn with "Faster" ticked, at the canvas's pixel ratio.
+    QImage MatrixPicture;
+
+    // ---- Controls ----
+    QTabWidget* PlotPanel = nullptr;
+    Canvas* VectorCanvas = nullptr;
+    PlotCanvas* StarCanvas = nullptr; // owns the window's plot, which every page draws on
+    Canvas* ScatterCanvas = nullptr;  // hidden: nothing shows it
+    Canvas* MatrixCanvas = nullptr;
+    QLabel* StaticText1 = nullptr;
+    QComboBox* ShapeMenu = nullptr;
+    Canvas* CurveCanvas = nullptr;
+    QLabel* StaticText4 = nullptr;
+    QComboBox* CurveMenu = nullptr;
+    QLabel* StaticText6 = nullptr;
+    QComboBox* CorrelationMenu = nullptr;
+    Canvas* ChiSquareCanvas = nullptr;
+    QCheckBox* FastBox = nullptr;
+    QCheckBox* PlotlessBox = nullptr; // shown while a correlation is chosen
+    VariableCheckList* SelectBox = nullptr;
+    QLabel* StaticText2 = nullptr;
     TabPageControls pages_;
 };

@@ -31,6 +31,10 @@ namespace {
 
 enum Tab { ScatterTab, BubbleTab };
 
+// The Fit popup's items in order: no surface, then the least-squares models.
+enum class SurfaceFit { None, Linear, Quadratic };
+constexpr int kFits = 3;
+
 // The view the window opens with: the cube's third coordinate points up the screen.
 constexpr double kInitialTheta = std::numbers::pi + 0.7;
 constexpr double kInitialPhi = -0.425 * std::numbers::pi;
@@ -159,8 +163,11 @@ void Plot3DWindow::DrawPlot()
     Plot->Clear();
     // A canvas of no size leaves the plot without a picture: nothing to draw on.
     if (Plot->Buffer.isNull()) return;
-    if (Text::Equals(CurrentTab(), u"Scatter")) DrawCube();
-    else if (Text::Equals(CurrentTab(), u"Bubble")) DrawBubbles();
+    switch (PlotPanel->currentIndex()) {
+    case ScatterTab: DrawCube(); break;
+    case BubbleTab: DrawBubbles(); break;
+    default: break;
+    }
 }
 
 ThreeD::Triples Plot3DWindow::ExtractCases()
@@ -204,8 +211,11 @@ void Plot3DWindow::DrawCube()
     }
     Plot->Opacity = 100;
 
-    if (ScatterFitMenu->currentIndex() > 0) {
-        ScatterDensity = DensityMatrix(ScatterFitMenu->currentText(), cases, 10, 10);
+    const SurfaceFit fit = ItemOf(ScatterFitMenu, kFits, SurfaceFit::None);
+    if (fit != SurfaceFit::None) {
+        const ThreeD::SurfaceModel model =
+            fit == SurfaceFit::Quadratic ? ThreeD::SurfaceModel::Quadratic : ThreeD::SurfaceModel::Linear;
+        ScatterDensity = DensityMatrix(model, cases, 10, 10);
         if (ScatterDensity) ThreeD::DrawSurfaceMesh(*Plot, View, *ScatterDensity, z);
     }
     Plot->Display();
@@ -219,8 +229,8 @@ void Plot3DWindow::DrawPoint(double x, double y, double z)
     Plot->ColourPoint(static_cast<int>(p[1]), static_cast<int>(p[2]));
 }
 
-std::optional<Matrix> Plot3DWindow::DensityMatrix(const QString& fit, const ThreeD::Triples& cases, int xSteps,
-                                                  int ySteps)
+std::optional<Matrix> Plot3DWindow::DensityMatrix(ThreeD::SurfaceModel model, const ThreeD::Triples& cases,
+                                                  int xSteps, int ySteps)
 {
     if (cases.Count() < 1) return std::nullopt;
     const ThreeD::CubeAxis x = ThreeD::CubeAxis::Of(cases.X), y = ThreeD::CubeAxis::Of(cases.Y);
@@ -228,8 +238,6 @@ std::optional<Matrix> Plot3DWindow::DensityMatrix(const QString& fit, const Thre
     Plot->Xmax = x.Max;
     Plot->Ymin = y.Min;
     Plot->Ymax = y.Max;
-    const ThreeD::SurfaceModel model =
-        Text::Equals(fit, u"LS Quadratic") ? ThreeD::SurfaceModel::Quadratic : ThreeD::SurfaceModel::Linear;
     return ThreeD::SurfaceGrid(cases, model, xSteps, ySteps);
 }
 
@@ -303,7 +311,7 @@ void Plot3DWindow::BubbleCanvas_MouseUp(int x, int y)
 
 bool Plot3DWindow::Event_KeyDown(const QString& key)
 {
-    if (!plotMade_ || !Text::Equals(CurrentTab(), u"Scatter")) return false;
+    if (!plotMade_ || PlotPanel->currentIndex() != ScatterTab) return false;
     // The canvas applies the digits, "+" and "-" and redraws; a key without text, or any
     // other, changes nothing.
     Plot3DCanvas->Event_KeyDown(key);

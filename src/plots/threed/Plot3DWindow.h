@@ -20,6 +20,7 @@ class QTabWidget;
 
 namespace ThreeD {
 struct Triples;
+enum class SurfaceModel;
 }
 
 class Plot3DWindow final : public ChildWindow {
@@ -27,6 +28,56 @@ class Plot3DWindow final : public ChildWindow {
 public:
     explicit Plot3DWindow(DataWindow& data);
     ~Plot3DWindow() override;
+
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+    // The redraw of the tab shown.
+    void DrawPlot() override;
+    // The Scatter tab: axes, path, points and surface.
+    void DrawCube();
+    // One point of the cloud at cube coordinates, in the colour of the plot's current
+    // observation, recorded for selection.
+    void DrawPoint(double x, double y, double z);
+    // The Bubble tab.
+    void DrawBubbles();
+    // The grid of the model fitted to the cases over the data's X and Y range, xSteps by
+    // ySteps intervals; nothing when the cases do not determine it. Sets the plot's X and Y
+    // ranges to the data's.
+    std::optional<Matrix> DensityMatrix(ThreeD::SurfaceModel model, const ThreeD::Triples& cases, int xSteps,
+                                        int ySteps);
+
+    // The canvases' plain presses, drags and releases, in canvas pixels.
+    bool Plot3DCanvas_MouseDown(int x, int y);
+    void Plot3DCanvas_MouseDrag(int x, int y);
+    void Plot3DCanvas_MouseUp(int x, int y);
+    bool BubbleCanvas_MouseDown(int x, int y);
+    void BubbleCanvas_MouseDrag(int x, int y);
+    void BubbleCanvas_MouseUp(int x, int y);
+    // The point-size keys, on the Scatter tab only; true (consumed) for every key there.
+    bool Event_KeyDown(const QString& key);
+
+    // The caption of the tab shown.
+    QString CurrentTab() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Every resizing step redraws at the canvas's new size.
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FillPopups() override;
+    void Refresh() override { DrawPlot(); }
+    bool OwnMenuAction(const QString& item) override;
+    void EnableOwnMenuItems(Enabler& enable) override;
+
+    void PlotPanel_Change();
+    void ShowTabControls();
+    // The view turned by the travel since the press: one radian per 30 pixels.
+    void TurnView(int x, int y);
+    ThreeD::Triples ExtractCases();
+    // "Ln(Height)"; the variable's name alone for "None".
+    QString AxisTitle(const QComboBox* variable, const QComboBox* transform) const;
 
     // The Scatter tab's view: the committed angles Theta and Phi, and the sines and cosines
     // the projection uses (set afresh at every drag event); centre and magnification follow
@@ -62,52 +113,6 @@ public:
     QLabel* StaticText5 = nullptr;
     QLabel* StaticText8 = nullptr;
     QComboBox* ZTransformMenu = nullptr;
-
-    // The redraw of the tab shown.
-    void DrawPlot() override;
-    // The Scatter tab: axes, path, points and surface.
-    void DrawCube();
-    // One point of the cloud at cube coordinates, in the colour of the plot's current
-    // observation, recorded for selection.
-    void DrawPoint(double x, double y, double z);
-    // The Bubble tab.
-    void DrawBubbles();
-    // The grid of the chosen fit ("LS Linear" or "LS Quadratic") to the cases over the data's
-    // X and Y range, xSteps by ySteps intervals; nothing when the cases do not determine it.
-    // Sets the plot's X and Y ranges to the data's.
-    std::optional<Matrix> DensityMatrix(const QString& fit, const ThreeD::Triples& cases, int xSteps, int ySteps);
-
-    // The canvases' plain presses, drags and releases, in canvas pixels.
-    bool Plot3DCanvas_MouseDown(int x, int y);
-    void Plot3DCanvas_MouseDrag(int x, int y);
-    void Plot3DCanvas_MouseUp(int x, int y);
-    bool BubbleCanvas_MouseDown(int x, int y);
-    void BubbleCanvas_MouseDrag(int x, int y);
-    void BubbleCanvas_MouseUp(int x, int y);
-    // The point-size keys, on the Scatter tab only; true (consumed) for every key there.
-    bool Event_KeyDown(const QString& key);
-
-    // The caption of the tab shown.
-    QString CurrentTab() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    // Every resizing step redraws at the canvas's new size.
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void FillPopups() override;
-    void Refresh() override { DrawPlot(); }
-    bool OwnMenuAction(const QString& item) override;
-    void EnableOwnMenuItems(Enabler& enable) override;
-
-    void PlotPanel_Change();
-    void ShowTabControls();
-    // The view turned by the travel since the press: one radian per 30 pixels.
-    void TurnView(int x, int y);
-    ThreeD::Triples ExtractCases();
-    // "Ln(Height)"; the variable's name alone for "None".
-    QString AxisTitle(const QComboBox* variable, const QComboBox* transform) const;
 
     bool plotMade_ = false;
 };

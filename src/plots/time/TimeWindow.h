@@ -26,37 +26,8 @@ public:
     explicit TimeWindow(DataWindow& data);
     ~TimeWindow() override;
 
-    // The note player of the Play button; made at its first press.
-    std::unique_ptr<MusicThread> Music;
-
-    // ---- Controls ----
-    QLabel* StaticText1 = nullptr;
-    QComboBox* ResponseMenu = nullptr;
-    QLabel* StaticText2 = nullptr;
-    QComboBox* TimeMenu = nullptr;
-    QLabel* StaticText3 = nullptr;
-    QComboBox* YTransformMenu = nullptr;
-    QTabWidget* ShowPanel = nullptr;
-    PlotCanvas* TimePlot = nullptr; // owns the window's plot, which every tab draws on
-    QPushButton* PlayButton = nullptr;
-    QLabel* StaticText8 = nullptr;
-    QComboBox* TempoMenu = nullptr;
-    QLabel* StaticText9 = nullptr;
-    QComboBox* DurationMenu = nullptr;
-    QCheckBox* ScaleBox = nullptr;
-    QCheckBox* CumulativeBox = nullptr; // hidden: nothing shows it
-    Canvas* LagCanvas = nullptr;
-    QLabel* StaticText7 = nullptr;
-    QSlider* LagSlider = nullptr;
-    QLabel* LagText = nullptr;
-    QLabel* CorrelationText = nullptr;
-    Canvas* Correlogram = nullptr;
-    Canvas* VariancePlot = nullptr;
-    QLabel* VarianceSlopeText = nullptr;
-    QLabel* HurstText = nullptr;
-    Canvas* SpectrumCanvas = nullptr;
-    QLabel* FrequencyText = nullptr;
-    QLabel* PeriodText = nullptr;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     // The redraw: extracts the series and draws the tab in front.
     void DrawPlot() override;
@@ -91,6 +62,39 @@ private:
 
     void ShowPanel_Change();
     void ShowPages();
+
+    // The note player of the Play button; made at its first press.
+    std::unique_ptr<MusicThread> Music;
+
+    // ---- Controls ----
+    QLabel* StaticText1 = nullptr;
+    QComboBox* ResponseMenu = nullptr;
+    QLabel* StaticText2 = nullptr;
+    QComboBox* TimeMenu = nullptr;
+    QLabel* StaticText3 = nullptr;
+    QComboBox* YTransformMenu = nullptr;
+    QTabWidget* ShowPanel = nullptr;
+    PlotCanvas* TimePlot = nullptr; // owns the window's plot, which every tab draws on
+    QPushButton* PlayButton = nullptr;
+    QLabel* StaticText8 = nullptr;
+    QComboBox* TempoMenu = nullptr;
+    QLabel* StaticText9 = nullptr;
+    QComboBox* DurationMenu = nullptr;
+    QCheckBox* ScaleBox = nullptr;
+    QCheckBox* CumulativeBox = nullptr; // hidden: nothing shows it
+    Canvas* LagCanvas = nullptr;
+    QLabel* StaticText7 = nullptr;
+    QSlider* LagSlider = nullptr;
+    QLabel* LagText = nullptr;
+    QLabel* CorrelationText = nullptr;
+    Canvas* Correlogram = nullptr;
+    Canvas* VariancePlot = nullptr;
+    QLabel* VarianceSlopeText = nullptr;
+    QLabel* HurstText = nullptr;
+    Canvas* SpectrumCanvas = nullptr;
+    QLabel* FrequencyText = nullptr;
+    QLabel* PeriodText = nullptr;
+
     // CorrelationText is wanted on the Lag tab once an ungrouped lag plot has written it.
     TabPageControls pages_;
 };

@@ -2,8 +2,8 @@
 // A circular plot window opened as the program opens it, with readers of what its plot
 // recorded: the points (their centres and distances from the circle's centre), the lines, the
 // filled figures and the texts; and the fixtures of tests/fixtures/plots/circular.
-#include "plots/circular/CircularWindow.h"
 #include "common/DataWindowAccess.h"
+#include "CircularWindowAccess.h"
 
 #include "plots/circular/CircleFrame.h"
 #include "plots/circular/CircularSample.h"
@@ -47,14 +47,15 @@ struct Point {
 class CircularWindowTest : public PlotsTest::GraphWindowHarness<CircularWindow> {
 protected:
     void Open(const QString& text) { OpenThroughItem(text, "VisualiseCircularPlot"); }
+    CircularWindow::Access A() { return {*window}; }
 
     PlotClass& Plot() { return *window->Plot; }
     const VectorPicture& Picture() { return window->Plot->Vectors; }
     Circular::Circle CircleNow() { return Circular::CircleOf(Plot()); }
 
-    void Modulus(const char* text) { window->ModulusField->setText(QString::fromLatin1(text)); }
-    void Show(const char* summary) { PlotsTest::Choose(window->ShowMenu, QString::fromLatin1(summary)); }
-    void Kernel(const char* kernel) { PlotsTest::Choose(window->KernelMenu, QString::fromLatin1(kernel)); }
+    void Modulus(const char* text) { A().ModulusField()->setText(QString::fromLatin1(text)); }
+    void Show(const char* summary) { PlotsTest::Choose(A().ShowMenu(), QString::fromLatin1(summary)); }
+    void Kernel(const char* kernel) { PlotsTest::Choose(A().KernelMenu(), QString::fromLatin1(kernel)); }
     // A press, a drag by (dx, dy) and the release there, as the user drags on the canvas.
     void Drag(int dx, int dy)
     {
@@ -96,8 +97,8 @@ protected:
     }
     std::vector<std::string> Texts() { return PlotsTest::Texts(Picture()); }
     std::vector<LineShape> Lines() { return PlotsTest::Lines(Picture()); }
-    std::string BinsText() { return window->BinsText->text().toStdString(); }
-    std::string MsgText() { return window->MsgText->text().toStdString(); }
+    std::string BinsText() { return A().BinsText()->text().toStdString(); }
+    std::string MsgText() { return A().MsgText()->text().toStdString(); }
 };
 
 } // namespace CircularTest

@@ -36,13 +36,13 @@ TEST_F(CircularWindowTest, OpensOnTheFirstVariable)
 {
     Open(QStringLiteral("Observation\tx\n1\t90\n2\t180\n3\t270\n4\t0\n"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Circular Plot"));
-    EXPECT_EQ(window->VariableMenu->currentText(), QStringLiteral("x"));
-    EXPECT_EQ(window->ModulusField->text(), QStringLiteral("360"));
-    EXPECT_EQ(window->ShowMenu->currentText(), QStringLiteral("None"));
-    EXPECT_EQ(window->KernelMenu->currentText(), QStringLiteral("Gaussian"));
-    EXPECT_FALSE(window->KernelMenu->isVisibleTo(window.get()));
-    EXPECT_EQ(window->XSlider, 0.2);
-    EXPECT_EQ(window->YSlider, 0);
+    EXPECT_EQ(A().VariableMenu()->currentText(), QStringLiteral("x"));
+    EXPECT_EQ(A().ModulusField()->text(), QStringLiteral("360"));
+    EXPECT_EQ(A().ShowMenu()->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(A().KernelMenu()->currentText(), QStringLiteral("Gaussian"));
+    EXPECT_FALSE(A().KernelMenu()->isVisibleTo(window.get()));
+    EXPECT_EQ(A().XSlider(), 0.2);
+    EXPECT_EQ(A().YSlider(), 0);
     EXPECT_EQ(Plot().PointSize, 3);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"0", "90.0", "180", "270"}));
     // 90 at the right, 180 at the bottom, 270 at the left, 0 at the top, all on the circle.
@@ -56,12 +56,12 @@ TEST_F(CircularWindowTest, OpensOnTheFirstVariable)
         EXPECT_NEAR(points[i].Y, expected[i][1], 1e-12) << i;
     }
     Show("Density");
-    EXPECT_TRUE(window->KernelMenu->isVisibleTo(window.get()));
+    EXPECT_TRUE(A().KernelMenu()->isVisibleTo(window.get()));
     Kernel("Cosine");
     Show("Histogram");
-    EXPECT_FALSE(window->KernelText->isVisibleTo(window.get()));
+    EXPECT_FALSE(A().KernelText()->isVisibleTo(window.get()));
     Show("Density");
-    EXPECT_EQ(window->KernelMenu->currentText(), QStringLiteral("Cosine"));
+    EXPECT_EQ(A().KernelMenu()->currentText(), QStringLiteral("Cosine"));
 }
 
 TEST_F(CircularWindowTest, QuarterLabelsFollowTheModulus)
@@ -114,7 +114,7 @@ TEST_F(CircularWindowTest, JitterBand)
     for (int i = 0; i < 40; ++i) text += QString::number(i * 9) + u'\n';
     Open(text);
     Drag(0, 100);
-    ASSERT_EQ(window->YSlider, 1);
+    ASSERT_EQ(A().YSlider(), 1);
     const double R = CircleNow().R;
     double widest = 0;
     for (int redraw = 0; redraw < 25; ++redraw) {
@@ -130,7 +130,7 @@ TEST_F(CircularWindowTest, JitterBand)
     }
     EXPECT_GT(widest, 0.1 * R);
     Drag(0, -100);
-    ASSERT_EQ(window->YSlider, 0);
+    ASSERT_EQ(A().YSlider(), 0);
     for (const Point& p : Points()) EXPECT_NEAR(Distance(p), R, 1e-12);
 }
 
@@ -283,7 +283,7 @@ TEST_F(CircularWindowTest, BandwidthTexts)
         {"Uniform", 0.2, "Bandwidth = 0.456"},      {"Epanechnikov", 0.2, "Bandwidth = 0.580"},
         {"Cosine", 0.2, "Bandwidth = 0.596"}};
     for (const auto& [kernel, xSlider, text] : cases) {
-        window->XSlider = xSlider;
+        A().XSlider() = xSlider;
         Kernel(kernel);
         window->DrawPlot();
         EXPECT_EQ(BinsText(), text) << kernel << " " << xSlider;
@@ -335,18 +335,18 @@ TEST_F(CircularWindowTest, DragsAndClicks)
     Open(Column({"90", "0", "180"}));
     window->PlotCanvas_MouseDown(50, 50);
     window->PlotCanvas_MouseDrag(80, 50);
-    EXPECT_DOUBLE_EQ(window->XSlider, 0.5);
+    EXPECT_DOUBLE_EQ(A().XSlider(), 0.5);
     window->PlotCanvas_MouseDrag(140, 30);
-    EXPECT_EQ(window->XSlider, 1);
-    EXPECT_EQ(window->YSlider, 0);
+    EXPECT_EQ(A().XSlider(), 1);
+    EXPECT_EQ(A().YSlider(), 0);
     window->PlotCanvas_MouseDrag(25, 60);
-    EXPECT_EQ(window->XSlider, 0);
-    EXPECT_DOUBLE_EQ(window->YSlider, 0.1);
+    EXPECT_EQ(A().XSlider(), 0);
+    EXPECT_DOUBLE_EQ(A().YSlider(), 0.1);
     const int shapes = Picture().Count();
     const double firstX = Points()[0].X;
     window->PlotCanvas_MouseUp(90, 50);
-    EXPECT_DOUBLE_EQ(window->XSlider, 0.6);
-    EXPECT_EQ(window->YSlider, 0);
+    EXPECT_DOUBLE_EQ(A().XSlider(), 0.6);
+    EXPECT_EQ(A().YSlider(), 0);
     EXPECT_EQ(Picture().Count(), shapes);
     EXPECT_EQ(Points()[0].X, firstX);
 
@@ -357,7 +357,7 @@ TEST_F(CircularWindowTest, DragsAndClicks)
     window->PlotCanvas_MouseDown(x, y);
     window->PlotCanvas_MouseDrag(x + 40, y);
     window->PlotCanvas_MouseUp(x, y);
-    EXPECT_DOUBLE_EQ(window->XSlider, 0.6);
+    EXPECT_DOUBLE_EQ(A().XSlider(), 0.6);
     std::vector<int> selected;
     for (const QModelIndex& index : data->DataBox->selectionModel()->selectedRows()) selected.push_back(index.row() + 1);
     EXPECT_EQ(selected, std::vector<int>{1});

@@ -41,12 +41,12 @@ TEST_F(EffectsFaultsTest, ALevelWithoutResponseHasNoMeanAndComesLastByMean)
     EXPECT_TRUE(AllFinite());
 
     // In level order the empty level breaks the mean line on both sides.
-    window->OrderBox->setChecked(false);
+    A().OrderBox()->setChecked(false);
     EXPECT_EQ(Discs(100).size(), 6u);
     EXPECT_TRUE(AllFinite());
 
     // On the Factors tab the level is skipped: three means, two segments.
-    window->PlotPanel->setCurrentIndex(0);
+    A().PlotPanel()->setCurrentIndex(0);
     EXPECT_EQ(Discs(100).size(), 3u);
     EXPECT_TRUE(AllFinite());
 }
@@ -58,7 +58,7 @@ TEST_F(EffectsFaultsTest, MeanMarkersStayOutOfTheHitList)
     EXPECT_EQ(HitCount(), 6); // the six dots
     // A click on the marker of level b (values 1 and 2, their dots some 18 pixels away on
     // either side) selects no row.
-    window->JitterSlider = 0;
+    A().JitterSlider() = 0;
     window->DrawPlot();
     const EffectsTest::Disc marker = Discs(100).front();
     data->DataBox->selectAll();

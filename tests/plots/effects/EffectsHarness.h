@@ -2,8 +2,8 @@
 // The factor plots window opened through the application on a data window, and readers of
 // the display list its plot holds: slot labels, mean markers (full-opacity discs), dots
 // (the discs at 40%), bars (vertical black lines) and the hit list.
-#include "plots/effects/EffectsWindow.h"
 #include "common/DataWindowAccess.h"
+#include "EffectsWindowAccess.h"
 
 #include "analyses/DataFixtures.h"
 #include "app/AppHarness.h"
@@ -48,8 +48,9 @@ protected:
         window = OpenThrough<EffectsWindow>("VisualiseEffectsPlot");
         ASSERT_NE(window.get(), nullptr);
     }
-    void ShowEffects() { window->PlotPanel->setCurrentIndex(1); }
-    void ChooseBars(const char* kind) { window->BarMenu->setCurrentText(QString::fromLatin1(kind)); }
+    EffectsWindow::Access A() { return {*window}; }
+    void ShowEffects() { A().PlotPanel()->setCurrentIndex(1); }
+    void ChooseBars(const char* kind) { A().BarMenu()->setCurrentText(QString::fromLatin1(kind)); }
     void ColourBy(int column)
     {
         DataWindow::Access{*data}.Model().ColourVariable = column;

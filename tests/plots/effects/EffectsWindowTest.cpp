@@ -26,24 +26,24 @@ TEST_F(EffectsWindowTest, OpensOnTheFactorsTabWithTheEffectsControlsHidden)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Factor Plots"));
     EXPECT_EQ(window->size(), QSize(460, 400));
     EXPECT_EQ(window->minimumSize(), QSize(460, 400));
-    EXPECT_EQ(window->PlotPanel->currentIndex(), 0);
-    EXPECT_EQ(window->PlotPanel->tabText(0), QStringLiteral("Factors"));
-    EXPECT_EQ(window->PlotPanel->tabText(1), QStringLiteral("Effects"));
-    EXPECT_EQ(window->VariableMenu->currentText(), QStringLiteral("weight"));
-    EXPECT_EQ(window->GroupMenu->currentText(), QStringLiteral("feed"));
-    EXPECT_TRUE(window->MainText->isHidden());
-    EXPECT_TRUE(window->GroupMenu->isHidden());
-    EXPECT_EQ(window->JitterSlider, 25);
+    EXPECT_EQ(A().PlotPanel()->currentIndex(), 0);
+    EXPECT_EQ(A().PlotPanel()->tabText(0), QStringLiteral("Factors"));
+    EXPECT_EQ(A().PlotPanel()->tabText(1), QStringLiteral("Effects"));
+    EXPECT_EQ(A().VariableMenu()->currentText(), QStringLiteral("weight"));
+    EXPECT_EQ(A().GroupMenu()->currentText(), QStringLiteral("feed"));
+    EXPECT_TRUE(A().MainText()->isHidden());
+    EXPECT_TRUE(A().GroupMenu()->isHidden());
+    EXPECT_EQ(A().JitterSlider(), 25);
     EXPECT_EQ(Plot().PointSize, 3);
-    EXPECT_TRUE(window->OrderBox->isChecked());
-    EXPECT_EQ(window->BarMenu->currentText(), QStringLiteral("None"));
-    EXPECT_EQ(window->EffectsPlot->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(A().OrderBox()->isChecked());
+    EXPECT_EQ(A().BarMenu()->currentText(), QStringLiteral("None"));
+    EXPECT_EQ(A().EffectsPlot()->focusPolicy(), Qt::NoFocus);
 
     ShowEffects();
-    EXPECT_FALSE(window->MainText->isHidden());
-    EXPECT_FALSE(window->GroupMenu->isHidden());
-    window->PlotPanel->setCurrentIndex(0);
-    EXPECT_TRUE(window->GroupMenu->isHidden());
+    EXPECT_FALSE(A().MainText()->isHidden());
+    EXPECT_FALSE(A().GroupMenu()->isHidden());
+    A().PlotPanel()->setCurrentIndex(0);
+    EXPECT_TRUE(A().GroupMenu()->isHidden());
 }
 
 TEST_F(EffectsWindowTest, SlotsFollowTheLevelMeansAndLabelsCarryTheCounts)
@@ -65,7 +65,7 @@ TEST_F(EffectsWindowTest, SlotsFollowTheLevelMeansAndLabelsCarryTheCounts)
     EXPECT_EQ(Discs(40).size(), 71u);
     EXPECT_EQ(HitCount(), 71);
 
-    window->OrderBox->setChecked(false);
+    A().OrderBox()->setChecked(false);
     labels.clear();
     for (const QString& text : Texts())
         if (text.endsWith(u')')) labels.push_back(text);
@@ -84,20 +84,20 @@ TEST_F(EffectsWindowTest, DraggingSetsTheJitterFromThePressAndAClickRestoresIt)
         int jitter;
     };
     for (const Case& c : {Case{112, 27}, Case{99, 24}, Case{400, 50}, Case{-200, 0}}) {
-        window->JitterSlider = 25;
+        A().JitterSlider() = 25;
         window->EffectsPlot_MouseDown(50, 100);
         window->EffectsPlot_MouseDrag(50, c.y);
-        EXPECT_EQ(window->JitterSlider, c.jitter) << c.y;
+        EXPECT_EQ(A().JitterSlider(), c.jitter) << c.y;
         window->EffectsPlot_MouseUp(60, c.y);
-        EXPECT_EQ(window->JitterSlider, c.jitter) << c.y;
+        EXPECT_EQ(A().JitterSlider(), c.jitter) << c.y;
     }
-    window->JitterSlider = 25;
+    A().JitterSlider() = 25;
     window->EffectsPlot_MouseDown(50, 100);
     window->EffectsPlot_MouseDrag(50, 130);
     window->EffectsPlot_MouseDrag(50, 100); // back at the press: nothing
-    EXPECT_EQ(window->JitterSlider, 31);
+    EXPECT_EQ(A().JitterSlider(), 31);
     window->EffectsPlot_MouseUp(50, 100);
-    EXPECT_EQ(window->JitterSlider, 25);
+    EXPECT_EQ(A().JitterSlider(), 25);
 }
 
 TEST_F(EffectsWindowTest, TheWheelStopsAtBothEndsAndDrawsOnlyWhenItActs)
@@ -110,10 +110,10 @@ TEST_F(EffectsWindowTest, TheWheelStopsAtBothEndsAndDrawsOnlyWhenItActs)
     };
     for (const Case& c : {Case{47, 7, 50, true}, Case{50, 1, 50, false}, Case{0, -1, 0, false}, Case{50, -3, 47, true},
                           Case{20, 0, 20, true}, Case{0, 0, 0, false}}) {
-        window->JitterSlider = c.from;
+        A().JitterSlider() = c.from;
         Plot().Vectors.Shapes.clear();
         window->EffectsPlot_MouseWheel(c.steps);
-        EXPECT_EQ(window->JitterSlider, c.to) << c.from << " " << c.steps;
+        EXPECT_EQ(A().JitterSlider(), c.to) << c.from << " " << c.steps;
         EXPECT_EQ(Plot().Vectors.Shapes.empty(), !c.draws) << c.from << " " << c.steps;
     }
 }
@@ -140,7 +140,7 @@ TEST_F(EffectsWindowTest, AClickOnADotSelectsItsRowAndAClickOnAMarkerNothing)
 {
     Open(EffectsTest::Chickwts());
     ShowEffects();
-    window->JitterSlider = 0; // every dot on its slot's centre line
+    A().JitterSlider() = 0; // every dot on its slot's centre line
     window->DrawPlot();
     // The lowest dot of the plot is a horsebean chick of weight 108 (row 7).
     int lowest = 1;
@@ -175,8 +175,8 @@ TEST_F(EffectsWindowTest, ColouringByASecondFactorDrawsTheCellMeansInItsColours)
 {
     Open(EffectsTest::Warpbreaks());
     ShowEffects();
-    window->GroupMenu->setCurrentText(QStringLiteral("Tension"));
-    window->OrderBox->setChecked(false);
+    A().GroupMenu()->setCurrentText(QStringLiteral("Tension"));
+    A().OrderBox()->setChecked(false);
     ColourBy(2); // Wool
     const std::vector<QStringList> rows = AnalysesTest::ReferenceRows("../plots/effects/effects-reference.txt");
     std::vector<EffectsTest::Disc> markers = Discs(100);
@@ -249,9 +249,9 @@ TEST_F(EffectsWindowTest, ANumericFactorShowsItsLevelsByValueWhateverTheOrderBox
     window.reset();
     window = OpenThrough<EffectsWindow>("VisualiseEffectsPlot");
     ShowEffects();
-    window->GroupMenu->setCurrentText(QStringLiteral("N"));
+    A().GroupMenu()->setCurrentText(QStringLiteral("N"));
     for (bool byMean : {true, false}) {
-        window->OrderBox->setChecked(byMean);
+        A().OrderBox()->setChecked(byMean);
         std::vector<QString> labels;
         for (const QString& text : Texts())
             if (text.endsWith(u')')) labels.push_back(text);
@@ -282,19 +282,20 @@ TEST_F(EffectsWindowTest, TheCanvasPassesWheelAndKeysOnAndAContextualPressStarts
     Open(EffectsTest::Chickwts());
     ShowEffects();
     const QPointF at(100, 100);
-    QWheelEvent wheel(at, window->EffectsPlot->mapToGlobal(at), QPoint(), QPoint(0, 2 * QWheelEvent::DefaultDeltasPerStep),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(window->EffectsPlot, &wheel);
-    EXPECT_EQ(window->JitterSlider, 27);
+    QWheelEvent wheel(at, A().EffectsPlot()->mapToGlobal(at), QPoint(),
+                      QPoint(0, 2 * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(A().EffectsPlot(), &wheel);
+    EXPECT_EQ(A().JitterSlider(), 27);
 
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 40), window->EffectsPlot->mapToGlobal(QPointF(30, 40)),
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(30, 40), A().EffectsPlot()->mapToGlobal(QPointF(30, 40)),
                       Qt::RightButton, Qt::RightButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window->EffectsPlot, &press);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(30, 200), window->EffectsPlot->mapToGlobal(QPointF(30, 200)),
+    QCoreApplication::sendEvent(A().EffectsPlot(), &press);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(30, 200), A().EffectsPlot()->mapToGlobal(QPointF(30, 200)),
                      Qt::NoButton, Qt::RightButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window->EffectsPlot, &drag);
-    EXPECT_EQ(window->JitterSlider, 27);
-    EXPECT_NE(window->SX, 30);
+    QCoreApplication::sendEvent(A().EffectsPlot(), &drag);
+    EXPECT_EQ(A().JitterSlider(), 27);
+    EXPECT_NE(A().SX(), 30);
 
     QTest::keyClick(window.get(), Qt::Key_7);
     EXPECT_EQ(Plot().PointSize, 7);

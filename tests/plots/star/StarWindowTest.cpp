@@ -1,7 +1,9 @@
 // The multivariate plots window through the application: opening, the variable list and
 // its ticks, presses on the pages, keys, Copy, and what an edit of the data does.
-#include "StarTestData.h"
 #include "common/DataWindowAccess.h"
+#include "StarTestData.h"
+#include "StarWindowAccess.h"
+#include "plots/starfaces/ChernoffControlWindowAccess.h"
 
 #include "plots/common/GraphWindowHarness.h"
 #include "data/DataSheetView.h"
@@ -35,6 +37,7 @@ QStringList Items(const QComboBox* menu)
 
 class StarWindowTest : public PlotsTest::GraphWindowHarness<StarWindow> {
 protected:
+    StarWindow::Access A() { return {*window}; }
     void Open(const QString& text)
     {
         ASSERT_NO_FATAL_FAILURE(OpenThroughItem(text, "VisualiseStarPlot"));
@@ -43,14 +46,14 @@ protected:
     // Ticks or unticks the list row of that name, as a click on its box does.
     void Tick(const QString& name, bool ticked = true)
     {
-        const auto rows = window->SelectBox->findItems(name, Qt::MatchExactly);
+        const auto rows = A().SelectBox()->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(rows.size(), 1) << name.toStdString();
-        window->SelectBox->SetTicked(window->SelectBox->row(rows.front()), ticked);
+        A().SelectBox()->SetTicked(A().SelectBox()->row(rows.front()), ticked);
     }
-    void ShowTab(const QString& caption) { PlotTest::ShowTab(window->PlotPanel, caption); }
+    void ShowTab(const QString& caption) { PlotTest::ShowTab(A().PlotPanel(), caption); }
     PlotClass& Plot() { return *window->Plot; }
     bool RowSelected(int row) { return data->DataBox->selectionModel()->isRowSelected(row, QModelIndex()); }
-    std::vector<QString> Order() { return ModelTest::Items(window->Order); }
+    std::vector<QString> Order() { return ModelTest::Items(A().Order()); }
 };
 
 // Three rows far apart on every page.
@@ -78,27 +81,28 @@ TEST_F(StarWindowTest, OpensFromItsMenuItemWithNothingTicked)
     EXPECT_EQ(window->sizeHint(), QSize(550, 510));
     EXPECT_EQ(window->minimumSize(), QSize(480, 410));
     QStringList tabs;
-    for (int i = 0; i < window->PlotPanel->count(); ++i) tabs << window->PlotPanel->tabText(i);
+    for (int i = 0; i < A().PlotPanel()->count(); ++i) tabs << A().PlotPanel()->tabText(i);
     EXPECT_EQ(tabs, (QStringList{"Matrix", "Scatter", "Star", "Chi", "Curve"}));
     EXPECT_EQ(window->CurrentTab(), "Matrix");
     QStringList rows;
-    for (int r = 0; r < window->SelectBox->count(); ++r) {
-        rows << window->SelectBox->item(r)->text();
-        EXPECT_FALSE(window->SelectBox->Ticked(r));
+    for (int r = 0; r < A().SelectBox()->count(); ++r) {
+        rows << A().SelectBox()->item(r)->text();
+        EXPECT_FALSE(A().SelectBox()->Ticked(r));
     }
     EXPECT_EQ(rows, (QStringList{"Sepal.Length", "Sepal.Width", "Petal.Length", "Petal.Width"}));
-    EXPECT_EQ(Items(window->CorrelationMenu), (QStringList{"None", "Pearson", "Spearman"}));
-    EXPECT_EQ(Items(window->ShapeMenu), (QStringList{"Star", "Profile"}));
-    EXPECT_EQ(Items(window->CurveMenu), (QStringList{"Parallel", "Andrews"}));
-    EXPECT_FALSE(window->FastBox->isChecked());
-    EXPECT_TRUE(window->PlotlessBox->isHidden());
-    EXPECT_EQ(window->Zoom, 1);
-    EXPECT_EQ(window->Rotate, 0);
-    EXPECT_EQ(ModelTest::Items(window->Rotation), (std::vector<double>{0.625, 0.625, 0.625, 0.625}));
-    ASSERT_TRUE(window->ChernoffMapWindow);
-    EXPECT_TRUE(window->ChernoffMapWindow->isHidden());
-    EXPECT_EQ(Items(window->ChernoffMapWindow->VariableMenu), (QStringList{"Sepal.Length", "Petal.Length", "Petal.Width"}));
-    EXPECT_EQ(window->Cts, 0);
+    EXPECT_EQ(Items(A().CorrelationMenu()), (QStringList{"None", "Pearson", "Spearman"}));
+    EXPECT_EQ(Items(A().ShapeMenu()), (QStringList{"Star", "Profile"}));
+    EXPECT_EQ(Items(A().CurveMenu()), (QStringList{"Parallel", "Andrews"}));
+    EXPECT_FALSE(A().FastBox()->isChecked());
+    EXPECT_TRUE(A().PlotlessBox()->isHidden());
+    EXPECT_EQ(A().Zoom(), 1);
+    EXPECT_EQ(A().Rotate(), 0);
+    EXPECT_EQ(ModelTest::Items(A().Rotation()), (std::vector<double>{0.625, 0.625, 0.625, 0.625}));
+    ASSERT_TRUE(A().ChernoffMapWindow());
+    EXPECT_TRUE(A().ChernoffMapWindow()->isHidden());
+    EXPECT_EQ(Items(ChernoffControlWindow::Access{*A().ChernoffMapWindow()}.VariableMenu()),
+              (QStringList{"Sepal.Length", "Petal.Length", "Petal.Width"}));
+    EXPECT_EQ(A().Cts(), 0);
     EXPECT_EQ(Plot().Vectors.Shapes.size(), 1u);
 }
 
@@ -121,16 +125,16 @@ TEST_F(StarWindowTest, TicksKeepTheirOrderAndDrawAtOnce)
     Open(kSmall);
     Tick("A");
     Tick("B");
-    EXPECT_EQ(window->Cts, 2);
+    EXPECT_EQ(A().Cts(), 2);
     // The matrix of two variables: two names and two cells of three points each.
     EXPECT_EQ(UBound(Plot().SObs), 6);
     Tick("A", false);
     EXPECT_EQ(Order(), (std::vector<QString>{"B"}));
-    EXPECT_EQ(window->Cts, 1);
+    EXPECT_EQ(A().Cts(), 1);
     EXPECT_EQ(UBound(Plot().SObs), 0);
     Tick("A");
     EXPECT_EQ(Order(), (std::vector<QString>{"B", "A"}));
-    EXPECT_EQ(ModelTest::Items(window->VariableName), (std::vector<QString>{"B", "A"}));
+    EXPECT_EQ(ModelTest::Items(A().VariableName()), (std::vector<QString>{"B", "A"}));
 }
 
 TEST_F(StarWindowTest, PressesOnTheMatrixSelectWithinFourPixels)
@@ -144,7 +148,7 @@ TEST_F(StarWindowTest, PressesOnTheMatrixSelectWithinFourPixels)
         bool Hit;
     };
     for (const Case c : {Case{4, 0, true}, Case{2, -2, true}, Case{5, 0, false}, Case{-3, 2, false}}) {
-        emit window->MatrixCanvas->MouseDown(x + c.Dx, y + c.Dy);
+        emit A().MatrixCanvas()->MouseDown(x + c.Dx, y + c.Dy);
         EXPECT_EQ(RowSelected(o - 1), c.Hit) << c.Dx << ", " << c.Dy;
         EXPECT_EQ(data->DataBox->selectionModel()->selectedRows().size(), c.Hit ? 1 : 0);
     }
@@ -154,35 +158,35 @@ TEST_F(StarWindowTest, TheFasterMatrixIsABitmapWithTheSameHitsAndCopiesAsIt)
 {
     Open(StarTest::Fixture("iris-missing.txt"));
     for (const QString& name : StarTest::kTicked) Tick(name);
-    PlotTest::Choose(window->CorrelationMenu, "Pearson");
-    EXPECT_FALSE(window->PlotlessBox->isHidden());
+    PlotTest::Choose(A().CorrelationMenu(), "Pearson");
+    EXPECT_FALSE(A().PlotlessBox()->isHidden());
     const std::vector<int> sx = Plot().SX, sy = Plot().SY, obs = Plot().SObs;
     const std::size_t shapes = Plot().Vectors.Shapes.size();
-    window->FastBox->setChecked(true);
-    EXPECT_EQ(window->MatrixPicture.size(), window->MatrixCanvas->size());
-    EXPECT_EQ(window->MatrixCanvas->Picture(), window->MatrixPicture);
+    A().FastBox()->setChecked(true);
+    EXPECT_EQ(A().MatrixPicture().size(), A().MatrixCanvas()->size());
+    EXPECT_EQ(A().MatrixCanvas()->Picture(), A().MatrixPicture());
     EXPECT_EQ(Plot().SX, sx);
     EXPECT_EQ(Plot().SY, sy);
     EXPECT_EQ(Plot().SObs, obs);
     EXPECT_EQ(Plot().Vectors.Shapes.size(), shapes);
     // A press selects from the fast drawing's points as from the plot's.
-    emit window->MatrixCanvas->MouseDown(sx[10], sy[10]);
+    emit A().MatrixCanvas()->MouseDown(sx[10], sy[10]);
     EXPECT_TRUE(RowSelected(obs[10] - 1));
 
     ASSERT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
-              window->MatrixPicture.convertToFormat(QImage::Format_RGB32));
+              A().MatrixPicture().convertToFormat(QImage::Format_RGB32));
     // Without "Faster", and on the other pages, Copy takes the plot's picture.
-    window->FastBox->setChecked(false);
+    A().FastBox()->setChecked(false);
     QGuiApplication::clipboard()->clear();
     ASSERT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 
     // "None" hides the values box and keeps its tick.
-    window->PlotlessBox->setChecked(true);
-    PlotTest::Choose(window->CorrelationMenu, "None");
-    EXPECT_TRUE(window->PlotlessBox->isHidden());
-    EXPECT_TRUE(window->PlotlessBox->isChecked());
+    A().PlotlessBox()->setChecked(true);
+    PlotTest::Choose(A().CorrelationMenu(), "None");
+    EXPECT_TRUE(A().PlotlessBox()->isHidden());
+    EXPECT_TRUE(A().PlotlessBox()->isChecked());
 }
 
 TEST_F(StarWindowTest, TheListRowIsEmphasisedAndAGlyphPressSelectsAndFramesItsRow)
@@ -190,15 +194,15 @@ TEST_F(StarWindowTest, TheListRowIsEmphasisedAndAGlyphPressSelectsAndFramesItsRo
     Open(kSmall);
     for (const char* name : {"A", "B", "C"}) Tick(name);
     ShowTab("Star");
-    EXPECT_EQ(window->N, (std::array<int, 3>{2, 2, 3}));
+    EXPECT_EQ(A().N(), (std::array<int, 3>{2, 2, 3}));
     for (const LineShape& line : ShapesOf<LineShape>(Plot())) EXPECT_EQ(line.BorderWidth, 1);
-    window->SelectBox->setCurrentRow(1); // B
+    A().SelectBox()->setCurrentRow(1); // B
     int strong = 0;
     for (const LineShape& line : ShapesOf<LineShape>(Plot())) strong += line.BorderWidth == 2;
     EXPECT_EQ(strong, 3);
 
     // A press in the second glyph's cell selects observation 2 and frames its glyph alone.
-    emit window->StarCanvas->MouseDown(300, 20);
+    emit A().StarCanvas()->MouseDown(300, 20);
     EXPECT_TRUE(RowSelected(1));
     EXPECT_EQ(data->DataBox->selectionModel()->selectedRows().size(), 1);
     const auto frames = ShapesOf<RectShape>(Plot());
@@ -206,16 +210,16 @@ TEST_F(StarWindowTest, TheListRowIsEmphasisedAndAGlyphPressSelectsAndFramesItsRo
     EXPECT_GT(frames[1].X, Plot().CenterH());
     EXPECT_LT(frames[1].Y, Plot().CenterV());
     // The empty fourth cell selects nothing and keeps the selection.
-    emit window->StarCanvas->MouseDown(300, 300);
+    emit A().StarCanvas()->MouseDown(300, 300);
     EXPECT_TRUE(RowSelected(1));
 
     // On another page a change of the list's row redraws nothing.
     ShowTab("Matrix");
     const std::size_t shapes = Plot().Vectors.Shapes.size();
-    PlotTest::Choose(window->CorrelationMenu, "Pearson");
+    PlotTest::Choose(A().CorrelationMenu(), "Pearson");
     const std::size_t shaded = Plot().Vectors.Shapes.size();
     EXPECT_GT(shaded, shapes);
-    window->SelectBox->setCurrentRow(0);
+    A().SelectBox()->setCurrentRow(0);
     EXPECT_EQ(Plot().Vectors.Shapes.size(), shaded);
 }
 
@@ -226,18 +230,18 @@ TEST_F(StarWindowTest, TheStarPageDrawsFacesWhenTheShapeAsksAndOtherPagesLeaveTh
     ShowTab("Star");
     // "Face" is no item of the popup; given one, the glyphs are faces: each has its two
     // ears and two pupils as ovals, which star and profile glyphs never draw.
-    window->ShapeMenu->addItem(QStringLiteral("Face"));
-    PlotTest::Choose(window->ShapeMenu, "Face");
+    A().ShapeMenu()->addItem(QStringLiteral("Face"));
+    PlotTest::Choose(A().ShapeMenu(), "Face");
     EXPECT_EQ(ShapesOf<OvalShape>(Plot()).size(), 3u * 4u);
-    EXPECT_EQ(window->N[2], 3);
-    PlotTest::Choose(window->ShapeMenu, "Profile");
+    EXPECT_EQ(A().N()[2], 3);
+    PlotTest::Choose(A().ShapeMenu(), "Profile");
     EXPECT_TRUE(ShapesOf<OvalShape>(Plot()).empty());
     EXPECT_FALSE(ShapesOf<LineShape>(Plot()).empty());
     for (const char* tab : {"Chi", "Curve", "Scatter", "Matrix"}) {
         ShowTab(tab);
-        EXPECT_EQ(window->N, (std::array<int, 3>{2, 2, 3})) << tab;
+        EXPECT_EQ(A().N(), (std::array<int, 3>{2, 2, 3})) << tab;
     }
-    EXPECT_EQ(window->ShownCanvas(), window->MatrixCanvas);
+    EXPECT_EQ(window->ShownCanvas(), A().MatrixCanvas());
 }
 
 TEST_F(StarWindowTest, DraggingOnTheScatterPageTurnsAndSpreadsAndAClickSelects)
@@ -247,26 +251,26 @@ TEST_F(StarWindowTest, DraggingOnTheScatterPageTurnsAndSpreadsAndAClickSelects)
     ShowTab("Scatter");
     const int x = Plot().SX[2], y = Plot().SY[2];
     // Released where pressed: a click, which selects the observation under it.
-    emit window->VectorCanvas->MouseDown(x, y);
-    emit window->VectorCanvas->MouseUp(x, y);
+    emit A().VectorCanvas()->MouseDown(x, y);
+    emit A().VectorCanvas()->MouseUp(x, y);
     EXPECT_TRUE(RowSelected(1));
-    EXPECT_EQ(window->Zoom, 1);
-    EXPECT_EQ(window->Rotate, 0);
+    EXPECT_EQ(A().Zoom(), 1);
+    EXPECT_EQ(A().Rotate(), 0);
 
-    emit window->VectorCanvas->MouseDown(x, y);
-    emit window->VectorCanvas->MouseDrag(x + 30, y + 50);
-    EXPECT_DOUBLE_EQ(window->Rotate, 1);
-    EXPECT_DOUBLE_EQ(window->Zoom, 2);
-    emit window->VectorCanvas->MouseDrag(x, y - 100);
-    EXPECT_EQ(window->Zoom, 0);
-    EXPECT_EQ(window->Rotate, 0);
+    emit A().VectorCanvas()->MouseDown(x, y);
+    emit A().VectorCanvas()->MouseDrag(x + 30, y + 50);
+    EXPECT_DOUBLE_EQ(A().Rotate(), 1);
+    EXPECT_DOUBLE_EQ(A().Zoom(), 2);
+    emit A().VectorCanvas()->MouseDrag(x, y - 100);
+    EXPECT_EQ(A().Zoom(), 0);
+    EXPECT_EQ(A().Rotate(), 0);
     for (int k = 1; k <= UBound(Plot().SObs); ++k) {
         EXPECT_EQ(Plot().SX[At(k)], Plot().CenterH());
         EXPECT_EQ(Plot().SY[At(k)], Plot().CenterV());
     }
-    emit window->VectorCanvas->MouseUp(x + 3, y - 100);
-    EXPECT_DOUBLE_EQ(window->Rotate, 0.1);
-    EXPECT_EQ(window->Zoom, 0);
+    emit A().VectorCanvas()->MouseUp(x + 3, y - 100);
+    EXPECT_DOUBLE_EQ(A().Rotate(), 0.1);
+    EXPECT_EQ(A().Zoom(), 0);
 }
 
 TEST_F(StarWindowTest, PointSizeKeysRedraw)
@@ -288,7 +292,7 @@ TEST_F(StarWindowTest, PointSizeKeysRedraw)
     EXPECT_EQ(ShapesOf<OvalShape>(Plot()).front().Width, 12);
     // Typed while the list has the focus, they reach the plot too.
     QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
-    QCoreApplication::sendEvent(window->SelectBox, &two);
+    QCoreApplication::sendEvent(A().SelectBox(), &two);
     EXPECT_EQ(Plot().PointSize, 2);
 }
 
@@ -296,13 +300,13 @@ TEST_F(StarWindowTest, AnEmptiedCellIsGoneAtTheNextActivation)
 {
     Open(kSmall);
     for (const char* name : {"A", "B", "C"}) Tick(name);
-    ASSERT_EQ(ModelTest::Items(window->P), (std::vector<int>{1, 2, 3}));
-    ASSERT_EQ(window->Maxs[1], 4);
+    ASSERT_EQ(ModelTest::Items(A().P()), (std::vector<int>{1, 2, 3}));
+    ASSERT_EQ(A().Maxs()[1], 4);
     // Observation 3 loses its A (the largest): not plotted, and A's range shrinks.
     DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(2, 0), QString(), Qt::EditRole);
     window->Event_Activate();
-    EXPECT_EQ(ModelTest::Items(window->P), (std::vector<int>{1, 2}));
-    EXPECT_EQ(window->Maxs[1], 2);
+    EXPECT_EQ(ModelTest::Items(A().P()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(A().Maxs()[1], 2);
     // The four cells with A have two points each; B against C keeps all three.
     EXPECT_EQ(UBound(Plot().SObs), 4 * 2 + 2 * 3);
     // An activation without a change redraws nothing.
@@ -318,7 +322,7 @@ TEST_F(StarWindowTest, TheFaceFeaturesNameThePlottedVariablesInTurnAndTheSymbolC
     // Ticked out of the data's order: the names follow the plotted positions, not the data's.
     for (const char* name : {"C", "A"}) Tick(name);
     for (int feature = 1; feature <= 20; ++feature)
-        EXPECT_EQ(window->ChernoffMapWindow->FeatureVariable(feature), feature % 2 ? "C" : "A") << feature;
+        EXPECT_EQ(A().ChernoffMapWindow()->FeatureVariable(feature), feature % 2 ? "C" : "A") << feature;
 
     ASSERT_FALSE(Plot().Symbols);
     Plot().Vectors.Shapes.clear();
@@ -332,7 +336,7 @@ TEST_F(StarWindowTest, TheFaceFeaturesNameThePlottedVariablesInTurnAndTheSymbolC
 TEST_F(StarWindowTest, ClosingTakesTheFaceFeatureWindowAlong)
 {
     Open(kSmall);
-    QPointer<ChernoffControlWindow> features = window->ChernoffMapWindow;
+    QPointer<ChernoffControlWindow> features = A().ChernoffMapWindow();
     ASSERT_TRUE(features);
     window->CloseWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -345,7 +349,7 @@ TEST_F(StarWindowTest, SaveWritesThePageShownAndARowDragsOutItsName)
     Open(kSmall);
     Tick("A");
     Tick("C");
-    window->FastBox->setChecked(true);
+    A().FastBox()->setChecked(true);
     // The faster matrix is only in the bitmap: the file still holds the matrix.
     const QString svg = folder.filePath(QStringLiteral("matrix.svg"));
     {
@@ -359,8 +363,8 @@ TEST_F(StarWindowTest, SaveWritesThePageShownAndARowDragsOutItsName)
     EXPECT_TRUE(picture.contains(">A<") || picture.contains("A</"));
     EXPECT_EQ(UBound(Plot().SObs), 6);
 
-    const QModelIndex row = window->SelectBox->model()->index(1, 0);
-    std::unique_ptr<QMimeData> dragged(window->SelectBox->model()->mimeData({row}));
+    const QModelIndex row = A().SelectBox()->model()->index(1, 0);
+    std::unique_ptr<QMimeData> dragged(A().SelectBox()->model()->mimeData({row}));
     ASSERT_TRUE(dragged);
     EXPECT_EQ(dragged->text(), "B");
 }

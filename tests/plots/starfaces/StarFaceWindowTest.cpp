@@ -1,7 +1,7 @@
 // The face feature window: its rows, its popup following the chosen row, a chosen variable
 // written into the row and into the owner's map as a plotted position, and Update.
 #include "data/DataWindow.h"
-#include "plots/star/ChernoffControlWindow.h"
+#include "ChernoffControlWindowAccess.h"
 #include "plots/star/StarFields.h"
 
 #include <QComboBox>
@@ -26,15 +26,16 @@ protected:
         star.VariableID = star.Include = {0, 3, 1};
         star.ChernoffMap.assign(21, 1);
         window = std::make_unique<ChernoffControlWindow>(star, [this] { ++redraws; });
-        data->AddContinuousMenu(window->VariableMenu);
+        data->AddContinuousMenu(A().VariableMenu());
     }
 
-    void SelectRow(int row) { window->MapBox->selectRow(row); }
+    ChernoffControlWindow::Access A() { return {*window}; }
+    void SelectRow(int row) { A().MapBox()->selectRow(row); }
     void ChooseVariable(const QString& name)
     {
-        const int item = window->VariableMenu->findText(name);
+        const int item = A().VariableMenu()->findText(name);
         ASSERT_GE(item, 0) << name.toStdString();
-        window->VariableMenu->setCurrentIndex(item);
+        A().VariableMenu()->setCurrentIndex(item);
     }
     std::vector<QString> Names() const
     {
@@ -61,19 +62,19 @@ TEST_F(StarFaceWindow, TwentyFeatureRowsInAHiddenToolWindow)
     EXPECT_EQ(window->windowTitle(), "Chernoff Features");
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->size(), QSize(250, 380));
-    ASSERT_EQ(window->MapBox->rowCount(), 20);
-    ASSERT_EQ(window->MapBox->columnCount(), 2);
-    EXPECT_EQ(window->MapBox->horizontalHeaderItem(0)->text(), "Feature");
-    EXPECT_EQ(window->MapBox->horizontalHeaderItem(1)->text(), "Variable");
+    ASSERT_EQ(A().MapBox()->rowCount(), 20);
+    ASSERT_EQ(A().MapBox()->columnCount(), 2);
+    EXPECT_EQ(A().MapBox()->horizontalHeaderItem(0)->text(), "Feature");
+    EXPECT_EQ(A().MapBox()->horizontalHeaderItem(1)->text(), "Variable");
     for (int row = 0; row < 20; ++row) {
-        EXPECT_EQ(window->MapBox->item(row, 0)->text(), features[row]);
+        EXPECT_EQ(A().MapBox()->item(row, 0)->text(), features[row]);
         EXPECT_EQ(window->FeatureVariable(row + 1), QString());
     }
-    EXPECT_EQ(window->UpdateButton->text(), "Update");
-    EXPECT_EQ(window->VariableMenu->count(), 3);
+    EXPECT_EQ(A().UpdateButton()->text(), "Update");
+    EXPECT_EQ(A().VariableMenu()->count(), 3);
 
     window->SetFeatureVariable(20, QStringLiteral("x"));
-    EXPECT_EQ(window->MapBox->item(19, 1)->text(), "x");
+    EXPECT_EQ(A().MapBox()->item(19, 1)->text(), "x");
     // Features outside 1 .. 20 have no row.
     window->SetFeatureVariable(0, QStringLiteral("y"));
     window->SetFeatureVariable(21, QStringLiteral("y"));
@@ -83,9 +84,9 @@ TEST_F(StarFaceWindow, TwentyFeatureRowsInAHiddenToolWindow)
     // The list grows with the window; popup and button keep their distance to the bottom.
     window->show();
     window->resize(300, 400);
-    EXPECT_EQ(window->MapBox->geometry(), QRect(0, 0, 300, 342));
-    EXPECT_EQ(window->VariableMenu->geometry(), QRect(20, 354, 121, 20));
-    EXPECT_EQ(window->UpdateButton->geometry(), QRect(161, 354, 75, 20));
+    EXPECT_EQ(A().MapBox()->geometry(), QRect(0, 0, 300, 342));
+    EXPECT_EQ(A().VariableMenu()->geometry(), QRect(20, 354, 121, 20));
+    EXPECT_EQ(A().UpdateButton()->geometry(), QRect(161, 354, 75, 20));
 }
 
 // With no row selected, a choice in the popup changes neither the list nor the map.
@@ -135,20 +136,20 @@ TEST_F(StarFaceWindow, AChosenRowSelectsItsVariableInThePopup)
     star.ChernoffMap[3] = 2; // as a map whose names were written elsewhere
     ChooseVariable(QStringLiteral("y"));
     SelectRow(2);
-    EXPECT_EQ(window->VariableMenu->currentText(), "z");
+    EXPECT_EQ(A().VariableMenu()->currentText(), "z");
     EXPECT_EQ(star.ChernoffMap[3], 2);
     EXPECT_EQ(window->FeatureVariable(3), "z");
     SelectRow(0);
-    EXPECT_EQ(window->VariableMenu->currentText(), "z");
+    EXPECT_EQ(A().VariableMenu()->currentText(), "z");
     SelectRow(6);
-    EXPECT_EQ(window->VariableMenu->currentText(), "z");
+    EXPECT_EQ(A().VariableMenu()->currentText(), "z");
     EXPECT_EQ(window->FeatureVariable(7), "gone");
 }
 
 // Update redraws the owner and recomputes nothing.
 TEST_F(StarFaceWindow, UpdateRedrawsTheOwner)
 {
-    window->UpdateButton->click();
+    A().UpdateButton()->click();
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(star.ChernoffMap, std::vector<int>(21, 1));
 }

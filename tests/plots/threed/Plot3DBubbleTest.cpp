@@ -66,26 +66,26 @@ TEST_F(Plot3DBubbleTest, HorizontalDragSetsTheSize)
     OpenThree();
     ASSERT_TRUE(window->BubbleCanvas_MouseDown(100, 100));
     window->BubbleCanvas_MouseDrag(150, 100);
-    EXPECT_DOUBLE_EQ(window->XSlider, 1);
+    EXPECT_DOUBLE_EQ(A().XSlider(), 1);
     EXPECT_DOUBLE_EQ(Ovals()[1].Width, 2 * 24.0);
     window->BubbleCanvas_MouseDrag(400, 160);
-    EXPECT_DOUBLE_EQ(window->XSlider, 1);
+    EXPECT_DOUBLE_EQ(A().XSlider(), 1);
     window->BubbleCanvas_MouseUp(150, 300);
-    EXPECT_DOUBLE_EQ(window->XSlider, 1);
-    Choose(window->BubbleMenu, "Direction");
+    EXPECT_DOUBLE_EQ(A().XSlider(), 1);
+    Choose(A().BubbleMenu(), "Direction");
     EXPECT_NEAR(Hand(2).X2 - Hand(2).X, 33, 1e-12);
 
     window->BubbleCanvas_MouseDown(100, 100);
     window->BubbleCanvas_MouseDrag(100, 40);
-    EXPECT_DOUBLE_EQ(window->XSlider, 1);
+    EXPECT_DOUBLE_EQ(A().XSlider(), 1);
     window->BubbleCanvas_MouseDrag(0, 40);
-    EXPECT_DOUBLE_EQ(window->XSlider, 0);
+    EXPECT_DOUBLE_EQ(A().XSlider(), 0);
     EXPECT_NEAR(Hand(2).X2 - Hand(2).X, 3, 1e-12);
-    Choose(window->BubbleMenu, "Bubble");
+    Choose(A().BubbleMenu(), "Bubble");
     EXPECT_DOUBLE_EQ(Ovals()[0].Width, 4);
     EXPECT_DOUBLE_EQ(Ovals()[1].Width, 8);
     window->BubbleCanvas_MouseUp(75, 40);
-    EXPECT_DOUBLE_EQ(window->XSlider, 0.75);
+    EXPECT_DOUBLE_EQ(A().XSlider(), 0.75);
     EXPECT_DOUBLE_EQ(Ovals()[1].Width, 8); // not redrawn
 }
 
@@ -94,7 +94,7 @@ TEST_F(Plot3DBubbleTest, HorizontalDragSetsTheSize)
 TEST_F(Plot3DBubbleTest, HandsPointLeftUpAndRight)
 {
     OpenThree();
-    Choose(window->BubbleMenu, "Direction");
+    Choose(A().BubbleMenu(), "Direction");
     for (const OvalShape& dot : Ovals()) EXPECT_DOUBLE_EQ(dot.Width, 4);
     struct Case {
         int point;
@@ -117,7 +117,7 @@ TEST_F(Plot3DBubbleTest, NoRangeAndExtremeValuesDrawFinitely)
     Show("z", "x", "y");
     ShowTab("Bubble");
     for (const OvalShape& bubble : Ovals()) EXPECT_DOUBLE_EQ(bubble.Width / 2, 12 * std::sqrt(0.5) + 2);
-    Choose(window->BubbleMenu, "Direction");
+    Choose(A().BubbleMenu(), "Direction");
     EXPECT_NEAR(Hand(1).Y2 - Hand(1).Y, -18, 1e-12);
     EXPECT_NEAR(Hand(1).X2 - Hand(1).X, 0, 1e-12);
     window.reset();
@@ -130,9 +130,9 @@ TEST_F(Plot3DBubbleTest, NoRangeAndExtremeValuesDrawFinitely)
         for (const char* tab : {"Scatter", "Bubble"}) {
             ShowTab(tab);
             for (const char* fit : {"None", "LS Linear", "LS Quadratic"}) {
-                Choose(window->ScatterFitMenu, fit);
+                Choose(A().ScatterFitMenu(), fit);
                 for (const char* shape : {"Bubble", "Direction"}) {
-                    Choose(window->BubbleMenu, shape);
+                    Choose(A().BubbleMenu(), shape);
                     EXPECT_TRUE(PlotsTest::AllFinite(Plot().Vectors)) << text << tab << fit << shape;
                     // Cube coordinates are finite for every finite value, so every case is a point.
                     if (tab == std::string("Scatter")) {

@@ -2,7 +2,7 @@
 // A trivariate plots window opened as the program opens it (Visualize > Trivariate Plots on
 // the front data window), with readers of what its plot recorded: points, lines by colour,
 // texts, and the fixtures of tests/fixtures/plots/threed.
-#include "plots/threed/Plot3DWindow.h"
+#include "Plot3DWindowAccess.h"
 
 #include "data/DataWindow.h"
 #include "numerics/Arrays.h"
@@ -36,25 +36,26 @@ inline Colour Grey() { return Graphs::Lighten(Colours::Black); }
 class Plot3DWindowTest : public PlotsTest::GraphWindowHarness<Plot3DWindow> {
 protected:
     void Open(const QString& text) { OpenThroughItem(text, "VisualiseScatterPlot3D"); }
+    Plot3DWindow::Access A() const { return {*window}; }
     void OpenFixture(const char* name) { Open(Fixture(name)); }
     // Chooses Z, X and Y by name; each choice redraws.
     void Show(const char* z, const char* x, const char* y)
     {
-        PlotsTest::Choose(window->ZVariableMenu, QString::fromUtf8(z));
-        PlotsTest::Choose(window->XVariableMenu, QString::fromUtf8(x));
-        PlotsTest::Choose(window->YVariableMenu, QString::fromUtf8(y));
+        PlotsTest::Choose(A().ZVariableMenu(), QString::fromUtf8(z));
+        PlotsTest::Choose(A().XVariableMenu(), QString::fromUtf8(x));
+        PlotsTest::Choose(A().YVariableMenu(), QString::fromUtf8(y));
     }
     static void Choose(QComboBox* menu, const char* text) { PlotsTest::Choose(menu, QString::fromUtf8(text)); }
-    void ShowTab(const char* caption) { PlotsTest::ShowTab(window->PlotPanel, caption); }
+    void ShowTab(const char* caption) { PlotsTest::ShowTab(A().PlotPanel(), caption); }
     // The rows the chosen variables and transforms extract, as a redraw extracts them.
     std::vector<int> ExtractedRows() const
     {
-        const ThreeD::TripleChoice choice{ChosenContinuous(data->Model(), window->XVariableMenu),
-                                          ChosenContinuous(data->Model(), window->YVariableMenu),
-                                          ChosenContinuous(data->Model(), window->ZVariableMenu),
-                                          window->XTransformMenu->currentText(),
-                                          window->YTransformMenu->currentText(),
-                                          window->ZTransformMenu->currentText()};
+        const ThreeD::TripleChoice choice{ChosenContinuous(data->Model(), A().XVariableMenu()),
+                                          ChosenContinuous(data->Model(), A().YVariableMenu()),
+                                          ChosenContinuous(data->Model(), A().ZVariableMenu()),
+                                          A().XTransformMenu()->currentText(),
+                                          A().YTransformMenu()->currentText(),
+                                          A().ZTransformMenu()->currentText()};
         return ThreeD::ExtractTriples(data->Model(), choice).Rows;
     }
 
@@ -85,7 +86,7 @@ protected:
     std::vector<double> Projected(double x, double y, double z) const
     {
         std::vector<double> p(3, 0.0);
-        window->View.ScreenCoords(x, y, z, p);
+        A().View().ScreenCoords(x, y, z, p);
         return p;
     }
 };

@@ -46,7 +46,7 @@ class Plot3DSurfaceTest : public Plot3DWindowTest {
 protected:
     void ExpectMeshOf(const Matrix& grid, double zmin, double zmax)
     {
-        const auto expected = ExpectedMesh(grid, ThreeD::CubeAxis(zmin, zmax), window->View);
+        const auto expected = ExpectedMesh(grid, ThreeD::CubeAxis(zmin, zmax), A().View());
         const auto drawn = LinesIn(Grey());
         ASSERT_EQ(drawn.size(), expected.size());
         for (std::size_t k = 0; k < drawn.size(); ++k) {
@@ -75,11 +75,11 @@ TEST_F(Plot3DSurfaceTest, GridAgreesWithR)
     };
     for (const Case& c : cases) {
         Show(c.z, c.x, c.y);
-        Choose(window->ZTransformMenu, c.zTransform);
+        Choose(A().ZTransformMenu(), c.zTransform);
         for (const char* model : {"linear", "quadratic"}) {
-            Choose(window->ScatterFitMenu, std::string(model) == "linear" ? "LS Linear" : "LS Quadratic");
-            ASSERT_TRUE(window->ScatterDensity.has_value()) << c.key << model;
-            const Matrix& grid = *window->ScatterDensity;
+            Choose(A().ScatterFitMenu(), std::string(model) == "linear" ? "LS Linear" : "LS Quadratic");
+            ASSERT_TRUE(A().ScatterDensity().has_value()) << c.key << model;
+            const Matrix& grid = *A().ScatterDensity();
             ASSERT_EQ(grid.Rows, 10);
             ASSERT_EQ(grid.Columns, 10);
             double worst = 0;
@@ -93,12 +93,12 @@ TEST_F(Plot3DSurfaceTest, GridAgreesWithR)
             // the range); the window evaluates at the nodes' exact place in the range.
             EXPECT_LT(worst, std::string(c.key) == "far" ? 3e-11 : 1e-13) << c.key << " " << model;
         }
-        Choose(window->ScatterFitMenu, "None");
+        Choose(A().ScatterFitMenu(), "None");
     }
     // The fit sets the plot's X and Y ranges to the data's.
     Show("Volume", "Girth", "Height");
-    Choose(window->ZTransformMenu, "None");
-    Choose(window->ScatterFitMenu, "LS Linear");
+    Choose(A().ZTransformMenu(), "None");
+    Choose(A().ScatterFitMenu(), "LS Linear");
     EXPECT_EQ(Plot().Xmin, 8.3);
     EXPECT_EQ(Plot().Xmax, 20.6);
     EXPECT_EQ(Plot().Ymin, 63);
@@ -112,9 +112,9 @@ TEST_F(Plot3DSurfaceTest, MeshJoinsTheNodesInsideTheCube)
     OpenFixture("trees.txt");
     Show("Volume", "Girth", "Height");
     for (const char* fit : {"LS Linear", "LS Quadratic"}) {
-        Choose(window->ScatterFitMenu, fit);
-        ASSERT_TRUE(window->ScatterDensity.has_value());
-        ExpectMeshOf(*window->ScatterDensity, 10.2, 77);
+        Choose(A().ScatterFitMenu(), fit);
+        ASSERT_TRUE(A().ScatterDensity().has_value());
+        ExpectMeshOf(*A().ScatterDensity(), 10.2, 77);
         // The plane leaves the cube's height at some corners: fewer than all 220 segments.
         EXPECT_LT(LinesIn(Grey()).size(), 220u) << fit;
         EXPECT_GT(LinesIn(Grey()).size(), 100u) << fit;
@@ -123,7 +123,7 @@ TEST_F(Plot3DSurfaceTest, MeshJoinsTheNodesInsideTheCube)
     // Turning the view moves the mesh with it.
     window->Plot3DCanvas_MouseDown(50, 50);
     window->Plot3DCanvas_MouseDrag(90, 20);
-    ExpectMeshOf(*window->ScatterDensity, 10.2, 77);
+    ExpectMeshOf(*A().ScatterDensity(), 10.2, 77);
 }
 
 // Data exactly on a plane or a quadratic surface: the grid holds the surface's values, and a
@@ -151,18 +151,18 @@ TEST_F(Plot3DSurfaceTest, ExactSurfacesAndAConstantZ)
     for (const Case& c : {Case{"plane", "LS Linear", plane, 1.5e4}, Case{"plane", "LS Quadratic", plane, 1.5e4},
                           Case{"bowl", "LS Quadratic", bowl, 130}}) {
         Show(c.z, "x", "y");
-        Choose(window->ScatterFitMenu, c.fit);
-        ASSERT_TRUE(window->ScatterDensity.has_value()) << c.z << c.fit;
+        Choose(A().ScatterFitMenu(), c.fit);
+        ASSERT_TRUE(A().ScatterDensity().has_value()) << c.z << c.fit;
         for (int i = 0; i <= 10; ++i)
             for (int j = 0; j <= 10; ++j) {
                 const double x = 2e-3 + 3e-3 * j / 10, y = 5e3 + 16.0 * i / 10;
-                EXPECT_NEAR(window->ScatterDensity->Cell(i, j), c.surface(x, y), 1e-10 * c.scale) << c.z << c.fit;
+                EXPECT_NEAR(A().ScatterDensity()->Cell(i, j), c.surface(x, y), 1e-10 * c.scale) << c.z << c.fit;
             }
-        Choose(window->ScatterFitMenu, "None");
+        Choose(A().ScatterFitMenu(), "None");
     }
     Show("flat", "x", "y");
-    Choose(window->ScatterFitMenu, "LS Quadratic");
-    ASSERT_TRUE(window->ScatterDensity.has_value());
+    Choose(A().ScatterFitMenu(), "LS Quadratic");
+    ASSERT_TRUE(A().ScatterDensity().has_value());
     const auto mesh = LinesIn(Grey());
     ASSERT_EQ(mesh.size(), 220u);
     const auto corner = Projected(-1, -1, 0);
@@ -199,8 +199,8 @@ TEST_F(Plot3DSurfaceTest, UndeterminedSurfacesDrawNoMeshAndNoMessage)
     for (const Case& c : cases) {
         Open(c.text);
         Show("z", "x", "y");
-        Choose(window->ScatterFitMenu, c.fit);
-        EXPECT_FALSE(window->ScatterDensity.has_value()) << c.what;
+        Choose(A().ScatterFitMenu(), c.fit);
+        EXPECT_FALSE(A().ScatterDensity().has_value()) << c.what;
         EXPECT_TRUE(LinesIn(Grey()).empty()) << c.what;
         EXPECT_TRUE(messages.Sentences.empty()) << c.what;
         EXPECT_EQ(UBound(Plot().SObs), UBound(ExtractedRows())) << c.what;
@@ -210,6 +210,6 @@ TEST_F(Plot3DSurfaceTest, UndeterminedSurfacesDrawNoMeshAndNoMessage)
     // The same shapes with one case off the line or conic determine their surface.
     Open("x\ty\tz\n1\t3\t3\n2\t5\t1\n4\t9\t2\n3\t7\t5\n5\t12\t4\n");
     Show("z", "x", "y");
-    Choose(window->ScatterFitMenu, "LS Linear");
-    EXPECT_TRUE(window->ScatterDensity.has_value());
+    Choose(A().ScatterFitMenu(), "LS Linear");
+    EXPECT_TRUE(A().ScatterDensity().has_value());
 }

@@ -40,34 +40,34 @@ TEST_F(Plot3DWindowTest, OpensWithItsControlsAndTheScatterTab)
     EXPECT_EQ(window->windowTitle(), "Trivariate Plots");
     EXPECT_EQ(window->sizeHint(), QSize(460, 480));
     EXPECT_EQ(window->minimumSize(), QSize(460, 480));
-    EXPECT_EQ(window->ZVariableMenu->currentText(), "Girth");
-    EXPECT_EQ(window->XVariableMenu->currentText(), "Height");
-    EXPECT_EQ(window->YVariableMenu->currentText(), "Volume");
+    EXPECT_EQ(A().ZVariableMenu()->currentText(), "Girth");
+    EXPECT_EQ(A().XVariableMenu()->currentText(), "Height");
+    EXPECT_EQ(A().YVariableMenu()->currentText(), "Volume");
     EXPECT_EQ(window->CurrentTab(), "Scatter");
-    EXPECT_EQ(window->PlotPanel->tabText(1), "Bubble");
-    EXPECT_EQ(Items(window->ScatterFitMenu), (QStringList{"None", "LS Linear", "LS Quadratic"}));
-    EXPECT_EQ(Items(window->BubbleMenu), (QStringList{"Bubble", "Direction"}));
+    EXPECT_EQ(A().PlotPanel()->tabText(1), "Bubble");
+    EXPECT_EQ(Items(A().ScatterFitMenu()), (QStringList{"None", "LS Linear", "LS Quadratic"}));
+    EXPECT_EQ(Items(A().BubbleMenu()), (QStringList{"Bubble", "Direction"}));
     const QStringList transforms{"None", "Ln", "Log10", "Exp", "Exp10", "Reciprocal", "Square Root", "Square",
                                  "Cube Root", "Cube"};
-    for (const QComboBox* menu : {window->XTransformMenu, window->YTransformMenu, window->ZTransformMenu}) {
+    for (const QComboBox* menu : {A().XTransformMenu(), A().YTransformMenu(), A().ZTransformMenu()}) {
         EXPECT_EQ(Items(menu), transforms);
         EXPECT_EQ(menu->currentText(), "None");
     }
-    const std::pair<QLabel*, const char*> labels[] = {{window->StaticText1, "X Variable:"},
-                                                      {window->StaticText2, "Y Variable:"},
-                                                      {window->StaticText3, "Z Variable:"},
-                                                      {window->StaticText10, "Fit:"},
-                                                      {window->StaticText13, "Shape:"}};
+    const std::pair<QLabel*, const char*> labels[] = {{A().StaticText1(), "X Variable:"},
+                                                      {A().StaticText2(), "Y Variable:"},
+                                                      {A().StaticText3(), "Z Variable:"},
+                                                      {A().StaticText10(), "Fit:"},
+                                                      {A().StaticText13(), "Shape:"}};
     for (const auto& [label, text] : labels)
         EXPECT_EQ(label->text(), text);
-    EXPECT_EQ(window->Plot3DCanvas->toolTip(), "Drag to rotate view");
-    EXPECT_EQ(window->Plot3DCanvas->focusPolicy(), Qt::NoFocus);
-    EXPECT_DOUBLE_EQ(window->XSlider, 0.5);
-    EXPECT_DOUBLE_EQ(window->View.Theta, kTheta);
-    EXPECT_DOUBLE_EQ(window->View.Phi, kPhi);
-    EXPECT_DOUBLE_EQ(window->View.Rho, 80);
+    EXPECT_EQ(A().Plot3DCanvas()->toolTip(), "Drag to rotate view");
+    EXPECT_EQ(A().Plot3DCanvas()->focusPolicy(), Qt::NoFocus);
+    EXPECT_DOUBLE_EQ(A().XSlider(), 0.5);
+    EXPECT_DOUBLE_EQ(A().View().Theta, kTheta);
+    EXPECT_DOUBLE_EQ(A().View().Phi, kPhi);
+    EXPECT_DOUBLE_EQ(A().View().Rho, 80);
     EXPECT_EQ(Plot().PointSize, 3);
-    EXPECT_FALSE(window->ScatterDensity.has_value());
+    EXPECT_FALSE(A().ScatterDensity().has_value());
     EXPECT_EQ(Plot().Vectors.Width, 420);
     EXPECT_EQ(Plot().Vectors.Height, 282);
     // Every tree drawn as a point at 80 % opacity, recorded with its row; the opacity is back
@@ -96,9 +96,9 @@ TEST_F(Plot3DWindowTest, InitialChoicesWithAndWithoutObservationFirst)
     };
     for (const Case& c : cases) {
         Open(c.text);
-        EXPECT_EQ(window->ZVariableMenu->currentText(), c.z);
-        EXPECT_EQ(window->XVariableMenu->currentText(), c.x);
-        EXPECT_EQ(window->YVariableMenu->currentText(), c.y);
+        EXPECT_EQ(A().ZVariableMenu()->currentText(), c.z);
+        EXPECT_EQ(A().XVariableMenu()->currentText(), c.x);
+        EXPECT_EQ(A().YVariableMenu()->currentText(), c.y);
         window.reset();
         data.reset();
     }
@@ -113,20 +113,20 @@ TEST_F(Plot3DWindowTest, EveryPopupTabAndFitRedraws)
         act();
         EXPECT_GT(Plot().Vectors.Shapes.size(), 1u) << what;
     };
-    redraws("Z", [&] { Choose(window->ZVariableMenu, "Volume"); });
-    redraws("X", [&] { Choose(window->XVariableMenu, "Girth"); });
-    redraws("Y", [&] { Choose(window->YVariableMenu, "Height"); });
-    redraws("Z transform", [&] { Choose(window->ZTransformMenu, "Ln"); });
-    redraws("X transform", [&] { Choose(window->XTransformMenu, "Square"); });
-    redraws("Y transform", [&] { Choose(window->YTransformMenu, "Cube"); });
+    redraws("Z", [&] { Choose(A().ZVariableMenu(), "Volume"); });
+    redraws("X", [&] { Choose(A().XVariableMenu(), "Girth"); });
+    redraws("Y", [&] { Choose(A().YVariableMenu(), "Height"); });
+    redraws("Z transform", [&] { Choose(A().ZTransformMenu(), "Ln"); });
+    redraws("X transform", [&] { Choose(A().XTransformMenu(), "Square"); });
+    redraws("Y transform", [&] { Choose(A().YTransformMenu(), "Cube"); });
     for (const char* fit : {"LS Linear", "LS Quadratic", "None"})
-        redraws(fit, [&] { Choose(window->ScatterFitMenu, fit); });
+        redraws(fit, [&] { Choose(A().ScatterFitMenu(), fit); });
     redraws("Bubble tab", [&] { ShowTab("Bubble"); });
-    EXPECT_FALSE(window->Plot3DCanvas->isVisibleTo(window.get()));
-    EXPECT_TRUE(window->BubbleCanvas->isVisibleTo(window.get()));
-    EXPECT_TRUE(window->BubbleMenu->isVisibleTo(window.get()));
-    EXPECT_FALSE(window->ScatterFitMenu->isVisibleTo(window.get()));
-    redraws("shape", [&] { Choose(window->BubbleMenu, "Direction"); });
+    EXPECT_FALSE(A().Plot3DCanvas()->isVisibleTo(window.get()));
+    EXPECT_TRUE(A().BubbleCanvas()->isVisibleTo(window.get()));
+    EXPECT_TRUE(A().BubbleMenu()->isVisibleTo(window.get()));
+    EXPECT_FALSE(A().ScatterFitMenu()->isVisibleTo(window.get()));
+    redraws("shape", [&] { Choose(A().BubbleMenu(), "Direction"); });
     redraws("Scatter tab", [&] { ShowTab("Scatter"); });
     redraws("broadcast", [&] { data->UpdateChildren(); });
     redraws("resize", [&] { window->resize(500, 520); });
@@ -139,9 +139,9 @@ TEST_F(Plot3DWindowTest, EveryPopupTabAndFitRedraws)
 TEST_F(Plot3DWindowTest, ProjectionOfTheCubeOnTheDesignedCanvas)
 {
     OpenFixture("trees.txt");
-    EXPECT_DOUBLE_EQ(window->View.CX, 210);
-    EXPECT_DOUBLE_EQ(window->View.CY, 141);
-    EXPECT_DOUBLE_EQ(window->View.Magnification, 5640);
+    EXPECT_DOUBLE_EQ(A().View().CX, 210);
+    EXPECT_DOUBLE_EQ(A().View().CY, 141);
+    EXPECT_DOUBLE_EQ(A().View().Magnification, 5640);
     const auto axes = LinesIn(Colours::Black);
     ASSERT_GE(axes.size(), 3u);
     const double ends[3][2] = {{309.2, 211.4}, {111.1, 207.3}, {218.4, 50.5}};
@@ -171,8 +171,8 @@ TEST_F(Plot3DWindowTest, ProjectionOfTheCubeOnTheDesignedCanvas)
 TEST_F(Plot3DWindowTest, TitlesNameTheTransform)
 {
     OpenFixture("trees.txt");
-    Choose(window->XTransformMenu, "Ln");
-    Choose(window->ZTransformMenu, "Square Root");
+    Choose(A().XTransformMenu(), "Ln");
+    Choose(A().ZTransformMenu(), "Square Root");
     const auto texts = Texts();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], "Ln(Height)");
@@ -188,25 +188,25 @@ TEST_F(Plot3DWindowTest, DragTurnsTheViewAndCommitsAtRelease)
     ASSERT_TRUE(window->Plot3DCanvas_MouseDown(100, 100));
     window->Plot3DCanvas_MouseDrag(115, 100);
     window->Plot3DCanvas_MouseDrag(130, 115);
-    EXPECT_DOUBLE_EQ(window->View.SinTheta, std::sin(kTheta + 1));
-    EXPECT_DOUBLE_EQ(window->View.CosTheta, std::cos(kTheta + 1));
-    EXPECT_DOUBLE_EQ(window->View.SinPhi, std::sin(kPhi + 0.5));
-    EXPECT_DOUBLE_EQ(window->View.Theta, kTheta);
+    EXPECT_DOUBLE_EQ(A().View().SinTheta, std::sin(kTheta + 1));
+    EXPECT_DOUBLE_EQ(A().View().CosTheta, std::cos(kTheta + 1));
+    EXPECT_DOUBLE_EQ(A().View().SinPhi, std::sin(kPhi + 0.5));
+    EXPECT_DOUBLE_EQ(A().View().Theta, kTheta);
     // The points follow the turned view.
     const auto p = Projected(-1, -1, -1);
     EXPECT_NEAR(LinesIn(Colours::Black)[0].X, p[1], 1e-12);
     window->Plot3DCanvas_MouseUp(130, 115);
-    EXPECT_DOUBLE_EQ(window->View.Theta, kTheta + 1);
-    EXPECT_DOUBLE_EQ(window->View.Phi, kPhi + 0.5);
+    EXPECT_DOUBLE_EQ(A().View().Theta, kTheta + 1);
+    EXPECT_DOUBLE_EQ(A().View().Phi, kPhi + 0.5);
     // A second drag continues from the committed view.
     window->Plot3DCanvas_MouseDown(10, 10);
     window->Plot3DCanvas_MouseDrag(40, 10);
-    EXPECT_DOUBLE_EQ(window->View.SinTheta, std::sin(kTheta + 1 + 1));
+    EXPECT_DOUBLE_EQ(A().View().SinTheta, std::sin(kTheta + 1 + 1));
     window->Plot3DCanvas_MouseDrag(10, 10); // at the press pixel: nothing
-    EXPECT_DOUBLE_EQ(window->View.SinTheta, std::sin(kTheta + 1 + 1));
+    EXPECT_DOUBLE_EQ(A().View().SinTheta, std::sin(kTheta + 1 + 1));
     window->Plot3DCanvas_MouseUp(10, 10);
-    EXPECT_DOUBLE_EQ(window->View.Theta, kTheta + 1);
-    EXPECT_DOUBLE_EQ(window->View.Phi, kPhi + 0.5);
+    EXPECT_DOUBLE_EQ(A().View().Theta, kTheta + 1);
+    EXPECT_DOUBLE_EQ(A().View().Phi, kPhi + 0.5);
 }
 
 // A click selects the rows of the points within Manhattan distance 4: a point 2 right and 2
@@ -227,14 +227,14 @@ TEST_F(Plot3DWindowTest, ClickSelectsWithinManhattanFour)
         const auto rows = SelectedRows();
         EXPECT_EQ(std::find(rows.begin(), rows.end(), 2) != rows.end(), c.found) << c.dx << "," << c.dy;
     }
-    EXPECT_DOUBLE_EQ(window->View.Theta, kTheta);
+    EXPECT_DOUBLE_EQ(A().View().Theta, kTheta);
     // On the Bubble tab likewise, and the size is kept.
     ShowTab("Bubble");
     const int bx = Plot().SX[3], by = Plot().SY[3];
     window->BubbleCanvas_MouseDown(bx + 2, by + 2);
     window->BubbleCanvas_MouseUp(bx + 2, by + 2);
     EXPECT_EQ(SelectedRows(), std::vector<int>{3});
-    EXPECT_DOUBLE_EQ(window->XSlider, 0.5);
+    EXPECT_DOUBLE_EQ(A().XSlider(), 0.5);
 }
 
 // With "Observation" as X the cases are joined in row order by grey lines beneath the points;
@@ -256,9 +256,9 @@ TEST_F(Plot3DWindowTest, GreyObservationPath)
     // Segment k joins case k to case k + 1, at their points' pixels.
     EXPECT_EQ(static_cast<int>(path[0].X), Plot().SX[1]);
     EXPECT_EQ(static_cast<int>(path[0].X2), Plot().SX[2]);
-    Choose(window->XTransformMenu, "Ln"); // the name decides, not the transform
+    Choose(A().XTransformMenu(), "Ln"); // the name decides, not the transform
     EXPECT_EQ(LinesIn(Grey()).size(), 271u);
-    Choose(window->XVariableMenu, "waiting");
+    Choose(A().XVariableMenu(), "waiting");
     EXPECT_TRUE(LinesIn(Grey()).empty());
 }
 
@@ -300,7 +300,7 @@ TEST_F(Plot3DWindowTest, KeysOnTheScatterTabOnly)
 TEST_F(Plot3DWindowTest, CopyAsPictureAndMathematicaTextAndSave)
 {
     OpenFixture("trees.txt");
-    Choose(window->ScatterFitMenu, "LS Linear");
+    Choose(A().ScatterFitMenu(), "LS Linear");
     ASSERT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
     const QImage picture = QGuiApplication::clipboard()->image();
     EXPECT_EQ(picture.size(), QSize(420, 282));
@@ -350,7 +350,7 @@ TEST_F(Plot3DWindowTest, ContextualClickPopsUpTheColoursAndStartsNoDrag)
     Open("x\ty\tz\tg\n1\t2\t3\ta\n2\t1\t5\tb\n3\t4\t4\ta\n");
     window->Plot3DCanvas_MouseDown(20, 30);
     window->Plot3DCanvas_MouseUp(20, 30);
-    for (QWidget* canvas : {static_cast<QWidget*>(window->Plot3DCanvas), static_cast<QWidget*>(window->BubbleCanvas)}) {
+    for (QWidget* canvas : {static_cast<QWidget*>(A().Plot3DCanvas()), static_cast<QWidget*>(A().BubbleCanvas())}) {
         QMenu* colour = app.EditColour();
         ASSERT_NE(colour, nullptr);
         colour->hide();
@@ -361,10 +361,10 @@ TEST_F(Plot3DWindowTest, ContextualClickPopsUpTheColoursAndStartsNoDrag)
         QCoreApplication::sendEvent(canvas, &context);
         EXPECT_TRUE(colour->isVisible());
         colour->hide();
-        EXPECT_EQ(window->SX, 20);
-        EXPECT_EQ(window->SY, 30);
+        EXPECT_EQ(A().SX(), 20);
+        EXPECT_EQ(A().SY(), 30);
     }
-    EXPECT_DOUBLE_EQ(window->View.Theta, kTheta);
+    EXPECT_DOUBLE_EQ(A().View().Theta, kTheta);
 }
 
 // A plot that cannot be made: the sentence, and no window is opened or registered.

@@ -23,9 +23,9 @@ protected:
     void At(double ms)
     {
         clock.Now = ms * 1000;
-        window->Music->Wake();
+        A().Music()->Wake();
     }
-    bool Playing() const { return window->Music && !window->Music->Finished; }
+    bool Playing() const { return A().Music() && !A().Music()->Finished; }
 
     Platform::ManualClock clock;
     Platform::RecordingNotePlayer player;
@@ -36,9 +36,9 @@ protected:
 TEST_F(TimeMusicTest, OneTwoThreePlaysThirtySixtyNinetyForAnEighthSecondEach)
 {
     Open(std::vector<double>{1, 2, 3});
-    window->PlayButton->click();
-    EXPECT_EQ(window->PlayButton->text(), "Stop");
-    EXPECT_TRUE(window->PlayButton->isChecked());
+    A().PlayButton()->click();
+    EXPECT_EQ(A().PlayButton()->text(), "Stop");
+    EXPECT_TRUE(A().PlayButton()->isChecked());
     At(124); // not yet
     At(125);
     At(250);
@@ -48,8 +48,8 @@ TEST_F(TimeMusicTest, OneTwoThreePlaysThirtySixtyNinetyForAnEighthSecondEach)
                                     {250000, 60, 0},   {250000, 90, 127}, {375000, 90, 0}};
     EXPECT_EQ(player.Notes, want);
     EXPECT_FALSE(Playing());
-    EXPECT_EQ(window->PlayButton->text(), "Play");
-    EXPECT_FALSE(window->PlayButton->isChecked());
+    EXPECT_EQ(A().PlayButton()->text(), "Play");
+    EXPECT_FALSE(A().PlayButton()->isChecked());
 }
 
 TEST_F(TimeMusicTest, TheTempoScalesEveryLengthAndALateWakeDelaysTheRest)
@@ -57,10 +57,10 @@ TEST_F(TimeMusicTest, TheTempoScalesEveryLengthAndALateWakeDelaysTheRest)
     const double lengths[] = {125.0 * 5 / 3, 125.0 * 4 / 3, 125, 125.0 * 2 / 3, 125.0 / 3};
     for (int row = 0; row < 5; ++row) {
         Open(std::vector<double>{1, 2});
-        window->TempoMenu->setCurrentIndex(row);
+        A().TempoMenu()->setCurrentIndex(row);
         player.Notes.clear();
         clock.Now = 0;
-        window->PlayButton->click();
+        A().PlayButton()->click();
         const double first = std::trunc(lengths[row]);
         At(first - 1);
         EXPECT_EQ(player.Notes.size(), 1u) << row;
@@ -78,8 +78,8 @@ TEST_F(TimeMusicTest, TheTempoScalesEveryLengthAndALateWakeDelaysTheRest)
 TEST_F(TimeMusicTest, ScaledLengthsRunFromFiftyToTenFiftyMilliseconds)
 {
     Open(QStringLiteral("Day\tY\tLength\n1\t5\t2\n2\t6\t0\n3\t7\t1\n"));
-    Choose(window->DurationMenu, "Length");
-    window->PlayButton->click();
+    Choose(A().DurationMenu(), "Length");
+    A().PlayButton()->click();
     At(1049);
     EXPECT_EQ(player.Notes.size(), 1u);
     At(1050);
@@ -102,8 +102,8 @@ TEST_F(TimeMusicTest, PitchesOutsideTheRangeAreRests)
     EXPECT_EQ(MusicThread::Pitches({0, 0, 1, 4}, true), (std::vector<int>{-1, 30, 45, 90}));
 
     Open(std::vector<double>{64, 200, 65});
-    window->ScaleBox->setChecked(false);
-    window->PlayButton->click();
+    A().ScaleBox()->setChecked(false);
+    A().PlayButton()->click();
     At(125);
     At(250);
     At(375);
@@ -115,16 +115,16 @@ TEST_F(TimeMusicTest, PitchesOutsideTheRangeAreRests)
 TEST_F(TimeMusicTest, StopSilencesAtOnceAndPlayRestartsAtOnce)
 {
     Open(std::vector<double>{1, 2, 3});
-    window->PlayButton->click();
+    A().PlayButton()->click();
     clock.Now = 60000;
-    window->PlayButton->click();
+    A().PlayButton()->click();
     EXPECT_FALSE(Playing());
-    EXPECT_EQ(window->PlayButton->text(), "Play");
-    EXPECT_FALSE(window->PlayButton->isChecked());
+    EXPECT_EQ(A().PlayButton()->text(), "Play");
+    EXPECT_FALSE(A().PlayButton()->isChecked());
     EXPECT_EQ(player.Notes.back(), (Sent{60000, 30, 0}));
-    window->Music->Wake(); // a wake after the stop sends nothing
+    A().Music()->Wake(); // a wake after the stop sends nothing
     EXPECT_EQ(player.Notes.size(), 2u);
-    window->PlayButton->click();
+    A().PlayButton()->click();
     EXPECT_TRUE(Playing());
     EXPECT_EQ(player.Notes.back(), (Sent{60000, 30, 127}));
 }
@@ -133,19 +133,19 @@ TEST_F(TimeMusicTest, APopupChangeOrAnUpdateStopsButTempoTabsAndScaleDoNot)
 {
     Open(QStringLiteral("Day\tY\tZ\n1\t1\t3\n2\t2\t4\n"));
     for (auto change : std::vector<std::function<void()>>{
-             [&] { window->YTransformMenu->setCurrentIndex(1); }, [&] { Choose(window->DurationMenu, "Z"); },
-             [&] { Choose(window->ResponseMenu, "Z"); }, [&] { data->UpdateChildren(); }}) {
-        window->PlayButton->click();
-        window->TempoMenu->setCurrentIndex(4);
+             [&] { A().YTransformMenu()->setCurrentIndex(1); }, [&] { Choose(A().DurationMenu(), "Z"); },
+             [&] { Choose(A().ResponseMenu(), "Z"); }, [&] { data->UpdateChildren(); }}) {
+        A().PlayButton()->click();
+        A().TempoMenu()->setCurrentIndex(4);
         ShowTab("Spectrum");
-        window->ScaleBox->setChecked(false);
-        window->ScaleBox->setChecked(true);
+        A().ScaleBox()->setChecked(false);
+        A().ScaleBox()->setChecked(true);
         ShowTab("Time Plot");
         EXPECT_TRUE(Playing());
         const Sent sounding = player.Notes.back();
         change();
         EXPECT_FALSE(Playing());
-        EXPECT_EQ(window->PlayButton->text(), "Play");
+        EXPECT_EQ(A().PlayButton()->text(), "Play");
         EXPECT_EQ(player.Notes.back().Pitch, sounding.Pitch);
         EXPECT_EQ(player.Notes.back().Velocity, 0);
     }
@@ -154,7 +154,7 @@ TEST_F(TimeMusicTest, APopupChangeOrAnUpdateStopsButTempoTabsAndScaleDoNot)
 TEST_F(TimeMusicTest, ClosingMidNoteSendsTheNoteOff)
 {
     Open(std::vector<double>{1, 2, 3});
-    window->PlayButton->click();
+    A().PlayButton()->click();
     clock.Now = 10000;
     window->CloseWindow();
     EXPECT_EQ(player.Notes.back(), (Sent{10000, 30, 0}));
@@ -163,22 +163,22 @@ TEST_F(TimeMusicTest, ClosingMidNoteSendsTheNoteOff)
 TEST_F(TimeMusicTest, AnEmptySeriesEndsTheRunAtOnce)
 {
     Open(std::vector<double>{-1, -2});
-    Choose(window->YTransformMenu, "Ln");
-    window->PlayButton->click();
+    Choose(A().YTransformMenu(), "Ln");
+    A().PlayButton()->click();
     EXPECT_FALSE(Playing());
-    EXPECT_EQ(window->PlayButton->text(), "Play");
-    EXPECT_FALSE(window->PlayButton->isChecked());
+    EXPECT_EQ(A().PlayButton()->text(), "Play");
+    EXPECT_FALSE(A().PlayButton()->isChecked());
     EXPECT_TRUE(player.Notes.empty());
 }
 
 TEST_F(TimeMusicTest, AVariableNamedConstantDrivesTheDurations)
 {
     Open(QStringLiteral("Day\tY\tConstant\n1\t1\t1\n2\t2\t3\n"));
-    Choose(window->DurationMenu, "Constant");
-    EXPECT_EQ(window->DurationMenu->currentIndex(), 0);
-    window->DurationMenu->setCurrentIndex(3); // the variable of that name
-    ASSERT_EQ(window->DurationMenu->currentText(), "Constant");
-    window->PlayButton->click();
+    Choose(A().DurationMenu(), "Constant");
+    EXPECT_EQ(A().DurationMenu()->currentIndex(), 0);
+    A().DurationMenu()->setCurrentIndex(3); // the variable of that name
+    ASSERT_EQ(A().DurationMenu()->currentText(), "Constant");
+    A().PlayButton()->click();
     At(50); // the shorter length, scaled: 50 ms
     ASSERT_EQ(player.Notes.size(), 3u);
     EXPECT_EQ(player.Notes[1], (Sent{50000, 30, 0}));

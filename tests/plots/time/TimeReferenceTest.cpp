@@ -36,8 +36,8 @@ void ExpectRelative(double got, double want, double tolerance, const char* what,
 TEST_F(TimeWindowTest, NileAgreesWithR)
 {
     Open(TimePlotTest::FixtureText("nile.txt"));
-    ASSERT_EQ(window->TimeMenu->currentText(), "Year");
-    ASSERT_EQ(window->ResponseMenu->currentText(), "Flow");
+    ASSERT_EQ(A().TimeMenu()->currentText(), "Year");
+    ASSERT_EQ(A().ResponseMenu()->currentText(), "Flow");
     const TimeSeries::Series series = TimeSeries::Extract(data->Model(), 1, 2, "Flow", "None");
     ASSERT_EQ(series.Count(), 100);
     const std::vector<double>& y = series.Response;
@@ -61,11 +61,11 @@ TEST_F(TimeWindowTest, NileAgreesWithR)
     for (int k = 1; k <= 64; ++k) ExpectRelative(P[k], R["power"][k], 1e-11, "power", k);
 
     ShowTab("Lag");
-    window->LagSlider->setValue(2);
-    EXPECT_EQ(window->CorrelationText->text(), "r = +0.3975");
+    A().LagSlider()->setValue(2);
+    EXPECT_EQ(A().CorrelationText()->text(), "r = +0.3975");
     ShowTab("Variance Plot");
-    EXPECT_EQ(window->VarianceSlopeText->text(), "Slope = -0.33");
-    EXPECT_EQ(window->HurstText->text(), "Hurst parameter = 0.84");
+    EXPECT_EQ(A().VarianceSlopeText()->text(), "Slope = -0.33");
+    EXPECT_EQ(A().HurstText()->text(), "Hurst parameter = 0.84");
 }
 
 TEST(TimeSeriesAutocorrelations, FourierSumsAgreeWithTheDirectSums)

@@ -38,9 +38,9 @@ TEST_F(TimeWindowTest, LagOneOfARisingSeriesHasCorrelationPlusOne)
 {
     Open(std::vector<double>{1, 2, 3, 4, 5});
     ShowTab("Lag");
-    EXPECT_EQ(window->LagText->text(), "Lag = 1");
-    EXPECT_EQ(window->CorrelationText->text(), "r = +1.0000");
-    EXPECT_FALSE(window->CorrelationText->isHidden());
+    EXPECT_EQ(A().LagText()->text(), "Lag = 1");
+    EXPECT_EQ(A().CorrelationText()->text(), "r = +1.0000");
+    EXPECT_FALSE(A().CorrelationText()->isHidden());
     const auto points = Points(Plot());
     ASSERT_EQ(points.size(), 4u);
     for (int i = 1; i <= 4; ++i) ExpectPointAt(i, i, i + 1.0);
@@ -70,9 +70,9 @@ TEST_F(TimeWindowTest, LagCorrelationTexts)
     };
     for (const Case& c : cases) {
         Open(c.Values);
-        window->LagSlider->setValue(c.Lag);
+        A().LagSlider()->setValue(c.Lag);
         ShowTab("Lag");
-        EXPECT_EQ(window->CorrelationText->text(), c.Text) << c.Lag;
+        EXPECT_EQ(A().CorrelationText()->text(), c.Text) << c.Lag;
         window->CloseWindow();
         data->close();
     }
@@ -82,8 +82,8 @@ TEST_F(TimeWindowTest, ALagBeyondTheSeriesDrawsTheAxesOnly)
 {
     Open(std::vector<double>{1, 3, 2, 5, 4, 6, 8, 7, 9, 11, 10, 12});
     ShowTab("Lag");
-    window->LagSlider->setValue(30);
-    EXPECT_EQ(window->LagText->text(), "Lag = 30");
+    A().LagSlider()->setValue(30);
+    EXPECT_EQ(A().LagText()->text(), "Lag = 30");
     EXPECT_TRUE(Points(Plot()).empty());
     EXPECT_FALSE(ShapesOf<TextShape>(Plot()).empty());
 }
@@ -92,11 +92,11 @@ TEST_F(TimeWindowTest, AGroupedLagPlotHidesTheCorrelationAndKeepsPairsWithinLeve
 {
     Open(kTwoLevels);
     ShowTab("Lag");
-    EXPECT_FALSE(window->CorrelationText->isHidden());
+    EXPECT_FALSE(A().CorrelationText()->isHidden());
     ColourBy("G");
-    EXPECT_TRUE(window->CorrelationText->isHidden());
-    window->LagSlider->setValue(3);
-    EXPECT_EQ(window->LagText->text(), "Lag = 3");
+    EXPECT_TRUE(A().CorrelationText()->isHidden());
+    A().LagSlider()->setValue(3);
+    EXPECT_EQ(A().LagText()->text(), "Lag = 3");
     // Level a gives 7 pairs, level b one (its values in time order 4, 1, 3, 2).
     const auto points = Points(Plot());
     ASSERT_EQ(points.size(), 8u);
@@ -169,8 +169,8 @@ TEST_F(TimeWindowTest, VariancePlotOfOneToForty)
     for (int i = 1; i <= 40; ++i) y.push_back(i);
     Open(y);
     ShowTab("Variance Plot");
-    EXPECT_EQ(window->VarianceSlopeText->text(), "Slope = +0.04");
-    EXPECT_EQ(window->HurstText->text(), "Hurst parameter = 1.02");
+    EXPECT_EQ(A().VarianceSlopeText()->text(), "Slope = +0.04");
+    EXPECT_EQ(A().HurstText()->text(), "Hurst parameter = 1.02");
     y.insert(y.begin(), 0.0);
     const auto points = TimeSeries::VariancePoints(y, 4);
     const double V[] = {410.0 / 3, 140, 273.0 / 2, 440.0 / 3};
@@ -201,8 +201,8 @@ TEST_F(TimeWindowTest, BlockSizesWithoutTwoBlockMeansOrWithoutSpreadAreSkipped)
     ShowTab("Variance Plot");
     EXPECT_EQ(Points(Plot()).size(), 1u);
     EXPECT_TRUE(LinesIn(Plot(), kGrey).empty());
-    EXPECT_EQ(window->VarianceSlopeText->text(), "");
-    EXPECT_EQ(window->HurstText->text(), "");
+    EXPECT_EQ(A().VarianceSlopeText()->text(), "");
+    EXPECT_EQ(A().HurstText()->text(), "");
     // Equal block means at size 2 (1+3 = 2+2): only size 1 stays.
     EXPECT_EQ(TimeSeries::VariancePoints({0, 1, 3, 2, 2}, 2).size(), 1u);
     // A constant series has no point at all.
@@ -213,10 +213,10 @@ TEST_F(TimeWindowTest, AGroupedVariancePlotEmptiesTheTexts)
 {
     Open(kTwoLevels);
     ShowTab("Variance Plot");
-    EXPECT_FALSE(window->VarianceSlopeText->text().isEmpty());
+    EXPECT_FALSE(A().VarianceSlopeText()->text().isEmpty());
     ColourBy("G");
-    EXPECT_EQ(window->VarianceSlopeText->text(), "");
-    EXPECT_EQ(window->HurstText->text(), "");
+    EXPECT_EQ(A().VarianceSlopeText()->text(), "");
+    EXPECT_EQ(A().HurstText()->text(), "");
     // M = 2 for the largest count 10: level a has two points and a line; level b (values
     // 4, 1, 3, 2) has equal block means at size 2, so one point and no line.
     EXPECT_EQ(LinesIn(Plot(), Graphs::Lighten(Numerics::GroupColour(1))).size(), 1u);
@@ -274,28 +274,28 @@ TEST_F(TimeWindowTest, TheReadOutFollowsThePointerAcrossTheFrame)
     // The frame as the periodogram left it, made of even width so that its middle is a pixel.
     if (Plot().Width() % 2) --Plot().Left;
     auto move = [&](int x) {
-        QMouseEvent event(QEvent::MouseMove, QPointF(x, 50), window->SpectrumCanvas->mapToGlobal(QPointF(x, 50)),
+        QMouseEvent event(QEvent::MouseMove, QPointF(x, 50), A().SpectrumCanvas()->mapToGlobal(QPointF(x, 50)),
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(window->SpectrumCanvas, &event);
+        QApplication::sendEvent(A().SpectrumCanvas(), &event);
     };
     move(Plot().Left + Plot().Width() / 2);
-    EXPECT_EQ(window->FrequencyText->text(), "Frequency = 0.2500");
-    EXPECT_EQ(window->PeriodText->text(), "Period = 4.000");
+    EXPECT_EQ(A().FrequencyText()->text(), "Frequency = 0.2500");
+    EXPECT_EQ(A().PeriodText()->text(), "Period = 4.000");
     move(Plot().Right);
-    EXPECT_EQ(window->FrequencyText->text(), "Frequency = 0.5000");
-    EXPECT_EQ(window->PeriodText->text(), "Period = 2.000");
+    EXPECT_EQ(A().FrequencyText()->text(), "Frequency = 0.5000");
+    EXPECT_EQ(A().PeriodText()->text(), "Period = 2.000");
     move(Plot().Left);
-    EXPECT_EQ(window->FrequencyText->text(), "Frequency = 0");
-    EXPECT_EQ(window->PeriodText->text(), ""); // no period at frequency 0
+    EXPECT_EQ(A().FrequencyText()->text(), "Frequency = 0");
+    EXPECT_EQ(A().PeriodText()->text(), ""); // no period at frequency 0
     for (int x : {Plot().Left - 1, Plot().Right + 1}) {
         move(Plot().Left + 5);
         move(x);
-        EXPECT_EQ(window->FrequencyText->text(), "");
-        EXPECT_EQ(window->PeriodText->text(), "");
+        EXPECT_EQ(A().FrequencyText()->text(), "");
+        EXPECT_EQ(A().PeriodText()->text(), "");
     }
     move(Plot().Left + 5);
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(window->SpectrumCanvas, &leave);
-    EXPECT_EQ(window->FrequencyText->text(), "");
-    EXPECT_EQ(window->PeriodText->text(), "");
+    QApplication::sendEvent(A().SpectrumCanvas(), &leave);
+    EXPECT_EQ(A().FrequencyText()->text(), "");
+    EXPECT_EQ(A().PeriodText()->text(), "");
 }

@@ -2,8 +2,8 @@
 // A time plot window opened on a data window as the program opens it: the data window shown
 // in the frame and made the front one, Visualize > Time Plot dispatched through the
 // application. Helpers choose popups and tabs and read what the window's plot recorded.
-#include "plots/time/TimeWindow.h"
 #include "common/DataWindowAccess.h"
+#include "TimeWindowAccess.h"
 
 #include "plots/common/GraphWindowHarness.h"
 #include "plots/PlotTestHelpers.h"
@@ -76,11 +76,12 @@ protected:
         OpenThroughItem(text, "VisualiseTimePlot");
     }
     void Open(const std::vector<double>& values) { Open(DaySeries(values)); }
+    TimeWindow::Access A() const { return {*window}; }
 
     static void Choose(QComboBox* menu, const QString& text) { PlotTest::Choose(menu, text); }
     void ShowTab(const QString& caption)
     {
-        PlotTest::ShowTab(window->ShowPanel, caption);
+        PlotTest::ShowTab(A().ShowPanel(), caption);
         ASSERT_EQ(window->CurrentTab(), caption);
     }
     PlotClass& Plot() { return *window->Plot; }

@@ -48,24 +48,24 @@ TEST_F(TimeWindowTest, TheShortcutOpensItOnTheTimePlotTab)
     EXPECT_EQ(window->size(), QSize(460, 480));
     EXPECT_EQ(window->minimumSize(), QSize(460, 480));
     QStringList tabs;
-    for (int i = 0; i < window->ShowPanel->count(); ++i) tabs << window->ShowPanel->tabText(i);
+    for (int i = 0; i < A().ShowPanel()->count(); ++i) tabs << A().ShowPanel()->tabText(i);
     EXPECT_EQ(tabs, (QStringList{"Time Plot", "Lag", "Correlogram", "Variance Plot", "Spectrum"}));
     EXPECT_EQ(window->CurrentTab(), "Time Plot");
-    EXPECT_EQ(window->YTransformMenu->currentText(), "None");
-    EXPECT_EQ(Items(window->DurationMenu), (QStringList{"Constant", "Day", "Y"}));
-    EXPECT_EQ(window->DurationMenu->currentText(), "Constant");
-    EXPECT_EQ(window->TempoMenu->currentText(), "Moderate");
-    EXPECT_TRUE(window->ScaleBox->isChecked());
-    EXPECT_EQ(window->PlayButton->text(), "Play");
-    EXPECT_TRUE(window->PlayButton->isCheckable());
-    EXPECT_FALSE(window->PlayButton->isChecked());
-    EXPECT_EQ(window->PlayButton->toolTip(), "Play the time series as piano notes");
-    EXPECT_TRUE(window->CumulativeBox->isHidden());
-    EXPECT_TRUE(window->CorrelationText->isHidden());
-    EXPECT_EQ(window->LagSlider->minimum(), 1);
-    EXPECT_EQ(window->LagSlider->maximum(), 30);
-    EXPECT_EQ(window->LagSlider->value(), 1);
-    EXPECT_EQ(window->LagSlider->pageStep(), 20);
+    EXPECT_EQ(A().YTransformMenu()->currentText(), "None");
+    EXPECT_EQ(Items(A().DurationMenu()), (QStringList{"Constant", "Day", "Y"}));
+    EXPECT_EQ(A().DurationMenu()->currentText(), "Constant");
+    EXPECT_EQ(A().TempoMenu()->currentText(), "Moderate");
+    EXPECT_TRUE(A().ScaleBox()->isChecked());
+    EXPECT_EQ(A().PlayButton()->text(), "Play");
+    EXPECT_TRUE(A().PlayButton()->isCheckable());
+    EXPECT_FALSE(A().PlayButton()->isChecked());
+    EXPECT_EQ(A().PlayButton()->toolTip(), "Play the time series as piano notes");
+    EXPECT_TRUE(A().CumulativeBox()->isHidden());
+    EXPECT_TRUE(A().CorrelationText()->isHidden());
+    EXPECT_EQ(A().LagSlider()->minimum(), 1);
+    EXPECT_EQ(A().LagSlider()->maximum(), 30);
+    EXPECT_EQ(A().LagSlider()->value(), 1);
+    EXPECT_EQ(A().LagSlider()->pageStep(), 20);
 }
 
 TEST_F(TimeWindowTest, TheGuessTakesANamedFirstVariableAsTheTime)
@@ -90,8 +90,8 @@ TEST_F(TimeWindowTest, TheGuessTakesANamedFirstVariableAsTheTime)
     };
     for (const Case& c : cases) {
         Open(c.Text);
-        EXPECT_EQ(window->ResponseMenu->currentText(), c.Response) << c.Text.toStdString();
-        EXPECT_EQ(window->TimeMenu->currentText(), c.Time) << c.Text.toStdString();
+        EXPECT_EQ(A().ResponseMenu()->currentText(), c.Response) << c.Text.toStdString();
+        EXPECT_EQ(A().TimeMenu()->currentText(), c.Time) << c.Text.toStdString();
         window->CloseWindow();
         data->close();
     }
@@ -103,9 +103,9 @@ TEST_F(TimeWindowTest, ARingtoneSheetPlaysPitchOverNote)
     ASSERT_TRUE(data);
     window = OpenThrough<TimeWindow>("VisualiseTimePlot");
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->ResponseMenu->currentText(), "Pitch");
-    EXPECT_EQ(window->TimeMenu->currentText(), "Note");
-    EXPECT_EQ(window->DurationMenu->currentText(), "Constant");
+    EXPECT_EQ(A().ResponseMenu()->currentText(), "Pitch");
+    EXPECT_EQ(A().TimeMenu()->currentText(), "Note");
+    EXPECT_EQ(A().DurationMenu()->currentText(), "Constant");
     EXPECT_EQ(Points(Plot()).size(), 4u);
 }
 
@@ -145,7 +145,7 @@ TEST_F(TimeWindowTest, ACategoricalColouringDrawsOneLightenedLinePerLevel)
 TEST_F(TimeWindowTest, ATransformNamesTheCaptionAndDropsRowsOutsideItsDomain)
 {
     Open(QStringLiteral("Day\tRain\tG\n1\t10\ta\n2\t-1\ta\n3\t100\tb\n4\t0\tb\n"));
-    Choose(window->YTransformMenu, "Log10");
+    Choose(A().YTransformMenu(), "Log10");
     TimeSeries::Series series = TimeSeries::Extract(data->Model(), 1, 2, "Rain", "Log10");
     EXPECT_EQ(series.Caption, "Log10(Rain)");
     EXPECT_EQ(series.Response, (std::vector<double>{0, 1, 2}));
@@ -162,7 +162,7 @@ TEST_F(TimeWindowTest, ATransformNamesTheCaptionAndDropsRowsOutsideItsDomain)
 TEST_F(TimeWindowTest, NoPairLeavesEveryCanvasBlank)
 {
     Open(std::vector<double>{-1, -2, -3});
-    Choose(window->YTransformMenu, "Ln");
+    Choose(A().YTransformMenu(), "Ln");
     EXPECT_EQ(Plot().Vectors.Shapes.size(), 1u); // the white background alone
     EXPECT_TRUE(ShapesOf<TextShape>(Plot()).empty());
 }
