@@ -1,7 +1,7 @@
 // The law of large numbers as it animates: one step (the whole plot redrawn with the curve
 // through 150 points) and one fresh sample of 150 draws, over 100,000 rows of a continuous
 // and of a categorical variable.
-#include "demos/LargeWindow.h"
+#include "../tests/demos/teaching/LargeWindowAccess.h"
 #include "data/DataWindow.h"
 
 #include <QComboBox>
@@ -41,7 +41,7 @@ BENCHMARK(BM_LargeNumbersStep)->Unit(benchmark::kMillisecond);
 void BM_LargeNumbersSample(benchmark::State& state)
 {
     Fixture& f = Bench::Shared<Fixture>();
-    f.window->VariableMenu->setCurrentIndex(static_cast<int>(state.range(0)));
+    LargeWindow::Access{*f.window}.VariableMenu()->setCurrentIndex(static_cast<int>(state.range(0)));
     for (auto _ : state) f.window->ResetPlot();
 }
 BENCHMARK(BM_LargeNumbersSample)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

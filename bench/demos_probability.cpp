@@ -6,7 +6,7 @@
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
 #include "data/SheetModel.h"
-#include "demos/DiscreteProbWindow.h"
+#include "../tests/demos/DiscreteProbWindowAccess.h"
 #include "demos/ProbabilityConversions.h"
 #include "demos/SamplingStatistics.h"
 
@@ -22,12 +22,13 @@ namespace {
 void DrawWilcoxon(benchmark::State& state)
 {
     DiscreteProbWindow window;
+    DiscreteProbWindow::Access controls{window};
     window.show();
-    window.ProbabilityPanel->setCurrentIndex(3);
-    window.NaSlider->setValue(15);
-    window.NbSlider->setValue(15);
+    controls.ProbabilityPanel()->setCurrentIndex(3);
+    controls.NaSlider()->setValue(15);
+    controls.NbSlider()->setValue(15);
     for (auto _ : state) window.DrawWilcoxon();
-    state.counters["barWidth"] = window.BarWidth; // 390 / 226 on the designed canvas
+    state.counters["barWidth"] = controls.BarWidth(); // 390 / 226 on the designed canvas
 }
 BENCHMARK(DrawWilcoxon)->Unit(benchmark::kMillisecond);
 

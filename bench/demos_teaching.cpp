@@ -2,8 +2,8 @@
 // binomial calculator at n = 10^9, x = 5 * 10^8, and one Generate of 1000 normal values
 // into a new, classified data window.
 #include "data/DataWindow.h"
-#include "demos/DiscreteWindow.h"
-#include "demos/RandomWindow.h"
+#include "../tests/demos/teaching/DiscreteWindowAccess.h"
+#include "../tests/demos/teaching/RandomWindowAccess.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,11 +17,12 @@ namespace {
 void CalculatorKeystroke(benchmark::State& state)
 {
     DiscreteWindow window;
-    window.NField->setText(QStringLiteral("1000000000"));
-    window.PField->setText(QStringLiteral("0.5"));
+    DiscreteWindow::Access fields{window};
+    fields.NField()->setText(QStringLiteral("1000000000"));
+    fields.PField()->setText(QStringLiteral("0.5"));
     bool odd = false;
     for (auto _ : state) {
-        window.XField->setText(odd ? QStringLiteral("500000001") : QStringLiteral("500000000"));
+        fields.XField()->setText(odd ? QStringLiteral("500000001") : QStringLiteral("500000000"));
         odd = !odd;
     }
 }
@@ -37,9 +38,10 @@ void DropDataWindows()
 void GenerateThousandNormal(benchmark::State& state)
 {
     RandomWindow window;
-    window.SampleMenu->setCurrentText(QStringLiteral("1000"));
+    RandomWindow::Access controls{window};
+    controls.SampleMenu()->setCurrentText(QStringLiteral("1000"));
     for (auto _ : state) {
-        window.GenerateButton->click();
+        controls.GenerateButton()->click();
         state.PauseTiming();
         DropDataWindows();
         state.ResumeTiming();

@@ -41,21 +41,21 @@ CorrelationWindow::CorrelationWindow()
 void CorrelationWindow::GeneratePoints()
 {
     const double rho = CorrelationSlider->value() / 100.0;
-    Plot->Clear();
-    Plot->SetColour(Colour{0, 0, 0});
-    Plot->DrawLine(10, 5, 10, 295);
-    Plot->DrawLine(5, 290, 295, 290);
+    Plot()->Clear();
+    Plot()->SetColour(Colour{0, 0, 0});
+    Plot()->DrawLine(10, 5, 10, 295);
+    Plot()->DrawLine(5, 290, 295, 290);
     // The noise weighs 1 - rho^2 (not its root), so r reaches +-1 only at the ends.
     const double noise = 1 - rho * rho;
     std::vector<double> a(kPoints + 1, 0.0), b(kPoints + 1, 0.0);
     for (std::size_t i = 1; i <= kPoints; ++i) {
         const double h = X[i] + 150;
         const double v = 150 - rho * X[i] - noise * Y[i];
-        Plot->FillCircle(h, v, 2);
+        Plot()->FillCircle(h, v, 2);
         a[i] = h;
         b[i] = 150 + rho * X[i] + noise * Y[i];
     }
-    Plot->Display();
+    Plot()->Display();
     CorrelationText->setText(QStringLiteral("r = ") +
                              QString::fromStdString(StringRoutines::Format(Numerics::Correlation(a, b), "+0.00;-0.00;0.00")));
 }

@@ -14,10 +14,14 @@ class CorrelationWindow final : public DemoWindow {
 public:
     CorrelationWindow();
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
     // One drawing pass for the slider's value.
     void DrawPlot() override { GeneratePoints(); }
     void GeneratePoints();
 
+private:
     QLabel* CorrelationText;
     QSlider* CorrelationSlider;
     PlotCanvas* CorrelationCanvas;

@@ -28,15 +28,15 @@ DemoWindow::~DemoWindow() = default;
 PlotClass& DemoWindow::NewPlot(Canvas* canvas)
 {
     ownPlot_ = std::make_unique<PlotClass>(canvas);
-    Plot = ownPlot_.get();
-    return *Plot;
+    plot_ = ownPlot_.get();
+    return *plot_;
 }
 
 PlotCanvas* DemoWindow::MakePlotCanvas()
 {
     auto* canvas = new PlotCanvas(this);
     canvas->Parent = this;
-    Plot = canvas->Plot.get();
+    plot_ = canvas->Plot.get();
     return canvas;
 }
 
@@ -52,9 +52,9 @@ QSlider* DemoWindow::MakeSlider(int low, int high, int initial, QRect designed, 
     return slider;
 }
 
-bool DemoWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, Plot); }
+bool DemoWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, plot_); }
 
-void DemoWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, Plot != nullptr); }
+void DemoWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, plot_ != nullptr); }
 
 void DemoWindow::resizeEvent(QResizeEvent* event)
 {

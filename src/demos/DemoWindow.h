@@ -23,7 +23,7 @@ public:
     ~DemoWindow() override;
 
     // The plot Edit > Copy and File > Save act on; none: the window offers Close alone.
-    PlotClass* Plot = nullptr;
+    PlotClass* Plot() const { return plot_; }
 
     QSize sizeHint() const final { return layout_.Needed(); }
 
@@ -48,9 +48,9 @@ protected:
     // A horizontal slider at its designed place, moving by 1 per arrow step and 20 per page
     // step, that reports every value while it is dragged.
     QSlider* MakeSlider(int low, int high, int initial, QRect designed, int anchors = Left | Top);
-    // A plot canvas that redraws through this window; its plot becomes Plot.
+    // A plot canvas that redraws through this window; its plot becomes Plot().
     PlotCanvas* MakePlotCanvas();
-    // Replaces the window's own plot by a fresh one on the canvas, which becomes Plot.
+    // Replaces the window's own plot by a fresh one on the canvas, which becomes Plot().
     PlotClass& NewPlot(Canvas* canvas);
 
     void resizeEvent(QResizeEvent* event) override;
@@ -58,5 +58,6 @@ protected:
 
 private:
     AnchoredLayout layout_;
+    PlotClass* plot_ = nullptr;
     std::unique_ptr<PlotClass> ownPlot_;
 };

@@ -1,5 +1,6 @@
 #include "demos/DiscreteProbWindow.h"
 
+#include "demos/Choices.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
@@ -11,6 +12,16 @@
 
 namespace {
 
+enum class Tab { Binomial, Poisson, SignedRank, Wilcoxon };
+
+// The tabs in the order the constructor builds their controls.
+constexpr std::array<Choices::Captioned<Tab>, 4> kTabs{{
+    {Tab::Binomial, "Binomial"},
+    {Tab::Poisson, "Poisson"},
+    {Tab::SignedRank, "Signed-Rank"},
+    {Tab::Wilcoxon, "Wilcoxon"},
+}};
+
 QString TwoDecimals(double v) { return QString::fromStdString(StringRoutines::Format(v, "0.00")); }
 
 } // namespace
@@ -18,8 +29,7 @@ QString TwoDecimals(double v) { return QString::fromStdString(StringRoutines::Fo
 DiscreteProbWindow::DiscreteProbWindow() : DemoWindow(QStringLiteral("Discrete Distributions"), QSize(450, 410))
 {
     ProbabilityPanel = new QTabWidget(this);
-    for (const char* caption : {"Binomial", "Poisson", "Signed-Rank", "Wilcoxon"})
-        ProbabilityPanel->addTab(new QWidget, QString::fromLatin1(caption));
+    for (const QString& caption : Choices::Captions(kTabs)) ProbabilityPanel->addTab(new QWidget, caption);
     Place(ProbabilityPanel, {13, 14, 424, 313}, Left | Top | Right | Bottom);
 
     tabs_.emplace_back();
@@ -121,9 +131,6 @@ void DiscreteProbWindow::DrawChart(Canvas* canvas, const DiscreteCharts::Distrib
 {
     PlotClass& plot = NewPlot(canvas);
     geometry_ = DiscreteCharts::Draw(plot, distribution, selected, ApproxBox->isChecked());
-    BarWidth = geometry_.BarWidth;
-    BinomialLeft = geometry_.BarsLeft;
-    BinomialRight = geometry_.BarsRight;
     plot.Display();
     ProbText->setText(QStringLiteral("Probability Selected = ") + QString::fromStdString(Numerics::PValue(geometry_.Selected)));
 }
@@ -152,12 +159,13 @@ void DiscreteProbWindow::DrawWilcoxon()
 
 void DiscreteProbWindow::DrawDistribution()
 {
-    switch (ProbabilityPanel->currentIndex()) {
-    case 0: CalculateBinomial(); break;
-    case 1: DrawPoisson(); break;
-    case 2: DrawSignedRank(); break;
-    case 3: DrawWilcoxon(); break;
-    default: break;
+    const std::optional<Tab> tab = Choices::ItemAt(kTabs, ProbabilityPanel->currentIndex());
+    if (!tab) return;
+    switch (*tab) {
+    case Tab::Binomial: CalculateBinomial(); break;
+    case Tab::Poisson: DrawPoisson(); break;
+    case Tab::SignedRank: DrawSignedRank(); break;
+    case Tab::Wilcoxon: DrawWilcoxon(); break;
     }
 }
 

@@ -20,10 +20,21 @@ class DiscreteProbWindow final : public DemoWindow {
 public:
     DiscreteProbWindow();
 
-    // The bar geometry of the chart drawn last, which the clicks read.
-    double BarWidth = 0;
-    int BinomialLeft = 0;
-    int BinomialRight = 0;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+    void CalculateBinomial();
+    void DrawBinomial(int n, double p);
+    void DrawPoisson();
+    void DrawSignedRank();
+    void DrawWilcoxon();
+    // Redraws the chart of the selected tab.
+    void DrawDistribution();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     // Selection flags by bar position, room for the largest chart of each tab.
     std::vector<bool> BinomialSelect = std::vector<bool>(51);
     std::vector<bool> PoissonSelect = std::vector<bool>(21);
@@ -50,18 +61,6 @@ public:
     QCheckBox* ApproxBox;
     QLabel* ProbText;
 
-    void CalculateBinomial();
-    void DrawBinomial(int n, double p);
-    void DrawPoisson();
-    void DrawSignedRank();
-    void DrawWilcoxon();
-    // Redraws the chart of the selected tab.
-    void DrawDistribution();
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     // Draws one chart on its canvas and keeps what the clicks and the line need.
     void DrawChart(Canvas* canvas, const DiscreteCharts::Distribution& distribution, const std::vector<bool>& selected);
     void ShowTab(int tab);
@@ -69,6 +68,7 @@ private:
     QLabel* MakeText(const QString& text, QRect designed);
     Canvas* MakeCanvas(std::vector<bool>& selected, void (DiscreteProbWindow::*draw)());
 
+    // The bar geometry of the chart drawn last, which the clicks read.
     DiscreteCharts::Geometry geometry_;
     std::vector<std::vector<QWidget*>> tabs_;
 };

@@ -1,5 +1,6 @@
 #include "demos/DiscreteWindow.h"
 
+#include "demos/Choices.h"
 #include "demos/DemoControls.h"
 #include "demos/DiscreteProbabilities.h"
 #include "demos/FieldNumber.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr int kWidth = 245;
 constexpr int kHeight = 260;
 
+enum class Tab { Binomial, Poisson };
+constexpr std::array<Choices::Captioned<Tab>, 2> kTabs{{{Tab::Binomial, "Binomial"}, {Tab::Poisson, "Poisson"}}};
+
 QString Text(double p) { return QString::fromStdString(Numerics::PValue(p)); }
 
 } // namespace
@@ -29,8 +33,8 @@ DiscreteWindow::DiscreteWindow()
     DistributionPanel->setGeometry(10, 10, kWidth - 20, 140);
     auto* binomial = new QWidget;
     auto* poisson = new QWidget;
-    DistributionPanel->addTab(binomial, QStringLiteral("Binomial"));
-    DistributionPanel->addTab(poisson, QStringLiteral("Poisson"));
+    DistributionPanel->addTab(binomial, Choices::CaptionOf(kTabs, Tab::Binomial));
+    DistributionPanel->addTab(poisson, Choices::CaptionOf(kTabs, Tab::Poisson));
     NField = DemoControls::Field(binomial, QStringLiteral("n:"), QStringLiteral("10"), 0);
     PField = DemoControls::Field(binomial, QStringLiteral("p:"), QStringLiteral("0.5"), 1);
     XField = DemoControls::Field(binomial, QStringLiteral("x:"), QStringLiteral("5"), 2);
@@ -57,7 +61,7 @@ DiscreteWindow::DiscreteWindow()
 
 void DiscreteWindow::DistributionPanel_Change()
 {
-    if (DistributionPanel->currentIndex() == 0)
+    if (Choices::ItemAt(kTabs, DistributionPanel->currentIndex()) == Tab::Binomial)
         ShowBinomial();
     else
         ShowPoisson();

@@ -12,6 +12,10 @@ class DiscreteWindow final : public DemoWindow {
 public:
     DiscreteWindow();
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+private:
     QTabWidget* DistributionPanel;
     QLineEdit* NField;
     QLineEdit* PField;
@@ -22,7 +26,6 @@ public:
     QLabel* GText;
     QLabel* LText;
 
-private:
     void DistributionPanel_Change();
     void ShowBinomial();
     void ShowPoisson();

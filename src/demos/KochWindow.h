@@ -11,9 +11,13 @@ class KochWindow final : public DemoWindow {
 public:
     KochWindow();
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
     // Builds the picture for the slider's depth anew and shows it.
     void DrawSnowflake();
 
+private:
     Canvas* KochCanvas;
     QSlider* KochSlider;
 };

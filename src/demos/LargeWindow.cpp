@@ -31,7 +31,8 @@ LargeWindow::LargeWindow(DataWindow& data)
     VariableMenu = MakePopup();
     LawPlot = new PlotCanvas(this);
     LawPlot->setFocusPolicy(Qt::NoFocus);
-    PlayButton = new QPushButton(QStringLiteral("Run"), this);
+    PlayButton = new QPushButton(this);
+    Offer(Play::Run);
     PlayButton->setAutoDefault(false);
     MeanBox = new QCheckBox(QStringLiteral("Show Mean"), this);
     Place(StaticText2, {10, 14, 61, 20}, Left | Top);
@@ -104,7 +105,7 @@ void LargeWindow::ResetPlot()
         }
     }
     // Start, or let a running animation go on at its next step with the new sample.
-    PlayButton->setText(QStringLiteral("Stop"));
+    Offer(Play::Stop);
     Finished = false;
     if (!Animation.isActive()) {
         currentK = 2;
@@ -123,18 +124,24 @@ void LargeWindow::Step()
     DrawPlot(currentK);
     if (currentK == Draws) {
         Animation.stop();
-        PlayButton->setText(QStringLiteral("Run"));
+        Offer(Play::Run);
     }
 }
 
 void LargeWindow::PlayButton_Action()
 {
-    if (PlayButton->text() == u"Stop") {
+    if (offered_ == Play::Stop) {
         Finished = true;
-        PlayButton->setText(QStringLiteral("Run"));
+        Offer(Play::Run);
         return;
     }
     ResetPlot();
+}
+
+void LargeWindow::Offer(Play play)
+{
+    offered_ = play;
+    PlayButton->setText(play == Play::Stop ? QStringLiteral("Stop") : QStringLiteral("Run"));
 }
 
 void LargeWindow::DrawPlot(int k)

@@ -25,6 +25,20 @@ public:
 
     explicit LargeWindow(DataWindow& data);
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+    void ResetPlot();
+    // The plot with the curve through points 1 .. k (all 150 for k = 0).
+    void DrawPlot(int k);
+    void PlayButton_Action();
+    // One tick of the animation: stops when asked to, else draws the next step.
+    void Step();
+
+private:
+    // What the play button offers: Stop while the curve grows, else Run.
+    enum class Play { Run, Stop };
+
     QLabel* StaticText2 = nullptr;
     QComboBox* VariableMenu = nullptr;
     PlotCanvas* LawPlot = nullptr;
@@ -40,14 +54,6 @@ public:
     bool Finished = false;
     int currentK = 0; // the last step drawn, 2 .. 150
 
-    void ResetPlot();
-    // The plot with the curve through points 1 .. k (all 150 for k = 0).
-    void DrawPlot(int k);
-    void PlayButton_Action();
-    // One tick of the animation: stops when asked to, else draws the next step.
-    void Step();
-
-private:
     void FillPopups() override;
     void Refresh() override;
     bool OwnMenuAction(const QString& item) override;
@@ -55,5 +61,9 @@ private:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // Shows the offer on the play button.
+    void Offer(Play play);
+
     bool sampled_ = false;
+    Play offered_ = Play::Run;
 };

@@ -1,5 +1,6 @@
 #include "demos/LeastSquaresDemoWindow.h"
 
+#include "demos/Choices.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/RandomVariates.h"
@@ -21,6 +22,13 @@ namespace {
 constexpr QSize kDesigned(400, 375);
 constexpr int kPoints = 20;
 
+// What the bar shows: the residual sum of squares of the line, or its R-squared.
+enum class BarMeasure { ResidualError, RSquared };
+constexpr std::array<Choices::Captioned<BarMeasure>, 2> kMeasures{{
+    {BarMeasure::ResidualError, "Residual Error"},
+    {BarMeasure::RSquared, "R-Squared"},
+}};
+
 QLabel* Label(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
@@ -36,7 +44,7 @@ LeastSquaresDemoWindow::LeastSquaresDemoWindow()
     setObjectName(QStringLiteral("LeastSquaresDemoWindow"));
 
     ObjectiveMenu = new QComboBox(this);
-    ObjectiveMenu->addItems({QStringLiteral("Residual Error"), QStringLiteral("R-Squared")});
+    ObjectiveMenu->addItems(Choices::Captions(kMeasures));
     ResidualBar = new QProgressBar(this);
     ResidualBar->setRange(0, 100);
     ResidualBar->setValue(0);
@@ -62,10 +70,10 @@ LeastSquaresDemoWindow::LeastSquaresDemoWindow()
     XMean = Numerics::Mean(X);
     YMean = Numerics::Mean(Y);
     SSQ = Numerics::SquaredDeviations(Y);
-    Plot->Ymin = Numerics::Minimum(Y);
-    Plot->Xmin = 0;
-    Plot->Ymax = Numerics::Maximum(Y);
-    Plot->Xmax = 1;
+    Plot()->Ymin = Numerics::Minimum(Y);
+    Plot()->Xmin = 0;
+    Plot()->Ymax = Numerics::Maximum(Y);
+    Plot()->Xmax = 1;
 
     connect(ScatterPlot, &Canvas::Painting, this, &LeastSquaresDemoWindow::DrawDemo);
     connect(SlopeSlider, &QSlider::valueChanged, this, &LeastSquaresDemoWindow::DrawDemo);
@@ -76,17 +84,17 @@ LeastSquaresDemoWindow::LeastSquaresDemoWindow()
 
 void LeastSquaresDemoWindow::DrawDemo()
 {
-    Plot->Clear();
+    Plot()->Clear();
     const double s = (SlopeSlider->value() - 50) / 40.0;
     const double c = YMean * (1 + (InterceptSlider->value() - 50) / 50.0);
     const auto line = [&](double x) { return s * (x - XMean) + c; };
-    Plot->SetColour(Colour{200, 200, 200});
+    Plot()->SetColour(Colour{200, 200, 200});
     double sse = 0;
-    const bool residuals = ObjectiveMenu->currentText() == u"Residual Error";
-    if (!residuals) Plot->DrawClipLine(Plot->Xmin, YMean, Plot->Xmax, YMean);
+    const bool residuals = Choices::ItemAt(kMeasures, ObjectiveMenu->currentIndex()) == BarMeasure::ResidualError;
+    if (!residuals) Plot()->DrawClipLine(Plot()->Xmin, YMean, Plot()->Xmax, YMean);
     for (std::size_t i = 1; i <= kPoints; ++i) {
         const double fitted = line(X[i]);
-        Plot->DrawClipLine(X[i], residuals ? Y[i] : YMean, X[i], fitted);
+        Plot()->DrawClipLine(X[i], residuals ? Y[i] : YMean, X[i], fitted);
         sse += (Y[i] - fitted) * (Y[i] - fitted);
     }
     Objective = static_cast<int>(residuals ? sse * 100 / 4 : 100 * (SSQ - sse) / SSQ);
@@ -94,14 +102,14 @@ void LeastSquaresDemoWindow::DrawDemo()
     // it, is empty rather than left as it was.
     ResidualBar->setValue(std::clamp(Objective, 0, 100));
 
-    for (std::size_t i = 1; i <= kPoints; ++i) Plot->DrawPoint(X[i], Y[i], 0);
-    Plot->SetColour(Colour{0, 0, 255});
-    Plot->DrawClipLine(Plot->Xmin, line(0), Plot->Xmax, line(1));
+    for (std::size_t i = 1; i <= kPoints; ++i) Plot()->DrawPoint(X[i], Y[i], 0);
+    Plot()->SetColour(Colour{0, 0, 255});
+    Plot()->DrawClipLine(Plot()->Xmin, line(0), Plot()->Xmax, line(1));
     if (LSCheck->isChecked()) {
         std::vector<double> coef;
         Numerics::LeastSquaresLine(X, Y, coef);
-        Plot->SetColour(Colour{255, 0, 0});
-        Plot->DrawClipLine(Plot->Xmin, coef[0], Plot->Xmax, coef[0] + coef[1]);
+        Plot()->SetColour(Colour{255, 0, 0});
+        Plot()->DrawClipLine(Plot()->Xmin, coef[0], Plot()->Xmax, coef[0] + coef[1]);
     }
-    Plot->Display();
+    Plot()->Display();
 }

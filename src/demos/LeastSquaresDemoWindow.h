@@ -17,10 +17,14 @@ class LeastSquaresDemoWindow final : public DemoWindow {
 public:
     LeastSquaresDemoWindow();
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
     void DrawPlot() override { DrawDemo(); }
     // One complete drawing pass from the controls.
     void DrawDemo();
 
+private:
     QComboBox* ObjectiveMenu;
     QProgressBar* ResidualBar;
     QCheckBox* LSCheck;
@@ -34,6 +38,4 @@ public:
     // The objective of the last pass, before the bar limits it (below 0 when the line fits
     // worse than the mean line).
     int Objective = 0;
-
-private:
 };

@@ -1,5 +1,6 @@
 #include "demos/NoiseWindow.h"
 
+#include "demos/Choices.h"
 #include "demos/DemoControls.h"
 #include "data/ColumnWriter.h"
 #include "demos/NoiseSequence.h"
@@ -17,19 +18,26 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kHeight = 230;
 
+enum class NoiseColour { White, Pink, Brown };
+constexpr std::array<Choices::Captioned<NoiseColour>, 3> kColours{{
+    {NoiseColour::White, "White"},
+    {NoiseColour::Pink, "Pink"},
+    {NoiseColour::Brown, "Brown"},
+}};
+
 struct MethodName {
-    const char* Colour;
+    NoiseColour Of;
     const char* Name;
     NoiseSequence::Method Method;
 };
 constexpr std::array<MethodName, 7> kMethods{{
-    {"White", "Uniform", NoiseSequence::Method::Uniform},
-    {"White", "Sum", NoiseSequence::Method::Sum},
-    {"Pink", "Voss", NoiseSequence::Method::Voss},
-    {"Pink", "Voss-McCartney", NoiseSequence::Method::VossMcCartney},
-    {"Pink", "Voss-McCartney White", NoiseSequence::Method::VossMcCartneyWhite},
-    {"Brown", "Discrete", NoiseSequence::Method::Discrete},
-    {"Brown", "Continuous", NoiseSequence::Method::Continuous},
+    {NoiseColour::White, "Uniform", NoiseSequence::Method::Uniform},
+    {NoiseColour::White, "Sum", NoiseSequence::Method::Sum},
+    {NoiseColour::Pink, "Voss", NoiseSequence::Method::Voss},
+    {NoiseColour::Pink, "Voss-McCartney", NoiseSequence::Method::VossMcCartney},
+    {NoiseColour::Pink, "Voss-McCartney White", NoiseSequence::Method::VossMcCartneyWhite},
+    {NoiseColour::Brown, "Discrete", NoiseSequence::Method::Discrete},
+    {NoiseColour::Brown, "Continuous", NoiseSequence::Method::Continuous},
 }};
 
 QComboBox* LabelledPopup(QWidget* parent, const QString& label, const QStringList& items, int row)
@@ -53,7 +61,7 @@ NoiseWindow::NoiseWindow()
     for (int k = 3; k <= 10; ++k) notes << QString::number(1 << k);
     SampleMenu = LabelledPopup(this, QStringLiteral("Notes:"), notes, 0);
     SampleMenu->setCurrentIndex(2);
-    ColourMenu = LabelledPopup(this, QStringLiteral("Colour:"), {"White", "Pink", "Brown"}, 1);
+    ColourMenu = LabelledPopup(this, QStringLiteral("Colour:"), Choices::Captions(kColours), 1);
     MethodMenu = LabelledPopup(this, QStringLiteral("Method:"), {}, 2);
     DiceCheck = new QCheckBox(QStringLiteral("Use Dice"), this);
     DiceCheck->setGeometry(98, 14 + 32 * 3, 180, 22);
@@ -65,14 +73,15 @@ NoiseWindow::NoiseWindow()
     connect(GenerateButton, &QPushButton::clicked, this, &NoiseWindow::GenerateButton_Action);
 }
 
+// The items of the method popup carry the method they stand for.
 void NoiseWindow::ShowMethods()
 {
     MethodMenu->clear();
     DiceCheck->setEnabled(true);
-    const QString colour = ColourMenu->currentText();
+    const std::optional<NoiseColour> colour = Choices::ItemAt(kColours, ColourMenu->currentIndex());
     for (const MethodName& method : kMethods)
-        if (colour == QLatin1String(method.Colour)) MethodMenu->addItem(QString::fromLatin1(method.Name));
-    if (colour == u"Brown") {
+        if (method.Of == colour) MethodMenu->addItem(QString::fromLatin1(method.Name), static_cast<int>(method.Method));
+    if (colour == NoiseColour::Brown) {
         DiceCheck->setEnabled(false);
         DiceCheck->setChecked(false);
     }
@@ -82,10 +91,10 @@ void NoiseWindow::ShowMethods()
 void NoiseWindow::GenerateButton_Action()
 {
     const int k = SampleMenu->currentIndex() + 3;
-    const QString colour = ColourMenu->currentText();
-    const QString name = MethodMenu->currentText();
+    const std::optional<NoiseColour> colour = Choices::ItemAt(kColours, ColourMenu->currentIndex());
+    const QVariant item = MethodMenu->currentData();
     const auto found = std::find_if(kMethods.begin(), kMethods.end(), [&](const MethodName& m) {
-        return colour == QLatin1String(m.Colour) && name == QLatin1String(m.Name);
+        return m.Of == colour && item.isValid() && item.toInt() == static_cast<int>(m.Method);
     });
     if (found == kMethods.end()) return;
     const bool dice = DiceCheck->isChecked();
@@ -105,5 +114,5 @@ void NoiseWindow::GenerateButton_Action()
     }
     ColumnWriter::OpenDataWindow({QStringLiteral("Note"), QStringLiteral("Pitch"), QStringLiteral("Duration")}, columns,
                                  static_cast<int>(columns[0].size()), QStringLiteral("80,80,80"),
-                                 colour + QStringLiteral(" Noise"), 3);
+                                 Choices::CaptionOf(kColours, found->Of) + QStringLiteral(" Noise"), 3);
 }

@@ -12,13 +12,16 @@ class NoiseWindow final : public DemoWindow {
 public:
     NoiseWindow();
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+private:
     QComboBox* SampleMenu;
     QComboBox* ColourMenu;
     QComboBox* MethodMenu;
     QCheckBox* DiceCheck;
     QPushButton* GenerateButton;
 
-private:
     // The methods of the chosen colour, the first selected; dice are not for brown noise.
     void ShowMethods();
     void GenerateButton_Action();

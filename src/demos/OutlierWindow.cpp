@@ -42,33 +42,33 @@ void OutlierWindow::resizeEvent(QResizeEvent* event)
 
 void OutlierWindow::DrawDemo()
 {
-    Plot->Top = 10;
-    Plot->Bottom = ScatterPlot->height() - 10;
-    Plot->Left = 10;
-    Plot->Right = ScatterPlot->width() - 10;
-    Plot->Clear();
+    Plot()->Top = 10;
+    Plot()->Bottom = ScatterPlot->height() - 10;
+    Plot()->Left = 10;
+    Plot()->Right = ScatterPlot->width() - 10;
+    Plot()->Clear();
     drawn_ = true;
-    const double xs = Plot->Width();
-    const double ys = Plot->Height() / (Ymax - YMin);
-    Plot->SetColour(Colour{0, 0, 0});
+    const double xs = Plot()->Width();
+    const double ys = Plot()->Height() / (Ymax - YMin);
+    Plot()->SetColour(Colour{0, 0, 0});
     for (std::size_t i = 1; i <= kPoints; ++i) {
-        if (i == kPoints) Plot->SetColour(Colour{255, 0, 0});
-        const double px = Plot->Left + PX[i] * xs;
-        const double py = Plot->Bottom - (PY[i] - YMin) * ys;
-        Plot->FillOval(px - 2, py - 2, 3, 3);
+        if (i == kPoints) Plot()->SetColour(Colour{255, 0, 0});
+        const double px = Plot()->Left + PX[i] * xs;
+        const double py = Plot()->Bottom - (PY[i] - YMin) * ys;
+        Plot()->FillOval(px - 2, py - 2, 3, 3);
     }
     std::vector<double> coef;
     Numerics::LeastSquaresLine(PX, PY, coef);
-    Plot->SetColour(Colour{0, 0, 255});
-    Plot->DrawLine(Plot->Left, Plot->Bottom - (coef[0] - YMin) * ys, Plot->Right,
-                   Plot->Bottom - (coef[0] + coef[1] - YMin) * ys);
-    Plot->Display();
+    Plot()->SetColour(Colour{0, 0, 255});
+    Plot()->DrawLine(Plot()->Left, Plot()->Bottom - (coef[0] - YMin) * ys, Plot()->Right,
+                   Plot()->Bottom - (coef[0] + coef[1] - YMin) * ys);
+    Plot()->Display();
 }
 
 void OutlierWindow::ScatterPlot_MouseDrag(int x, int y)
 {
     if (!drawn_) return;
-    PX[kPoints] = (x - Plot->Left) / static_cast<double>(Plot->Width());
-    PY[kPoints] = YMin + (Ymax - YMin) * (Plot->Bottom - y) / Plot->Height();
+    PX[kPoints] = (x - Plot()->Left) / static_cast<double>(Plot()->Width());
+    PY[kPoints] = YMin + (Ymax - YMin) * (Plot()->Bottom - y) / Plot()->Height();
     DrawDemo();
 }

@@ -12,9 +12,16 @@ class OutlierWindow final : public DemoWindow {
 public:
     OutlierWindow();
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
     void DrawPlot() override { DrawDemo(); }
     void DrawDemo();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     PlotCanvas* ScatterPlot;
     // The points, used from index 1; point 20 is the one that moves.
     std::vector<double> PX;
@@ -22,10 +29,6 @@ public:
     // The vertical range of the points as made, fixed for the life of the window.
     double Ymax = 0, YMin = 0;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void ScatterPlot_MouseDrag(int x, int y);
 
     bool drawn_ = false; // a pass has set the plot rectangle that drags map with

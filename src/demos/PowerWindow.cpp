@@ -33,10 +33,10 @@ PowerWindow::PowerWindow() : DemoWindow(QStringLiteral("Power"), kDesigned)
     Place(AlphaText, {208, 330, 60, 20}, Right | Bottom);
     AlphaSlider = MakeSlider(1, 10, 5, {270, 330, 120, 20}, Right | Bottom);
 
-    Plot->Xmin = 0;
-    Plot->Xmax = 2;
-    Plot->Ymin = 0;
-    Plot->Ymax = 1;
+    Plot()->Xmin = 0;
+    Plot()->Xmax = 2;
+    Plot()->Ymin = 0;
+    Plot()->Ymax = 1;
 
     connect(PowerPlot, &Canvas::Painting, this, &PowerWindow::DrawDemo);
     connect(PowerPlot, &Canvas::MouseDown, this, &PowerWindow::PowerPlot_MouseDown);
@@ -46,17 +46,17 @@ PowerWindow::PowerWindow() : DemoWindow(QStringLiteral("Power"), kDesigned)
 
 void PowerWindow::DrawDemo()
 {
-    Plot->Clear();
+    Plot()->Clear();
     const int n = nSlider->value();
     const double alpha = AlphaSlider->value() / 100.0;
     nText->setText(QStringLiteral("n = ") + QString::number(n));
     AlphaText->setText(QStringLiteral("α = ") + TwoDecimals(alpha));
-    Plot->Xmin = 0;
-    Plot->Xmax = 2;
-    Plot->Ymin = 0;
-    Plot->Ymax = 1;
-    Plot->VerticalAxis(QStringLiteral("Power"));
-    Plot->HorizontalAxis(QStringLiteral("ϕ"));
+    Plot()->Xmin = 0;
+    Plot()->Xmax = 2;
+    Plot()->Ymin = 0;
+    Plot()->Ymax = 1;
+    Plot()->VerticalAxis(QStringLiteral("Power"));
+    Plot()->HorizontalAxis(QStringLiteral("ϕ"));
     if (ShowX >= 0) DrawMark(n, alpha);
 
     std::vector<double> curve{0.0};
@@ -66,39 +66,39 @@ void PowerWindow::DrawDemo()
         curve.push_back(phi);
         curve.push_back(Numerics::PowerOneSample(n, alpha, phi));
     }
-    Plot->SetColour(Colour{0, 0, 0});
-    Plot->DrawCurveTransform(curve);
-    Plot->Display();
+    Plot()->SetColour(Colour{0, 0, 0});
+    Plot()->DrawCurveTransform(curve);
+    Plot()->Display();
 }
 
 void PowerWindow::DrawMark(int n, double alpha)
 {
-    Plot->SetColour(Graphs::Lighten(Colour{0, 0, 0}));
+    Plot()->SetColour(Graphs::Lighten(Colour{0, 0, 0}));
     const double power = Numerics::PowerOneSample(n, alpha, ShowX);
-    Plot->DrawClipLine(ShowX, 0, ShowX, power);
-    Plot->DrawClipLine(0, power, ShowX, power);
+    Plot()->DrawClipLine(ShowX, 0, ShowX, power);
+    Plot()->DrawClipLine(0, power, ShowX, power);
 
     // The effect on the horizontal axis, beside the vertical guide (left of it near the
     // right edge); the power beside the vertical axis, above the horizontal guide (below it
     // near the top).
     const QString effect = TwoDecimals(ShowX);
-    const double x = Plot->XTransform(ShowX);
-    const double bottom = Plot->YTransform(0);
-    if (x + 2 + Plot->g.StringWidth(effect) > Plot->Right)
-        Plot->DrawStringRightBottom(effect, x - 2, bottom);
+    const double x = Plot()->XTransform(ShowX);
+    const double bottom = Plot()->YTransform(0);
+    if (x + 2 + Plot()->g.StringWidth(effect) > Plot()->Right)
+        Plot()->DrawStringRightBottom(effect, x - 2, bottom);
     else
-        Plot->DrawStringLeftBottom(effect, x + 2, bottom);
+        Plot()->DrawStringLeftBottom(effect, x + 2, bottom);
     const QString level = TwoDecimals(power);
-    const double y = Plot->YTransform(power);
-    const double left = Plot->XTransform(0);
-    if (y - 2 - Plot->g.TextHeight() < Plot->Top)
-        Plot->DrawStringLeftTop(level, left, y + 2);
+    const double y = Plot()->YTransform(power);
+    const double left = Plot()->XTransform(0);
+    if (y - 2 - Plot()->g.TextHeight() < Plot()->Top)
+        Plot()->DrawStringLeftTop(level, left, y + 2);
     else
-        Plot->DrawStringLeftBottom(level, left, y - 2);
+        Plot()->DrawStringLeftBottom(level, left, y - 2);
 }
 
 void PowerWindow::PowerPlot_MouseDown(int x, int y)
 {
-    ShowX = Plot->ClickInPlot(x, y) ? (x - Plot->Left) * (Plot->Xmax - Plot->Xmin) / Plot->Width() : -1.0;
+    ShowX = Plot()->ClickInPlot(x, y) ? (x - Plot()->Left) * (Plot()->Xmax - Plot()->Xmin) / Plot()->Width() : -1.0;
     DrawDemo();
 }

@@ -12,10 +12,14 @@ class PowerWindow final : public DemoWindow {
 public:
     PowerWindow();
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
     // Redraws the whole plot from the sliders and the mark.
     void DrawPlot() override { DrawDemo(); }
     void DrawDemo();
 
+private:
     PlotCanvas* PowerPlot;
     QLabel* nText;
     QSlider* nSlider;
@@ -24,8 +28,6 @@ public:
     // The effect marked by the last click; negative: no mark.
     double ShowX = -1;
 
-private:
     void PowerPlot_MouseDown(int x, int y);
     void DrawMark(int n, double alpha);
-
 };

@@ -1,5 +1,6 @@
 #include "demos/ProbabilityWindow.h"
 
+#include "demos/Choices.h"
 #include "demos/ContinuousPlots.h"
 #include "demos/FieldNumber.h"
 #include "demos/TableGenerator.h"
@@ -12,11 +13,27 @@
 #include <QSlider>
 #include <QTabWidget>
 
+using ContinuousPlots::Direction;
 using ProbabilityConversions::Distribution;
 
 namespace {
 
 constexpr QRect CanvasPlace{20, 114, 410, 201};
+
+// The pages in the order the constructor builds them.
+constexpr std::array<Choices::Captioned<Distribution>, 5> kPages{{
+    {Distribution::Normal, "Normal"},
+    {Distribution::Students, "t"},
+    {Distribution::ChiSquare, "Chi-Square"},
+    {Distribution::F, "F"},
+    {Distribution::StudentizedRange, "Q"},
+}};
+
+constexpr std::array<Choices::Captioned<Direction>, 3> kDirections{{
+    {Direction::Left, "Left"},
+    {Direction::Interval, "Interval"},
+    {Direction::Right, "Right"},
+}};
 
 } // namespace
 
@@ -30,15 +47,14 @@ ProbabilityWindow::ProbabilityWindow() : DemoWindow(QStringLiteral("Continuous D
     Place(StatField, {295, 12, 100, 22}, Left | Top);
 
     ProbabilityPanel = new QTabWidget(this);
-    for (const char* caption : {"Normal", "t", "Chi-Square", "F", "Q"})
-        ProbabilityPanel->addTab(new QWidget, QString::fromLatin1(caption));
+    for (const QString& caption : Choices::Captions(kPages)) ProbabilityPanel->addTab(new QWidget, caption);
     Place(ProbabilityPanel, {13, 46, 424, 274}, Left | Top | Right | Bottom);
 
     pages_.emplace_back();
     MakeText(QStringLiteral("Direction:"), {30, 82, 70, 22});
     DirectionMenu = new QComboBox(this);
-    DirectionMenu->addItems({QStringLiteral("Left"), QStringLiteral("Interval"), QStringLiteral("Right")});
-    DirectionMenu->setCurrentIndex(2);
+    DirectionMenu->addItems(Choices::Captions(kDirections));
+    DirectionMenu->setCurrentIndex(Choices::IndexOf(kDirections, Direction::Right));
     Place(DirectionMenu, {105, 82, 110, 22}, Left | Top);
     pages_.back().push_back(DirectionMenu);
     NormalCanvas = MakeCanvas();
@@ -146,38 +162,31 @@ void ProbabilityWindow::WriteField(QLineEdit* field, const QString& text)
     IgnoreChange = false;
 }
 
-// "Left" and "Right" by their items; anything else is the central interval.
-ContinuousPlots::Direction ProbabilityWindow::NormalDirection() const
+// Without a selected item, the central interval.
+Direction ProbabilityWindow::NormalDirection() const
 {
-    const QString direction = DirectionMenu->currentText();
-    if (direction == u"Left") return ContinuousPlots::Direction::Left;
-    if (direction == u"Right") return ContinuousPlots::Direction::Right;
-    return ContinuousPlots::Direction::Interval;
+    return Choices::ItemAt(kDirections, DirectionMenu->currentIndex()).value_or(Direction::Interval);
+}
+
+// With no page in front, the last page, which reads both of its sliders.
+Distribution ProbabilityWindow::CurrentPage() const
+{
+    return Choices::ItemAt(kPages, ProbabilityPanel->currentIndex()).value_or(Distribution::StudentizedRange);
 }
 
 ProbabilityConversions::Setting ProbabilityWindow::CurrentSetting() const
 {
     ProbabilityConversions::Setting setting;
-    switch (ProbabilityPanel->currentIndex()) {
-    case 0:
-        setting.Page = Distribution::Normal;
-        setting.Direction = NormalDirection();
-        break;
-    case 1:
-        setting.Page = Distribution::Students;
-        setting.First = DFSlider->value();
-        break;
-    case 2:
-        setting.Page = Distribution::ChiSquare;
-        setting.First = ChiDFSlider->value();
-        break;
-    case 3:
-        setting.Page = Distribution::F;
+    setting.Page = CurrentPage();
+    switch (setting.Page) {
+    case Distribution::Normal: setting.Direction = NormalDirection(); break;
+    case Distribution::Students: setting.First = DFSlider->value(); break;
+    case Distribution::ChiSquare: setting.First = ChiDFSlider->value(); break;
+    case Distribution::F:
         setting.First = NumDFSlider->value();
         setting.Second = DenDFSlider->value();
         break;
-    default:
-        setting.Page = Distribution::StudentizedRange;
+    case Distribution::StudentizedRange:
         setting.First = QDFSlider->value();
         setting.Second = GroupsSlider->value();
         break;
@@ -206,12 +215,12 @@ void ProbabilityWindow::CalculateProbability()
 
 void ProbabilityWindow::DrawPage()
 {
-    switch (ProbabilityPanel->currentIndex()) {
-    case 0: DrawNormal(); break;
-    case 1: DrawStudents(); break;
-    case 2: DrawChiSquare(); break;
-    case 3: DrawF(); break;
-    default: DrawStudentizedRange(); break;
+    switch (CurrentPage()) {
+    case Distribution::Normal: DrawNormal(); break;
+    case Distribution::Students: DrawStudents(); break;
+    case Distribution::ChiSquare: DrawChiSquare(); break;
+    case Distribution::F: DrawF(); break;
+    case Distribution::StudentizedRange: DrawStudentizedRange(); break;
     }
 }
 

@@ -23,6 +23,23 @@ class ProbabilityWindow final : public DemoWindow {
 public:
     ProbabilityWindow();
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+    // Probability to statistic, and statistic to probability; each redraws the page.
+    void CalculateStatistic();
+    void CalculateProbability();
+
+    void DrawNormal();
+    void DrawStudents();
+    void DrawChiSquare();
+    void DrawF();
+    // The studentized range has no plot: a blank plot of the canvas, never displayed.
+    void DrawStudentizedRange();
+    // The table generator's default table to the clipboard; no control of the window calls it.
+    void MakeTable();
+
+private:
     // Raised only while the window writes one of its own fields.
     bool IgnoreChange = false;
     // True when the statistic was typed last, false while the probability drives.
@@ -50,20 +67,6 @@ public:
     Canvas* FCanvas;
     Canvas* QCanvas;
 
-    // Probability to statistic, and statistic to probability; each redraws the page.
-    void CalculateStatistic();
-    void CalculateProbability();
-
-    void DrawNormal();
-    void DrawStudents();
-    void DrawChiSquare();
-    void DrawF();
-    // The studentized range has no plot: a blank plot of the canvas, never displayed.
-    void DrawStudentizedRange();
-    // The table generator's default table to the clipboard; no control of the window calls it.
-    void MakeTable();
-
-private:
     void PField_TextEdited();
     void StatField_TextEdited();
     void ProbabilityPanel_Change(int page);
@@ -72,6 +75,8 @@ private:
     void WriteField(QLineEdit* field, const QString& text);
     void DrawPage();
     ProbabilityConversions::Setting CurrentSetting() const;
+    // The distribution of the page in front.
+    ProbabilityConversions::Distribution CurrentPage() const;
     ContinuousPlots::Direction NormalDirection() const;
     std::optional<double> Statistic() const;
 

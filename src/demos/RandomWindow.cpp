@@ -1,5 +1,6 @@
 #include "demos/RandomWindow.h"
 
+#include "demos/Choices.h"
 #include "demos/DemoControls.h"
 #include "data/ColumnWriter.h"
 #include "demos/FieldNumber.h"
@@ -7,7 +8,6 @@
 #include "demos/RandomSample.h"
 #include "numerics/Descriptive.h"
 #include "numerics/StringRoutines.h"
-#include "numerics/TextEquality.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -22,6 +22,17 @@ namespace {
 constexpr int kWidth = 450;
 constexpr int kHeight = 250;
 constexpr int kLabelWidth = 120;
+
+using RandomSample::Distribution;
+
+// The tabs in the order the constructor adds them.
+constexpr std::array<Choices::Captioned<Distribution>, 3> kTabs{{
+    {Distribution::Normal, "Normal"},
+    {Distribution::Uniform, "Uniform"},
+    {Distribution::Exponential, "Exponential"},
+}};
+
+constexpr std::array<int, 12> kSampleSizes{5, 10, 15, 20, 25, 30, 40, 50, 100, 200, 500, 1000};
 
 double Number(const QLineEdit* field) { return FieldNumber::Read(field->text()); }
 
@@ -48,9 +59,9 @@ RandomWindow::RandomWindow()
     auto* normal = new QWidget;
     auto* uniform = new QWidget;
     auto* exponential = new QWidget;
-    DistributionPanel->addTab(normal, QStringLiteral("Normal"));
-    DistributionPanel->addTab(uniform, QStringLiteral("Uniform"));
-    DistributionPanel->addTab(exponential, QStringLiteral("Exponential"));
+    DistributionPanel->addTab(normal, Choices::CaptionOf(kTabs, Distribution::Normal));
+    DistributionPanel->addTab(uniform, Choices::CaptionOf(kTabs, Distribution::Uniform));
+    DistributionPanel->addTab(exponential, Choices::CaptionOf(kTabs, Distribution::Exponential));
 
     NormalMean = DemoControls::Field(normal, QStringLiteral("Mean:"), QStringLiteral("0.0"), 0, kLabelWidth);
     NormalStandardDeviation =
@@ -67,11 +78,7 @@ RandomWindow::RandomWindow()
         DemoControls::Field(exponential, QStringLiteral("Mean:"), QStringLiteral("1.0"), 0, kLabelWidth);
 
     DemoControls::Label(QStringLiteral("Observations:"), this, QRect(10, 200, kLabelWidth, 22));
-    SampleMenu = Popup(this,
-                       {QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"),
-                        QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("40"), QStringLiteral("50"),
-                        QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("500"), QStringLiteral("1000")},
-                       QRect(18 + kLabelWidth, 200, 80, 22));
+    SampleMenu = Popup(this, Choices::NumberCaptions(kSampleSizes), QRect(18 + kLabelWidth, 200, 80, 22));
     GenerateButton = new QPushButton(QStringLiteral("Generate"), this);
     GenerateButton->setGeometry(kWidth - 110, 198, 100, 26);
     connect(GenerateButton, &QPushButton::clicked, this, &RandomWindow::GenerateButton_Action);
@@ -80,26 +87,26 @@ RandomWindow::RandomWindow()
 void RandomWindow::GenerateButton_Action()
 {
     RandomSample::Settings settings;
-    settings.Count = SampleMenu->currentText().toInt();
-    const std::string tab = DistributionPanel->tabText(DistributionPanel->currentIndex()).toStdString();
-    if (Text::Equals(tab, "Exponential")) {
-        settings.Kind = RandomSample::Distribution::Exponential;
-        settings.ExponentialMean = Number(ExponentialMeanField);
-    } else if (Text::Equals(tab, "Normal")) {
-        settings.Kind = RandomSample::Distribution::Normal;
+    settings.Count = Choices::NumberAt(kSampleSizes, SampleMenu->currentIndex(), 0);
+    const std::optional<Distribution> tab = Choices::ItemAt(kTabs, DistributionPanel->currentIndex());
+    settings.Kind = tab.value_or(Distribution::Uniform);
+    switch (settings.Kind) {
+    case Distribution::Exponential: settings.ExponentialMean = Number(ExponentialMeanField); break;
+    case Distribution::Normal:
         settings.Mean = Number(NormalMean);
         settings.StandardDeviation = Number(NormalStandardDeviation);
-    } else {
-        settings.Kind = RandomSample::Distribution::Uniform;
+        break;
+    case Distribution::Uniform:
         settings.Lower = Number(LowerField);
         settings.Upper = Number(UpperField);
         settings.Integer = IntegerBox->isChecked();
         settings.Terms = SumMenu->currentIndex() + 1;
+        break;
     }
-    CreateDataWindow(RandomSample::Draw(settings));
+    CreateDataWindow(RandomSample::Draw(settings), tab ? Choices::CaptionOf(kTabs, *tab) : QString());
 }
 
-void RandomWindow::CreateDataWindow(const std::vector<double>& sample)
+void RandomWindow::CreateDataWindow(const std::vector<double>& sample, const QString& title)
 {
     // Whole numbers when Integer is ticked, whatever the tab; else by the sample's spread.
     const std::string pattern =
@@ -110,7 +117,7 @@ void RandomWindow::CreateDataWindow(const std::vector<double>& sample)
         cells.push_back(QString::fromStdString(StringRoutines::Format(sample[i], pattern)));
     const int rows = static_cast<int>(cells.size());
     ColumnWriter::OpenDataWindow({VariableField->text()}, {std::move(cells)}, rows, QStringLiteral("100"),
-                                 DistributionPanel->tabText(DistributionPanel->currentIndex()), 1);
+                                 title, 1);
 }
 
 void RandomWindow::MakeTable() { QGuiApplication::clipboard()->setText(RandomDigitTable::Text()); }

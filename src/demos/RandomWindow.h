@@ -19,6 +19,10 @@ public:
     // Puts the fixed table of random digits on the clipboard; no command reaches it.
     static void MakeTable();
 
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
+
+private:
     QLineEdit* VariableField;
     QTabWidget* DistributionPanel;
     QLineEdit* NormalMean;
@@ -31,8 +35,8 @@ public:
     QComboBox* SampleMenu;
     QPushButton* GenerateButton;
 
-private:
     void GenerateButton_Action();
-    // A new data window of the sample's elements 1..n, made the front data window.
-    void CreateDataWindow(const std::vector<double>& sample);
+    // A new data window of the sample's elements 1..n under the title, made the front data
+    // window.
+    void CreateDataWindow(const std::vector<double>& sample, const QString& title);
 };

@@ -6,6 +6,7 @@
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
 #include "data/SheetModel.h"
+#include "demos/Choices.h"
 #include "demos/SamplingStatistics.h"
 #include "platform/Platform.h"
 #include "windowkit/Popups.h"
@@ -13,6 +14,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+constexpr std::array<int, 5> kSampleSizes{4, 9, 16, 25, 100};
+
+} // namespace
 
 SamplingVariability::SamplingVariability(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Sampling Variability"), QSize(240, 190), QSize(240, 190), Activation::FrontOnly)
@@ -26,8 +33,7 @@ SamplingVariability::SamplingVariability(DataWindow& data)
     PredictorMenu = MakePopup({QStringLiteral("None")});
     Place(PredictorMenu, {100, 50, 130, 22}, Left | Top);
     Place(MakeLabel(QStringLiteral("Sample Size:")), {10, 85, 85, 22}, Left | Top);
-    SampleMenu = MakePopup({QStringLiteral("4"), QStringLiteral("9"), QStringLiteral("16"), QStringLiteral("25"),
-                            QStringLiteral("100")});
+    SampleMenu = MakePopup(Choices::NumberCaptions(kSampleSizes));
     Place(SampleMenu, {100, 85, 130, 22}, Left | Top);
     PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
     Place(PushButton1, {10, 150, 90, 26}, Left | Bottom);
@@ -49,7 +55,7 @@ void SamplingVariability::GenerateButton_Action()
 {
     DataWindow* data = DataSet;
     if (!data) return;
-    const int n = SampleMenu->currentText().toInt();
+    const int n = Choices::NumberAt(kSampleSizes, SampleMenu->currentIndex(), 0);
     const QString response = data->Model().Variable[static_cast<std::size_t>(PopupPosition(VariableMenu))];
     const int predictor = PopupPosition(PredictorMenu);
     SamplingStatistics::Table table;

@@ -14,11 +14,8 @@ class SamplingVariability final : public ChildWindow {
 public:
     explicit SamplingVariability(DataWindow& data);
 
-    QComboBox* VariableMenu;
-    QComboBox* PredictorMenu;
-    QComboBox* SampleMenu;
-    QPushButton* PushButton1;
-    QPushButton* GenerateButton;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     // Generates and closes the sheet; a choice that has nothing to generate says why and
     // leaves the sheet open.
@@ -27,4 +24,11 @@ public:
 protected:
     void FillPopups() override;
     void Refresh() override {}
+
+private:
+    QComboBox* VariableMenu;
+    QComboBox* PredictorMenu;
+    QComboBox* SampleMenu;
+    QPushButton* PushButton1;
+    QPushButton* GenerateButton;
 };

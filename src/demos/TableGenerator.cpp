@@ -8,11 +8,14 @@
 
 namespace StatisticalTables {
 
-void MakeTable(std::string_view key)
-{
-    QGuiApplication::clipboard()->setText(QString::fromStdString(TableText(key)));
-}
+namespace {
 
-void MakeTable() { MakeTable(DefaultKey); }
+void PutOnClipboard(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+
+} // namespace
+
+void MakeTable(std::string_view key) { PutOnClipboard(TableText(key)); }
+
+void MakeTable() { PutOnClipboard(TableText(DefaultTable)); }
 
 } // namespace StatisticalTables

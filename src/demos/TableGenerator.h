@@ -3,6 +3,7 @@
 #include <string_view>
 
 namespace StatisticalTables {
+// The table the key names; the empty text for any other key.
 void MakeTable(std::string_view key);
 void MakeTable(); // the default table
 } // namespace StatisticalTables

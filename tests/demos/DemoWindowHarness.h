@@ -36,7 +36,7 @@ protected:
     std::vector<T> Shapes() const
     {
         std::vector<T> found;
-        for (const Shape& shape : window->Plot->Vectors.Shapes)
+        for (const Shape& shape : window->Plot()->Vectors.Shapes)
             if (const T* item = std::get_if<T>(&shape)) found.push_back(*item);
         return found;
     }

@@ -1,7 +1,7 @@
 // The discrete distributions window: selections by click, their sums against R, the
 // chart outlines and labels, and the flags a click may touch.
-#include "demos/DiscreteProbWindow.h"
 
+#include "DiscreteProbWindowAccess.h"
 #include "DemoWindowHarness.h"
 #include "plot/Canvas.h"
 
@@ -15,25 +15,26 @@ namespace {
 
 class DiscreteProbWindowTest : public DemoWindowHarness<DiscreteProbWindow> {
 protected:
+    DiscreteProbWindow::Access A() const { return {*window}; }
     void SetUp() override { Open("LearnDistributions"); }
 
     Canvas* CanvasOf(int tab) const
     {
-        const std::array<Canvas*, 4> canvases{window->BinomialCanvas, window->PoissonCanvas, window->SRCanvas,
-                                              window->RankSumCanvas};
+        const std::array<Canvas*, 4> canvases{A().BinomialCanvas(), A().PoissonCanvas(), A().SRCanvas(),
+                                              A().RankSumCanvas()};
         return canvases.at(static_cast<std::size_t>(tab));
     }
     void Tab(int tab)
     {
-        window->ProbabilityPanel->setCurrentIndex(tab);
+        A().ProbabilityPanel()->setCurrentIndex(tab);
         window->DrawDistribution(); // as the canvas that becomes visible paints
     }
     // A click released at column x of the visible chart, as its canvas reports it (clicks
     // in quick succession would be read as double clicks).
-    void ReleaseAt(int x) { emit CanvasOf(window->ProbabilityPanel->currentIndex())->MouseUp(x, 60); }
+    void ReleaseAt(int x) { emit CanvasOf(A().ProbabilityPanel()->currentIndex())->MouseUp(x, 60); }
     // A whole column inside bar i, away from its edges (bars are at least 1.7 pixels wide).
-    void ClickBar(int i) { ReleaseAt(static_cast<int>(std::ceil(window->BinomialLeft + (i + 0.25) * window->BarWidth))); }
-    QString Selected() const { return window->ProbText->text().mid(23); }
+    void ClickBar(int i) { ReleaseAt(static_cast<int>(std::ceil(A().BinomialLeft() + (i + 0.25) * A().BarWidth()))); }
+    QString Selected() const { return A().ProbText()->text().mid(23); }
     std::vector<std::string> Labels() const
     {
         std::vector<std::string> texts;
@@ -51,21 +52,21 @@ protected:
 TEST_F(DiscreteProbWindowTest, OpensOnTheBinomialChart)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Discrete Distributions"));
-    EXPECT_EQ(window->NText->text(), QStringLiteral("n = 10"));
-    EXPECT_EQ(window->PText->text(), QStringLiteral("p = 0.50"));
-    EXPECT_EQ(window->LambdaText->text(), QStringLiteral("λ = 5.00"));
-    EXPECT_EQ(window->SRNText->text(), QStringLiteral("n = 10"));
-    EXPECT_EQ(window->NaText->text(), QStringLiteral("nA = 2"));
-    EXPECT_EQ(window->NbText->text(), QStringLiteral("nB = 2"));
-    EXPECT_EQ(window->BinomialCanvas->size(), QSize(410, 200));
-    ASSERT_TRUE(window->Plot);
-    EXPECT_EQ(window->ProbText->text(), QStringLiteral("Probability Selected = 0.0000"));
-    window->PSlider->setValue(0);
-    EXPECT_EQ(window->PText->text(), QStringLiteral("p = 0.00"));
-    window->LambdaSlider->setValue(1);
-    EXPECT_EQ(window->LambdaText->text(), QStringLiteral("λ = 0.05"));
-    window->NaSlider->setValue(12);
-    EXPECT_EQ(window->NaText->text(), QStringLiteral("nA = 12"));
+    EXPECT_EQ(A().NText()->text(), QStringLiteral("n = 10"));
+    EXPECT_EQ(A().PText()->text(), QStringLiteral("p = 0.50"));
+    EXPECT_EQ(A().LambdaText()->text(), QStringLiteral("λ = 5.00"));
+    EXPECT_EQ(A().SRNText()->text(), QStringLiteral("n = 10"));
+    EXPECT_EQ(A().NaText()->text(), QStringLiteral("nA = 2"));
+    EXPECT_EQ(A().NbText()->text(), QStringLiteral("nB = 2"));
+    EXPECT_EQ(A().BinomialCanvas()->size(), QSize(410, 200));
+    ASSERT_TRUE(window->Plot());
+    EXPECT_EQ(A().ProbText()->text(), QStringLiteral("Probability Selected = 0.0000"));
+    A().PSlider()->setValue(0);
+    EXPECT_EQ(A().PText()->text(), QStringLiteral("p = 0.00"));
+    A().LambdaSlider()->setValue(1);
+    EXPECT_EQ(A().LambdaText()->text(), QStringLiteral("λ = 0.05"));
+    A().NaSlider()->setValue(12);
+    EXPECT_EQ(A().NaText()->text(), QStringLiteral("nA = 12"));
 }
 
 // Sums of dbinom, dpois, dsignrank and dwilcox, and their normal approximations
@@ -78,18 +79,18 @@ TEST_F(DiscreteProbWindowTest, SelectedProbabilitiesAgreeWithR)
         const int a = std::stoi(line[1]), b = std::stoi(line[2]);
         Tab(tab);
         switch (tab) {
-        case 0: window->NSlider->setValue(a); window->PSlider->setValue(b); break;
-        case 1: window->LambdaSlider->setValue(a); break;
-        case 2: window->SRNSlider->setValue(a); break;
-        default: window->NaSlider->setValue(a); window->NbSlider->setValue(b); break;
+        case 0: A().NSlider()->setValue(a); A().PSlider()->setValue(b); break;
+        case 1: A().LambdaSlider()->setValue(a); break;
+        case 2: A().SRNSlider()->setValue(a); break;
+        default: A().NaSlider()->setValue(a); A().NbSlider()->setValue(b); break;
         }
         ReleaseAt(2); // left of the bars: clears this chart's selection
         ASSERT_EQ(Selected(), QStringLiteral("0.0000"));
         for (int i = std::stoi(line[3]); i <= std::stoi(line[4]); ++i) ClickBar(i);
         EXPECT_EQ(Selected().toStdString(), line[5]) << line[0] << " " << a << " " << b;
-        window->ApproxBox->setChecked(true);
+        A().ApproxBox()->setChecked(true);
         EXPECT_EQ(Selected().toStdString(), line[6]) << line[0] << " " << a << " " << b << " approximated";
-        window->ApproxBox->setChecked(false);
+        A().ApproxBox()->setChecked(false);
     }
 }
 
@@ -104,15 +105,15 @@ TEST_F(DiscreteProbWindowTest, SelectionsStayWithTheirTabAndBarPosition)
     Tab(0);
     EXPECT_EQ(Selected(), QStringLiteral("0.4512"));
     ClickBar(8);
-    window->NSlider->setValue(4);
+    A().NSlider()->setValue(4);
     EXPECT_EQ(Selected(), QStringLiteral("0.0000"));
-    window->NSlider->setValue(10);
+    A().NSlider()->setValue(10);
     EXPECT_EQ(Selected(), QStringLiteral("0.4951")); // dbinom(c(5, 6, 8), 10, 0.5)
     ClickBar(6);
     ClickBar(6);
     EXPECT_EQ(Selected(), QStringLiteral("0.4951"));
-    EXPECT_TRUE(window->PoissonSelect[3]);
-    EXPECT_FALSE(window->WilcoxonSelect[0]);
+    EXPECT_TRUE(A().PoissonSelect()[3]);
+    EXPECT_FALSE(A().WilcoxonSelect()[0]);
 }
 
 // A release at the bars' right end toggles the last bar; no flag outside its array is
@@ -120,32 +121,32 @@ TEST_F(DiscreteProbWindowTest, SelectionsStayWithTheirTabAndBarPosition)
 TEST_F(DiscreteProbWindowTest, ReleaseAtTheRightEndTogglesTheLastBar)
 {
     Tab(1);
-    ReleaseAt(window->BinomialRight);
-    EXPECT_TRUE(window->PoissonSelect[20]);
-    EXPECT_EQ(window->PoissonSelect.size(), 21u);
+    ReleaseAt(A().BinomialRight());
+    EXPECT_TRUE(A().PoissonSelect()[20]);
+    EXPECT_EQ(A().PoissonSelect().size(), 21u);
     EXPECT_EQ(Selected(), QStringLiteral("0.0000")); // dpois(20, 5) rounds to 0
     Tab(0);
-    window->NSlider->setValue(50);
-    ReleaseAt(window->BinomialRight);
-    EXPECT_TRUE(window->BinomialSelect[50]);
-    EXPECT_EQ(window->BinomialSelect.size(), 51u);
+    A().NSlider()->setValue(50);
+    ReleaseAt(A().BinomialRight());
+    EXPECT_TRUE(A().BinomialSelect()[50]);
+    EXPECT_EQ(A().BinomialSelect().size(), 51u);
     Tab(2);
-    window->SRNSlider->setValue(20);
-    ReleaseAt(window->BinomialRight);
-    EXPECT_TRUE(window->SignedRankSelect[210]);
-    EXPECT_EQ(window->SignedRankSelect.size(), 211u);
-    ReleaseAt(window->BinomialRight + 1); // right of the bars: clears
-    EXPECT_FALSE(window->SignedRankSelect[210]);
-    EXPECT_TRUE(window->BinomialSelect[50]);
+    A().SRNSlider()->setValue(20);
+    ReleaseAt(A().BinomialRight());
+    EXPECT_TRUE(A().SignedRankSelect()[210]);
+    EXPECT_EQ(A().SignedRankSelect().size(), 211u);
+    ReleaseAt(A().BinomialRight() + 1); // right of the bars: clears
+    EXPECT_FALSE(A().SignedRankSelect()[210]);
+    EXPECT_TRUE(A().BinomialSelect()[50]);
 }
 
 // Up to 21 bars each bar is a rectangle; from 22 on the tops are joined as a staircase.
 TEST_F(DiscreteProbWindowTest, StaircaseFromTwentyTwoBars)
 {
     Tab(2);
-    window->SRNSlider->setValue(5);
+    A().SRNSlider()->setValue(5);
     EXPECT_EQ(Shapes<RectShape>().size(), 1u + 16); // the background and 16 outlines
-    window->SRNSlider->setValue(6);
+    A().SRNSlider()->setValue(6);
     EXPECT_EQ(Shapes<RectShape>().size(), 1u);
     EXPECT_EQ(Shapes<LineShape>().size(), 2u * 22 + 1); // riser and top per bar, base line
     const LineShape first = Shapes<LineShape>().front();
@@ -159,7 +160,7 @@ TEST_F(DiscreteProbWindowTest, RankStatisticLabelSteps)
                                                     {8, 36, 5}, {9, 45, 10}, {13, 91, 10}, {14, 105, 20},
                                                     {19, 190, 20}, {20, 210, 50}};
     for (const auto& [n, last, step] : signedRank) {
-        window->SRNSlider->setValue(n);
+        A().SRNSlider()->setValue(n);
         EXPECT_EQ(Labels(), Every(0, last, step)) << "n " << n;
     }
     Tab(3);
@@ -167,8 +168,8 @@ TEST_F(DiscreteProbWindowTest, RankStatisticLabelSteps)
                                                            {1, 15, 2, 16, 2}, {10, 10, 60, 140, 20},
                                                            {15, 15, 120, 340, 20}};
     for (const auto& [nA, nB, first, last, step] : rankSum) {
-        window->NaSlider->setValue(nA);
-        window->NbSlider->setValue(nB);
+        A().NaSlider()->setValue(nA);
+        A().NbSlider()->setValue(nB);
         EXPECT_EQ(Labels(), Every(first, last, step)) << "nA " << nA << " nB " << nB;
     }
 }
@@ -192,7 +193,7 @@ TEST(DiscreteCharts, LabelStepEndsForAnyBarWidth)
 TEST_F(DiscreteProbWindowTest, CopyTakesTheChartDrawnLast)
 {
     Tab(3);
-    EXPECT_EQ(window->Plot->TargetCanvas, window->RankSumCanvas);
+    EXPECT_EQ(window->Plot()->TargetCanvas, A().RankSumCanvas());
     keys.Held.Shift = true;
     app.Dispatch(QStringLiteral("EditCopy"));
     const QString copied = QGuiApplication::clipboard()->text();

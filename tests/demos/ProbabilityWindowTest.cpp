@@ -1,9 +1,9 @@
 // The continuous distribution calculator: its conversions against R, the echo protocol of
 // its two fields, and the geometry of its density plots.
 #include "demos/ProbabilityConversions.h"
-#include "demos/ProbabilityWindow.h"
 #include "demos/TableGenerator.h"
 
+#include "ProbabilityWindowAccess.h"
 #include "DemoWindowHarness.h"
 #include "plot/Canvas.h"
 
@@ -81,6 +81,7 @@ TEST(ProbabilityConversions, IntervalOfANegativeStatisticIsZero)
 
 class ProbabilityWindowTest : public DemoWindowHarness<ProbabilityWindow> {
 protected:
+    ProbabilityWindow::Access A() const { return {*window}; }
     void SetUp() override { Open("LearnContinuousDistributions"); }
 
     // Types into a field as the user does: the field emptied, then the text key by key.
@@ -91,10 +92,10 @@ protected:
         QTest::keyClick(field, Qt::Key_Backspace);
         QTest::keyClicks(field, text);
     }
-    QString P() const { return window->PField->text(); }
-    QString Stat() const { return window->StatField->text(); }
-    void Page(int page) { window->ProbabilityPanel->setCurrentIndex(page); }
-    void Direction(const char* item) { window->DirectionMenu->setCurrentText(QString::fromLatin1(item)); }
+    QString P() const { return A().PField()->text(); }
+    QString Stat() const { return A().StatField()->text(); }
+    void Page(int page) { A().ProbabilityPanel()->setCurrentIndex(page); }
+    void Direction(const char* item) { A().DirectionMenu()->setCurrentText(QString::fromLatin1(item)); }
     // The pink region of the plot drawn last, if any.
     std::vector<FigureShape> Regions() const { return Shapes<FigureShape>(); }
 };
@@ -104,10 +105,10 @@ TEST_F(ProbabilityWindowTest, OpensWithTheNormalPageAndItsTexts)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Continuous Distributions"));
     EXPECT_EQ(P(), QStringLiteral("0.0250"));
     EXPECT_EQ(Stat(), QStringLiteral("+1.960"));
-    EXPECT_EQ(window->ProbabilityPanel->tabText(2), QStringLiteral("Chi-Square"));
-    EXPECT_EQ(window->DirectionMenu->currentText(), QStringLiteral("Right"));
-    EXPECT_FALSE(window->StatChange);
-    EXPECT_EQ(window->NormalCanvas->size(), QSize(410, 201));
+    EXPECT_EQ(A().ProbabilityPanel()->tabText(2), QStringLiteral("Chi-Square"));
+    EXPECT_EQ(A().DirectionMenu()->currentText(), QStringLiteral("Right"));
+    EXPECT_FALSE(A().StatChange());
+    EXPECT_EQ(A().NormalCanvas()->size(), QSize(410, 201));
 }
 
 TEST_F(ProbabilityWindowTest, PagesRewriteOnlyTheStatistic)
@@ -117,7 +118,7 @@ TEST_F(ProbabilityWindowTest, PagesRewriteOnlyTheStatistic)
         Page(page);
         EXPECT_EQ(Stat().toStdString(), statistic);
         EXPECT_EQ(P(), QStringLiteral("0.0250"));
-        EXPECT_FALSE(window->IgnoreChange);
+        EXPECT_FALSE(A().IgnoreChange());
     }
 }
 
@@ -127,12 +128,12 @@ TEST_F(ProbabilityWindowTest, DirectionsOfTheNormalPage)
     EXPECT_EQ(Stat(), QStringLiteral("-1.960"));
     Direction("Interval");
     EXPECT_EQ(Stat(), QStringLiteral("+0.031"));
-    Type(window->PField, QStringLiteral("0.95"));
+    Type(A().PField(), QStringLiteral("0.95"));
     EXPECT_EQ(Stat(), QStringLiteral("+1.960"));
     Page(1);
-    Type(window->PField, QStringLiteral("0.975"));
+    Type(A().PField(), QStringLiteral("0.975"));
     EXPECT_EQ(Stat(), QStringLiteral("-2.228"));
-    Type(window->PField, QStringLiteral("0.5"));
+    Type(A().PField(), QStringLiteral("0.5"));
     EXPECT_EQ(Stat(), QStringLiteral("0.000"));
 }
 
@@ -140,13 +141,13 @@ TEST_F(ProbabilityWindowTest, DirectionsOfTheNormalPage)
 // user's next keystroke, even when the text they write equals the old one.
 TEST_F(ProbabilityWindowTest, TypingKeyByKeyLosesNoKeystroke)
 {
-    Type(window->PField, QString());
+    Type(A().PField(), QString());
     EXPECT_EQ(Stat(), QString());
     const std::pair<const char*, const char*> keys[] = {{"0", ""}, {".", ""}, {"0", ""}, {"5", "+1.645"}};
     for (const auto& [key, statistic] : keys) {
-        QTest::keyClicks(window->PField, QString::fromLatin1(key));
+        QTest::keyClicks(A().PField(), QString::fromLatin1(key));
         EXPECT_EQ(Stat().toStdString(), statistic) << "after " << P().toStdString();
-        EXPECT_FALSE(window->IgnoreChange);
+        EXPECT_FALSE(A().IgnoreChange());
     }
     EXPECT_EQ(P(), QStringLiteral("0.05"));
 }
@@ -154,49 +155,49 @@ TEST_F(ProbabilityWindowTest, TypingKeyByKeyLosesNoKeystroke)
 TEST_F(ProbabilityWindowTest, ProbabilitiesWithoutAStatisticEmptyTheStatisticField)
 {
     for (const char* p : {"abc", "1.5", "-0.3", "0"}) {
-        Type(window->PField, QString::fromLatin1(p));
+        Type(A().PField(), QString::fromLatin1(p));
         EXPECT_EQ(Stat(), QString()) << p;
         EXPECT_EQ(P().toStdString(), p);
     }
     for (const char* direction : {"Left", "Interval", "Right"}) {
         Direction(direction);
-        Type(window->PField, QStringLiteral("1"));
+        Type(A().PField(), QStringLiteral("1"));
         EXPECT_EQ(Stat(), QString()) << direction;
     }
     Page(1);
     EXPECT_EQ(Stat(), QString());
-    Type(window->PField, QStringLiteral("1e-10"));
+    Type(A().PField(), QStringLiteral("1e-10"));
     EXPECT_EQ(Stat(), QStringLiteral("+25.466")); // qt(1e-10, 10, lower.tail = FALSE)
-    Type(window->PField, QStringLiteral("1"));
+    Type(A().PField(), QStringLiteral("1"));
     EXPECT_EQ(Stat(), QString());
 }
 
 TEST_F(ProbabilityWindowTest, ATypedStatisticDrivesThroughSliders)
 {
     Page(1);
-    Type(window->StatField, QStringLiteral("2"));
-    EXPECT_TRUE(window->StatChange);
+    Type(A().StatField(), QStringLiteral("2"));
+    EXPECT_TRUE(A().StatChange());
     EXPECT_EQ(P(), QStringLiteral("0.0367")); // pt(2, 10, lower.tail = FALSE)
-    window->DFSlider->setValue(20);
+    A().DFSlider()->setValue(20);
     EXPECT_EQ(P(), QStringLiteral("0.0296")); // pt(2, 20, lower.tail = FALSE)
-    EXPECT_EQ(window->DFText->text(), QStringLiteral("20"));
+    EXPECT_EQ(A().DFText()->text(), QStringLiteral("20"));
     EXPECT_EQ(Stat(), QStringLiteral("2"));
     Page(2);
-    window->ChiDFSlider->setValue(5);
-    EXPECT_EQ(window->ChiDFText->text(), QStringLiteral("5"));
+    A().ChiDFSlider()->setValue(5);
+    EXPECT_EQ(A().ChiDFText()->text(), QStringLiteral("5"));
     EXPECT_EQ(P(), QStringLiteral("0.8491")); // pchisq(2, 5, lower.tail = FALSE)
-    Type(window->StatField, QString());
+    Type(A().StatField(), QString());
     EXPECT_EQ(P(), QString());
-    EXPECT_FALSE(window->IgnoreChange);
-    Type(window->PField, QStringLiteral("0.05"));
-    EXPECT_FALSE(window->StatChange);
+    EXPECT_FALSE(A().IgnoreChange());
+    Type(A().PField(), QStringLiteral("0.05"));
+    EXPECT_FALSE(A().StatChange());
     EXPECT_EQ(Stat(), QStringLiteral("+11.07"));
 }
 
 TEST_F(ProbabilityWindowTest, NegativeStatisticUnderIntervalShowsZero)
 {
     Direction("Interval");
-    Type(window->StatField, QStringLiteral("-1.5"));
+    Type(A().StatField(), QStringLiteral("-1.5"));
     EXPECT_EQ(P(), QStringLiteral("0.0000"));
 }
 
@@ -204,10 +205,10 @@ TEST_F(ProbabilityWindowTest, StudentizedRangePageConvertsWithoutAPlot)
 {
     Page(4);
     EXPECT_EQ(Stat(), QStringLiteral("+3.43")); // qtukey(0.025, 2, 20, lower.tail = FALSE)
-    ASSERT_TRUE(window->Plot);
-    EXPECT_EQ(window->Plot->TargetCanvas, window->QCanvas);
-    EXPECT_EQ(window->Plot->Vectors.Count(), 1); // the white background alone
-    Type(window->StatField, QStringLiteral("3"));
+    ASSERT_TRUE(window->Plot());
+    EXPECT_EQ(window->Plot()->TargetCanvas, A().QCanvas());
+    EXPECT_EQ(window->Plot()->Vectors.Count(), 1); // the white background alone
+    Type(A().StatField(), QStringLiteral("3"));
     EXPECT_EQ(P(), QStringLiteral("0.0466")); // ptukey(3, 2, 20, lower.tail = FALSE)
 }
 
@@ -216,7 +217,7 @@ TEST_F(ProbabilityWindowTest, StudentizedRangePageConvertsWithoutAPlot)
 TEST_F(ProbabilityWindowTest, NormalPageGeometry)
 {
     window->DrawNormal();
-    const PlotClass& plot = *window->Plot;
+    const PlotClass& plot = *window->Plot();
     EXPECT_EQ(plot.Left, 10);
     EXPECT_EQ(plot.Right, 400);
     EXPECT_EQ(plot.Top, 10);
@@ -241,7 +242,7 @@ TEST_F(ProbabilityWindowTest, NormalPageGeometry)
 TEST_F(ProbabilityWindowTest, IntervalOfZeroShadesOneColumn)
 {
     Direction("Interval");
-    Type(window->StatField, QStringLiteral("0"));
+    Type(A().StatField(), QStringLiteral("0"));
     const auto regions = Regions();
     ASSERT_EQ(regions.size(), 1u);
     EXPECT_EQ(regions[0].Segments.front().X1, 205);
@@ -271,11 +272,11 @@ TEST_F(ProbabilityWindowTest, ChiSquareCurveStarts)
     };
     EXPECT_EQ(FirstColumnInside(curve(), 10), 10 + static_cast<int>(std::ceil(2 * std::log(2.5) * 13)));
     EXPECT_LT(curve().front().Y, 10);
-    window->ChiDFSlider->setValue(1);
+    A().ChiDFSlider()->setValue(1);
     EXPECT_EQ(curve().front().X, 11); // the unbounded first column is not drawn
     EXPECT_LT(curve().front().Y, 0);
     for (int k : {3, 7, 20}) {
-        window->ChiDFSlider->setValue(k);
+        A().ChiDFSlider()->setValue(k);
         EXPECT_EQ(curve().front().X, 10);
         EXPECT_EQ(curve().front().Y, 176) << k;
     }
@@ -287,7 +288,7 @@ TEST_F(ProbabilityWindowTest, ChiSquareRegionIsTheProbabilityShown)
 {
     Page(2);
     for (const auto& line : FixtureLines("chi-square-shading.txt")) {
-        window->ChiDFSlider->setValue(std::stoi(line[1]));
+        A().ChiDFSlider()->setValue(std::stoi(line[1]));
         ASSERT_EQ(Stat().toStdString(), line[2]);
         const auto regions = Regions();
         ASSERT_EQ(regions.size(), 1u);
@@ -312,7 +313,7 @@ TEST_F(ProbabilityWindowTest, ChiSquareRegionIsTheProbabilityShown)
             EXPECT_NEAR(area, std::stod(line[3]), 1e-4) << "k " << line[1];
         }
     }
-    window->ChiDFSlider->setValue(20); // +34.17 lies beyond the plot: no region
+    A().ChiDFSlider()->setValue(20); // +34.17 lies beyond the plot: no region
     EXPECT_TRUE(Regions().empty());
 }
 
@@ -322,15 +323,15 @@ TEST_F(ProbabilityWindowTest, ChiSquareRegionIsTheProbabilityShown)
 TEST_F(ProbabilityWindowTest, ChiSquareStatisticsOutsideThePlot)
 {
     Page(2);
-    Type(window->StatField, QStringLiteral("-5"));
+    Type(A().StatField(), QStringLiteral("-5"));
     EXPECT_EQ(P(), QStringLiteral("1.0000"));
     ASSERT_EQ(Regions().size(), 1u);
     EXPECT_EQ(Regions()[0].Segments.front().X1, 10);
-    window->ChiDFSlider->setValue(1);
+    A().ChiDFSlider()->setValue(1);
     ASSERT_EQ(Regions().size(), 1u);
     EXPECT_EQ(Regions()[0].Segments.front().X1, 11);
     for (const char* far : {"40", "1e300", "1e999"}) {
-        Type(window->StatField, QString::fromLatin1(far));
+        Type(A().StatField(), QString::fromLatin1(far));
         EXPECT_EQ(P(), QStringLiteral("0.0000")) << far;
         EXPECT_TRUE(Regions().empty()) << far;
     }
@@ -338,7 +339,7 @@ TEST_F(ProbabilityWindowTest, ChiSquareStatisticsOutsideThePlot)
     for (const char* direction : {"Left", "Interval", "Right"}) {
         Direction(direction);
         for (const char* far : {"1e999", "-1e999", "1e300"}) {
-            Type(window->StatField, QString::fromLatin1(far));
+            Type(A().StatField(), QString::fromLatin1(far));
             for (const FigureShape& region : Regions())
                 for (const auto& segment : region.Segments) {
                     EXPECT_GE(segment.X1, 10);
@@ -351,19 +352,19 @@ TEST_F(ProbabilityWindowTest, ChiSquareStatisticsOutsideThePlot)
 TEST_F(ProbabilityWindowTest, FPageStartsAfterTheUnboundedColumn)
 {
     Page(3);
-    window->NumDFSlider->setValue(1);
-    Type(window->StatField, QStringLiteral("0"));
+    A().NumDFSlider()->setValue(1);
+    Type(A().StatField(), QStringLiteral("0"));
     ASSERT_EQ(Regions().size(), 1u);
     EXPECT_EQ(Regions()[0].Segments.front().X1, 11);
-    Type(window->StatField, QStringLiteral("12"));
+    Type(A().StatField(), QStringLiteral("12"));
     EXPECT_TRUE(Regions().empty());
 }
 
 TEST_F(ProbabilityWindowTest, CopyTakesThePlotDrawnLast)
 {
     Page(1);
-    ASSERT_TRUE(window->Plot);
-    EXPECT_EQ(window->Plot->TargetCanvas, window->tCanvas);
+    ASSERT_TRUE(window->Plot());
+    EXPECT_EQ(window->Plot()->TargetCanvas, A().tCanvas());
     keys.Held.Shift = true;
     app.Dispatch(QStringLiteral("EditCopy"));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Show[Graphics[")));

@@ -1,8 +1,8 @@
 // The sampling variability sheet: the three shapes of its generated data window, its draws
 // under scripted uniform numbers, and the choices that have nothing to generate.
 #include "demos/SamplingStatistics.h"
-#include "demos/SamplingVariability.h"
 
+#include "SamplingVariabilityAccess.h"
 #include "DemoWindowHarness.h"
 #include "data/SheetModel.h"
 
@@ -14,6 +14,7 @@ namespace {
 
 class SamplingVariabilityTest : public AppHarness {
 protected:
+    SamplingVariability::Access A() const { return {*sheet}; }
     void OpenOn(const QString& text)
     {
         auto data = std::make_unique<DataWindow>();
@@ -26,10 +27,10 @@ protected:
     // Generates with the items at those places; the new front data window, or null.
     DataWindow* Generate(int response, int predictor, const char* size)
     {
-        sheet->VariableMenu->setCurrentIndex(response);
-        sheet->PredictorMenu->setCurrentIndex(predictor);
-        sheet->SampleMenu->setCurrentText(QString::fromLatin1(size));
-        sheet->GenerateButton->click();
+        A().VariableMenu()->setCurrentIndex(response);
+        A().PredictorMenu()->setCurrentIndex(predictor);
+        A().SampleMenu()->setCurrentText(QString::fromLatin1(size));
+        A().GenerateButton()->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return Front() == source ? nullptr : Front();
     }
@@ -58,8 +59,8 @@ TEST_F(SamplingVariabilityTest, MeansEqualAHandComputation)
 {
     OpenOn(Data);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Sampling Variability"));
-    EXPECT_EQ(sheet->PredictorMenu->itemText(0), QStringLiteral("None"));
-    EXPECT_EQ(sheet->PredictorMenu->currentIndex(), 0);
+    EXPECT_EQ(A().PredictorMenu()->itemText(0), QStringLiteral("None"));
+    EXPECT_EQ(A().PredictorMenu()->currentIndex(), 0);
     Platform::SequenceRandom uniform({0.0, 0.0, 0.5, 0.9999999999999999});
     DataWindow* means = Generate(0, 0, "4");
     ASSERT_NE(means, nullptr);

@@ -7,7 +7,7 @@
 #include "app/CommandTable.h"
 #include "data/CutWindow.h"
 #include "demos/DemoWindow.h"
-#include "demos/SamplingVariability.h"
+#include "demos/SamplingVariabilityAccess.h"
 #include "edit/EditSheet.h"
 #include "windowkit/WindowFont.h"
 
@@ -155,7 +155,7 @@ protected:
         QPushButton* button = nullptr;
         if (auto* sheet = qobject_cast<EditSheet*>(window); sheet && name.contains(u"EditSample"))
             button = sheet->ActionButton;
-        if (auto* sampling = qobject_cast<SamplingVariability*>(window)) button = sampling->GenerateButton;
+        if (auto* sampling = qobject_cast<SamplingVariability*>(window)) button = SamplingVariability::Access{*sampling}.GenerateButton();
         if (auto* slice = qobject_cast<CutWindow*>(window)) {
             if (slice->ValuesBox->count() > 0) slice->ValuesBox->item(0)->setCheckState(Qt::Checked);
             button = slice->PushButton1;

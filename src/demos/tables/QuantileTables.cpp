@@ -25,30 +25,30 @@ std::string CellText(double x) { return ByMagnitude(x, 1000, 100, 10); }
 
 } // namespace
 
-std::string QuantileTable(std::string_view key)
+std::string QuantileTable(Table table)
 {
-    const bool chiSquare = key == "Chi";
+    const bool chiSquare = table == Table::Chi;
     const std::vector<std::string> probabilities = Fields(chiSquare ? ChiSquareProbabilities : SmallProbabilities);
     std::function<double(double, int)> quantile;
-    if (key == "T") quantile = [](double p, int df) { return Numerics::StudentsInverse(p, df); };
-    else if (key == "F1") quantile = [](double p, int d) { return Numerics::FInverse(p, 1, d); };
+    if (table == Table::T) quantile = [](double p, int df) { return Numerics::StudentsInverse(p, df); };
+    else if (table == Table::F1) quantile = [](double p, int d) { return Numerics::FInverse(p, 1, d); };
     else quantile = [](double p, int df) { return Numerics::ChiSquareInverse(p, df); };
 
-    TableWriter table;
-    table << "& \\multicolumn{9}{c}{Probability $p$} \\\\";
-    table.EndLine();
-    WriteHeadings(table, key == "F1" ? "$d$ " : "df ", probabilities, true);
+    TableWriter writer;
+    writer << "& \\multicolumn{9}{c}{Probability $p$} \\\\";
+    writer.EndLine();
+    WriteHeadings(writer, table == Table::F1 ? "$d$ " : "df ", probabilities, true);
     for (int df : DegreesOfFreedomRows()) {
         std::vector<std::string> cells;
         for (const std::string& field : probabilities) cells.push_back(CellText(quantile(FieldValue(field), df)));
-        WriteRow(table, std::to_string(df), cells);
+        WriteRow(writer, std::to_string(df), cells);
     }
-    if (key == "T") {
+    if (table == Table::T) {
         std::vector<std::string> cells;
         for (const std::string& field : probabilities) cells.push_back(Fixed(-Numerics::InverseNormal(FieldValue(field)), 3));
-        WriteRow(table, "$\\infty$", cells);
+        WriteRow(writer, "$\\infty$", cells);
     }
-    return table.Text();
+    return writer.Text();
 }
 
 } // namespace StatisticalTables

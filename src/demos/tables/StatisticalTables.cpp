@@ -4,19 +4,41 @@
 
 namespace StatisticalTables {
 
+std::optional<Table> TableNamed(std::string_view key)
+{
+    for (const NamedTable& named : Keys)
+        if (named.Key == key) return named.Kind;
+    return std::nullopt;
+}
+
+std::string TableText(Table table)
+{
+    switch (table) {
+    case Table::T:
+    case Table::F1:
+    case Table::Chi: return QuantileTable(table);
+    case Table::Z:
+    case Table::UniformModel:
+    case Table::TriangularModel:
+    case Table::NormalModel:
+    case Table::Tdf:
+    case Table::Fdf:
+    case Table::Chidf: return DigitTable(table);
+    case Table::F: return FQuantileTable();
+    case Table::Q: return StudentizedRangeTable();
+    case Table::Binomial: return BinomialTable(false);
+    case Table::BinomialCumulative: return BinomialTable(true);
+    case Table::Rho: return SpearmanTable();
+    case Table::SignedRank: return SignedRankTable();
+    case Table::Wilcoxon: return RankSumTable();
+    }
+    return {};
+}
+
 std::string TableText(std::string_view key)
 {
-    if (key == "T" || key == "F1" || key == "Chi") return QuantileTable(key);
-    if (key == "Z" || key == "17-1" || key == "17-2" || key == "18-1" || key == "Tdf" || key == "Fdf" || key == "Chidf")
-        return DigitTable(key);
-    if (key == "F") return FQuantileTable();
-    if (key == "Q") return StudentizedRangeTable();
-    if (key == "Binomial") return BinomialTable(false);
-    if (key == "BinomialCumulative") return BinomialTable(true);
-    if (key == "Rho") return SpearmanTable();
-    if (key == "SignedRank") return SignedRankTable();
-    if (key == "Wilcoxon") return RankSumTable();
-    return {};
+    const std::optional<Table> table = TableNamed(key);
+    return table ? TableText(*table) : std::string();
 }
 
 } // namespace StatisticalTables

@@ -1,5 +1,5 @@
-#include "demos/CorrelationWindow.h"
 
+#include "CorrelationWindowAccess.h"
 #include "TeachingHarness.h"
 #include "numerics/Descriptive.h"
 #include "plot/PlotCanvas.h"
@@ -17,6 +17,7 @@ namespace {
 
 class CorrelationWindowTest : public TeachingHarness {
 protected:
+    CorrelationWindow::Access A() const { return {*window}; }
     void SetUp() override
     {
         window = OpenLearn<CorrelationWindow>("LearnCorrelation");
@@ -27,7 +28,7 @@ protected:
     std::vector<std::pair<double, double>> Discs() const
     {
         std::vector<std::pair<double, double>> discs;
-        for (const Shape& shape : window->Plot->Vectors.Shapes)
+        for (const Shape& shape : window->Plot()->Vectors.Shapes)
             if (const auto* oval = std::get_if<OvalShape>(&shape)) discs.emplace_back(oval->X - 1, oval->Y - 1);
         return discs;
     }
@@ -35,7 +36,7 @@ protected:
     void UseFixturePoints()
     {
         for (const QStringList& f : FixtureRows("correlation-points.txt")) {
-            std::vector<int>* target = f[0] == u"X" ? &window->X : f[0] == u"Y" ? &window->Y : nullptr;
+            std::vector<int>* target = f[0] == u"X" ? &A().X() : f[0] == u"Y" ? &A().Y() : nullptr;
             if (!target) continue;
             ASSERT_EQ(f.size(), 81);
             for (int i = 1; i <= 80; ++i) (*target)[static_cast<std::size_t>(i)] = f[i].toInt();
@@ -48,15 +49,15 @@ TEST_F(CorrelationWindowTest, ReadsRBeforeTheFirstPaint)
 {
     EXPECT_EQ(window->windowTitle(), "Correlation Demo");
     EXPECT_EQ(window->size(), QSize(340, 380));
-    EXPECT_EQ(window->CorrelationText->text(), "r = ");
+    EXPECT_EQ(A().CorrelationText()->text(), "r = ");
     for (std::size_t i = 1; i <= 80; ++i) {
-        EXPECT_GE(window->X[i], -125);
-        EXPECT_LE(window->X[i], 124);
+        EXPECT_GE(A().X()[i], -125);
+        EXPECT_LE(A().X()[i], 124);
     }
     window->grab();
     EXPECT_EQ(Discs().size(), 80u);
-    EXPECT_TRUE(window->CorrelationText->text().startsWith("r = "));
-    EXPECT_GT(window->CorrelationText->text().size(), 4);
+    EXPECT_TRUE(A().CorrelationText()->text().startsWith("r = "));
+    EXPECT_GT(A().CorrelationText()->text().size(), 4);
 }
 
 TEST_F(CorrelationWindowTest, SampleCorrelationOfTheDrawnPointsAgreesWithR)
@@ -64,7 +65,7 @@ TEST_F(CorrelationWindowTest, SampleCorrelationOfTheDrawnPointsAgreesWithR)
     UseFixturePoints();
     for (const QStringList& f : FixtureRows("correlation-points.txt")) {
         if (f[0] != u"r") continue;
-        window->CorrelationSlider->setValue(static_cast<int>(std::lround(f[1].toDouble() * 100)));
+        A().CorrelationSlider()->setValue(static_cast<int>(std::lround(f[1].toDouble() * 100)));
         window->GeneratePoints();
         const auto discs = Discs();
         ASSERT_EQ(discs.size(), 80u);
@@ -75,22 +76,22 @@ TEST_F(CorrelationWindowTest, SampleCorrelationOfTheDrawnPointsAgreesWithR)
         }
         EXPECT_NEAR(Numerics::Correlation(a, b), f[2].toDouble(), 1e-12) << f[1].toStdString();
     }
-    window->CorrelationSlider->setValue(0);
-    EXPECT_EQ(window->CorrelationText->text(), "r = -0.09");
-    window->CorrelationSlider->setValue(50);
-    EXPECT_EQ(window->CorrelationText->text(), "r = +0.76");
+    A().CorrelationSlider()->setValue(0);
+    EXPECT_EQ(A().CorrelationText()->text(), "r = -0.09");
+    A().CorrelationSlider()->setValue(50);
+    EXPECT_EQ(A().CorrelationText()->text(), "r = +0.76");
 }
 
 TEST_F(CorrelationWindowTest, EndsOfTheSliderPutThePointsOnALine)
 {
-    window->CorrelationSlider->setValue(100);
-    EXPECT_EQ(window->CorrelationText->text(), "r = +1.00");
+    A().CorrelationSlider()->setValue(100);
+    EXPECT_EQ(A().CorrelationText()->text(), "r = +1.00");
     auto discs = Discs();
-    for (std::size_t i = 0; i < discs.size(); ++i) EXPECT_EQ(discs[i].second, 150 - window->X[i + 1]);
-    window->CorrelationSlider->setValue(-100);
-    EXPECT_EQ(window->CorrelationText->text(), "r = -1.00");
+    for (std::size_t i = 0; i < discs.size(); ++i) EXPECT_EQ(discs[i].second, 150 - A().X()[i + 1]);
+    A().CorrelationSlider()->setValue(-100);
+    EXPECT_EQ(A().CorrelationText()->text(), "r = -1.00");
     discs = Discs();
-    for (std::size_t i = 0; i < discs.size(); ++i) EXPECT_EQ(discs[i].second, 150 + window->X[i + 1]);
+    for (std::size_t i = 0; i < discs.size(); ++i) EXPECT_EQ(discs[i].second, 150 + A().X()[i + 1]);
     EXPECT_TRUE(Enabled("EditCopy"));
     app.Dispatch(QStringLiteral("EditCopy"));
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());

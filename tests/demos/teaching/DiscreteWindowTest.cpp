@@ -1,7 +1,7 @@
 #include "demos/DiscreteProbabilities.h"
-#include "demos/DiscreteWindow.h"
 #include "demos/FieldNumber.h"
 
+#include "DiscreteWindowAccess.h"
 #include "TeachingHarness.h"
 
 #include <QLabel>
@@ -79,6 +79,7 @@ TEST(DiscreteCalculatorReference, FieldsReadLenientlyAndClampToThe32BitRange)
 
 class DiscreteWindowTest : public TeachingHarness {
 protected:
+    DiscreteWindow::Access A() const { return {*window}; }
     void SetUp() override
     {
         window = OpenLearn<DiscreteWindow>("LearnDiscreteProbability");
@@ -86,19 +87,19 @@ protected:
     }
     QString Results() const
     {
-        return window->ExactText->text() + u' ' + window->GText->text() + u' ' + window->LText->text();
+        return A().ExactText()->text() + u' ' + A().GText()->text() + u' ' + A().LText()->text();
     }
     void Binomial(const char* n, const char* p, const char* x)
     {
-        window->NField->setText(QString::fromLatin1(n));
-        window->PField->setText(QString::fromLatin1(p));
-        window->XField->setText(QString::fromLatin1(x));
+        A().NField()->setText(QString::fromLatin1(n));
+        A().PField()->setText(QString::fromLatin1(p));
+        A().XField()->setText(QString::fromLatin1(x));
     }
     void Poisson(const char* lambda, const char* x)
     {
-        window->DistributionPanel->setCurrentIndex(1);
-        window->LambdaField->setText(QString::fromUtf8(lambda));
-        window->PoissonXField->setText(QString::fromLatin1(x));
+        A().DistributionPanel()->setCurrentIndex(1);
+        A().LambdaField()->setText(QString::fromUtf8(lambda));
+        A().PoissonXField()->setText(QString::fromLatin1(x));
     }
     DiscreteWindow* window = nullptr;
 };
@@ -108,11 +109,11 @@ TEST_F(DiscreteWindowTest, OpensOnTheBinomialTabWithItsResults)
     EXPECT_EQ(window->windowTitle(), "Discrete Distributions");
     EXPECT_EQ(window->size(), QSize(245, 260));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
-    EXPECT_EQ(window->DistributionPanel->tabText(window->DistributionPanel->currentIndex()), "Binomial");
+    EXPECT_EQ(A().DistributionPanel()->tabText(A().DistributionPanel()->currentIndex()), "Binomial");
     EXPECT_EQ(Results(), "0.2461 0.6230 0.6230");
-    window->DistributionPanel->setCurrentIndex(1);
+    A().DistributionPanel()->setCurrentIndex(1);
     EXPECT_EQ(Results(), "0.0842 0.9596 0.1247");
-    window->DistributionPanel->setCurrentIndex(0);
+    A().DistributionPanel()->setCurrentIndex(0);
     EXPECT_EQ(Results(), "0.2461 0.6230 0.6230");
 }
 
@@ -161,7 +162,7 @@ TEST_F(DiscreteWindowTest, EachChoiceOpensAnIndependentWindowThatFileCloseCloses
     auto* second = OpenLearn<DiscreteWindow>("LearnDiscreteProbability");
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, window);
-    second->NField->setText(QStringLiteral("20"));
+    DiscreteWindow::Access{*second}.NField()->setText(QStringLiteral("20"));
     EXPECT_EQ(Results(), "0.2461 0.6230 0.6230");
     EXPECT_TRUE(Enabled("FileClose"));
     EXPECT_FALSE(Enabled("EditCopy"));

@@ -2,7 +2,7 @@
 // stop, resize and close, the categorical share and its reference line, and draws that
 // never leave 1 .. N.
 #include "common/DataWindowAccess.h"
-#include "demos/LargeWindow.h"
+#include "LargeWindowAccess.h"
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
@@ -23,6 +23,7 @@ namespace {
 
 class LargeWindowTest : public AppHarness {
 protected:
+    LargeWindow::Access A() const { return {*window}; }
     void Open(const QString& text)
     {
         data = ShowData(AnalysesTest::DataFromText(text));
@@ -62,33 +63,33 @@ TEST_F(LargeWindowTest, AnimatesFromOneSegmentToTheWholeCurveStopsAndRedrawsThro
 {
     Open(QStringLiteral("X\n1\n2\n3\n4\n"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Law of Large Numbers"));
-    EXPECT_EQ(window->PlayButton->text(), QStringLiteral("Stop"));
-    EXPECT_TRUE(window->Animation.isActive());
-    EXPECT_EQ(window->currentK, 2);
+    EXPECT_EQ(A().PlayButton()->text(), QStringLiteral("Stop"));
+    EXPECT_TRUE(A().Animation().isActive());
+    EXPECT_EQ(A().currentK(), 2);
     EXPECT_EQ(Segments(), 1);
     // The draws 0.0, 0.9999999, 0.5, 0.25 take rows 1, 4, 3 and 2: never 0 nor 5.
-    EXPECT_DOUBLE_EQ(window->X[1], 1);
-    EXPECT_DOUBLE_EQ(window->X[2], 2.5);
-    EXPECT_DOUBLE_EQ(window->X[3], 8.0 / 3);
-    EXPECT_DOUBLE_EQ(window->X[4], 2.5);
+    EXPECT_DOUBLE_EQ(A().X()[1], 1);
+    EXPECT_DOUBLE_EQ(A().X()[2], 2.5);
+    EXPECT_DOUBLE_EQ(A().X()[3], 8.0 / 3);
+    EXPECT_DOUBLE_EQ(A().X()[4], 2.5);
     Steps(148);
     EXPECT_EQ(Segments(), 149);
-    EXPECT_EQ(window->PlayButton->text(), QStringLiteral("Run"));
-    EXPECT_FALSE(window->Animation.isActive());
+    EXPECT_EQ(A().PlayButton()->text(), QStringLiteral("Run"));
+    EXPECT_FALSE(A().Animation().isActive());
 
     // Run: a fresh sample from one segment again; Stop at step 10 acts before the next step.
-    window->PlayButton->click();
+    A().PlayButton()->click();
     Steps(8);
-    EXPECT_EQ(window->currentK, 10);
-    window->PlayButton->click();
-    EXPECT_EQ(window->PlayButton->text(), QStringLiteral("Run"));
+    EXPECT_EQ(A().currentK(), 10);
+    A().PlayButton()->click();
+    EXPECT_EQ(A().PlayButton()->text(), QStringLiteral("Run"));
     Steps(1);
-    EXPECT_FALSE(window->Animation.isActive());
+    EXPECT_FALSE(A().Animation().isActive());
     window->resize(460, 380);
     EXPECT_EQ(Segments(), 9);
 
     // "Show Mean" shows at the next drawing, in grey, at the mean of the values.
-    window->MeanBox->setChecked(true);
+    A().MeanBox()->setChecked(true);
     window->resize(400, 340);
     bool grey = false;
     for (const Shape& shape : window->Plot->Vectors.Shapes)
@@ -102,22 +103,22 @@ TEST_F(LargeWindowTest, RunBeforeTheStopTakesEffectGoesOnAtTheNextStepAndCloseDr
 {
     Open(QStringLiteral("X\n1\n2\n3\n4\n"));
     Steps(3);
-    window->PlayButton->click(); // Stop
-    window->PlayButton->click(); // Run again before the next tick
-    EXPECT_EQ(window->PlayButton->text(), QStringLiteral("Stop"));
+    A().PlayButton()->click(); // Stop
+    A().PlayButton()->click(); // Run again before the next tick
+    EXPECT_EQ(A().PlayButton()->text(), QStringLiteral("Stop"));
     Steps(1);
-    EXPECT_EQ(window->currentK, 6);
+    EXPECT_EQ(A().currentK(), 6);
     LargeWindow* raw = window.get();
     raw->close();
-    EXPECT_TRUE(raw->Finished);
-    EXPECT_FALSE(raw->Animation.isActive());
+    EXPECT_TRUE(LargeWindow::Access{*raw}.Finished());
+    EXPECT_FALSE(LargeWindow::Access{*raw}.Animation().isActive());
 }
 
 TEST_F(LargeWindowTest, ACategoricalVariableIsTheShareOfTheFirstRowsCategoryOverAllRows)
 {
     // The first row is "b"; "b" is 2 of 5 rows, although "a" is the most frequent level.
     Open(QStringLiteral("G\nb\na\na\nb\na\n"));
-    EXPECT_DOUBLE_EQ(window->MeanValue, 0.4);
+    EXPECT_DOUBLE_EQ(A().MeanValue(), 0.4);
     EXPECT_EQ(window->Plot->Ymin, 0.0);
     EXPECT_EQ(window->Plot->Ymax, 1.0);
     bool titled = false;
@@ -125,9 +126,9 @@ TEST_F(LargeWindowTest, ACategoricalVariableIsTheShareOfTheFirstRowsCategoryOver
         if (const auto* text = std::get_if<TextShape>(&shape)) titled = titled || text->Text == u"Proportion b";
     EXPECT_TRUE(titled);
     // Rows 1, 5, 3, 2: b, a, a, a.
-    EXPECT_DOUBLE_EQ(window->X[1], 1);
-    EXPECT_DOUBLE_EQ(window->X[2], 0.5);
-    EXPECT_DOUBLE_EQ(window->X[4], 0.25);
+    EXPECT_DOUBLE_EQ(A().X()[1], 1);
+    EXPECT_DOUBLE_EQ(A().X()[2], 0.5);
+    EXPECT_DOUBLE_EQ(A().X()[4], 0.25);
 }
 
 } // namespace
@@ -141,7 +142,7 @@ TEST_F(LargeWindowTest, AContinuousVariableWithoutValuesInTheSliceShowsTheAxesOn
     // Every row outside the slice: the next sample has nothing to draw from.
     auto& sliced = DataWindow::Access{*data}.Model().Sliced;
     std::fill(sliced.begin(), sliced.end(), false);
-    window->PlayButton->click();
+    A().PlayButton()->click();
     EXPECT_EQ(Segments(), 0);
     bool titled = false;
     for (const Shape& shape : window->Plot->Vectors.Shapes)

@@ -1,4 +1,4 @@
-#include "demos/LeastSquaresDemoWindow.h"
+#include "LeastSquaresDemoWindowAccess.h"
 
 #include "LeastSquaresTestData.h"
 #include "numerics/Descriptive.h"
@@ -36,6 +36,7 @@ TEST(LeastSquaresLineReference, AgreesWithR)
 
 class LeastSquaresDemoTest : public TeachingHarness {
 protected:
+    LeastSquaresDemoWindow::Access A() const { return {*window}; }
     void SetUp() override
     {
         window = OpenLearn<LeastSquaresDemoWindow>("LearnLeastSquares");
@@ -45,15 +46,15 @@ protected:
     // Sum of squared residuals from the user's line at the given slider positions.
     double SSE(int slope, int intercept) const
     {
-        const double s = (slope - 50) / 40.0, c = window->YMean * (1 + (intercept - 50) / 50.0);
+        const double s = (slope - 50) / 40.0, c = A().YMean() * (1 + (intercept - 50) / 50.0);
         double sse = 0;
-        for (std::size_t i = 1; i <= 20; ++i) sse += std::pow(window->Y[i] - (s * (window->X[i] - window->XMean) + c), 2);
+        for (std::size_t i = 1; i <= 20; ++i) sse += std::pow(A().Y()[i] - (s * (A().X()[i] - A().XMean()) + c), 2);
         return sse;
     }
     std::vector<LineShape> Lines(int red, int blue) const
     {
         std::vector<LineShape> lines;
-        for (const Shape& shape : window->Plot->Vectors.Shapes)
+        for (const Shape& shape : window->Plot()->Vectors.Shapes)
             if (const auto* line = std::get_if<LineShape>(&shape);
                 line && line->BorderColour.Red == red && line->BorderColour.Green == 0 && line->BorderColour.Blue == blue)
                 lines.push_back(*line);
@@ -68,14 +69,14 @@ TEST_F(LeastSquaresDemoTest, OpensWithTheResidualBarAtTwentyFiveTimesSSQ)
 {
     EXPECT_EQ(window->windowTitle(), "Least-Squares Demo");
     EXPECT_EQ(window->minimumSize(), QSize(400, 375));
-    EXPECT_EQ(window->ObjectiveMenu->currentText(), "Residual Error");
-    EXPECT_EQ(window->SSQ, Numerics::SquaredDeviations(window->Y));
-    EXPECT_EQ(window->ResidualBar->value(), std::min(100, static_cast<int>(25 * window->SSQ)));
+    EXPECT_EQ(A().ObjectiveMenu()->currentText(), "Residual Error");
+    EXPECT_EQ(A().SSQ(), Numerics::SquaredDeviations(A().Y()));
+    EXPECT_EQ(A().ResidualBar()->value(), std::min(100, static_cast<int>(25 * A().SSQ())));
     // The blue line is level at the mean of y.
     const auto blue = Lines(0, 255);
     ASSERT_EQ(blue.size(), 1u);
     EXPECT_EQ(blue[0].Y, blue[0].Y2);
-    EXPECT_NEAR(blue[0].Y, window->Plot->YTransform(window->YMean), 1e-9);
+    EXPECT_NEAR(blue[0].Y, window->Plot()->YTransform(A().YMean()), 1e-9);
 }
 
 TEST_F(LeastSquaresDemoTest, SlidersSetSlopeAndHeight)
@@ -84,49 +85,49 @@ TEST_F(LeastSquaresDemoTest, SlidersSetSlopeAndHeight)
         int slope, intercept;
     } rows[] = {{0, 50}, {100, 50}, {50, 0}, {50, 100}, {80, 30}};
     for (const auto& row : rows) {
-        window->SlopeSlider->setValue(row.slope);
-        window->InterceptSlider->setValue(row.intercept);
-        EXPECT_EQ(window->Objective, static_cast<int>(SSE(row.slope, row.intercept) * 25)) << row.slope << " " << row.intercept;
+        A().SlopeSlider()->setValue(row.slope);
+        A().InterceptSlider()->setValue(row.intercept);
+        EXPECT_EQ(A().Objective(), static_cast<int>(SSE(row.slope, row.intercept) * 25)) << row.slope << " " << row.intercept;
     }
     // Slope +1.25 through (XMean, 2 YMean): the blue line's ends in pixels, unless clipped.
-    window->Plot->Ymin = -5;
-    window->Plot->Ymax = 5;
-    window->SlopeSlider->setValue(100);
-    window->InterceptSlider->setValue(100);
+    window->Plot()->Ymin = -5;
+    window->Plot()->Ymax = 5;
+    A().SlopeSlider()->setValue(100);
+    A().InterceptSlider()->setValue(100);
     const auto blue = Lines(0, 255);
     ASSERT_EQ(blue.size(), 1u);
-    EXPECT_NEAR(blue[0].Y, window->Plot->YTransform(2 * window->YMean - 1.25 * window->XMean), 1e-9);
-    EXPECT_NEAR(blue[0].Y2, window->Plot->YTransform(2 * window->YMean + 1.25 * (1 - window->XMean)), 1e-9);
+    EXPECT_NEAR(blue[0].Y, window->Plot()->YTransform(2 * A().YMean() - 1.25 * A().XMean()), 1e-9);
+    EXPECT_NEAR(blue[0].Y2, window->Plot()->YTransform(2 * A().YMean() + 1.25 * (1 - A().XMean())), 1e-9);
 }
 
 TEST_F(LeastSquaresDemoTest, RSquaredReadsZeroAtTheMeanAndAnEmptyBarBelowIt)
 {
-    window->ObjectiveMenu->setCurrentText(QStringLiteral("R-Squared"));
-    EXPECT_EQ(window->ResidualBar->value(), 0);
-    EXPECT_EQ(window->Objective, 0);
+    A().ObjectiveMenu()->setCurrentText(QStringLiteral("R-Squared"));
+    EXPECT_EQ(A().ResidualBar()->value(), 0);
+    EXPECT_EQ(A().Objective(), 0);
     // Near the least-squares line the bar is long; a slope against the points makes R-squared
     // negative, and the bar empties rather than keep its last length.
-    window->SlopeSlider->setValue(82);
-    EXPECT_GT(window->ResidualBar->value(), 30);
-    window->SlopeSlider->setValue(0);
-    EXPECT_LT(window->Objective, 0);
-    EXPECT_EQ(window->ResidualBar->value(), 0);
+    A().SlopeSlider()->setValue(82);
+    EXPECT_GT(A().ResidualBar()->value(), 30);
+    A().SlopeSlider()->setValue(0);
+    EXPECT_LT(A().Objective(), 0);
+    EXPECT_EQ(A().ResidualBar()->value(), 0);
 }
 
 TEST_F(LeastSquaresDemoTest, LeastSquaresLineAgreesWithR)
 {
     const FrozenPoints points = LeastSquaresPoints("unit");
-    window->X = points.X;
-    window->Y = points.Y;
-    window->Plot->Ymin = -5;
-    window->Plot->Ymax = 5;
+    A().X() = points.X;
+    A().Y() = points.Y;
+    window->Plot()->Ymin = -5;
+    window->Plot()->Ymax = 5;
     EXPECT_TRUE(Lines(255, 0).empty());
-    window->LSCheck->setChecked(true);
+    A().LSCheck()->setChecked(true);
     const auto red = Lines(255, 0);
     ASSERT_EQ(red.size(), 1u);
-    EXPECT_NEAR(red[0].Y, window->Plot->YTransform(points.Intercept), 1e-9);
-    EXPECT_NEAR(red[0].Y2, window->Plot->YTransform(points.Intercept + points.Slope), 1e-9);
-    window->LSCheck->setChecked(false);
+    EXPECT_NEAR(red[0].Y, window->Plot()->YTransform(points.Intercept), 1e-9);
+    EXPECT_NEAR(red[0].Y2, window->Plot()->YTransform(points.Intercept + points.Slope), 1e-9);
+    A().LSCheck()->setChecked(false);
     EXPECT_TRUE(Lines(255, 0).empty());
     EXPECT_TRUE(Enabled("FileSave"));
 }

@@ -1,6 +1,6 @@
 #include "demos/NoiseSequence.h"
-#include "demos/NoiseWindow.h"
 
+#include "NoiseWindowAccess.h"
 #include "TeachingHarness.h"
 #include "data/SheetModel.h"
 
@@ -78,6 +78,7 @@ TEST(NoiseSequence, RangesByMethodWithAndWithoutDice)
 
 class NoiseWindowTest : public TeachingHarness {
 protected:
+    NoiseWindow::Access A() const { return {*window}; }
     void SetUp() override
     {
         window = OpenLearn<NoiseWindow>("LearnNoise");
@@ -85,7 +86,7 @@ protected:
     }
     DataWindow* Generate()
     {
-        window->GenerateButton->click();
+        A().GenerateButton()->click();
         return Front();
     }
     static QStringList Column(const DataWindow& data, int column)
@@ -107,11 +108,11 @@ TEST_F(NoiseWindowTest, WhiteNoiseOfThirtyTwoNotes)
 {
     EXPECT_EQ(window->windowTitle(), "Noise");
     EXPECT_EQ(window->size(), QSize(300, 230));
-    EXPECT_EQ(window->SampleMenu->currentText(), "32");
-    EXPECT_EQ(window->ColourMenu->currentText(), "White");
-    EXPECT_EQ(window->MethodMenu->currentText(), "Uniform");
-    EXPECT_FALSE(window->DiceCheck->isChecked());
-    EXPECT_TRUE(window->DiceCheck->isEnabled());
+    EXPECT_EQ(A().SampleMenu()->currentText(), "32");
+    EXPECT_EQ(A().ColourMenu()->currentText(), "White");
+    EXPECT_EQ(A().MethodMenu()->currentText(), "Uniform");
+    EXPECT_FALSE(A().DiceCheck()->isChecked());
+    EXPECT_TRUE(A().DiceCheck()->isEnabled());
 
     Platform::SequenceRandom random({0.125, 0.5, 0.0625});
     DataWindow* data = Generate();
@@ -134,27 +135,27 @@ TEST_F(NoiseWindowTest, WhiteNoiseOfThirtyTwoNotes)
 
 TEST_F(NoiseWindowTest, ColoursReplaceTheMethodsAndBrownTakesTheDiceAway)
 {
-    window->DiceCheck->setChecked(true);
-    window->ColourMenu->setCurrentText(QStringLiteral("Pink"));
-    EXPECT_EQ(Items(window->MethodMenu), QStringList({"Voss", "Voss-McCartney", "Voss-McCartney White"}));
-    EXPECT_EQ(window->MethodMenu->currentIndex(), 0);
-    EXPECT_TRUE(window->DiceCheck->isChecked());
-    window->MethodMenu->setCurrentIndex(2);
-    window->ColourMenu->setCurrentText(QStringLiteral("Brown"));
-    EXPECT_EQ(Items(window->MethodMenu), QStringList({"Discrete", "Continuous"}));
-    EXPECT_FALSE(window->DiceCheck->isChecked());
-    EXPECT_FALSE(window->DiceCheck->isEnabled());
-    window->ColourMenu->setCurrentText(QStringLiteral("White"));
-    EXPECT_EQ(window->MethodMenu->currentText(), "Uniform");
-    EXPECT_TRUE(window->DiceCheck->isEnabled());
-    EXPECT_FALSE(window->DiceCheck->isChecked());
+    A().DiceCheck()->setChecked(true);
+    A().ColourMenu()->setCurrentText(QStringLiteral("Pink"));
+    EXPECT_EQ(Items(A().MethodMenu()), QStringList({"Voss", "Voss-McCartney", "Voss-McCartney White"}));
+    EXPECT_EQ(A().MethodMenu()->currentIndex(), 0);
+    EXPECT_TRUE(A().DiceCheck()->isChecked());
+    A().MethodMenu()->setCurrentIndex(2);
+    A().ColourMenu()->setCurrentText(QStringLiteral("Brown"));
+    EXPECT_EQ(Items(A().MethodMenu()), QStringList({"Discrete", "Continuous"}));
+    EXPECT_FALSE(A().DiceCheck()->isChecked());
+    EXPECT_FALSE(A().DiceCheck()->isEnabled());
+    A().ColourMenu()->setCurrentText(QStringLiteral("White"));
+    EXPECT_EQ(A().MethodMenu()->currentText(), "Uniform");
+    EXPECT_TRUE(A().DiceCheck()->isEnabled());
+    EXPECT_FALSE(A().DiceCheck()->isChecked());
 }
 
 TEST_F(NoiseWindowTest, VossMelodyOfEightNotes)
 {
     Platform::SequenceRandom random(Hundredths(28));
-    window->SampleMenu->setCurrentText(QStringLiteral("8"));
-    window->ColourMenu->setCurrentText(QStringLiteral("Pink"));
+    A().SampleMenu()->setCurrentText(QStringLiteral("8"));
+    A().ColourMenu()->setCurrentText(QStringLiteral("Pink"));
     DataWindow* data = Generate();
     EXPECT_EQ(data->windowTitle(), "Pink Noise");
     // The durations from draws 1..14, the pitches from draws 15..28 (each sum 0.42 more).
@@ -166,8 +167,8 @@ TEST_F(NoiseWindowTest, DiscreteWalkWritesWholeNumbersBelowZeroToo)
 {
     // Every throw a 1 (u just above 0): the walk starts at 3 and falls by 2 a note.
     Platform::SequenceRandom random({1e-9});
-    window->SampleMenu->setCurrentText(QStringLiteral("8"));
-    window->ColourMenu->setCurrentText(QStringLiteral("Brown"));
+    A().SampleMenu()->setCurrentText(QStringLiteral("8"));
+    A().ColourMenu()->setCurrentText(QStringLiteral("Brown"));
     DataWindow* data = Generate();
     EXPECT_EQ(data->windowTitle(), "Brown Noise");
     EXPECT_EQ(Column(*data, 1), QStringList({"3", "1", "-1", "-3", "-5", "-7", "-9", "-11"}));
@@ -176,8 +177,8 @@ TEST_F(NoiseWindowTest, DiscreteWalkWritesWholeNumbersBelowZeroToo)
 TEST_F(NoiseWindowTest, UniformWithDiceThrowsOneDiePerNote)
 {
     Platform::SequenceRandom random({0.1, 0.4, 0.99});
-    window->SampleMenu->setCurrentText(QStringLiteral("8"));
-    window->DiceCheck->setChecked(true);
+    A().SampleMenu()->setCurrentText(QStringLiteral("8"));
+    A().DiceCheck()->setChecked(true);
     const QStringList faces{"1", "3", "6"};
     DataWindow* data = Generate();
     for (int r = 0; r < 8; ++r) EXPECT_EQ(data->Model().Sheet->Cell(r, 2), faces[r % 3]) << r;

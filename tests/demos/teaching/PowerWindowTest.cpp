@@ -1,5 +1,5 @@
-#include "demos/PowerWindow.h"
 
+#include "PowerWindowAccess.h"
 #include "TeachingHarness.h"
 #include "numerics/ContinuousDistributions.h"
 #include "plot/PlotCanvas.h"
@@ -29,13 +29,14 @@ TEST(PowerCurveReference, ShiftedCentralTAgreesWithR)
 
 class PowerWindowTest : public TeachingHarness {
 protected:
+    PowerWindow::Access A() const { return {*window}; }
     void SetUp() override
     {
         window = OpenLearn<PowerWindow>("LearnPower");
         ASSERT_NE(window, nullptr);
         window->grab(); // the first paint draws
     }
-    const PlotClass& Plot() const { return *window->Plot; }
+    const PlotClass& Plot() const { return *window->Plot(); }
     std::vector<QString> Texts() const
     {
         std::vector<QString> texts;
@@ -55,7 +56,7 @@ protected:
             if (const auto* line = std::get_if<LineShape>(&shape); line && line->BorderColour.Red == 102) ++count;
         return count;
     }
-    void Click(int x, int y) { emit window->PowerPlot->MouseDown(x, y); }
+    void Click(int x, int y) { emit A().PowerPlot()->MouseDown(x, y); }
     PowerWindow* window = nullptr;
 };
 
@@ -63,9 +64,9 @@ TEST_F(PowerWindowTest, OpensWithTheCurveForTenAndFivePercent)
 {
     EXPECT_EQ(window->windowTitle(), "Power");
     EXPECT_EQ(window->minimumSize(), QSize(400, 375));
-    EXPECT_EQ(window->nText->text(), "n = 10");
-    EXPECT_EQ(window->AlphaText->text(), "α = 0.05");
-    EXPECT_EQ(window->ShowX, -1);
+    EXPECT_EQ(A().nText()->text(), "n = 10");
+    EXPECT_EQ(A().AlphaText()->text(), "α = 0.05");
+    EXPECT_EQ(A().ShowX(), -1);
     EXPECT_EQ(GreyLines(), 0);
 
     // The last 100 shapes are the curve, from phi = 0 to 2 in steps of 0.02, through R's values.
@@ -88,25 +89,25 @@ TEST_F(PowerWindowTest, OpensWithTheCurveForTenAndFivePercent)
 TEST_F(PowerWindowTest, ClickAtTheLeftEdgeMarksAlpha)
 {
     Click(Plot().Left, (Plot().Top + Plot().Bottom) / 2);
-    EXPECT_EQ(window->ShowX, 0.0);
+    EXPECT_EQ(A().ShowX(), 0.0);
     EXPECT_TRUE(HasText("0.00"));
     EXPECT_TRUE(HasText("0.05"));
     EXPECT_EQ(GreyLines(), 2);
     // The mark stays through a slider change, at the power of the new curve.
-    window->AlphaSlider->setValue(10);
-    EXPECT_EQ(window->AlphaText->text(), "α = 0.10");
+    A().AlphaSlider()->setValue(10);
+    EXPECT_EQ(A().AlphaText()->text(), "α = 0.10");
     EXPECT_TRUE(HasText("0.10"));
     // A click outside the plot rectangle clears it.
     Click(Plot().Left - 5, Plot().Top + 5);
-    EXPECT_LT(window->ShowX, 0.0);
+    EXPECT_LT(A().ShowX(), 0.0);
     EXPECT_EQ(GreyLines(), 0);
 }
 
 TEST_F(PowerWindowTest, LabelsTurnAwayFromTheRightAndTopEdges)
 {
-    window->nSlider->setValue(50);
+    A().nSlider()->setValue(50);
     Click(Plot().Right, Plot().Top + 5);
-    EXPECT_EQ(window->ShowX, 2.0);
+    EXPECT_EQ(A().ShowX(), 2.0);
     // The effect label ends left of the guide; the power label (1.00) hangs below its guide.
     for (const Shape& shape : Plot().Vectors.Shapes)
         if (const auto* text = std::get_if<TextShape>(&shape)) {
@@ -120,12 +121,12 @@ TEST_F(PowerWindowTest, LabelsTurnAwayFromTheRightAndTopEdges)
 TEST_F(PowerWindowTest, ResizingKeepsTheMarkAndGrowsThePlot)
 {
     Click(Plot().Left + Plot().Width() / 2, Plot().Top + 10);
-    const double mark = window->ShowX;
+    const double mark = A().ShowX();
     const int width = Plot().Width();
     window->parentWidget()->resize(600, 500);
     window->grab();
     EXPECT_GT(Plot().Width(), width);
-    EXPECT_EQ(window->ShowX, mark);
+    EXPECT_EQ(A().ShowX(), mark);
     EXPECT_TRUE(Enabled("EditCopy"));
     EXPECT_TRUE(Enabled("FileSave"));
     app.Dispatch(QStringLiteral("EditCopy"));

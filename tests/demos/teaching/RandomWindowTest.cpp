@@ -1,7 +1,7 @@
 #include "demos/RandomDigitTable.h"
 #include "demos/RandomSample.h"
-#include "demos/RandomWindow.h"
 
+#include "RandomWindowAccess.h"
 #include "TeachingHarness.h"
 #include "data/DataSheetView.h"
 #include "data/SheetModel.h"
@@ -68,6 +68,7 @@ TEST(RandomNumbersDigitTable, MakeTablePutsItOnTheClipboard)
 
 class RandomWindowTest : public TeachingHarness {
 protected:
+    RandomWindow::Access A() const { return {*window}; }
     void SetUp() override
     {
         window = OpenLearn<RandomWindow>("LearnRandomNumbers");
@@ -77,7 +78,7 @@ protected:
     DataWindow* Generate()
     {
         DataWindow* before = Front();
-        window->GenerateButton->click();
+        A().GenerateButton()->click();
         EXPECT_NE(Front(), before);
         return Front();
     }
@@ -89,10 +90,10 @@ protected:
     }
     void ChooseTab(const char* caption)
     {
-        for (int i = 0; i < window->DistributionPanel->count(); ++i)
-            if (window->DistributionPanel->tabText(i) == QLatin1String(caption)) window->DistributionPanel->setCurrentIndex(i);
+        for (int i = 0; i < A().DistributionPanel()->count(); ++i)
+            if (A().DistributionPanel()->tabText(i) == QLatin1String(caption)) A().DistributionPanel()->setCurrentIndex(i);
     }
-    void ChooseCount(const char* count) { window->SampleMenu->setCurrentText(QString::fromLatin1(count)); }
+    void ChooseCount(const char* count) { A().SampleMenu()->setCurrentText(QString::fromLatin1(count)); }
 
     RandomWindow* window = nullptr;
 };
@@ -102,16 +103,16 @@ TEST_F(RandomWindowTest, ControlsAsDesigned)
     EXPECT_EQ(window->windowTitle(), "Random Numbers");
     EXPECT_EQ(window->size(), QSize(450, 250));
     QStringList tabs;
-    for (int i = 0; i < window->DistributionPanel->count(); ++i) tabs << window->DistributionPanel->tabText(i);
+    for (int i = 0; i < A().DistributionPanel()->count(); ++i) tabs << A().DistributionPanel()->tabText(i);
     EXPECT_EQ(tabs, QStringList({"Normal", "Uniform", "Exponential"}));
     QStringList labels;
     for (const QLabel* label : window->findChildren<QLabel*>()) labels << label->text();
     for (const char* text : {"Variable Name:", "Mean:", "Standard Deviation:", "Lower:", "Upper:", "Sum:", "Observations:"})
         EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
-    EXPECT_EQ(window->SampleMenu->count(), 12);
-    EXPECT_EQ(window->SampleMenu->itemText(11), "1000");
-    EXPECT_EQ(window->SumMenu->count(), 10);
-    EXPECT_EQ(window->VariableField->text(), "Normal");
+    EXPECT_EQ(A().SampleMenu()->count(), 12);
+    EXPECT_EQ(A().SampleMenu()->itemText(11), "1000");
+    EXPECT_EQ(A().SumMenu()->count(), 10);
+    EXPECT_EQ(A().VariableField()->text(), "Normal");
 }
 
 TEST_F(RandomWindowTest, NormalSampleIsWrittenWithDecimalsByItsSpread)
@@ -139,11 +140,11 @@ TEST_F(RandomWindowTest, TwoDiceGiveWholeSumsFromTwoToTwelve)
     for (int i = 0; i < 12; ++i) throws.push_back(i / 12.0);
     Platform::SequenceRandom random(throws);
     ChooseTab("Uniform");
-    window->VariableField->setText(QStringLiteral("Dice"));
-    window->LowerField->setText(QStringLiteral("1"));
-    window->UpperField->setText(QStringLiteral("6"));
-    window->IntegerBox->setChecked(true);
-    window->SumMenu->setCurrentIndex(1);
+    A().VariableField()->setText(QStringLiteral("Dice"));
+    A().LowerField()->setText(QStringLiteral("1"));
+    A().UpperField()->setText(QStringLiteral("6"));
+    A().IntegerBox()->setChecked(true);
+    A().SumMenu()->setCurrentIndex(1);
     ChooseCount("1000");
     DataWindow* data = Generate();
     EXPECT_EQ(data->windowTitle(), "Uniform");
@@ -159,14 +160,14 @@ TEST_F(RandomWindowTest, UniformBoundsAndIntegerOnEveryTab)
 {
     Platform::SequenceRandom random({0.0, 0.5, 0.999});
     ChooseTab("Uniform");
-    window->LowerField->setText(QStringLiteral("5"));
-    window->UpperField->setText(QStringLiteral("2"));
-    window->IntegerBox->setChecked(true);
+    A().LowerField()->setText(QStringLiteral("5"));
+    A().UpperField()->setText(QStringLiteral("2"));
+    A().IntegerBox()->setChecked(true);
     EXPECT_EQ(Cells(*Generate()), (std::vector<QString>{"5", "4", "3", "5", "4"}));
     // Integer stays ticked on the Normal tab: normal values rounded to whole numbers.
     ChooseTab("Normal");
-    window->NormalMean->setText(QStringLiteral("100"));
-    window->NormalStandardDeviation->setText(QStringLiteral("0"));
+    A().NormalMean()->setText(QStringLiteral("100"));
+    A().NormalStandardDeviation()->setText(QStringLiteral("0"));
     DataWindow* data = Generate();
     EXPECT_EQ(data->windowTitle(), "Normal");
     EXPECT_EQ(Cells(*data), std::vector<QString>(5, QStringLiteral("100")));
@@ -177,13 +178,13 @@ TEST_F(RandomWindowTest, ExponentialValuesStayFiniteAtEveryUniform)
     // u = 0 is a possible uniform: the draw uses 1 - u, so no value is infinite.
     Platform::SequenceRandom random({0.0, 0.5, 0.0, 0.75, 0.0});
     ChooseTab("Exponential");
-    window->ExponentialMeanField->setText(QStringLiteral("2"));
+    A().ExponentialMeanField()->setText(QStringLiteral("2"));
     DataWindow* data = Generate();
     EXPECT_EQ(data->windowTitle(), "Exponential");
     // -2 ln(1 - u): 0, 1.386, 0, 2.773, 0; spread 1.28 gives two decimals.
     EXPECT_EQ(Cells(*data), (std::vector<QString>{"0.00", "1.39", "0.00", "2.77", "0.00"}));
     // A mean beyond every double gives values that are not finite: written, not cast.
-    window->ExponentialMeanField->setText(QStringLiteral("1e999"));
+    A().ExponentialMeanField()->setText(QStringLiteral("1e999"));
     const std::vector<QString> cells = Cells(*Generate());
     ASSERT_EQ(cells.size(), 5u);
     EXPECT_EQ(cells[1], QString::fromStdString(StringRoutines::Format(std::numeric_limits<double>::infinity(), "-0")));

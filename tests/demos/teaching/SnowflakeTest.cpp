@@ -1,6 +1,6 @@
-#include "demos/KochWindow.h"
 #include "demos/Snowflake.h"
 
+#include "KochWindowAccess.h"
 #include "TeachingHarness.h"
 #include "plot/Canvas.h"
 
@@ -82,15 +82,16 @@ TEST_F(SnowflakeWindowTest, SliderRedrawsTheFigure)
     EXPECT_EQ(window->windowTitle(), "Snowflake");
     EXPECT_EQ(window->size(), QSize(300, 370));
     window->grab();
-    const QImage triangle = window->KochCanvas->Picture();
+    KochWindow::Access a{*window};
+    const QImage triangle = a.KochCanvas()->Picture();
     ASSERT_EQ(triangle.size(), QSize(300, 340));
     // The lowest tip of the star at depth 1 is inked; the triangle leaves it white.
     const QPoint tip(150, 328);
     EXPECT_EQ(triangle.pixelColor(tip), QColor(Qt::white));
-    window->KochSlider->setValue(1);
-    EXPECT_NE(window->KochCanvas->Picture().pixelColor(tip), QColor(Qt::white));
-    window->KochSlider->setValue(0);
-    EXPECT_EQ(window->KochCanvas->Picture(), triangle);
+    a.KochSlider()->setValue(1);
+    EXPECT_NE(a.KochCanvas()->Picture().pixelColor(tip), QColor(Qt::white));
+    a.KochSlider()->setValue(0);
+    EXPECT_EQ(a.KochCanvas()->Picture(), triangle);
     EXPECT_TRUE(Enabled("FileClose"));
     const int before = Documents();
     app.Dispatch(QStringLiteral("FileClose"));
