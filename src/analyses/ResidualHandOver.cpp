@@ -1,6 +1,5 @@
 #include "analyses/ResidualHandOver.h"
 
-
 #include "data/DataWindow.h"
 #include "edit/ResidualsWindow.h"
 #include "numerics/Arrays.h"
