@@ -6,6 +6,7 @@
 #include "assistant/window/QuorvaleWindow.h"
 #include "data/DataWindow.h"
 #include "SharedWindows.h"
+#include "../tests/assistantwindow/QuorvaleWindowAccess.h"
 
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -52,7 +53,7 @@ void BM_ActivationWithThreeNamedDataWindows(benchmark::State& state)
 {
     Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) f.window->Event_Activate();
-    state.counters["functions"] = f.window->BasicBeliefs->Data.NumberOfFunctions();
+    state.counters["functions"] = QuorvaleWindow::Access{*f.window}.BasicBeliefs()->Data.NumberOfFunctions();
 }
 
 void BM_QuestionWithPruningOverTwentyBeliefs(benchmark::State& state)
@@ -61,10 +62,10 @@ void BM_QuestionWithPruningOverTwentyBeliefs(benchmark::State& state)
     QString beliefs = QStringLiteral("sire = father\n");
     for (int k = 1; k <= 6; ++k)
         beliefs += QStringLiteral("mother C%1 = M%1\nfather C%1 = F%1\nmother M%1 = G%1\n").arg(k);
-    window.BasicBeliefsField->setPlainText(beliefs + QStringLiteral("mother C1 \u2260 father C1"));
+    QuorvaleWindow::Access{window}.BasicBeliefsField()->setPlainText(beliefs + QStringLiteral("mother C1 \u2260 father C1"));
     window.Event_Activate();
     for (auto _ : state) benchmark::DoNotOptimize(window.AnswerQuestion("mother mother C2 = sire C3"));
-    state.counters["beliefs"] = window.BasicBeliefs->Number();
+    state.counters["beliefs"] = QuorvaleWindow::Access{window}.BasicBeliefs()->Number();
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 #include "edit/TransformWindow.h"
 
 #include "SharedWindows.h"
+#include "../tests/edit/EditSheetAccess.h"
+#include "../tests/edit/SampleWindowAccess.h"
+#include "../tests/edit/SplitWindowAccess.h"
+#include "../tests/edit/TransformWindowAccess.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -53,8 +57,9 @@ void Transform(benchmark::State& state, const char* transform)
     for (auto _ : state) {
         auto* sheet = new TransformWindow(*f.data);
         sheet->Open();
-        sheet->TMenu->setCurrentIndex(sheet->TMenu->findText(QString::fromLatin1(transform)));
-        sheet->ActionButton->click();
+        QComboBox* menu = TransformWindow::Access{*sheet}.TMenu();
+        menu->setCurrentIndex(menu->findText(QString::fromLatin1(transform)));
+        EditSheet::Access{*sheet}.ActionButton()->click();
         state.PauseTiming();
         LetGo();
         state.ResumeTiming();
@@ -70,8 +75,9 @@ void BM_Split(benchmark::State& state)
     for (auto _ : state) {
         auto* sheet = new SplitWindow(*f.data);
         sheet->Open();
-        sheet->SplitSlider->setValue(sheet->SplitSlider->maximum() / 2);
-        sheet->ActionButton->click();
+        QSlider* slider = SplitWindow::Access{*sheet}.SplitSlider();
+        slider->setValue(slider->maximum() / 2);
+        EditSheet::Access{*sheet}.ActionButton()->click();
         state.PauseTiming();
         LetGo();
         state.ResumeTiming();
@@ -84,8 +90,9 @@ void BM_SampleWithoutReplacement(benchmark::State& state)
     for (auto _ : state) {
         auto* sheet = new SampleWindow(*f.data);
         sheet->Open();
-        sheet->SizeMenu->setCurrentIndex(sheet->SizeMenu->count() - 1);
-        sheet->ActionButton->click();
+        QComboBox* sizes = SampleWindow::Access{*sheet}.SizeMenu();
+        sizes->setCurrentIndex(sizes->count() - 1);
+        EditSheet::Access{*sheet}.ActionButton()->click();
         state.PauseTiming();
         delete AppServices::Current().FrontDataWindow();
         LetGo();

@@ -1,7 +1,5 @@
 #include "analyses/ResidualHandOver.h"
 
-#include <QComboBox>
-
 #include "data/DataWindow.h"
 #include "edit/ResidualsWindow.h"
 #include "numerics/Arrays.h"
@@ -93,15 +91,9 @@ HandOver AboutCellMeans(const DataModel& data, int v, int r, int c, const std::v
 
 void OpenDialog(QWidget& analysis, DataWindow& data, HandOver handOver, double s)
 {
-    auto* dialog = new ResidualsWindow(analysis, data);
-    dialog->Fits = std::move(handOver.Fits);
-    dialog->Residuals = std::move(handOver.Residuals);
-    dialog->Present = std::move(handOver.Present);
-    dialog->ResidualStandardDeviation = s;
-    if (!handOver.Leverage.empty()) {
-        dialog->Leverage = std::move(handOver.Leverage);
-        dialog->TypeMenu->addItem(QStringLiteral("Studentized"));
-    }
+    auto* dialog = new ResidualsWindow(analysis, data,
+                                       {std::move(handOver.Residuals), std::move(handOver.Present),
+                                        std::move(handOver.Fits), std::move(handOver.Leverage), s});
     dialog->open();
 }
 

@@ -8,11 +8,15 @@ class CalculateWindow final : public EditSheet {
 public:
     explicit CalculateWindow(DataWindow& data);
 
-    QComboBox* XMenu = nullptr;
-    QComboBox* YMenu = nullptr;
-    QComboBox* CombineMenu = nullptr;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
 protected:
     void FillPopups() override;
     bool Act() override;
+
+private:
+    QComboBox* XMenu = nullptr;
+    QComboBox* YMenu = nullptr;
+    QComboBox* CombineMenu = nullptr;
 };

@@ -11,8 +11,8 @@ class QPushButton;
 class EditSheet : public ChildWindow {
     Q_OBJECT
 public:
-    QPushButton* ActionButton = nullptr;
-    QPushButton* CancelButton = nullptr;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
 protected:
     EditSheet(DataWindow& data, const QString& title, QSize designed, QSize minimum = {64, 64});
@@ -28,5 +28,7 @@ protected:
 
 private:
     void ActionButton_Action();
+    QPushButton* ActionButton = nullptr;
+    QPushButton* CancelButton = nullptr;
     bool escapeCancels_ = true;
 };

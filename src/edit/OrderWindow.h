@@ -10,9 +10,8 @@ class OrderWindow final : public EditSheet {
 public:
     explicit OrderWindow(DataWindow& data);
 
-    QComboBox* VariableMenu = nullptr;
-    // One row per level, top first; each row keeps the level number it had as its data.
-    QListWidget* ValuesBox = nullptr;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
 protected:
     void FillPopups() override;
@@ -20,4 +19,8 @@ protected:
 
 private:
     void ShowValues();
+
+    QComboBox* VariableMenu = nullptr;
+    // One row per level, top first; each row keeps the level number it had as its data.
+    QListWidget* ValuesBox = nullptr;
 };

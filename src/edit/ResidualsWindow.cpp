@@ -2,10 +2,10 @@
 
 #include "data/ColumnWriter.h"
 #include "data/DataWindow.h"
-#include "data/QtText.h"
 #include "numerics/Arrays.h"
 #include "numerics/StringRoutines.h"
 #include "platform/Platform.h"
+#include "windowkit/Popups.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -13,12 +13,19 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <iterator>
 
 using Arrays::At;
 
 namespace {
 
+// The series the type popup offers, in its order, with their captions; the last,
+// "Studentized", only with leverages.
 enum class Series { Fits, Unstandardized, Standardized, Studentized };
+constexpr const char* SeriesCaptions[] = {"Fits", "Unstandardized", "Standardized", "Studentized"};
+constexpr int SeriesCount = static_cast<int>(std::size(SeriesCaptions));
+
+QString Caption(Series series) { return QString::fromLatin1(SeriesCaptions[static_cast<int>(series)]); }
 
 template <class T>
 const T* Entry(const std::vector<T>& array, int i)
@@ -28,7 +35,8 @@ const T* Entry(const std::vector<T>& array, int i)
 
 } // namespace
 
-ResidualsWindow::ResidualsWindow(QWidget& analysis, DataWindow& data) : QDialog(&analysis, Qt::Dialog), DataSet(&data)
+ResidualsWindow::ResidualsWindow(QWidget& analysis, DataWindow& data, Values values)
+    : QDialog(&analysis, Qt::Dialog), values_(std::move(values)), DataSet(&data)
 {
     setWindowTitle(QStringLiteral("Residuals"));
     setWindowModality(Qt::WindowModal);
@@ -36,8 +44,9 @@ ResidualsWindow::ResidualsWindow(QWidget& analysis, DataWindow& data) : QDialog(
     setFixedSize(260, 151);
     NameField = new QLineEdit(QStringLiteral("Residuals"), this);
     TypeMenu = new QComboBox(this);
-    TypeMenu->addItems({QStringLiteral("Fits"), QStringLiteral("Unstandardized"), QStringLiteral("Standardized")});
-    TypeMenu->setCurrentIndex(1);
+    const int offered = values_.Leverage.empty() ? SeriesCount - 1 : SeriesCount;
+    for (int i = 0; i < offered; ++i) TypeMenu->addItem(Caption(static_cast<Series>(i)));
+    TypeMenu->setCurrentIndex(static_cast<int>(Series::Unstandardized));
     CreateButton = new QPushButton(QStringLiteral("Create"), this);
     PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
     auto* nameLabel = new QLabel(QStringLiteral("Name:"), this);
@@ -60,29 +69,27 @@ ResidualsWindow::ResidualsWindow(QWidget& analysis, DataWindow& data) : QDialog(
 
 void ResidualsWindow::TypeMenu_Change()
 {
-    if (Text::Equals(TypeMenu->currentText(), QStringLiteral("Fits"))) NameField->setText(QStringLiteral("Fits"));
+    if (TypeMenu->currentIndex() == static_cast<int>(Series::Fits))
+        NameField->setText(Caption(Series::Fits));
 }
 
 std::optional<std::vector<QString>> ResidualsWindow::Cells() const
 {
     if (!DataSet) return std::nullopt;
     const int n = DataSet->Model().Observations;
-    if (UBound(Residuals) != n || UBound(Present) != n) return std::nullopt;
-    const QString chosen = TypeMenu->currentText();
-    Series series = Series::Unstandardized;
-    if (Text::Equals(chosen, QStringLiteral("Fits"))) series = Series::Fits;
-    else if (Text::Equals(chosen, QStringLiteral("Standardized"))) series = Series::Standardized;
-    else if (Text::Equals(chosen, QStringLiteral("Studentized"))) series = Series::Studentized;
+    const Values& v = values_;
+    if (UBound(v.Residuals) != n || UBound(v.Present) != n) return std::nullopt;
+    const Series series = ItemOf(TypeMenu, SeriesCount, Series::Unstandardized);
+    const double s = v.ResidualStandardDeviation;
 
-    const double s = ResidualStandardDeviation;
     std::vector<QString> cells(At(n));
     for (int i = 1; i <= n; ++i) {
-        if (!Present[At(i)]) continue;
-        const double e = Residuals[At(i)];
+        if (!v.Present[At(i)]) continue;
+        const double e = v.Residuals[At(i)];
         QString& cell = cells[At(i - 1)];
         switch (series) {
         case Series::Fits:
-            if (const double* fit = Entry(Fits, i)) cell = ColumnWriter::FiniteText(*fit, StringRoutines::EasySigFigs);
+            if (const double* fit = Entry(v.Fits, i)) cell = ColumnWriter::FiniteText(*fit, StringRoutines::EasySigFigs);
             break;
         case Series::Unstandardized:
             cell = ColumnWriter::FiniteText(e, StringRoutines::EasySigFigsPM);
@@ -91,7 +98,7 @@ std::optional<std::vector<QString>> ResidualsWindow::Cells() const
             cell = ColumnWriter::FiniteText(e / s, StringRoutines::EasySigFigsPM);
             break;
         case Series::Studentized:
-            if (const double* h = Entry(Leverage, i))
+            if (const double* h = Entry(v.Leverage, i))
                 cell = ColumnWriter::FiniteText(e / (s * std::sqrt(1 - *h)), StringRoutines::EasySigFigsPM);
             break;
         }

@@ -1,8 +1,8 @@
 #pragma once
 // The dialog through which an analysis writes its fitted values or residuals into a column
 // of its data window. The analysis creates it on its own window (window-modal there, so
-// that the data cannot be sorted, edited or closed meanwhile), fills the public fields for
-// every observation and opens it; the user names the column, chooses the series and clicks
+// that the data cannot be sorted, edited or closed meanwhile) with the values of every
+// observation and opens it; the user names the column, chooses the series and clicks
 // "Create".
 #include <QDialog>
 #include <QPointer>
@@ -18,29 +18,37 @@ class QPushButton;
 class ResidualsWindow final : public QDialog {
     Q_OBJECT
 public:
-    // A dialog over the analysis window, writing into data.
-    ResidualsWindow(QWidget& analysis, DataWindow& data);
+    // The hand-over, every array used from index 1, one entry per observation.
+    struct Values {
+        std::vector<double> Residuals{0.0};
+        std::vector<bool> Present{false};   // false: the row gets an empty cell
+        std::vector<double> Fits{0.0};      // read only for "Fits"
+        std::vector<double> Leverage;       // read only for "Studentized", offered when there are any
+        double ResidualStandardDeviation = 0;
+    };
 
-    // ---- The hand-over, every array used from index 1, one entry per observation ----
-    std::vector<double> Residuals{0.0};
-    std::vector<bool> Present{false};   // false: the row gets an empty cell
-    std::vector<double> Fits{0.0};      // read only for "Fits"
-    std::vector<double> Leverage{0.0};  // read only for "Studentized"
-    double ResidualStandardDeviation = 0;
-    QPointer<DataWindow> DataSet;
+    // A dialog over the analysis window, writing the values into data.
+    ResidualsWindow(QWidget& analysis, DataWindow& data, Values values);
 
-    QLineEdit* NameField = nullptr;
-    QComboBox* TypeMenu = nullptr;
-    QPushButton* CreateButton = nullptr;
-    QPushButton* PushButton1 = nullptr;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     // One cell per observation of the chosen series; none when the data window is gone or
     // its row count is not that of the hand-over. A row without a value, or whose value is
     // not finite (s = 0, leverage 1), is empty.
     std::optional<std::vector<QString>> Cells() const;
 
+private:
     void TypeMenu_Change();
     // Writes the column and closes; an empty name is refused, and overwriting a column of
     // the data as read is asked first.
     void CreateButton_Action();
+
+    Values values_;
+    QPointer<DataWindow> DataSet;
+
+    QLineEdit* NameField = nullptr;
+    QComboBox* TypeMenu = nullptr;
+    QPushButton* CreateButton = nullptr;
+    QPushButton* PushButton1 = nullptr;
 };

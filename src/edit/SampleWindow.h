@@ -11,8 +11,8 @@ class SampleWindow final : public EditSheet {
 public:
     explicit SampleWindow(DataWindow& data);
 
-    QComboBox* SizeMenu = nullptr;
-    QCheckBox* ReplacementBox = nullptr;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     // The sample sizes offered for n rows: 4, 9, 10, 16, 20, 25, 30, 50, 100 and n, ascending.
     static QStringList Sizes(int n);
@@ -20,4 +20,8 @@ public:
 protected:
     void FillPopups() override;
     bool Act() override;
+
+private:
+    QComboBox* SizeMenu = nullptr;
+    QCheckBox* ReplacementBox = nullptr;
 };

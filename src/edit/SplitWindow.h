@@ -15,18 +15,8 @@ class SplitWindow final : public EditSheet {
 public:
     explicit SplitWindow(DataWindow& data);
 
-    QComboBox* VariableMenu = nullptr;
-    QSlider* SplitSlider = nullptr;
-    QLabel* SplitText = nullptr;
-    QLabel* LowCountText = nullptr;
-    QLabel* HighCountText = nullptr;
-    QLabel* LowText = nullptr;
-    QLabel* HighText = nullptr;
-
-    // The values of the chosen variable inside the slice (from index 1) and their grid;
-    // no grid before the first variable with values, or for a range that cannot be split.
-    std::vector<double> X{0.0};
-    std::optional<SplitGrid::Grid> Grid;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
 protected:
     void FillPopups() override;
@@ -39,4 +29,17 @@ private:
     void GetData();
     void SplitPoints();
     void ShowSplit();
+
+    QComboBox* VariableMenu = nullptr;
+    QSlider* SplitSlider = nullptr;
+    QLabel* SplitText = nullptr;
+    QLabel* LowCountText = nullptr;
+    QLabel* HighCountText = nullptr;
+    QLabel* LowText = nullptr;
+    QLabel* HighText = nullptr;
+
+    // The values of the chosen variable inside the slice (from index 1) and their grid;
+    // no grid before the first variable with values, or for a range that cannot be split.
+    std::vector<double> X{0.0};
+    std::optional<SplitGrid::Grid> Grid;
 };

@@ -2,8 +2,6 @@
 
 #include "data/ColumnWriter.h"
 #include "data/DataWindow.h"
-#include "data/QtText.h"
-#include "edit/Transformation.h"
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
@@ -47,14 +45,21 @@ void TransformWindow::XMenu_Change()
     const QSignalBlocker quiet(TMenu);
     TMenu->clear();
     const bool categorical = ChosenIsCategorical();
-    TMenu->addItems(categorical ? Transformation::CategoricalItems() : Transformation::NumericItems());
+    for (const Transformation::Item& item :
+         categorical ? Transformation::CategoricalItems() : Transformation::NumericItems())
+        TMenu->addItem(QString::fromLatin1(item.caption), static_cast<int>(item.kind));
     TMenu->setCurrentIndex(categorical ? 0 : 1);
     TMenu_Change();
 }
 
+Transformation::Kind TransformWindow::ChosenTransform() const
+{
+    return static_cast<Transformation::Kind>(TMenu->currentData().toInt());
+}
+
 void TransformWindow::TMenu_Change()
 {
-    const bool reliability = Text::Equals(TMenu->currentText(), QStringLiteral("Reliability"));
+    const bool reliability = TMenu->currentIndex() >= 0 && ChosenTransform() == Transformation::Kind::Reliability;
     CensoringText->setVisible(reliability);
     CensoringMenu->setVisible(reliability);
 }
@@ -63,12 +68,12 @@ bool TransformWindow::Act()
 {
     if (!DataSet || XMenu->currentIndex() < 0 || TMenu->currentIndex() < 0) return true;
     const int column = PopupPosition(XMenu);
-    const QString transform = TMenu->currentText();
-    const QString heading = transform + u'(' + XMenu->currentText() + u')';
+    const Transformation::Kind transform = ChosenTransform();
+    const QString heading = Transformation::Caption(transform) + u'(' + XMenu->currentText() + u')';
     DataWindow& data = *DataSet;
     if (ChosenIsCategorical()) {
         const int g = data.Model().CategoricalOfColumn(column);
-        const bool days = Text::Equals(transform, QStringLiteral("Days"));
+        const bool days = transform == Transformation::Kind::Days;
         ColumnWriter::Write(data, heading, days ? Transformation::Days(data.Model(), g) : Transformation::Codes(data.Model(), g));
         return true;
     }

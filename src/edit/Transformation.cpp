@@ -3,7 +3,6 @@
 #include "data/ColumnWriter.h"
 #include "data/DataModel.h"
 #include "data/Extraction.h"
-#include "data/QtText.h"
 #include "data/Transforms.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
@@ -21,21 +20,27 @@ using Arrays::At;
 
 namespace Transformation {
 
-const QStringList& CategoricalItems()
-{
-    static const QStringList items = {QStringLiteral("Code"), QStringLiteral("Days")};
-    return items;
-}
+namespace {
 
-const QStringList& NumericItems()
+constexpr Item CategoricalTable[] = {{Kind::Code, "Code"}, {Kind::Days, "Days"}};
+constexpr Item NumericTable[] = {
+    {Kind::Ln, "Ln"},         {Kind::Log10, "Log10"},          {Kind::Log10Plus1, "Log10+1"},
+    {Kind::Exp, "Exp"},       {Kind::Exp10, "Exp10"},          {Kind::SquareRoot, "Square Root"},
+    {Kind::Square, "Square"}, {Kind::CubeRoot, "Cube Root"},   {Kind::Cube, "Cube"},
+    {Kind::Reciprocal, "Reciprocal"}, {Kind::Rank, "Rank"},    {Kind::Standard, "Standard"},
+    {Kind::Reliability, "Reliability"}};
+
+} // namespace
+
+std::span<const Item> CategoricalItems() { return CategoricalTable; }
+std::span<const Item> NumericItems() { return NumericTable; }
+
+QString Caption(Kind kind)
 {
-    static const QStringList items = {
-        QStringLiteral("Ln"),          QStringLiteral("Log10"),     QStringLiteral("Log10+1"),
-        QStringLiteral("Exp"),         QStringLiteral("Exp10"),     QStringLiteral("Square Root"),
-        QStringLiteral("Square"),      QStringLiteral("Cube Root"), QStringLiteral("Cube"),
-        QStringLiteral("Reciprocal"),  QStringLiteral("Rank"),      QStringLiteral("Standard"),
-        QStringLiteral("Reliability")};
-    return items;
+    for (std::span<const Item> items : {CategoricalItems(), NumericItems()})
+        for (const Item& item : items)
+            if (item.kind == kind) return QString::fromLatin1(item.caption);
+    return {};
 }
 
 namespace {
@@ -84,11 +89,13 @@ std::vector<QString> StandardScores(const DataModel& data, int v)
     return cells;
 }
 
-std::vector<QString> ValueByValue(const DataModel& data, int v, const QString& transform)
+// The value-by-value transforms, by the name the numeric transforms know them by; the
+// logarithm of x + 1 is that of Log10 after the shift.
+std::vector<QString> ValueByValue(const DataModel& data, int v, Kind transform)
 {
     std::vector<QString> cells = EmptyCells(data);
-    const bool logPlusOne = Text::Equals(transform, QStringLiteral("Log10+1"));
-    const Numerics::Transform single(logPlusOne ? QStringLiteral("Log10") : transform);
+    const bool logPlusOne = transform == Kind::Log10Plus1;
+    const Numerics::Transform single(Caption(logPlusOne ? Kind::Log10 : transform));
     const auto& present = data.Present[At(v)];
     const auto& values = data.Continuous[At(v)];
     for (int r = 1; r <= Rows(data, present.size()); ++r) {
@@ -158,14 +165,31 @@ std::vector<QString> Days(const DataModel& data, int g)
     return cells;
 }
 
-std::optional<std::vector<QString>> Numeric(const DataModel& data, int v, const QString& transform)
+std::optional<std::vector<QString>> Numeric(const DataModel& data, int v, Kind transform)
 {
-    if (Text::Equals(transform, QStringLiteral("Reliability"))) return std::nullopt;
+    if (transform == Kind::Reliability) return std::nullopt;
     if (!Numerical(data, v)) return EmptyCells(data);
-    if (Text::Equals(transform, QStringLiteral("Rank"))) return Ranks(data, v);
-    if (Text::Equals(transform, QStringLiteral("Standard"))) return StandardScores(data, v);
-    if (!Text::Equals(transform, QStringLiteral("Log10+1")) && !Numerics::Transform::Known(transform))
+    switch (transform) {
+    case Kind::Rank:
+        return Ranks(data, v);
+    case Kind::Standard:
+        return StandardScores(data, v);
+    case Kind::Code:
+    case Kind::Days:
+    case Kind::Reliability:
         return EmptyCells(data);
+    case Kind::Ln:
+    case Kind::Log10:
+    case Kind::Log10Plus1:
+    case Kind::Exp:
+    case Kind::Exp10:
+    case Kind::SquareRoot:
+    case Kind::Square:
+    case Kind::CubeRoot:
+    case Kind::Cube:
+    case Kind::Reciprocal:
+        break;
+    }
     return ValueByValue(data, v, transform);
 }
 

@@ -4,19 +4,31 @@
 // function gives one cell per observation, the empty text where there is no value: a
 // missing value, a value outside the transform's domain or a result that is not finite.
 #include <QString>
-#include <QStringList>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 class DataModel;
 
 namespace Transformation {
 
+enum class Kind {
+    Code, Days,
+    Ln, Log10, Log10Plus1, Exp, Exp10, SquareRoot, Square, CubeRoot, Cube, Reciprocal, Rank, Standard, Reliability
+};
+
+// A transform as the popup offers it, its caption also heading the column it writes.
+struct Item {
+    Kind kind;
+    const char* caption;
+};
+
 // The transforms offered for a categorical variable ("Code", "Days") and for a numeric one
-// (thirteen, "Log10" second).
-const QStringList& CategoricalItems();
-const QStringList& NumericItems();
+// (thirteen, "Log10" second), in the popup's order.
+std::span<const Item> CategoricalItems();
+std::span<const Item> NumericItems();
+QString Caption(Kind kind);
 
 // The level number less one of each observation in the current level order.
 std::vector<QString> Codes(const DataModel& data, int g);
@@ -27,8 +39,8 @@ std::vector<QString> Days(const DataModel& data, int g);
 // fraction; none when the text is not a date.
 std::optional<double> DayCount(const QString& text);
 
-// The named transform of numeric variable v ("Rank" and "Standard" over the present values
-// in the slice); none for "Reliability", which writes no cell.
-std::optional<std::vector<QString>> Numeric(const DataModel& data, int v, const QString& transform);
+// The transform of numeric variable v ("Rank" and "Standard" over the present values in the
+// slice); none for "Reliability", which writes no cell; empty cells for "Code" and "Days".
+std::optional<std::vector<QString>> Numeric(const DataModel& data, int v, Kind transform);
 
 } // namespace Transformation

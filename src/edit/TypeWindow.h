@@ -11,10 +11,14 @@ class TypeWindow final : public EditSheet {
 public:
     explicit TypeWindow(DataWindow& data);
 
-    // One checkable row per listed variable, keeping its column position as its data.
-    QListWidget* VariablesBox = nullptr;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
 protected:
     void FillPopups() override;
     bool Act() override;
+
+private:
+    // One checkable row per listed variable, keeping its column position as its data.
+    QListWidget* VariablesBox = nullptr;
 };

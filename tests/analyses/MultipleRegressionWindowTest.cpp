@@ -18,6 +18,7 @@
 #include "app/AppHarness.h"
 #include "data/SheetModel.h"
 #include "edit/ResidualsWindow.h"
+#include "edit/ResidualsWindowAccess.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -470,23 +471,23 @@ TEST_F(MultipleRegressionWindowTest, EditResidualsOffersStudentizedAndWritesTheC
     // Before any fit: offered, and Create writes nothing.
     ResidualsWindow* early = dialog();
     ASSERT_NE(early, nullptr);
-    EXPECT_EQ(early->TypeMenu->itemText(3), "Studentized");
+    EXPECT_EQ(ResidualsWindow::Access{*early}.TypeMenu()->itemText(3), "Studentized");
     const int columns = data->Model().Sheet->ColumnCount();
-    early->CreateButton->click();
+    ResidualsWindow::Access{*early}.CreateButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(data->Model().Sheet->ColumnCount(), columns);
 
     for (const char* term : {"Constant", "wt", "hp"}) Tick(term);
     ResidualsWindow* residuals = dialog();
     ASSERT_NE(residuals, nullptr);
-    ASSERT_EQ(residuals->TypeMenu->count(), 4);
-    EXPECT_EQ(residuals->TypeMenu->currentText(), "Unstandardized");
+    ASSERT_EQ(ResidualsWindow::Access{*residuals}.TypeMenu()->count(), 4);
+    EXPECT_EQ(ResidualsWindow::Access{*residuals}.TypeMenu()->currentText(), "Unstandardized");
     for (int r = 1; r <= 5; ++r)
-        EXPECT_NEAR(residuals->Leverage[static_cast<std::size_t>(r)], R("mt.h." + std::to_string(r)), 1e-13);
+        EXPECT_NEAR(ResidualsWindow::Access{*residuals}.Leverage()[static_cast<std::size_t>(r)], R("mt.h." + std::to_string(r)), 1e-13);
     // R's rstandard to the figures the column holds.
-    residuals->TypeMenu->setCurrentIndex(3);
-    residuals->NameField->setText(QStringLiteral("Studentized"));
-    residuals->CreateButton->click();
+    ResidualsWindow::Access{*residuals}.TypeMenu()->setCurrentIndex(3);
+    ResidualsWindow::Access{*residuals}.NameField()->setText(QStringLiteral("Studentized"));
+    ResidualsWindow::Access{*residuals}.CreateButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const SheetModel& sheet = *data->Model().Sheet;
     ASSERT_EQ(sheet.ColumnCount(), columns + 1);

@@ -18,6 +18,7 @@
 #include "app/AppHarness.h"
 #include "data/SheetModel.h"
 #include "edit/ResidualsWindow.h"
+#include "edit/ResidualsWindowAccess.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -325,9 +326,9 @@ TEST_F(RegressionWindowTest, EditResidualsWritesTheLastFitsColumn)
     app.Dispatch(QStringLiteral("EditResiduals"));
     auto* dialog = window->findChild<ResidualsWindow*>();
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->TypeMenu->count(), 3); // no "Studentized" without leverages
-    EXPECT_EQ(dialog->TypeMenu->currentText(), "Unstandardized");
-    dialog->CreateButton->click();
+    EXPECT_EQ(ResidualsWindow::Access{*dialog}.TypeMenu()->count(), 3); // no "Studentized" without leverages
+    EXPECT_EQ(ResidualsWindow::Access{*dialog}.TypeMenu()->currentText(), "Unstandardized");
+    ResidualsWindow::Access{*dialog}.CreateButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const SheetModel& sheet = *data->Model().Sheet;
     ASSERT_EQ(sheet.Heading(2), QStringLiteral("Residuals"));

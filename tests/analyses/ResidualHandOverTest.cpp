@@ -7,6 +7,7 @@
 #include "data/CutWindow.h"
 #include "data/SheetModel.h"
 #include "edit/ResidualsWindow.h"
+#include "edit/ResidualsWindowAccess.h"
 #include "numerics/Arrays.h"
 
 #include "CompareGroupsWindowAccess.h"
@@ -71,11 +72,11 @@ TEST_F(ResidualHandOverTest, ContinuousOneMeanForEveryRowAndNothingWithoutValues
     ResidualsWindow* dialog = Residuals(*window);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(Tail(dialog->Residuals), (std::vector<double>{-3, -2, -1, 6, 0, 0}));
-    EXPECT_EQ(Tail(dialog->Present), (std::vector<bool>{true, true, true, true, true, false}));
-    EXPECT_EQ(Tail(dialog->Fits), (std::vector<double>{4, 4, 4, 4, 4, 0}));
-    EXPECT_DOUBLE_EQ(dialog->ResidualStandardDeviation, std::sqrt(50.0 / 3));
-    dialog->CreateButton->click();
+    EXPECT_EQ(Tail(ResidualsWindow::Access{*dialog}.Residuals()), (std::vector<double>{-3, -2, -1, 6, 0, 0}));
+    EXPECT_EQ(Tail(ResidualsWindow::Access{*dialog}.Present()), (std::vector<bool>{true, true, true, true, true, false}));
+    EXPECT_EQ(Tail(ResidualsWindow::Access{*dialog}.Fits()), (std::vector<double>{4, 4, 4, 4, 4, 0}));
+    EXPECT_DOUBLE_EQ(ResidualsWindow::Access{*dialog}.ResidualStandardDeviation(), std::sqrt(50.0 / 3));
+    ResidualsWindow::Access{*dialog}.CreateButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const SheetModel& sheet = *data->Model().Sheet;
     ASSERT_EQ(sheet.Heading(2), QStringLiteral("Residuals"));
@@ -100,10 +101,10 @@ TEST_F(ResidualHandOverTest, CompareGroupsLevelMeansAlsoOutsideTheSliceByLabel)
     ASSERT_NE(window, nullptr);
     ResidualsWindow* dialog = Residuals(*window);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(Tail(dialog->Fits), (std::vector<double>{2, 2, 10, 0, 0, 2, 0}));
-    EXPECT_EQ(Tail(dialog->Residuals), (std::vector<double>{-1, 1, 0, 0, 0, 5, 0}));
-    EXPECT_EQ(Tail(dialog->Present), (std::vector<bool>{true, true, true, false, false, true, false}));
-    EXPECT_DOUBLE_EQ(dialog->ResidualStandardDeviation, std::sqrt(2.0));
+    EXPECT_EQ(Tail(ResidualsWindow::Access{*dialog}.Fits()), (std::vector<double>{2, 2, 10, 0, 0, 2, 0}));
+    EXPECT_EQ(Tail(ResidualsWindow::Access{*dialog}.Residuals()), (std::vector<double>{-1, 1, 0, 0, 0, 5, 0}));
+    EXPECT_EQ(Tail(ResidualsWindow::Access{*dialog}.Present()), (std::vector<bool>{true, true, true, false, false, true, false}));
+    EXPECT_DOUBLE_EQ(ResidualsWindow::Access{*dialog}.ResidualStandardDeviation(), std::sqrt(2.0));
     dialog->reject();
 
     // One value per level: no error term, no deviation; not on the "Wilcoxon" tab.
@@ -124,11 +125,11 @@ TEST_F(ResidualHandOverTest, TwoWayCellMeansAndTheDeviationOfTheCurrentTableOnly
     ASSERT_NE(window, nullptr);
     ResidualsWindow* dialog = Residuals(*window);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(Tail(dialog->Fits), (std::vector<double>{4, 4, 5, 5, 8, 8, 12, 12, 0}));
-    EXPECT_EQ(Tail(dialog->Residuals), (std::vector<double>{-1, 1, -1, 1, -1, 1, -2, 2, 0}));
-    EXPECT_EQ(dialog->Present.back(), false);
-    EXPECT_DOUBLE_EQ(dialog->ResidualStandardDeviation, std::sqrt(3.5));
-    dialog->CreateButton->click();
+    EXPECT_EQ(Tail(ResidualsWindow::Access{*dialog}.Fits()), (std::vector<double>{4, 4, 5, 5, 8, 8, 12, 12, 0}));
+    EXPECT_EQ(Tail(ResidualsWindow::Access{*dialog}.Residuals()), (std::vector<double>{-1, 1, -1, 1, -1, 1, -2, 2, 0}));
+    EXPECT_EQ(ResidualsWindow::Access{*dialog}.Present().back(), false);
+    EXPECT_DOUBLE_EQ(ResidualsWindow::Access{*dialog}.ResidualStandardDeviation(), std::sqrt(3.5));
+    ResidualsWindow::Access{*dialog}.CreateButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(data->Model().Sheet->Heading(4), QStringLiteral("Residuals"));
     EXPECT_EQ(data->Model().Sheet->Cell(7, 4), QStringLiteral("+2.000"));
@@ -140,9 +141,9 @@ TEST_F(ResidualHandOverTest, TwoWayCellMeansAndTheDeviationOfTheCurrentTableOnly
     EXPECT_EQ(anova.ResidualStandardDeviation(), 0);
     dialog = Residuals(*window);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(Tail(dialog->Residuals), (std::vector<double>{0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(Tail(dialog->Fits), (std::vector<double>{3, 0, 4, 0, 7, 0, 10, 0, 0}));
-    EXPECT_EQ(dialog->ResidualStandardDeviation, 0);
+    EXPECT_EQ(Tail(ResidualsWindow::Access{*dialog}.Residuals()), (std::vector<double>{0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Tail(ResidualsWindow::Access{*dialog}.Fits()), (std::vector<double>{3, 0, 4, 0, 7, 0, 10, 0, 0}));
+    EXPECT_EQ(ResidualsWindow::Access{*dialog}.ResidualStandardDeviation(), 0);
 }
 
 // Each model on warpbreaks against R's fitted values, residuals and residual deviation.
@@ -157,15 +158,15 @@ TEST_F(ResidualHandOverTest, AgreeWithROnWarpbreaks)
     }
     ASSERT_EQ(reference.size(), 3u);
     Show(AnalysesTest::FixtureText("warpbreaks.txt"));
-    auto check = [](const ResidualsWindow& dialog, const QStringList& r) {
-        EXPECT_NEAR(dialog.ResidualStandardDeviation, r[1].toDouble(), 1e-13 * r[1].toDouble()) << r[0].toStdString();
+    auto check = [](ResidualsWindow& dialog, const QStringList& r) {
+        EXPECT_NEAR(ResidualsWindow::Access{dialog}.ResidualStandardDeviation(), r[1].toDouble(), 1e-13 * r[1].toDouble()) << r[0].toStdString();
         const QStringList fits = r[2].split(u',');
         const QStringList residuals = r[3].split(u',');
-        ASSERT_EQ(UBound(dialog.Fits), fits.size());
+        ASSERT_EQ(UBound(ResidualsWindow::Access{dialog}.Fits()), fits.size());
         for (int i = 1; i <= fits.size(); ++i) {
-            EXPECT_TRUE(dialog.Present[At(i)]);
-            EXPECT_NEAR(dialog.Fits[At(i)], fits[i - 1].toDouble(), 1e-12) << r[0].toStdString() << " " << i;
-            EXPECT_NEAR(dialog.Residuals[At(i)], residuals[i - 1].toDouble(), 1e-12) << r[0].toStdString() << " " << i;
+            EXPECT_TRUE(ResidualsWindow::Access{dialog}.Present()[At(i)]);
+            EXPECT_NEAR(ResidualsWindow::Access{dialog}.Fits()[At(i)], fits[i - 1].toDouble(), 1e-12) << r[0].toStdString() << " " << i;
+            EXPECT_NEAR(ResidualsWindow::Access{dialog}.Residuals()[At(i)], residuals[i - 1].toDouble(), 1e-12) << r[0].toStdString() << " " << i;
         }
     };
     auto* continuous = OpenThrough<ContinuousWindow>("AnalyseContinuous");

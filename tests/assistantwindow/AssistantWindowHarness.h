@@ -2,6 +2,7 @@
 // The assistant window opened as the program opens it (About with Option held), with named
 // data windows shown in the frame beside it and speech recorded instead of spoken.
 #include "assistant/window/QuorvaleWindow.h"
+#include "QuorvaleWindowAccess.h"
 
 #include "app/AppHarness.h"
 #include "platform/TestDoubles.h"
@@ -42,13 +43,16 @@ protected:
         frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
     }
 
+    // The window's controls and belief set.
+    static QuorvaleWindow::Access Reach(QuorvaleWindow* window) { return {*window}; }
+
     // Types the sentence into the window's input field and presses Return; the output.
     static std::string Say(QuorvaleWindow* window, const QString& sentence)
     {
-        window->InputField->setText(sentence);
-        QTest::keyClick(window->InputField, Qt::Key_Return);
-        EXPECT_EQ(window->InputField->text(), QString());
-        return Text(window->OutputField);
+        Reach(window).InputField()->setText(sentence);
+        QTest::keyClick(Reach(window).InputField(), Qt::Key_Return);
+        EXPECT_EQ(Reach(window).InputField()->text(), QString());
+        return Text(Reach(window).OutputField());
     }
 
     static std::string Text(const QPlainTextEdit* field) { return field->toPlainText().toStdString(); }

@@ -85,7 +85,7 @@ TEST_F(DialogueTest, EquationQuestionsAreProvedAndStatementsAsserted)
     EXPECT_EQ(speaker.Spoken, (std::vector<std::string>{"f a = g a?", "Ash = Ash ?", "a = b.", "sister Ash = Oak?",
                                                         "f a \xE2\x89\xA0 g a?",
                                                         "Birch is the mother of Oak."}));
-    EXPECT_EQ(window->BasicBeliefsField->toPlainText().toStdString().substr(0, 10), "g a = f a\n");
+    EXPECT_EQ(Reach(window).BasicBeliefsField()->toPlainText().toStdString().substr(0, 10), "g a = f a\n");
     // "Yes, if" with the conditions, each negated back.
     EXPECT_EQ(Say(QStringLiteral("h g a = h f b?")), "h g a = h f b?\nYes, if \nh f b = h f a\n");
 }
@@ -95,10 +95,10 @@ TEST_F(DialogueTest, EquationQuestionsAreProvedAndStatementsAsserted)
 // named, and the beliefs stay as they were.
 TEST_F(DialogueTest, ASlotWordWithACommaIsRefusedAndTheBeliefsStay)
 {
-    const QString before = window->BasicBeliefsField->toPlainText();
+    const QString before = Reach(window).BasicBeliefsField()->toPlainText();
     EXPECT_EQ(Say(QStringLiteral("Birch,Tom is the mother of Yew.")),
               "Birch,Tom is the mother of Yew.\nI cannot take \"Birch,Tom\": a word may not hold a comma.");
-    EXPECT_EQ(window->BasicBeliefsField->toPlainText(), before);
+    EXPECT_EQ(Reach(window).BasicBeliefsField()->toPlainText(), before);
     EXPECT_EQ(Say(QStringLiteral("Who is the mother of Yew?")), "Who is the mother of Yew?\nI don't know.");
     EXPECT_EQ(Say(QStringLiteral("What colour is Ash,?")),
               "What colour is Ash,?\nI cannot take \"Ash,\": a word may not hold a comma.");
@@ -116,7 +116,7 @@ TEST_F(DialogueTest, WorkedAnswersOfComposedFunctionsAndConjecturesAndTheLexicon
                             "Pine\tMale\t150\n"
                             "Teak\tMale\t151\n"),
              QStringLiteral("People"));
-    window->BasicBeliefsField->setPlainText(QStringLiteral("mother father Ash = Cedar"));
+    Reach(window).BasicBeliefsField()->setPlainText(QStringLiteral("mother father Ash = Cedar"));
     window->Event_Activate();
     EXPECT_EQ(Say(QStringLiteral("Who is the mother of the father of Ash?")),
               "Who is the mother of the father of Ash?\nThe mother of Ash's father is cedar.");
@@ -126,8 +126,8 @@ TEST_F(DialogueTest, WorkedAnswersOfComposedFunctionsAndConjecturesAndTheLexicon
     EXPECT_EQ(Say(QStringLiteral("What height is Ash?")), "What height is Ash?\nI think that Ash is very tall.");
     // The question's words come last in the lexicon, with the highest ranks.
     Say(QStringLiteral("sister Ash = Oak?"));
-    window->TabPanel1->setCurrentIndex(3);
-    const std::string lexicon = window->LexiconField->toPlainText().toStdString();
+    Reach(window).TabPanel1()->setCurrentIndex(3);
+    const std::string lexicon = Reach(window).LexiconField()->toPlainText().toStdString();
     EXPECT_NE(lexicon.find("sister ("), std::string::npos);
     EXPECT_EQ(lexicon.substr(lexicon.rfind('\n', lexicon.size() - 2) + 1, 6), "sister");
 }

@@ -27,32 +27,32 @@ TEST_F(QuorvaleWindowTest, OpensWithItsTabsAndBuildsItsBeliefsAtActivation)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Quorvale"));
     EXPECT_EQ(window->sizeHint(), QSize(450, 300));
     EXPECT_EQ(window->minimumSize(), QSize(400, 300));
-    ASSERT_EQ(window->TabPanel1->count(), 5);
-    EXPECT_EQ(window->TabPanel1->tabText(4), QStringLiteral("Log"));
-    EXPECT_EQ(window->TabPanel1->currentIndex(), 0);
-    EXPECT_EQ(window->SupportMenu->currentText(), QStringLiteral("1"));
-    EXPECT_TRUE(window->InputField->isVisible());
-    EXPECT_FALSE(window->BasicBeliefsField->isVisible());
-    EXPECT_FALSE(window->TemplatesField->isVisible());
+    ASSERT_EQ(Reach(window).TabPanel1()->count(), 5);
+    EXPECT_EQ(Reach(window).TabPanel1()->tabText(4), QStringLiteral("Log"));
+    EXPECT_EQ(Reach(window).TabPanel1()->currentIndex(), 0);
+    EXPECT_EQ(Reach(window).SupportMenu()->currentText(), QStringLiteral("1"));
+    EXPECT_TRUE(Reach(window).InputField()->isVisible());
+    EXPECT_FALSE(Reach(window).BasicBeliefsField()->isVisible());
+    EXPECT_FALSE(Reach(window).TemplatesField()->isVisible());
     // No data window and no beliefs: everything stays empty.
-    ASSERT_NE(window->BasicBeliefs, nullptr);
-    EXPECT_EQ(window->BasicBeliefs->Number(), 0);
-    EXPECT_EQ(Text(window->LogField), "");
-    EXPECT_EQ(Text(window->ConjectureField), "");
-    window->TabPanel1->setCurrentIndex(3);
-    EXPECT_EQ(Text(window->LexiconField), "");
-    EXPECT_TRUE(window->LexiconField->isVisible());
-    EXPECT_FALSE(window->InputField->isVisible());
+    ASSERT_NE(Reach(window).BasicBeliefs(), nullptr);
+    EXPECT_EQ(Reach(window).BasicBeliefs()->Number(), 0);
+    EXPECT_EQ(Text(Reach(window).LogField()), "");
+    EXPECT_EQ(Text(Reach(window).ConjectureField()), "");
+    Reach(window).TabPanel1()->setCurrentIndex(3);
+    EXPECT_EQ(Text(Reach(window).LexiconField()), "");
+    EXPECT_TRUE(Reach(window).LexiconField()->isVisible());
+    EXPECT_FALSE(Reach(window).InputField()->isVisible());
 
     // Empty lines and a line without a sign (the written-back "Inconsistent") are skipped.
-    window->BasicBeliefsField->setPlainText(QStringLiteral("\n\nmother father = grandmother\nInconsistent\n"));
+    Reach(window).BasicBeliefsField()->setPlainText(QStringLiteral("\n\nmother father = grandmother\nInconsistent\n"));
     Activate(window);
-    EXPECT_EQ(window->BasicBeliefs->Number(), 1);
-    EXPECT_EQ(window->BasicBeliefs->ToString(), "mother father = grandmother\r");
+    EXPECT_EQ(Reach(window).BasicBeliefs()->Number(), 1);
+    EXPECT_EQ(Reach(window).BasicBeliefs()->ToString(), "mother father = grandmother\r");
     // The Lexicon tab shows the lexicon when it is chosen, one line a word.
-    window->TabPanel1->setCurrentIndex(0);
-    window->TabPanel1->setCurrentIndex(3);
-    EXPECT_EQ(Text(window->LexiconField), "father (1)\ngrandmother (2)\nmother (3)\n");
+    Reach(window).TabPanel1()->setCurrentIndex(0);
+    Reach(window).TabPanel1()->setCurrentIndex(3);
+    EXPECT_EQ(Text(Reach(window).LexiconField()), "father (1)\ngrandmother (2)\nmother (3)\n");
 
     EXPECT_TRUE(Enabled("FileClose"));
     app.Dispatch(QStringLiteral("FileClose"));
@@ -66,9 +66,9 @@ TEST_F(QuorvaleWindowTest, CollectsTheNamedCasesOfEveryDataWindowAndLogsThem)
     OpenData(QStringLiteral("x\ty\n1\t2\n3\t4\n"), QStringLiteral("Numbers"));
     QuorvaleWindow* window = OpenAssistant();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(Text(window->LogField),
+    EXPECT_EQ(Text(Reach(window).LogField()),
               "Collected data from Trees\nCollected data from Numbers\nNo names in Numbers\n");
-    const Assistant::DataRules& facts = window->BasicBeliefs->Data;
+    const Assistant::DataRules& facts = Reach(window).BasicBeliefs()->Data;
     ASSERT_EQ(facts.NumberOfFunctions(), 2);
     EXPECT_EQ(facts.Functions[1], "colour");
     EXPECT_EQ(facts.Functions[2], "height");
@@ -78,21 +78,21 @@ TEST_F(QuorvaleWindowTest, CollectsTheNamedCasesOfEveryDataWindowAndLogsThem)
     // bands 1, 3 and 5.
     EXPECT_EQ(facts.Values[2].Name,
               (std::vector<std::string>{"", "VeryTall", "VeryShort", "VeryTall", "VeryShort", "Average"}));
-    EXPECT_EQ(window->BasicBeliefs->NormalForms(*Assistant::MakeTerm("colour Ash")).ToString(), "blue\r");
+    EXPECT_EQ(Reach(window).BasicBeliefs()->NormalForms(*Assistant::MakeTerm("colour Ash")).ToString(), "blue\r");
 
     // Support 3: the subset conjectures alone, mined again with that support.
-    const std::string withSupport1 = Text(window->ConjectureField);
-    window->SupportMenu->setCurrentIndex(2);
-    emit window->SupportMenu->activated(2);
+    const std::string withSupport1 = Text(Reach(window).ConjectureField());
+    Reach(window).SupportMenu()->setCurrentIndex(2);
+    emit Reach(window).SupportMenu()->activated(2);
     EXPECT_EQ(facts.Support, 3);
-    EXPECT_EQ(Text(window->ConjectureField), AssistantText::Shown(facts.SConjectures->ToString()).toStdString());
+    EXPECT_EQ(Text(Reach(window).ConjectureField()), AssistantText::Shown(facts.SConjectures->ToString()).toStdString());
     EXPECT_NE(withSupport1, "");
 
     // Each activation empties the log and writes it anew.
     Activate(window);
-    EXPECT_EQ(Text(window->LogField),
+    EXPECT_EQ(Text(Reach(window).LogField()),
               "Collected data from Trees\nCollected data from Numbers\nNo names in Numbers\n");
-    EXPECT_EQ(window->BasicBeliefs->Data.Support, 3);
+    EXPECT_EQ(Reach(window).BasicBeliefs()->Data.Support, 3);
 }
 
 TEST_F(QuorvaleWindowTest, APossiblyUnboundedCompletionIsSaidOnceAndItsMessageStartsNoRebuild)
@@ -100,7 +100,7 @@ TEST_F(QuorvaleWindowTest, APossiblyUnboundedCompletionIsSaidOnceAndItsMessageSt
     QuorvaleWindow* window = OpenAssistant();
     ASSERT_NE(window, nullptr);
     // Two rules whose overlaps grow without end: the completion stops on its bound.
-    window->BasicBeliefsField->setPlainText(QStringLiteral("b a b = a b a\nb c = c b"));
+    Reach(window).BasicBeliefsField()->setPlainText(QStringLiteral("b a b = a b a\nb c = c b"));
     // A message box that activates the window again while it rebuilds.
     struct Reactivating final : Platform::MessageBox {
         QuorvaleWindow* window;
@@ -115,7 +115,7 @@ TEST_F(QuorvaleWindowTest, APossiblyUnboundedCompletionIsSaidOnceAndItsMessageSt
         Platform::SaveAnswer AskToSave(const std::string&) override { return Platform::SaveAnswer::DontSave; }
     } box(window);
     window->Event_Activate();
-    EXPECT_EQ(window->BasicBeliefs->Ending, Assistant::Outcome::Unbounded);
+    EXPECT_EQ(Reach(window).BasicBeliefs()->Ending, Assistant::Outcome::Unbounded);
     EXPECT_EQ(box.shown, 1);
 }
 
@@ -128,7 +128,7 @@ TEST_F(QuorvaleWindowTest, StatementsAreWeighedBeforeTheyAreBelieved)
     OpenData(Trees, QStringLiteral("Trees"));
     QuorvaleWindow* window = OpenAssistant();
     ASSERT_NE(window, nullptr);
-    window->BasicBeliefsField->setPlainText(QStringLiteral("mother Ash = Birch"));
+    Reach(window).BasicBeliefsField()->setPlainText(QStringLiteral("mother Ash = Birch"));
     Activate(window);
     struct Case {
         const char* sentence;
@@ -147,14 +147,14 @@ TEST_F(QuorvaleWindowTest, StatementsAreWeighedBeforeTheyAreBelieved)
         {"Ash \xE2\x89\xA0 Ash", "I already know that."},
     };
     for (const Case& c : refused) {
-        const QString before = window->BasicBeliefsField->toPlainText();
+        const QString before = Reach(window).BasicBeliefsField()->toPlainText();
         const bool accepted = std::string(c.answer) == "Okay";
         EXPECT_EQ(window->Assert(c.sentence), c.answer) << c.sentence;
         if (!accepted) {
-            EXPECT_EQ(window->BasicBeliefsField->toPlainText(), before) << c.sentence;
+            EXPECT_EQ(Reach(window).BasicBeliefsField()->toPlainText(), before) << c.sentence;
         }
     }
-    EXPECT_EQ(Text(window->BasicBeliefsField), "mother Ash = Birch"); // refusals leave it as typed
+    EXPECT_EQ(Text(Reach(window).BasicBeliefsField()), "mother Ash = Birch"); // refusals leave it as typed
 
     // A rule is added and the completed rule set written back; lower-case values are no
     // entities and never refused by the entity check.
@@ -162,22 +162,22 @@ TEST_F(QuorvaleWindowTest, StatementsAreWeighedBeforeTheyAreBelieved)
     EXPECT_EQ(window->Assert("colour Ash = Blue"), "Okay");
     EXPECT_EQ(window->AssertSentence("kind Ash = tree"), "Okay");
     EXPECT_EQ(window->AssertSentence("hello"), "Sentence has no verb");
-    EXPECT_NE(Text(window->BasicBeliefsField).find("mother father = grandmother\n"), std::string::npos);
+    EXPECT_NE(Text(Reach(window).BasicBeliefsField()).find("mother father = grandmother\n"), std::string::npos);
 }
 
 TEST_F(QuorvaleWindowTest, AStatementTheBeliefsContradictLeavesThemAsTheyWere)
 {
     QuorvaleWindow* window = OpenAssistant();
     ASSERT_NE(window, nullptr);
-    window->BasicBeliefsField->setPlainText(QString::fromUtf8("f a = g a\ng a \xE2\x89\xA0 h a"));
+    Reach(window).BasicBeliefsField()->setPlainText(QString::fromUtf8("f a = g a\ng a \xE2\x89\xA0 h a"));
     Activate(window);
-    const QString before = window->BasicBeliefsField->toPlainText();
+    const QString before = Reach(window).BasicBeliefsField()->toPlainText();
     EXPECT_EQ(window->Assert("f a = h a"), "I cannot believe that.");
-    EXPECT_FALSE(window->BasicBeliefs->Inconsistent);
-    EXPECT_EQ(window->BasicBeliefs->Number(), 2);
-    EXPECT_EQ(window->BasicBeliefsField->toPlainText(), before);
+    EXPECT_FALSE(Reach(window).BasicBeliefs()->Inconsistent);
+    EXPECT_EQ(Reach(window).BasicBeliefs()->Number(), 2);
+    EXPECT_EQ(Reach(window).BasicBeliefsField()->toPlainText(), before);
     EXPECT_EQ(window->Assert("f a = k a"), "Okay");
-    EXPECT_EQ(window->BasicBeliefs->Number(), 3);
+    EXPECT_EQ(Reach(window).BasicBeliefs()->Number(), 3);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/DataWindowAccess.h"
 
 #include "EditHarness.h"
+#include "CalculateWindowAccess.h"
 
 using namespace EditTest;
 
@@ -13,10 +14,10 @@ protected:
     void Combine(const QString& x, const QString& y, const QString& operation)
     {
         ASSERT_NE(Open(), nullptr);
-        Choose(sheet->XMenu, x);
-        Choose(sheet->YMenu, y);
-        Choose(sheet->CombineMenu, operation);
-        sheet->ActionButton->click();
+        Choose(Reach().XMenu(), x);
+        Choose(Reach().YMenu(), y);
+        Choose(Reach().CombineMenu(), operation);
+        Buttons().ActionButton()->click();
         Settle();
     }
 };
@@ -26,20 +27,20 @@ TEST_F(CalculateWindowTest, StartsOnDifferentVariablesAndDoesNotMoveY)
     Show(QStringLiteral("A\tB\tC\n1\t2\t3\n4\t5\t6\n7\t8\t0\n"));
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Combine"));
-    EXPECT_EQ(sheet->XMenu->currentText(), QStringLiteral("A"));
-    EXPECT_EQ(sheet->YMenu->currentText(), QStringLiteral("B"));
-    EXPECT_EQ(Items(sheet->CombineMenu), (std::vector<std::string>{"X-Y", "X/Y", "X+Y", "X*Y"}));
-    Choose(sheet->XMenu, QStringLiteral("C"));
-    EXPECT_EQ(sheet->YMenu->currentText(), QStringLiteral("B"));
-    sheet->CancelButton->click();
+    EXPECT_EQ(Reach().XMenu()->currentText(), QStringLiteral("A"));
+    EXPECT_EQ(Reach().YMenu()->currentText(), QStringLiteral("B"));
+    EXPECT_EQ(Items(Reach().CombineMenu()), (std::vector<std::string>{"X-Y", "X/Y", "X+Y", "X*Y"}));
+    Choose(Reach().XMenu(), QStringLiteral("C"));
+    EXPECT_EQ(Reach().YMenu()->currentText(), QStringLiteral("B"));
+    Buttons().CancelButton()->click();
     Settle();
     EXPECT_EQ(Columns(), 3);
 
     // "Observation" first: X on the second variable, Y after it or back on "Observation".
     Show(QStringLiteral("Observation\tP\n1\t5\n2\t6\n3\t9\n"));
     ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(sheet->XMenu->currentText(), QStringLiteral("P"));
-    EXPECT_EQ(sheet->YMenu->currentText(), QStringLiteral("Observation"));
+    EXPECT_EQ(Reach().XMenu()->currentText(), QStringLiteral("P"));
+    EXPECT_EQ(Reach().YMenu()->currentText(), QStringLiteral("Observation"));
 }
 
 TEST_F(CalculateWindowTest, WritesEachOperationIntoOneColumnOfItsHeading)

@@ -7,6 +7,7 @@
 #include "app/AppHarness.h"
 #include "data/DataSheetView.h"
 #include "data/SheetModel.h"
+#include "EditSheetAccess.h"
 #include "numerics/Arrays.h"
 
 #include <QComboBox>
@@ -39,6 +40,8 @@ protected:
             if (!before.contains(sheet) && sheet->isVisible()) return sheet;
         return nullptr;
     }
+    // A sheet's two buttons.
+    static EditSheet::Access Buttons(EditSheet& sheet) { return {sheet}; }
     // Lets closed sheets go.
     static void Settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -66,6 +69,10 @@ protected:
         sheet = OpenSheet<Sheet>(item_);
         return sheet;
     }
+    // The open sheet's controls and state (its Access, from its test header), and its buttons.
+    typename Sheet::Access Reach() const { return {*sheet}; }
+    using SheetTest::Buttons;
+    EditSheet::Access Buttons() const { return {*sheet}; }
     QPointer<Sheet> sheet;
 
 private:

@@ -2,6 +2,8 @@
 #include "edit/TypeWindow.h"
 
 #include "EditHarness.h"
+#include "OrderWindowAccess.h"
+#include "TypeWindowAccess.h"
 #include "analyses/StatsWindow.h"
 
 #include <QListWidget>
@@ -16,14 +18,14 @@ protected:
     std::vector<std::string> Rows() const
     {
         std::vector<std::string> rows;
-        for (int r = 0; r < sheet->ValuesBox->count(); ++r) rows.push_back(sheet->ValuesBox->item(r)->text().toStdString());
+        for (int r = 0; r < Reach().ValuesBox()->count(); ++r) rows.push_back(Reach().ValuesBox()->item(r)->text().toStdString());
         return rows;
     }
     // Moves the last row to the top, as a drag would.
     void LastToTop() const
     {
-        QListWidgetItem* last = sheet->ValuesBox->takeItem(sheet->ValuesBox->count() - 1);
-        sheet->ValuesBox->insertItem(0, last);
+        QListWidgetItem* last = Reach().ValuesBox()->takeItem(Reach().ValuesBox()->count() - 1);
+        Reach().ValuesBox()->insertItem(0, last);
     }
     std::vector<int> Codes(int v) const { return {data->Model().Code[At(v)].begin() + 1, data->Model().Code[At(v)].end()}; }
 };
@@ -36,7 +38,7 @@ TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Change Order"));
     EXPECT_EQ(sheet->size(), QSize(260, 300));
-    EXPECT_EQ(Items(sheet->VariableMenu), (std::vector<std::string>{"Colour"}));
+    EXPECT_EQ(Items(Reach().VariableMenu()), (std::vector<std::string>{"Colour"}));
     const int v = data->Model().CategoricalID(QStringLiteral("Colour"));
     // Each observation's code is the row of its label in the list, from 1; 0 when empty.
     auto codesOf = [&](const std::vector<std::string>& order) {
@@ -51,7 +53,7 @@ TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
 
     // Cancel after a drag changes nothing.
     LastToTop();
-    sheet->CancelButton->click();
+    Buttons().CancelButton()->click();
     Settle();
     EXPECT_EQ(Codes(v), codesOf(before));
 
@@ -61,7 +63,7 @@ TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
     LastToTop();
     const std::vector<std::string> after = {before[2], before[0], before[1]};
     EXPECT_EQ(Rows(), after);
-    sheet->ActionButton->click();
+    Buttons().ActionButton()->click();
     Settle();
     std::vector<std::string> labels;
     for (int k = 1; k <= 3; ++k) labels.push_back(data->Model().Group[At(v)].Name[At(k)].toStdString());
@@ -91,11 +93,11 @@ TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilReclassification
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Change Type"));
     // Text columns and numbers with many values are not listed.
-    ASSERT_EQ(sheet->VariablesBox->count(), 1);
-    EXPECT_EQ(sheet->VariablesBox->item(0)->text(), QStringLiteral("Code"));
-    EXPECT_EQ(sheet->VariablesBox->item(0)->checkState(), Qt::Unchecked);
-    sheet->VariablesBox->item(0)->setCheckState(Qt::Checked);
-    sheet->CancelButton->click();
+    ASSERT_EQ(Reach().VariablesBox()->count(), 1);
+    EXPECT_EQ(Reach().VariablesBox()->item(0)->text(), QStringLiteral("Code"));
+    EXPECT_EQ(Reach().VariablesBox()->item(0)->checkState(), Qt::Unchecked);
+    Reach().VariablesBox()->item(0)->setCheckState(Qt::Checked);
+    Buttons().CancelButton()->click();
     Settle();
     EXPECT_FALSE(data->Model().IsCategorical(QStringLiteral("Code")));
 
@@ -103,8 +105,8 @@ TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilReclassification
     ASSERT_NE(stats, nullptr);
     data->UpdateChild[At(stats->ChildID)] = false;
     ASSERT_NE(Open(), nullptr);
-    sheet->VariablesBox->item(0)->setCheckState(Qt::Checked);
-    sheet->ActionButton->click();
+    Reach().VariablesBox()->item(0)->setCheckState(Qt::Checked);
+    Buttons().ActionButton()->click();
     Settle();
     EXPECT_TRUE(data->Model().IsCategorical(QStringLiteral("Code")));
     EXPECT_FALSE(data->Model().IsContinuous(QStringLiteral("Code")));
@@ -117,31 +119,31 @@ TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilReclassification
     EXPECT_EQ(Items(&categorical), (std::vector<std::string>{"Name", "Code"}));
 
     ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(sheet->VariablesBox->item(0)->checkState(), Qt::Checked);
-    sheet->VariablesBox->item(0)->setCheckState(Qt::Unchecked);
-    sheet->ActionButton->click();
+    EXPECT_EQ(Reach().VariablesBox()->item(0)->checkState(), Qt::Checked);
+    Reach().VariablesBox()->item(0)->setCheckState(Qt::Unchecked);
+    Buttons().ActionButton()->click();
     Settle();
     EXPECT_FALSE(data->Model().IsCategorical(QStringLiteral("Code")));
     EXPECT_TRUE(data->Model().IsContinuous(QStringLiteral("Code")));
 
     // A reclassification restores the defaults.
     ASSERT_NE(Open(), nullptr);
-    sheet->VariablesBox->item(0)->setCheckState(Qt::Checked);
-    sheet->ActionButton->click();
+    Reach().VariablesBox()->item(0)->setCheckState(Qt::Checked);
+    Buttons().ActionButton()->click();
     Settle();
     data->ClassifyVariables();
     EXPECT_FALSE(data->Model().IsCategorical(QStringLiteral("Code")));
     ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(sheet->VariablesBox->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(Reach().VariablesBox()->item(0)->checkState(), Qt::Unchecked);
 }
 
 TEST_F(TypeWindowTest, TwoColumnsOfOneHeadingChangeApart)
 {
     Show(ThirtyRowsOfCodes(QStringLiteral("Name\tDose\tDose"), true));
     ASSERT_NE(Open(), nullptr);
-    ASSERT_EQ(sheet->VariablesBox->count(), 2);
-    sheet->VariablesBox->item(1)->setCheckState(Qt::Checked);
-    sheet->ActionButton->click();
+    ASSERT_EQ(Reach().VariablesBox()->count(), 2);
+    Reach().VariablesBox()->item(1)->setCheckState(Qt::Checked);
+    Buttons().ActionButton()->click();
     Settle();
     EXPECT_FALSE(data->Model().TreatAsCategorical[At(data->Model().CategoricalOfColumn(2))]);
     EXPECT_TRUE(data->Model().TreatAsContinuous[At(data->Model().NumericOfColumn(2))]);

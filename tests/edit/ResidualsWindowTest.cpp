@@ -2,6 +2,7 @@
 #include "edit/ResidualsWindow.h"
 
 #include "EditHarness.h"
+#include "ResidualsWindowAccess.h"
 
 #include <QLineEdit>
 
@@ -15,21 +16,24 @@ protected:
     // fourth row, s = 2, fits 10, 11, 12 and leverages 0.75, 0, 1.
     ResidualsWindow* Open()
     {
-        dialog = new ResidualsWindow(analysis, *data);
-        dialog->Residuals = {0, 3, 0, -1.5, 99};
-        dialog->Present = {false, true, true, true, false};
-        dialog->Fits = {0, 10, 11, 12};
-        dialog->Leverage = {0, 0.75, 0, 1};
-        dialog->ResidualStandardDeviation = 2;
+        dialog = new ResidualsWindow(analysis, *data, {});
+        ResidualsWindow::Access a{*dialog};
+        a.Residuals() = {0, 3, 0, -1.5, 99};
+        a.Present() = {false, true, true, true, false};
+        a.Fits() = {0, 10, 11, 12};
+        a.Leverage() = {0, 0.75, 0, 1};
+        a.ResidualStandardDeviation() = 2;
         dialog->open();
         return dialog;
     }
     void Create()
     {
-        dialog->CreateButton->click();
+        ResidualsWindow::Access{*dialog}.CreateButton()->click();
         Settle();
     }
     QWidget analysis;
+    // The open dialog's controls and state.
+    ResidualsWindow::Access Reach() { return {*dialog}; }
     QPointer<ResidualsWindow> dialog;
 };
 
@@ -42,9 +46,9 @@ TEST_F(ResidualsWindowTest, WritesEachSeriesUnderItsName)
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Residuals"));
     EXPECT_EQ(dialog->size(), QSize(260, 151));
     EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(dialog->NameField->text(), QStringLiteral("Residuals"));
-    EXPECT_EQ(Items(dialog->TypeMenu), (std::vector<std::string>{"Fits", "Unstandardized", "Standardized"}));
-    EXPECT_EQ(dialog->TypeMenu->currentText(), QStringLiteral("Unstandardized"));
+    EXPECT_EQ(Reach().NameField()->text(), QStringLiteral("Residuals"));
+    EXPECT_EQ(Items(Reach().TypeMenu()), (std::vector<std::string>{"Fits", "Unstandardized", "Standardized"}));
+    EXPECT_EQ(Reach().TypeMenu()->currentText(), QStringLiteral("Unstandardized"));
     Create();
     EXPECT_TRUE(dialog.isNull());
     ASSERT_EQ(Columns(), 3);
@@ -53,26 +57,26 @@ TEST_F(ResidualsWindowTest, WritesEachSeriesUnderItsName)
 
     // Again under the same name: the column is reused as it is, without a question.
     ASSERT_NE(Open(), nullptr);
-    Choose(dialog->TypeMenu, QStringLiteral("Standardized"));
+    Choose(Reach().TypeMenu(), QStringLiteral("Standardized"));
     Create();
     EXPECT_EQ(Columns(), 3);
     EXPECT_EQ(Last(), (std::vector<std::string>{"+1.500", "0", "-0.7500", ""}));
     EXPECT_TRUE(messages.Questions.empty());
 
     ASSERT_NE(Open(), nullptr);
-    dialog->TypeMenu->addItem(QStringLiteral("Studentized"));
-    Choose(dialog->TypeMenu, QStringLiteral("Studentized"));
-    dialog->NameField->setText(QStringLiteral("Studentized"));
+    Reach().TypeMenu()->addItem(QStringLiteral("Studentized"));
+    Choose(Reach().TypeMenu(), QStringLiteral("Studentized"));
+    Reach().NameField()->setText(QStringLiteral("Studentized"));
     Create();
     // 3 / (2 sqrt(1 - 0.75)); a leverage of 1 gives no value.
     EXPECT_EQ(Last(), (std::vector<std::string>{"+3.000", "0", "", ""}));
 
     ASSERT_NE(Open(), nullptr);
-    Choose(dialog->TypeMenu, QStringLiteral("Fits"));
-    EXPECT_EQ(dialog->NameField->text(), QStringLiteral("Fits"));
-    Choose(dialog->TypeMenu, QStringLiteral("Standardized"));
-    EXPECT_EQ(dialog->NameField->text(), QStringLiteral("Fits"));
-    Choose(dialog->TypeMenu, QStringLiteral("Fits"));
+    Choose(Reach().TypeMenu(), QStringLiteral("Fits"));
+    EXPECT_EQ(Reach().NameField()->text(), QStringLiteral("Fits"));
+    Choose(Reach().TypeMenu(), QStringLiteral("Standardized"));
+    EXPECT_EQ(Reach().NameField()->text(), QStringLiteral("Fits"));
+    Choose(Reach().TypeMenu(), QStringLiteral("Fits"));
     Create();
     EXPECT_EQ(Heading(Columns() - 1), QStringLiteral("Fits"));
     EXPECT_EQ(Last(), (std::vector<std::string>{"10.00", "11.00", "12.00", ""}));
@@ -82,7 +86,7 @@ TEST_F(ResidualsWindowTest, AsksBeforeOverwritingTheDataAndRefusesAnEmptyName)
 {
     Show(kData);
     ASSERT_NE(Open(), nullptr);
-    dialog->NameField->setText(QStringLiteral("Height"));
+    Reach().NameField()->setText(QStringLiteral("Height"));
     Create();
     ASSERT_EQ(messages.Questions.size(), 1u);
     EXPECT_EQ(messages.Questions[0], "Replace the column \"Height\" of the data?");
@@ -96,12 +100,12 @@ TEST_F(ResidualsWindowTest, AsksBeforeOverwritingTheDataAndRefusesAnEmptyName)
     EXPECT_EQ(Column(0), (std::vector<std::string>{"+3.000", "0", "-1.500", ""}));
 
     ASSERT_NE(Open(), nullptr);
-    dialog->NameField->setText(QStringLiteral("  "));
+    Reach().NameField()->setText(QStringLiteral("  "));
     Create();
     EXPECT_FALSE(dialog.isNull());
     EXPECT_EQ(beeper.Count, 1);
     EXPECT_EQ(Columns(), 2);
-    dialog->PushButton1->click();
+    Reach().PushButton1()->click();
     Settle();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(Columns(), 2);
@@ -111,7 +115,7 @@ TEST_F(ResidualsWindowTest, WritesNothingForAGoneDataWindowOrOtherRows)
 {
     Show(kData);
     ASSERT_NE(Open(), nullptr);
-    dialog->Residuals.pop_back();
+    Reach().Residuals().pop_back();
     EXPECT_FALSE(dialog->Cells());
     Create();
     EXPECT_TRUE(dialog.isNull());
@@ -119,17 +123,17 @@ TEST_F(ResidualsWindowTest, WritesNothingForAGoneDataWindowOrOtherRows)
 
     // Short fits, s = 0: empty cells, never "nan" or "inf".
     ASSERT_NE(Open(), nullptr);
-    dialog->Fits = {0, 10};
-    Choose(dialog->TypeMenu, QStringLiteral("Fits"));
+    Reach().Fits() = {0, 10};
+    Choose(Reach().TypeMenu(), QStringLiteral("Fits"));
     EXPECT_EQ(*dialog->Cells(), (std::vector<QString>{"10.00", "", "", ""}));
-    dialog->ResidualStandardDeviation = 0;
-    Choose(dialog->TypeMenu, QStringLiteral("Standardized"));
+    Reach().ResidualStandardDeviation() = 0;
+    Choose(Reach().TypeMenu(), QStringLiteral("Standardized"));
     EXPECT_EQ(*dialog->Cells(), (std::vector<QString>{"", "", "", ""}));
 
     WindowHandle<DataWindow> handle;
     handle = data;
     handle.reset();
-    EXPECT_TRUE(dialog->DataSet.isNull());
+    EXPECT_TRUE(Reach().DataSet().isNull());
     EXPECT_FALSE(dialog->Cells());
     Create();
     EXPECT_TRUE(dialog.isNull());

@@ -1,6 +1,7 @@
 #include "edit/SampleWindow.h"
 
 #include "EditHarness.h"
+#include "SampleWindowAccess.h"
 #include "edit/Sampling.h"
 
 #include <QCheckBox>
@@ -55,10 +56,10 @@ TEST_F(SampleWindowTest, SizesForThreeTwentyAndOneHundredFiftyRows)
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Sample"));
     EXPECT_EQ(sheet->size(), QSize(240, 150));
-    EXPECT_EQ(Items(sheet->SizeMenu),
+    EXPECT_EQ(Items(Reach().SizeMenu()),
               (std::vector<std::string>{"3", "4", "9", "10", "16", "20", "25", "30", "50", "100"}));
-    EXPECT_EQ(sheet->SizeMenu->currentText(), QStringLiteral("3"));
-    EXPECT_FALSE(sheet->ReplacementBox->isChecked());
+    EXPECT_EQ(Reach().SizeMenu()->currentText(), QStringLiteral("3"));
+    EXPECT_FALSE(Reach().ReplacementBox()->isChecked());
 }
 
 TEST_F(SampleWindowTest, WithoutReplacementAllRowsArePermuted)
@@ -70,7 +71,7 @@ TEST_F(SampleWindowTest, WithoutReplacementAllRowsArePermuted)
     data->_EditObservation_Action();
     DataWindow* source = data;
     ASSERT_NE(Open(), nullptr);
-    sheet->ActionButton->click();
+    Buttons().ActionButton()->click();
     Settle();
     EXPECT_TRUE(sheet.isNull());
     DataWindow* sample = Front();
@@ -88,7 +89,7 @@ TEST_F(SampleWindowTest, WithoutReplacementAllRowsArePermuted)
 
     // Sampling from a sample.
     ASSERT_NE(Open(), nullptr);
-    sheet->ActionButton->click();
+    Buttons().ActionButton()->click();
     Settle();
     EXPECT_EQ(Front()->windowTitle(), QStringLiteral("Sample from Sample from people.txt"));
 }
@@ -97,8 +98,8 @@ TEST_F(SampleWindowTest, ALargerSizeNeedsReplacement)
 {
     Show(QStringLiteral("X\n1\n2\n3\n"));
     ASSERT_NE(Open(), nullptr);
-    Choose(sheet->SizeMenu, QStringLiteral("10"));
-    sheet->ActionButton->click();
+    Choose(Reach().SizeMenu(), QStringLiteral("10"));
+    Buttons().ActionButton()->click();
     Settle();
     EXPECT_TRUE(sheet.isNull());
     EXPECT_EQ(messages.Sentences, (std::vector<std::string>{"Cannot sample 10 without replacement from 3."}));
@@ -106,9 +107,9 @@ TEST_F(SampleWindowTest, ALargerSizeNeedsReplacement)
     EXPECT_EQ(Documents(), 1);
 
     ASSERT_NE(Open(), nullptr);
-    Choose(sheet->SizeMenu, QStringLiteral("10"));
-    sheet->ReplacementBox->setChecked(true);
-    sheet->ActionButton->click();
+    Choose(Reach().SizeMenu(), QStringLiteral("10"));
+    Reach().ReplacementBox()->setChecked(true);
+    Buttons().ActionButton()->click();
     Settle();
     ASSERT_NE(Front(), data);
     EXPECT_EQ(Front()->Model().Observations, 10);

@@ -1,6 +1,7 @@
 #include "edit/SplitWindow.h"
 
 #include "EditHarness.h"
+#include "SplitWindowAccess.h"
 #include "data/CutWindow.h"
 
 #include <QLabel>
@@ -74,8 +75,8 @@ protected:
     SplitWindowTest() : OneSheetTest("EditSplit") {}
     std::vector<std::string> Counts() const
     {
-        return {sheet->LowCountText->text().toStdString(), sheet->HighCountText->text().toStdString(),
-                sheet->LowText->text().toStdString(), sheet->HighText->text().toStdString()};
+        return {Reach().LowCountText()->text().toStdString(), Reach().HighCountText()->text().toStdString(),
+                Reach().LowText()->text().toStdString(), Reach().HighText()->text().toStdString()};
     }
 };
 
@@ -85,22 +86,22 @@ TEST_F(SplitWindowTest, CountsAndTheYesNoColumn)
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Split Variable"));
     EXPECT_EQ(sheet->size(), QSize(240, 260));
-    ASSERT_TRUE(sheet->Grid);
-    EXPECT_EQ(sheet->SplitSlider->maximum(), 75);
+    ASSERT_TRUE(Reach().Grid());
+    EXPECT_EQ(Reach().SplitSlider()->maximum(), 75);
     // Position 0 lies at or below every value.
-    EXPECT_EQ(sheet->SplitText->text(), QStringLiteral("100"));
+    EXPECT_EQ(Reach().SplitText()->text(), QStringLiteral("100"));
     EXPECT_EQ(Counts(), (std::vector<std::string>{"0", "3", "0.0%", "100.0%"}));
-    sheet->SplitSlider->setValue(35);
-    EXPECT_EQ(sheet->SplitText->text(), QStringLiteral("170"));
+    Reach().SplitSlider()->setValue(35);
+    EXPECT_EQ(Reach().SplitText()->text(), QStringLiteral("170"));
     EXPECT_EQ(Counts(), (std::vector<std::string>{"1", "2", "33.0%", "67.0%"}));
     // Escape does not press this sheet's Cancel.
     QTest::keyClick(sheet, Qt::Key_Escape);
     ASSERT_FALSE(sheet.isNull());
     // A change of variable keeps the slider where it is.
-    Choose(sheet->VariableMenu, QStringLiteral("Weight"));
-    EXPECT_EQ(sheet->SplitSlider->value(), 35);
-    Choose(sheet->VariableMenu, QStringLiteral("Height"));
-    sheet->ActionButton->click();
+    Choose(Reach().VariableMenu(), QStringLiteral("Weight"));
+    EXPECT_EQ(Reach().SplitSlider()->value(), 35);
+    Choose(Reach().VariableMenu(), QStringLiteral("Height"));
+    Buttons().ActionButton()->click();
     Settle();
     EXPECT_TRUE(sheet.isNull());
     ASSERT_EQ(Columns(), 3);
@@ -112,10 +113,10 @@ TEST_F(SplitWindowTest, EqualValuesOfferTheirOwnSplit)
 {
     Show(QStringLiteral("X\tY\n5\t1\n5\t2\n5\t3\n"));
     ASSERT_NE(Open(), nullptr);
-    EXPECT_EQ(sheet->SplitSlider->maximum(), 0);
-    EXPECT_EQ(sheet->SplitText->text(), QStringLiteral("5"));
+    EXPECT_EQ(Reach().SplitSlider()->maximum(), 0);
+    EXPECT_EQ(Reach().SplitText()->text(), QStringLiteral("5"));
     EXPECT_EQ(Counts(), (std::vector<std::string>{"0", "3", "0.0%", "100.0%"}));
-    sheet->ActionButton->click();
+    Buttons().ActionButton()->click();
     Settle();
     EXPECT_EQ(Heading(2), QString::fromUtf8("X \u2265 5"));
     EXPECT_EQ(Last(), (std::vector<std::string>{"Yes", "Yes", "Yes"}));
@@ -125,9 +126,9 @@ TEST_F(SplitWindowTest, ARangeThatOverflowsIsRefused)
 {
     Show(QStringLiteral("X\tY\n-1e308\t1\n1e308\t2\n0\t3\n"));
     ASSERT_NE(Open(), nullptr);
-    EXPECT_FALSE(sheet->Grid);
+    EXPECT_FALSE(Reach().Grid());
     EXPECT_EQ(Counts(), (std::vector<std::string>{"", "", "", ""}));
-    sheet->ActionButton->click();
+    Buttons().ActionButton()->click();
     Settle();
     ASSERT_FALSE(sheet.isNull());
     EXPECT_EQ(Columns(), 2);
@@ -150,9 +151,9 @@ TEST_F(SplitWindowTest, CreateWithNoValueInTheSliceWritesNothing)
     ASSERT_NE(Open(), nullptr);
     // Split leaves the slices as they are: its counts follow them.
     EXPECT_FALSE(data->Slices[1].isNull());
-    EXPECT_EQ(UBound(sheet->X), 0);
+    EXPECT_EQ(UBound(Reach().X()), 0);
     EXPECT_EQ(Counts(), (std::vector<std::string>{"", "", "", ""}));
-    sheet->ActionButton->click();
+    Buttons().ActionButton()->click();
     Settle();
     EXPECT_FALSE(sheet.isNull());
     EXPECT_EQ(Columns(), 2);

@@ -2,6 +2,7 @@
 #include "common/DataWindowAccess.h"
 
 #include "EditHarness.h"
+#include "TransformWindowAccess.h"
 #include "analyses/StatsWindow.h"
 #include "data/LabelWindow.h"
 
@@ -19,9 +20,9 @@ protected:
     void Transform(const QString& variable, const QString& transform)
     {
         ASSERT_NE(Open(), nullptr);
-        Choose(sheet->XMenu, variable);
-        Choose(sheet->TMenu, transform);
-        sheet->ActionButton->click();
+        Choose(Reach().XMenu(), variable);
+        Choose(Reach().TMenu(), transform);
+        Buttons().ActionButton()->click();
         Settle();
     }
 };
@@ -36,23 +37,23 @@ TEST_F(TransformWindowTest, OffersThirteenTransformsForANumberAndCodeOrDaysForAC
     EXPECT_EQ(sheet->size(), QSize(260, 160));
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
     EXPECT_EQ(sheet->ChildID, 0);
-    EXPECT_EQ(sheet->XMenu->currentText(), QStringLiteral("Height"));
-    EXPECT_EQ(Items(sheet->TMenu),
+    EXPECT_EQ(Reach().XMenu()->currentText(), QStringLiteral("Height"));
+    EXPECT_EQ(Items(Reach().TMenu()),
               (std::vector<std::string>{"Ln", "Log10", "Log10+1", "Exp", "Exp10", "Square Root", "Square", "Cube Root",
                                         "Cube", "Reciprocal", "Rank", "Standard", "Reliability"}));
-    EXPECT_EQ(sheet->TMenu->currentText(), QStringLiteral("Log10"));
-    EXPECT_TRUE(sheet->CensoringMenu->isHidden());
-    Choose(sheet->TMenu, QStringLiteral("Reliability"));
-    EXPECT_FALSE(sheet->CensoringMenu->isHidden());
-    EXPECT_FALSE(sheet->CensoringText->isHidden());
-    Choose(sheet->TMenu, QStringLiteral("Square"));
-    EXPECT_TRUE(sheet->CensoringMenu->isHidden());
+    EXPECT_EQ(Reach().TMenu()->currentText(), QStringLiteral("Log10"));
+    EXPECT_TRUE(Reach().CensoringMenu()->isHidden());
+    Choose(Reach().TMenu(), QStringLiteral("Reliability"));
+    EXPECT_FALSE(Reach().CensoringMenu()->isHidden());
+    EXPECT_FALSE(Reach().CensoringText()->isHidden());
+    Choose(Reach().TMenu(), QStringLiteral("Square"));
+    EXPECT_TRUE(Reach().CensoringMenu()->isHidden());
 
-    Choose(sheet->XMenu, QStringLiteral("Name"));
-    EXPECT_EQ(Items(sheet->TMenu), (std::vector<std::string>{"Code", "Days"}));
-    EXPECT_EQ(sheet->TMenu->currentText(), QStringLiteral("Code"));
-    Choose(sheet->XMenu, QStringLiteral("Height"));
-    EXPECT_EQ(sheet->TMenu->currentText(), QStringLiteral("Log10"));
+    Choose(Reach().XMenu(), QStringLiteral("Name"));
+    EXPECT_EQ(Items(Reach().TMenu()), (std::vector<std::string>{"Code", "Days"}));
+    EXPECT_EQ(Reach().TMenu()->currentText(), QStringLiteral("Code"));
+    Choose(Reach().XMenu(), QStringLiteral("Height"));
+    EXPECT_EQ(Reach().TMenu()->currentText(), QStringLiteral("Log10"));
 }
 
 TEST_F(TransformWindowTest, ANumberTreatedAsCategoricalIsOfferedCodeAndDays)
@@ -65,9 +66,9 @@ TEST_F(TransformWindowTest, ANumberTreatedAsCategoricalIsOfferedCodeAndDays)
     DataWindow::Access{*data}.Model().TreatAsCategorical[At(g)] = true;
     DataWindow::Access{*data}.Model().TreatAsContinuous[At(data->Model().NumericOfColumn(1))] = false;
     ASSERT_NE(Open(), nullptr);
-    Choose(sheet->XMenu, QStringLiteral("Dose"));
-    EXPECT_EQ(Items(sheet->TMenu), (std::vector<std::string>{"Code", "Days"}));
-    sheet->ActionButton->click();
+    Choose(Reach().XMenu(), QStringLiteral("Dose"));
+    EXPECT_EQ(Items(Reach().TMenu()), (std::vector<std::string>{"Code", "Days"}));
+    Buttons().ActionButton()->click();
     Settle();
     EXPECT_EQ(Heading(2), QStringLiteral("Code(Dose)"));
     EXPECT_EQ(Last().size(), 30u);
@@ -105,7 +106,7 @@ TEST_F(TransformWindowTest, CancelAndEscapeWriteNothing)
     Show(kPeople);
     const int before = Columns();
     ASSERT_NE(Open(), nullptr);
-    sheet->CancelButton->click();
+    Buttons().CancelButton()->click();
     Settle();
     EXPECT_TRUE(sheet.isNull());
     ASSERT_NE(Open(), nullptr);

@@ -28,10 +28,19 @@ std::unique_ptr<DataWindow> Data(const QStringList& cells)
     return window;
 }
 
+// The numeric transform of that caption.
+Transformation::Kind Numeric(const QString& transform)
+{
+    for (const Transformation::Item& item : Transformation::NumericItems())
+        if (transform == QLatin1String(item.caption)) return item.kind;
+    ADD_FAILURE() << "no transform " << transform.toStdString();
+    return Transformation::Kind::Code; // all cells empty
+}
+
 std::vector<QString> Cells(const DataWindow& data, const QString& transform)
 {
     if (transform == u"Days") return Transformation::Days(data.Model(), data.Model().CategoricalOfColumn(1));
-    return *Transformation::Numeric(data.Model(), data.Model().NumericOfColumn(1), transform);
+    return *Transformation::Numeric(data.Model(), data.Model().NumericOfColumn(1), Numeric(transform));
 }
 
 // R's value as the sheet prints it.

@@ -3,6 +3,11 @@
 // program (a sample, a paste) asks as an edited window does; quitting asks about every
 // such window before it closes any, and a Cancel keeps them all.
 #include "EditHarness.h"
+#include "CalculateWindowAccess.h"
+#include "OrderWindowAccess.h"
+#include "ResidualsWindowAccess.h"
+#include "TransformWindowAccess.h"
+#include "TypeWindowAccess.h"
 #include "analyses/ContinuousWindow.h"
 #include "analyses/PCAWindow.h"
 #include "analyses/PCAWindowAccess.h"
@@ -51,7 +56,7 @@ protected:
         Sheet* sheet = OpenSheet<Sheet>(item);
         ASSERT_NE(sheet, nullptr) << item;
         choose(*sheet);
-        sheet->ActionButton->click();
+        Buttons(*sheet).ActionButton()->click();
         Settle();
     }
     QMdiSubWindow* FrameOf(QWidget* window) const { return qobject_cast<QMdiSubWindow*>(window->parentWidget()); }
@@ -74,29 +79,31 @@ TEST_F(UnsavedWork, EveryDerivedDataCommandMarksTheWindowAndClosingAsks)
         {"Transform Log10",
          [&] {
              Act<TransformWindow>("EditTransform", [](TransformWindow& sheet) {
-                 Choose(sheet.XMenu, QStringLiteral("Height"));
-                 Choose(sheet.TMenu, QStringLiteral("Log10"));
+                 Choose(TransformWindow::Access{sheet}.XMenu(), QStringLiteral("Height"));
+                 Choose(TransformWindow::Access{sheet}.TMenu(), QStringLiteral("Log10"));
              });
          }},
         {"Combine",
          [&] {
              Act<CalculateWindow>("EditDifference", [](CalculateWindow& sheet) {
-                 Choose(sheet.CombineMenu, QStringLiteral("X+Y"));
+                 Choose(CalculateWindow::Access{sheet}.CombineMenu(), QStringLiteral("X+Y"));
              });
          }},
         {"Split", [&] { Act<SplitWindow>("EditSplit", [](SplitWindow&) {}); }},
         {"Types",
          [&] {
              Act<TypeWindow>("EditTypes", [](TypeWindow& sheet) {
-                 ASSERT_GE(sheet.VariablesBox->count(), 1);
-                 sheet.VariablesBox->item(0)->setCheckState(Qt::Checked);
+                 TypeWindow::Access types{sheet};
+                 ASSERT_GE(types.VariablesBox()->count(), 1);
+                 types.VariablesBox()->item(0)->setCheckState(Qt::Checked);
              });
          }},
         {"Order",
          [&] {
              Act<OrderWindow>("EditOrder", [](OrderWindow& sheet) {
-                 Choose(sheet.VariableMenu, QStringLiteral("Group"));
-                 sheet.ValuesBox->insertItem(0, sheet.ValuesBox->takeItem(sheet.ValuesBox->count() - 1));
+                 OrderWindow::Access order{sheet};
+                 Choose(order.VariableMenu(), QStringLiteral("Group"));
+                 order.ValuesBox()->insertItem(0, order.ValuesBox()->takeItem(order.ValuesBox()->count() - 1));
              });
          }},
         {"Residuals",
@@ -106,7 +113,7 @@ TEST_F(UnsavedWork, EveryDerivedDataCommandMarksTheWindowAndClosingAsks)
              app.Dispatch(QStringLiteral("EditResiduals"));
              const QList<ResidualsWindow*> dialogs = frame.findChildren<ResidualsWindow*>();
              ASSERT_EQ(dialogs.size(), 1);
-             dialogs.front()->CreateButton->click();
+             ResidualsWindow::Access{*dialogs.front()}.CreateButton()->click();
              Settle();
          }},
         {"Principal Components Store",

@@ -9,6 +9,7 @@
 #include "demos/DemoWindow.h"
 #include "demos/SamplingVariabilityAccess.h"
 #include "edit/EditSheet.h"
+#include "edit/EditSheetAccess.h"
 #include "windowkit/WindowFont.h"
 
 #include <QAbstractItemView>
@@ -154,7 +155,7 @@ protected:
     {
         QPushButton* button = nullptr;
         if (auto* sheet = qobject_cast<EditSheet*>(window); sheet && name.contains(u"EditSample"))
-            button = sheet->ActionButton;
+            button = EditSheet::Access{*sheet}.ActionButton();
         if (auto* sampling = qobject_cast<SamplingVariability*>(window)) button = SamplingVariability::Access{*sampling}.GenerateButton();
         if (auto* slice = qobject_cast<CutWindow*>(window)) {
             if (slice->ValuesBox->count() > 0) slice->ValuesBox->item(0)->setCheckState(Qt::Checked);

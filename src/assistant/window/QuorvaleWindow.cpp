@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr int LexiconTab = 3;
+// The tab pages, in their order, with their captions.
+enum class Tab { Dialogue, Beliefs, Conjectures, Lexicon, Log };
+constexpr const char* TabCaptions[] = {"Dialogue", "Beliefs", "Conjectures", "Lexicon", "Log"};
 
 void SetFieldText(QPlainTextEdit* field, const std::string& text) { field->setPlainText(AssistantText::Shown(text)); }
 
@@ -61,8 +63,7 @@ QuorvaleWindow::QuorvaleWindow(QWidget* parent) : QWidget(parent), layout_(QSize
 
     const int all = AnchoredLayout::Left | AnchoredLayout::Top | AnchoredLayout::Right | AnchoredLayout::Bottom;
     TabPanel1 = new QTabWidget(this);
-    for (const char* tab : {"Dialogue", "Beliefs", "Conjectures", "Lexicon", "Log"})
-        TabPanel1->addTab(new QWidget(), QString::fromLatin1(tab));
+    for (const char* caption : TabCaptions) TabPanel1->addTab(new QWidget(), QString::fromLatin1(caption));
     layout_.Place(TabPanel1, QRect(20, 14, 410, 266), all);
 
     InputField = new QLineEdit(this);
@@ -78,8 +79,8 @@ QuorvaleWindow::QuorvaleWindow(QWidget* parent) : QWidget(parent), layout_(QSize
     StaticText1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     layout_.Place(StaticText1, QRect(43, 243, 69, 20), AnchoredLayout::Left | AnchoredLayout::Bottom);
     SupportMenu = new QComboBox(this);
-    SupportMenu->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                           QStringLiteral("5")});
+    // The least support of a conjecture, 1 to 5: the item at position i offers i + 1.
+    for (int support = 1; support <= 5; ++support) SupportMenu->addItem(QString::number(support));
     SupportMenu->setCurrentIndex(0);
     layout_.Place(SupportMenu, QRect(124, 243, 80, 20), AnchoredLayout::Left | AnchoredLayout::Bottom);
     LexiconField = MakeField();
@@ -91,6 +92,7 @@ QuorvaleWindow::QuorvaleWindow(QWidget* parent) : QWidget(parent), layout_(QSize
     TemplatesField->hide();
     SetFieldText(TemplatesField, Templates::Initial());
 
+    // In the order of Tab.
     pages_ = {{InputField, OutputField},
               {BasicBeliefsField},
               {ConjectureField, StaticText1, SupportMenu},
@@ -104,8 +106,8 @@ QuorvaleWindow::QuorvaleWindow(QWidget* parent) : QWidget(parent), layout_(QSize
     setTabOrder(LexiconField, LogField);
     setTabOrder(LogField, ConjectureField);
     setTabOrder(ConjectureField, SupportMenu);
-    TabPanel1->setCurrentIndex(0);
-    ShowPage(0);
+    TabPanel1->setCurrentIndex(static_cast<int>(Tab::Dialogue));
+    ShowPage(static_cast<int>(Tab::Dialogue));
     layout_.Apply(size());
 
     // Bound after the initial choices, so that they raise no event.
@@ -185,7 +187,7 @@ void QuorvaleWindow::CollectAllData()
     Assistant::DataRules& facts = BasicBeliefs->Data;
     for (DataWindow* data : OpenDataWindows())
         FactCollection::CollectData(facts, data->Model(), data->windowTitle(), [this](const std::string& line) { AddLog(line); });
-    facts.Support = SupportMenu->currentText().toInt();
+    facts.Support = SupportMenu->currentIndex() + 1;
     facts.SubsetConjectures();
     facts.FunctionConjectures();
     std::string text;
@@ -291,7 +293,7 @@ void QuorvaleWindow::BeliefsChanged()
 void QuorvaleWindow::TabPanel1_Change(int tab)
 {
     ShowPage(tab);
-    if (tab == LexiconTab && BasicBeliefs) SetFieldText(LexiconField, BasicBeliefs->Lex.ToString());
+    if (tab == static_cast<int>(Tab::Lexicon) && BasicBeliefs) SetFieldText(LexiconField, BasicBeliefs->Lex.ToString());
 }
 
 void QuorvaleWindow::SupportMenu_Change(int position)

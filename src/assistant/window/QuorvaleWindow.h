@@ -29,19 +29,8 @@ public:
     explicit QuorvaleWindow(QWidget* parent = nullptr);
     ~QuorvaleWindow() override;
 
-    // Unset until the first activation; replaced by a new belief set at every activation.
-    std::unique_ptr<Assistant::Equations> BasicBeliefs;
-
-    QTabWidget* TabPanel1;
-    QLineEdit* InputField;
-    QPlainTextEdit* OutputField;
-    QPlainTextEdit* BasicBeliefsField;
-    QPlainTextEdit* ConjectureField;
-    QLabel* StaticText1;
-    QComboBox* SupportMenu;
-    QPlainTextEdit* LexiconField;
-    QPlainTextEdit* LogField;
-    QPlainTextEdit* TemplatesField;
+    // Tests reach the controls and state through Access, which they define.
+    struct Access;
 
     QSize sizeHint() const override { return layout_.Designed(); }
 
@@ -85,6 +74,20 @@ private:
     // Says "Possibly unbounded" when the last completion stopped on a bound; the activation
     // that closing the message box may bring is ignored.
     void SayIfStopped();
+
+    // Unset until the first activation; replaced by a new belief set at every activation.
+    std::unique_ptr<Assistant::Equations> BasicBeliefs;
+
+    QTabWidget* TabPanel1;
+    QLineEdit* InputField;
+    QPlainTextEdit* OutputField;
+    QPlainTextEdit* BasicBeliefsField;
+    QPlainTextEdit* ConjectureField;
+    QLabel* StaticText1;
+    QComboBox* SupportMenu;
+    QPlainTextEdit* LexiconField;
+    QPlainTextEdit* LogField;
+    QPlainTextEdit* TemplatesField;
 
     AnchoredLayout layout_;
     // The controls of each tab page, shown while that page is chosen.
