@@ -21,9 +21,9 @@ using Arrays::At;
 namespace {
 
 // The plot panel's pages, in tab order.
-enum class Page { Map, Scree };
+enum class Page { MapPage, ScreePage };
 
-Page Shown(const QTabWidget* panel) { return ShownPage(panel, 2, Page::Scree); }
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, 2, Page::ScreePage); }
 
 constexpr int RowGroup = 40;     // a red at the initial hue
 constexpr int ColumnGroup = 122; // a blue
@@ -116,7 +116,7 @@ void CorrespondenceWindow::FillPopups()
 
 void CorrespondenceWindow::PlotPanel_Change()
 {
-    const bool map = Shown(PlotPanel) == Page::Map;
+    const bool map = Shown(PlotPanel) == Page::MapPage;
     PlotCanvas->setVisible(map);
     ScreeCanvas->setVisible(!map);
     Plot = map ? MapPlot.get() : ScreePlot.get();
@@ -157,14 +157,14 @@ void CorrespondenceWindow::DrawPlot()
     if (!MapPlot || !ScreePlot) return;
     CorrespondenceAnalysis();
     if (table.Refused) {
-        PlotClass& plot = Shown(PlotPanel) == Page::Map ? *MapPlot : *ScreePlot;
+        PlotClass& plot = Shown(PlotPanel) == Page::MapPage ? *MapPlot : *ScreePlot;
         plot.Clear();
         Graphs::DrawRefusal(plot, table.Refusal());
         plot.Display();
         return;
     }
     if (UBound(eigen) < 1) return;
-    if (Shown(PlotPanel) == Page::Map) DrawCorrespondence();
+    if (Shown(PlotPanel) == Page::MapPage) DrawCorrespondence();
     else DrawScreePlot();
 }
 

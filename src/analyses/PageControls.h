@@ -1,7 +1,9 @@
 #pragma once
 // The controls of a tab panel's pages that belong to the window itself, placed by window
-// coordinates over the panel: each page shows its own controls and hides the others'. And
-// the page a panel shows, read as a value.
+// coordinates over the panel: each page shows its own controls and hides the others'. The
+// page a panel shows is read as a value with ShownPage (windowkit/Popups.h).
+#include "windowkit/Popups.h"
+
 #include <QTabWidget>
 
 #include <vector>
@@ -22,12 +24,3 @@ inline void KeepPageControls(QTabWidget* panel, std::vector<std::vector<QWidget*
 }
 
 } // namespace Regression
-
-// The page a tab panel shows, as the value of an enumeration listing its pages in tab order;
-// fallback when it shows none of them.
-template <class Page>
-Page ShownPage(const QTabWidget* panel, int pages, Page fallback)
-{
-    const int i = panel->currentIndex();
-    return i >= 0 && i < pages ? static_cast<Page>(i) : fallback;
-}

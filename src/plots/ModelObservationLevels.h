@@ -11,15 +11,19 @@ class DataModel;
 
 class ModelObservationLevels final : public KernelDensityEstimation::ObservationLevels {
 public:
-    // rows(i): the observation of extracted value i, from index 1.
-    ModelObservationLevels(const DataModel& data, const std::vector<int>& rows) : data_(data), rows_(rows) {}
+    // rows(i): the observation of extracted value i, from index 1; missingLevel: the level of
+    // an observation that does not exist.
+    ModelObservationLevels(const DataModel& data, const std::vector<int>& rows, double missingLevel = 0.0)
+        : data_(data), rows_(rows), missingLevel_(missingLevel)
+    {
+    }
     // 0 for an index beyond the extracted values.
     int MappedObservation(int i) const override;
     bool Present(int variable, int observation) const override;
-    // 0 for an observation that does not exist.
     double Level(int observation) const override;
 
 private:
     const DataModel& data_;
     const std::vector<int>& rows_;
+    double missingLevel_;
 };

@@ -1,9 +1,11 @@
 #pragma once
 // Reading the choice of a popup: a variable popup by the position its item keeps
-// (data/PopupPosition.h), a fixed popup by the place of its item.
+// (data/PopupPosition.h), a fixed popup by the place of its item; and the page a tab panel
+// shows by its place.
 #include "data/PopupPosition.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 
 // A popup whose items stand, by place, for the values of an enumeration (in its order);
 // fallback when nothing is selected.
@@ -12,4 +14,13 @@ Enumeration ItemOf(const QComboBox* menu, int items, Enumeration fallback)
 {
     const int i = menu->currentIndex();
     return i >= 0 && i < items ? static_cast<Enumeration>(i) : fallback;
+}
+
+// The page a tab panel shows, as the value of an enumeration listing its pages in tab order;
+// fallback when it shows none of them.
+template <class Page>
+Page ShownPage(const QTabWidget* panel, int pages, Page fallback)
+{
+    const int i = panel->currentIndex();
+    return i >= 0 && i < pages ? static_cast<Page>(i) : fallback;
 }

@@ -10,6 +10,7 @@
 #include "numerics/Descriptive.h"
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
+#include "plots/ModelObservationLevels.h"
 #include "plots/scatter/DensityShading.h"
 #include "plots/scatter/JointRegion.h"
 
@@ -21,27 +22,6 @@ using Arrays::At;
 using KernelDensityEstimation::Grid;
 
 namespace {
-
-// The data model as the kernel-weighted averages read it, pair i from observation rows(i).
-class ModelLevels final : public KernelDensityEstimation::ObservationLevels {
-public:
-    ModelLevels(const DataModel& data, const std::vector<int>& rows) : data_(data), rows_(rows) {}
-    int MappedObservation(int i) const override { return i >= 1 && i <= UBound(rows_) ? rows_[At(i)] : 0; }
-    bool Present(int variable, int observation) const override
-    {
-        return variable >= 1 && variable <= UBound(data_.Present) && observation >= 1 &&
-               observation <= UBound(data_.Present[At(variable)]) && data_.Present[At(variable)][At(observation)];
-    }
-    double Level(int observation) const override
-    {
-        return observation >= 1 && observation <= UBound(data_.Observation) ? data_.Observation[At(observation)].Level
-                                                                           : KernelDensityEstimation::MiddleLevel;
-    }
-
-private:
-    const DataModel& data_;
-    const std::vector<int>& rows_;
-};
 
 bool Squared(const Grid& grid) { return grid.UBound1() == DensityGridSize && grid.UBound2() == DensityGridSize; }
 
@@ -98,7 +78,7 @@ void ScatterWindow::DrawDensityPlot()
     Grid colours;
     if (tint > 0) {
         if (UpdateDensity || !Squared(kTransformColourDensity)) {
-            KernelDensityEstimation::KDEAverage(ModelLevels(DataSet->Model(), pairs.Rows), tint, xs, ys, DensityGridSize,
+            KernelDensityEstimation::KDEAverage(ModelObservationLevels(DataSet->Model(), pairs.Rows, KernelDensityEstimation::MiddleLevel), tint, xs, ys, DensityGridSize,
                                                 kTransformColourDensity);
             KernelDensityEstimation::KDETransform(kTransformColourDensity);
         }

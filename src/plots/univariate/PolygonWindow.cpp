@@ -202,8 +202,7 @@ void PolygonWindow::ShowPages() { pages_.Show(PlotPanel->currentIndex()); }
 PolygonWindow::Tab PolygonWindow::ShownTab() const
 {
     // The panel always has a tab in front; the Quantile tab stands for none.
-    const int i = PlotPanel->currentIndex();
-    return i >= 0 && i < kTabs.size() ? static_cast<Tab>(i) : Tab::Quantile;
+    return ShownPage(PlotPanel, static_cast<int>(kTabs.size()), Tab::Quantile);
 }
 
 PlotClass& PolygonWindow::ShownPlot() { return ShownTab() == Tab::Dot ? *DotCanvas->Plot : *WindowPlot; }
