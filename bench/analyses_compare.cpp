@@ -1,6 +1,7 @@
 // The compare groups window's recomputation over 100,000 rows by 200 levels: the one-way
 // analysis of variance, 19,900 pairwise intervals and the Kruskal-Wallis test, with both
 // list boxes filled.
+#include "../tests/analyses/CompareGroupsWindowAccess.h"
 #include "analyses/CompareGroupsWindow.h"
 #include "data/DataWindow.h"
 #include "LevelledData.h"
@@ -34,7 +35,7 @@ void BM_CompareGroupsByLevels(benchmark::State& state)
 {
     Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) f.window->UpdateWindow();
-    state.counters["intervals"] = f.window->CIBox->rowCount() - 1;
+    state.counters["intervals"] = CompareGroupsWindow::Access{*f.window}.CIBox()->rowCount() - 1;
 }
 BENCHMARK(BM_CompareGroupsByLevels)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // all four tabs over 100,000 values, once where the sign-flip grid is refused at once and
 // once where 64 of the values are off the hypothesis with a lattice total of 2047, the
 // largest computed (a grid of 4096 points).
+#include "../tests/analyses/ContinuousWindowAccess.h"
 #include "analyses/ContinuousWindow.h"
 #include "data/DataWindow.h"
 #include "SharedWindows.h"
@@ -51,13 +52,13 @@ struct Fixture {
 void Keystrokes(benchmark::State& state, int variable)
 {
     Fixture& f = Bench::Shared<Fixture>();
-    f.window->VariableMenu->setCurrentIndex(variable);
+    ContinuousWindow::Access{*f.window}.VariableMenu()->setCurrentIndex(variable);
     bool flip = false;
     for (auto _ : state) {
-        f.window->NullField->setText(flip ? QStringLiteral("0") : QStringLiteral("0.0"));
+        ContinuousWindow::Access{*f.window}.NullField()->setText(flip ? QStringLiteral("0") : QStringLiteral("0.0"));
         flip = !flip;
     }
-    state.SetLabel(f.window->TimeText->text().toStdString());
+    state.SetLabel(ContinuousWindow::Access{*f.window}.TimeText()->text().toStdString());
 }
 
 void BM_KeystrokeNormalValues(benchmark::State& state) { Keystrokes(state, 0); }

@@ -10,6 +10,9 @@
 //                                              (the two-way tables window, Id by G) or
 //                                              categorical (the categorical window on Id)
 //   bench_analyses_levels write FILE ROWS LEVELS GROUPS   the data for bench/levels_table.R
+#include "../tests/analyses/CategoricalWindowAccess.h"
+#include "../tests/analyses/StatsWindowAccess.h"
+#include "../tests/analyses/ChiSquareWindowAccess.h"
 #include "analyses/CategoricalWindow.h"
 #include "analyses/ChiSquareWindow.h"
 #include "analyses/ProbabilityBox.h"
@@ -86,8 +89,8 @@ int RunChiSquare(int rows, int levels)
     const double shown = ShowOpened(window, timer);
     const double refresh = LongestRefresh(window, 1);
     std::printf("chisq   %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  peak %7.0f MB  %d x %d\n", rows, levels,
-                shown, refresh, StatusMegabytes("VmHWM:"), window.StatsBox->rowCount(),
-                window.StatsBox->columnCount());
+                shown, refresh, StatusMegabytes("VmHWM:"), ChiSquareWindow::Access{window}.StatsBox()->rowCount(),
+                ChiSquareWindow::Access{window}.StatsBox()->columnCount());
     return 0;
 }
 
@@ -115,12 +118,12 @@ int RunCategorical(int rows, int levels)
     const double refresh = LongestRefresh(window, 3);
     // A probability typed into the second level's cell, as the list hands it over.
     timer.restart();
-    emit window.StatsBox->CellAction(2, 2, QStringLiteral("0.5"));
+    emit CategoricalWindow::Access{window}.StatsBox()->CellAction(2, 2, QStringLiteral("0.5"));
     Settle();
     const double edited = timer.nsecsElapsed() / 1e9;
     std::printf("categorical %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  edit %7.3f s  peak %7.0f MB (data %5.0f MB, open %5.0f MB)  %d x %d, %d items  \"%s\"\n",
-                rows, levels, opened, refresh, edited, StatusMegabytes("VmHWM:"), imported, open, window.StatsBox->rowCount(),
-                window.StatsBox->columnCount(), Items(*window.StatsBox), qPrintable(window.StatsBox->CellText(2, 2)));
+                rows, levels, opened, refresh, edited, StatusMegabytes("VmHWM:"), imported, open, CategoricalWindow::Access{window}.StatsBox()->rowCount(),
+                CategoricalWindow::Access{window}.StatsBox()->columnCount(), Items(*CategoricalWindow::Access{window}.StatsBox()), qPrintable(CategoricalWindow::Access{window}.StatsBox()->CellText(2, 2)));
     return 0;
 }
 
@@ -140,22 +143,22 @@ int RunCase(const std::string& kind, int rows, int levels)
     // G), then the By variable: the time is that of the last choice, as a user makes it.
     const QString variable = kind == "number" ? QStringLiteral("Y") : QStringLiteral("Id");
     const QString by = kind == "self" || kind == "number" ? QStringLiteral("Id") : kind == "by" ? QStringLiteral("G") : QString();
-    window.GroupMenu->setCurrentIndex(0);
-    window.VariableMenu->setCurrentIndex(window.VariableMenu->findText(by.isEmpty() ? QStringLiteral("G") : variable));
+    StatsWindow::Access{window}.GroupMenu()->setCurrentIndex(0);
+    StatsWindow::Access{window}.VariableMenu()->setCurrentIndex(StatsWindow::Access{window}.VariableMenu()->findText(by.isEmpty() ? QStringLiteral("G") : variable));
     Settle();
     timer.restart();
-    if (by.isEmpty()) window.VariableMenu->setCurrentIndex(window.VariableMenu->findText(variable));
-    else window.GroupMenu->setCurrentIndex(window.GroupMenu->findText(by));
+    if (by.isEmpty()) StatsWindow::Access{window}.VariableMenu()->setCurrentIndex(StatsWindow::Access{window}.VariableMenu()->findText(variable));
+    else StatsWindow::Access{window}.GroupMenu()->setCurrentIndex(StatsWindow::Access{window}.GroupMenu()->findText(by));
     Settle();
     const double shown = timer.nsecsElapsed() / 1e9;
     const double refresh = LongestRefresh(window, 3);
     timer.restart();
-    const ReportTable table = Stats::StatisticsTable(data, window.CurrentChoice());
+    const ReportTable table = Stats::StatisticsTable(data.Model(), window.CurrentChoice());
     const double computed = timer.nsecsElapsed() / 1e9;
     std::printf("%-7s %8d rows %7d levels  opened %6.3f s  shown %7.3f s  refresh %7.3f s (table %6.3f s)  peak %7.0f MB (data %5.0f MB)  %d x %d  \"%s\"\n",
                 kind.c_str(), rows, levels, opened, shown, refresh, computed, StatusMegabytes("VmHWM:"), imported,
-                window.StatsBox->rowCount(), window.StatsBox->columnCount(),
-                qPrintable(window.StatsBox->CellText(0, 0).left(60)));
+                StatsWindow::Access{window}.StatsBox()->rowCount(), StatsWindow::Access{window}.StatsBox()->columnCount(),
+                qPrintable(StatsWindow::Access{window}.StatsBox()->CellText(0, 0).left(60)));
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // and nine variables), as every live-resize step reruns it: the design from the data
 // window, the Newton fit, the Wald table, the likelihood report, the intervals and the
 // fitted-probability plot. Also the fit alone on the same design.
+#include "../tests/analyses/LogisticWindowAccess.h"
 #include "analyses/LogisticWindow.h"
 #include "data/DataWindow.h"
 #include "data/ModelClass.h"
@@ -57,8 +58,8 @@ struct Fixture {
         window = std::make_unique<LogisticWindow>(*data);
         window->Open();
         window->show();
-        window->TabPanel1->setCurrentIndex(LogisticWindow::PlotPage);
-        for (int r = 1; r < window->ModelBox->rowCount(); ++r) window->ModelBox->item(r, 0)->setCheckState(Qt::Checked);
+        LogisticWindow::Access{*window}.TabPanel1()->setCurrentIndex(LogisticWindow::PlotPage);
+        for (int r = 1; r < LogisticWindow::Access{*window}.ModelBox()->rowCount(); ++r) LogisticWindow::Access{*window}.ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
     }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<LogisticWindow> window;
@@ -72,8 +73,8 @@ void BM_LogisticResizeStep(benchmark::State& state)
         ++step;
         f.window->resize(500 + step % 2, 420); // each step a new size: one whole refit
     }
-    state.counters["terms"] = f.window->WaldBox->rowCount();
-    state.counters["observations"] = f.data->Observations; // every row is complete
+    state.counters["terms"] = LogisticWindow::Access{*f.window}.WaldBox()->rowCount();
+    state.counters["observations"] = f.data->Model().Observations; // every row is complete
 }
 BENCHMARK(BM_LogisticResizeStep)->Unit(benchmark::kMillisecond);
 
@@ -84,8 +85,8 @@ void BM_LogisticFitOnly(benchmark::State& state)
     std::vector<double> y{0.0};
     for (int i = 1; i <= Rows; ++i) {
         design.Cell(1, i) = 1;
-        for (int j = 1; j <= Predictors; ++j) design.Cell(j + 1, i) = f.data->Continuous[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
-        y.push_back(f.data->Code[1][static_cast<std::size_t>(i)] == 1 ? 1.0 : 0.0);
+        for (int j = 1; j <= Predictors; ++j) design.Cell(j + 1, i) = f.data->Model().Continuous[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
+        y.push_back(f.data->Model().Code[1][static_cast<std::size_t>(i)] == 1 ? 1.0 : 0.0);
     }
     for (auto _ : state) benchmark::DoNotOptimize(Numerics::LogisticRegression(design, y));
 }

@@ -2,6 +2,8 @@
 // window with 20 variables over 10,000 rows (20 x 19 / 2 pairwise extractions, the eigen
 // decomposition and the list), and one paint of the correspondence map of a 20 x 20 table
 // (the two-way table, the decomposition and the drawing).
+#include "../tests/analyses/CorrespondenceWindowAccess.h"
+#include "../tests/analyses/PCAWindowAccess.h"
 #include "analyses/CorrespondenceWindow.h"
 #include "analyses/PCAWindow.h"
 #include "data/DataWindow.h"
@@ -54,8 +56,8 @@ struct PCAFixture {
         data.ImportData(NumericText(10000, 20));
         window = new PCAWindow(data);
         window->Open();
-        for (int row = 3; row < window->PCABox->rowCount(); ++row)
-            window->PCABox->item(row, 0)->setCheckState(Qt::Checked);
+        for (int row = 3; row < PCAWindow::Access{*window}.PCABox()->rowCount(); ++row)
+            PCAWindow::Access{*window}.PCABox()->item(row, 0)->setCheckState(Qt::Checked);
     }
     ~PCAFixture() { delete window; }
     DataWindow data;
@@ -78,7 +80,7 @@ void BM_PCATwentyVariables(benchmark::State& state)
 {
     PCAFixture& f = Bench::Shared<PCAFixture>();
     for (auto _ : state) f.window->ShowPCA();
-    state.counters["components"] = f.window->Last ? f.window->Last->Count : 0;
+    state.counters["components"] = PCAWindow::Access{*f.window}.Last() ? PCAWindow::Access{*f.window}.Last()->Count : 0;
 }
 BENCHMARK(BM_PCATwentyVariables)->Unit(benchmark::kMillisecond);
 
@@ -86,7 +88,7 @@ void BM_CorrespondencePaint(benchmark::State& state)
 {
     CorrespondenceFixture& f = Bench::Shared<CorrespondenceFixture>();
     for (auto _ : state) f.window->DrawPlot();
-    state.counters["dimensions"] = UBound(f.window->eigen);
+    state.counters["dimensions"] = UBound(CorrespondenceWindow::Access{*f.window}.eigen());
 }
 BENCHMARK(BM_CorrespondencePaint)->Unit(benchmark::kMillisecond);
 

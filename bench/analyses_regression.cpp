@@ -1,6 +1,8 @@
 // The regression windows' refits over 100,000 observations: the multiple regression window
 // with the constant and 19 numeric terms ticked (p = 20), as every tick, broadcast and
 // flagged activation runs it, and the regression window's quartic.
+#include "../tests/analyses/RegressionWindowAccess.h"
+#include "../tests/analyses/MultipleRegressionWindowAccess.h"
 #include "analyses/MultipleRegressionWindow.h"
 #include "analyses/RegressionWindow.h"
 #include "data/DataWindow.h"
@@ -50,12 +52,12 @@ struct Fixture {
         data->ImportData(DataText());
         multiple = std::make_unique<MultipleRegressionWindow>(*data);
         multiple->Open();
-        for (int r = 0; r < multiple->Terms.Count(); ++r) multiple->Terms.SetTicked(r, true);
+        for (int r = 0; r < MultipleRegressionWindow::Access{*multiple}.Terms().Count(); ++r) MultipleRegressionWindow::Access{*multiple}.Terms().SetTicked(r, true);
         single = std::make_unique<RegressionWindow>(*data);
         single->Open();
-        single->ResponseMenu->setCurrentIndex(0);
-        single->PredictorMenu->setCurrentIndex(1);
-        single->FitMenu->setCurrentIndex(3); // "Quartic"
+        RegressionWindow::Access{*single}.ResponseMenu()->setCurrentIndex(0);
+        RegressionWindow::Access{*single}.PredictorMenu()->setCurrentIndex(1);
+        RegressionWindow::Access{*single}.FitMenu()->setCurrentIndex(3); // "Quartic"
     }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<MultipleRegressionWindow> multiple;
@@ -66,8 +68,8 @@ void BM_MultipleRegressionRefit20Terms(benchmark::State& state)
 {
     Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) f.multiple->ShowRegression();
-    state.SetLabel("p = " + std::to_string(f.multiple->Fit ? f.multiple->Fit->p : 0) + ", n = " +
-                   std::to_string(f.multiple->Fit ? f.multiple->Fit->n : 0));
+    state.SetLabel("p = " + std::to_string(MultipleRegressionWindow::Access{*f.multiple}.Fit() ? MultipleRegressionWindow::Access{*f.multiple}.Fit()->p : 0) + ", n = " +
+                   std::to_string(MultipleRegressionWindow::Access{*f.multiple}.Fit() ? MultipleRegressionWindow::Access{*f.multiple}.Fit()->n : 0));
 }
 BENCHMARK(BM_MultipleRegressionRefit20Terms)->Unit(benchmark::kMillisecond);
 
@@ -75,7 +77,7 @@ void BM_QuarticRefit(benchmark::State& state)
 {
     Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) f.single->SingleRegression();
-    state.SetLabel(f.single->FitText->text().left(60).toStdString());
+    state.SetLabel(RegressionWindow::Access{*f.single}.FitText()->text().left(60).toStdString());
 }
 BENCHMARK(BM_QuarticRefit)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The statistics window's refresh of one variable by a By variable of 200 levels over
 // 100,000 rows: the seventeen summaries of every level, their column order and the list box
 // filled with 18 x 201 cells. Also the table computation alone, without the list box.
+#include "../tests/analyses/StatsWindowAccess.h"
 #include "windowkit/ReportBox.h"
 #include "analyses/StatsTables.h"
 #include "analyses/StatsWindow.h"
@@ -27,7 +28,7 @@ struct Fixture {
         data->ImportData(Bench::LevelledData(Rows, Levels, 7, 100));
         stats = std::make_unique<StatsWindow>(*data);
         stats->Open();
-        stats->GroupMenu->setCurrentIndex(stats->GroupMenu->findText(QStringLiteral("G")));
+        StatsWindow::Access{*stats}.GroupMenu()->setCurrentIndex(StatsWindow::Access{*stats}.GroupMenu()->findText(QStringLiteral("G")));
     }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<StatsWindow> stats;
@@ -37,7 +38,7 @@ void BM_RefreshByLevels(benchmark::State& state)
 {
     Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) f.stats->UpdateWindow();
-    state.counters["columns"] = f.stats->StatsBox->columnCount();
+    state.counters["columns"] = StatsWindow::Access{*f.stats}.StatsBox()->columnCount();
 }
 BENCHMARK(BM_RefreshByLevels)->Unit(benchmark::kMillisecond);
 
@@ -45,7 +46,7 @@ void BM_TableByLevels(benchmark::State& state)
 {
     Fixture& f = Bench::Shared<Fixture>();
     const Stats::Choice choice = f.stats->CurrentChoice();
-    for (auto _ : state) benchmark::DoNotOptimize(Stats::StatisticsTable(*f.data, choice));
+    for (auto _ : state) benchmark::DoNotOptimize(Stats::StatisticsTable(f.data->Model(), choice));
 }
 BENCHMARK(BM_TableByLevels)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,7 @@
 // levels each, as every activation recomputes it: the table filled from the data window,
 // both level orders, the expected counts and the test, and the list box filled with 21 x 25
 // cells. Also the table computation alone, without the list box.
+#include "../tests/analyses/ChiSquareWindowAccess.h"
 #include "analyses/ChiSquareWindow.h"
 #include "analyses/TwoWayChiSquare.h"
 #include "data/DataWindow.h"
@@ -64,15 +65,15 @@ void BM_ChiSquareRefresh(benchmark::State& state)
 {
     Fixture& f = Shared();
     for (auto _ : state) f.window->UpdateWindow();
-    state.counters["rows"] = f.window->StatsBox->rowCount();
-    state.counters["columns"] = f.window->StatsBox->columnCount();
+    state.counters["rows"] = ChiSquareWindow::Access{*f.window}.StatsBox()->rowCount();
+    state.counters["columns"] = ChiSquareWindow::Access{*f.window}.StatsBox()->columnCount();
 }
 BENCHMARK(BM_ChiSquareRefresh)->Unit(benchmark::kMillisecond);
 
 void BM_ChiSquareTable(benchmark::State& state)
 {
     Fixture& f = Shared();
-    for (auto _ : state) benchmark::DoNotOptimize(TwoWay::ChiSquareTable(*f.data, 1, 2));
+    for (auto _ : state) benchmark::DoNotOptimize(TwoWay::ChiSquareTable(f.data->Model(), 1, 2));
 }
 BENCHMARK(BM_ChiSquareTable)->Unit(benchmark::kMillisecond);
 

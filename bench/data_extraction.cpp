@@ -1,6 +1,6 @@
-// Extraction of one numeric column from a data window of n observations (linear in n),
+// Extraction of one numeric column from a data model of n observations (linear in n),
 // and the level pass over a column of n distinct texts (an identifier column).
-#include "data/DataWindow.h"
+#include "data/DataModel.h"
 #include "data/Extraction.h"
 
 #include <benchmark/benchmark.h>
@@ -9,10 +9,10 @@
 
 namespace {
 
-// A window whose model holds one numeric variable of n observations, every tenth missing.
-std::unique_ptr<DataWindow> NumericWindow(int n)
+// A model holding one numeric variable of n observations, every tenth missing.
+std::unique_ptr<DataModel> NumericModel(int n)
 {
-    auto data = std::make_unique<DataWindow>();
+    auto data = std::make_unique<DataModel>();
     data->Observations = n;
     data->ContinuousVariable = {QString(), QStringLiteral("X")};
     data->Continuous.assign(2, std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0));
@@ -28,20 +28,19 @@ std::unique_ptr<DataWindow> NumericWindow(int n)
 void BM_ExtractOneColumn(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    auto data = NumericWindow(n);
-    std::vector<double> values;
+    auto data = NumericModel(n);
     for (auto _ : state) {
-        Numerics::NumericalData(*data, 1, values, QString());
-        benchmark::DoNotOptimize(values.data());
+        const Extraction::Column column = Extraction::Numerical(*data, 1, QString());
+        benchmark::DoNotOptimize(column.Values.data());
     }
     state.SetComplexityN(n);
 }
 BENCHMARK(BM_ExtractOneColumn)->Arg(250000)->Arg(500000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Complexity();
 
-// A window whose one categorical variable holds n distinct texts.
-std::unique_ptr<DataWindow> IdentifierWindow(int n)
+// A model whose one categorical variable holds n distinct texts.
+std::unique_ptr<DataModel> IdentifierModel(int n)
 {
-    auto data = std::make_unique<DataWindow>();
+    auto data = std::make_unique<DataModel>();
     data->Observations = n;
     data->CategoricalVariable = {QString(), QStringLiteral("Id")};
     data->TreatAsCategorical = {false, true};
@@ -54,7 +53,7 @@ std::unique_ptr<DataWindow> IdentifierWindow(int n)
 void BM_LevelPassDistinctTexts(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    auto data = IdentifierWindow(n);
+    auto data = IdentifierModel(n);
     for (auto _ : state) {
         data->GetGroups();
         benchmark::DoNotOptimize(data->Groups[1]);
@@ -68,7 +67,7 @@ BENCHMARK(BM_LevelPassDistinctTexts)->Arg(25000)->Arg(50000)->Arg(100000)->Unit(
 void BM_LevelPassManyTies(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    auto data = IdentifierWindow(n);
+    auto data = IdentifierModel(n);
     for (int j = 1; j <= n; j += 7) data->Categorical[1][static_cast<std::size_t>(j)] = QStringLiteral("Case%1").arg(j % 50);
     for (auto _ : state) {
         data->GetGroups();

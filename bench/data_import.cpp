@@ -85,7 +85,7 @@ void BM_ImportTable(benchmark::State& state)
     for (auto _ : state) {
         DataWindow window;
         window.ImportData(text);
-        benchmark::DoNotOptimize(window.Observations);
+        benchmark::DoNotOptimize(window.Model().Observations);
     }
     state.counters["peak_MB"] = PeakMegabytes();
     state.SetComplexityN(rows);
@@ -134,10 +134,10 @@ void OpenTimed(benchmark::State& state, const QString& path, qint64 rows)
         }
         auto window = std::make_unique<DataWindow>();
         window->ImportBytes(std::move(bytes));
-        benchmark::DoNotOptimize(window->Observations);
+        benchmark::DoNotOptimize(window->Model().Observations);
         // Closing the window is not part of opening the file.
         state.PauseTiming();
-        const bool whole = window->Observations == rows;
+        const bool whole = window->Model().Observations == rows;
         window.reset();
         state.ResumeTiming();
         if (!whole) {

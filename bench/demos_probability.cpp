@@ -4,6 +4,7 @@
 // the sampling variability sheet on a 100,000-row source with samples of 100 (1000 samples
 // of 100 draws, and the new data window's table classified).
 #include "data/DataWindow.h"
+#include "../tests/common/DataWindowAccess.h"
 #include "data/Extraction.h"
 #include "data/SheetModel.h"
 #include "../tests/demos/DiscreteProbWindowAccess.h"
@@ -50,15 +51,15 @@ void GenerateMeans(benchmark::State& state)
     DataWindow source;
     source.ImportData(text);
     for (auto _ : state) {
-        std::vector<double> values;
-        Numerics::NumericalData(source, source.ContinuousID(QStringLiteral("X")), values, {});
+        const std::vector<double> values =
+            Extraction::Numerical(source.Model(), source.Model().ContinuousID(QStringLiteral("X")), {}).Values;
         SamplingStatistics::Table table = SamplingStatistics::Means(values, QStringLiteral("X"), 100);
         DataWindow generated;
         const int rows = static_cast<int>(table.Columns.front().size());
-        generated.Sheet->SetTable(std::move(table.Headings), std::move(table.Columns), rows);
-        generated.SetObservations();
+        DataWindow::Access{generated}.Sheet().SetTable(std::move(table.Headings), std::move(table.Columns), rows);
+        DataWindow::Access{generated}.Model().SetObservations();
         generated.ClassifyVariables();
-        benchmark::DoNotOptimize(generated.Observations);
+        benchmark::DoNotOptimize(generated.Model().Observations);
     }
 }
 BENCHMARK(GenerateMeans)->Unit(benchmark::kMillisecond);

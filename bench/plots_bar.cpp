@@ -2,6 +2,8 @@
 // coloured by a variable of 10 levels: one redraw of each tab as a step of a live resize
 // does it (the canvas one pixel larger or smaller each time, so the plot remakes its
 // pictures), for the plain, the side-by-side, the stacked and the split charts.
+#include "../tests/plots/bar/BarWindowAccess.h"
+#include "../tests/common/DataWindowAccess.h"
 #include "data/DataWindow.h"
 #include "plot/PlotClass.h"
 #include "plots/bar/BarWindow.h"
@@ -45,7 +47,7 @@ struct Fixture {
         data->ImportData(DataText());
         window = std::make_unique<BarWindow>(*data);
         window->Open();
-        data->ColourVariable = data->VariableID(QStringLiteral("C"));
+        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("C"));
         data->ColourObservations();
     }
     // One live-resize step: the window a pixel wider or narrower and its resize event,
@@ -70,12 +72,11 @@ void BM_CategoricalPlotsResize(benchmark::State& state)
     Fixture& f = Bench::Shared<Fixture>();
     const auto chart = static_cast<Chart>(state.range(0));
     const bool area = chart == Chart::Area || chart == Chart::AreaSplit;
-    f.data->ColourVariable = chart == Chart::BarsUncoloured ? 0 : f.data->VariableID(QStringLiteral("C"));
-    f.data->ColourObservations();
-    f.window->StackBox->setChecked(chart == Chart::BarsStacked);
-    f.window->GroupMenu->setCurrentIndex(chart == Chart::AreaSplit ? f.window->GroupMenu->findText(QStringLiteral("S"))
+    f.data->ColourBy(chart == Chart::BarsUncoloured ? 0 : f.data->Model().VariableID(QStringLiteral("C")));
+    BarWindow::Access{*f.window}.StackBox()->setChecked(chart == Chart::BarsStacked);
+    BarWindow::Access{*f.window}.GroupMenu()->setCurrentIndex(chart == Chart::AreaSplit ? BarWindow::Access{*f.window}.GroupMenu()->findText(QStringLiteral("S"))
                                                                    : 0);
-    f.window->PlotPanel->setCurrentIndex(area ? 1 : 0);
+    BarWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(area ? 1 : 0);
     for (auto _ : state) f.Step();
     state.counters["shapes"] = f.window->Plot->Vectors.Count();
     state.counters["width"] = f.window->Plot->Vectors.Width; // 400 or 401: each step redrew

@@ -1,6 +1,8 @@
 // The circular plot window's redraw, extraction included, over 10,000 values coloured by a
 // categorical variable of 10 levels: with the density (one curve per level) and with the rose
 // histogram at 30 sectors (stacked by level); the points alone as the baseline.
+#include "../tests/plots/circular/CircularWindowAccess.h"
+#include "../tests/common/DataWindowAccess.h"
 #include "plots/circular/CircularWindow.h"
 #include "data/DataWindow.h"
 #include "LevelledData.h"
@@ -20,12 +22,12 @@ struct Fixture {
     {
         data = std::make_unique<DataWindow>();
         data->ImportData(Bench::LevelledData(10000, 10, 23));
-        data->ColourVariable = data->VariableID(QStringLiteral("G"));
+        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("G"));
         data->ColourObservations();
         window = std::make_unique<CircularWindow>(*data);
         window->resize(window->sizeHint());
         window->Open();
-        window->ModulusField->setText(QStringLiteral("24"));
+        CircularWindow::Access{*window}.ModulusField()->setText(QStringLiteral("24"));
     }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<CircularWindow> window;
@@ -34,8 +36,8 @@ struct Fixture {
 void Redraw(benchmark::State& state, const char* summary, double xSlider)
 {
     auto& f = Bench::Shared<Fixture>();
-    f.window->ShowMenu->setCurrentIndex(f.window->ShowMenu->findText(QString::fromLatin1(summary)));
-    f.window->XSlider = xSlider;
+    CircularWindow::Access{*f.window}.ShowMenu()->setCurrentIndex(CircularWindow::Access{*f.window}.ShowMenu()->findText(QString::fromLatin1(summary)));
+    CircularWindow::Access{*f.window}.XSlider() = xSlider;
     for (auto _ : state) f.window->DrawPlot();
     state.SetLabel("10000 values, 10 colour levels");
 }

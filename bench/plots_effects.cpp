@@ -2,6 +2,8 @@
 // against a main factor of 20 levels, coloured by a second factor of 5 levels (the
 // two-factor plot), and the same without colouring (the one-factor plot with "Pooled"
 // bars). A drag step recomputes and draws everything and renders the picture.
+#include "../tests/plots/effects/EffectsWindowAccess.h"
+#include "../tests/common/DataWindowAccess.h"
 #include "data/DataWindow.h"
 #include "plot/PlotClass.h"
 #include "plots/effects/EffectsWindow.h"
@@ -44,12 +46,12 @@ struct Fixture {
         window = std::make_unique<EffectsWindow>(*data);
         window->resize(460, 400);
         window->Open();
-        window->PlotPanel->setCurrentIndex(1);
+        EffectsWindow::Access{*window}.PlotPanel()->setCurrentIndex(1);
         window->EffectsPlot_MouseDown(100, 100);
     }
     void Colour(int column)
     {
-        data->ColourVariable = column;
+        DataWindow::Access{*data}.Model().ColourVariable = column;
         data->ColourObservations();
     }
     // Alternating drag positions, so each step redraws.
@@ -76,7 +78,7 @@ void BM_EffectsDragOneFactorPooled(benchmark::State& state)
 {
     Fixture& f = Bench::Shared<Fixture>();
     f.Colour(0);
-    f.window->BarMenu->setCurrentIndex(2);
+    EffectsWindow::Access{*f.window}.BarMenu()->setCurrentIndex(2);
     int step = 0;
     for (auto _ : state) f.DragStep(step);
     state.counters["shapes"] = f.window->Plot->Vectors.Count();

@@ -4,6 +4,8 @@
 // before and after the size settles. Peak memory at the end.
 //
 //   bench_plots_levels [ROWS LEVELS]
+#include "../tests/plots/bar/BarWindowAccess.h"
+#include "../tests/common/DataWindowAccess.h"
 #include "data/DataWindow.h"
 #include "plot/PlotClass.h"
 #include "plots/bar/BarWindow.h"
@@ -52,9 +54,9 @@ int main(int argc, char** argv)
     BarWindow window(data);
     window.Open();
     window.resize(window.sizeHint());
-    window.VariableMenu->setCurrentIndex(window.VariableMenu->findText(QStringLiteral("Id")));
+    BarWindow::Access{window}.VariableMenu()->setCurrentIndex(BarWindow::Access{window}.VariableMenu()->findText(QStringLiteral("Id")));
     for (const bool coloured : {false, true}) {
-        data.ColourVariable = coloured ? data.VariableID(QStringLiteral("G")) : 0;
+        DataWindow::Access{data}.Model().ColourVariable = coloured ? data.Model().VariableID(QStringLiteral("G")) : 0;
         data.ColourObservations();
         const double redraw = Seconds([&] { window.DrawPlot(); });
         const int before = window.ResizeRedraws();

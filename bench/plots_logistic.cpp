@@ -1,6 +1,8 @@
 // The logistic plot window at n = 10,000 observations, as every live-resize step redraws
 // it: extraction, the one-predictor fit, the curve with its bands and the equation; once
 // uncoloured and once with a curve for each of four colour levels.
+#include "../tests/plots/logistic/LogisticPlotAccess.h"
+#include "../tests/common/DataWindowAccess.h"
 #include "plots/logistic/LogisticPlot.h"
 #include "data/DataWindow.h"
 
@@ -43,7 +45,7 @@ struct Fixture {
         window = std::make_unique<LogisticPlot>(*data);
         window->Open();
         window->show();
-        window->CIBox->setChecked(true);
+        LogisticPlot::Access{*window}.CIBox()->setChecked(true);
     }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<LogisticPlot> window;
@@ -52,7 +54,7 @@ struct Fixture {
 void Resize(benchmark::State& state, int colour)
 {
     Fixture& f = Bench::Shared<Fixture>();
-    f.data->ColourVariable = colour;
+    DataWindow::Access{*f.data}.Model().ColourVariable = colour;
     int step = 0;
     for (auto _ : state) {
         ++step;
@@ -65,7 +67,7 @@ BENCHMARK(BM_LogisticPlotResizeStep)->Unit(benchmark::kMillisecond);
 
 void BM_LogisticPlotColouredResizeStep(benchmark::State& state)
 {
-    Resize(state, Bench::Shared<Fixture>().data->VariableID(QStringLiteral("g")));
+    Resize(state, Bench::Shared<Fixture>().data->Model().VariableID(QStringLiteral("g")));
 }
 BENCHMARK(BM_LogisticPlotColouredResizeStep)->Unit(benchmark::kMillisecond);
 

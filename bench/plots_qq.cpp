@@ -1,6 +1,7 @@
 // The two-sample plots window's slowest tabs, one redraw each: the Rank tab at the 0.05
 // level with 1,000 values in each sample (the exact Smirnov critical distance computed
 // anew), and the Glimmet tab's whole multiplier search over 500 observations.
+#include "../tests/plots/qq/QQWindowAccess.h"
 #include "data/DataWindow.h"
 #include "plot/PlotClass.h"
 #include "plots/qq/QQWindow.h"
@@ -47,8 +48,8 @@ struct Fixture {
 void BM_TwoSampleRank(benchmark::State& state)
 {
     auto& f = Bench::Shared<Fixture<1000>>();
-    f.window->SmirnovMenu->setCurrentIndex(f.window->SmirnovMenu->findText(QStringLiteral("0.05")));
-    f.window->PlotPanel->setCurrentIndex(3);
+    QQWindow::Access{*f.window}.SmirnovMenu()->setCurrentIndex(QQWindow::Access{*f.window}.SmirnovMenu()->findText(QStringLiteral("0.05")));
+    QQWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(3);
     for (auto _ : state) f.window->DrawPlot();
     state.counters["shapes"] = f.window->Plot->Vectors.Count();
 }
@@ -57,7 +58,7 @@ BENCHMARK(BM_TwoSampleRank)->Unit(benchmark::kMillisecond);
 void BM_TwoSampleGlimmet(benchmark::State& state)
 {
     auto& f = Bench::Shared<Fixture<250>>();
-    f.window->PlotPanel->setCurrentIndex(4);
+    QQWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(4);
     for (auto _ : state) f.window->DrawPlot();
     state.counters["symbols"] = static_cast<double>(f.window->Plot->SObs.size() - 1);
 }

@@ -1,6 +1,7 @@
 // The bivariate plots window at one drag step over 10,000 pairs (x near 30000 with ties, y a
 // noisy line): the Scatter tab with "Loess", with "LS Linear" and its bootstrap band, and the
 // Density tab. Each iteration is one drag event, which redraws the tab.
+#include "../tests/plots/scatter/ScatterWindowAccess.h"
 #include "data/DataWindow.h"
 #include "plot/PlotClass.h"
 #include "plots/scatter/ScatterWindow.h"
@@ -40,8 +41,8 @@ struct Fixture {
         window->Open();
         window->resize(460, 460);
         window->show();
-        window->YVariableMenu->setCurrentIndex(1);
-        window->XVariableMenu->setCurrentIndex(0);
+        ScatterWindow::Access{*window}.YVariableMenu()->setCurrentIndex(1);
+        ScatterWindow::Access{*window}.XVariableMenu()->setCurrentIndex(0);
     }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<ScatterWindow> window;
@@ -52,9 +53,9 @@ void Drag(benchmark::State& state, int tab, const char* curve, const char* inter
 {
     Fixture& f = Bench::Shared<Fixture>();
     ScatterWindow& w = *f.window;
-    w.PlotPanel->setCurrentIndex(tab);
-    w.Curve->setCurrentIndex(w.Curve->findText(QString::fromLatin1(curve)));
-    w.IntervalsMenu->setCurrentIndex(w.IntervalsMenu->findText(QString::fromLatin1(intervals)));
+    ScatterWindow::Access{w}.PlotPanel()->setCurrentIndex(tab);
+    ScatterWindow::Access{w}.Curve()->setCurrentIndex(ScatterWindow::Access{w}.Curve()->findText(QString::fromLatin1(curve)));
+    ScatterWindow::Access{w}.IntervalsMenu()->setCurrentIndex(ScatterWindow::Access{w}.IntervalsMenu()->findText(QString::fromLatin1(intervals)));
     w.MouseDown(200, 100, false);
     bool flip = false;
     for (auto _ : state) {

@@ -1,6 +1,7 @@
 // The multivariate plots window: the Matrix page with 10 variables and 10,000 observations,
 // by the fast bitmap and by the plot's shapes (each drawing shown on its canvas), and one
 // drag step on the Scatter page with 50,000 observations.
+#include "../tests/plots/star/StarWindowAccess.h"
 #include "data/DataWindow.h"
 #include "plot/Canvas.h"
 #include "plots/star/StarWindow.h"
@@ -42,7 +43,7 @@ struct Fixture {
         window = std::make_unique<StarWindow>(*data);
         window->resize(window->sizeHint());
         window->Open();
-        for (int r = 0; r < kVariables; ++r) window->SelectBox->SetTicked(r, true);
+        for (int r = 0; r < kVariables; ++r) StarWindow::Access{*window}.SelectBox()->SetTicked(r, true);
     }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<StarWindow> window;
@@ -51,8 +52,8 @@ struct Fixture {
 void MatrixRedraw(benchmark::State& state, bool faster)
 {
     auto& f = Bench::Shared<Fixture<10000>>();
-    f.window->PlotPanel->setCurrentIndex(0);
-    f.window->FastBox->setChecked(faster);
+    StarWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(0);
+    StarWindow::Access{*f.window}.FastBox()->setChecked(faster);
     for (auto _ : state) f.window->DrawPlot();
     state.SetLabel("10 variables x 10000 observations");
 }
@@ -65,7 +66,7 @@ BENCHMARK(BM_StarMatrixVector1e4)->Unit(benchmark::kMillisecond);
 void BM_StarRadialDragStep5e4(benchmark::State& state)
 {
     auto& f = Bench::Shared<Fixture<50000>>();
-    f.window->PlotPanel->setCurrentIndex(1);
+    StarWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(1);
     f.window->VectorCanvas_MouseDown(100, 100);
     int step = 0;
     for (auto _ : state) {

@@ -47,15 +47,15 @@ struct Fixture {
         // Every variable plotted, every observation complete.
         for (int v = 1; v <= kVariables; ++v) {
             const auto at = static_cast<std::size_t>(v);
-            double low = data->Continuous[at][1], high = low;
+            double low = data->Model().Continuous[at][1], high = low;
             for (int i = 2; i <= kObservations; ++i) {
-                const double x = data->Continuous[at][static_cast<std::size_t>(i)];
+                const double x = data->Model().Continuous[at][static_cast<std::size_t>(i)];
                 if (x > high) high = x;
                 else if (x < low) low = x;
             }
             star.VariableID.push_back(v);
             star.Include.push_back(v);
-            star.VariableName.push_back(data->ContinuousVariable[at]);
+            star.VariableName.push_back(data->Model().ContinuousVariable[at]);
             star.Mins.push_back(low);
             star.Maxs.push_back(high);
         }
@@ -72,7 +72,7 @@ template <void (*Draw)(PlotClass&, const DataModel&, const StarFields&)>
 void BM_Page(benchmark::State& state)
 {
     auto& f = Bench::Shared<Fixture>();
-    for (auto _ : state) Draw(*f.plot, *f.data, f.star);
+    for (auto _ : state) Draw(*f.plot, f.data->Model(), f.star);
     state.counters["shapes"] = f.plot->Vectors.Count();
 }
 BENCHMARK(BM_Page<Multivariate::DrawChiSquarePlot>)->Name("BM_StarChiPage")->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 // The trivariate plots window's Scatter tab over 10,000 cases with the quadratic surface: one
 // drag step of a rotation, which extracts, projects every point, fits and draws the mesh.
+#include "../tests/plots/threed/Plot3DWindowAccess.h"
 #include "plots/threed/Plot3DWindow.h"
 #include "data/DataWindow.h"
 #include "plot/PlotClass.h"
@@ -36,10 +37,10 @@ struct Fixture {
         window = std::make_unique<Plot3DWindow>(*data);
         window->resize(window->sizeHint());
         window->Open();
-        window->ZVariableMenu->setCurrentIndex(2);
-        window->XVariableMenu->setCurrentIndex(0);
-        window->YVariableMenu->setCurrentIndex(1);
-        window->ScatterFitMenu->setCurrentIndex(2);
+        Plot3DWindow::Access{*window}.ZVariableMenu()->setCurrentIndex(2);
+        Plot3DWindow::Access{*window}.XVariableMenu()->setCurrentIndex(0);
+        Plot3DWindow::Access{*window}.YVariableMenu()->setCurrentIndex(1);
+        Plot3DWindow::Access{*window}.ScatterFitMenu()->setCurrentIndex(2);
     }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<Plot3DWindow> window;
@@ -54,7 +55,7 @@ void BM_Plot3DDragStepQuadratic1e4(benchmark::State& state)
     f.window->Plot3DCanvas_MouseUp(100, 100);
     const VectorPicture& picture = f.window->Plot->Vectors;
     state.SetLabel(QStringLiteral("10000 cases, LS Quadratic, %1, %2 x %3 canvas")
-                       .arg(f.window->ScatterDensity ? "mesh drawn" : "no mesh")
+                       .arg(Plot3DWindow::Access{*f.window}.ScatterDensity() ? "mesh drawn" : "no mesh")
                        .arg(picture.Width)
                        .arg(picture.Height)
                        .toStdString());

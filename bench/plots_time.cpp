@@ -1,5 +1,6 @@
 // The time plot window's redraw, extraction included, over a series of 100,000 values: one
 // benchmark per tab.
+#include "../tests/plots/time/TimeWindowAccess.h"
 #include "plots/time/TimeWindow.h"
 #include "data/DataWindow.h"
 #include "SharedWindows.h"
@@ -42,7 +43,7 @@ struct Fixture {
 void TabRedraw(benchmark::State& state, int tab)
 {
     auto& f = Bench::Shared<Fixture>();
-    f.window->ShowPanel->setCurrentIndex(tab);
+    TimeWindow::Access{*f.window}.ShowPanel()->setCurrentIndex(tab);
     for (auto _ : state) f.window->DrawPlot();
     state.SetLabel("100000 values");
 }

@@ -2,6 +2,8 @@
 // 1,000,000 values, the Density tab over 100,000 values coloured by a categorical variable
 // of 20 levels (overlaid and stacked), and over 100,000 values the Dot tab, the Box tab split
 // by a variable of 200 levels and the normal quantile plot.
+#include "../tests/plots/univariate/PolygonWindowAccess.h"
+#include "../tests/common/DataWindowAccess.h"
 #include "plots/univariate/PolygonWindow.h"
 #include "data/DataWindow.h"
 #include "LevelledData.h"
@@ -34,21 +36,20 @@ struct Fixture {
 void BM_HistogramRedraw1e6(benchmark::State& state)
 {
     auto& f = Bench::Shared<Fixture<1000000, 20>>();
-    f.window->PlotPanel->setCurrentIndex(1);
+    PolygonWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(1);
     for (auto _ : state) f.window->DrawPlot();
-    state.SetLabel(std::to_string(UBound(f.window->X)) + " values");
+    state.SetLabel(std::to_string(UBound(PolygonWindow::Access{*f.window}.X())) + " values");
 }
 BENCHMARK(BM_HistogramRedraw1e6)->Unit(benchmark::kMillisecond);
 
 void DensityRedraw(benchmark::State& state, bool stacked)
 {
     auto& f = Bench::Shared<Fixture<100000, 20>>();
-    f.data->ColourVariable = f.data->VariableID(QStringLiteral("G"));
-    f.data->ColourObservations();
-    f.window->PlotPanel->setCurrentIndex(2);
-    f.window->StackBox->setChecked(stacked);
+    f.data->ColourBy(f.data->Model().VariableID(QStringLiteral("G")));
+    PolygonWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(2);
+    PolygonWindow::Access{*f.window}.StackBox()->setChecked(stacked);
     for (auto _ : state) f.window->DrawPlot();
-    state.SetLabel(std::to_string(UBound(f.window->X)) + " values");
+    state.SetLabel(std::to_string(UBound(PolygonWindow::Access{*f.window}.X())) + " values");
 }
 
 void BM_DensityRedraw1e5By20Levels(benchmark::State& state) { DensityRedraw(state, false); }
@@ -62,11 +63,11 @@ template <int Levels>
 void TabRedraw(benchmark::State& state, int tab, bool split, const char* quantile = "Empirical")
 {
     auto& f = Bench::Shared<Fixture<100000, Levels>>();
-    f.window->PlotPanel->setCurrentIndex(tab);
-    f.window->GroupMenu->setCurrentIndex(split ? 1 : 0);
-    f.window->QuantileMenu->setCurrentIndex(f.window->QuantileMenu->findText(QString::fromUtf8(quantile)));
+    PolygonWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(tab);
+    PolygonWindow::Access{*f.window}.GroupMenu()->setCurrentIndex(split ? 1 : 0);
+    PolygonWindow::Access{*f.window}.QuantileMenu()->setCurrentIndex(PolygonWindow::Access{*f.window}.QuantileMenu()->findText(QString::fromUtf8(quantile)));
     for (auto _ : state) f.window->DrawPlot();
-    state.SetLabel(std::to_string(UBound(f.window->X)) + " values, " + std::to_string(f.window->GID > 0 ? Levels : 1) +
+    state.SetLabel(std::to_string(UBound(PolygonWindow::Access{*f.window}.X())) + " values, " + std::to_string(PolygonWindow::Access{*f.window}.GID() > 0 ? Levels : 1) +
                    " groups");
 }
 

@@ -31,7 +31,7 @@ void Check(const std::uint8_t* data, std::size_t size)
     if (model.Variables != terms || model.Mains + model.Interactions != terms || UBound(model.Variable) != terms)
         Fuzz::Finding("terms", "",
                       std::to_string(terms) + " ticked terms give " + std::to_string(model.Variables) + " variables");
-    const auto design = ModelTerms::DesignMatrix(model, window, [](int) { return true; });
+    const auto design = ModelTerms::DesignMatrix(model, window.Model(), [](int) { return true; });
     const int used = UBound(design.Cases);
     if (design ? design->Rows != terms || design->Columns != used : used != 0)
         Fuzz::Finding("design", "", "design data of " + std::to_string(terms) + " terms over " + std::to_string(used) +
