@@ -77,8 +77,8 @@ void BM_CategoricalPlotsResize(benchmark::State& state)
                                                                    : 0);
     f.window->PlotPanel->setCurrentIndex(area ? 1 : 0);
     for (auto _ : state) f.Step();
-    state.counters["shapes"] = f.window->ShownPlot()->Vectors.Count();
-    state.counters["width"] = f.window->ShownPlot()->Vectors.Width; // 400 or 401: each step redrew
+    state.counters["shapes"] = f.window->CurrentPlot()->Vectors.Count();
+    state.counters["width"] = f.window->CurrentPlot()->Vectors.Width; // 400 or 401: each step redrew
 }
 BENCHMARK(BM_CategoricalPlotsResize)
     ->ArgName("chart")

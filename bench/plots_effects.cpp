@@ -68,7 +68,7 @@ void BM_EffectsDragTwoFactors(benchmark::State& state)
     f.Colour(3);
     int step = 0;
     for (auto _ : state) f.DragStep(step);
-    state.counters["shapes"] = f.window->ShownPlot()->Vectors.Count();
+    state.counters["shapes"] = f.window->CurrentPlot()->Vectors.Count();
 }
 BENCHMARK(BM_EffectsDragTwoFactors)->Unit(benchmark::kMillisecond);
 
@@ -79,7 +79,7 @@ void BM_EffectsDragOneFactorPooled(benchmark::State& state)
     f.window->BarMenu->setCurrentIndex(2);
     int step = 0;
     for (auto _ : state) f.DragStep(step);
-    state.counters["shapes"] = f.window->ShownPlot()->Vectors.Count();
+    state.counters["shapes"] = f.window->CurrentPlot()->Vectors.Count();
 }
 BENCHMARK(BM_EffectsDragOneFactorPooled)->Unit(benchmark::kMillisecond);
 

@@ -50,7 +50,7 @@ void BM_TwoSampleRank(benchmark::State& state)
     f.window->SmirnovMenu->setCurrentIndex(f.window->SmirnovMenu->findText(QStringLiteral("0.05")));
     f.window->PlotPanel->setCurrentIndex(3);
     for (auto _ : state) f.window->DrawPlot();
-    state.counters["shapes"] = f.window->ShownPlot()->Vectors.Count();
+    state.counters["shapes"] = f.window->CurrentPlot()->Vectors.Count();
 }
 BENCHMARK(BM_TwoSampleRank)->Unit(benchmark::kMillisecond);
 
@@ -59,7 +59,7 @@ void BM_TwoSampleGlimmet(benchmark::State& state)
     auto& f = Bench::Shared<Fixture<250>>();
     f.window->PlotPanel->setCurrentIndex(4);
     for (auto _ : state) f.window->DrawPlot();
-    state.counters["symbols"] = static_cast<double>(f.window->ShownPlot()->SObs.size() - 1);
+    state.counters["symbols"] = static_cast<double>(f.window->CurrentPlot()->SObs.size() - 1);
 }
 BENCHMARK(BM_TwoSampleGlimmet)->Unit(benchmark::kMillisecond);
 

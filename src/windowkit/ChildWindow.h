@@ -41,8 +41,9 @@ public:
 
     ~ChildWindow() override;
 
-    // The plot the window shows; null for a window that draws none or could not make one.
-    const PlotClass* ShownPlot() const { return Plot; }
+    // The window's plot now (a window with two may switch between them); null for a window
+    // that draws none, could not make one or keeps its plots to itself.
+    const PlotClass* CurrentPlot() const { return Plot; }
     // False while the window fills its popups: its computing and drawing routines return at once.
     bool PlotAllowed() const { return AllowPlot; }
     // What tests reach beyond that (the plot to change); defined in tests/common/ChildWindowAccess.h.

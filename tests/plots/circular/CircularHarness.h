@@ -51,7 +51,7 @@ protected:
     CircularWindow::Access A() { return {*window}; }
 
     PlotClass& Plot() { return ChildWindow::Access{*window}.Plot(); }
-    const VectorPicture& Picture() { return window->ShownPlot()->Vectors; }
+    const VectorPicture& Picture() { return window->CurrentPlot()->Vectors; }
     Circular::Circle CircleNow() { return Circular::CircleOf(Plot()); }
 
     void Modulus(const char* text) { A().ModulusField()->setText(QString::fromLatin1(text)); }
