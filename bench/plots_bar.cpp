@@ -78,8 +78,8 @@ void BM_CategoricalPlotsResize(benchmark::State& state)
                                                                    : 0);
     BarWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(area ? 1 : 0);
     for (auto _ : state) f.Step();
-    state.counters["shapes"] = f.window->Plot->Vectors.Count();
-    state.counters["width"] = f.window->Plot->Vectors.Width; // 400 or 401: each step redrew
+    state.counters["shapes"] = f.window->CurrentPlot()->Vectors.Count();
+    state.counters["width"] = f.window->CurrentPlot()->Vectors.Width; // 400 or 401: each step redrew
 }
 BENCHMARK(BM_CategoricalPlotsResize)
     ->ArgName("chart")

@@ -70,7 +70,7 @@ void BM_EffectsDragTwoFactors(benchmark::State& state)
     f.Colour(3);
     int step = 0;
     for (auto _ : state) f.DragStep(step);
-    state.counters["shapes"] = f.window->Plot->Vectors.Count();
+    state.counters["shapes"] = f.window->CurrentPlot()->Vectors.Count();
 }
 BENCHMARK(BM_EffectsDragTwoFactors)->Unit(benchmark::kMillisecond);
 
@@ -81,7 +81,7 @@ void BM_EffectsDragOneFactorPooled(benchmark::State& state)
     EffectsWindow::Access{*f.window}.BarMenu()->setCurrentIndex(2);
     int step = 0;
     for (auto _ : state) f.DragStep(step);
-    state.counters["shapes"] = f.window->Plot->Vectors.Count();
+    state.counters["shapes"] = f.window->CurrentPlot()->Vectors.Count();
 }
 BENCHMARK(BM_EffectsDragOneFactorPooled)->Unit(benchmark::kMillisecond);
 

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
         std::printf("bar chart %s %d rows %d levels: redraw %.3f s; 20 resize steps %.3f s with %d redraws, "
                     "%d after settling (%.3f s); %d shapes\n",
                     coloured ? "coloured by 20 levels" : "plain", rows, levels, redraw, resize, during,
-                    window.ResizeRedraws() - before, settle, window.Plot->Vectors.Count());
+                    window.ResizeRedraws() - before, settle, window.CurrentPlot()->Vectors.Count());
     }
     std::printf("peak %.0f MB\n", PeakMegabytes());
     return 0;

@@ -51,7 +51,7 @@ void BM_TwoSampleRank(benchmark::State& state)
     QQWindow::Access{*f.window}.SmirnovMenu()->setCurrentIndex(QQWindow::Access{*f.window}.SmirnovMenu()->findText(QStringLiteral("0.05")));
     QQWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(3);
     for (auto _ : state) f.window->DrawPlot();
-    state.counters["shapes"] = f.window->Plot->Vectors.Count();
+    state.counters["shapes"] = f.window->CurrentPlot()->Vectors.Count();
 }
 BENCHMARK(BM_TwoSampleRank)->Unit(benchmark::kMillisecond);
 
@@ -60,7 +60,7 @@ void BM_TwoSampleGlimmet(benchmark::State& state)
     auto& f = Bench::Shared<Fixture<250>>();
     QQWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(4);
     for (auto _ : state) f.window->DrawPlot();
-    state.counters["symbols"] = static_cast<double>(f.window->Plot->SObs.size() - 1);
+    state.counters["symbols"] = static_cast<double>(f.window->CurrentPlot()->SObs.size() - 1);
 }
 BENCHMARK(BM_TwoSampleGlimmet)->Unit(benchmark::kMillisecond);
 

@@ -64,7 +64,7 @@ void Drag(benchmark::State& state, int tab, const char* curve, const char* inter
         else w.DensityMouseDrag(x, 100);
         flip = !flip;
     }
-    state.SetLabel(std::to_string(w.Plot->Vectors.Count()) + " shapes");
+    state.SetLabel(std::to_string(w.CurrentPlot()->Vectors.Count()) + " shapes");
 }
 
 } // namespace

@@ -53,7 +53,7 @@ void BM_Plot3DDragStepQuadratic1e4(benchmark::State& state)
     int step = 0;
     for (auto _ : state) f.window->Plot3DCanvas_MouseDrag(100 + (++step % 60), 100);
     f.window->Plot3DCanvas_MouseUp(100, 100);
-    const VectorPicture& picture = f.window->Plot->Vectors;
+    const VectorPicture& picture = f.window->CurrentPlot()->Vectors;
     state.SetLabel(QStringLiteral("10000 cases, LS Quadratic, %1, %2 x %3 canvas")
                        .arg(Plot3DWindow::Access{*f.window}.ScatterDensity() ? "mesh drawn" : "no mesh")
                        .arg(picture.Width)

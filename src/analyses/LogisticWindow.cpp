@@ -78,8 +78,8 @@ LogisticWindow::LogisticWindow(DataWindow& data)
                         QStringLiteral("95% CI")},
                        QStringLiteral("19%,19%,19%,39%"));
     LogisticCanvas = new PlotCanvas(this);
-    LogisticCanvas->Parent = this;
-    Plot = LogisticCanvas->Plot.get();
+    LogisticCanvas->BindParent(this);
+    Plot = LogisticCanvas->Plot();
     XVariableText = MakeLabel(QStringLiteral("Predictor:"));
     XVariableMenu = MakePopup();
 

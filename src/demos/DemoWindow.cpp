@@ -35,8 +35,8 @@ PlotClass& DemoWindow::NewPlot(Canvas* canvas)
 PlotCanvas* DemoWindow::MakePlotCanvas()
 {
     auto* canvas = new PlotCanvas(this);
-    canvas->Parent = this;
-    plot_ = canvas->Plot.get();
+    canvas->BindParent(this);
+    plot_ = canvas->Plot();
     return canvas;
 }
 

@@ -41,7 +41,7 @@ LargeWindow::LargeWindow(DataWindow& data)
     Place(PlayButton, {10, 305, 60, 20}, Left | Bottom);
     Place(MeanBox, {270, 305, 120, 20}, Right | Bottom);
     LawPlot->resize(380, 234);
-    Plot = LawPlot->Plot.get();
+    Plot = LawPlot->Plot();
 
     Animation.setInterval(StepMilliseconds);
     connect(&Animation, &QTimer::timeout, this, &LargeWindow::Step);

@@ -5,7 +5,7 @@
 
 #include <QKeyEvent>
 
-PlotCanvas::PlotCanvas(QWidget* parent) : Canvas(parent), Plot(std::make_unique<PlotClass>(this))
+PlotCanvas::PlotCanvas(QWidget* parent) : Canvas(parent), plot_(std::make_unique<PlotClass>(this))
 {
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -16,19 +16,19 @@ bool PlotCanvas::Event_KeyDown(const QString& key)
 {
     const int digit = key.isEmpty() ? -48 : key.at(0).unicode() - 48;
     if (digit >= 0 && digit <= 9) {
-        Plot->PointSize = digit;
+        plot_->PointSize = digit;
     } else if (key == QLatin1String("+")) {
-        Plot->PointSize = std::min(Plot->PointSize + 1, 12);
+        plot_->PointSize = std::min(plot_->PointSize + 1, 12);
     } else if (key == QLatin1String("-")) {
-        Plot->PointSize = std::max(Plot->PointSize - 1, 0);
+        plot_->PointSize = std::max(plot_->PointSize - 1, 0);
     } else {
         return false;
     }
-    if (Parent) Parent->DrawPlot();
+    if (parent_) parent_->DrawPlot();
     return false;
 }
 
-void PlotCanvas::DisplayPlot() { Plot->DisplayOnCanvas(this); }
+void PlotCanvas::DisplayPlot() { plot_->DisplayOnCanvas(this); }
 
 void PlotCanvas::keyPressEvent(QKeyEvent* event)
 {

@@ -158,14 +158,14 @@ bool (*ChildWindow::PlotCheck)(const PlotClass* plot) = [](const PlotClass* plot
 
 bool ChildWindow::AdoptPlot(PlotCanvas* canvas, const char* message)
 {
-    Plot = canvas->Plot.get();
+    Plot = canvas->Plot();
     if (!PlotCheck(Plot)) {
         Plot = nullptr;
         Platform::ShowMessage(message);
         RefuseOpening();
         return false;
     }
-    canvas->Parent = this;
+    canvas->BindParent(this);
     Plot->DataSet = DataSet;
     return true;
 }

@@ -41,10 +41,13 @@ public:
 
     ~ChildWindow() override;
 
-    // The plot of a window that draws; owned by the derived window through its canvas.
-    PlotClass* Plot = nullptr;
-    // While false, the window's computing and drawing routines return at once.
-    bool AllowPlot = false;
+    // The window's plot now (a window with two may switch between them); null for a window
+    // that draws none, could not make one or keeps its plots to itself.
+    const PlotClass* CurrentPlot() const { return Plot; }
+    // False while the window fills its popups: its computing and drawing routines return at once.
+    bool PlotAllowed() const { return AllowPlot; }
+    // What tests reach beyond that (the plot to change); defined in tests/common/ChildWindowAccess.h.
+    struct Access;
 
     // The opening step: fills the popups (AllowPlot false meanwhile), then refreshes.
     void Open();
@@ -75,6 +78,11 @@ public:
     void EnableMenuItems(Enabler& enable) final;
 
 protected:
+    // The plot of a window that draws; owned by the derived window through its canvas.
+    PlotClass* Plot = nullptr;
+    // While false, the window's computing and drawing routines return at once.
+    bool AllowPlot = false;
+
     // The anchors of Place, by their short names.
     static constexpr int Left = AnchoredLayout::Left;
     static constexpr int Top = AnchoredLayout::Top;

@@ -166,7 +166,7 @@ TEST_F(CorrespondenceWindowTest, MapLabelsFollowTheLevelsAndTheScreePlotItsRange
             if (const auto* point = std::get_if<OvalShape>(&map.Shapes[static_cast<std::size_t>(i - 1)]))
                 EXPECT_NEAR(label->X, point->X, 2.0) << label->Text.toStdString();
     W().PlotPanel()->setCurrentIndex(1);
-    EXPECT_EQ(window->Plot, W().ScreePlot().get());
+    EXPECT_EQ(window->CurrentPlot(), W().ScreePlot().get());
     EXPECT_EQ(W().ScreePlot()->Xmin, 0.0);
     EXPECT_EQ(W().ScreePlot()->Xmax, 4.0);
     EXPECT_EQ(W().ScreePlot()->Ymin, 0.0);

@@ -327,7 +327,7 @@ TEST_F(LogisticWindowTest, PlotTabDrawsTheCurveAndItsGreyBand)
     W().TabPanel1()->setCurrentIndex(LogisticWindow::PlotPage);
     EXPECT_TRUE(W().XVariableMenu()->isVisible());
     EXPECT_EQ(Items(W().XVariableMenu()), std::vector<std::string>{"wt"});
-    const PlotClass& plot = *W().LogisticCanvas()->Plot;
+    const PlotClass& plot = *W().LogisticCanvas()->Plot();
     int black = 0, grey = 0;
     for (const Shape& shape : plot.Vectors.Shapes) {
         const auto* line = std::get_if<LineShape>(&shape);

@@ -203,7 +203,7 @@ TEST_F(Windows, AChildOpensComputesAndRefreshesOnTheFlag)
     DataWindow* a = PasteTable(QStringLiteral("X\n1\n2\n"));
     auto* child = static_cast<PlainChild*>(app.OpenChildWindow(makePlain));
     ASSERT_NE(child, nullptr);
-    EXPECT_TRUE(child->AllowPlot);
+    EXPECT_TRUE(child->PlotAllowed());
     const int opened = child->Refreshes;
     EXPECT_GE(opened, 1);
     EXPECT_FALSE(a->UpdateChild[1]);

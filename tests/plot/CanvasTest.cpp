@@ -22,9 +22,9 @@ TEST(PlotCanvasTest, KeysSetThePointSizeAndAskForARedraw)
     PlotCanvas canvas;
     canvas.resize(300, 200);
     CountingParent parent;
-    canvas.Parent = &parent;
-    ASSERT_TRUE(canvas.Plot);
-    EXPECT_EQ(canvas.Plot->PointSize, 3);
+    canvas.BindParent(&parent);
+    ASSERT_TRUE(canvas.Plot());
+    EXPECT_EQ(canvas.Plot()->PointSize, 3);
     struct Case {
         int start;
         QString key;
@@ -36,30 +36,30 @@ TEST(PlotCanvasTest, KeysSetThePointSizeAndAskForARedraw)
         {4, "-", 3, 1}, {4, "a", 4, 0},  {4, " ", 4, 0},   {4, "", 4, 0},
     };
     for (const Case& c : cases) {
-        canvas.Plot->PointSize = c.start;
+        canvas.Plot()->PointSize = c.start;
         parent.Redraws = 0;
         EXPECT_FALSE(canvas.Event_KeyDown(c.key));
-        EXPECT_EQ(canvas.Plot->PointSize, c.size) << c.key.toStdString();
+        EXPECT_EQ(canvas.Plot()->PointSize, c.size) << c.key.toStdString();
         EXPECT_EQ(parent.Redraws, c.redraws) << c.key.toStdString();
     }
     QKeyEvent plus(QEvent::KeyPress, Qt::Key_Plus, Qt::NoModifier, "+");
-    canvas.Plot->PointSize = 3;
+    canvas.Plot()->PointSize = 3;
     QCoreApplication::sendEvent(&canvas, &plus);
-    EXPECT_EQ(canvas.Plot->PointSize, 4);
+    EXPECT_EQ(canvas.Plot()->PointSize, 4);
 }
 
 TEST(PlotCanvasTest, KeyBeforeTheWindowSetItsParentOnlyChangesTheSize)
 {
     PlotCanvas canvas;
     canvas.Event_KeyDown("2");
-    EXPECT_EQ(canvas.Plot->PointSize, 2);
+    EXPECT_EQ(canvas.Plot()->PointSize, 2);
 }
 
 TEST(PlotCanvasTest, DisplayPlotShowsTheFinishedPicture)
 {
     PlotCanvas canvas;
     canvas.resize(120, 80);
-    canvas.Plot->Clear();
+    canvas.Plot()->Clear();
     canvas.DisplayPlot();
     EXPECT_EQ(canvas.Picture().size(), QSize(120, 80));
     EXPECT_EQ(canvas.Picture().pixelColor(60, 40), QColor(Qt::white));

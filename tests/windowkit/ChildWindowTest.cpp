@@ -93,7 +93,7 @@ TEST_F(KitWindow, OpensFillingThePopupsQuietlyThenRefreshesOnce)
     EXPECT_EQ(probe->Fills, 1);
     EXPECT_EQ(probe->Blocked, 1);
     EXPECT_EQ(probe->Refreshes, 1);
-    EXPECT_TRUE(probe->AllowPlot);
+    EXPECT_TRUE(probe->PlotAllowed());
     EXPECT_EQ(probe->DataSet, data);
     EXPECT_EQ(data->Children[static_cast<std::size_t>(probe->ChildID)], probe);
     EXPECT_EQ(probe->windowTitle(), QStringLiteral("Probe"));

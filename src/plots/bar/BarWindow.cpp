@@ -59,7 +59,7 @@ BarWindow::BarWindow(DataWindow& data)
     Place(StaticText1, {12, 14, 61, 20}, Left | Top);
     ShowPageControls();
 
-    Plot = BarChart->Plot.get();
+    Plot = BarChart->Plot();
     Plot->DataSet = DataSet;
     new ContextualColourMenu(this, {BarChart, AreaCanvas});
     connect(PlotPanel, &QTabWidget::currentChanged, this, &BarWindow::PlotPanel_Change);

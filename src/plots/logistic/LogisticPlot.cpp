@@ -33,8 +33,8 @@ LogisticPlot::LogisticPlot(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Logistic Plot"), QSize(430, 380), QSize(430, 380), Activation::Flag)
 {
     LogisticCanvas = new PlotCanvas(this);
-    LogisticCanvas->Parent = this;
-    Plot = LogisticCanvas->Plot.get();
+    LogisticCanvas->BindParent(this);
+    Plot = LogisticCanvas->Plot();
     YVariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Response:"));
     XVariableMenu = MakePopup();

@@ -136,8 +136,8 @@ TimeWindow::TimeWindow(DataWindow& data)
     ShowPages();
 
     // Every tab draws on the plot of the time plot's canvas; their canvases share its size.
-    TimePlot->Parent = this;
-    Plot = TimePlot->Plot.get();
+    TimePlot->BindParent(this);
+    Plot = TimePlot->Plot();
     Plot->DataSet = DataSet;
 
     connect(ShowPanel, &QTabWidget::currentChanged, this, &TimeWindow::ShowPanel_Change);

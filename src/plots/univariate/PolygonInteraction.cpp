@@ -69,7 +69,7 @@ void PolygonWindow::CanvasMouseUp(Canvas* canvas, int x, int y)
     if (click && (canvas == DotCanvas || canvas == NormalCanvas)) {
         JitterSlider = OldJitterSlider;
         LambdaSlider = OldLambdaSlider;
-        const PlotClass& clicked = canvas == DotCanvas ? *DotCanvas->Plot : *WindowPlot;
+        const PlotClass& clicked = canvas == DotCanvas ? *DotCanvas->Plot() : *WindowPlot;
         if (DataSet) clicked.SelectObservations(*DataSet, x, y, 4);
         return;
     }
@@ -92,7 +92,7 @@ bool PolygonWindow::Event_KeyDown(const QString& key)
         }
         return true;
     }
-    PlotClass& dots = *DotCanvas->Plot;
+    PlotClass& dots = *DotCanvas->Plot();
     const int digit = key.size() == 1 ? key.at(0).unicode() - '0' : -1;
     if (digit >= 0 && digit <= 9) {
         WindowPlot->PointSize = digit;

@@ -174,7 +174,7 @@ PolygonWindow::PolygonWindow(DataWindow& data)
 
     // Open: the dot canvas redraws this window after its own keys; the window's plot is
     // made for the density canvas, whose place and size every canvas shares.
-    DotCanvas->Parent = this;
+    DotCanvas->BindParent(this);
     WindowPlot = std::make_unique<PlotClass>(DensityCanvas);
     WindowPlot->DataSet = DataSet;
 
@@ -205,7 +205,7 @@ PolygonWindow::Tab PolygonWindow::ShownTab() const
     return ShownPage(PlotPanel, static_cast<int>(kTabs.size()), Tab::Quantile);
 }
 
-PlotClass& PolygonWindow::ShownPlot() { return ShownTab() == Tab::Dot ? *DotCanvas->Plot : *WindowPlot; }
+PlotClass& PolygonWindow::ShownPlot() { return ShownTab() == Tab::Dot ? *DotCanvas->Plot() : *WindowPlot; }
 
 // ---- Popups ----
 
@@ -278,7 +278,7 @@ void PolygonWindow::DrawPlot()
     WindowPlot->Clear();
     const Tab tab = ShownTab();
     if (tab == Tab::Dot) {
-        PlotClass& dots = *DotCanvas->Plot;
+        PlotClass& dots = *DotCanvas->Plot();
         dots.DataSet = DataSet;
         dots.Clear();
         dots.Frame = false;
@@ -354,7 +354,7 @@ void PolygonWindow::DrawDotPlot()
     choice.OrderByMean = OrderBox->isChecked();
     choice.Reverse = ReverseOrder;
     choice.Jitter = JitterSlider;
-    Univariate::DrawDotPlot(*DotCanvas->Plot, DataSet->Model(), X, Rows, G, VID, GID, Label, choice);
+    Univariate::DrawDotPlot(*DotCanvas->Plot(), DataSet->Model(), X, Rows, G, VID, GID, Label, choice);
 }
 
 void PolygonWindow::DrawBoxPlot()

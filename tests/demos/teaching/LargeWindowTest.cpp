@@ -41,7 +41,7 @@ protected:
     int Segments() const
     {
         int count = 0;
-        const PlotClass& plot = *window->Plot;
+        const PlotClass& plot = *window->CurrentPlot();
         for (const Shape& shape : plot.Vectors.Shapes)
             if (const auto* line = std::get_if<LineShape>(&shape))
                 if (line->BorderColour == Colours::Black && line->X >= plot.XTransform(1) - 0.5 &&
@@ -92,10 +92,10 @@ TEST_F(LargeWindowTest, AnimatesFromOneSegmentToTheWholeCurveStopsAndRedrawsThro
     A().MeanBox()->setChecked(true);
     window->resize(400, 340);
     bool grey = false;
-    for (const Shape& shape : window->Plot->Vectors.Shapes)
+    for (const Shape& shape : window->CurrentPlot()->Vectors.Shapes)
         if (const auto* line = std::get_if<LineShape>(&shape))
             grey = grey || (line->BorderColour == Graphs::Lighten(Colours::Black) &&
-                            std::abs(line->Y - window->Plot->YTransform(2.5)) < 1e-9);
+                            std::abs(line->Y - window->CurrentPlot()->YTransform(2.5)) < 1e-9);
     EXPECT_TRUE(grey);
 }
 
@@ -119,10 +119,10 @@ TEST_F(LargeWindowTest, ACategoricalVariableIsTheShareOfTheFirstRowsCategoryOver
     // The first row is "b"; "b" is 2 of 5 rows, although "a" is the most frequent level.
     Open(QStringLiteral("G\nb\na\na\nb\na\n"));
     EXPECT_DOUBLE_EQ(A().MeanValue(), 0.4);
-    EXPECT_EQ(window->Plot->Ymin, 0.0);
-    EXPECT_EQ(window->Plot->Ymax, 1.0);
+    EXPECT_EQ(window->CurrentPlot()->Ymin, 0.0);
+    EXPECT_EQ(window->CurrentPlot()->Ymax, 1.0);
     bool titled = false;
-    for (const Shape& shape : window->Plot->Vectors.Shapes)
+    for (const Shape& shape : window->CurrentPlot()->Vectors.Shapes)
         if (const auto* text = std::get_if<TextShape>(&shape)) titled = titled || text->Text == u"Proportion b";
     EXPECT_TRUE(titled);
     // Rows 1, 5, 3, 2: b, a, a, a.
@@ -145,7 +145,7 @@ TEST_F(LargeWindowTest, AContinuousVariableWithoutValuesInTheSliceShowsTheAxesOn
     A().PlayButton()->click();
     EXPECT_EQ(Segments(), 0);
     bool titled = false;
-    for (const Shape& shape : window->Plot->Vectors.Shapes)
+    for (const Shape& shape : window->CurrentPlot()->Vectors.Shapes)
         if (const auto* text = std::get_if<TextShape>(&shape)) titled = titled || text->Text == u"Average X";
     EXPECT_TRUE(titled);
     Steps(148);

@@ -1,6 +1,7 @@
 // The categorical plots window's refresh, menus, copying, saving and printing, its
 // contextual click and its redraw without a picture.
 #include "BarWindowHarness.h"
+#include "common/ChildWindowAccess.h"
 #include "common/DataWindowAccess.h"
 
 #include "data/DataWindow.h"
@@ -86,7 +87,7 @@ TEST_F(BarRefreshTest, BroadcastChangesRedrawAtOnceBehindOtherWindows)
     data->UpdateSliced();
     EXPECT_EQ(Heights(), black);
     // Confidence level: a redraw, the same picture.
-    window->Plot->Clear();
+    ChildWindow::Access{*window}.Plot().Clear();
     data->ConfidenceLevel = QStringLiteral("99%");
     data->UpdateChildren();
     EXPECT_EQ(Heights(), black);

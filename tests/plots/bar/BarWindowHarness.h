@@ -50,14 +50,14 @@ protected:
     }
 
     BarWindow::Access Reach() const { return {*window}; }
-    const VectorPicture& Picture() const { return window->Plot->Vectors; }
+    const VectorPicture& Picture() const { return window->CurrentPlot()->Vectors; }
     // The filled rectangles after the background, in drawing order.
     std::vector<Box> Fills() const { return PlotsTest::Rectangles(Picture(), true); }
     // The outlines, in drawing order.
     std::vector<Box> Outlines() const { return PlotsTest::Rectangles(Picture(), false); }
     std::vector<std::string> Texts() const { return PlotsTest::Texts(Picture()); }
     int Lines() const { return static_cast<int>(PlotsTest::Lines(Picture()).size()); }
-    const PlotClass& Plot() const { return *window->Plot; }
+    const PlotClass& Plot() const { return *window->CurrentPlot(); }
 };
 
 } // namespace BarTest

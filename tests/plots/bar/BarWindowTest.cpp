@@ -1,6 +1,7 @@
 // The categorical plots window's Bar tab through the application, on mtcars with cyl, gear
 // and am as text categories: bar lengths against R's tables, the colourings, Swap Axes.
 #include "BarWindowHarness.h"
+#include "common/ChildWindowAccess.h"
 
 #include "data/DataWindow.h"
 #include "plot/Colours.h"
@@ -212,7 +213,7 @@ TEST_F(BarWindowTest, WorkedGeometryOfSubBarsAndSlots)
         for (int k = 0; k <= i; ++k)
             for (const char* c : {"u", "v", "w"}) text += QStringLiteral("%1\t%2\n").arg(levels[i], c);
     Open(text);
-    window->Plot->ForceLeft = 40;
+    ChildWindow::Access{*window}.Plot().ForceLeft = 40;
     ColourBy("C");
     ASSERT_EQ(Plot().Left, 40);
     ASSERT_EQ(Plot().Width(), 350);

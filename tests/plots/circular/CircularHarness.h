@@ -2,6 +2,7 @@
 // A circular plot window opened as the program opens it, with readers of what its plot
 // recorded: the points (their centres and distances from the circle's centre), the lines, the
 // filled figures and the texts; and the fixtures of tests/fixtures/plots/circular.
+#include "common/ChildWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "CircularWindowAccess.h"
 
@@ -49,8 +50,8 @@ protected:
     void Open(const QString& text) { OpenThroughItem(text, "VisualiseCircularPlot"); }
     CircularWindow::Access A() { return {*window}; }
 
-    PlotClass& Plot() { return *window->Plot; }
-    const VectorPicture& Picture() { return window->Plot->Vectors; }
+    PlotClass& Plot() { return ChildWindow::Access{*window}.Plot(); }
+    const VectorPicture& Picture() { return window->CurrentPlot()->Vectors; }
     Circular::Circle CircleNow() { return Circular::CircleOf(Plot()); }
 
     void Modulus(const char* text) { A().ModulusField()->setText(QString::fromLatin1(text)); }

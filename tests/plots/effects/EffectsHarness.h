@@ -2,6 +2,7 @@
 // The factor plots window opened through the application on a data window, and readers of
 // the display list its plot holds: slot labels, mean markers (full-opacity discs), dots
 // (the discs at 40%), bars (vertical black lines) and the hit list.
+#include "common/ChildWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "EffectsWindowAccess.h"
 
@@ -63,7 +64,7 @@ protected:
         data.reset();
     }
 
-    PlotClass& Plot() const { return *window->Plot; }
+    PlotClass& Plot() const { return ChildWindow::Access{*window}.Plot(); }
     // The texts of the plot, in drawing order.
     std::vector<QString> Texts() const
     {

@@ -64,7 +64,7 @@ protected:
         data.reset();
     }
     LogisticPlot::Access Reach() const { return {*window}; }
-    const PlotClass& Plot() const { return *Reach().LogisticCanvas()->Plot; }
+    const PlotClass& Plot() const { return *Reach().LogisticCanvas()->Plot(); }
     int Segments() const { return Plot().Width() / 4; }
     // The pixel row of the fitted probability at the left edge of the plot.
     double LeftRow(double a, double b) const

@@ -35,8 +35,8 @@ protected:
     void OpenFixture(const char* name) { Open(PlotsTest::FixtureText(name)); }
     QQWindow::Access Reach() const { return {*window}; }
     void ShowTab(const char* caption) { PlotsTest::ShowTab(Reach().PlotPanel(), caption); }
-    const VectorPicture& Picture() const { return window->Plot->Vectors; }
-    const PlotClass& Plot() const { return *window->Plot; }
+    const VectorPicture& Picture() const { return window->CurrentPlot()->Vectors; }
+    const PlotClass& Plot() const { return *window->CurrentPlot(); }
     std::vector<std::string> Items(const QComboBox* menu) const
     {
         std::vector<std::string> items;

@@ -2,6 +2,7 @@
 // Axes and point-size keys, and its Q-Q and rank tabs against R on ToothGrowth (len by
 // supp) and chickwts (weight by feed).
 #include "QQWindowHarness.h"
+#include "common/ChildWindowAccess.h"
 
 #include "data/Extraction.h"
 #include "plot/PictureCopy.h"
@@ -141,7 +142,7 @@ TEST_F(QQWindowTest, PointSizeKeys)
     // The key redraws whichever tab is shown.
     ShowTab("Rank");
     const int shapes = Picture().Count();
-    window->Plot->Clear();
+    ChildWindow::Access{*window}.Plot().Clear();
     Press(QStringLiteral("3"));
     EXPECT_EQ(Picture().Count(), shapes);
 }

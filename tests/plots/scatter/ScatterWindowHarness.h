@@ -3,6 +3,7 @@
 // as the front one, Visualize > Bivariate Plots dispatched through the application. With the
 // means to choose popup items and read the shapes the plot recorded.
 #include "ScatterWindowAccess.h"
+#include "common/ChildWindowAccess.h"
 
 #include "ScatterReference.h"
 #include "app/AppHarness.h"
@@ -60,7 +61,7 @@ protected:
     }
 
     ScatterWindow::Access Reach() const { return {*scatter}; }
-    PlotClass& Plot() const { return *scatter->Plot; }
+    PlotClass& Plot() const { return ChildWindow::Access{*scatter}.Plot(); }
     std::string Alpha() const { return Reach().AlphaText()->text().toStdString(); }
 
     // The lines of the picture drawn at the given opacity (curves and bands at 80), any

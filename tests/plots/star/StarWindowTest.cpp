@@ -1,5 +1,6 @@
 // The multivariate plots window through the application: opening, the variable list and
 // its ticks, presses on the pages, keys, Copy, and what an edit of the data does.
+#include "common/ChildWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "StarTestData.h"
 #include "StarWindowAccess.h"
@@ -51,7 +52,7 @@ protected:
         A().SelectBox()->SetTicked(A().SelectBox()->row(rows.front()), ticked);
     }
     void ShowTab(const QString& caption) { PlotTest::ShowTab(A().PlotPanel(), caption); }
-    PlotClass& Plot() { return *window->Plot; }
+    PlotClass& Plot() { return ChildWindow::Access{*window}.Plot(); }
     bool RowSelected(int row) { return data->DataBox->selectionModel()->isRowSelected(row, QModelIndex()); }
     std::vector<QString> Order() { return ModelTest::Items(A().Order()); }
 };

@@ -3,6 +3,7 @@
 // the front data window), with readers of what its plot recorded: points, lines by colour,
 // texts, and the fixtures of tests/fixtures/plots/threed.
 #include "Plot3DWindowAccess.h"
+#include "common/ChildWindowAccess.h"
 
 #include "data/DataWindow.h"
 #include "numerics/Arrays.h"
@@ -59,7 +60,7 @@ protected:
         return ThreeD::ExtractTriples(data->Model(), choice).Rows;
     }
 
-    PlotClass& Plot() const { return *window->Plot; }
+    PlotClass& Plot() const { return ChildWindow::Access{*window}.Plot(); }
     std::vector<OvalShape> Ovals() const { return PlotTest::ShapesOf<OvalShape>(Plot()); }
     std::vector<LineShape> LinesIn(Colour colour) const
     {

@@ -2,6 +2,7 @@
 // A time plot window opened on a data window as the program opens it: the data window shown
 // in the frame and made the front one, Visualize > Time Plot dispatched through the
 // application. Helpers choose popups and tabs and read what the window's plot recorded.
+#include "common/ChildWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "TimeWindowAccess.h"
 
@@ -84,7 +85,7 @@ protected:
         PlotTest::ShowTab(A().ShowPanel(), caption);
         ASSERT_EQ(window->CurrentTab(), caption);
     }
-    PlotClass& Plot() { return *window->Plot; }
+    PlotClass& Plot() { return ChildWindow::Access{*window}.Plot(); }
     // Colours the data window by its variable of that name, as Edit > Colour does.
     void ColourBy(const QString& name)
     {

@@ -62,7 +62,7 @@ std::vector<LineShape> SummaryLines(const PlotClass& plot)
 
 class PolygonDotTest : public PolygonWindowTest {
 protected:
-    PlotClass& Dots() { return *Reach().DotCanvas()->Plot; }
+    PlotClass& Dots() { return *Reach().DotCanvas()->Plot(); }
     // The labels drawn, in drawing order, among the given candidates.
     QStringList Labels(const QStringList& candidates)
     {

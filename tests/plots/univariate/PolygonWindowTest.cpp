@@ -179,7 +179,7 @@ TEST_F(PolygonWindowTest, AStillClickSelectsTheRowsNearItAndAppliesTheHistogramB
 {
     Open(kGrouped);
     // Points recorded at (50, 60) for observation 3 and (53, 61) for observation 6.
-    PlotClass& dots = *Reach().DotCanvas()->Plot;
+    PlotClass& dots = *Reach().DotCanvas()->Plot();
     dots.SX = {0, 50, 53, 200};
     dots.SY = {0, 60, 61, 200};
     dots.SObs = {0, 3, 6, 8};
@@ -221,10 +221,10 @@ TEST_F(PolygonWindowTest, KeysSetThePointSizeReverseTheOrderAndTurnTheHue)
     Open(kGrouped);
     QTest::keyClick(window.get(), '7');
     EXPECT_EQ(Plot().PointSize, 7);
-    EXPECT_EQ(Reach().DotCanvas()->Plot->PointSize, 7);
+    EXPECT_EQ(Reach().DotCanvas()->Plot()->PointSize, 7);
     for (int i = 0; i < 8; ++i) QTest::keyClick(window.get(), '+');
     EXPECT_EQ(Plot().PointSize, 12);
-    EXPECT_EQ(Reach().DotCanvas()->Plot->PointSize, 12);
+    EXPECT_EQ(Reach().DotCanvas()->Plot()->PointSize, 12);
     for (int i = 0; i < 14; ++i) QTest::keyClick(window.get(), '-');
     EXPECT_EQ(Plot().PointSize, 0);
     EXPECT_FALSE(window->Event_KeyDown("5"));
