@@ -101,7 +101,7 @@ void LabelWindow::closeEvent(QCloseEvent* event)
         ColourMenu::Check(menu, data->Model().ColourVariable, false);
         data->ColourBy(0);
         ColourMenu::Check(menu, 0, true);
-        data->ColourLabels = nullptr;
+        data->DetachColourLabels();
     }
     FloatingWindow::closeEvent(event);
 }
