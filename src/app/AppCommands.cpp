@@ -139,6 +139,6 @@ bool App::_EditSlice_Action()
 bool App::_EditCopyLegend_Action()
 {
     // The legend of the front data window, whichever window is in front.
-    if (front_ && front_->ColourLabels() && front_->ColourLabels()->Plot) Graphs::CopyPicture(*front_->ColourLabels()->Plot);
+    if (front_ && front_->ColourLabels() && front_->ColourLabels()->Plot()) Graphs::CopyPicture(*front_->ColourLabels()->Plot());
     return false;
 }

@@ -62,15 +62,11 @@ void DataWindow::ColourObservations()
             colourLabels_ = Graphs::CreateColourLabels(labels, counts, name, colourLabels_.data());
         }
         if (colourLabels_) {
-            colourLabels_->DataSet = this;
+            colourLabels_->AttachTo(*this);
             // A new legend opens beside this window, clear of the menu bar; later it keeps
             // its place and moves along with the window.
             if (opening) colourLabels_->ShowBeside(*Frame());
             else Graphs::ShowColourLabels(colourLabels_.data());
-            if (!model_.Shading) {
-                colourLabels_->dX = colourLabels_->frameGeometry().left() - Frame()->frameGeometry().left();
-                colourLabels_->dY = colourLabels_->frameGeometry().top() - Frame()->frameGeometry().top();
-            }
         }
     }
     sheet_->RepaintAll();

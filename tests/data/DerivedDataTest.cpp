@@ -1,11 +1,11 @@
 // The naming window and the derived-data commands, and the front-window role.
 #include "DataFixture.h"
-
+#include "NamingWindowAccess.h"
 #include "common/CutWindowAccess.h"
+
 #include "data/CellNumbers.h"
 #include "data/CutWindow.h"
 #include "data/NamingWindow.h"
-#include "NamingWindowAccess.h"
 #include "data/SheetModel.h"
 #include "numerics/Arrays.h"
 #include "platform/TestDoubles.h"

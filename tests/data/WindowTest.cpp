@@ -1,8 +1,9 @@
 // The data window as the user meets it: edits, children, colouring, legend, slices,
 // sorting by a heading.
 #include "DataFixture.h"
-#include "common/DataWindowAccess.h"
+#include "LabelWindowAccess.h"
 #include "common/CutWindowAccess.h"
+#include "common/DataWindowAccess.h"
 
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
@@ -118,7 +119,7 @@ TEST(Colouring, ShadesOverTheRangeAndLightOutsideTheSlice)
     EXPECT_TRUE(SameColour(data->ObservationColour(4), Colour{0, 0, 255}));
     EXPECT_GE(child->Updates, 1);
     ASSERT_TRUE(data->ColourLabels());
-    EXPECT_TRUE(data->ColourLabels()->Shades);
+    EXPECT_TRUE(LabelWindow::Access{*data->ColourLabels()}.Shades());
     DataWindow::Access{*data}.Model().Sliced[3] = false;
     EXPECT_TRUE(SameColour(data->ObservationColour(3), Colour{255, 153, 153}));
     delete child;
