@@ -84,7 +84,7 @@ void App::ChangeFrontDataWindow(DataWindow* window)
         // The front data window is closing: the frontmost other data window takes its place.
         for (QWidget* document : frame_.DocumentsFrontToBack()) {
             auto* data = qobject_cast<DataWindow*>(document);
-            if (data && data != previous && !data->Closing) {
+            if (data && data != previous && !data->IsClosing()) {
                 front_ = data;
                 data->ShowMe();
                 break;
@@ -97,13 +97,6 @@ void App::ChangeFrontDataWindow(DataWindow* window)
 void App::CheckFrontDataWindow(DataWindow* window)
 {
     if (window != front_) ChangeFrontDataWindow(window);
-}
-
-void App::CreateWindow(DataWindow& data, ChildWindow& child)
-{
-    data.Children.emplace_back(&child);
-    data.UpdateChild.push_back(true);
-    child.ChildID = UBound(data.Children);
 }
 
 // ---- Services to the data model ----

@@ -78,7 +78,7 @@ public:
     // ---- The ways a command opens a window (the only places windows are opened) ----
     // A child of the front data window: with none, "Could not get front data window." and
     // nothing is built. Otherwise the window is constructed on it, opened (its popups
-    // filled and its output computed), registered in its Children (CreateWindow) and shown
+    // filled and its output computed), registered in its Children (DataChild::Register) and shown
     // in the frame. Returns the window, or null.
     ChildWindow* OpenChildWindow(const CommandTable::ChildFactory& create);
     // A sheet over the front data window, optionally after turning off its colouring and
@@ -95,9 +95,6 @@ private:
     void SetConfidenceLevel(const QString& level);
     // The front data window; with none, says "Could not get front data window.".
     DataWindow* FrontDataWindowOrSay();
-    // App.CreateWindow: appends the child to the data window's Children, raises its
-    // UpdateChild flag and sets its ChildID.
-    static void CreateWindow(DataWindow& data, ChildWindow& child);
     // Reads clipboard ringtone text into a new data window.
     void ImportFromRTTTL(const QString& text);
     // A new data window holding the text as a table, titled and made the front one.

@@ -59,8 +59,7 @@ void App::Run(const CommandTable::Entry& command)
 void App::SetConfidenceLevel(const QString& level)
 {
     if (!front_) return;
-    front_->ConfidenceLevel = level;
-    front_->UpdateChildren();
+    front_->SetConfidenceLevel(level);
 }
 
 DataWindow* App::FrontDataWindowOrSay()
@@ -84,7 +83,7 @@ ChildWindow* App::OpenChildWindow(const CommandTable::ChildFactory& create)
         delete child;
         return nullptr;
     }
-    CreateWindow(*data, *child);
+    child->Register();
     ShowDocumentWindow(child);
     return child;
 }
@@ -140,6 +139,6 @@ bool App::_EditSlice_Action()
 bool App::_EditCopyLegend_Action()
 {
     // The legend of the front data window, whichever window is in front.
-    if (front_ && front_->ColourLabels && front_->ColourLabels->Plot) Graphs::CopyPicture(*front_->ColourLabels->Plot);
+    if (front_ && front_->ColourLabels() && front_->ColourLabels()->Plot()) Graphs::CopyPicture(*front_->ColourLabels()->Plot());
     return false;
 }

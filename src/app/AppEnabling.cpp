@@ -35,8 +35,8 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
     counts.Continuous = countSet(data.TreatAsContinuous, UBound(data.ContinuousVariable));
     counts.NonIndex = data.NonIndexVariables;
     counts.Observations = data.Observations;
-    counts.LegendVisible = front.ColourLabels && front.ColourLabels->isVisible();
-    counts.ConfidenceLevel = front.ConfidenceLevel.toStdString();
+    counts.LegendVisible = front.ColourLabels() && front.ColourLabels()->isVisible();
+    counts.ConfidenceLevel = front.ConfidencePercentage().toStdString();
     return counts;
 }
 

@@ -70,7 +70,7 @@ DataWindow* App::NewDataWindow(const QString& title, const QString& document)
 {
     auto* window = new DataWindow();
     ShowDocumentWindow(window);
-    window->Document = document;
+    window->SetDocument(document);
     window->setWindowTitle(LiteralTitle(title));
     return window;
 }
@@ -115,7 +115,7 @@ void App::ImportFromRTTTL(const QString& text)
     }
     window->SetTable({QStringLiteral("Note"), QStringLiteral("Pitch"), QStringLiteral("Duration")}, columns,
                      static_cast<int>(tune.Notes.size()), 3);
-    window->DataBox->SetColumnWidths(QStringLiteral("80,80,80"));
+    window->DataBox()->SetColumnWidths(QStringLiteral("80,80,80"));
     window->UpdateWidth();
     window->ClassifyVariables();
     if (window->Model().Observations > 0) window->MarkEdited();

@@ -72,7 +72,7 @@ DataWindow* OpenDataWindow(std::vector<QString> headings, const std::vector<std:
 {
     DataWindow* window = NewDataWindow();
     window->SetTable(std::move(headings), columns, rows, originalVariables);
-    window->DataBox->SetColumnWidths(widths);
+    window->DataBox()->SetColumnWidths(widths);
     window->setWindowTitle(title);
     window->UpdateWidth();
     window->ClassifyVariables(); // makes the original columns editable

@@ -51,13 +51,8 @@ CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"),
     ValuesBox->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(PushButton1, &QPushButton::clicked, this, &CutWindow::PushButton1_Action);
 
-    std::vector<QWidget*> avoid;
-    for (int i = 1; i <= UBound(data.Slices); ++i)
-        if (data.Slices[At(i)]) avoid.push_back(data.Slices[At(i)]);
-    if (data.ColourLabels) avoid.push_back(data.ColourLabels);
-    FindSpotForMe(avoid);
-    data.Slices.push_back(this);
-    ChildID = UBound(data.Slices);
+    FindSpotForMe(data.FloatingWindows());
+    ChildID = data.RegisterSlice(*this);
     const DataModel& model = data.Model();
     for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
         if (i <= UBound(model.TreatAsCategorical) && model.TreatAsCategorical[At(i)])
@@ -160,9 +155,7 @@ void CutWindow::closeEvent(QCloseEvent* event)
 void CutWindow::Unregister()
 {
     DataWindow* data = DataSet;
-    if (!data || ChildID < 1 || ChildID > UBound(data->Slices)) return;
-    if (data->Slices[At(ChildID)] != this) return;
-    data->Slices[At(ChildID)] = nullptr;
+    if (!data || !data->UnregisterSlice(ChildID, *this)) return;
     ChildID = 0;
     data->UpdateSliced();
 }

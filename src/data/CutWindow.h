@@ -22,13 +22,8 @@ public:
     // floating windows. The application shows it.
     explicit CutWindow(DataWindow& data);
     ~CutWindow() override;
-
-    QPointer<DataWindow> DataSet;
-    int ChildID = 0;
-
-    QComboBox* GroupMenu = nullptr;
-    QListWidget* ValuesBox = nullptr;
-    QPushButton* PushButton1 = nullptr;
+    // Tests reach the controls through Access, which they define.
+    struct Access;
 
     // The categorical variable chosen (its index in CategoricalVariable), 0 for none.
     int Variable() const;
@@ -46,6 +41,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QPointer<DataWindow> DataSet;
+    // The window's index in its data window's Slices; 0 once it left them.
+    int ChildID = 0;
+
+    QComboBox* GroupMenu = nullptr;
+    QListWidget* ValuesBox = nullptr;
+    QPushButton* PushButton1 = nullptr;
+
     // Clears this window's entry in its data window's Slices and recomputes the slice.
     void Unregister();
     // Widens the popup, the list and the window to the longest variable name and value.

@@ -1,12 +1,9 @@
 #include "data/DataChild.h"
 
 #include "data/DataWindow.h"
-#include "numerics/Arrays.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
-
-using Arrays::At;
 
 DataChild::DataChild(DataWindow& data, QWidget* parent) : QWidget(parent), DataSet(&data) {}
 
@@ -27,9 +24,17 @@ void DataChild::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
+DataWindow* DataChild::Data() const
+{
+    return DataSet;
+}
+
+void DataChild::Register()
+{
+    if (DataSet) childID_ = DataSet->RegisterChild(*this);
+}
+
 void DataChild::Unregister()
 {
-    if (DataSet && ChildID >= 1 && ChildID <= UBound(DataSet->Children) &&
-        DataSet->Children[At(ChildID)] == this)
-        DataSet->Children[At(ChildID)] = nullptr;
+    if (DataSet) DataSet->UnregisterChild(childID_, *this);
 }

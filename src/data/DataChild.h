@@ -18,8 +18,14 @@ public:
     explicit DataChild(DataWindow& data, QWidget* parent = nullptr);
     ~DataChild() override;
 
-    int ChildID = 0;
-    QPointer<DataWindow> DataSet;
+    // The window's index in its data window's Children; 0 until it is registered.
+    int ChildID() const { return childID_; }
+    // The data window the child belongs to; null once that has gone.
+    DataWindow* Data() const;
+    // Enters the window in its data window's Children, its update flag raised.
+    void Register();
+    // The data window is being destroyed: the child no longer reaches back into it.
+    void DetachFromData() { DataSet.clear(); }
 
     // Recompute and redraw from the data window's current state. Nothing here.
     virtual void UpdateWindow() {}
@@ -28,7 +34,12 @@ public:
     bool CloseWindow() { return CloseWithFrame(*this); }
 
 protected:
+    QPointer<DataWindow> DataSet;
+
     void closeEvent(QCloseEvent* event) override;
     // Clears this child's entry in its data window's Children.
     void Unregister();
+
+private:
+    int childID_ = 0;
 };

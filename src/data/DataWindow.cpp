@@ -35,28 +35,27 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
     setMaximumSize(32000, 32000);
     sheet_ = new SheetModel(this);
     model_.Sheet = sheet_;
-    DataBox = new DataSheetView(sheet_, this);
+    dataBox_ = new DataSheetView(sheet_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(DataBox);
+    layout->addWidget(dataBox_);
     sheet_->RowColour = [this](int row) {
         const ::Colour c = ObservationColour(row + 1);
         return QColor(c.Red, c.Green, c.Blue);
     };
     connect(sheet_, &SheetModel::CellAction, this, &DataWindow::DataBox_CellAction);
-    connect(DataBox, &DataSheetView::SortColumn, this, [this](int column) {
+    connect(dataBox_, &DataSheetView::SortColumn, this, [this](int column) {
         if (DataBox_SortColumn(column)) MarkEdited();
     });
-    connect(DataBox, &DataSheetView::ContextClick, this, [](const QPoint& at) {
+    connect(dataBox_, &DataSheetView::ContextClick, this, [](const QPoint& at) {
         if (QMenu* menu = AppServices::Current().EditColour()) menu->popup(at);
     });
     // The open event: the initial column edits in place, and the new window is the front
     // data window by direct assignment.
     for (int c = 0; c < sheet_->ColumnCount(); ++c) sheet_->SetEditable(c, true);
     AppServices::Current().SetFrontDataWindow(this);
-    CurrentWidth = width();
-    CurrentLeft = x();
-    CurrentTop = y();
+    currentLeft_ = x();
+    currentTop_ = y();
 }
 
 DataWindow::~DataWindow()
@@ -64,8 +63,8 @@ DataWindow::~DataWindow()
     if (AppServices::Current().FrontDataWindow() == this) AppServices::Current().SetFrontDataWindow(nullptr);
     // Children that are Qt children of this window are deleted after this body has run;
     // they must not reach back into the half-destroyed window.
-    for (const QPointer<DataChild>& child : Children)
-        if (child) child->DataSet = nullptr;
+    for (const QPointer<DataChild>& child : children_)
+        if (child) child->DetachFromData();
 }
 
 QWidget* DataWindow::Frame()
@@ -84,7 +83,7 @@ void DataWindow::DataBox_CellAction(int row, int column)
 
 void DataWindow::MarkEdited()
 {
-    DataHasChanged = true;
+    dataHasChanged_ = true;
     setWindowModified(true);
     AppServices::Current().RefreshMenus();
 }
@@ -93,7 +92,7 @@ void DataWindow::Save(bool saveAs)
 {
     SaveFile(windowTitle(), saveAs);
     // Only a save that wrote the file lowers the flag; the edits are then on disk.
-    if (!DataHasChanged) setWindowModified(false);
+    if (!dataHasChanged_) setWindowModified(false);
 }
 
 bool DataWindow::AskBeforeClosing()
@@ -155,7 +154,7 @@ void DataWindow::UpdateWidth()
     // The columns, the row-number column, the vertical scroll bar and the sheet's border,
     // and around them the frame's own border, so that the last column shows whole.
     QWidget* frame = Frame();
-    const int w = DataBox->WidthBesideColumns() + (frame->width() - width()) + DataBox->ColumnsWidth();
+    const int w = dataBox_->WidthBesideColumns() + (frame->width() - width()) + dataBox_->ColumnsWidth();
     // As wide as the frame's document area allows (the screen, outside a frame).
     int s = 1024;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(frame); sub && sub->mdiArea()) {
@@ -176,30 +175,30 @@ void DataWindow::UpdateColumnWidths()
     const int columns = sheet_->ColumnCount();
     if (columns < 1) return;
     // The room the columns have beside the row numbers, the scroll bar and the border.
-    const int share = (DataBox->width() - DataBox->WidthBesideColumns()) / columns;
+    const int share = (dataBox_->width() - dataBox_->WidthBesideColumns()) / columns;
     QStringList widths;
     for (int c = 0; c < columns; ++c) widths << QString::number(share > 60 ? share : 60);
-    DataBox->SetColumnWidths(widths.join(u','));
+    dataBox_->SetColumnWidths(widths.join(u','));
 }
 
 void DataWindow::HideMe()
 {
-    for (int i = 1; i <= UBound(Slices); ++i)
-        if (CutWindow* slice = Slices[At(i)]) slice->hide();
+    for (int i = 1; i <= UBound(slices_); ++i)
+        if (CutWindow* slice = slices_[At(i)]) slice->hide();
     EmptyColourMenu();
-    Graphs::HideColourLabels(ColourLabels.data());
+    Graphs::HideColourLabels(colourLabels_.data());
 }
 
 void DataWindow::ShowMe()
 {
-    for (int i = 1; i <= UBound(Slices); ++i)
-        if (CutWindow* slice = Slices[At(i)]) slice->show();
+    for (int i = 1; i <= UBound(slices_); ++i)
+        if (CutWindow* slice = slices_[At(i)]) slice->show();
     if (QMenu* menu = AppServices::Current().EditColour()) {
         menu->addAction(new EditColourMenuItem(QStringLiteral("None"), 0, menu));
         for (int i = 1; i <= UBound(model_.Variable); ++i) menu->addAction(new EditColourMenuItem(model_.Variable[At(i)], i, menu));
         ColourMenu::Check(menu, model_.ColourVariable, true);
     }
-    Graphs::ShowColourLabels(ColourLabels.data());
+    Graphs::ShowColourLabels(colourLabels_.data());
 }
 
 void DataWindow::EmptyColourMenu()
@@ -209,7 +208,7 @@ void DataWindow::EmptyColourMenu()
 
 void DataWindow::DeselectObservations()
 {
-    DataBox->clearSelection();
+    dataBox_->clearSelection();
 }
 
 void DataWindow::SelectObservation(int row)
@@ -217,8 +216,8 @@ void DataWindow::SelectObservation(int row)
     if (row < 1 || row > sheet_->RowCount()) return;
     sheet_->ShowRow(row - 1);
     const QModelIndex index = sheet_->index(row - 1, 0);
-    DataBox->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    DataBox->scrollTo(index, QAbstractItemView::PositionAtTop);
+    dataBox_->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    dataBox_->scrollTo(index, QAbstractItemView::PositionAtTop);
 }
 
 void DataWindow::Event_Activate()
@@ -243,7 +242,7 @@ void DataWindow::EnableMenuItems(Enabler& enable)
 {
     enable.Enable(QStringLiteral("EditCopy"), sheet_->RowCount() > 0);
     enable.Enable(QStringLiteral("FileClose"), true);
-    enable.Enable(QStringLiteral("FileSave"), DataHasChanged);
+    enable.Enable(QStringLiteral("FileSave"), dataHasChanged_);
     enable.Enable(QStringLiteral("FileSaveAs"), true);
 }
 
@@ -256,13 +255,13 @@ void DataWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    Closing = true;
-    for (int i = 1; i <= UBound(Children); ++i)
-        if (DataChild* child = Children[At(i)]) child->CloseWindow();
-    if (ColourLabels) ColourLabels->close();
+    closing_ = true;
+    for (int i = 1; i <= UBound(children_); ++i)
+        if (DataChild* child = children_[At(i)]) child->CloseWindow();
+    if (colourLabels_) colourLabels_->close();
     EmptyColourMenu();
-    for (int i = 1; i <= UBound(Slices); ++i)
-        if (CutWindow* slice = Slices[At(i)]) slice->close();
+    for (int i = 1; i <= UBound(slices_); ++i)
+        if (CutWindow* slice = slices_[At(i)]) slice->close();
     if (AppServices::Current().FrontDataWindow() == this) AppServices::Current().ChangeFrontDataWindow(nullptr);
     QWidget::closeEvent(event);
 }
@@ -278,9 +277,8 @@ void DataWindow::showEvent(QShowEvent* event)
     QWidget* frame = Frame();
     if (frame != this) frame->installEventFilter(this);
     // Where the window is shown, in the frame that holds it, is where it opened.
-    CurrentLeft = frame->x();
-    CurrentTop = frame->y();
-    CurrentWidth = frame->width();
+    currentLeft_ = frame->x();
+    currentTop_ = frame->y();
     UpdateFrameTitle();
     QWidget::showEvent(event);
 }
@@ -295,9 +293,9 @@ void DataWindow::Event_Moved()
 {
     // The legend moves along with the window; slice windows stay where they are.
     const QPoint at = Frame()->pos();
-    if (ColourLabels) ColourLabels->move(ColourLabels->pos() + QPoint(at.x() - CurrentLeft, at.y() - CurrentTop));
-    CurrentLeft = at.x();
-    CurrentTop = at.y();
+    if (colourLabels_) colourLabels_->move(colourLabels_->pos() + QPoint(at.x() - currentLeft_, at.y() - currentTop_));
+    currentLeft_ = at.x();
+    currentTop_ = at.y();
 }
 
 void DataWindow::resizeEvent(QResizeEvent* event)

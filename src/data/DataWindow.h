@@ -35,8 +35,6 @@ public:
     // The typed model of the sheet, as every analysis, graph and report reads it. Only the
     // data window and the writers it names change it.
     const DataModel& Model() const { return model_; }
-    // Tests reach the model and the cells to change them through Access, which they define.
-    struct Access;
 
     // ---- The named changes of the data (each followed by ClassifyVariables where the
     // caller is done) ----
@@ -60,20 +58,35 @@ public:
     // k is named labels(k) (both from index 1).
     void ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels);
 
-    // ---- The window's own fields ----
-    QString Document;                 // the file read from or last saved to; empty when none
-    bool DataHasChanged = false;      // Save is enabled while true
-    std::vector<QPointer<DataChild>> Children{nullptr};  // closed children read as null
-    std::vector<bool> UpdateChild{false};
-    std::vector<QPointer<CutWindow>> Slices{nullptr};
-    QString ConfidenceLevel = QStringLiteral("95%");
-    QPointer<LabelWindow> ColourLabels;
-    int CurrentWidth = 0;
-    int CurrentLeft = 0;
-    int CurrentTop = 0;
-
-    // The sheet: the list box over the model's cells (Sheet).
-    DataSheetView* DataBox = nullptr;
+    // ---- The window's own state ----
+    // The file read from or last saved to; empty when none.
+    const QString& Document() const { return document_; }
+    // The file this window's data came from: Save writes there.
+    void SetDocument(const QString& file) { document_ = file; }
+    // The child windows, from index 1; closed children read as null.
+    const std::vector<QPointer<DataChild>>& Children() const { return children_; }
+    // Enters a child: its index in Children (from 1), with its update flag raised.
+    int RegisterChild(DataChild& child);
+    // Clears entry id of Children when it still holds that child.
+    void UnregisterChild(int id, const DataChild& child);
+    // True once after child id's update flag was raised: the flag is lowered.
+    bool TakeUpdateFlag(int id);
+    // The slice windows, from index 1; closed ones read as null.
+    const std::vector<QPointer<CutWindow>>& Slices() const { return slices_; }
+    // Enters a slice window: its index in Slices (from 1).
+    int RegisterSlice(CutWindow& slice);
+    // Clears entry id of Slices when it still holds that window; false when it did not.
+    bool UnregisterSlice(int id, const CutWindow& slice);
+    // The open slice windows and the colour legend: what a new floating window keeps clear of.
+    std::vector<QWidget*> FloatingWindows() const;
+    // The colour legend, null while none is open.
+    const QPointer<LabelWindow>& ColourLabels() const { return colourLabels_; }
+    // The legend is closing: the window no longer moves or refills it.
+    void DetachColourLabels() { colourLabels_ = nullptr; }
+    // The sheet: the list box over the model's cells.
+    DataSheetView* DataBox() const { return dataBox_; }
+    // Tests reach the model, the cells and the flags through Access, which they define.
+    struct Access;
 
     // ---- Import, classification ----
     // The sheet from a table as the reader gave it (TextImport), then classified.
@@ -96,10 +109,12 @@ public:
 
     // ---- Children and confidence ----
     void UpdateChildren();
-    // Resizes UpdateChild to Children and raises every flag (the deferred path).
+    // Raises the update flag of every child (the deferred path).
     void RaiseUpdateFlags();
     double ConfidenceAlpha() const;
-    QString ConfidencePercentage() const { return ConfidenceLevel; }
+    QString ConfidencePercentage() const { return confidenceLevel_; }
+    // The level ("95%" and the like) every interval is drawn at; the children follow it.
+    void SetConfidenceLevel(const QString& level);
 
     // ---- Slices and colours ----
     void UpdateSliced();
@@ -136,7 +151,7 @@ public:
     void EnableMenuItems(Enabler& enable) override;
 
     // True from the start of the close event: the window no longer takes the front role.
-    bool Closing = false;
+    bool IsClosing() const { return closing_; }
     // True while the window holds what no file holds: edits made since it was last saved
     // (cells, columns, types, level and row order) or data made in the program. The title
     // carries the modified mark and closing asks whether to save them.
@@ -164,6 +179,18 @@ protected:
 
 private:
     DataModel model_;
+    QString document_;
+    bool dataHasChanged_ = false;  // Save is enabled while true
+    std::vector<QPointer<DataChild>> children_{nullptr};
+    std::vector<bool> updateChild_{false};
+    std::vector<QPointer<CutWindow>> slices_{nullptr};
+    QString confidenceLevel_ = QStringLiteral("95%");
+    QPointer<LabelWindow> colourLabels_;
+    DataSheetView* dataBox_ = nullptr;
+    // The frame's place when last seen: a move carries the legend along.
+    int currentLeft_ = 0;
+    int currentTop_ = 0;
+    bool closing_ = false;
     // The cells the model is built from, which only this window writes.
     SheetModel* sheet_ = nullptr;
     // The window frame that is moved and sized: the MDI subwindow holding this window when

@@ -12,16 +12,42 @@ using Arrays::At;
 void DataWindow::UpdateChildren()
 {
     // The bound is read again before every pass: a child's update may register another.
-    for (int i = 1; i <= UBound(Children); ++i) {
-        DataChild* child = Children[At(i)];
+    for (int i = 1; i <= UBound(children_); ++i) {
+        DataChild* child = children_[At(i)];
         if (child) child->UpdateWindow();
     }
 }
 
+int DataWindow::RegisterChild(DataChild& child)
+{
+    children_.emplace_back(&child);
+    updateChild_.resize(children_.size(), false);
+    updateChild_.back() = true;
+    return UBound(children_);
+}
+
+void DataWindow::UnregisterChild(int id, const DataChild& child)
+{
+    if (id >= 1 && id <= UBound(children_) && children_[At(id)] == &child) children_[At(id)] = nullptr;
+}
+
+bool DataWindow::TakeUpdateFlag(int id)
+{
+    if (id < 1 || id > UBound(updateChild_) || !updateChild_[At(id)]) return false;
+    updateChild_[At(id)] = false;
+    return true;
+}
+
 void DataWindow::RaiseUpdateFlags()
 {
-    UpdateChild.assign(Children.size(), true);
-    UpdateChild[0] = false;
+    updateChild_.assign(children_.size(), true);
+    updateChild_[0] = false;
+}
+
+void DataWindow::SetConfidenceLevel(const QString& level)
+{
+    confidenceLevel_ = level;
+    UpdateChildren();
 }
 
 double DataWindow::ConfidenceAlpha() const
@@ -29,6 +55,6 @@ double DataWindow::ConfidenceAlpha() const
     // The first two characters read as a number, then 1 - v/100 in that order, so that
     // "95%" gives the double of 1 - 0.95, not the double nearest 0.05.
     bool ok = false;
-    const double v = QStringView(ConfidenceLevel).left(2).toDouble(&ok);
+    const double v = QStringView(confidenceLevel_).left(2).toDouble(&ok);
     return 1.0 - ((ok ? v : 0.0) / 100.0);
 }

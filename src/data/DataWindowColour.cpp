@@ -17,10 +17,10 @@ void DataWindow::ColourObservations()
     if (model_.ColourVariable < 0 || model_.ColourVariable > UBound(model_.Variable)) model_.ColourVariable = 0;
     if (model_.ColourVariable == 0) {
         model_.Colour = false;
-        Graphs::HideColourLabels(ColourLabels.data());
+        Graphs::HideColourLabels(colourLabels_.data());
     } else {
         model_.Colour = true;
-        const bool opening = !ColourLabels;
+        const bool opening = !colourLabels_;
         const QString& name = model_.Variable[At(model_.ColourVariable)];
         const int d = model_.NumericOfColumn(model_.ColourVariable);
         if (d > 0 && d <= UBound(model_.TreatAsContinuous) && model_.TreatAsContinuous[At(d)]) {
@@ -49,7 +49,7 @@ void DataWindow::ColourObservations()
                 else if (range > 0.0) level = (values[At(j)] - minimum) / range;
                 else level = 0.5; // every present value equal: the middle shade
             }
-            ColourLabels = Graphs::CreateShadeLabels(minimum, maximum, name, ColourLabels.data());
+            colourLabels_ = Graphs::CreateShadeLabels(minimum, maximum, name, colourLabels_.data());
         } else {
             model_.Shading = false;
             const int c = model_.CategoricalOfColumn(model_.ColourVariable);
@@ -59,18 +59,14 @@ void DataWindow::ColourObservations()
             Numerics::GroupCounts(model_, c, 0, counts);
             std::vector<QString> labels;
             model_.Names(c, labels);
-            ColourLabels = Graphs::CreateColourLabels(labels, counts, name, ColourLabels.data());
+            colourLabels_ = Graphs::CreateColourLabels(labels, counts, name, colourLabels_.data());
         }
-        if (ColourLabels) {
-            ColourLabels->DataSet = this;
+        if (colourLabels_) {
+            colourLabels_->AttachTo(*this);
             // A new legend opens beside this window, clear of the menu bar; later it keeps
             // its place and moves along with the window.
-            if (opening) ColourLabels->ShowBeside(*Frame());
-            else Graphs::ShowColourLabels(ColourLabels.data());
-            if (!model_.Shading) {
-                ColourLabels->dX = ColourLabels->frameGeometry().left() - Frame()->frameGeometry().left();
-                ColourLabels->dY = ColourLabels->frameGeometry().top() - Frame()->frameGeometry().top();
-            }
+            if (opening) colourLabels_->ShowBeside(*Frame());
+            else Graphs::ShowColourLabels(colourLabels_.data());
         }
     }
     sheet_->RepaintAll();
@@ -92,7 +88,7 @@ void DataWindow::ColourObservations()
 
 void DataWindow::ColoursOff()
 {
-    if (ColourLabels) ColourLabels->close();
+    if (colourLabels_) colourLabels_->close();
 }
 
 void DataWindow::ColourBy(int variable)

@@ -19,11 +19,11 @@ void DataWindow::ImportTable(TextImport::Table table)
     for (int c = 0; c < sheet_->ColumnCount(); ++c) sheet_->SetEditable(c, true);
     model_.SetObservations();
     model_.OriginalVariables = table.OriginalVariables;
-    DataBox->SetColumnWidths(table.Widths);
+    dataBox_->SetColumnWidths(table.Widths);
     UpdateWidth();
     if (table.Classify) ClassifyVariables();
     AppServices::Current().RefreshMenus();
-    DataHasChanged = true;
+    dataHasChanged_ = true;
 }
 
 void DataWindow::ClassifyVariables()
@@ -52,8 +52,8 @@ int DataWindow::AppendColumn(const QString& heading)
     sheet_->SetColumnCount(c + 1);
     sheet_->SetHeading(c, heading);
     sheet_->SetRightAligned(c, true);
-    const QString widths = DataBox->ColumnWidths();
-    DataBox->SetColumnWidths(widths.isEmpty() ? QStringLiteral("80") : widths + QStringLiteral(",80"));
+    const QString widths = dataBox_->ColumnWidths();
+    dataBox_->SetColumnWidths(widths.isEmpty() ? QStringLiteral("80") : widths + QStringLiteral(",80"));
     return c;
 }
 

@@ -16,11 +16,11 @@
 
 void DataWindow::SaveFile(const QString&, bool saveAs)
 {
-    QString target = Document;
-    if (Document.isEmpty() || saveAs) {
+    QString target = document_;
+    if (document_.isEmpty() || saveAs) {
         // The dialog starts in the folder of the window's file, when it has one.
         const QString name = TitleName(windowTitle()) + QStringLiteral(".txt");
-        target = Platform::SaveFileDialog(this, Document.isEmpty() ? name : QFileInfo(Document).dir().filePath(name),
+        target = Platform::SaveFileDialog(this, document_.isEmpty() ? name : QFileInfo(document_).dir().filePath(name),
                                           AppServices::Current().TextFileFilter());
         // A cancelled Save As writes nothing, whether or not the window has a file.
         if (target.isEmpty()) return;
@@ -32,11 +32,11 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
         Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(), reason));
         return;
     }
-    if (target != Document) {
-        Document = target;
+    if (target != document_) {
+        document_ = target;
         setWindowTitle(LiteralTitle(QFileInfo(target).fileName()));
     }
-    DataHasChanged = false;
+    dataHasChanged_ = false;
     AppServices::Current().RefreshMenus();
 }
 

@@ -30,7 +30,7 @@ bool DataWindow::DataBox_SortColumn(int column)
             return values[At(a)] < values[At(b)];
         });
     }
-    if (DataBox->SortDirection(column) == -1) {
+    if (dataBox_->SortDirection(column) == -1) {
         const std::vector<int> copy = order;
         for (int i = 1; i <= n; ++i) order[At(i)] = copy[At(n - i + 1)];
     }

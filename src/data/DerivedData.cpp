@@ -52,7 +52,7 @@ bool DataWindow::_EditDifferences_Action()
     DataWindow* window = ColumnWriter::NewDataWindow();
     const int rows = columns.empty() ? 0 : n - 1;
     window->SetTable(std::move(headings), columns, rows, window->Model().OriginalVariables);
-    window->DataBox->SetColumnWidths(DataBox->ColumnWidths());
+    window->DataBox()->SetColumnWidths(dataBox_->ColumnWidths());
     window->setWindowTitle(QStringLiteral("Differences ") + windowTitle());
     window->ClassifyVariables();
     if (rows > 0) window->MarkEdited();
@@ -76,6 +76,6 @@ void CutWindow::PushButton1_Action()
         for (int c = 0; c < sheet.ColumnCount(); ++c) columns[static_cast<std::size_t>(c)].push_back(sheet.Cell(j - 1, c));
         ++rows;
     }
-    ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, source->DataBox->ColumnWidths(),
+    ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, source->DataBox()->ColumnWidths(),
                                  QStringLiteral("Slice from ") + source->windowTitle(), data.OriginalVariables);
 }

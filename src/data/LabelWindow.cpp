@@ -27,21 +27,26 @@ LabelWindow::LabelWindow() : FloatingWindow(QStringLiteral("Untitled"), QSize(30
 
 LabelWindow::~LabelWindow() = default;
 
+void LabelWindow::AttachTo(DataWindow& data)
+{
+    DataSet = &data;
+}
+
 void LabelWindow::DrawLabels()
 {
-    if (!Plot) Plot = std::make_unique<PlotClass>(LabelCanvas);
-    Plot->Clear();
-    const int h = Plot->g.TextHeight();
+    if (!plot_) plot_ = std::make_unique<PlotClass>(LabelCanvas);
+    plot_->Clear();
+    const int h = plot_->g.TextHeight();
     rowTexts_.clear();
     if (Shades) DrawScale(h);
     else DrawLevels(h);
     int widest = 0;
-    for (const QString& text : rowTexts_) widest = std::max(widest, static_cast<int>(std::lround(Plot->g.StringWidth(text))));
+    for (const QString& text : rowTexts_) widest = std::max(widest, static_cast<int>(std::lround(plot_->g.StringWidth(text))));
     const QFontMetrics title(font());
     const int width = std::max(widest + 20, title.horizontalAdvance(windowTitle()) + 40);
     setFixedWidth(width);
     LabelCanvas->setGeometry(0, 0, width, height());
-    Plot->Display();
+    plot_->Display();
 }
 
 void LabelWindow::DrawScale(int h)
@@ -55,15 +60,15 @@ void LabelWindow::DrawScale(int h)
     const int n = range ? static_cast<int>(ticks.size()) - 1 : 0;
     setFixedHeight((n + 1) * (h + 2) + 4);
     LabelCanvas->resize(LabelCanvas->width(), height());
-    Plot->Clear();
+    plot_->Clear();
     for (int i = 0; i <= n; ++i) {
         const double y = RowCentre(i + 1, h);
         const double fraction = range ? (ticks[At(i)] - YMin) / (YMax - YMin) : 0.5;
         const QString text = range ? QString::fromStdString(texts[At(i)]) : QString::number(YMin, 'g', 15);
-        Plot->SetColour(Graphs::ShadeColour(fraction));
-        Plot->FillCircle(6, y, 3);
-        Plot->SetColour(Colours::Black);
-        Plot->DrawStringLeft(text, 16, y);
+        plot_->SetColour(Graphs::ShadeColour(fraction));
+        plot_->FillCircle(6, y, 3);
+        plot_->SetColour(Colours::Black);
+        plot_->DrawStringLeft(text, 16, y);
         rowTexts_.push_back(text);
     }
 }
@@ -75,18 +80,18 @@ void LabelWindow::DrawLevels(int h)
         if (!Labels[At(k)].isEmpty()) ++m;
     setFixedHeight(m * (h + 2) + 4);
     LabelCanvas->resize(LabelCanvas->width(), height());
-    Plot = std::make_unique<PlotClass>(LabelCanvas);
-    Plot->Clear();
+    plot_ = std::make_unique<PlotClass>(LabelCanvas);
+    plot_->Clear();
     int r = 1;
     for (int k = 1; k <= UBound(Labels); ++k) {
         const QString& label = Labels[At(k)];
         if (label.isEmpty()) continue;
         const double y = RowCentre(r, h);
-        Plot->Point(6, y, k, -1, 1);
-        Plot->SetColour(Colours::Black);
+        plot_->Point(6, y, k, -1, 1);
+        plot_->SetColour(Colours::Black);
         const int count = k <= UBound(Counts) ? Counts[At(k)] : 0;
         const QString text = label + QStringLiteral(" (") + QString::number(count) + u')';
-        Plot->DrawStringLeft(text, 16, y);
+        plot_->DrawStringLeft(text, 16, y);
         rowTexts_.push_back(text);
         ++r;
     }
@@ -101,7 +106,7 @@ void LabelWindow::closeEvent(QCloseEvent* event)
         ColourMenu::Check(menu, data->Model().ColourVariable, false);
         data->ColourBy(0);
         ColourMenu::Check(menu, 0, true);
-        data->ColourLabels = nullptr;
+        data->DetachColourLabels();
     }
     FloatingWindow::closeEvent(event);
 }

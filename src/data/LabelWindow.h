@@ -22,20 +22,12 @@ public:
     LabelWindow();
     ~LabelWindow() override;
 
-    bool Colours = false;
-    std::vector<QString> Labels{QString()};
-    std::unique_ptr<PlotClass> Plot;
-    std::vector<int> Counts{0};
-    bool Shades = false;
-    double YMin = 0.0;
-    double YMax = 0.0;
-    QString Variable;
-    QPointer<QWidget> PlotWindow;
-    QPointer<DataWindow> DataSet;
-    int dX = 0;
-    int dY = 0;
-
-    Canvas* LabelCanvas = nullptr;
+    // The data window whose colouring the legend shows; closing the legend switches it off.
+    void AttachTo(DataWindow& data);
+    // The drawing of the last DrawLabels, null before the first.
+    const PlotClass* Plot() const { return plot_.get(); }
+    // Tests reach the legend's contents through Access, which they define.
+    struct Access;
 
     // Draws the legend and sizes the window to it.
     void DrawLabels();
@@ -46,6 +38,24 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The builders (plot/Legends.h) fill these before they call DrawLabels.
+    template <class Legend, class Label>
+    friend Legend* Graphs::CreateColourLabels(const std::vector<Label>& labels, const std::vector<double>& counts,
+                                              const QString& title, Legend* legend);
+    template <class Legend>
+    friend Legend* Graphs::CreateShadeLabels(double minimum, double maximum, const QString& title, Legend* legend);
+    bool Colours = false;
+    std::vector<QString> Labels{QString()};
+    std::vector<int> Counts{0};
+    bool Shades = false;
+    double YMin = 0.0;
+    double YMax = 0.0;
+    QString Variable;
+
+    QPointer<DataWindow> DataSet;
+    std::unique_ptr<PlotClass> plot_;
+    Canvas* LabelCanvas = nullptr;
+
     // Row r (from 1) is centred at this height for rows of text height h.
     static double RowCentre(int r, int h) { return (r - 0.25) * (h + 2) - 2; }
     void DrawScale(int h);

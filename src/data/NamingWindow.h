@@ -13,13 +13,15 @@ class NamingWindow : public QWidget {
 public:
     // A naming window over the data window (the one whose Edit > Name command opened it).
     explicit NamingWindow(DataWindow& data);
-
-    QPointer<DataWindow> DataSet;
-    int ChildID = 0;
-    QLineEdit* PrefixField = nullptr;
-    QPushButton* CreateButton = nullptr;
+    // Tests reach the controls through Access, which they define.
+    struct Access;
 
     void CreateButton_Action();
+
+private:
+    QPointer<DataWindow> DataSet;
+    QLineEdit* PrefixField = nullptr;
+    QPushButton* CreateButton = nullptr;
 };
 
 namespace DerivedData {

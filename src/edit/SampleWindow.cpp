@@ -64,7 +64,7 @@ bool SampleWindow::Act()
     }
     const int count = static_cast<int>(headings.size());
     ColumnWriter::OpenDataWindow(std::move(headings), columns, static_cast<int>(rows.size()),
-                                 source.DataBox->ColumnWidths(), QStringLiteral("Sample from ") + source.windowTitle(),
+                                 source.DataBox()->ColumnWidths(), QStringLiteral("Sample from ") + source.windowTitle(),
                                  count);
     return true;
 }

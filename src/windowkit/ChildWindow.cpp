@@ -1,7 +1,6 @@
 #include "windowkit/ChildWindow.h"
 
 #include "data/DataWindow.h"
-#include "numerics/Arrays.h"
 #include "platform/Platform.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
@@ -14,8 +13,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-
-using Arrays::At;
 
 ChildWindow::ChildWindow(DataWindow& data, const QString& title, QSize designed, QSize minimum, Activation activation)
     : DataChild(data), layout_(designed), activation_(activation)
@@ -42,11 +39,7 @@ void ChildWindow::Open()
 
 bool ChildWindow::TakeUpdateFlag()
 {
-    if (!DataSet || ChildID < 1 || ChildID > UBound(DataSet->UpdateChild)) return false;
-    const std::size_t i = At(ChildID);
-    if (!DataSet->UpdateChild[i]) return false;
-    DataSet->UpdateChild[i] = false;
-    return true;
+    return DataSet && DataSet->TakeUpdateFlag(ChildID());
 }
 
 void ChildWindow::Event_Activate()

@@ -63,7 +63,7 @@ TEST_F(CategoricalWindowTest, OpensOnTheFirstVariableWithEqualProbabilities)
     EXPECT_FALSE(W().StatsBox()->isHidden());
     EXPECT_TRUE(W().ZText()->isHidden());
     EXPECT_TRUE(W().TestField()->isHidden());
-    EXPECT_EQ(data->Children[static_cast<std::size_t>(window->ChildID)], window.get());
+    EXPECT_EQ(data->Children()[static_cast<std::size_t>(window->ChildID())], window.get());
     // Resized by the user, the list grows with the window and the page's popups keep their corner.
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
@@ -314,7 +314,7 @@ TEST_F(CategoricalWindowTest, ABroadcastRecomputesABackgroundWindowAndActivation
     W().MethodPanel()->setCurrentIndex(1);
     Choose(W().ShowMenu(), QStringLiteral("yes"));
     const QStringList before = ReportLines();
-    data->ConfidenceLevel = QStringLiteral("90%");
+    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("90%");
     data->UpdateChildren();
     const QStringList after = ReportLines();
     ASSERT_EQ(after.size(), before.size());
@@ -353,10 +353,10 @@ TEST_F(CategoricalWindowTest, AVariableNoLongerCategoricalOrWithoutLevelsLeavesT
 TEST_F(CategoricalWindowTest, ClosingEmptiesItsEntryOnly)
 {
     Open(AnalysesTest::DataFromFixture("colour-10-20-30.txt"));
-    const int id = window->ChildID;
+    const int id = window->ChildID();
     auto* second = OpenThrough<CategoricalWindow>("AnalyseCategorical");
     ASSERT_NE(second, nullptr);
     window.reset();
-    EXPECT_EQ(data->Children[static_cast<std::size_t>(id)], nullptr);
-    EXPECT_EQ(data->Children[static_cast<std::size_t>(second->ChildID)], second);
+    EXPECT_EQ(data->Children()[static_cast<std::size_t>(id)], nullptr);
+    EXPECT_EQ(data->Children()[static_cast<std::size_t>(second->ChildID())], second);
 }

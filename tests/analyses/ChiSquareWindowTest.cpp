@@ -162,7 +162,7 @@ TEST_F(ChiSquareWindowTest, AConfidenceChangeRewritesABackgroundWindowsIntervals
     Choose(W().NumeratorMenu(), QStringLiteral("g1"));
     const QStringList before = Lines(W().ORText());
     EXPECT_TRUE(before[3].startsWith("95% CI for Ln(OR) = ("));
-    data->ConfidenceLevel = QStringLiteral("99%");
+    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
     data->UpdateChildren();
     const QStringList after = Lines(W().ORText());
     const double l = std::log(2.5), se = std::sqrt(0.39), z = -Numerics::InverseNormal(0.005);

@@ -1,5 +1,6 @@
 // The continuous variable window through the application: its controls, what recomputes
 // it, its four tabs and their copies.
+#include "common/CutWindowAccess.h"
 #include "data/CutWindow.h"
 #include "common/DataWindowAccess.h"
 
@@ -50,7 +51,7 @@ TEST_F(ContinuousWindowTest, OpensOnTheFirstVariableAfterObservationWithEveryTab
     EXPECT_TRUE(W().TimeText()->text().startsWith("32 / ")) << W().TimeText()->text().toStdString();
     EXPECT_EQ(W().SingleMean(), 3);
     EXPECT_DOUBLE_EQ(W().ResidualStandardDeviation(), std::sqrt(2.5));
-    EXPECT_EQ(data->Children[static_cast<std::size_t>(window->ChildID)], window.get());
+    EXPECT_EQ(data->Children()[static_cast<std::size_t>(window->ChildID())], window.get());
     // Enlarged, the tab panel grows and the hypothesis keeps to the lower right corner.
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
@@ -163,7 +164,7 @@ TEST_F(ContinuousWindowTest, ActivationRefillsTheVariablesAndBroadcastsRecompute
     EXPECT_EQ(W().VariableMenu()->currentText(), "A");
     EXPECT_EQ(Tab(0).section('\n', 0, 0), "A = 3.000");
     // A new confidence level reaches the window at once.
-    data->ConfidenceLevel = QStringLiteral("90%");
+    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("90%");
     data->UpdateChildren();
     EXPECT_EQ(Tab(0).section('\n', 3, 3), "90% CI  = (1.493, 4.507)");
 }
@@ -173,8 +174,8 @@ TEST_F(ContinuousWindowTest, AVariableWithoutValuesInTheSliceEmptiesTheTabs)
     OpenText(QStringLiteral("Y\tG\n1\ta\n2\ta\n3\ta\n\tb\n"));
     ASSERT_EQ(W().SingleMean(), 2);
     auto slice = std::make_unique<CutWindow>(*data);
-    ASSERT_EQ(slice->GroupMenu->currentText(), "G");
-    slice->ValuesBox->findItems(QStringLiteral("b"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
+    ASSERT_EQ(CutWindow::Access{*slice}.GroupMenu()->currentText(), "G");
+    CutWindow::Access{*slice}.ValuesBox()->findItems(QStringLiteral("b"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Tab(i), "") << i;
     EXPECT_EQ(W().SingleMean(), 2);
     slice.reset();
@@ -197,10 +198,10 @@ TEST_F(ContinuousWindowTest, ClosingEmptiesItsEntryOnly)
     OpenText(kOneToFive);
     WindowHandle<ContinuousWindow> second;
     second = OpenThrough<ContinuousWindow>("AnalyseContinuous");
-    const int first = window->ChildID;
-    ASSERT_EQ(second->ChildID, first + 1);
+    const int first = window->ChildID();
+    ASSERT_EQ(second->ChildID(), first + 1);
     EXPECT_TRUE(window->MenuAction(QStringLiteral("FileClose")));
-    EXPECT_EQ(data->Children[static_cast<std::size_t>(first)], nullptr);
-    EXPECT_EQ(data->Children[static_cast<std::size_t>(second->ChildID)], second.get());
+    EXPECT_EQ(data->Children()[static_cast<std::size_t>(first)], nullptr);
+    EXPECT_EQ(data->Children()[static_cast<std::size_t>(second->ChildID())], second.get());
     second.reset();
 }

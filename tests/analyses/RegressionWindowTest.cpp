@@ -2,6 +2,7 @@
 // lm, the typed prediction, the guards, Swap Axes, the copy of each page and the fitted values
 // and residuals it hands over.
 #include "analyses/RegressionWindow.h"
+#include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 
 #include "analyses/PolynomialReport.h"
@@ -166,7 +167,7 @@ TEST_F(RegressionWindowTest, ThePredictionFollowsEachKeystrokeAndAPredictorChang
     EXPECT_EQ(W().PredictField()->text(), "15.123456789");
     EXPECT_TRUE(W().PredictionField()->toPlainText().startsWith("Dist = " + Sig(R("poly2.at95.fit"))));
     // A confidence level broadcast rewrites the intervals at once.
-    data->ConfidenceLevel = QStringLiteral("99%");
+    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
     data->UpdateChildren();
     EXPECT_TRUE(W().PredictionField()->toPlainText().contains(
         "99% PI: (" + Sig(R("poly2.at99.pil")) + "," + Sig(R("poly2.at99.piu")) + ")\n"));
@@ -291,7 +292,7 @@ TEST_F(RegressionWindowTest, FittedValuesAndResidualsCoverEveryRowWithBothValues
     Choose(W().ResponseMenu(), "Y");
     Choose(W().PredictorMenu(), "X");
     auto slice = std::make_unique<CutWindow>(*data);
-    slice->ValuesBox->findItems(QStringLiteral("a"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
+    CutWindow::Access{*slice}.ValuesBox()->findItems(QStringLiteral("a"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
     // The fit uses the slice: y = 1 + 0.5 x on the first three rows.
     EXPECT_TRUE(W().FitText()->text().endsWith(" +0.5000X")) << W().FitText()->text().toStdString();
     const ResidualSeries series = window->Residuals();

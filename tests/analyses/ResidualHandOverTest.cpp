@@ -4,6 +4,7 @@
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/ContinuousWindow.h"
 #include "analyses/TwoWayAnovaWindow.h"
+#include "common/CutWindowAccess.h"
 #include "data/CutWindow.h"
 #include "data/SheetModel.h"
 #include "edit/ResidualsWindow.h"
@@ -41,11 +42,11 @@ protected:
     void SliceTo(const QString& variable, const QString& kept)
     {
         app.Dispatch(QStringLiteral("EditSlice"));
-        CutWindow* slice = data->Slices.back();
+        CutWindow* slice = data->Slices().back();
         ASSERT_NE(slice, nullptr);
-        slice->GroupMenu->setCurrentIndex(slice->GroupMenu->findText(variable));
-        for (int row = 0; row < slice->ValuesBox->count(); ++row) {
-            QListWidgetItem* value = slice->ValuesBox->item(row);
+        CutWindow::Access{*slice}.GroupMenu()->setCurrentIndex(CutWindow::Access{*slice}.GroupMenu()->findText(variable));
+        for (int row = 0; row < CutWindow::Access{*slice}.ValuesBox()->count(); ++row) {
+            QListWidgetItem* value = CutWindow::Access{*slice}.ValuesBox()->item(row);
             value->setCheckState(value->text() == kept ? Qt::Checked : Qt::Unchecked);
         }
     }

@@ -1,5 +1,6 @@
 // The statistics window's popups, display rules, refreshes, menus and copying.
 #include "app/CommandTable.h"
+#include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "data/CutWindow.h"
 
@@ -43,7 +44,7 @@ TEST_F(StatsWindowTest, OpensOnTheFirstVariableWithEveryPopupFilled)
     EXPECT_EQ(Cell(1, 0), "n");
     EXPECT_EQ(Cell(1, 1), "6");
     EXPECT_EQ(W().StatsBox()->ColumnWidths(), "50%,50%");
-    EXPECT_EQ(data->Children[static_cast<std::size_t>(stats->ChildID)], stats.get());
+    EXPECT_EQ(data->Children()[static_cast<std::size_t>(stats->ChildID())], stats.get());
 }
 
 TEST_F(StatsWindowTest, AFirstVariableNamedObservationIsPassedOver)
@@ -221,9 +222,9 @@ TEST_F(StatsWindowTest, ActivationRecomputesAndAfterAnEditRefreshesThePopups)
     ASSERT_FALSE(W().ShowMenu()->isHidden());
     const auto sex = static_cast<std::size_t>(data->Model().CategoricalID("Sex"));
     DataWindow::Access{*data}.Model().TreatAsCategorical[sex] = false;
-    data->UpdateChild[static_cast<std::size_t>(stats->ChildID)] = true;
+    DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(stats->ChildID())] = true;
     stats->Event_Activate();
-    EXPECT_FALSE(data->UpdateChild[static_cast<std::size_t>(stats->ChildID)]);
+    EXPECT_FALSE(DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(stats->ChildID())]);
     EXPECT_TRUE(W().ShowMenu()->isHidden());
     // Neither categorical nor numeric now: nothing to tabulate.
     EXPECT_EQ(W().StatsBox()->rowCount(), 0);
@@ -240,11 +241,11 @@ TEST_F(StatsWindowTest, ClosingEmptiesItsEntryOnly)
     OpenText(kPeople);
     WindowHandle<StatsWindow> second;
     second = OpenThrough<StatsWindow>("SummariseStatistics");
-    const int first = stats->ChildID;
-    ASSERT_EQ(second->ChildID, first + 1);
+    const int first = stats->ChildID();
+    ASSERT_EQ(second->ChildID(), first + 1);
     EXPECT_TRUE(stats->MenuAction(QStringLiteral("FileClose")));
-    EXPECT_EQ(data->Children[static_cast<std::size_t>(first)], nullptr);
-    EXPECT_EQ(data->Children[static_cast<std::size_t>(second->ChildID)], second.get());
+    EXPECT_EQ(data->Children()[static_cast<std::size_t>(first)], nullptr);
+    EXPECT_EQ(data->Children()[static_cast<std::size_t>(second->ChildID())], second.get());
     second.reset();
 }
 
@@ -288,9 +289,9 @@ TEST_F(StatsWindowTest, ObservationsOutsideTheSliceCountNowhere)
 {
     OpenText(kPeople);
     auto slice = std::make_unique<CutWindow>(*data);
-    ASSERT_EQ(slice->GroupMenu->currentText(), "Sex");
+    ASSERT_EQ(CutWindow::Access{*slice}.GroupMenu()->currentText(), "Sex");
     // Ticking F keeps the women alone; the window hears of it at once.
-    slice->ValuesBox->findItems(QStringLiteral("F"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
+    CutWindow::Access{*slice}.ValuesBox()->findItems(QStringLiteral("F"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
     EXPECT_EQ(Cell(1, 1), "3");
     Choose(W().VariableMenu(), "Sex");
     Choose(W().GroupMenu(), "Eye");

@@ -133,19 +133,19 @@ TEST_F(TwoWayAnovaWindowTest, UnbalancedAndOneObservationPerCell)
 TEST_F(TwoWayAnovaWindowTest, ActivationRefreshesOnlyWhenFlaggedABroadcastAtOnce)
 {
     Open(WorkedText());
-    const auto child = static_cast<std::size_t>(window->ChildID);
-    ASSERT_LT(child, data->UpdateChild.size());
-    data->UpdateChild[child] = false;
+    const auto child = static_cast<std::size_t>(window->ChildID());
+    ASSERT_LT(child, DataWindow::Access{*data}.UpdateChild().size());
+    DataWindow::Access{*data}.UpdateChild()[child] = false;
     // A value changes behind the window's back: an activation without the flag shows the
     // old table, one with the flag the new.
     const auto y = static_cast<std::size_t>(data->Model().ContinuousID("Y"));
     DataWindow::Access{*data}.Model().Continuous[y][8] = 12;
     window->Event_Activate();
     EXPECT_EQ(Row(5), "Total|7|91.50");
-    data->UpdateChild[child] = true;
+    DataWindow::Access{*data}.UpdateChild()[child] = true;
     window->Event_Activate();
     EXPECT_EQ(Row(5), "Total|7|68.00");
-    EXPECT_FALSE(data->UpdateChild[child]);
+    EXPECT_FALSE(DataWindow::Access{*data}.UpdateChild()[child]);
     // A broadcast change recomputes at once.
     DataWindow::Access{*data}.Model().Continuous[y][8] = 14;
     data->UpdateChildren();

@@ -97,10 +97,10 @@ protected:
     Window* OpenThrough(const char* item)
     {
         DataWindow* front = Front();
-        const int before = front ? UBound(front->Children) : 0;
+        const int before = front ? UBound(front->Children()) : 0;
         app.Dispatch(QString::fromLatin1(item));
-        if (!front || UBound(front->Children) == before) return nullptr;
-        return qobject_cast<Window*>(front->Children.back().data());
+        if (!front || UBound(front->Children()) == before) return nullptr;
+        return qobject_cast<Window*>(front->Children().back().data());
     }
     int Documents() const { return static_cast<int>(frame.Area()->subWindowList().size()); }
     void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }

@@ -38,7 +38,7 @@ TEST_F(DataIn, OpeningAFileGivesANewFrontDataWindowTitledWithItsName)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Documents(), 1);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("people.txt"));
-    EXPECT_EQ(w->Document, QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(w->Document(), QFileInfo(path).absoluteFilePath());
     EXPECT_EQ(headings(*w), (QStringList{"Name", "Height", "Weight", "Sex"}));
     EXPECT_EQ(w->Model().Observations, 4);
     EXPECT_EQ(frame.Area()->currentSubWindow()->widget(), w);
@@ -113,7 +113,7 @@ TEST_F(DataIn, PastingATableGivesAnUntitledFrontDataWindow)
     DataWindow* w = PasteTable(QStringLiteral("Group\tScore\nA\t1\nB\t2\nA\t3\n"));
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Untitled"));
-    EXPECT_TRUE(w->Document.isEmpty());
+    EXPECT_TRUE(w->Document().isEmpty());
     EXPECT_EQ(headings(*w), (QStringList{"Group", "Score"}));
     EXPECT_EQ(w->Model().Observations, 3);
     // Each paste makes a new window.
@@ -139,7 +139,7 @@ TEST_F(DataIn, RingtoneOnTheClipboardGivesASheetOfNotes)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Little tune"));
     EXPECT_EQ(headings(*w), (QStringList{"Note", "Pitch", "Duration"}));
-    EXPECT_EQ(w->DataBox->ColumnWidths(), QStringLiteral("80,80,80"));
+    EXPECT_EQ(w->DataBox()->ColumnWidths(), QStringLiteral("80,80,80"));
     EXPECT_EQ(column(*w, 0), (QStringList{"1", "2", "3", "4"}));
     EXPECT_EQ(column(*w, 1), (QStringList{"67", "69", "", "72"}));
     EXPECT_EQ(column(*w, 2), (QStringList{"0.06000", "0.06000", "0.1200", "0.2400"}));

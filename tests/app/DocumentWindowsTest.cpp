@@ -2,6 +2,7 @@
 // sizes they open at, the question before unsaved edits are lost, the floating windows
 // that stay above them, the file dialogs, and the frame's own teardown.
 #include "AppHarness.h"
+#include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 
 #include "analyses/StatsWindow.h"
@@ -54,7 +55,7 @@ TEST_F(DocumentWindows, CtrlWClosesTheFrontWindowThroughItsShortcut)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Documents(), 1);
     EXPECT_EQ(frame.FrontDocument(), a);
-    QTest::keyClick(a->DataBox, Qt::Key_W, Qt::ControlModifier);
+    QTest::keyClick(a->DataBox(), Qt::Key_W, Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(Documents(), 0);
 }
@@ -79,7 +80,7 @@ TEST_F(DocumentWindows, TheLastColumnOfANewDataWindowShowsWhole)
 {
     DataWindow* a = PasteTable(QStringLiteral("Alpha\tBeta\tGamma\tDelta\n1\t2\t3\t4\n5\t6\t7\t8\n"));
     QCoreApplication::processEvents();
-    DataSheetView& sheet = *a->DataBox;
+    DataSheetView& sheet = *a->DataBox();
     const int columns = sheet.horizontalHeader()->length();
     EXPECT_LE(sheet.verticalHeader()->width() + columns, sheet.viewport()->width() + sheet.verticalHeader()->width());
     EXPECT_GE(sheet.viewport()->width(), columns);
@@ -90,8 +91,8 @@ TEST_F(DocumentWindows, HeadingsStayPlainWhenARowIsSelected)
 {
     DataWindow* a = PasteTable(QStringLiteral("X\tG\n1\ta\n2\tb\n"));
     a->SelectObservation(1);
-    EXPECT_FALSE(a->DataBox->horizontalHeader()->highlightSections());
-    EXPECT_FALSE(a->DataBox->verticalHeader()->highlightSections());
+    EXPECT_FALSE(a->DataBox()->horizontalHeader()->highlightSections());
+    EXPECT_FALSE(a->DataBox()->verticalHeader()->highlightSections());
 }
 
 TEST_F(DocumentWindows, AnEditAfterASaveEnablesSaveAndMarksTheTitle)
@@ -112,13 +113,13 @@ TEST_F(DocumentWindows, AnEditAfterASaveEnablesSaveAndMarksTheTitle)
     // Ctrl+S saves again.
     QApplication::setActiveWindow(&frame);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
-    QTest::keyClick(a->DataBox, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(a->DataBox(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadFile(path), QStringLiteral("H\n155\n160\n"));
     EXPECT_FALSE(a->HasUnsavedEdits());
     EXPECT_FALSE(Enabled("FileSave"));
 
     // Sorting by a heading reorders what Save writes: an edit too.
-    emit a->DataBox->horizontalHeader()->sectionClicked(0);
+    emit a->DataBox()->horizontalHeader()->sectionClicked(0);
     EXPECT_TRUE(a->HasUnsavedEdits());
     EXPECT_TRUE(Enabled("FileSave"));
 }
@@ -188,8 +189,8 @@ TEST_F(DocumentWindows, TheSliceWindowStaysAboveTheDocumentWindows)
 {
     DataWindow* a = PasteTable(QStringLiteral("G\tX\na\t1\nb\t2\na\t3\n"));
     app.Dispatch(QStringLiteral("EditSlice"));
-    ASSERT_EQ(UBound(a->Slices), 1);
-    CutWindow* slice = a->Slices[1];
+    ASSERT_EQ(UBound(a->Slices()), 1);
+    CutWindow* slice = a->Slices()[1];
     ASSERT_NE(slice, nullptr);
     EXPECT_TRUE(slice->isVisible());
     EXPECT_EQ(slice->size(), QSize(200, 143));
@@ -200,7 +201,7 @@ TEST_F(DocumentWindows, TheSliceWindowStaysAboveTheDocumentWindows)
     ASSERT_NE(slice->windowHandle(), nullptr);
     EXPECT_EQ(slice->windowHandle()->transientParent(), frame.windowHandle());
     // Clicking the data window leaves it there.
-    QTest::mouseClick(a->DataBox->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(a->DataBox()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     frame.Area()->setActiveSubWindow(FrameOf(a));
     EXPECT_TRUE(slice->isVisible());
     EXPECT_EQ(slice->windowHandle()->transientParent(), frame.windowHandle());
@@ -254,7 +255,7 @@ TEST_F(DocumentWindows, AWindowReportsExactlyTheItemsItHandles)
     EXPECT_FALSE(a->MenuAction(QStringLiteral("EditPaste")));
     // Dispatched with the data window in front, the statistics item reaches the application.
     app.Dispatch(QStringLiteral("SummariseStatistics"));
-    EXPECT_EQ(UBound(a->Children), 1);
+    EXPECT_EQ(UBound(a->Children()), 1);
 }
 
 // The slice window's variable is the column its item keeps, not a heading equal to it in
@@ -263,14 +264,14 @@ TEST_F(DocumentWindows, TheSliceWindowSlicesByTheColumnItsItemKeeps)
 {
     DataWindow* a = PasteTable(QStringLiteral("g\tG\nx\tp\nx\tq\ny\tq\n"));
     app.Dispatch(QStringLiteral("EditSlice"));
-    ASSERT_EQ(UBound(a->Slices), 1);
-    CutWindow* slice = a->Slices[1];
-    ASSERT_EQ(slice->GroupMenu->count(), 2);
-    slice->GroupMenu->setCurrentIndex(1);
-    ASSERT_EQ(slice->GroupMenu->currentText(), QStringLiteral("G"));
+    ASSERT_EQ(UBound(a->Slices()), 1);
+    CutWindow* slice = a->Slices()[1];
+    ASSERT_EQ(CutWindow::Access{*slice}.GroupMenu()->count(), 2);
+    CutWindow::Access{*slice}.GroupMenu()->setCurrentIndex(1);
+    ASSERT_EQ(CutWindow::Access{*slice}.GroupMenu()->currentText(), QStringLiteral("G"));
     QStringList values;
-    for (int i = 0; i < slice->ValuesBox->count(); ++i) values << slice->ValuesBox->item(i)->text();
+    for (int i = 0; i < CutWindow::Access{*slice}.ValuesBox()->count(); ++i) values << CutWindow::Access{*slice}.ValuesBox()->item(i)->text();
     EXPECT_EQ(values, (QStringList{"p", "q"}));
-    slice->ValuesBox->item(1)->setCheckState(Qt::Checked);
+    CutWindow::Access{*slice}.ValuesBox()->item(1)->setCheckState(Qt::Checked);
     EXPECT_EQ(std::vector<bool>(a->Model().Sliced.begin() + 1, a->Model().Sliced.end()), (std::vector<bool>{false, true, true}));
 }

@@ -131,7 +131,7 @@ TEST_F(Enabling, ConfidenceItemsCarryTheFrontWindowsCheckmark)
     EXPECT_TRUE(Item("Confidence1").isChecked());
     EXPECT_FALSE(Item("Confidence").isChecked());
     app.Dispatch(QStringLiteral("Confidence2"));
-    EXPECT_EQ(first->ConfidenceLevel, QStringLiteral("99%"));
+    EXPECT_EQ(first->ConfidencePercentage(), QStringLiteral("99%"));
     EXPECT_TRUE(Item("Confidence2").isChecked());
     EXPECT_FALSE(Item("Confidence1").isChecked());
     // Another data window in front: its own level is checked.
@@ -140,6 +140,6 @@ TEST_F(Enabling, ConfidenceItemsCarryTheFrontWindowsCheckmark)
     EXPECT_TRUE(Item("Confidence1").isChecked());
     EXPECT_FALSE(Item("Confidence2").isChecked());
     app.Dispatch(QStringLiteral("Confidence"));
-    EXPECT_EQ(Front()->ConfidenceLevel, QStringLiteral("90%"));
-    EXPECT_EQ(first->ConfidenceLevel, QStringLiteral("99%"));
+    EXPECT_EQ(Front()->ConfidencePercentage(), QStringLiteral("90%"));
+    EXPECT_EQ(first->ConfidencePercentage(), QStringLiteral("99%"));
 }

@@ -76,7 +76,7 @@ TEST_F(FileRefusal, AFailedSaveSaysWhyAndKeepsTheOldFileAndTheEdit)
         dialogs.Answer = folder.filePath(QStringLiteral("elsewhere.txt"));
         app.Dispatch(QStringLiteral("FileSaveAs"));
         EXPECT_EQ(data->windowTitle(), QStringLiteral("heights.txt"));
-        EXPECT_EQ(data->Document, path);
+        EXPECT_EQ(data->Document(), path);
         EXPECT_FALSE(QFile::exists(dialogs.Answer));
 
         messages.Answer = Platform::SaveAnswer::DontSave;
@@ -150,7 +150,7 @@ TEST_F(FileRefusal, ANameThatIsNotUtf8Opens)
     EXPECT_EQ(data->windowTitle(), QStringLiteral(u"\uFFFD\uFFFD-bad-\uFFFD.txt"));
     EXPECT_EQ(data->Model().Observations, 2);
     // Its name cannot be written back from the text shown: Save asks where.
-    EXPECT_TRUE(data->Document.isEmpty());
+    EXPECT_TRUE(data->Document().isEmpty());
 }
 
 TEST_F(FileRefusal, EveryArgumentIsADocumentEvenWithALeadingDash)
@@ -177,6 +177,6 @@ TEST_F(FileRefusal, EveryArgumentIsADocumentEvenWithALeadingDash)
     QDir::setCurrent(before);
     ASSERT_NE(Front(), nullptr);
     EXPECT_EQ(Front()->windowTitle(), QStringLiteral("-reverse"));
-    EXPECT_EQ(Front()->Document, folder.filePath(QStringLiteral("-reverse")));
+    EXPECT_EQ(Front()->Document(), folder.filePath(QStringLiteral("-reverse")));
     EXPECT_EQ(Front()->Model().Observations, 3);
 }

@@ -37,7 +37,7 @@ TEST_F(FloatingWindows, TheLegendOpensBesideItsDataWindowClearOfTheMenuBar)
     for (const Case& c : {Case{"at the left edge", 0, true}, Case{"at the right edge", area.width() - 300, false}}) {
         document->move(c.left, 20);
         colour->actions()[1]->trigger(); // colour by Group
-        LabelWindow* legend = data->ColourLabels;
+        LabelWindow* legend = data->ColourLabels();
         ASSERT_TRUE(legend && legend->isVisible()) << c.where;
         const QRect shown = legend->frameGeometry();
         const QRect beside = FloatingPlacement::ScreenRect(*document);
@@ -51,6 +51,6 @@ TEST_F(FloatingWindows, TheLegendOpensBesideItsDataWindowClearOfTheMenuBar)
         }
         // Closing the legend switches the colouring off; the next colouring opens a new one.
         legend->close();
-        EXPECT_FALSE(data->ColourLabels) << c.where;
+        EXPECT_FALSE(data->ColourLabels()) << c.where;
     }
 }

@@ -34,7 +34,7 @@ TEST_F(RefusedWindow, IsNeitherRegisteredNorShown)
     RefusingChild::Refreshes = 0;
     EXPECT_EQ(app.OpenChildWindow([](DataWindow& d) -> ChildWindow* { return new RefusingChild(d); }), nullptr);
     EXPECT_EQ(messages.Sentences, (std::vector<std::string>{"Insufficient memory for this plot."}));
-    EXPECT_EQ(UBound(data->Children), 0);
+    EXPECT_EQ(UBound(data->Children()), 0);
     EXPECT_EQ(Documents(), documents);
     data->UpdateChildren();
     EXPECT_EQ(RefusingChild::Refreshes, 0);

@@ -3,6 +3,7 @@
 #include "app/AboutWindow.h"
 #include "app/LicenseWindow.h"
 #include "app/LogWindow.h"
+#include "common/DataWindowAccess.h"
 #include "data/CutWindow.h"
 
 #include <QLabel>
@@ -155,22 +156,22 @@ TEST_F(Windows, ChildWindowsAreNumberedPerDataWindow)
     DataWindow* a = PasteTable(QStringLiteral("X\n1\n"));
     app.OpenChildWindow(makePlain);
     app.OpenChildWindow(makePlain);
-    ASSERT_EQ(UBound(a->Children), 2);
-    EXPECT_EQ(a->Children[2]->ChildID, 2);
-    EXPECT_EQ(UBound(a->UpdateChild), 2);
-    a->Children[1]->CloseWindow();
+    ASSERT_EQ(UBound(a->Children()), 2);
+    EXPECT_EQ(a->Children()[2]->ChildID(), 2);
+    EXPECT_EQ(UBound(DataWindow::Access{*a}.UpdateChild()), 2);
+    a->Children()[1]->CloseWindow();
     app.OpenChildWindow(makePlain);
-    EXPECT_EQ(a->Children[3]->ChildID, 3);
+    EXPECT_EQ(a->Children()[3]->ChildID(), 3);
 
     DataWindow* b = PasteTable(QStringLiteral("Y\n1\n"));
     app.OpenChildWindow(makePlain);
-    EXPECT_EQ(UBound(b->Children), 1);
-    EXPECT_EQ(b->Children[1]->ChildID, 1);
-    EXPECT_EQ(b->Children[1]->DataSet, b);
+    EXPECT_EQ(UBound(b->Children()), 1);
+    EXPECT_EQ(b->Children()[1]->ChildID(), 1);
+    EXPECT_EQ(b->Children()[1]->Data(), b);
     EXPECT_TRUE(messages.Sentences.empty());
 
     // Bringing a child of a to the front makes a the front data window.
-    frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->Children[2]->parentWidget()));
+    frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a->Children()[2]->parentWidget()));
     EXPECT_EQ(Front(), a);
 }
 
@@ -192,8 +193,8 @@ TEST_F(Windows, WithoutAFrontDataWindowNothingIsBuilt)
     DataWindow* a = PasteTable(QStringLiteral("X\n1\n"));
     EXPECT_EQ(app.OpenChildWindow([](DataWindow&) -> ChildWindow* { return nullptr; }), nullptr);
     EXPECT_EQ(messages.Sentences.back(), "Could not create window.");
-    EXPECT_EQ(UBound(a->Children), 0);
-    EXPECT_EQ(UBound(a->UpdateChild), 0);
+    EXPECT_EQ(UBound(a->Children()), 0);
+    EXPECT_EQ(UBound(DataWindow::Access{*a}.UpdateChild()), 0);
 }
 
 // Opening fills the popups with AllowPlot down, then computes once; the first activation
@@ -206,13 +207,13 @@ TEST_F(Windows, AChildOpensComputesAndRefreshesOnTheFlag)
     EXPECT_TRUE(child->PlotAllowed());
     const int opened = child->Refreshes;
     EXPECT_GE(opened, 1);
-    EXPECT_FALSE(a->UpdateChild[1]);
+    EXPECT_FALSE(DataWindow::Access{*a}.UpdateChild()[1]);
     child->Event_Activate();
     EXPECT_EQ(child->Refreshes, opened);
     a->RaiseUpdateFlags();
     child->Event_Activate();
     EXPECT_EQ(child->Refreshes, opened + 1);
-    EXPECT_FALSE(a->UpdateChild[1]);
+    EXPECT_FALSE(DataWindow::Access{*a}.UpdateChild()[1]);
     // A broadcast change refreshes at once.
     a->UpdateChildren();
     EXPECT_EQ(child->Refreshes, opened + 2);
@@ -224,13 +225,13 @@ TEST_F(Windows, StatisticsOpensAChildOfTheFrontDataWindow)
     ASSERT_TRUE(Enabled("SummariseStatistics"));
     app.Dispatch(QStringLiteral("SummariseStatistics"));
     app.Dispatch(QStringLiteral("SummariseStatistics"));
-    ASSERT_EQ(UBound(a->Children), 2);
-    EXPECT_EQ(a->Children[1]->windowTitle(), QStringLiteral("Summary Statistics"));
-    EXPECT_EQ(a->Children[2]->ChildID, 2);
+    ASSERT_EQ(UBound(a->Children()), 2);
+    EXPECT_EQ(a->Children()[1]->windowTitle(), QStringLiteral("Summary Statistics"));
+    EXPECT_EQ(a->Children()[2]->ChildID(), 2);
     // With the statistics window in front, the command still works on its data window.
-    EXPECT_EQ(frame.FrontDocument(), a->Children[2]);
+    EXPECT_EQ(frame.FrontDocument(), a->Children()[2]);
     app.Dispatch(QStringLiteral("SummariseStatistics"));
-    EXPECT_EQ(UBound(a->Children), 3);
+    EXPECT_EQ(UBound(a->Children()), 3);
     // Closing the data window closes its children and leaves no front data window.
     a->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -246,8 +247,8 @@ TEST_F(Windows, EditingSheetsTurnOffSlicesFirstAndShowOverTheirDataWindow)
     app.Dispatch(QStringLiteral("EditSlice"));
     auto openSlices = [a] {
         int n = 0;
-        for (int i = 1; i <= UBound(a->Slices); ++i)
-            if (a->Slices[static_cast<std::size_t>(i)]) ++n;
+        for (int i = 1; i <= UBound(a->Slices()); ++i)
+            if (a->Slices()[static_cast<std::size_t>(i)]) ++n;
         return n;
     };
     EXPECT_EQ(openSlices(), 2);
@@ -263,7 +264,7 @@ TEST_F(Windows, EditingSheetsTurnOffSlicesFirstAndShowOverTheirDataWindow)
     // ...the other editing sheets close them before the sheet opens.
     app.OpenSheet(makePlain, true);
     EXPECT_EQ(openSlices(), 0);
-    EXPECT_EQ(UBound(a->Children), 0); // sheets are not children
+    EXPECT_EQ(UBound(a->Children()), 0); // sheets are not children
 }
 
 // A slice window starts with no value ticked, so every observation is outside the slice
@@ -272,9 +273,9 @@ TEST_F(Windows, SliceOpensOnScreen)
 {
     DataWindow* a = PasteTable(QStringLiteral("G\tX\na\t1\nb\t2\na\t3\n"));
     app.Dispatch(QStringLiteral("EditSlice"));
-    ASSERT_EQ(UBound(a->Slices), 1);
-    ASSERT_TRUE(a->Slices[1]);
-    EXPECT_TRUE(a->Slices[1]->isVisible());
+    ASSERT_EQ(UBound(a->Slices()), 1);
+    ASSERT_TRUE(a->Slices()[1]);
+    EXPECT_TRUE(a->Slices()[1]->isVisible());
 }
 
 TEST_F(Windows, TheHomePageLinkOpensTheBrowserAndNoLicence)

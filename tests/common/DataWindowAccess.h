@@ -1,5 +1,5 @@
 #pragma once
-// The data window's model and cells as tests change them: a test sets a flag or a cell the
+// The data window's model, cells and flags as tests change them: a test sets a flag or a cell the
 // way the window's own operations would, then checks what follows from it.
 #include "data/DataWindow.h"
 #include "data/SheetModel.h"
@@ -8,4 +8,8 @@ struct DataWindow::Access {
     DataWindow& w;
     DataModel& Model() { return w.model_; }
     SheetModel& Sheet() { return *w.sheet_; }
+    bool& DataHasChanged() { return w.dataHasChanged_; }
+    // The update flag of each child, from index 1.
+    std::vector<bool>& UpdateChild() { return w.updateChild_; }
+    QString& ConfidenceLevel() { return w.confidenceLevel_; }
 };

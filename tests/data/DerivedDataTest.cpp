@@ -1,5 +1,7 @@
 // The naming window and the derived-data commands, and the front-window role.
 #include "DataFixture.h"
+#include "NamingWindowAccess.h"
+#include "common/CutWindowAccess.h"
 
 #include "data/CellNumbers.h"
 #include "data/CutWindow.h"
@@ -33,7 +35,7 @@ TEST(Naming, CreateWritesTheNameColumnOnceByName)
     auto data = Load("V\n1\n2\n3");
     for (int run = 0; run < 2; ++run) {
         auto* naming = new NamingWindow(*data);
-        naming->PrefixField->setText(run == 0 ? "Obs" : "P");
+        NamingWindow::Access{*naming}.PrefixField()->setText(run == 0 ? "Obs" : "P");
         naming->CreateButton_Action();
     }
     EXPECT_EQ(data->Model().Sheet->ColumnCount(), 2);
@@ -47,7 +49,7 @@ TEST(Naming, AClosedDataWindowIsNotWrittenTo)
     auto data = Load("V\n1\n2\n3");
     auto* naming = new NamingWindow(*data);
     data.reset();
-    EXPECT_FALSE(naming->DataSet);
+    EXPECT_FALSE(NamingWindow::Access{*naming}.DataSet());
     naming->CreateButton_Action();
 }
 
@@ -101,7 +103,7 @@ TEST(Derived, SliceCopyHoldsTheTickedRows)
     data->setWindowTitle("src");
     AppServices::Current().SetFrontDataWindow(data.get());
     auto* slice = new CutWindow(*data);
-    slice->ValuesBox->item(0)->setCheckState(Qt::Checked);
+    CutWindow::Access{*slice}.ValuesBox()->item(0)->setCheckState(Qt::Checked);
     slice->PushButton1_Action();
     DataWindow* copy = AppServices::Current().FrontDataWindow();
     ASSERT_NE(copy, data.get());

@@ -1,6 +1,7 @@
 // The front-data-window role with an application that has an Edit > Colour submenu.
 #include "DataFixture.h"
 
+#include "common/DataWindowAccess.h"
 #include "data/DataSheetView.h"
 #include "data/EditColourMenuItem.h"
 #include "data/SheetModel.h"
@@ -66,12 +67,12 @@ TEST(FrontRole, ColourSubmenuFollowsTheFrontDataWindow)
     EXPECT_EQ(first->Model().ColourVariable, 2);
     EXPECT_TRUE(first->Model().Colour);
     EXPECT_EQ(MenuTexts(app.colour), QStringList({"None", "A", "B*"}));
-    ASSERT_TRUE(first->ColourLabels);
-    EXPECT_TRUE(first->ColourLabels->isVisible());
+    ASSERT_TRUE(first->ColourLabels());
+    EXPECT_TRUE(first->ColourLabels()->isVisible());
 
     second->Event_Activate();
     EXPECT_EQ(app.front, second.get());
-    EXPECT_FALSE(first->ColourLabels->isVisible());
+    EXPECT_FALSE(first->ColourLabels()->isVisible());
     EXPECT_EQ(MenuTexts(app.colour), QStringList({"None*", "C"}));
     // A tag beyond the front window's variables colours nothing.
     EditColourMenuItem stale("Old", 3, nullptr);
@@ -80,10 +81,10 @@ TEST(FrontRole, ColourSubmenuFollowsTheFrontDataWindow)
     EXPECT_FALSE(second->Model().Colour);
 
     first->Event_Activate();
-    EXPECT_TRUE(first->ColourLabels->isVisible());
+    EXPECT_TRUE(first->ColourLabels()->isVisible());
     EXPECT_EQ(MenuTexts(app.colour), QStringList({"None", "A", "B*"}));
     // Closing the legend switches the colouring off and checks "None".
-    first->ColourLabels->close();
+    first->ColourLabels()->close();
     EXPECT_EQ(first->Model().ColourVariable, 0);
     EXPECT_EQ(MenuTexts(app.colour), QStringList({"None*", "A", "B"}));
 }
@@ -91,29 +92,29 @@ TEST(FrontRole, ColourSubmenuFollowsTheFrontDataWindow)
 TEST(FrontRole, WidthRules)
 {
     auto data = Load("A\tB\tC\n1\t2\t3");
-    EXPECT_EQ(data->DataBox->ColumnWidths(), "80,80,80");
+    EXPECT_EQ(data->DataBox()->ColumnWidths(), "80,80,80");
     // Beside the columns, the row numbers, the vertical scroll bar and the sheet's border.
-    const DataSheetView& sheet = *data->DataBox;
+    const DataSheetView& sheet = *data->DataBox();
     const int besides = sheet.verticalHeader()->sizeHint().width() +
                         sheet.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &sheet) + 2 * sheet.frameWidth();
     ASSERT_EQ(sheet.WidthBesideColumns(), besides);
     EXPECT_EQ(data->width(), besides + 240);
-    data->DataBox->resize(besides + 384, 200);
+    data->DataBox()->resize(besides + 384, 200);
     data->UpdateColumnWidths();
-    EXPECT_EQ(data->DataBox->ColumnWidths(), "128,128,128");
+    EXPECT_EQ(data->DataBox()->ColumnWidths(), "128,128,128");
     // A width is the least its column gets: narrower than its heading, the column keeps the
     // heading's width, and the window holds the columns (100 at the least).
-    data->DataBox->SetColumnWidths("10,10");
+    data->DataBox()->SetColumnWidths("10,10");
     data->UpdateWidth();
-    EXPECT_EQ(data->DataBox->columnWidth(0), sheet.horizontalHeader()->sectionSizeHint(0));
-    EXPECT_GT(data->DataBox->columnWidth(0), 10);
-    EXPECT_EQ(data->width(), std::max(100, besides + data->DataBox->ColumnsWidth()));
+    EXPECT_EQ(data->DataBox()->columnWidth(0), sheet.horizontalHeader()->sectionSizeHint(0));
+    EXPECT_GT(data->DataBox()->columnWidth(0), 10);
+    EXPECT_EQ(data->width(), std::max(100, besides + data->DataBox()->ColumnsWidth()));
     QString eight = "A";
     for (int i = 1; i < 8; ++i) eight += QStringLiteral("\tV%1").arg(i);
     auto wide = Load(eight + "\n" + QString("1\t").repeated(7) + "1");
-    wide->DataBox->resize(400, 200);
+    wide->DataBox()->resize(400, 200);
     wide->UpdateColumnWidths();
-    EXPECT_EQ(wide->DataBox->ColumnWidths(), "60,60,60,60,60,60,60,60");
+    EXPECT_EQ(wide->DataBox()->ColumnWidths(), "60,60,60,60,60,60,60,60");
 }
 
 TEST(FrontRole, EnabledItems)
@@ -126,7 +127,7 @@ TEST(FrontRole, EnabledItems)
     data->EnableMenuItems(enabled);
     EXPECT_TRUE(enabled.state["FileSave"]);
     EXPECT_TRUE(enabled.state["EditCopy"]);
-    data->DataHasChanged = false;
+    DataWindow::Access{*data}.DataHasChanged() = false;
     data->EnableMenuItems(enabled);
     EXPECT_FALSE(enabled.state["FileSave"]);
     EXPECT_TRUE(enabled.state["FileSaveAs"]);

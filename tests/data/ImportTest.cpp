@@ -1,6 +1,7 @@
 // Reading text tables into a data window's sheet.
 #include "DataFixture.h"
 
+#include "common/DataWindowAccess.h"
 #include "data/FileBytes.h"
 #include "data/SheetModel.h"
 #include "data/TextDecoding.h"
@@ -49,13 +50,13 @@ QStringList Headings(const SheetModel& sheet)
     return h;
 }
 
-void Check(const ImportCase& c, const DataWindow& data)
+void Check(const ImportCase& c, DataWindow& data)
 {
     EXPECT_EQ(Headings(*data.Model().Sheet), c.headings) << c.what;
     EXPECT_EQ(SheetRows(*data.Model().Sheet), c.rows) << c.what;
     EXPECT_EQ(data.Model().OriginalVariables, c.originalVariables) << c.what;
     EXPECT_EQ(data.Model().Observations, static_cast<int>(c.rows.size())) << c.what;
-    EXPECT_TRUE(data.DataHasChanged) << c.what;
+    EXPECT_TRUE(DataWindow::Access{data}.DataHasChanged()) << c.what;
 }
 
 TEST(Import, TextTables)

@@ -90,9 +90,9 @@ TEST(NewDataWindow, EveryArrayEmpty)
     EXPECT_EQ(UBound(data.Model().Present), 0);
     EXPECT_EQ(UBound(data.Model().Code), 0);
     EXPECT_EQ(UBound(data.Model().Group), 0);
-    EXPECT_EQ(UBound(data.Children), 0);
-    EXPECT_EQ(UBound(data.Slices), 0);
-    EXPECT_EQ(data.ConfidenceLevel, "95%");
+    EXPECT_EQ(UBound(data.Children()), 0);
+    EXPECT_EQ(UBound(data.Slices()), 0);
+    EXPECT_EQ(data.ConfidencePercentage(), "95%");
     EXPECT_FALSE(data.Model().Colour);
     EXPECT_EQ(data.windowTitle(), "Untitled");
 }

@@ -126,7 +126,7 @@ TEST(OpeningMemory, TheViewsAreGivenRowsAMillionAtATime)
     window.SelectObservation(rows);
     EXPECT_EQ(sheet.rowCount(), rows);
     EXPECT_FALSE(sheet.canFetchMore(QModelIndex()));
-    const QModelIndexList selected = window.DataBox->selectionModel()->selectedRows();
+    const QModelIndexList selected = window.DataBox()->selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected.front().row(), rows - 1);
 }

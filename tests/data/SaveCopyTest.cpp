@@ -57,8 +57,8 @@ TEST(Save, SavedFileOpensAsTheSameSheet)
     data->SaveFile(data->windowTitle(), true);
     EXPECT_EQ(dialogs.Suggested, QStringList({"Untitled.txt"}));
     EXPECT_EQ(data->windowTitle(), "data.txt");
-    EXPECT_EQ(data->Document, dialogs.Answer);
-    EXPECT_FALSE(data->DataHasChanged);
+    EXPECT_EQ(data->Document(), dialogs.Answer);
+    EXPECT_FALSE(DataWindow::Access{*data}.DataHasChanged());
     auto again = Load(Read(dialogs.Answer));
     EXPECT_EQ(Cells(*again->Model().Sheet), Cells(*data->Model().Sheet));
 }
@@ -106,11 +106,11 @@ TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
     Platform::RecordingFileDialogs dialogs;
     dialogs.Answer = dir.filePath("no such folder/data.txt");
     data->SaveFile(data->windowTitle(), false);
-    EXPECT_TRUE(data->DataHasChanged);
+    EXPECT_TRUE(DataWindow::Access{*data}.DataHasChanged());
     ASSERT_EQ(messages.Sentences.size(), 1u);
     // The window does not take the name of a file that was never written.
     EXPECT_EQ(data->windowTitle(), "Untitled");
-    EXPECT_TRUE(data->Document.isEmpty());
+    EXPECT_TRUE(data->Document().isEmpty());
 
     // A cancelled Save As writes nothing, even to the window's own file.
     const QString path = dir.filePath("kept.txt");
@@ -118,14 +118,14 @@ TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("old,contents\n");
     old.close();
-    data->Document = path;
+    data->SetDocument(path);
     dialogs.Answer.clear();
     data->SaveFile(data->windowTitle(), true);
     EXPECT_EQ(Read(path), "old,contents\n");
-    EXPECT_TRUE(data->DataHasChanged);
+    EXPECT_TRUE(DataWindow::Access{*data}.DataHasChanged());
     data->SaveFile(data->windowTitle(), false);
     EXPECT_EQ(Read(path), "A\n1\n");
-    EXPECT_FALSE(data->DataHasChanged);
+    EXPECT_FALSE(DataWindow::Access{*data}.DataHasChanged());
 }
 
 // A data window holding exactly the given headings and cells (as an edit could leave them),

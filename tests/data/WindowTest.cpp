@@ -1,6 +1,8 @@
 // The data window as the user meets it: edits, children, colouring, legend, slices,
 // sorting by a heading.
 #include "DataFixture.h"
+#include "LabelWindowAccess.h"
+#include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 
 #include "data/CutWindow.h"
@@ -33,9 +35,7 @@ public:
 CountingChild* AddChild(DataWindow& data)
 {
     auto* child = new CountingChild(data);
-    data.Children.emplace_back(child);
-    data.UpdateChild.push_back(true);
-    child->ChildID = UBound(data.Children);
+    child->Register();
     return child;
 }
 
@@ -49,7 +49,7 @@ TEST(DataWindowEdits, EditsUpdateTheModelAndRaiseFlags)
 {
     auto data = Load("N\tT\n1\ta\n2\tb\n3\ta");
     CountingChild* child = AddChild(*data);
-    data->UpdateChild[1] = false;
+    DataWindow::Access{*data}.UpdateChild()[1] = false;
     Edit(*data, 1, 0, "word");
     EXPECT_FALSE(data->Model().Present[1][2]); // a word is missing, not 0
     Edit(*data, 0, 0, "");
@@ -60,7 +60,7 @@ TEST(DataWindowEdits, EditsUpdateTheModelAndRaiseFlags)
     Edit(*data, 1, 1, "a");
     EXPECT_EQ(data->Model().Groups[1], 1);
     EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({1, 1, 1}));
-    EXPECT_TRUE(data->UpdateChild[1]);
+    EXPECT_TRUE(DataWindow::Access{*data}.UpdateChild()[1]);
     delete child;
 }
 
@@ -82,15 +82,15 @@ TEST(DataWindowChildren, ClosedChildrenAreSkipped)
     CountingChild* first = AddChild(*data);
     CountingChild* second = AddChild(*data);
     CountingChild* third = AddChild(*data);
-    EXPECT_EQ(third->ChildID, 3);
+    EXPECT_EQ(third->ChildID(), 3);
     second->close();
     delete second;
-    data->ConfidenceLevel = "99%";
+    DataWindow::Access{*data}.ConfidenceLevel() = "99%";
     data->UpdateChildren();
     EXPECT_EQ(first->Updates, 1);
     EXPECT_EQ(third->Updates, 1);
-    EXPECT_EQ(UBound(data->Children), 3);
-    EXPECT_EQ(data->Children[2], nullptr);
+    EXPECT_EQ(UBound(data->Children()), 3);
+    EXPECT_EQ(data->Children()[2], nullptr);
     delete first;
     delete third;
 }
@@ -99,7 +99,7 @@ TEST(DataWindowChildren, ConfidenceAlpha)
 {
     DataWindow data;
     EXPECT_EQ(data.ConfidenceAlpha(), 1.0 - 95.0 / 100.0);
-    data.ConfidenceLevel = "90%";
+    DataWindow::Access{data}.ConfidenceLevel() = "90%";
     EXPECT_EQ(data.ConfidenceAlpha(), 1.0 - 90.0 / 100.0);
     EXPECT_EQ(data.ConfidencePercentage(), "90%");
 }
@@ -118,8 +118,8 @@ TEST(Colouring, ShadesOverTheRangeAndLightOutsideTheSlice)
     EXPECT_TRUE(SameColour(data->ObservationColour(3), Colour{255, 0, 0}));
     EXPECT_TRUE(SameColour(data->ObservationColour(4), Colour{0, 0, 255}));
     EXPECT_GE(child->Updates, 1);
-    ASSERT_TRUE(data->ColourLabels);
-    EXPECT_TRUE(data->ColourLabels->Shades);
+    ASSERT_TRUE(data->ColourLabels());
+    EXPECT_TRUE(LabelWindow::Access{*data->ColourLabels()}.Shades());
     DataWindow::Access{*data}.Model().Sliced[3] = false;
     EXPECT_TRUE(SameColour(data->ObservationColour(3), Colour{255, 153, 153}));
     delete child;
@@ -132,7 +132,7 @@ TEST(Colouring, EqualValuesTakeTheMiddleShade)
     data->ColourObservations();
     EXPECT_EQ(data->Model().Observation[1].Level, 0.5);
     EXPECT_EQ(data->Model().Observation[3].Level, -1);
-    EXPECT_EQ(data->ColourLabels->RowTexts().size(), 1u);
+    EXPECT_EQ(data->ColourLabels()->RowTexts().size(), 1u);
 }
 
 TEST(Colouring, ByLevelWithLegendAndClosingTheLegend)
@@ -144,12 +144,12 @@ TEST(Colouring, ByLevelWithLegendAndClosingTheLegend)
     EXPECT_TRUE(SameColour(data->ObservationColour(1), Numerics::GroupColour(1)));
     EXPECT_TRUE(SameColour(data->ObservationColour(2), Numerics::GroupColour(2)));
     EXPECT_TRUE(SameColour(data->ObservationColour(5), Colours::Black));
-    ASSERT_TRUE(data->ColourLabels);
-    EXPECT_EQ(data->ColourLabels->RowTexts(), std::vector<QString>({"A (3)", "B (1)"}));
+    ASSERT_TRUE(data->ColourLabels());
+    EXPECT_EQ(data->ColourLabels()->RowTexts(), std::vector<QString>({"A (3)", "B (1)"}));
     data->ColoursOff();
     EXPECT_EQ(data->Model().ColourVariable, 0);
     EXPECT_FALSE(data->Model().Colour);
-    EXPECT_FALSE(data->ColourLabels);
+    EXPECT_FALSE(data->ColourLabels());
     // A tag naming no variable of this window colours nothing.
     DataWindow::Access{*data}.Model().ColourVariable = 9;
     data->ColourObservations();
@@ -164,12 +164,12 @@ TEST(Slices, TicksRestrictTheObservationsAndUpdateChildrenAtOnce)
     auto* sex = new CutWindow(*data);
     EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({false, false, false, false}));
     const int before = child->Updates;
-    sex->ValuesBox->item(0)->setCheckState(Qt::Checked); // "M"
+    CutWindow::Access{*sex}.ValuesBox()->item(0)->setCheckState(Qt::Checked); // "M"
     EXPECT_GT(child->Updates, before);
     EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, false, true, false}));
     auto* group = new CutWindow(*data);
-    group->GroupMenu->setCurrentIndex(1);
-    group->ValuesBox->item(0)->setCheckState(Qt::Checked); // "a"
+    CutWindow::Access{*group}.GroupMenu()->setCurrentIndex(1);
+    CutWindow::Access{*group}.ValuesBox()->item(0)->setCheckState(Qt::Checked); // "a"
     EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, false, false, false}));
     // Levels are coded inside the slice only.
     EXPECT_EQ(data->Model().Groups[2], 1);
@@ -189,17 +189,17 @@ QStringList ColumnTexts(const DataWindow& data, int column)
 
 void ClickHeading(DataWindow& data, int column)
 {
-    emit data.DataBox->horizontalHeader()->sectionClicked(column);
+    emit data.DataBox()->horizontalHeader()->sectionClicked(column);
 }
 
 TEST(Sorting, ByNumbersAndByText)
 {
     auto data = Load("N\tRow\n3\t1\n*\t2\n1\t3\n3\t4\n2\t5\n3\t6");
     CountingChild* child = AddChild(*data);
-    data->UpdateChild[1] = false;
+    DataWindow::Access{*data}.UpdateChild()[1] = false;
     ClickHeading(*data, 0);
     EXPECT_EQ(ColumnTexts(*data, 1), QStringList({"3", "5", "1", "4", "6", "2"}));
-    EXPECT_TRUE(data->UpdateChild[1]);
+    EXPECT_TRUE(DataWindow::Access{*data}.UpdateChild()[1]);
     ClickHeading(*data, 0); // the same heading again: descending
     EXPECT_EQ(ColumnTexts(*data, 1), QStringList({"2", "6", "4", "1", "5", "3"}));
     delete child;
@@ -222,14 +222,14 @@ TEST(Sorting, ACellBeingEditedKeepsItsObservation)
     auto data = Load("N\tRow\n3\t1\n1\t2\n2\t3");
     data->show();
     const QModelIndex first = data->Model().Sheet->index(0, 1);
-    data->DataBox->setCurrentIndex(first);
-    data->DataBox->edit(first);
-    auto* editor = qobject_cast<QLineEdit*>(data->DataBox->indexWidget(first));
+    data->DataBox()->setCurrentIndex(first);
+    data->DataBox()->edit(first);
+    auto* editor = qobject_cast<QLineEdit*>(data->DataBox()->indexWidget(first));
     ASSERT_NE(editor, nullptr);
     editor->setText("edited");
     ClickHeading(*data, 0);
     EXPECT_EQ(ColumnTexts(*data, 1), QStringList({"2", "3", "edited"}));
-    EXPECT_EQ(data->DataBox->indexWidget(first), nullptr);
+    EXPECT_EQ(data->DataBox()->indexWidget(first), nullptr);
 }
 
 } // namespace

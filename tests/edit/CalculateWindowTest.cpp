@@ -51,7 +51,7 @@ TEST_F(CalculateWindowTest, WritesEachOperationIntoOneColumnOfItsHeading)
     EXPECT_EQ(Heading(2), QStringLiteral("Height/Weight"));
     EXPECT_EQ(Last(), (std::vector<std::string>{"2.5", "", "", ""}));
     EXPECT_FALSE(data->Model().Sheet->Editable(2));
-    EXPECT_EQ(data->DataBox->ColumnWidths().split(u',').last(), QStringLiteral("80"));
+    EXPECT_EQ(data->DataBox()->ColumnWidths().split(u',').last(), QStringLiteral("80"));
 
     // Again: the same column, every row rewritten.
     DataWindow::Access{*data}.Sheet().SetCell(2, 2, QStringLiteral("stale"));

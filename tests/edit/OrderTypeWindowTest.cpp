@@ -1,3 +1,4 @@
+#include "common/DataWindowAccess.h"
 #include "edit/OrderWindow.h"
 #include "edit/TypeWindow.h"
 
@@ -69,7 +70,7 @@ TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
     for (int k = 1; k <= 3; ++k) labels.push_back(data->Model().Group[At(v)].Name[At(k)].toStdString());
     EXPECT_EQ(labels, after);
     EXPECT_EQ(Codes(v), codesOf(after));
-    EXPECT_EQ(data->Children[At(stats->ChildID)].data(), stats);
+    EXPECT_EQ(data->Children()[At(stats->ChildID())].data(), stats);
 }
 
 class TypeWindowTest : public OneSheetTest<TypeWindow> {
@@ -103,14 +104,14 @@ TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilReclassification
 
     auto* stats = OpenThrough<StatsWindow>("SummariseStatistics");
     ASSERT_NE(stats, nullptr);
-    data->UpdateChild[At(stats->ChildID)] = false;
+    DataWindow::Access{*data}.UpdateChild()[At(stats->ChildID())] = false;
     ASSERT_NE(Open(), nullptr);
     Reach().VariablesBox()->item(0)->setCheckState(Qt::Checked);
     Buttons().ActionButton()->click();
     Settle();
     EXPECT_TRUE(data->Model().IsCategorical(QStringLiteral("Code")));
     EXPECT_FALSE(data->Model().IsContinuous(QStringLiteral("Code")));
-    EXPECT_TRUE(data->UpdateChild[At(stats->ChildID)]);
+    EXPECT_TRUE(DataWindow::Access{*data}.UpdateChild()[At(stats->ChildID())]);
     QComboBox continuous;
     data->AddContinuousMenu(&continuous);
     EXPECT_EQ(Items(&continuous), (std::vector<std::string>{"Size"}));

@@ -79,7 +79,7 @@ TEST_F(SampleWindowTest, WithoutReplacementAllRowsArePermuted)
     EXPECT_EQ(sample->windowTitle(), QStringLiteral("Sample from people.txt"));
     ASSERT_EQ(sample->Model().Sheet->ColumnCount(), 4);
     EXPECT_EQ(sample->Model().Sheet->Heading(3), QStringLiteral("Observation"));
-    EXPECT_EQ(sample->DataBox->ColumnWidths(), source->DataBox->ColumnWidths());
+    EXPECT_EQ(sample->DataBox()->ColumnWidths(), source->DataBox()->ColumnWidths());
     for (int c = 0; c < 4; ++c) EXPECT_TRUE(sample->Model().Sheet->Editable(c)) << c;
     // Draws 0.7, 0.2, 0.9 over 3, then 2, then 1 rows: rows c, b, a.
     data = sample;

@@ -1,3 +1,4 @@
+#include "common/CutWindowAccess.h"
 #include "edit/SplitWindow.h"
 
 #include "EditHarness.h"
@@ -139,18 +140,18 @@ TEST_F(SplitWindowTest, CreateWithNoValueInTheSliceWritesNothing)
 {
     Show(QStringLiteral("G\tX\na\t\nb\t5\nb\t7\n"));
     app.Dispatch(QStringLiteral("EditSlice"));
-    ASSERT_EQ(UBound(data->Slices), 1);
-    CutWindow* slice = data->Slices[1];
+    ASSERT_EQ(UBound(data->Slices()), 1);
+    CutWindow* slice = data->Slices()[1];
     ASSERT_NE(slice, nullptr);
-    for (int row = 0; row < slice->ValuesBox->count(); ++row) {
-        QListWidgetItem* value = slice->ValuesBox->item(row);
+    for (int row = 0; row < CutWindow::Access{*slice}.ValuesBox()->count(); ++row) {
+        QListWidgetItem* value = CutWindow::Access{*slice}.ValuesBox()->item(row);
         value->setCheckState(value->text() == QStringLiteral("a") ? Qt::Checked : Qt::Unchecked);
     }
     ASSERT_TRUE(data->Model().Sliced[1]);
     ASSERT_FALSE(data->Model().Sliced[2]);
     ASSERT_NE(Open(), nullptr);
     // Split leaves the slices as they are: its counts follow them.
-    EXPECT_FALSE(data->Slices[1].isNull());
+    EXPECT_FALSE(data->Slices()[1].isNull());
     EXPECT_EQ(UBound(Reach().X()), 0);
     EXPECT_EQ(Counts(), (std::vector<std::string>{"", "", "", ""}));
     Buttons().ActionButton()->click();

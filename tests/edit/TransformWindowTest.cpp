@@ -36,7 +36,7 @@ TEST_F(TransformWindowTest, OffersThirteenTransformsForANumberAndCodeOrDaysForAC
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Transform"));
     EXPECT_EQ(sheet->size(), QSize(260, 160));
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
-    EXPECT_EQ(sheet->ChildID, 0);
+    EXPECT_EQ(sheet->ChildID(), 0);
     EXPECT_EQ(Reach().XMenu()->currentText(), QStringLiteral("Height"));
     EXPECT_EQ(Items(Reach().TMenu()),
               (std::vector<std::string>{"Ln", "Log10", "Log10+1", "Exp", "Exp10", "Square Root", "Square", "Cube Root",
@@ -80,13 +80,13 @@ TEST_F(TransformWindowTest, WritesOneReadOnlyRightAlignedColumnOfEightyPixels)
 {
     Show(kPeople);
     const int before = Columns();
-    const QString widths = data->DataBox->ColumnWidths();
+    const QString widths = data->DataBox()->ColumnWidths();
     Transform(QStringLiteral("Height"), QStringLiteral("Log10"));
     EXPECT_TRUE(sheet.isNull());
     ASSERT_EQ(Columns(), before + 1);
     EXPECT_EQ(Heading(before), QStringLiteral("Log10(Height)"));
     EXPECT_EQ(Last(), (std::vector<std::string>{"2.000", "", "", ""}));
-    EXPECT_EQ(data->DataBox->ColumnWidths(), widths + QStringLiteral(",80"));
+    EXPECT_EQ(data->DataBox()->ColumnWidths(), widths + QStringLiteral(",80"));
     EXPECT_FALSE(data->Model().Sheet->Editable(before));
     EXPECT_TRUE(data->Model().Sheet->Editable(0));
     const QVariant alignment = data->Model().Sheet->data(data->Model().Sheet->index(0, before), Qt::TextAlignmentRole);
@@ -98,7 +98,7 @@ TEST_F(TransformWindowTest, WritesOneReadOnlyRightAlignedColumnOfEightyPixels)
     Transform(QStringLiteral("Height"), QStringLiteral("Log10"));
     EXPECT_EQ(Columns(), before + 1);
     EXPECT_EQ(Last(), (std::vector<std::string>{"2.000", "", "", ""}));
-    EXPECT_EQ(data->DataBox->ColumnWidths(), widths + QStringLiteral(",80"));
+    EXPECT_EQ(data->DataBox()->ColumnWidths(), widths + QStringLiteral(",80"));
 }
 
 TEST_F(TransformWindowTest, CancelAndEscapeWriteNothing)
@@ -126,21 +126,21 @@ TEST_F(TransformWindowTest, TheLegendAndSlicesCloseFirstAndAnalysisWindowsStayRe
     Show(kPeople);
     auto* stats = OpenThrough<StatsWindow>("SummariseStatistics");
     ASSERT_NE(stats, nullptr);
-    const int statsID = stats->ChildID;
+    const int statsID = stats->ChildID();
     app.Dispatch(QStringLiteral("EditSlice"));
-    ASSERT_EQ(UBound(data->Slices), 1);
+    ASSERT_EQ(UBound(data->Slices()), 1);
     QMenu* colour = frame.Bar()->Submenu("EditColour");
     for (QAction* action : colour->actions())
         if (action->text() == QStringLiteral("Name")) action->trigger();
-    ASSERT_FALSE(data->ColourLabels.isNull());
+    ASSERT_FALSE(data->ColourLabels().isNull());
 
     Transform(QStringLiteral("Height"), QStringLiteral("Square"));
     Settle();
-    EXPECT_TRUE(data->ColourLabels.isNull());
-    for (int k = 1; k <= UBound(data->Slices); ++k) EXPECT_TRUE(data->Slices[At(k)].isNull());
+    EXPECT_TRUE(data->ColourLabels().isNull());
+    for (int k = 1; k <= UBound(data->Slices()); ++k) EXPECT_TRUE(data->Slices()[At(k)].isNull());
     for (int j = 1; j <= data->Model().Observations; ++j) EXPECT_TRUE(data->Model().Sliced[At(j)]);
-    ASSERT_LE(statsID, UBound(data->Children));
-    EXPECT_EQ(data->Children[At(statsID)].data(), stats);
+    ASSERT_LE(statsID, UBound(data->Children()));
+    EXPECT_EQ(data->Children()[At(statsID)].data(), stats);
     EXPECT_EQ(Last(), (std::vector<std::string>{"10000", "0", "1.000", ""}));
 }
 

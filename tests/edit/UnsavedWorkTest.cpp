@@ -187,8 +187,8 @@ TEST_F(UnsavedWork, CancelAtAnyQuestionOfQuitKeepsEveryWindow)
     EXPECT_EQ(Documents(), 4);
     for (DataWindow* window : {first, second}) {
         EXPECT_TRUE(window->HasUnsavedEdits());
-        EXPECT_EQ(UBound(window->Children), 1);
-        EXPECT_NE(window->Children[1].data(), nullptr);
+        EXPECT_EQ(UBound(window->Children()), 1);
+        EXPECT_NE(window->Children()[1].data(), nullptr);
     }
     EXPECT_TRUE(frame.isVisible());
 

@@ -5,6 +5,7 @@
 
 #include "app/AppHarness.h"
 #include "app/CommandTable.h"
+#include "common/CutWindowAccess.h"
 #include "data/CutWindow.h"
 #include "demos/DemoWindow.h"
 #include "demos/SamplingVariabilityAccess.h"
@@ -158,8 +159,8 @@ protected:
             button = EditSheet::Access{*sheet}.ActionButton();
         if (auto* sampling = qobject_cast<SamplingVariability*>(window)) button = SamplingVariability::Access{*sampling}.GenerateButton();
         if (auto* slice = qobject_cast<CutWindow*>(window)) {
-            if (slice->ValuesBox->count() > 0) slice->ValuesBox->item(0)->setCheckState(Qt::Checked);
-            button = slice->PushButton1;
+            if (CutWindow::Access{*slice}.ValuesBox()->count() > 0) CutWindow::Access{*slice}.ValuesBox()->item(0)->setCheckState(Qt::Checked);
+            button = CutWindow::Access{*slice}.PushButton1();
         }
         if (!button) return;
         const QSet<QWidget*> before = Shown();

@@ -3,6 +3,7 @@
 // anchored controls, the one small window font.
 #include "app/AppHarness.h"
 
+#include "common/DataWindowAccess.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
 #include "windowkit/WindowFont.h"
@@ -94,8 +95,8 @@ TEST_F(KitWindow, OpensFillingThePopupsQuietlyThenRefreshesOnce)
     EXPECT_EQ(probe->Blocked, 1);
     EXPECT_EQ(probe->Refreshes, 1);
     EXPECT_TRUE(probe->PlotAllowed());
-    EXPECT_EQ(probe->DataSet, data);
-    EXPECT_EQ(data->Children[static_cast<std::size_t>(probe->ChildID)], probe);
+    EXPECT_EQ(probe->Data(), data);
+    EXPECT_EQ(data->Children()[static_cast<std::size_t>(probe->ChildID())], probe);
     EXPECT_EQ(probe->windowTitle(), QStringLiteral("Probe"));
     EXPECT_TRUE(probe->isVisible());
 }
@@ -121,8 +122,8 @@ TEST_F(KitWindow, ActivationFollowsTheWindowsPolicy)
         SCOPED_TRACE(static_cast<int>(c.activation));
         ProbeWindow* probe = Open(c.activation);
         ASSERT_NE(probe, nullptr);
-        const auto flag = [&] { return bool(data->UpdateChild[static_cast<std::size_t>(probe->ChildID)]); };
-        data->UpdateChild[static_cast<std::size_t>(probe->ChildID)] = false;
+        const auto flag = [&] { return bool(DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(probe->ChildID())]); };
+        DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(probe->ChildID())] = false;
         int refreshes = probe->Refreshes;
         int popups = probe->PopupRefreshes;
         probe->Event_Activate();
@@ -163,11 +164,11 @@ TEST_F(KitWindow, CloseCopyAndTheWindowsOwnItems)
 
     // File > Close takes the window and its frame; its entry empties.
     QPointer<ProbeWindow> watch = probe;
-    const int id = probe->ChildID;
+    const int id = probe->ChildID();
     EXPECT_TRUE(probe->MenuAction(QStringLiteral("FileClose")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watch.isNull());
-    EXPECT_EQ(data->Children[static_cast<std::size_t>(id)], nullptr);
+    EXPECT_EQ(data->Children()[static_cast<std::size_t>(id)], nullptr);
     EXPECT_EQ(Documents(), 2);
 }
 

@@ -250,7 +250,7 @@ void StarWindow::DrawPlot()
     }
     default: {
         const auto shape = ItemOf(ShapeMenu, kGlyphShapes, Multivariate::GlyphShape::Star);
-        DataSheetView* sheet = DataSet->DataBox;
+        DataSheetView* sheet = DataSet->DataBox();
         auto selected = [sheet](int o) { return sheet && sheet->selectionModel()->isRowSelected(o - 1, QModelIndex()); };
         Multivariate::DrawStarPlot(*Plot, DataSet->Model(), *this, shape, DataSet->Model().ContinuousID(SelectBox->SelectedText()),
                                    selected, StarCanvas->height());

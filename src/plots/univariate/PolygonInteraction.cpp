@@ -82,11 +82,11 @@ bool PolygonWindow::Event_KeyDown(const QString& key)
         Graphs::HueOffset += 0.05;
         if (Graphs::HueOffset > 1) Graphs::HueOffset -= 1;
         if (DataSet) {
-            if (DataSet->DataBox) {
-                QFont font = DataSet->DataBox->font();
+            if (DataSet->DataBox()) {
+                QFont font = DataSet->DataBox()->font();
                 font.setBold(false);
-                DataSet->DataBox->setFont(font);
-                DataSet->DataBox->viewport()->update();
+                DataSet->DataBox()->setFont(font);
+                DataSet->DataBox()->viewport()->update();
             }
             DataSet->UpdateChildren();
         }

@@ -123,7 +123,7 @@ TEST_F(RandomWindowTest, NormalSampleIsWrittenWithDecimalsByItsSpread)
     EXPECT_EQ(data->windowTitle(), "Normal");
     EXPECT_EQ(data->Model().Sheet->Heading(0), "Normal");
     EXPECT_EQ(data->Model().OriginalVariables, 1);
-    EXPECT_EQ(data->DataBox->ColumnWidths(), "100");
+    EXPECT_EQ(data->DataBox()->ColumnWidths(), "100");
     const std::vector<QString> cells = Cells(*data);
     ASSERT_EQ(cells.size(), 5u);
     // The same draws again give the values, written by the pattern of their own spread.

@@ -88,7 +88,7 @@ TEST_F(BarRefreshTest, BroadcastChangesRedrawAtOnceBehindOtherWindows)
     EXPECT_EQ(Heights(), black);
     // Confidence level: a redraw, the same picture.
     ChildWindow::Access{*window}.Plot().Clear();
-    data->ConfidenceLevel = QStringLiteral("99%");
+    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
     data->UpdateChildren();
     EXPECT_EQ(Heights(), black);
 }
@@ -120,7 +120,7 @@ TEST_F(BarRefreshTest, PopupsAreFilledAtOpeningOnly)
     ASSERT_GE(data->Model().CategoricalID("C"), 1);
     EXPECT_EQ(Reach().VariableMenu()->count(), 2);
     EXPECT_EQ(Reach().GroupMenu()->count(), 3);
-    data->UpdateChild[static_cast<std::size_t>(window->ChildID)] = true;
+    DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(window->ChildID())] = true;
     window->Event_Activate();
     EXPECT_EQ(Reach().VariableMenu()->count(), 2);
     EXPECT_EQ(Reach().GroupMenu()->count(), 3);

@@ -359,7 +359,7 @@ TEST_F(CircularWindowTest, DragsAndClicks)
     window->PlotCanvas_MouseUp(x, y);
     EXPECT_DOUBLE_EQ(A().XSlider(), 0.6);
     std::vector<int> selected;
-    for (const QModelIndex& index : data->DataBox->selectionModel()->selectedRows()) selected.push_back(index.row() + 1);
+    for (const QModelIndex& index : data->DataBox()->selectionModel()->selectedRows()) selected.push_back(index.row() + 1);
     EXPECT_EQ(selected, std::vector<int>{1});
 }
 
@@ -412,6 +412,6 @@ TEST_F(CircularWindowTest, PlotThatCannotBeMade)
     ChildWindow::PlotCheck = check;
     ASSERT_FALSE(messages.Sentences.empty());
     EXPECT_EQ(messages.Sentences.front(), "Insufficient memory for circular plot.");
-    EXPECT_EQ(UBound(data->Children), 0);
+    EXPECT_EQ(UBound(data->Children()), 0);
     EXPECT_EQ(Documents(), documents);
 }

@@ -61,10 +61,10 @@ TEST_F(EffectsFaultsTest, MeanMarkersStayOutOfTheHitList)
     A().JitterSlider() = 0;
     window->DrawPlot();
     const EffectsTest::Disc marker = Discs(100).front();
-    data->DataBox->selectAll();
+    data->DataBox()->selectAll();
     window->EffectsPlot_MouseDown(static_cast<int>(marker.X), static_cast<int>(marker.Y));
     window->EffectsPlot_MouseUp(static_cast<int>(marker.X), static_cast<int>(marker.Y));
-    EXPECT_FALSE(data->DataBox->selectionModel()->hasSelection());
+    EXPECT_FALSE(data->DataBox()->selectionModel()->hasSelection());
 
     // Without dots (point size 0) nothing is hit at all, though the markers are drawn.
     window->Event_KeyDown(QStringLiteral("0"));

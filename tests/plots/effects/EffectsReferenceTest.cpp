@@ -2,6 +2,7 @@
 // the markers stand at, and the half-lengths of the drawn "Individual", "Pooled" and
 // "HSD/2" bars at 90%, 95% and 99%.
 #include "EffectsHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include <cmath>
 #include <map>
@@ -53,7 +54,7 @@ TEST_F(EffectsReferenceTest, BarsHaveRsHalfLengthsAtEveryConfidenceLevel)
     const Kind kinds[] = {{"Individual", 3, 1e-9}, {"Pooled", 4, 1e-9}, {"HSD/2", 5, 2e-4}};
     const std::pair<const char*, double> levels[] = {{"90%", 0.10}, {"95%", 0.05}, {"99%", 0.01}};
     for (const auto& [level, alpha] : levels) {
-        data->ConfidenceLevel = QString::fromLatin1(level);
+        DataWindow::Access{*data}.ConfidenceLevel() = QString::fromLatin1(level);
         data->UpdateChildren();
         for (const Kind& kind : kinds) {
             ChooseBars(kind.item);

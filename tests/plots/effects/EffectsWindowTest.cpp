@@ -149,7 +149,7 @@ TEST_F(EffectsWindowTest, AClickOnADotSelectsItsRowAndAClickOnAMarkerNothing)
     EXPECT_EQ(Plot().SObs[lowest], 7);
     window->EffectsPlot_MouseDown(Plot().SX[lowest], Plot().SY[lowest]);
     window->EffectsPlot_MouseUp(Plot().SX[lowest], Plot().SY[lowest]);
-    EXPECT_TRUE(data->DataBox->selectionModel()->isRowSelected(6, QModelIndex()));
+    EXPECT_TRUE(data->DataBox()->selectionModel()->isRowSelected(6, QModelIndex()));
 }
 
 TEST_F(EffectsWindowTest, TheFactorsTabSortsEachFactorsMeansInItsOwnSlot)

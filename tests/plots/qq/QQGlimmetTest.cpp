@@ -104,11 +104,11 @@ TEST_F(QQGlimmetTest, AClickWithinSixPixelsSelectsTheRow)
     ASSERT_GE(UBound(Plot().SX), 1);
     const int x = Plot().SX[1], y = Plot().SY[1], row = Plot().SObs[1];
     window->GlimmetCanvas_MouseUp(x + 3, y - 3);
-    const auto selected = data->DataBox->selectionModel()->selectedRows();
+    const auto selected = data->DataBox()->selectionModel()->selectedRows();
     ASSERT_EQ(selected.size(), 1);
     EXPECT_EQ(selected[0].row(), row - 1);
     window->GlimmetCanvas_MouseUp(x + 4, y - 4);
-    EXPECT_TRUE(data->DataBox->selectionModel()->selectedRows().isEmpty());
+    EXPECT_TRUE(data->DataBox()->selectionModel()->selectedRows().isEmpty());
 }
 
 TEST_F(QQGlimmetTest, TheSearchIsBoundedWhereNothingFits)

@@ -263,7 +263,7 @@ TEST_F(ScatterWindowTest, DragsAndClicks)
     ASSERT_TRUE(scatter->MouseDown(x, y, false));
     scatter->ScatterMouseUp(x, y);
     std::vector<int> selected;
-    for (const QModelIndex& index : data->DataBox->selectionModel()->selectedRows()) selected.push_back(index.row() + 1);
+    for (const QModelIndex& index : data->DataBox()->selectionModel()->selectedRows()) selected.push_back(index.row() + 1);
     EXPECT_NE(std::find(selected.begin(), selected.end(), 1), selected.end());
     for (int row : selected) {
         const auto i = static_cast<std::size_t>(std::find(Plot().SObs.begin(), Plot().SObs.end(), row) - Plot().SObs.begin());
@@ -309,7 +309,7 @@ TEST_F(ScatterWindowTest, PlotThatCannotBeMade)
     ChildWindow::PlotCheck = check;
     ASSERT_FALSE(messages.Sentences.empty());
     EXPECT_EQ(messages.Sentences.front(), "Insufficient memory for scatter plot.");
-    EXPECT_EQ(UBound(data->Children), 0);
+    EXPECT_EQ(UBound(data->Children()), 0);
     EXPECT_EQ(Documents(), documents);
 }
 

@@ -53,7 +53,7 @@ protected:
     }
     void ShowTab(const QString& caption) { PlotTest::ShowTab(A().PlotPanel(), caption); }
     PlotClass& Plot() { return ChildWindow::Access{*window}.Plot(); }
-    bool RowSelected(int row) { return data->DataBox->selectionModel()->isRowSelected(row, QModelIndex()); }
+    bool RowSelected(int row) { return data->DataBox()->selectionModel()->isRowSelected(row, QModelIndex()); }
     std::vector<QString> Order() { return ModelTest::Items(A().Order()); }
 };
 
@@ -74,8 +74,8 @@ TEST_F(StarWindowTest, OpensFromItsMenuItemWithNothingTicked)
     // feature window's menu.
     DataWindow::Access{*data}.Model().TreatAsContinuous[At(data->Model().ContinuousID("Sepal.Width"))] = false;
     item.trigger();
-    ASSERT_EQ(UBound(data->Children), 1);
-    window = qobject_cast<StarWindow*>(data->Children[1].data());
+    ASSERT_EQ(UBound(data->Children()), 1);
+    window = qobject_cast<StarWindow*>(data->Children()[1].data());
     ASSERT_TRUE(window);
 
     EXPECT_EQ(window->windowTitle(), "Multivariate Plots");
@@ -118,7 +118,7 @@ TEST_F(StarWindowTest, ThePlotCannotBeMade)
     ChildWindow::PlotCheck = check;
     ASSERT_EQ(messages.Sentences.size(), 1u);
     EXPECT_EQ(messages.Sentences.front(), "Insufficient memory for star plot.");
-    EXPECT_EQ(UBound(data->Children), 0);
+    EXPECT_EQ(UBound(data->Children()), 0);
 }
 
 TEST_F(StarWindowTest, TicksKeepTheirOrderAndDrawAtOnce)
@@ -151,7 +151,7 @@ TEST_F(StarWindowTest, PressesOnTheMatrixSelectWithinFourPixels)
     for (const Case c : {Case{4, 0, true}, Case{2, -2, true}, Case{5, 0, false}, Case{-3, 2, false}}) {
         emit A().MatrixCanvas()->MouseDown(x + c.Dx, y + c.Dy);
         EXPECT_EQ(RowSelected(o - 1), c.Hit) << c.Dx << ", " << c.Dy;
-        EXPECT_EQ(data->DataBox->selectionModel()->selectedRows().size(), c.Hit ? 1 : 0);
+        EXPECT_EQ(data->DataBox()->selectionModel()->selectedRows().size(), c.Hit ? 1 : 0);
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(StarWindowTest, TheListRowIsEmphasisedAndAGlyphPressSelectsAndFramesItsRo
     // A press in the second glyph's cell selects observation 2 and frames its glyph alone.
     emit A().StarCanvas()->MouseDown(300, 20);
     EXPECT_TRUE(RowSelected(1));
-    EXPECT_EQ(data->DataBox->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(data->DataBox()->selectionModel()->selectedRows().size(), 1);
     const auto frames = ShapesOf<RectShape>(Plot());
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_GT(frames[1].X, Plot().CenterH());
@@ -342,7 +342,7 @@ TEST_F(StarWindowTest, ClosingTakesTheFaceFeatureWindowAlong)
     window->CloseWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!features || !features->isVisible());
-    EXPECT_TRUE(data->Children[1].isNull());
+    EXPECT_TRUE(data->Children()[1].isNull());
 }
 
 TEST_F(StarWindowTest, SaveWritesThePageShownAndARowDragsOutItsName)

@@ -79,7 +79,7 @@ protected:
     std::vector<int> SelectedRows() const
     {
         std::vector<int> rows;
-        for (const QModelIndex& index : data->DataBox->selectionModel()->selectedRows()) rows.push_back(index.row() + 1);
+        for (const QModelIndex& index : data->DataBox()->selectionModel()->selectedRows()) rows.push_back(index.row() + 1);
         std::sort(rows.begin(), rows.end());
         return rows;
     }

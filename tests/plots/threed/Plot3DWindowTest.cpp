@@ -380,6 +380,6 @@ TEST_F(Plot3DWindowTest, APlotThatCannotBeMadeOpensNoWindow)
     ChildWindow::PlotCheck = check;
     ASSERT_EQ(messages.Sentences.size(), 1u);
     EXPECT_EQ(messages.Sentences.front(), "Insufficient memory for 3D plot.");
-    EXPECT_EQ(UBound(data->Children), 0);
+    EXPECT_EQ(UBound(data->Children()), 0);
     EXPECT_EQ(Documents(), documents);
 }

@@ -40,8 +40,8 @@ TEST_F(TimeWindowTest, TheShortcutOpensItOnTheTimePlotTab)
     EXPECT_EQ(item.shortcut(), QKeySequence(QStringLiteral("Ctrl+8")));
     ASSERT_TRUE(Enabled("VisualiseTimePlot"));
     item.trigger();
-    ASSERT_EQ(UBound(data->Children), 1);
-    window = qobject_cast<TimeWindow*>(data->Children[1].data());
+    ASSERT_EQ(UBound(data->Children()), 1);
+    window = qobject_cast<TimeWindow*>(data->Children()[1].data());
     ASSERT_TRUE(window);
 
     EXPECT_EQ(window->windowTitle(), "Time Plot");

@@ -174,9 +174,9 @@ TEST_F(PolygonBoxTest, WidthsColoursAndNumericOrder)
     EXPECT_EQ(coloured[2].BorderColour, Numerics::GroupColour(1));
     // A click on the box canvas selects nothing (a selection stays) and starts no drag.
     data->SelectObservation(2);
-    ASSERT_FALSE(data->DataBox->selectionModel()->selectedRows().isEmpty());
+    ASSERT_FALSE(data->DataBox()->selectionModel()->selectedRows().isEmpty());
     QTest::mouseClick(Reach().BoxCanvas(), Qt::LeftButton, Qt::NoModifier, QPoint(60, 60));
-    EXPECT_FALSE(data->DataBox->selectionModel()->selectedRows().isEmpty());
+    EXPECT_FALSE(data->DataBox()->selectionModel()->selectedRows().isEmpty());
     EXPECT_EQ(Reach().SX(), 0);
 }
 

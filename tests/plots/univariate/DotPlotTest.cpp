@@ -157,7 +157,7 @@ TEST_F(PolygonDotTest, AClickOnADotSelectsItsRow)
     // A still click selects from the dots as last drawn, without redrawing.
     QTest::mouseClick(Reach().DotCanvas(), Qt::LeftButton, Qt::NoModifier, at);
     bool selected = false;
-    for (const QModelIndex& index : data->DataBox->selectionModel()->selectedRows())
+    for (const QModelIndex& index : data->DataBox()->selectionModel()->selectedRows())
         selected = selected || index.row() == row;
     EXPECT_TRUE(selected);
 }

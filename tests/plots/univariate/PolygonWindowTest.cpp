@@ -2,6 +2,7 @@
 // the pointer, the keys and the copies.
 #include "PolygonWindowHarness.h"
 
+#include "common/DataWindowAccess.h"
 #include "data/DataSheetView.h"
 #include "plot/Colours.h"
 #include "plot/PlotTestDoubles.h"
@@ -48,8 +49,8 @@ TEST_F(PolygonWindowTest, TheShortcutOpensItOnTheDotTabWithTheFirstChoices)
     EXPECT_EQ(item.shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
     ASSERT_TRUE(Enabled("VisualisePolygonPlot"));
     item.trigger();
-    ASSERT_EQ(UBound(data->Children), 1);
-    window = qobject_cast<PolygonWindow*>(data->Children[1].data());
+    ASSERT_EQ(UBound(data->Children()), 1);
+    window = qobject_cast<PolygonWindow*>(data->Children()[1].data());
     ASSERT_TRUE(window);
 
     EXPECT_EQ(window->windowTitle(), "Univariate Plots");
@@ -116,7 +117,7 @@ TEST_F(PolygonWindowTest, ActivationRedrawsOnlyAfterTheDataChanged)
         return changed;
     };
     // The activation as the frame showed the window took the flag that registration raised.
-    EXPECT_FALSE(data->UpdateChild[static_cast<std::size_t>(window->ChildID)]);
+    EXPECT_FALSE(DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(window->ChildID())]);
     Reach().BinSlider() = 6;
     window->Event_Activate();
     EXPECT_FALSE(redrawn());
@@ -126,7 +127,7 @@ TEST_F(PolygonWindowTest, ActivationRedrawsOnlyAfterTheDataChanged)
     window->Event_Activate();
     EXPECT_FALSE(redrawn());
     // Confidence, slices and colouring reach the window at once, in front or not.
-    data->ConfidenceLevel = QStringLiteral("99%");
+    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
     data->UpdateChildren();
     EXPECT_TRUE(redrawn());
     ColourBy("G");
@@ -184,13 +185,13 @@ TEST_F(PolygonWindowTest, AStillClickSelectsTheRowsNearItAndAppliesTheHistogramB
     dots.SY = {0, 60, 61, 200};
     dots.SObs = {0, 3, 6, 8};
     QTest::mouseClick(Reach().DotCanvas(), Qt::LeftButton, Qt::NoModifier, QPoint(51, 61));
-    const QModelIndexList rows = data->DataBox->selectionModel()->selectedRows();
+    const QModelIndexList rows = data->DataBox()->selectionModel()->selectedRows();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].row() + rows[1].row(), 2 + 5);
     EXPECT_EQ(Reach().JitterSlider(), 25);
     // Five pixels away in city-block distance from both: nothing, and the selection clears.
     QTest::mouseClick(Reach().DotCanvas(), Qt::LeftButton, Qt::NoModifier, QPoint(48, 63));
-    EXPECT_TRUE(data->DataBox->selectionModel()->selectedRows().isEmpty());
+    EXPECT_TRUE(data->DataBox()->selectionModel()->selectedRows().isEmpty());
 
     // On the histogram a still click applies the bounds: a setting below 1 becomes 1.
     ShowTab("Histogram");

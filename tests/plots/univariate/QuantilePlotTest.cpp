@@ -63,7 +63,7 @@ TEST_F(PolygonQuantileTest, EmpiricalPointsStandAtTheirPlottingPositions)
     // A click on a point selects its row (observation 2, the value 3).
     const QPoint at(Plot().SX[1], Plot().SY[1]);
     QTest::mouseClick(Reach().NormalCanvas(), Qt::LeftButton, Qt::NoModifier, at + QPoint(2, -1));
-    const QModelIndexList rows = data->DataBox->selectionModel()->selectedRows();
+    const QModelIndexList rows = data->DataBox()->selectionModel()->selectedRows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].row(), 1);
 

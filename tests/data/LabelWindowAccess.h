@@ -1,0 +1,8 @@
+#pragma once
+#include "data/LabelWindow.h"
+
+// The colour legend's contents, as its tests read them.
+struct LabelWindow::Access {
+    LabelWindow& w;
+    bool& Shades() { return w.Shades; }
+};
