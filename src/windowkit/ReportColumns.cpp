@@ -77,8 +77,9 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
     // (characters, row) of the plain and the bold texts of one column; the longest of each
     // are measured, so that a short heading in bold is never passed over for longer cells.
     std::vector<std::pair<int, int>> plain, bold;
+    const int perColumn = MeasuredPerColumn(columns);
     auto widest = [&](std::vector<std::pair<int, int>>& lengths, int column) {
-        const auto measured = lengths.begin() + std::min<std::ptrdiff_t>(kMeasuredPerColumn, std::ssize(lengths));
+        const auto measured = lengths.begin() + std::min<std::ptrdiff_t>(perColumn, std::ssize(lengths));
         std::nth_element(lengths.begin(), measured, lengths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         int width = 0;
         for (auto it = lengths.begin(); it != measured; ++it) {

@@ -6,6 +6,7 @@
 // the list's width, the percentages and shares give back what they hold beyond their texts.
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -31,6 +32,16 @@ using CellMeasure = std::function<int(const QString& text, bool bold, bool check
 // count (a cheap scan of every cell), so that a table of a million rows is measured in a
 // few hundred texts.
 constexpr int kMeasuredPerColumn = 256;
+// The texts measured in a whole table at most, plain and bold each, shared evenly among its
+// columns; every column has its longest plain and its longest bold text measured however
+// many columns there are, so that a table of thousands of columns (a level per column) is
+// not measured text by text.
+constexpr int kMeasuredPerTable = 16384;
+// The texts measured in each column of a table of that many columns, plain and bold each.
+constexpr int MeasuredPerColumn(int columns)
+{
+    return columns <= 0 ? kMeasuredPerColumn : std::clamp(kMeasuredPerTable / columns, 1, kMeasuredPerColumn);
+}
 // The body of a grid (a table's rows made from counts when read) longer than this is
 // scanned at this many rows spread evenly over it, its first and last among them, so that a
 // million-row table does not make a million texts to be measured.

@@ -87,6 +87,30 @@ TEST(ReportColumnContent, ALongTableIsMeasuredInItsLongestTextsOnly)
     EXPECT_EQ(widths, (std::vector<int>{240, 15}));
 }
 
+TEST(ReportColumnContent, AWideTableSharesItsMeasuringAmongItsColumns)
+{
+    // A level per column (a summary by 50,000 levels): each column still has its longest
+    // plain and bold texts measured, but the table as a whole is not measured text by text.
+    ReportTable table;
+    const int columns = 50000;
+    table.ColumnCount = columns;
+    for (int r = 0; r < 18; ++r) {
+        const int row = table.AddRow(QString::number(r));
+        for (int c = 1; c < columns; ++c) table.Cell(row, c, QString::number(c % 97 + r));
+    }
+    table.Cell(11, 4321, QStringLiteral("the longest cell of all"));
+    table.CellBold(0, 4321);
+    int measured = 0;
+    const std::vector<int> widths = ReportColumns::ContentWidths(table, columns, [&](const QString& text, bool bold, bool) {
+        ++measured;
+        return static_cast<int>(text.size()) * 10 + (bold ? 5 : 0);
+    });
+    EXPECT_EQ(ReportColumns::MeasuredPerColumn(columns), 1);
+    EXPECT_LE(measured, 2 * columns);
+    EXPECT_EQ(widths[4321], 230);
+    EXPECT_EQ(widths[4322], QString::number(4322 % 97 + 17).size() * 10);
+}
+
 TEST(ReportColumnContent, ACheckBoxCellWithoutTextIsMeasured)
 {
     ReportTable table;
