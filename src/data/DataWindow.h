@@ -1,9 +1,10 @@
 #pragma once
-// One data set in its window. The sheet of cells (DataBox over Sheet) is the master
-// copy; the typed model that every analysis and graph window reads directly (variable
-// lists, numeric values with presence flags, categorical texts, levels and level codes,
-// slice flags, colours) is the DataModel this window is; the window adds its file, its
-// child, slice and legend windows, and its events.
+// One data set in its window. The sheet of cells (DataBox over the sheet) is the master
+// copy; the typed model built from it (variable lists, numeric values with presence flags,
+// categorical texts, levels and level codes, slice flags, colours) is the DataModel this
+// window owns, which every analysis and graph window reads through Model() and only the
+// window's named changes write; the window adds its file, its child, slice and legend
+// windows, and its events.
 #include "data/AppServices.h"
 #include "data/CutWindow.h"
 #include "data/DataChild.h"
