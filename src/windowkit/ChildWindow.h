@@ -65,8 +65,8 @@ public:
     // Redraw the plot. Nothing in the base.
     void DrawPlot() override {}
 
-    // The UpdateChild flag of this child, lowered when it was raised: true when the window
-    // must refresh.
+    // The update flag its data window keeps for this child, lowered when it was raised:
+    // true when the window must refresh.
     bool TakeUpdateFlag();
 
     QSize sizeHint() const final { return layout_.Needed(); }
