@@ -1,5 +1,6 @@
 #include "plots/star/ChernoffControlWindow.h"
 
+#include "data/DataWindow.h"
 #include "numerics/Arrays.h"
 #include "plots/star/FaceGlyph.h"
 #include "plots/star/StarFields.h"
@@ -79,6 +80,8 @@ void ChernoffControlWindow::SetFeatureVariable(int feature, const QString& name)
     if (feature < 1 || feature > Multivariate::FaceFeatures) return;
     MapBox->item(feature - 1, 1)->setText(name);
 }
+
+void ChernoffControlWindow::FillVariables(const DataWindow& data) { data.AddContinuousMenu(VariableMenu); }
 
 QString ChernoffControlWindow::FeatureVariable(int feature) const
 {

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class DataWindow;
 class QComboBox;
 class QPushButton;
 class QTableWidget;
@@ -24,6 +25,8 @@ public:
     // (features 1 .. 20; any other feature is no row: nothing is set and the name is empty).
     void SetFeatureVariable(int feature, const QString& name);
     QString FeatureVariable(int feature) const;
+    // The popup lists the continuous variables of that data window.
+    void FillVariables(const DataWindow& data);
 
     // Tests reach the controls through Access, which they define.
     struct Access;
@@ -41,9 +44,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The owner fills the popup with its continuous variables.
-    friend class StarWindow;
-
     QTableWidget* MapBox = nullptr;
     QComboBox* VariableMenu = nullptr;
     QPushButton* UpdateButton = nullptr;

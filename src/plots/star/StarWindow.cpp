@@ -145,7 +145,7 @@ void StarWindow::FillPopups()
     Rotation[0] = 0.0;
     SelectBox->clear();
     for (int i = 1; i <= variables; ++i) SelectBox->AddRow(DataSet->Model().ContinuousVariable[At(i)]);
-    DataSet->AddContinuousMenu(ChernoffMapWindow->VariableMenu);
+    ChernoffMapWindow->FillVariables(*DataSet);
 }
 
 void StarWindow::Refresh()
