@@ -25,20 +25,25 @@ TEST(Binomial, WorkedValues)
     EXPECT_EQ(Numerics::BinomialCumulative(5, 5, 1.0), 1.0);
 }
 
-// Every k below n for small samples: R's dbinom and pbinom (make-rank-and-discrete.R).
+// Every row of a table frozen from R's dbinom and pbinom (make-rank-and-discrete.R), within
+// `relative` of R's values; values deep in the subnormal range keep only a few bits.
+void ExpectBinomialAgreesWithR(const FrozenTable& table, double relative)
+{
+    const auto tolerance = [relative](double v) { return relative * v + 1e-310; };
+    for (std::size_t i = 0; i < table.Rows(); ++i) {
+        const int k = table.Int(i, "k"), n = table.Int(i, "n");
+        const double p = table(i, "p"), density = table(i, "density"), lower = table(i, "lower");
+        EXPECT_NEAR(Numerics::Binomial(k, n, p), density, tolerance(density)) << k << " " << n << " " << p;
+        EXPECT_NEAR(Numerics::BinomialCumulative(k, n, p), lower, tolerance(lower)) << k << " " << n << " " << p;
+    }
+}
+
+// Every k below n for small samples, to 1e-12 relative (2e-13 at worst today).
 TEST(Binomial, SmallSamplesAgreeWithRAtEveryK)
 {
     const FrozenTable table("numerics/binomial-every-k.txt");
     ASSERT_EQ(table.Rows(), 4u * (1 + 2 + 7 + 20 + 63 + 200));
-    for (std::size_t i = 0; i < table.Rows(); ++i) {
-        const int k = table.Int(i, "k"), n = table.Int(i, "n");
-        const double p = table(i, "p"), density = table(i, "density"), lower = table(i, "lower");
-        // 2e-13 relative at worst over these rows; values deep in the subnormal range keep
-        // only a few bits.
-        const auto tolerance = [](double v) { return 1e-12 * v + 1e-310; };
-        EXPECT_NEAR(Numerics::Binomial(k, n, p), density, tolerance(density)) << k << " " << n << " " << p;
-        EXPECT_NEAR(Numerics::BinomialCumulative(k, n, p), lower, tolerance(lower)) << k << " " << n << " " << p;
-    }
+    ExpectBinomialAgreesWithR(table, 1e-12);
 }
 
 TEST(Binomial, LargeSamplesDoNotUnderflow)
@@ -61,15 +66,8 @@ TEST(Binomial, AgreesWithReferenceValues)
 {
     const FrozenTable table("numerics/binomial.txt");
     ASSERT_GT(table.Rows(), 300u);
-    for (std::size_t i = 0; i < table.Rows(); ++i) {
-        const int k = table.Int(i, "k"), n = table.Int(i, "n");
-        const double p = table(i, "p"), density = table(i, "density"), lower = table(i, "lower");
-        // The recurrence carries up to k roundings; values deep in the subnormal range keep
-        // only a few bits.
-        const auto tolerance = [](double v) { return 1e-10 * v + 1e-310; };
-        EXPECT_NEAR(Numerics::Binomial(k, n, p), density, tolerance(density)) << k << " " << n << " " << p;
-        EXPECT_NEAR(Numerics::BinomialCumulative(k, n, p), lower, tolerance(lower)) << k << " " << n << " " << p;
-    }
+    // The recurrence carries up to k roundings (n up to 100,000).
+    ExpectBinomialAgreesWithR(table, 1e-10);
 }
 
 TEST(ExactConfidenceInterval, FourteenthMidpoints)
