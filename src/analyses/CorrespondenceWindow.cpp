@@ -9,6 +9,7 @@
 #include "plot/PlotClass.h"
 #include "plot/Refusal.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/LongWork.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -72,7 +73,7 @@ void DrawLabelledPoints(PlotClass& plot, const std::vector<double>& x, const std
 } // namespace
 
 CorrespondenceWindow::CorrespondenceWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Correspondence"), QSize(430, 400), QSize(430, 400), Activation::Always)
+    : ChildWindow(data, QStringLiteral("Correspondence"), QSize(430, 400), QSize(430, 400), Activation::Flag)
 {
     RowMenu = MakePopup();
     ColumnMenu = MakePopup();
@@ -97,11 +98,10 @@ CorrespondenceWindow::CorrespondenceWindow(DataWindow& data)
     Plot = MapPlot.get();
     ScreeCanvas->hide();
 
-    connect(RowMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::DrawPlot);
-    connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::DrawPlot);
+    // The canvases paint the last picture handed to them: a paint never reruns the analysis.
+    connect(RowMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
+    connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
     connect(PlotPanel, &QTabWidget::currentChanged, this, &CorrespondenceWindow::PlotPanel_Change);
-    connect(PlotCanvas, &Canvas::Painting, this, &CorrespondenceWindow::DrawPlot);
-    connect(ScreeCanvas, &Canvas::Painting, this, &CorrespondenceWindow::DrawPlot);
 }
 
 CorrespondenceWindow::~CorrespondenceWindow() { Plot = nullptr; }
@@ -111,7 +111,12 @@ void CorrespondenceWindow::FillPopups()
     DataSet->AddNonIndexMenu(RowMenu);
     DataSet->AddNonIndexMenu(ColumnMenu);
     ColumnMenu->setCurrentIndex(Graphs::NextItem(*RowMenu));
+}
+
+void CorrespondenceWindow::Refresh()
+{
     CorrespondenceAnalysis();
+    DrawPlot();
 }
 
 void CorrespondenceWindow::PlotPanel_Change()
@@ -131,22 +136,27 @@ void CorrespondenceWindow::resizeEvent(QResizeEvent* event)
 
 void CorrespondenceWindow::CorrespondenceAnalysis()
 {
-    if (!DataSet) return;
+    if (!AllowPlot || !DataSet) return;
+    ++Analyses;
+    Decomposed = false;
+    Refusal.clear();
     const int row = DataSet->Model().CategoricalID(RowMenu->currentText());
     const int column = DataSet->Model().CategoricalID(ColumnMenu->currentText());
-    if (row < 1 || column < 1) {
-        CCT.reset();
-        return;
-    }
+    if (row < 1 || column < 1) return;
+    LongWork work(this, QStringLiteral("Analysing %1 by %2...").arg(RowMenu->currentText(), ColumnMenu->currentText()));
     table = TwoWayTable();
     table.TwoWayTableData(DataSet->Model(), row, column, 0);
-    std::optional<Multivariate::Decomposition> result = Multivariate::Decompose(table);
-    if (!result) {
-        CCT.reset();
+    if (table.Refused) {
+        Refusal = table.Refusal();
         return;
     }
-    CCT = std::move(result->CCT);
-    CTC = std::move(result->CTC);
+    if (!Multivariate::Decomposable(table.Rows, table.Columns)) {
+        Refusal = Multivariate::TooManyToDecompose(table.Rows, table.Columns);
+        return;
+    }
+    std::optional<Multivariate::Decomposition> result = Multivariate::Decompose(table, work.Reporter());
+    if (!result) return;
+    Decomposed = true;
     eigen = std::move(result->Eigen);
     CCTEigen = std::move(result->RowVectors);
     CTCEigen = std::move(result->ColumnVectors);
@@ -155,11 +165,10 @@ void CorrespondenceWindow::CorrespondenceAnalysis()
 void CorrespondenceWindow::DrawPlot()
 {
     if (!MapPlot || !ScreePlot) return;
-    CorrespondenceAnalysis();
-    if (table.Refused) {
+    if (!Refusal.isEmpty()) {
         PlotClass& plot = Shown(PlotPanel) == Page::MapPage ? *MapPlot : *ScreePlot;
         plot.Clear();
-        Graphs::DrawRefusal(plot, table.Refusal());
+        Graphs::DrawRefusal(plot, Refusal);
         plot.Display();
         return;
     }
@@ -172,7 +181,7 @@ void CorrespondenceWindow::DrawScreePlot()
 {
     PlotClass& plot = *ScreePlot;
     plot.Clear();
-    if (!CCT) {
+    if (!Decomposed) {
         plot.Display();
         return;
     }
@@ -193,7 +202,7 @@ void CorrespondenceWindow::DrawCorrespondence()
 {
     PlotClass& plot = *MapPlot;
     plot.Clear();
-    if (!CCT || !CCTEigen || !CTCEigen) {
+    if (!Decomposed || !CCTEigen || !CTCEigen) {
         plot.Display();
         return;
     }

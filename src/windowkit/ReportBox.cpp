@@ -95,7 +95,7 @@ ReportBox::ReportBox(QWidget* parent) : QTableWidget(parent)
     });
 }
 
-void ReportBox::Show(const ReportTable& table)
+void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progress)
 {
     const QSignalBlocker quiet(this);
     showing_ = true;
@@ -120,7 +120,7 @@ void ReportBox::Show(const ReportTable& table)
     grid_ = table.Grid;
     content_ = ReportColumns::ContentWidths(table, columnCount(), [this](const QString& text, bool bold, bool checkable) {
         return CellRoom(text, bold, checkable);
-    });
+    }, progress);
     // The heading keeps every column at least this wide, text or not.
     for (int& width : content_) width = std::max(width, horizontalHeader()->minimumSectionSize());
     ApplyWidths();

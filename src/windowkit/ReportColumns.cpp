@@ -71,7 +71,8 @@ std::vector<Rule> Rules(const QString& widths, int columns)
     return rules;
 }
 
-std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure)
+std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure,
+                               const Numerics::Progress& progress)
 {
     std::vector<int> content(Index(std::max(columns, 0)));
     // (characters, row) of the plain and the bold texts of one column; the longest of each
@@ -99,6 +100,7 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
             (cell.Bold ? bold : plain).emplace_back(static_cast<int>(cell.Text.size()), r);
         }
         content[Index(c)] = std::max(widest(plain, c), widest(bold, c));
+        if ((c + 1) % 1024 == 0) Numerics::Report(progress, c + 1, columns);
     }
     return content;
 }
