@@ -155,21 +155,14 @@ int main(int argc, char** argv)
     if (args.size() == 4 && args[1] == u"categorical") return RunCategorical(args[2].toInt(), args[3].toInt());
     if (args.size() == 4) return RunCase(args[1].toStdString(), args[2].toInt(), args[3].toInt());
 
-    struct Case {
-        const char* kind;
-        int rows;
-        int levels;
-    };
-    const Case cases[] = {{"self", 4000, 2000},       {"self", 10000, 5000},      {"self", 100000, 50000},
-                          {"by", 1000000, 50000},     {"by", 1000000, 500000},    {"number", 1000000, 500000},
-                          {"alone", 1000000, 1000000}, {"chisq", 1000000, 500000},
-                          {"categorical", 1000000, 500000}};
-    for (const Case& c : cases) {
-        QProcess run;
-        run.setProcessChannelMode(QProcess::ForwardedChannels);
-        run.start(QApplication::applicationFilePath(),
-                  {QString::fromLatin1(c.kind), QString::number(c.rows), QString::number(c.levels)});
-        run.waitForFinished(-1);
-    }
+    Bench::RunEachInItsOwnProcess({{"self", 4000, 2000},
+                                   {"self", 10000, 5000},
+                                   {"self", 100000, 50000},
+                                   {"by", 1000000, 50000},
+                                   {"by", 1000000, 500000},
+                                   {"number", 1000000, 500000},
+                                   {"alone", 1000000, 1000000},
+                                   {"chisq", 1000000, 500000},
+                                   {"categorical", 1000000, 500000}});
     return 0;
 }

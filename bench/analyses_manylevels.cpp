@@ -21,9 +21,9 @@
 #include "WindowMeasures.h"
 
 #include <QComboBox>
-#include <QProcess>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace {
@@ -34,21 +34,45 @@ using Bench::StatusMegabytes;
 
 double Since(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e9; }
 
+// A window W made on the data window and opened as the program opens it, with the seconds
+// from its construction until it is shown.
+template <class W>
+struct Opened {
+    explicit Opened(DataWindow& data)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        const double cpu = Bench::CpuSeconds();
+        window = std::make_unique<W>(data);
+        Seconds = ShowOpened(*window, timer);
+        Cpu = Bench::CpuSeconds() - cpu;
+    }
+    std::unique_ptr<W> window;
+    double Seconds = 0;
+    double Cpu = 0; // processor seconds of the same
+};
+
+// A data window of the benchmarks' many-level table.
+std::unique_ptr<DataWindow> LevelsWindow(int rows, int levels)
+{
+    auto data = std::make_unique<DataWindow>();
+    data->ImportBytes(Bench::LevelsData(rows, levels, 20));
+    return data;
+}
+
 // Opens it, then repaints its canvas three times: the seconds of each.
 int RunCorrespondence(int rows, int levels)
 {
-    DataWindow data;
-    data.ImportBytes(Bench::LevelsData(rows, levels, 20));
+    const auto data = LevelsWindow(rows, levels);
+    const Opened<CorrespondenceWindow> opened(*data);
+    CorrespondenceWindow& window = *opened.window;
     QElapsedTimer timer;
     timer.start();
-    CorrespondenceWindow window(data);
-    const double opened = ShowOpened(window, timer);
-    timer.restart();
     for (int i = 0; i < 3; ++i) CorrespondenceWindow::Access{window}.PlotCanvas()->repaint();
     const double repaints = Since(timer);
-    std::printf("correspondence %8d rows %7d levels  %s by %s  opened %7.3f s  3 repaints %7.3f s  peak %6.0f MB\n", rows,
+    std::printf("correspondence %8d rows %7d levels  %s by %s  opened %7.3f s (cpu %6.3f s)  3 repaints %7.3f s  peak %6.0f MB\n", rows,
                 levels, qPrintable(CorrespondenceWindow::Access{window}.RowMenu()->currentText()),
-                qPrintable(CorrespondenceWindow::Access{window}.ColumnMenu()->currentText()), opened, repaints,
+                qPrintable(CorrespondenceWindow::Access{window}.ColumnMenu()->currentText()), opened.Seconds, opened.Cpu, repaints,
                 StatusMegabytes("VmHWM:"));
     return 0;
 }
@@ -56,21 +80,19 @@ int RunCorrespondence(int rows, int levels)
 // Opens it on Y by Id, then brings it to the front again over unchanged data.
 int RunCompare(int rows, int levels)
 {
-    DataWindow data;
-    data.ImportBytes(Bench::LevelsData(rows, levels, 20));
+    const auto data = LevelsWindow(rows, levels);
+    const Opened<CompareGroupsWindow> opened(*data);
+    CompareGroupsWindow& window = *opened.window;
     QElapsedTimer timer;
     timer.start();
-    CompareGroupsWindow window(data);
-    const double opened = ShowOpened(window, timer);
-    timer.restart();
     window.Event_Activate();
     Settle();
     const double activated = Since(timer);
     CompareGroupsWindow::Access w{window};
-    std::printf("compare %8d rows %7d levels  %s by %s  opened %7.3f s  return to front %7.3f s  peak %6.0f MB  "
+    std::printf("compare %8d rows %7d levels  %s by %s  opened %7.3f s (cpu %6.3f s)  return to front %7.3f s  peak %6.0f MB  "
                 "CI list %d rows \"%s\"\n",
                 rows, levels, qPrintable(w.VariableMenu()->currentText()), qPrintable(w.GroupMenu()->currentText()),
-                opened, activated, StatusMegabytes("VmHWM:"), w.CIBox()->rowCount(),
+                opened.Seconds, opened.Cpu, activated, StatusMegabytes("VmHWM:"), w.CIBox()->rowCount(),
                 qPrintable(w.CIBox()->CellText(0, 0).left(70)));
     return 0;
 }
@@ -78,15 +100,11 @@ int RunCompare(int rows, int levels)
 // Opens it with the first categorical variable, Id, as its response.
 int RunLogistic(int rows, int levels)
 {
-    DataWindow data;
-    data.ImportBytes(Bench::LevelsData(rows, levels, 20));
-    QElapsedTimer timer;
-    timer.start();
-    LogisticWindow window(data);
-    const double opened = ShowOpened(window, timer);
-    LogisticWindow::Access w{window};
-    std::printf("logistic %8d rows %7d levels  response %s  opened %7.3f s  peak %6.0f MB  success popup %d items\n", rows,
-                levels, qPrintable(w.YVariableMenu()->currentText()), opened, StatusMegabytes("VmHWM:"),
+    const auto data = LevelsWindow(rows, levels);
+    const Opened<LogisticWindow> opened(*data);
+    LogisticWindow::Access w{*opened.window};
+    std::printf("logistic %8d rows %7d levels  response %s  opened %7.3f s (cpu %6.3f s)  peak %6.0f MB  success popup %d items\n", rows,
+                levels, qPrintable(w.YVariableMenu()->currentText()), opened.Seconds, opened.Cpu, StatusMegabytes("VmHWM:"),
                 w.ShowMenu()->count());
     return 0;
 }
@@ -107,21 +125,12 @@ int main(int argc, char** argv)
         if (args[1] == u"logistic") return RunLogistic(rows, levels);
         return 1;
     }
-    struct Case {
-        const char* kind;
-        int rows;
-        int levels;
-    };
-    const Case cases[] = {{"correspondence", 1000000, 50000}, {"correspondence", 1000000, 100000},
-                          {"correspondence", 1000000, 500000}, {"compare", 1000000, 2000},
-                          {"compare", 1000000, 5000},          {"compare", 1000000, 100000},
-                          {"logistic", 1000000, 100000}};
-    for (const Case& c : cases) {
-        QProcess run;
-        run.setProcessChannelMode(QProcess::ForwardedChannels);
-        run.start(QApplication::applicationFilePath(),
-                  {QString::fromLatin1(c.kind), QString::number(c.rows), QString::number(c.levels)});
-        run.waitForFinished(-1);
-    }
+    Bench::RunEachInItsOwnProcess({{"correspondence", 1000000, 50000},
+                                   {"correspondence", 1000000, 100000},
+                                   {"correspondence", 1000000, 500000},
+                                   {"compare", 1000000, 2000},
+                                   {"compare", 1000000, 5000},
+                                   {"compare", 1000000, 100000},
+                                   {"logistic", 1000000, 100000}});
     return 0;
 }

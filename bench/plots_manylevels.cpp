@@ -25,11 +25,13 @@ int main(int argc, char** argv)
     data.ImportBytes(Bench::LevelsData(rows, levels, 20));
     QElapsedTimer timer;
     timer.start();
+    const double cpu = Bench::CpuSeconds();
     LogisticPlot window(data);
     const double opened = Bench::ShowOpened(window, timer);
+    const double used = Bench::CpuSeconds() - cpu;
     LogisticPlot::Access w{window};
-    std::printf("logistic plot %8d rows %7d levels  response %s  opened %7.3f s  peak %6.0f MB  show popup %d items\n",
-                rows, levels, qPrintable(w.YVariableMenu()->currentText()), opened, Bench::StatusMegabytes("VmHWM:"),
+    std::printf("logistic plot %8d rows %7d levels  response %s  opened %7.3f s (cpu %6.3f s)  peak %6.0f MB  show popup %d items\n",
+                rows, levels, qPrintable(w.YVariableMenu()->currentText()), opened, used, Bench::StatusMegabytes("VmHWM:"),
                 w.ShowMenu()->count());
     return 0;
 }

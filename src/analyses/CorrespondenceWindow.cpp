@@ -16,6 +16,8 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 using Arrays::At;
 
@@ -58,15 +60,25 @@ std::vector<QString> NonEmptyLabels(const std::vector<QString>& labels, const st
     return kept;
 }
 
-// Points of one group, each followed by its label centred just under it.
+// A map of at most this many levels labels every point. Past it a label is drawn only where
+// it keeps clear of the labels drawn before it (one cell of the canvas each), so that a side
+// of 500,000 levels draws its points and as many names as can be read, not 500,000 texts.
+constexpr int AllLabelled = 1000;
+constexpr int LabelCellWidth = 48;
+constexpr int LabelCellHeight = 14;
+
+// Points of one group, each followed by its label centred just under it; with `taken`, the
+// canvas cells already labelled, only labels in free cells.
 void DrawLabelledPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y,
-                        const std::vector<QString>& labels, int group)
+                        const std::vector<QString>& labels, int group, std::set<std::pair<int, int>>* taken)
 {
     for (int r = 1; r <= UBound(x); ++r) {
         plot.DrawPoint(x[At(r)], y[At(r)], group);
-        if (r <= UBound(labels))
-            plot.DrawStringCenter(labels[At(r)], static_cast<int>(plot.XTransform(x[At(r)])),
-                                  static_cast<int>(plot.YTransform(y[At(r)])));
+        if (r > UBound(labels)) continue;
+        const int px = static_cast<int>(plot.XTransform(x[At(r)]));
+        const int py = static_cast<int>(plot.YTransform(y[At(r)]));
+        if (taken && !taken->insert({px / LabelCellWidth, py / LabelCellHeight}).second) continue;
+        plot.DrawStringCenter(labels[At(r)], px, py);
     }
 }
 
@@ -221,7 +233,9 @@ void CorrespondenceWindow::DrawCorrespondence()
     plot.Ymax += dy;
     plot.VerticalAxis(QStringLiteral("Component 2"));
     plot.HorizontalAxis(QStringLiteral("Component 1"));
-    DrawLabelledPoints(plot, rowX, rowY, NonEmptyLabels(table.Row, table.RowTotal), RowGroup);
-    DrawLabelledPoints(plot, columnX, columnY, NonEmptyLabels(table.Column, table.ColumnTotal), ColumnGroup);
+    std::set<std::pair<int, int>> taken;
+    std::set<std::pair<int, int>>* thinned = UBound(rowX) + UBound(columnX) > AllLabelled ? &taken : nullptr;
+    DrawLabelledPoints(plot, rowX, rowY, NonEmptyLabels(table.Row, table.RowTotal), RowGroup, thinned);
+    DrawLabelledPoints(plot, columnX, columnY, NonEmptyLabels(table.Column, table.ColumnTotal), ColumnGroup, thinned);
     plot.Display();
 }
