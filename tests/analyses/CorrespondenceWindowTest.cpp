@@ -309,6 +309,15 @@ TEST_F(CorrespondenceWindowTest, OpensWithOneAnalysisOfThePairingShownAndRepaint
     ASSERT_EQ(W().Analyses(), opened + 1);
     const QImage picture = W().PlotCanvas()->Picture();
     ASSERT_FALSE(picture.isNull());
+    // 5,003 levels: every point drawn, a label only where it keeps clear of the others.
+    int points = 0, labels = 0;
+    for (const Shape& shape : W().MapPlot()->Vectors.Shapes) {
+        points += std::holds_alternative<OvalShape>(shape);
+        if (const auto* text = std::get_if<TextShape>(&shape)) labels += text->Text.startsWith(u'I') || text->Text.startsWith(u'g');
+    }
+    EXPECT_EQ(points, 5003);
+    EXPECT_GT(labels, 3);
+    EXPECT_LT(labels, 500);
     // Paints, resizes, a change of tab and a return to the front over unchanged data draw the
     // last analysis again without running it.
     window->show();

@@ -73,7 +73,7 @@ TEST(LongWork, WhatShowsFollowsTheTimeTheWorkHasTaken)
                 }
             }
             EXPECT_EQ(work.Busy(), c.busy) << c.stepSeconds;
-            if (c.progressFromStep) EXPECT_EQ(work.ProgressValue(), 1000);
+            EXPECT_EQ(work.ProgressValue(), c.progressFromStep ? 1000 : -1);
         }
         // The busy cursor from the step past half a second to the end.
         EXPECT_EQ(cursorSteps, c.cursorSteps) << c.stepSeconds;
