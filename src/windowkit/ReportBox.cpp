@@ -118,7 +118,7 @@ ReportBox::ReportBox(QWidget* parent) : QTableWidget(parent)
     });
 }
 
-void ReportBox::Show(const ReportTable& table)
+void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progress)
 {
     const QSignalBlocker quiet(this);
     showing_ = true;
@@ -145,7 +145,7 @@ void ReportBox::Show(const ReportTable& table)
     const QFontMetricsF plain(font()), bold(boldFont_);
     content_ = ReportColumns::ContentWidths(table, columnCount(), [&](const QString& text, bool isBold, bool checkable) {
         return beside.Needed(isBold ? bold : plain, text, checkable);
-    });
+    }, progress);
     // The heading keeps every column at least this wide, text or not.
     for (int& width : content_) width = std::max(width, horizontalHeader()->minimumSectionSize());
     ApplyWidths();

@@ -107,7 +107,8 @@ std::vector<Rule> Rules(const QString& widths, int columns)
     return rules;
 }
 
-std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure)
+std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure,
+                               const Numerics::Progress& progress)
 {
     std::vector<int> content(Index(std::max(columns, 0)));
     CellRoom::WidthEstimate plainEstimate(measure, false), boldEstimate(measure, true);
@@ -144,6 +145,7 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
             sampledBody = std::max(sampledBody, body);
             content[Index(c)] = std::max(body, widest(c, rows.Written));
         }
+        if ((c + 1) % 1024 == 0) Numerics::Report(progress, c + 1, columns);
     }
     for (int c = 0; c < columns; ++c)
         if (numberColumn(c) && !sampled[Index(c)]) content[Index(c)] = std::max(sampledBody, widest(c, rows.Written));

@@ -5,6 +5,7 @@
 // cells, so that no number or name is cut short. Where the rules together ask for more than
 // the list's width, the percentages and shares give back what they hold beyond their texts.
 #include "windowkit/cells/WidestText.h"
+#include "numerics/Progress.h"
 
 #include <QString>
 
@@ -55,8 +56,10 @@ constexpr int kScannedGridRows = 20000;
 // (each level's same summaries). Every column's written rows and grid headings are read.
 constexpr int kScannedGridColumns = 1000;
 
-// The room each of the first `columns` columns needs for its widest text.
-std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure);
+// The room each of the first `columns` columns needs for its widest text. The progress
+// counts the columns scanned (a table of a column per level makes every column's texts).
+std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure,
+                               const Numerics::Progress& progress = {});
 
 // The width of each column in a list `listWidth` wide.
 std::vector<int> Widths(const std::vector<Rule>& rules, const std::vector<int>& content, int listWidth);
