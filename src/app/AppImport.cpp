@@ -31,8 +31,9 @@
 namespace {
 
 // Of the time an opening takes, about this part goes to reading the file as a table; the
-// rest to the sheet and the model (measured on the release build, see FileTable.cpp).
-constexpr double readShare = 0.7;
+// rest to the sheet and the model, which report no progress (on the release build, files
+// of 70 to 200 MB of five shapes: 42 to 75 %).
+constexpr double readShare = 0.6;
 
 } // namespace
 

@@ -14,8 +14,9 @@ namespace {
 constexpr qint64 headBytes = qint64{1} << 18;
 
 // Of the time a file takes to become a table, about this part goes to reading its bytes
-// (measured on the release build: 0.2 s of 1.6 s for a 200 MB file from the system's cache).
-constexpr double readingShare = 0.15;
+// (on the release build, 160 MB of two number columns from the system's cache: well under
+// a tenth of a second, then seconds to read them as a table).
+constexpr double readingShare = 0.05;
 
 // A UTF-16 text (the reader decodes it by its byte-order mark) holds NUL bytes in every
 // ASCII letter; any other text holds none.

@@ -1,5 +1,6 @@
 #include "platform/Memory.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <sys/resource.h>
@@ -34,7 +35,8 @@ public:
         std::int64_t available = KilobytesLine("/proc/meminfo", "MemAvailable");
         // Under an address-space limit, what the process maps already counts against it.
         rlimit limit{};
-        if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        if (::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+            limit.rlim_cur <= static_cast<rlim_t>(INT64_MAX)) {
             const std::int64_t mapped = KilobytesLine("/proc/self/status", "VmSize");
             const auto cap = static_cast<std::int64_t>(limit.rlim_cur);
             const std::int64_t left = mapped >= 0 && mapped < cap ? cap - mapped : 0;
