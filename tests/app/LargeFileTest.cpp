@@ -71,12 +71,15 @@ std::int64_t MappedBytes()
 }
 
 // Runs work in a child process and gives its exit status: 0 when no expectation failed.
+// The child has none of the parent's threads, among them the painting's: its clock stands
+// still, so that no progress dialog shows and nothing is painted there.
 template <class Work>
 int InChildProcess(Work work)
 {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
+        Platform::ManualClock still;
         work();
         std::fflush(nullptr);
         ::_exit(::testing::Test::HasFailure() ? 1 : 0);
@@ -97,7 +100,19 @@ void LimitAddressSpace(std::int64_t budget)
 
 } // namespace
 
-using LargeFile = AppHarness;
+class LargeFile : public AppHarness {
+protected:
+    // Writes big.txt of that many rows of two number columns into the test's folder,
+    // without opening it; its path.
+    QString WriteBigFile(int rows)
+    {
+        const QString path = folder.filePath(QStringLiteral("big.txt"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(TwoNumberColumns(rows));
+        return path;
+    }
+};
 
 TEST_F(LargeFile, IsRefusedWithTheMemoryItNeedsAndTheMemoryAvailable)
 {
@@ -131,12 +146,7 @@ TEST_F(LargeFile, IsRefusedWithTheMemoryItNeedsAndTheMemoryAvailable)
 TEST_F(LargeFile, AnAllocationFailingWhileReadingLeavesNothingAndTheOtherWindowsStay)
 {
     QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
-    const QString path = folder.filePath(QStringLiteral("big.txt"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(TwoNumberColumns(300000));
-    }
+    const QString path = WriteBigFile(300000);
     // The clock is read as the opening starts, after the bytes are read and between the
     // blocks of rows: the failure comes there, the last one half way through the rows.
     for (const int readings : {0, 1, 3}) {
@@ -163,12 +173,7 @@ TEST_F(LargeFile, AnAllocationFailingWhileReadingLeavesNothingAndTheOtherWindows
 TEST_F(LargeFile, ALongOpeningShowsItsProgressAndCancelLeavesNothing)
 {
     QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
-    const QString path = folder.filePath(QStringLiteral("big.txt"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(TwoNumberColumns(300000));
-    }
+    const QString path = WriteBigFile(300000);
     // Every reading of the clock a third of a second later: the dialog shows within the
     // opening, and Cancel is pressed as soon as it does.
     int shown = 0;
@@ -216,12 +221,7 @@ TEST_F(LargeFile, ALongOpeningShowsItsProgressAndCancelLeavesNothing)
 // that would need more is refused before it is read.
 TEST_F(LargeFile, UnderAnAddressSpaceLimitTheFileIsRefusedBeforeItIsRead)
 {
-    const QString path = folder.filePath(QStringLiteral("big.txt"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(TwoNumberColumns(1500000));
-    }
+    const QString path = WriteBigFile(1500000);
     constexpr std::int64_t budget = std::int64_t{32} << 20;
     const int status = InChildProcess([&] {
         QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
@@ -252,12 +252,9 @@ TEST_F(LargeFile, UnderAnAddressSpaceLimitAFailedAllocationIsCaught)
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the address sanitizer reports a failed allocation instead of throwing";
 #else
-    const QString path = folder.filePath(QStringLiteral("big.txt"));
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(TwoNumberColumns(1500000));
-    }
+    // Large beside the limit: the heap keeps what earlier tests freed, which the file's
+    // data may use without reaching the limit.
+    const QString path = WriteBigFile(6000000);
     const int status = InChildProcess([&] {
         QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
         Platform::FixedMemory plenty(std::int64_t{1} << 40);
