@@ -4,6 +4,7 @@
 #include "app/ProgramArguments.h"
 #include "platform/Heap.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/VectorStateGuard.h"
 #ifdef TAVRIN_FLUIDSYNTH
 #include "platform/fluid/FluidNotePlayer.h"
 #endif
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     ProgramArguments arguments(argc, argv);
     Application application(arguments.ToolkitCount(), arguments.Toolkit());
     QApplication::setApplicationName(QStringLiteral("Tavrin"));
+    VectorStateGuard vectorState;
     Platform::InstallQtPlatform();
 #ifdef TAVRIN_FLUIDSYNTH
     Platform::InstallFluidNotePlayer();
