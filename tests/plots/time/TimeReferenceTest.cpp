@@ -90,3 +90,45 @@ TEST(TimeSeriesAutocorrelations, FourierSumsAgreeWithTheDirectSums)
     EXPECT_EQ(beyond[3000], 0.0);
     EXPECT_EQ(beyond[3002], 0.0);
 }
+
+TEST(TimeSeriesAutocorrelations, DirectSumsAddEachLagInTheOrderOfTheSeries)
+{
+    // Lags summed side by side give each lag's sum exactly as adding its products one by one
+    // in the order of i: every length around the blocks of lags, lags up to and past the end.
+    std::mt19937 random(3);
+    std::normal_distribution<double> noise(0, 1);
+    for (int n : {1, 2, 7, 8, 9, 10, 17, 33, 250}) {
+        std::vector<double> y{0.0};
+        for (int i = 1; i <= n; ++i) y.push_back(1e3 + noise(random));
+        const int K = n + 3;
+        double mean = 0;
+        for (int i = 1; i <= n; ++i) mean += y[i];
+        mean /= n;
+        double S = 0;
+        for (int i = 1; i <= n; ++i) S += (y[i] - mean) * (y[i] - mean);
+        const std::vector<double> r = TimeSeries::DirectAutocorrelations(y, K);
+        ASSERT_EQ(r.size(), static_cast<std::size_t>(K) + 1);
+        for (int k = 1; k <= K; ++k) {
+            double C = 0;
+            for (int i = 1; i <= n - k; ++i) C += (y[i] - mean) * (y[i + k] - mean);
+            EXPECT_EQ(r[k], C / S) << n << " " << k;
+        }
+    }
+}
+
+TEST(TimeSeriesAutocorrelations, EitherPathGivesTheSameValuesTo1e12)
+{
+    // A series around 100 with many lags, where the transform is the cheaper path: its values
+    // and the direct sums' agree to 1e-12, so the choice of path never shows in a correlogram.
+    std::mt19937 random(19);
+    std::normal_distribution<double> noise(0, 1);
+    std::vector<double> y{0.0};
+    double level = 0;
+    for (int i = 1; i <= 5000; ++i) {
+        level = 0.9 * level + noise(random);
+        y.push_back(100 + level);
+    }
+    const std::vector<double> direct = TimeSeries::DirectAutocorrelations(y, 1000);
+    const std::vector<double> either = TimeSeries::Autocorrelations(y, 1000);
+    for (int k = 1; k <= 1000; ++k) EXPECT_NEAR(either[k], direct[k], 1e-12) << k;
+}
