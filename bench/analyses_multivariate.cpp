@@ -13,6 +13,7 @@
 
 #include <random>
 
+#include "ForR.h"
 #include "SharedWindows.h"
 
 namespace {
@@ -53,7 +54,9 @@ QString FactorText(int rows, int levels)
 struct PCAFixture {
     PCAFixture()
     {
-        data.ImportData(NumericText(10000, 20));
+        const QString text = NumericText(10000, 20);
+        Bench::SaveForR("pca", text.toStdString());
+        data.ImportData(text);
         window = new PCAWindow(data);
         window->Open();
         for (int row = 3; row < PCAWindow::Access{*window}.PCABox()->rowCount(); ++row)

@@ -7,6 +7,7 @@
 #include "edit/SplitWindow.h"
 #include "edit/TransformWindow.h"
 
+#include "ForR.h"
 #include "SharedWindows.h"
 #include "../tests/edit/EditSheetAccess.h"
 #include "../tests/edit/SampleWindowAccess.h"
@@ -44,7 +45,9 @@ struct Fixture {
     Fixture()
     {
         data = std::make_unique<DataWindow>();
-        data->ImportData(DataText());
+        const QString text = DataText();
+        Bench::SaveForR("transform", text.toStdString());
+        data->ImportData(text);
     }
     std::unique_ptr<DataWindow> data;
 };

@@ -5,10 +5,13 @@
 // factor of std::sort.
 #include "numerics/Sorting.h"
 
+#include "ForR.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -69,6 +72,42 @@ void Sizes(benchmark::internal::Benchmark* b)
     for (int n : {15625, 62500, 250000, 1000000}) b->Arg(n);
     b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 }
+
+// Sort and order of uniform values at the sizes compared with R (sort(x), order(x)): the
+// values alone sorted, and sorted with their permutation.
+std::vector<double> Uniform(int n)
+{
+    const std::vector<double> column = Column(Shape::Random, n);
+    Bench::SaveForR("uniform" + std::to_string(n), Bench::ColumnsText({"x"}, {&column}));
+    return column;
+}
+
+void SortValues(benchmark::State& state)
+{
+    const std::vector<double> column = Uniform(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<double> values = column;
+        state.ResumeTiming();
+        Numerics::OneSort(values);
+        benchmark::DoNotOptimize(values.data());
+    }
+}
+BENCHMARK(SortValues)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void OrderValues(benchmark::State& state)
+{
+    const std::vector<double> column = Uniform(static_cast<int>(state.range(0)));
+    std::vector<int> perm;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<double> values = column;
+        state.ResumeTiming();
+        Numerics::Permutation(values, perm);
+        benchmark::DoNotOptimize(perm.data());
+    }
+}
+BENCHMARK(OrderValues)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
