@@ -33,6 +33,7 @@ std::vector<double> Column(Shape shape, int n)
         case Shape::OrganPipe: v[i] = i <= n / 2 ? i : n - i + 1; break;
         }
     }
+    if (shape == Shape::Random) Bench::SaveForR("uniform" + std::to_string(n), Bench::ColumnsText({"x"}, {&v}));
     return v;
 }
 
@@ -73,18 +74,11 @@ void Sizes(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 }
 
-// Sort and order of uniform values at the sizes compared with R (sort(x), order(x)): the
-// values alone sorted, and sorted with their permutation.
-std::vector<double> Uniform(int n)
-{
-    const std::vector<double> column = Column(Shape::Random, n);
-    Bench::SaveForR("uniform" + std::to_string(n), Bench::ColumnsText({"x"}, {&column}));
-    return column;
-}
-
+// The values alone sorted, at the sizes compared with R's sort(x) (the order, R's order(x), is
+// SortWithPermutation/Order below).
 void SortValues(benchmark::State& state)
 {
-    const std::vector<double> column = Uniform(static_cast<int>(state.range(0)));
+    const std::vector<double> column = Column(Shape::Random, static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<double> values = column;
@@ -94,20 +88,6 @@ void SortValues(benchmark::State& state)
     }
 }
 BENCHMARK(SortValues)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-
-void OrderValues(benchmark::State& state)
-{
-    const std::vector<double> column = Uniform(static_cast<int>(state.range(0)));
-    std::vector<int> perm;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<double> values = column;
-        state.ResumeTiming();
-        Numerics::Permutation(values, perm);
-        benchmark::DoNotOptimize(perm.data());
-    }
-}
-BENCHMARK(OrderValues)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -121,5 +101,6 @@ SORT_BENCHMARKS(Reversed)
 SORT_BENCHMARKS(TenValues)
 SORT_BENCHMARKS(TiesThenSmaller)
 SORT_BENCHMARKS(OrganPipe)
+BENCHMARK_CAPTURE(SortWithPermutation, Order, Shape::Random)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

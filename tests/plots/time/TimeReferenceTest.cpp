@@ -68,17 +68,28 @@ TEST_F(TimeWindowTest, NileAgreesWithR)
     EXPECT_EQ(A().HurstText()->text(), "Hurst parameter = 0.84");
 }
 
-TEST(TimeSeriesAutocorrelations, FourierSumsAgreeWithTheDirectSums)
+namespace {
+
+// y(1..n): offset + level, the level autoregressive with coefficient phi on standard normal noise.
+std::vector<double> Autoregressive(int n, unsigned seed, double phi, double offset)
 {
-    // Long enough for the transform, on a large offset, with one outlier at the end.
-    std::mt19937 random(7);
+    std::mt19937 random(seed);
     std::normal_distribution<double> noise(0, 1);
     std::vector<double> y{0.0};
     double level = 0;
-    for (int i = 1; i <= 3000; ++i) {
-        level = 0.8 * level + noise(random);
-        y.push_back(1e6 + level);
+    for (int i = 1; i <= n; ++i) {
+        level = phi * level + noise(random);
+        y.push_back(offset + level);
     }
+    return y;
+}
+
+} // namespace
+
+TEST(TimeSeriesAutocorrelations, FourierSumsAgreeWithTheDirectSums)
+{
+    // Long enough for the transform, on a large offset, with one outlier at the end.
+    std::vector<double> y = Autoregressive(3000, 7, 0.8, 1e6);
     y.back() += 50;
     const int K = 1500;
     const std::vector<double> direct = TimeSeries::DirectAutocorrelations(y, K);
@@ -120,14 +131,7 @@ TEST(TimeSeriesAutocorrelations, EitherPathGivesTheSameValuesTo1e12)
 {
     // A series around 100 with many lags, where the transform is the cheaper path: its values
     // and the direct sums' agree to 1e-12, so the choice of path never shows in a correlogram.
-    std::mt19937 random(19);
-    std::normal_distribution<double> noise(0, 1);
-    std::vector<double> y{0.0};
-    double level = 0;
-    for (int i = 1; i <= 5000; ++i) {
-        level = 0.9 * level + noise(random);
-        y.push_back(100 + level);
-    }
+    const std::vector<double> y = Autoregressive(5000, 19, 0.9, 100);
     const std::vector<double> direct = TimeSeries::DirectAutocorrelations(y, 1000);
     const std::vector<double> either = TimeSeries::Autocorrelations(y, 1000);
     for (int k = 1; k <= 1000; ++k) EXPECT_NEAR(either[k], direct[k], 1e-12) << k;
