@@ -13,13 +13,12 @@
 #include "windowkit/ReportBox.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QImage>
 #include <QPlainTextEdit>
 
 #include "ForR.h"
 #include "ResizeSteps.h"
+#include "EventStep.h"
 #include "SharedWindows.h"
 
 #include <benchmark/benchmark.h>
@@ -99,10 +98,7 @@ void BM_LogisticFitOnly(benchmark::State& state)
     // fits right after the paint, with no event between, as every fit ran before that filter.
     QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::white);
-    if (state.range(0) == 0) {
-        QEvent event(QEvent::User);
-        QCoreApplication::sendEvent(f.window.get(), &event);
-    }
+    if (state.range(0) == 0) Bench::StartAsAnEvent(*f.window);
     for (auto _ : state) benchmark::DoNotOptimize(Numerics::LogisticRegression(design, y));
 }
 BENCHMARK(BM_LogisticFitOnly)->ArgName("after_paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

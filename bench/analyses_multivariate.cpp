@@ -14,6 +14,7 @@
 #include <random>
 
 #include "ForR.h"
+#include "EventStep.h"
 #include "SharedWindows.h"
 
 namespace {
@@ -82,7 +83,10 @@ struct CorrespondenceFixture {
 void BM_PCATwentyVariables(benchmark::State& state)
 {
     PCAFixture& f = Bench::Shared<PCAFixture>();
-    for (auto _ : state) f.window->ShowPCA();
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        f.window->ShowPCA();
+    }
     state.counters["components"] = PCAWindow::Access{*f.window}.Last() ? PCAWindow::Access{*f.window}.Last()->Count : 0;
 }
 BENCHMARK(BM_PCATwentyVariables)->Unit(benchmark::kMillisecond);
@@ -90,7 +94,10 @@ BENCHMARK(BM_PCATwentyVariables)->Unit(benchmark::kMillisecond);
 void BM_CorrespondencePaint(benchmark::State& state)
 {
     CorrespondenceFixture& f = Bench::Shared<CorrespondenceFixture>();
-    for (auto _ : state) f.window->DrawPlot();
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        f.window->DrawPlot();
+    }
     state.counters["dimensions"] = UBound(CorrespondenceWindow::Access{*f.window}.eigen());
 }
 BENCHMARK(BM_CorrespondencePaint)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include "edit/TransformWindow.h"
 
 #include "ForR.h"
+#include "EventStep.h"
 #include "SharedWindows.h"
 #include "../tests/edit/EditSheetAccess.h"
 #include "../tests/edit/SampleWindowAccess.h"
@@ -58,6 +59,7 @@ void Transform(benchmark::State& state, const char* transform)
 {
     Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.data);
         auto* sheet = new TransformWindow(*f.data);
         sheet->Open();
         QComboBox* menu = TransformWindow::Access{*sheet}.TMenu();

@@ -6,6 +6,7 @@
 #include "plots/time/Series.h"
 #include "plots/time/SeriesMeasures.h"
 #include "ForR.h"
+#include "EventStep.h"
 #include "SharedWindows.h"
 
 #include <QTabWidget>
@@ -49,7 +50,10 @@ void TabRedraw(benchmark::State& state, int tab)
 {
     auto& f = Bench::Shared<Fixture>();
     TimeWindow::Access{*f.window}.ShowPanel()->setCurrentIndex(tab);
-    for (auto _ : state) f.window->DrawPlot();
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        f.window->DrawPlot();
+    }
     state.SetLabel("100000 values");
 }
 
@@ -69,7 +73,10 @@ void BM_Autocorrelations1e5Lag50(benchmark::State& state)
 {
     auto& f = Bench::Shared<Fixture>();
     const std::vector<double> y = TimeSeries::Extract(f.data->Model(), 1, 2, "Y", "None").Response;
-    for (auto _ : state) benchmark::DoNotOptimize(TimeSeries::Autocorrelations(y, 50));
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        benchmark::DoNotOptimize(TimeSeries::Autocorrelations(y, 50));
+    }
     state.counters["values"] = static_cast<double>(y.size() - 1);
 }
 BENCHMARK(BM_Autocorrelations1e5Lag50)->Unit(benchmark::kMillisecond);
