@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 #include <benchmark/benchmark.h>
 
 namespace Bench {
@@ -19,8 +21,10 @@ public:
     explicit ResizeSteps(ChildWindow& window)
         : window_(window), narrow_(window.size().expandedTo(window.minimumSize())), wide_(narrow_ + QSize(1, 1))
     {
-        clock_.Now = Platform::Clock::Default().Microseconds(); // after every earlier redraw
+        // After every earlier redraw, those of earlier steppers (whose clocks ran ahead) too.
+        clock_.Now = std::max(Platform::Clock::Default().Microseconds(), Latest());
     }
+    ~ResizeSteps() { Latest() = clock_.Now; }
 
     // Returns false (and the benchmark is marked failed) when the step did no work.
     bool Step(benchmark::State& state)
@@ -45,6 +49,12 @@ public:
     }
 
 private:
+    static double& Latest()
+    {
+        static double latest = 0;
+        return latest;
+    }
+
     ChildWindow& window_;
     QSize narrow_;
     QSize wide_;
