@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -77,7 +78,7 @@ void BM_Autocorrelations1e5Lag50(benchmark::State& state)
         Bench::StartAsAnEvent(*f.window);
         benchmark::DoNotOptimize(TimeSeries::Autocorrelations(y, 50));
     }
-    state.counters["values"] = static_cast<double>(y.size() - 1);
+    state.SetLabel(std::to_string(y.size() - 1) + " values, lags 1 to 50");
 }
 BENCHMARK(BM_Autocorrelations1e5Lag50)->Unit(benchmark::kMillisecond);
 
