@@ -108,7 +108,7 @@ TEST(TimeSeriesAutocorrelations, DirectSumsAddEachLagInTheOrderOfTheSeries)
     // in the order of i: every length around the blocks of lags, lags up to and past the end.
     std::mt19937 random(3);
     std::normal_distribution<double> noise(0, 1);
-    for (int n : {1, 2, 7, 8, 9, 10, 17, 33, 250}) {
+    for (int n : {2, 7, 8, 9, 10, 17, 33, 250}) { // one value has no spread: NaN, tested elsewhere
         std::vector<double> y{0.0};
         for (int i = 1; i <= n; ++i) y.push_back(1e3 + noise(random));
         const int K = n + 3;
