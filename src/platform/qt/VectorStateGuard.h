@@ -2,7 +2,8 @@
 // Keeps the vector registers' upper halves clear for the code that handles Qt's events (why:
 // platform/VectorState.h). An application-wide event filter clears them before each event is
 // delivered, so every handler starts clean, whatever the painting before it left; clearing
-// costs about a cycle. Made once in main(), after the QApplication, and in the benchmarks'.
+// costs about a cycle. Made once at the program's start (ProgramStart), after the application,
+// and in the benchmarks' main..
 #include <QObject>
 
 class VectorStateGuard final : public QObject {
