@@ -334,3 +334,22 @@ TEST_F(EffectsWindowTest, ColouringByAManyLevelFactorReadsTheRowsAFewTimesOnly)
     EXPECT_EQ(std::vector<int>(Plot().SObs.begin() + 1, Plot().SObs.end()), expected);
 }
 
+// More slots than the plot has pixel columns leave no room for a readable label: none is
+// drawn. As many as its columns each keep theirs.
+TEST_F(EffectsWindowTest, SlotLabelsShowOnlyWhileEachSlotHasAColumn)
+{
+    QString text = QStringLiteral("Y\tG\n");
+    for (int r = 1; r <= 2000; ++r) text += QStringLiteral("%1\tg%2\n").arg(r % 13).arg(r % 1000);
+    Open(text);
+    ShowEffects();
+    ASSERT_GT(1000, Plot().Width());
+    auto labels = [&] {
+        const std::vector<QString> texts = Texts();
+        return std::count_if(texts.begin(), texts.end(), [](const QString& t) { return t.endsWith(u')'); });
+    };
+    EXPECT_EQ(labels(), 0);
+    Open(QStringLiteral("Y\tG\n1\ta\n2\tb\n3\tc\n"));
+    ShowEffects();
+    EXPECT_EQ(labels(), 3);
+}
+
