@@ -168,11 +168,29 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
     for (std::size_t i = said; i < messages.Sentences.size(); ++i) outcome.Said += (i > said ? " / " : "") + messages.Sentences[i];
 }
 
-// Sweeps every window command on the data window, each in a child of its own. The frame
-// must not have been shown, nor anything painted, in this process (see OpenAndChoose).
+// Closes the windows made since `before`, as File > Close does.
+inline void CloseNew(const QSet<QWidget*>& before)
+{
+    for (QWidget* window : Windows()) {
+        if (before.contains(window)) continue;
+        if (auto* child = qobject_cast<ChildWindow*>(window)) child->CloseWindow();
+        else window->close();
+    }
+    Settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Where each window runs: in a forked child of its own (its peak memory measured, an abort
+// contained), or in this process, one after another, each closed before the next (no
+// memory figure; an abort ends the caller).
+enum class Isolation { Forked, InProcess };
+
+// Sweeps every window command on the data window. Forked, the frame must not have been
+// painted in this process (see OpenAndChoose).
 inline std::vector<Outcome> Run(App& app, MainFrame& frame, DataWindow& data, const QString& variable,
                                 Platform::RecordingMessageBox& messages, unsigned secondsEach,
-                                const std::function<bool(const CommandTable::Entry&)>& include = {})
+                                const std::function<bool(const CommandTable::Entry&)>& include = {},
+                                Isolation isolation = Isolation::Forked)
 {
     std::vector<Outcome> outcomes;
     for (const CommandTable::Entry* entry : WindowCommands()) {
@@ -185,6 +203,13 @@ inline std::vector<Outcome> Run(App& app, MainFrame& frame, DataWindow& data, co
         const QAction* action = frame.Bar()->Item(QString::fromLatin1(entry->name));
         if (!action || !action->isEnabled()) {
             outcome.Enabled = false;
+            outcomes.push_back(outcome);
+            continue;
+        }
+        if (isolation == Isolation::InProcess) {
+            const QSet<QWidget*> before = Windows();
+            OpenAndChoose(app, frame, *entry, variable, messages, outcome);
+            CloseNew(before);
             outcomes.push_back(outcome);
             continue;
         }
