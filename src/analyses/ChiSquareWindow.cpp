@@ -42,7 +42,7 @@ QLabel* ReportText(QWidget* parent)
 } // namespace
 
 ChiSquareWindow::ChiSquareWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Two-Way Tables"), QSize(430, 330), QSize(430, 330), Activation::Always)
+    : ChildWindow(data, QStringLiteral("Two-Way Tables"), QSize(430, 330), QSize(430, 330), Activation::Flag)
 {
     RowText = MakeLabel(QStringLiteral("Response:"));
     RowMenu = MakePopup();

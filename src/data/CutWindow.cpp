@@ -2,6 +2,7 @@
 
 #include "data/DataWindow.h"
 #include "data/LabelWindow.h"
+#include "data/LevelList.h"
 #include "data/PopupPosition.h"
 #include "data/SheetModel.h"
 
@@ -11,7 +12,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -46,9 +47,9 @@ CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"),
     PushButton1 = new QPushButton(QStringLiteral("Create"), this);
     PushButton1->setGeometry(10, 84, 57, 20);
     PushButton1->setVisible(false);
-    ValuesBox = new QListWidget(this);
+    Values = new LevelList(LevelList::Kind::Checkable, this);
+    ValuesBox = MakeLevelView(*Values, this);
     ValuesBox->setGeometry(66, 40, 108, 80);
-    ValuesBox->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(PushButton1, &QPushButton::clicked, this, &CutWindow::PushButton1_Action);
 
     FindSpotForMe(data.FloatingWindows());
@@ -60,9 +61,7 @@ CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"),
     if (GroupMenu->count() > 0) GroupMenu->setCurrentIndex(0);
     ShowValues();
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &CutWindow::GroupMenu_Change);
-    connect(ValuesBox, &QListWidget::itemChanged, this, [this] {
-        if (!filling_) ValuesBox_CellAction();
-    });
+    connect(Values, &LevelList::dataChanged, this, &CutWindow::ValuesBox_CellAction);
     // With nothing ticked yet every observation is outside the slice until the user ticks
     // a value or closes the window.
     data.UpdateSliced();
@@ -74,27 +73,19 @@ int CutWindow::Variable() const { return PopupPosition(GroupMenu); }
 
 bool CutWindow::IncludeCase(const QString& value) const
 {
-    const int number = listed_.Find(value);
-    if (number == 0) return false;
-    const QListWidgetItem* item = ValuesBox->item(number - 1);
-    return item && item->checkState() == Qt::Checked;
+    return Values->Ticked(listed_.Find(value));
 }
 
 void CutWindow::ShowValues()
 {
-    filling_ = true;
-    ValuesBox->clear();
     listed_ = TextIndex();
     // The values of the chosen variable's column in the order they first occur.
     const int column = DataSet ? ColumnOfCategorical(DataSet->Model(), Variable()) : -1;
     for (int r = 0; column >= 0 && r < DataSet->Model().Observations && r < DataSet->Model().Sheet->RowCount(); ++r) {
         const QString& value = DataSet->Model().Sheet->Cell(r, column);
-        if (value.isEmpty() || !listed_.Insert(value).second) continue;
-        auto* item = new QListWidgetItem(value, ValuesBox);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        item->setCheckState(Qt::Unchecked);
+        if (!value.isEmpty()) listed_.Insert(value);
     }
-    filling_ = false;
+    Values->SetTexts(listed_.Texts());
     FitValues();
 }
 
@@ -104,7 +95,7 @@ void CutWindow::FitValues()
     // window as much wider; the list's room beside its texts: its frame and scroll bar.
     constexpr int kDesignedWidth = 108;
     const int beside = 2 * ValuesBox->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ValuesBox);
-    const int width = std::max({kDesignedWidth, GroupMenu->sizeHint().width(), ValuesBox->sizeHintForColumn(0) + beside});
+    const int width = std::max({kDesignedWidth, GroupMenu->sizeHint().width(), WidestLevelText(*Values, *ValuesBox) + beside});
     GroupMenu->resize(width, GroupMenu->height());
     ValuesBox->resize(width, ValuesBox->height());
     resize(std::max(this->width(), ValuesBox->x() + width + 26), height());

@@ -10,8 +10,9 @@
 #include <vector>
 
 class DataWindow;
+class LevelList;
 class QComboBox;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 class CutWindow final : public FloatingWindow {
@@ -46,14 +47,14 @@ private:
     int ChildID = 0;
 
     QComboBox* GroupMenu = nullptr;
-    QListWidget* ValuesBox = nullptr;
+    LevelList* Values = nullptr;
+    QListView* ValuesBox = nullptr;
     QPushButton* PushButton1 = nullptr;
 
     // Clears this window's entry in its data window's Slices and recomputes the slice.
     void Unregister();
     // Widens the popup, the list and the window to the longest variable name and value.
     void FitValues();
-    bool filling_ = false;
-    // The listed values: value number k is in row k - 1.
+    // The listed values: value number k is Values's number k.
     TextIndex listed_;
 };

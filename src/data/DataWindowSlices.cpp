@@ -17,10 +17,16 @@ void DataWindow::UpdateSliced()
         CutWindow* slice = slices_[At(i)];
         if (!slice) continue;
         const int v = slice->Variable();
-        for (int j = 1; j <= model_.Observations; ++j) {
-            if (!model_.Sliced[At(j)]) continue;
-            if (v == 0 || !slice->IncludeCase(std::as_const(model_.Categorical)[At(v)][At(j)])) model_.Sliced[At(j)] = false;
+        if (v < 1 || v > UBound(model_.Categorical)) {
+            for (int j = 1; j <= model_.Observations; ++j) model_.Sliced[At(j)] = false;
+            continue;
         }
+        // Each distinct text is looked up once; a row then reads its text's answer.
+        const CategoricalColumn& column = std::as_const(model_.Categorical)[At(v)];
+        std::vector<char> included(static_cast<std::size_t>(column.Texts()) + 1, 0);
+        for (std::uint32_t code = 1; code <= column.Texts(); ++code) included[code] = slice->IncludeCase(column.TextOfCode(code));
+        for (int j = 1; j <= model_.Observations; ++j)
+            if (model_.Sliced[At(j)] && !included[column.CodeAt(At(j))]) model_.Sliced[At(j)] = false;
     }
     sheet_->RepaintAll();
     model_.GetGroups();

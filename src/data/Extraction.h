@@ -11,10 +11,15 @@
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
 #include <vector>
 
 namespace Extraction {
+
+// The rows all walks have looked at since the program started: what tests count to see that
+// a summary by level reads the rows once, never once per level.
+inline std::atomic<long long> WalkedRows{0};
 
 // The walk every extraction makes: for each observation r (1 .. Observations) inside the
 // slice on which every listed numeric variable is present and accept(r) holds, in row
@@ -30,6 +35,7 @@ void Walk(const DataModel& data, std::initializer_list<int> numerics, bool varia
         if (!exists(v)) return;
     if (!variablesOkay) return;
     const int rows = std::min(data.Observations, static_cast<int>(data.Sliced.size()) - 1);
+    WalkedRows.fetch_add(std::max(rows, 0), std::memory_order_relaxed);
     for (int r = 1; r <= rows; ++r) {
         if (!data.Sliced[static_cast<std::size_t>(r)]) continue;
         bool present = true;

@@ -4,7 +4,6 @@
 #include "data/Extraction.h"
 
 #include "numerics/Arrays.h"
-#include "numerics/Descriptive.h"
 
 #include <cmath>
 #include <limits>
@@ -14,12 +13,50 @@ namespace Numerics {
 namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
+using Arrays::At;
+
 int LevelCount(const DataModel& data, int g)
 {
-    return g >= 1 && g <= UBound(data.Groups) ? data.Groups[static_cast<std::size_t>(g)] : 0;
+    return g >= 1 && g <= UBound(data.Groups) ? data.Groups[At(g)] : 0;
 }
 
-double MeanOrNaN(const std::vector<double>& x) { return UBound(x) >= 1 ? Mean(x) : NaN; }
+// Calls visit(level, value) for every present value of numeric variable v on a row inside
+// the slice whose level of categorical variable g is 1 .. levels, in row order: one walk
+// serves every level.
+template <class Visit>
+void EachLevelValue(const DataModel& data, int v, int g, int levels, Visit visit)
+{
+    const bool okay = levels >= 1 && g >= 1 && g <= UBound(data.Code) && g <= UBound(data.Categorical);
+    if (!okay) return;
+    const auto& codes = data.Code[At(g)];
+    Extraction::Walk(
+        data, {v}, true,
+        [&](int r) {
+            const int k = codes[At(r)];
+            return k >= 1 && k <= levels;
+        },
+        [&](int r) { visit(codes[At(r)], data.Continuous[At(v)][At(r)]); });
+}
+
+// The values and sums of v per level of g, from index 1. Each sum starts from 0 and adds
+// its level's values in row order, as Sum does over that level's extracted column, so the
+// means agree to the last bit with the mean of each level's column.
+struct LevelSums {
+    std::vector<int> Counts;
+    std::vector<double> Sums;
+};
+
+LevelSums SumsByLevel(const DataModel& data, int v, int g, int levels)
+{
+    LevelSums sums{std::vector<int>(At(levels) + 1, 0), std::vector<double>(At(levels) + 1, 0.0)};
+    EachLevelValue(data, v, g, levels, [&](int k, double x) {
+        ++sums.Counts[At(k)];
+        sums.Sums[At(k)] += x;
+    });
+    return sums;
+}
+
+double MeanOrNaN(int n, double sum) { return n >= 1 ? sum / static_cast<double>(n) : NaN; }
 } // namespace
 
 void GroupMeans(const DataModel& data, int v, int g, std::vector<double>& means)
@@ -27,11 +64,8 @@ void GroupMeans(const DataModel& data, int v, int g, std::vector<double>& means)
     const int levels = LevelCount(data, g);
     if (means.empty()) means.emplace_back();
     Redim(means, levels);
-    Extraction::Column level; // one storage for every level's values
-    for (int i = 1; i <= levels; ++i) {
-        Extraction::NumericalCut(data, v, g, i, QString(), level);
-        means[static_cast<std::size_t>(i)] = MeanOrNaN(level.Values);
-    }
+    const LevelSums sums = SumsByLevel(data, v, g, levels);
+    for (int i = 1; i <= levels; ++i) means[At(i)] = MeanOrNaN(sums.Counts[At(i)], sums.Sums[At(i)]);
 }
 
 void GroupStats(const DataModel& data, int v, int g, std::vector<int>& counts, std::vector<double>& means,
@@ -44,15 +78,18 @@ void GroupStats(const DataModel& data, int v, int g, std::vector<int>& counts, s
     Redim(counts, levels);
     Redim(means, levels);
     Redim(sds, levels);
-    Extraction::Column level; // one storage for every level's values
+    const LevelSums sums = SumsByLevel(data, v, g, levels);
     for (int i = 1; i <= levels; ++i) {
-        const std::size_t at = static_cast<std::size_t>(i);
-        Extraction::NumericalCut(data, v, g, i, QString(), level);
-        const std::vector<double>& values = level.Values;
-        const int n = UBound(values);
-        counts[at] = n;
-        means[at] = MeanOrNaN(values);
-        if (n > 1) sds[at] = StandardDeviation(values);
+        counts[At(i)] = sums.Counts[At(i)];
+        means[At(i)] = MeanOrNaN(sums.Counts[At(i)], sums.Sums[At(i)]);
+    }
+    // The squared deviations from each level's mean, added in row order as
+    // StandardDeviation adds them over the level's column: a second walk, not one per level.
+    std::vector<double> squares(At(levels) + 1, 0.0);
+    EachLevelValue(data, v, g, levels, [&](int k, double x) { squares[At(k)] += std::pow(x - means[At(k)], 2); });
+    for (int i = 1; i <= levels; ++i) {
+        const int n = counts[At(i)];
+        if (n > 1) sds[At(i)] = std::sqrt(squares[At(i)] / (n - 1));
     }
 }
 

@@ -1,12 +1,15 @@
 #include "edit/OrderWindow.h"
 
 #include "data/DataWindow.h"
+#include "data/LevelList.h"
 #include "numerics/Arrays.h"
 #include "windowkit/Popups.h"
 
 #include <QLabel>
 #include <QComboBox>
-#include <QListWidget>
+#include <QListView>
+
+#include <algorithm>
 
 using Arrays::At;
 
@@ -14,10 +17,8 @@ OrderWindow::OrderWindow(DataWindow& data)
     : EditSheet(data, QStringLiteral("Change Order"), {260, 300})
 {
     VariableMenu = MakePopup();
-    ValuesBox = new QListWidget(this);
-    ValuesBox->setSelectionMode(QAbstractItemView::SingleSelection);
-    ValuesBox->setDragDropMode(QAbstractItemView::InternalMove);
-    ValuesBox->setDefaultDropAction(Qt::MoveAction);
+    Levels = new LevelList(LevelList::Kind::Movable, this);
+    ValuesBox = MakeLevelView(*Levels, this);
     ValuesBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Place(MakeLabel(QStringLiteral("Variable:")), {10, 12, 70, 20}, Left | Top);
     Place(VariableMenu, {85, 10, 165, 24}, Left | Top);
@@ -38,14 +39,14 @@ void OrderWindow::FillPopups()
 
 void OrderWindow::ShowValues()
 {
-    ValuesBox->clear();
     const int v = PopupPosition(VariableMenu);
-    if (!DataSet || v < 1 || v > UBound(DataSet->Model().Group) || v > UBound(DataSet->Model().Groups)) return;
-    const auto& labels = DataSet->Model().Group[At(v)].Name;
-    for (int k = 1; k <= DataSet->Model().Groups[At(v)] && k <= UBound(labels); ++k) {
-        auto* row = new QListWidgetItem(labels[At(k)], ValuesBox);
-        row->setData(Qt::UserRole, k);
+    std::vector<QString> labels{QString()};
+    if (DataSet && v >= 1 && v <= UBound(DataSet->Model().Group) && v <= UBound(DataSet->Model().Groups)) {
+        const auto& names = DataSet->Model().Group[At(v)].Name;
+        const int levels = std::min(DataSet->Model().Groups[At(v)], UBound(names));
+        labels.insert(labels.end(), names.begin() + 1, names.begin() + 1 + std::max(levels, 0));
     }
+    Levels->SetTexts(std::move(labels));
 }
 
 bool OrderWindow::Act()
@@ -53,17 +54,16 @@ bool OrderWindow::Act()
     const int v = PopupPosition(VariableMenu);
     if (!DataSet || v < 1 || v > UBound(DataSet->Model().Code) || v > UBound(DataSet->Model().Group)) return true;
     DataWindow& data = *DataSet;
-    const int levels = ValuesBox->count();
+    const int levels = Levels->Count();
     // newLevel[old level] = the row its label now stands in, from 1.
     std::vector<int> newLevel(At(levels) + 1, 0);
     std::vector<QString> labels(At(levels) + 1);
     bool moved = false;
     for (int row = 1; row <= levels; ++row) {
-        const QListWidgetItem* item = ValuesBox->item(row - 1);
-        const int old = item->data(Qt::UserRole).toInt();
+        const int old = Levels->Number(row - 1);
         if (old >= 1 && old <= levels) newLevel[At(old)] = row;
         moved = moved || old != row;
-        labels[At(row)] = item->text();
+        labels[At(row)] = Levels->Text(row - 1);
     }
     data.ReorderLevels(v, newLevel, labels);
     data.UpdateChildren();

@@ -3,7 +3,8 @@
 // renumbered to it; every open window of the data window recomputes at once.
 #include "edit/EditSheet.h"
 
-class QListWidget;
+class LevelList;
+class QListView;
 
 class OrderWindow final : public EditSheet {
     Q_OBJECT
@@ -21,6 +22,7 @@ private:
     void ShowValues();
 
     QComboBox* VariableMenu = nullptr;
-    // One row per level, top first; each row keeps the level number it had as its data.
-    QListWidget* ValuesBox = nullptr;
+    // One row per level, top first; each row keeps the level number it had.
+    LevelList* Levels = nullptr;
+    QListView* ValuesBox = nullptr;
 };

@@ -170,6 +170,28 @@ TEST_F(ChiSquareWindowTest, AConfidenceChangeRewritesABackgroundWindowsIntervals
     for (int i : {0, 1, 2, 6, 7}) EXPECT_EQ(after[i], before[i]);
 }
 
+// A click on the window recomputes nothing unless its data window raised its update flag:
+// a confidence level changed behind its back shows only at an activation with the flag.
+TEST_F(ChiSquareWindowTest, ActivationRecomputesOnlyWhenTheUpdateFlagIsRaised)
+{
+    Open(Worked());
+    W().MethodPanel()->setCurrentIndex(2);
+    Choose(W().ShowMenu(), QStringLiteral("r1"));
+    Choose(W().NumeratorMenu(), QStringLiteral("g1"));
+    const QStringList before = Lines(W().ORText());
+    ASSERT_TRUE(before[3].startsWith("95% CI for Ln(OR) = ("));
+    const auto child = static_cast<std::size_t>(window->ChildID());
+    ASSERT_LT(child, DataWindow::Access{*data}.UpdateChild().size());
+    DataWindow::Access{*data}.UpdateChild()[child] = false;
+    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
+    window->Event_Activate();
+    EXPECT_EQ(Lines(W().ORText()), before);
+    DataWindow::Access{*data}.UpdateChild()[child] = true;
+    window->Event_Activate();
+    EXPECT_TRUE(Lines(W().ORText())[3].startsWith("99% CI for Ln(OR) = ("));
+    EXPECT_FALSE(DataWindow::Access{*data}.UpdateChild()[child]);
+}
+
 TEST_F(ChiSquareWindowTest, CopyTakesThePageShown)
 {
     Open(Worked());

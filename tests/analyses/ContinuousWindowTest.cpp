@@ -175,7 +175,7 @@ TEST_F(ContinuousWindowTest, AVariableWithoutValuesInTheSliceEmptiesTheTabs)
     ASSERT_EQ(W().SingleMean(), 2);
     auto slice = std::make_unique<CutWindow>(*data);
     ASSERT_EQ(CutWindow::Access{*slice}.GroupMenu()->currentText(), "G");
-    CutWindow::Access{*slice}.ValuesBox()->findItems(QStringLiteral("b"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
+    ASSERT_TRUE(CutWindow::Access{*slice}.Tick(QStringLiteral("b")));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Tab(i), "") << i;
     EXPECT_EQ(W().SingleMean(), 2);
     slice.reset();

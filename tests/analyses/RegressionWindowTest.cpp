@@ -295,7 +295,7 @@ TEST_F(RegressionWindowTest, FittedValuesAndResidualsCoverEveryRowWithBothValues
     Choose(W().ResponseMenu(), "Y");
     Choose(W().PredictorMenu(), "X");
     auto slice = std::make_unique<CutWindow>(*data);
-    CutWindow::Access{*slice}.ValuesBox()->findItems(QStringLiteral("a"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
+    ASSERT_TRUE(CutWindow::Access{*slice}.Tick(QStringLiteral("a")));
     // The fit uses the slice: y = 1 + 0.5 x on the first three rows.
     EXPECT_TRUE(W().FitText()->text().endsWith(" +0.5000X")) << W().FitText()->text().toStdString();
     const ResidualSeries series = window->Residuals();

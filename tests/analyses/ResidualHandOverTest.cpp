@@ -45,10 +45,8 @@ protected:
         CutWindow* slice = data->Slices().back();
         ASSERT_NE(slice, nullptr);
         CutWindow::Access{*slice}.GroupMenu()->setCurrentIndex(CutWindow::Access{*slice}.GroupMenu()->findText(variable));
-        for (int row = 0; row < CutWindow::Access{*slice}.ValuesBox()->count(); ++row) {
-            QListWidgetItem* value = CutWindow::Access{*slice}.ValuesBox()->item(row);
-            value->setCheckState(value->text() == kept ? Qt::Checked : Qt::Unchecked);
-        }
+        for (int row = 0; row < CutWindow::Access{*slice}.Values().Count(); ++row)
+            CutWindow::Access{*slice}.Tick(row, CutWindow::Access{*slice}.Values().Text(row) == kept);
     }
     // Dispatches Edit > Residuals to the window in front; the dialog it opened, or null.
     ResidualsWindow* Residuals(QWidget& window)

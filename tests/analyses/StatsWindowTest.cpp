@@ -292,7 +292,7 @@ TEST_F(StatsWindowTest, ObservationsOutsideTheSliceCountNowhere)
     auto slice = std::make_unique<CutWindow>(*data);
     ASSERT_EQ(CutWindow::Access{*slice}.GroupMenu()->currentText(), "Sex");
     // Ticking F keeps the women alone; the window hears of it at once.
-    CutWindow::Access{*slice}.ValuesBox()->findItems(QStringLiteral("F"), Qt::MatchExactly).front()->setCheckState(Qt::Checked);
+    ASSERT_TRUE(CutWindow::Access{*slice}.Tick(QStringLiteral("F")));
     EXPECT_EQ(Cell(1, 1), "3");
     Choose(W().VariableMenu(), "Sex");
     Choose(W().GroupMenu(), "Eye");

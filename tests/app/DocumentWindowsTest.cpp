@@ -269,9 +269,7 @@ TEST_F(DocumentWindows, TheSliceWindowSlicesByTheColumnItsItemKeeps)
     ASSERT_EQ(CutWindow::Access{*slice}.GroupMenu()->count(), 2);
     CutWindow::Access{*slice}.GroupMenu()->setCurrentIndex(1);
     ASSERT_EQ(CutWindow::Access{*slice}.GroupMenu()->currentText(), QStringLiteral("G"));
-    QStringList values;
-    for (int i = 0; i < CutWindow::Access{*slice}.ValuesBox()->count(); ++i) values << CutWindow::Access{*slice}.ValuesBox()->item(i)->text();
-    EXPECT_EQ(values, (QStringList{"p", "q"}));
-    CutWindow::Access{*slice}.ValuesBox()->item(1)->setCheckState(Qt::Checked);
+    EXPECT_EQ(CutWindow::Access{*slice}.Texts(), (QStringList{"p", "q"}));
+    CutWindow::Access{*slice}.Tick(1);
     EXPECT_EQ(std::vector<bool>(a->Model().Sliced.begin() + 1, a->Model().Sliced.end()), (std::vector<bool>{false, true, true}));
 }

@@ -103,7 +103,7 @@ TEST(Derived, SliceCopyHoldsTheTickedRows)
     data->setWindowTitle("src");
     AppServices::Current().SetFrontDataWindow(data.get());
     auto* slice = new CutWindow(*data);
-    CutWindow::Access{*slice}.ValuesBox()->item(0)->setCheckState(Qt::Checked);
+    CutWindow::Access{*slice}.Tick(0);
     slice->PushButton1_Action();
     DataWindow* copy = AppServices::Current().FrontDataWindow();
     ASSERT_NE(copy, data.get());

@@ -13,6 +13,7 @@
 #include "plot/Colours.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -164,12 +165,12 @@ TEST(Slices, TicksRestrictTheObservationsAndUpdateChildrenAtOnce)
     auto* sex = new CutWindow(*data);
     EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({false, false, false, false}));
     const int before = child->Updates;
-    CutWindow::Access{*sex}.ValuesBox()->item(0)->setCheckState(Qt::Checked); // "M"
+    CutWindow::Access{*sex}.Tick(0); // "M"
     EXPECT_GT(child->Updates, before);
     EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, false, true, false}));
     auto* group = new CutWindow(*data);
     CutWindow::Access{*group}.GroupMenu()->setCurrentIndex(1);
-    CutWindow::Access{*group}.ValuesBox()->item(0)->setCheckState(Qt::Checked); // "a"
+    CutWindow::Access{*group}.Tick(0); // "a"
     EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, false, false, false}));
     // Levels are coded inside the slice only.
     EXPECT_EQ(data->Model().Groups[2], 1);
@@ -178,6 +179,28 @@ TEST(Slices, TicksRestrictTheObservationsAndUpdateChildrenAtOnce)
     data->SlicesOff();
     EXPECT_EQ(Items(data->Model().Sliced), std::vector<bool>({true, true, true, true}));
     delete child;
+}
+
+// A variable of many values lists at once: the list reads the texts of the rows it shows and
+// of the few it measures, not one per value; a tick slices exactly the rows of its value.
+TEST(Slices, ManyValuesListAtOnceAndATickKeepsTheirRows)
+{
+    constexpr int kValues = 20000;
+    QString text = QStringLiteral("Id\n");
+    for (int r = 0; r < 2 * kValues; ++r) text += QStringLiteral("ID%1\n").arg(r % kValues);
+    auto data = Load(text);
+    auto* slice = new CutWindow(*data);
+    CutWindow::Access access{*slice};
+    slice->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(access.Values().Count(), kValues);
+    EXPECT_LE(access.Values().TextsRead(), 2000);
+    // Values are listed in the order they first occur: row 123 holds "ID123".
+    access.Tick(123);
+    std::vector<bool> expected(2 * kValues, false);
+    expected[123] = expected[kValues + 123] = true;
+    EXPECT_EQ(Items(data->Model().Sliced), expected);
+    slice->close();
 }
 
 QStringList ColumnTexts(const DataWindow& data, int column)

@@ -19,15 +19,10 @@ protected:
     std::vector<std::string> Rows() const
     {
         std::vector<std::string> rows;
-        for (int r = 0; r < Reach().ValuesBox()->count(); ++r) rows.push_back(Reach().ValuesBox()->item(r)->text().toStdString());
+        for (int r = 0; r < Reach().Levels().Count(); ++r) rows.push_back(Reach().Levels().Text(r).toStdString());
         return rows;
     }
-    // Moves the last row to the top, as a drag would.
-    void LastToTop() const
-    {
-        QListWidgetItem* last = Reach().ValuesBox()->takeItem(Reach().ValuesBox()->count() - 1);
-        Reach().ValuesBox()->insertItem(0, last);
-    }
+    void LastToTop() const { ASSERT_TRUE(Reach().LastToTop()); }
     std::vector<int> Codes(int v) const { return {data->Model().Code[At(v)].begin() + 1, data->Model().Code[At(v)].end()}; }
 };
 
@@ -71,6 +66,32 @@ TEST_F(OrderWindowTest, OffersTheCategoriesAndRecodesToTheDraggedOrder)
     EXPECT_EQ(labels, after);
     EXPECT_EQ(Codes(v), codesOf(after));
     EXPECT_EQ(data->Children()[At(stats->ChildID())].data(), stats);
+}
+
+// A variable of many levels lists at once: the list reads the texts of the rows it shows,
+// not one per level; a move and Change renumber every level as before.
+TEST_F(OrderWindowTest, ManyLevelsListAtOnceAndStillReorder)
+{
+    constexpr int kLevels = 20000;
+    QString text = QStringLiteral("Id\n");
+    for (int r = 0; r < 2 * kLevels; ++r) text += QStringLiteral("ID%1\n").arg(r % kLevels);
+    Show(text);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Reach().Levels().Count(), kLevels);
+    EXPECT_LE(Reach().Levels().TextsRead(), 2000);
+    const int v = data->Model().CategoricalID(QStringLiteral("Id"));
+    const std::vector<std::string> before = Rows();
+    LastToTop();
+    Buttons().ActionButton()->click();
+    Settle();
+    // The last level is now level 1; every other level moved down by one.
+    const std::vector<int> codes = Codes(v);
+    for (int r = 0; r < 2 * kLevels; ++r) {
+        const std::string label = QStringLiteral("ID%1").arg(r % kLevels).toStdString();
+        const int old = static_cast<int>(std::find(before.begin(), before.end(), label) - before.begin()) + 1;
+        ASSERT_EQ(codes[static_cast<std::size_t>(r)], old == kLevels ? 1 : old + 1) << r;
+    }
+    EXPECT_EQ(data->Model().Group[At(v)].Name[1].toStdString(), before.back());
 }
 
 class TypeWindowTest : public OneSheetTest<TypeWindow> {

@@ -143,10 +143,7 @@ TEST_F(SplitWindowTest, CreateWithNoValueInTheSliceWritesNothing)
     ASSERT_EQ(UBound(data->Slices()), 1);
     CutWindow* slice = data->Slices()[1];
     ASSERT_NE(slice, nullptr);
-    for (int row = 0; row < CutWindow::Access{*slice}.ValuesBox()->count(); ++row) {
-        QListWidgetItem* value = CutWindow::Access{*slice}.ValuesBox()->item(row);
-        value->setCheckState(value->text() == QStringLiteral("a") ? Qt::Checked : Qt::Unchecked);
-    }
+    ASSERT_TRUE(CutWindow::Access{*slice}.Tick(QStringLiteral("a")));
     ASSERT_TRUE(data->Model().Sliced[1]);
     ASSERT_FALSE(data->Model().Sliced[2]);
     ASSERT_NE(Open(), nullptr);

@@ -103,7 +103,7 @@ TEST_F(UnsavedWork, EveryDerivedDataCommandMarksTheWindowAndClosingAsks)
              Act<OrderWindow>("EditOrder", [](OrderWindow& sheet) {
                  OrderWindow::Access order{sheet};
                  Choose(order.VariableMenu(), QStringLiteral("Group"));
-                 order.ValuesBox()->insertItem(0, order.ValuesBox()->takeItem(order.ValuesBox()->count() - 1));
+                 ASSERT_TRUE(order.LastToTop());
              });
          }},
         {"Residuals",

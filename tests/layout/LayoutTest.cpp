@@ -188,7 +188,7 @@ protected:
             button = EditSheet::Access{*sheet}.ActionButton();
         if (auto* sampling = qobject_cast<SamplingVariability*>(window)) button = SamplingVariability::Access{*sampling}.GenerateButton();
         if (auto* slice = qobject_cast<CutWindow*>(window)) {
-            if (CutWindow::Access{*slice}.ValuesBox()->count() > 0) CutWindow::Access{*slice}.ValuesBox()->item(0)->setCheckState(Qt::Checked);
+            if (CutWindow::Access{*slice}.Values().Count() > 0) CutWindow::Access{*slice}.Tick(0);
             button = CutWindow::Access{*slice}.PushButton1();
         }
         if (!button) return;

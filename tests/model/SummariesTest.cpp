@@ -1,10 +1,12 @@
 // Per-level counts and summaries, correlation, and the two-way table.
 #include "PlainData.h"
 
+#include "data/Extraction.h"
 #include "data/GroupCounts.h"
 #include "data/GroupSummaries.h"
 #include "data/TwoWayTable.h"
 #include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +48,41 @@ TEST(GroupSummaries, MeansStandardDeviationsAndEmptyLevels)
     std::vector<double> m;
     Numerics::GroupMeans(*data, v, g, m);
     EXPECT_TRUE(std::isnan(m[3]));
+}
+
+// Summaries of many levels read the rows once for the means and once more for the
+// deviations, never once per level, and agree to the last bit with each level's own
+// extracted column summarized by the descriptive routines.
+TEST(GroupSummaries, ManyLevelsTakeTwoWalksAndAgreeExactlyWithEachLevelsColumn)
+{
+    constexpr int kRows = 3000;
+    QString text = QStringLiteral("G\tV\n");
+    for (int r = 1; r <= kRows; ++r)
+        text += QStringLiteral("L%1\t%2\n").arg((r * 7919) % 700).arg(r % 11 == 0 ? QStringLiteral("*") : QString::number(std::sin(r) * 1000.0 / 3.0, 'g', 17));
+    auto data = Load(text);
+    const int v = data->ContinuousID("V");
+    const int g = data->CategoricalID("G");
+    const int levels = data->Groups[static_cast<std::size_t>(g)];
+    ASSERT_EQ(levels, 700);
+    std::vector<int> counts;
+    std::vector<double> means, sds, meansOnly;
+    const long long before = Extraction::WalkedRows.load();
+    Numerics::GroupStats(*data, v, g, counts, means, sds);
+    Numerics::GroupMeans(*data, v, g, meansOnly);
+    EXPECT_LE(Extraction::WalkedRows.load() - before, 3LL * kRows);
+    for (int k = 1; k <= levels; ++k) {
+        const std::size_t at = static_cast<std::size_t>(k);
+        const std::vector<double> column = Extraction::NumericalCut(*data, v, g, k, QString()).Values;
+        const int n = UBound(column);
+        ASSERT_EQ(counts[at], n) << k;
+        if (n == 0) {
+            EXPECT_TRUE(std::isnan(means[at]) && std::isnan(meansOnly[at])) << k;
+            continue;
+        }
+        EXPECT_EQ(means[at], Numerics::Mean(column)) << k;
+        EXPECT_EQ(meansOnly[at], Numerics::Mean(column)) << k;
+        if (n > 1) EXPECT_EQ(sds[at], Numerics::StandardDeviation(column)) << k;
+    }
 }
 
 TEST(GroupSummaries, Correlation)

@@ -141,7 +141,9 @@ void DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice
     std::vector<double> means, sds;
     Numerics::GroupStats(data, choice.Response, choice.Factor, counts, means, sds);
     const int labelRow = plot.Bottom + 7; // 38 pixels above the canvas's bottom edge
-    for (int i = 1; i <= k; ++i) {
+    // More slots than pixel columns leave no room to read a label: they would only smear the
+    // row, and shaping a hundred thousand texts takes seconds. Up to one a column, each shows.
+    for (int i = 1; i <= k && k <= plot.Width(); ++i) {
         const std::size_t l = At(layout.Order[At(i)]);
         plot.DrawStringCenter(labels[l] + QStringLiteral(" (") + QString::number(counts[l]) + u')',
                               static_cast<int>(layout.Centre(plot, i)), labelRow);

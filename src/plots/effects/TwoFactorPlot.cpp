@@ -19,16 +19,57 @@ namespace Effects {
 
 namespace {
 
+// The response's rows grouped by their level of the second factor: the rows of level j are
+// Rows(Start(j) .. Start(j + 1) - 1), in row order, each with its value and its level of the
+// main factor (0 for none). Two walks over the rows serve every level.
+struct RowsByLevel {
+    std::vector<int> Start{0};
+    std::vector<int> Rows{0};
+    std::vector<int> Main{0};
+    std::vector<double> Values{0.0};
+};
+
+RowsByLevel GroupRows(const DataModel& data, const EffectsChoice& choice, int second, int levels)
+{
+    RowsByLevel grouped;
+    grouped.Start.assign(At(levels) + 2, 0);
+    const int v = choice.Response;
+    const int main = choice.Factor;
+    const bool okay = second >= 1 && second <= UBound(data.Code) && main >= 1 && main <= UBound(data.Code);
+    if (!okay) {
+        grouped.Start.assign(At(levels) + 2, 1);
+        return grouped;
+    }
+    const auto& secondCodes = data.Code[At(second)];
+    const auto& mainCodes = data.Code[At(main)];
+    auto inLevel = [&](int r) { return secondCodes[At(r)] >= 1 && secondCodes[At(r)] <= levels; };
+    // Counting sort by level, stable, so each level keeps its rows in row order: one walk to
+    // count, one to place.
+    Extraction::Walk(data, {v}, true, inLevel, [&](int r) { ++grouped.Start[At(secondCodes[At(r)]) + 1]; });
+    grouped.Start[1] = 1;
+    for (int j = 1; j <= levels; ++j) grouped.Start[At(j) + 1] += grouped.Start[At(j)];
+    const int n = grouped.Start[At(levels) + 1] - 1;
+    grouped.Rows.assign(At(n) + 1, 0);
+    grouped.Main.assign(At(n) + 1, 0);
+    grouped.Values.assign(At(n) + 1, 0.0);
+    std::vector<int> next(grouped.Start.begin(), grouped.Start.end() - 1);
+    Extraction::Walk(data, {v}, true, inLevel, [&](int r) {
+        const std::size_t at = At(next[At(secondCodes[At(r)])]++);
+        grouped.Rows[at] = r;
+        grouped.Main[at] = mainCodes[At(r)];
+        grouped.Values[at] = data.Continuous[At(v)][At(r)];
+    });
+    return grouped;
+}
+
 // The dots of the rows of level j of the second factor, each moved one step of its jitter
 // walk; a row without the main factor is left out.
-void DrawLevelDots(PlotClass& plot, const DataModel& data, const EffectsChoice& choice, int second, int j,
-                   const SlotLayout& layout)
+void DrawLevelDots(PlotClass& plot, const DataModel& data, const RowsByLevel& grouped, int j, const SlotLayout& layout)
 {
     if (plot.PointSize <= 0) return;
-    const Extraction::CodedColumn dots = Extraction::NumericalCutGroup(data, choice.Response, second, j, choice.Factor);
     plot.Opacity = 40;
-    for (int v = 1; v <= UBound(dots.Values); ++v)
-        if (dots.Codes[At(v)] >= 1) layout.Dot(plot, data, dots.Rows[At(v)], dots.Codes[At(v)], dots.Values[At(v)]);
+    for (int i = grouped.Start[At(j)]; i < grouped.Start[At(j) + 1]; ++i)
+        if (grouped.Main[At(i)] >= 1) layout.Dot(plot, data, grouped.Rows[At(i)], grouped.Main[At(i)], grouped.Values[At(i)]);
 }
 
 } // namespace
@@ -50,8 +91,9 @@ void DrawTwoFactorPlot(PlotClass& plot, const DataModel& data, const EffectsChoi
         y = plot.YTransform(sums.Cell(l, j) / counts.Cell(l, j));
         return true;
     };
+    const RowsByLevel grouped = GroupRows(data, choice, second, counts.Columns);
     for (int j = 1; j <= counts.Columns; ++j) {
-        DrawLevelDots(plot, data, choice, second, j, layout);
+        DrawLevelDots(plot, data, grouped, j, layout);
         plot.Opacity = 100;
         const Colour colour = Numerics::GroupColour(j);
         plot.SetColour(colour);

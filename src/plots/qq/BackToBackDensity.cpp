@@ -59,6 +59,20 @@ double AddLayer(Layers& layers, int j, int s, const std::vector<double>& values,
     return most;
 }
 
+// A side's sample split by the colouring's levels 1 .. colours, each level's values in row
+// order: one pass over the sample serves every level.
+std::vector<std::vector<double>> ByColour(const DataModel& data, const Extraction::Column& sample, int colour, int colours)
+{
+    std::vector<std::vector<double>> parts(At(std::max(colours, 0)) + 1, std::vector<double>{0.0});
+    if (colour < 1 || colour > UBound(data.Code)) return parts;
+    const auto& codes = data.Code[At(colour)];
+    for (int i = 1; i <= UBound(sample.Values); ++i) {
+        const int j = codes[At(sample.Rows[At(i)])];
+        if (j >= 1 && j <= colours) parts[At(j)].push_back(sample.Values[At(i)]);
+    }
+    return parts;
+}
+
 } // namespace
 
 std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
@@ -87,9 +101,12 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, con
     plot.VerticalAxis(choice.VariableName);
 
     const int levels[] = {0, choice.XLevel, choice.YLevel};
+    Extraction::Column columns[3];
     std::vector<double> samples[3];
-    for (int s = 1; s <= 2; ++s)
-        samples[s] = Extraction::NumericalCut(data, choice.Variable, choice.Group, levels[s], QString()).Values;
+    for (int s = 1; s <= 2; ++s) {
+        columns[s] = Extraction::NumericalCut(data, choice.Variable, choice.Group, levels[s], QString());
+        samples[s] = columns[s].Values;
+    }
     const int nMax = std::max(UBound(samples[1]), UBound(samples[2]));
     const int colours = shaded && colouring.Index <= UBound(data.Groups) ? data.Groups[At(colouring.Index)] : 0;
     Layers layers(shaded ? colours : 1);
@@ -99,11 +116,8 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, con
             maxD = std::max(maxD, AddLayer(layers, 1, s, samples[s], nMax, kernelName, h, lo, hi));
             continue;
         }
-        for (int j = 1; j <= colours; ++j) {
-            const std::vector<double> part =
-                Extraction::NumericalCutCut(data, choice.Variable, choice.Group, levels[s], colouring.Index, j).Values;
-            maxD = std::max(maxD, AddLayer(layers, j, s, part, nMax, kernelName, h, lo, hi));
-        }
+        const std::vector<std::vector<double>> parts = ByColour(data, columns[s], colouring.Index, colours);
+        for (int j = 1; j <= colours; ++j) maxD = std::max(maxD, AddLayer(layers, j, s, parts[At(j)], nMax, kernelName, h, lo, hi));
     }
 
     const double cx = plot.Left + plot.Width() / 2.0;

@@ -146,11 +146,12 @@ void QQWindow::ShowValues()
     YMenu->clear();
     const int g = ChosenCategorical(DataSet->Model(), GroupMenu);
     const int levels = g >= 1 ? DataSet->Model().Groups[At(g)] : 0;
-    for (int i = 1; i <= levels; ++i) {
-        const QString& label = DataSet->Model().Group[At(g)].Name[At(i)];
-        XMenu->addItem(label);
-        YMenu->addItem(label);
-    }
+    // Every level in one insertion: a popup grows by one batch, not one row at a time.
+    QStringList labels;
+    labels.reserve(std::max(levels, 0));
+    for (int i = 1; i <= levels && i <= DataSet->Model().Group[At(g)].Number(); ++i) labels << DataSet->Model().Group[At(g)].Name[At(i)];
+    XMenu->addItems(labels);
+    YMenu->addItems(labels);
     if (levels < 1) return;
     XMenu->setCurrentIndex(0);
     YMenu->setCurrentIndex(levels >= 2 ? 1 : 0);

@@ -2,6 +2,7 @@
 // state, the tabs, the jitter gestures and point-size keys, the slot labels in mean order,
 // the hit list and the two-factor plot.
 #include "EffectsHarness.h"
+#include "data/Extraction.h"
 #include "common/DataWindowAccess.h"
 
 #include "plot/Canvas.h"
@@ -304,3 +305,51 @@ TEST_F(EffectsWindowTest, TheCanvasPassesWheelAndKeysOnAndAContextualPressStarts
 }
 
 } // namespace
+
+// Coloured by a factor of many levels, the plot reads the rows a few times, never once per
+// level of either factor; its dots still come level by level of the colouring, each level's
+// rows in row order.
+TEST_F(EffectsWindowTest, ColouringByAManyLevelFactorReadsTheRowsAFewTimesOnly)
+{
+    constexpr int kRows = 1200;
+    QString text = QStringLiteral("Y\tG\tC\n");
+    for (int r = 1; r <= kRows; ++r)
+        text += QStringLiteral("%1\tg%2\tc%3\n").arg(r % 17 == 0 ? QString() : QString::number(r % 23 + r / 100.0)).arg(r % 6).arg((r * 37) % 300);
+    Open(text);
+    ShowEffects();
+    A().GroupMenu()->setCurrentText(QStringLiteral("G"));
+    ColourBy(3); // C
+    const long long before = Extraction::WalkedRows.load();
+    window->DrawPlot();
+    EXPECT_LE(Extraction::WalkedRows.load() - before, 8LL * kRows);
+    // The expected drawing order: C's levels in turn, rows ascending within each.
+    const int c = data->Model().CategoricalID(QStringLiteral("C"));
+    const int y = data->Model().ContinuousID(QStringLiteral("Y"));
+    std::vector<int> expected;
+    for (int level = 1; level <= data->Model().Groups[static_cast<std::size_t>(c)]; ++level)
+        for (int r = 1; r <= kRows; ++r)
+            if (data->Model().Code[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] == level &&
+                data->Model().Present[static_cast<std::size_t>(y)][static_cast<std::size_t>(r)])
+                expected.push_back(r);
+    EXPECT_EQ(std::vector<int>(Plot().SObs.begin() + 1, Plot().SObs.end()), expected);
+}
+
+// More slots than the plot has pixel columns leave no room for a readable label: none is
+// drawn. As many as its columns each keep theirs.
+TEST_F(EffectsWindowTest, SlotLabelsShowOnlyWhileEachSlotHasAColumn)
+{
+    QString text = QStringLiteral("Y\tG\n");
+    for (int r = 1; r <= 2000; ++r) text += QStringLiteral("%1\tg%2\n").arg(r % 13).arg(r % 1000);
+    Open(text);
+    ShowEffects();
+    ASSERT_GT(1000, Plot().Width());
+    auto labels = [&] {
+        const std::vector<QString> texts = Texts();
+        return std::count_if(texts.begin(), texts.end(), [](const QString& t) { return t.endsWith(u')'); });
+    };
+    EXPECT_EQ(labels(), 0);
+    Open(QStringLiteral("Y\tG\n1\ta\n2\tb\n3\tc\n"));
+    ShowEffects();
+    EXPECT_EQ(labels(), 3);
+}
+

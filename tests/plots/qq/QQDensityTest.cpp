@@ -2,6 +2,7 @@
 // drawn, the halves against R's density(), their areas, the layers of a colouring.
 #include "QQWindowHarness.h"
 #include "common/DataWindowAccess.h"
+#include "data/Extraction.h"
 
 #include <QLabel>
 
@@ -168,6 +169,24 @@ TEST_F(QQDensityTest, ColourLevelsStackFromTheLastDown)
     EXPECT_EQ(Reach().MsgText()->text(), "Density shading is not available");
     EXPECT_FALSE(Reach().MsgText()->isVisible());
     EXPECT_EQ(Halves(Picture()).size(), 2u);
+}
+
+// Coloured by a variable of many levels, the halves read the rows a few times, never once
+// per colour level.
+TEST_F(QQDensityTest, ManyColourLevelsReadTheRowsAFewTimesOnly)
+{
+    constexpr int kRows = 600;
+    QString text = QStringLiteral("V\tG\tC\n");
+    for (int r = 1; r <= kRows; ++r) text += QStringLiteral("%1\t%2\tc%3\n").arg(r % 37).arg(QLatin1String(r % 2 ? "x" : "y")).arg(r % 200);
+    Open(text);
+    XAgainstY();
+    ShowTab("Density");
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("C"));
+    data->ColourObservations();
+    const long long before = Extraction::WalkedRows.load();
+    window->DrawPlot();
+    EXPECT_LE(Extraction::WalkedRows.load() - before, 6LL * kRows);
+    EXPECT_EQ(Halves(Picture()).size(), 400u);
 }
 
 TEST_F(QQDensityTest, BothSamplesEmptyDrawAxisCentreLineAndCaptionsOnly)

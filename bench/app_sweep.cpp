@@ -1,0 +1,93 @@
+// Every window the menus open, on a file of many levels: ROWS rows of Id (LEVELS levels),
+// G (20 levels) and a number Y. Each command of the table that opens a window on the front
+// data window runs in a process of its own (tests/app/WindowSweep.h): the window opens, each
+// popup offering Id is set to it and each tab page is shown. The check: every step (the
+// opening, one choice, one page) ends within SECONDS, the process's peak stays within MB,
+// and no window aborts. Windows being mended elsewhere are run and listed, marked known,
+// and do not fail the check. Prints one line per window; exits 1 when a check fails.
+//
+//   bench_app_sweep [ROWS LEVELS [SECONDS MB [LIMIT]]]   defaults 1000000 100000 2 1024 30
+//                                                         LIMIT: seconds before a child is stopped
+//   SWEEP_ONLY=EditSlice,AnalyseChiSquare bench_app_sweep ...  only the commands named
+#include "../tests/app/WindowSweep.h"
+#include "LevelsData.h"
+
+#include "app/Application.h"
+#include "platform/Heap.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace {
+
+// Windows whose many-level cases another piece of work mends; their figures are listed, not
+// checked.
+const std::set<std::string> kKnown = {"SummariseStatistics", "SummariseCorrespondence", "AnalyseCompareGroups",
+                                      "AnalyseLogisticRegression", "VisualiseLogisticPlot"};
+
+double ResidentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024.0;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Heap::SetUp(argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Application application(argc, argv);
+    const int rows = argc >= 3 ? std::atoi(argv[1]) : 1000000;
+    const int levels = argc >= 3 ? std::atoi(argv[2]) : 100000;
+    const double seconds = argc >= 5 ? std::atof(argv[3]) : 2.0;
+    const double megabytes = argc >= 5 ? std::atof(argv[4]) : 1024.0;
+    const unsigned limit = argc >= 6 ? static_cast<unsigned>(std::atoi(argv[5])) : 30u;
+
+    Platform::RecordingMessageBox messages;
+    Platform::CountingBeeper beeper;
+    MainFrame frame;
+    App app{frame}; // shown in each window's process only (WindowSweep.h)
+    auto owned = std::make_unique<DataWindow>();
+    owned->ImportBytes(Bench::LevelsData(rows, levels, 20));
+    DataWindow* data = owned.release();
+    app.ShowDocumentWindow(data);
+    app.ChangeFrontDataWindow(data);
+    std::printf("sweep: %d rows, Id of %d levels, G of 20, Y; data %0.0f MB resident; bounds %.1f s a step, %.0f MB\n",
+                rows, levels, ResidentMegabytes(), seconds, megabytes);
+    std::printf("%-28s %-8s %8s %8s %8s %5s %8s  %s\n", "window", "outcome", "open s", "slowest", "total s", "steps",
+                "peak MB", "check");
+
+    const QStringList only = qEnvironmentVariable("SWEEP_ONLY").split(u',', Qt::SkipEmptyParts);
+    auto chosen = [&](const CommandTable::Entry& entry) { return only.isEmpty() || only.contains(QString::fromLatin1(entry.name)); };
+    int failures = 0;
+    for (const Sweep::Outcome& o : Sweep::Run(app, frame, *data, QStringLiteral("Id"), messages, limit, chosen)) {
+        const bool known = kKnown.count(o.Name) > 0;
+        std::string check;
+        if (!o.Enabled) check = "not offered";
+        else if (o.Signal == SIGALRM) check = "stopped after " + std::to_string(limit) + " s";
+        else if (o.Signal != 0) check = std::string("ended by ") + strsignal(o.Signal);
+        else if (o.ExitCode != 0) check = "exit " + std::to_string(o.ExitCode);
+        else if (o.Slowest > seconds) check = "too slow";
+        else if (o.PeakMB > megabytes) check = "too much memory";
+        else check = "ok";
+        const bool failed = o.Enabled && check != "ok";
+        if (failed && known) check += " (known)";
+        else if (failed) ++failures;
+        const char* outcome = !o.Enabled ? "-" : o.Opened ? "opened" : "refused";
+        std::printf("%-28s %-8s %8.3f %8.3f %8.3f %5d %8.0f  %s%s%s\n", o.Caption.c_str(), outcome, o.Open, o.Slowest,
+                    o.Total, o.Steps, o.PeakMB, check.c_str(), o.Said.empty() ? "" : "  said: ", o.Said.c_str());
+        std::fflush(stdout);
+    }
+    std::printf("%s: %d window(s) past the bounds\n", failures ? "FAIL" : "PASS", failures);
+    return failures ? 1 : 0;
+}

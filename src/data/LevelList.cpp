@@ -1,0 +1,121 @@
+#include "data/LevelList.h"
+
+#include <QListView>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// A list up to this long has every text measured; a longer one its longest texts by
+// character count, as many as this.
+constexpr int kMeasuredTexts = 400;
+
+} // namespace
+
+LevelList::LevelList(Kind kind, QObject* parent) : QAbstractListModel(parent), kind_(kind) {}
+
+void LevelList::SetTexts(std::vector<QString> texts)
+{
+    beginResetModel();
+    if (texts.empty()) texts.emplace_back();
+    texts_ = std::move(texts);
+    const int n = static_cast<int>(texts_.size()) - 1;
+    order_.resize(static_cast<std::size_t>(n));
+    std::iota(order_.begin(), order_.end(), 1);
+    ticked_.assign(static_cast<std::size_t>(n) + 1, 0);
+    endResetModel();
+}
+
+int LevelList::Number(int row) const { return row >= 0 && row < Count() ? order_[static_cast<std::size_t>(row)] : 0; }
+
+const QString& LevelList::Text(int row) const { return texts_[static_cast<std::size_t>(Number(row))]; }
+
+bool LevelList::Ticked(int number) const
+{
+    return number >= 1 && number < static_cast<int>(ticked_.size()) && ticked_[static_cast<std::size_t>(number)];
+}
+
+int LevelList::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
+
+QVariant LevelList::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= Count()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        ++textsRead_;
+        return Text(index.row());
+    }
+    if (role == Qt::CheckStateRole && kind_ == Kind::Checkable)
+        return Ticked(Number(index.row())) ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
+bool LevelList::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (kind_ != Kind::Checkable || role != Qt::CheckStateRole || !index.isValid() || index.row() >= Count()) return false;
+    const char on = value.toInt() == Qt::Checked ? 1 : 0;
+    char& tick = ticked_[static_cast<std::size_t>(Number(index.row()))];
+    if (tick == on) return true;
+    tick = on;
+    emit dataChanged(index, index, {Qt::CheckStateRole});
+    return true;
+}
+
+Qt::ItemFlags LevelList::flags(const QModelIndex& index) const
+{
+    // Drops land between rows, never on one.
+    if (!index.isValid()) return kind_ == Kind::Movable ? Qt::ItemIsDropEnabled : Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return kind_ == Kind::Movable ? flags | Qt::ItemIsDragEnabled : flags | Qt::ItemIsUserCheckable;
+}
+
+Qt::DropActions LevelList::supportedDropActions() const
+{
+    return kind_ == Kind::Movable ? Qt::MoveAction : Qt::IgnoreAction;
+}
+
+bool LevelList::moveRows(const QModelIndex& source, int row, int count, const QModelIndex& destination, int child)
+{
+    const int n = Count();
+    if (kind_ != Kind::Movable || source.isValid() || destination.isValid() || count < 1 || row < 0 ||
+        count > n - row || child < 0 || child > n)
+        return false;
+    // Moving a block onto itself or just after it changes nothing, and the model's move
+    // signal refuses it.
+    if (child >= row && child <= row + count) return false;
+    if (!beginMoveRows(source, row, row + count - 1, destination, child)) return false;
+    const auto first = order_.begin() + row;
+    const auto last = first + count;
+    if (child < row) std::rotate(order_.begin() + child, first, last);
+    else std::rotate(first, last, order_.begin() + child);
+    endMoveRows();
+    return true;
+}
+
+QListView* MakeLevelView(LevelList& list, QWidget* parent)
+{
+    auto* view = new QListView(parent);
+    view->setUniformItemSizes(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setModel(&list);
+    if (list.flags(QModelIndex()) & Qt::ItemIsDropEnabled) {
+        view->setDragDropMode(QAbstractItemView::InternalMove);
+        view->setDefaultDropAction(Qt::MoveAction);
+    }
+    return view;
+}
+
+int WidestLevelText(const LevelList& list, const QListView& view)
+{
+    const int n = list.Count();
+    std::vector<int> rows(static_cast<std::size_t>(n));
+    std::iota(rows.begin(), rows.end(), 0);
+    if (n > kMeasuredTexts) {
+        auto longer = [&](int a, int b) { return list.Text(a).size() > list.Text(b).size(); };
+        std::nth_element(rows.begin(), rows.begin() + kMeasuredTexts, rows.end(), longer);
+        rows.resize(kMeasuredTexts);
+    }
+    int widest = 0;
+    for (const int row : rows) widest = std::max(widest, view.sizeHintForIndex(list.index(row)).width());
+    return widest;
+}
