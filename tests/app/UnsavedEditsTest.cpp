@@ -69,7 +69,8 @@ void Edit(DataWindow& data, int row, int column, const QString& text)
     DataWindow::Access{data}.Sheet().setData(DataWindow::Access{data}.Sheet().index(row, column), text, Qt::EditRole);
 }
 
-bool Editing(const DataWindow& data) { return data.DataBox()->state() == QAbstractItemView::EditingState; }
+// Whether the current cell's editor is open.
+bool Editing(const DataWindow& data) { return data.DataBox()->indexWidget(data.DataBox()->currentIndex()) != nullptr; }
 
 class UnsavedEdits : public AppHarness {
 protected:
@@ -94,7 +95,7 @@ TEST_F(UnsavedEdits, TheValueBeingTypedIsTakenByEveryCommand)
     struct Case {
         const char* command;
         // Runs the command on the window, where the cell (0, 0) is being typed.
-        std::function<void(UnsavedEdits&, DataWindow&)> run;
+        std::function<void(DataWindow&)> run;
         // The file that then holds 999 in place of 150, or none.
         bool saved;
         // The question asked, or none.
@@ -102,39 +103,39 @@ TEST_F(UnsavedEdits, TheValueBeingTypedIsTakenByEveryCommand)
     };
     const Case cases[] = {
         {"Save (Ctrl+S)",
-         [](UnsavedEdits& t, DataWindow& data) {
-             QApplication::setActiveWindow(&t.frame);
-             ASSERT_TRUE(QTest::qWaitForWindowActive(&t.frame));
+         [this](DataWindow& data) {
+             QApplication::setActiveWindow(&frame);
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
              QTest::keyClick(data.DataBox()->indexWidget(data.DataBox()->currentIndex()), Qt::Key_S, Qt::ControlModifier);
          },
          true, nullptr},
-        {"Save As", [](UnsavedEdits& t, DataWindow&) { t.app.Dispatch(QStringLiteral("FileSaveAs")); }, true, nullptr},
+        {"Save As", [this](DataWindow&) { app.Dispatch(QStringLiteral("FileSaveAs")); }, true, nullptr},
         {"Close, Save",
-         [](UnsavedEdits& t, DataWindow&) {
-             t.messages.Answer = Platform::SaveAnswer::Save;
-             t.app.Dispatch(QStringLiteral("FileClose"));
+         [this](DataWindow&) {
+             messages.Answer = Platform::SaveAnswer::Save;
+             app.Dispatch(QStringLiteral("FileClose"));
          },
          true, "Save changes to heights.txt?"},
         {"The frame's close box, Save",
-         [](UnsavedEdits& t, DataWindow& data) {
-             t.messages.Answer = Platform::SaveAnswer::Save;
+         [this](DataWindow& data) {
+             messages.Answer = Platform::SaveAnswer::Save;
              FrameOf(&data)->close();
          },
          true, "Save changes to heights.txt?"},
         {"Quit, Cancel",
-         [](UnsavedEdits& t, DataWindow&) {
-             t.messages.Answer = Platform::SaveAnswer::Cancel;
-             t.app.Dispatch(QStringLiteral("FileQuit"));
+         [this](DataWindow&) {
+             messages.Answer = Platform::SaveAnswer::Cancel;
+             app.Dispatch(QStringLiteral("FileQuit"));
          },
          false, "Save changes to heights.txt?"},
         {"Copy",
-         [](UnsavedEdits& t, DataWindow&) {
-             t.app.Dispatch(QStringLiteral("EditCopy"));
+         [this](DataWindow&) {
+             app.Dispatch(QStringLiteral("EditCopy"));
              EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("H\n999\n160\n"));
          },
          false, nullptr},
         {"Another window to the front",
-         [](UnsavedEdits& t, DataWindow&) { t.ShowData(std::make_unique<DataWindow>()); }, false, nullptr},
+         [this](DataWindow&) { ShowData(std::make_unique<DataWindow>()); }, false, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -143,7 +144,7 @@ TEST_F(UnsavedEdits, TheValueBeingTypedIsTakenByEveryCommand)
         dialogs.Answer = path;
         messages.Questions.clear();
         ASSERT_NE(Type(*data, 0, 0, QStringLiteral("999")), nullptr);
-        c.run(*this, *data);
+        c.run(*data);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(Bytes(path), c.saved ? QByteArray("H\n999\n160\n") : QByteArray("H\n150\n160\n"));
         EXPECT_EQ(messages.Questions, c.question ? std::vector<std::string>{c.question} : std::vector<std::string>{});

@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
