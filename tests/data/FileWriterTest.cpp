@@ -86,37 +86,37 @@ void SetMode(const QString& path, mode_t mode) { ASSERT_EQ(::chmod(QFile::encode
 // written in place; a new file there is refused.
 TEST(FileWriter, PermissionsOfTheFileAndItsFolder)
 {
-    QTemporaryDir folder;
-    const QString readOnly = folder.filePath(QStringLiteral("heights.txt"));
-    const QString writable = folder.filePath(QStringLiteral("weights.txt"));
+    QTemporaryDir open, closed;
+    const QString readOnly = open.filePath(QStringLiteral("heights.txt"));
+    const QString writable = closed.filePath(QStringLiteral("weights.txt"));
     ASSERT_EQ(Platform::ReplaceFile(readOnly, "H\n150\n"), QString());
     ASSERT_EQ(Platform::ReplaceFile(writable, "W\n60\n"), QString());
     SetMode(readOnly, 0444);
     SetMode(writable, 0666);
-    SetMode(folder.path(), 0555);
-    QString refused, inPlace, created;
+    SetMode(open.path(), 0777);
+    SetMode(closed.path(), 0555);
+    QString refused, inPlace, created, shorter;
+    QByteArray longer;
     {
         AsPlainUser user;
         refused = Platform::ReplaceFile(readOnly, "H\n155\n");
         inPlace = Platform::ReplaceFile(writable, "W\n61\n62\n");
-        created = Platform::ReplaceFile(folder.filePath(QStringLiteral("new.txt")), "N\n");
+        longer = Bytes(writable);
+        // In place, a shorter text leaves nothing of the longer one behind it.
+        shorter = Platform::ReplaceFile(writable, "W\n");
+        created = Platform::ReplaceFile(closed.filePath(QStringLiteral("new.txt")), "N\n");
     }
-    SetMode(folder.path(), 0700);
+    SetMode(open.path(), 0700);
+    SetMode(closed.path(), 0700);
     EXPECT_EQ(refused, QStringLiteral("Permission denied"));
     EXPECT_EQ(Bytes(readOnly), QByteArray("H\n150\n"));
     EXPECT_EQ(inPlace, QString());
-    EXPECT_EQ(Bytes(writable), QByteArray("W\n61\n62\n"));
-    EXPECT_EQ(created, QStringLiteral("Permission denied"));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({QStringLiteral("heights.txt"), QStringLiteral("weights.txt")}));
-    // In place, a shorter text leaves nothing of the longer one behind it.
-    SetMode(folder.path(), 0555);
-    {
-        AsPlainUser user;
-        inPlace = Platform::ReplaceFile(writable, "W\n");
-    }
-    SetMode(folder.path(), 0700);
-    EXPECT_EQ(inPlace, QString());
+    EXPECT_EQ(longer, QByteArray("W\n61\n62\n"));
+    EXPECT_EQ(shorter, QString());
     EXPECT_EQ(Bytes(writable), QByteArray("W\n"));
+    EXPECT_EQ(created, QStringLiteral("Permission denied"));
+    EXPECT_EQ(QDir(open.path()).entryList(QDir::Files), QStringList{QStringLiteral("heights.txt")});
+    EXPECT_EQ(QDir(closed.path()).entryList(QDir::Files), QStringList{QStringLiteral("weights.txt")});
 }
 
 TEST(FileWriter, TheReasonOfAnErrorNumber)
