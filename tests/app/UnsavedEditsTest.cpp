@@ -82,6 +82,15 @@ protected:
         EXPECT_NE(data, nullptr);
         return data;
     }
+    // Dispatches the command with every yes/no question answered as given; the questions
+    // asked.
+    std::vector<std::string> Answering(bool yes, const char* command)
+    {
+        messages.Questions.clear();
+        messages.Yes = yes;
+        app.Dispatch(QString::fromLatin1(command));
+        return messages.Questions;
+    }
     QString path;
 };
 
@@ -257,17 +266,12 @@ TEST_F(UnsavedEdits, SavingOverAFileAnotherWindowHoldsAsksFirst)
     const std::string question = "The file heights.txt is open in another window too. Replace it with the data of this window?";
     dialogs.Answer = path;
 
-    messages.Yes = false;
-    app.Dispatch(QStringLiteral("FileSaveAs"));
-    EXPECT_EQ(messages.Questions, std::vector<std::string>{question});
+    EXPECT_EQ(Answering(false, "FileSaveAs"), std::vector<std::string>{question});
     EXPECT_EQ(Bytes(path), QByteArray("H\n150\n160\n"));
     EXPECT_EQ(pasted->windowTitle(), QStringLiteral("Untitled"));
     EXPECT_TRUE(pasted->HasUnsavedEdits());
 
-    messages.Questions.clear();
-    messages.Yes = true;
-    app.Dispatch(QStringLiteral("FileSaveAs"));
-    EXPECT_EQ(messages.Questions, std::vector<std::string>{question});
+    EXPECT_EQ(Answering(true, "FileSaveAs"), std::vector<std::string>{question});
     EXPECT_EQ(Bytes(path), QByteArray("W\n60\n"));
     EXPECT_FALSE(pasted->HasUnsavedEdits());
     EXPECT_TRUE(heights->HasUnsavedEdits());
@@ -275,9 +279,7 @@ TEST_F(UnsavedEdits, SavingOverAFileAnotherWindowHoldsAsksFirst)
 
     // The first window's Save asks the same; Yes gives the file back its data.
     frame.Area()->setActiveSubWindow(FrameOf(heights));
-    messages.Questions.clear();
-    app.Dispatch(QStringLiteral("FileSave"));
-    EXPECT_EQ(messages.Questions, std::vector<std::string>{question});
+    EXPECT_EQ(Answering(true, "FileSave"), std::vector<std::string>{question});
     EXPECT_EQ(Bytes(path), QByteArray("H\n150\n160\n"));
     EXPECT_FALSE(heights->HasUnsavedEdits());
     EXPECT_TRUE(pasted->HasUnsavedEdits());
@@ -320,23 +322,16 @@ TEST_F(UnsavedEdits, SavingOverAFileChangedOnDiskAsksFirst)
         ASSERT_NE(data, nullptr);
         // The window's own save is no change behind its back.
         Edit(*data, 0, 0, QStringLiteral("155"));
-        messages.Questions.clear();
-        app.Dispatch(QStringLiteral("FileSave"));
-        EXPECT_TRUE(messages.Questions.empty());
+        EXPECT_TRUE(Answering(false, "FileSave").empty());
         c.make(path);
         const QByteArray changed = Bytes(path);
         Edit(*data, 0, 0, QStringLiteral("157"));
 
-        messages.Yes = false;
-        app.Dispatch(QStringLiteral("FileSave"));
-        EXPECT_EQ(messages.Questions, std::vector<std::string>{question});
+        EXPECT_EQ(Answering(false, "FileSave"), std::vector<std::string>{question});
         EXPECT_EQ(Bytes(path), changed);
         EXPECT_TRUE(data->HasUnsavedEdits());
 
-        messages.Questions.clear();
-        messages.Yes = true;
-        app.Dispatch(QStringLiteral("FileSave"));
-        EXPECT_EQ(messages.Questions, std::vector<std::string>{question});
+        EXPECT_EQ(Answering(true, "FileSave"), std::vector<std::string>{question});
         EXPECT_EQ(Bytes(path), QByteArray("H\n157\n160\n"));
         EXPECT_FALSE(data->HasUnsavedEdits());
         frame.Area()->closeAllSubWindows();
