@@ -75,6 +75,9 @@ void App::Event_EndSession(SessionRequest& session)
 
 void App::SubWindowActivated(QMdiSubWindow* frame)
 {
+    // The window left behind may hold a cell still being typed: the activated window (or a
+    // child of that data) reads the data next.
+    if (frame && !finishing_) FinishEdits(frame->widget());
     if (frame)
         if (DocumentWindow* document = asDocument(frame->widget())) document->Event_Activate();
     RefreshMenus();
@@ -122,10 +125,35 @@ void App::ShowDocumentWindow(QWidget* window) { frame_.AddDocument(window); }
 
 QWidget* App::FloatingParent() { return &frame_; }
 
+std::vector<DataWindow*> App::OpenDataWindows()
+{
+    std::vector<DataWindow*> windows;
+    for (QWidget* document : frame_.DocumentsFrontToBack())
+        if (auto* data = qobject_cast<DataWindow*>(document); data && !data->IsClosing()) windows.push_back(data);
+    return windows;
+}
+
+bool App::FinishEdits(const QWidget* except)
+{
+    if (finishing_) return true;
+    finishing_ = true;
+    bool finished = true;
+    for (DataWindow* data : OpenDataWindows())
+        if (data != except && !data->FinishEdit()) {
+            finished = false;
+            break;
+        }
+    finishing_ = false;
+    return finished;
+}
+
 // ---- Menus ----
 
 void App::Dispatch(const QString& item)
 {
+    // Every command reads or writes the data as the sheets hold it, the cell being typed
+    // included; a sheet that refuses its text stops the command.
+    if (!FinishEdits()) return;
     if (item == u"FileQuit") {
         // A data window whose unsaved edits the user keeps stops the quitting.
         if (frame_.close()) QCoreApplication::quit();

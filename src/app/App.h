@@ -60,6 +60,7 @@ public:
     void RefreshMenus() override;
     void ShowDocumentWindow(QWidget* window) override;
     QWidget* FloatingParent() override;
+    std::vector<DataWindow*> OpenDataWindows() override;
 
     // ---- Data in ----
     // Reads a text file into a new data window; a file that cannot be read (or is not a
@@ -115,10 +116,17 @@ private:
     void DropWindow(const QPointer<DataWindow>& window);
     void OpenLicence();
     void SubWindowActivated(QMdiSubWindow* frame);
+    // Commits the cell being typed in every data window but the one given (a command or a
+    // switch of window reads the data next); false when a sheet refused its text, whose
+    // window then stays in front with its editor open.
+    bool FinishEdits(const QWidget* except = nullptr);
 
     MainFrame& frame_;
     QPointer<DataWindow> front_;
     QPointer<LogWindow> debugLog_;
     bool refreshing_ = false;
+    // True while edits are being finished: the activation of a window whose sheet refused
+    // its text finishes no other window's edit.
+    bool finishing_ = false;
     AppServices* previousServices_;
 };

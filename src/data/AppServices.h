@@ -6,6 +6,8 @@
 // Windows are opened and registered by the application alone (App::OpenChildWindow).
 #include "platform/Seam.h"
 
+#include <vector>
+
 class DataWindow;
 class QMenu;
 class QString;
@@ -38,6 +40,9 @@ public:
     virtual void ShowDocumentWindow(QWidget* window) = 0;
     // The parent of floating tool windows (colour legend, slice windows); may be null.
     virtual QWidget* FloatingParent() = 0;
+    // The open data windows, front to back (a save asks before it writes over a file that
+    // another of them holds); none where the application keeps no windows.
+    virtual std::vector<DataWindow*> OpenDataWindows() { return {}; }
 
     // The installed service, or the default.
     static AppServices& Current() { return Platform::Seam<AppServices>::Current(); }

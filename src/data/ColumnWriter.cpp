@@ -4,6 +4,7 @@
 #include "data/SheetModel.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
+#include "data/QtText.h"
 
 #include <charconv>
 #include <cmath>
@@ -44,6 +45,13 @@ void WriteAll(DataWindow& data, const std::vector<QString>& headings, const std:
 void Write(DataWindow& data, const QString& heading, const std::vector<QString>& cells)
 {
     WriteAt(data, FindOrAppend(data, heading), cells);
+}
+
+void WriteResiduals(DataWindow& data, const QString& heading, const std::vector<QString>& cells)
+{
+    const int c = FindOrAppend(data, heading);
+    data.SetColumnCells(c, cells, Text::Equals(heading, QString::fromLatin1(ResidualsHeading)));
+    Reclassify(data);
 }
 
 QString NumberText(double x)

@@ -23,6 +23,11 @@ void Reclassify(DataWindow& data);
 // Writes cells (cell i - 1 for observation i; missing cells empty) into the column headed
 // heading, then widens and reclassifies the window.
 void Write(DataWindow& data, const QString& heading, const std::vector<QString>& cells);
+// The residuals dialog's column. Under the heading the dialog proposes, ResidualsHeading,
+// it is the program's residuals column, which Save leaves out of the file (the fit makes it
+// again from the data); under a name the user chose it is saved like any column.
+void WriteResiduals(DataWindow& data, const QString& heading, const std::vector<QString>& cells);
+inline constexpr const char* ResidualsHeading = "Residuals";
 // The same into sheet column c (from 0), which exists.
 void WriteAt(DataWindow& data, int c, const std::vector<QString>& cells);
 // Several columns at once, columns(k) under headings(k), with one widening and one

@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QMetaProperty>
 #include <QStyle>
 
 #include <algorithm>
@@ -81,15 +82,30 @@ int DataSheetView::SortDirection(int column) const
     return it == directions_.end() ? 1 : it->second;
 }
 
+bool DataSheetView::FinishEdit()
+{
+    if (state() != EditingState) return true;
+    const QModelIndex index = currentIndex();
+    QWidget* editor = indexWidget(index);
+    if (!editor) return true;
+    // The delegate writes the editor's text through the sheet's setData, which may refuse
+    // it; the cell then does not hold what was typed.
+    const QMetaProperty typed = editor->metaObject()->userProperty();
+    const QString text = typed.isValid() ? typed.read(editor).toString() : QString();
+    commitData(editor);
+    if (typed.isValid() && sheet_->Cell(index.row(), index.column()) != text) {
+        editor->setFocus();
+        return false;
+    }
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
 void DataSheetView::HeadingClicked(int column)
 {
     // An edit still open is finished first: once the rows move, its cell would hold
     // another observation.
-    if (state() == EditingState)
-        if (QWidget* editor = indexWidget(currentIndex())) {
-            commitData(editor);
-            closeEditor(editor, QAbstractItemDelegate::NoHint);
-        }
+    if (!FinishEdit()) return;
     const auto it = directions_.find(column);
     const int direction = it == directions_.end() ? 1 : -it->second;
     directions_[column] = direction;

@@ -26,6 +26,10 @@ public:
     int WidthBesideColumns() const;
     // -1 for descending, 1 for ascending.
     int SortDirection(int column) const;
+    // Commits a cell editor still open, as Return would, and closes it. False when the
+    // sheet refused the typed text: the editor then stays open with its text, and whatever
+    // command asked must not go on (it would read or write the cell's old value).
+    bool FinishEdit();
 
 signals:
     // A heading was clicked (its direction already flipped).

@@ -139,7 +139,7 @@ QString SaveText(const SheetModel& sheet)
 {
     std::vector<int> kept;
     for (int c = 0; c < sheet.ColumnCount(); ++c)
-        if (!Text::Equals(sheet.Heading(c), u"Residuals")) kept.push_back(c);
+        if (!sheet.LeftOutOfFile(c)) kept.push_back(c);
     std::vector<QString> cells(kept.size());
     for (std::size_t k = 0; k < kept.size(); ++k) cells[k] = sheet.Heading(kept[k]);
     QString text = FileLine(cells, true);

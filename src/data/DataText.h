@@ -10,7 +10,8 @@ class SheetModel;
 
 namespace DataText {
 
-// Every row, every column but those headed "Residuals"; a field holding a comma, a double
+// Every row, every column but the program's own residuals column (SheetModel::LeftOutOfFile;
+// a column the user headed "Residuals" is saved like any other); a field holding a comma, a double
 // quote, a line break, a TAB, a run of spaces, blanks at either end or the lone text "*"
 // is quoted with its quotes doubled, so that the file reads back as saved; in a file of
 // one column a field holding any space is quoted too. A row the reader would take for a

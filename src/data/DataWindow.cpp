@@ -84,19 +84,36 @@ void DataWindow::DataBox_CellAction(int row, int column)
 void DataWindow::MarkEdited()
 {
     dataHasChanged_ = true;
-    setWindowModified(true);
+    SetModified(true);
     AppServices::Current().RefreshMenus();
+}
+
+void DataWindow::SetModified(bool modified)
+{
+    setWindowModified(modified);
+    if (QWidget* frame = Frame(); frame != this) frame->setWindowModified(modified);
+}
+
+bool DataWindow::FinishEdit()
+{
+    if (dataBox_->FinishEdit()) return true;
+    // The refused text is shown where it was typed.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(Frame()); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    return false;
 }
 
 void DataWindow::Save(bool saveAs)
 {
+    if (!FinishEdit()) return;
     SaveFile(windowTitle(), saveAs);
     // Only a save that wrote the file lowers the flag; the edits are then on disk.
-    if (!dataHasChanged_) setWindowModified(false);
+    if (!dataHasChanged_) SetModified(false);
 }
 
 bool DataWindow::AskBeforeClosing()
 {
+    closeAnswered_ = false;
+    if (!FinishEdit()) return false;
     closeAnswered_ = true;
     if (!HasUnsavedEdits()) return true;
     const std::string question = "Save changes to " + TitleName(windowTitle()).toStdString() + "?";
@@ -121,7 +138,9 @@ void DataWindow::UpdateFrameTitle()
     // The frame shows the window's title; the modified mark's place is added there only,
     // so that the window's own title stays the name that saving and derived windows read.
     QWidget* frame = Frame();
-    if (frame != this) frame->setWindowTitle(windowTitle() + QStringLiteral("[*]"));
+    if (frame == this) return;
+    frame->setWindowTitle(windowTitle() + QStringLiteral("[*]"));
+    frame->setWindowModified(isWindowModified());
 }
 
 void DataWindow::changeEvent(QEvent* event)

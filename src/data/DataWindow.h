@@ -9,6 +9,7 @@
 #include "data/CutWindow.h"
 #include "data/DataChild.h"
 #include "data/DataModel.h"
+#include "data/DiskStamp.h"
 #include "data/LabelWindow.h"
 #include "plot/PlotDataWindow.h"
 
@@ -45,8 +46,10 @@ public:
                   int originalVariables);
     // A new empty column at the right of the sheet; its index from 0.
     int AppendColumn(const QString& heading);
-    // The cells of column c (from 0), one per row of the sheet however many are given.
-    void SetColumnCells(int c, std::vector<QString> cells);
+    // The cells of column c (from 0), one per row of the sheet however many are given. The
+    // column is then the program's residuals, which Save leaves out of the file, exactly
+    // when residuals is true.
+    void SetColumnCells(int c, std::vector<QString> cells, bool residuals = false);
     // Colours the observations by that variable (from 1; 0 for none, as is any index out of
     // range).
     void ColourBy(int variable);
@@ -62,8 +65,9 @@ public:
     // ---- The window's own state ----
     // The file read from or last saved to; empty when none.
     const QString& Document() const { return document_; }
-    // The file this window's data came from: Save writes there.
-    void SetDocument(const QString& file) { document_ = file; }
+    // The file this window's data came from: Save writes there. The file as it is now on
+    // disk is kept, so that a save over a file changed since asks first.
+    void SetDocument(const QString& file);
     // The child windows, from index 1; closed children read as null.
     const std::vector<QPointer<DataChild>>& Children() const { return children_; }
     // Enters a child: its index in Children (from 1), with its update flag raised.
@@ -160,6 +164,10 @@ public:
     // A change of what Save would write, or data that exists nowhere on disk: Save is
     // enabled, the title marked, and closing asks first.
     void MarkEdited();
+    // Commits the cell still being typed in the sheet, as Return would: every command that
+    // reads or writes the data does this first. False when the sheet refused the text: the
+    // editor stays open, the window comes to the front, and the command must not go on.
+    bool FinishEdit();
     // Closes the window together with the frame that holds it, when it has one. Returns
     // false when the window stays open (the user kept it to save its edits).
     bool CloseWindow();
@@ -181,6 +189,8 @@ protected:
 private:
     DataModel model_;
     QString document_;
+    // The document as last read or saved.
+    DiskStamp stamp_;
     bool dataHasChanged_ = false;  // Save is enabled while true
     std::vector<QPointer<DataChild>> children_{nullptr};
     std::vector<bool> updateChild_{false};
@@ -204,6 +214,16 @@ private:
     void UpdateModelCell(int j, int column);
     // Saves as File > Save does; the modified mark follows the outcome.
     void Save(bool saveAs);
+    // The name Save As proposes: the file's own, or the title as a text file's name.
+    QString SuggestedFileName() const;
+    // Whether the sheet may be written to target: asks first when another open window holds
+    // that file, or when it changed on disk since this window read or saved it.
+    bool MayWriteOver(const QString& target) const;
+    // The other open data windows whose file is target.
+    std::vector<DataWindow*> HoldersOf(const QString& target) const;
+    // The modified mark of the window and of the frame's title, set together: the frame
+    // does not follow a cleared mark by itself when its title differs from the window's.
+    void SetModified(bool modified);
     bool closeAnswered_ = false;
     // The frame's title: the window's own with the modified mark's place.
     void UpdateFrameTitle();

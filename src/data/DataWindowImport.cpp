@@ -57,8 +57,9 @@ int DataWindow::AppendColumn(const QString& heading)
     return c;
 }
 
-void DataWindow::SetColumnCells(int c, std::vector<QString> cells)
+void DataWindow::SetColumnCells(int c, std::vector<QString> cells, bool residuals)
 {
     cells.resize(static_cast<std::size_t>(sheet_->RowCount()));
     sheet_->SetColumnCells(c, cells);
+    sheet_->SetLeftOutOfFile(c, residuals);
 }

@@ -14,17 +14,54 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+void DataWindow::SetDocument(const QString& file)
+{
+    document_ = file;
+    stamp_ = DiskStamp::Of(file);
+}
+
+QString DataWindow::SuggestedFileName() const
+{
+    if (!document_.isEmpty()) return QFileInfo(document_).fileName();
+    const QString name = TitleName(windowTitle());
+    return name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".txt");
+}
+
+std::vector<DataWindow*> DataWindow::HoldersOf(const QString& target) const
+{
+    std::vector<DataWindow*> holders;
+    for (DataWindow* other : AppServices::Current().OpenDataWindows())
+        if (other != this && SameFile(other->Document(), target)) holders.push_back(other);
+    return holders;
+}
+
+bool DataWindow::MayWriteOver(const QString& target) const
+{
+    const std::string name = QFileInfo(target).fileName().toStdString();
+    if (!HoldersOf(target).empty())
+        return Platform::AskYesNo("The file " + name +
+                                  " is open in another window too. Replace it with the data of this window?");
+    // Only the window's own file can have changed behind its back; a file chosen in the
+    // dialog was confirmed there.
+    const DiskStamp now = DiskStamp::Of(target);
+    if (SameFile(target, document_) && stamp_.Exists && now.Exists && now != stamp_)
+        return Platform::AskYesNo("The file " + name +
+                                  " has changed on disk since this window read or saved it. Replace it with the data of this window?");
+    return true;
+}
+
 void DataWindow::SaveFile(const QString&, bool saveAs)
 {
     QString target = document_;
     if (document_.isEmpty() || saveAs) {
         // The dialog starts in the folder of the window's file, when it has one.
-        const QString name = TitleName(windowTitle()) + QStringLiteral(".txt");
+        const QString name = SuggestedFileName();
         target = Platform::SaveFileDialog(this, document_.isEmpty() ? name : QFileInfo(document_).dir().filePath(name),
                                           AppServices::Current().TextFileFilter());
         // A cancelled Save As writes nothing, whether or not the window has a file.
         if (target.isEmpty()) return;
     }
+    if (!MayWriteOver(target)) return;
     // A failed save leaves the old file whole and the window as it was (its edits kept,
     // still marked); the window takes the new name only once written.
     const QString reason = Platform::ReplaceFile(target, DataText::SaveText(*sheet_).toUtf8());
@@ -32,10 +69,13 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
         Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(), reason));
         return;
     }
+    // Another window holding the file now holds data that is nowhere on disk.
+    for (DataWindow* holder : HoldersOf(target)) holder->MarkEdited();
     if (target != document_) {
         document_ = target;
         setWindowTitle(LiteralTitle(QFileInfo(target).fileName()));
     }
+    stamp_ = DiskStamp::Of(target);
     dataHasChanged_ = false;
     AppServices::Current().RefreshMenus();
 }

@@ -127,6 +127,16 @@ void SheetModel::SetEditable(int column, bool editable)
     if (column >= 0 && column < ColumnCount()) styles_[At(column)].editable = editable;
 }
 
+bool SheetModel::LeftOutOfFile(int column) const
+{
+    return column >= 0 && column < ColumnCount() && styles_[At(column)].leftOutOfFile;
+}
+
+void SheetModel::SetLeftOutOfFile(int column, bool leftOut)
+{
+    if (column >= 0 && column < ColumnCount()) styles_[At(column)].leftOutOfFile = leftOut;
+}
+
 void SheetModel::SetRightAligned(int column, bool right)
 {
     if (column < 0 || column >= ColumnCount()) return;

@@ -41,6 +41,10 @@ public:
     bool Editable(int column) const;
     void SetEditable(int column, bool editable);
     void SetRightAligned(int column, bool right);
+    // The program's own residuals column, which Save leaves out of the file (a new table's
+    // columns are all saved).
+    bool LeftOutOfFile(int column) const;
+    void SetLeftOutOfFile(int column, bool leftOut);
 
     // The colour of a row's text (the observation's colour); black when unset.
     std::function<QColor(int row)> RowColour;
@@ -71,6 +75,7 @@ private:
     struct ColumnStyle {
         bool editable = false;
         bool rightAligned = false;
+        bool leftOutOfFile = false;
     };
     int rows_ = 0;
     int shown_ = 0; // the rows the views have been given, from the first

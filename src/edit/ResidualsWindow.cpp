@@ -42,7 +42,7 @@ ResidualsWindow::ResidualsWindow(QWidget& analysis, DataWindow& data, Values val
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(260, 151);
-    NameField = new QLineEdit(QStringLiteral("Residuals"), this);
+    NameField = new QLineEdit(QString::fromLatin1(ColumnWriter::ResidualsHeading), this);
     TypeMenu = new QComboBox(this);
     const int offered = values_.Leverage.empty() ? SeriesCount - 1 : SeriesCount;
     for (int i = 0; i < offered; ++i) TypeMenu->addItem(Caption(static_cast<Series>(i)));
@@ -123,6 +123,6 @@ void ResidualsWindow::CreateButton_Action()
     if (c >= 0 && c < data.Model().OriginalVariables &&
         !Platform::AskYesNo("Replace the column \"" + name.toStdString() + "\" of the data?"))
         return;
-    ColumnWriter::Write(data, name, *cells);
+    ColumnWriter::WriteResiduals(data, name, *cells);
     accept();
 }

@@ -11,6 +11,8 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +56,67 @@ TEST(FileWriter, ARefusalSaysWhyAndLeavesTheOldFile)
     EXPECT_EQ(reason, QStringLiteral("File too large"));
     EXPECT_EQ(Bytes(path), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.txt")});
+}
+
+// Writes as a user whom permissions stop: as root, as the user nobody for the lifetime of
+// this object (root's own rights come back at its end); as anyone else, as that user.
+class AsPlainUser {
+public:
+    AsPlainUser()
+    {
+        if (::geteuid() != 0) return;
+        switched_ = ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+        EXPECT_TRUE(switched_);
+    }
+    ~AsPlainUser()
+    {
+        if (switched_) EXPECT_TRUE(::seteuid(0) == 0 && ::setegid(0) == 0);
+    }
+    AsPlainUser(const AsPlainUser&) = delete;
+    AsPlainUser& operator=(const AsPlainUser&) = delete;
+
+private:
+    bool switched_ = false;
+};
+
+void SetMode(const QString& path, mode_t mode) { ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0); }
+
+// A file the user may not write is refused with the system's reason, not the toolkit's
+// sentence with the whole path; a writable file in a folder the user may not write to is
+// written in place; a new file there is refused.
+TEST(FileWriter, PermissionsOfTheFileAndItsFolder)
+{
+    QTemporaryDir open, closed;
+    const QString readOnly = open.filePath(QStringLiteral("heights.txt"));
+    const QString writable = closed.filePath(QStringLiteral("weights.txt"));
+    ASSERT_EQ(Platform::ReplaceFile(readOnly, "H\n150\n"), QString());
+    ASSERT_EQ(Platform::ReplaceFile(writable, "W\n60\n"), QString());
+    SetMode(readOnly, 0444);
+    SetMode(writable, 0666);
+    SetMode(open.path(), 0777);
+    SetMode(closed.path(), 0555);
+    QString refused, inPlace, created, shorter;
+    QByteArray longer;
+    {
+        AsPlainUser user;
+        refused = Platform::ReplaceFile(readOnly, "H\n155\n");
+        inPlace = Platform::ReplaceFile(writable, "W\n61\n62\n");
+        longer = Bytes(writable);
+        // In place, a shorter text leaves nothing of the longer one behind it.
+        shorter = Platform::ReplaceFile(writable, "W\n");
+        created = Platform::ReplaceFile(closed.filePath(QStringLiteral("new.txt")), "N\n");
+    }
+    SetMode(open.path(), 0700);
+    SetMode(closed.path(), 0700);
+    EXPECT_EQ(refused, QStringLiteral("Permission denied"));
+    EXPECT_EQ(Bytes(readOnly), QByteArray("H\n150\n"));
+    EXPECT_EQ(inPlace, QString());
+    EXPECT_EQ(longer, QByteArray("W\n61\n62\n"));
+    EXPECT_EQ(shorter, QString());
+    EXPECT_EQ(Bytes(writable), QByteArray("W\n"));
+    EXPECT_EQ(created, QStringLiteral("Permission denied"));
+    EXPECT_EQ(QDir(open.path()).entryList(QDir::Files), QStringList{QStringLiteral("heights.txt")});
+    EXPECT_EQ(QDir(closed.path()).entryList(QDir::Files), QStringList{QStringLiteral("weights.txt")});
 }
 
 TEST(FileWriter, TheReasonOfAnErrorNumber)

@@ -38,10 +38,17 @@ QStringList Cells(const SheetModel& sheet)
     return cells;
 }
 
-TEST(Save, CommaSeparatedWithoutResiduals)
+// The program's own residuals column stays out of the file; a column the user headed
+// "Residuals" is saved like any other.
+TEST(Save, CommaSeparatedWithoutTheProgramsResiduals)
 {
     auto data = Load("A\tResiduals\tB\n1\t0.5\tx\n2\t*\t*");
+    EXPECT_EQ(DataText::SaveText(*data->Model().Sheet), "A,Residuals,B\n1,0.5,x\n2,,\n");
+    data->SetColumnCells(1, {"0.5", ""}, true);
     EXPECT_EQ(DataText::SaveText(*data->Model().Sheet), "A,B\n1,x\n2,\n");
+    // Written again as any derived column, it is saved.
+    data->SetColumnCells(1, {"0.5", ""});
+    EXPECT_EQ(DataText::SaveText(*data->Model().Sheet), "A,Residuals,B\n1,0.5,x\n2,,\n");
 }
 
 TEST(Save, SavedFileOpensAsTheSameSheet)
@@ -94,8 +101,8 @@ TEST(Save, FileNamesKeepTheirBrackets)
     data->SaveFile(data->windowTitle(), true);
     EXPECT_EQ(data->windowTitle(), "a[*][*]b.txt");
     data->SaveFile(data->windowTitle(), true);
-    // Save As starts in the folder of the window's file.
-    EXPECT_EQ(dialogs.Suggested.back(), dir.filePath("a[*]b.txt.txt"));
+    // Save As starts in the folder of the window's file, and proposes the file itself.
+    EXPECT_EQ(dialogs.Suggested.back(), dir.filePath("a[*]b.txt"));
 }
 
 TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)

@@ -20,7 +20,9 @@
 #include "edit/TransformWindow.h"
 #include "edit/TypeWindow.h"
 
+#include <QFile>
 #include <QListWidget>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -147,6 +149,32 @@ TEST_F(UnsavedWork, EveryDerivedDataCommandMarksTheWindowAndClosingAsks)
         frame.Area()->closeAllSubWindows();
         Settle();
     }
+}
+
+// The residuals column the program writes under the heading it proposes stays out of the
+// saved file, as it always has (the fit makes it again); a name the user chose is saved.
+TEST_F(UnsavedWork, TheProgramsResidualsColumnStaysOutOfTheFile)
+{
+    const QString path = OpenFile(QStringLiteral("fit.txt"), ThirtyRows());
+    data = Front();
+    ASSERT_NE(data, nullptr);
+    auto* continuous = OpenThrough<ContinuousWindow>("AnalyseContinuous");
+    ASSERT_NE(continuous, nullptr);
+    for (const char* name : {"Residuals", "Mine"}) {
+        app.Dispatch(QStringLiteral("EditResiduals"));
+        const QList<ResidualsWindow*> dialogs = frame.findChildren<ResidualsWindow*>();
+        ASSERT_EQ(dialogs.size(), 1);
+        ResidualsWindow::Access{*dialogs.front()}.NameField()->setText(QString::fromLatin1(name));
+        ResidualsWindow::Access{*dialogs.front()}.CreateButton()->click();
+        Settle();
+    }
+    ASSERT_EQ(Columns(), 6);
+    frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(data->parentWidget()));
+    app.Dispatch(QStringLiteral("FileSave"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readLine(), QByteArray("Height,Weight,Code,Group,Mine\n"));
+    EXPECT_FALSE(data->HasUnsavedEdits());
 }
 
 TEST_F(UnsavedWork, CancelAtAnyQuestionOfQuitKeepsEveryWindow)

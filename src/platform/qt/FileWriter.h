@@ -21,7 +21,9 @@ public:
     virtual QString Replace(const QString& path, const QByteArray& bytes) = 0;
     // The bytes go to a new file beside the old one, flushed to the disk before it takes
     // the old one's place, so that neither a failure nor a power cut leaves a file that is
-    // empty or cut short.
+    // empty or cut short. A writable file in a folder that takes no new file is written
+    // over in place (when the disk has room for it) and flushed. A file the user may not
+    // write gives the system's reason ("Permission denied").
     static FileWriter& Default();
 };
 

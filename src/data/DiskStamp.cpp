@@ -1,0 +1,30 @@
+#include "data/DiskStamp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+DiskStamp DiskStamp::Of(const QString& path)
+{
+    DiskStamp stamp;
+    struct stat status {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0) return stamp;
+    stamp.Exists = true;
+    stamp.Device = static_cast<std::uint64_t>(status.st_dev);
+    stamp.Inode = static_cast<std::uint64_t>(status.st_ino);
+    stamp.Size = static_cast<std::int64_t>(status.st_size);
+    stamp.ModifiedNanoseconds =
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + static_cast<std::int64_t>(status.st_mtim.tv_nsec);
+    return stamp;
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty()) return false;
+    if (QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath())) return true;
+    const DiskStamp x = DiskStamp::Of(a);
+    const DiskStamp y = DiskStamp::Of(b);
+    return x.Exists && y.Exists && x.Device == y.Device && x.Inode == y.Inode;
+}
