@@ -23,6 +23,7 @@
 #include "windowkit/ChildWindow.h"
 #include "windowkit/ReportBox.h"
 #include "LevelsData.h"
+#include "WindowMeasures.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,31 +37,9 @@
 
 namespace {
 
-// A line of /proc/self/status in MB ("VmHWM", "VmRSS").
-double StatusMegabytes(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(static_cast<qsizetype>(std::strlen(key)) + 1).trimmed().split(' ')[0].toDouble() / 1024.0;
-    return 0;
-}
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-// Opens the window as the program does and shows it at its designed size; the seconds since
-// the timer started.
-double ShowOpened(ChildWindow& window, const QElapsedTimer& timer)
-{
-    window.Open();
-    window.resize(window.sizeHint());
-    window.show();
-    Settle();
-    return timer.nsecsElapsed() / 1e9;
-}
+using Bench::Settle;
+using Bench::ShowOpened;
+using Bench::StatusMegabytes;
 
 // The longest of `times` refreshes, each with the events that follow it, in seconds.
 double LongestRefresh(ChildWindow& window, int times)
@@ -176,21 +155,14 @@ int main(int argc, char** argv)
     if (args.size() == 4 && args[1] == u"categorical") return RunCategorical(args[2].toInt(), args[3].toInt());
     if (args.size() == 4) return RunCase(args[1].toStdString(), args[2].toInt(), args[3].toInt());
 
-    struct Case {
-        const char* kind;
-        int rows;
-        int levels;
-    };
-    const Case cases[] = {{"self", 4000, 2000},       {"self", 10000, 5000},      {"self", 100000, 50000},
-                          {"by", 1000000, 50000},     {"by", 1000000, 500000},    {"number", 1000000, 500000},
-                          {"alone", 1000000, 1000000}, {"chisq", 1000000, 500000},
-                          {"categorical", 1000000, 500000}};
-    for (const Case& c : cases) {
-        QProcess run;
-        run.setProcessChannelMode(QProcess::ForwardedChannels);
-        run.start(QApplication::applicationFilePath(),
-                  {QString::fromLatin1(c.kind), QString::number(c.rows), QString::number(c.levels)});
-        run.waitForFinished(-1);
-    }
+    Bench::RunEachInItsOwnProcess({{"self", 4000, 2000},
+                                   {"self", 10000, 5000},
+                                   {"self", 100000, 50000},
+                                   {"by", 1000000, 50000},
+                                   {"by", 1000000, 500000},
+                                   {"number", 1000000, 500000},
+                                   {"alone", 1000000, 1000000},
+                                   {"chisq", 1000000, 500000},
+                                   {"categorical", 1000000, 500000}});
     return 0;
 }

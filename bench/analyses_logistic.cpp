@@ -13,8 +13,12 @@
 #include "windowkit/ReportBox.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QPlainTextEdit>
 
+#include "ForR.h"
+#include "ResizeSteps.h"
+#include "EventStep.h"
 #include "SharedWindows.h"
 
 #include <benchmark/benchmark.h>
@@ -53,8 +57,10 @@ QString DataText()
 struct Fixture {
     Fixture()
     {
+        const QString text = DataText();
+        Bench::SaveForR("logistic", text.toStdString());
         data = std::make_unique<DataWindow>();
-        data->ImportData(DataText());
+        data->ImportData(text);
         window = std::make_unique<LogisticWindow>(*data);
         window->Open();
         window->show();
@@ -68,11 +74,9 @@ struct Fixture {
 void BM_LogisticResizeStep(benchmark::State& state)
 {
     Fixture& f = Bench::Shared<Fixture>();
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        f.window->resize(500 + step % 2, 420); // each step a new size: one whole refit
-    }
+    Bench::ResizeSteps steps(*f.window);
+    for (auto _ : state)
+        if (!steps.Step(state)) break; // each step a new size: one whole refit
     state.counters["terms"] = LogisticWindow::Access{*f.window}.WaldBox()->rowCount();
     state.counters["observations"] = f.data->Model().Observations; // every row is complete
 }
@@ -88,9 +92,16 @@ void BM_LogisticFitOnly(benchmark::State& state)
         for (int j = 1; j <= Predictors; ++j) design.Cell(j + 1, i) = f.data->Model().Continuous[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)];
         y.push_back(f.data->Model().Code[1][static_cast<std::size_t>(i)] == 1 ? 1.0 : 0.0);
     }
+    // A paint leaves the vector registers' upper halves in use (Qt's AVX2 fill), which slows
+    // every exp and log after it. The program fits inside an event handler, after the event
+    // filter that clears them (platform/VectorState.h): so does after_paint 0; after_paint 1
+    // fits right after the paint, with no event between, as every fit ran before that filter.
+    QImage canvas(64, 64, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::white);
+    if (state.range(0) == 0) Bench::StartAsAnEvent(*f.window);
     for (auto _ : state) benchmark::DoNotOptimize(Numerics::LogisticRegression(design, y));
 }
-BENCHMARK(BM_LogisticFitOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LogisticFitOnly)->ArgName("after_paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

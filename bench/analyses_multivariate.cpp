@@ -13,6 +13,8 @@
 
 #include <random>
 
+#include "ForR.h"
+#include "EventStep.h"
 #include "SharedWindows.h"
 
 namespace {
@@ -53,7 +55,9 @@ QString FactorText(int rows, int levels)
 struct PCAFixture {
     PCAFixture()
     {
-        data.ImportData(NumericText(10000, 20));
+        const QString text = NumericText(10000, 20);
+        Bench::SaveForR("pca", text.toStdString());
+        data.ImportData(text);
         window = new PCAWindow(data);
         window->Open();
         for (int row = 3; row < PCAWindow::Access{*window}.PCABox()->rowCount(); ++row)
@@ -79,7 +83,10 @@ struct CorrespondenceFixture {
 void BM_PCATwentyVariables(benchmark::State& state)
 {
     PCAFixture& f = Bench::Shared<PCAFixture>();
-    for (auto _ : state) f.window->ShowPCA();
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        f.window->ShowPCA();
+    }
     state.counters["components"] = PCAWindow::Access{*f.window}.Last() ? PCAWindow::Access{*f.window}.Last()->Count : 0;
 }
 BENCHMARK(BM_PCATwentyVariables)->Unit(benchmark::kMillisecond);
@@ -87,7 +94,10 @@ BENCHMARK(BM_PCATwentyVariables)->Unit(benchmark::kMillisecond);
 void BM_CorrespondencePaint(benchmark::State& state)
 {
     CorrespondenceFixture& f = Bench::Shared<CorrespondenceFixture>();
-    for (auto _ : state) f.window->DrawPlot();
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        f.window->DrawPlot();
+    }
     state.counters["dimensions"] = UBound(CorrespondenceWindow::Access{*f.window}.eigen());
 }
 BENCHMARK(BM_CorrespondencePaint)->Unit(benchmark::kMillisecond);

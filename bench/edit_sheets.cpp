@@ -7,6 +7,8 @@
 #include "edit/SplitWindow.h"
 #include "edit/TransformWindow.h"
 
+#include "ForR.h"
+#include "EventStep.h"
 #include "SharedWindows.h"
 #include "../tests/edit/EditSheetAccess.h"
 #include "../tests/edit/SampleWindowAccess.h"
@@ -44,7 +46,9 @@ struct Fixture {
     Fixture()
     {
         data = std::make_unique<DataWindow>();
-        data->ImportData(DataText());
+        const QString text = DataText();
+        Bench::SaveForR("transform", text.toStdString());
+        data->ImportData(text);
     }
     std::unique_ptr<DataWindow> data;
 };
@@ -55,6 +59,7 @@ void Transform(benchmark::State& state, const char* transform)
 {
     Fixture& f = Bench::Shared<Fixture>();
     for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.data);
         auto* sheet = new TransformWindow(*f.data);
         sheet->Open();
         QComboBox* menu = TransformWindow::Access{*sheet}.TMenu();

@@ -5,10 +5,13 @@
 // factor of std::sort.
 #include "numerics/Sorting.h"
 
+#include "ForR.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,6 +33,7 @@ std::vector<double> Column(Shape shape, int n)
         case Shape::OrganPipe: v[i] = i <= n / 2 ? i : n - i + 1; break;
         }
     }
+    if (shape == Shape::Random) Bench::SaveForR("uniform" + std::to_string(n), Bench::ColumnsText({"x"}, {&v}));
     return v;
 }
 
@@ -70,6 +74,21 @@ void Sizes(benchmark::internal::Benchmark* b)
     b->Unit(benchmark::kMillisecond)->Complexity(benchmark::oNLogN);
 }
 
+// The values alone sorted, at the sizes compared with R's sort(x) (the order, R's order(x), is
+// SortWithPermutation/Order below).
+void SortValues(benchmark::State& state)
+{
+    const std::vector<double> column = Column(Shape::Random, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<double> values = column;
+        state.ResumeTiming();
+        Numerics::OneSort(values);
+        benchmark::DoNotOptimize(values.data());
+    }
+}
+BENCHMARK(SortValues)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 #define SORT_BENCHMARKS(name)                                                             \
@@ -82,5 +101,6 @@ SORT_BENCHMARKS(Reversed)
 SORT_BENCHMARKS(TenValues)
 SORT_BENCHMARKS(TiesThenSmaller)
 SORT_BENCHMARKS(OrganPipe)
+BENCHMARK_CAPTURE(SortWithPermutation, Order, Shape::Random)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

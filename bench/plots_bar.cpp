@@ -10,8 +10,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QResizeEvent>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
@@ -19,6 +17,7 @@
 #include <memory>
 #include <random>
 
+#include "ResizeSteps.h"
 #include "SharedWindows.h"
 
 namespace {
@@ -50,19 +49,8 @@ struct Fixture {
         DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("C"));
         data->ColourObservations();
     }
-    // One live-resize step: the window a pixel wider or narrower and its resize event,
-    // which places the controls and redraws.
-    void Step()
-    {
-        const QSize old = window->size();
-        wide = !wide;
-        window->resize(wide ? 441 : 440, 530);
-        QResizeEvent resized(window->size(), old);
-        QCoreApplication::sendEvent(window.get(), &resized);
-    }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<BarWindow> window;
-    bool wide = false;
 };
 
 enum class Chart { BarsSideBySide, BarsStacked, BarsUncoloured, Area, AreaSplit };
@@ -77,9 +65,12 @@ void BM_CategoricalPlotsResize(benchmark::State& state)
     BarWindow::Access{*f.window}.GroupMenu()->setCurrentIndex(chart == Chart::AreaSplit ? BarWindow::Access{*f.window}.GroupMenu()->findText(QStringLiteral("S"))
                                                                    : 0);
     BarWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(area ? 1 : 0);
-    for (auto _ : state) f.Step();
+    // One live-resize step: the window a pixel wider or narrower and its resize event,
+    // which places the controls and redraws.
+    Bench::ResizeSteps steps(*f.window);
+    for (auto _ : state)
+        if (!steps.Step(state)) break;
     state.counters["shapes"] = f.window->CurrentPlot()->Vectors.Count();
-    state.counters["width"] = f.window->CurrentPlot()->Vectors.Width; // 400 or 401: each step redrew
 }
 BENCHMARK(BM_CategoricalPlotsResize)
     ->ArgName("chart")

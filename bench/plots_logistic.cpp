@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
+#include "ResizeSteps.h"
 #include "SharedWindows.h"
 
 #include <benchmark/benchmark.h>
@@ -55,11 +56,9 @@ void Resize(benchmark::State& state, int colour)
 {
     Fixture& f = Bench::Shared<Fixture>();
     DataWindow::Access{*f.data}.Model().ColourVariable = colour;
-    int step = 0;
-    for (auto _ : state) {
-        ++step;
-        f.window->resize(520 + step % 2, 440);
-    }
+    Bench::ResizeSteps steps(*f.window);
+    for (auto _ : state)
+        if (!steps.Step(state)) break;
 }
 
 void BM_LogisticPlotResizeStep(benchmark::State& state) { Resize(state, 0); }

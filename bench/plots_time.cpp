@@ -3,6 +3,10 @@
 #include "../tests/plots/time/TimeWindowAccess.h"
 #include "plots/time/TimeWindow.h"
 #include "data/DataWindow.h"
+#include "plots/time/Series.h"
+#include "plots/time/SeriesMeasures.h"
+#include "ForR.h"
+#include "EventStep.h"
 #include "SharedWindows.h"
 
 #include <QTabWidget>
@@ -11,6 +15,7 @@
 
 #include <memory>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -30,8 +35,10 @@ QString Series(int rows)
 struct Fixture {
     Fixture()
     {
+        const QString text = Series(100000);
+        Bench::SaveForR("series", text.toStdString());
         data = std::make_unique<DataWindow>();
-        data->ImportData(Series(100000));
+        data->ImportData(text);
         window = std::make_unique<TimeWindow>(*data);
         window->resize(window->sizeHint());
         window->Open();
@@ -44,7 +51,10 @@ void TabRedraw(benchmark::State& state, int tab)
 {
     auto& f = Bench::Shared<Fixture>();
     TimeWindow::Access{*f.window}.ShowPanel()->setCurrentIndex(tab);
-    for (auto _ : state) f.window->DrawPlot();
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        f.window->DrawPlot();
+    }
     state.SetLabel("100000 values");
 }
 
@@ -58,6 +68,19 @@ void BM_VariancePlotRedraw1e5(benchmark::State& state) { TabRedraw(state, 3); }
 BENCHMARK(BM_VariancePlotRedraw1e5)->Unit(benchmark::kMillisecond);
 void BM_SpectrumRedraw1e5(benchmark::State& state) { TabRedraw(state, 4); }
 BENCHMARK(BM_SpectrumRedraw1e5)->Unit(benchmark::kMillisecond);
+
+// The autocorrelations alone, lags 1 to 50 of the same 100,000 values (R: acf).
+void BM_Autocorrelations1e5Lag50(benchmark::State& state)
+{
+    auto& f = Bench::Shared<Fixture>();
+    const std::vector<double> y = TimeSeries::Extract(f.data->Model(), 1, 2, "Y", "None").Response;
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        benchmark::DoNotOptimize(TimeSeries::Autocorrelations(y, 50));
+    }
+    state.SetLabel(std::to_string(y.size() - 1) + " values, lags 1 to 50");
+}
+BENCHMARK(BM_Autocorrelations1e5Lag50)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

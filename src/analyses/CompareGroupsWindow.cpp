@@ -9,6 +9,7 @@
 #include "data/Extraction.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 
@@ -36,7 +37,7 @@ Page Shown(const QTabWidget* panel) { return ShownPage(panel, 5, Page::KruskalWa
 } // namespace
 
 CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Compare Groups"), QSize(430, 300), QSize(430, 300), Activation::Always)
+    : ChildWindow(data, QStringLiteral("Compare Groups"), QSize(430, 300), QSize(430, 300), Activation::Flag)
 {
     VariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Variable:"));
@@ -138,8 +139,7 @@ void CompareGroupsWindow::RefillSumMenu(bool keepChoice)
     SumMenu->clear();
     const int g = PopupPosition(GroupMenu);
     if (!DataSet || g < 1 || g > UBound(DataSet->Model().Groups) || g > UBound(DataSet->Model().Group)) return;
-    const auto& labels = DataSet->Model().Group[At(g)].Name;
-    for (int i = 1; i <= DataSet->Model().Groups[At(g)] && i <= UBound(labels); ++i) SumMenu->addItem(labels[At(i)]);
+    AddLevelItems(SumMenu, DataSet->Model().Group[At(g)].Name, DataSet->Model().Groups[At(g)]);
     const int kept = keepChoice ? SumMenu->findText(chosen, Qt::MatchExactly) : -1;
     if (SumMenu->count() > 0) SumMenu->setCurrentIndex(kept >= 0 ? kept : 0);
 }
@@ -155,10 +155,12 @@ void CompareGroupsWindow::CompareGroups()
 
     // The levels may have changed order or number since the popup was filled: the label
     // printed must name the level whose ranks are summed.
+    LongWork work(this, QStringLiteral("Comparing the groups of %1...").arg(GroupMenu->currentText()));
     RefillSumMenu(true);
     const int k = DataSet->Model().Groups[At(gid)];
-    std::vector<std::vector<double>> samples(At(k + 1));
-    for (int i = 1; i <= k; ++i) samples[At(i)] = Extraction::NumericalCut(DataSet->Model(), vid, gid, i, QString()).Values;
+    std::vector<std::vector<double>> samples = Extraction::NumericalByLevel(DataSet->Model(), vid, gid, QString());
+    if (UBound(samples) < k) samples.resize(At(k) + 1, std::vector<double>{0.0});
+    work.Step(1, 2);
 
     const bool two = k == 2;
     for (QComboBox* option : {SumMenu, DFMenu, AlternativeMenu, TiesMenu, WAlternativeMenu}) option->setEnabled(two);
@@ -204,8 +206,10 @@ void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& sa
     RSText->setText(RSquaredText(anova));
     ReportTable intervals = IntervalTable(anova, LevelLabels(), ItemOf(MultipleMenu, 3, Comparisons::Tukey),
                                           DataSet->ConfidenceAlpha());
-    intervals.ColumnCount = 4;
-    intervals.ColumnWidths = QStringLiteral("40%,20%,40%,20");
+    if (!intervals.ColumnCount) {
+        intervals.ColumnCount = 4;
+        intervals.ColumnWidths = QStringLiteral("40%,20%,40%,20");
+    }
     CIBox->Show(intervals);
     if (!anova.computed) {
         KWText->clear();

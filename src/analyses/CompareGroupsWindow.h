@@ -3,8 +3,10 @@
 // window across the levels of a categorical one. With two levels, the two-sample t test
 // ("t") and the rank-sum test ("Wilcoxon"); always the one-way analysis of variance
 // ("ANOVA"), pairwise intervals of differences of level means ("CI") and the Kruskal-Wallis
-// test. Every popup change, activation and broadcast change recomputes everything; showing
-// another tab computes nothing. Edit > Copy copies the tab showing.
+// test. Every popup change and broadcast change recomputes everything, and so does an
+// activation after the data changed; an activation over unchanged data and showing another
+// tab compute nothing. The intervals list at most Inference::MaxPairs pairs; past that the
+// list says so. Edit > Copy copies the tab showing.
 #include "windowkit/ChildWindow.h"
 
 #include <QStringList>

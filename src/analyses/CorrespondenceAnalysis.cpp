@@ -20,55 +20,104 @@ std::vector<int> NonEmpty(const std::vector<double>& totals, int count)
     return positions;
 }
 
-// The first two columns of the other side: residuals times the decomposed side's vectors,
-// each divided by its singular value where that is positive.
-Matrix DerivedVectors(const Matrix& residuals, const Matrix& vectors, const std::vector<double>& eigen)
+// The Pearson residuals of the non-empty rows and columns, read cell by cell from the table
+// rather than kept: a table of 500,000 × 20 levels needs no second copy of its cells.
+class Residuals {
+public:
+    explicit Residuals(const TwoWayTable& table)
+        : table_(table), rows_(NonEmpty(table.RowTotal, table.Sums->Rows)),
+          columns_(NonEmpty(table.ColumnTotal, table.Sums->Columns))
+    {
+    }
+    int Rows() const { return UBound(rows_); }
+    int Columns() const { return UBound(columns_); }
+    double operator()(int r, int s) const
+    {
+        const int a = rows_[At(r)];
+        const int b = columns_[At(s)];
+        const double expected = table_.RowTotal[At(a)] * table_.ColumnTotal[At(b)] / table_.TotalSum;
+        return (table_.Sums->Cell(a, b) - expected) / std::sqrt(expected);
+    }
+
+private:
+    const TwoWayTable& table_;
+    std::vector<int> rows_;
+    std::vector<int> columns_;
+};
+
+// The residuals seen from one side: Cell(i, m) is the residual of level i of that side and
+// level m of the other, so that the row side reads C and the column side C'.
+struct Side {
+    const Residuals& residuals;
+    bool rows;
+    int Levels() const { return rows ? residuals.Rows() : residuals.Columns(); }
+    int Others() const { return rows ? residuals.Columns() : residuals.Rows(); }
+    double Cell(int i, int m) const { return rows ? residuals(i, m) : residuals(m, i); }
+};
+
+// The small side's cross-product: cell (p, q) the sum over the large side's levels, in
+// their order, of the products of the residuals of p and q (the lower half mirrored).
+Matrix CrossProduct(const Side& large, const Numerics::Progress& progress)
 {
-    Matrix derived(residuals.Rows, 2);
-    for (int k = 1; k <= 2; ++k)
-        for (int r = 1; r <= residuals.Rows; ++r) {
+    const int n = large.Others();
+    Matrix product(n, n);
+    std::vector<double> line(At(n) + 1, 0.0);
+    for (int i = 1; i <= large.Levels(); ++i) {
+        for (int p = 1; p <= n; ++p) line[At(p)] = large.Cell(i, p);
+        for (int p = 1; p <= n; ++p)
+            for (int q = p; q <= n; ++q) product.Cell(p, q) += line[At(p)] * line[At(q)];
+        if (i % 4096 == 0) Numerics::Report(progress, i, 2LL * large.Levels());
+    }
+    for (int p = 1; p <= n; ++p)
+        for (int q = 1; q < p; ++q) product.Cell(p, q) = product.Cell(q, p);
+    return product;
+}
+
+// The first two vectors of the large side: its residuals times the small side's vectors,
+// each divided by its singular value where that is positive.
+Matrix DerivedVectors(const Side& large, const Matrix& vectors, const std::vector<double>& eigen,
+                      const Numerics::Progress& progress)
+{
+    Matrix derived(large.Levels(), 2);
+    for (int i = 1; i <= large.Levels(); ++i) {
+        for (int k = 1; k <= 2; ++k) {
             double sum = 0.0;
-            for (int m = 1; m <= residuals.Columns; ++m) sum += residuals.Cell(r, m) * vectors.Cell(m, k);
-            derived.Cell(r, k) = eigen[At(k)] > 0 ? sum / std::sqrt(eigen[At(k)]) : sum;
+            for (int m = 1; m <= large.Others(); ++m) sum += large.Cell(i, m) * vectors.Cell(m, k);
+            derived.Cell(i, k) = eigen[At(k)] > 0 ? sum / std::sqrt(eigen[At(k)]) : sum;
         }
+        if (i % 4096 == 0) Numerics::Report(progress, large.Levels() + i, 2LL * large.Levels());
+    }
     return derived;
 }
 
 } // namespace
 
-std::optional<Decomposition> Decompose(const TwoWayTable& table)
+QString TooManyToDecompose(int rows, int columns)
+{
+    return QStringLiteral("Too many levels to decompose: %1 \u00d7 %2 (the smaller side at most %3).")
+        .arg(rows)
+        .arg(columns)
+        .arg(MaxDecomposedLevels);
+}
+
+std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics::Progress& progress)
 {
     if (!table.Sums) return std::nullopt;
-    const std::vector<int> rows = NonEmpty(table.RowTotal, table.Sums->Rows);
-    const std::vector<int> columns = NonEmpty(table.ColumnTotal, table.Sums->Columns);
-    const int j = UBound(rows);
-    const int i = UBound(columns);
-    if (j < 2 || i < 2) return std::nullopt;
+    const Residuals residuals(table);
+    const int j = residuals.Rows();
+    const int i = residuals.Columns();
+    if (j < 2 || i < 2 || !Decomposable(j, i)) return std::nullopt;
 
-    Matrix c(j, i);
-    Matrix transpose(i, j);
-    for (int r = 1; r <= j; ++r)
-        for (int s = 1; s <= i; ++s) {
-            const int a = rows[At(r)];
-            const int b = columns[At(s)];
-            const double expected = table.RowTotal[At(a)] * table.ColumnTotal[At(b)] / table.TotalSum;
-            c.Cell(r, s) = transpose.Cell(s, r) = (table.Sums->Cell(a, b) - expected) / std::sqrt(expected);
-        }
-    Matrix cct = c.MultiplyByTranspose();
-    Matrix ctc = transpose.MultiplyByTranspose();
+    // The columns are decomposed unless the rows are fewer.
+    const bool rowsDecomposed = j < i;
+    const Side large{residuals, !rowsDecomposed};
+    Matrix product = CrossProduct(large, progress);
     std::vector<double> eigen;
-    if (j < i) {
-        cct.Jacobi(eigen);
-        Matrix rowVectors = cct.Eigenmatrix(eigen);
-        Matrix columnVectors = DerivedVectors(transpose, rowVectors, eigen);
-        return Decomposition{std::move(cct), std::move(ctc), std::move(eigen), std::move(rowVectors),
-                             std::move(columnVectors)};
-    }
-    ctc.Jacobi(eigen);
-    Matrix columnVectors = ctc.Eigenmatrix(eigen);
-    Matrix rowVectors = DerivedVectors(c, columnVectors, eigen);
-    return Decomposition{std::move(cct), std::move(ctc), std::move(eigen), std::move(rowVectors),
-                         std::move(columnVectors)};
+    product.Jacobi(eigen);
+    Matrix vectors = product.Eigenmatrix(eigen);
+    Matrix derived = DerivedVectors(large, vectors, eigen, progress);
+    if (rowsDecomposed) return Decomposition{std::move(eigen), std::move(vectors), std::move(derived)};
+    return Decomposition{std::move(eigen), std::move(derived), std::move(vectors)};
 }
 
 } // namespace Multivariate

@@ -9,12 +9,15 @@
 #include "plot/PlotClass.h"
 #include "plot/Refusal.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/LongWork.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 using Arrays::At;
 
@@ -57,22 +60,32 @@ std::vector<QString> NonEmptyLabels(const std::vector<QString>& labels, const st
     return kept;
 }
 
-// Points of one group, each followed by its label centred just under it.
+// A map of at most this many levels labels every point. Past it a label is drawn only where
+// it keeps clear of the labels drawn before it (one cell of the canvas each), so that a side
+// of 500,000 levels draws its points and as many names as can be read, not 500,000 texts.
+constexpr int AllLabelled = 1000;
+constexpr int LabelCellWidth = 48;
+constexpr int LabelCellHeight = 14;
+
+// Points of one group, each followed by its label centred just under it; with `taken`, the
+// canvas cells already labelled, only labels in free cells.
 void DrawLabelledPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y,
-                        const std::vector<QString>& labels, int group)
+                        const std::vector<QString>& labels, int group, std::set<std::pair<int, int>>* taken)
 {
     for (int r = 1; r <= UBound(x); ++r) {
         plot.DrawPoint(x[At(r)], y[At(r)], group);
-        if (r <= UBound(labels))
-            plot.DrawStringCenter(labels[At(r)], static_cast<int>(plot.XTransform(x[At(r)])),
-                                  static_cast<int>(plot.YTransform(y[At(r)])));
+        if (r > UBound(labels)) continue;
+        const int px = static_cast<int>(plot.XTransform(x[At(r)]));
+        const int py = static_cast<int>(plot.YTransform(y[At(r)]));
+        if (taken && !taken->insert({px / LabelCellWidth, py / LabelCellHeight}).second) continue;
+        plot.DrawStringCenter(labels[At(r)], px, py);
     }
 }
 
 } // namespace
 
 CorrespondenceWindow::CorrespondenceWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Correspondence"), QSize(430, 400), QSize(430, 400), Activation::Always)
+    : ChildWindow(data, QStringLiteral("Correspondence"), QSize(430, 400), QSize(430, 400), Activation::Flag)
 {
     RowMenu = MakePopup();
     ColumnMenu = MakePopup();
@@ -97,11 +110,10 @@ CorrespondenceWindow::CorrespondenceWindow(DataWindow& data)
     Plot = MapPlot.get();
     ScreeCanvas->hide();
 
-    connect(RowMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::DrawPlot);
-    connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::DrawPlot);
+    // The canvases paint the last picture handed to them: a paint never reruns the analysis.
+    connect(RowMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
+    connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
     connect(PlotPanel, &QTabWidget::currentChanged, this, &CorrespondenceWindow::PlotPanel_Change);
-    connect(PlotCanvas, &Canvas::Painting, this, &CorrespondenceWindow::DrawPlot);
-    connect(ScreeCanvas, &Canvas::Painting, this, &CorrespondenceWindow::DrawPlot);
 }
 
 CorrespondenceWindow::~CorrespondenceWindow() { Plot = nullptr; }
@@ -111,7 +123,12 @@ void CorrespondenceWindow::FillPopups()
     DataSet->AddNonIndexMenu(RowMenu);
     DataSet->AddNonIndexMenu(ColumnMenu);
     ColumnMenu->setCurrentIndex(Graphs::NextItem(*RowMenu));
+}
+
+void CorrespondenceWindow::Refresh()
+{
     CorrespondenceAnalysis();
+    DrawPlot();
 }
 
 void CorrespondenceWindow::PlotPanel_Change()
@@ -131,22 +148,27 @@ void CorrespondenceWindow::resizeEvent(QResizeEvent* event)
 
 void CorrespondenceWindow::CorrespondenceAnalysis()
 {
-    if (!DataSet) return;
+    if (!AllowPlot || !DataSet) return;
+    ++Analyses;
+    Decomposed = false;
+    Refusal.clear();
     const int row = DataSet->Model().CategoricalID(RowMenu->currentText());
     const int column = DataSet->Model().CategoricalID(ColumnMenu->currentText());
-    if (row < 1 || column < 1) {
-        CCT.reset();
-        return;
-    }
+    if (row < 1 || column < 1) return;
+    LongWork work(this, QStringLiteral("Analysing %1 by %2...").arg(RowMenu->currentText(), ColumnMenu->currentText()));
     table = TwoWayTable();
     table.TwoWayTableData(DataSet->Model(), row, column, 0);
-    std::optional<Multivariate::Decomposition> result = Multivariate::Decompose(table);
-    if (!result) {
-        CCT.reset();
+    if (table.Refused) {
+        Refusal = table.Refusal();
         return;
     }
-    CCT = std::move(result->CCT);
-    CTC = std::move(result->CTC);
+    if (!Multivariate::Decomposable(table.Rows, table.Columns)) {
+        Refusal = Multivariate::TooManyToDecompose(table.Rows, table.Columns);
+        return;
+    }
+    std::optional<Multivariate::Decomposition> result = Multivariate::Decompose(table, work.Reporter());
+    if (!result) return;
+    Decomposed = true;
     eigen = std::move(result->Eigen);
     CCTEigen = std::move(result->RowVectors);
     CTCEigen = std::move(result->ColumnVectors);
@@ -155,11 +177,10 @@ void CorrespondenceWindow::CorrespondenceAnalysis()
 void CorrespondenceWindow::DrawPlot()
 {
     if (!MapPlot || !ScreePlot) return;
-    CorrespondenceAnalysis();
-    if (table.Refused) {
+    if (!Refusal.isEmpty()) {
         PlotClass& plot = Shown(PlotPanel) == Page::MapPage ? *MapPlot : *ScreePlot;
         plot.Clear();
-        Graphs::DrawRefusal(plot, table.Refusal());
+        Graphs::DrawRefusal(plot, Refusal);
         plot.Display();
         return;
     }
@@ -172,7 +193,7 @@ void CorrespondenceWindow::DrawScreePlot()
 {
     PlotClass& plot = *ScreePlot;
     plot.Clear();
-    if (!CCT) {
+    if (!Decomposed) {
         plot.Display();
         return;
     }
@@ -193,7 +214,7 @@ void CorrespondenceWindow::DrawCorrespondence()
 {
     PlotClass& plot = *MapPlot;
     plot.Clear();
-    if (!CCT || !CCTEigen || !CTCEigen) {
+    if (!Decomposed || !CCTEigen || !CTCEigen) {
         plot.Display();
         return;
     }
@@ -212,7 +233,9 @@ void CorrespondenceWindow::DrawCorrespondence()
     plot.Ymax += dy;
     plot.VerticalAxis(QStringLiteral("Component 2"));
     plot.HorizontalAxis(QStringLiteral("Component 1"));
-    DrawLabelledPoints(plot, rowX, rowY, NonEmptyLabels(table.Row, table.RowTotal), RowGroup);
-    DrawLabelledPoints(plot, columnX, columnY, NonEmptyLabels(table.Column, table.ColumnTotal), ColumnGroup);
+    std::set<std::pair<int, int>> taken;
+    std::set<std::pair<int, int>>* thinned = UBound(rowX) + UBound(columnX) > AllLabelled ? &taken : nullptr;
+    DrawLabelledPoints(plot, rowX, rowY, NonEmptyLabels(table.Row, table.RowTotal), RowGroup, thinned);
+    DrawLabelledPoints(plot, columnX, columnY, NonEmptyLabels(table.Column, table.ColumnTotal), ColumnGroup, thinned);
     plot.Display();
 }

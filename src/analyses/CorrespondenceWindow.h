@@ -1,10 +1,11 @@
 #pragma once
 // The correspondence window (Summarize > Correspondence): the correspondence analysis of
 // the two-way table of a row and a column variable, as a map of their levels on the first
-// two components ("Plot") and a plot of the eigenvalues ("Scree"). Nothing is kept between
-// drawings: every activation, paint, resize, popup or tab change and every change the data
-// window broadcasts reruns the analysis and redraws the tab showing. Edit > Copy copies the
-// picture of that tab.
+// two components ("Plot") and a plot of the eigenvalues ("Scree"). The analysis runs when a
+// popup changes, when the data window broadcasts a change and at an activation after the
+// data changed; paints, resizes and tab changes draw the last analysis again. A table too
+// large to tabulate or to decompose is refused with a sentence naming its sizes. Edit > Copy
+// copies the picture of the tab showing.
 #include "analyses/CorrespondenceAnalysis.h"
 #include "data/TwoWayTable.h"
 #include "windowkit/ChildWindow.h"
@@ -27,14 +28,16 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // Runs the analysis of the popups' pairing (not while the popups fill).
     void CorrespondenceAnalysis();
+    // Draws the last analysis on the tab showing.
     void DrawPlot() override;
     void DrawScreePlot();
     void DrawCorrespondence();
 
 private:
     void FillPopups() override;
-    void Refresh() override { DrawPlot(); }
+    void Refresh() override;
     void PlotPanel_Change();
     void resizeEvent(QResizeEvent* event) override;
 
@@ -46,12 +49,14 @@ private:
     Canvas* PlotCanvas = nullptr;
     Canvas* ScreeCanvas = nullptr;
 
-    // The last analysis. An analysis that stops early empties CCT only: the eigenvalues
-    // and vectors of the last one that ran to its end stay, and the drawings show blank
-    // plots while CCT is empty. No eigenvalue (eigen holds index 0 only) draws nothing.
+    // The last analysis. An analysis that stops early lowers Decomposed only: the
+    // eigenvalues and vectors of the last one that ran to its end stay, and the drawings show
+    // blank plots while Decomposed is false. No eigenvalue (eigen holds index 0 only) draws
+    // nothing. Refusal is the sentence of a refused table, empty otherwise.
     std::vector<double> eigen{0.0};
-    std::optional<Matrix> CCT;
-    std::optional<Matrix> CTC;
+    bool Decomposed = false;
+    QString Refusal;
+    int Analyses = 0; // the analyses run, for the tests
     TwoWayTable table;
     std::optional<Matrix> CCTEigen;
     std::optional<Matrix> CTCEigen;

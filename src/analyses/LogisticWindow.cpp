@@ -15,6 +15,7 @@
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
 
@@ -141,8 +142,7 @@ void LogisticWindow::YVariableMenu_Change()
     {
         const QSignalBlocker quiet(ShowMenu);
         ShowMenu->clear();
-        if (response_ > 0)
-            for (int j = 1; j <= DataSet->Model().Groups[At(response_)]; ++j) ShowMenu->addItem(DataSet->Model().Group[At(response_)].Name[At(j)]);
+        if (response_ > 0) AddLevelItems(ShowMenu, DataSet->Model().Group[At(response_)].Name, DataSet->Model().Groups[At(response_)]);
         if (ShowMenu->count() > 0) ShowMenu->setCurrentIndex(0);
     }
     MakeVariableList();

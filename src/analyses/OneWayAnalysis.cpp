@@ -111,10 +111,24 @@ double IntervalMultiplier(const OneWayAnova& a, Comparisons comparisons, double 
     return Numerics::StudentsInverse(alpha / 2, df);
 }
 
+QString TooManyPairs(int groups)
+{
+    return QStringLiteral("Too many pairs to list: %1 groups make %2 pairs (at most %3).")
+        .arg(groups)
+        .arg(PairsOf(groups))
+        .arg(MaxPairs);
+}
+
 ReportTable IntervalTable(const OneWayAnova& a, const QStringList& labels, Comparisons comparisons, double alpha)
 {
     ReportTable table;
     if (!a.computed) return table;
+    if (PairsOf(a.m) > MaxPairs) {
+        table.AddRow(TooManyPairs(a.m));
+        table.ColumnCount = 1;
+        table.ColumnWidths = QStringLiteral("100%");
+        return table;
+    }
     table.AddRow(QStringLiteral("Comparison"));
     table.Cell(0, 1, QStringLiteral("Estimate"));
     table.Cell(0, 2, QStringLiteral("CI"));

@@ -40,8 +40,17 @@ QString RSquaredText(const OneWayAnova& anova);
 
 // The multiplier of the intervals at level alpha.
 double IntervalMultiplier(const OneWayAnova& anova, Comparisons comparisons, double alpha);
+// The most pairs of levels the intervals list: their table grows with the square of the
+// levels (2,000 levels make 1,999,000 pairs).
+constexpr long long MaxPairs = 20'000;
+// The pairs of m levels.
+constexpr long long PairsOf(int m) { return m < 2 ? 0 : static_cast<long long>(m) * (m - 1) / 2; }
+// The sentence in place of a list of too many pairs, naming the levels and the pairs:
+// "Too many pairs to list: 2000 groups make 1999000 pairs (at most 20000)."
+QString TooManyPairs(int groups);
 // A heading row, then one row per pair of levels with values, earlier minus later: the
-// estimate, the interval and "*" when the interval excludes 0. No rows when not computed.
+// estimate, the interval and "*" when the interval excludes 0. No rows when not computed;
+// past MaxPairs the one row of TooManyPairs, in a single column.
 ReportTable IntervalTable(const OneWayAnova& anova, const QStringList& labels, Comparisons comparisons, double alpha);
 
 struct KruskalWallis {

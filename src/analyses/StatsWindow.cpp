@@ -2,6 +2,7 @@
 
 #include "analyses/StatsTables.h"
 #include "data/DataWindow.h"
+#include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 
@@ -67,7 +68,12 @@ Stats::Choice StatsWindow::CurrentChoice() const
 void StatsWindow::Refresh()
 {
     if (!AllowPlot || !DataSet) return;
-    StatsBox->Show(Stats::StatisticsTable(DataSet->Model(), CurrentChoice()));
+    // A table of a column per level of a By variable of many levels makes every column's
+    // texts to size it: seconds for hundreds of thousands of levels.
+    LongWork work(this, QStringLiteral("Computing the statistics of %1...").arg(VariableMenu->currentText()));
+    const ReportTable table = Stats::StatisticsTable(DataSet->Model(), CurrentChoice());
+    work.Step(0, table.ColumnCount.value_or(0));
+    StatsBox->Show(table, work.Reporter());
 }
 
 void StatsWindow::UpdateMenus()

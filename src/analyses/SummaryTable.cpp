@@ -28,21 +28,6 @@ void WriteColumn(ReportTable& table, std::vector<double>& values, int column)
     for (int row = 1; row < SummaryRows; ++row) table.Cell(row, column, texts[At(row)]);
 }
 
-// The values of numeric variable c inside the slice, one array per level of b (1..levels),
-// each in observation order: one pass over the data window rather than one per level.
-std::vector<std::vector<double>> ValuesByLevel(const DataModel& data, int c, int b, int levels)
-{
-    const Extraction::CodedColumn column = Extraction::NumericalGroup(data, c, b, QString());
-    const std::vector<double>& values = column.Values;
-    const std::vector<int>& codes = column.Codes;
-    std::vector<std::vector<double>> byLevel(At(levels) + 1, std::vector<double>{0.0});
-    for (int i = 1; i <= UBound(values) && i <= UBound(codes); ++i) {
-        const int code = codes[At(i)];
-        if (code >= 1 && code <= levels) byLevel[At(code)].push_back(values[At(i)]);
-    }
-    return byLevel;
-}
-
 } // namespace
 
 ReportTable SummaryTable(const DataModel& data, int c, int b, bool byIsNumeric)
@@ -60,7 +45,8 @@ ReportTable SummaryTable(const DataModel& data, int c, int b, bool byIsNumeric)
     const int k = b <= UBound(data.Groups) ? data.Groups[At(b)] : 0;
     std::vector<QString> labels;
     data.Names(b, labels);
-    std::vector<std::vector<double>> byLevel = ValuesByLevel(data, c, b, k);
+    std::vector<std::vector<double>> byLevel = Extraction::NumericalByLevel(data, c, b, QString());
+    if (UBound(byLevel) < k) byLevel.resize(At(k) + 1, std::vector<double>{0.0});
 
     // A numeric By variable orders its columns by the numbers its labels read as; any other
     // by the level means of the summarised variable.

@@ -4,6 +4,7 @@
 #include "app/LogWindow.h"
 #include "app/MainFrame.h"
 #include "app/Menu.h"
+#include "app/SessionRequest.h"
 #include "data/DataWindow.h"
 #include "plot/Colours.h"
 #include "windowkit/ChildWindow.h"
@@ -44,6 +45,10 @@ App::App(MainFrame& frame) : frame_(frame), previousServices_(AppServices::Insta
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) Event_Activate();
     });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
+        QtSessionRequest session(manager);
+        Event_EndSession(session);
+    });
     RefreshMenus();
 }
 
@@ -59,6 +64,14 @@ Menu& App::Bar() const { return *frame_.Bar(); }
 void App::Event_Open() { frame_.showMaximized(); }
 
 void App::Event_Activate() { RefreshMenus(); }
+
+void App::Event_EndSession(SessionRequest& session)
+{
+    // Without leave to ask, whatever is unsaved stays open as it is.
+    if (!session.AllowsInteraction()) return;
+    if (!frame_.CloseDocuments()) session.Cancel();
+    session.Release();
+}
 
 void App::SubWindowActivated(QMdiSubWindow* frame)
 {

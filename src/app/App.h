@@ -17,6 +17,7 @@ class MainFrame;
 class Menu;
 class QAction;
 class QMdiSubWindow;
+class SessionRequest;
 
 class App final : public QObject, public AppServices, public Platform::LogSink {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
     void Event_OpenDocument(const QString& path);
     // The application's own enabling of the menu items.
     void Event_EnableMenuItems();
+    // The desktop is ending the session: with leave to ask, every data window with unsaved
+    // edits is asked about as Quit asks, and the documents close; a Cancel (or a failed
+    // save) keeps every window and cancels the logout. Without leave nothing closes.
+    void Event_EndSession(SessionRequest& session);
 
     // ---- Menus ----
     // Runs the command of a menu item: the front document window's handler first, then,
@@ -58,7 +63,10 @@ public:
 
     // ---- Data in ----
     // Reads a text file into a new data window; a file that cannot be read (or is not a
-    // regular file) shows a message with the system's reason and creates nothing.
+    // regular file, or not a text file, or would need more memory than the machine has
+    // available) shows a message with the reason and creates nothing. An opening that takes
+    // more than about a second shows its progress and can be cancelled. A file that a data
+    // window holds already is not read again: that window comes to the front.
     void ImportFromFolderItem(const QString& path);
     // The same for a name as the system gives it (a program argument), in any bytes.
     void ImportFromFolderItem(const QByteArray& name);
@@ -101,6 +109,10 @@ private:
     void ImportText(const QString& text, const QString& title, const QString& document);
     // A new, empty data window shown in the frame, with its title and file.
     DataWindow* NewDataWindow(const QString& title, const QString& document);
+    // The data window whose file the name reaches, or null.
+    DataWindow* WindowHolding(const QByteArray& name);
+    // Closes and deletes a data window whose opening failed, with its frame.
+    void DropWindow(const QPointer<DataWindow>& window);
     void OpenLicence();
     void SubWindowActivated(QMdiSubWindow* frame);
 

@@ -4,12 +4,14 @@
 
 #include "app/FileTypes.h"
 #include "app/MainFrame.h"
+#include "app/OpeningProgress.h"
 #include "app/Ringtone.h"
 #include "data/WindowTitle.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
-#include "data/FileBytes.h"
 #include "data/FileFailure.h"
+#include "data/FileIdentity.h"
+#include "data/FileTable.h"
 #include "data/SheetModel.h"
 #include "data/TextImport.h"
 #include "numerics/StringRoutines.h"
@@ -19,9 +21,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMdiSubWindow>
 #include <QMimeData>
 
+#include <memory>
+#include <new>
 #include <utility>
+
+namespace {
+
+// Of the time an opening takes, about this part goes to reading the file as a table; the
+// rest to the sheet and the model, which report no progress (on the release build, files
+// of 70 to 200 MB of five shapes: 42 to 75 %).
+constexpr double readShare = 0.6;
+
+} // namespace
 
 bool App::_FileOpen_Action()
 {
@@ -41,29 +55,63 @@ void App::ImportFromFolderItem(const QByteArray& name)
     // Shown as the system decodes file names; read by the name's own bytes, so a name that
     // is not valid UTF-8 opens too.
     const QFileInfo file(QFile::decodeName(name));
-    // The file is read before any window is made, so a file that cannot be read leaves
-    // nothing behind but the message.
-    QByteArray bytes;
-    QString reason;
-    if (!FileBytes::Read(name, bytes, reason)) {
-        Platform::ShowMessage(FileFailure("read", file.fileName(), reason));
+    // A file open already is not read again: its window comes to the front.
+    if (DataWindow* holding = WindowHolding(name)) {
+        frame_.AddDocument(holding);
+        ChangeFrontDataWindow(holding);
         return;
     }
-    // The reader decodes the bytes itself (UTF-16 by its mark, UTF-8 sequence by sequence
-    // with only invalid bytes read as Latin-1), so no letter is lost and a Save writes back
-    // what was read. The bytes are let go once read, before the model is built.
-    TextImport::Table table = TextImport::ReadBytes(bytes);
-    bytes = QByteArray();
-    if (!table.Refusal.isEmpty()) {
-        Platform::ShowMessage(FileFailure("read", file.fileName(), table.Refusal));
-        return;
+    QPointer<DataWindow> window;
+    try {
+        // The file is read before any window is made, so a file that cannot be read, or
+        // whose reading is cancelled, leaves nothing behind but the message. The reader
+        // decodes the bytes itself (UTF-16 by its mark, UTF-8 sequence by sequence with
+        // only invalid bytes read as Latin-1), so no letter is lost and a Save writes back
+        // what was read. The bytes are let go once read, before the model is built.
+        auto progress = std::make_unique<OpeningProgress>(&frame_, file.fileName());
+        FileTable::Reading reading =
+            FileTable::Read(name, [&progress](double done) { return progress->Step(readShare * done); });
+        if (reading.Stopped) return;
+        if (!reading.Failure.isEmpty()) {
+            progress.reset();
+            Platform::ShowMessage(FileFailure("read", file.fileName(), reading.Failure));
+            return;
+        }
+        if (!progress->Step(readShare)) return;
+        // A name that does not survive decoding cannot be saved to by its text: the window
+        // then has no file, and Save asks where.
+        const bool named = QFile::encodeName(QFile::decodeName(name)) == name;
+        window = NewDataWindow(file.fileName(), named ? file.absoluteFilePath() : QString());
+        window->ImportTable(std::move(reading.Table));
+        progress.reset();
+        ChangeFrontDataWindow(window);
+    } catch (const std::bad_alloc&) {
+        // What was read so far is let go first, the half-made window with it; every other
+        // window stays as it was.
+        DropWindow(window);
+        Platform::ShowMessage(FileFailure("read", file.fileName(), QStringLiteral("There is not enough memory to open it")));
     }
-    // A name that does not survive decoding cannot be saved to by its text: the window
-    // then has no file, and Save asks where.
-    const bool named = QFile::encodeName(QFile::decodeName(name)) == name;
-    DataWindow* window = NewDataWindow(file.fileName(), named ? file.absoluteFilePath() : QString());
-    window->ImportTable(std::move(table));
-    ChangeFrontDataWindow(window);
+}
+
+DataWindow* App::WindowHolding(const QByteArray& name)
+{
+    for (QWidget* document : frame_.DocumentsFrontToBack()) {
+        auto* data = qobject_cast<DataWindow*>(document);
+        if (data && !data->Document().isEmpty() && FileIdentity::Same(QFile::encodeName(data->Document()), name))
+            return data;
+    }
+    return nullptr;
+}
+
+void App::DropWindow(const QPointer<DataWindow>& window)
+{
+    if (!window) return;
+    // Closed as any window closes (nothing in it is the user's), then deleted at once rather
+    // than when the events are next processed, so that its memory is free again.
+    QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    window->CloseWindow();
+    delete frame.data();
+    delete window.data();
 }
 
 DataWindow* App::NewDataWindow(const QString& title, const QString& document)

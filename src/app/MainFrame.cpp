@@ -88,11 +88,10 @@ bool MainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainFrame::closeEvent(QCloseEvent* event)
+bool MainFrame::CloseDocuments()
 {
-    // Quitting asks about every data window with unsaved edits, front to back, before any
-    // window closes: Cancel at any question (or a save that failed) leaves every window as
-    // it was and keeps the program running.
+    // Every data window with unsaved edits is asked about, front to back, before any window
+    // closes: Cancel at any question (or a save that failed) leaves every window as it was.
     QList<QPointer<DataWindow>> asked;
     for (QWidget* document : DocumentsFrontToBack()) {
         auto* data = qobject_cast<DataWindow*>(document);
@@ -100,16 +99,18 @@ void MainFrame::closeEvent(QCloseEvent* event)
         if (!data->AskBeforeClosing()) {
             for (const QPointer<DataWindow>& earlier : asked)
                 if (earlier) earlier->ForgetCloseAnswer();
-            event->ignore();
-            return;
+            return false;
         }
         asked.append(data);
     }
     area_->closeAllSubWindows();
     for (const QMdiSubWindow* frame : area_->subWindowList())
-        if (!frame->isHidden()) {
-            event->ignore();
-            return;
-        }
-    event->accept();
+        if (!frame->isHidden()) return false;
+    return true;
+}
+
+void MainFrame::closeEvent(QCloseEvent* event)
+{
+    // Quitting keeps the program running when a document stays.
+    event->setAccepted(CloseDocuments());
 }

@@ -25,6 +25,10 @@ public:
     QList<QWidget*> DocumentsFrontToBack() const;
     // The document window in front, or null.
     QWidget* FrontDocument() const;
+    // Quit's questions and closing, without the frame: asks about every data window with
+    // unsaved edits, front to back, then closes every document window. False when a window
+    // stays: after a Cancel (or a save that failed) every window is as it was.
+    bool CloseDocuments();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -264,6 +264,19 @@ CodedColumn NumericalGroup(const DataModel& data, int v, int g, const QString& t
     return column;
 }
 
+std::vector<std::vector<double>> NumericalByLevel(const DataModel& data, int v, int g, const QString& transform)
+{
+    const CodedColumn column = NumericalGroup(data, v, g, transform);
+    const int levels = UBound(column.Counts);
+    std::vector<std::vector<double>> byLevel(Arrays::At(levels) + 1, std::vector<double>{0.0});
+    for (int k = 1; k <= levels; ++k) byLevel[Arrays::At(k)].reserve(Arrays::At(static_cast<int>(column.Counts[Arrays::At(k)])) + 1);
+    for (int i = 1; i <= UBound(column.Values) && i <= UBound(column.Codes); ++i) {
+        const int code = column.Codes[Arrays::At(i)];
+        if (code >= 1 && code <= levels) byLevel[Arrays::At(code)].push_back(column.Values[Arrays::At(i)]);
+    }
+    return byLevel;
+}
+
 CodedColumn NumericalCutGroup(const DataModel& data, int v, int g, int k, int h)
 {
     CodedColumn column;

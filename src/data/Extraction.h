@@ -98,6 +98,10 @@ Triples NumericalTri(const DataModel& data, int a, int b, int c, const QString& 
 // NumericalGroup: the transformed values of v on the rows where g is not empty, with
 // g's level codes.
 CodedColumn NumericalGroup(const DataModel& data, int v, int g, const QString& transform);
+// NumericalByLevel: those values split by level, one array per level of g (from 1, each
+// from index 1 in row order): the samples of a comparison of levels, in one pass over the
+// rows however many levels g has.
+std::vector<std::vector<double>> NumericalByLevel(const DataModel& data, int v, int g, const QString& transform);
 // NumericalCutGroup: the values of v on the rows of level k of g, with h's level codes (0
 // on a row without h, counted in Counts(0)).
 CodedColumn NumericalCutGroup(const DataModel& data, int v, int g, int k, int h);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,6 +14,10 @@
 namespace FileBytes {
 
 namespace {
+
+// Read a piece at a time, so that whoever looks at the pieces hears of the reading often
+// (a few milliseconds a piece from the system's cache).
+constexpr qint64 pieceBytes = qint64{1} << 23;
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
@@ -27,22 +32,6 @@ QString NotRegular(mode_t mode)
     return QStringLiteral("It is not a regular file");
 }
 
-// Closes the descriptor however reading ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 // Reads up to count bytes at data; the bytes read, or -1 with errno set.
 ssize_t ReadSome(int fd, char* data, std::size_t count)
 {
@@ -54,38 +43,75 @@ ssize_t ReadSome(int fd, char* data, std::size_t count)
 
 } // namespace
 
-bool Read(const QByteArray& name, QByteArray& bytes, QString& reason)
+File::File(const QByteArray& name)
 {
-    bytes = QByteArray();
-    reason.clear();
-    // Opened without waiting (a pipe with no writer would block the open), then judged by
-    // what was opened, so that the file checked is the file read.
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (file.Get() < 0) {
-        reason = SystemReason(errno);
-        return false;
+    // Opened without waiting (a pipe with no writer would block the open).
+    fd_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0) {
+        failure_ = SystemReason(errno);
+        return;
     }
     struct stat status {};
-    if (::fstat(file.Get(), &status) != 0) {
-        reason = SystemReason(errno);
-        return false;
+    if (::fstat(fd_, &status) != 0) {
+        failure_ = SystemReason(errno);
+        return;
     }
-    if (reason = NotRegular(status.st_mode); !reason.isEmpty()) return false;
-    const qint64 size = status.st_size;
+    failure_ = NotRegular(status.st_mode);
+    size_ = status.st_size;
+}
+
+File::~File()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+QByteArray File::Head(qint64 count)
+{
+    if (!failure_.isEmpty()) return QByteArray();
+    QByteArray head(std::max<qint64>(0, std::min(count, size_)), Qt::Uninitialized);
     qint64 done = 0;
-    if (size > 0) {
+    while (done < head.size()) {
+        const ssize_t got = ::pread(fd_, head.data() + done, static_cast<std::size_t>(head.size() - done), done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            failure_ = SystemReason(errno);
+            return QByteArray();
+        }
+        if (got == 0) break;
+        done += got;
+    }
+    head.truncate(done);
+    return head;
+}
+
+File::Outcome File::ReadAll(QByteArray& bytes, const Look& look)
+{
+    bytes = QByteArray();
+    if (!failure_.isEmpty()) return Outcome::Failed;
+    if (::lseek(fd_, 0, SEEK_SET) < 0) {
+        failure_ = SystemReason(errno);
+        return Outcome::Failed;
+    }
+    auto fail = [&](int error) {
+        failure_ = SystemReason(error);
+        bytes = QByteArray();
+        return Outcome::Failed;
+    };
+    qint64 done = 0;
+    if (size_ > 0) {
         // Filled at once, so worth large pages (a large file takes several times longer
         // to read into small ones).
-        bytes = QByteArray(size, Qt::Uninitialized);
-        LargePages::Advise(bytes.data(), static_cast<std::size_t>(size));
-        while (done < size) {
-            const ssize_t got = ReadSome(file.Get(), bytes.data() + done, static_cast<std::size_t>(size - done));
-            if (got < 0) {
-                reason = SystemReason(errno);
-                bytes = QByteArray();
-                return false;
-            }
+        bytes = QByteArray(size_, Qt::Uninitialized);
+        LargePages::Advise(bytes.data(), static_cast<std::size_t>(size_));
+        while (done < size_) {
+            const qint64 want = std::min(pieceBytes, size_ - done);
+            const ssize_t got = ReadSome(fd_, bytes.data() + done, static_cast<std::size_t>(want));
+            if (got < 0) return fail(errno);
             if (got == 0) break;
+            if (look && !look(QByteArrayView(bytes.constData() + done, got), done + got)) {
+                bytes = QByteArray();
+                return Outcome::Stopped;
+            }
             done += got;
         }
         bytes.truncate(done);
@@ -94,16 +120,25 @@ bool Read(const QByteArray& name, QByteArray& bytes, QString& reason)
     // system's own, such as /proc's, tells no size).
     char rest[65536];
     for (;;) {
-        const ssize_t got = ReadSome(file.Get(), rest, sizeof rest);
-        if (got < 0) {
-            reason = SystemReason(errno);
-            bytes = QByteArray();
-            return false;
-        }
+        const ssize_t got = ReadSome(fd_, rest, sizeof rest);
+        if (got < 0) return fail(errno);
         if (got == 0) break;
         bytes.append(rest, got);
+        done += got;
+        if (look && !look(QByteArrayView(rest, got), done)) {
+            bytes = QByteArray();
+            return Outcome::Stopped;
+        }
     }
-    return true;
+    return Outcome::Read;
+}
+
+bool Read(const QByteArray& name, QByteArray& bytes, QString& reason)
+{
+    File file(name);
+    const bool read = file.ReadAll(bytes) == File::Outcome::Read;
+    reason = file.Failure();
+    return read;
 }
 
 bool Read(const QString& path, QByteArray& bytes, QString& reason)

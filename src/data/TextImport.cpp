@@ -268,8 +268,9 @@ public:
         if (inHand_.valid()) inHand_.wait();
     }
 
-    // A row of cells, one per column of the table as it stands.
-    void Add(const Marked& m, const std::vector<Span>& fields)
+    // A row of cells, one per column of the table as it stands; true when it completed a
+    // block, which went to the columns.
+    bool Add(const Marked& m, const std::vector<Span>& fields)
     {
         const auto count = fields.size();
         for (int k = 0; k < table_.ColumnCount; ++k) {
@@ -281,9 +282,10 @@ public:
             reading_.push_back(cell);
         }
         ++rows_;
-        if (reading_.size() < blockCells) return;
+        if (reading_.size() < blockCells) return false;
         Wait();
         HandOver(true);
+        return true;
     }
 
     // Appends every row read; needed before the table gains a column, and at the end.
@@ -349,19 +351,39 @@ bool NotEmpty(QStringView line)
     return false;
 }
 
-Table Read(QStringView text)
+namespace {
+
+Table ReadText(QStringView text, const Progress& progress)
 {
     const QByteArray utf8 = text.toUtf8();
-    return ReadUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    return ReadUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), progress);
 }
 
-Table ReadBytes(QByteArrayView bytes)
+// The table of a reading that was stopped: nothing of it is kept.
+Table StoppedTable()
 {
-    if (!bytes.isValidUtf8()) return Read(TextDecoding::Decode(bytes));
-    return ReadUtf8(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    Table stopped;
+    stopped.Headings.emplace_back();
+    stopped.Columns.emplace_back();
+    stopped.ColumnCount = 1;
+    stopped.Stopped = true;
+    return stopped;
 }
 
-Table ReadUtf8(std::string_view text)
+// How often a reading of one long line reports: every so many fields.
+constexpr std::size_t fieldsBetweenReports = std::size_t{1} << 16;
+
+} // namespace
+
+Table Read(QStringView text) { return ReadText(text, {}); }
+
+Table ReadBytes(QByteArrayView bytes, const Progress& progress)
+{
+    if (!bytes.isValidUtf8()) return ReadText(TextDecoding::Decode(bytes), progress);
+    return ReadUtf8(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())), progress);
+}
+
+Table ReadUtf8(std::string_view text, const Progress& progress)
 {
     Table table;
     // A byte-order mark (pasted text may begin with one) is not part of the first heading.
@@ -417,7 +439,15 @@ Table ReadUtf8(std::string_view text)
         ForEachField(m, line, delimiter, [&](Span) { ++count; });
         CellColumn& column = table.Columns[0];
         column.Reserve(count);
-        ForEachField(m, line, delimiter, [&](Span field) { column.AppendUtf8(Bytes(m, Trim(m, field))); });
+        bool stopped = false;
+        std::size_t appended = 0;
+        ForEachField(m, line, delimiter, [&](Span field) {
+            if (stopped) return;
+            column.AppendUtf8(Bytes(m, Trim(m, field)));
+            if (++appended % fieldsBetweenReports == 0 && progress)
+                stopped = !progress(static_cast<double>(field.end) / static_cast<double>(m.Size()));
+        });
+        if (stopped) return StoppedTable();
         table.Rows = column.Size();
         column.FinishAppending();
         table.Classify = table.Rows > 0;
@@ -464,7 +494,8 @@ Table ReadUtf8(std::string_view text)
             ReserveRows(table, m, lineBreak, end);
             continue;
         }
-        pending.Add(m, fields);
+        if (pending.Add(m, fields) && progress && !progress(static_cast<double>(begin) / static_cast<double>(m.Size())))
+            return StoppedTable();
     }
     pending.Finish();
     // The columns' indexes of the texts appended are needed no more.

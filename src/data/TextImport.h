@@ -14,6 +14,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +29,12 @@ struct Table {
     QString Widths;                            // "80" per heading, separated by commas
     bool Classify = false;                     // some line was kept (or the single line had fields)
     QString Refusal;                           // why the text gives no table; empty when it does
+    bool Stopped = false;                      // the progress stopped the reading: no table
 };
+
+// What a long reading reports as it goes: the part of the text read (0 to 1), every
+// megabyte or so; false stops the reading.
+using Progress = std::function<bool(double done)>;
 
 // The most columns a sheet holds, as many as a spreadsheet's: a text with a wider line is
 // refused (Table::Refusal) rather than kept as millions of columns that no window could
@@ -37,10 +43,10 @@ inline constexpr std::size_t MaxColumns = 16384;
 
 Table Read(QStringView text);
 // The same for text as UTF-8 bytes; the one reader every form goes through.
-Table ReadUtf8(std::string_view text);
+Table ReadUtf8(std::string_view text, const Progress& progress = {});
 // A file's bytes, read whole: read where they lie when they are UTF-8, else decoded first
 // (TextDecoding).
-Table ReadBytes(QByteArrayView bytes);
+Table ReadBytes(QByteArrayView bytes, const Progress& progress = {});
 
 // True when some character of the line is neither blank (a code of 32 or less, or the
 // non-breaking space) nor a comma.

@@ -2,6 +2,7 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/NormalDistribution.h"
+#include "numerics/RadixSort.h"
 #include "numerics/Sorting.h"
 #include "numerics/SortingRoutines.h"
 #include "numerics/StringRoutines.h"
@@ -15,7 +16,10 @@ namespace Numerics {
 double RanksAverage(std::vector<double>& values, std::vector<double>& ranks, std::vector<int>& order)
 {
     const int n = UBound(values);
-    SortingRoutines::DoQuickSort(values, order);
+    // Tied values share one rank, so their order among themselves changes no rank: a long
+    // array goes by the stable radix sort (unless sorted already).
+    if (n < SortingRoutines::RadixLength || NonDecreasing(values) || !RadixSort::SortStable(values, order))
+        SortingRoutines::DoQuickSort(values, order);
     Redim(ranks, n);
     for (int i = 1; i <= n; ++i) ranks[i] = i;
 

@@ -1,6 +1,7 @@
 #include "numerics/Sorting.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/RadixSort.h"
 #include "numerics/SortingRoutines.h"
 
 #include <stdexcept>
@@ -27,8 +28,18 @@ void Permute(const std::vector<int>& perm, std::vector<T>& target)
 
 } // namespace
 
+bool NonDecreasing(const std::vector<double>& x)
+{
+    for (int i = 1; i < UBound(x); ++i)
+        if (x[i + 1] < x[i]) return false;
+    return true;
+}
+
 void OneSort(std::vector<double>& x)
 {
+    // Long arrays by radix, which gives the same values in the same places (see RadixSort.h),
+    // unless they are sorted already, which the comparison sort finds in one pass.
+    if (UBound(x) >= SortingRoutines::RadixLength && !NonDecreasing(x) && RadixSort::SortValues(x)) return;
     std::vector<int> index;
     SortingRoutines::DoQuickSort(x, index);
 }

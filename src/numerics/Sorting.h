@@ -11,6 +11,8 @@ namespace Numerics {
 
 // Sorts x ascending in place.
 void OneSort(std::vector<double>& x);
+// Whether no x(i + 1) is below x(i): what the sort leaves unchanged (NaN is below nothing).
+bool NonDecreasing(const std::vector<double>& x);
 // Sort x ascending in place and reorder the companions (same upper bound as x) alongside.
 void SortXY(std::vector<double>& x, std::vector<double>& y);
 void SortXYZ(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);

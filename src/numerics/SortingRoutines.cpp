@@ -2,6 +2,7 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/PartitionTree.h"
+#include "numerics/RadixSort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,8 @@
 // - a non-increasing stretch (reversed input with ties) is sorted in one pass by laying out
 //   what the partitions do to it, worked out below;
 // - when the stretch holds no two equal values (and no NaN) the sorted result, index included,
-//   is unique, so any O(n log n) sort gives the identical answer;
+//   is unique, so any O(n log n) sort gives the identical answer (a radix sort for long
+//   stretches, RadixSort.h);
 // - the smaller of the two stretches is sorted by recursion and the larger in the loop, so the
 //   stack depth stays below log2(n) (the stretches are disjoint, so the order does not matter);
 // - a non-decreasing run followed by one more value (ascending data with ties and one smaller
@@ -59,6 +61,7 @@ bool SampleHasTie(const std::vector<double>& values, int lo, int hi)
 bool SortDistinct(std::vector<double>& values, std::vector<int>& index, int lo, int hi)
 {
     if (SampleHasTie(values, lo, hi)) return false;
+    if (hi - lo + 1 >= RadixLength) return RadixSort::SortDistinct(values, index, lo, hi);
     std::vector<std::pair<double, int>> pairs;
     pairs.reserve(static_cast<std::size_t>(hi - lo + 1));
     for (int i = lo; i <= hi; ++i) {

@@ -7,6 +7,10 @@
 
 namespace SortingRoutines {
 
+// From this length on a radix sort (RadixSort.h) costs less than the comparisons, where it
+// gives the same result.
+constexpr int RadixLength = 1024;
+
 // Resizes index to the upper bound n of values and sets index(i) = i; unless values is
 // already non-decreasing, sorts values(1..n) ascending with index reordered alongside.
 void DoQuickSort(std::vector<double>& values, std::vector<int>& index);

@@ -1,10 +1,17 @@
 #pragma once
-// The exact null distribution of the two-sample rank-sum statistic, counted by a memoised
-// recursion over partitions.
+// The exact null distribution of the two-sample rank-sum statistic, counted by the generating
+// function of the counts, the Gaussian binomial coefficient
+//   [m + n choose m](q) = prod_{i=1..m} (1 - q^(n+i)) / (1 - q^i),
+// taken one factor at a time over the support: multiplying by (1 - q^(n+i)) is one pass of
+// subtractions, dividing by (1 - q^i) one pass of additions, so the counts of sizes m <= n take
+// about m^2 n additions and no memo between sizes.
 //
-// Counts are held in Double: they are whole numbers, exact while below 2^53 (every count for
-// two samples of up to 30 each), and beyond that correct to the last place of a Double, which
-// is all a probability needs; unlike integer counts they never overflow.
+// Counts are whole numbers, worked out in 128-bit integers while C(m + n, m) fits one (two samples
+// of up to 65 each, and larger ones where the other sample is small): each is then exact,
+// and its Double is the count correctly rounded, so equal to the last bit to the counts of
+// earlier versions wherever those were exact (below 2^53: every count for two samples of up to
+// 30 each). Larger sizes are counted in long double, whose 64-bit significand keeps each count
+// to a few units in the 17th digit, which is all a probability needs.
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +24,7 @@ public:
 
     // The number of arrangements of samples of sizes m and n with Mann-Whitney count k, that
     // is, the number of partitions of k into at most m parts none larger than n; 0 for k
-    // outside 0..m*n. Sizes beyond the constructor's are allowed (the memo is laid out anew).
+    // outside 0..m*n. Any sizes are allowed; the counts of the last sizes asked for are kept.
     virtual double Rankfold(std::int64_t k, int m, int n);
 
     // Resizes dist to the largest rank sum n1(n1 + 1)/2 + n1*n2 (indexed from 0 by W itself)
@@ -25,18 +32,15 @@ public:
     virtual void Distribution(std::vector<double>& dist);
 
 protected:
-    // Memo of counts for sizes m <= n and counts k <= m*n/2 (the rest follow by symmetry), one
-    // block per pair of sizes. A count is at least 1, so 0 marks one not yet computed.
+    // The counts for k = 0 .. m*n/2 of the sizes last counted (the rest follow by symmetry).
     std::vector<double> T;
     int n1 = 0;
     int n2 = 0;
 
 private:
-    void LayOut(int smaller, int larger);
-    double Count(std::int64_t k, int m, int n);
-    double& Memo(std::int64_t k, int m, int n);
+    // Fills T for sizes smaller <= larger unless it holds them already.
+    void CountFor(int smaller, int larger);
 
-    std::vector<std::int64_t> blockStart_; // index m * (largest + 1) + n, for m <= n
-    int smallest_ = -1;                    // the memo covers m <= smallest_, n <= largest_
-    int largest_ = -1;
+    int countedSmaller_ = -1;
+    int countedLarger_ = -1;
 };

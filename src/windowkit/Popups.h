@@ -5,7 +5,11 @@
 #include "data/PopupPosition.h"
 
 #include <QComboBox>
+#include <QStringList>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <vector>
 
 // A popup whose items stand, by place, for the values of an enumeration (in its order);
 // fallback when nothing is selected.
@@ -23,4 +27,16 @@ Page ShownPage(const QTabWidget* panel, int pages, Page fallback)
 {
     const int i = panel->currentIndex();
     return i >= 0 && i < pages ? static_cast<Page>(i) : fallback;
+}
+
+// Puts the labels from index 1 up to `count` (at most the labels there are) into a popup
+// after its items, in one insertion: a variable of many levels does not add its items one
+// by one.
+inline void AddLevelItems(QComboBox* menu, const std::vector<QString>& labels, int count)
+{
+    QStringList items;
+    const int n = std::min(count, static_cast<int>(labels.size()) - 1);
+    items.reserve(std::max(n, 0));
+    for (int i = 1; i <= n; ++i) items.append(labels[static_cast<std::size_t>(i)]);
+    menu->addItems(items);
 }

@@ -14,6 +14,7 @@
 // grow with the data) is made as it scrolls into view: only the cells in view and a page
 // around them are items, the accessors read the others from the grid, and copying takes
 // every cell. Rows taken away other than by Show take the grid along.
+#include "numerics/Progress.h"
 #include "windowkit/ReportTable.h"
 
 #include <QFont>
@@ -29,8 +30,8 @@ class ReportBox : public QTableWidget {
 public:
     explicit ReportBox(QWidget* parent = nullptr);
 
-    // Deletes every row, then shows the table.
-    void Show(const ReportTable& table);
+    // Deletes every row, then shows the table; the progress counts the columns measured.
+    void Show(const ReportTable& table, const Numerics::Progress& progress = {});
 
     QString CellText(int row, int column) const;
     bool CellBold(int row, int column) const;
@@ -77,8 +78,6 @@ private:
     const ReportGrid* GridAt(int row, int column) const;
     void DropGrid();
 
-    // The room a cell of that text needs in this list, as its item delegate lays it out.
-    int CellRoom(const QString& text, bool bold, bool checkable) const;
     QString widths_;
     // The room each column's texts need, measured when a table is shown.
     std::vector<int> content_;

@@ -1,7 +1,10 @@
 // The compare groups window through the application: which tabs fill for two levels and
 // for three, what Copy gives, and the rank-sum label after the levels change order.
 #include "analyses/CompareGroupsWindow.h"
+#include "analyses/OneWayAnalysis.h"
 #include "common/DataWindowAccess.h"
+#include "data/Extraction.h"
+#include "numerics/Arrays.h"
 #include "windowkit/ReportBox.h"
 
 #include "CompareGroupsWindowAccess.h"
@@ -17,6 +20,8 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -182,4 +187,81 @@ TEST_F(CompareGroupsWindowTest, ARunStoppedByTheGuardEmptiesEveryOneWayResult)
     EXPECT_EQ(W().CIBox()->rowCount(), 0);
     EXPECT_EQ(W().RSText()->text(), "");
     EXPECT_EQ(W().KWText()->text(), "");
+}
+
+namespace {
+
+// 402 rows k = 0 .. 401: Y = ((37 k) mod 101) / 10, Many of 201 levels (two values each),
+// Few of three; make-many-groups-reference.R writes R's results on the same rows.
+QString ManyGroupsText()
+{
+    QString text = QStringLiteral("Y\tMany\tFew\n");
+    for (int k = 0; k <= 401; ++k)
+        text += QStringLiteral("%1\tm%2\tf%3\n").arg(((37 * k) % 101) / 10.0).arg(k % 201 + 1).arg(k % 3 + 1);
+    return text;
+}
+
+double Reference(const char* kind, const char* name, int column)
+{
+    for (const QStringList& row : AnalysesTest::ReferenceRows("many-groups-reference.txt"))
+        if (row.value(0) == QLatin1String(kind) && row.value(1) == QLatin1String(name)) return row.value(column).toDouble();
+    ADD_FAILURE() << kind << " " << name;
+    return 0;
+}
+
+} // namespace
+
+TEST_F(CompareGroupsWindowTest, PastTheLimitOfPairsTheListSaysSoTheRestShowsAndASmallerChoiceListsThem)
+{
+    data = ShowData(AnalysesTest::DataFromText(ManyGroupsText()));
+    window = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
+    ASSERT_NE(window.get(), nullptr);
+    struct Case {
+        const char* group;
+        int levels;
+        int listRows; // the intervals list
+    };
+    for (const Case c : {Case{"Many", 201, 1}, Case{"Few", 3, 4}, Case{"Many", 201, 1}}) {
+        Choose(W().GroupMenu(), QString::fromLatin1(c.group));
+        EXPECT_EQ(W().CIBox()->rowCount(), c.listRows) << c.group;
+        if (c.levels > 3)
+            EXPECT_EQ(W().CIBox()->CellText(0, 0),
+                      "Too many pairs to list: 201 groups make 20100 pairs (at most 20000).");
+        else
+            EXPECT_EQ(W().CIBox()->CellText(1, 0).count(QStringLiteral(" - ")), 1);
+        // The analysis of variance and the Kruskal-Wallis test, as R has them.
+        EXPECT_EQ(W().ANOVABox()->rowCount(), 4) << c.group;
+        const std::string name = c.levels > 3 ? "many" : "few";
+        const auto samples = Extraction::NumericalByLevel(data->Model(), data->Model().ContinuousID("Y"),
+                                                          data->Model().CategoricalID(c.group), QString());
+        ASSERT_EQ(UBound(samples), c.levels);
+        const Inference::OneWayAnova anova = Inference::OneWayAnalysis(samples);
+        EXPECT_NEAR(anova.SSB, Reference("anova", name.c_str(), 2), 1e-12 * Reference("anova", name.c_str(), 2));
+        EXPECT_NEAR(anova.SSE, Reference("anova", name.c_str(), 3), 1e-12 * Reference("anova", name.c_str(), 3));
+        EXPECT_NEAR(anova.F, Reference("anova", name.c_str(), 4), 1e-11 * Reference("anova", name.c_str(), 4));
+        // H is a difference of sums of squared ranks near 1e7: its digits are absolute.
+        EXPECT_NEAR(Inference::KruskalWallisTest(samples).H, Reference("kruskal", name.c_str(), 2),
+                    1e-12 * std::max(1.0, Reference("kruskal", name.c_str(), 2)));
+        EXPECT_TRUE(W().KWText()->text().startsWith("H = ")) << c.group;
+    }
+}
+
+TEST_F(CompareGroupsWindowTest, AReturnToTheFrontRecomputesOnlyAfterTheDataChanged)
+{
+    Open();
+    window->Event_Activate();
+    const QString kw = W().KWText()->text();
+    ASSERT_FALSE(kw.isEmpty());
+    // A mark the next computation would overwrite.
+    W().KWText()->setText(QStringLiteral("mark"));
+    window->Event_Activate();
+    EXPECT_EQ(W().KWText()->text(), "mark");
+    // An edit raises the window's flag: the next activation recomputes.
+    DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(window->ChildID())] = true;
+    window->Event_Activate();
+    EXPECT_EQ(W().KWText()->text(), kw);
+    // A broadcast change recomputes at once.
+    W().KWText()->setText(QStringLiteral("mark"));
+    data->UpdateChildren();
+    EXPECT_EQ(W().KWText()->text(), kw);
 }

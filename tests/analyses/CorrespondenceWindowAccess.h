@@ -9,7 +9,9 @@ struct CorrespondenceWindow::Access {
     QTabWidget*& PlotPanel() { return w.PlotPanel; }
     Canvas*& PlotCanvas() { return w.PlotCanvas; }
     std::vector<double>& eigen() { return w.eigen; }
-    std::optional<Matrix>& CCT() { return w.CCT; }
+    bool& Decomposed() { return w.Decomposed; }
+    QString& Refusal() { return w.Refusal; }
+    int& Analyses() { return w.Analyses; }
     TwoWayTable& table() { return w.table; }
     std::optional<Matrix>& CCTEigen() { return w.CCTEigen; }
     std::optional<Matrix>& CTCEigen() { return w.CTCEigen; }

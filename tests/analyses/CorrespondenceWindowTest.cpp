@@ -7,6 +7,7 @@
 #include "plot/PlotClass.h"
 
 #include "CorrespondenceWindowAccess.h"
+#include "common/DataWindowAccess.h"
 #include "DataFixtures.h"
 #include "FrozenValues.h"
 #include "app/AppHarness.h"
@@ -155,7 +156,7 @@ TEST_F(CorrespondenceWindowTest, MapLabelsFollowTheLevelsAndTheScreePlotItsRange
 {
     // Levels in the data window's order (by count): rows r3, r1, r2; then the columns.
     Open(CountsText({{10, 5, 3, 2}, {4, 8, 6, 1}, {2, 3, 9, 7}}));
-    ASSERT_TRUE(W().CCT());
+    ASSERT_TRUE(W().Decomposed());
     std::vector<std::string> levels{"r3", "r1", "r2"};
     for (int c = 1; c <= 4; ++c) levels.push_back(W().table().Column[static_cast<std::size_t>(c)].toStdString());
     EXPECT_EQ(Labels(), levels);
@@ -213,7 +214,7 @@ TEST_F(CorrespondenceWindowTest, OneVariableAgainstItselfGivesDistinctVectors)
     for (int k = 0; k < 2; ++k) text += QStringLiteral("c\tz\n");
     Open(text);
     W().ColumnMenu()->setCurrentIndex(0);
-    ASSERT_TRUE(W().CCT());
+    ASSERT_TRUE(W().Decomposed());
     EXPECT_NEAR(W().eigen()[1], 12, 1e-12);
     EXPECT_NEAR(W().eigen()[2], 12, 1e-12);
     EXPECT_EQ(W().eigen()[3], 0.0);
@@ -234,12 +235,105 @@ TEST_F(CorrespondenceWindowTest, ATableOfOneLevelKeepsTheLastEigenvaluesAndDraws
     // Only r1 in the slice of B = x would do; here the column popup names no variable.
     W().ColumnMenu()->addItem(QStringLiteral("Gone"));
     W().ColumnMenu()->setCurrentIndex(W().ColumnMenu()->count() - 1);
-    EXPECT_FALSE(W().CCT());
+    EXPECT_FALSE(W().Decomposed());
     EXPECT_EQ(W().eigen()[1], eigen1);
     // A blank map: the background alone.
     EXPECT_EQ(W().MapPlot()->Vectors.Count(), 1);
     W().PlotPanel()->setCurrentIndex(1);
     EXPECT_EQ(W().ScreePlot()->Vectors.Count(), 1);
+}
+
+// 10,000 rows: Id of 5,000 levels (each twice), A and B of 201 levels on the diagonal (A's
+// level k with B's level k only) and G of three levels.
+QString ManyLevelsText()
+{
+    QString text = QStringLiteral("Id\tA\tB\tG\n");
+    for (int k = 0; k < 10000; ++k)
+        text += QStringLiteral("ID%1\ta%2\tb%2\tg%3\n").arg(k % 5000 + 1).arg(k % 201 + 1).arg(k % 3 + 1);
+    return text;
+}
+
+void ChooseItem(QComboBox* menu, const char* text)
+{
+    const int i = menu->findText(QString::fromLatin1(text), Qt::MatchExactly);
+    ASSERT_GE(i, 0) << text;
+    menu->setCurrentIndex(i);
+}
+
+// The sentence a plot shows in place of its drawing, empty when it shows none.
+QString RefusalDrawn(const PlotClass& plot)
+{
+    for (const Shape& shape : plot.Vectors.Shapes)
+        if (const auto* text = std::get_if<TextShape>(&shape))
+            if (text->Text.startsWith(QStringLiteral("Too many"))) return text->Text;
+    return {};
+}
+
+TEST_F(CorrespondenceWindowTest, RefusesTablesTooLargeNamingTheirSizesAndWorksAgainAfterASmallerChoice)
+{
+    Open(ManyLevelsText());
+    struct Case {
+        const char* row;
+        const char* column;
+        const char* sentence;
+    };
+    for (const Case c : {Case{"Id", "Id", "Too many levels to tabulate: 5000 \u00d7 5000."},
+                         Case{"A", "B", "Too many levels to decompose: 201 \u00d7 201 (the smaller side at most 200)."},
+                         Case{"B", "Id", "Too many levels to decompose: 201 \u00d7 5000 (the smaller side at most 200)."}}) {
+        ChooseItem(W().RowMenu(), c.row);
+        ChooseItem(W().ColumnMenu(), c.column);
+        EXPECT_EQ(W().Refusal(), QString::fromUtf8(c.sentence)) << c.row << c.column;
+        EXPECT_FALSE(W().Decomposed());
+        EXPECT_EQ(RefusalDrawn(*W().MapPlot()), QString::fromUtf8(c.sentence));
+        // A smaller choice is analysed again: three levels against the row's.
+        ChooseItem(W().ColumnMenu(), "G");
+        EXPECT_TRUE(W().Refusal().isEmpty());
+        EXPECT_TRUE(W().Decomposed()) << c.row;
+        EXPECT_EQ(UBound(W().eigen()), 3);
+        EXPECT_EQ(RefusalDrawn(*W().MapPlot()), QString());
+    }
+}
+
+TEST_F(CorrespondenceWindowTest, OpensWithOneAnalysisOfThePairingShownAndRepaintsDrawTheLastOne)
+{
+    Open(ManyLevelsText());
+    // Filling the popups analyses nothing (Id against itself least of all): the analyses are
+    // of the pairing the popups show, Id by A, once as the window opens and at most once
+    // more at the activation that follows its registration (which raises its flag).
+    EXPECT_GE(W().Analyses(), 1);
+    EXPECT_LE(W().Analyses(), 2);
+    EXPECT_EQ(UBound(W().table().Row), 5000);
+    EXPECT_EQ(UBound(W().table().Column), 201);
+    const int opened = W().Analyses();
+    ChooseItem(W().ColumnMenu(), "G");
+    ASSERT_EQ(W().Analyses(), opened + 1);
+    const QImage picture = W().PlotCanvas()->Picture();
+    ASSERT_FALSE(picture.isNull());
+    // 5,003 levels: every point drawn, a label only where it keeps clear of the others.
+    int points = 0, labels = 0;
+    for (const Shape& shape : W().MapPlot()->Vectors.Shapes) {
+        points += std::holds_alternative<OvalShape>(shape);
+        if (const auto* text = std::get_if<TextShape>(&shape)) labels += text->Text.startsWith(u'I') || text->Text.startsWith(u'g');
+    }
+    EXPECT_EQ(points, 5003);
+    EXPECT_GT(labels, 3);
+    EXPECT_LT(labels, 500);
+    // Paints, resizes, a change of tab and a return to the front over unchanged data draw the
+    // last analysis again without running it.
+    window->show();
+    for (int i = 0; i < 3; ++i) W().PlotCanvas()->repaint();
+    window->resize(window->width() + 10, window->height());
+    W().PlotPanel()->setCurrentIndex(1);
+    W().PlotPanel()->setCurrentIndex(0);
+    window->Event_Activate();
+    EXPECT_EQ(W().Analyses(), opened + 1);
+    EXPECT_EQ(W().PlotCanvas()->Picture().isNull(), false);
+    // A change of the data runs it again: a broadcast at once, an edit at the next activation.
+    data->UpdateChildren();
+    EXPECT_EQ(W().Analyses(), opened + 2);
+    DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(window->ChildID())] = true;
+    window->Event_Activate();
+    EXPECT_EQ(W().Analyses(), opened + 3);
 }
 
 } // namespace

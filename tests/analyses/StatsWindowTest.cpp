@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QListWidget>
 
 #include <algorithm>
@@ -356,4 +357,38 @@ TEST_F(StatsWindowTest, TooManyLevelsToTabulateIsSaidAndASmallerVariableStillWor
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|odd|even", "odd|1600|0", "even|0|1600"}));
     Choose(W().GroupMenu(), "None");
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "odd|1600", "even|1600"}));
+}
+
+namespace {
+
+// A clock that runs on by a second at every reading: any work that reads it is long.
+class RunningClock final : public Platform::Clock {
+public:
+    RunningClock() : install_(this) {}
+    double Microseconds() override { return now_ += 1e6; }
+
+private:
+    double now_ = 0;
+    Platform::ScopedInstall<Platform::Clock> install_;
+};
+
+} // namespace
+
+TEST_F(StatsWindowTest, ALongTableShowsTheBusyCursorOnlyWhileItRunsAndDropsTheInputMadeMeanwhile)
+{
+    // Y by Id of 3,000 levels, each twice: a column per level.
+    QString text = QStringLiteral("Id\tY\n");
+    for (int k = 0; k < 6000; ++k) text += QStringLiteral("ID%1\t%2\n").arg(k % 3000 + 1).arg(k % 7);
+    OpenText(text);
+    Choose(W().VariableMenu(), "Y");
+    ASSERT_EQ(Items(W().GroupMenu()), (std::vector<std::string>{"None", "Id", "Y"}));
+    const RunningClock clock;
+    // A key waiting for the window as the choice is made: it would choose the next item.
+    QCoreApplication::postEvent(W().GroupMenu(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+    Choose(W().GroupMenu(), "Id");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(W().GroupMenu()->currentText(), "Id");
+    EXPECT_EQ(W().StatsBox()->columnCount(), 3001);
+    EXPECT_EQ(Cell(1, 0), "n");
 }

@@ -1,4 +1,5 @@
 #include "AppHarness.h"
+#include "common/DataWindowAccess.h"
 
 #include "data/WindowTitle.h"
 #include "data/DataSheetView.h"
@@ -43,12 +44,57 @@ TEST_F(DataIn, OpeningAFileGivesANewFrontDataWindowTitledWithItsName)
     EXPECT_EQ(w->Model().Observations, 4);
     EXPECT_EQ(frame.Area()->currentSubWindow()->widget(), w);
 
-    // The same file handed over by the desktop gives a second, independent window, now in front.
-    QFileOpenEvent handedOver(path);
+    // A file handed over by the desktop gives a second, independent window, now in front.
+    const QString other = folder.filePath(QStringLiteral("other.txt"));
+    QFile otherFile(other);
+    ASSERT_TRUE(otherFile.open(QIODevice::WriteOnly));
+    otherFile.write("X\n1\n");
+    otherFile.close();
+    QFileOpenEvent handedOver(other);
     QCoreApplication::sendEvent(qApp, &handedOver);
     EXPECT_EQ(Documents(), 2);
     EXPECT_NE(Front(), w);
-    EXPECT_EQ(Front()->windowTitle(), QStringLiteral("people.txt"));
+    EXPECT_EQ(Front()->windowTitle(), QStringLiteral("other.txt"));
+    EXPECT_TRUE(messages.Sentences.empty());
+}
+
+// A file that a window holds already is not read a second time: whichever name reaches it
+// (the same path, another spelling of it, a link, the desktop handing it over), its window
+// comes to the front with its edits. A copy of it is another file.
+TEST_F(DataIn, OpeningAFileThatIsOpenBringsItsWindowToTheFront)
+{
+    const QString path = OpenFile(QStringLiteral("heights.txt"), "H\n150\n160\n");
+    QPointer<DataWindow> held = Front();
+    ASSERT_NE(held, nullptr);
+    DataWindow::Access{*held}.Sheet().setData(DataWindow::Access{*held}.Sheet().index(0, 0), QStringLiteral("155"),
+                                                 Qt::EditRole);
+    const QString link = folder.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(QFile::link(path, link));
+    const QString copy = folder.filePath(QStringLiteral("copy.txt"));
+    ASSERT_TRUE(QFile::copy(path, copy));
+    const QString spellings[] = {path, folder.path() + QStringLiteral("/./heights.txt"), link};
+    for (const QString& name : spellings) {
+        SCOPED_TRACE(name.toStdString());
+        PasteTable(QStringLiteral("Y\n1\n"));
+        ASSERT_NE(Front(), held.data());
+        const int before = Documents();
+        app.ImportFromFolderItem(name);
+        EXPECT_EQ(Documents(), before);
+        EXPECT_EQ(Front(), held.data());
+        EXPECT_EQ(frame.Area()->currentSubWindow()->widget(), held.data());
+        EXPECT_EQ(held->Model().Sheet->Cell(0, 0), QStringLiteral("155"));
+        EXPECT_TRUE(held->HasUnsavedEdits());
+    }
+    PasteTable(QStringLiteral("Y\n1\n"));
+    QFileOpenEvent handedOver(path);
+    QCoreApplication::sendEvent(qApp, &handedOver);
+    EXPECT_EQ(Front(), held.data());
+
+    const int before = Documents();
+    app.ImportFromFolderItem(copy);
+    EXPECT_EQ(Documents(), before + 1);
+    ASSERT_NE(Front(), held.data());
+    EXPECT_EQ(Front()->Model().Sheet->Cell(0, 0), QStringLiteral("150"));
     EXPECT_TRUE(messages.Sentences.empty());
 }
 
@@ -71,8 +117,10 @@ TEST_F(DataIn, EveryEncodingKeepsItsLetters)
         {"UTF-16 BE", QByteArray("\xFE\xFF\0N\0a\0m\0e\0\n\0J\0o\0s\0\xE9\0\n\0Z\0o\0\xEB\0\n", 30)},
     };
     QTemporaryDir dir;
+    int file = 0;
     for (const Case& c : cases) {
-        const QString path = dir.filePath(QStringLiteral("names.txt"));
+        // A file of its own for each: a file that is open already would not be read again.
+        const QString path = dir.filePath(QStringLiteral("names%1.txt").arg(++file));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.bytes);

@@ -113,6 +113,39 @@ TEST_F(FileRefusal, WhatIsNotARegularFileIsRefusedAtOnce)
     }
 }
 
+// A program, an image or a file of NULs is not read as a sheet of garbage that an edit and
+// a Save would write over: a NUL byte refuses it, in the first block at once (a 64 MB file
+// of NULs once kept the window busy for 90 s) or anywhere later. A UTF-16 text, whose every
+// ASCII letter has a NUL byte, opens.
+TEST_F(FileRefusal, AFileHoldingANulByteIsNotATextFile)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"program", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20)},
+        {"zeros.bin", QByteArray(64 << 20, '\0')},
+        {"late.txt", "X\n" + QByteArray("1\n").repeated(1 << 20) + QByteArray("2\0\n", 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.Sentences.clear();
+        QElapsedTimer clock;
+        clock.start();
+        OpenFile(QString::fromLatin1(c.name), c.bytes);
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(Documents(), 0);
+        EXPECT_EQ(messages.Sentences,
+                  std::vector<std::string>{"Could not read the file " + std::string(c.name) + ". It is not a text file."});
+    }
+    messages.Sentences.clear();
+    OpenFile(QStringLiteral("utf16.txt"), QByteArray("\xFF\xFEX\0\n\0" "7\0\n\0" "8\0\n\0", 14));
+    EXPECT_TRUE(messages.Sentences.empty());
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->Model().Observations, 2);
+}
+
 // One line that ends in a line break is all heading: wider than any sheet, it is refused
 // before its fields are kept, and so is the same text pasted.
 TEST_F(FileRefusal, ALineWiderThanASheetIsRefused)

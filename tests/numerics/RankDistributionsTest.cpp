@@ -66,6 +66,46 @@ TEST(WilcoxonClass, CountsPastTheInt32RangeStayExact)
     EXPECT_EQ(w.Rankfold(450, 30, 30), 692260288169282.0);
 }
 
+// The exact counts of sizes m and n by the other recurrence of partitions in an m by n box
+// (largest part n or not: c(k, m, n) = c(k - n, m - 1, n) + c(k, m, n - 1)), in unsigned
+// 128-bit integers: only additions of counts no larger than those of m and n themselves.
+std::vector<unsigned __int128> ExactCounts(int m, int n)
+{
+    // counts[j][k] for j parts at most and the largest part so far.
+    std::vector<std::vector<unsigned __int128>> counts(static_cast<std::size_t>(m) + 1, std::vector<unsigned __int128>{1});
+    for (int largest = 1; largest <= n; ++largest)
+        for (int j = 1; j <= m; ++j) { // j - 1 parts already with this largest part
+            std::vector<unsigned __int128>& c = counts[static_cast<std::size_t>(j)];
+            const std::vector<unsigned __int128>& fewer = counts[static_cast<std::size_t>(j - 1)];
+            c.resize(static_cast<std::size_t>(j) * largest + 1, 0);
+            for (std::size_t k = static_cast<std::size_t>(largest); k < c.size(); ++k)
+                if (k - largest < fewer.size()) c[k] += fewer[k - largest];
+        }
+    return counts[static_cast<std::size_t>(m)];
+}
+
+TEST(WilcoxonClass, CountsAreTheExactCountsCorrectlyRounded)
+{
+    // Every count: exact below 2^53 (all of 30 + 30) and the nearest Double above it, in
+    // 128-bit integers up to 65 + 65; in long double beyond, within one unit in the last place.
+    struct Case {
+        int m, n;
+        bool nearest;
+    };
+    for (const Case& c : {Case{30, 30, true}, Case{50, 50, true}, Case{17, 83, true}, Case{65, 65, true},
+                          Case{66, 66, false}}) {
+        const std::vector<unsigned __int128> exact = ExactCounts(c.m, c.n);
+        ASSERT_EQ(exact.size(), static_cast<std::size_t>(c.m) * c.n + 1);
+        WilcoxonClass w;
+        for (int k = 0; k <= c.m * c.n; ++k) {
+            const double expected = static_cast<double>(exact[static_cast<std::size_t>(k)]);
+            const double count = w.Rankfold(k, c.m, c.n);
+            if (c.nearest) ASSERT_EQ(count, expected) << c.m << " + " << c.n << " at " << k;
+            else ASSERT_LE(std::fabs(count - expected), std::nextafter(expected, INFINITY) - expected) << k;
+        }
+    }
+}
+
 TEST(WilcoxonClass, SmallDistributions)
 {
     const double sixth = 1.0 / 6.0;

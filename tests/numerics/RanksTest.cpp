@@ -4,11 +4,13 @@
 #include "numerics/StringRoutines.h"
 
 #include "FrozenTable.h"
+#include "common/LiteralQuickSort.h"
 #include "OneBasedArrays.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -42,6 +44,57 @@ TEST(RanksAverage, SortsRanksAndCorrectsForTies)
         EXPECT_EQ(UBound(ranks), UBound(c.values));
         EXPECT_EQ(UBound(order), UBound(c.values));
         EXPECT_EQ(correction, c.correction);
+    }
+}
+
+TEST(RanksAverage, LongArraysGiveTheRanksOfThePlainRecursion)
+{
+    // Long enough for the radix sort: many ties, one zero of either sign, or both zeros or a
+    // NaN (which leave the order to the comparison sort). The values, the ranks and the tie
+    // correction are those of the first-pivot quicksort written out; the order sorts the
+    // values, tied ones in their input order where the radix sort ran.
+    std::mt19937 rng(12);
+    enum class Extra { None, NegativeZero, BothZeros, NaN };
+    for (const Extra extra : {Extra::None, Extra::NegativeZero, Extra::BothZeros, Extra::NaN}) {
+        const int n = 3000;
+        std::vector<double> values(static_cast<std::size_t>(n) + 1, -7.0);
+        for (int i = 1; i <= n; ++i) values[i] = static_cast<double>(rng() % 400) - 200;
+        if (extra == Extra::NegativeZero || extra == Extra::BothZeros)
+            for (int i = 1; i <= n; ++i)
+                if (values[i] == 0) values[i] = -0.0;
+        if (extra == Extra::BothZeros) values[n] = 0.0;
+        if (extra == Extra::NaN) values[n / 3] = std::nan("");
+
+        std::vector<double> literal = values;
+        std::vector<int> literalOrder;
+        TestReference::LiteralDoQuickSort(literal, literalOrder);
+        std::vector<double> sorted = values, ranks;
+        std::vector<int> order;
+        const double correction = Numerics::RanksAverage(sorted, ranks, order);
+
+        double expectedCorrection = 0;
+        std::vector<double> expectedRanks(static_cast<std::size_t>(n) + 1, 0.0);
+        for (int j = 1, k = 1; j <= n; j = k) {
+            while (k <= n && (literal[k] == literal[j])) ++k;
+            if (k == j) ++k; // NaN equals nothing
+            const double t = k - j;
+            expectedCorrection += (std::pow(t, 3.0) - t) / 12.0;
+            for (int i = j; i < k; ++i) expectedRanks[i] = (j + k - 1) / 2.0;
+        }
+        for (int i = 1; i <= n; ++i) {
+            ASSERT_EQ(std::signbit(sorted[i]), std::signbit(literal[i])) << i;
+            ASSERT_TRUE(sorted[i] == literal[i] || (std::isnan(sorted[i]) && std::isnan(literal[i]))) << i;
+            ASSERT_EQ(ranks[i], expectedRanks[i]) << i;
+        }
+        EXPECT_EQ(correction, expectedCorrection);
+        if (extra == Extra::BothZeros || extra == Extra::NaN) {
+            EXPECT_EQ(order, literalOrder) << "comparison sort";
+            continue;
+        }
+        for (int i = 1; i <= n; ++i) {
+            ASSERT_EQ(values[order[i]], sorted[i]) << i;
+            if (i > 1 && sorted[i] == sorted[i - 1]) ASSERT_LT(order[i - 1], order[i]) << "stable at " << i;
+        }
     }
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
@@ -123,6 +125,58 @@ TEST(DoQuickSort, MatchesThePlainRecursionWithNaN)
         for (int i = 1; i <= n; ++i) v[i] = (rng() % 4 == 0) ? std::nan("") : static_cast<double>(rng() % 4);
         return v;
     });
+}
+
+TEST(DoQuickSort, LongDistinctStretchesMatchThePlainRecursion)
+{
+    // Long enough for the radix sort: distinct values of every sign and size (one zero of
+    // either sign, infinities, subnormals); and the same with a tie that only appears once
+    // sorted (-0 against 0) or NaN at either end, which leave the order to the partitions.
+    enum class Extra { None, SignedZeros, NaNFirst, NaNLast };
+    for (const Extra extra : {Extra::None, Extra::SignedZeros, Extra::NaNFirst, Extra::NaNLast})
+        ExpectPlainRecursionOrder(6, 5 + static_cast<unsigned>(extra), [extra](std::mt19937& rng) {
+            const int n = 1024 + static_cast<int>(rng() % 5000);
+            std::vector<double> v = Blank(n);
+            std::uniform_real_distribution<double> uniform(-1, 1);
+            const double scales[] = {1e-310, 1e-3, 1, 1e5, 1e300};
+            for (int i = 1; i <= n; ++i) v[i] = uniform(rng) * scales[rng() % 5];
+            v[1 + rng() % n] = std::numeric_limits<double>::infinity();
+            v[1 + rng() % n] = -std::numeric_limits<double>::infinity();
+            v[1 + rng() % n] = rng() % 2 ? 0.0 : -0.0;
+            if (extra == Extra::SignedZeros) {
+                v[1] = 0.0;
+                v[n / 2] = -0.0;
+            }
+            if (extra == Extra::NaNFirst) v[1] = std::nan("");
+            if (extra == Extra::NaNLast) v[n] = std::nan("");
+            return v;
+        });
+}
+
+TEST(OneSort, LongArraysGiveThePlainRecursionsValues)
+{
+    // Long enough for the radix sort: ties, zeros of one sign, both zeros and NaN at either end
+    // (which go to the comparison sort), reversed and organ-pipe shapes.
+    std::mt19937 rng(31);
+    const int n = 4000;
+    const std::vector<std::function<double(int)>> shapes = {
+        [&](int) { return static_cast<double>(rng() % 50) - 25; },
+        [&](int) { return rng() % 3 == 0 ? -0.0 : static_cast<double>(rng() % 9); },
+        [&](int i) { return i == n ? 0.0 : (rng() % 3 == 0 ? -0.0 : static_cast<double>(rng() % 9)); },
+        [&](int i) { return i == 1 ? std::nan("") : static_cast<double>(rng() % 1000); },
+        [&](int i) { return i == n ? std::nan("") : static_cast<double>(rng() % 1000); },
+        [&](int i) { return static_cast<double>(n - i) / 7; },
+        [&](int i) { return static_cast<double>(std::min(i, n - i)); },
+    };
+    for (std::size_t s = 0; s < shapes.size(); ++s) {
+        std::vector<double> v = Blank(n);
+        for (int i = 1; i <= n; ++i) v[i] = shapes[s](i);
+        std::vector<double> expected = v;
+        std::vector<int> index;
+        LiteralDoQuickSort(expected, index);
+        Numerics::OneSort(v);
+        EXPECT_TRUE(SameBits(v, expected)) << "shape " << s;
+    }
 }
 
 TEST(QuickSort, SortsOnlyTheGivenStretch)

@@ -18,6 +18,7 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "plot/ProbabilityCurves.h"
+#include "windowkit/Popups.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,8 +96,7 @@ void LogisticPlot::YVariableMenu_Change()
     {
         const QSignalBlocker quiet(ShowMenu);
         ShowMenu->clear();
-        if (const int k = Response(); k > 0)
-            for (int j = 1; j <= DataSet->Model().Groups[At(k)]; ++j) ShowMenu->addItem(DataSet->Model().Group[At(k)].Name[At(j)]);
+        if (const int k = Response(); k > 0) AddLevelItems(ShowMenu, DataSet->Model().Group[At(k)].Name, DataSet->Model().Groups[At(k)]);
         if (ShowMenu->count() > 0) ShowMenu->setCurrentIndex(0);
     }
     DrawPlot();

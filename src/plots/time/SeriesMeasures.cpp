@@ -8,6 +8,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace TimeSeries {
 
 namespace {
@@ -21,8 +25,52 @@ bool AllEqual(const std::vector<double>& x)
     return std::all_of(x.begin() + 1, x.end(), [&](double v) { return v == x[1]; });
 }
 
-// Above this many cross products the sums go through a Fourier transform.
-constexpr double kDirectProducts = 2.0e6;
+// Whether the direct sums of lags 1..K over n values cost less than the transform. The direct
+// sums cost about n K products; the transform two real transforms of N >= 2n padded values,
+// about N log2 N butterflies, each dearer once the N values leave the caches. Measured in the
+// release build on one core (series of 1,000 to 1,000,000 values, lags 10 to 5,000): about
+// 0.8 ns a product, and per butterfly 4.5 ns up to 2^15 values, 15 ns up to 2^20 and 22 ns
+// beyond. So at 100,000 values the sums go directly up to about 900 lags.
+bool DirectSumsAreCheaper(int n, int K)
+{
+    double N = 1;
+    while (N < 2.0 * n) N *= 2;
+    const double perButterfly = N <= 32768 ? 4.5 : N <= 1048576 ? 15 : 22;
+    return 0.8 * n * K <= perButterfly * N * std::log2(N);
+}
+
+// Lags summed side by side in one pass over the series.
+constexpr int kLagBlock = 8;
+
+// C(k) for k = first .. first + kLagBlock - 1 (all below n) over the deviations d(1..n), which
+// have kLagBlock zeros after them. Each lag's products are added one by one in the order of i,
+// exactly as one lag at a time would add them, so the sums are the same to the last bit; only
+// the lags run side by side, so that the additions of different lags overlap.
+void LagBlockSums(const std::vector<double>& d, int n, int first, double* C)
+{
+    const double* lagged = d.data() + first;
+    const int common = n - (first + kLagBlock - 1); // i up to here has every lag's partner
+#if defined(__SSE2__)
+    __m128d c01 = _mm_setzero_pd(), c23 = c01, c45 = c01, c67 = c01;
+    for (int i = 1; i <= common; ++i) {
+        const __m128d a = _mm_set1_pd(d[i]);
+        c01 = _mm_add_pd(c01, _mm_mul_pd(a, _mm_loadu_pd(lagged + i)));
+        c23 = _mm_add_pd(c23, _mm_mul_pd(a, _mm_loadu_pd(lagged + i + 2)));
+        c45 = _mm_add_pd(c45, _mm_mul_pd(a, _mm_loadu_pd(lagged + i + 4)));
+        c67 = _mm_add_pd(c67, _mm_mul_pd(a, _mm_loadu_pd(lagged + i + 6)));
+    }
+    _mm_storeu_pd(C, c01);
+    _mm_storeu_pd(C + 2, c23);
+    _mm_storeu_pd(C + 4, c45);
+    _mm_storeu_pd(C + 6, c67);
+#else
+    for (int j = 0; j < kLagBlock; ++j) C[j] = 0;
+    for (int i = 1; i <= common; ++i)
+        for (int j = 0; j < kLagBlock; ++j) C[j] += d[i] * lagged[i + j];
+#endif
+    for (int j = 0; j < kLagBlock; ++j)
+        for (int i = std::max(common, 0) + 1; i <= n - first - j; ++i) C[j] += d[i] * lagged[i + j];
+}
 
 } // namespace
 
@@ -46,9 +94,17 @@ std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K)
     double S = 0;
     for (int i = 1; i <= n; ++i) S += (y[i] - mean) * (y[i] - mean);
     if (!(S > 0) || !std::isfinite(S)) return std::vector<double>(r.size(), kNaN);
-    for (int k = 1; k <= K; ++k) {
+    std::vector<double> d(static_cast<std::size_t>(n) + 1 + kLagBlock, 0.0);
+    for (int i = 1; i <= n; ++i) d[i] = y[i] - mean;
+    int k = 1;
+    for (; k + kLagBlock - 1 <= K && k + kLagBlock - 1 < n; k += kLagBlock) {
+        double C[kLagBlock];
+        LagBlockSums(d, n, k, C);
+        for (int j = 0; j < kLagBlock; ++j) r[k + j] = C[j] / S;
+    }
+    for (; k <= K; ++k) {
         double C = 0;
-        for (int i = 1; i <= n - k; ++i) C += (y[i] - mean) * (y[i + k] - mean);
+        for (int i = 1; i <= n - k; ++i) C += d[i] * d[i + k];
         r[k] = C / S;
     }
     return r;
@@ -57,7 +113,7 @@ std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K)
 std::vector<double> Autocorrelations(const std::vector<double>& y, int K)
 {
     const int n = Count(y);
-    if (static_cast<double>(n) * std::max(K, 0) <= kDirectProducts) return DirectAutocorrelations(y, K);
+    if (DirectSumsAreCheaper(n, std::max(K, 0))) return DirectAutocorrelations(y, K);
     // The circular autocorrelation of the deviations padded to at least 2n values is the
     // linear one: the inverse transform of the squared moduli.
     const double mean = Numerics::Mean(y);

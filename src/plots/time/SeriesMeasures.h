@@ -12,10 +12,11 @@ double LagCorrelation(const std::vector<double>& y, int k);
 
 // r(1 .. K) from index 1: r(k) = C(k) / S, with the mean and S the sum of squared deviations
 // of the whole series and C(k) the sum of the n - k lagged cross products (0 for k >= n).
-// Every r(k) is NaN when S is 0 or undefined. Long series are summed through a Fourier
-// transform, short ones directly; both agree to rounding.
+// Every r(k) is NaN when S is 0 or undefined. The sums go through a Fourier transform where
+// summing them directly would take longer (long series with many lags); both agree to rounding.
 std::vector<double> Autocorrelations(const std::vector<double>& y, int K);
-// The direct sums alone, for checking the transform.
+// The direct sums alone, for checking the transform: each lag's products added in the order of
+// the series.
 std::vector<double> DirectAutocorrelations(const std::vector<double>& y, int K);
 
 // One point of a variance-time plot: x = log10 of the block size, l = log10 of the sample

@@ -68,17 +68,28 @@ TEST_F(TimeWindowTest, NileAgreesWithR)
     EXPECT_EQ(A().HurstText()->text(), "Hurst parameter = 0.84");
 }
 
-TEST(TimeSeriesAutocorrelations, FourierSumsAgreeWithTheDirectSums)
+namespace {
+
+// y(1..n): offset + level, the level autoregressive with coefficient phi on standard normal noise.
+std::vector<double> Autoregressive(int n, unsigned seed, double phi, double offset)
 {
-    // Long enough for the transform, on a large offset, with one outlier at the end.
-    std::mt19937 random(7);
+    std::mt19937 random(seed);
     std::normal_distribution<double> noise(0, 1);
     std::vector<double> y{0.0};
     double level = 0;
-    for (int i = 1; i <= 3000; ++i) {
-        level = 0.8 * level + noise(random);
-        y.push_back(1e6 + level);
+    for (int i = 1; i <= n; ++i) {
+        level = phi * level + noise(random);
+        y.push_back(offset + level);
     }
+    return y;
+}
+
+} // namespace
+
+TEST(TimeSeriesAutocorrelations, FourierSumsAgreeWithTheDirectSums)
+{
+    // Long enough for the transform, on a large offset, with one outlier at the end.
+    std::vector<double> y = Autoregressive(3000, 7, 0.8, 1e6);
     y.back() += 50;
     const int K = 1500;
     const std::vector<double> direct = TimeSeries::DirectAutocorrelations(y, K);
@@ -89,4 +100,39 @@ TEST(TimeSeriesAutocorrelations, FourierSumsAgreeWithTheDirectSums)
     const std::vector<double> beyond = TimeSeries::Autocorrelations(y, 3002);
     EXPECT_EQ(beyond[3000], 0.0);
     EXPECT_EQ(beyond[3002], 0.0);
+}
+
+TEST(TimeSeriesAutocorrelations, DirectSumsAddEachLagInTheOrderOfTheSeries)
+{
+    // Lags summed side by side give each lag's sum exactly as adding its products one by one
+    // in the order of i: every length around the blocks of lags, lags up to and past the end.
+    std::mt19937 random(3);
+    std::normal_distribution<double> noise(0, 1);
+    for (int n : {2, 7, 8, 9, 10, 17, 33, 250}) { // one value has no spread: NaN, tested elsewhere
+        std::vector<double> y{0.0};
+        for (int i = 1; i <= n; ++i) y.push_back(1e3 + noise(random));
+        const int K = n + 3;
+        double mean = 0;
+        for (int i = 1; i <= n; ++i) mean += y[i];
+        mean /= n;
+        double S = 0;
+        for (int i = 1; i <= n; ++i) S += (y[i] - mean) * (y[i] - mean);
+        const std::vector<double> r = TimeSeries::DirectAutocorrelations(y, K);
+        ASSERT_EQ(r.size(), static_cast<std::size_t>(K) + 1);
+        for (int k = 1; k <= K; ++k) {
+            double C = 0;
+            for (int i = 1; i <= n - k; ++i) C += (y[i] - mean) * (y[i + k] - mean);
+            EXPECT_EQ(r[k], C / S) << n << " " << k;
+        }
+    }
+}
+
+TEST(TimeSeriesAutocorrelations, EitherPathGivesTheSameValuesTo1e12)
+{
+    // A series around 100 with many lags, where the transform is the cheaper path: its values
+    // and the direct sums' agree to 1e-12, so the choice of path never shows in a correlogram.
+    const std::vector<double> y = Autoregressive(5000, 19, 0.9, 100);
+    const std::vector<double> direct = TimeSeries::DirectAutocorrelations(y, 1000);
+    const std::vector<double> either = TimeSeries::Autocorrelations(y, 1000);
+    for (int k = 1; k <= 1000; ++k) EXPECT_NEAR(either[k], direct[k], 1e-12) << k;
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The inputs of the benchmarks that scripts/bench-against-r compares with R: where the
+// environment names a folder in TAVRIN_BENCH_DATA, a benchmark writes the data it measures
+// there as TAB text (a heading line, then a row a line, empty where missing), so that R times
+// the same task on the same data. Nothing is written otherwise.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace Bench {
+
+inline void SaveForR(const std::string& name, const std::string& text)
+{
+    const char* folder = std::getenv("TAVRIN_BENCH_DATA");
+    if (folder == nullptr || *folder == '\0') return;
+    std::ofstream(std::string(folder) + "/" + name + ".txt", std::ios::binary) << text;
+}
+
+// Columns of equal length used from index 1, to 17 significant digits (read back exactly).
+inline std::string ColumnsText(const std::vector<std::string>& headings, const std::vector<const std::vector<double>*>& columns)
+{
+    std::string text;
+    for (std::size_t c = 0; c < headings.size(); ++c) text += headings[c] + (c + 1 < headings.size() ? "\t" : "\n");
+    const std::size_t rows = columns.empty() ? 0 : columns[0]->size() - 1;
+    char number[32];
+    for (std::size_t i = 1; i <= rows; ++i)
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            std::snprintf(number, sizeof number, "%.17g", (*columns[c])[i]);
+            text += number;
+            text += c + 1 < columns.size() ? '\t' : '\n';
+        }
+    return text;
+}
+
+} // namespace Bench

@@ -1,0 +1,160 @@
+#include "numerics/RadixSort.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace RadixSort {
+
+namespace {
+
+constexpr int kDigitBits = 8;
+constexpr std::uint64_t kDigitMask = (std::uint64_t{1} << kDigitBits) - 1;
+constexpr std::size_t kBuckets = kDigitMask + 1;
+// Groups this small are finished by insertion.
+constexpr std::size_t kInsertionLength = 48;
+constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
+
+// A value's bits as an unsigned key in the values' order: a positive value's sign bit set, a
+// negative value's bits all flipped (so that a larger magnitude comes first).
+std::uint64_t Key(double v)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    return (bits & kSignBit) != 0 ? ~bits : bits | kSignBit;
+}
+
+double Value(std::uint64_t key)
+{
+    return std::bit_cast<double>((key & kSignBit) != 0 ? key & ~kSignBit : ~key);
+}
+
+std::uint64_t KeyOf(std::uint64_t key) { return key; }
+
+// A key and its index move together: one stream of writes per bucket.
+struct Item {
+    std::uint64_t key;
+    int index;
+};
+
+std::uint64_t KeyOf(const Item& item) { return item.key; }
+
+std::size_t Digit(std::uint64_t key, int shift)
+{
+    return static_cast<std::size_t>((key >> shift) & kDigitMask);
+}
+
+// Stable insertion by key, for short groups.
+template <class T>
+void InsertionByKey(T* items, std::size_t n)
+{
+    for (std::size_t i = 1; i < n; ++i) {
+        const T item = items[i];
+        std::size_t j = i;
+        for (; j > 0 && KeyOf(items[j - 1]) > KeyOf(item); --j) items[j] = items[j - 1];
+        items[j] = item;
+    }
+}
+
+// Sorts items[0, n) by key, stably, from the digit at shift down: the items are counted by
+// that digit and moved (through scratch, in their order) into one group per digit value, and
+// each group is sorted by the next digit. A digit that is the same in the whole group is
+// skipped. After the first digits the groups fit the caches, which is where this beats
+// passing over all items once per digit. At most eight levels deep.
+template <class T>
+void SortByKey(T* items, T* scratch, std::size_t n, int shift)
+{
+    for (;;) {
+        if (n <= kInsertionLength) {
+            InsertionByKey(items, n);
+            return;
+        }
+        std::array<std::uint32_t, kBuckets> counts{};
+        for (std::size_t i = 0; i < n; ++i) ++counts[Digit(KeyOf(items[i]), shift)];
+        if (counts[Digit(KeyOf(items[0]), shift)] != n) {
+            std::array<std::uint32_t, kBuckets> next{};
+            std::uint32_t sum = 0;
+            for (std::size_t b = 0; b < kBuckets; ++b) {
+                next[b] = sum;
+                sum += counts[b];
+            }
+            for (std::size_t i = 0; i < n; ++i) scratch[next[Digit(KeyOf(items[i]), shift)]++] = items[i];
+            std::copy(scratch, scratch + n, items);
+            if (shift == 0) return;
+            std::size_t start = 0;
+            for (std::size_t b = 0; b < kBuckets; ++b) {
+                if (counts[b] > 1) SortByKey(items + start, scratch + start, counts[b], shift - kDigitBits);
+                start += counts[b];
+            }
+            return;
+        }
+        if (shift == 0) return;
+        shift -= kDigitBits;
+    }
+}
+
+template <class T>
+void SortByKey(std::vector<T>& items)
+{
+    std::vector<T> scratch(items.size());
+    SortByKey(items.data(), scratch.data(), items.size(), 64 - kDigitBits);
+}
+
+// Whether the sorts below give the comparison sort's result: no NaN, not both zeros.
+bool Sortable(const std::vector<double>& values, std::size_t first, std::size_t last)
+{
+    bool positiveZero = false, negativeZero = false;
+    for (std::size_t i = first; i <= last; ++i) {
+        const double v = values[i];
+        if (std::isnan(v)) return false;
+        if (v == 0) (std::signbit(v) ? negativeZero : positiveZero) = true;
+    }
+    return !(positiveZero && negativeZero);
+}
+
+} // namespace
+
+bool SortDistinct(std::vector<double>& values, std::vector<int>& index, int lo, int hi)
+{
+    if (lo >= hi) return true;
+    const std::size_t first = static_cast<std::size_t>(lo), n = static_cast<std::size_t>(hi - lo) + 1;
+    if (!Sortable(values, first, first + n - 1)) return false;
+    std::vector<Item> items(n);
+    for (std::size_t i = 0; i < n; ++i) items[i] = {Key(values[first + i]), index[first + i]};
+    SortByKey(items);
+    for (std::size_t i = 1; i < n; ++i)
+        if (items[i].key == items[i - 1].key) return false; // a tie: the order is the caller's
+    for (std::size_t i = 0; i < n; ++i) {
+        values[first + i] = Value(items[i].key);
+        index[first + i] = items[i].index;
+    }
+    return true;
+}
+
+bool SortValues(std::vector<double>& values)
+{
+    if (values.size() < 3) return true;
+    if (!Sortable(values, 1, values.size() - 1)) return false;
+    std::vector<std::uint64_t> keys(values.size() - 1);
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = Key(values[i + 1]);
+    SortByKey(keys);
+    for (std::size_t i = 0; i < keys.size(); ++i) values[i + 1] = Value(keys[i]);
+    return true;
+}
+
+bool SortStable(std::vector<double>& values, std::vector<int>& order)
+{
+    if (values.empty() || !Sortable(values, 1, values.size() - 1)) return false;
+    std::vector<Item> items(values.size() - 1);
+    for (std::size_t i = 0; i < items.size(); ++i) items[i] = {Key(values[i + 1]), static_cast<int>(i + 1)};
+    SortByKey(items);
+    order.resize(values.size()); // element 0 as it was, as Redim leaves it
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        values[i + 1] = Value(items[i].key);
+        order[i + 1] = items[i].index;
+    }
+    return true;
+}
+
+} // namespace RadixSort

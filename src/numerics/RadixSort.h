@@ -1,0 +1,25 @@
+#pragma once
+// A radix sort of Double values (used from index 1) on their bits, for long arrays: byte by
+// byte from the most significant, each group of equal leading bytes sorted on its own (so that
+// after the first bytes the work stays in the caches), short groups by insertion. About
+// twice as fast as comparisons at a hundred thousand values. Each sort gives exactly what the comparison sort of SortingRoutines.h gives where
+// it says so, and otherwise returns false having changed nothing: with a NaN (which compares
+// with nothing), or with both 0 and -0 (equal values, which the comparison sort leaves in an
+// order of its own).
+#include <vector>
+
+namespace RadixSort {
+
+// Sorts values(lo..hi) ascending with index alongside and returns true when no value is NaN
+// and no two compare equal: then the sorted order, index included, is the only one.
+bool SortDistinct(std::vector<double>& values, std::vector<int>& index, int lo, int hi);
+
+// Sorts values(1..n) ascending: the same values, bit for bit, in the same places as any
+// ascending sort, when there is no NaN and not both zeros.
+bool SortValues(std::vector<double>& values);
+
+// As SortValues, with order resized to n and set to a sorting permutation (order(i) = the
+// position before sorting of the value now at i) in which tied values keep their order.
+bool SortStable(std::vector<double>& values, std::vector<int>& order);
+
+} // namespace RadixSort

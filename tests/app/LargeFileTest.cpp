@@ -1,0 +1,278 @@
+// A file too large for the memory the machine has is refused before it is read, with both
+// sizes; an allocation that fails while a file is read is caught at the opening, which
+// then leaves nothing of the file behind while every other window keeps its data; and an
+// opening that takes more than about a second shows its progress and can be cancelled.
+#include "AppHarness.h"
+
+#include "app/OpeningProgress.h"
+#include "data/SheetModel.h"
+#include "platform/Memory.h"
+
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <cstdio>
+#include <new>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Rows of two number columns, "i,i.5": the file shape of the report that crashed.
+QByteArray TwoNumberColumns(int rows)
+{
+    QByteArray bytes = "A,B\n";
+    bytes.reserve(rows * 16);
+    for (int i = 1; i <= rows; ++i) bytes += QByteArray::number(i) + ',' + QByteArray::number(i) + ".5\n";
+    return bytes;
+}
+
+// A clock that moves on by Step at every reading.
+class SteppingClock final : public Platform::Clock {
+public:
+    explicit SteppingClock(double step) : Step(step), install_(this) {}
+    double Microseconds() override { return Now += Step; }
+    double Now = 0;
+    double Step;
+
+private:
+    Platform::ScopedInstall<Platform::Clock> install_;
+};
+
+// A clock whose reading fails for want of memory once it has been read Readings times:
+// an allocation failing at that point of the opening.
+class FailingClock final : public Platform::Clock {
+public:
+    explicit FailingClock(int readings) : readings_(readings), install_(this) {}
+    double Microseconds() override
+    {
+        if (--readings_ < 0) throw std::bad_alloc();
+        return 0;
+    }
+
+private:
+    int readings_;
+    Platform::ScopedInstall<Platform::Clock> install_;
+};
+
+// The bytes this process maps, from the system's own count.
+std::int64_t MappedBytes()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    long long kilobytes = -1;
+    for (int n = 0; n < 200 && std::fgets(line, sizeof line, status); ++n)
+        if (std::sscanf(line, "VmSize: %lld kB", &kilobytes) == 1) break;
+    std::fclose(status);
+    return kilobytes * 1024;
+}
+
+// Runs work in a child process and gives its exit status: 0 when no expectation failed.
+// The child has none of the parent's threads, among them the painting's: its clock stands
+// still, so that no progress dialog shows and nothing is painted there.
+template <class Work>
+int InChildProcess(Work work)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        Platform::ManualClock still;
+        work();
+        std::fflush(nullptr);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return status;
+}
+
+// Limits this process's address space to what it maps now and budget bytes more.
+void LimitAddressSpace(std::int64_t budget)
+{
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_AS, &limit), 0);
+    limit.rlim_cur = static_cast<rlim_t>(MappedBytes() + budget);
+    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
+}
+
+} // namespace
+
+class LargeFile : public AppHarness {
+protected:
+    // Writes big.txt of that many rows of two number columns into the test's folder,
+    // without opening it; its path.
+    QString WriteBigFile(int rows)
+    {
+        const QString path = folder.filePath(QStringLiteral("big.txt"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(TwoNumberColumns(rows));
+        return path;
+    }
+};
+
+TEST_F(LargeFile, IsRefusedWithTheMemoryItNeedsAndTheMemoryAvailable)
+{
+    QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
+    const int rows = 200000;
+    const QByteArray bytes = TwoNumberColumns(rows);
+    Platform::FixedMemory memory(1 << 20);
+    OpenFile(QStringLiteral("big.txt"), bytes);
+    EXPECT_EQ(Documents(), 1);
+    ASSERT_EQ(messages.Sentences.size(), 1u);
+    const QRegularExpression sentence(QStringLiteral(
+        R"(^Could not read the file big\.txt\. It needs about ([0-9.]+) MB and this machine has 1\.0 MB available\.$)"));
+    const QRegularExpressionMatch match = sentence.match(QString::fromStdString(messages.Sentences.front()));
+    ASSERT_TRUE(match.hasMatch()) << messages.Sentences.front();
+    // At the least the file's bytes, held while they are read, and a number and its kind
+    // (9 bytes) for each of the two cells of every row.
+    const double least = (static_cast<double>(bytes.size()) + 18.0 * rows) / (1 << 20);
+    EXPECT_GE(match.captured(1).toDouble(), least);
+    ASSERT_FALSE(pasted.isNull());
+    EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+
+    // Given the memory, the same file opens.
+    messages.Sentences.clear();
+    memory.Bytes = std::int64_t{1} << 40;
+    app.ImportFromFolderItem(folder.filePath(QStringLiteral("big.txt")));
+    EXPECT_TRUE(messages.Sentences.empty());
+    ASSERT_NE(Front(), pasted.data());
+    EXPECT_EQ(Front()->Model().Observations, rows);
+}
+
+TEST_F(LargeFile, AnAllocationFailingWhileReadingLeavesNothingAndTheOtherWindowsStay)
+{
+    QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
+    const QString path = WriteBigFile(300000);
+    // The clock is read as the opening starts, after the bytes are read and between the
+    // blocks of rows: the failure comes there, the last one half way through the rows.
+    for (const int readings : {0, 1, 3}) {
+        SCOPED_TRACE(readings);
+        messages.Sentences.clear();
+        {
+            FailingClock clock(readings);
+            app.ImportFromFolderItem(path);
+        }
+        EXPECT_EQ(messages.Sentences,
+                  std::vector<std::string>{"Could not read the file big.txt. There is not enough memory to open it."});
+        EXPECT_EQ(Documents(), 1);
+        ASSERT_FALSE(pasted.isNull());
+        EXPECT_EQ(Front(), pasted.data());
+        EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+        EXPECT_TRUE(pasted->HasUnsavedEdits());
+    }
+    messages.Sentences.clear();
+    app.ImportFromFolderItem(path);
+    EXPECT_TRUE(messages.Sentences.empty());
+    EXPECT_EQ(Front()->Model().Observations, 300000);
+}
+
+TEST_F(LargeFile, ALongOpeningShowsItsProgressAndCancelLeavesNothing)
+{
+    QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
+    const QString path = WriteBigFile(300000);
+    // Every reading of the clock a third of a second later: the dialog shows within the
+    // opening, and Cancel is pressed as soon as it does.
+    int shown = 0;
+    QString label;
+    QTimer presser;
+    presser.setInterval(0);
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        for (auto* dialog : frame.findChildren<QProgressDialog*>())
+            if (dialog->isVisible() && !dialog->wasCanceled()) {
+                ++shown;
+                label = dialog->labelText();
+                dialog->cancel();
+            }
+    });
+    presser.start();
+    {
+        SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
+        app.ImportFromFolderItem(path);
+    }
+    presser.stop();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(label.contains(QStringLiteral("big.txt"))) << label.toStdString();
+    EXPECT_TRUE(messages.Sentences.empty());
+    EXPECT_EQ(Documents(), 1);
+    EXPECT_EQ(Front(), pasted.data());
+    EXPECT_TRUE(frame.findChildren<QProgressDialog*>().isEmpty());
+
+    // A quick opening (the clock stands still) shows nothing, and what was cancelled opens
+    // whole.
+    shown = 0;
+    presser.start();
+    {
+        Platform::ManualClock still;
+        app.ImportFromFolderItem(path);
+    }
+    presser.stop();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(Documents(), 2);
+    ASSERT_NE(Front(), pasted.data());
+    EXPECT_EQ(Front()->Model().Observations, 300000);
+}
+
+// Under a real address-space limit, set in a child process so that this one keeps its
+// memory: the memory the system reports as available is what the limit leaves, and the file
+// that would need more is refused before it is read.
+TEST_F(LargeFile, UnderAnAddressSpaceLimitTheFileIsRefusedBeforeItIsRead)
+{
+    const QString path = WriteBigFile(1500000);
+    constexpr std::int64_t budget = std::int64_t{32} << 20;
+    const int status = InChildProcess([&] {
+        QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
+        LimitAddressSpace(budget);
+        const std::int64_t available = Platform::AvailableMemory();
+        EXPECT_LE(available, budget);
+        EXPECT_GE(available, budget - (std::int64_t{8} << 20));
+        app.ImportFromFolderItem(path);
+        ASSERT_EQ(messages.Sentences.size(), 1u);
+        const QRegularExpression sentence(QStringLiteral(
+            R"(^Could not read the file big\.txt\. It needs about [0-9.]+ MB and this machine has [0-9.]+ MB available\.$)"));
+        EXPECT_TRUE(sentence.match(QString::fromStdString(messages.Sentences.front())).hasMatch())
+            << messages.Sentences.front();
+        EXPECT_EQ(Documents(), 1);
+        ASSERT_FALSE(pasted.isNull());
+        EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+}
+
+// The allocation that fails for real: the refusal is passed by (the memory seam says there
+// is plenty), so the limit is met while the file is read. The address sanitizer maps its
+// own reserve at start and reports a failed allocation itself rather than throwing, so
+// this runs in builds without it; the sanitizer build meets the same catch through an
+// injected failure (above).
+TEST_F(LargeFile, UnderAnAddressSpaceLimitAFailedAllocationIsCaught)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reports a failed allocation instead of throwing";
+#else
+    // Large beside the limit: the heap keeps what earlier tests freed, which the file's
+    // data may use without reaching the limit.
+    const QString path = WriteBigFile(6000000);
+    const int status = InChildProcess([&] {
+        QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
+        Platform::FixedMemory plenty(std::int64_t{1} << 40);
+        LimitAddressSpace(std::int64_t{32} << 20);
+        app.ImportFromFolderItem(path);
+        EXPECT_EQ(messages.Sentences,
+                  std::vector<std::string>{"Could not read the file big.txt. There is not enough memory to open it."});
+        EXPECT_EQ(Documents(), 1);
+        ASSERT_FALSE(pasted.isNull());
+        EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+        EXPECT_TRUE(pasted->HasUnsavedEdits());
+        // With the limit lifted the same file opens: nothing of the failed opening is left.
+        LimitAddressSpace(std::int64_t{4} << 30);
+        messages.Sentences.clear();
+        app.ImportFromFolderItem(path);
+        EXPECT_TRUE(messages.Sentences.empty());
+        EXPECT_EQ(Documents(), 2);
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+#endif
+}
