@@ -77,6 +77,18 @@ struct RangeNodes {
     }
 };
 
+// x^n by squaring: the range integrand raises to r - 1 at every node, and std::pow costs
+// several times the few multiplications an integer exponent needs.
+double IntegerPower(double x, int n)
+{
+    double result = 1.0;
+    for (; n > 0; n /= 2) { // halves n each turn: at most 31 turns
+        if (n % 2 == 1) result *= x;
+        x *= x;
+    }
+    return result;
+}
+
 // P(the range of r independent standard normals is below w):
 // r times the integral of phi(z) (Phi(z) - Phi(z - w))^(r - 1) over z.
 double RangeProbability(double w, int r)
@@ -90,7 +102,7 @@ double RangeProbability(double w, int r)
         const double shifted = nodes.z[i] - w;
         const double below = shifted < -9.0 ? 0.0 : 0.5 * std::erfc(-shifted / root2);
         const double inside = nodes.lowerTail[i] - below;
-        if (inside > 0.0) sum += nodes.weightedDensity[i] * std::pow(inside, r - 1);
+        if (inside > 0.0) sum += nodes.weightedDensity[i] * IntegerPower(inside, r - 1);
     }
     const double probability = r * sum;
     return probability > 1.0 ? 1.0 : probability;
@@ -134,54 +146,50 @@ double QTRNG(double p, int df, int r)
     return t * (s * std::log(r - 1.0) + 1.4142);
 }
 
-// Secant steps from the first approximation until the quantile is bracketed, then regula
-// falsi (Illinois) on the bracket, to about ten significant figures.
+// Secant steps from the first approximation, each kept inside the bracket the evaluations so
+// far have found (the excess is 1 - alpha > 0 at q = 0 and falls as q grows): a step that leaves
+// it bisects the bracket instead, or doubles q while no upper end is known. Near the quantile
+// the secant converges superlinearly, so about five evaluations of the probability integral
+// reach ten significant figures; the bound on the steps is reported as no answer.
 double StudentizedRangeInverse(double alpha, int df, int r)
 {
     if (std::isnan(alpha) || df < 1 || r < 2) return std::nan("");
     if (alpha >= 1.0) return 0.0;
     if (alpha <= 0.0) return HUGE_VAL;
     const auto excess = [&](double q) { return StudentizedRangeCumulative(q, df, r) - alpha; };
+    constexpr double relativeTolerance = 1e-11;
+    constexpr int maxSteps = 100;
 
+    double lo = 0.0, hi = HUGE_VAL;
+    const auto narrow = [&](double q, double f) {
+        if (f > 0.0) lo = std::max(lo, q);
+        else hi = std::min(hi, q);
+    };
     double q0 = QTRNG(1.0 - alpha, df, r);
     if (!(q0 > 0.0) || !std::isfinite(q0)) q0 = 1.0;
     double f0 = excess(q0);
     if (f0 == 0.0) return q0;
-    double q1 = f0 > 0.0 ? q0 * 1.05 : q0 / 1.05;
+    narrow(q0, f0);
+    // The approximation's own slope in the probability turns the first excess into a step of
+    // Newton's kind; a slope that leads outside the bracket falls back to a 1 % step.
+    const double h = 0.01 * std::min(alpha, 1.0 - alpha);
+    const double slope = (QTRNG(1.0 - alpha + h, df, r) - QTRNG(1.0 - alpha - h, df, r)) / (2.0 * h);
+    double q1 = q0 + f0 * slope;
+    if (!(q1 > lo && q1 < hi) || q1 == q0) q1 = f0 > 0.0 ? q0 * 1.01 : q0 / 1.01;
     double f1 = excess(q1);
-    // The excess falls as q grows; step until it changes sign.
-    for (int step = 0; step < 100 && f0 * f1 > 0.0; ++step) {
-        double next = f1 != f0 ? q1 - f1 * (q1 - q0) / (f1 - f0) : q1 * (f1 > 0.0 ? 2.0 : 0.5);
-        if (!(next > q1 / 4.0)) next = q1 / 4.0;
-        if (!(next < q1 * 4.0)) next = q1 * 4.0;
+    for (int step = 0; step < maxSteps; ++step) {
+        if (f1 == 0.0) return q1;
+        narrow(q1, f1);
+        double next = f1 != f0 ? q1 - f1 * (q1 - q0) / (f1 - f0) : std::nan("");
+        if (!(next > lo && next < hi)) next = std::isfinite(hi) ? 0.5 * (lo + hi) : 2.0 * std::max(lo, q1);
+        if (std::fabs(next - q1) <= relativeTolerance * next || (std::isfinite(hi) && hi - lo <= relativeTolerance * hi))
+            return next;
         q0 = q1;
         f0 = f1;
         q1 = next;
         f1 = excess(q1);
     }
-    if (f1 == 0.0) return q1;
-    if (f0 * f1 > 0.0) return q1;
-    double lo = std::min(q0, q1), hi = std::max(q0, q1);
-    double fLo = lo == q0 ? f0 : f1, fHi = lo == q0 ? f1 : f0;
-    int lastMoved = 0;
-    for (int step = 0; step < 200 && hi - lo > 1e-10 * hi; ++step) {
-        const double q = (lo * fHi - hi * fLo) / (fHi - fLo);
-        const double at = (q > lo && q < hi) ? q : 0.5 * (lo + hi);
-        const double f = excess(at);
-        if (f == 0.0) return at;
-        if (f > 0.0) {
-            lo = at;
-            fLo = f;
-            if (lastMoved == -1) fHi /= 2.0;
-            lastMoved = -1;
-        } else {
-            hi = at;
-            fHi = f;
-            if (lastMoved == 1) fLo /= 2.0;
-            lastMoved = 1;
-        }
-    }
-    return 0.5 * (lo + hi);
+    return std::nan("");
 }
 
 } // namespace Numerics

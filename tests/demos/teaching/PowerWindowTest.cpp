@@ -5,6 +5,9 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QSlider>
 
@@ -108,12 +111,31 @@ TEST_F(PowerWindowTest, LabelsTurnAwayFromTheRightAndTopEdges)
     A().nSlider()->setValue(50);
     Click(Plot().Right, Plot().Top + 5);
     EXPECT_EQ(A().ShowX(), 2.0);
-    // The effect label ends left of the guide; the power label (1.00) hangs below its guide.
+    // The effect axis runs from 0 to 2 across the plot, so the guide at 2 stands on its right
+    // edge; the grey vertical line drawn there is that guide.
+    const double guide = Plot().Right;
+    int guides = 0;
+    for (const Shape& shape : Plot().Vectors.Shapes)
+        if (const auto* line = std::get_if<LineShape>(&shape); line && line->BorderColour.Red == 102 && line->X == line->X2)
+            guides += line->X == guide;
+    EXPECT_EQ(guides, 1);
+    // The whole effect label, as the painter's font measures it (centred on its anchor), ends
+    // left of the guide and starts inside the plot; the power label (1.00) hangs below its guide.
+    int labels = 0;
     for (const Shape& shape : Plot().Vectors.Shapes)
         if (const auto* text = std::get_if<TextShape>(&shape)) {
-            if (text->Text == u"2.00") EXPECT_LT(text->X, Plot().Right);
+            if (text->Text == u"2.00") {
+                ++labels;
+                QFont font(text->Font.isEmpty() || text->Font == u"System" ? QGuiApplication::font().family() : text->Font);
+                font.setPixelSize(static_cast<int>(std::lround(text->Size)));
+                const double width = QFontMetricsF(font).horizontalAdvance(QStringLiteral("2.00"));
+                ASSERT_GT(width, 0.0);
+                EXPECT_LE(text->X + width / 2, guide) << "the label ends at " << text->X + width / 2;
+                EXPECT_GE(text->X - width / 2, Plot().Left);
+            }
             if (text->Text == u"1.00") EXPECT_GT(text->Y, Plot().YTransform(1.0));
         }
+    EXPECT_EQ(labels, 1);
     EXPECT_TRUE(HasText("2.00"));
     EXPECT_TRUE(HasText("1.00"));
 }

@@ -135,6 +135,7 @@ TEST_F(BarWindowTest, CategoricalColouringCutsBarsSideBySideOrStacked)
     // Stacked proportions: every bar reaches the full length, the axis runs to 1.
     Reach().ProportionBox()->setChecked(true);
     EXPECT_EQ(Plot().Ymax, 1);
+    ASSERT_EQ(Outlines().size(), 3u); // a bar per cylinder count
     for (const Box& b : Outlines()) EXPECT_NEAR(b.H, -Height, 1e-9);
     // Another colouring hides the box and keeps its tick.
     ColourBy(QString());

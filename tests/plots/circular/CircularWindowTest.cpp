@@ -131,6 +131,7 @@ TEST_F(CircularWindowTest, JitterBand)
     EXPECT_GT(widest, 0.1 * R);
     Drag(0, -100);
     ASSERT_EQ(A().YSlider(), 0);
+    ASSERT_EQ(Points().size(), 40u);
     for (const Point& p : Points()) EXPECT_NEAR(Distance(p), R, 1e-12);
 }
 

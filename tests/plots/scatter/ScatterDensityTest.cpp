@@ -81,12 +81,14 @@ TEST_F(ScatterDensityTest, Colouring)
     data->ColourObservations();
     data->UpdateChildren();
     EXPECT_EQ(Reach().MsgText()->text().toStdString(), "Categorical shading is not available");
+    ASSERT_EQ(Cells().size(), 44u * 44u);
     for (const RectShape& cell : Cells()) EXPECT_TRUE(cell.FillColour.Red == cell.FillColour.Green && cell.FillColour.Green == cell.FillColour.Blue);
     DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("hp"));
     data->ColourObservations();
     data->UpdateChildren();
     EXPECT_EQ(Reach().MsgText()->text().toStdString(), "");
     int tinted = 0;
+    ASSERT_EQ(Cells().size(), 44u * 44u);
     for (const RectShape& cell : Cells()) tinted += cell.FillColour.Red != cell.FillColour.Green;
     EXPECT_GT(tinted, 100);
     // Another numeric colouring rebuilds the colour cache.

@@ -256,6 +256,9 @@ TEST_F(StarProjection, AxesTakeTheColourOfTheLastPointDrawnBefore)
 {
     Draw(Plotted(2));
     Draw(Plotted(2));
+    // Two variables: two axes, each with its label.
+    ASSERT_EQ(ShapesOf<LineShape>(*plot).size(), 2u);
+    ASSERT_EQ(ShapesOf<TextShape>(*plot).size(), 2u);
     for (const LineShape& axis : ShapesOf<LineShape>(*plot)) EXPECT_EQ(axis.BorderColour, colours.ObservationColour(4));
     for (const TextShape& label : ShapesOf<TextShape>(*plot)) EXPECT_EQ(label.FillColour, colours.ObservationColour(4));
 }

@@ -95,6 +95,7 @@ TEST_F(Plot3DBubbleTest, HandsPointLeftUpAndRight)
 {
     OpenThree();
     Choose(A().BubbleMenu(), "Direction");
+    ASSERT_EQ(Ovals().size(), 3u);
     for (const OvalShape& dot : Ovals()) EXPECT_DOUBLE_EQ(dot.Width, 4);
     struct Case {
         int point;
@@ -116,6 +117,7 @@ TEST_F(Plot3DBubbleTest, NoRangeAndExtremeValuesDrawFinitely)
     Open("x\ty\tz\n1\t2\t7\n2\t1\t7\n3\t3\t7\n");
     Show("z", "x", "y");
     ShowTab("Bubble");
+    ASSERT_EQ(Ovals().size(), 3u);
     for (const OvalShape& bubble : Ovals()) EXPECT_DOUBLE_EQ(bubble.Width / 2, 12 * std::sqrt(0.5) + 2);
     Choose(A().BubbleMenu(), "Direction");
     EXPECT_NEAR(Hand(1).Y2 - Hand(1).Y, -18, 1e-12);
