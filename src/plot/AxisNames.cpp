@@ -1,5 +1,7 @@
 #include "plot/AxisNames.h"
 
+#include "plot/PlotClass.h"
+
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -112,6 +114,15 @@ std::vector<Written> Stacked(const std::vector<Name>& names, double low, double 
         clear = centre + line / 2;
     }
     return written;
+}
+
+void DrawBesideEnd(PlotClass& plot, const QString& name, double x, double y, bool rightwards, double gap)
+{
+    const double canvas = plot.Vectors.Width;
+    const QString shown = Shortened(name, canvas, plot.TextFont());
+    const double width = plot.TextWidth(shown);
+    const double left = std::clamp(rightwards ? x + gap : x - gap - width, 0.0, std::max(canvas - width, 0.0));
+    plot.DrawStringLeft(shown, left, y);
 }
 
 } // namespace AxisNames

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class PlotClass;
+
 namespace AxisNames {
 
 // Pixels kept clear between two names written side by side.
@@ -52,5 +54,10 @@ std::vector<Written> SideBySide(const std::vector<Name>& names, double low, doub
 // vertical axis), each shortened to `width` pixels across it; names closer than a line
 // are thinned out, the first of a run kept.
 std::vector<Written> Stacked(const std::vector<Name>& names, double low, double high, double width, const QFont& font);
+
+// Writes a name beside the end of an axis at (x, y), `gap` pixels to its right (rightwards)
+// or to its left, moved in as far as keeps it inside the canvas and shortened visibly when
+// wider than the canvas.
+void DrawBesideEnd(PlotClass& plot, const QString& name, double x, double y, bool rightwards, double gap);
 
 } // namespace AxisNames

@@ -110,9 +110,10 @@ protected:
         return Front();
     }
 
-    // Opens each window the menus open on the data window, shows it to `look` and closes
-    // it again; returns how many windows were opened.
-    int EveryWindow(DataWindow* data, const QString& setName, const Look& look)
+    // Opens each window the menus open on the data window and shows it to `look`; closes
+    // it again unless `keepOpen` (then the windows pile up as a user's do); returns how
+    // many windows were opened.
+    int EveryWindow(DataWindow* data, const QString& setName, const Look& look, bool keepOpen = false)
     {
         int opened = 0;
         for (const CommandTable::Entry& entry : CommandTable::Entries()) {
@@ -130,7 +131,7 @@ protected:
                 look(window, name);
                 opened += WhatItMakes(window, name, look);
             }
-            CloseNew(before, data);
+            if (!keepOpen) CloseNew(before, data);
         }
         return opened;
     }

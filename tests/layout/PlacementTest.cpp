@@ -64,15 +64,16 @@ protected:
 
 TEST_P(Placement, EveryWindowOpensInsideTheDocumentArea)
 {
+    // The windows stay open as a user's do, so that the area runs out of free places: iris
+    // first, then mtcars beside it, each with every window its menus open.
     for (const OpenedWindows::DataSet& set : {OpenedWindows::kDataSets[0], OpenedWindows::kDataSets[1]}) {
         DataWindow* data = OpenDataSet(set);
         ASSERT_NE(data, nullptr) << set.Name;
         const QString name = QString::fromLatin1(set.Name);
         Check(data, name);
-        const int opened = EveryWindow(data, name, [this](QWidget* window, const QString& what) { Check(window, what); });
+        const int opened = EveryWindow(
+            data, name, [this](QWidget* window, const QString& what) { Check(window, what); }, true);
         EXPECT_GT(opened, 25) << set.Name;
-        data->CloseWindow();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     EXPECT_TRUE(outside.isEmpty()) << outside.size() << " of " << looked << " windows reach outside the "
                                    << GetParam().Name << " frame's document area:\n"

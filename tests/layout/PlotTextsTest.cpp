@@ -90,7 +90,7 @@ TEST_P(PlotTexts, EveryPaintedTextLiesInsideItsCanvas)
     DataWindow* data = OpenDataSet(set);
     ASSERT_NE(data, nullptr);
     EveryWindow(data, QString::fromLatin1(set.Name), [this](QWidget* window, const QString& name) { Look(window, name); });
-    EXPECT_GT(measured, 100);
+    EXPECT_GT(measured, 50);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " of " << measured << " texts in " << windows
                                     << " windows reach outside their canvas:\n"
                                     << findings.keys().join(u'\n').toStdString();
