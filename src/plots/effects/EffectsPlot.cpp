@@ -6,7 +6,6 @@
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"
-#include "plot/AxisNames.h"
 #include "plot/Colour.h"
 #include "plot/PlotClass.h"
 #include "plots/effects/MeanMarks.h"
@@ -142,15 +141,15 @@ void DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice
     std::vector<double> means, sds;
     Numerics::GroupStats(data, choice.Response, choice.Factor, counts, means, sds);
     const int labelRow = plot.Bottom + 7; // 38 pixels above the canvas's bottom edge
-    // Each level's name and count under its slot, clear of each other and inside the canvas.
-    std::vector<AxisNames::Name> names;
+    // Each level's name and count under its slot, moved in where it would reach past the
+    // canvas's edge.
     for (int i = 1; i <= k; ++i) {
         const std::size_t l = At(layout.Order[At(i)]);
-        names.push_back({i, labels[l] + QStringLiteral(" (") + QString::number(counts[l]) + u')',
-                         static_cast<double>(static_cast<int>(layout.Centre(plot, i)))});
+        const QString label = labels[l] + QStringLiteral(" (") + QString::number(counts[l]) + u')';
+        const double half = std::ceil(plot.TextWidth(label) / 2);
+        const double centre = std::clamp(std::floor(layout.Centre(plot, i)), half, std::max(plot.Vectors.Width - half, half));
+        plot.DrawStringCenter(label, static_cast<int>(centre), labelRow);
     }
-    for (const AxisNames::Written& name : AxisNames::SideBySide(names, 0, plot.Vectors.Width, plot.TextFont()))
-        plot.DrawStringCenter(name.Text, static_cast<int>(name.Centre), labelRow);
 
     if (second > 0) {
         DrawTwoFactorPlot(plot, data, choice, second, layout);
