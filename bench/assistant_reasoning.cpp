@@ -2,6 +2,8 @@
 // and 1,000 completed beliefs of which 10 are inequations; questions of 1,000 words; a
 // Beliefs text of 10,000 lines read, ranked, sorted and completed; and a long random
 // dialogue whose slowest sentence is reported. Every sentence should take well under 100 ms.
+// The unit tests bound the rules looked up; the times are checked here: a benchmark whose
+// slowest iteration passes its bound (2 s a sentence, 5 s for the 10,000-line text) fails.
 #include "assistant/Equations.h"
 #include "assistant/MetaRoutines.h"
 
@@ -43,6 +45,25 @@ std::string BeliefsText(int lines, int inequations)
     return text;
 }
 
+// The slowest iteration of a benchmark, checked against its bound when the run ends.
+class SlowestIteration {
+public:
+    SlowestIteration(benchmark::State& state, double boundSeconds) : state_(state), bound_(boundSeconds) {}
+    ~SlowestIteration()
+    {
+        state_.counters["slowest_ms"] = slowest_ * 1000.0;
+        if (slowest_ > bound_) state_.SkipWithError("an iteration took longer than its bound");
+    }
+    void Start() { start_ = std::chrono::steady_clock::now(); }
+    void Stop() { slowest_ = std::max(slowest_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count()); }
+
+private:
+    benchmark::State& state_;
+    double bound_;
+    double slowest_ = 0.0;
+    std::chrono::steady_clock::time_point start_;
+};
+
 void Rebuild(Equations& set, const std::string& text)
 {
     set.FromString(text);
@@ -66,7 +87,12 @@ void BM_Question(benchmark::State& state, const std::string& question)
     Equations beliefs;
     Rebuild(beliefs, BeliefsText(static_cast<int>(state.range(0)), 10));
     if (beliefs.Ending != Assistant::Outcome::Finished) state.SkipWithError("beliefs did not complete");
-    for (auto _ : state) benchmark::DoNotOptimize(Ask(beliefs, question));
+    SlowestIteration slowest(state, 2.0);
+    for (auto _ : state) {
+        slowest.Start();
+        benchmark::DoNotOptimize(Ask(beliefs, question));
+        slowest.Stop();
+    }
 }
 
 std::string Repeated(const std::string& word, int times)
@@ -82,7 +108,12 @@ void BM_ThousandWordEquationQuestion(benchmark::State& state)
     Rebuild(beliefs, BeliefsText(1000, 10));
     // mother mother C1 is G1, so both sides are the same term: the answer is "Yes".
     const std::string question = Repeated("mother", 499) + "C1 = " + Repeated("mother", 497) + "G1";
-    for (auto _ : state) benchmark::DoNotOptimize(Ask(beliefs, question));
+    SlowestIteration slowest(state, 2.0);
+    for (auto _ : state) {
+        slowest.Start();
+        benchmark::DoNotOptimize(Ask(beliefs, question));
+        slowest.Stop();
+    }
 }
 
 // Two long sides that overlap themselves in every position: the completion outgrows its
@@ -92,7 +123,12 @@ void BM_ThousandWordRunawayQuestion(benchmark::State& state)
     Equations beliefs;
     Rebuild(beliefs, BeliefsText(1000, 10));
     const std::string question = Repeated("mother", 500) + "= " + Repeated("father", 500);
-    for (auto _ : state) benchmark::DoNotOptimize(Ask(beliefs, question));
+    SlowestIteration slowest(state, 2.0);
+    for (auto _ : state) {
+        slowest.Start();
+        benchmark::DoNotOptimize(Ask(beliefs, question));
+        slowest.Stop();
+    }
 }
 
 void BM_ThousandWordRewritingQuestion(benchmark::State& state)
@@ -100,16 +136,24 @@ void BM_ThousandWordRewritingQuestion(benchmark::State& state)
     Equations beliefs;
     Rebuild(beliefs, "f f = f\rmum = a\rdad = a");
     const auto term = MakeTerm(Repeated("f", 500) + Repeated("mum dad", 250) + "Tom");
-    for (auto _ : state) benchmark::DoNotOptimize(beliefs.Reduce(*term));
+    SlowestIteration slowest(state, 2.0);
+    for (auto _ : state) {
+        slowest.Start();
+        benchmark::DoNotOptimize(beliefs.Reduce(*term));
+        slowest.Stop();
+    }
 }
 
 void BM_BeliefsTextRebuilt(benchmark::State& state)
 {
     const std::string text = BeliefsText(static_cast<int>(state.range(0)), 10);
+    SlowestIteration slowest(state, 5.0);
     for (auto _ : state) {
+        slowest.Start();
         Equations beliefs;
         Rebuild(beliefs, text);
         benchmark::DoNotOptimize(beliefs.Number());
+        slowest.Stop();
     }
 }
 
@@ -180,6 +224,7 @@ void BM_RandomDialogue(benchmark::State& state)
     }
     state.counters["slowest_ms"] = slowest * 1000.0;
     state.counters["sentences"] = static_cast<double>(sentences);
+    if (slowest > 2.0) state.SkipWithError("a sentence took longer than 2 s");
     state.SetLabel("slowest: " + slowestSentence);
 }
 

@@ -1,7 +1,7 @@
 #include "app/App.h"
 #include "app/Application.h"
 #include "app/MainFrame.h"
-#include "app/ProgramArguments.h"
+#include "app/ProgramStart.h"
 #include "platform/Heap.h"
 #include "platform/qt/QtPlatform.h"
 #ifdef TAVRIN_FLUIDSYNTH
@@ -11,10 +11,8 @@
 int main(int argc, char** argv)
 {
     Heap::SetUp(argv);
-    ProgramArguments arguments(argc, argv);
-    Application application(arguments.ToolkitCount(), arguments.Toolkit());
-    QApplication::setApplicationName(QStringLiteral("Tavrin"));
-    Platform::InstallQtPlatform();
+    ProgramStart start(argc, argv);
+    Application& application = start.TheApplication();
 #ifdef TAVRIN_FLUIDSYNTH
     Platform::InstallFluidNotePlayer();
 #endif
@@ -25,7 +23,7 @@ int main(int argc, char** argv)
     application.OpenDocument = [&app](const QString& path) { app.Event_OpenDocument(path); };
     app.Event_Open();
     // Documents handed over by the desktop arrive as the program's arguments.
-    for (const QByteArray& name : arguments.Documents()) app.ImportFromFolderItem(name);
+    for (const QByteArray& name : start.Arguments().Documents()) app.ImportFromFolderItem(name);
     const int status = QApplication::exec();
     application.OpenDocument = nullptr;
     return status;

@@ -125,10 +125,15 @@ void RuleIndex::ForEachEndingAt(const WordIds& words, std::size_t end, Visit vis
 {
     const auto word = static_cast<std::size_t>(words[end]);
     if (word < byLastOnly_.size())
-        for (int slot : byLastOnly_[word]) visit(slot);
+        for (int slot : byLastOnly_[word]) {
+            ++visits_;
+            visit(slot);
+        }
     if (end < 1 || word >= byLastTwo_.size()) return;
-    for (const auto& [before, slot] : byLastTwo_[word])
+    for (const auto& [before, slot] : byLastTwo_[word]) {
+        ++visits_;
         if (before == words[end - 1]) visit(slot);
+    }
 }
 
 bool RuleIndex::Decreasing(const Rule& rule, const Lexicon& lexicon) const
@@ -304,8 +309,10 @@ bool RuleIndex::Confluent(int skip, const Lexicon& lexicon) const
         auto visit = [&](const WordMap& m, const std::string& k) {
             const auto found = m.find(k);
             if (found == m.end()) return true;
-            for (int slot : found->second)
+            for (int slot : found->second) {
+                ++visits_;
                 if (rules_[slot].InForce(skip) && !check(rules_[slot])) return false;
+            }
             return true;
         };
         if (remaining == 1) return visit(*map, key);

@@ -81,9 +81,16 @@ public:
     {
         const auto found = byFirst_.find(word);
         if (found == byFirst_.end()) return;
-        for (int slot : found->second)
+        for (int slot : found->second) {
+            ++visits_;
             if (rules_[slot].InForce(skip)) visit(rules_[slot]);
+        }
     }
+
+    // The rules the indexes of this thread have looked up so far, each one compared with a
+    // term or paired with another rule: the engine's work, counted the same on any machine
+    // and in any build, so that its bounds are tested by work and not by time.
+    static long Visits() { return visits_; }
 
 private:
     struct WordHash {
@@ -120,6 +127,7 @@ private:
     WordMap byFirstTwo_; // first two words of a left side of two or more words
     WordMap byOnly_;     // the word of a one-word left side
     int indexed_ = 0;
+    inline static thread_local long visits_ = 0;
 };
 
 // The word is the identity word "i", letter case ignored.

@@ -1,11 +1,12 @@
 #include "data/DataSheetView.h"
 
 #include "data/SheetModel.h"
+#include "windowkit/cells/CellRoom.h"
+#include "windowkit/cells/WidestText.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QStyle>
-#include <QStyleOptionViewItem>
 
 #include <algorithm>
 #include <vector>
@@ -45,25 +46,19 @@ void DataSheetView::SetColumnWidths(const QString& widths)
 
 int DataSheetView::ContentWidth(int column) const
 {
-    // The heading, and the cells of the first rows that are longest by character count: the
-    // rows a window shows when it opens, measured in a bounded time however long the sheet.
-    int widest = horizontalHeader()->sectionSizeHint(column);
+    // The heading, and the widest of the cells of the first rows (the rows a window shows
+    // when it opens), found in a bounded number of measured texts however long the sheet.
+    const CellRoom::Beside beside(*this);
+    const QFontMetricsF metrics(font());
+    const CellRoom::Measure measure = [&](const QString& text, bool, bool) { return beside.Needed(metrics, text, false); };
+    CellRoom::WidthEstimate estimate(measure, false);
     const int rows = std::min(model()->rowCount(), kRowsMeasured);
-    std::vector<std::pair<qsizetype, int>> lengths;
-    lengths.reserve(static_cast<std::size_t>(rows));
-    for (int r = 0; r < rows; ++r) lengths.emplace_back(sheet_->Cell(r, column).size(), r);
-    const auto measured = lengths.begin() + std::min<std::ptrdiff_t>(kCellsMeasured, std::ssize(lengths));
-    std::nth_element(lengths.begin(), measured, lengths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    QStyleOptionViewItem option;
-    option.initFrom(this);
-    option.widget = this;
-    option.font = font();
-    option.fontMetrics = fontMetrics();
-    for (auto it = lengths.begin(); it != measured; ++it) {
-        const QModelIndex index = model()->index(it->second, column);
-        widest = std::max(widest, itemDelegateForIndex(index)->sizeHint(option, index).width());
-    }
-    return widest;
+    std::vector<std::pair<int, int>> estimated;
+    estimated.reserve(static_cast<std::size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        if (const QString text = sheet_->Cell(r, column); !text.isEmpty()) estimated.emplace_back(estimate.Of(text, false), r);
+    const int cells = CellRoom::Widest(estimated, kCellsMeasured, [&](int r) { return measure(sheet_->Cell(r, column), false, false); });
+    return std::max(horizontalHeader()->sectionSizeHint(column), cells);
 }
 
 int DataSheetView::ColumnsWidth() const

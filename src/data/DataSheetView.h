@@ -15,7 +15,8 @@ public:
     SheetModel* Sheet() const { return sheet_; }
 
     // The column-widths setting: widths separated by commas, as last set. Each is the least
-    // its column gets; a column is widened to its heading and the longest of its first cells.
+    // its column gets; a column is widened to its heading and the widest of its first cells
+    // (CellRoom: the room Qt needs to draw them whole).
     const QString& ColumnWidths() const { return widths_; }
     void SetColumnWidths(const QString& widths);
     // The width of the columns shown, side by side.

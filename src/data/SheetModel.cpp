@@ -1,6 +1,7 @@
 #include "data/SheetModel.h"
 
 #include "numerics/Arrays.h"
+#include "windowkit/cells/CellRoom.h"
 
 #include <algorithm>
 
@@ -170,6 +171,8 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const
     if (!index.isValid()) return {};
     switch (role) {
     case Qt::DisplayRole:
+        // A long text is shown as its beginning; the cell keeps the whole text.
+        return CellRoom::Shown(Cell(index.row(), index.column()));
     case Qt::EditRole:
         return Cell(index.row(), index.column());
     case Qt::ForegroundRole:
@@ -185,7 +188,7 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const
 QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal) return Heading(section);
+    if (orientation == Qt::Horizontal) return CellRoom::Shown(Heading(section));
     return section + 1;
 }
 

@@ -5,6 +5,8 @@
 
 #include "plot/ReportCopy.h"
 
+#include "windowkit/cells/CellRoom.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QEvent>
@@ -22,6 +24,9 @@ namespace {
 // A report's number as printed: "-1.25", "+3.000", "1e-05", "67.0%", "< 0.0001".
 bool IsNumberText(QStringView text)
 {
+    // A number as a report prints it is short; a longer text is a name, read no further.
+    constexpr qsizetype kLongestNumber = 64;
+    if (text.size() > kLongestNumber) return false;
     text = text.trimmed();
     while (!text.isEmpty() && QStringView(u"<>=\u2264\u2265").contains(text.front())) text = text.mid(1).trimmed();
     if (text.endsWith(u'%')) text.chop(1);
@@ -73,6 +78,23 @@ std::vector<bool> NumericColumns(const ReportTable& table, int columnCount)
     return numeric;
 }
 
+// A cell of the list: it shows at most the beginning of a long text (CellRoom::Shown), as
+// the columns are measured, and keeps the whole text, which its edit role and the copy read.
+class ReportItem final : public QTableWidgetItem {
+public:
+    explicit ReportItem(const QString& text) : QTableWidgetItem(text) {}
+    QTableWidgetItem* clone() const override { return new ReportItem(*this); }
+    QVariant data(int role) const override
+    {
+        QVariant value = QTableWidgetItem::data(role);
+        if (role == Qt::DisplayRole && value.typeId() == QMetaType::QString) {
+            const QString text = value.toString();
+            if (CellRoom::Shortened(text)) return CellRoom::Shown(text);
+        }
+        return value;
+    }
+};
+
 } // namespace
 
 ReportBox::ReportBox(QWidget* parent) : QTableWidget(parent)
@@ -88,6 +110,7 @@ ReportBox::ReportBox(QWidget* parent) : QTableWidget(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setItemPrototype(new ReportItem(QString()));
     connect(this, &QTableWidget::itemChanged, this, &ReportBox::Changed);
     // Rows taken away by anyone but Show take the grid's rows with them.
     connect(model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] {
@@ -118,8 +141,10 @@ void ReportBox::Show(const ReportTable& table)
         }
     }
     grid_ = table.Grid;
-    content_ = ReportColumns::ContentWidths(table, columnCount(), [this](const QString& text, bool bold, bool checkable) {
-        return CellRoom(text, bold, checkable);
+    const CellRoom::Beside beside(*this);
+    const QFontMetricsF plain(font()), bold(boldFont_);
+    content_ = ReportColumns::ContentWidths(table, columnCount(), [&](const QString& text, bool isBold, bool checkable) {
+        return beside.Needed(isBold ? bold : plain, text, checkable);
     });
     // The heading keeps every column at least this wide, text or not.
     for (int& width : content_) width = std::max(width, horizontalHeader()->minimumSectionSize());
@@ -131,7 +156,7 @@ void ReportBox::Show(const ReportTable& table)
 
 QTableWidgetItem* ReportBox::MakeItem(const ReportCell& cell, int row, int column) const
 {
-    auto* item = new QTableWidgetItem(cell.Text);
+    auto* item = new ReportItem(cell.Text);
     if (cell.Bold) item->setFont(boldFont_);
     if (cell.Checked) item->setCheckState(*cell.Checked ? Qt::Checked : Qt::Unchecked);
     if (NumericColumn(column)) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -196,7 +221,7 @@ void ReportBox::MakeGridInView()
 
 QString ReportBox::CellText(int row, int column) const
 {
-    if (const QTableWidgetItem* cell = item(row, column)) return cell->text();
+    if (const QTableWidgetItem* cell = item(row, column)) return cell->data(Qt::EditRole).toString();
     const ReportGrid* grid = GridAt(row, column);
     return grid ? grid->Cell(row, column).Text : QString();
 }
@@ -237,13 +262,15 @@ void ReportBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& botto
     // A cell a window writes after its table was shown (an estimate beside a term, say)
     // widens its column as Show would; a window writes a few cells at a time.
     bool wider = false;
+    const CellRoom::Beside beside(*this);
     for (int c = topLeft.column(); c <= bottomRight.column() && c < columnCount(); ++c) {
         const auto column = static_cast<std::size_t>(c);
         if (content_.size() <= column) content_.resize(column + 1, horizontalHeader()->minimumSectionSize());
         for (int r = topLeft.row(); r <= bottomRight.row() && r - topLeft.row() < ReportColumns::kMeasuredPerColumn; ++r) {
             const QModelIndex index = model()->index(r, c);
-            const int room = CellRoom(index.data().toString(), index.data(Qt::FontRole).value<QFont>().bold(),
-                                      index.data(Qt::CheckStateRole).isValid());
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetricsF metrics(font.isValid() ? font.value<QFont>() : this->font());
+            const int room = beside.Needed(metrics, index.data().toString(), index.data(Qt::CheckStateRole).isValid());
             if (room > content_[column]) {
                 content_[column] = room;
                 wider = true;
@@ -291,20 +318,6 @@ void ReportBox::ApplyWidths()
     if (showing) header->setUpdatesEnabled(true);
 }
 
-int ReportBox::CellRoom(const QString& text, bool bold, bool checkable) const
-{
-    QStyleOptionViewItem option;
-    option.initFrom(this);
-    option.widget = this;
-    option.font = font();
-    option.font.setBold(bold);
-    option.fontMetrics = QFontMetrics(option.font);
-    option.text = text;
-    option.features = QStyleOptionViewItem::HasDisplay;
-    if (checkable) option.features |= QStyleOptionViewItem::HasCheckIndicator;
-    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
-}
-
 int ReportBox::NeededWidth() const
 {
     // The columns, the list's frame and room for a vertical scroll bar, which takes its
@@ -321,7 +334,7 @@ QSize ReportBox::minimumSizeHint() const
 QTableWidgetItem* ReportBox::CellItem(int row, int column)
 {
     QTableWidgetItem* cell = item(row, column);
-    if (!cell) setItem(row, column, cell = new QTableWidgetItem);
+    if (!cell) setItem(row, column, cell = new ReportItem(QString()));
     return cell;
 }
 

@@ -77,8 +77,6 @@ private:
     const ReportGrid* GridAt(int row, int column) const;
     void DropGrid();
 
-    // The room a cell of that text needs in this list, as its item delegate lays it out.
-    int CellRoom(const QString& text, bool bold, bool checkable) const;
     QString widths_;
     // The room each column's texts need, measured when a table is shown.
     std::vector<int> content_;

@@ -1,6 +1,7 @@
 #include "windowkit/ReportColumns.h"
 
 #include "windowkit/ReportTable.h"
+#include "windowkit/cells/WidestText.h"
 
 #include <QStringList>
 
@@ -31,25 +32,60 @@ double RuleWidth(const Rule& rule, int listWidth)
     return 0;
 }
 
-// The rows whose texts are measured: every written row and grid heading, and the grid's
-// body whole or at kScannedGridRows rows spread evenly over it.
-std::vector<int> ScannedRows(const ReportTable& table)
+// The rows whose texts are measured: every written row and grid heading (Written), and the
+// grid's body whole or at kScannedGridRows rows spread evenly over it (Body).
+struct ScannedRows {
+    std::vector<int> Written;
+    std::vector<int> Body;
+};
+
+// `count` indices from 0 to total - 1, spread evenly, the first and the last among them.
+std::vector<int> Spread(int total, int count)
+{
+    std::vector<int> picked;
+    if (total <= 0 || count <= 0) return picked;
+    if (total <= count) {
+        picked.resize(Index(total));
+        std::iota(picked.begin(), picked.end(), 0);
+        return picked;
+    }
+    picked.reserve(Index(count));
+    const double step = count > 1 ? static_cast<double>(total - 1) / (count - 1) : 0;
+    for (int i = 0; i < count; ++i) picked.push_back(static_cast<int>(std::lround(i * step)));
+    return picked;
+}
+
+ScannedRows Scanned(const ReportTable& table)
 {
     const int rows = table.RowCount();
     int bodyFrom = rows;
     if (table.Grid) bodyFrom = std::min(rows, table.Grid->FirstRow + std::max(table.Grid->HeadingRows, 0));
-    const int body = rows - bodyFrom;
-    std::vector<int> scanned;
-    scanned.reserve(static_cast<std::size_t>(bodyFrom + std::min(body, kScannedGridRows)));
-    for (int r = 0; r < bodyFrom; ++r) scanned.push_back(r);
-    if (body <= kScannedGridRows) {
-        for (int r = bodyFrom; r < rows; ++r) scanned.push_back(r);
-    } else {
-        const double step = static_cast<double>(body - 1) / (kScannedGridRows - 1);
-        for (int i = 0; i < kScannedGridRows; ++i) scanned.push_back(bodyFrom + static_cast<int>(std::lround(i * step)));
-    }
+    ScannedRows scanned;
+    scanned.Written.resize(Index(bodyFrom));
+    std::iota(scanned.Written.begin(), scanned.Written.end(), 0);
+    scanned.Body = Spread(rows - bodyFrom, kScannedGridRows);
+    for (int& r : scanned.Body) r += bodyFrom;
     return scanned;
 }
+
+// Which columns have their grid body read: every column, or of a grid of more than
+// kScannedGridColumns number columns, that many spread evenly over them.
+std::vector<bool> SampledColumns(const ReportTable& table, int columns)
+{
+    std::vector<bool> sampled(Index(std::max(columns, 0)), true);
+    if (!table.Grid) return sampled;
+    const int from = std::clamp(table.Grid->NumberColumnsFrom, 0, std::min(columns, table.Grid->Columns));
+    const int numberColumns = std::min(columns, table.Grid->Columns) - from;
+    if (numberColumns <= kScannedGridColumns) return sampled;
+    std::fill(sampled.begin() + from, sampled.begin() + from + numberColumns, false);
+    for (const int c : Spread(numberColumns, kScannedGridColumns)) sampled[Index(from + c)] = true;
+    return sampled;
+}
+
+// The (estimated width, row) of a column's plain or bold texts.
+struct ColumnTexts {
+    std::vector<std::pair<int, int>> Plain, Bold;
+};
 
 } // namespace
 
@@ -74,32 +110,43 @@ std::vector<Rule> Rules(const QString& widths, int columns)
 std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure)
 {
     std::vector<int> content(Index(std::max(columns, 0)));
-    // (characters, row) of the plain and the bold texts of one column; the longest of each
-    // are measured, so that a short heading in bold is never passed over for longer cells.
-    std::vector<std::pair<int, int>> plain, bold;
+    CellRoom::WidthEstimate plainEstimate(measure, false), boldEstimate(measure, true);
     const int perColumn = MeasuredPerColumn(columns);
-    auto widest = [&](std::vector<std::pair<int, int>>& lengths, int column) {
-        const auto measured = lengths.begin() + std::min<std::ptrdiff_t>(perColumn, std::ssize(lengths));
-        std::nth_element(lengths.begin(), measured, lengths.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        int width = 0;
-        for (auto it = lengths.begin(); it != measured; ++it) {
-            const int r = it->second;
+    // The widest of a column's texts in the rows given, plain and bold apart, so that a
+    // short heading in bold is never passed over for longer cells.
+    ColumnTexts texts;
+    auto widest = [&](int column, const std::vector<int>& rows) {
+        texts.Plain.clear();
+        texts.Bold.clear();
+        for (const int r : rows) {
             const ReportCell cell = table.Read(r, column);
-            width = std::max(width, measure(cell.Text, cell.Bold, cell.Checked.has_value()));
-        }
-        return width;
-    };
-    const std::vector<int> scanned = ScannedRows(table);
-    for (int c = 0; c < columns; ++c) {
-        plain.clear();
-        bold.clear();
-        for (const int r : scanned) {
-            const ReportCell cell = table.Read(r, c);
             if (cell.Text.isEmpty() && !cell.Checked) continue;
-            (cell.Bold ? bold : plain).emplace_back(static_cast<int>(cell.Text.size()), r);
+            if (cell.Bold) texts.Bold.push_back({boldEstimate.Of(cell.Text, cell.Checked.has_value()), r});
+            else texts.Plain.push_back({plainEstimate.Of(cell.Text, cell.Checked.has_value()), r});
         }
-        content[Index(c)] = std::max(widest(plain, c), widest(bold, c));
+        auto measured = [&](const ReportCell& cell) { return measure(cell.Text, cell.Bold, cell.Checked.has_value()); };
+        return std::max(CellRoom::Widest(texts.Plain, perColumn, [&](int r) { return measured(table.Read(r, column)); }),
+                        CellRoom::Widest(texts.Bold, perColumn, [&](int r) { return measured(table.Read(r, column)); }));
+    };
+    const ScannedRows rows = Scanned(table);
+    std::vector<int> everyRow = rows.Written;
+    everyRow.insert(everyRow.end(), rows.Body.begin(), rows.Body.end());
+    const ReportGrid* grid = table.Grid ? &*table.Grid : nullptr;
+    const std::vector<bool> sampled = SampledColumns(table, columns);
+    auto numberColumn = [&](int c) { return grid && c >= grid->NumberColumnsFrom && c < grid->Columns; };
+    // A grid's number columns hold numbers of one kind: those whose body is not read take
+    // the widest body of the columns read.
+    int sampledBody = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (!numberColumn(c)) content[Index(c)] = widest(c, everyRow);
+        else if (sampled[Index(c)]) {
+            const int body = widest(c, rows.Body);
+            sampledBody = std::max(sampledBody, body);
+            content[Index(c)] = std::max(body, widest(c, rows.Written));
+        }
     }
+    for (int c = 0; c < columns; ++c)
+        if (numberColumn(c) && !sampled[Index(c)]) content[Index(c)] = std::max(sampledBody, widest(c, rows.Written));
     return content;
 }
 

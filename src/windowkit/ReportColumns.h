@@ -4,6 +4,8 @@
 // A rule is the least its column gets; no column is ever narrower than its heading and
 // cells, so that no number or name is cut short. Where the rules together ask for more than
 // the list's width, the percentages and shares give back what they hold beyond their texts.
+#include "windowkit/cells/WidestText.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -24,16 +26,17 @@ struct Rule {
 // that is not a width, has none.
 std::vector<Rule> Rules(const QString& widths, int columns);
 
-// The room one cell needs: its text in its font (bold or not) with the list's margins and,
-// for a cell with a check box, the box.
-using CellMeasure = std::function<int(const QString& text, bool bold, bool checkable)>;
+// The room one cell needs (CellRoom::Beside::Needed in a list).
+using CellMeasure = CellRoom::Measure;
 
-// The texts measured per column at most, plain and bold each: the longest by character
-// count (a cheap scan of every cell), so that a table of a million rows is measured in a
-// few hundred texts.
+// The texts measured per column at most, plain and bold each: the widest by an estimate
+// made from the widths of their characters (each character measured once), so that a table
+// of a million rows is measured in a few hundred texts and a short text of wide letters is
+// not passed over for longer ones. Where more texts go unmeasured, the column is at least
+// as wide as the widest estimate among them.
 constexpr int kMeasuredPerColumn = 256;
 // The texts measured in a whole table at most, plain and bold each, shared evenly among its
-// columns; every column has its longest plain and its longest bold text measured however
+// columns; every column has its widest plain and its widest bold text measured however
 // many columns there are, so that a table of thousands of columns (a level per column) is
 // not measured text by text.
 constexpr int kMeasuredPerTable = 16384;
@@ -46,6 +49,11 @@ constexpr int MeasuredPerColumn(int columns)
 // scanned at this many rows spread evenly over it, its first and last among them, so that a
 // million-row table does not make a million texts to be measured.
 constexpr int kScannedGridRows = 20000;
+// A grid of more number columns than this (a summary by many levels, a column per level)
+// has the body of this many of them read, spread evenly, first and last among them; the
+// other number columns take the widest body of those, as they hold numbers of the same kind
+// (each level's same summaries). Every column's written rows and grid headings are read.
+constexpr int kScannedGridColumns = 1000;
 
 // The room each of the first `columns` columns needs for its widest text.
 std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +19,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace TextRoom {
@@ -33,7 +35,12 @@ constexpr int kPageMargin = 20;
 // Where a page keeps the places its children were designed at.
 constexpr const char* kDesigned = "TextRoomDesigned";
 
-int Advance(const QWidget* control, const QString& text) { return control->fontMetrics().horizontalAdvance(text); }
+// The text's exact width rounded up: Qt clips or elides a text whose exact width exceeds its
+// room by any fraction of a pixel, so a width rounded to the nearest pixel may be short.
+int Advance(const QWidget* control, const QString& text)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(control->font()).horizontalAdvance(text)));
+}
 
 int LabelRoom(const QLabel* label)
 {

@@ -5,12 +5,12 @@
 #include "analyses/LogisticWindow.h"
 #include "common/DataWindowAccess.h"
 #include "data/SheetModel.h"
-#include "numerics/StringRoutines.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 
 #include "ControlReading.h"
 #include "DataFixtures.h"
+#include "FrozenTexts.h"
 #include "FrozenValues.h"
 #include "LogisticWindowAccess.h"
 #include "app/AppHarness.h"
@@ -30,9 +30,21 @@ using AnalysesTest::Items;
 
 namespace {
 
-double R(const std::string& key) { return AnalysesTest::Frozen("logistic/logistic-reference.txt", key); }
-QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
-QString PEquals(double p) { return QString::fromStdString(Numerics::PValueEquals(p)); }
+// R's value under the key ("-<key>" for its negative) as the window must write it, by the
+// display rule of its cell (written by make-logistic-reference.R, never by the program's
+// formatters).
+QString Shown(const std::string& key, AnalysesTest::Shown rule)
+{
+    return AnalysesTest::FrozenText("logistic/logistic-shown.txt", key, rule);
+}
+QString Sig(const std::string& key) { return Shown(key, AnalysesTest::Shown::Sig4); }
+QString PTable(const std::string& key) { return Shown(key, AnalysesTest::Shown::PValueTable); }
+// A P value in a sentence: "< 0.0001" below the table's floor, else "= " and four decimals.
+QString PEquals(const std::string& key)
+{
+    const QString p = PTable(key);
+    return p.startsWith(u'<') ? QStringLiteral(" < 0.0001") : " = " + p;
+}
 
 class LogisticWindowTest : public AppHarness {
 protected:
@@ -103,13 +115,13 @@ TEST_F(LogisticWindowTest, OpensOnTheConstantModelOfTheFirstResponse)
                                               "vs:V", "gear", "carb", "wtk", "wtm"}));
     EXPECT_FALSE(W().ModelBox()->item(0, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
     EXPECT_TRUE(W().ModelBox()->item(1, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
-    EXPECT_EQ(Report(), QStringList{QStringLiteral("Likelihood = ") + Sig(R("null.loglik"))});
+    EXPECT_EQ(Report(), QStringList{QStringLiteral("Likelihood = ") + Sig("null.loglik")});
     EXPECT_EQ(W().WaldBox()->rowCount(), 1);
     EXPECT_EQ(Wald(0, 0), "Constant");
-    EXPECT_EQ(Wald(0, 1), Sig(R("null.b1")));
+    EXPECT_EQ(Wald(0, 1), Sig("null.b1"));
     EXPECT_EQ(W().XBox()->CellText(0, 2), "1");
     EXPECT_EQ(W().ModelBox()->CellText(Row("wt"), 1), "");
-    EXPECT_EQ(W().ModelBox()->CellText(0, 1), Sig(R("null.b1")));
+    EXPECT_EQ(W().ModelBox()->CellText(0, 1), Sig("null.b1"));
     EXPECT_EQ(W().XBox()->CellText(0, 2), "1");
     EXPECT_EQ(W().XVariableMenu()->count(), 0);
 }
@@ -119,31 +131,31 @@ TEST_F(LogisticWindowTest, TickingTermsReportsTheRatiosFromTheConstantAndThePrev
     OpenCars();
     Tick("wt");
     EXPECT_EQ(Report(), (QStringList{
-                            QStringLiteral("Likelihood = ") + Sig(R("wt.loglik")),
-                            QStringLiteral("Likelihood ratio (from constant model) = ") + Sig(R("wt.lr")) + ", P" + PEquals(R("wt.lrp")),
-                            QStringLiteral("Likelihood ratio (from previous model) = ") + Sig(R("wt.lr")) + ", P" + PEquals(R("wt.lrp")),
-                            QStringLiteral("Score = ") + Sig(R("wt.score")) + ", P" + PEquals(R("wt.scorep")),
+                            QStringLiteral("Likelihood = ") + Sig("wt.loglik"),
+                            QStringLiteral("Likelihood ratio (from constant model) = ") + Sig("wt.lr") + ", P" + PEquals("wt.lrp"),
+                            QStringLiteral("Likelihood ratio (from previous model) = ") + Sig("wt.lr") + ", P" + PEquals("wt.lrp"),
+                            QStringLiteral("Score = ") + Sig("wt.score") + ", P" + PEquals("wt.scorep"),
                         }));
     for (int c = 1; c <= 2; ++c) {
         const std::string t = std::to_string(c);
-        EXPECT_EQ(Wald(c - 1, 1), Sig(R("wt.b" + t)));
-        EXPECT_EQ(Wald(c - 1, 2), Sig(R("wt.se" + t)));
-        EXPECT_EQ(Wald(c - 1, 3), Sig(R("wt.z" + t)));
-        EXPECT_EQ(Wald(c - 1, 4), QString::fromStdString(Numerics::PValueTable(R("wt.p" + t))));
+        EXPECT_EQ(Wald(c - 1, 1), Sig("wt.b" + t));
+        EXPECT_EQ(Wald(c - 1, 2), Sig("wt.se" + t));
+        EXPECT_EQ(Wald(c - 1, 3), Sig("wt.z" + t));
+        EXPECT_EQ(Wald(c - 1, 4), PTable("wt.p" + t));
     }
-    EXPECT_EQ(W().ModelBox()->CellText(Row("wt"), 1), Sig(R("wt.b2")));
+    EXPECT_EQ(W().ModelBox()->CellText(Row("wt"), 1), Sig("wt.b2"));
 
     Tick("hp");
     EXPECT_EQ(Report(), (QStringList{
-                            QStringLiteral("Likelihood = ") + Sig(R("both.loglik")),
-                            QStringLiteral("Likelihood ratio (from constant model) = ") + Sig(R("both.lr")) + ", P" + PEquals(R("both.lrp")),
-                            QStringLiteral("Likelihood ratio (from previous model) = ") + Sig(R("both.prevlr")) + ", P" + PEquals(R("both.prevp")),
+                            QStringLiteral("Likelihood = ") + Sig("both.loglik"),
+                            QStringLiteral("Likelihood ratio (from constant model) = ") + Sig("both.lr") + ", P" + PEquals("both.lrp"),
+                            QStringLiteral("Likelihood ratio (from previous model) = ") + Sig("both.prevlr") + ", P" + PEquals("both.prevp"),
                         }));
     // Terms follow the list: hp comes before wt.
     EXPECT_EQ(W().WaldBox()->rowCount(), 3);
     EXPECT_EQ(Wald(1, 0), "hp");
-    EXPECT_EQ(Wald(1, 1), Sig(R("both.b3")));
-    EXPECT_EQ(Wald(2, 1), Sig(R("both.b2")));
+    EXPECT_EQ(Wald(1, 1), Sig("both.b3"));
+    EXPECT_EQ(Wald(2, 1), Sig("both.b2"));
 
     // Back to hp alone, then to wt alone: the likelihood rises, but wt alone is not nested
     // in hp alone.
@@ -155,7 +167,7 @@ TEST_F(LogisticWindowTest, TickingTermsReportsTheRatiosFromTheConstantAndThePrev
     EXPECT_TRUE(Report()[2].startsWith("Likelihood ratio (from previous model)"));
     Tick("hp");
     Tick("wt");
-    EXPECT_EQ(Report()[0], QStringLiteral("Likelihood = ") + Sig(R("hp.loglik")));
+    EXPECT_EQ(Report()[0], QStringLiteral("Likelihood = ") + Sig("hp.loglik"));
     Tick("wt");
     Tick("hp");
     EXPECT_EQ(Report().size(), 3);
@@ -163,7 +175,7 @@ TEST_F(LogisticWindowTest, TickingTermsReportsTheRatiosFromTheConstantAndThePrev
     // A refit of the same model (a resize) shows no previous-model line.
     window->resize(500, 420);
     EXPECT_EQ(Report().size(), 3);
-    EXPECT_EQ(Report()[0], QStringLiteral("Likelihood = ") + Sig(R("wt.loglik")));
+    EXPECT_EQ(Report()[0], QStringLiteral("Likelihood = ") + Sig("wt.loglik"));
 }
 
 TEST_F(LogisticWindowTest, AnotherSuccessLevelFlipsTheSignsOnly)
@@ -174,16 +186,16 @@ TEST_F(LogisticWindowTest, AnotherSuccessLevelFlipsTheSignsOnly)
     Choose(W().ShowMenu(), "manual");
     for (int c = 1; c <= 2; ++c) {
         const std::string t = std::to_string(c);
-        EXPECT_EQ(Wald(c - 1, 1), Sig(-R("wt.b" + t)));
-        EXPECT_EQ(Wald(c - 1, 2), Sig(R("wt.se" + t)));
-        EXPECT_EQ(Wald(c - 1, 3), Sig(-R("wt.z" + t)));
-        EXPECT_EQ(Wald(c - 1, 4), QString::fromStdString(Numerics::PValueTable(R("wt.p" + t))));
+        EXPECT_EQ(Wald(c - 1, 1), Sig("-wt.b" + t));
+        EXPECT_EQ(Wald(c - 1, 2), Sig("wt.se" + t));
+        EXPECT_EQ(Wald(c - 1, 3), Sig("-wt.z" + t));
+        EXPECT_EQ(Wald(c - 1, 4), PTable("wt.p" + t));
     }
     const QStringList after = Report();
     ASSERT_EQ(after.size(), 3); // another success level: no previous-model line
     EXPECT_EQ(after[0], before[0]);
     EXPECT_EQ(after[1], before[1]);
-    EXPECT_EQ(after[2], QStringLiteral("Score = ") + Sig(-R("wt.score")) + ", P" + PEquals(R("wt.scorep")));
+    EXPECT_EQ(after[2], QStringLiteral("Score = ") + Sig("-wt.score") + ", P" + PEquals("wt.scorep"));
 }
 
 TEST_F(LogisticWindowTest, AddsSquaresAndInteractionsOnce)
@@ -207,19 +219,19 @@ TEST_F(LogisticWindowTest, AddsSquaresAndInteractionsOnce)
 
     Tick("wt");
     Tick("wt^2");
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(Wald(c - 1, 1), Sig(R("square.b" + std::to_string(c))));
+    for (int c = 1; c <= 3; ++c) EXPECT_EQ(Wald(c - 1, 1), Sig("square.b" + std::to_string(c)));
     // The square's X value follows the mean of wt, four figures shown.
-    EXPECT_EQ(W().XBox()->CellText(2, 2), QString::fromStdString(StringRoutines::SigFigs(R("mean.wt") * R("mean.wt"), 4)));
-    EXPECT_EQ(CI(0, 1), Sig(R("square.eta")));
-    EXPECT_EQ(CI(0, 2), Sig(R("square.etase")));
+    EXPECT_EQ(W().XBox()->CellText(2, 2), Sig("mean.wt.squared"));
+    EXPECT_EQ(CI(0, 1), Sig("square.eta"));
+    EXPECT_EQ(CI(0, 2), Sig("square.etase"));
     Tick("wt^2");
     Tick("hp");
     Tick("hp * wt");
     // In list order: the constant, hp, wt, hp * wt.
     for (const auto& [row, c] : std::vector<std::pair<int, int>>{{0, 1}, {1, 3}, {2, 2}, {3, 4}})
-        EXPECT_EQ(Wald(row, 1), Sig(R("inter.b" + std::to_string(c))));
-    EXPECT_EQ(CI(0, 1), Sig(R("inter.eta")));
-    EXPECT_EQ(CI(0, 2), Sig(R("inter.etase")));
+        EXPECT_EQ(Wald(row, 1), Sig("inter.b" + std::to_string(c)));
+    EXPECT_EQ(CI(0, 1), Sig("inter.eta"));
+    EXPECT_EQ(CI(0, 2), Sig("inter.etase"));
 }
 
 TEST_F(LogisticWindowTest, AVariableNamedWithOperatorsIsOneTerm)
@@ -252,7 +264,7 @@ TEST_F(LogisticWindowTest, AVariableNamedWithOperatorsIsOneTerm)
     Tick("a*b^2");
     Tick("a*b * x^2");
     EXPECT_EQ(Wald(1, 1), squareSlope);
-    EXPECT_EQ(W().XBox()->CellText(1, 2), QString::fromStdString(StringRoutines::SigFigs(4.3 * 4.3, 4)));
+    EXPECT_EQ(W().XBox()->CellText(1, 2), QStringLiteral("18.49"));
 }
 
 TEST_F(LogisticWindowTest, OptionClickExchangesTheReferenceLevel)
@@ -260,8 +272,8 @@ TEST_F(LogisticWindowTest, OptionClickExchangesTheReferenceLevel)
     OpenCars();
     Tick("cyl:c8");
     Tick("cyl:c4");
-    EXPECT_EQ(Wald(1, 1), Sig(R("cyl.b2")));
-    EXPECT_EQ(Wald(2, 1), Sig(R("cyl.b3")));
+    EXPECT_EQ(Wald(1, 1), Sig("cyl.b2"));
+    EXPECT_EQ(Wald(2, 1), Sig("cyl.b3"));
     const int row = Row("cyl:c4");
     Click(W().ModelBox(), row, 0); // no Option: nothing
     EXPECT_EQ(W().ModelBox()->CellText(row, 0), "cyl:c4");
@@ -270,8 +282,8 @@ TEST_F(LogisticWindowTest, OptionClickExchangesTheReferenceLevel)
     EXPECT_EQ(W().ModelBox()->CellText(row, 0), "cyl:c6");
     EXPECT_EQ(W().ModelBox()->item(row, 0)->checkState(), Qt::Checked);
     // Now c4 is the reference: c6 against c4 is minus c4 against c6.
-    EXPECT_EQ(Wald(2, 1), Sig(-R("cyl.b3")));
-    EXPECT_EQ(Wald(2, 2), Sig(R("cyl.se3")));
+    EXPECT_EQ(Wald(2, 1), Sig("-cyl.b3"));
+    EXPECT_EQ(Wald(2, 2), Sig("cyl.se3"));
     Click(W().ModelBox(), Row("wt"), 0); // no level row: nothing
     EXPECT_EQ(W().ModelBox()->CellText(Row("wt"), 0), "wt");
 }
@@ -299,21 +311,20 @@ TEST_F(LogisticWindowTest, TypedValuesAndClickedIndicatorsRewriteTheIntervals)
     // Back to wt alone, typed 3: R's interval at wt = 3.
     Tick("vs:V");
     W().XBox()->item(1, 2)->setText(QStringLiteral("3"));
-    const double eta = R("wt.at3.eta"), se = R("wt.at3.etase"), q = 1.959963984540054;
     ASSERT_EQ(W().CIBox()->rowCount(), 3);
     EXPECT_EQ(CI(0, 0), "Ln(Odds)");
-    EXPECT_EQ(CI(0, 1), Sig(eta));
-    EXPECT_EQ(CI(0, 2), Sig(se));
-    EXPECT_EQ(CI(0, 3), QStringLiteral("(%1, %2)").arg(Sig(eta - q * se), Sig(eta + q * se)));
-    EXPECT_EQ(CI(1, 1), Sig(std::exp(eta)));
+    EXPECT_EQ(CI(0, 1), Sig("wt.at3.eta"));
+    EXPECT_EQ(CI(0, 2), Sig("wt.at3.etase"));
+    EXPECT_EQ(CI(0, 3), QStringLiteral("(%1, %2)").arg(Sig("wt.at3.lower"), Sig("wt.at3.upper")));
+    EXPECT_EQ(CI(1, 1), Sig("wt.at3.odds"));
     EXPECT_EQ(CI(2, 0), "P");
     // The typed value stays with its row through refits; letters read as 0.
     Tick("hp");
     Tick("hp");
     EXPECT_EQ(W().XBox()->CellText(1, 2), "3");
-    EXPECT_EQ(CI(0, 1), Sig(eta));
+    EXPECT_EQ(CI(0, 1), Sig("wt.at3.eta"));
     W().XBox()->item(1, 2)->setText(QStringLiteral("abc"));
-    EXPECT_EQ(CI(0, 1), Sig(R("wt.b1")));
+    EXPECT_EQ(CI(0, 1), Sig("wt.b1"));
     // Another confidence level reaches the heading and the limits at once.
     DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("90%");
     data->UpdateChildren();
@@ -348,10 +359,10 @@ TEST_F(LogisticWindowTest, CopyGivesTheWaldTableOnEveryPage)
     OpenCars();
     Tick("wt");
     const QString table = QStringLiteral("Variable\tEstimate\tSE\tWald\tP\nConstant\t%1\t%2\t%3\t%4\nwt\t%5\t%6\t%7\t%8\n")
-                              .arg(Sig(R("wt.b1")), Sig(R("wt.se1")), Sig(R("wt.z1")),
-                                   QString::fromStdString(Numerics::PValueTable(R("wt.p1"))), Sig(R("wt.b2")),
-                                   Sig(R("wt.se2")), Sig(R("wt.z2")))
-                              .arg(QString::fromStdString(Numerics::PValueTable(R("wt.p2"))));
+                              .arg(Sig("wt.b1"), Sig("wt.se1"), Sig("wt.z1"),
+                                   PTable("wt.p1"), Sig("wt.b2"),
+                                   Sig("wt.se2"), Sig("wt.z2"))
+                              .arg(PTable("wt.p2"));
     for (int page = 0; page < 5; ++page) {
         W().TabPanel1()->setCurrentIndex(page);
         EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));

@@ -12,6 +12,7 @@
 #include "AnalysisWindowHarness.h"
 #include "ControlReading.h"
 #include "DataFixtures.h"
+#include "FrozenTexts.h"
 #include "FrozenValues.h"
 #include "MenuItemsEnabled.h"
 #include "MultipleRegressionWindowAccess.h"
@@ -43,6 +44,10 @@ using AnalysesTest::Grid;
 
 double R(const std::string& key) { return AnalysesTest::Frozen("regression-reference.txt", key); }
 QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+// R's value under the key as the window must write it, by the display rule of its cell
+// (written by make-regression-reference.R, never by the program's formatters).
+QString Shown(const std::string& key, AnalysesTest::Shown rule) { return AnalysesTest::FrozenText("regression-shown.txt", key, rule); }
+QString Sig(const std::string& key) { return Shown(key, AnalysesTest::Shown::Sig4); }
 
 // Sex has more F than M, so F is its first level and M its reference level.
 const QString kYXZSex = QStringLiteral("Y\tX\tZ\tSex\n1\t2\t1\tF\n3\t3\t2\tM\n2\t5\t3\tF\n5\t4\t5\tF\n4\t6\t4\tF\n7\t8\t6\tM\n");
@@ -139,18 +144,18 @@ TEST_F(MultipleRegressionWindowTest, MpgOnWeightAndHorsepowerAgreesWithLm)
     ASSERT_EQ(W().TBox()->rowCount(), 3);
     for (int k = 0; k < 3; ++k) {
         const std::string i = std::to_string(order[k]);
-        EXPECT_EQ(W().TBox()->CellText(k, 1), Sig(R("mt.b." + i)));
-        EXPECT_EQ(W().TBox()->CellText(k, 2), Sig(R("mt.se." + i)));
-        EXPECT_EQ(W().TBox()->CellText(k, 3), QString::fromStdString(StringRoutines::TValue(R("mt.t." + i))));
-        EXPECT_EQ(W().TBox()->CellText(k, 4), QString::fromStdString(Numerics::PValueTable(R("mt.p." + i))));
+        EXPECT_EQ(W().TBox()->CellText(k, 1), Sig("mt.b." + i));
+        EXPECT_EQ(W().TBox()->CellText(k, 2), Sig("mt.se." + i));
+        EXPECT_EQ(W().TBox()->CellText(k, 3), Shown("mt.t." + i, AnalysesTest::Shown::TwoDecimals));
+        EXPECT_EQ(W().TBox()->CellText(k, 4), Shown("mt.p." + i, AnalysesTest::Shown::PValueTable));
     }
-    const auto fixed4 = [](double x) { return QString::fromStdString(StringRoutines::Format(x, "0.0000")); };
-    EXPECT_EQ(Summary(), "S = " + Sig(R("mt.s")) + ", R-Squared = " + fixed4(R("mt.r2")) + ", Adj R-Squared = " +
-                             fixed4(R("mt.adjr2")) + "\nPartial F Test (from previous model) SSQ = " +
-                             Sig(R("mt.partial.SS")) + ", F = " + Sig(R("mt.partial.F")) + ", P" +
-                             QString::fromStdString(Numerics::PValueEquals(R("mt.partial.P"))));
-    EXPECT_EQ(W().ANOVABox()->CellText(1, 4), Sig(R("mt.F")));
-    EXPECT_EQ(W().ModelBox()->CellText(RowOf("wt"), 1), Sig(R("mt.b.2")));
+    const auto fixed4 = [](const std::string& key) { return Shown(key, AnalysesTest::Shown::FourDecimals); };
+    EXPECT_EQ(Summary(), "S = " + Sig("mt.s") + ", R-Squared = " + fixed4("mt.r2") + ", Adj R-Squared = " +
+                             fixed4("mt.adjr2") + "\nPartial F Test (from previous model) SSQ = " +
+                             Sig("mt.partial.SS") + ", F = " + Sig("mt.partial.F") + ", P = " +
+                             fixed4("mt.partial.P"));
+    EXPECT_EQ(W().ANOVABox()->CellText(1, 4), Sig("mt.F"));
+    EXPECT_EQ(W().ModelBox()->CellText(RowOf("wt"), 1), Sig("mt.b.2"));
     EXPECT_EQ(W().ModelBox()->CellText(RowOf("disp"), 1), "");
 
     // Leverages, fitted values, standardized and studentized residuals of the first cars.
@@ -172,8 +177,8 @@ TEST_F(MultipleRegressionWindowTest, MpgOnWeightAndHorsepowerAgreesWithLm)
     X("hp")->setText(QStringLiteral("150"));
     EXPECT_EQ(Grid(*W().CIBox()),
               (std::vector<std::string>{
-                  ("CI|" + Sig(R("mt.at.fit")) + "|" + Sig(R("mt.at.sem")) + "|(" + Sig(R("mt.at.cil")) + ", " + Sig(R("mt.at.ciu")) + ")").toStdString(),
-                  ("PI|" + Sig(R("mt.at.fit")) + "|" + Sig(R("mt.at.sep")) + "|(" + Sig(R("mt.at.pil")) + ", " + Sig(R("mt.at.piu")) + ")").toStdString()}));
+                  ("CI|" + Sig("mt.at.fit") + "|" + Sig("mt.at.sem") + "|(" + Sig("mt.at.cil") + ", " + Sig("mt.at.ciu") + ")").toStdString(),
+                  ("PI|" + Sig("mt.at.fit") + "|" + Sig("mt.at.sep") + "|(" + Sig("mt.at.pil") + ", " + Sig("mt.at.piu") + ")").toStdString()}));
     EXPECT_EQ(W().CIBox()->horizontalHeaderItem(3)->text(), "95%");
 }
 
@@ -312,9 +317,9 @@ TEST_F(MultipleRegressionWindowTest, IndicatorFitsAgreeWithLmWhateverTheReferenc
     const ResidualSeries series = window->ResidualRows();
     for (int i : {1, 10, 20, 30, 54})
         EXPECT_NEAR(series.Fits[static_cast<std::size_t>(i)], R("wb.fit." + std::to_string(i)), 1e-12) << i;
-    EXPECT_EQ(W().ANOVABox()->CellText(2, 2), Sig(R("wb.SSE")));
-    EXPECT_TRUE(Summary().startsWith("S = " + Sig(R("wb.s")) + ", R-Squared = " +
-                                     QString::fromStdString(StringRoutines::Format(R("wb.r2"), "0.0000"))));
+    EXPECT_EQ(W().ANOVABox()->CellText(2, 2), Sig("wb.SSE"));
+    EXPECT_TRUE(Summary().startsWith("S = " + Sig("wb.s") + ", R-Squared = " +
+                                     Shown("wb.r2", AnalysesTest::Shown::FourDecimals)));
 }
 
 TEST_F(MultipleRegressionWindowTest, LinearlyDependentTermsAreNoFitAndKeepTheLastOne)
@@ -412,9 +417,9 @@ TEST_F(MultipleRegressionWindowTest, AsManyCasesAsTermsLeaveTheTestsEmptyAndPred
     Tick("Constant");
     Tick("X");
     // dfe 1: the mean of X, 7/3, is where the fit is evaluated, not its four figures.
-    const auto& b = W().Fit()->Solution.Estimate.Element;
-    EXPECT_EQ(W().CIBox()->CellText(0, 1), Sig(b[1] + b[2] * (7.0 / 3)));
-    EXPECT_NE(Sig(b[1] + b[2] * (7.0 / 3)), Sig(b[1] + b[2] * 2.333));
+    // R: predict(lm(y ~ x), data.frame(x = 7/3)) is 1.666666666666, at x = 2.333 it would be
+    // 1.333214.
+    EXPECT_EQ(W().CIBox()->CellText(0, 1), "1.667");
     Select({"X"});
     W().AddTermButton()->click();
     Tick("X^2");
@@ -450,14 +455,14 @@ TEST_F(MultipleRegressionWindowTest, TheTermThatRLeavesOutIsTheOneNamed)
     Tick("Constant");
     Tick("Speed");
     const QString slope = W().TBox()->CellText(1, 1);
-    EXPECT_EQ(slope, Sig(R("linear.b.2")));
+    EXPECT_EQ(slope, Sig("linear.b.2"));
     Tick("Far");
     EXPECT_EQ(Summary(), "No fit: Far is a linear combination of the terms before it.");
     // Without Speed, Far and the constant carry the same fit.
     Tick("Speed", false);
     EXPECT_EQ(W().TBox()->CellText(1, 0), "Far");
     EXPECT_EQ(W().TBox()->CellText(1, 1), slope);
-    EXPECT_EQ(W().TBox()->CellText(1, 2), Sig(R("far1.se.2")));
+    EXPECT_EQ(W().TBox()->CellText(1, 2), Sig("far1.se.2"));
 }
 
 TEST_F(MultipleRegressionWindowTest, EditResidualsOffersStudentizedAndWritesTheColumn)

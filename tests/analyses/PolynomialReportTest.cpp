@@ -5,9 +5,9 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/Fits.h"
-#include "numerics/StringRoutines.h"
 
 #include "DataFixtures.h"
+#include "FrozenTexts.h"
 #include "FrozenValues.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,10 @@ namespace {
 constexpr const char* kReference = "regression-reference.txt";
 
 double R(const std::string& key) { return Frozen(kReference, key); }
-QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+// R's value under the key as the report must write it, by the display rule of its cell
+// (written by make-regression-reference.R, never by the program's formatters).
+QString Shown(const std::string& key, AnalysesTest::Shown rule) { return AnalysesTest::FrozenText("regression-shown.txt", key, rule); }
+QString Sig(const std::string& key) { return Shown(key, AnalysesTest::Shown::Sig4); }
 
 // Column c (from 0) of cars.txt, from index 1.
 std::vector<double> Cars(int c)
@@ -98,26 +101,26 @@ TEST(PolynomialReport, AgreesWithRToTheLastPrintedDigit)
                 for (int c = 1; c <= 5; ++c) EXPECT_EQ(report.Coefficients.Text(j, c), "");
                 continue;
             }
-            EXPECT_EQ(report.Coefficients.Text(j, 1), Sig(R(tag + ".b." + i)));
-            EXPECT_EQ(report.Coefficients.Text(j, 2), Sig(R(tag + ".se." + i)));
-            EXPECT_EQ(report.Coefficients.Text(j, 3), QString::fromStdString(StringRoutines::TValue(R(tag + ".t." + i))));
-            EXPECT_EQ(report.Coefficients.Text(j, 4), QString::fromStdString(Numerics::PValueTable(R(tag + ".p." + i))));
+            EXPECT_EQ(report.Coefficients.Text(j, 1), Sig(tag + ".b." + i));
+            EXPECT_EQ(report.Coefficients.Text(j, 2), Sig(tag + ".se." + i));
+            EXPECT_EQ(report.Coefficients.Text(j, 3), Shown(tag + ".t." + i, AnalysesTest::Shown::TwoDecimals));
+            EXPECT_EQ(report.Coefficients.Text(j, 4), Shown(tag + ".p." + i, AnalysesTest::Shown::PValueTable));
         }
-        EXPECT_EQ(report.ResidualError, "Residual error = " + Sig(R(tag + ".s")));
-        EXPECT_EQ(report.RSquared, "R-squared = " + QString::fromStdString(StringRoutines::Format(R(tag + ".r2"), "0.0000")));
-        EXPECT_EQ(report.Anova.Text(1, 2), Sig(R(tag + ".SSR")));
-        EXPECT_EQ(report.Anova.Text(2, 2), Sig(R(tag + ".SSE")));
-        EXPECT_EQ(report.Anova.Text(1, 4), Sig(R(tag + ".F")));
-        EXPECT_EQ(report.Anova.Text(1, 5), QString::fromStdString(Numerics::PValueTable(R(tag + ".FP"))));
+        EXPECT_EQ(report.ResidualError, "Residual error = " + Sig(tag + ".s"));
+        EXPECT_EQ(report.RSquared, "R-squared = " + Shown(tag + ".r2", AnalysesTest::Shown::FourDecimals));
+        EXPECT_EQ(report.Anova.Text(1, 2), Sig(tag + ".SSR"));
+        EXPECT_EQ(report.Anova.Text(2, 2), Sig(tag + ".SSE"));
+        EXPECT_EQ(report.Anova.Text(1, 4), Sig(tag + ".F"));
+        EXPECT_EQ(report.Anova.Text(1, 5), Shown(tag + ".FP", AnalysesTest::Shown::PValueTable));
 
         for (const auto& [level, alpha] : {std::pair{95, 0.05}, std::pair{99, 0.01}}) {
             const std::string at = tag + ".at" + std::to_string(level);
             const QString text = PredictionText(*fit, c.at, "dist", alpha, QString::number(level) + u'%');
             const QString L = QString::number(level) + u'%';
-            EXPECT_EQ(text, "dist = " + Sig(R(at + ".fit")) + "\nSE Mean: " + Sig(R(at + ".sem")) +
-                                "\nSE Prediction: " + Sig(R(at + ".sep")) + "\n" + L + " CI: (" + Sig(R(at + ".cil")) +
-                                "," + Sig(R(at + ".ciu")) + ")\n" + L + " PI: (" + Sig(R(at + ".pil")) + "," +
-                                Sig(R(at + ".piu")) + ")\n");
+            EXPECT_EQ(text, "dist = " + Sig(at + ".fit") + "\nSE Mean: " + Sig(at + ".sem") +
+                                "\nSE Prediction: " + Sig(at + ".sep") + "\n" + L + " CI: (" + Sig(at + ".cil") +
+                                "," + Sig(at + ".ciu") + ")\n" + L + " PI: (" + Sig(at + ".pil") + "," +
+                                Sig(at + ".piu") + ")\n");
         }
     }
 }

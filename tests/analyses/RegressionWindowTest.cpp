@@ -7,12 +7,12 @@
 
 #include "analyses/PolynomialReport.h"
 #include "data/CutWindow.h"
-#include "numerics/StringRoutines.h"
 #include "windowkit/ReportBox.h"
 
 #include "AnalysisWindowHarness.h"
 #include "ControlReading.h"
 #include "DataFixtures.h"
+#include "FrozenTexts.h"
 #include "FrozenValues.h"
 #include "MenuItemsEnabled.h"
 #include "RegressionWindowAccess.h"
@@ -43,8 +43,10 @@ using AnalysesTest::Choose;
 using AnalysesTest::Grid;
 
 double R(const std::string& key) { return AnalysesTest::Frozen("regression-reference.txt", key); }
-QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
-QString SigPM(double x) { return QString::fromStdString(StringRoutines::EasySigFigsPM(x)); }
+// R's value under the key as the window must write it, by the display rule of its cell
+// (written by make-regression-reference.R, never by the program's formatters).
+QString Shown(const std::string& key, AnalysesTest::Shown rule) { return AnalysesTest::FrozenText("regression-shown.txt", key, rule); }
+QString Sig(const std::string& key) { return Shown(key, AnalysesTest::Shown::Sig4); }
 
 class RegressionWindowTest : public AnalysisWindowHarness<RegressionWindow> {
 protected:
@@ -122,25 +124,25 @@ TEST_F(RegressionWindowTest, EveryFitOfCarsShowsLmsNumbers)
         QString equation = "Dist = ";
         for (int j = 1; j <= k; ++j) {
             const std::string i = std::to_string(j);
-            const double b = R(tag + ".b." + i), se = R(tag + ".se." + i);
+            const std::string b = tag + ".b." + i;
             EXPECT_EQ(W().FitBox()->CellText(j, 0).toStdString(), f.labels[static_cast<std::size_t>(j - 1)]);
             EXPECT_EQ(W().FitBox()->CellText(j, 1), Sig(b));
-            EXPECT_EQ(W().FitBox()->CellText(j, 2), Sig(se));
-            EXPECT_EQ(W().FitBox()->CellText(j, 3), QString::fromStdString(StringRoutines::TValue(R(tag + ".t." + i))));
-            EXPECT_EQ(W().FitBox()->CellText(j, 4), QString::fromStdString(Numerics::PValueTable(R(tag + ".p." + i))));
+            EXPECT_EQ(W().FitBox()->CellText(j, 2), Sig(tag + ".se." + i));
+            EXPECT_EQ(W().FitBox()->CellText(j, 3), Shown(tag + ".t." + i, AnalysesTest::Shown::TwoDecimals));
+            EXPECT_EQ(W().FitBox()->CellText(j, 4), Shown(tag + ".p." + i, AnalysesTest::Shown::PValueTable));
             const QString label = QString::fromStdString(f.labels[static_cast<std::size_t>(j - 1)]);
-            equation += j == 1 ? Sig(b) + (k == 1 ? label : QString()) : u' ' + SigPM(b) + label;
+            equation += j == 1 ? Sig(b) + (k == 1 ? label : QString()) : u' ' + Shown(b, AnalysesTest::Shown::Sig4Signed) + label;
         }
         EXPECT_EQ(W().FitText()->text(), equation);
-        EXPECT_EQ(W().SText()->text(), "Residual error = " + Sig(R(tag + ".s")));
+        EXPECT_EQ(W().SText()->text(), "Residual error = " + Sig(tag + ".s"));
         const int df = static_cast<int>(R(tag + ".df"));
         EXPECT_EQ(W().ANOVABox()->CellText(1, 0), "Speed");
         EXPECT_EQ(W().ANOVABox()->CellText(1, 1), QString::number(k == 1 ? 1 : k - 1));
         EXPECT_EQ(W().ANOVABox()->CellText(2, 1), QString::number(df));
         EXPECT_EQ(W().ANOVABox()->CellText(3, 1), QString::number(k == 1 ? 50 : 49));
-        EXPECT_EQ(W().ANOVABox()->CellText(1, 4), Sig(R(tag + ".F")));
+        EXPECT_EQ(W().ANOVABox()->CellText(1, 4), Sig(tag + ".F"));
         EXPECT_EQ(W().RSText()->text(),
-                  "R-squared = " + QString::fromStdString(StringRoutines::Format(R(tag + ".r2"), "0.0000")));
+                  "R-squared = " + Shown(tag + ".r2", AnalysesTest::Shown::FourDecimals));
     }
 }
 
@@ -155,25 +157,26 @@ TEST_F(RegressionWindowTest, ThePredictionFollowsEachKeystrokeAndAPredictorChang
                      [&] { firstLines << W().PredictionField()->toPlainText().section(u'\n', 0, 0); });
     QTest::keyClicks(W().PredictField(), QStringLiteral("15.123456789"));
     // The value is predicted at full precision, as R's predict at speed = 15.123456789.
-    const QString expected = "Dist = " + Sig(R("linear.at95.fit")) + "\nSE Mean: " + Sig(R("linear.at95.sem")) +
-                             "\nSE Prediction: " + Sig(R("linear.at95.sep")) + "\n95% CI: (" +
-                             Sig(R("linear.at95.cil")) + "," + Sig(R("linear.at95.ciu")) + ")\n95% PI: (" +
-                             Sig(R("linear.at95.pil")) + "," + Sig(R("linear.at95.piu")) + ")\n";
+    const QString expected = "Dist = " + Sig("linear.at95.fit") + "\nSE Mean: " + Sig("linear.at95.sem") +
+                             "\nSE Prediction: " + Sig("linear.at95.sep") + "\n95% CI: (" +
+                             Sig("linear.at95.cil") + "," + Sig("linear.at95.ciu") + ")\n95% PI: (" +
+                             Sig("linear.at95.pil") + "," + Sig("linear.at95.piu") + ")\n";
     EXPECT_EQ(W().PredictionField()->toPlainText(), expected);
     ASSERT_EQ(firstLines.size(), 12);
-    EXPECT_EQ(firstLines[0], "Dist = " + Sig(-17.579094890510948 + 3.9324087591240877)); // "1"
+    // At "1": R's constant and slope, -17.579094890510948 + 3.9324087591240877 = -13.6467.
+    EXPECT_EQ(firstLines[0], "Dist = -13.65");
     // Another fit keeps the typed value and predicts from the new model.
     Choose(W().FitMenu(), "Quadratic");
     EXPECT_EQ(W().PredictField()->text(), "15.123456789");
-    EXPECT_TRUE(W().PredictionField()->toPlainText().startsWith("Dist = " + Sig(R("poly2.at95.fit"))));
+    EXPECT_TRUE(W().PredictionField()->toPlainText().startsWith("Dist = " + Sig("poly2.at95.fit")));
     // A confidence level broadcast rewrites the intervals at once.
     DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
     data->UpdateChildren();
     EXPECT_TRUE(W().PredictionField()->toPlainText().contains(
-        "99% PI: (" + Sig(R("poly2.at99.pil")) + "," + Sig(R("poly2.at99.piu")) + ")\n"));
+        "99% PI: (" + Sig("poly2.at99.pil") + "," + Sig("poly2.at99.piu") + ")\n"));
     // Deleting the last character empties the output at once; a letter predicts at 0.
     W().PredictField()->setText(QStringLiteral("x"));
-    EXPECT_EQ(W().PredictionField()->toPlainText().section(u'\n', 0, 0), "Dist = " + Sig(R("poly2.b.1")));
+    EXPECT_EQ(W().PredictionField()->toPlainText().section(u'\n', 0, 0), "Dist = " + Sig("poly2.b.1"));
     QTest::keyClick(W().PredictField(), Qt::Key_Backspace);
     EXPECT_EQ(Prediction(), "");
     W().PredictField()->setText(QStringLiteral("20"));
@@ -265,13 +268,13 @@ TEST_F(RegressionWindowTest, CopyTakesThePageShowingAndShiftOnlyChangesTheTables
     };
     const QString fitTable = "\tEstimate\tSE\tT\tP\tCI\n";
     QString fit = copy();
-    EXPECT_TRUE(fit.startsWith(W().FitText()->text() + "\n" + fitTable + "Constant\t" + Sig(R("linear.b.1")) + "\t"))
+    EXPECT_TRUE(fit.startsWith(W().FitText()->text() + "\n" + fitTable + "Constant\t" + Sig("linear.b.1") + "\t"))
         << fit.toStdString();
-    EXPECT_TRUE(fit.endsWith("\nResidual error = " + Sig(R("linear.s")) + "\n")) << fit.toStdString();
+    EXPECT_TRUE(fit.endsWith("\nResidual error = " + Sig("linear.s") + "\n")) << fit.toStdString();
     keyboard.Held.Shift = true;
     fit = copy();
     EXPECT_TRUE(fit.startsWith(W().FitText()->text() + "\n & Estimate & SE & T & P & CI \\\\\n")) << fit.toStdString();
-    EXPECT_TRUE(fit.endsWith(" \\\\\nResidual error = " + Sig(R("linear.s")) + "\n"));
+    EXPECT_TRUE(fit.endsWith(" \\\\\nResidual error = " + Sig("linear.s") + "\n"));
 
     W().MethodPanel()->setCurrentIndex(1);
     EXPECT_EQ(copy(), "Predict Dist for Speed: \n");
@@ -281,7 +284,7 @@ TEST_F(RegressionWindowTest, CopyTakesThePageShowingAndShiftOnlyChangesTheTables
     W().MethodPanel()->setCurrentIndex(2);
     const QString anova = copy();
     EXPECT_TRUE(anova.startsWith("Source\tdf\tSS\tMS\tF\tP\nSpeed\t1\t")) << anova.toStdString();
-    EXPECT_TRUE(anova.endsWith("Total\t49\t" + Sig(R("linear.SSR") + R("linear.SSE")) + "\t\t\t\n")) << anova.toStdString();
+    EXPECT_TRUE(anova.endsWith("Total\t49\t" + Sig("linear.SST") + "\t\t\t\n")) << anova.toStdString();
     EXPECT_FALSE(anova.contains("R-squared"));
 }
 

@@ -1,9 +1,7 @@
-// The statistics window's tables on R's iris and mtcars data sets against values frozen from
-// R (tests/fixtures/analyses/make-stats-reference.R): each frozen value, written with the
-// program's number text for its row, must read exactly as the window's cell.
-#include "analyses/NumericalSummaries.h"
+// The statistics window's tables on R's iris and mtcars data sets against texts frozen from
+// R (tests/fixtures/analyses/make-stats-reference.R): each of R's values, written by the
+// display rules stated in display-rules.R beside it, must read exactly as the window's cell.
 #include "common/DataWindowAccess.h"
-#include "numerics/StringRoutines.h"
 
 #include "StatsWindowHarness.h"
 
@@ -18,8 +16,9 @@ namespace {
 struct Frozen {
     QString Column;
     QString Row;
-    QString Kind;
-    double Value;
+    QString Kind;  // of row, which fixes the display rule
+    QString Value; // R's, at full precision
+    QString Text;  // as the window must show it
 };
 
 std::map<QString, std::vector<Frozen>> ReadReference()
@@ -29,36 +28,9 @@ std::map<QString, std::vector<Frozen>> ReadReference()
     if (!file.open(QIODevice::ReadOnly)) return cases;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList f = line.split(u'\t');
-        if (f.size() == 5) cases[f[0]].push_back({f[1], f[2], f[3], f[4].toDouble()});
+        if (f.size() == 6) cases[f[0]].push_back({f[1], f[2], f[3], f[4], f[5]});
     }
     return cases;
-}
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The text the window writes for a frozen value, by its kind. Location and spread rows take
-// their decimals from the column's own frozen count and standard deviation.
-QString Expected(const Frozen& cell, const std::vector<Frozen>& column)
-{
-    if (cell.Kind == u"int") return QString::number(cell.Value, 'f', 0);
-    if (cell.Kind == u"value" || cell.Kind == u"spread") {
-        double n = 0, sd = 0;
-        for (const Frozen& other : column) {
-            if (other.Column != cell.Column) continue;
-            if (other.Row == u"n") n = other.Value;
-            if (other.Row == u"St Dev") sd = other.Value;
-        }
-        std::string mask = Numerics::FormatString(Stats::SummaryDecimals(static_cast<int>(n), sd));
-        if (cell.Kind == u"spread") mask += "0";
-        return Q(StringRoutines::Format(cell.Value, mask));
-    }
-    if (cell.Kind == u"sig4" || cell.Kind == u"odds") return Q(StringRoutines::EasySigFigs(cell.Value));
-    if (cell.Kind == u"corr") return Q(StringRoutines::Format(cell.Value, "+0.0000;-0.0000;0.0000"));
-    if (cell.Kind == u"se") return Q(StringRoutines::Format(cell.Value, "0.0000"));
-    if (cell.Kind == u"t") return Q(StringRoutines::TValue(cell.Value));
-    if (cell.Kind == u"p") return Q(Numerics::PValueTable(cell.Value));
-    if (cell.Kind == u"prop") return Q(Numerics::PValue(cell.Value));
-    return QStringLiteral("unknown kind ") + cell.Kind;
 }
 
 // How the window is set for one frozen table.
@@ -142,14 +114,16 @@ TEST_P(StatsReference, CellsAgreeWithRToThePrintedDigits)
     const Setting& s = GetParam();
     const auto found = reference.find(QString::fromLatin1(s.Case));
     ASSERT_NE(found, reference.end()) << s.Case;
+    ASSERT_GE(found->second.size(), 2u) << s.Case;
     OpenAs(s);
     for (const Frozen& cell : found->second) {
         const int r = RowOf(cell.Row);
         const int c = ColumnOf(cell.Column);
         ASSERT_GE(r, 1) << cell.Row.toStdString();
         ASSERT_GE(c, 1) << cell.Column.toStdString();
-        EXPECT_EQ(Cell(r, c), Expected(cell, found->second))
-            << s.Case << " row " << cell.Row.toStdString() << " column " << cell.Column.toStdString();
+        EXPECT_EQ(Cell(r, c), cell.Text) << s.Case << " row " << cell.Row.toStdString() << " column "
+                                         << cell.Column.toStdString() << " (" << cell.Kind.toStdString() << " "
+                                         << cell.Value.toStdString() << ")";
     }
 }
 

@@ -29,12 +29,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# Runs a command every half second until it succeeds, for at most the given seconds.
+# Runs a command every half second until it succeeds, for at most the given seconds of wall
+# time (however long each try takes).
 wait_for() {
   local seconds=$1
   shift
-  local tries=$((seconds * 2))
-  for ((i = 0; i < tries; i++)); do
+  local deadline=$((SECONDS + seconds))
+  while ((SECONDS < deadline)); do
     if "$@" >/dev/null 2>&1; then return 0; fi
     sleep 0.5
   done
@@ -59,25 +60,44 @@ if ! wait_for 30 find_frame; then
 fi
 timeout 10 xdotool windowfocus --sync "$frame"
 
-# The data file is read before the window shows; Summarize > Statistics is Ctrl+0.
-xdotool key ctrl+0
+# Reads the X clipboard into the named file; false when it holds no text.
+read_clipboard() {
+  timeout 5 xclip -o -selection clipboard >"$1" 2>/dev/null && [ -s "$1" ]
+}
 
-# Edit > Copy (Ctrl+C) until the statistics table reaches the clipboard: before the
-# statistics window is in front, the copy is the data window's. A loaded machine may
-# drop the first shortcut, so every few tries it is given again (another window showing
-# the same table is harmless).
+# The data window's own copy first (the whole sheet): whatever differs from it later is the
+# statistics window's table, and is compared once, so that a wrong table fails at once.
+data_copied() {
+  xdotool key ctrl+c
+  sleep 0.3
+  read_clipboard "$work/data-copy"
+}
+if ! wait_for 20 data_copied; then
+  echo "FAIL: Edit > Copy of the data window put no text on the clipboard"
+  cat "$work/program.log"; exit 1
+fi
+
+# Summarize > Statistics is Ctrl+0. Edit > Copy (Ctrl+C) until the clipboard holds something
+# other than the data window's copy: before the statistics window is in front, the copy is
+# the data window's. A loaded machine may drop the first shortcut, so every few tries it is
+# given again (another window showing the same table is harmless).
+xdotool key ctrl+0
 tries=0
-copied() {
+table_copied() {
   tries=$((tries + 1))
   if ((tries % 8 == 0)); then xdotool key ctrl+0; sleep 0.5; fi
   xdotool key ctrl+c
   sleep 0.3
-  timeout 5 xclip -o -selection clipboard >"$work/clipboard" 2>/dev/null && cmp -s "$work/clipboard" "$expected"
+  read_clipboard "$work/clipboard" && ! cmp -s "$work/clipboard" "$work/data-copy"
 }
-if ! wait_for 20 copied; then
+if ! wait_for 20 table_copied; then
+  echo "FAIL: the statistics window's table never reached the clipboard"
+  echo "--- program output"; cat "$work/program.log"
+  exit 1
+fi
+if ! cmp -s "$work/clipboard" "$expected"; then
   echo "FAIL: the clipboard does not hold the expected table"
-  echo "--- expected"; cat "$expected"
-  echo "--- clipboard"; cat "$work/clipboard" 2>/dev/null | head -30
+  diff <(cat -A "$expected") <(cat -A "$work/clipboard")
   echo "--- program output"; cat "$work/program.log"
   exit 1
 fi

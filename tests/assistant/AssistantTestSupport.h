@@ -3,6 +3,7 @@
 #include "assistant/Equations.h"
 #include "assistant/Lexicon.h"
 #include "assistant/MetaRoutines.h"
+#include "assistant/RuleIndex.h"
 #include "assistant/Term.h"
 #include "assistant/Terms.h"
 
@@ -13,6 +14,18 @@
 namespace AssistantTest {
 
 inline const std::string NotEqual = "\xE2\x89\xA0"; // ≠
+
+// The engine's work is bounded by the rules it looks up (RuleIndex::Visits), the same on any
+// machine and in any build; bench/assistant_reasoning times the same sentences. A sentence
+// of the tests may look up this many (the most any takes today is 63,700: a runaway search
+// or completion takes hundreds of times more).
+inline constexpr long SentenceVisits = 200000;
+// A rewriting of a 1,000-word term whose rules reorder it takes a number of rewrites that
+// grows with the square of its length (125,750 for "g f = f g" over 500 pairs).
+inline constexpr long ReorderingVisits = 500000;
+
+// The rules looked up since the count before.
+inline long VisitsSince(long before) { return Assistant::RuleIndex::Visits() - before; }
 
 // Replaces "!=" by the inequation sign, so that tables stay readable.
 inline std::string Sentence(std::string text)

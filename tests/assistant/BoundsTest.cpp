@@ -1,11 +1,10 @@
 // Questions, assertions and texts at the engine's bounds: ordinary input never reaches a
-// bound, long input is answered exactly and quickly, and a bound that is hit makes the
-// result unknown instead of a wrong answer.
+// bound, long input is answered exactly and within a bound on the rules looked up, and a
+// bound that is hit makes the result unknown instead of a wrong answer.
 #include "AssistantTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 using namespace Assistant;
@@ -13,6 +12,8 @@ using AssistantTest::Answer;
 using AssistantTest::Listed;
 using AssistantTest::Rebuild;
 using AssistantTest::Sentence;
+using AssistantTest::SentenceVisits;
+using AssistantTest::VisitsSince;
 
 namespace {
 
@@ -42,11 +43,6 @@ std::string Repeated(const std::string& word, int times)
     return text;
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 } // namespace
 
 TEST(Bounds, LargeBeliefSetsCompleteAndAnswerExactly)
@@ -65,9 +61,9 @@ TEST(Bounds, LargeBeliefSetsCompleteAndAnswerExactly)
             {"sister C1 = M1", "I don't know"}, // nothing is known of sisters
         };
         for (const Case& c : cases) {
-            const auto start = std::chrono::steady_clock::now();
+            const long start = RuleIndex::Visits();
             EXPECT_EQ(Answer(beliefs, c.question), c.answer) << size << ": " << c.question;
-            EXPECT_LT(SecondsSince(start), 2.0) << size << ": " << c.question;
+            EXPECT_LT(VisitsSince(start), SentenceVisits) << size << ": " << c.question;
         }
     }
 }
@@ -85,9 +81,9 @@ TEST(Bounds, LongTermsReduceToTheirTrueNormalForm)
     for (const Case& c : cases) {
         Equations beliefs;
         Rebuild(beliefs, AssistantTest::BeliefsText(c.beliefs));
-        const auto start = std::chrono::steady_clock::now();
+        const long start = RuleIndex::Visits();
         Terms nf = beliefs.Reduce(*MakeTerm(c.term));
-        EXPECT_LT(SecondsSince(start), 2.0) << c.beliefs;
+        EXPECT_LT(VisitsSince(start), AssistantTest::ReorderingVisits) << c.beliefs;
         EXPECT_FALSE(nf.Incomplete) << c.beliefs;
         ASSERT_EQ(nf.Number(), 1) << c.beliefs;
         EXPECT_EQ(nf.T[1]->ToString() + " ", c.normalForm + (c.normalForm.back() == ' ' ? "" : " ")) << c.beliefs;
@@ -119,10 +115,10 @@ TEST(Bounds, BeliefsThatCompleteWithoutEndAnswerIDontKnow)
         {"c b a = a b", "I don't know", Outcome::Unbounded},
     };
     for (const Case& c : cases) {
-        const auto start = std::chrono::steady_clock::now();
+        const long start = RuleIndex::Visits();
         EXPECT_EQ(Answer(beliefs, c.question), c.answer) << c.question;
         EXPECT_EQ(MetaRoutines::Prove(beliefs, *ReadEquation(c.question), true, true)->Ending, c.ending) << c.question;
-        EXPECT_LT(SecondsSince(start), 2.0) << c.question;
+        EXPECT_LT(VisitsSince(start), SentenceVisits) << c.question;
     }
 }
 
@@ -134,12 +130,12 @@ TEST(Bounds, AssertionsStoppedOnABoundDoNotAccumulate)
     Rebuild(beliefs, AssistantTest::BeliefsText("b a b = a b a; b c = c b"));
     ASSERT_EQ(beliefs.Ending, Outcome::Unbounded);
     for (int k = 1; k <= 30; ++k) {
-        const auto start = std::chrono::steady_clock::now();
+        const long start = RuleIndex::Visits();
         beliefs.AddFromString("d" + std::to_string(k) + " b = b d" + std::to_string(k));
         beliefs.KnuthBendixAll(false);
         EXPECT_EQ(beliefs.Ending, Outcome::Unbounded) << k;
         EXPECT_EQ(beliefs.Number(), 2 + k) << k;
-        EXPECT_LT(SecondsSince(start), 3.0) << k;
+        EXPECT_LT(VisitsSince(start), SentenceVisits) << k;
     }
 }
 
@@ -160,9 +156,9 @@ TEST(Bounds, FuzzedBeliefsAnswerAtOnce)
         {"colour = Ash", "I don't know"}, // proving "rate ≠ colour" runs into the growth bound
     };
     for (const Case& c : cases) {
-        const auto start = std::chrono::steady_clock::now();
+        const long start = RuleIndex::Visits();
         EXPECT_EQ(Answer(beliefs, c.question), c.answer) << c.question;
-        EXPECT_LT(SecondsSince(start), 2.0) << c.question;
+        EXPECT_LT(VisitsSince(start), SentenceVisits) << c.question;
     }
 }
 
@@ -211,24 +207,24 @@ TEST(Bounds, ThousandWordSentencesAndTenThousandLineTexts)
         {Repeated("mother", 500) + "= " + Repeated("father", 500), "I don't know"},
     };
     for (const Case& c : cases) {
-        const auto start = std::chrono::steady_clock::now();
+        const long start = RuleIndex::Visits();
         const std::string answer = Answer(beliefs, c.question);
         EXPECT_TRUE(answer == c.answer) << c.question.substr(0, 60) << " -> " << answer.substr(0, 40) << " ("
                                         << answer.size() << " characters)";
-        EXPECT_LT(SecondsSince(start), 2.0) << c.question.substr(0, 60);
+        EXPECT_LT(VisitsSince(start), SentenceVisits) << c.question.substr(0, 60);
     }
 
     // An assertion of 1,000 words is completed into the beliefs.
-    const auto start = std::chrono::steady_clock::now();
+    const long start = RuleIndex::Visits();
     beliefs.AddFromString(Repeated("father", 500) + "= " + Repeated("mother", 499) + "sister");
     beliefs.KnuthBendixAll(false);
     EXPECT_EQ(beliefs.Ending, Outcome::Finished);
-    EXPECT_LT(SecondsSince(start), 2.0);
+    EXPECT_LT(VisitsSince(start), SentenceVisits);
 
     Equations large;
-    const auto rebuilt = std::chrono::steady_clock::now();
+    const long rebuilt = RuleIndex::Visits();
     Rebuild(large, Family(10000, 10));
     EXPECT_EQ(large.Ending, Outcome::Finished);
     EXPECT_EQ(large.Number(), 10010);
-    EXPECT_LT(SecondsSince(rebuilt), 5.0);
+    EXPECT_LT(VisitsSince(rebuilt), SentenceVisits);
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 
 using namespace Assistant;
 using AssistantTest::Believe;
@@ -78,9 +77,9 @@ TEST(BeliefSet, RewritingThatNeverEndsIsBounded)
     EXPECT_TRUE(set.Reduce(*MakeTerm("sister Tom")).Incomplete);
     std::string sisters;
     for (int i = 0; i < 1000; ++i) sisters += "sister ";
-    const auto start = std::chrono::steady_clock::now();
+    const long before = RuleIndex::Visits();
     EXPECT_TRUE(set.Reduce(*MakeTerm(sisters + "Tom")).Incomplete);
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+    EXPECT_LT(AssistantTest::VisitsSince(before), AssistantTest::SentenceVisits);
 
     Equations growing;
     growing.FromString("a = a a");

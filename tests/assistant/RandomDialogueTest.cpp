@@ -1,12 +1,12 @@
 // Random sessions as the assistant window runs them: sentences over a small vocabulary,
 // asserted and asked in random order, the beliefs rebuilt from their text now and then.
-// Every sentence must be answered within a bound, and a result stopped on a bound must
-// read as unknown and leave the beliefs no larger.
+// Every sentence must be answered within a bound on the engine's work (rules looked up, the
+// same on any machine and in any build; bench/assistant_reasoning times the sentences), and a
+// result stopped on a bound must read as unknown and leave the beliefs no larger.
 #include "AssistantTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -59,20 +59,19 @@ private:
 
 struct Session {
     int turns = 0;
-    double slowest = 0.0;
-    std::string slowestSentence;
+    long most = 0; // the most rules looked up for one sentence
+    std::string mostSentence;
 };
 
-void RunSessions(const Vocabulary& words, unsigned seed, int sessions, int turnsPerSession, double bound, Session& totals)
+void RunSessions(const Vocabulary& words, unsigned seed, int sessions, int turnsPerSession, long bound, Session& totals)
 {
-    using Clock = std::chrono::steady_clock;
     SentenceMaker maker(words, seed);
     for (int s = 1; s <= sessions; ++s) {
         auto beliefs = std::make_unique<Equations>();
         AssistantTest::Rebuild(*beliefs, "");
         for (int turn = 1; turn <= turnsPerSession; ++turn) {
             const std::string sentence = maker.Next();
-            const auto start = Clock::now();
+            const long before = RuleIndex::Visits();
             if (maker.Pick(2) == 0) { // an assertion
                 const int before = beliefs->Number();
                 beliefs->AddFromString(sentence);
@@ -92,12 +91,12 @@ void RunSessions(const Vocabulary& words, unsigned seed, int sessions, int turns
             } else { // a question answered by rewriting
                 beliefs->Reduce(*MakeTerm(sentence));
             }
-            const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-            EXPECT_LT(seconds, bound) << "session " << s << " turn " << turn << ": " << sentence;
+            const long visits = RuleIndex::Visits() - before;
+            EXPECT_LT(visits, bound) << "session " << s << " turn " << turn << ": " << sentence;
             EXPECT_EQ(beliefs->SkipEquation, 0) << sentence;
-            if (seconds > totals.slowest) {
-                totals.slowest = seconds;
-                totals.slowestSentence = sentence;
+            if (visits > totals.most) {
+                totals.most = visits;
+                totals.mostSentence = sentence;
             }
             ++totals.turns;
             if (turn % 10 == 0 && !beliefs->Inconsistent) { // the window is activated again
@@ -123,8 +122,8 @@ TEST(RandomDialogue, EverySentenceIsAnsweredWithinABound)
                            {"Ash", "Birch", "Cedar", "Red", "Blue", "0", "42"},
                            8};
     Session totals;
-    RunSessions(small, 20261214u, 40, 30, 2.0, totals);
-    RunSessions(large, 37u, 40, 30, 2.0, totals);
+    RunSessions(small, 20261214u, 40, 30, AssistantTest::SentenceVisits, totals);
+    RunSessions(large, 37u, 40, 30, AssistantTest::SentenceVisits, totals);
     EXPECT_EQ(totals.turns, 2400);
-    std::printf("slowest sentence %.3f s: %s\n", totals.slowest, totals.slowestSentence.c_str());
+    std::printf("most rules looked up for one sentence %ld: %s\n", totals.most, totals.mostSentence.c_str());
 }

@@ -1,12 +1,13 @@
 // The heap that opening a file takes at its peak: a file of one line of five million
 // TAB-separated "1" cells (10 MB, no line break: one variable of five million
 // observations), read whole and imported into a classified data window.
-// Measured by the sanitizer's allocation hooks (the test build runs under it), counting
-// every byte handed out and not yet given back, on every thread.
+// Measured by the sanitizer's allocation hooks (HeapPeak.h).
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "data/FileBytes.h"
 #include "data/SheetModel.h"
+
+#include "HeapPeak.h"
 
 #include <QFile>
 #include <QItemSelectionModel>
@@ -14,58 +15,12 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's allocation hooks (GCC installs no header that declares them).
-extern "C" {
-int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                              void (*free_hook)(const volatile void*));
-std::size_t __sanitizer_get_allocated_size(const volatile void* p);
-}
-#define TAVRIN_HEAP_HOOKS 1
-#endif
-
 namespace {
-
-#ifdef TAVRIN_HEAP_HOOKS
-std::atomic<bool> counting{false};
-std::atomic<std::ptrdiff_t> live{0};
-std::atomic<std::ptrdiff_t> peak{0};
-
-void Allocated(const volatile void*, std::size_t size)
-{
-    if (!counting.load(std::memory_order_relaxed)) return;
-    const std::ptrdiff_t now = live.fetch_add(static_cast<std::ptrdiff_t>(size)) + static_cast<std::ptrdiff_t>(size);
-    std::ptrdiff_t high = peak.load();
-    while (now > high && !peak.compare_exchange_weak(high, now)) {
-    }
-}
-
-void Freed(const volatile void* p)
-{
-    if (!counting.load(std::memory_order_relaxed) || !p) return;
-    live.fetch_sub(static_cast<std::ptrdiff_t>(__sanitizer_get_allocated_size(p)));
-}
-
-// The peak of the heap, above what it held before, while open() runs.
-template <class Open>
-std::ptrdiff_t PeakHeap(Open open)
-{
-    static const bool installed = __sanitizer_install_malloc_and_free_hooks(Allocated, Freed) != 0;
-    if (!installed) return -1;
-    live = 0;
-    peak = 0;
-    counting = true;
-    open();
-    counting = false;
-    return peak;
-}
-#endif
 
 TEST(OpeningMemory, OneLineOfFiveMillionCells)
 {
@@ -85,7 +40,7 @@ TEST(OpeningMemory, OneLineOfFiveMillionCells)
     }
     const double size = static_cast<double>(QFile(path).size());
     std::unique_ptr<DataWindow> window;
-    const std::ptrdiff_t bytes = PeakHeap([&] {
+    const std::ptrdiff_t bytes = HeapPeak::PeakHeap([&] {
         QByteArray text;
         QString reason;
         ASSERT_TRUE(FileBytes::Read(path, text, reason));

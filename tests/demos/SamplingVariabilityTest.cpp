@@ -131,6 +131,7 @@ TEST(SamplingStatistics, EqualValuesGiveNoNaNSd)
     Platform::SequenceRandom uniform({0.1, 0.6, 0.3, 0.9, 0.5});
     for (double v : {0.1, 0.7, 1e10 + 0.3, 1.1}) {
         const auto table = SamplingStatistics::Means({0.0, v, v, v, v, v, v, v}, QStringLiteral("V"), 9);
+        ASSERT_EQ(table.Columns[1].size(), 1000u) << v; // one sd per sample
         for (const QString& sd : table.Columns[1]) {
             ASSERT_NE(sd, QStringLiteral("NaN")) << v;
             ASSERT_LT(sd.toDouble(), 1e-6 * v) << v;

@@ -2,9 +2,7 @@
 // scale, rank with average ties and date differences, each printed as the sheet prints it.
 #include "edit/Transformation.h"
 
-#include "data/ColumnWriter.h"
 #include "data/DataWindow.h"
-#include "numerics/StringRoutines.h"
 
 #include <QFile>
 #include <QTimeZone>
@@ -43,17 +41,6 @@ std::vector<QString> Cells(const DataWindow& data, const QString& transform)
     return *Transformation::Numeric(data.Model(), data.Model().NumericOfColumn(1), Numeric(transform));
 }
 
-// R's value as the sheet prints it.
-QString Printed(const QString& transform, const QString& value)
-{
-    if (value == u"NA") return {};
-    const double x = value.toDouble();
-    if (transform == u"Log10") return QString::fromStdString(StringRoutines::EasySigFigs(x));
-    if (transform == u"Standard") return QString::fromStdString(StringRoutines::TValue(x));
-    if (transform == u"Rank" && x != std::floor(x)) return QString::fromStdString(StringRoutines::Format(x, "0.00"));
-    return ColumnWriter::NumberText(x);
-}
-
 TEST(TransformationCells, AgreeWithR)
 {
     QFile file(QStringLiteral(TAVRIN_FIXTURES "/edit/worked-cells.txt"));
@@ -61,17 +48,19 @@ TEST(TransformationCells, AgreeWithR)
     int cases = 0;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(u'\t');
-        ASSERT_EQ(fields.size(), 3) << line.toStdString();
+        ASSERT_EQ(fields.size(), 4) << line.toStdString();
         const QString transform = fields[0];
         const QStringList cells = fields[1].split(u',');
-        const QStringList values = fields[2].split(u',');
-        ASSERT_EQ(cells.size(), values.size());
+        // R's texts for its values (the third field), by the display rules worked-cells.R states.
+        const QStringList printed = fields[3].split(u',');
+        ASSERT_EQ(cells.size(), printed.size());
         const auto data = Data(cells);
         const std::vector<QString> written = Cells(*data, transform);
         ASSERT_EQ(written.size(), static_cast<std::size_t>(cells.size())) << line.toStdString();
         for (qsizetype i = 0; i < cells.size(); ++i)
-            EXPECT_EQ(written[static_cast<std::size_t>(i)], Printed(transform, values[i]))
-                << transform.toStdString() << " of " << fields[1].toStdString() << ", row " << i + 1;
+            EXPECT_EQ(written[static_cast<std::size_t>(i)], printed[i])
+                << transform.toStdString() << " of " << fields[1].toStdString() << ", row " << i + 1 << ": R's "
+                << fields[2].split(u',')[i].toStdString();
         ++cases;
     }
     EXPECT_EQ(cases, 13);

@@ -15,7 +15,9 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTableView>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -27,6 +29,8 @@ namespace {
 constexpr int kRowsLooked = 1000;
 // Items of a popup looked at.
 constexpr int kItemsLooked = 200;
+// Lines of a cell's text laid out at most.
+constexpr int kLinesLooked = 100;
 
 QString Describe(const QWidget* control)
 {
@@ -51,10 +55,17 @@ struct Finder {
     const QString& Name;
     QStringList& Found;
 
-    void Text(const QWidget* control, const QString& text, int needed, int room)
+    int Measured = 0;
+
+    // A text of that exact width, drawn in that room.
+    void Text(const QWidget* control, const QString& text, qreal width, int room)
     {
-        if (needed > room)
-            Found << QStringLiteral("%1: %2 \"%3\" needs %4 px, has %5").arg(Name, Describe(control), text).arg(needed).arg(room);
+        ++Measured;
+        if (width > room) Report(control, text, width, room);
+    }
+    void Report(const QWidget* control, const QString& text, qreal width, int room)
+    {
+        Found << QStringLiteral("%1: %2 \"%3\" needs %4 px, has %5").arg(Name, Describe(control), text).arg(width, 0, 'f', 2).arg(room);
     }
 };
 
@@ -64,12 +75,12 @@ void CheckLabel(const QLabel* label, Finder& find)
     if (text.isEmpty() || label->wordWrap()) return;
     if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text)))
         return;
-    const QFontMetrics metrics(label->font());
+    const QFontMetricsF metrics(label->font());
     const int margin = label->margin();
     const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
     const QStringList lines = text.split(u'\n');
     for (const QString& line : lines) find.Text(label, line, metrics.horizontalAdvance(line), room.width());
-    const int height = metrics.height() + (static_cast<int>(lines.size()) - 1) * metrics.lineSpacing();
+    const int height = QFontMetrics(label->font()).height() + (static_cast<int>(lines.size()) - 1) * QFontMetrics(label->font()).lineSpacing();
     if (height > room.height())
         find.Found << QStringLiteral("%1: %2 \"%3\" needs %4 px of height, has %5")
                           .arg(find.Name, Describe(label), lines.front())
@@ -91,7 +102,7 @@ void CheckButton(const QAbstractButton* button, Finder& find)
     const QRect room = button->style()->subElementRect(contents, &option, button);
     QString text = button->text();
     text.remove(u'&');
-    find.Text(button, text, QFontMetrics(button->font()).horizontalAdvance(text), room.width());
+    find.Text(button, text, QFontMetricsF(button->font()).horizontalAdvance(text), room.width());
 }
 
 void CheckPopup(const QComboBox* popup, Finder& find)
@@ -105,7 +116,7 @@ void CheckPopup(const QComboBox* popup, Finder& find)
     // The label is drawn one pixel in from either side of the edit field.
     const int room =
         popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup).width() - 2;
-    const QFontMetrics metrics(popup->font());
+    const QFontMetricsF metrics(popup->font());
     for (int i = 0; i < popup->count() && i < kItemsLooked; ++i)
         find.Text(popup, popup->itemText(i), metrics.horizontalAdvance(popup->itemText(i)), room);
 }
@@ -121,32 +132,82 @@ void CheckField(const QLineEdit* field, Finder& find)
     // The field keeps two pixels on either side of its text.
     const int room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).width() - 4 -
                      margins.left() - margins.right();
-    find.Text(field, field->text(), QFontMetrics(field->font()).horizontalAdvance(field->text()), room);
+    find.Text(field, field->text(), QFontMetricsF(field->font()).horizontalAdvance(field->text()), room);
 }
 
 void CheckTabs(const QTabBar* bar, Finder& find)
 {
     // A tab holds its caption and the style's space beside it; every tab lies within the bar.
     const int space = bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
-    const QFontMetrics metrics(bar->font());
+    const QFontMetricsF metrics(bar->font());
     for (int i = 0; i < bar->count(); ++i) {
         const QRect tab = bar->tabRect(i);
-        const int needed = metrics.size(Qt::TextShowMnemonic, bar->tabText(i)).width() + space;
+        const qreal needed = metrics.size(Qt::TextShowMnemonic, bar->tabText(i)).width() + space;
         find.Text(bar, QStringLiteral("tab ") + bar->tabText(i), needed, tab.width());
         if (tab.x() < 0 || tab.x() + tab.width() > bar->width())
             find.Found << QStringLiteral("%1: tab \"%2\" lies outside its bar, %3 px wide").arg(find.Name, bar->tabText(i)).arg(bar->width());
     }
 }
 
-QStyleOptionViewItem CellOption(const QAbstractItemView* view)
+// The delegate's own preparation of a cell's option (font, text, check box, alignment),
+// reached through a delegate of the same kind as the view's.
+class CellPreparation final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::initStyleOption;
+};
+
+// The option a view paints a cell with, as QAbstractItemView::initViewItemOption and the
+// delegate prepare it, in the cell's rectangle.
+QStyleOptionViewItem PaintedOption(const QAbstractItemView* view, const QModelIndex& index)
 {
     QStyleOptionViewItem option;
     option.initFrom(view);
+    option.state &= ~QStyle::State_HasFocus;
     option.font = view->font();
     option.fontMetrics = QFontMetrics(view->font());
     option.widget = view;
     option.decorationSize = view->iconSize();
+    option.textElideMode = view->textElideMode();
+    option.showDecorationSelected = view->style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, view);
+    if (const auto* table = qobject_cast<const QTableView*>(view)) {
+        option.showDecorationSelected = true; // as QTableView::initViewItemOption sets it
+        if (table->wordWrap()) option.features |= QStyleOptionViewItem::WrapText;
+    }
+    option.rect = view->visualRect(index); // a table's column less its grid line
+    static CellPreparation preparation;
+    preparation.initStyleOption(&option, index);
     return option;
+}
+
+// The room the style gives a cell's text as it draws it: the text's rectangle beside the
+// check box and decoration (in a table, all of it), less the item text margin on either
+// side (QCommonStyle draws the text PM_FocusFrameHMargin + 1 in from each side of it).
+int TextRoomDrawn(const QAbstractItemView* view, const QStyleOptionViewItem& option)
+{
+    const QStyle* style = view->style();
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return style->subElementRect(QStyle::SE_ItemViewItemText, &option, view).width() - 2 * textMargin;
+}
+
+// Whether the text is drawn whole in that room: laid out as the style lays it out (wrapping
+// where the view wraps), it takes no more lines than it has and no line is wider than the room.
+bool DrawnWhole(const QStyleOptionViewItem& option, int room)
+{
+    QTextOption textOption;
+    textOption.setWrapMode(option.features & QStyleOptionViewItem::WrapText ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    QTextLayout layout(option.text, option.font);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    int lines = 0;
+    bool whole = true;
+    for (QTextLine line = layout.createLine(); line.isValid() && lines <= kLinesLooked; line = layout.createLine()) {
+        line.setLineWidth(room);
+        ++lines;
+        whole = whole && line.naturalTextWidth() <= room;
+    }
+    layout.endLayout();
+    const auto ownLines = option.text.count(QChar::LineSeparator) + option.text.count(u'\n') + 1;
+    return whole && lines <= ownLines;
 }
 
 void CheckList(const QAbstractItemView* view, Finder& find)
@@ -157,33 +218,34 @@ void CheckList(const QAbstractItemView* view, Finder& find)
         find.Found << QStringLiteral("%1: %2 scrolls sideways by %3 px")
                           .arg(find.Name, Describe(view))
                           .arg(view->horizontalScrollBar()->maximum());
-    const QStyleOptionViewItem option = CellOption(view);
     const auto* table = qobject_cast<const QTableView*>(view);
     const int rows = std::min(model->rowCount(), kRowsLooked);
     for (int c = 0; c < model->columnCount(); ++c) {
         if (table && table->isColumnHidden(c)) continue;
-        const int room = table ? table->columnWidth(c) : view->viewport()->width();
         for (int r = 0; r < rows; ++r) {
             const QModelIndex index = model->index(r, c);
-            const QString text = index.data(Qt::DisplayRole).toString();
-            if (text.isEmpty() && !index.data(Qt::CheckStateRole).isValid()) continue;
-            const QAbstractItemDelegate* delegate = view->itemDelegateForIndex(index);
-            if (!delegate) continue;
-            const int needed = delegate->sizeHint(option, index).width();
-            find.Text(view, QStringLiteral("cell %1,%2 %3").arg(r).arg(c).arg(text), needed, room);
+            const QStyleOptionViewItem option = PaintedOption(view, index);
+            if (option.text.isEmpty() || option.rect.isEmpty()) continue;
+            ++find.Measured;
+            const int room = TextRoomDrawn(view, option);
+            if (!DrawnWhole(option, room))
+                find.Report(view, QStringLiteral("cell %1,%2 %3").arg(r).arg(c).arg(option.text),
+                            QFontMetricsF(option.font).horizontalAdvance(option.text), room);
         }
-        if (table && table->horizontalHeader()->isVisible())
+        if (table && table->horizontalHeader()->isVisible()) {
             find.Text(view, QStringLiteral("heading %1 %2").arg(c).arg(model->headerData(c, Qt::Horizontal).toString()),
                       table->horizontalHeader()->sectionSizeHint(c), table->columnWidth(c));
+        }
     }
 }
 
 } // namespace
 
-QStringList Clipped(QWidget* window, const QString& name)
+QStringList Clipped(QWidget* window, const QString& name, int* measured)
 {
     QStringList found;
     Finder find{name, found};
+
     const QWidget* outer = qobject_cast<QMdiSubWindow*>(window->parentWidget()) ? window->parentWidget() : window;
     if (outer->width() > kLargestWindow.width() || outer->height() > kLargestWindow.height())
         found << QStringLiteral("%1: the window is %2 x %3").arg(name).arg(outer->width()).arg(outer->height());
@@ -211,6 +273,7 @@ QStringList Clipped(QWidget* window, const QString& name)
         } else if (const auto* bar = qobject_cast<const QTabBar*>(control)) CheckTabs(bar, find);
         else if (const auto* view = qobject_cast<const QAbstractItemView*>(control)) CheckList(view, find);
     }
+    if (measured) *measured += find.Measured;
     return found;
 }
 

@@ -5,8 +5,12 @@
 // larger than a common laptop screen. Each finding is one
 // line naming the window, the control and the text, so a failing test says what to mend.
 //
-// The measures are the style's own (the content rectangle a check box, button or popup
-// draws its text in, the size an item view's delegate asks for a cell), independent of how
+// The measures are what is drawn: a text's exact width in the font it is drawn in (not a
+// width rounded to whole pixels) against the room the style gives it as it draws: the
+// content rectangle a label, check box, button, popup or field draws its text in, and for a
+// list's cell, the cell's rectangle (a table's column less its grid line) less the check box
+// and the style's item text margins, the text laid out as the style lays it out (Qt elides
+// or breaks a text wider than that by any fraction of a pixel). They are independent of how
 // the window kit sizes its controls.
 #include <QSize>
 #include <QString>
@@ -21,7 +25,8 @@ constexpr QSize kLargestWindow{1280, 800};
 
 // Every clipped text, sideways-scrolling list and control in another font size among the
 // visible controls of the window, and the window itself when it is larger than
-// kLargestWindow. `name` heads each finding.
-QStringList Clipped(QWidget* window, const QString& name);
+// kLargestWindow. `name` heads each finding; `measured`, when given, grows by the number of
+// texts measured.
+QStringList Clipped(QWidget* window, const QString& name, int* measured = nullptr);
 
 } // namespace LayoutCheck

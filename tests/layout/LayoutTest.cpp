@@ -20,22 +20,34 @@
 #include <QSet>
 #include <QTabWidget>
 
+#include <cstdio>
+#include <ostream>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 struct Fixture {
     const char* Name;
     const char* Path; // below tests/fixtures
+    // Pages that must have been looked at with texts in their lists: "menu item/page"
+    // ("menu item/" for a window without pages, "/" for the data window).
+    std::vector<const char*> Pages;
 };
 
-constexpr Fixture kFixtures[] = {
-    {"iris", "analyses/iris.txt"},                  // a table like iris: four measures, one group
-    {"mtcars", "layout/mtcars-names.txt"},          // long row names in the first column
-    {"warpbreaks", "analyses/warpbreaks.txt"},      // a count by two factors
-    {"hair-eye", "analyses/hair-eye.txt"},          // a two-way case table
-    {"nile", "layout/nile.txt"},                    // a single numeric column, a series
+const Fixture kFixtures[] = {
+    // a table like iris: four measures, one group
+    {"iris", "analyses/iris.txt",
+     {"AnalyseCompareGroups/ANOVA", "AnalyseRegression/Fit", "AnalyseRegression/ANOVA", "AnalyseMultipleRegression/t",
+      "AnalyseMultipleRegression/ANOVA", "SummarisePCA/"}},
+    {"mtcars", "layout/mtcars-names.txt", {"/"}},                       // long row names in the first column
+    {"warpbreaks", "analyses/warpbreaks.txt", {"AnalyseTwoWayANOVA/"}}, // a count by two factors
+    {"hair-eye", "analyses/hair-eye.txt", {}},                          // a two-way case table
+    {"nile", "layout/nile.txt", {}},                                    // a single numeric column, a series
+    {"chickwts", "layout/chickwts.txt", {"AnalyseCompareGroups/ANOVA"}}, // a weight by six feeds
 };
+
+void PrintTo(const Fixture& fixture, std::ostream* os) { *os << fixture.Name; }
 
 // The menu items that open a window on the front data window or on none.
 bool OpensWindow(std::string_view item)
@@ -79,15 +91,17 @@ protected:
         return shown;
     }
 
-    // Every finding in the window, on each of its tab pages and with every box ticked.
-    void Look(QWidget* window, const QString& name)
+    // Every finding in the window, on each of its tab pages and with every box ticked;
+    // `item` is the menu item that opened it.
+    void Look(QWidget* window, const QString& name, const QString& item = QString())
     {
+        item_ = item;
         ++windows;
         Settle();
         // The analysis, graph and demonstration windows share one font.
         if (qobject_cast<ChildWindow*>(window) || qobject_cast<DemoWindow*>(window))
             EXPECT_EQ(window->font(), WindowFont::Small()) << name.toStdString();
-        Add(window, name, QString());
+        Add(window, name, QString(), item_ + u'/');
         const QList<QTabWidget*> panels = window->findChildren<QTabWidget*>();
         for (QTabWidget* panel : panels) {
             if (!panel->isVisible()) continue;
@@ -95,7 +109,7 @@ protected:
                 ++pages;
                 panel->setCurrentIndex(page);
                 Settle();
-                Add(window, name, panel->tabText(page));
+                Add(window, name, panel->tabText(page), item_ + u'/' + panel->tabText(page));
                 if (TickEveryBox(window)) Add(window, name, panel->tabText(page) + QStringLiteral(", every box ticked"));
             }
             panel->setCurrentIndex(0);
@@ -134,10 +148,25 @@ protected:
     }
 
     // The findings of the window as it stands; a text clipped on several pages counts once.
-    void Add(QWidget* window, const QString& name, const QString& page)
+    // `seen` names the page for the pages a fixture must cover.
+    void Add(QWidget* window, const QString& name, const QString& page, const QString& seen = QString())
     {
-        for (const QString& finding : LayoutCheck::Clipped(window, name))
+        for (const QString& finding : LayoutCheck::Clipped(window, name, &measured))
             if (!findings.contains(finding)) findings.insert(finding, page);
+        if (!seen.isEmpty() && ListTexts(window) > 0) seenPages.insert(seen);
+    }
+
+    // The texts in the window's visible lists.
+    static int ListTexts(QWidget* window)
+    {
+        int texts = 0;
+        for (const QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+            if (!view->isVisible() || !view->model()) continue;
+            const QAbstractItemModel* model = view->model();
+            for (int r = 0; r < model->rowCount() && r < 100; ++r)
+                for (int c = 0; c < model->columnCount(); ++c) texts += !model->index(r, c).data().toString().isEmpty();
+        }
+        return texts;
     }
 
     // Closes what opened since `before`, the data window excepted.
@@ -174,6 +203,9 @@ protected:
     QMap<QString, QString> findings;
     int windows = 0;
     int pages = 0;
+    int measured = 0; // texts measured
+    QSet<QString> seenPages;
+    QString item_; // the menu item of the window looked at
 };
 
 TEST_P(Layout, EveryWindowShowsItsTextsWhole)
@@ -196,12 +228,14 @@ TEST_P(Layout, EveryWindowShowsItsTextsWhole)
             if (before.contains(window)) continue;
             ++opened;
             const QString name = QStringLiteral("%1 %2 (%3)").arg(fixture.Name, entry.caption, entry.name);
-            Look(window, name);
+            Look(window, name, QString::fromLatin1(entry.name));
             LookAtWhatItMakes(window, name);
         }
         CloseNew(before, data);
     }
     EXPECT_GT(opened, 10);
+    for (const char* page : fixture.Pages) EXPECT_TRUE(seenPages.contains(QString::fromLatin1(page))) << page << " was not looked at with texts in its lists";
+    std::printf("%s: %d texts measured in %d windows and %d tab pages\n", fixture.Name, measured, windows, pages);
     QStringList found;
     for (auto it = findings.cbegin(); it != findings.cend(); ++it)
         found << (it.value().isEmpty() ? it.key() : it.key() + QStringLiteral(" [") + it.value() + u']');

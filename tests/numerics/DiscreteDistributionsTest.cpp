@@ -8,18 +8,6 @@
 
 namespace {
 
-// The plain recurrence from (1 - p)^n, which is exact in form but underflows for large n.
-double PlainBinomialTail(int k, int n, double p, bool cumulative)
-{
-    double term = std::pow(1.0 - p, n);
-    double sum = term;
-    for (int i = 1; i <= k; ++i) {
-        term = term * (n - i + 1) * p / (i * (1.0 - p));
-        sum += term;
-    }
-    return cumulative ? sum : term;
-}
-
 TEST(Binomial, WorkedValues)
 {
     EXPECT_NEAR(Numerics::Binomial(3, 10, 0.3), 0.266828, 5e-7);
@@ -37,22 +25,34 @@ TEST(Binomial, WorkedValues)
     EXPECT_EQ(Numerics::BinomialCumulative(5, 5, 1.0), 1.0);
 }
 
-TEST(Binomial, SmallSamplesFollowThePlainRecurrenceExactly)
+// Every row of a table frozen from R's dbinom and pbinom (make-rank-and-discrete.R), within
+// `relative` of R's values; values deep in the subnormal range keep only a few bits.
+void ExpectBinomialAgreesWithR(const FrozenTable& table, double relative)
 {
-    for (int n : {1, 2, 7, 20, 63, 200})
-        for (double p : {0.5, 0.3, 0.01, 0.97})
-            for (int k = 0; k < n; ++k) {
-                EXPECT_EQ(Numerics::Binomial(k, n, p), PlainBinomialTail(k, n, p, false)) << k << " " << n << " " << p;
-                EXPECT_EQ(Numerics::BinomialCumulative(k, n, p), PlainBinomialTail(k, n, p, true)) << k << " " << n << " " << p;
-            }
+    const auto tolerance = [relative](double v) { return relative * v + 1e-310; };
+    for (std::size_t i = 0; i < table.Rows(); ++i) {
+        const int k = table.Int(i, "k"), n = table.Int(i, "n");
+        const double p = table(i, "p"), density = table(i, "density"), lower = table(i, "lower");
+        EXPECT_NEAR(Numerics::Binomial(k, n, p), density, tolerance(density)) << k << " " << n << " " << p;
+        EXPECT_NEAR(Numerics::BinomialCumulative(k, n, p), lower, tolerance(lower)) << k << " " << n << " " << p;
+    }
+}
+
+// Every k below n for small samples, to 1e-12 relative (2e-13 at worst today).
+TEST(Binomial, SmallSamplesAgreeWithRAtEveryK)
+{
+    const FrozenTable table("numerics/binomial-every-k.txt");
+    ASSERT_EQ(table.Rows(), 4u * (1 + 2 + 7 + 20 + 63 + 200));
+    ExpectBinomialAgreesWithR(table, 1e-12);
 }
 
 TEST(Binomial, LargeSamplesDoNotUnderflow)
 {
-    // (1/2)^1075 underflows to 0; the probabilities built on it must not.
-    EXPECT_GT(Numerics::Binomial(537, 1075, 0.5), 0.02);
-    EXPECT_NEAR(Numerics::BinomialCumulative(537, 1075, 0.5), 0.5, 0.02);
-    EXPECT_NEAR(Numerics::BinomialCumulative(50000, 100000, 0.5), 0.5, 0.01);
+    // (1/2)^1075 underflows to 0; the probabilities built on it must not. R: dbinom(537,
+    // 1075, 0.5), pbinom(537, 1075, 0.5) and pbinom(50000, 100000, 0.5).
+    EXPECT_NEAR(Numerics::Binomial(537, 1075, 0.5), 0.024318289316087732, 1e-13 * 0.0243);
+    EXPECT_NEAR(Numerics::BinomialCumulative(537, 1075, 0.5), 0.5, 1e-13 * 0.5);
+    EXPECT_NEAR(Numerics::BinomialCumulative(50000, 100000, 0.5), 0.50126156310709835, 1e-13 * 0.5);
 }
 
 TEST(Binomial, LargestTrialCountHasNoValueAboveIt)
@@ -66,15 +66,8 @@ TEST(Binomial, AgreesWithReferenceValues)
 {
     const FrozenTable table("numerics/binomial.txt");
     ASSERT_GT(table.Rows(), 300u);
-    for (std::size_t i = 0; i < table.Rows(); ++i) {
-        const int k = table.Int(i, "k"), n = table.Int(i, "n");
-        const double p = table(i, "p"), density = table(i, "density"), lower = table(i, "lower");
-        // The recurrence carries up to k roundings; values deep in the subnormal range keep
-        // only a few bits.
-        const auto tolerance = [](double v) { return 1e-10 * v + 1e-310; };
-        EXPECT_NEAR(Numerics::Binomial(k, n, p), density, tolerance(density)) << k << " " << n << " " << p;
-        EXPECT_NEAR(Numerics::BinomialCumulative(k, n, p), lower, tolerance(lower)) << k << " " << n << " " << p;
-    }
+    // The recurrence carries up to k roundings (n up to 100,000).
+    ExpectBinomialAgreesWithR(table, 1e-10);
 }
 
 TEST(ExactConfidenceInterval, FourteenthMidpoints)

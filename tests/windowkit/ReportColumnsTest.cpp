@@ -13,6 +13,21 @@ using ReportColumns::Rule;
 
 int Sum(const std::vector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); }
 
+// A proportional font, as real fonts are: "W" and "M" wide (15), "i", "l", "1" and "." narrow
+// (4), every other character 9; bold one wider each; a list's margins of 6 beside the text,
+// and a check box of 20.
+int Proportional(const QString& text, bool bold, bool checkable)
+{
+    int width = 6 + (checkable ? 20 : 0);
+    for (const QChar c : text) {
+        if (c == u'W' || c == u'M') width += 15;
+        else if (c == u'i' || c == u'l' || c == u'1' || c == u'.') width += 4;
+        else width += 9;
+        if (bold) ++width;
+    }
+    return width;
+}
+
 struct WidthCase {
     const char* Rules;
     std::vector<int> Content;
@@ -68,10 +83,11 @@ TEST(ReportColumnWidths, EntriesThatAreNoWidthLeaveTheColumnToItsText)
     EXPECT_EQ(rules[4].Size, 2.0);
 }
 
-TEST(ReportColumnContent, ALongTableIsMeasuredInItsLongestTextsOnly)
+TEST(ReportColumnContent, ALongTableIsMeasuredInAFewHundredTexts)
 {
-    // A frequency table of 100,000 rows: every text is scanned for its length, but only the
-    // longest few hundred per column are measured, and the longest is among them.
+    // A frequency table of 100,000 rows: every text is scanned for its width as its
+    // characters give it, but only the widest few hundred per column are measured, and the
+    // widest is among them.
     ReportTable table;
     table.ColumnCount = 2;
     const int rows = 100000;
@@ -79,12 +95,13 @@ TEST(ReportColumnContent, ALongTableIsMeasuredInItsLongestTextsOnly)
     table.Cell(77777, 0, QStringLiteral("the longest level of all"));
     table.CellBold(0, 1);
     int measured = 0;
-    const std::vector<int> widths = ReportColumns::ContentWidths(table, 2, [&](const QString& text, bool bold, bool) {
+    const std::vector<int> widths = ReportColumns::ContentWidths(table, 2, [&](const QString& text, bool bold, bool checkable) {
         ++measured;
-        return static_cast<int>(text.size()) * 10 + (bold ? 5 : 0);
+        return Proportional(text, bold, checkable);
     });
     EXPECT_LE(measured, 4 * ReportColumns::kMeasuredPerColumn);
-    EXPECT_EQ(widths, (std::vector<int>{240, 15}));
+    // 6 + five "l" of 4 and nineteen other characters of 9; 6 + a bold "1" of 5.
+    EXPECT_EQ(widths, (std::vector<int>{197, 11}));
 }
 
 TEST(ReportColumnContent, AWideTableSharesItsMeasuringAmongItsColumns)
@@ -101,14 +118,64 @@ TEST(ReportColumnContent, AWideTableSharesItsMeasuringAmongItsColumns)
     table.Cell(11, 4321, QStringLiteral("the longest cell of all"));
     table.CellBold(0, 4321);
     int measured = 0;
-    const std::vector<int> widths = ReportColumns::ContentWidths(table, columns, [&](const QString& text, bool bold, bool) {
+    const std::vector<int> widths = ReportColumns::ContentWidths(table, columns, [&](const QString& text, bool bold, bool checkable) {
         ++measured;
-        return static_cast<int>(text.size()) * 10 + (bold ? 5 : 0);
+        return Proportional(text, bold, checkable);
     });
     EXPECT_EQ(ReportColumns::MeasuredPerColumn(columns), 1);
     EXPECT_LE(measured, 2 * columns);
-    EXPECT_EQ(widths[4321], 230);
-    EXPECT_EQ(widths[4322], QString::number(4322 % 97 + 17).size() * 10);
+    // 6 + five "l" of 4 and eighteen other characters of 9.
+    EXPECT_EQ(widths[4321], 188);
+    // 54 to 71: two digits other than 1 at the widest.
+    EXPECT_EQ(widths[4322], 24);
+}
+
+TEST(ReportColumnContent, AShorterTextOfWideLettersIsFoundTheWidest)
+{
+    // More texts than are measured, all longer than the widest but narrower: a column of
+    // numbers of narrow digits and one short name of wide letters, in each place.
+    for (const int at : {0, 1, 777, 1499}) {
+        ReportTable table;
+        table.ColumnCount = 1;
+        for (int r = 0; r < 1500; ++r) table.AddRow(QStringLiteral("1.1111111111111")); // 6 + 15 x 4 = 66
+        table.Cell(at, 0, QStringLiteral("WMW"));                                        // 6 + 3 x 15 = 51
+        table.Cell(at + (at == 0 ? 1 : -1), 0, QStringLiteral("MWMWM"));                // 6 + 5 x 15 = 81
+        int measured = 0;
+        const std::vector<int> widths = ReportColumns::ContentWidths(table, 1, [&](const QString& text, bool bold, bool checkable) {
+            ++measured;
+            return Proportional(text, bold, checkable);
+        });
+        EXPECT_EQ(widths, std::vector<int>{81}) << at;
+        EXPECT_LE(measured, ReportColumns::kMeasuredPerColumn + 10) << at;
+    }
+}
+
+TEST(ReportColumnContent, AGridOfManyNumberColumnsIsReadInASampleOfThem)
+{
+    // A summary by 50,000 levels, a column per level: the level names in its heading row,
+    // then sixteen summaries of each level. Every heading is read; the summaries of a sample
+    // of the columns, whose widest sets every summary column.
+    const int levels = 50000;
+    ReportTable table;
+    table.ColumnCount = levels + 1;
+    ReportGrid grid;
+    grid.Rows = 17;
+    grid.Columns = levels + 1;
+    grid.HeadingRows = 1;
+    int bodyRead = 0;
+    grid.Cell = [&](int row, int column) {
+        if (column == 0) return ReportCell{QStringLiteral("Summary %1").arg(row), false, {}};
+        if (row == 0) return ReportCell{column == 31415 ? QStringLiteral("a level of a long name") : QStringLiteral("L"), true, {}};
+        ++bodyRead;
+        return ReportCell{row == 5 ? QStringLiteral("2.25") : QStringLiteral("0"), false, {}};
+    };
+    table.SetGrid(std::move(grid));
+    const std::vector<int> widths = ReportColumns::ContentWidths(table, levels + 1, Proportional);
+    EXPECT_LE(bodyRead, 2 * 16 * ReportColumns::kScannedGridColumns);
+    // 6 + "2", "2", "5" of 9 and "." of 4; 6 + a bold "L" of 10.
+    for (const int c : {1, 2, 25000, 31414, levels}) EXPECT_EQ(widths[static_cast<std::size_t>(c)], 37) << c;
+    // 6 + three "l" and nineteen other characters, bold: 5 and 10 each.
+    EXPECT_EQ(widths[31415], 211);
 }
 
 TEST(ReportColumnContent, ACheckBoxCellWithoutTextIsMeasured)

@@ -53,7 +53,15 @@ protected:
     {
         for (int i = 0; i < n; ++i) window->Step();
     }
+    // A resize a second after the last one: the redraw comes at once, never held back as
+    // part of a burst, however fast the machine runs the test.
+    void ResizeLater(int width, int height)
+    {
+        clock.Now += 1e6;
+        window->resize(width, height);
+    }
 
+    Platform::ManualClock clock;
     Platform::SequenceRandom random{{0.0, 0.9999999, 0.5, 0.25}};
     WindowHandle<DataWindow> data;
     WindowHandle<LargeWindow> window;
@@ -85,12 +93,12 @@ TEST_F(LargeWindowTest, AnimatesFromOneSegmentToTheWholeCurveStopsAndRedrawsThro
     EXPECT_EQ(A().PlayButton()->text(), QStringLiteral("Run"));
     Steps(1);
     EXPECT_FALSE(A().Animation().isActive());
-    window->resize(460, 380);
+    ResizeLater(460, 380);
     EXPECT_EQ(Segments(), 9);
 
     // "Show Mean" shows at the next drawing, in grey, at the mean of the values.
     A().MeanBox()->setChecked(true);
-    window->resize(400, 340);
+    ResizeLater(400, 340);
     bool grey = false;
     for (const Shape& shape : window->CurrentPlot()->Vectors.Shapes)
         if (const auto* line = std::get_if<LineShape>(&shape))

@@ -5,8 +5,6 @@
 #include "TeachingHarness.h"
 #include "data/DataSheetView.h"
 #include "data/SheetModel.h"
-#include "numerics/Descriptive.h"
-#include "numerics/StringRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,12 +124,10 @@ TEST_F(RandomWindowTest, NormalSampleIsWrittenWithDecimalsByItsSpread)
     EXPECT_EQ(data->DataBox()->ColumnWidths(), "100");
     const std::vector<QString> cells = Cells(*data);
     ASSERT_EQ(cells.size(), 5u);
-    // The same draws again give the values, written by the pattern of their own spread.
-    random.Next = 0;
-    const std::vector<double> sample = RandomSample::Draw({});
-    const std::string pattern = RandomSample::Pattern(Numerics::StandardDeviation(sample));
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        EXPECT_EQ(cells[i].toStdString(), StringRoutines::Format(sample[i + 1], pattern));
+    // The polar method worked in R on the uniforms in turn (u = 2 r - 1, v = 2 r' - 1, pairs
+    // outside the unit circle skipped): -0.59752, 0.63436, 0.85203, -0.23183, -0.14516, whose
+    // standard deviation 0.6 takes 2 - floor(log10(0.6)) = 3 decimals.
+    EXPECT_EQ(cells, (std::vector<QString>{"-0.598", "0.634", "0.852", "-0.232", "-0.145"}));
 }
 
 TEST_F(RandomWindowTest, TwoDiceGiveWholeSumsFromTwoToTwelve)
@@ -187,7 +183,7 @@ TEST_F(RandomWindowTest, ExponentialValuesStayFiniteAtEveryUniform)
     A().ExponentialMeanField()->setText(QStringLiteral("1e999"));
     const std::vector<QString> cells = Cells(*Generate());
     ASSERT_EQ(cells.size(), 5u);
-    EXPECT_EQ(cells[1], QString::fromStdString(StringRoutines::Format(std::numeric_limits<double>::infinity(), "-0")));
+    EXPECT_EQ(cells[1], QStringLiteral("INF"));
 }
 
 TEST_F(RandomWindowTest, EachGenerateOpensOneMoreDataWindowAndFileCloseClosesTheWindow)

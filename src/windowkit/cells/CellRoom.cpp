@@ -1,0 +1,71 @@
+#include "windowkit/cells/CellRoom.h"
+
+#include <QAbstractItemView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+
+#include <algorithm>
+#include <cmath>
+
+namespace CellRoom {
+
+namespace {
+
+// The width of the cell the style is asked to lay out, to learn what it keeps beside the text.
+constexpr int kProbeWidth = 1000;
+// The widest a column is made (QHeaderView keeps section sizes well below this).
+constexpr qreal kWidest = 32000;
+
+int StyleBeside(const QAbstractItemView& view, bool checkable)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.widget = &view;
+    option.font = view.font();
+    option.fontMetrics = view.fontMetrics();
+    option.rect = QRect(0, 0, kProbeWidth, option.fontMetrics.height() + 4);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    if (checkable) option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    // The whole rectangle beside the check box, as a table's cells have it (otherwise the
+    // style gives the text's own size, bounded by that rectangle).
+    option.showDecorationSelected = true;
+    const QStyle* style = view.style();
+    // The style then draws the text this far in from either side of that rectangle
+    // (QCommonStyle's item text margin).
+    const int display = style->subElementRect(QStyle::SE_ItemViewItemText, &option, &view).width();
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    const auto* table = qobject_cast<const QTableView*>(&view);
+    const int grid = table && table->showGrid() ? 1 : 0;
+    return kProbeWidth - display + 2 * textMargin + grid;
+}
+
+} // namespace
+
+QString Shown(const QString& text)
+{
+    if (!Shortened(text)) return text;
+    qsizetype kept = kShownCharacters;
+    if (text[kept - 1].isHighSurrogate()) --kept;
+    return text.left(kept) + QChar(0x2026);
+}
+
+qreal TextWidth(const QFontMetricsF& metrics, const QString& shown)
+{
+    if (shown.isEmpty()) return 0;
+    const qreal advance = metrics.horizontalAdvance(shown);
+    // A last character drawn past its advance (a negative right bearing) needs that room too.
+    const QChar last = shown.back();
+    const qreal overhang = last.isSurrogate() ? 0 : std::max<qreal>(0, -metrics.rightBearing(last));
+    return advance + overhang;
+}
+
+Beside::Beside(const QAbstractItemView& view) : plain_(StyleBeside(view, false)), checkable_(StyleBeside(view, true)) {}
+
+int Beside::Needed(const QFontMetricsF& metrics, const QString& text, bool checkable) const
+{
+    const qreal width = text.isEmpty() ? 0 : std::min(std::ceil(TextWidth(metrics, Shown(text))), kWidest);
+    return static_cast<int>(width) + (checkable ? checkable_ : plain_);
+}
+
+} // namespace CellRoom

@@ -1,0 +1,50 @@
+#pragma once
+// The room a list's column needs to draw a text whole: the one rule of the report lists,
+// the term lists and the data sheet. A cell draws its text in its rectangle (the column less
+// the grid line, when the view shows its grid), less the style's margins beside the text and,
+// in a cell with a check box, the box with its own margins; Qt elides the text (or breaks
+// it, where the view wraps) whenever its exact width exceeds what is left, by any fraction
+// of a pixel. So a column gets the exact width rounded up, never a width already rounded.
+//
+// A text is measured and drawn at most kShownCharacters long: a cell of a longer text shows
+// its beginning and an ellipsis, while the whole text stays in the data, the copy and the
+// file. Laying out a text of millions of characters costs seconds and hundreds of
+// megabytes, and none of it would fit on a screen.
+#include <QFontMetricsF>
+#include <QString>
+#include <QStringView>
+
+class QAbstractItemView;
+
+namespace CellRoom {
+
+// The characters of a text that a cell measures and shows at most.
+constexpr qsizetype kShownCharacters = 1000;
+
+// The text as a cell shows it: whole, or its first kShownCharacters characters (never half
+// a character) and an ellipsis.
+QString Shown(const QString& text);
+
+// Whether the text is longer than a cell shows.
+inline bool Shortened(const QString& text) { return text.size() > kShownCharacters; }
+
+// The exact width the text's line takes in that font: its advance, and what its last
+// character reaches beyond it (the room a line needs not to be broken there).
+qreal TextWidth(const QFontMetricsF& metrics, const QString& shown);
+
+// What a column of the view takes beside a cell's text: the grid line, the style's text
+// margins and, with a check box, the box and its margins, as the style lays a cell out.
+class Beside {
+public:
+    explicit Beside(const QAbstractItemView& view);
+    // The width a column needs to draw the text whole in those metrics (the cell's font).
+    int Needed(const QFontMetricsF& metrics, const QString& text, bool checkable) const;
+    int Plain() const { return plain_; }
+    int Checkable() const { return checkable_; }
+
+private:
+    int plain_ = 0;
+    int checkable_ = 0;
+};
+
+} // namespace CellRoom

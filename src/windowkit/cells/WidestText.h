@@ -1,0 +1,45 @@
+#pragma once
+// Finding the widest of many texts in a bounded number of measurements. A text's width is
+// first estimated from the widths of its characters, each character measured once by itself
+// (per font): the estimate is an upper bound of the measured width but for kerning, as every
+// character's width is rounded up. The texts widest by estimate are then measured, a bounded
+// number of them, so that a short text of wide letters is never passed over for a longer one
+// of narrow letters; where texts remain unmeasured, the widest estimate among them holds
+// too, so that no text the bound passed over is cut short.
+#include <QString>
+
+#include <functional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace CellRoom {
+
+// The room one cell needs: its text in its font (bold or not) with the list's margins and,
+// for a cell with a check box, the box. Measuring the empty text gives what the cell takes
+// beside its text.
+using Measure = std::function<int(const QString& text, bool bold, bool checkable)>;
+
+class WidthEstimate {
+public:
+    // Estimates for the plain or the bold texts of `measure`.
+    WidthEstimate(const Measure& measure, bool bold) : measure_(measure), bold_(bold) {}
+    // The estimated room of the text as a cell shows it (Shown).
+    int Of(const QString& text, bool checkable);
+
+private:
+    int Character(char32_t code, const QString& character);
+    int Base(bool checkable);
+
+    const Measure& measure_;
+    bool bold_;
+    int plainBase_ = -1, checkableBase_ = -1;
+    std::vector<int> basic_; // the characters of the basic plane, -1 until measured
+    std::unordered_map<char32_t, int> others_;
+};
+
+// (estimated width, key) of texts; the widest: the `measuredAtMost` widest by estimate
+// measured by `measureOne(key)`, and the widest estimate among the others. Reorders them.
+int Widest(std::vector<std::pair<int, int>>& estimated, int measuredAtMost, const std::function<int(int key)>& measureOne);
+
+} // namespace CellRoom
