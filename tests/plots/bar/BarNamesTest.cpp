@@ -14,7 +14,7 @@ namespace {
 struct NamesCase {
     const char* What;
     int Levels;
-    bool Long;           // long names ("17 horsebean and meatmeal") or short ones ("v17")
+    bool Long;           // long names ("level 17 horsebean and meatmeal") or short ones ("v17")
     int LeastWritten;    // names written at least
 };
 
@@ -26,7 +26,7 @@ const NamesCase kCases[] = {
 
 QString LevelName(const NamesCase& c, int i)
 {
-    return c.Long ? QStringLiteral("%1 horsebean and meatmeal").arg(i) : QStringLiteral("v%1").arg(i);
+    return c.Long ? QStringLiteral("level %1 horsebean and meatmeal").arg(i) : QStringLiteral("v%1").arg(i);
 }
 
 // A table of one categorical variable whose levels each occur once.
