@@ -29,11 +29,14 @@ QString LevelName(const NamesCase& c, int i)
     return c.Long ? QStringLiteral("level %1 horsebean and meatmeal").arg(i) : QStringLiteral("v%1").arg(i);
 }
 
-// A table of one categorical variable whose levels each occur once.
+// A table whose categorical variable's levels each occur twice, so that it is no
+// identifier. Tab-separated, with a second column, so that the long names' spaces stay
+// inside their field: a table without tabs or commas is read as separated by spaces.
 QString Table(const NamesCase& c)
 {
-    QStringList lines{QStringLiteral("level")};
-    for (int i = 1; i <= c.Levels; ++i) lines << LevelName(c, i);
+    QStringList lines{QStringLiteral("level\tweight")};
+    for (int twice = 0; twice < 2; ++twice)
+        for (int i = 1; i <= c.Levels; ++i) lines << LevelName(c, i) + QStringLiteral("\t%1").arg(i);
     return lines.join(u'\n') + u'\n';
 }
 
@@ -101,6 +104,7 @@ TEST_F(BarNames, TableOfLevelCountsAndNameLengths)
     for (const NamesCase& c : kCases) {
         Open(Table(c));
         if (::testing::Test::HasFatalFailure()) return;
+        Choose(Reach().VariableMenu(), QStringLiteral("level"));
         QStringList levels;
         for (int i = 1; i <= c.Levels; ++i) levels << LevelName(c, i);
         CheckNames(levels, QStringLiteral("level"), c.LeastWritten, c.What);
