@@ -7,6 +7,7 @@
 #include "data/CutWindow.h"
 #include "data/DataWindow.h"
 #include "data/LabelWindow.h"
+#include "data/WindowPlacement.h"
 #include "plot/PictureCopy.h"
 #include "windowkit/ChildWindow.h"
 
@@ -14,17 +15,21 @@
 
 namespace {
 
-// Shows a sheet centred over its data window, modal to the window that holds it. The
-// sheet belongs to the frame, not to the data window, so that the data window never
-// deletes it while being destroyed itself.
+// Shows a sheet centred over its data window, inside the frame's document area, modal to
+// the window that holds it. The sheet belongs to the frame, not to the data window, so
+// that the data window never deletes it while being destroyed itself.
 void showSheet(QWidget* sheet, DataWindow& dataWindow)
 {
     sheet->setParent(dataWindow.window(), Qt::Dialog);
     sheet->setWindowModality(Qt::WindowModal);
     const QPoint centre = dataWindow.mapToGlobal(dataWindow.rect().center());
     sheet->move(centre - QPoint(sheet->width() / 2, sheet->height() / 2));
+    // Over its data window as far as the frame's document area allows.
+    WindowPlacement::KeepInside(*sheet);
     if (auto* dialog = qobject_cast<QDialog*>(sheet)) dialog->open();
     else sheet->show();
+    // Placed again with the decoration it has once shown.
+    WindowPlacement::KeepInside(*sheet);
 }
 
 } // namespace

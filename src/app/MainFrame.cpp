@@ -2,6 +2,7 @@
 
 #include "app/Menu.h"
 #include "data/DataWindow.h"
+#include "data/WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -52,6 +53,9 @@ QMdiSubWindow* MainFrame::AddDocument(QWidget* window)
     window->installEventFilter(this);
     if (fixedSize && frame->layout()) frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
     frame->show();
+    // Where the area placed it, but wholly inside the area: a window larger than the area
+    // opens as large as the area and scrolls inside.
+    WindowPlacement::KeepInside(*window);
     area_->setActiveSubWindow(frame);
     return frame;
 }

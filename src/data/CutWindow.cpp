@@ -5,16 +5,15 @@
 #include "data/LevelList.h"
 #include "data/PopupPosition.h"
 #include "data/SheetModel.h"
+#include "data/WindowPlacement.h"
 
 #include "numerics/Arrays.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -29,6 +28,20 @@ int ColumnOfCategorical(const DataModel& data, int k)
     for (int c = 1; c <= UBound(data.Variable); ++c)
         if (data.CategoricalOfColumn(c) == k) return c - 1;
     return -1;
+}
+
+// The characters of a value or a variable name that the window shows and measures at most:
+// a longer one shows its beginning and an ellipsis (the whole value still decides which
+// observations are in the slice). Laying out a value of a million characters takes
+// seconds at every repaint, and none of it would fit on the screen.
+constexpr qsizetype kShownCharacters = 60;
+
+QString Shown(const QString& text)
+{
+    if (text.size() <= kShownCharacters) return text;
+    qsizetype cut = kShownCharacters;
+    if (text.at(cut - 1).isHighSurrogate()) --cut; // never half a character
+    return text.left(cut) + QChar(0x2026);
 }
 
 } // namespace
@@ -57,7 +70,7 @@ CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"),
     const DataModel& model = data.Model();
     for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
         if (i <= UBound(model.TreatAsCategorical) && model.TreatAsCategorical[At(i)])
-            GroupMenu->addItem(model.CategoricalVariable[At(i)], i);
+            GroupMenu->addItem(Shown(model.CategoricalVariable[At(i)]), i);
     if (GroupMenu->count() > 0) GroupMenu->setCurrentIndex(0);
     ShowValues();
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &CutWindow::GroupMenu_Change);
@@ -85,7 +98,11 @@ void CutWindow::ShowValues()
         const QString& value = DataSet->Model().Sheet->Cell(r, column);
         if (!value.isEmpty()) listed_.Insert(value);
     }
-    Values->SetTexts(listed_.Texts());
+    // The list shows each value's bounded prefix; ticks are kept by the value's number, so
+    // the whole value still decides the slice.
+    std::vector<QString> shown = listed_.Texts();
+    for (QString& text : shown) text = Shown(text);
+    Values->SetTexts(std::move(shown));
     FitValues();
 }
 
@@ -99,12 +116,13 @@ void CutWindow::FitValues()
     GroupMenu->resize(width, GroupMenu->height());
     ValuesBox->resize(width, ValuesBox->height());
     resize(std::max(this->width(), ValuesBox->x() + width + 26), height());
+    // Never past the frame's document area: the list scrolls inside.
+    WindowPlacement::KeepInside(*this);
 }
 
 void CutWindow::FindSpotForMe(const std::vector<QWidget*>& windows)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect area = WindowPlacement::DocumentArea(*this);
     const int top = (DataSet ? DataSet->mapToGlobal(QPoint(0, 0)).y() : 0) + 15;
     const int w = width();
     int left = area.left() + area.width() - w - 14;
@@ -124,6 +142,7 @@ void CutWindow::FindSpotForMe(const std::vector<QWidget*>& windows)
         --left;
     } while (collides(left));
     move(left, top);
+    WindowPlacement::KeepInside(*this);
 }
 
 void CutWindow::GroupMenu_Change()

@@ -10,6 +10,7 @@
 #include "data/LabelWindow.h"
 #include "data/SheetModel.h"
 
+#include "data/WindowPlacement.h"
 #include "data/WindowTitle.h"
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
@@ -186,6 +187,8 @@ void DataWindow::UpdateWidth()
     frame->setMinimumWidth(100);
     setMinimumWidth(100);
     frame->resize(width, frame->height());
+    // Wholly inside the document area, its title buttons within reach; the sheet scrolls.
+    WindowPlacement::KeepInside(*this);
     programResize_ = false;
 }
 

@@ -18,8 +18,14 @@ void FloatingWindow::ShowBeside(const QWidget& documentFrame)
     using namespace FloatingPlacement;
     const QRect document = ScreenRect(documentFrame);
     const QRect area = VisibleArea(documentFrame);
-    move(Beside(document, frameGeometry().size(), area));
+    // No larger than the area, so that its edges and title bar stay within reach.
+    auto place = [&] {
+        const QSize frame = frameGeometry().size();
+        if (const QSize bounded = frame.boundedTo(area.size()); bounded != frame) resize(size() + (bounded - frame));
+        move(Beside(document, frameGeometry().size(), area));
+    };
+    place();
     show();
     // The window's frame has its real size once shown: placed again with it.
-    move(Beside(document, frameGeometry().size(), area));
+    place();
 }

@@ -67,6 +67,9 @@ void PlotClass::Clear()
     }
     Vectors.Shapes.clear();
     AppendBackground();
+    // A page that measured in a smaller size (the star window's matrix and projection)
+    // leaves no trace in the next page's axes, which draw their texts at the default size.
+    g.SetTextSize(PlotGraphics::DefaultTextSize);
     SObs.assign(1, 0);
     SX.assign(1, 0);
     SY.assign(1, 0);

@@ -105,6 +105,12 @@ public:
     void DrawHexagonBorder(double x, double y, double rx, double ry);
 
     // ---- Text (pixels) ----
+    // The size of the texts the operations below draw (DrawStringRight: the default size).
+    static constexpr double LabelSize = 12;
+    // The font a text shape of that size (0: the default) is drawn in, in ShapeTextFont,
+    // and a text's width in it: what a window measures the texts it draws with.
+    QFont TextFont(double size = LabelSize) const;
+    double TextWidth(const QString& s, double size = LabelSize) const;
     void DrawStringCenter(const QString& s, int x, int y);
     void DrawStringLeft(const QString& s, double x, double y);
     void DrawStringRight(const QString& s, double x, double y);

@@ -1,7 +1,8 @@
 #pragma once
 // The text settings of a plot's drawing surface (the plot's `g`): the font in which the
 // axes and the text operations measure their strings. A window may change the size or
-// font after Clear; the settings last until the plot makes a new surface.
+// font after Clear; the size lasts until the next Clear, the font until the plot makes a
+// new surface.
 #include <QFont>
 #include <QString>
 

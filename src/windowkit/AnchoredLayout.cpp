@@ -2,11 +2,12 @@
 
 #include "windowkit/TextRoom.h"
 
+#include "data/WindowPlacement.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 
@@ -113,12 +114,11 @@ void AnchoredLayout::Fit(QWidget* window)
 void AnchoredLayout::Grow(QWidget* window, QSize needed) const
 {
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    QMdiArea* area = frame ? frame->mdiArea() : nullptr;
     QSize target = needed.expandedTo(window->size());
     // In the frame's document area, beside the window's border: no larger than the area
     // (lists scroll beyond it), but never below the designed size. Before the window is
-    // shown the frame bounds it as it opens.
-    if (area) target = target.boundedTo(area->viewport()->size() - (frame->size() - window->size())).expandedTo(designed_);
+    // placed the frame bounds it as it opens.
+    if (const QSize room = WindowPlacement::Room(*window); room.isValid()) target = target.boundedTo(room).expandedTo(designed_);
     if (target == window->size()) return;
     if (window->minimumSize() == window->maximumSize()) {
         // A window of fixed size stays fixed at its new size; its frame follows it.
@@ -128,9 +128,6 @@ void AnchoredLayout::Grow(QWidget* window, QSize needed) const
         if (frame) frame->resize(frame->size() + (target - window->size()));
         else window->resize(target);
     }
-    if (frame && area) {
-        // Kept inside the document area, moved left as far as its new width needs.
-        const int overflow = frame->x() + frame->width() - area->viewport()->width();
-        if (overflow > 0) frame->move(std::max(frame->x() - overflow, 0), frame->y());
-    }
+    // Moved back inside the document area as far as its new size needs.
+    WindowPlacement::KeepInside(*window);
 }

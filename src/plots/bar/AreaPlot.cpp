@@ -5,6 +5,7 @@
 #include "plot/Refusal.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
+#include "plot/AxisNames.h"
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/Legends.h"
@@ -62,6 +63,13 @@ void Title(PlotClass& plot, const Chosen& chosen)
     plot.DrawStringCenter(chosen.Name, plot.CenterH(), plot.Bottom + plot.g.TextHeight() + 8);
 }
 
+// The names under the grid's columns, clear of each other and inside the plot's width.
+void NamesBelow(PlotClass& plot, const std::vector<AxisNames::Name>& names)
+{
+    for (const AxisNames::Written& name : AxisNames::SideBySide(names, plot.Left, plot.Right, plot.TextFont()))
+        plot.DrawStringCenter(name.Text, static_cast<int>(name.Centre), plot.Bottom + 3);
+}
+
 void Unsplit(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaShape shape,
              const Colouring::Choice& colouring)
 {
@@ -76,10 +84,11 @@ void Unsplit(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaS
     if (table.Refused) return Graphs::DrawRefusal(plot, table.Refusal());
     const double most = Numerics::Maximum(t.N);
     int P = 1;
+    std::vector<AxisNames::Name> names;
     for (int i = 1; i <= chosen.Groups; ++i) {
         const double n = t.N[At(i)];
         if (!(n > 0)) continue;
-        plot.DrawStringCenter(chosen.G[At(i)], static_cast<int>(plot.Left + (P - 0.5) * grid.CW), plot.Bottom + 3);
+        names.push_back({i, chosen.G[At(i)], static_cast<double>(static_cast<int>(plot.Left + (P - 0.5) * grid.CW))});
         const double p = n / most;
         if (shape != AreaShape::None) {
             const GrowingShape s = ShapeAt(plot, grid, shape, P, 1, p);
@@ -99,6 +108,7 @@ void Unsplit(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaS
         }
         ++P;
     }
+    NamesBelow(plot, names);
     Title(plot, chosen);
 }
 
@@ -164,7 +174,9 @@ void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaSha
     if (table.Refused) return Graphs::DrawRefusal(plot, table.Refusal());
     std::vector<QString> splitNames;
     data.Names(chosen.GID, splitNames);
-    plot.Left = Graphs::MaximumWidth(plot.g, splitNames) + plot.g.TextHeight() + 10;
+    const QFont font = plot.TextFont(0);
+    const double room = AxisNames::Widest(splitNames, UBound(splitNames), plot.Vectors.Width / 3.0, font);
+    plot.Left = static_cast<int>(room) + plot.g.TextHeight() + 10;
     const int rows = UBound(splitNames);
     // A plotted or split name that is no longer a categorical variable has no levels: no
     // slot can be measured and nothing counts.
@@ -175,14 +187,17 @@ void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaSha
                                      std::floor(plot.Height() / static_cast<double>(rows))}
                               : Grid{};
     int R = 1;
+    std::vector<AxisNames::Name> rowNames;
     for (int r = 1; counted && r <= rows; ++r)
-        if (table.RowTotal[At(r)] > 0)
-            plot.DrawStringRight(table.Row[At(r)], plot.Left, plot.Top + (R++ - 0.5) * grid.RH);
+        if (table.RowTotal[At(r)] > 0) rowNames.push_back({r, table.Row[At(r)], plot.Top + (R++ - 0.5) * grid.RH});
+    for (const AxisNames::Written& name : AxisNames::Stacked(rowNames, 0, plot.Vectors.Height, room, font))
+        plot.DrawStringRight(name.Text, plot.Left, name.Centre);
     int P = 1;
+    std::vector<AxisNames::Name> columnNames;
     for (int c = 1; counted && c <= chosen.Groups; ++c)
         if (table.ColumnTotal[At(c)] > 0)
-            plot.DrawStringCenter(table.Column[At(c)], static_cast<int>(plot.Left + (P++ - 0.5) * grid.CW),
-                                  plot.Bottom + 3);
+            columnNames.push_back({c, table.Column[At(c)], static_cast<double>(static_cast<int>(plot.Left + (P++ - 0.5) * grid.CW))});
+    NamesBelow(plot, columnNames);
     Title(plot, chosen);
     plot.DrawVerticalText(chosen.SplitName, 2, plot.Top + plot.Height() / 2.0);
     if (!counted || shape == AreaShape::None) return;

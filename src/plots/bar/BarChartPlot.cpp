@@ -4,6 +4,7 @@
 #include "data/TwoWayTable.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
+#include "plot/AxisNames.h"
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/Legends.h"
@@ -12,6 +13,7 @@
 #include "plots/bar/GrowingShape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -60,8 +62,6 @@ public:
     double Scale() const { return horizontal_ ? plot_.Width() : plot_.Height(); }
     // More levels than pixels along the axis: several share a pixel.
     bool Crowded() const { return w_ < 1; }
-    // The centre of slot i along the axis, growing with i.
-    int Along(int i) const { return horizontal_ ? -Centre(i) : Centre(i); }
 
     // The levels 1 .. n whose bars are drawn: all of them; on a crowded axis the one with
     // the largest key among those sharing a pixel (the first of equal ones), in level
@@ -113,39 +113,36 @@ QString AxisTitle(const BarOptions& options)
     return options.Proportions ? QStringLiteral("Proportion") : QStringLiteral("Count");
 }
 
-// The level names to write: every one; on a crowded axis, of the levels whose bars are
-// drawn, those that keep clear of the name written before them (a name's extent along the
-// axis given by `extent`), since thousands of names in a few hundred pixels cannot be read.
-std::vector<int> Named(const Slots& place, const std::vector<int>& drawn, const std::function<double(int)>& extent)
+// The names of the levels, each at its slot's centre, for the axis rule.
+std::vector<AxisNames::Name> LevelNames(const Chosen& chosen, const Slots& place, const std::vector<int>& levels)
 {
-    if (!place.Crowded()) return drawn;
-    std::vector<int> named;
-    double clear = -1e300; // the first pixel after the last name written
-    for (const int i : drawn) {
-        const double half = extent(i) / 2;
-        if (place.Along(i) - half < clear) continue;
-        named.push_back(i);
-        clear = place.Along(i) + half + 2;
-    }
-    return named;
+    std::vector<AxisNames::Name> names;
+    names.reserve(levels.size());
+    for (const int i : levels) names.push_back({i, chosen.G[At(i)], static_cast<double>(place.Centre(i))});
+    return names;
 }
 
-// The level names and the title along the left edge, before anything is counted. They
-// take the colour the plot was left in.
+// The level names and the title along the left edge, before anything is counted: the names
+// take at most a third of the canvas's width, shortened beyond it, and those that keep
+// clear of each other are written (AxisNames::Stacked). They take the colour the plot was
+// left in.
 void LevelAxisLeft(PlotClass& plot, const Chosen& chosen)
 {
-    plot.Left = Graphs::MaximumWidth(plot.g, chosen.G) + plot.g.TextHeight() + 15;
+    const QFont font = plot.TextFont(0);
+    const double room = AxisNames::Widest(chosen.G, UBound(chosen.G), plot.Vectors.Width / 3.0, font);
+    plot.Left = static_cast<int>(room) + plot.g.TextHeight() + 15;
     plot.DrawLine(plot.Left, plot.Bottom, plot.Left, plot.Top);
     plot.DrawVerticalText(chosen.Name, 2, plot.Top + plot.Height() / 2.0);
     const Slots place(plot, chosen.Groups, true);
-    const double height = plot.g.TextHeight();
     const std::vector<int> drawn = place.Drawn(chosen.Groups, [](int) { return 0.0; });
-    for (const int i : Named(place, drawn, [&](int) { return height; }))
-        plot.DrawStringRight(chosen.G[At(i)], plot.Left - 5, place.Centre(i));
+    for (const AxisNames::Written& name :
+         AxisNames::Stacked(LevelNames(chosen, place, drawn), 0, plot.Vectors.Height, room, font))
+        plot.DrawStringRight(name.Text, plot.Left - 5, name.Centre);
 }
 
 // The level names and the title under vertical bars, after them; on a crowded axis the
-// names of the levels whose bars were drawn.
+// names of the levels whose bars were drawn. The names keep clear of each other and within
+// the axis line (AxisNames::SideBySide).
 void LevelAxisBelow(PlotClass& plot, const Chosen& chosen, const std::vector<int>& drawn)
 {
     plot.DrawLine(plot.Left - 5, plot.Bottom + 5, plot.Right, plot.Bottom + 5);
@@ -153,8 +150,9 @@ void LevelAxisBelow(PlotClass& plot, const Chosen& chosen, const std::vector<int
                           plot.Bottom + plot.g.TextHeight() + 8);
     const Slots place(plot, chosen.Groups, false);
     const std::vector<int> levels = place.Crowded() ? drawn : place.Drawn(chosen.Groups, [](int) { return 0.0; });
-    for (const int i : Named(place, levels, [&](int i) { return plot.g.StringWidth(chosen.G[At(i)]); }))
-        plot.DrawStringCenter(chosen.G[At(i)], place.Centre(i), plot.Bottom + 8);
+    for (const AxisNames::Written& name :
+         AxisNames::SideBySide(LevelNames(chosen, place, levels), plot.Left - 5, plot.Right, plot.TextFont()))
+        plot.DrawStringCenter(name.Text, static_cast<int>(name.Centre), plot.Bottom + 8);
 }
 
 // Bars cut by the levels of a categorical colouring; the levels drawn, or nothing when no

@@ -142,11 +142,15 @@ void DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice
     Numerics::GroupStats(data, choice.Response, choice.Factor, counts, means, sds);
     const int labelRow = plot.Bottom + 7; // 38 pixels above the canvas's bottom edge
     // More slots than pixel columns leave no room to read a label: they would only smear the
-    // row, and shaping a hundred thousand texts takes seconds. Up to one a column, each shows.
+    // row, and shaping a hundred thousand texts takes seconds. Up to one a column, each shows
+    // its level's name and count under its slot, moved in where it would reach past the
+    // canvas's edge.
     for (int i = 1; i <= k && k <= plot.Width(); ++i) {
         const std::size_t l = At(layout.Order[At(i)]);
-        plot.DrawStringCenter(labels[l] + QStringLiteral(" (") + QString::number(counts[l]) + u')',
-                              static_cast<int>(layout.Centre(plot, i)), labelRow);
+        const QString label = labels[l] + QStringLiteral(" (") + QString::number(counts[l]) + u')';
+        const double half = std::ceil(plot.TextWidth(label) / 2);
+        const double centre = std::clamp(std::floor(layout.Centre(plot, i)), half, std::max(plot.Vectors.Width - half, half));
+        plot.DrawStringCenter(label, static_cast<int>(centre), labelRow);
     }
 
     if (second > 0) {

@@ -2,6 +2,7 @@
 
 #include "data/CellNumbers.h"
 #include "plot/Colours.h"
+#include "plot/AxisNames.h"
 #include "plot/Legends.h"
 #include "plot/PlotClass.h"
 #include "plot/PlotDataWindow.h"
@@ -126,20 +127,29 @@ void DrawParallelPlot(PlotClass& plot, const DataModel& data, const StarFields& 
     const int m = star.Cts;
     const int n = PlottedObservations(star);
     if (!PlottedStateFits(data, star)) return;
-    const std::vector<QString> names(star.VariableName.begin(), star.VariableName.begin() + m + 1);
-    plot.Left = Graphs::MaximumWidth(plot.g, names) + 10;
-    if (m < 2 || n < 1) return;
+    // The names in the font they are drawn in, taking at most a third of the canvas's
+    // width and shortened beyond it.
+    plot.ShapeTextFont = QStringLiteral("SmallSystem");
+    const QFont font = plot.TextFont(0);
+    const double room = AxisNames::Widest(star.VariableName, m, plot.Vectors.Width / 3.0, font);
+    plot.Left = static_cast<int>(room) + 10;
+    if (m < 2 || n < 1) {
+        plot.ShapeTextFont = QStringLiteral("System");
+        return;
+    }
 
     std::vector<double> line(At(2 * m + 1), 0.0);
-    plot.ShapeTextFont = QStringLiteral("SmallSystem");
+    std::vector<AxisNames::Name> names;
     for (int k = 1; k <= m; ++k) {
         const double y = plot.Top + plot.Height() * static_cast<double>(k - 1) / (m - 1);
         plot.SetColour(Graphs::Lighten(Colours::Black));
         plot.DrawLine(plot.Left, y, plot.Right, y);
-        plot.SetColour(Colours::Black);
-        plot.DrawStringRight(names[At(k)], plot.Left - 5, y);
+        names.push_back({k, star.VariableName[At(k)], y});
         line[At(2 * k)] = y;
     }
+    plot.SetColour(Colours::Black);
+    for (const AxisNames::Written& name : AxisNames::Stacked(names, 0, plot.Vectors.Height, room, font))
+        plot.DrawStringRight(name.Text, plot.Left - 5, name.Centre);
     plot.ShapeTextFont = QStringLiteral("System");
 
     plot.Opacity = 70;

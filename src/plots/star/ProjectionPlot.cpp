@@ -7,6 +7,7 @@
 #include "data/DataModel.h"
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
+#include "plot/AxisNames.h"
 #include "plot/PlotClass.h"
 #include "plots/star/StarFields.h"
 
@@ -54,13 +55,11 @@ bool ScaledValues(const DataModel& data, const StarFields& star, int row, std::v
 // The axis label beside the end of the axis: beginning 4 pixels right of it when the axis
 // points right, else ending 4 pixels left of it; none for an axis that projects onto
 // (nearly) a point.
+// The name beside its axis's end, on the side away from the centre, inside the canvas.
 void DrawAxisLabel(PlotClass& plot, const QString& name, double p1, double p2, double x, double y)
 {
     if (!(std::fabs(p1) > 0.01 || std::fabs(p2) > 0.01)) return;
-    if (p1 > 0)
-        plot.DrawStringLeft(name, x + 4, y);
-    else
-        plot.DrawStringRight(name, x - 4, y);
+    AxisNames::DrawBesideEnd(plot, name, x, y, p1 > 0, 4);
 }
 
 } // namespace

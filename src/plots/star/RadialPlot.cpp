@@ -2,6 +2,7 @@
 
 #include "data/DataModel.h"
 #include "numerics/Arrays.h"
+#include "plot/AxisNames.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
 #include "plots/star/StarFields.h"
@@ -43,8 +44,7 @@ void DrawVectorPlot(PlotClass& plot, const DataModel& data, const StarFields& st
         sines[At(j)] = std::sin(angle);
         const double ax = cx + radius * cosines[At(j)], ay = cy + radius * sines[At(j)];
         plot.DrawLine(cx, cy, ax, ay);
-        if (cosines[At(j)] > 0) plot.DrawStringLeft(star.VariableName[At(j)], ax + 2, ay);
-        else plot.DrawStringRight(star.VariableName[At(j)], ax - 2, ay);
+        AxisNames::DrawBesideEnd(plot, star.VariableName[At(j)], ax, ay, cosines[At(j)] > 0, 2);
     }
 
     plot.Opacity = 80;

@@ -3,6 +3,7 @@
 #include "data/DataModel.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
+#include "plot/AxisNames.h"
 #include "plot/Legends.h"
 #include "plot/PlotClass.h"
 #include "plot/EmptyRange.h"
@@ -52,11 +53,17 @@ void DrawLevelBands(PlotClass& plot, const DataModel& data, const std::vector<do
     const int start = plot.LeftSwap(horizontal);
     const int span = plot.WidthSwap(horizontal);
     plot.SetColour(Colours::Black);
+    // The level names keep clear of each other and inside the canvas (AxisNames); beside
+    // horizontal bands they take at most a third of the canvas's width.
+    std::vector<AxisNames::Name> names;
+    for (int v = 1; v <= bands; ++v) names.push_back({v, label(order[At(v)]), static_cast<double>(BandCentre(start, span, v, bands))});
     if (horizontal) {
-        plot.Left = Graphs::MaximumWidth(plot.g, labels) + 15 + plot.g.TextHeight();
+        const QFont font = plot.TextFont(0);
+        const double room = AxisNames::Widest(labels, UBound(labels), plot.Vectors.Width / 3.0, font);
+        plot.Left = static_cast<int>(room) + 15 + plot.g.TextHeight();
         plot.DrawVerticalText(splitName, 2, plot.Top + plot.Height() / 2.0);
-        for (int v = 1; v <= bands; ++v)
-            plot.DrawStringRight(label(order[At(v)]), plot.Left - 10, BandCentre(start, span, v, bands));
+        for (const AxisNames::Written& name : AxisNames::Stacked(names, 0, plot.Vectors.Height, room, font))
+            plot.DrawStringRight(name.Text, plot.Left - 10, name.Centre);
     }
     std::vector<double> none{0.0};
     const std::vector<int> noRows{0};
@@ -68,9 +75,11 @@ void DrawLevelBands(PlotClass& plot, const DataModel& data, const std::vector<do
             continue;
         }
         draw(levels[At(level)].Values, levels[At(level)].Observations, level, centre);
-        plot.SetColour(Colours::Black);
-        if (!horizontal) plot.DrawStringCenter(label(level), centre, plot.Bottom + 2);
     }
+    plot.SetColour(Colours::Black);
+    if (!horizontal)
+        for (const AxisNames::Written& name : AxisNames::SideBySide(names, plot.Left, plot.Right, plot.TextFont()))
+            plot.DrawStringCenter(name.Text, static_cast<int>(name.Centre), plot.Bottom + 2);
     if (!horizontal) plot.DrawStringCenter(splitName, plot.CenterH(), plot.Bottom + 2 + plot.g.TextHeight() + 2);
 }
 

@@ -1,6 +1,7 @@
 // The categorical plots window's Bar tab through the application, on mtcars with cyl, gear
 // and am as text categories: bar lengths against R's tables, the colourings, Swap Axes.
 #include "BarWindowHarness.h"
+#include "common/DrawnText.h"
 #include "common/ChildWindowAccess.h"
 
 #include "data/DataWindow.h"
@@ -326,10 +327,35 @@ TEST_F(BarWindowTest, MoreLevelsThanPixelsDrawTheLongestBarOfEachPixel)
         EXPECT_GT(fills[i].X, fills[i - 1].X) << i; // one bar per pixel, left to right
         EXPECT_NEAR(fills[i].H, fills.front().H * 2 / 7, 1e-9) << i;
     }
-    std::vector<std::string> names;
-    for (const std::string& t : Texts())
-        if (t.size() > 1 && t[0] == 'L') names.push_back(t);
-    EXPECT_EQ(names.front(), "L1000");
-    EXPECT_GT(names.size(), 1u);
+    std::vector<TextShape> names;
+    double axisLeft = 0;
+    for (const Shape& shape : Picture().Shapes) {
+        if (const auto* text = std::get_if<TextShape>(&shape); text && text->Text.size() > 1 && text->Text[0] == u'L')
+            names.push_back(*text);
+        if (const auto* line = std::get_if<LineShape>(&shape); line && line->Y == line->Y2) axisLeft = std::min(line->X, line->X2);
+    }
+    ASSERT_GT(names.size(), 1u);
     EXPECT_LT(names.size(), static_cast<std::size_t>(width / 20));
+    std::sort(names.begin(), names.end(), [](const TextShape& a, const TextShape& b) { return a.X < b.X; });
+    // Level 1's name would be centred on the first pixel's bar. Its room is twice its
+    // distance to the axis line's left end, and the distance to the next name written
+    // less the 4 px gap: it is written whole where that holds "L1000" in the drawn font,
+    // else as its longest beginning of 3 characters or more with an ellipsis that fits,
+    // else left out.
+    const double first = fills.front().X + fills.front().W / 2;
+    const QFontMetricsF metrics(DrawnText::FontOf(names.front()));
+    const QString whole = QStringLiteral("L1000");
+    const QChar ellipsis(0x2026);
+    const double ends = 2 * (first - axisLeft);
+    if (metrics.horizontalAdvance(whole.left(3) + ellipsis) > ends) {
+        EXPECT_GT(names.front().X - DrawnText::Advance(names.front()) / 2, axisLeft) << "level 1's name has no room";
+        EXPECT_GT(names.front().X, first + 1);
+    } else {
+        const double room = std::min(ends, names[1].X - first - 4);
+        QString expected = whole;
+        for (qsizetype n = whole.size() - 1; n >= 3 && metrics.horizontalAdvance(expected) > room; --n)
+            expected = whole.left(n) + ellipsis;
+        EXPECT_NEAR(names.front().X, first, 1);
+        EXPECT_EQ(names.front().Text, expected) << "room " << room;
+    }
 }

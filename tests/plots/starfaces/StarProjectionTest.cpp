@@ -3,6 +3,7 @@
 // axis end and at the sum of the axes, the rotation chain against an independent product,
 // the colour carried over from an earlier drawing, and observations the data no longer has.
 #include "plots/PlotTestHelpers.h"
+#include "common/DrawnText.h"
 
 #include "data/DataWindow.h"
 #include "numerics/Matrix.h"
@@ -76,8 +77,9 @@ protected:
 
     // The left end of a label drawn with DrawStringLeft, the right end of one drawn with
     // DrawStringRight: the shape is placed by its middle, measured at the plot's text size.
-    double LeftEnd(const TextShape& text) const { return text.X - plot->g.StringWidth(text.Text) / 2; }
-    double RightEnd(const TextShape& text) const { return text.X + plot->g.StringWidth(text.Text) / 2; }
+    // A label's ends, measured in the font it is drawn in.
+    static double LeftEnd(const TextShape& text) { return text.X - DrawnText::Advance(text) / 2; }
+    static double RightEnd(const TextShape& text) { return text.X + DrawnText::Advance(text) / 2; }
 
     std::unique_ptr<DataWindow> data = std::make_unique<DataWindow>();
     RowColours colours;

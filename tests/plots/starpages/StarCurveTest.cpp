@@ -2,6 +2,7 @@
 // repeated-measures curves on small tables whose pixels are worked out by hand, all read
 // from the plot's recorded shapes; and the cleared plot where there is nothing to draw.
 #include "StarPagesHarness.h"
+#include "common/DrawnText.h"
 
 #include "plot/Colours.h"
 #include "plots/star/CurvePlots.h"
@@ -133,7 +134,12 @@ TEST_F(StarCurveTest, ParallelLinesCrossEachAxisAtTheValuesPlaceInItsRange)
     Load(QStringLiteral("a\tLonger name\tmid\n1\t10\t0\n3\t30\t1\n2\t15\t0.25\n"), {"a", "Longer name", "mid"});
     plot->Opacity = 100;
     Multivariate::DrawParallelPlot(*plot, *data, star);
-    const int left = static_cast<int>(plot->g.StringWidth(QStringLiteral("Longer name"))) + 10;
+    // The widest name's width in the font it is drawn in, rounded up so that it is drawn
+    // whole, and 10 pixels.
+    const std::vector<TextShape> texts = PlotTest::ShapesOf<TextShape>(*plot);
+    const auto named = std::ranges::find(texts, QStringLiteral("Longer name"), &TextShape::Text);
+    ASSERT_NE(named, texts.end());
+    const int left = static_cast<int>(std::ceil(QFontMetricsF(DrawnText::FontOf(*named)).horizontalAdvance(QStringLiteral("Longer name")))) + 10;
     EXPECT_GT(left, 20);
     EXPECT_EQ(plot->Left, left);
     EXPECT_EQ(plot->Top, 10);

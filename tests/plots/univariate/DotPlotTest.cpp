@@ -1,6 +1,7 @@
 // The Dot tab: band centres, jitter widths and band order; labels; the drifting dots; the
 // k-means shading and the interval bars, held against R (PlantGrowth).
 #include "PolygonWindowHarness.h"
+#include "common/DrawnText.h"
 #include "common/DataWindowAccess.h"
 
 #include "data/DataSheetView.h"
@@ -8,6 +9,7 @@
 #include "plot/Legends.h"
 #include "plots/univariate/DotPlot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -100,14 +102,16 @@ TEST_F(PolygonDotTest, HorizontalLabelsEndTenPixelsLeftOfThePlot)
     Open(kLevels);
     Choose(Reach().GroupMenu(), "G");
     const PlotClass& plot = Dots();
-    std::vector<QString> labels{QString(), "a", "b", "c"};
-    EXPECT_EQ(plot.Left, Graphs::MaximumWidth(plot.g, labels) + 15 + plot.g.TextHeight());
+    // The widest label in the font it is drawn in, rounded up so that it is drawn whole.
+    double widest = 0;
     int found = 0;
     for (const TextShape& t : ShapesOf<TextShape>(plot)) {
         if (t.Text != "a" && t.Text != "b" && t.Text != "c") continue;
         ++found;
-        EXPECT_NEAR(t.X + plot.g.StringWidth(t.Text) / 2, plot.Left - 10, 1e-9) << t.Text.toStdString();
+        widest = std::max(widest, QFontMetricsF(DrawnText::FontOf(t)).horizontalAdvance(t.Text));
+        EXPECT_NEAR(t.X + DrawnText::Advance(t) / 2, plot.Left - 10, 1e-9) << t.Text.toStdString();
     }
+    EXPECT_EQ(plot.Left, static_cast<int>(std::ceil(widest)) + 15 + plot.g.TextHeight());
     EXPECT_EQ(found, 3);
     // Each band's dots spread about its centre within the jitter width.
     const int span = plot.Height();
