@@ -13,7 +13,7 @@ void Check(const std::uint8_t* data, std::size_t size)
     DataWindow opened;
     opened.ImportData(Fuzz::Text(data, size));
     const Fuzz::SheetImage kept = Fuzz::Image(opened, true);
-    if (kept.Headings.empty()) return; // only "Residuals" columns, which a save leaves out
+    if (kept.Headings.empty()) return; // only the program's own residuals columns, which a save leaves out
     // The file is written as UTF-8 and read back the way a file is opened.
     const QByteArray saved = DataText::SaveText(*opened.Model().Sheet).toUtf8();
     DataWindow reopened;

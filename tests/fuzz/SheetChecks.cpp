@@ -51,7 +51,7 @@ SheetImage Image(const DataWindow& window, bool savedOnly)
     const SheetModel& sheet = *window.Model().Sheet;
     SheetImage image;
     for (int c = 0; c < sheet.ColumnCount(); ++c) {
-        if (savedOnly && Text::Equals(sheet.Heading(c), u"Residuals")) continue;
+        if (savedOnly && sheet.LeftOutOfFile(c)) continue;
         image.Headings.push_back(sheet.Heading(c));
         auto& cells = image.Columns.emplace_back();
         cells.reserve(At(sheet.RowCount()));
