@@ -12,7 +12,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSet>
 
@@ -144,8 +143,7 @@ private:
         QPushButton* button = nullptr;
         if (auto* sampling = qobject_cast<SamplingVariability*>(window)) button = SamplingVariability::Access{*sampling}.GenerateButton();
         if (auto* slice = qobject_cast<CutWindow*>(window)) {
-            if (QListWidget* values = CutWindow::Access{*slice}.ValuesBox(); values->count() > 0)
-                values->item(0)->setCheckState(Qt::Checked);
+            if (CutWindow::Access{*slice}.Values().Count() > 0) CutWindow::Access{*slice}.Tick(0);
             button = CutWindow::Access{*slice}.PushButton1();
         }
         if (!button) return 0;

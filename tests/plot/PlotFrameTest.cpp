@@ -109,7 +109,9 @@ TEST_F(PlotTest, ClearEmptiesTheRecordsAndKeepsTheSettings)
     EXPECT_EQ(plot->PointSize, 7);
     EXPECT_EQ(plot->CurrentObservation, 4);
     EXPECT_EQ(plot->ShapeTextFont, "SmallSystem");
-    EXPECT_EQ(plot->g.TextSize(), 10);
+    // The text size goes back to the default, so that a page measured in a smaller size
+    // leaves no trace in the next picture's axes.
+    EXPECT_EQ(plot->g.TextSize(), PlotGraphics::DefaultTextSize);
 }
 
 TEST_F(PlotTest, ClearAfterAResizeMakesNewPicturesAndMargins)

@@ -3,6 +3,9 @@
 
 #include "plot/GraphicsStrings.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -136,11 +139,15 @@ TEST_F(PlotTest, ShapesKeepTheColourOfTheirMoment)
 TEST_F(PlotTest, TextAnchorsFollowTheMeasurementsOfTheSurface)
 {
     const QString s = "Label";
-    const double w = plot->g.StringWidth(s);
     const double h = plot->g.TextHeight();
     const double a = plot->g.TextAscent();
     plot->SetColour(Colour{255, 0, 0});
-    plot->ShapeTextFont = "Serif"; // changes the letters, not the anchors
+    plot->ShapeTextFont = "Serif";
+    // Widths are those of the font the text is drawn in (12 px Serif; the default size for a
+    // right-anchored text), so that a text anchored at an end ends there.
+    QFont serif(QStringLiteral("Serif"));
+    serif.setPixelSize(12);
+    const double w = QFontMetricsF(serif).horizontalAdvance(s);
     struct Case {
         const char* what;
         std::function<void()> draw;
