@@ -162,11 +162,7 @@ void CategoricalWindow::VariableMenu_Change()
         // One recompute follows the refill.
         const QSignalBlocker quiet(ShowMenu);
         ShowMenu->clear();
-        if (v > 0) {
-            // Every level in one insertion, not one row at a time.
-            const std::vector<QString>& names = DataSet->Model().Group[At(v)].Name;
-            if (names.size() > 1) ShowMenu->addItems(QStringList(names.begin() + 1, names.end()));
-        }
+        if (v > 0) AddLevelItems(ShowMenu, DataSet->Model().Group[At(v)].Name, DataSet->Model().Group[At(v)].Number());
         if (ShowMenu->count() > 0) ShowMenu->setCurrentIndex(0);
     }
     ShowAnalysis();

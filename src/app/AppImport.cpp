@@ -10,7 +10,7 @@
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "data/FileFailure.h"
-#include "data/FileIdentity.h"
+#include "data/DiskStamp.h"
 #include "data/FileTable.h"
 #include "data/SheetModel.h"
 #include "data/TextImport.h"
@@ -97,7 +97,7 @@ DataWindow* App::WindowHolding(const QByteArray& name)
 {
     for (QWidget* document : frame_.DocumentsFrontToBack()) {
         auto* data = qobject_cast<DataWindow*>(document);
-        if (data && !data->Document().isEmpty() && FileIdentity::Same(QFile::encodeName(data->Document()), name))
+        if (data && !data->Document().isEmpty() && SameFile(QFile::encodeName(data->Document()), name))
             return data;
     }
     return nullptr;

@@ -33,16 +33,8 @@ int ColumnOfCategorical(const DataModel& data, int k)
 // The characters of a value or a variable name that the window shows and measures at most:
 // a longer one shows its beginning and an ellipsis (the whole value still decides which
 // observations are in the slice). Laying out a value of a million characters takes
-// seconds at every repaint, and none of it would fit on the screen.
+// seconds at every repaint, and a small floating window has room for far fewer.
 constexpr qsizetype kShownCharacters = 60;
-
-QString Shown(const QString& text)
-{
-    if (text.size() <= kShownCharacters) return text;
-    qsizetype cut = kShownCharacters;
-    if (text.at(cut - 1).isHighSurrogate()) --cut; // never half a character
-    return text.left(cut) + QChar(0x2026);
-}
 
 } // namespace
 
@@ -60,7 +52,7 @@ CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"),
     PushButton1 = new QPushButton(QStringLiteral("Create"), this);
     PushButton1->setGeometry(10, 84, 57, 20);
     PushButton1->setVisible(false);
-    Values = new LevelList(LevelList::Kind::Checkable, this);
+    Values = new LevelList(LevelList::Kind::Checkable, this, kShownCharacters);
     ValuesBox = MakeLevelView(*Values, this);
     ValuesBox->setGeometry(66, 40, 108, 80);
     connect(PushButton1, &QPushButton::clicked, this, &CutWindow::PushButton1_Action);
@@ -70,7 +62,7 @@ CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"),
     const DataModel& model = data.Model();
     for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
         if (i <= UBound(model.TreatAsCategorical) && model.TreatAsCategorical[At(i)])
-            GroupMenu->addItem(Shown(model.CategoricalVariable[At(i)]), i);
+            GroupMenu->addItem(CellRoom::Shown(model.CategoricalVariable[At(i)], kShownCharacters), i);
     if (GroupMenu->count() > 0) GroupMenu->setCurrentIndex(0);
     ShowValues();
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &CutWindow::GroupMenu_Change);
@@ -99,10 +91,8 @@ void CutWindow::ShowValues()
         if (!value.isEmpty()) listed_.Insert(value);
     }
     // The list shows each value's bounded prefix; ticks are kept by the value's number, so
-    // the whole value still decides the slice.
-    std::vector<QString> shown = listed_.Texts();
-    for (QString& text : shown) text = Shown(text);
-    Values->SetTexts(std::move(shown));
+    // the whole value decides the slice.
+    Values->SetTexts(listed_.Texts());
     FitValues();
 }
 

@@ -32,33 +32,48 @@ DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(pa
     connect(sheet, &QAbstractItemModel::modelReset, this, [this] { SetColumnWidths(widths_); });
 }
 
+struct DataSheetView::ContentMeasure {
+    explicit ContentMeasure(const DataSheetView& view)
+        : beside(view), metrics(view.font()),
+          measure([this](const QString& text, bool, bool) { return beside.Needed(metrics, text, false); }),
+          estimate(measure, false)
+    {
+    }
+    ContentMeasure(const ContentMeasure&) = delete;
+    ContentMeasure& operator=(const ContentMeasure&) = delete;
+
+    CellRoom::Beside beside;
+    QFontMetricsF metrics;
+    CellRoom::Measure measure; // the estimate refers to it
+    CellRoom::WidthEstimate estimate;
+};
+
 void DataSheetView::SetColumnWidths(const QString& widths)
 {
     widths_ = widths;
     const QStringList entries = widths.split(u',', Qt::SkipEmptyParts);
+    // One measure for every column: the style's margins and each character's width are
+    // found once, not once per column of a sheet of thousands.
+    ContentMeasure measure(*this);
     for (int c = 0; c < model()->columnCount(); ++c) {
         bool ok = false;
         const int w = c < entries.size() ? entries[c].trimmed().toInt(&ok) : 0;
         // A width set is the least the column gets: no heading or number is cut short.
         const int least = ok && w > 0 ? w : columnWidth(c);
-        setColumnWidth(c, std::max(least, ContentWidth(c)));
+        setColumnWidth(c, std::max(least, ContentWidth(c, measure)));
     }
 }
 
-int DataSheetView::ContentWidth(int column) const
+int DataSheetView::ContentWidth(int column, ContentMeasure& measure) const
 {
     // The heading, and the widest of the cells of the first rows (the rows a window shows
     // when it opens), found in a bounded number of measured texts however long the sheet.
-    const CellRoom::Beside beside(*this);
-    const QFontMetricsF metrics(font());
-    const CellRoom::Measure measure = [&](const QString& text, bool, bool) { return beside.Needed(metrics, text, false); };
-    CellRoom::WidthEstimate estimate(measure, false);
     const int rows = std::min(model()->rowCount(), kRowsMeasured);
     std::vector<std::pair<int, int>> estimated;
     estimated.reserve(static_cast<std::size_t>(rows));
     for (int r = 0; r < rows; ++r)
-        if (const QString text = sheet_->Cell(r, column); !text.isEmpty()) estimated.emplace_back(estimate.Of(text, false), r);
-    const int cells = CellRoom::Widest(estimated, kCellsMeasured, [&](int r) { return measure(sheet_->Cell(r, column), false, false); });
+        if (const QString text = sheet_->Cell(r, column); !text.isEmpty()) estimated.emplace_back(measure.estimate.Of(text, false), r);
+    const int cells = CellRoom::Widest(estimated, kCellsMeasured, [&](int r) { return measure.measure(sheet_->Cell(r, column), false, false); });
     return std::max(horizontalHeader()->sectionSizeHint(column), cells);
 }
 

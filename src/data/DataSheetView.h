@@ -44,7 +44,9 @@ private:
     // The rows whose cells a column is widened to, and how many of their texts are measured.
     static constexpr int kRowsMeasured = 2000;
     static constexpr int kCellsMeasured = 64;
-    int ContentWidth(int column) const;
+    // What measuring the sheet's cells needs, made once for all its columns.
+    struct ContentMeasure;
+    int ContentWidth(int column, ContentMeasure& measure) const;
     void HeadingClicked(int column);
     SheetModel* sheet_;
     QString widths_;

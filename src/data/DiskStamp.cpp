@@ -6,11 +6,13 @@
 
 #include <sys/stat.h>
 
-DiskStamp DiskStamp::Of(const QString& path)
+DiskStamp DiskStamp::Of(const QString& path) { return path.isEmpty() ? DiskStamp() : Of(QFile::encodeName(path)); }
+
+DiskStamp DiskStamp::Of(const QByteArray& name)
 {
     DiskStamp stamp;
     struct stat status {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0) return stamp;
+    if (name.isEmpty() || ::stat(name.constData(), &status) != 0) return stamp;
     stamp.Exists = true;
     stamp.Device = static_cast<std::uint64_t>(status.st_dev);
     stamp.Inode = static_cast<std::uint64_t>(status.st_ino);
@@ -24,7 +26,7 @@ bool SameFile(const QString& a, const QString& b)
 {
     if (a.isEmpty() || b.isEmpty()) return false;
     if (QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath())) return true;
-    const DiskStamp x = DiskStamp::Of(a);
-    const DiskStamp y = DiskStamp::Of(b);
-    return x.Exists && y.Exists && x.Device == y.Device && x.Inode == y.Inode;
+    return DiskStamp::Of(a).SameFileAs(DiskStamp::Of(b));
 }
+
+bool SameFile(const QByteArray& a, const QByteArray& b) { return DiskStamp::Of(a).SameFileAs(DiskStamp::Of(b)); }

@@ -15,8 +15,15 @@ struct DiskStamp {
 
     // The file at path now (followed through symbolic links); Exists false when there is none.
     static DiskStamp Of(const QString& path);
+    // The same for a name as the system gives it (any bytes).
+    static DiskStamp Of(const QByteArray& name);
+    // Whether both are one existing file: the same device and file number.
+    bool SameFileAs(const DiskStamp& other) const { return Exists && other.Exists && Device == other.Device && Inode == other.Inode; }
     friend bool operator==(const DiskStamp&, const DiskStamp&) = default;
 };
 
-// Whether two paths name one file: the same path, or a link to the same file.
+// Whether two paths name one file: the same path, or a link, a relative name or another
+// spelling of the path that reaches the same file (two files of equal content are two).
 bool SameFile(const QString& a, const QString& b);
+// The same for names as the system gives them; false when either reaches no file.
+bool SameFile(const QByteArray& a, const QByteArray& b);

@@ -1,5 +1,8 @@
 #include "data/LevelList.h"
 
+#include "windowkit/cells/WidestText.h"
+
+#include <QFontMetricsF>
 #include <QListView>
 
 #include <algorithm>
@@ -7,13 +10,16 @@
 
 namespace {
 
-// A list up to this long has every text measured; a longer one its longest texts by
-// character count, as many as this.
+// A list up to this long has every text measured; a longer one its widest texts by
+// estimate, as many as this.
 constexpr int kMeasuredTexts = 400;
 
 } // namespace
 
-LevelList::LevelList(Kind kind, QObject* parent) : QAbstractListModel(parent), kind_(kind) {}
+LevelList::LevelList(Kind kind, QObject* parent, qsizetype shownCharacters)
+    : QAbstractListModel(parent), kind_(kind), shown_(shownCharacters)
+{
+}
 
 void LevelList::SetTexts(std::vector<QString> texts)
 {
@@ -43,7 +49,7 @@ QVariant LevelList::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= Count()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         ++textsRead_;
-        return Text(index.row());
+        return role == Qt::DisplayRole ? ShownText(index.row()) : Text(index.row());
     }
     if (role == Qt::CheckStateRole && kind_ == Kind::Checkable)
         return Ticked(Number(index.row())) ? Qt::Checked : Qt::Unchecked;
@@ -107,15 +113,13 @@ QListView* MakeLevelView(LevelList& list, QWidget* parent)
 
 int WidestLevelText(const LevelList& list, const QListView& view)
 {
-    const int n = list.Count();
-    std::vector<int> rows(static_cast<std::size_t>(n));
-    std::iota(rows.begin(), rows.end(), 0);
-    if (n > kMeasuredTexts) {
-        auto longer = [&](int a, int b) { return list.Text(a).size() > list.Text(b).size(); };
-        std::nth_element(rows.begin(), rows.begin() + kMeasuredTexts, rows.end(), longer);
-        rows.resize(kMeasuredTexts);
-    }
-    int widest = 0;
-    for (const int row : rows) widest = std::max(widest, view.sizeHintForIndex(list.index(row)).width());
-    return widest;
+    const CellRoom::Beside beside(view);
+    const QFontMetricsF metrics(view.font());
+    const bool checkable = list.Checkable();
+    const CellRoom::Measure measure = [&](const QString& text, bool, bool box) { return beside.Needed(metrics, text, box); };
+    CellRoom::WidthEstimate estimate(measure, false);
+    std::vector<std::pair<int, int>> estimated;
+    estimated.reserve(static_cast<std::size_t>(list.Count()));
+    for (int row = 0; row < list.Count(); ++row) estimated.emplace_back(estimate.Of(list.ShownText(row), checkable), row);
+    return CellRoom::Widest(estimated, kMeasuredTexts, [&](int row) { return measure(list.ShownText(row), false, checkable); });
 }

@@ -4,6 +4,8 @@
 // a variable of a million levels lists at once. Each row keeps the number its text had when
 // the list was set (from 1), which a move carries along; a checkable list keeps a tick per
 // number.
+#include "windowkit/cells/CellRoom.h"
+
 #include <QAbstractListModel>
 #include <QString>
 
@@ -17,15 +19,20 @@ public:
         Movable,   // rows dragged into a new order
         Checkable, // a tick box per row
     };
-    LevelList(Kind kind, QObject* parent);
+    // A row shows at most `shownCharacters` of its text (CellRoom::Shown); the whole text is
+    // what Text gives and what the list's user reads.
+    LevelList(Kind kind, QObject* parent, qsizetype shownCharacters = CellRoom::kShownCharacters);
 
     // The texts, from index 1, become rows 0 .. n - 1 numbered 1 .. n, none ticked.
     void SetTexts(std::vector<QString> texts);
+    bool Checkable() const { return kind_ == Kind::Checkable; }
     // The number of rows.
     int Count() const { return static_cast<int>(order_.size()); }
     // The number and the text of the row (from 0).
     int Number(int row) const;
     const QString& Text(int row) const;
+    // The text as the row shows it.
+    QString ShownText(int row) const { return CellRoom::Shown(Text(row), shown_); }
     // Whether the text numbered `number` is ticked; false for no such number.
     bool Ticked(int number) const;
 
@@ -43,6 +50,7 @@ public:
 
 private:
     Kind kind_;
+    qsizetype shown_;
     std::vector<QString> texts_{QString()}; // by number, from 1
     std::vector<int> order_;                // the number in each row, from row 0
     std::vector<char> ticked_{0};           // by number, from 1
@@ -53,6 +61,7 @@ private:
 // never measures every row), one selected at a time, dragged within itself when the list
 // is movable.
 QListView* MakeLevelView(LevelList& list, QWidget* parent);
-// The width of the list's widest text as the view draws it, measured on the few longest
-// texts by character count: the room the view needs beside its frame.
+// The room the view needs beside its frame for the widest text a row shows, found as the
+// report lists find theirs (CellRoom::Widest): a bounded number of texts measured, the
+// widest by an estimate from their characters.
 int WidestLevelText(const LevelList& list, const QListView& view);

@@ -1,11 +1,11 @@
 #pragma once
 // A radix sort of Double values (used from index 1) on their bits, for long arrays: byte by
-// byte from the most significant, each group of equal leading bytes sorted on its own (so that
-// after the first bytes the work stays in the caches), short groups by insertion. About
-// twice as fast as comparisons at a hundred thousand values. Each sort gives exactly what the comparison sort of SortingRoutines.h gives where
-// it says so, and otherwise returns false having changed nothing: with a NaN (which compares
-// with nothing), or with both 0 and -0 (equal values, which the comparison sort leaves in an
-// order of its own).
+// byte from the most significant, each group of equal leading bytes sorted on its own (so
+// that after the first bytes the work stays in the caches), short groups by insertion. About
+// twice as fast as comparisons at a hundred thousand values. Each sort gives exactly what the
+// comparison sort of SortingRoutines.h gives where it says so, and otherwise returns false
+// having changed nothing: with a NaN (which compares with nothing), or with both 0 and -0
+// (equal values, which the comparison sort leaves in an order of its own).
 #include <vector>
 
 namespace RadixSort {

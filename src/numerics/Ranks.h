@@ -10,8 +10,9 @@ namespace Numerics {
 // Sorts values (from index 1) ascending in place. ranks(i) becomes the rank of the i-th
 // smallest value, tied values sharing the mean of the ranks they occupy; order becomes the
 // sorting permutation (order(i) = input position of the value now at i; tied values, which
-// share their rank, in an order left to the sort). Both are resized to the upper bound of values. Returns the tie correction: the sum over groups of t tied
-// values of (t^3 - t) / 12, 0 without ties.
+// share their rank, in an order left to the sort). Both are resized to the upper bound of
+// values. Returns the tie correction: the sum over groups of t tied values of (t^3 - t) / 12,
+// 0 without ties.
 double RanksAverage(std::vector<double>& values, std::vector<double>& ranks, std::vector<int>& order);
 
 // Spearman's coefficient of the pairs (x(i), y(i)), i = 1..n with n the upper bound of x.

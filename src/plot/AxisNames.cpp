@@ -116,6 +116,23 @@ std::vector<Written> Stacked(const std::vector<Name>& names, double low, double 
     return written;
 }
 
+double LeftRoom(const PlotClass& plot, const std::vector<QString>& texts, int n)
+{
+    return Widest(texts, n, plot.Vectors.Width / 3.0, plot.TextFont(0));
+}
+
+void WriteLeft(PlotClass& plot, const std::vector<Name>& names, double room, double right)
+{
+    for (const Written& name : Stacked(names, 0, plot.Vectors.Height, room, plot.TextFont(0)))
+        plot.DrawStringRight(name.Text, right, name.Centre);
+}
+
+void WriteBelow(PlotClass& plot, const std::vector<Name>& names, double low, double high, int y)
+{
+    for (const Written& name : SideBySide(names, low, high, plot.TextFont()))
+        plot.DrawStringCenter(name.Text, static_cast<int>(name.Centre), y);
+}
+
 void DrawBesideEnd(PlotClass& plot, const QString& name, double x, double y, bool rightwards, double gap)
 {
     const double canvas = plot.Vectors.Width;

@@ -55,6 +55,17 @@ std::vector<Written> SideBySide(const std::vector<Name>& names, double low, doub
 // are thinned out, the first of a run kept.
 std::vector<Written> Stacked(const std::vector<Name>& names, double low, double high, double width, const QFont& font);
 
+// The names beside a vertical axis, drawn right-aligned (DrawStringRight) in their plot:
+// the room they take, the widest of texts 1 .. n in that font, each shortened to at most a
+// third of the canvas's width; and their writing, stacked (Stacked) over the canvas's
+// height, each shortened to that room and ending at `right`.
+double LeftRoom(const PlotClass& plot, const std::vector<QString>& texts, int n);
+void WriteLeft(PlotClass& plot, const std::vector<Name>& names, double room, double right);
+
+// The names under a horizontal axis from `low` to `high`, drawn centred (DrawStringCenter)
+// at `y`, side by side (SideBySide).
+void WriteBelow(PlotClass& plot, const std::vector<Name>& names, double low, double high, int y);
+
 // Writes a name beside the end of an axis at (x, y), `gap` pixels to its right (rightwards)
 // or to its left, moved in as far as keeps it inside the canvas and shortened visibly when
 // wider than the canvas.

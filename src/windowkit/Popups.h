@@ -29,14 +29,19 @@ Page ShownPage(const QTabWidget* panel, int pages, Page fallback)
     return i >= 0 && i < pages ? static_cast<Page>(i) : fallback;
 }
 
-// Puts the labels from index 1 up to `count` (at most the labels there are) into a popup
-// after its items, in one insertion: a variable of many levels does not add its items one
-// by one.
-inline void AddLevelItems(QComboBox* menu, const std::vector<QString>& labels, int count)
+// The labels from index 1 up to `count` (at most the labels there are), as popup items.
+inline QStringList LevelItems(const std::vector<QString>& labels, int count)
 {
     QStringList items;
     const int n = std::min(count, static_cast<int>(labels.size()) - 1);
     items.reserve(std::max(n, 0));
     for (int i = 1; i <= n; ++i) items.append(labels[static_cast<std::size_t>(i)]);
-    menu->addItems(items);
+    return items;
+}
+
+// Puts those labels into a popup after its items, in one insertion: a variable of many
+// levels does not add its items one by one.
+inline void AddLevelItems(QComboBox* menu, const std::vector<QString>& labels, int count)
+{
+    menu->addItems(LevelItems(labels, count));
 }

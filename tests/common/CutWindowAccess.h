@@ -11,11 +11,11 @@ struct CutWindow::Access {
     QListView*& ValuesBox() { return w.ValuesBox; }
     LevelList& Values() { return *w.Values; }
     QPushButton*& PushButton1() { return w.PushButton1; }
-    // The listed values, top first.
+    // The listed values as the list shows them, top first.
     QStringList Texts()
     {
         QStringList texts;
-        for (int row = 0; row < Values().Count(); ++row) texts << Values().Text(row);
+        for (int row = 0; row < Values().Count(); ++row) texts << Values().ShownText(row);
         return texts;
     }
     // Ticks (or clears) the value in the row, as a click on its box does.

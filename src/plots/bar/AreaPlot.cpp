@@ -66,8 +66,7 @@ void Title(PlotClass& plot, const Chosen& chosen)
 // The names under the grid's columns, clear of each other and inside the plot's width.
 void NamesBelow(PlotClass& plot, const std::vector<AxisNames::Name>& names)
 {
-    for (const AxisNames::Written& name : AxisNames::SideBySide(names, plot.Left, plot.Right, plot.TextFont()))
-        plot.DrawStringCenter(name.Text, static_cast<int>(name.Centre), plot.Bottom + 3);
+    AxisNames::WriteBelow(plot, names, plot.Left, plot.Right, plot.Bottom + 3);
 }
 
 void Unsplit(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaShape shape,
@@ -174,8 +173,7 @@ void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaSha
     if (table.Refused) return Graphs::DrawRefusal(plot, table.Refusal());
     std::vector<QString> splitNames;
     data.Names(chosen.GID, splitNames);
-    const QFont font = plot.TextFont(0);
-    const double room = AxisNames::Widest(splitNames, UBound(splitNames), plot.Vectors.Width / 3.0, font);
+    const double room = AxisNames::LeftRoom(plot, splitNames, UBound(splitNames));
     plot.Left = static_cast<int>(room) + plot.g.TextHeight() + 10;
     const int rows = UBound(splitNames);
     // A plotted or split name that is no longer a categorical variable has no levels: no
@@ -190,8 +188,7 @@ void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaSha
     std::vector<AxisNames::Name> rowNames;
     for (int r = 1; counted && r <= rows; ++r)
         if (table.RowTotal[At(r)] > 0) rowNames.push_back({r, table.Row[At(r)], plot.Top + (R++ - 0.5) * grid.RH});
-    for (const AxisNames::Written& name : AxisNames::Stacked(rowNames, 0, plot.Vectors.Height, room, font))
-        plot.DrawStringRight(name.Text, plot.Left, name.Centre);
+    AxisNames::WriteLeft(plot, rowNames, room, plot.Left);
     int P = 1;
     std::vector<AxisNames::Name> columnNames;
     for (int c = 1; counted && c <= chosen.Groups; ++c)

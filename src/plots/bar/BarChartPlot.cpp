@@ -124,25 +124,22 @@ std::vector<AxisNames::Name> LevelNames(const Chosen& chosen, const Slots& place
 
 // The level names and the title along the left edge, before anything is counted: the names
 // take at most a third of the canvas's width, shortened beyond it, and those that keep
-// clear of each other are written (AxisNames::Stacked). They take the colour the plot was
+// clear of each other are written (AxisNames::WriteLeft). They take the colour the plot was
 // left in.
 void LevelAxisLeft(PlotClass& plot, const Chosen& chosen)
 {
-    const QFont font = plot.TextFont(0);
-    const double room = AxisNames::Widest(chosen.G, UBound(chosen.G), plot.Vectors.Width / 3.0, font);
+    const double room = AxisNames::LeftRoom(plot, chosen.G, UBound(chosen.G));
     plot.Left = static_cast<int>(room) + plot.g.TextHeight() + 15;
     plot.DrawLine(plot.Left, plot.Bottom, plot.Left, plot.Top);
     plot.DrawVerticalText(chosen.Name, 2, plot.Top + plot.Height() / 2.0);
     const Slots place(plot, chosen.Groups, true);
     const std::vector<int> drawn = place.Drawn(chosen.Groups, [](int) { return 0.0; });
-    for (const AxisNames::Written& name :
-         AxisNames::Stacked(LevelNames(chosen, place, drawn), 0, plot.Vectors.Height, room, font))
-        plot.DrawStringRight(name.Text, plot.Left - 5, name.Centre);
+    AxisNames::WriteLeft(plot, LevelNames(chosen, place, drawn), room, plot.Left - 5);
 }
 
 // The level names and the title under vertical bars, after them; on a crowded axis the
 // names of the levels whose bars were drawn. The names keep clear of each other and within
-// the axis line (AxisNames::SideBySide).
+// the axis line (AxisNames::WriteBelow).
 void LevelAxisBelow(PlotClass& plot, const Chosen& chosen, const std::vector<int>& drawn)
 {
     plot.DrawLine(plot.Left - 5, plot.Bottom + 5, plot.Right, plot.Bottom + 5);
@@ -150,9 +147,7 @@ void LevelAxisBelow(PlotClass& plot, const Chosen& chosen, const std::vector<int
                           plot.Bottom + plot.g.TextHeight() + 8);
     const Slots place(plot, chosen.Groups, false);
     const std::vector<int> levels = place.Crowded() ? drawn : place.Drawn(chosen.Groups, [](int) { return 0.0; });
-    for (const AxisNames::Written& name :
-         AxisNames::SideBySide(LevelNames(chosen, place, levels), plot.Left - 5, plot.Right, plot.TextFont()))
-        plot.DrawStringCenter(name.Text, static_cast<int>(name.Centre), plot.Bottom + 8);
+    AxisNames::WriteBelow(plot, LevelNames(chosen, place, levels), plot.Left - 5, plot.Right, plot.Bottom + 8);
 }
 
 // Bars cut by the levels of a categorical colouring; the levels drawn, or nothing when no

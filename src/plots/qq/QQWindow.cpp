@@ -147,9 +147,7 @@ void QQWindow::ShowValues()
     const int g = ChosenCategorical(DataSet->Model(), GroupMenu);
     const int levels = g >= 1 ? DataSet->Model().Groups[At(g)] : 0;
     // Every level in one insertion: a popup grows by one batch, not one row at a time.
-    QStringList labels;
-    labels.reserve(std::max(levels, 0));
-    for (int i = 1; i <= levels && i <= DataSet->Model().Group[At(g)].Number(); ++i) labels << DataSet->Model().Group[At(g)].Name[At(i)];
+    const QStringList labels = g >= 1 ? LevelItems(DataSet->Model().Group[At(g)].Name, levels) : QStringList();
     XMenu->addItems(labels);
     YMenu->addItems(labels);
     if (levels < 1) return;

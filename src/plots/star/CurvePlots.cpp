@@ -130,8 +130,7 @@ void DrawParallelPlot(PlotClass& plot, const DataModel& data, const StarFields& 
     // The names in the font they are drawn in, taking at most a third of the canvas's
     // width and shortened beyond it.
     plot.ShapeTextFont = QStringLiteral("SmallSystem");
-    const QFont font = plot.TextFont(0);
-    const double room = AxisNames::Widest(star.VariableName, m, plot.Vectors.Width / 3.0, font);
+    const double room = AxisNames::LeftRoom(plot, star.VariableName, m);
     plot.Left = static_cast<int>(room) + 10;
     if (m < 2 || n < 1) {
         plot.ShapeTextFont = QStringLiteral("System");
@@ -148,8 +147,7 @@ void DrawParallelPlot(PlotClass& plot, const DataModel& data, const StarFields& 
         line[At(2 * k)] = y;
     }
     plot.SetColour(Colours::Black);
-    for (const AxisNames::Written& name : AxisNames::Stacked(names, 0, plot.Vectors.Height, room, font))
-        plot.DrawStringRight(name.Text, plot.Left - 5, name.Centre);
+    AxisNames::WriteLeft(plot, names, room, plot.Left - 5);
     plot.ShapeTextFont = QStringLiteral("System");
 
     plot.Opacity = 70;

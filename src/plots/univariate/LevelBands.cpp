@@ -58,12 +58,10 @@ void DrawLevelBands(PlotClass& plot, const DataModel& data, const std::vector<do
     std::vector<AxisNames::Name> names;
     for (int v = 1; v <= bands; ++v) names.push_back({v, label(order[At(v)]), static_cast<double>(BandCentre(start, span, v, bands))});
     if (horizontal) {
-        const QFont font = plot.TextFont(0);
-        const double room = AxisNames::Widest(labels, UBound(labels), plot.Vectors.Width / 3.0, font);
+        const double room = AxisNames::LeftRoom(plot, labels, UBound(labels));
         plot.Left = static_cast<int>(room) + 15 + plot.g.TextHeight();
         plot.DrawVerticalText(splitName, 2, plot.Top + plot.Height() / 2.0);
-        for (const AxisNames::Written& name : AxisNames::Stacked(names, 0, plot.Vectors.Height, room, font))
-            plot.DrawStringRight(name.Text, plot.Left - 10, name.Centre);
+        AxisNames::WriteLeft(plot, names, room, plot.Left - 10);
     }
     std::vector<double> none{0.0};
     const std::vector<int> noRows{0};
@@ -77,9 +75,7 @@ void DrawLevelBands(PlotClass& plot, const DataModel& data, const std::vector<do
         draw(levels[At(level)].Values, levels[At(level)].Observations, level, centre);
     }
     plot.SetColour(Colours::Black);
-    if (!horizontal)
-        for (const AxisNames::Written& name : AxisNames::SideBySide(names, plot.Left, plot.Right, plot.TextFont()))
-            plot.DrawStringCenter(name.Text, static_cast<int>(name.Centre), plot.Bottom + 2);
+    if (!horizontal) AxisNames::WriteBelow(plot, names, plot.Left, plot.Right, plot.Bottom + 2);
     if (!horizontal) plot.DrawStringCenter(splitName, plot.CenterH(), plot.Bottom + 2 + plot.g.TextHeight() + 2);
 }
 

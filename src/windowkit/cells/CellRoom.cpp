@@ -42,10 +42,10 @@ int StyleBeside(const QAbstractItemView& view, bool checkable)
 
 } // namespace
 
-QString Shown(const QString& text)
+QString Shown(const QString& text, qsizetype characters)
 {
-    if (!Shortened(text)) return text;
-    qsizetype kept = kShownCharacters;
+    if (!Shortened(text, characters)) return text;
+    qsizetype kept = std::max<qsizetype>(characters, 1);
     if (text[kept - 1].isHighSurrogate()) --kept;
     return text.left(kept) + QChar(0x2026);
 }

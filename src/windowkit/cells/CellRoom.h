@@ -21,12 +21,12 @@ namespace CellRoom {
 // The characters of a text that a cell measures and shows at most.
 constexpr qsizetype kShownCharacters = 1000;
 
-// The text as a cell shows it: whole, or its first kShownCharacters characters (never half
-// a character) and an ellipsis.
-QString Shown(const QString& text);
+// The text as a cell shows it: whole, or its first `characters` characters (never half a
+// character) and an ellipsis.
+QString Shown(const QString& text, qsizetype characters = kShownCharacters);
 
 // Whether the text is longer than a cell shows.
-inline bool Shortened(const QString& text) { return text.size() > kShownCharacters; }
+inline bool Shortened(const QString& text, qsizetype characters = kShownCharacters) { return text.size() > characters; }
 
 // The exact width the text's line takes in that font: its advance, and what its last
 // character reaches beyond it (the room a line needs not to be broken there).
