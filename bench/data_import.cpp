@@ -92,6 +92,27 @@ void BM_ImportTable(benchmark::State& state)
 }
 BENCHMARK(BM_ImportTable)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3)->Complexity();
 
+// A wide table, the widest a sheet takes: 16,000 columns of three rows, every column's
+// width measured when the window is made.
+void BM_ImportWide(benchmark::State& state)
+{
+    const int columns = static_cast<int>(state.range(0));
+    QString text;
+    for (int row = 0; row <= 3; ++row) {
+        for (int c = 1; c <= columns; ++c) {
+            if (c > 1) text += u'\t';
+            text += row == 0 ? QStringLiteral("V%1").arg(c) : QString::number(row * 1000.5 + c, 'f', 1);
+        }
+        text += u'\n';
+    }
+    for (auto _ : state) {
+        DataWindow window;
+        window.ImportData(text);
+        benchmark::DoNotOptimize(window.Model().Observations);
+    }
+}
+BENCHMARK(BM_ImportWide)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The text reading alone, without the window and the classification.
 void BM_ReadText(benchmark::State& state)
 {
