@@ -2,20 +2,26 @@
 // The inputs of the benchmarks that scripts/bench-against-r compares with R: where the
 // environment names a folder in TAVRIN_BENCH_DATA, a benchmark writes the data it measures
 // there as TAB text (a heading line, then a row a line, empty where missing), so that R times
-// the same task on the same data. Nothing is written otherwise.
+// the same task on the same data. Nothing is written, nor formatted, otherwise.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace Bench {
 
-inline void SaveForR(const std::string& name, const std::string& text)
+// Writes name.txt once per run, with the text made only then: a benchmark that builds its data
+// for each case pays for formatting it neither when nothing is written nor a second time.
+inline void SaveForR(const std::string& name, const std::function<std::string()>& text)
 {
     const char* folder = std::getenv("TAVRIN_BENCH_DATA");
     if (folder == nullptr || *folder == '\0') return;
-    std::ofstream(std::string(folder) + "/" + name + ".txt", std::ios::binary) << text;
+    static std::set<std::string> written;
+    if (!written.insert(name).second) return;
+    std::ofstream(std::string(folder) + "/" + name + ".txt", std::ios::binary) << text();
 }
 
 // Columns of equal length used from index 1, to 17 significant digits (read back exactly).

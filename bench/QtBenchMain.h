@@ -1,12 +1,11 @@
 #pragma once
-// The main() of a benchmark that needs a QApplication (windows, canvases): the heap as the
-// program has it, Qt on the offscreen platform unless another is asked for, then Google
-// Benchmark. Include it once,
+// The main() of a benchmark that needs a QApplication (windows, canvases): the process
+// prepared as every benchmark's is (QtProcess.h), then Google Benchmark. Include it once,
 // at the end of the benchmark's source. Windows shared through Bench::Shared are dropped
 // before the application ends.
+#include "QtProcess.h"
 #include "SharedWindows.h"
 
-#include "platform/Heap.h"
 #include "platform/qt/VectorStateGuard.h"
 
 #include <QApplication>
@@ -15,8 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    Heap::SetUp(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::PrepareQtProcess(argv);
     QApplication app(argc, argv);
     VectorStateGuard vectorState; // as main() has it
     benchmark::Initialize(&argc, argv);

@@ -18,40 +18,32 @@
 #include "analyses/ProbabilityBox.h"
 #include "analyses/StatsTables.h"
 #include "analyses/StatsWindow.h"
-#include "data/DataWindow.h"
-#include "platform/Heap.h"
-#include "windowkit/ChildWindow.h"
 #include "windowkit/ReportBox.h"
-#include "LevelsData.h"
 #include "WindowMeasures.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
 
+using Bench::LevelsWindow;
+using Bench::Opened;
+using Bench::Seconds;
 using Bench::Settle;
-using Bench::ShowOpened;
 using Bench::StatusMegabytes;
 
 // The longest of `times` refreshes, each with the events that follow it, in seconds.
 double LongestRefresh(ChildWindow& window, int times)
 {
     double longest = 0;
-    QElapsedTimer timer;
-    for (int i = 0; i < times; ++i) {
-        timer.start();
-        window.UpdateWindow();
-        Settle();
-        longest = std::max(longest, timer.nsecsElapsed() / 1e9);
-    }
+    for (int i = 0; i < times; ++i)
+        longest = std::max(longest, Seconds([&] {
+                               window.UpdateWindow();
+                               Settle();
+                           }));
     return longest;
 }
 
@@ -59,16 +51,13 @@ double LongestRefresh(ChildWindow& window, int times)
 // it, a refresh, the peak.
 int RunChiSquare(int rows, int levels)
 {
-    DataWindow data;
-    data.ImportBytes(Bench::LevelsData(rows, levels, 20));
+    const auto data = LevelsWindow(rows, levels);
     // It opens on the first two variables of its popups: Id by G.
-    QElapsedTimer timer;
-    timer.start();
-    ChiSquareWindow window(data);
-    const double shown = ShowOpened(window, timer);
+    const Opened<ChiSquareWindow> opened(*data);
+    ChiSquareWindow& window = *opened.window;
     const double refresh = LongestRefresh(window, 1);
     std::printf("chisq   %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  peak %7.0f MB  %d x %d\n", rows, levels,
-                shown, refresh, StatusMegabytes("VmHWM:"), ChiSquareWindow::Access{window}.StatsBox()->rowCount(),
+                opened.Seconds, refresh, StatusMegabytes("VmHWM:"), ChiSquareWindow::Access{window}.StatsBox()->rowCount(),
                 ChiSquareWindow::Access{window}.StatsBox()->columnCount());
     return 0;
 }
@@ -86,38 +75,31 @@ int Items(const ReportBox& box)
 // refresh, the recompute after a typed probability, the peak and the items its list holds.
 int RunCategorical(int rows, int levels)
 {
-    DataWindow data;
-    data.ImportBytes(Bench::LevelsData(rows, levels, 20));
+    const auto data = LevelsWindow(rows, levels);
     const double imported = StatusMegabytes("VmRSS:");
-    QElapsedTimer timer;
-    timer.start();
-    CategoricalWindow window(data);
-    const double opened = ShowOpened(window, timer);
+    const Opened<CategoricalWindow> opened(*data);
+    CategoricalWindow& window = *opened.window;
     const double open = StatusMegabytes("VmRSS:");
     const double refresh = LongestRefresh(window, 3);
     // A probability typed into the second level's cell, as the list hands it over.
-    timer.restart();
-    emit CategoricalWindow::Access{window}.StatsBox()->CellAction(2, 2, QStringLiteral("0.5"));
-    Settle();
-    const double edited = timer.nsecsElapsed() / 1e9;
+    const double edited = Seconds([&] {
+        emit CategoricalWindow::Access{window}.StatsBox()->CellAction(2, 2, QStringLiteral("0.5"));
+        Settle();
+    });
     std::printf("categorical %8d rows %7d levels  opened %6.3f s  refresh %7.3f s  edit %7.3f s  peak %7.0f MB (data %5.0f MB, open %5.0f MB)  %d x %d, %d items  \"%s\"\n",
-                rows, levels, opened, refresh, edited, StatusMegabytes("VmHWM:"), imported, open, CategoricalWindow::Access{window}.StatsBox()->rowCount(),
+                rows, levels, opened.Seconds, refresh, edited, StatusMegabytes("VmHWM:"), imported, open, CategoricalWindow::Access{window}.StatsBox()->rowCount(),
                 CategoricalWindow::Access{window}.StatsBox()->columnCount(), Items(*CategoricalWindow::Access{window}.StatsBox()), qPrintable(CategoricalWindow::Access{window}.StatsBox()->CellText(2, 2)));
     return 0;
 }
 
 int RunCase(const std::string& kind, int rows, int levels)
 {
-    const int groups = 20;
-    DataWindow data;
-    data.ImportBytes(Bench::LevelsData(rows, levels, groups));
+    const auto data = LevelsWindow(rows, levels);
     const double imported = StatusMegabytes("VmRSS:");
 
     // Opening: the window shows the first variable, Id, alone.
-    QElapsedTimer timer;
-    timer.start();
-    StatsWindow window(data);
-    const double opened = ShowOpened(window, timer);
+    const Opened<StatsWindow> opened(*data);
+    StatsWindow& window = *opened.window;
     // The variable first (Y for a number by Id, else Id; for its frequency table alone, from
     // G), then the By variable: the time is that of the last choice, as a user makes it.
     const QString variable = kind == "number" ? QStringLiteral("Y") : QStringLiteral("Id");
@@ -125,17 +107,16 @@ int RunCase(const std::string& kind, int rows, int levels)
     StatsWindow::Access{window}.GroupMenu()->setCurrentIndex(0);
     StatsWindow::Access{window}.VariableMenu()->setCurrentIndex(StatsWindow::Access{window}.VariableMenu()->findText(by.isEmpty() ? QStringLiteral("G") : variable));
     Settle();
-    timer.restart();
-    if (by.isEmpty()) StatsWindow::Access{window}.VariableMenu()->setCurrentIndex(StatsWindow::Access{window}.VariableMenu()->findText(variable));
-    else StatsWindow::Access{window}.GroupMenu()->setCurrentIndex(StatsWindow::Access{window}.GroupMenu()->findText(by));
-    Settle();
-    const double shown = timer.nsecsElapsed() / 1e9;
+    const double shown = Seconds([&] {
+        if (by.isEmpty()) StatsWindow::Access{window}.VariableMenu()->setCurrentIndex(StatsWindow::Access{window}.VariableMenu()->findText(variable));
+        else StatsWindow::Access{window}.GroupMenu()->setCurrentIndex(StatsWindow::Access{window}.GroupMenu()->findText(by));
+        Settle();
+    });
     const double refresh = LongestRefresh(window, 3);
-    timer.restart();
-    const ReportTable table = Stats::StatisticsTable(data.Model(), window.CurrentChoice());
-    const double computed = timer.nsecsElapsed() / 1e9;
+    ReportTable table;
+    const double computed = Seconds([&] { table = Stats::StatisticsTable(data->Model(), window.CurrentChoice()); });
     std::printf("%-7s %8d rows %7d levels  opened %6.3f s  shown %7.3f s  refresh %7.3f s (table %6.3f s)  peak %7.0f MB (data %5.0f MB)  %d x %d  \"%s\"\n",
-                kind.c_str(), rows, levels, opened, shown, refresh, computed, StatusMegabytes("VmHWM:"), imported,
+                kind.c_str(), rows, levels, opened.Seconds, shown, refresh, computed, StatusMegabytes("VmHWM:"), imported,
                 StatsWindow::Access{window}.StatsBox()->rowCount(), StatsWindow::Access{window}.StatsBox()->columnCount(),
                 qPrintable(StatsWindow::Access{window}.StatsBox()->CellText(0, 0).left(60)));
     return 0;
@@ -145,24 +126,19 @@ int RunCase(const std::string& kind, int rows, int levels)
 
 int main(int argc, char** argv)
 {
-    Heap::SetUp(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
-    if (args.size() == 6 && args[1] == u"write")
-        return Bench::WriteLevels(args[2], args[3].toInt(), args[4].toInt(), args[5].toInt()) ? 0 : 1;
-    if (args.size() == 4 && args[1] == u"chisq") return RunChiSquare(args[2].toInt(), args[3].toInt());
-    if (args.size() == 4 && args[1] == u"categorical") return RunCategorical(args[2].toInt(), args[3].toInt());
-    if (args.size() == 4) return RunCase(args[1].toStdString(), args[2].toInt(), args[3].toInt());
-
-    Bench::RunEachInItsOwnProcess({{"self", 4000, 2000},
-                                   {"self", 10000, 5000},
-                                   {"self", 100000, 50000},
-                                   {"by", 1000000, 50000},
-                                   {"by", 1000000, 500000},
-                                   {"number", 1000000, 500000},
-                                   {"alone", 1000000, 1000000},
-                                   {"chisq", 1000000, 500000},
-                                   {"categorical", 1000000, 500000}});
-    return 0;
+    auto one = [](const QStringList& args) {
+        if (args.size() == 6 && args[1] == u"write")
+            return Bench::WriteLevels(args[2], args[3].toInt(), args[4].toInt(), args[5].toInt()) ? 0 : 1;
+        if (args.size() != 4) return 1;
+        const int rows = args[2].toInt();
+        const int levels = args[3].toInt();
+        if (args[1] == u"chisq") return RunChiSquare(rows, levels);
+        if (args[1] == u"categorical") return RunCategorical(rows, levels);
+        return RunCase(args[1].toStdString(), rows, levels);
+    };
+    // The statistics window's cases, then the two-way tables window and the categorical window.
+    return Bench::RunCases(argc, argv, one,
+                           {{"self", 4000, 2000}, {"self", 10000, 5000}, {"self", 100000, 50000},
+                            {"by", 1000000, 50000}, {"by", 1000000, 500000}, {"number", 1000000, 500000},
+                            {"alone", 1000000, 1000000}, {"chisq", 1000000, 500000}, {"categorical", 1000000, 500000}});
 }

@@ -58,7 +58,7 @@ struct Fixture {
     Fixture()
     {
         const QString text = DataText();
-        Bench::SaveForR("logistic", text.toStdString());
+        Bench::SaveForR("logistic", [&] { return text.toStdString(); });
         data = std::make_unique<DataWindow>();
         data->ImportData(text);
         window = std::make_unique<LogisticWindow>(*data);

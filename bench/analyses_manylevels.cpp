@@ -13,52 +13,19 @@
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/CorrespondenceWindow.h"
 #include "analyses/LogisticWindow.h"
-#include "data/DataWindow.h"
-#include "platform/Heap.h"
 #include "plot/Canvas.h"
 #include "windowkit/ReportBox.h"
-#include "LevelsData.h"
 #include "WindowMeasures.h"
 
 #include <QComboBox>
 
 #include <cstdio>
-#include <memory>
-#include <string>
 
 namespace {
 
-using Bench::Settle;
-using Bench::ShowOpened;
+using Bench::LevelsWindow;
+using Bench::Opened;
 using Bench::StatusMegabytes;
-
-double Since(const QElapsedTimer& timer) { return timer.nsecsElapsed() / 1e9; }
-
-// A window W made on the data window and opened as the program opens it, with the seconds
-// from its construction until it is shown.
-template <class W>
-struct Opened {
-    explicit Opened(DataWindow& data)
-    {
-        QElapsedTimer timer;
-        timer.start();
-        const double cpu = Bench::CpuSeconds();
-        window = std::make_unique<W>(data);
-        Seconds = ShowOpened(*window, timer);
-        Cpu = Bench::CpuSeconds() - cpu;
-    }
-    std::unique_ptr<W> window;
-    double Seconds = 0;
-    double Cpu = 0; // processor seconds of the same
-};
-
-// A data window of the benchmarks' many-level table.
-std::unique_ptr<DataWindow> LevelsWindow(int rows, int levels)
-{
-    auto data = std::make_unique<DataWindow>();
-    data->ImportBytes(Bench::LevelsData(rows, levels, 20));
-    return data;
-}
 
 // Opens it, then repaints its canvas three times: the seconds of each.
 int RunCorrespondence(int rows, int levels)
@@ -66,10 +33,9 @@ int RunCorrespondence(int rows, int levels)
     const auto data = LevelsWindow(rows, levels);
     const Opened<CorrespondenceWindow> opened(*data);
     CorrespondenceWindow& window = *opened.window;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < 3; ++i) CorrespondenceWindow::Access{window}.PlotCanvas()->repaint();
-    const double repaints = Since(timer);
+    const double repaints = Bench::Seconds([&] {
+        for (int i = 0; i < 3; ++i) CorrespondenceWindow::Access{window}.PlotCanvas()->repaint();
+    });
     std::printf("correspondence %8d rows %7d levels  %s by %s  opened %7.3f s (cpu %6.3f s)  3 repaints %7.3f s  peak %6.0f MB\n", rows,
                 levels, qPrintable(CorrespondenceWindow::Access{window}.RowMenu()->currentText()),
                 qPrintable(CorrespondenceWindow::Access{window}.ColumnMenu()->currentText()), opened.Seconds, opened.Cpu, repaints,
@@ -83,11 +49,10 @@ int RunCompare(int rows, int levels)
     const auto data = LevelsWindow(rows, levels);
     const Opened<CompareGroupsWindow> opened(*data);
     CompareGroupsWindow& window = *opened.window;
-    QElapsedTimer timer;
-    timer.start();
-    window.Event_Activate();
-    Settle();
-    const double activated = Since(timer);
+    const double activated = Bench::Seconds([&] {
+        window.Event_Activate();
+        Bench::Settle();
+    });
     CompareGroupsWindow::Access w{window};
     std::printf("compare %8d rows %7d levels  %s by %s  opened %7.3f s (cpu %6.3f s)  return to front %7.3f s  peak %6.0f MB  "
                 "CI list %d rows \"%s\"\n",
@@ -113,24 +78,18 @@ int RunLogistic(int rows, int levels)
 
 int main(int argc, char** argv)
 {
-    Heap::SetUp(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList args = QApplication::arguments();
-    if (args.size() == 4) {
+    auto one = [](const QStringList& args) {
+        if (args.size() != 4) return 1;
         const int rows = args[2].toInt();
         const int levels = args[3].toInt();
         if (args[1] == u"correspondence") return RunCorrespondence(rows, levels);
         if (args[1] == u"compare") return RunCompare(rows, levels);
         if (args[1] == u"logistic") return RunLogistic(rows, levels);
         return 1;
-    }
-    Bench::RunEachInItsOwnProcess({{"correspondence", 1000000, 50000},
-                                   {"correspondence", 1000000, 100000},
-                                   {"correspondence", 1000000, 500000},
-                                   {"compare", 1000000, 2000},
-                                   {"compare", 1000000, 5000},
-                                   {"compare", 1000000, 100000},
-                                   {"logistic", 1000000, 100000}});
-    return 0;
+    };
+    // A line per window.
+    return Bench::RunCases(argc, argv, one,
+                           {{"correspondence", 1000000, 50000}, {"correspondence", 1000000, 100000}, {"correspondence", 1000000, 500000},
+                            {"compare", 1000000, 2000}, {"compare", 1000000, 5000}, {"compare", 1000000, 100000},
+                            {"logistic", 1000000, 100000}});
 }

@@ -56,7 +56,7 @@ struct PCAFixture {
     PCAFixture()
     {
         const QString text = NumericText(10000, 20);
-        Bench::SaveForR("pca", text.toStdString());
+        Bench::SaveForR("pca", [&] { return text.toStdString(); });
         data.ImportData(text);
         window = new PCAWindow(data);
         window->Open();

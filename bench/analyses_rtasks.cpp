@@ -37,7 +37,7 @@ struct Pairs {
         first.assign(x.begin(), x.begin() + 1 + Values / 2);
         second.assign(y.begin() + Values / 2, y.end());
         second[0] = 0;
-        Bench::SaveForR("pairs", Bench::ColumnsText({"x", "y"}, {&x, &y}));
+        Bench::SaveForR("pairs", [&] { return Bench::ColumnsText({"x", "y"}, {&x, &y}); });
     }
     std::vector<double> x{0.0}, y{0.0};
     std::vector<double> first, second; // the two samples: x's first half, y's second half

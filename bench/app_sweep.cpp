@@ -10,42 +10,18 @@
 //                                                         LIMIT: seconds before a child is stopped
 //   SWEEP_ONLY=EditSlice,AnalyseChiSquare bench_app_sweep ...  only the commands named
 #include "../tests/app/WindowSweep.h"
-#include "LevelsData.h"
+#include "WindowMeasures.h"
 
 #include "app/Application.h"
-#include "platform/Heap.h"
-
-#include <QFile>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <set>
 #include <string>
-
-namespace {
-
-// Windows whose many-level cases another piece of work mends; their figures are listed, not
-// checked.
-const std::set<std::string> kKnown = {"SummariseStatistics", "SummariseCorrespondence", "AnalyseCompareGroups",
-                                      "AnalyseLogisticRegression", "VisualiseLogisticPlot"};
-
-double ResidentMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024.0;
-    return 0;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
-    Heap::SetUp(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::PrepareQtProcess(argv);
     Application application(argc, argv);
     const int rows = argc >= 3 ? std::atoi(argv[1]) : 1000000;
     const int levels = argc >= 3 ? std::atoi(argv[2]) : 100000;
@@ -57,13 +33,11 @@ int main(int argc, char** argv)
     Platform::CountingBeeper beeper;
     MainFrame frame;
     App app{frame}; // shown in each window's process only (WindowSweep.h)
-    auto owned = std::make_unique<DataWindow>();
-    owned->ImportBytes(Bench::LevelsData(rows, levels, 20));
-    DataWindow* data = owned.release();
+    DataWindow* data = Bench::LevelsWindow(rows, levels).release();
     app.ShowDocumentWindow(data);
     app.ChangeFrontDataWindow(data);
     std::printf("sweep: %d rows, Id of %d levels, G of 20, Y; data %0.0f MB resident; bounds %.1f s a step, %.0f MB\n",
-                rows, levels, ResidentMegabytes(), seconds, megabytes);
+                rows, levels, Bench::StatusMegabytes("VmRSS:"), seconds, megabytes);
     std::printf("%-28s %-8s %8s %8s %8s %5s %8s  %s\n", "window", "outcome", "open s", "slowest", "total s", "steps",
                 "peak MB", "check");
 
@@ -71,7 +45,7 @@ int main(int argc, char** argv)
     auto chosen = [&](const CommandTable::Entry& entry) { return only.isEmpty() || only.contains(QString::fromLatin1(entry.name)); };
     int failures = 0;
     for (const Sweep::Outcome& o : Sweep::Run(app, frame, *data, QStringLiteral("Id"), messages, limit, chosen)) {
-        const bool known = kKnown.count(o.Name) > 0;
+        const bool known = Sweep::kMendedElsewhere.count(o.Name) > 0;
         std::string check;
         if (!o.Enabled) check = "not offered";
         else if (o.Signal == SIGALRM) check = "stopped after " + std::to_string(limit) + " s";

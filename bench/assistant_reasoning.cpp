@@ -45,23 +45,36 @@ std::string BeliefsText(int lines, int inequations)
     return text;
 }
 
-// The slowest iteration of a benchmark, checked against its bound when the run ends.
+// The slowest of the timed pieces of a benchmark (an iteration, or a sentence), checked
+// against its bound when the run ends.
 class SlowestIteration {
 public:
-    SlowestIteration(benchmark::State& state, double boundSeconds) : state_(state), bound_(boundSeconds) {}
+    SlowestIteration(benchmark::State& state, double boundSeconds, std::string failure = "an iteration took longer than its bound")
+        : state_(state), bound_(boundSeconds), failure_(std::move(failure))
+    {
+    }
     ~SlowestIteration()
     {
         state_.counters["slowest_ms"] = slowest_ * 1000.0;
-        if (slowest_ > bound_) state_.SkipWithError("an iteration took longer than its bound");
+        if (slowest_ > bound_) state_.SkipWithError(failure_.c_str());
     }
-    void Start() { start_ = std::chrono::steady_clock::now(); }
-    void Stop() { slowest_ = std::max(slowest_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count()); }
+    // Times work on the clock; true when it was the slowest so far.
+    template <class Work>
+    bool Time(Work&& work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (seconds <= slowest_) return false;
+        slowest_ = seconds;
+        return true;
+    }
 
 private:
     benchmark::State& state_;
     double bound_;
+    std::string failure_;
     double slowest_ = 0.0;
-    std::chrono::steady_clock::time_point start_;
 };
 
 void Rebuild(Equations& set, const std::string& text)
@@ -88,11 +101,7 @@ void BM_Question(benchmark::State& state, const std::string& question)
     Rebuild(beliefs, BeliefsText(static_cast<int>(state.range(0)), 10));
     if (beliefs.Ending != Assistant::Outcome::Finished) state.SkipWithError("beliefs did not complete");
     SlowestIteration slowest(state, 2.0);
-    for (auto _ : state) {
-        slowest.Start();
-        benchmark::DoNotOptimize(Ask(beliefs, question));
-        slowest.Stop();
-    }
+    for (auto _ : state) slowest.Time([&] { benchmark::DoNotOptimize(Ask(beliefs, question)); });
 }
 
 std::string Repeated(const std::string& word, int times)
@@ -109,11 +118,7 @@ void BM_ThousandWordEquationQuestion(benchmark::State& state)
     // mother mother C1 is G1, so both sides are the same term: the answer is "Yes".
     const std::string question = Repeated("mother", 499) + "C1 = " + Repeated("mother", 497) + "G1";
     SlowestIteration slowest(state, 2.0);
-    for (auto _ : state) {
-        slowest.Start();
-        benchmark::DoNotOptimize(Ask(beliefs, question));
-        slowest.Stop();
-    }
+    for (auto _ : state) slowest.Time([&] { benchmark::DoNotOptimize(Ask(beliefs, question)); });
 }
 
 // Two long sides that overlap themselves in every position: the completion outgrows its
@@ -124,11 +129,7 @@ void BM_ThousandWordRunawayQuestion(benchmark::State& state)
     Rebuild(beliefs, BeliefsText(1000, 10));
     const std::string question = Repeated("mother", 500) + "= " + Repeated("father", 500);
     SlowestIteration slowest(state, 2.0);
-    for (auto _ : state) {
-        slowest.Start();
-        benchmark::DoNotOptimize(Ask(beliefs, question));
-        slowest.Stop();
-    }
+    for (auto _ : state) slowest.Time([&] { benchmark::DoNotOptimize(Ask(beliefs, question)); });
 }
 
 void BM_ThousandWordRewritingQuestion(benchmark::State& state)
@@ -137,24 +138,19 @@ void BM_ThousandWordRewritingQuestion(benchmark::State& state)
     Rebuild(beliefs, "f f = f\rmum = a\rdad = a");
     const auto term = MakeTerm(Repeated("f", 500) + Repeated("mum dad", 250) + "Tom");
     SlowestIteration slowest(state, 2.0);
-    for (auto _ : state) {
-        slowest.Start();
-        benchmark::DoNotOptimize(beliefs.Reduce(*term));
-        slowest.Stop();
-    }
+    for (auto _ : state) slowest.Time([&] { benchmark::DoNotOptimize(beliefs.Reduce(*term)); });
 }
 
 void BM_BeliefsTextRebuilt(benchmark::State& state)
 {
     const std::string text = BeliefsText(static_cast<int>(state.range(0)), 10);
     SlowestIteration slowest(state, 5.0);
-    for (auto _ : state) {
-        slowest.Start();
-        Equations beliefs;
-        Rebuild(beliefs, text);
-        benchmark::DoNotOptimize(beliefs.Number());
-        slowest.Stop();
-    }
+    for (auto _ : state)
+        slowest.Time([&] {
+            Equations beliefs;
+            Rebuild(beliefs, text);
+            benchmark::DoNotOptimize(beliefs.Number());
+        });
 }
 
 // Random equations and inequations over function words and seven entity words: each side
@@ -199,7 +195,7 @@ void BM_RandomDialogue(benchmark::State& state)
     RandomSentences random({"mother", "father", "colour", "friend", "rate", "age", "h", "g", "i", "!", "sister", "brother",
                             "size", "shape"},
                            20261214u);
-    double slowest = 0.0;
+    SlowestIteration slowest(state, 2.0, "a sentence took longer than 2 s");
     std::string slowestSentence;
     long sentences = 0;
     for (auto _ : state) {
@@ -207,24 +203,19 @@ void BM_RandomDialogue(benchmark::State& state)
         Rebuild(beliefs, "");
         for (int turn = 0; turn < 30; ++turn) {
             const std::string sentence = random.Sentence(8);
-            const auto start = std::chrono::steady_clock::now();
-            if (random.Pick(2) == 0) {
-                beliefs.AddFromString(sentence);
-                beliefs.KnuthBendixAll(false);
-            } else {
-                Ask(beliefs, sentence);
-            }
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            if (seconds > slowest) {
-                slowest = seconds;
-                slowestSentence = sentence;
-            }
+            const bool slowestYet = slowest.Time([&] {
+                if (random.Pick(2) == 0) {
+                    beliefs.AddFromString(sentence);
+                    beliefs.KnuthBendixAll(false);
+                } else {
+                    Ask(beliefs, sentence);
+                }
+            });
+            if (slowestYet) slowestSentence = sentence;
             ++sentences;
         }
     }
-    state.counters["slowest_ms"] = slowest * 1000.0;
     state.counters["sentences"] = static_cast<double>(sentences);
-    if (slowest > 2.0) state.SkipWithError("a sentence took longer than 2 s");
     state.SetLabel("slowest: " + slowestSentence);
 }
 

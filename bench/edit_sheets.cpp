@@ -47,7 +47,7 @@ struct Fixture {
     {
         data = std::make_unique<DataWindow>();
         const QString text = DataText();
-        Bench::SaveForR("transform", text.toStdString());
+        Bench::SaveForR("transform", [&] { return text.toStdString(); });
         data->ImportData(text);
     }
     std::unique_ptr<DataWindow> data;

@@ -33,7 +33,7 @@ std::vector<double> Column(Shape shape, int n)
         case Shape::OrganPipe: v[i] = i <= n / 2 ? i : n - i + 1; break;
         }
     }
-    if (shape == Shape::Random) Bench::SaveForR("uniform" + std::to_string(n), Bench::ColumnsText({"x"}, {&v}));
+    if (shape == Shape::Random) Bench::SaveForR("uniform" + std::to_string(n), [&] { return Bench::ColumnsText({"x"}, {&v}); });
     return v;
 }
 

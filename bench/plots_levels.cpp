@@ -6,51 +6,28 @@
 //   bench_plots_levels [ROWS LEVELS]
 #include "../tests/plots/bar/BarWindowAccess.h"
 #include "../tests/common/DataWindowAccess.h"
-#include "data/DataWindow.h"
 #include "plot/PlotClass.h"
 #include "plots/bar/BarWindow.h"
-#include "platform/Heap.h"
-#include "LevelsData.h"
+#include "WindowMeasures.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QResizeEvent>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 
-namespace {
-
-double PeakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ')[0].toDouble() / 1024.0;
-    return 0;
-}
-
-double Seconds(const std::function<void()>& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e9;
-}
-
-} // namespace
+using Bench::Seconds;
 
 int main(int argc, char** argv)
 {
-    Heap::SetUp(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::PrepareQtProcess(argv);
     QApplication app(argc, argv);
     const int rows = argc == 3 ? std::atoi(argv[1]) : 1000000;
     const int levels = argc == 3 ? std::atoi(argv[2]) : 500000;
-    DataWindow data;
-    data.ImportBytes(Bench::LevelsData(rows, levels, 20));
+    const auto levelsData = Bench::LevelsWindow(rows, levels);
+    DataWindow& data = *levelsData;
     BarWindow window(data);
     window.Open();
     window.resize(window.sizeHint());
@@ -81,6 +58,6 @@ int main(int argc, char** argv)
                     coloured ? "coloured by 20 levels" : "plain", rows, levels, redraw, resize, during,
                     window.ResizeRedraws() - before, settle, window.CurrentPlot()->Vectors.Count());
     }
-    std::printf("peak %.0f MB\n", PeakMegabytes());
+    std::printf("peak %.0f MB\n", Bench::StatusMegabytes("VmHWM:"));
     return 0;
 }

@@ -3,10 +3,7 @@
 //
 //   bench_plots_manylevels [ROWS LEVELS]        1,000,000 rows and 100,000 levels by default
 #include "../tests/plots/logistic/LogisticPlotAccess.h"
-#include "data/DataWindow.h"
-#include "platform/Heap.h"
 #include "plots/logistic/LogisticPlot.h"
-#include "LevelsData.h"
 #include "WindowMeasures.h"
 
 #include <QComboBox>
@@ -15,23 +12,16 @@
 
 int main(int argc, char** argv)
 {
-    Heap::SetUp(argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::PrepareQtProcess(argv);
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     const int rows = args.size() == 3 ? args[1].toInt() : 1000000;
     const int levels = args.size() == 3 ? args[2].toInt() : 100000;
-    DataWindow data;
-    data.ImportBytes(Bench::LevelsData(rows, levels, 20));
-    QElapsedTimer timer;
-    timer.start();
-    const double cpu = Bench::CpuSeconds();
-    LogisticPlot window(data);
-    const double opened = Bench::ShowOpened(window, timer);
-    const double used = Bench::CpuSeconds() - cpu;
-    LogisticPlot::Access w{window};
+    const auto data = Bench::LevelsWindow(rows, levels);
+    const Bench::Opened<LogisticPlot> opened(*data);
+    LogisticPlot::Access w{*opened.window};
     std::printf("logistic plot %8d rows %7d levels  response %s  opened %7.3f s (cpu %6.3f s)  peak %6.0f MB  show popup %d items\n",
-                rows, levels, qPrintable(w.YVariableMenu()->currentText()), opened, used, Bench::StatusMegabytes("VmHWM:"),
+                rows, levels, qPrintable(w.YVariableMenu()->currentText()), opened.Seconds, opened.Cpu, Bench::StatusMegabytes("VmHWM:"),
                 w.ShowMenu()->count());
     return 0;
 }

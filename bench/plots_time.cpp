@@ -36,7 +36,7 @@ struct Fixture {
     Fixture()
     {
         const QString text = Series(100000);
-        Bench::SaveForR("series", text.toStdString());
+        Bench::SaveForR("series", [&] { return text.toStdString(); });
         data = std::make_unique<DataWindow>();
         data->ImportData(text);
         window = std::make_unique<TimeWindow>(*data);

@@ -9,14 +9,7 @@
 
 #include "../bench/LevelsData.h"
 
-#include <set>
-#include <string>
-
 namespace {
-
-// Windows whose many-level cases another piece of work mends: left out here until then.
-const std::set<std::string> kElsewhere = {"SummariseStatistics", "SummariseCorrespondence", "AnalyseCompareGroups",
-                                          "AnalyseLogisticRegression", "VisualiseLogisticPlot"};
 
 using Sweep = AppHarness;
 
@@ -26,7 +19,7 @@ TEST_F(Sweep, EveryWindowOpensOrSaysWhyOnAVariableOfManyLevels)
     owned->ImportBytes(Bench::LevelsData(3000, 600, 20));
     DataWindow* data = ShowData(std::move(owned));
     const auto outcomes = ::Sweep::Run(app, frame, *data, QStringLiteral("Id"), messages, 0,
-                                       [](const CommandTable::Entry& entry) { return !kElsewhere.count(entry.name); },
+                                       [](const CommandTable::Entry& entry) { return !::Sweep::kMendedElsewhere.count(entry.name); },
                                        ::Sweep::Isolation::InProcess);
     int opened = 0;
     for (const ::Sweep::Outcome& o : outcomes) {
