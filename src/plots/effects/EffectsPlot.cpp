@@ -6,6 +6,7 @@
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"
+#include "plot/AxisNames.h"
 #include "plot/Colour.h"
 #include "plot/PlotClass.h"
 #include "plots/effects/MeanMarks.h"
@@ -113,14 +114,14 @@ void DrawBars(PlotClass& plot, const EffectsChoice& choice, const SlotLayout& la
 
 } // namespace
 
-void DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice)
+SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice)
 {
     const int second = SecondFactor(data);
     const std::vector<double> x = Extraction::Numerical(data, choice.Response, QString()).Values;
     const int k = choice.Factor >= 1 && choice.Factor <= UBound(data.Groups) ? data.Groups[At(choice.Factor)] : 0;
     if (UBound(x) < 1 || k < 1) {
         plot.Display();
-        return;
+        return {};
     }
     const double grandMean = Numerics::Mean(x);
     std::vector<QString> labels;
@@ -140,17 +141,19 @@ void DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice
     std::vector<int> counts;
     std::vector<double> means, sds;
     Numerics::GroupStats(data, choice.Response, choice.Factor, counts, means, sds);
-    const int labelRow = plot.Bottom + 7; // 38 pixels above the canvas's bottom edge
-    // More slots than pixel columns leave no room to read a label: they would only smear the
-    // row, and shaping a hundred thousand texts takes seconds. Up to one a column, each shows
-    // its level's name and count under its slot, moved in where it would reach past the
-    // canvas's edge.
-    for (int i = 1; i <= k && k <= plot.Width(); ++i) {
-        const std::size_t l = At(layout.Order[At(i)]);
-        const QString label = labels[l] + QStringLiteral(" (") + QString::number(counts[l]) + u')';
-        const double half = std::ceil(plot.TextWidth(label) / 2);
-        const double centre = std::clamp(std::floor(layout.Centre(plot, i)), half, std::max(plot.Vectors.Width - half, half));
-        plot.DrawStringCenter(label, static_cast<int>(centre), labelRow);
+    // Under each slot its level's name and count, whole where there is room and shortened
+    // or left out where not, none running into the next (AxisNames). More slots than pixel
+    // columns leave no room to read a label: they would only smear the row, and shaping a
+    // hundred thousand texts takes seconds.
+    if (k <= plot.Width()) {
+        std::vector<AxisNames::Name> names;
+        for (int i = 1; i <= k; ++i) {
+            const std::size_t l = At(layout.Order[At(i)]);
+            layout.Labels.push_back(labels[l] + QStringLiteral(" (") + QString::number(counts[l]) + u')');
+            names.push_back({static_cast<int>(l), layout.Labels.back(), layout.Centre(plot, i)});
+        }
+        const int labelRow = plot.Bottom + 7; // 38 pixels above the canvas's bottom edge
+        AxisNames::WriteBelow(plot, names, 0, plot.Vectors.Width, labelRow);
     }
 
     if (second > 0) {
@@ -165,6 +168,7 @@ void DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice
         DrawMeanMarkers(plot, layout, means);
     }
     plot.Display();
+    return layout;
 }
 
 } // namespace Effects

@@ -4,6 +4,7 @@
 // two while the observations are coloured by a categorical variable) and the Factors tab
 // (the sorted level means of every factor side by side).
 #include "plots/effects/LevelBars.h"
+#include "plots/effects/SlotLayout.h"
 
 #include <QString>
 
@@ -24,8 +25,9 @@ struct EffectsChoice {
 };
 
 // The Effects tab on the cleared plot, which shows it when done. Each drawn dot moves its
-// observation one step along its jitter walk.
-void DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice);
+// observation one step along its jitter walk. The slots drawn: their levels and whole
+// labels (no levels when there was nothing to draw).
+SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice);
 
 // The Factors tab on the cleared plot; the caller shows it.
 void DrawFactorsPlot(PlotClass& plot, const DataModel& data, int response, const QString& responseName);

@@ -127,8 +127,9 @@ void EffectsWindow::DrawPlot()
         choice.Bars = ItemOf(BarMenu, 4, Effects::BarKind::None);
         choice.Jitter = JitterSlider;
         choice.Alpha = DataSet->ConfidenceAlpha();
-        Effects::DrawEffectsPlot(plot, DataSet->Model(), choice);
+        slots_ = Effects::DrawEffectsPlot(plot, DataSet->Model(), choice);
     } else {
+        slots_ = {};
         Effects::DrawFactorsPlot(plot, DataSet->Model(), PopupPosition(VariableMenu), VariableMenu->currentText());
         plot.DisplayOnCanvas(FactorsCanvas);
     }

@@ -7,6 +7,7 @@
 // so Edit > Copy and File > Save take the tab showing. Dragging up or down on the effects
 // plot or turning the wheel changes the jitter, a click selects the rows under the pointer,
 // a contextual click pops up Edit > Colour, and the digit, "+" and "-" keys set the point size.
+#include "plots/effects/SlotLayout.h"
 #include "windowkit/ChildWindow.h"
 
 #include <memory>
@@ -70,5 +71,6 @@ private:
     QComboBox* BarMenu = nullptr;
 
     std::unique_ptr<PlotClass> plot_;
+    Effects::SlotLayout slots_; // of the Effects tab's last drawing
     bool pressed_ = false;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The horizontal layout of the effects plot: one equal slot per level of the main factor,
 // in the order the slots show them, and the sideways jitter of the dots within a slot.
+#include <QString>
+
 #include <vector>
 
 class DataModel;
@@ -13,6 +15,9 @@ struct SlotLayout {
     int JitterWidth = 0;         // J, pixels
     std::vector<int> Order{0};   // Order(i): the level in slot i
     std::vector<int> Slot{0};    // Slot(l): the slot of level l
+    // Labels(i): the label under slot i, whole: its level's name and count, "Low (12)"; none
+    // when there are more slots than the plot has pixel columns.
+    std::vector<QString> Labels{QString()};
 
     // x_i: the whole pixel column of the centre of slot i.
     double Centre(const PlotClass& plot, int i) const;

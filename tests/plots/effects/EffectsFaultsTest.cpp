@@ -17,13 +17,6 @@ class EffectsFaultsTest : public EffectsWindowHarness {
 protected:
     // Every coordinate of every shape is a finite pixel position.
     bool AllFinite() const { return PlotsTest::AllFinite(Plot().Vectors); }
-    std::vector<QString> Labels() const
-    {
-        std::vector<QString> labels;
-        for (const QString& text : Texts())
-            if (text.endsWith(u')')) labels.push_back(text);
-        return labels;
-    }
 };
 
 // Level c has rows but no response value: no mean, so no marker, no segment and no bar; it
@@ -35,7 +28,7 @@ TEST_F(EffectsFaultsTest, ALevelWithoutResponseHasNoMeanAndComesLastByMean)
     Open(QString::fromLatin1(NoResponseLevel));
     ShowEffects();
     ChooseBars("Individual");
-    EXPECT_EQ(Labels(), (std::vector<QString>{"b (2)", "d (2)", "a (2)", "c (0)"}));
+    EXPECT_EQ(SlotLabels(), (std::vector<QString>{"b (2)", "d (2)", "a (2)", "c (0)"}));
     EXPECT_EQ(Discs(100).size(), 6u); // three means, twice
     EXPECT_EQ(Bars().size(), 3u);
     EXPECT_TRUE(AllFinite());

@@ -1,7 +1,8 @@
 #pragma once
 // The factor plots window opened through the application on a data window, and readers of
-// the display list its plot holds: slot labels, mean markers (full-opacity discs), dots
-// (the discs at 40%), bars (vertical black lines) and the hit list.
+// what its plot holds: the slots' levels and whole labels, and in the display list the mean
+// markers (full-opacity discs), dots (the discs at 40%), bars (vertical black lines) and the
+// hit list.
 #include "common/ChildWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "EffectsWindowAccess.h"
@@ -72,6 +73,23 @@ protected:
         for (const Shape& shape : Plot().Vectors.Shapes)
             if (const auto* text = std::get_if<TextShape>(&shape)) texts.push_back(text->Text);
         return texts;
+    }
+    // The labels under the Effects tab's slots, whole, left to right, as the plot holds them
+    // (those drawn may be shortened to fit).
+    std::vector<QString> SlotLabels() const
+    {
+        const std::vector<QString>& labels = EffectsWindow::Access{*window}.Slots().Labels;
+        return {labels.begin() + 1, labels.end()};
+    }
+    // The names of the main factor's levels in its slots, left to right.
+    std::vector<QString> SlotLevels(const QString& factor) const
+    {
+        std::vector<QString> names;
+        data->Model().Names(data->Model().CategoricalID(factor), names);
+        std::vector<QString> levels;
+        const std::vector<int>& order = EffectsWindow::Access{*window}.Slots().Order;
+        for (std::size_t i = 1; i < order.size(); ++i) levels.push_back(names.at(static_cast<std::size_t>(order[i])));
+        return levels;
     }
     // Discs at the given fill opacity (100: mean markers; 40: dots), in drawing order.
     std::vector<EffectsTest::Disc> Discs(double opacity) const

@@ -15,14 +15,6 @@ protected:
     {
         return AnalysesTest::ReferenceRows("../plots/effects/effects-reference.txt");
     }
-    // The levels in slot order, from the slot labels "name (n)".
-    std::vector<QString> SlotLevels() const
-    {
-        std::vector<QString> levels;
-        for (const QString& text : Texts())
-            if (text.endsWith(u')')) levels.push_back(text.left(text.indexOf(QStringLiteral(" ("))));
-        return levels;
-    }
 };
 
 TEST_F(EffectsReferenceTest, MarkersStandAtTheLevelMeans)
@@ -32,7 +24,7 @@ TEST_F(EffectsReferenceTest, MarkersStandAtTheLevelMeans)
     std::map<QString, double> means;
     for (const QStringList& row : Reference())
         if (row[0] == u"level") means[row[1]] = row[3].toDouble();
-    const std::vector<QString> levels = SlotLevels();
+    const std::vector<QString> levels = SlotLevels(QStringLiteral("feed"));
     const std::vector<EffectsTest::Disc> markers = Discs(100);
     ASSERT_EQ(levels.size(), 6u);
     ASSERT_EQ(markers.size(), 12u);
@@ -63,7 +55,7 @@ TEST_F(EffectsReferenceTest, BarsHaveRsHalfLengthsAtEveryConfidenceLevel)
             for (const QStringList& row : Reference())
                 if (row[0] == u"bars" && std::fabs(row[1].toDouble() - alpha) < 1e-12)
                     expected[row[2]] = row[static_cast<qsizetype>(kind.column)].toDouble();
-            const std::vector<QString> shown = SlotLevels();
+            const std::vector<QString> shown = SlotLevels(QStringLiteral("feed"));
             const std::vector<LineShape> bars = Bars();
             ASSERT_EQ(bars.size(), 6u) << kind.item << " " << level;
             for (std::size_t i = 0; i < 6; ++i) {

@@ -13,4 +13,5 @@ struct EffectsWindow::Access {
     Canvas*& EffectsPlot() { return w.EffectsPlot; }
     QCheckBox*& OrderBox() { return w.OrderBox; }
     QComboBox*& BarMenu() { return w.BarMenu; }
+    const Effects::SlotLayout& Slots() { return w.slots_; }
 };

@@ -53,10 +53,7 @@ TEST_F(EffectsWindowTest, SlotsFollowTheLevelMeansAndLabelsCarryTheCounts)
     ShowEffects();
     const std::vector<QString> expected = {"horsebean (10)", "linseed (12)", "soybean (14)",
                                            "meatmeal (11)", "casein (12)", "sunflower (12)"};
-    std::vector<QString> labels;
-    for (const QString& text : Texts())
-        if (text.endsWith(u')')) labels.push_back(text);
-    EXPECT_EQ(labels, expected);
+    EXPECT_EQ(SlotLabels(), expected);
 
     // The markers rise from slot to slot (drawn twice, under and over the bars), and every
     // entry of the hit list is a dot: 71 rows, no marker.
@@ -67,9 +64,7 @@ TEST_F(EffectsWindowTest, SlotsFollowTheLevelMeansAndLabelsCarryTheCounts)
     EXPECT_EQ(HitCount(), 71);
 
     A().OrderBox()->setChecked(false);
-    labels.clear();
-    for (const QString& text : Texts())
-        if (text.endsWith(u')')) labels.push_back(text);
+    const std::vector<QString> labels = SlotLabels();
     std::vector<QString> levels;
     data->Model().Names(data->Model().CategoricalID(QStringLiteral("feed")), levels);
     ASSERT_EQ(labels.size(), 6u);
@@ -253,10 +248,7 @@ TEST_F(EffectsWindowTest, ANumericFactorShowsItsLevelsByValueWhateverTheOrderBox
     A().GroupMenu()->setCurrentText(QStringLiteral("N"));
     for (bool byMean : {true, false}) {
         A().OrderBox()->setChecked(byMean);
-        std::vector<QString> labels;
-        for (const QString& text : Texts())
-            if (text.endsWith(u')')) labels.push_back(text);
-        EXPECT_EQ(labels, (std::vector<QString>{"1 (5)", "2 (5)", "10 (5)"})) << byMean;
+        EXPECT_EQ(SlotLabels(), (std::vector<QString>{"1 (5)", "2 (5)", "10 (5)"})) << byMean;
     }
 }
 
