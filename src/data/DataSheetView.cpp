@@ -126,7 +126,12 @@ void DataSheetView::HeadingClicked(int column)
     directions_[column] = direction;
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSortIndicator(column, direction < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    // The indicator takes its room from the heading's text: the column grows to keep the
+    // heading whole.
+    const int before = columnWidth(column);
+    setColumnWidth(column, std::max(before, CellRoom::HeadingNeeded(*horizontalHeader(), column)));
     emit SortColumn(column);
+    if (columnWidth(column) > before) emit ColumnWidened();
 }
 
 void DataSheetView::contextMenuEvent(QContextMenuEvent* event)

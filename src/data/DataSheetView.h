@@ -34,6 +34,8 @@ public:
 signals:
     // A heading was clicked (its direction already flipped).
     void SortColumn(int column);
+    // A column grew to keep its heading whole beside the sort indicator.
+    void ColumnWidened();
     // The platform's contextual click, at a global position.
     void ContextClick(const QPoint& globalPosition);
 

@@ -48,6 +48,8 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
     connect(dataBox_, &DataSheetView::SortColumn, this, [this](int column) {
         if (DataBox_SortColumn(column)) MarkEdited();
     });
+    // The window grows with its columns, as when a column is added.
+    connect(dataBox_, &DataSheetView::ColumnWidened, this, &DataWindow::UpdateWidth);
     connect(dataBox_, &DataSheetView::ContextClick, this, [](const QPoint& at) {
         if (QMenu* menu = AppServices::Current().EditColour()) menu->popup(at);
     });

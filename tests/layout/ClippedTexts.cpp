@@ -210,6 +210,40 @@ bool DrawnWhole(const QStyleOptionViewItem& option, int room)
     return whole && lines <= ownLines;
 }
 
+// The header's own preparation of a section's option (text, alignment, sort indicator,
+// highlight), reached through a pointer to its protected member.
+struct HeaderPreparation : QHeaderView {
+    using QHeaderView::initStyleOptionForIndex;
+};
+
+// A heading as the header draws it: its text in the style's label rectangle of the section
+// (the section less the header margins and, where the sort indicator shows, the indicator's
+// room), in the header's font, bold where the section is highlighted.
+void CheckHeading(const QHeaderView* header, int section, Finder& find)
+{
+    if (header->isSectionHidden(section)) return;
+    static constexpr void (QHeaderView::*prepareSection)(QStyleOptionHeader*, int) const =
+        &HeaderPreparation::initStyleOptionForIndex;
+    // What QHeaderView::initStyleOption sets, then the section's own.
+    QStyleOptionHeaderV2 option;
+    option.initFrom(header);
+    option.state = QStyle::State_Raised;
+    if (header->orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    if (header->isEnabled()) option.state |= QStyle::State_Enabled;
+    option.orientation = header->orientation();
+    option.textElideMode = header->textElideMode();
+    (header->*prepareSection)(&option, section);
+    option.rect = QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+    if (option.text.isEmpty()) return;
+    QFont font = header->font();
+    if (const QVariant own = header->model()->headerData(section, header->orientation(), Qt::FontRole); own.canConvert<QFont>())
+        font = own.value<QFont>();
+    if (option.state & QStyle::State_On) font.setBold(true);
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    find.Text(header, QStringLiteral("heading %1 %2").arg(section).arg(option.text),
+              QFontMetricsF(font).horizontalAdvance(option.text), label.width());
+}
+
 void CheckList(const QAbstractItemView* view, Finder& find)
 {
     const QAbstractItemModel* model = view->model();
@@ -232,10 +266,7 @@ void CheckList(const QAbstractItemView* view, Finder& find)
                 find.Report(view, QStringLiteral("cell %1,%2 %3").arg(r).arg(c).arg(option.text),
                             QFontMetricsF(option.font).horizontalAdvance(option.text), room);
         }
-        if (table && table->horizontalHeader()->isVisible()) {
-            find.Text(view, QStringLiteral("heading %1 %2").arg(c).arg(model->headerData(c, Qt::Horizontal).toString()),
-                      table->horizontalHeader()->sectionSizeHint(c), table->columnWidth(c));
-        }
+        if (table && table->horizontalHeader()->isVisible()) CheckHeading(table->horizontalHeader(), c, find);
     }
 }
 

@@ -4,14 +4,17 @@
 #include "ClippedTexts.h"
 #include "OpenedWindows.h"
 
+#include "data/DataSheetView.h"
 #include "demos/DemoWindow.h"
 #include "windowkit/ChildWindow.h"
 #include "windowkit/WindowFont.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QMap>
 #include <QSet>
 #include <QTabWidget>
+#include <QTest>
 
 #include <cstdio>
 #include <map>
@@ -107,6 +110,17 @@ TEST_P(Layout, EveryWindowShowsItsTextsWhole)
         Look(window, name, item);
     });
     EXPECT_GT(opened, 10);
+    // The data window sorted by each column in turn, as a click on its heading sorts it: the
+    // heading then shows the sort indicator beside its text.
+    QHeaderView* headings = data->DataBox()->horizontalHeader();
+    for (int column = 0; column < headings->count(); ++column) {
+        data->DataBox()->scrollTo(data->DataBox()->model()->index(0, column));
+        QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                          QPoint(headings->sectionViewportPosition(column) + headings->sectionSize(column) / 2,
+                                 headings->height() / 2));
+        OpenedWindows::Settle();
+        Add(data, setName, QStringLiteral("sorted by column %1").arg(column));
+    }
     if (const auto required = kPages.find(set.Name); required != kPages.end()) {
         for (const char* page : required->second)
             EXPECT_TRUE(seenPages.contains(QString::fromLatin1(page))) << page << " was not looked at with texts in its lists";

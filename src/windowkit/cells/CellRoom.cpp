@@ -1,7 +1,9 @@
 #include "windowkit/cells/CellRoom.h"
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 
@@ -66,6 +68,26 @@ int Beside::Needed(const QFontMetricsF& metrics, const QString& text, bool check
 {
     const qreal width = text.isEmpty() ? 0 : std::min(std::ceil(TextWidth(metrics, Shown(text))), kWidest);
     return static_cast<int>(width) + (checkable ? checkable_ : plain_);
+}
+
+int HeadingNeeded(const QHeaderView& header, int section)
+{
+    const QString text = Shown(header.model() ? header.model()->headerData(section, header.orientation()).toString() : QString());
+    // A section of the probe's width, as tall as the header: the style's label rectangle in it
+    // tells what the section keeps beside its text.
+    QStyleOptionHeader option;
+    option.initFrom(&header);
+    option.orientation = header.orientation();
+    if (header.orientation() == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+    option.text = text;
+    if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
+        option.sortIndicator = QStyleOptionHeader::SortDown;
+    option.rect = QRect(0, 0, kProbeWidth, std::max(header.height(), header.sizeHint().height()));
+    const int beside = kProbeWidth - header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header).width();
+    QFont font = header.font();
+    if (header.highlightSections()) font.setBold(true);
+    const qreal width = text.isEmpty() ? 0 : std::min(std::ceil(TextWidth(QFontMetricsF(font), text)), kWidest);
+    return static_cast<int>(width) + beside;
 }
 
 } // namespace CellRoom

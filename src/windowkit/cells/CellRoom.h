@@ -15,6 +15,7 @@
 #include <QStringView>
 
 class QAbstractItemView;
+class QHeaderView;
 
 namespace CellRoom {
 
@@ -46,5 +47,11 @@ private:
     int plain_ = 0;
     int checkable_ = 0;
 };
+
+// The width a header's section needs to draw its heading whole as the header draws it: the
+// text's exact width in the header's font (bold where the header highlights sections),
+// rounded up, and what the style keeps beside it in the section: its margins and, where the
+// header shows a sort indicator, the indicator's room.
+int HeadingNeeded(const QHeaderView& header, int section);
 
 } // namespace CellRoom
