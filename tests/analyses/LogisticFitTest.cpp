@@ -8,9 +8,9 @@
 #include "data/ModelFactors.h"
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
-#include "numerics/StringRoutines.h"
 
 #include "DataFixtures.h"
+#include "FrozenTexts.h"
 #include "FrozenValues.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +23,18 @@ using Arrays::At;
 
 namespace {
 
+using AnalysesTest::Shown;
+
 const char* const kReference = "logistic/logistic-reference.txt";
+const char* const kShown = "logistic/logistic-shown.txt";
 
 double R(const std::string& key) { return AnalysesTest::Frozen(kReference, key); }
-QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+// R's value under the key as the report must write it, by the display rule of its cell
+// (written beside the reference file by its R script, never by the program's formatters).
+QString Text(const std::string& key, Shown rule = Shown::Sig4, const char* file = kShown)
+{
+    return AnalysesTest::FrozenText(file, key, rule);
+}
 
 // One fit of a response (am unless named; its first level the success) on the ticked rows
 // of a terms list, with the data it was made from.
@@ -91,27 +99,27 @@ void ExpectClose(double value, double reference, double relative, const std::str
     EXPECT_NEAR(value, reference, relative * std::max(std::abs(reference), 1e-300)) << what;
 }
 
-void ExpectTermsMatch(const Fitted& fit, const std::string& key, double relative, const char* file = kReference)
+void ExpectTermsMatch(const Fitted& fit, const std::string& key, double relative, const char* file = kReference,
+                      const char* shown = kShown)
 {
     const auto R = [file](const std::string& k) { return AnalysesTest::Frozen(file, k); };
+    const auto T = [shown](const std::string& k, Shown rule = Shown::Sig4) { return Text(k, rule, shown); };
     ASSERT_EQ(fit.report.Result, Logistic::Outcome::Fitted) << key << ": " << fit.report.Text.toStdString();
     for (int k = 1; k <= fit.design->Rows; ++k) {
         const std::string t = std::to_string(k);
         ExpectClose(fit.report.Solution.Estimate.Element[At(k)], R(key + ".b" + t), relative, key + " estimate " + t);
         ExpectClose(std::sqrt(fit.report.Solution.Covariance.Cell(k, k)), R(key + ".se" + t), relative, key + " SE " + t);
         // The printed cells read as R's values do.
-        EXPECT_EQ(fit.report.Wald.Text(k - 1, 1), Sig(R(key + ".b" + t))) << key << t;
-        EXPECT_EQ(fit.report.Wald.Text(k - 1, 2), Sig(R(key + ".se" + t))) << key << t;
-        EXPECT_EQ(fit.report.Wald.Text(k - 1, 3), Sig(R(key + ".z" + t))) << key << t;
-        EXPECT_EQ(fit.report.Wald.Text(k - 1, 4), QString::fromStdString(Numerics::PValueTable(R(key + ".p" + t))))
-            << key << t;
+        EXPECT_EQ(fit.report.Wald.Text(k - 1, 1), T(key + ".b" + t)) << key << t;
+        EXPECT_EQ(fit.report.Wald.Text(k - 1, 2), T(key + ".se" + t)) << key << t;
+        EXPECT_EQ(fit.report.Wald.Text(k - 1, 3), T(key + ".z" + t)) << key << t;
+        EXPECT_EQ(fit.report.Wald.Text(k - 1, 4), T(key + ".p" + t, Shown::PValueTable)) << key << t;
     }
     ExpectClose(fit.report.LogLikelihood, R(key + ".loglik"), 1e-12, key + " log L");
-    EXPECT_EQ(fit.Lines().value(0), QStringLiteral("Likelihood = ") + Sig(R(key + ".loglik"))) << key;
+    EXPECT_EQ(fit.Lines().value(0), QStringLiteral("Likelihood = ") + T(key + ".loglik")) << key;
     if (fit.design->Rows > 1)
-        EXPECT_EQ(fit.Lines().value(1), QStringLiteral("Likelihood ratio (from constant model) = ") + Sig(R(key + ".lr")) +
-                                            QStringLiteral(", P") +
-                                            QString::fromStdString(Numerics::PValueEquals(R(key + ".lrp"))))
+        EXPECT_EQ(fit.Lines().value(1), QStringLiteral("Likelihood ratio (from constant model) = ") + T(key + ".lr") +
+                                            QStringLiteral(", P") + AnalysesTest::PEquals(shown, key + ".lrp"))
             << key;
 }
 
@@ -143,7 +151,7 @@ TEST(LogisticFit, InfertWithAFactorOfThreeLevelsAgreesWithR)
     EXPECT_EQ(fit.terms.Row(fit.Row("education:6-11yrs")).Text, "education:6-11yrs");
     EXPECT_LT(fit.terms.Find(QStringLiteral("education:0-5yrs")), 0);
     fit.Fit({fit.Row("education:6-11yrs"), fit.Row("education:12+ yrs"), fit.Row("spontaneous"), fit.Row("induced")});
-    ExpectTermsMatch(fit, "infert", 1e-9, "logistic/logistic-limits-reference.txt");
+    ExpectTermsMatch(fit, "infert", 1e-9, "logistic/logistic-limits-reference.txt", "logistic/logistic-limits-shown.txt");
 }
 
 TEST(LogisticFit, AShiftOfXLeavesSlopeAndStandardErrorAsTheyAre)
@@ -158,9 +166,9 @@ TEST(LogisticFit, AShiftOfXLeavesSlopeAndStandardErrorAsTheyAre)
     ExpectClose(std::sqrt(fit.report.Solution.Covariance.Cell(2, 2)), R("wt.se2"), 1e-10, "slope SE");
     ExpectClose(b[1], R("wt.b1") - 1e5 * R("wt.b2"), 1e-10, "intercept");
     ExpectClose(fit.report.LogLikelihood, R("wt.loglik"), 1e-12, "log L");
-    EXPECT_EQ(fit.report.Wald.Text(1, 1), Sig(R("wt.b2")));
-    EXPECT_EQ(fit.report.Wald.Text(1, 2), Sig(R("wt.se2")));
-    EXPECT_EQ(fit.report.Wald.Text(1, 3), Sig(R("wt.z2")));
+    EXPECT_EQ(fit.report.Wald.Text(1, 1), Text("wt.b2"));
+    EXPECT_EQ(fit.report.Wald.Text(1, 2), Text("wt.se2"));
+    EXPECT_EQ(fit.report.Wald.Text(1, 3), Text("wt.z2"));
     // At the mean the log-odds and its standard error are those of wt at its mean; x' C x
     // cancels terms of 1e10 down to 0.36 there, so its standard error keeps six figures.
     const Graphs::LogOdds at = Logistic::LogOddsAt(fit.report.Solution, fit.Values());
@@ -187,14 +195,14 @@ TEST(LogisticFit, ScoreLineOnlyForOneTermAfterTheConstant)
     Fitted one;
     one.Fit({one.Row("wt")});
     ASSERT_EQ(one.Lines().size(), 3);
-    EXPECT_EQ(one.Lines()[2], QStringLiteral("Score = ") + Sig(R("wt.score")) + QStringLiteral(", P") +
-                                  QString::fromStdString(Numerics::PValueEquals(R("wt.scorep"))));
+    EXPECT_EQ(one.Lines()[2], QStringLiteral("Score = ") + Text("wt.score") + QStringLiteral(", P") +
+                                  AnalysesTest::PEquals(kShown, "wt.scorep"));
     Fitted two;
     two.Fit({two.Row("wt"), two.Row("hp")});
     EXPECT_EQ(two.Lines().size(), 2);
     Fitted constant;
     constant.Fit({});
-    EXPECT_EQ(constant.Lines(), QStringList{QStringLiteral("Likelihood = ") + Sig(R("null.loglik"))});
+    EXPECT_EQ(constant.Lines(), QStringList{QStringLiteral("Likelihood = ") + Text("null.loglik")});
     ExpectTermsMatch(constant, "null", 1e-12);
 }
 
@@ -207,9 +215,8 @@ TEST(LogisticFit, RatioFromThePreviousModelOnlyAgainstANestedFit)
     Fitted both;
     both.Fit({both.Row("wt"), both.Row("hp")}, previous);
     ASSERT_EQ(both.Lines().size(), 3);
-    EXPECT_EQ(both.Lines()[2], QStringLiteral("Likelihood ratio (from previous model) = ") + Sig(R("both.prevlr")) +
-                                   QStringLiteral(", P") +
-                                   QString::fromStdString(Numerics::PValueEquals(R("both.prevp"))));
+    EXPECT_EQ(both.Lines()[2], QStringLiteral("Likelihood ratio (from previous model) = ") + Text("both.prevlr") +
+                                   QStringLiteral(", P") + AnalysesTest::PEquals(kShown, "both.prevp"));
     // From hp to wt + hp is nested too, with 1 df; from wt to hp alone is not, though its
     // likelihood is higher than the constant's.
     Fitted hp;
@@ -221,7 +228,8 @@ TEST(LogisticFit, RatioFromThePreviousModelOnlyAgainstANestedFit)
     Fitted again;
     again.Fit({again.Row("wt"), again.Row("hp")}, Logistic::PreviousFit{constant.Key(), constant.report.LogLikelihood});
     ASSERT_EQ(again.Lines().size(), 3);
-    EXPECT_TRUE(again.Lines()[2].endsWith(QString::fromStdString(Numerics::PValueEquals(R("both.lrp")))));
+    EXPECT_EQ(again.Lines()[2], QStringLiteral("Likelihood ratio (from previous model) = ") + Text("both.lr") +
+                                    QStringLiteral(", P") + AnalysesTest::PEquals(kShown, "both.lrp"));
     // The same terms on other observations (a slice) are not nested.
     Logistic::FitKey sliced = wt.Key();
     sliced.Observations.pop_back();
@@ -266,18 +274,19 @@ TEST(LogisticFit, IntervalTableCarriesTheLogOddsLimitsThrough)
     wt.Fit({wt.Row("wt")});
     wt.terms.SetValue(wt.Row("wt"), QStringLiteral("3"));
     const ReportTable table = Logistic::IntervalTable(Logistic::LogOddsAt(wt.report.Solution, wt.Values()), 0.05);
-    const double eta = R("wt.at3.eta"), se = R("wt.at3.etase");
-    const double q = 1.959963984540054;
+    // R's log-odds at wt = 3, its SE and limits eta -+ qnorm(0.975) se (make-logistic-reference.R),
+    // their exponents and plogis, written by R with the display rules: four figures for the
+    // log-odds and odds, four decimals for the probabilities.
     ASSERT_EQ(table.RowCount(), 3);
-    EXPECT_EQ(table.Text(0, 1), Sig(eta));
-    EXPECT_EQ(table.Text(0, 2), Sig(se));
-    EXPECT_EQ(table.Text(0, 3), QStringLiteral("(%1, %2)").arg(Sig(eta - q * se), Sig(eta + q * se)));
-    EXPECT_EQ(table.Text(1, 1), Sig(std::exp(eta)));
+    EXPECT_EQ(table.Text(0, 1), Text("wt.at3.eta"));
+    EXPECT_EQ(table.Text(0, 2), Text("wt.at3.etase"));
+    EXPECT_EQ(table.Text(0, 3), QStringLiteral("(%1, %2)").arg(Text("wt.at3.lower"), Text("wt.at3.upper")));
+    EXPECT_EQ(table.Text(0, 3), "(-1.155, 1.218)");
+    EXPECT_EQ(table.Text(1, 1), Text("wt.at3.odds"));
     EXPECT_EQ(table.Text(1, 2), QString());
-    EXPECT_EQ(table.Text(1, 3), QStringLiteral("(%1, %2)").arg(Sig(std::exp(eta - q * se)), Sig(std::exp(eta + q * se))));
-    auto p = [](double e) { return QString::fromStdString(Numerics::PValue(1 / (1 + std::exp(-e)))); };
-    EXPECT_EQ(table.Text(2, 1), p(eta));
-    EXPECT_EQ(table.Text(2, 3), QStringLiteral("(%1, %2)").arg(p(eta - q * se), p(eta + q * se)));
+    EXPECT_EQ(table.Text(1, 3), "(0.3150, 3.381)");
+    EXPECT_EQ(table.Text(2, 1), "0.5079");
+    EXPECT_EQ(table.Text(2, 3), "(0.2396, 0.7717)");
 }
 
 TEST(LogisticFit, SeparatedAliasedAndConstantDataGiveNoEstimates)
