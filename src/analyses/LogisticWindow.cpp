@@ -430,5 +430,6 @@ void LogisticWindow::XBox_CellClick(int row, int column)
 void LogisticWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    RedrawResized([this] { ShowRegression(); });
+    // The fit does not depend on the window's size: only the plot is drawn again.
+    RedrawResized([this] { ShowPlot(); });
 }

@@ -172,7 +172,7 @@ TEST_F(LogisticWindowTest, TickingTermsReportsTheRatiosFromTheConstantAndThePrev
     Tick("hp");
     EXPECT_EQ(Report().size(), 3);
     EXPECT_FALSE(W().ResultsField()->toPlainText().contains("previous"));
-    // A refit of the same model (a resize) shows no previous-model line.
+    // A resize draws the plot again and leaves the report as it was.
     window->resize(500, 420);
     EXPECT_EQ(Report().size(), 3);
     EXPECT_EQ(Report()[0], QStringLiteral("Likelihood = ") + Sig("wt.loglik"));
