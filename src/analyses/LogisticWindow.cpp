@@ -12,7 +12,6 @@
 #include "numerics/Descriptive.h"
 #include "numerics/Matrix.h"
 #include "numerics/NormalDistribution.h"
-#include "platform/Platform.h"
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
@@ -23,7 +22,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 

@@ -21,7 +21,6 @@ class TermListPanel;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 class QTableWidgetItem;
 

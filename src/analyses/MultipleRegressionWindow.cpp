@@ -12,7 +12,6 @@
 #include "numerics/Fits.h"
 #include "numerics/Matrix.h"
 #include "numerics/StringRoutines.h"
-#include "platform/Platform.h"
 #include "plot/ReportCopy.h"
 
 #include <QCheckBox>
@@ -21,7 +20,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
