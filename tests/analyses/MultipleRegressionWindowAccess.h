@@ -1,5 +1,6 @@
 #pragma once
 #include "analyses/MultipleRegressionWindow.h"
+#include "analyses/TermListBox.h"
 #include "analyses/TermListPanel.h"
 
 // The multiple regression window's controls and state, as its tests reach them.
