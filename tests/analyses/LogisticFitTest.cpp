@@ -107,6 +107,12 @@ void ExpectTermsMatch(const Fitted& fit, const std::string& key, double relative
     ASSERT_EQ(fit.report.Result, Logistic::Outcome::Fitted) << key << ": " << fit.report.Text.toStdString();
     for (int k = 1; k <= fit.design->Rows; ++k) {
         const std::string t = std::to_string(k);
+        if (fit.report.Solution.IsAliased(k)) {
+            // Left out of the fit where R gives NA: the row names the term and nothing else.
+            EXPECT_EQ(R(key + ".aliased" + t), 1) << key << t;
+            for (int c = 1; c <= 4; ++c) EXPECT_EQ(fit.report.Wald.Text(k - 1, c), "") << key << t;
+            continue;
+        }
         ExpectClose(fit.report.Solution.Estimate.Element[At(k)], R(key + ".b" + t), relative, key + " estimate " + t);
         ExpectClose(std::sqrt(fit.report.Solution.Covariance.Cell(k, k)), R(key + ".se" + t), relative, key + " SE " + t);
         // The printed cells read as R's values do.
@@ -210,7 +216,7 @@ TEST(LogisticFit, RatioFromThePreviousModelOnlyAgainstANestedFit)
 {
     Fitted wt;
     wt.Fit({wt.Row("wt")});
-    const Logistic::PreviousFit previous{wt.Key(), wt.report.LogLikelihood};
+    const Logistic::PreviousFit previous{wt.Key(), wt.report.LogLikelihood, wt.report.Rank};
 
     Fitted both;
     both.Fit({both.Row("wt"), both.Row("hp")}, previous);
@@ -226,7 +232,8 @@ TEST(LogisticFit, RatioFromThePreviousModelOnlyAgainstANestedFit)
     Fitted constant;
     constant.Fit({});
     Fitted again;
-    again.Fit({again.Row("wt"), again.Row("hp")}, Logistic::PreviousFit{constant.Key(), constant.report.LogLikelihood});
+    again.Fit({again.Row("wt"), again.Row("hp")},
+              Logistic::PreviousFit{constant.Key(), constant.report.LogLikelihood, constant.report.Rank});
     ASSERT_EQ(again.Lines().size(), 3);
     EXPECT_EQ(again.Lines()[2], QStringLiteral("Likelihood ratio (from previous model) = ") + Text("both.lr") +
                                     QStringLiteral(", P") + AnalysesTest::PEquals(kShown, "both.lrp"));
@@ -289,48 +296,88 @@ TEST(LogisticFit, IntervalTableCarriesTheLogOddsLimitsThrough)
     EXPECT_EQ(table.Text(2, 3), "(0.2396, 0.7717)");
 }
 
-TEST(LogisticFit, SeparatedAliasedAndConstantDataGiveNoEstimates)
+TEST(LogisticFit, SeparatedAndConstantDataGiveNoEstimates)
 {
     // vs by cyl: no c8 car is straight, so the c8 estimate runs off (R stops near 32 with
     // a warning).
-    auto data = AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt");
-    ModelTermList terms;
-    terms.Build(data->Model(), data->Model().VariableID(QStringLiteral("vs")));
-    const int vs = data->Model().CategoricalID(QStringLiteral("vs"));
-    auto fit = [&](const std::vector<FactorTerm>& model) {
-        auto design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), data->Model(), [](int) { return true; });
-        std::vector<double> y{0.0};
-        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Model().Code[At(vs)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
-        return Logistic::Fit(*design, y, {}, true, std::nullopt, {});
-    };
-    auto term = [&](const char* text) {
-        const int r = terms.Find(QString::fromLatin1(text));
-        EXPECT_GE(r, 0) << text;
-        return FactorTerm{r, terms.Row(r).Factors};
-    };
-    const QString noEstimates = QStringLiteral("Could not determine maximum likelihood estimates.");
-    const FactorTerm constant{0, {}};
-    EXPECT_EQ(fit({constant, term("cyl:c8"), term("cyl:c4")}).Text, noEstimates);
-    // Two levels of one variable multiplied: a column of zeros.
-    ASSERT_TRUE(terms.AddProduct(terms.Find("cyl:c8"), terms.Find("cyl:c4")));
-    EXPECT_EQ(fit({constant, term("mpg"), term("cyl:c8 * cyl:c4")}).Text, noEstimates);
-    // The same variable twice under two rows: aliased.
-    const FactorTerm wt = term("wt");
-    EXPECT_EQ(fit({constant, wt, FactorTerm{99, wt.Factors}}).Text, noEstimates);
-    // A level absent from the rows used: the c4 cars sliced out.
-    const int cyl = data->Model().CategoricalID(QStringLiteral("cyl"));
-    for (int j = 1; j <= data->Model().Observations; ++j)
-        if (data->Model().Categorical[At(cyl)][At(j)] == u"c4") DataWindow::Access{*data}.Model().Sliced[At(j)] = false;
-    EXPECT_EQ(fit({constant, term("mpg")}).Result, Logistic::Outcome::Fitted);
-    EXPECT_EQ(fit({constant, term("mpg"), term("cyl:c4")}).Text, noEstimates);
-    DataWindow::Access{*data}.Model().Sliced.assign(data->Model().Sliced.size(), true);
+    Fitted separated("logistic/mtcars-logistic.txt", "vs");
+    separated.Fit({separated.Row("cyl:c8"), separated.Row("cyl:c4")});
+    EXPECT_EQ(separated.report.Result, Logistic::Outcome::NoEstimates);
+    EXPECT_EQ(separated.report.Text, "Could not determine maximum likelihood estimates.");
     // All cars of one kind: the response is constant.
-    Logistic::FitReport same = fit({constant});
     std::vector<double> ones(static_cast<std::size_t>(33), 1.0);
     Matrix design(1, 32);
     for (int i = 1; i <= 32; ++i) design.Cell(1, i) = 1;
     EXPECT_EQ(Logistic::Fit(design, ones, {}, true, std::nullopt, {}).Text, "Response is constant.");
-    EXPECT_EQ(same.Result, Logistic::Outcome::Fitted);
+}
+
+// A term the terms before it determine is named and left out, as R's glm gives it NA, and
+// the rest fit as they do without it: the same estimates, likelihood and degrees of freedom.
+TEST(LogisticFit, ARedundantTermIsNamedAndTheRestFitAsWithoutIt)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> kept;
+        const char* redundant;
+        bool sliceOutC4 = false;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"two levels of one variable multiplied, a column of zeros", {"mpg"}, "cyl:c8 * cyl:c4"},
+             {"a level whose rows are all sliced out", {"mpg"}, "cyl:c4", true},
+         }) {
+        const auto fit = [&](bool withRedundant) {
+            auto f = std::make_unique<Fitted>("logistic/mtcars-logistic.txt", "vs");
+            EXPECT_TRUE(f->terms.AddProduct(f->Row("cyl:c8"), f->Row("cyl:c4")));
+            const int cyl = f->data->Model().CategoricalID(QStringLiteral("cyl"));
+            for (int j = 1; c.sliceOutC4 && j <= f->data->Model().Observations; ++j)
+                if (f->data->Model().Categorical[At(cyl)][At(j)] == u"c4") DataWindow::Access{*f->data}.Model().Sliced[At(j)] = false;
+            std::vector<int> rows;
+            for (const char* term : c.kept) rows.push_back(f->Row(term));
+            if (withRedundant) rows.push_back(f->Row(c.redundant));
+            f->Fit(rows);
+            return f;
+        };
+        const auto with = fit(true), without = fit(false);
+        const Logistic::FitReport& report = with->report;
+        ASSERT_EQ(report.Result, Logistic::Outcome::Fitted) << c.what << ": " << report.Text.toStdString();
+        const int k = with->design->Rows;
+        ASSERT_EQ(without->design->Rows, k - 1) << c.what;
+        EXPECT_TRUE(report.Solution.IsAliased(k)) << c.what;
+        EXPECT_EQ(report.Rank, k - 1) << c.what;
+        EXPECT_EQ(report.Estimates.back(), "") << c.what;
+        for (int j = 1; j <= 4; ++j) EXPECT_EQ(report.Wald.Text(k - 1, j), "") << c.what;
+        for (int t = 1; t < k; ++t) {
+            ExpectClose(report.Solution.Estimate.Element[At(t)], without->report.Solution.Estimate.Element[At(t)], 1e-10,
+                        std::string(c.what) + " estimate " + std::to_string(t));
+            for (int j = 1; j <= 4; ++j) EXPECT_EQ(report.Wald.Text(t - 1, j), without->report.Wald.Text(t - 1, j)) << c.what;
+        }
+        ExpectClose(report.LogLikelihood, without->report.LogLikelihood, 1e-12, c.what);
+        // The same lines, the ratio on the same degrees of freedom, then the term named.
+        const QString name = with->terms.Row(with->rows.back()).Text;
+        EXPECT_EQ(report.Text, without->report.Text + name + " is not estimable and is left out of the fit.\n") << c.what;
+    }
+}
+
+// Two redundant terms of aliased.txt, against R's glm, which gives each NA: wt2 = 2 wt
+// beside wt, and region:west beside hp, whose west rows all lack hp.
+TEST(LogisticFit, ARedundantTermIsLeftOutAsRGivesItNA)
+{
+    const char* const reference = "logistic/aliased-reference.txt";
+    struct Case {
+        const char* key;
+        std::vector<const char*> terms;
+        const char* named;
+    };
+    for (const Case& c : std::vector<Case>{{"dup", {"wt", "wt2"}, "wt2"},
+                                           {"drop", {"hp", "region:north", "region:south", "region:west"}, "region:west"}}) {
+        Fitted fit("logistic/aliased.txt");
+        std::vector<int> rows;
+        for (const char* term : c.terms) rows.push_back(fit.Row(term));
+        fit.Fit(rows);
+        ExpectTermsMatch(fit, c.key, 1e-8, reference);
+        EXPECT_EQ(fit.report.Rank - 1, AnalysesTest::Frozen(reference, std::string(c.key) + ".lrdf")) << c.key;
+        EXPECT_EQ(fit.Lines().back(), QString::fromLatin1(c.named) + " is not estimable and is left out of the fit.") << c.key;
+    }
 }
 
 TEST(LogisticFit, LogLikelihoodStaysFiniteAtFittedProbabilitiesOfZeroAndOne)

@@ -322,19 +322,24 @@ TEST_F(MultipleRegressionWindowTest, IndicatorFitsAgreeWithLmWhateverTheReferenc
                                      RegressionText("wb.r2", Shown::FourDecimals)));
 }
 
-TEST_F(MultipleRegressionWindowTest, LinearlyDependentTermsAreNoFitAndKeepTheLastOne)
+TEST_F(MultipleRegressionWindowTest, ALinearlyDependentTermIsNamedAndTheRestFitAsWithoutIt)
 {
     OpenText(QStringLiteral("Y\tX\tK\tG\n1\t1\t2\ta\n3\t2\t2\tb\n2\t3\t2\tc\n5\t4\t2\ta\n4\t6\t2\tb\n"));
     Tick("Constant");
     Tick("X");
+    // Its first line: no partial F test follows when the terms estimated stay the same.
+    const QString alone = Summary().section(u'\n', 0, 0) + u'\n';
     const ResidualSeries before = window->ResidualRows();
     ASSERT_EQ(before.Present.size(), 6u);
-    // A constant column beside the constant.
+    const QString slope = W().TBox()->CellText(1, 1);
+    // A constant column beside the constant: named, with no estimate; the rest as before.
     Tick("K");
-    EXPECT_EQ(Summary(), "No fit: K is a linear combination of the terms before it.");
-    EXPECT_EQ(W().TBox()->rowCount(), 0);
-    EXPECT_EQ(W().XBox()->rowCount(), 0);
-    EXPECT_EQ(W().ModelBox()->CellText(1, 1), "");
+    EXPECT_EQ(Summary(), alone + "K is not estimable and is left out of the fit.");
+    ASSERT_EQ(W().TBox()->rowCount(), 3);
+    EXPECT_EQ(W().TBox()->CellText(1, 1), slope);
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(W().TBox()->CellText(2, c), "") << c;
+    EXPECT_EQ(W().ModelBox()->CellText(RowOf("K"), 1), "");
+    EXPECT_EQ(W().ANOVABox()->CellText(1, 1), "1"); // the model's degrees of freedom: X alone
     EXPECT_EQ(window->ResidualRows().Fits, before.Fits);
     Tick("K", false);
     // Two levels of one variable multiplied: a row of zeros.
@@ -346,7 +351,7 @@ TEST_F(MultipleRegressionWindowTest, LinearlyDependentTermsAreNoFitAndKeepTheLas
                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
     W().AddTermButton()->click();
     Tick(first + " * " + second);
-    EXPECT_EQ(Summary(), "No fit: " + first + " * " + second + " is a linear combination of the terms before it.");
+    EXPECT_EQ(Summary(), alone + first + " * " + second + " is not estimable and is left out of the fit.");
 }
 
 TEST_F(MultipleRegressionWindowTest, AHeadingWithOperatorsIsOneTermAndProductsKeepEveryFactor)
@@ -457,12 +462,61 @@ TEST_F(MultipleRegressionWindowTest, TheTermThatRLeavesOutIsTheOneNamed)
     const QString slope = W().TBox()->CellText(1, 1);
     EXPECT_EQ(slope, RegressionText("linear.b.2"));
     Tick("Far");
-    EXPECT_EQ(Summary(), "No fit: Far is a linear combination of the terms before it.");
+    EXPECT_TRUE(Summary().endsWith("\nFar is not estimable and is left out of the fit.")) << Summary().toStdString();
+    EXPECT_EQ(W().TBox()->CellText(1, 1), slope);
+    EXPECT_EQ(W().TBox()->CellText(2, 0), "Far");
+    EXPECT_EQ(W().TBox()->CellText(2, 1), "");
     // Without Speed, Far and the constant carry the same fit.
     Tick("Speed", false);
     EXPECT_EQ(W().TBox()->CellText(1, 0), "Far");
     EXPECT_EQ(W().TBox()->CellText(1, 1), slope);
     EXPECT_EQ(W().TBox()->CellText(1, 2), RegressionText("far1.se.2"));
+    EXPECT_FALSE(Summary().contains("not estimable"));
+}
+
+// Two redundant terms of logistic/aliased.txt, against R's lm, which gives each NA and fits
+// the rest (tests/fixtures/analyses/logistic/make-aliased-reference.R): wt2 = 2 wt beside
+// wt, and region:west beside hp, whose west rows all lack hp. The window names the term as
+// the logistic window does, leaves its cells empty and counts the degrees of freedom of the
+// terms estimated.
+TEST_F(MultipleRegressionWindowTest, ARedundantTermIsNamedAndTheRestAgreeWithLm)
+{
+    const auto text = [](const std::string& key, AnalysesTest::Shown rule) {
+        return AnalysesTest::FrozenText("logistic/aliased-shown.txt", key, rule);
+    };
+    const auto value = [](const std::string& key) { return AnalysesTest::Frozen("logistic/aliased-reference.txt", key); };
+    struct Case {
+        const char* key;
+        std::vector<const char*> terms; // after the constant; the last is the one lm gives NA
+    };
+    for (const Case& c : std::vector<Case>{{"lmdup", {"wt", "wt2"}},
+                                           {"lmdrop", {"hp", "region:north", "region:south", "region:west"}}}) {
+        window.reset();
+        data.reset();
+        Open(AnalysesTest::DataFromFixture("logistic/aliased.txt"));
+        ASSERT_EQ(W().YVariableMenu()->currentText(), "mpg");
+        Tick("Constant");
+        for (const char* term : c.terms) Tick(term);
+        const std::string key = c.key;
+        const int k = static_cast<int>(c.terms.size()) + 1;
+        ASSERT_EQ(value(key + ".aliased" + std::to_string(k)), 1) << key;
+        ASSERT_EQ(W().TBox()->rowCount(), k) << key;
+        for (int t = 1; t < k; ++t) {
+            const std::string b = key + ".b" + std::to_string(t), se = key + ".se" + std::to_string(t);
+            EXPECT_EQ(W().TBox()->CellText(t - 1, 1), text(b, AnalysesTest::Shown::Sig4)) << b;
+            EXPECT_EQ(W().TBox()->CellText(t - 1, 2), text(se, AnalysesTest::Shown::Sig4)) << se;
+        }
+        const QString redundant = QString::fromLatin1(c.terms.back());
+        for (int column = 1; column <= 4; ++column) EXPECT_EQ(W().TBox()->CellText(k - 1, column), "") << key;
+        EXPECT_EQ(W().ModelBox()->CellText(RowOf(redundant), 1), "") << key;
+        EXPECT_EQ(Summary(), "S = " + text(key + ".s", AnalysesTest::Shown::Sig4) + ", R-Squared = " +
+                                 text(key + ".r2", AnalysesTest::Shown::FourDecimals) + ", Adj R-Squared = " +
+                                 text(key + ".adjr2", AnalysesTest::Shown::FourDecimals) + "\n" + redundant +
+                                 " is not estimable and is left out of the fit.")
+            << key;
+        EXPECT_EQ(W().ANOVABox()->CellText(1, 1), QString::number(value(key + ".modeldf"))) << key;
+        EXPECT_EQ(W().ANOVABox()->CellText(2, 1), QString::number(value(key + ".errordf"))) << key;
+    }
 }
 
 TEST_F(MultipleRegressionWindowTest, EditResidualsOffersStudentizedAndWritesTheColumn)
