@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/MainFrame.h"
 #include "app/Menu.h"
+#include "common/TestFiles.h"
 #include "data/DataWindow.h"
 #include "platform/TestDoubles.h"
 #include "windowkit/ChildWindow.h"
@@ -109,15 +110,18 @@ protected:
         app.RefreshMenus();
         app.Dispatch(QStringLiteral("EditPaste"));
     }
-    // Writes a file of that name into a folder of the test's own and opens it as File >
-    // Open does; returns its path.
-    QString OpenFile(const QString& name, const QByteArray& bytes)
+    // Writes a file of that name into a folder of the test's own, without opening it;
+    // returns its path.
+    QString WriteFile(const QString& name, const QByteArray& bytes)
     {
         const QString path = folder.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
+        EXPECT_TRUE(TestFiles::Write(path, bytes)) << path.toStdString();
+        return path;
+    }
+    // Writes the file as WriteFile does and opens it as File > Open does; returns its path.
+    QString OpenFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = WriteFile(name, bytes);
         app.ImportFromFolderItem(path);
         return path;
     }

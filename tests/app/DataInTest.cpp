@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileOpenEvent>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QWindow>
 
 namespace {
@@ -45,11 +44,7 @@ TEST_F(DataIn, OpeningAFileGivesANewFrontDataWindowTitledWithItsName)
     EXPECT_EQ(frame.Area()->currentSubWindow()->widget(), w);
 
     // A file handed over by the desktop gives a second, independent window, now in front.
-    const QString other = folder.filePath(QStringLiteral("other.txt"));
-    QFile otherFile(other);
-    ASSERT_TRUE(otherFile.open(QIODevice::WriteOnly));
-    otherFile.write("X\n1\n");
-    otherFile.close();
+    const QString other = WriteFile(QStringLiteral("other.txt"), "X\n1\n");
     QFileOpenEvent handedOver(other);
     QCoreApplication::sendEvent(qApp, &handedOver);
     EXPECT_EQ(Documents(), 2);
@@ -66,8 +61,7 @@ TEST_F(DataIn, OpeningAFileThatIsOpenBringsItsWindowToTheFront)
     const QString path = OpenFile(QStringLiteral("heights.txt"), "H\n150\n160\n");
     QPointer<DataWindow> held = Front();
     ASSERT_NE(held, nullptr);
-    DataWindow::Access{*held}.Sheet().setData(DataWindow::Access{*held}.Sheet().index(0, 0), QStringLiteral("155"),
-                                                 Qt::EditRole);
+    DataWindow::Access{*held}.Edit(0, 0, QStringLiteral("155"));
     const QString link = folder.filePath(QStringLiteral("link.txt"));
     ASSERT_TRUE(QFile::link(path, link));
     const QString copy = folder.filePath(QStringLiteral("copy.txt"));
@@ -116,16 +110,10 @@ TEST_F(DataIn, EveryEncodingKeepsItsLetters)
         {"UTF-16 LE", QByteArray("\xFF\xFEN\0a\0m\0e\0\n\0J\0o\0s\0\xE9\0\n\0Z\0o\0\xEB\0\n\0", 30)},
         {"UTF-16 BE", QByteArray("\xFE\xFF\0N\0a\0m\0e\0\n\0J\0o\0s\0\xE9\0\n\0Z\0o\0\xEB\0\n", 30)},
     };
-    QTemporaryDir dir;
     int file = 0;
     for (const Case& c : cases) {
         // A file of its own for each: a file that is open already would not be read again.
-        const QString path = dir.filePath(QStringLiteral("names%1.txt").arg(++file));
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.bytes);
-        file.close();
-        app.ImportFromFolderItem(path);
+        OpenFile(QStringLiteral("names%1.txt").arg(++file), c.bytes);
         ASSERT_NE(Front(), nullptr) << c.what;
         EXPECT_EQ(headings(*Front()), QStringList{"Name"}) << c.what;
         EXPECT_EQ(column(*Front(), 0), (QStringList{QStringLiteral(u"Jos\u00E9"), QStringLiteral(u"Zo\u00EB")})) << c.what;

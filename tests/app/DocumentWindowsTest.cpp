@@ -25,12 +25,6 @@
 
 namespace {
 
-// Edits a cell as the sheet's editor commits it.
-void Edit(DataWindow& data, int row, int column, const QString& text)
-{
-    DataWindow::Access{data}.Sheet().setData(DataWindow::Access{data}.Sheet().index(row, column), text, Qt::EditRole);
-}
-
 QMdiSubWindow* FrameOf(QWidget* window) { return qobject_cast<QMdiSubWindow*>(window->parentWidget()); }
 
 QString ReadFile(const QString& path)
@@ -105,7 +99,7 @@ TEST_F(DocumentWindows, AnEditAfterASaveEnablesSaveAndMarksTheTitle)
     app.Dispatch(QStringLiteral("FileSave"));
     EXPECT_FALSE(Enabled("FileSave"));
 
-    Edit(*a, 0, 0, QStringLiteral("155"));
+    DataWindow::Access{*a}.Edit(0, 0, QStringLiteral("155"));
     EXPECT_TRUE(Enabled("FileSave"));
     EXPECT_TRUE(a->HasUnsavedEdits());
     EXPECT_TRUE(FrameOf(a)->isWindowModified());
@@ -142,7 +136,7 @@ TEST_F(DocumentWindows, ClosingWithUnsavedEditsAsksFirst)
         QFile::remove(dialogs.Answer);
         messages.Questions.clear();
         QPointer<DataWindow> a = PasteTable(QStringLiteral("X\n1\n2\n"));
-        Edit(*a, 1, 0, QStringLiteral("20"));
+        DataWindow::Access{*a}.Edit(1, 0, QStringLiteral("20"));
         messages.Answer = c.answer;
         app.Dispatch(QStringLiteral("FileClose"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -173,7 +167,7 @@ TEST_F(DocumentWindows, ClosingWithUnsavedEditsAsksFirst)
 TEST_F(DocumentWindows, QuittingWithUnsavedEditsAsksAndCancelKeepsTheProgram)
 {
     DataWindow* a = PasteTable(QStringLiteral("X\n1\n2\n"));
-    Edit(*a, 0, 0, QStringLiteral("9"));
+    DataWindow::Access{*a}.Edit(0, 0, QStringLiteral("9"));
     messages.Answer = Platform::SaveAnswer::Cancel;
     EXPECT_FALSE(frame.close());
     EXPECT_EQ(messages.Questions, std::vector<std::string>{"Save changes to Untitled?"});

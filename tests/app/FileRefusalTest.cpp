@@ -5,12 +5,12 @@
 #include "common/DataWindowAccess.h"
 
 #include "app/ProgramArguments.h"
+#include "data/FileTable.h"
 #include "data/SheetModel.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/FileWriter.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
 
@@ -20,15 +20,17 @@
 
 namespace {
 
-QByteArray Bytes(const QString& path)
+// Reads the file as an opening does, stopping at the first report of progress (a file that
+// never ends stops there too); the reports heard, 0 or 1, and the reason it was refused.
+int ReportsBeforeRefusal(const QString& path, QString& failure)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Edit(DataWindow& data, int row, int column, const QString& text)
-{
-    DataWindow::Access{data}.Sheet().setData(DataWindow::Access{data}.Sheet().index(row, column), text, Qt::EditRole);
+    int reports = 0;
+    const FileTable::Reading reading = FileTable::Read(QFile::encodeName(path), [&reports](double) {
+        ++reports;
+        return false;
+    });
+    failure = reading.Failure;
+    return reports;
 }
 
 } // namespace
@@ -51,13 +53,13 @@ TEST_F(FileRefusal, AFailedSaveSaysWhyAndKeepsTheOldFileAndTheEdit)
         const QString path = OpenFile(QStringLiteral("heights.txt"), old);
         QPointer<DataWindow> data = Front();
         ASSERT_NE(data, nullptr);
-        Edit(*data, 0, 0, QStringLiteral("155"));
+        DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("155"));
         Platform::FailingFileWriter disk(c.error);
         messages.Sentences.clear();
         app.Dispatch(QStringLiteral("FileSave"));
         EXPECT_EQ(disk.Paths, QStringList{path});
         EXPECT_EQ(messages.Sentences, std::vector<std::string>{c.sentence});
-        EXPECT_EQ(Bytes(path), old);
+        EXPECT_EQ(TestFiles::Bytes(path), old);
         EXPECT_EQ(data->Model().Sheet->Cell(0, 0), QStringLiteral("155"));
         EXPECT_TRUE(data->HasUnsavedEdits());
         EXPECT_TRUE(Enabled("FileSave"));
@@ -69,7 +71,7 @@ TEST_F(FileRefusal, AFailedSaveSaysWhyAndKeepsTheOldFileAndTheEdit)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(data.isNull());
         EXPECT_EQ(messages.Sentences, std::vector<std::string>{c.sentence});
-        EXPECT_EQ(Bytes(path), old);
+        EXPECT_EQ(TestFiles::Bytes(path), old);
         EXPECT_TRUE(data->HasUnsavedEdits());
         // Save As to another name keeps the window's name and file when refused.
         Platform::RecordingFileDialogs dialogs;
@@ -100,11 +102,13 @@ TEST_F(FileRefusal, WhatIsNotARegularFileIsRefusedAtOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
+        // Refused before a byte is read: no progress is ever reported. Checked first, where a
+        // reading that never ends (a pipe without a writer, an endless device) stops at once.
+        QString failure;
+        ASSERT_EQ(ReportsBeforeRefusal(c.path, failure), 0);
+        ASSERT_FALSE(failure.isEmpty());
         messages.Sentences.clear();
-        QElapsedTimer clock;
-        clock.start();
         app.ImportFromFolderItem(c.path);
-        EXPECT_LT(clock.elapsed(), 1000);
         EXPECT_EQ(Documents(), 0);
         ASSERT_EQ(messages.Sentences.size(), 1u);
         if (c.sentence) EXPECT_EQ(messages.Sentences.front(), c.sentence);
@@ -116,7 +120,9 @@ TEST_F(FileRefusal, WhatIsNotARegularFileIsRefusedAtOnce)
 // A program, an image or a file of NULs is not read as a sheet of garbage that an edit and
 // a Save would write over: a NUL byte refuses it, in the first block at once (a 64 MB file
 // of NULs once kept the window busy for 90 s) or anywhere later. A UTF-16 text, whose every
-// ASCII letter has a NUL byte, opens.
+// ASCII letter has a NUL byte, opens. The refusal comes before the file is read whole:
+// these NULs lie in the first block or the first piece read, so the reading stops before
+// it reports any part done.
 TEST_F(FileRefusal, AFileHoldingANulByteIsNotATextFile)
 {
     struct Case {
@@ -131,17 +137,21 @@ TEST_F(FileRefusal, AFileHoldingANulByteIsNotATextFile)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.Sentences.clear();
-        QElapsedTimer clock;
-        clock.start();
-        OpenFile(QString::fromLatin1(c.name), c.bytes);
-        EXPECT_LT(clock.elapsed(), 5000);
+        const QString path = OpenFile(QString::fromLatin1(c.name), c.bytes);
         EXPECT_EQ(Documents(), 0);
         EXPECT_EQ(messages.Sentences,
                   std::vector<std::string>{"Could not read the file " + std::string(c.name) + ". It is not a text file."});
+        QString failure;
+        EXPECT_EQ(ReportsBeforeRefusal(path, failure), 0);
+        EXPECT_EQ(failure, FileTable::NotText());
     }
     messages.Sentences.clear();
-    OpenFile(QStringLiteral("utf16.txt"), QByteArray("\xFF\xFEX\0\n\0" "7\0\n\0" "8\0\n\0", 14));
+    const QString utf16 =
+        OpenFile(QStringLiteral("utf16.txt"), QByteArray("\xFF\xFEX\0\n\0" "7\0\n\0" "8\0\n\0", 14));
     EXPECT_TRUE(messages.Sentences.empty());
+    // A text that opens is heard of as it is read: the count above is no silence of the reader.
+    QString failure;
+    EXPECT_EQ(ReportsBeforeRefusal(utf16, failure), 1);
     ASSERT_NE(Front(), nullptr);
     EXPECT_EQ(Front()->Model().Observations, 2);
 }
@@ -202,10 +212,7 @@ TEST_F(FileRefusal, EveryArgumentIsADocumentEvenWithALeadingDash)
     // A relative name beginning with "-" opens from the current folder.
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    QFile file(QStringLiteral("-reverse"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("X\n1\n2\n3\n");
-    file.close();
+    WriteFile(QStringLiteral("-reverse"), "X\n1\n2\n3\n");
     app.ImportFromFolderItem(arguments.Documents().front());
     QDir::setCurrent(before);
     ASSERT_NE(Front(), nullptr);

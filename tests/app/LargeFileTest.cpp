@@ -29,18 +29,6 @@ QByteArray TwoNumberColumns(int rows)
     return bytes;
 }
 
-// A clock that moves on by Step at every reading.
-class SteppingClock final : public Platform::Clock {
-public:
-    explicit SteppingClock(double step) : Step(step), install_(this) {}
-    double Microseconds() override { return Now += Step; }
-    double Now = 0;
-    double Step;
-
-private:
-    Platform::ScopedInstall<Platform::Clock> install_;
-};
-
 // A clock whose reading fails for want of memory once it has been read Readings times:
 // an allocation failing at that point of the opening.
 class FailingClock final : public Platform::Clock {
@@ -104,14 +92,7 @@ class LargeFile : public AppHarness {
 protected:
     // Writes big.txt of that many rows of two number columns into the test's folder,
     // without opening it; its path.
-    QString WriteBigFile(int rows)
-    {
-        const QString path = folder.filePath(QStringLiteral("big.txt"));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(TwoNumberColumns(rows));
-        return path;
-    }
+    QString WriteBigFile(int rows) { return WriteFile(QStringLiteral("big.txt"), TwoNumberColumns(rows)); }
 };
 
 TEST_F(LargeFile, IsRefusedWithTheMemoryItNeedsAndTheMemoryAvailable)
@@ -190,7 +171,7 @@ TEST_F(LargeFile, ALongOpeningShowsItsProgressAndCancelLeavesNothing)
     });
     presser.start();
     {
-        SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
+        Platform::SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
         app.ImportFromFolderItem(path);
     }
     presser.stop();

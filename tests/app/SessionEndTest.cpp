@@ -23,12 +23,6 @@ private:
     bool interaction_;
 };
 
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 using SessionEnd = AppHarness;
@@ -58,8 +52,7 @@ TEST_F(SessionEnd, AsksAboutUnsavedWindowsAsQuitDoesAndCancelsTheLogoutOnCancel)
         const QString path = OpenFile(QStringLiteral("edited.txt"), "H\n150\n160\n");
         QPointer<DataWindow> edited = Front();
         ASSERT_NE(edited, nullptr);
-        DataWindow::Access{*edited}.Sheet().setData(DataWindow::Access{*edited}.Sheet().index(0, 0),
-                                                     QStringLiteral("155"), Qt::EditRole);
+        DataWindow::Access{*edited}.Edit(0, 0, QStringLiteral("155"));
         messages.Questions.clear();
         messages.Answer = c.answer;
         RecordingSession session(c.interaction);
@@ -69,7 +62,7 @@ TEST_F(SessionEnd, AsksAboutUnsavedWindowsAsQuitDoesAndCancelsTheLogoutOnCancel)
         EXPECT_EQ(session.Cancelled, c.cancelled);
         EXPECT_EQ(session.Released, c.released);
         EXPECT_EQ(Documents(), c.documentsLeft);
-        EXPECT_EQ(Bytes(path), c.saved);
+        EXPECT_EQ(TestFiles::Bytes(path), c.saved);
         if (c.documentsLeft > 0) {
             // What stays is as it was: the edit, unsaved, and no answer held for a later close.
             ASSERT_FALSE(edited.isNull());

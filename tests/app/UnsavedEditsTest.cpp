@@ -23,19 +23,6 @@ namespace {
 
 QMdiSubWindow* FrameOf(QWidget* window) { return qobject_cast<QMdiSubWindow*>(window->parentWidget()); }
 
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // Moves the file's modification time on by a second, as a later write by another program
 // would, however coarse the file system's clock.
 void Touch(const QString& path)
@@ -61,12 +48,6 @@ QLineEdit* Type(DataWindow& data, int row, int column, const QString& text)
     editor->selectAll();
     QTest::keyClicks(editor, text);
     return editor;
-}
-
-// Edits a cell as the sheet's editor commits it.
-void Edit(DataWindow& data, int row, int column, const QString& text)
-{
-    DataWindow::Access{data}.Sheet().setData(DataWindow::Access{data}.Sheet().index(row, column), text, Qt::EditRole);
 }
 
 // Whether the current cell's editor is open.
@@ -155,7 +136,7 @@ TEST_F(UnsavedEdits, TheValueBeingTypedIsTakenByEveryCommand)
         ASSERT_NE(Type(*data, 0, 0, QStringLiteral("999")), nullptr);
         c.run(*data);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(Bytes(path), c.saved ? QByteArray("H\n999\n160\n") : QByteArray("H\n150\n160\n"));
+        EXPECT_EQ(TestFiles::Bytes(path), c.saved ? QByteArray("H\n999\n160\n") : QByteArray("H\n150\n160\n"));
         EXPECT_EQ(messages.Questions, c.question ? std::vector<std::string>{c.question} : std::vector<std::string>{});
         if (data) {
             EXPECT_FALSE(Editing(*data));
@@ -190,7 +171,7 @@ TEST_F(UnsavedEdits, ATextTheSheetRefusesStopsTheCommand)
     }
     EXPECT_FALSE(frame.close());
     EXPECT_TRUE(Editing(*data));
-    EXPECT_EQ(Bytes(path), QByteArray("H\n150\n160\n"));
+    EXPECT_EQ(TestFiles::Bytes(path), QByteArray("H\n150\n160\n"));
 }
 
 // The frame's title carries the modified mark exactly while the window holds what its file
@@ -207,11 +188,11 @@ TEST_F(UnsavedEdits, TheTitlesMarkFollowsTheWindowAtEveryStep)
     };
     EXPECT_EQ(title->windowTitle(), QStringLiteral("heights.txt[*]"));
     EXPECT_FALSE(marked());
-    Edit(*data, 0, 0, QStringLiteral("155"));
+    DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("155"));
     EXPECT_TRUE(marked()) << "edited";
     app.Dispatch(QStringLiteral("FileSave"));
     EXPECT_FALSE(marked()) << "saved";
-    Edit(*data, 0, 0, QStringLiteral("156"));
+    DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("156"));
     EXPECT_TRUE(marked()) << "edited again";
     {
         Platform::FailingFileWriter disk(ENOSPC);
@@ -222,7 +203,7 @@ TEST_F(UnsavedEdits, TheTitlesMarkFollowsTheWindowAtEveryStep)
     app.Dispatch(QStringLiteral("FileSaveAs"));
     EXPECT_EQ(title->windowTitle(), QStringLiteral("h3.txt[*]"));
     EXPECT_FALSE(marked()) << "saved as";
-    Edit(*data, 1, 0, QStringLiteral("161"));
+    DataWindow::Access{*data}.Edit(1, 0, QStringLiteral("161"));
     messages.Answer = Platform::SaveAnswer::Cancel;
     app.Dispatch(QStringLiteral("FileClose"));
     ASSERT_FALSE(data.isNull());
@@ -236,7 +217,7 @@ TEST_F(UnsavedEdits, TheTitlesMarkFollowsTheWindowAtEveryStep)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(data.isNull());
     EXPECT_TRUE(marked()) << "save at close failed";
-    EXPECT_EQ(Bytes(dialogs.Answer), QByteArray("H\n156\n160\n"));
+    EXPECT_EQ(TestFiles::Bytes(dialogs.Answer), QByteArray("H\n156\n160\n"));
 }
 
 // A column the user headed "Residuals", in any case, is saved like any other.
@@ -244,7 +225,7 @@ TEST_F(UnsavedEdits, AUsersOwnResidualsColumnIsSaved)
 {
     const QString file = OpenFile(QStringLiteral("fit.txt"), "x\ty\tresiduals\tfits\n1\t2\t0.5\t1.5\n");
     app.Dispatch(QStringLiteral("FileSave"));
-    EXPECT_EQ(Bytes(file), QByteArray("x,y,residuals,fits\n1,2,0.5,1.5\n"));
+    EXPECT_EQ(TestFiles::Bytes(file), QByteArray("x,y,residuals,fits\n1,2,0.5,1.5\n"));
 }
 
 TEST_F(UnsavedEdits, SaveAsSuggestsTheFilesOwnName)
@@ -267,12 +248,12 @@ TEST_F(UnsavedEdits, SavingOverAFileAnotherWindowHoldsAsksFirst)
     dialogs.Answer = path;
 
     EXPECT_EQ(Answering(false, "FileSaveAs"), std::vector<std::string>{question});
-    EXPECT_EQ(Bytes(path), QByteArray("H\n150\n160\n"));
+    EXPECT_EQ(TestFiles::Bytes(path), QByteArray("H\n150\n160\n"));
     EXPECT_EQ(pasted->windowTitle(), QStringLiteral("Untitled"));
     EXPECT_TRUE(pasted->HasUnsavedEdits());
 
     EXPECT_EQ(Answering(true, "FileSaveAs"), std::vector<std::string>{question});
-    EXPECT_EQ(Bytes(path), QByteArray("W\n60\n"));
+    EXPECT_EQ(TestFiles::Bytes(path), QByteArray("W\n60\n"));
     EXPECT_FALSE(pasted->HasUnsavedEdits());
     EXPECT_TRUE(heights->HasUnsavedEdits());
     EXPECT_TRUE(FrameOf(heights)->isWindowModified());
@@ -280,7 +261,7 @@ TEST_F(UnsavedEdits, SavingOverAFileAnotherWindowHoldsAsksFirst)
     // The first window's Save asks the same; Yes gives the file back its data.
     frame.Area()->setActiveSubWindow(FrameOf(heights));
     EXPECT_EQ(Answering(true, "FileSave"), std::vector<std::string>{question});
-    EXPECT_EQ(Bytes(path), QByteArray("H\n150\n160\n"));
+    EXPECT_EQ(TestFiles::Bytes(path), QByteArray("H\n150\n160\n"));
     EXPECT_FALSE(heights->HasUnsavedEdits());
     EXPECT_TRUE(pasted->HasUnsavedEdits());
     // Quitting asks about the window whose data the file no longer holds.
@@ -302,7 +283,7 @@ TEST_F(UnsavedEdits, SavingOverAFileChangedOnDiskAsksFirst)
     const Case cases[] = {
         {"written by another program",
          [](const QString& file) {
-             Write(file, "H\n1\n");
+             ASSERT_TRUE(TestFiles::Write(file, "H\n1\n"));
              Touch(file);
          }},
         {"replaced by another file of the same size and time",
@@ -310,7 +291,7 @@ TEST_F(UnsavedEdits, SavingOverAFileChangedOnDiskAsksFirst)
              struct stat status {};
              ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &status), 0);
              const QString other = file + QStringLiteral(".new");
-             Write(other, "H\n151\n161\n");
+             ASSERT_TRUE(TestFiles::Write(other, "H\n151\n161\n"));
              const timespec times[2] = {status.st_atim, status.st_mtim};
              ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), times, 0), 0);
              ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
@@ -321,18 +302,18 @@ TEST_F(UnsavedEdits, SavingOverAFileChangedOnDiskAsksFirst)
         QPointer<DataWindow> data = OpenHeights();
         ASSERT_NE(data, nullptr);
         // The window's own save is no change behind its back.
-        Edit(*data, 0, 0, QStringLiteral("155"));
+        DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("155"));
         EXPECT_TRUE(Answering(false, "FileSave").empty());
         c.make(path);
-        const QByteArray changed = Bytes(path);
-        Edit(*data, 0, 0, QStringLiteral("157"));
+        const QByteArray changed = TestFiles::Bytes(path);
+        DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("157"));
 
         EXPECT_EQ(Answering(false, "FileSave"), std::vector<std::string>{question});
-        EXPECT_EQ(Bytes(path), changed);
+        EXPECT_EQ(TestFiles::Bytes(path), changed);
         EXPECT_TRUE(data->HasUnsavedEdits());
 
         EXPECT_EQ(Answering(true, "FileSave"), std::vector<std::string>{question});
-        EXPECT_EQ(Bytes(path), QByteArray("H\n157\n160\n"));
+        EXPECT_EQ(TestFiles::Bytes(path), QByteArray("H\n157\n160\n"));
         EXPECT_FALSE(data->HasUnsavedEdits());
         frame.Area()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

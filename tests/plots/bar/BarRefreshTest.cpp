@@ -216,6 +216,6 @@ TEST_F(BarRefreshTest, APlotWithoutAPictureDrawsNothing)
         EXPECT_EQ(Picture().Count(), 1) << tab; // the background alone
         EXPECT_TRUE(Plot().Buffer.isNull());
     }
-    window->resize(441, 530);
+    ResizeLater(*window, QSize(441, 530));
     EXPECT_EQ(Picture().Count(), drawn);
 }

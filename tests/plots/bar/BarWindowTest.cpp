@@ -296,7 +296,7 @@ TEST_F(BarWindowTest, ResizingGrowsTheCanvasesAndMovesTheBoxesWithTheCorner)
 {
     Open(BarTest::Cars());
     QWidget* frameWindow = window->parentWidget();
-    frameWindow->resize(frameWindow->size() + QSize(100, 50));
+    ResizeLater(*frameWindow, frameWindow->size() + QSize(100, 50));
     EXPECT_EQ(Reach().BarChart()->geometry(), QRect(21, 78, 500, 425));
     EXPECT_EQ(Reach().AreaCanvas()->geometry(), QRect(21, 78, 500, 425));
     EXPECT_EQ(Reach().ProportionBox()->geometry(), QRect(413, 508, 108, 20));

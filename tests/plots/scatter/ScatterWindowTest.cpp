@@ -10,6 +10,9 @@
 #include <QItemSelectionModel>
 #include <QTabWidget>
 
+#include <string>
+#include <vector>
+
 #include "data/DataSheetView.h"
 
 using namespace ScatterTest;
@@ -177,13 +180,19 @@ TEST_F(ScatterWindowTest, DegenerateGroups)
 {
     OpenText(QStringLiteral("x\ty\tg\n-2\t1\ta\n-1\t2\ta\n0\t0\ta\n1\t3\ta\n2\t5\ta\n3\t4\tb\n4\t8\tb\n5\t9\ta\n"));
     Show("y", "x");
+    // The curves that draw (counted, so that the check of their segments cannot pass unseen).
+    std::vector<std::string> drawn;
     for (const char* curve : {"Power", "LS Power", "Loess", "Exponential", "LS Exponential"}) {
         Choose(Reach().Curve(), curve);
         for (const char* band : {"None", "Confidence", "Prediction", "Bootstrap"}) {
             if (Reach().IntervalsMenu()->isVisibleTo(scatter.get())) Choose(Reach().IntervalsMenu(), band);
-            for (const LineShape& l : Lines(80)) EXPECT_TRUE(FiniteLine(l)) << curve << " " << band;
+            const auto lines = Lines(80);
+            if (!lines.empty()) drawn.push_back(std::string(curve) + " " + band);
+            for (const LineShape& l : lines) EXPECT_TRUE(FiniteLine(l)) << curve << " " << band;
         }
     }
+    // Every one of the five curves draws on these eight pairs, under each of the four band choices.
+    EXPECT_EQ(drawn.size(), 20u);
     // Level b has two pairs: its line is drawn, its bands (no residual degree of freedom) not.
     DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("g"));
     data->ColourObservations();
@@ -362,17 +371,30 @@ TEST_F(ScatterWindowTest, MenuCommands)
 // curve, band and the Density tab draw without a fault and without a non-finite line.
 TEST_F(ScatterWindowTest, HostileValues)
 {
-    for (const char* text : {"x\ty\n1e308\t1\n-1e308\t2\n0\t-1e308\n5\t1e-308\n",
-                             "x\ty\n1\t1\n1\t2\n1\t3\n2\t2\n2\t2\n3\t1\n3\t4\n1000\t-50\n"}) {
-        OpenText(QString::fromLatin1(text));
+    struct Case {
+        const char* text;
+        std::size_t drawn; // curve and band choices that draw something
+    };
+    // At the ends of the double range only Join Points draws (every fit overflows); with ties
+    // and an outlier all but None, LS Quartic (four x values) and Exponential draw: 13 curves.
+    // Each draws under all four band choices.
+    for (const Case& c : {Case{"x\ty\n1e308\t1\n-1e308\t2\n0\t-1e308\n5\t1e-308\n", 4},
+                          Case{"x\ty\n1\t1\n1\t2\n1\t3\n2\t2\n2\t2\n3\t1\n3\t4\n1000\t-50\n", 13 * 4}}) {
+        OpenText(QString::fromLatin1(c.text));
         Show("y", "x");
+        // The curves and bands that draw (counted, so that the check of their segments cannot
+        // pass unseen).
+        std::vector<std::string> drawn;
         for (const char* curve : CurveItems) {
             Choose(Reach().Curve(), curve);
             for (const char* band : {"None", "Confidence", "Prediction", "Bootstrap"}) {
                 Choose(Reach().IntervalsMenu(), band);
-                for (const LineShape& l : Lines(80)) EXPECT_TRUE(FiniteLine(l)) << curve << " " << band;
+                const auto lines = Lines(80);
+                if (!lines.empty()) drawn.push_back(std::string(curve) + " " + band);
+                for (const LineShape& l : lines) EXPECT_TRUE(FiniteLine(l)) << curve << " " << band;
             }
         }
+        EXPECT_EQ(drawn.size(), c.drawn) << c.text;
         Reach().PlotPanel()->setCurrentIndex(1);
         for (const char* show : {"Contours", "Both", "Density"}) Choose(Reach().DensityMenu(), show);
         scatter->DrawJointCI();

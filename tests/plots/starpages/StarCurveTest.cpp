@@ -40,13 +40,17 @@ protected:
         for (const LineShape& line : ObservationLines()) rows[line.BorderColour.Blue].push_back(line);
         return rows;
     }
+    // Where a data value lies on the canvas, worked out here rather than by the plot's own
+    // transforms: Xmin at Left and Xmax at Right, Ymin at Bottom and Ymax at Top, linearly.
+    double CanvasX(double x) const { return plot->Left + (x - plot->Xmin) / (plot->Xmax - plot->Xmin) * (plot->Right - plot->Left); }
+    double CanvasY(double y) const { return plot->Bottom - (y - plot->Ymin) / (plot->Ymax - plot->Ymin) * (plot->Bottom - plot->Top); }
     // One segment from (x1, y1) to (x2, y2) in data units.
     void ExpectSegment(const LineShape& line, double x1, double y1, double x2, double y2, const std::string& what) const
     {
-        EXPECT_NEAR(line.X, plot->XTransform(x1), kPixel) << what;
-        EXPECT_NEAR(line.Y, plot->YTransform(y1), kPixel) << what;
-        EXPECT_NEAR(line.X2, plot->XTransform(x2), kPixel) << what;
-        EXPECT_NEAR(line.Y2, plot->YTransform(y2), kPixel) << what;
+        EXPECT_NEAR(line.X, CanvasX(x1), kPixel) << what;
+        EXPECT_NEAR(line.Y, CanvasY(y1), kPixel) << what;
+        EXPECT_NEAR(line.X2, CanvasX(x2), kPixel) << what;
+        EXPECT_NEAR(line.Y2, CanvasY(y2), kPixel) << what;
     }
 };
 
@@ -86,8 +90,8 @@ TEST_F(StarCurveTest, AndrewsCurvesOfIrisAgreeWithR)
             ++zeroLines;
             EXPECT_NEAR(line.X, plot->Left, 1e-9);
             EXPECT_NEAR(line.X2, plot->Right, 1e-9);
-            EXPECT_DOUBLE_EQ(line.Y, plot->YTransform(0));
-            EXPECT_DOUBLE_EQ(line.Y2, plot->YTransform(0));
+            EXPECT_NEAR(line.Y, CanvasY(0), kPixel);
+            EXPECT_NEAR(line.Y2, CanvasY(0), kPixel);
             EXPECT_EQ(line.BorderOpacity, 100);
         }
     EXPECT_EQ(zeroLines, 1);
@@ -115,7 +119,7 @@ TEST_F(StarCurveTest, AndrewsRangeStartsFromTheVariablesRanges)
     EXPECT_DOUBLE_EQ(plot->Ymin, 990 / std::numbers::sqrt2);
     for (const auto& [row, lines] : LinesByRow()) {
         ASSERT_EQ(lines.size(), 40u);
-        const double level = plot->YTransform((980 + 10 * row) / std::numbers::sqrt2);
+        const double level = CanvasY((980 + 10 * row) / std::numbers::sqrt2);
         for (const LineShape& line : lines) {
             EXPECT_NEAR(line.Y, level, kPixel);
             EXPECT_NEAR(line.Y2, level, kPixel);
@@ -163,7 +167,7 @@ TEST_F(StarCurveTest, ParallelLinesCrossEachAxisAtTheValuesPlaceInItsRange)
         const auto it = std::find_if(texts.begin(), texts.end(), [&](const TextShape& s) { return s.Text == name; });
         ASSERT_NE(it, texts.end()) << name;
         EXPECT_EQ(it->Font, "SmallSystem") << name;
-        EXPECT_NEAR(it->X + plot->g.StringWidth(it->Text) / 2, left - 5, 1e-9) << name;
+        EXPECT_NEAR(it->X + DrawnText::Advance(*it) / 2, left - 5, 1e-9) << name;
     }
     EXPECT_EQ(plot->ShapeTextFont, "System");
     EXPECT_EQ(plot->Opacity, 100);

@@ -3,34 +3,58 @@
 // the designs that determine no surface.
 #include "Plot3DHarness.h"
 
-#include "plot/ViewThreeD.h"
 #include "plots/common/RecordedShapes.h"
-#include "plots/threed/CubeAxis.h"
 
 #include <cmath>
+#include <numbers>
+#include <utility>
 #include <string>
 
 using namespace Plot3DTest;
 
 namespace {
 
-// The segments a grid gives: both ends within the cube's height, lines of constant Y first.
-std::vector<LineShape> ExpectedMesh(const Matrix& grid, const ThreeD::CubeAxis& z, const ViewThreeD& view)
+constexpr double Pi = std::numbers::pi;
+
+// The view as the window opens it and as a drag turns it: azimuth and elevation in radians,
+// the eye 80 from the origin, the screen's centre and magnification for trees on this canvas.
+struct Eye {
+    double theta = Pi + 0.7, phi = -0.425 * Pi;
+    double rho = 80, cx = 210, cy = 141, magnification = 5640;
+};
+
+// Where the cube point (x, y, z) lands on the screen, worked out here as two turns and a
+// perspective rather than by the view's own ScreenCoords: the eye turns by theta about the
+// cube's third axis (across the screen, and toward the eye), then tilts by phi (up the
+// screen, and the depth added to the eye's distance).
+std::pair<double, double> Screen(const Eye& eye, double x, double y, double z)
+{
+    const double across = -x * std::sin(eye.theta) + y * std::cos(eye.theta);
+    const double toward = -x * std::cos(eye.theta) - y * std::sin(eye.theta);
+    const double up = toward * std::cos(eye.phi) + z * std::sin(eye.phi);
+    const double depth = toward * std::sin(eye.phi) - z * std::cos(eye.phi);
+    const double distance = eye.rho + depth;
+    return {eye.cx + eye.magnification * across / distance, eye.cy + eye.magnification * up / distance};
+}
+
+// The segments a grid gives: both ends within the cube's height (zmin to zmax mapped onto
+// -1 to 1), node j of 10 at x = j / 5 - 1, node i at y = i / 5 - 1; lines of constant Y first.
+std::vector<LineShape> ExpectedMesh(const Matrix& grid, double zmin, double zmax, const Eye& eye)
 {
     std::vector<LineShape> lines;
-    const auto node = [&](int j, int i, std::vector<double>& p) {
-        const double height = z.Coordinate(grid.Cell(i, j));
-        view.ScreenCoords(j / 5.0 - 1, i / 5.0 - 1, height, p);
+    const auto node = [&](int j, int i, std::pair<double, double>& p) {
+        const double height = 2 * (grid.Cell(i, j) - zmin) / (zmax - zmin) - 1;
+        p = Screen(eye, j / 5.0 - 1, i / 5.0 - 1, height);
         return std::fabs(height) <= 1;
     };
     const auto segment = [&](int j1, int i1, int j2, int i2) {
-        std::vector<double> a(3), b(3);
+        std::pair<double, double> a, b;
         if (!node(j1, i1, a) || !node(j2, i2, b)) return;
         LineShape line;
-        line.X = a[1];
-        line.Y = a[2];
-        line.X2 = b[1];
-        line.Y2 = b[2];
+        line.X = a.first;
+        line.Y = a.second;
+        line.X2 = b.first;
+        line.Y2 = b.second;
         lines.push_back(line);
     };
     for (int i = 0; i <= 10; ++i)
@@ -44,9 +68,12 @@ std::vector<LineShape> ExpectedMesh(const Matrix& grid, const ThreeD::CubeAxis& 
 
 class Plot3DSurfaceTest : public Plot3DWindowTest {
 protected:
-    void ExpectMeshOf(const Matrix& grid, double zmin, double zmax)
+    void ExpectMeshOf(const Matrix& grid, double zmin, double zmax, const Eye& eye)
     {
-        const auto expected = ExpectedMesh(grid, ThreeD::CubeAxis(zmin, zmax), A().View());
+        ASSERT_DOUBLE_EQ(A().View().CX, eye.cx);
+        ASSERT_DOUBLE_EQ(A().View().CY, eye.cy);
+        ASSERT_DOUBLE_EQ(A().View().Magnification, eye.magnification);
+        const auto expected = ExpectedMesh(grid, zmin, zmax, eye);
         const auto drawn = LinesIn(Grey());
         ASSERT_EQ(drawn.size(), expected.size());
         for (std::size_t k = 0; k < drawn.size(); ++k) {
@@ -114,16 +141,19 @@ TEST_F(Plot3DSurfaceTest, MeshJoinsTheNodesInsideTheCube)
     for (const char* fit : {"LS Linear", "LS Quadratic"}) {
         Choose(A().ScatterFitMenu(), fit);
         ASSERT_TRUE(A().ScatterDensity().has_value());
-        ExpectMeshOf(*A().ScatterDensity(), 10.2, 77);
+        ExpectMeshOf(*A().ScatterDensity(), 10.2, 77, Eye{});
         // The plane leaves the cube's height at some corners: fewer than all 220 segments.
         EXPECT_LT(LinesIn(Grey()).size(), 220u) << fit;
         EXPECT_GT(LinesIn(Grey()).size(), 100u) << fit;
         EXPECT_TRUE(std::holds_alternative<LineShape>(Plot().Vectors.Shapes.back()));
     }
-    // Turning the view moves the mesh with it.
+    // Turning the view moves the mesh with it: 40 pixels right and 30 up, at 30 a radian.
     window->Plot3DCanvas_MouseDown(50, 50);
     window->Plot3DCanvas_MouseDrag(90, 20);
-    ExpectMeshOf(*A().ScatterDensity(), 10.2, 77);
+    Eye turned;
+    turned.theta += 40.0 / 30;
+    turned.phi -= 30.0 / 30;
+    ExpectMeshOf(*A().ScatterDensity(), 10.2, 77, turned);
 }
 
 // Data exactly on a plane or a quadratic surface: the grid holds the surface's values, and a
@@ -140,7 +170,6 @@ TEST_F(Plot3DSurfaceTest, ExactSurfacesAndAConstantZ)
                     .arg(1e6 * x * x - 0.5 * (y - 5e3) * (y - 5e3) + 2e2 * x * (y - 5e3), 0, 'g', 17);
     }
     Open(text);
-    const ThreeD::CubeAxis xr(2e-3, 5e-3), yr(5e3, 5e3 + 16);
     const auto plane = [](double x, double y) { return 1 + 2e3 * x - 3 * y; };
     const auto bowl = [](double x, double y) { return 1e6 * x * x - 0.5 * (y - 5e3) * (y - 5e3) + 2e2 * x * (y - 5e3); };
     struct Case {
@@ -168,8 +197,9 @@ TEST_F(Plot3DSurfaceTest, ExactSurfacesAndAConstantZ)
     const auto corner = Projected(-1, -1, 0);
     EXPECT_NEAR(mesh[0].X, corner[1], 1e-9);
     EXPECT_NEAR(mesh[0].Y, corner[2], 1e-9);
-    // Points of the constant Z stand at its middle height too.
-    const auto first = Projected(xr.Coordinate(2e-3), yr.Coordinate(5e3), 0);
+    // Points of the constant Z stand at its middle height too: the first, at the smallest x
+    // and y, on the corner (-1, -1, 0) with the mesh's first node.
+    const auto first = Projected(-1, -1, 0);
     EXPECT_EQ(Plot().SX[1], static_cast<int>(first[1]));
     EXPECT_EQ(Plot().SY[1], static_cast<int>(first[2]));
 }

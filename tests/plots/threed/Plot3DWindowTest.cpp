@@ -2,6 +2,7 @@
 // the redraws, the turning view and click selection, titles, path, keys and menu commands.
 #include "Plot3DHarness.h"
 #include "common/DataWindowAccess.h"
+#include "common/DrawnText.h"
 
 #include "plot/PictureCopy.h"
 #include "plot/PlotTestDoubles.h"
@@ -162,10 +163,11 @@ TEST_F(Plot3DWindowTest, ProjectionOfTheCubeOnTheDesignedCanvas)
     EXPECT_EQ(texts[0].X, 309);
     EXPECT_EQ(texts[0].Y, 225);
     EXPECT_EQ(texts[1].Text, "Volume");
-    EXPECT_NEAR(texts[1].X + Plot().g.StringWidth("Volume") / 2, 105.7, 0.05);
+    // Widths and heights measured in each title's own font, not by the plot's helpers.
+    EXPECT_NEAR(texts[1].X + DrawnText::Advance(texts[1]) / 2, 105.7, 0.05);
     EXPECT_EQ(texts[2].Text, "Girth");
     EXPECT_EQ(texts[2].X, 218);
-    EXPECT_EQ(texts[2].Y, static_cast<int>(43.76 - Plot().g.TextHeight()) + 14);
+    EXPECT_EQ(texts[2].Y, static_cast<int>(43.76 - QFontMetrics(DrawnText::FontOf(texts[2])).height()) + 14);
 }
 
 TEST_F(Plot3DWindowTest, TitlesNameTheTransform)

@@ -2,6 +2,7 @@
 // make-nile-reference.R), and the Fourier-summed autocorrelations against the direct sums.
 #include "TimeWindowHarness.h"
 
+#include "numerics/Arrays.h"
 #include "plots/time/Series.h"
 #include "plots/time/SeriesMeasures.h"
 
@@ -134,5 +135,7 @@ TEST(TimeSeriesAutocorrelations, EitherPathGivesTheSameValuesTo1e12)
     const std::vector<double> y = Autoregressive(5000, 19, 0.9, 100);
     const std::vector<double> direct = TimeSeries::DirectAutocorrelations(y, 1000);
     const std::vector<double> either = TimeSeries::Autocorrelations(y, 1000);
+    ASSERT_EQ(UBound(direct), 1000);
+    ASSERT_EQ(UBound(either), 1000);
     for (int k = 1; k <= 1000; ++k) EXPECT_NEAR(either[k], direct[k], 1e-12) << k;
 }

@@ -43,6 +43,11 @@ const QString kLevels = QStringLiteral("Y\tG\tK\n"
                                        "107\tc\t7\n108\tc\t7\n109\tc\t7\n108\tc\t7\n");
 
 // The band labels in drawing order: texts other than the axes' numbers and captions.
+// Pixels per data unit across and up the plot, worked out here from its rectangle and range
+// rather than by its own scales.
+double PixelsPerUnitX(const PlotClass& plot) { return (plot.Right - plot.Left) / (plot.Xmax - plot.Xmin); }
+double PixelsPerUnitY(const PlotClass& plot) { return (plot.Bottom - plot.Top) / (plot.Ymax - plot.Ymin); }
+
 QStringList Texts(const PlotClass& plot)
 {
     QStringList texts;
@@ -111,7 +116,7 @@ TEST_F(PolygonDotTest, HorizontalLabelsEndTenPixelsLeftOfThePlot)
         widest = std::max(widest, QFontMetricsF(DrawnText::FontOf(t)).horizontalAdvance(t.Text));
         EXPECT_NEAR(t.X + DrawnText::Advance(t) / 2, plot.Left - 10, 1e-9) << t.Text.toStdString();
     }
-    EXPECT_EQ(plot.Left, static_cast<int>(std::ceil(widest)) + 15 + plot.g.TextHeight());
+    EXPECT_EQ(plot.Left, static_cast<int>(std::ceil(widest)) + 15 + DrawnText::DefaultLineHeight());
     EXPECT_EQ(found, 3);
     // Each band's dots spread about its centre within the jitter width.
     const int span = plot.Height();
@@ -179,8 +184,8 @@ TEST_F(PolygonDotTest, IntervalBarsAgreeWithR)
         ASSERT_EQ(lines.size(), 9u);
         for (std::size_t b = 0; b < 3; ++b) {
             const LineShape& bar = lines[3 * b + 2];
-            const double half = (bar.X2 - bar.X) / 2 / Dots().Xscale();
-            const double mean = Dots().Xmin + ((bar.X + bar.X2) / 2 - Dots().Left) / Dots().Xscale();
+            const double half = (bar.X2 - bar.X) / 2 / PixelsPerUnitX(Dots());
+            const double mean = Dots().Xmin + ((bar.X + bar.X2) / 2 - Dots().Left) / PixelsPerUnitX(Dots());
             const double expected = bars[b][column + 2].toDouble();
             EXPECT_NEAR(half, expected, 1e-12 * expected) << summaries[column] << " " << b;
             EXPECT_NEAR(mean, bars[b][1].toDouble(), 1e-12 * 5) << b;
@@ -194,7 +199,7 @@ TEST_F(PolygonDotTest, MeanCiOfTwoValuesUsesTheOneDegreeTQuantile)
     Choose(Reach().ErrorMenu(), "Mean ± CI");
     const auto lines = SummaryLines(Dots());
     ASSERT_EQ(lines.size(), 3u);
-    const double half = (lines[2].X2 - lines[2].X) / 2 / Dots().Xscale();
+    const double half = (lines[2].X2 - lines[2].X) / 2 / PixelsPerUnitX(Dots());
     // qt(0.975, 1) * sd / sqrt(2), sd = sqrt(2).
     EXPECT_NEAR(half, 12.706204736174705, 1e-12 * 12.7);
     // Caps 6 and 12 pixels beyond the band's edge, the bar at 9.
@@ -217,7 +222,7 @@ TEST_F(PolygonDotTest, KMeansShadingAgreesWithRAndStopsShortOnlyHorizontally)
         return found;
     };
     const PlotClass& plot = Dots();
-    auto valueAt = [&](double pixel) { return plot.Xmin + (pixel - plot.Left) / plot.Xscale(); };
+    auto valueAt = [&](double pixel) { return plot.Xmin + (pixel - plot.Left) / PixelsPerUnitX(plot); };
     auto boundary = [&](int k, int j) { return (kmeans[k - 2][j].toDouble() + kmeans[k - 2][j + 1].toDouble()) / 2; };
 
     Choose(Reach().ClusterMenu(), "2-means");
@@ -242,7 +247,7 @@ TEST_F(PolygonDotTest, KMeansShadingAgreesWithRAndStopsShortOnlyHorizontally)
     ASSERT_EQ(rects.size(), 1u);
     EXPECT_DOUBLE_EQ(rects[0].Y - rects[0].Height / 2, plot.Bottom);
     const double top = rects[0].Y + rects[0].Height / 2;
-    EXPECT_NEAR(plot.Ymin + (plot.Bottom - top) / plot.Yscale(), boundary(2, 1), 1e-12 * 5);
+    EXPECT_NEAR(plot.Ymin + (plot.Bottom - top) / PixelsPerUnitY(plot), boundary(2, 1), 1e-12 * 5);
 }
 
 TEST_F(PolygonDotTest, AnEmptyClusterShadesNothingBesideIt)
