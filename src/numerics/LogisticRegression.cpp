@@ -1,4 +1,5 @@
 #include "numerics/Fits.h"
+#include "numerics/LogisticSteps.h"
 
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
@@ -21,6 +22,8 @@ constexpr double kNearCertain = 1e-10;
 constexpr int kMaxNewtonSteps = 50;
 
 using Arrays::At;
+
+thread_local long long newtonSteps = 0;
 
 enum class StepOutcome { Continue, Converged, Diverged };
 
@@ -126,6 +129,8 @@ void StartAtObservedRate(const Matrix& X, const std::vector<double>& y, std::vec
 
 namespace Numerics {
 
+long long LogisticNewtonSteps() { return newtonSteps; }
+
 RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y)
 {
     const int k = X.Rows;
@@ -143,6 +148,7 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
     double largest = 0.0;
     StepOutcome outcome = StepOutcome::Continue;
     for (int step = 1; step <= kMaxNewtonSteps && outcome == StepOutcome::Continue; ++step) {
+        ++newtonSteps;
         const double previous = largest;
         response.Fill(b);
         const QRFactor factor(X, &response.weight);
