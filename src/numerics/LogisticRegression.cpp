@@ -101,21 +101,26 @@ bool Separated(const Matrix& X, const WorkingResponse& response, const Numerics:
     return nearCertain && Numerics::QRFactor(X, &informative).Rank() < information.Rank();
 }
 
-// Where the design holds a constant term (a row of ones), it starts at the log odds of the
-// observed successes, so that the fit starts from the constant model's maximum: a rare
-// success (one case in 100,000) otherwise takes a Newton step per unit of its log odds
-// from 0, a dozen passes over every case. The other terms start at 0.
+// A rare success (one case in 100,000) takes a Newton step per unit of its log odds from 0,
+// a dozen passes over every case. Where the observed log odds lie this far from 0, and the
+// design holds a constant term (a row of ones), the constant starts at them, the constant
+// model's maximum; the other terms start at 0. Nearer one half, 0 is reached as quickly and
+// the fit keeps its steps as they were.
+constexpr double kFarLogOdds = 3;
+
 void StartAtObservedRate(const Matrix& X, const std::vector<double>& y, std::vector<double>& b)
 {
     const int n = X.Columns;
     double successes = 0;
     for (int i = 1; i <= n; ++i) successes += y[At(i)] == 1.0 ? 1 : 0;
     if (successes == 0 || successes == n) return;
+    const double logOdds = std::log(successes / (n - successes));
+    if (std::abs(logOdds) < kFarLogOdds) return;
     for (int j = 1; j <= X.Rows; ++j) {
         bool constant = true;
         for (int i = 1; i <= n && constant; ++i) constant = X.Cell(j, i) == 1.0;
         if (!constant) continue;
-        b[At(j)] = std::log(successes / (n - successes));
+        b[At(j)] = logOdds;
         return;
     }
 }

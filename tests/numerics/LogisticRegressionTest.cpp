@@ -101,6 +101,26 @@ TEST(LogisticRegression, SeparatedDataDivergeQuickly)
     }
 }
 
+// A rare success starts from its observed log odds: 10 successes in 100,000 take at most
+// four Newton steps (from 0 they took one per unit of log odds, about a dozen), and the fit
+// is the closed form: log(10 / 99990) and the variance n / (n1 n0) (hand computation).
+TEST(LogisticRegression, ARareSuccessStartsAtItsObservedLogOdds)
+{
+    const int n = 100000;
+    std::vector<double> y(static_cast<std::size_t>(n) + 1, 0.0);
+    for (int i = 1; i <= 10; ++i) y[static_cast<std::size_t>(i * 9973)] = 1.0;
+    Matrix X(1, n);
+    for (int i = 1; i <= n; ++i) X.Cell(1, i) = 1.0;
+    const long long before = Numerics::LogisticNewtonSteps();
+    const RegressionSolution fit = Numerics::LogisticRegression(X, y);
+    const long long steps = Numerics::LogisticNewtonSteps() - before;
+    EXPECT_FALSE(fit.Diverged);
+    EXPECT_GE(steps, 1);
+    EXPECT_LE(steps, 4);
+    EXPECT_NEAR(fit.Estimate.Element[1], std::log(10.0 / 99990.0), 1e-9);
+    EXPECT_NEAR(fit.Covariance.Cell(1, 1), 100000.0 / (10.0 * 99990.0), 1e-9 * 0.1);
+}
+
 TEST(LogisticRegression, AgreesWithR)
 {
     struct Case { const char* key; const char* y; std::vector<const char*> predictors; };

@@ -6,7 +6,6 @@
 #include "plot/Colours.h"
 #include "plots/univariate/BoxPlot.h"
 
-#include <algorithm>
 #include <cmath>
 
 using UnivariateTest::Column;
@@ -203,8 +202,13 @@ TEST_F(PolygonBoxTest, PastTheBoxLimitTheSentenceNamesTheLevelsAndASmallerSplitD
 {
     ASSERT_EQ(Univariate::MaxBoxes, 2000);
     QString text = QStringLiteral("Y\tAt\tPast\tG\n");
-    for (int i = 1; i <= 2001; ++i)
-        text += QStringLiteral("%1\tA%2\tP%3\t%4\n").arg(i).arg(std::min(i, 2000)).arg(i).arg(i % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
+    // Each level holds two rows or more, so that neither variable is read as an index.
+    for (int i = 1; i <= 4002; ++i)
+        text += QStringLiteral("%1\tA%2\tP%3\t%4\n")
+                    .arg(i)
+                    .arg((i - 1) % 2000 + 1)
+                    .arg((i - 1) % 2001 + 1)
+                    .arg(i % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
     OpenBox(text);
     auto sentences = [this] {
         std::vector<QString> found;
