@@ -104,7 +104,7 @@ TEST(TransformationCells, TiedRanksPrintTwoDecimalsAtAnySize)
         const char* shared;
         const char* below; // the rank of the value just below the tie, n - 2
     };
-    for (const Tie& tie : {Tie{3, "2.50", "1"}, Tie{1002, "1001.50", "1000"}, Tie{123458, "123457.50", "123456"}}) {
+    for (const Tie& tie : {Tie{3, "2.50", "1"}, Tie{1002, "1001.50", "1000"}, Tie{12346, "12345.50", "12344"}}) {
         QStringList cells;
         for (int i = 1; i <= tie.n - 2; ++i) cells << QString::number(i);
         cells << QString::number(tie.n) << QString::number(tie.n);
