@@ -1,11 +1,14 @@
 // The Edit sheets on 100,000 rows, each action as the user starts it, reclassification of
 // the data window included: Transform (Log10, and Rank), Split at the middle of the grid,
-// and a sample of every row without replacement into a new data window.
+// and a sample of every row without replacement into a new data window; and the ranking
+// alone, beside the action that writes it.
 #include "data/AppServices.h"
 #include "data/DataWindow.h"
 #include "edit/SampleWindow.h"
 #include "edit/SplitWindow.h"
 #include "edit/TransformWindow.h"
+#include "data/Extraction.h"
+#include "numerics/Ranks.h"
 
 #include "ForR.h"
 #include "EventStep.h"
@@ -74,6 +77,22 @@ void Transform(benchmark::State& state, const char* transform)
 void BM_TransformLog10(benchmark::State& state) { Transform(state, "Log10"); }
 void BM_TransformRank(benchmark::State& state) { Transform(state, "Rank"); }
 
+// The average ranks of the same column, without writing them (R: rank).
+void BM_RankHeights(benchmark::State& state)
+{
+    Fixture& f = Bench::Shared<Fixture>();
+    const DataModel& model = f.data->Model();
+    const std::vector<double> heights =
+        Extraction::Numerical(model, model.ContinuousID(QStringLiteral("Height")), QString()).Values;
+    std::vector<double> ranks;
+    std::vector<int> order;
+    for (auto _ : state) {
+        std::vector<double> values = heights;
+        benchmark::DoNotOptimize(Numerics::RanksAverage(values, ranks, order));
+    }
+    state.SetLabel(std::to_string(heights.size() - 1) + " values");
+}
+
 void BM_Split(benchmark::State& state)
 {
     Fixture& f = Bench::Shared<Fixture>();
@@ -107,6 +126,7 @@ void BM_SampleWithoutReplacement(benchmark::State& state)
 
 BENCHMARK(BM_TransformLog10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransformRank)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankHeights)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Split)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SampleWithoutReplacement)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,7 @@
 #include "analyses/PrincipalComponents.h"
 
 #include "data/DataModel.h"
-#include "data/Extraction.h"
+#include "data/PairSource.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/StringRoutines.h"
@@ -19,16 +19,35 @@ std::optional<Components> PrincipalComponents(const DataModel& data, const std::
     Matrix correlation(d, d);
     for (int a = 1; a <= d; ++a) correlation.Cell(a, a) = 1.0;
     int pairs = 0;
+    const Extraction::PairSource source(data, vid);
+    Extraction::Pairs xy;
+    // Each variable's own count, mean and squared deviations: a pair that has every value of
+    // both adds the same sums in the same order, so only its cross products are new.
+    struct Own {
+        int Count = 0;
+        double Mean = 0, Squares = 0;
+    };
+    std::vector<Own> own(At(d) + 1);
+    for (int a = 1; a <= d; ++a) {
+        source.Pair(a, a, xy);
+        own[At(a)] = {UBound(xy.X), Numerics::Mean(xy.X), Numerics::SquaredDeviations(xy.X)};
+    }
     for (int a = 1; a < d; ++a)
         for (int b = a + 1; b <= d; ++b) {
-            const Extraction::Pairs xy = Extraction::NumericalBi(data, vid[At(a)], vid[At(b)], 0, 0, QString(), QString());
+            source.Pair(a, b, xy);
             const Numerics::Doubles& x = xy.X;
             const Numerics::Doubles& y = xy.Y;
-            if (UBound(x) < 2) continue;
+            const int n = UBound(x);
+            if (n < 2) continue;
             ++pairs;
+            const Own& p = own[At(a)];
+            const Own& q = own[At(b)];
+            const double r = n == p.Count && n == q.Count
+                                 ? Numerics::CorrelationOfSums(n, Numerics::CrossProducts(x, y, p.Mean, q.Mean),
+                                                               p.Squares, q.Squares)
+                                 : Numerics::Correlation(x, y);
             // A constant variable has no correlation: it counts as uncorrelated, as a pair
             // without two observations does.
-            const double r = Numerics::Correlation(x, y);
             correlation.Cell(a, b) = correlation.Cell(b, a) = std::isfinite(r) ? r : 0.0;
         }
     if (pairs == 0) return std::nullopt;

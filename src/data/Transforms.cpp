@@ -64,7 +64,7 @@ QStringList TransformMenuItems()
             QStringLiteral("Cube")};
 }
 
-double Transform::Single(double x) const
+double Transform::Transformed(double x) const
 {
     switch (kind_) {
     case Kind::Identity: return x;
@@ -82,7 +82,7 @@ double Transform::Single(double x) const
     return 0.0;
 }
 
-bool Transform::Okay(double x) const
+bool Transform::OkayTransformed(double x) const
 {
     switch (kind_) {
     case Kind::Identity: return true;
@@ -93,7 +93,7 @@ bool Transform::Okay(double x) const
     default:
         // A value whose transform overflows is no usable value: its row is left out like
         // the logarithm of a negative number.
-        return std::isfinite(Single(x));
+        return std::isfinite(Transformed(x));
     }
 }
 

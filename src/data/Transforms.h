@@ -26,12 +26,16 @@ public:
     explicit Transform(const QString& name);
     // True for the popup names, the synonyms "Log" and "Sqrt" and the empty name.
     static bool Known(const QString& name);
-    bool Okay(double x) const;
-    double Single(double x) const;
+    // The identity is decided here, inline: extractions call these once per value, and most
+    // take the values as they are.
+    bool Okay(double x) const { return kind_ == Kind::Identity || OkayTransformed(x); }
+    double Single(double x) const { return kind_ == Kind::Identity ? x : Transformed(x); }
 
 private:
     enum class Kind { Identity, Log10, Ln, Exp, Exp10, Reciprocal, SquareRoot, Square, CubeRoot, Cube, Unknown };
     static Kind KindOf(const QString& name);
+    bool OkayTransformed(double x) const;
+    double Transformed(double x) const;
     Kind kind_;
 };
 

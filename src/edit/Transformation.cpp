@@ -14,7 +14,9 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 using Arrays::At;
 
@@ -60,6 +62,23 @@ std::vector<QString> EmptyCells(const DataModel& data) { return std::vector<QStr
 // The observations 1 .. Observations that the arrays of a variable cover.
 int Rows(const DataModel& data, std::size_t size) { return std::min(data.Observations, static_cast<int>(size) - 1); }
 
+// An average rank as the sheet prints it: a whole rank as it reads back, any other with two
+// decimals. The average of tied ranks i .. j is (i + j) / 2, so the others are halves, whose
+// two decimals are ".50" after the whole part; written so, not through the general
+// formatter, which a column of many ties would call for nearly every row.
+QString RankText(double q)
+{
+    if (q == std::floor(q)) return ColumnWriter::NumberText(q);
+    constexpr double kWholeDigitsExact = 9007199254740992.0; // 2^53
+    if (q > 0 && q < kWholeDigitsExact && 2 * q == std::floor(2 * q)) {
+        char text[32];
+        char* end = std::to_chars(text, text + sizeof text - 3, static_cast<long long>(std::floor(q))).ptr;
+        std::memcpy(end, ".50", 3);
+        return QString::fromLatin1(text, end + 3 - text);
+    }
+    return QString::fromStdString(StringRoutines::Format(q, "0.00"));
+}
+
 std::vector<QString> Ranks(const DataModel& data, int v)
 {
     std::vector<QString> cells = EmptyCells(data);
@@ -69,9 +88,7 @@ std::vector<QString> Ranks(const DataModel& data, int v)
     Numerics::RanksAverage(column.Values, ranks, order);
     for (int i = 1; i <= UBound(ranks); ++i) {
         const int row = column.Rows[At(order[At(i)])];
-        const double q = ranks[At(i)];
-        cells[At(row - 1)] = q == std::floor(q) ? ColumnWriter::NumberText(q)
-                                                : QString::fromStdString(StringRoutines::Format(q, "0.00"));
+        cells[At(row - 1)] = RankText(ranks[At(i)]);
     }
     return cells;
 }

@@ -131,30 +131,48 @@ double GeometricMean(const std::vector<double>& x)
     return std::exp(s / n);
 }
 
-namespace {
-
-double CrossProducts(const std::vector<double>& x, const std::vector<double>& y)
+double CrossProducts(const std::vector<double>& x, const std::vector<double>& y, double mx, double my)
 {
     const int n = UBound(x);
-    const double mx = Mean(x);
-    const double my = Mean(y);
     double s = 0;
     for (int i = 1; i <= n; ++i) s += (x[i] - mx) * (y.at(i) - my);
     return s;
 }
 
-} // namespace
+double CorrelationOfSums(int n, double cross, double xx, double yy)
+{
+    return cross / (((n - 1) * std::sqrt(xx / (n - 1))) * std::sqrt(yy / (n - 1)));
+}
 
 double Correlation(const std::vector<double>& x, const std::vector<double>& y)
 {
     const int n = UBound(x);
-    return CrossProducts(x, y) / (((n - 1) * StandardDeviation(x)) * StandardDeviation(y));
+    if (UBound(y) != n) return CrossProducts(x, y, Mean(x), Mean(y)) / (((n - 1) * StandardDeviation(x)) * StandardDeviation(y));
+    // The same sums as the means, the cross products and the two standard deviations take,
+    // each added in the same order, but side by side in two passes rather than six: the
+    // additions of different sums overlap, and the result is the same to the last bit.
+    double sx = 0, sy = 0;
+    for (int i = 1; i <= n; ++i) {
+        sx += x[i];
+        sy += y[i];
+    }
+    const double mx = sx / static_cast<double>(n);
+    const double my = sy / static_cast<double>(n);
+    double sxy = 0, sxx = 0, syy = 0;
+    for (int i = 1; i <= n; ++i) {
+        const double dx = x[i] - mx;
+        const double dy = y[i] - my;
+        sxy += dx * dy;
+        sxx += std::pow(dx, 2);
+        syy += std::pow(dy, 2);
+    }
+    return CorrelationOfSums(n, sxy, sxx, syy);
 }
 
 double Covariance(const std::vector<double>& x, const std::vector<double>& y)
 {
     const int n = UBound(x);
-    return CrossProducts(x, y) / (n - 1);
+    return CrossProducts(x, y, Mean(x), Mean(y)) / (n - 1);
 }
 
 double Repeatability(const std::vector<double>& a, const std::vector<double>& b)

@@ -27,6 +27,12 @@ double GeometricMean(const std::vector<double>& x);
 // Paired routines: n is taken from the first array.
 double Correlation(const std::vector<double>& x, const std::vector<double>& y);
 double Covariance(const std::vector<double>& x, const std::vector<double>& y);
+// The sum of (x(i) - mx) (y(i) - my), i = 1..n, in that order; with the means, the sum of
+// which Correlation and Covariance divide.
+double CrossProducts(const std::vector<double>& x, const std::vector<double>& y, double mx, double my);
+// Correlation from its sums over n pairs: the cross products of deviations and the squared
+// deviations of each variable (what a caller that knows a variable's own sums has already).
+double CorrelationOfSums(int n, double cross, double xx, double yy);
 // Coefficient of repeatability of paired measurements: 1.96 * sqrt(2) * within-pair SD.
 double Repeatability(const std::vector<double>& a, const std::vector<double>& b);
 double OddsToProb(double odds);

@@ -95,6 +95,28 @@ TEST(TransformationCells, NonFiniteResultsAreEmptyAndCubeRootsAreReal)
     }
 }
 
+// Two values tied for the top of n share the rank (n - 1 + n) / 2 = n - 0.5, printed with
+// two decimals at any size; a whole rank prints as it reads back (the shortest text).
+TEST(TransformationCells, TiedRanksPrintTwoDecimalsAtAnySize)
+{
+    struct Tie {
+        int n;
+        const char* shared;
+        const char* below; // the rank of the value just below the tie, n - 2
+    };
+    for (const Tie& tie : {Tie{3, "2.50", "1"}, Tie{1002, "1001.50", "1000"}, Tie{12346, "12345.50", "12344"}}) {
+        QStringList cells;
+        for (int i = 1; i <= tie.n - 2; ++i) cells << QString::number(i);
+        cells << QString::number(tie.n) << QString::number(tie.n);
+        const auto data = Data(cells);
+        const std::vector<QString> written = Cells(*data, QStringLiteral("Rank"));
+        ASSERT_EQ(written.size(), static_cast<std::size_t>(tie.n));
+        EXPECT_EQ(written[static_cast<std::size_t>(tie.n - 1)], QLatin1String(tie.shared)) << tie.n;
+        EXPECT_EQ(written[static_cast<std::size_t>(tie.n - 2)], QLatin1String(tie.shared)) << tie.n;
+        EXPECT_EQ(written[static_cast<std::size_t>(tie.n - 3)], QLatin1String(tie.below)) << tie.n;
+    }
+}
+
 // Dates three days apart are 3 days apart in every zone, across a daylight-saving change;
 // a time of day counts as a fraction.
 TEST(TransformationCells, DaysCountCalendarDaysInEveryZone)

@@ -2,6 +2,7 @@
 #include "PlainData.h"
 
 #include "data/Extraction.h"
+#include "data/PairSource.h"
 #include "numerics/Arrays.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,34 @@ TEST_F(Extraction, CellTextsByHeading)
     std::vector<QString> labels;
     GetGroups(*data, "H", labels);
     EXPECT_EQ(Items(labels), std::vector<QString>({"p", "q"}));
+}
+
+// Many pairs of the same variables read as NumericalBi reads each: complete cases inside
+// the slice, in row order, with their rows; a variable that does not exist has none. The
+// storage is reused, so a short pair after a long one keeps nothing of it.
+TEST_F(Extraction, PairSourceGivesEachPairsCompleteCases)
+{
+    data->Sliced[5] = false;
+    const ::Extraction::PairSource source(*data, std::vector<int>{0, x, y, 100, x});
+    struct Case {
+        int i, j;
+        std::vector<double> X, Y;
+        std::vector<int> Rows;
+    };
+    const std::vector<Case> cases = {
+        {1, 2, {1, 4}, {10, 40}, {1, 4}},
+        {2, 1, {10, 40}, {1, 4}, {1, 4}},
+        {1, 4, {1, 3, 4, 6}, {1, 3, 4, 6}, {1, 3, 4, 6}},
+        {1, 3, {}, {}, {}},
+        {2, 2, {10, 20, 40}, {10, 20, 40}, {1, 2, 4}},
+    };
+    ::Extraction::Pairs pairs;
+    for (const Case& c : cases) {
+        source.Pair(c.i, c.j, pairs);
+        EXPECT_EQ(Items(pairs.X), c.X) << c.i << ", " << c.j;
+        EXPECT_EQ(Items(pairs.Y), c.Y) << c.i << ", " << c.j;
+        EXPECT_EQ(Items(pairs.Rows), c.Rows) << c.i << ", " << c.j;
+    }
 }
 
 } // namespace

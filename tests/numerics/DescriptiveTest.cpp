@@ -100,6 +100,32 @@ TEST(Descriptive, DegenerateInputGivesWhatTheArithmeticGives)
     EXPECT_TRUE(std::isnan(Numerics::Correlation(equal, Items({1, 2, 3}))));
 }
 
+// The correlation's sums run side by side, but each is added in ascending order as the
+// module's sums are: the same bits as the cross products over the means, divided by n - 1
+// and the two standard deviations, one sum at a time. Values far from 0 with small spread
+// show any change of order.
+TEST(Correlation, EqualsItsDefinitionToTheLastBit)
+{
+    std::vector<double> x{0.0}, y{0.0};
+    unsigned long long state = 12345;
+    auto next = [&] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    };
+    for (int i = 1; i <= 1000; ++i) {
+        x.push_back(1e8 + next());
+        y.push_back(-3e7 + x.back() / 1e8 + 0.1 * next());
+    }
+    for (int n : {2, 3, 17, 1000}) {
+        const std::vector<double> a(x.begin(), x.begin() + n + 1), b(y.begin(), y.begin() + n + 1);
+        const double ma = Numerics::Mean(a), mb = Numerics::Mean(b);
+        double cross = 0;
+        for (int i = 1; i <= n; ++i) cross += (a[i] - ma) * (b[i] - mb);
+        const double defined = cross / (((n - 1) * Numerics::StandardDeviation(a)) * Numerics::StandardDeviation(b));
+        EXPECT_EQ(Numerics::Correlation(a, b), defined) << n;
+    }
+}
+
 TEST(MinimumMaximum, StartFromTheFirstItemAndCompareStrictly)
 {
     EXPECT_EQ(Numerics::Minimum(Items({3, NaN, 1})), 1);
