@@ -127,6 +127,18 @@ protected:
         file.write(TwoNumberColumns(rows));
         return path;
     }
+    // The opening of big.txt failed for want of memory and left the pasted window alone,
+    // in front with its data.
+    void ExpectOutOfMemoryAndThePastedWindowAlone(const QPointer<DataWindow>& pasted)
+    {
+        EXPECT_EQ(messages.Sentences,
+                  std::vector<std::string>{"Could not read the file big.txt. There is not enough memory to open it."});
+        EXPECT_EQ(Documents(), 1);
+        ASSERT_FALSE(pasted.isNull());
+        EXPECT_EQ(Front(), pasted.data());
+        EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+        EXPECT_TRUE(pasted->HasUnsavedEdits());
+    }
 };
 
 TEST_F(LargeFile, IsRefusedWithTheMemoryItNeedsAndTheMemoryAvailable)
@@ -171,13 +183,7 @@ TEST_F(LargeFile, AnAllocationFailingWhileReadingLeavesNothingAndTheOtherWindows
             FailingClock clock(readings);
             app.ImportFromFolderItem(path);
         }
-        EXPECT_EQ(messages.Sentences,
-                  std::vector<std::string>{"Could not read the file big.txt. There is not enough memory to open it."});
-        EXPECT_EQ(Documents(), 1);
-        ASSERT_FALSE(pasted.isNull());
-        EXPECT_EQ(Front(), pasted.data());
-        EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
-        EXPECT_TRUE(pasted->HasUnsavedEdits());
+        ExpectOutOfMemoryAndThePastedWindowAlone(pasted);
     }
     messages.Sentences.clear();
     app.ImportFromFolderItem(path);
@@ -292,12 +298,7 @@ TEST_F(LargeFile, AnAllocationFailingWhileTheModelIsBuiltLeavesNothing)
         FailingClock clock(readings - 1);
         app.ImportFromFolderItem(path);
     }
-    EXPECT_EQ(messages.Sentences,
-              std::vector<std::string>{"Could not read the file big.txt. There is not enough memory to open it."});
-    EXPECT_EQ(Documents(), 1);
-    ASSERT_FALSE(pasted.isNull());
-    EXPECT_EQ(Front(), pasted.data());
-    EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+    ExpectOutOfMemoryAndThePastedWindowAlone(pasted);
 }
 
 // Under a real address-space limit, set in a child process so that this one keeps its
