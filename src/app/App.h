@@ -19,6 +19,8 @@ class QAction;
 class QMdiSubWindow;
 class SessionRequest;
 
+struct DiskStamp;
+
 class App final : public QObject, public AppServices, public Platform::LogSink {
     Q_OBJECT
 public:
@@ -108,8 +110,9 @@ private:
     void ImportFromRTTTL(const QString& text);
     // A new data window holding the text as a table, titled and made the front one.
     void ImportText(const QString& text, const QString& title, const QString& document);
-    // A new, empty data window shown in the frame, with its title and file.
-    DataWindow* NewDataWindow(const QString& title, const QString& document);
+    // A new, empty data window shown in the frame, titled title, with its file document
+    // (none when empty) as stamp found it on disk.
+    DataWindow* NewDataWindow(const QString& title, const QString& document, const DiskStamp& stamp);
     // The data window whose file the name reaches, or null.
     DataWindow* WindowHolding(const QByteArray& name);
     // Closes and deletes a data window whose opening failed, with its frame.

@@ -6,6 +6,7 @@
 #include "app/MainFrame.h"
 #include "app/OpeningProgress.h"
 #include "app/Ringtone.h"
+#include "data/BuiltTable.h"
 #include "data/WindowTitle.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
@@ -26,13 +27,14 @@
 
 #include <memory>
 #include <new>
+#include <optional>
 #include <utility>
 
 namespace {
 
 // Of the time an opening takes, about this part goes to reading the file as a table; the
-// rest to the sheet and the model, which report no progress (on the release build, files
-// of 70 to 200 MB of five shapes: 42 to 75 %).
+// rest to building the sheet and the model (on the release build, files of 70 to 200 MB of
+// five shapes: 42 to 75 %).
 constexpr double readShare = 0.6;
 
 } // namespace
@@ -77,13 +79,18 @@ void App::ImportFromFolderItem(const QByteArray& name)
             Platform::ShowMessage(FileFailure("read", file.fileName(), reading.Failure));
             return;
         }
-        if (!progress->Step(readShare)) return;
+        // The sheet and the model are built before the window is made, so that a cancel
+        // leaves nothing, and nothing the events reach meanwhile is half built.
+        std::optional<BuiltTable> built = BuiltTable::Build(std::move(reading.Table), [&progress](double done) {
+            return progress->Step(readShare + (1.0 - readShare) * done);
+        });
+        if (!built) return;
+        progress.reset();
         // A name that does not survive decoding cannot be saved to by its text: the window
         // then has no file, and Save asks where.
         const bool named = QFile::encodeName(QFile::decodeName(name)) == name;
-        window = NewDataWindow(file.fileName(), named ? file.absoluteFilePath() : QString());
-        window->ImportTable(std::move(reading.Table));
-        progress.reset();
+        window = NewDataWindow(file.fileName(), named ? file.absoluteFilePath() : QString(), reading.Stamp);
+        window->TakeTable(std::move(*built));
         ChangeFrontDataWindow(window);
     } catch (const std::bad_alloc&) {
         // What was read so far is let go first, the half-made window with it; every other
@@ -114,11 +121,11 @@ void App::DropWindow(const QPointer<DataWindow>& window)
     delete window.data();
 }
 
-DataWindow* App::NewDataWindow(const QString& title, const QString& document)
+DataWindow* App::NewDataWindow(const QString& title, const QString& document, const DiskStamp& stamp)
 {
     auto* window = new DataWindow();
     ShowDocumentWindow(window);
-    window->SetDocument(document);
+    window->SetDocument(document, stamp);
     window->setWindowTitle(LiteralTitle(title));
     return window;
 }
@@ -130,7 +137,7 @@ void App::ImportText(const QString& text, const QString& title, const QString& d
         Platform::ShowMessage("Could not paste the data. " + table.Refusal.toStdString() + ".");
         return;
     }
-    DataWindow* window = NewDataWindow(title, document);
+    DataWindow* window = NewDataWindow(title, document, DiskStamp::Of(document));
     window->ImportTable(std::move(table));
     // Pasted data exist nowhere on disk: closing asks before they are lost.
     if (window->Model().Observations > 0) window->MarkEdited();
@@ -153,7 +160,7 @@ bool App::_EditPaste_Action()
 void App::ImportFromRTTTL(const QString& text)
 {
     const Ringtone::Tune tune = Ringtone::Parse(text);
-    DataWindow* window = NewDataWindow(tune.Name, QString());
+    DataWindow* window = NewDataWindow(tune.Name, QString(), DiskStamp());
     std::vector<std::vector<QString>> columns(3);
     for (const Ringtone::Note& note : tune.Notes) {
         columns[0].push_back(QString::number(note.Number));

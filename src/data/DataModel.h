@@ -12,6 +12,8 @@
 #include "data/ObservationList.h"
 #include "data/QtText.h"
 
+#include "numerics/Parallel.h"
+
 #include <QString>
 
 #include <vector>
@@ -55,10 +57,15 @@ public:
     // Observations and one observation object per row (made when first used).
     void SetObservations();
     // The variable lists, kinds, treat-as flags and value arrays from the cells; the levels
-    // follow with GetGroups once the slice flags are known.
-    void ClassifyColumns();
-    bool IsCategoricalVariable(int column) const;   // sheet column from 0
-    bool IsContinuousGroup(int column) const;       // sheet column from 0
+    // follow with GetGroups once the slice flags are known. progress hears the part done
+    // on the calling thread; false from it stops the work, which returns false with the
+    // model half made (to be dropped).
+    bool ClassifyColumns(const Parallel::Report& progress = {});
+    bool IsCategoricalVariable(int column, Parallel::PieceSteps* steps = nullptr) const;   // sheet column from 0
+    bool IsContinuousGroup(int column, Parallel::PieceSteps* steps = nullptr) const;       // sheet column from 0
+    // The whole model of a sheet just filled: classified, every observation in the slice,
+    // the levels; progress as ClassifyColumns.
+    bool Build(const Parallel::Report& progress = {});
     // Every observation in the slice (no slice window).
     void SliceAll();
 
@@ -78,8 +85,9 @@ public:
     bool IsContinuousColumn(int c) const;
 
     // ---- Levels ----
-    void GetGroups();
-    void GetGroup(int k);
+    // The levels of every categorical variable; progress as ClassifyColumns.
+    bool GetGroups(const Parallel::Report& progress = {});
+    void GetGroup(int k, Parallel::PieceSteps* steps = nullptr);
     int GroupID(int k, const QString& label) const;
     void Names(int k, std::vector<QString>& labels) const;
     bool IndexVariable(int k) const;

@@ -27,12 +27,13 @@ void Resize2D(std::vector<std::vector<T>>& a, int rows, int columns, const T& va
 }
 } // namespace
 
-bool DataModel::IsCategoricalVariable(int column) const
+bool DataModel::IsCategoricalVariable(int column, Parallel::PieceSteps* steps) const
 {
     // The first cell that is neither empty nor a missing-value marker ("NA", "?") decides.
     const CellColumn& cells = Sheet->Column(column);
     const int rows = std::min(Sheet->RowCount(), cells.Size());
     for (int r = 0; r < rows; ++r) {
+        if (steps && !steps->At(r)) return true;
         switch (cells.KindAt(r)) {
         case CellColumn::Kind::Empty: continue;
         case CellColumn::Kind::Fixed:
@@ -115,7 +116,7 @@ private:
 
 } // namespace
 
-bool DataModel::IsContinuousGroup(int column) const
+bool DataModel::IsContinuousGroup(int column, Parallel::PieceSteps* steps) const
 {
     // Distinct texts under the system's text equality, stopping as soon as there are too
     // many; hash sets keep this linear in the number of rows.
@@ -124,6 +125,7 @@ bool DataModel::IsContinuousGroup(int column) const
     const int rows = std::min(Observations, cells.Size());
     DistinctCells distinct(cells);
     for (int r = 0; r < rows; ++r) {
+        if (steps && !steps->At(r)) return false;
         // Asked of numeric columns only, where a missing-value marker is missing.
         if (cells.KindAt(r) == CellColumn::Kind::Text && CellNumbers::IsMissingMarker(cells.TextOfCode(cells.Code(r)))) continue;
         distinct.Insert(r);
@@ -142,10 +144,11 @@ struct TextFacts {
     bool marker = false;          // a missing-value marker
 };
 
-std::vector<TextFacts> FactsOfTexts(const CellColumn& cells)
+std::vector<TextFacts> FactsOfTexts(const CellColumn& cells, Parallel::PieceSteps& steps)
 {
     std::vector<TextFacts> facts(At(cells.Texts()) + 1);
     for (int code = 1; code <= cells.Texts(); ++code) {
+        if (!steps.At(code)) break;
         const QString& text = cells.TextOfCode(code);
         facts[At(code)] = {CellNumbers::LeadingNumber(text), text.contains(u'.'), CellNumbers::IsMissingMarker(text)};
     }
@@ -156,8 +159,9 @@ std::vector<TextFacts> FactsOfTexts(const CellColumn& cells)
 // sheet reads as empty) and returns the count of its non-empty texts. Each of the cells'
 // distinct texts, and each distinct number in its written form, takes one code, in order
 // of first appearance. The facts of the texts are read only where markers are missing.
+// Stopped by its steps, it leaves the view partly made.
 int CategoricalTexts(const CellColumn& cells, int observations, bool markersMissing, const std::vector<TextFacts>& facts,
-                     CategoricalColumn& texts)
+                     CategoricalColumn& texts, Parallel::PieceSteps& steps)
 {
     const int rows = std::min(observations, cells.Size());
     // A column of texts alone, one cell per observation, is its own categorical view: its
@@ -166,6 +170,7 @@ int CategoricalTexts(const CellColumn& cells, int observations, bool markersMiss
         int values = 0;
         bool textsOnly = true;
         for (int r = 0; r < rows && textsOnly; ++r) {
+            if (!steps.At(r)) return values;
             const CellColumn::Kind kind = cells.KindAt(r);
             textsOnly = kind == CellColumn::Kind::Text || kind == CellColumn::Kind::Empty;
             values += kind == CellColumn::Kind::Text ? 1 : 0;
@@ -184,6 +189,7 @@ int CategoricalTexts(const CellColumn& cells, int observations, bool markersMiss
     std::vector<std::uint32_t> codeOfNumber{0};
     int values = 0;
     for (int j = 1; j <= rows; ++j) {
+        if (!steps.At(j - 1)) return values;
         const CellColumn::Kind kind = cells.KindAt(j - 1);
         std::uint32_t code = 0;
         if (kind == CellColumn::Kind::Empty) continue;
@@ -206,7 +212,17 @@ int CategoricalTexts(const CellColumn& cells, int observations, bool markersMiss
 
 } // namespace
 
-void DataModel::ClassifyColumns()
+bool DataModel::Build(const Parallel::Report& progress)
+{
+    // The bar's share of the classification (two passes over every column) beside the
+    // levels (about two over every categorical one): a division by the passes, not timed.
+    constexpr double classifying = 0.6;
+    if (!ClassifyColumns(Parallel::Part(progress, 0.0, classifying))) return false;
+    SliceAll();
+    return GetGroups(Parallel::Part(progress, classifying, 1.0));
+}
+
+bool DataModel::ClassifyColumns(const Parallel::Report& progress)
 {
     const int columns = Sheet->ColumnCount();
     Variable.assign(1, QString());
@@ -223,10 +239,17 @@ void DataModel::ClassifyColumns()
     enum class Judged : char { Categorical, Numeric, NumericGroup };
     std::vector<Judged> judged(At(columns) + 1, Judged::Categorical);
     const bool parallel = WorthThreads(columns);
+    // Judging a column reads its cells up to once, filling it once or twice: about a third
+    // of the time to the judging.
+    constexpr double judging = 0.35;
+    const std::int64_t columnSteps = Observations;
+    Parallel::Steps judgingSteps(columns * columnSteps, Parallel::Part(progress, 0.0, judging));
     Parallel::ForEach(columns, [&](int i) {
-        if (IsCategoricalVariable(i)) return;
-        judged[At(i + 1)] = IsContinuousGroup(i) ? Judged::NumericGroup : Judged::Numeric;
-    }, parallel);
+        Parallel::PieceSteps steps(&judgingSteps, columnSteps);
+        if (IsCategoricalVariable(i, &steps)) return;
+        judged[At(i + 1)] = IsContinuousGroup(i, &steps) ? Judged::NumericGroup : Judged::Numeric;
+    }, parallel, &judgingSteps);
+    if (judgingSteps.Stopped()) return false;
     for (int c = 1; c <= columns; ++c) {
         const QString& heading = Sheet->Heading(c - 1);
         Variable.push_back(heading);
@@ -264,18 +287,21 @@ void DataModel::ClassifyColumns()
     // own entries: the flags of integer values wait in an array of their own, since
     // neighbouring flags of a std::vector<bool> share a word.
     std::vector<char> integerValued(At(numerics) + 1, 0);
+    Parallel::Steps fillingSteps(columns * columnSteps, Parallel::Part(progress, judging, 1.0));
     Parallel::ForEach(columns, [&](int i) {
         const int c = i + 1;
         const CellColumn& cells = Sheet->Column(c - 1);
         const int rows = std::min(Observations, cells.Size());
+        Parallel::PieceSteps steps(&fillingSteps, columnSteps);
         // Only a numeric column reads its texts' numbers and markers: a categorical one
         // of many distinct texts (an identifier) is spared a pass over them.
-        const std::vector<TextFacts> facts = numericIndex[At(c)] > 0 ? FactsOfTexts(cells) : std::vector<TextFacts>();
+        const std::vector<TextFacts> facts =
+            numericIndex[At(c)] > 0 ? FactsOfTexts(cells, steps) : std::vector<TextFacts>();
         if (const int a = categoricalIndex[At(c)]; a > 0) {
             // A numeric column serving as categorical holds its missing-value markers as
             // missing there too.
             const bool numeric = numericIndex[At(c)] > 0;
-            Values[At(c)] += CategoricalTexts(cells, Observations, numeric, facts, Categorical[At(a)]);
+            Values[At(c)] += CategoricalTexts(cells, Observations, numeric, facts, Categorical[At(a)], steps);
         }
         if (const int b = numericIndex[At(c)]; b > 0) {
             bool integer = true;
@@ -291,6 +317,7 @@ void DataModel::ClassifyColumns()
             NumberColumn& values = Continuous[At(b)];
             std::vector<bool>& present = Present[At(b)];
             for (int j = 1; j <= rows; ++j) {
+                if (!steps.At(j - 1)) return;
                 // A cell that does not begin with a number (a marker such as "NA" or "?",
                 // or a word) is missing.
                 double value = 0.0;
@@ -327,8 +354,10 @@ void DataModel::ClassifyColumns()
             integerValued[At(b)] = integer ? 1 : 0;
             ContinuousRange[At(b)] = maximum - minimum;
         }
-    }, parallel);
+    }, parallel, &fillingSteps);
+    if (fillingSteps.Stopped()) return false;
     for (int b = 1; b <= numerics; ++b) IntegerValued[At(b)] = integerValued[At(b)] != 0;
     categoricalOfColumn_ = std::move(categoricalIndex);
     numericOfColumn_ = std::move(numericIndex);
+    return true;
 }

@@ -14,7 +14,7 @@
 
 using Arrays::At;
 
-void DataModel::GetGroups()
+bool DataModel::GetGroups(const Parallel::Report& progress)
 {
     const int count = UBound(CategoricalVariable);
     if (UBound(Group) != count || UBound(Code) != count) {
@@ -28,11 +28,17 @@ void DataModel::GetGroups()
     BinaryVariables = 0;
     // Each variable's levels are its own, so the variables are done side by side when
     // there are enough observations to be worth it.
-    Parallel::ForEach(count, [&](int i) { GetGroup(i + 1); }, WorthThreads(count));
+    Parallel::Steps steps(std::int64_t{count} * Observations, progress);
+    Parallel::ForEach(count, [&](int i) {
+        Parallel::PieceSteps piece(&steps, Observations);
+        GetGroup(i + 1, &piece);
+    }, WorthThreads(count), &steps);
+    if (steps.Stopped()) return false;
     UpdateVariableTally();
+    return true;
 }
 
-void DataModel::GetGroup(int k)
+void DataModel::GetGroup(int k, Parallel::PieceSteps* steps)
 {
     if (k < 1 || k > UBound(Group) || k > UBound(Categorical) || k > UBound(Code)) return;
     std::vector<int>& code = Code[At(k)];
@@ -54,6 +60,7 @@ void DataModel::GetGroup(int k)
         counts.reserve(texts.Texts() + 1);
         const int rows = std::min(Observations, UBound(texts));
         for (int j = 1; j <= Observations; ++j) {
+            if (steps && !steps->At(j - 1)) return;
             const std::uint32_t t = j <= rows ? texts.CodeAt(At(j)) : 0;
             const bool included = t != 0 && j <= UBound(Sliced) && Sliced[At(j)];
             if (!included) {
@@ -81,8 +88,10 @@ void DataModel::GetGroup(int k)
     QStringVector& group = Group[At(k)];
     Redim(group.Name, n);
     for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(firstCode[At(i)]);
-    for (int j = 1; j <= Observations; ++j)
+    for (int j = 1; j <= Observations; ++j) {
+        if (steps && !steps->At(j - 1)) return;
         if (code[At(j)] > 0) code[At(j)] = final[At(code[At(j)])];
+    }
     // "No" always stands before "Yes" when these are the only two levels.
     if (n == 2 && Text::Equals(group.Name[1], u"Yes") && Text::Equals(group.Name[2], u"No")) {
         group.Name[1] = QStringLiteral("No");

@@ -18,6 +18,7 @@
 
 #include <vector>
 
+struct BuiltTable;
 class DataSheetView;
 namespace TextImport {
 struct Table;
@@ -68,6 +69,8 @@ public:
     // The file this window's data came from: Save writes there. The file as it is now on
     // disk is kept, so that a save over a file changed since asks first.
     void SetDocument(const QString& file);
+    // The same with the file as it was found when it was read.
+    void SetDocument(const QString& file, const DiskStamp& stamp);
     // The child windows, from index 1; closed children read as null.
     const std::vector<QPointer<DataChild>>& Children() const { return children_; }
     // Enters a child: its index in Children (from 1), with its update flag raised.
@@ -96,6 +99,8 @@ public:
     // ---- Import, classification ----
     // The sheet from a table as the reader gave it (TextImport), then classified.
     void ImportTable(TextImport::Table table);
+    // The same for the sheet and model built from one: the window, just made, takes them.
+    void TakeTable(BuiltTable built);
     void ImportData(const QString& text);
     // The same for a file's bytes, read whole (TextImport::ReadBytes); the bytes are let go
     // once read, before the model is built.
@@ -208,6 +213,11 @@ private:
     // there is one, else the window itself.
     QWidget* Frame();
     void EmptyColourMenu();
+    // The classified columns right-aligned, the columns that came with the data editable.
+    void StyleColumns();
+    // What follows new levels: the cells repainted, the observations coloured, the children
+    // told.
+    void ShowNewLevels();
     void Event_Moved();
     bool programResize_ = false;
     // Brings the numeric or categorical model entries of one edited cell up to date.

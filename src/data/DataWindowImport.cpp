@@ -1,4 +1,5 @@
 // Filling a new data window from a text table, and rebuilding its model from the sheet.
+#include "data/BuiltTable.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "data/SheetModel.h"
@@ -13,15 +14,20 @@ void DataWindow::ImportBytes(QByteArray bytes)
     ImportTable(std::move(table));
 }
 
-void DataWindow::ImportTable(TextImport::Table table)
+void DataWindow::ImportTable(TextImport::Table table) { TakeTable(BuiltTable::Build(std::move(table)).value()); }
+
+void DataWindow::TakeTable(BuiltTable built)
 {
-    sheet_->SetTable(std::move(table.Headings), std::move(table.Columns), table.Rows);
+    sheet_->TakeTable(*built.Sheet);
     for (int c = 0; c < sheet_->ColumnCount(); ++c) sheet_->SetEditable(c, true);
-    model_.SetObservations();
-    model_.OriginalVariables = table.OriginalVariables;
-    dataBox_->SetColumnWidths(table.Widths);
+    model_ = std::move(built.Model);
+    model_.Sheet = sheet_;
+    dataBox_->SetColumnWidths(built.Widths);
     UpdateWidth();
-    if (table.Classify) ClassifyVariables();
+    if (built.Classified) {
+        StyleColumns();
+        ShowNewLevels();
+    }
     AppServices::Current().RefreshMenus();
     dataHasChanged_ = true;
 }
@@ -29,13 +35,18 @@ void DataWindow::ImportTable(TextImport::Table table)
 void DataWindow::ClassifyVariables()
 {
     model_.ClassifyColumns();
+    StyleColumns();
+    UpdateSliced();
+}
+
+void DataWindow::StyleColumns()
+{
     // Every column right-aligned; the columns that came with the data edit in place, those
     // appended later stay as they are.
     for (int c = 1; c <= sheet_->ColumnCount(); ++c) {
         sheet_->SetRightAligned(c - 1, true);
         if (c <= model_.OriginalVariables) sheet_->SetEditable(c - 1, true);
     }
-    UpdateSliced();
 }
 
 void DataWindow::SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,

@@ -14,10 +14,12 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-void DataWindow::SetDocument(const QString& file)
+void DataWindow::SetDocument(const QString& file) { SetDocument(file, DiskStamp::Of(file)); }
+
+void DataWindow::SetDocument(const QString& file, const DiskStamp& stamp)
 {
     document_ = file;
-    stamp_ = DiskStamp::Of(file);
+    stamp_ = stamp;
 }
 
 QString DataWindow::SuggestedFileName() const

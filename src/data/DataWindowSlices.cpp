@@ -28,8 +28,13 @@ void DataWindow::UpdateSliced()
         for (int j = 1; j <= model_.Observations; ++j)
             if (model_.Sliced[At(j)] && !included[column.CodeAt(At(j))]) model_.Sliced[At(j)] = false;
     }
-    sheet_->RepaintAll();
     model_.GetGroups();
+    ShowNewLevels();
+}
+
+void DataWindow::ShowNewLevels()
+{
+    sheet_->RepaintAll();
     ColourObservations();
     UpdateChildren();
 }

@@ -8,11 +8,11 @@
 
 DiskStamp DiskStamp::Of(const QString& path) { return path.isEmpty() ? DiskStamp() : Of(QFile::encodeName(path)); }
 
-DiskStamp DiskStamp::Of(const QByteArray& name)
+namespace {
+
+DiskStamp FromStatus(const struct stat& status)
 {
     DiskStamp stamp;
-    struct stat status {};
-    if (name.isEmpty() || ::stat(name.constData(), &status) != 0) return stamp;
     stamp.Exists = true;
     stamp.Device = static_cast<std::uint64_t>(status.st_dev);
     stamp.Inode = static_cast<std::uint64_t>(status.st_ino);
@@ -20,6 +20,22 @@ DiskStamp DiskStamp::Of(const QByteArray& name)
     stamp.ModifiedNanoseconds =
         static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + static_cast<std::int64_t>(status.st_mtim.tv_nsec);
     return stamp;
+}
+
+} // namespace
+
+DiskStamp DiskStamp::Of(const QByteArray& name)
+{
+    struct stat status {};
+    if (name.isEmpty() || ::stat(name.constData(), &status) != 0) return DiskStamp();
+    return FromStatus(status);
+}
+
+DiskStamp DiskStamp::OfOpen(int descriptor)
+{
+    struct stat status {};
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0) return DiskStamp();
+    return FromStatus(status);
 }
 
 bool SameFile(const QString& a, const QString& b)

@@ -17,6 +17,8 @@ struct DiskStamp {
     static DiskStamp Of(const QString& path);
     // The same for a name as the system gives it (any bytes).
     static DiskStamp Of(const QByteArray& name);
+    // The file open as that descriptor, whatever name reaches it now.
+    static DiskStamp OfOpen(int descriptor);
     // Whether both are one existing file: the same device and file number.
     bool SameFileAs(const DiskStamp& other) const { return Exists && other.Exists && Device == other.Device && Inode == other.Inode; }
     friend bool operator==(const DiskStamp&, const DiskStamp&) = default;

@@ -97,6 +97,12 @@ File::Outcome File::ReadAll(QByteArray& bytes, const Look& look)
         bytes = QByteArray();
         return Outcome::Failed;
     };
+    // The size the file has now (it may have changed since it was opened, and a file is
+    // read again when it changed while it was read).
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) return fail(errno);
+    const bool sized = status.st_size > 0;
+    size_ = status.st_size;
     qint64 done = 0;
     if (size_ > 0) {
         // Filled at once, so worth large pages (a large file takes several times longer
@@ -116,10 +122,11 @@ File::Outcome File::ReadAll(QByteArray& bytes, const Look& look)
         }
         bytes.truncate(done);
     }
-    // Whatever lies beyond the size the file had when opened (a regular file of the
-    // system's own, such as /proc's, tells no size).
+    // A regular file of the system's own, such as /proc's, tells no size: it is read to its
+    // end. A file that tells its size is read to that size, so that one that keeps growing
+    // is not read for ever; the growth shows in its stamp.
     char rest[65536];
-    for (;;) {
+    while (!sized) {
         const ssize_t got = ReadSome(fd_, rest, sizeof rest);
         if (got < 0) return fail(errno);
         if (got == 0) break;

@@ -1,5 +1,7 @@
 #pragma once
 // Reading a file's bytes whole, as a user opens a data file.
+#include "data/DiskStamp.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -22,8 +24,10 @@ public:
     // Why the file cannot be read (the system's reason, "No such file or directory"); empty
     // while it can.
     const QString& Failure() const { return failure_; }
-    // The size the file had when opened.
+    // The size the file had when opened or last read.
     qint64 Size() const { return size_; }
+    // The file as it is now (Exists false once it cannot be read).
+    DiskStamp Stamp() const { return DiskStamp::OfOpen(fd_); }
     // Its first bytes, up to count, for a look before reading it whole; empty (with the
     // reason in Failure) when they cannot be read.
     QByteArray Head(qint64 count);
@@ -32,8 +36,9 @@ public:
     // What reading hears of each piece as it is read (the piece, and the bytes read so far
     // with it); false stops the reading.
     using Look = std::function<bool(QByteArrayView piece, qint64 done)>;
-    // The whole file into bytes, a piece at a time. A file that grows or shrinks while it
-    // is read gives the bytes that were there. Failed: bytes is empty and Failure says
+    // The whole file into bytes, a piece at a time, up to the size it has as the reading
+    // starts (to its end when it tells none). A file that grows or shrinks while it is read
+    // gives the bytes that were there. Failed: bytes is empty and Failure says
     // why; Stopped: the look stopped it, and bytes is empty.
     Outcome ReadAll(QByteArray& bytes, const Look& look = {});
 

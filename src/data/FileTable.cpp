@@ -33,6 +33,7 @@ bool HoldsNul(QByteArrayView bytes) { return std::memchr(bytes.data(), 0, static
 } // namespace
 
 QString NotText() { return QStringLiteral("It is not a text file"); }
+QString KeptChanging() { return QStringLiteral("It kept changing while it was read"); }
 
 Reading Read(const QByteArray& name, const TextImport::Progress& progress)
 {
@@ -58,21 +59,32 @@ Reading Read(const QByteArray& name, const TextImport::Progress& progress)
     const double size = static_cast<double>(std::max<qint64>(file.Size(), 1));
     bool notText = false;
     QByteArray bytes;
-    const auto read = file.ReadAll(bytes, [&](QByteArrayView piece, qint64 done) {
-        notText = !utf16 && HoldsNul(piece);
-        return !notText && (!progress || progress(readingShare * std::min(1.0, static_cast<double>(done) / size)));
-    });
-    if (read == FileBytes::File::Outcome::Failed) {
-        reading.Failure = file.Failure();
-        return reading;
-    }
-    if (notText) {
-        reading.Failure = NotText();
-        return reading;
-    }
-    if (read == FileBytes::File::Outcome::Stopped) {
-        reading.Stopped = true;
-        return reading;
+    // The file as it was before and after its bytes were read: bytes read while it was
+    // being written may belong to neither its old content nor its new.
+    for (int reads = 1;; ++reads) {
+        const DiskStamp before = file.Stamp();
+        const auto read = file.ReadAll(bytes, [&](QByteArrayView piece, qint64 done) {
+            notText = !utf16 && HoldsNul(piece);
+            return !notText && (!progress || progress(readingShare * std::min(1.0, static_cast<double>(done) / size)));
+        });
+        if (read == FileBytes::File::Outcome::Failed) {
+            reading.Failure = file.Failure();
+            return reading;
+        }
+        if (notText) {
+            reading.Failure = NotText();
+            return reading;
+        }
+        if (read == FileBytes::File::Outcome::Stopped) {
+            reading.Stopped = true;
+            return reading;
+        }
+        reading.Stamp = file.Stamp();
+        if (reading.Stamp == before) break;
+        if (reads == MostReads) {
+            reading.Failure = KeptChanging();
+            return reading;
+        }
     }
     TextImport::Progress parsing;
     if (progress) parsing = [&](double done) { return progress(readingShare + (1.0 - readingShare) * done); };

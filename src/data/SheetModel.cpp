@@ -4,6 +4,7 @@
 #include "windowkit/cells/CellRoom.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const QString& EmptyText()
@@ -102,6 +103,25 @@ void SheetModel::SetTable(std::vector<QString> headings, const std::vector<std::
     typed.reserve(columns.size());
     for (const std::vector<QString>& cells : columns) typed.push_back(CellColumn::FromTexts(cells));
     SetTable(std::move(headings), std::move(typed), rows);
+}
+
+void SheetModel::TakeTable(SheetModel& from)
+{
+    if (&from == this) return;
+    // Taken as they are: the columns may share their numbers and codes with a model built
+    // from them already, which resizing them here would copy.
+    beginResetModel();
+    rows_ = from.rows_;
+    shown_ = std::min(rows_, FetchRows);
+    headings_ = std::exchange(from.headings_, {});
+    columns_ = std::exchange(from.columns_, {});
+    styles_.assign(headings_.size(), ColumnStyle{});
+    endResetModel();
+    from.beginResetModel();
+    from.styles_.clear();
+    from.rows_ = 0;
+    from.shown_ = 0;
+    from.endResetModel();
 }
 
 void SheetModel::SetColumnCells(int column, const std::vector<QString>& cells)

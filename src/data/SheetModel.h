@@ -34,6 +34,9 @@ public:
     // long as rows).
     void SetTable(std::vector<QString> headings, std::vector<CellColumn> columns, int rows);
     void SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows);
+    // The same with the headings and cells of another sheet as they are (its columns as
+    // long as its rows), which is left empty.
+    void TakeTable(SheetModel& from);
     // Rewrites a column's cells in rows 0 .. cells.size() - 1 (the rest empty).
     void SetColumnCells(int column, const std::vector<QString>& cells);
     void SetColumn(int column, CellColumn cells);

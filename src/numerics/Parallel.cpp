@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -17,6 +18,7 @@ namespace {
 struct Job {
     const std::function<void(int)>* work = nullptr;
     int count = 0;
+    Parallel::Steps* steps = nullptr;
     std::atomic<int> next{0};
     std::mutex failureLock;
     std::exception_ptr failure;
@@ -24,12 +26,32 @@ struct Job {
     void Run()
     {
         for (int i = next++; i < count; i = next++) {
+            // Stopped work leaves the pieces not yet begun.
+            if (steps && steps->Stopped()) continue;
             try {
                 (*work)(i);
             } catch (...) {
-                const std::lock_guard<std::mutex> lock(failureLock);
-                if (!failure) failure = std::current_exception();
+                Fail(std::current_exception());
             }
+        }
+    }
+
+    void Fail(std::exception_ptr thrown)
+    {
+        // The other pieces need not go on: their work is thrown away.
+        if (steps) steps->Stop();
+        const std::lock_guard<std::mutex> lock(failureLock);
+        if (!failure) failure = std::move(thrown);
+    }
+
+    // Tells the steps' progress from the thread that waits for the others.
+    void Tell()
+    {
+        if (!steps) return;
+        try {
+            if (!steps->Tell()) steps->Stop();
+        } catch (...) {
+            Fail(std::current_exception());
         }
     }
 };
@@ -73,10 +95,16 @@ public:
         }
         wake_.notify_all();
         job.Run();
-        // No thread takes the job once it is withdrawn; those that took it are waited for.
+        // No thread takes the job once it is withdrawn; those that took it are waited for,
+        // the job's progress told meanwhile.
         std::unique_lock<std::mutex> lock(lock_);
         job_ = nullptr;
-        done_.wait(lock, [&] { return working_ == 0; });
+        const auto wait = std::chrono::milliseconds(Parallel::Steps::WaitMilliseconds);
+        while (!done_.wait_for(lock, wait, [&] { return working_ == 0; })) {
+            lock.unlock();
+            job.Tell();
+            lock.lock();
+        }
         return true;
     }
 
@@ -127,7 +155,52 @@ private:
 
 namespace Parallel {
 
-void ForEach(int count, const std::function<void(int)>& work, bool parallel)
+Report Part(const Report& whole, double from, double to)
+{
+    if (!whole) return {};
+    return [whole, from, to](double done) { return whole(from + (to - from) * done); };
+}
+
+Steps::Steps(std::int64_t total, Report report)
+    : total_(static_cast<double>(std::max<std::int64_t>(total, 1))), report_(std::move(report)),
+      reporter_(std::this_thread::get_id())
+{
+}
+
+void Steps::Count(std::int64_t count) { done_.fetch_add(count, std::memory_order_relaxed); }
+
+bool Steps::Add(std::int64_t count)
+{
+    Count(count);
+    return Tell();
+}
+
+bool Steps::Tell()
+{
+    if (Stopped()) return false;
+    if (!report_ || std::this_thread::get_id() != reporter_) return true;
+    const double done = static_cast<double>(done_.load(std::memory_order_relaxed)) / total_;
+    if (!report_(std::min(done, 1.0))) Stop();
+    return !Stopped();
+}
+
+PieceSteps::~PieceSteps()
+{
+    // The plan's steps a piece did not take (it ended early) are counted now and told with
+    // the next report: a destructor reports nothing, so nothing is thrown here.
+    if (steps_ && planned_ > told_) steps_->Count(planned_ - told_);
+}
+
+bool PieceSteps::Pass(std::int64_t done)
+{
+    if (!steps_) return true;
+    const std::int64_t now = std::min(done, planned_);
+    const std::int64_t count = std::max<std::int64_t>(now - told_, 0);
+    told_ += count;
+    return steps_->Add(count);
+}
+
+void ForEach(int count, const std::function<void(int)>& work, bool parallel, Steps* steps)
 {
     if (count <= 0) return;
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -135,6 +208,7 @@ void ForEach(int count, const std::function<void(int)>& work, bool parallel)
     Job job;
     job.work = &work;
     job.count = count;
+    job.steps = steps;
     if (helpers <= 0 || !Pool::Instance().Run(job, helpers)) job.Run();
     if (job.failure) std::rethrow_exception(job.failure);
 }

@@ -45,6 +45,21 @@ private:
     Platform::ScopedInstall<Platform::Clock> install_;
 };
 
+// A clock standing still that counts its readings.
+class CountingClock final : public Platform::Clock {
+public:
+    explicit CountingClock(int& readings) : readings_(readings), install_(this) {}
+    double Microseconds() override
+    {
+        ++readings_;
+        return 0;
+    }
+
+private:
+    int& readings_;
+    Platform::ScopedInstall<Platform::Clock> install_;
+};
+
 // The bytes this process maps, from the system's own count.
 std::int64_t MappedBytes()
 {
@@ -93,6 +108,18 @@ protected:
     // Writes big.txt of that many rows of two number columns into the test's folder,
     // without opening it; its path.
     QString WriteBigFile(int rows) { return WriteFile(QStringLiteral("big.txt"), TwoNumberColumns(rows)); }
+    // The opening of big.txt failed for want of memory and left the pasted window alone,
+    // in front with its data.
+    void ExpectOutOfMemoryAndThePastedWindowAlone(const QPointer<DataWindow>& pasted)
+    {
+        EXPECT_EQ(messages.Sentences,
+                  std::vector<std::string>{"Could not read the file big.txt. There is not enough memory to open it."});
+        EXPECT_EQ(Documents(), 1);
+        ASSERT_FALSE(pasted.isNull());
+        EXPECT_EQ(Front(), pasted.data());
+        EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+        EXPECT_TRUE(pasted->HasUnsavedEdits());
+    }
 };
 
 TEST_F(LargeFile, IsRefusedWithTheMemoryItNeedsAndTheMemoryAvailable)
@@ -137,13 +164,7 @@ TEST_F(LargeFile, AnAllocationFailingWhileReadingLeavesNothingAndTheOtherWindows
             FailingClock clock(readings);
             app.ImportFromFolderItem(path);
         }
-        EXPECT_EQ(messages.Sentences,
-                  std::vector<std::string>{"Could not read the file big.txt. There is not enough memory to open it."});
-        EXPECT_EQ(Documents(), 1);
-        ASSERT_FALSE(pasted.isNull());
-        EXPECT_EQ(Front(), pasted.data());
-        EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
-        EXPECT_TRUE(pasted->HasUnsavedEdits());
+        ExpectOutOfMemoryAndThePastedWindowAlone(pasted);
     }
     messages.Sentences.clear();
     app.ImportFromFolderItem(path);
@@ -195,6 +216,70 @@ TEST_F(LargeFile, ALongOpeningShowsItsProgressAndCancelLeavesNothing)
     EXPECT_EQ(Documents(), 2);
     ASSERT_NE(Front(), pasted.data());
     EXPECT_EQ(Front()->Model().Observations, 300000);
+}
+
+// After the rows are read, building the sheet and the model goes on telling its progress
+// on the same bar, and Cancel there leaves nothing either.
+TEST_F(LargeFile, CancelWhileTheModelIsBuiltLeavesNothing)
+{
+    QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
+    const QString path = WriteBigFile(300000);
+    // Reading the file as a table fills the first 60 % of the bar; Cancel is pressed once
+    // the bar is past it.
+    int past = 0;
+    QTimer presser;
+    presser.setInterval(0);
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        for (auto* dialog : frame.findChildren<QProgressDialog*>())
+            if (dialog->isVisible() && !dialog->wasCanceled() && dialog->value() > 600) {
+                ++past;
+                dialog->cancel();
+            }
+    });
+    presser.start();
+    {
+        SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
+        app.ImportFromFolderItem(path);
+    }
+    presser.stop();
+    EXPECT_EQ(past, 1);
+    EXPECT_TRUE(messages.Sentences.empty());
+    EXPECT_EQ(Documents(), 1);
+    EXPECT_EQ(Front(), pasted.data());
+    EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+    EXPECT_TRUE(frame.findChildren<QProgressDialog*>().isEmpty());
+}
+
+// An allocation failing while the model is built is caught as one failing while the file is
+// read. The file has one column, so that the model is built on this thread alone and the
+// clock is read the same number of times at every opening: the last reading comes while the
+// model's levels are found.
+TEST_F(LargeFile, AnAllocationFailingWhileTheModelIsBuiltLeavesNothing)
+{
+    QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
+    const QString path = folder.filePath(QStringLiteral("big.txt"));
+    {
+        QByteArray bytes = "N\n";
+        for (int i = 0; i < 300000; ++i) bytes += QByteArray::number(i % 4) + '\n';
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    int readings = 0;
+    {
+        CountingClock counting(readings);
+        app.ImportFromFolderItem(path);
+    }
+    ASSERT_EQ(Documents(), 2);
+    frame.Area()->activeSubWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Documents(), 1);
+    ASSERT_GT(readings, 3);
+    {
+        FailingClock clock(readings - 1);
+        app.ImportFromFolderItem(path);
+    }
+    ExpectOutOfMemoryAndThePastedWindowAlone(pasted);
 }
 
 // Under a real address-space limit, set in a child process so that this one keeps its

@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -315,6 +317,78 @@ TEST_F(UnsavedEdits, SavingOverAFileChangedOnDiskAsksFirst)
         EXPECT_EQ(Answering(true, "FileSave"), std::vector<std::string>{question});
         EXPECT_EQ(TestFiles::Bytes(path), QByteArray("H\n157\n160\n"));
         EXPECT_FALSE(data->HasUnsavedEdits());
+        frame.Area()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+namespace {
+
+// A clock that does something to the world at its at-th reading: the opening reads it at
+// its start and at each step of its progress (the bytes of a small file are read whole by
+// the second reading; the later ones come while the rows are read as a table and the model
+// is built).
+class ActingClock final : public Platform::Clock {
+public:
+    ActingClock(int at, std::function<void()> act) : at_(at), act_(std::move(act)), install_(this) {}
+    double Microseconds() override
+    {
+        if (++readings_ == at_) act_();
+        return 0;
+    }
+
+private:
+    int at_;
+    std::function<void()> act_;
+    int readings_ = 0;
+    Platform::ScopedInstall<Platform::Clock> install_;
+};
+
+} // namespace
+
+// A file changed while it is being opened: the window shows what the file holds once its
+// bytes were read unchanged, and a save over a change it did not read asks first.
+TEST_F(UnsavedEdits, AFileChangedWhileItIsOpenedIsNotOverwrittenUnasked)
+{
+    const std::string question =
+        "The file heights.txt has changed on disk since this window read or saved it. Replace it with the data of this window?";
+    const QString file = folder.filePath(QStringLiteral("heights.txt"));
+    auto rewrite = [file] {
+        Write(file, "H\n1\n2\n3\n");
+        Touch(file);
+    };
+    auto replace = [this, file] {
+        const QString other = folder.filePath(QStringLiteral("other.txt"));
+        Write(other, "H\n1\n2\n3\n");
+        ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
+    };
+    struct Case {
+        const char* change;
+        int reading;
+        std::function<void()> act;
+        // The first column's first cell as the window shows it; whether Save asks.
+        QString shown;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"rewritten while its bytes are read: read again", 2, rewrite, QStringLiteral("1"), false},
+        {"rewritten once its bytes were read", 5, rewrite, QStringLiteral("150"), true},
+        {"replaced by another file while its bytes are read", 2, replace, QStringLiteral("150"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        QPointer<DataWindow> data;
+        {
+            Write(file, "H\n150\n160\n");
+            ActingClock clock(c.reading, c.act);
+            data = OpenHeights();
+        }
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->Model().Sheet->Cell(0, 0), c.shown);
+        const QByteArray onDisk = Bytes(path);
+        Edit(*data, 0, 0, QStringLiteral("157"));
+        EXPECT_EQ(Answering(false, "FileSave"), c.asks ? std::vector<std::string>{question} : std::vector<std::string>());
+        EXPECT_EQ(Bytes(path), c.asks ? onDisk : QByteArray("H\n157\n2\n3\n"));
         frame.Area()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
