@@ -374,7 +374,7 @@ TEST(LogisticFit, ARedundantTermIsLeftOutAsRGivesItNA)
         std::vector<int> rows;
         for (const char* term : c.terms) rows.push_back(fit.Row(term));
         fit.Fit(rows);
-        ExpectTermsMatch(fit, c.key, 1e-8, reference);
+        ExpectTermsMatch(fit, c.key, 1e-8, reference, "logistic/aliased-shown.txt");
         EXPECT_EQ(fit.report.Rank - 1, AnalysesTest::Frozen(reference, std::string(c.key) + ".lrdf")) << c.key;
         EXPECT_EQ(fit.Lines().back(), QString::fromLatin1(c.named) + " is not estimable and is left out of the fit.") << c.key;
     }
