@@ -275,12 +275,12 @@ void LogisticWindow::ShowRegression()
         return;
     }
     std::vector<FactorTerm> terms = TickedTerms();
-    std::optional<ModelClass> ticked = ModelTerms::FromFactors(*DataSet, terms);
+    std::optional<ModelClass> ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
         MakeVariableList();
         terms = TickedTerms();
-        ticked = ModelTerms::FromFactors(*DataSet, terms);
+        ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
         if (!ticked) {
             ClearPlot();
             return;

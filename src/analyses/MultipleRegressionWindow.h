@@ -12,6 +12,7 @@
 #include "analyses/MultipleRegressionReport.h"
 #include "analyses/ResidualSeries.h"
 #include "data/ModelClass.h"
+#include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
 
 #include <optional>
@@ -27,7 +28,7 @@ class QTableWidgetItem;
 class ReportBox;
 class TermListBox;
 
-class MultipleRegressionWindow final : public ChildWindow {
+class MultipleRegressionWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
     explicit MultipleRegressionWindow(DataWindow& data);
