@@ -52,7 +52,7 @@ struct Fixture {
         data->ImportData(DataText());
         multiple = std::make_unique<MultipleRegressionWindow>(*data);
         multiple->Open();
-        for (int r = 0; r < MultipleRegressionWindow::Access{*multiple}.Terms().Count(); ++r) MultipleRegressionWindow::Access{*multiple}.Terms().SetTicked(r, true);
+        for (int r = 0; r < MultipleRegressionWindow::Access{*multiple}.ModelBox()->rowCount(); ++r) MultipleRegressionWindow::Access{*multiple}.ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
         single = std::make_unique<RegressionWindow>(*data);
         single->Open();
         RegressionWindow::Access{*single}.ResponseMenu()->setCurrentIndex(0);

@@ -9,6 +9,7 @@
 //   bench_app_sweep [ROWS LEVELS [SECONDS MB [LIMIT]]]   defaults 1000000 100000 2 1024 30
 //                                                         LIMIT: seconds before a child is stopped
 //   SWEEP_ONLY=EditSlice,AnalyseChiSquare bench_app_sweep ...  only the commands named
+//   SWEEP_STEPS=1 bench_app_sweep ...   each step's wall and processor seconds on the standard error
 #include "../tests/app/WindowSweep.h"
 #include "WindowMeasures.h"
 
@@ -38,8 +39,8 @@ int main(int argc, char** argv)
     app.ChangeFrontDataWindow(data);
     std::printf("sweep: %d rows, Id of %d levels, G of 20, Y; data %0.0f MB resident; bounds %.1f s a step, %.0f MB\n",
                 rows, levels, Bench::StatusMegabytes("VmRSS:"), seconds, megabytes);
-    std::printf("%-28s %-8s %8s %8s %8s %5s %8s  %s\n", "window", "outcome", "open s", "slowest", "total s", "steps",
-                "peak MB", "check");
+    std::printf("%-28s %-8s %8s %8s %8s %8s %5s %8s  %s\n", "window", "outcome", "open s", "slowest", "total s", "cpu s",
+                "steps", "peak MB", "check");
 
     const QStringList only = qEnvironmentVariable("SWEEP_ONLY").split(u',', Qt::SkipEmptyParts);
     auto chosen = [&](const CommandTable::Entry& entry) { return only.isEmpty() || only.contains(QString::fromLatin1(entry.name)); };
@@ -58,8 +59,8 @@ int main(int argc, char** argv)
         if (failed && known) check += " (known)";
         else if (failed) ++failures;
         const char* outcome = !o.Enabled ? "-" : o.Opened ? "opened" : "refused";
-        std::printf("%-28s %-8s %8.3f %8.3f %8.3f %5d %8.0f  %s%s%s\n", o.Caption.c_str(), outcome, o.Open, o.Slowest,
-                    o.Total, o.Steps, o.PeakMB, check.c_str(), o.Said.empty() ? "" : "  said: ", o.Said.c_str());
+        std::printf("%-28s %-8s %8.3f %8.3f %8.3f %8.3f %5d %8.0f  %s%s%s\n", o.Caption.c_str(), outcome, o.Open, o.Slowest,
+                    o.Total, o.Processor, o.Steps, o.PeakMB, check.c_str(), o.Said.empty() ? "" : "  said: ", o.Said.c_str());
         std::fflush(stdout);
     }
     std::printf("%s: %d window(s) past the bounds\n", failures ? "FAIL" : "PASS", failures);

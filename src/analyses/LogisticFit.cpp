@@ -2,6 +2,7 @@
 
 #include "analyses/ReportNumbers.h"
 #include "analyses/NestedTerms.h"
+#include "analyses/NotEstimable.h"
 
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
@@ -79,7 +80,7 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
         return report;
     }
     report.Solution = Numerics::LogisticRegression(X, y);
-    if (!Numerics::HasEstimates(report.Solution)) {
+    if (!Numerics::HasEstimatesBesideAliased(report.Solution)) {
         report.Result = Outcome::NoEstimates;
         report.Text = QStringLiteral("Could not determine maximum likelihood estimates.");
         return report;
@@ -87,10 +88,17 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
     report.Result = Outcome::Fitted;
     const std::vector<double>& b = report.Solution.Estimate.Element;
     report.Wald.ColumnCount = 5;
+    QStringList labels;
     for (int k = 1; k <= K; ++k) {
+        labels << (k - 1 < static_cast<int>(names.size()) ? names[At(k - 1)] : QString());
+        const int row = report.Wald.AddRow(labels.back());
+        if (report.Solution.IsAliased(k)) { // left out of the fit: no estimate, as R's NA
+            report.Estimates.emplace_back();
+            continue;
+        }
+        ++report.Rank;
         const double se = std::sqrt(report.Solution.Covariance.Cell(k, k));
         const double w = b[At(k)] / se;
-        const int row = report.Wald.AddRow(k - 1 < static_cast<int>(names.size()) ? names[At(k - 1)] : QString());
         report.Estimates.push_back(Sig(b[At(k)]));
         report.Wald.Cell(row, 1, Sig(b[At(k)]));
         report.Wald.Cell(row, 2, Sig(se));
@@ -98,25 +106,34 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
         report.Wald.Cell(row, 4, QString::fromStdString(Numerics::PValueTable(2 * Numerics::NormalCumulative(std::abs(w)))));
     }
 
-    const double logL = LogLikelihood(X, report.Solution.Estimate, y);
+    // A term left out adds nothing to the linear predictor (its estimate is NaN).
+    DoubleVector estimated = report.Solution.Estimate;
+    for (int k = 1; k <= K; ++k)
+        if (report.Solution.IsAliased(k)) estimated.Element[At(k)] = 0.0;
+    const double logL = LogLikelihood(X, estimated, y);
     report.LogLikelihood = logL;
     QString text = QStringLiteral("Likelihood = ") + Sig(logL) + u'\n';
-    if (K > 1 || !constantFirst) {
+    // Degrees of freedom count the terms estimated, as R's anova does for a fit with NA.
+    const int modelDf = constantFirst ? report.Rank - 1 : report.Rank;
+    if ((K > 1 || !constantFirst) && modelDf >= 1) {
         const double logL0 = n0 * std::log(double(n0)) + n1 * std::log(double(n1)) - n * std::log(double(n));
         const double G = 2 * (logL - logL0);
         text += Line(QStringLiteral("Likelihood ratio (from constant model) = "), G,
-                     Numerics::ChiSquareCumulative(G, constantFirst ? K - 1 : K));
-        if (previous && previous->LogLikelihood < logL && Nested(previous->Key, key)) {
+                     Numerics::ChiSquareCumulative(G, modelDf));
+        const int added = previous ? report.Rank - previous->Rank : 0;
+        if (previous && previous->LogLikelihood < logL && added >= 1 && Nested(previous->Key, key)) {
             const double G1 = 2 * (logL - previous->LogLikelihood);
-            const int df = static_cast<int>(key.Terms.size() - previous->Key.Terms.size());
             text += Line(QStringLiteral("Likelihood ratio (from previous model) = "), G1,
-                         Numerics::ChiSquareCumulative(G1, df));
+                         Numerics::ChiSquareCumulative(G1, added));
         }
     }
-    if (K == 2 && constantFirst) {
+    // The constant and one term estimated (terms left out behind them add nothing).
+    if (K >= 2 && constantFirst && report.Rank == 2 && !report.Solution.IsAliased(2)) {
         const double S = Score(X, y, double(n1) / n);
         text += Line(QStringLiteral("Score = "), S, 2 * Numerics::NormalCumulative(std::abs(S)));
     }
+    const QString leftOut = NotEstimableText(report.Solution, labels);
+    if (!leftOut.isEmpty()) text += leftOut + u'\n';
     report.Text = text;
     return report;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // One fit of the logistic regression window, apart from the window: the maximum-likelihood
 // fit of a 0/1 response on the terms of a design, its Wald table and its likelihood report.
-// A fit with no finite maximum (separated data, a step that stops being finite) or with a
-// term the others determine (an aliased column: a constant predictor, two levels of one
-// variable multiplied, a level absent from the rows used) gives no estimates, only the
-// message saying so.
+// A fit with no finite maximum (separated data, a step that stops being finite) gives no
+// estimates, only the message saying so. A term the terms before it determine (an aliased
+// column: the same variable twice, two levels of one variable multiplied, a level absent
+// from the rows used) is named as not estimable and the rest are fitted, as R's glm does;
+// its degrees of freedom are those of the terms estimated.
 #include "numerics/RegressionSolution.h"
 #include "windowkit/ReportTable.h"
 
@@ -30,6 +31,7 @@ struct FitKey {
 struct PreviousFit {
     FitKey Key;
     double LogLikelihood = 0;
+    int Rank = 0; // the terms it estimated
 };
 
 // Whether the earlier fit is a model nested in the current one on the same data: the same
@@ -42,9 +44,11 @@ struct FitReport {
     Outcome Result = Outcome::NoEstimates;
     RegressionSolution Solution{0};
     ReportTable Wald;               // a row per term: name, estimate, SE, Wald z, P
-    std::vector<QString> Estimates; // the estimate of each term as shown, from index 0
+    std::vector<QString> Estimates; // the estimate of each term as shown (empty for one left
+                                    // out), from index 0
     QString Text;                   // the likelihood report, or the message
     double LogLikelihood = 0;
+    int Rank = 0; // the terms estimated: all but those left out
 };
 
 // The log-likelihood at the estimates b (from index 1): for each observation only the term
@@ -54,7 +58,7 @@ double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<d
 
 // Fits y (from index 1) on X (a row per term, term 1 the constant when constantFirst) and
 // writes the report; names holds each term's text from index 0. The likelihood ratio from
-// the previous model shows only when previous is nested in key.
+// the previous model shows only when previous is nested in key and estimated fewer terms.
 FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<QString>& names, bool constantFirst,
               const std::optional<PreviousFit>& previous, const FitKey& key);
 

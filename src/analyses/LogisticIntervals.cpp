@@ -25,6 +25,8 @@ Graphs::LogOdds LogOddsAt(const RegressionSolution& fit, const std::vector<doubl
     const int p = fit.Estimate.Number();
     double eta = 0, v = 0;
     for (int t = 1; t <= p; ++t) {
+        // A term left out of the fit adds nothing (its covariance row is 0 too).
+        if (fit.IsAliased(t)) continue;
         eta += fit.Estimate.Element[At(t)] * x[At(t)];
         for (int s = 1; s <= p; ++s) v += x[At(s)] * x[At(t)] * fit.Covariance.Cell(s, t);
     }

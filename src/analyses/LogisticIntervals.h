@@ -10,7 +10,7 @@ class RegressionSolution;
 
 namespace Logistic {
 
-// eta = sum b_t x_t and se = sqrt(x' C x) over the terms, x from index 1.
+// eta = sum b_t x_t and se = sqrt(x' C x) over the terms the fit estimated, x from index 1.
 Graphs::LogOdds LogOddsAt(const RegressionSolution& fit, const std::vector<double>& x);
 
 // The rows "Ln(Odds)", "Odds" and "P": estimate, SE (log-odds only) and the interval

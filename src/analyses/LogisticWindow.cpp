@@ -4,6 +4,7 @@
 #include "analyses/CategoricalChoice.h"
 #include "analyses/LogisticIntervals.h"
 #include "analyses/TermListBox.h"
+#include "analyses/TermListPanel.h"
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
 #include "data/ModelFactors.h"
@@ -11,7 +12,6 @@
 #include "numerics/Descriptive.h"
 #include "numerics/Matrix.h"
 #include "numerics/NormalDistribution.h"
-#include "platform/Platform.h"
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
@@ -58,9 +58,9 @@ LogisticWindow::LogisticWindow(DataWindow& data)
     for (const char* tab : {"Model", "Wald", "Likelihood", "CI", "Plot"})
         TabPanel1->addTab(new QWidget, QString::fromLatin1(tab));
     // The page controls are the window's own, placed over the panel by window coordinates.
-    ModelBox = HeadedList(this, {QStringLiteral("Variable"), QStringLiteral("Estimate")}, QStringLiteral("66%,33%"));
-    AddTermButton = new QPushButton(QStringLiteral("Add Term"), this);
-    AddTermButton->setEnabled(false);
+    terms_ = new TermListPanel(this, TermListPanel::Constant::Always,
+                               [this]() -> const DataModel* { return DataSet ? &DataSet->Model() : nullptr; });
+    terms_->Box()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     WaldBox = HeadedList(this,
                          {QStringLiteral("Variable"), QStringLiteral("Estimate"), QStringLiteral("SE"),
                           QStringLiteral("Wald"), QStringLiteral("P")},
@@ -89,8 +89,8 @@ LogisticWindow::LogisticWindow(DataWindow& data)
     Place(ShowText, {199, 7, 65, 20}, Right | Top);
     Place(ShowMenu, {278, 7, 108, 20}, Right | Top);
     Place(TabPanel1, {14, 39, 372, 310}, Left | Top | Right | Bottom);
-    Place(ModelBox, {20, 75, 360, 225}, Left | Top | Right | Bottom);
-    Place(AddTermButton, {33, 312, 138, 20}, Left | Bottom);
+    Place(terms_->Box(), {20, 75, 360, 225}, Left | Top | Right | Bottom);
+    Place(terms_->AddButton(), {33, 312, 138, 20}, Left | Bottom);
     Place(WaldBox, {20, 75, 360, 233}, Left | Top | Right | Bottom);
     Place(ResultsField, {20, 75, 360, 225}, Left | Top | Right | Bottom);
     Place(XBox, {20, 75, 360, 176}, Left | Top | Right | Bottom);
@@ -105,10 +105,7 @@ LogisticWindow::LogisticWindow(DataWindow& data)
     connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowRegression);
     connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowPlot);
     connect(TabPanel1, &QTabWidget::currentChanged, this, &LogisticWindow::ShowPageControls);
-    connect(ModelBox, &QTableWidget::cellPressed, this, &LogisticWindow::ModelBox_CellClick);
-    connect(ModelBox, &QTableWidget::itemChanged, this, &LogisticWindow::ModelBox_CellAction);
-    connect(ModelBox, &QTableWidget::itemSelectionChanged, this, &LogisticWindow::ModelBox_Change);
-    connect(AddTermButton, &QPushButton::clicked, this, &LogisticWindow::AddTermButton_Action);
+    connect(terms_, &TermListPanel::Changed, this, &LogisticWindow::ShowRegression);
     connect(XBox, &QTableWidget::itemChanged, this, &LogisticWindow::XBox_CellTextChange);
     connect(XBox, &QTableWidget::cellClicked, this, &LogisticWindow::XBox_CellClick);
 }
@@ -118,8 +115,8 @@ LogisticWindow::~LogisticWindow() = default;
 void LogisticWindow::ShowPageControls()
 {
     const int page = TabPanel1->currentIndex();
-    ModelBox->setVisible(page == ModelPage);
-    AddTermButton->setVisible(page == ModelPage);
+    terms_->Box()->setVisible(page == ModelPage);
+    terms_->AddButton()->setVisible(page == ModelPage);
     WaldBox->setVisible(page == WaldPage);
     ResultsField->setVisible(page == LikelihoodPage);
     XBox->setVisible(page == CIPage);
@@ -152,56 +149,7 @@ void LogisticWindow::YVariableMenu_Change()
 void LogisticWindow::MakeVariableList()
 {
     ResultsField->clear();
-    terms_.Build(DataSet->Model(), ResponseColumn());
-    const QSignalBlocker quiet(ModelBox);
-    ModelBox->setRowCount(0);
-    ShowTerms();
-    ModelBox_Change();
-}
-
-// Brings the list's rows up to the terms: new rows are added unticked, texts follow.
-void LogisticWindow::ShowTerms()
-{
-    const QSignalBlocker quiet(ModelBox);
-    const int before = ModelBox->rowCount();
-    ModelBox->setRowCount(terms_.Count());
-    for (int r = 0; r < terms_.Count(); ++r) {
-        QTableWidgetItem* item = ModelBox->CellItem(r, 0);
-        item->setText(terms_.Row(r).Text);
-        if (r == 0) {
-            item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable); // the constant is always in
-        } else if (r >= before) {
-            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-            item->setCheckState(Qt::Unchecked);
-        }
-    }
-}
-
-void LogisticWindow::ModelBox_CellAction(QTableWidgetItem* item)
-{
-    if (item && item->column() == 0) ShowRegression();
-}
-
-void LogisticWindow::ModelBox_CellClick(int row, int column)
-{
-    if (!Platform::Modifiers().Option || column != 0) return;
-    if (!terms_.SwapLevel(DataSet->Model(), row)) return;
-    ShowTerms();
-    ShowRegression();
-}
-
-void LogisticWindow::ModelBox_Change()
-{
-    const int selected = static_cast<int>(SelectedFactors().size());
-    AddTermButton->setText(ModelTermList::AddCaption(selected));
-    AddTermButton->setEnabled(selected == 1 || selected == 2);
-}
-
-void LogisticWindow::AddTermButton_Action()
-{
-    if (!terms_.Compose(SelectedFactors())) return;
-    ShowTerms();
-    ShowRegression();
+    terms_->Build(DataSet->Model(), ResponseColumn());
 }
 
 int LogisticWindow::ResponseColumn() const
@@ -211,30 +159,12 @@ int LogisticWindow::ResponseColumn() const
     return 0;
 }
 
-std::vector<int> LogisticWindow::SelectedFactors() const
-{
-    std::vector<int> selected;
-    for (int r = 0; r < ModelBox->rowCount(); ++r)
-        if (ModelBox->item(r, 0) && ModelBox->item(r, 0)->isSelected()) selected.push_back(r);
-    return ModelTermList::Factors(selected);
-}
-
-std::vector<FactorTerm> LogisticWindow::TickedTerms() const
-{
-    std::vector<FactorTerm> terms;
-    for (int r = 0; r < terms_.Count(); ++r) {
-        const QTableWidgetItem* item = ModelBox->item(r, 0);
-        if (r == 0 || (item && item->checkState() == Qt::Checked)) terms.push_back(terms_.Term(r));
-    }
-    return terms;
-}
-
 int LogisticWindow::TermRow(int t) const { return termRows_.at(At(t)); }
 
 std::vector<double> LogisticWindow::TermValues() const
 {
     std::vector<double> x{0.0};
-    for (int t = 1; t <= UBound(termRows_); ++t) x.push_back(terms_.Row(TermRow(t)).Number);
+    for (int t = 1; t <= UBound(termRows_); ++t) x.push_back(terms_->Terms().Row(TermRow(t)).Number);
     return x;
 }
 
@@ -260,11 +190,7 @@ void LogisticWindow::ShowRegression()
     ResultsField->clear();
     solution_.reset();
     termRows_.assign(1, 0);
-    {
-        const QSignalBlocker quiet(ModelBox);
-        for (int r = 0; r < ModelBox->rowCount(); ++r)
-            if (QTableWidgetItem* estimate = ModelBox->item(r, 1)) estimate->setText(QString());
-    }
+    terms_->ShowEstimates({});
 
     // The response's index afresh: a reclassification since the popup was filled may have
     // moved or removed it.
@@ -274,12 +200,12 @@ void LogisticWindow::ShowRegression()
         ClearPlot();
         return;
     }
-    std::vector<FactorTerm> terms = TickedTerms();
+    std::vector<FactorTerm> terms = terms_->TickedTerms();
     std::optional<ModelClass> ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
         MakeVariableList();
-        terms = TickedTerms();
+        terms = terms_->TickedTerms();
         ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
         if (!ticked) {
             ClearPlot();
@@ -301,7 +227,7 @@ void LogisticWindow::ShowRegression()
     Logistic::FitKey key{response_, success + 1, {design.Cases.begin() + 1, design.Cases.end()}, {}};
     std::vector<QString> names;
     for (const FactorTerm& term : terms) {
-        names.push_back(terms_.Row(term.Row).Text);
+        names.push_back(terms_->Terms().Row(term.Row).Text);
         key.Terms.push_back(QString::number(term.Row) + u'\t' + names.back());
     }
     Logistic::FitReport report = Logistic::Fit(*design, y, names, true, previous_, key);
@@ -315,34 +241,34 @@ void LogisticWindow::ShowRegression()
     report.Wald.ColumnCount.reset();
     WaldBox->Show(report.Wald);
     plotVariable_.assign(1, 0);
+    std::vector<QString> estimates(At(terms_->Terms().Count()));
+    for (int t = 1; t <= static_cast<int>(terms.size()); ++t) estimates[At(TermRow(t))] = report.Estimates[At(t - 1)];
+    terms_->ShowEstimates(estimates);
     {
-        const QSignalBlocker quietModel(ModelBox);
         const QSignalBlocker quietX(XBox);
         const QSignalBlocker quietMenu(XVariableMenu);
         XBox->setRowCount(static_cast<int>(terms.size()));
         for (int t = 1; t <= static_cast<int>(terms.size()); ++t) {
-            const int r = TermRow(t);
-            const ModelTermRow& row = terms_.Row(r);
-            ModelBox->CellItem(r, 1)->setText(report.Estimates[At(t - 1)]);
+            const ModelTermRow& row = terms_->Terms().Row(TermRow(t));
             XBox->CellItem(t - 1, 0)->setText(row.Text);
             XBox->CellItem(t - 1, 1)->setText(report.Estimates[At(t - 1)]);
             XBox->CellItem(t - 1, 2)->setText(row.Value);
             for (int c = 0; c < 2; ++c) XBox->SetCellEditable(t - 1, c, false);
             const bool editable = t >= 2 && row.Kind != TermKind::Indicator;
             XBox->SetCellEditable(t - 1, 2, editable);
-            if (editable) {
+            // A term left out of the fit moves no curve: it is no predictor to plot against.
+            if (editable && !report.Solution.IsAliased(t)) {
                 XVariableMenu->addItem(row.Text);
                 plotVariable_.push_back(t);
             }
         }
-        AlignNumbers(ModelBox);
         AlignNumbers(XBox);
         plotChoices_ = XVariableMenu->count() > 0;
         if (plotChoices_) XVariableMenu->setCurrentIndex(0);
     }
     ShowPageControls();
     ResultsField->setPlainText(report.Text);
-    previous_ = Logistic::PreviousFit{key, report.LogLikelihood};
+    previous_ = Logistic::PreviousFit{key, report.LogLikelihood, report.Rank};
     solution_ = std::move(report.Solution);
     UpdateCurrentValues();
     ShowCI();
@@ -351,10 +277,11 @@ void LogisticWindow::ShowRegression()
 
 void LogisticWindow::UpdateCurrentValues()
 {
-    terms_.UpdateComposedValues();
     const QSignalBlocker quiet(XBox);
-    for (int t = 1; t <= UBound(termRows_) && t - 1 < XBox->rowCount(); ++t)
-        if (terms_.Row(TermRow(t)).Kind == TermKind::Composed) XBox->CellItem(t - 1, 2)->setText(terms_.Row(TermRow(t)).Value);
+    for (int t = 1; t <= UBound(termRows_) && t - 1 < XBox->rowCount(); ++t) {
+        const ModelTermRow& row = terms_->Terms().Row(TermRow(t));
+        if (row.Kind == TermKind::Composed) XBox->CellItem(t - 1, 2)->setText(row.Value);
+    }
 }
 
 void LogisticWindow::ShowCI()
@@ -375,7 +302,7 @@ void LogisticWindow::ShowPlot()
         return;
     }
     const int k = plotVariable_[At(item + 1)];
-    const ModelTermRow& row = terms_.Row(TermRow(k));
+    const ModelTermRow& row = terms_->Terms().Row(TermRow(k));
     const auto found = row.Kind == TermKind::Variable ? ModelTerms::Resolve(DataSet->Model(), row.Factors.front()) : std::nullopt;
     const int v = found ? found->first : 0;
     const Extraction::Column column = Extraction::Numerical(DataSet->Model(), v, QString());
@@ -404,7 +331,7 @@ void LogisticWindow::ShowPlot()
 void LogisticWindow::XBox_CellTextChange(QTableWidgetItem* item)
 {
     if (!item || item->column() != 2 || item->row() + 1 > UBound(termRows_)) return;
-    terms_.SetValue(TermRow(item->row() + 1), item->text());
+    terms_->SetValue(TermRow(item->row() + 1), item->text());
     UpdateCurrentValues();
     ShowCI();
     ShowPlot();
@@ -414,13 +341,10 @@ void LogisticWindow::XBox_CellClick(int row, int column)
 {
     if (column != 2 || row < 0 || row >= XBox->rowCount() || row + 1 > UBound(termRows_)) return;
     const int r = TermRow(row + 1);
-    if (!terms_.Categorical(r)) return;
-    const QString now = terms_.Row(r).Value;
-    if (now != u"0" && now != u"1") return;
-    terms_.SetValue(r, now == u"0" ? QStringLiteral("1") : QStringLiteral("0"));
+    if (!terms_->ToggleIndicator(r)) return;
     {
         const QSignalBlocker quiet(XBox);
-        XBox->CellItem(row, 2)->setText(terms_.Row(r).Value);
+        XBox->CellItem(row, 2)->setText(terms_->Terms().Row(r).Value);
     }
     UpdateCurrentValues();
     ShowCI();
@@ -430,5 +354,6 @@ void LogisticWindow::XBox_CellClick(int row, int column)
 void LogisticWindow::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    RedrawResized([this] { ShowRegression(); });
+    // The fit does not depend on the window's size: only the plot is drawn again.
+    RedrawResized([this] { ShowPlot(); });
 }

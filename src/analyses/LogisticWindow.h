@@ -8,7 +8,6 @@
 // an activation refits only when the data changed since; changing a term value recomputes
 // the intervals and the plot from the stored fit. Edit > Copy copies the Wald table.
 #include "analyses/LogisticFit.h"
-#include "analyses/ModelTermList.h"
 #include "windowkit/ChildWindow.h"
 
 #include <memory>
@@ -18,10 +17,10 @@
 class Matrix;
 class ModelClass;
 class PlotCanvas;
+class TermListPanel;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 class QTableWidgetItem;
 
@@ -43,11 +42,7 @@ public:
     void ShowCI();
     void ShowPlot();
 
-    // The handlers of the lists, as the user reaches them (row and column from 0).
-    void ModelBox_CellClick(int row, int column);
-    void ModelBox_CellAction(QTableWidgetItem* item);
-    void ModelBox_Change();
-    void AddTermButton_Action();
+    // The handlers of the X list, as the user reaches them (row and column from 0).
     void XBox_CellTextChange(QTableWidgetItem* item);
     void XBox_CellClick(int row, int column);
 
@@ -62,22 +57,17 @@ private:
     void ShowPageControls();
     // Rebuilds the terms list for the chosen response and shows it.
     void MakeVariableList();
-    void ShowTerms();
     void ClearPlot();
     // The term values of the current model, from index 1.
     std::vector<double> TermValues() const;
-    // The ModelBox row of term t (from 1) of the current fit.
+    // The terms list row of term t (from 1) of the current fit.
     int TermRow(int t) const;
     // The column of the response; 0 when none.
     int ResponseColumn() const;
-    // The selected rows the add button composes, the constant left out.
-    std::vector<int> SelectedFactors() const;
-    // The constant and the ticked rows, as terms of a model.
-    std::vector<FactorTerm> TickedTerms() const;
 
     int response_ = 0; // the response's categorical index; 0 when none
-    ModelTermList terms_;              // the candidate terms, row for row with ModelBox
-    std::vector<int> termRows_{0};     // the ModelBox row of each term of the current fit
+    TermListPanel* terms_ = nullptr;   // the candidate terms (the constant always in) and their list
+    std::vector<int> termRows_{0};     // the terms list row of each term of the current fit
     std::vector<int> plotVariable_{0}; // the term of each XVariableMenu item, from index 1
     std::optional<RegressionSolution> solution_; // the last fit that gave estimates
     std::optional<Logistic::PreviousFit> previous_;
@@ -88,8 +78,6 @@ private:
     QLabel* ShowText = nullptr;
     QComboBox* ShowMenu = nullptr;
     QTabWidget* TabPanel1 = nullptr;
-    ReportBox* ModelBox = nullptr;
-    QPushButton* AddTermButton = nullptr;
     ReportBox* WaldBox = nullptr;
     QPlainTextEdit* ResultsField = nullptr;
     ReportBox* XBox = nullptr;

@@ -151,6 +151,13 @@ void ModelTermList::SetValue(int r, const QString& text)
     row.Number = CellNumbers::LeadingNumber(text).value_or(0.0);
 }
 
+bool ModelTermList::ToggleIndicator(int r)
+{
+    if (r < 0 || r >= Count() || !Categorical(r)) return false;
+    SetValue(r, Row(r).Number == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    return true;
+}
+
 void ModelTermList::UpdateComposedValues()
 {
     for (ModelTermRow& row : rows_) {

@@ -65,6 +65,9 @@ public:
     void SetTicked(int r, bool ticked);
     // Sets the X value of row r from typed text (its leading number, 0 without one).
     void SetValue(int r, const QString& text);
+    // Turns the X value of the indicator row r from 0 to 1 and from anything else to 0, by
+    // its number; false, and nothing changed, when r is no indicator row.
+    bool ToggleIndicator(int r);
     // Recomputes the X value of every composed row from its parts: full precision kept, the
     // text to four significant figures.
     void UpdateComposedValues();

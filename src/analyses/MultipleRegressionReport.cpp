@@ -35,19 +35,15 @@ double QuadraticForm(const RegressionSolution& fit, const std::vector<double>& v
 
 } // namespace
 
-MultipleOutcome FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant)
+MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant)
 {
-    MultipleOutcome outcome;
     MultipleFit fit;
     fit.p = design.Rows;
     fit.n = design.Columns;
     fit.Solution = Numerics::MultipleRegression(design, y);
     for (int j = 1; j <= fit.p; ++j)
-        if (fit.Solution.IsAliased(j)) {
-            outcome.Aliased = j;
-            return outcome;
-        }
-    fit.dfe = fit.n - fit.p;
+        if (!fit.Solution.IsAliased(j)) ++fit.Rank;
+    fit.dfe = fit.n - fit.Rank;
     Redim(fit.Fitted, fit.n);
     Redim(fit.Residuals, fit.n);
     Redim(fit.Leverages, fit.n);
@@ -65,7 +61,7 @@ MultipleOutcome FitMultiple(const Matrix& design, const std::vector<double>& y, 
         double yHat = 0.0;
         for (int j = 1; j <= fit.p; ++j) {
             column[At(j)] = design.Cell(j, i);
-            yHat += fit.Solution.Estimate.Element[At(j)] * column[At(j)];
+            if (!fit.Solution.IsAliased(j)) yHat += fit.Solution.Estimate.Element[At(j)] * column[At(j)];
         }
         double leverage = 0.0;
         const double* entry = factor.data();
@@ -86,18 +82,13 @@ MultipleOutcome FitMultiple(const Matrix& design, const std::vector<double>& y, 
     fit.Solution.ResidualError = fit.dfe >= 1 ? std::sqrt(fit.ResidualVariance) : 0.0;
     fit.Solution.DegreesOfFreedom = fit.dfe;
     for (int j = 1; j <= fit.p; ++j)
-        fit.Solution.StandardError.Element[At(j)] = std::sqrt(fit.Solution.Covariance.Cell(j, j) * fit.ResidualVariance);
-    fit.m = constant ? fit.p - 1 : fit.p;
+        if (!fit.Solution.IsAliased(j))
+            fit.Solution.StandardError.Element[At(j)] = std::sqrt(fit.Solution.Covariance.Cell(j, j) * fit.ResidualVariance);
+    fit.m = constant ? fit.Rank - 1 : fit.Rank;
     fit.N = constant ? fit.n - 1 : fit.n;
     fit.T = constant ? Sc : S0;
     fit.SSR = fit.T - fit.SSE;
-    outcome.Fit = std::move(fit);
-    return outcome;
-}
-
-QString AliasedText(const QString& label)
-{
-    return QStringLiteral("No fit: ") + label + QStringLiteral(" is a linear combination of the terms before it.");
+    return fit;
 }
 
 ReportTable CoefficientTable(const MultipleFit& fit, const QStringList& labels)
@@ -107,6 +98,7 @@ ReportTable CoefficientTable(const MultipleFit& fit, const QStringList& labels)
     table.ColumnWidths = QStringLiteral("34%,22%,22%,11%,11%");
     for (int j = 1; j <= fit.p; ++j) {
         const int row = table.AddRow(j - 1 < labels.size() ? labels[j - 1] : QString());
+        if (fit.Solution.IsAliased(j)) continue; // left out of the fit: no estimate, as R's NA
         const double b = fit.Solution.Estimate.Element[At(j)];
         const double se = fit.Solution.StandardError.Element[At(j)];
         table.Cell(row, 1, Sig(b));
@@ -186,7 +178,8 @@ ReportTable IntervalTable(const MultipleFit& fit, const std::vector<double>& x, 
 {
     ReportTable table;
     double yHat = 0.0;
-    for (int k = 1; k <= fit.p; ++k) yHat += fit.Solution.Estimate.Element[At(k)] * x[At(k)];
+    for (int k = 1; k <= fit.p; ++k)
+        if (!fit.Solution.IsAliased(k)) yHat += fit.Solution.Estimate.Element[At(k)] * x[At(k)];
     const double q = QuadraticForm(fit.Solution, x);
     const double t = fit.dfe >= 1 ? Numerics::StudentsInverse(alpha / 2, fit.dfe) : 0.0;
     const auto row = [&](const char* name, double variance) {

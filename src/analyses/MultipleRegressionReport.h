@@ -23,7 +23,8 @@ struct MultipleFit {
     std::vector<double> Fitted{0.0};
     std::vector<double> Residuals{0.0};
     std::vector<double> Leverages{0.0};
-    int n = 0, p = 0, dfe = 0;
+    // p terms, of which Rank estimated (the others left out as aliased); dfe = n - Rank.
+    int n = 0, p = 0, Rank = 0, dfe = 0;
     double SSE = 0, ResidualVariance = 0;
     // By the constant's tick: model and total degrees of freedom and the total sum of squares
     // (about the mean with the constant, about 0 without); SSR = T - SSE.
@@ -31,19 +32,13 @@ struct MultipleFit {
     double T = 0, SSR = 0;
 };
 
-// The fit of y on the design, or, when a term is a linear combination of the terms before it
-// (the QR factor leaves it out), that term's index (from 1) and no fit.
-struct MultipleOutcome {
-    std::optional<MultipleFit> Fit;
-    int Aliased = 0;
-};
-MultipleOutcome FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant);
-
-// "No fit: " and the term's label, " is a linear combination of the terms before it."
-QString AliasedText(const QString& label);
+// The fit of y on the design. A term that is a linear combination of the terms before it
+// (the QR factor leaves it out) is aliased: no estimate, as R's lm gives it NA, and the
+// degrees of freedom are those of the terms estimated.
+MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant);
 
 // One row per term: its label, estimate, standard error, t and P (these three need residual
-// degrees of freedom).
+// degrees of freedom); an aliased term's row holds its label alone.
 ReportTable CoefficientTable(const MultipleFit& fit, const QStringList& labels);
 // The row "Source" with the column headings.
 ReportTable AnovaHeadings();

@@ -2,15 +2,16 @@
 
 #include "analyses/ReportNumbers.h"
 #include "analyses/NestedTerms.h"
+#include "analyses/NotEstimable.h"
 #include "analyses/PageControls.h"
 #include "analyses/TermListBox.h"
+#include "analyses/TermListPanel.h"
 #include "data/DataWindow.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
 #include "numerics/Fits.h"
 #include "numerics/Matrix.h"
 #include "numerics/StringRoutines.h"
-#include "platform/Platform.h"
 #include "plot/ReportCopy.h"
 
 #include <QCheckBox>
@@ -60,10 +61,9 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataWindow& data)
     OutputPanel = new QTabWidget(this);
     for (const char* caption : {"Model", "t", "ANOVA", "PI"}) OutputPanel->addTab(new QWidget, QString::fromLatin1(caption));
     ANOVABox = new ReportBox(this);
-    ModelBox = new TermListBox({QStringLiteral("Variable"), QStringLiteral("Estimate")}, QStringLiteral("66%,33%"), this);
+    Terms = new TermListPanel(this, TermListPanel::Constant::Chosen,
+                              [this]() -> const DataModel* { return DataSet ? &DataSet->Model() : nullptr; });
     ResultsField = new QPlainTextEdit(this);
-    AddTermButton = new QPushButton(QStringLiteral("Add Term"), this);
-    AddTermButton->setEnabled(false);
     TBox = new TermListBox({QStringLiteral("Variable"), QStringLiteral("Estimate"), QStringLiteral("SE"), QStringLiteral("t"),
                             QStringLiteral("P")},
                            QStringLiteral("34%,22%,22%,60,60"), this);
@@ -84,16 +84,16 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataWindow& data)
     Place(StaticText1, {14, 7, 65, 20}, Left | Top);
     Place(OutputPanel, {14, 39, 372, 316}, Left | Top | Right | Bottom);
     Place(ANOVABox, {20, 76, 360, 245}, Left | Top | Right | Bottom);
-    Place(ModelBox, {20, 75, 360, 241}, Left | Top | Right | Bottom);
+    Place(Terms->Box(), {20, 75, 360, 241}, Left | Top | Right | Bottom);
     Place(ResultsField, {38, 124, 335, 127}, Left | Right | Bottom);
-    Place(AddTermButton, {20, 322, 138, 20}, Left | Bottom);
+    Place(Terms->AddButton(), {20, 322, 138, 20}, Left | Bottom);
     Place(TBox, {20, 75, 360, 210}, Left | Top | Right | Bottom);
     Place(XBox, {20, 75, 360, 182}, Left | Top | Right | Bottom);
     Place(CIBox, {20, 269, 360, 68}, Left | Right | Bottom);
     Place(RegressionText, {20, 297, 360, 49}, Left | Right | Bottom);
     Place(TypeSSQ, {260, 7, 89, 20}, 0);
     OutputPanel->setCurrentIndex(0);
-    Regression::KeepPageControls(OutputPanel, {{ModelBox, AddTermButton},
+    Regression::KeepPageControls(OutputPanel, {{Terms->Box(), Terms->AddButton()},
                                                {ResultsField, TBox, RegressionText},
                                                {ANOVABox},
                                                {XBox, CIBox}});
@@ -104,10 +104,7 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataWindow& data)
         MakeVariableList();
         ShowRegression();
     });
-    connect(ModelBox, &QTableWidget::itemChanged, this, &MultipleRegressionWindow::ModelBox_CellAction);
-    ModelBox->OnCellClick([this](int row, int column) { return ModelBox_CellClick(row, column); });
-    connect(ModelBox, &QTableWidget::itemSelectionChanged, this, &MultipleRegressionWindow::ShowAddCaption);
-    connect(AddTermButton, &QPushButton::clicked, this, &MultipleRegressionWindow::AddTermButton_Action);
+    connect(Terms, &TermListPanel::Changed, this, &MultipleRegressionWindow::ShowRegression);
     XBox->OnCellClick([this](int row, int column) { return XBox_CellClick(row, column); });
     connect(XBox, &QTableWidget::itemChanged, this, &MultipleRegressionWindow::XBox_CellTextChange);
 }
@@ -121,68 +118,7 @@ void MultipleRegressionWindow::FillPopups()
 void MultipleRegressionWindow::MakeVariableList()
 {
     ResultsField->clear();
-    Terms.Build(DataSet->Model(), NumericColumn(DataSet->Model(), PopupPosition(YVariableMenu)));
-    estimates_.assign(At(Terms.Count()), QString());
-    ShowModelList();
-}
-
-void MultipleRegressionWindow::ShowModelList()
-{
-    const QSignalBlocker quiet(ModelBox);
-    ReportTable table;
-    for (int r = 0; r < Terms.Count(); ++r) {
-        const int row = table.AddRow(Terms.Row(r).Text);
-        table.CellCheck(row, 0, Terms.Row(r).Ticked);
-        table.Cell(row, 1, r < static_cast<int>(estimates_.size()) ? estimates_[At(r)] : QString());
-    }
-    ModelBox->Show(table);
-    ShowAddCaption();
-}
-
-void MultipleRegressionWindow::ShowEstimates()
-{
-    // In place: a refit runs inside the list's own signal when a tick changes, so the rows
-    // and their items stay.
-    const QSignalBlocker quiet(ModelBox);
-    for (int r = 0; r < ModelBox->rowCount() && r < static_cast<int>(estimates_.size()); ++r) {
-        ModelBox->CellItem(r, 1)->setText(estimates_[At(r)]);
-    }
-}
-
-void MultipleRegressionWindow::ShowAddCaption()
-{
-    const int factors = static_cast<int>(ModelTermList::Factors(ModelBox->SelectedRows()).size());
-    AddTermButton->setText(ModelTermList::AddCaption(factors));
-    AddTermButton->setEnabled(factors == 1 || factors == 2);
-}
-
-void MultipleRegressionWindow::ModelBox_CellAction(QTableWidgetItem* cell)
-{
-    if (!cell || cell->column() != 0 || cell->row() >= Terms.Count()) return;
-    const bool ticked = cell->checkState() == Qt::Checked;
-    if (Terms.Row(cell->row()).Ticked == ticked) return;
-    Terms.SetTicked(cell->row(), ticked);
-    ShowRegression();
-}
-
-bool MultipleRegressionWindow::ModelBox_CellClick(int row, int column)
-{
-    if (column != 0 || !Platform::Modifiers().Option || !DataSet) return false;
-    if (!Terms.SwapLevel(DataSet->Model(), row)) return false;
-    {
-        const QSignalBlocker quiet(ModelBox);
-        if (QTableWidgetItem* cell = ModelBox->item(row, 0)) cell->setText(Terms.Row(row).Text);
-    }
-    ShowRegression();
-    return false; // the list goes on to select the row, and to toggle a clicked check box
-}
-
-void MultipleRegressionWindow::AddTermButton_Action()
-{
-    if (!Terms.Compose(ModelTermList::Factors(ModelBox->SelectedRows()))) return;
-    estimates_.resize(At(Terms.Count()));
-    ShowModelList();
-    ShowRegression();
+    Terms->Build(DataSet->Model(), NumericColumn(DataSet->Model(), PopupPosition(YVariableMenu)));
 }
 
 void MultipleRegressionWindow::ShowRegression()
@@ -196,14 +132,14 @@ void MultipleRegressionWindow::ShowRegression()
     }
     CIBox->Show(ReportTable());
     RegressionText->clear();
-    estimates_.assign(At(Terms.Count()), QString());
+    Terms->ShowEstimates({});
 
     const DataModel& data = DataSet->Model();
-    std::optional<ModelClass> ticked = ModelTerms::FromFactors(DataSet->Model(), TickedTerms());
+    std::optional<ModelClass> ticked = ModelTerms::FromFactors(DataSet->Model(), Terms->TickedTerms());
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
         MakeVariableList();
-        ticked = ModelTerms::FromFactors(DataSet->Model(), TickedTerms());
+        ticked = ModelTerms::FromFactors(DataSet->Model(), Terms->TickedTerms());
         if (!ticked) return;
     }
     model = std::move(*ticked);
@@ -212,24 +148,17 @@ void MultipleRegressionWindow::ShowRegression()
     const auto design = ModelTerms::DesignMatrix(model, DataSet->Model(), [&](int j) {
         return responseOkay && data.Present[At(response)][At(j)];
     });
-    ShowEstimates();
     ANOVABox->Show(Regression::AnovaHeadings());
     if (!design) return;
     std::vector<double> y{0.0};
     for (int i = 1; i <= UBound(design.Cases); ++i) y.push_back(data.Continuous[At(response)][At(design.Cases[At(i)])]);
     if (model.Variables == 0) {
         ANOVABox->Show(Regression::EmptyModelAnova(y));
-        previous_ = Reference(0.0, design.Cases, y);
+        previous_ = Reference(0.0, 0, design.Cases, y);
         return;
     }
-    const bool constant = Terms.Count() > 0 && Terms.Row(0).Ticked;
-    Regression::MultipleOutcome outcome = Regression::FitMultiple(*design, y, constant);
-    if (!outcome.Fit) {
-        // Linearly dependent terms: no fit to show, and the last complete one is kept.
-        RegressionText->setText(Regression::AliasedText(Terms.Row(model.Index[At(outcome.Aliased)]).Text));
-        return;
-    }
-    Regression::MultipleFit& fit = *outcome.Fit;
+    const bool constant = Terms->Terms().Count() > 0 && Terms->Terms().Row(0).Ticked;
+    Regression::MultipleFit fit = Regression::FitMultiple(*design, y, constant);
 
     const int n = data.Observations;
     Fits.assign(At(n + 1), 0.0);
@@ -245,15 +174,19 @@ void MultipleRegressionWindow::ShowRegression()
     }
     FitRows.assign(model.Index.begin() + 1, model.Index.end());
     QStringList labels;
-    for (int r : FitRows) labels << Terms.Row(r).Text;
+    for (int r : FitRows) labels << Terms->Terms().Row(r).Text;
+    std::vector<QString> estimates(At(Terms->Terms().Count()));
     for (int k = 1; k <= fit.p; ++k)
-        estimates_[At(FitRows[At(k - 1)])] = QString::fromStdString(StringRoutines::EasySigFigs(fit.Solution.Estimate.Element[At(k)]));
-    ShowEstimates();
+        if (!fit.Solution.IsAliased(k))
+            estimates[At(FitRows[At(k - 1)])] = QString::fromStdString(StringRoutines::EasySigFigs(fit.Solution.Estimate.Element[At(k)]));
+    Terms->ShowEstimates(estimates);
     TBox->Show(Regression::CoefficientTable(fit, labels));
     ANOVABox->Show(Regression::AnovaTable(fit));
 
-    const FitReference now = Reference(fit.SSR, design.Cases, y);
-    const QString summary = Regression::SummaryText(fit, ChangeFrom(now), TypeSSQ->isChecked() ? FullMSE() : std::nullopt);
+    const FitReference now = Reference(fit.SSR, fit.Rank, design.Cases, y);
+    QString summary = Regression::SummaryText(fit, ChangeFrom(now), TypeSSQ->isChecked() ? FullMSE() : std::nullopt);
+    if (const QString leftOut = NotEstimableText(fit.Solution, labels); !leftOut.isEmpty())
+        summary += (summary.endsWith(u'\n') ? QString() : QStringLiteral("\n")) + leftOut;
     previous_ = now;
     Fit = std::move(fit);
     ShowTerms(*Fit);
@@ -262,24 +195,17 @@ void MultipleRegressionWindow::ShowRegression()
     RegressionText->setText(summary);
 }
 
-std::vector<FactorTerm> MultipleRegressionWindow::TickedTerms() const
-{
-    std::vector<FactorTerm> terms;
-    for (int r = 0; r < Terms.Count(); ++r)
-        if (Terms.Row(r).Ticked) terms.push_back(Terms.Term(r));
-    return terms;
-}
-
-MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(double SSR, const std::vector<int>& cases,
+MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(double SSR, int rank, const std::vector<int>& cases,
                                                                           const std::vector<double>& y) const
 {
     FitReference reference;
-    for (const ModelTermRow& row : Terms.Rows())
+    for (const ModelTermRow& row : Terms->Terms().Rows())
         if (row.Ticked) reference.Terms.push_back(Sorted(row.Factors));
     reference.Response = PopupPosition(YVariableMenu);
     reference.Cases = cases;
     reference.Y = y;
-    reference.Constant = Terms.Count() > 0 && Terms.Row(0).Ticked;
+    reference.Constant = Terms->Terms().Count() > 0 && Terms->Terms().Row(0).Ticked;
+    reference.Rank = rank;
     reference.SSR = SSR;
     return reference;
 }
@@ -292,7 +218,8 @@ std::optional<Regression::PartialChange> MultipleRegressionWindow::ChangeFrom(co
     if (before.Response != now.Response || before.Constant != now.Constant || before.Cases != now.Cases ||
         before.Y != now.Y || !ProperSubset(before.Terms, now.Terms))
         return std::nullopt;
-    return Regression::PartialChange{now.SSR - before.SSR, static_cast<int>(now.Terms.size() - before.Terms.size())};
+    // The terms added count as those estimated, as R's anova counts a term with NA.
+    return Regression::PartialChange{now.SSR - before.SSR, now.Rank - before.Rank};
 }
 
 std::optional<double> MultipleRegressionWindow::FullMSE()
@@ -300,7 +227,7 @@ std::optional<double> MultipleRegressionWindow::FullMSE()
     // Every row of the list, on copies of its own: the fit's estimates stay.
     const DataModel& data = DataSet->Model();
     std::vector<FactorTerm> every;
-    for (int r = 0; r < Terms.Count(); ++r) every.push_back(Terms.Term(r));
+    for (int r = 0; r < Terms->Terms().Count(); ++r) every.push_back(Terms->Terms().Term(r));
     const std::optional<ModelClass> full = ModelTerms::FromFactors(DataSet->Model(), every);
     const int response = PopupPosition(YVariableMenu);
     if (!full || response < 1 || response > UBound(data.Present)) return std::nullopt;
@@ -317,14 +244,14 @@ void MultipleRegressionWindow::ShowTerms(const Regression::MultipleFit& fit)
     const QSignalBlocker quiet(XBox);
     ReportTable table;
     for (int k = 1; k <= fit.p; ++k) {
-        const ModelTermRow& row = Terms.Row(FitRows[At(k - 1)]);
+        const ModelTermRow& row = Terms->Terms().Row(FitRows[At(k - 1)]);
         const int r = table.AddRow(row.Text);
-        table.Cell(r, 1, Reports::Sig(fit.Solution.Estimate.Element[At(k)]));
+        if (!fit.Solution.IsAliased(k)) table.Cell(r, 1, Reports::Sig(fit.Solution.Estimate.Element[At(k)]));
         table.Cell(r, 2, Reports::Sig(row.Number));
     }
     XBox->Show(table);
     for (int k = 0; k < XBox->rowCount(); ++k) {
-        const ModelTermRow& row = Terms.Row(FitRows[At(k)]);
+        const ModelTermRow& row = Terms->Terms().Row(FitRows[At(k)]);
         const bool fixed = row.Kind == TermKind::Constant || row.Kind == TermKind::Indicator;
         XBox->SetCellEditable(k, 2, !fixed);
     }
@@ -338,9 +265,8 @@ void MultipleRegressionWindow::SetXCell(int row, double value)
 
 void MultipleRegressionWindow::UpdateCurrentValues()
 {
-    Terms.UpdateComposedValues();
     for (int k = 0; k < XBox->rowCount() && k < static_cast<int>(FitRows.size()); ++k) {
-        const ModelTermRow& row = Terms.Row(FitRows[At(k)]);
+        const ModelTermRow& row = Terms->Terms().Row(FitRows[At(k)]);
         if (row.Kind == TermKind::Composed) SetXCell(k, row.Number);
     }
 }
@@ -349,7 +275,7 @@ void MultipleRegressionWindow::ShowCI()
 {
     if (!Fit || !DataSet || static_cast<int>(FitRows.size()) != Fit->p) return;
     std::vector<double> x{0.0};
-    for (int r : FitRows) x.push_back(r < Terms.Count() ? Terms.Row(r).Number : 0.0);
+    for (int r : FitRows) x.push_back(r < Terms->Terms().Count() ? Terms->Terms().Row(r).Number : 0.0);
     CIBox->Show(Regression::IntervalTable(*Fit, x, DataSet->ConfidenceAlpha()));
     CIBox->setHorizontalHeaderItem(3, new QTableWidgetItem(DataSet->ConfidencePercentage()));
 }
@@ -358,9 +284,8 @@ bool MultipleRegressionWindow::XBox_CellClick(int row, int column)
 {
     if (column != 2 || row < 0 || row >= XBox->rowCount() || row >= static_cast<int>(FitRows.size())) return false;
     const int r = FitRows[At(row)];
-    if (!Terms.Categorical(r)) return false;
-    Terms.SetValue(r, Terms.Row(r).Number == 0 ? QStringLiteral("1") : QStringLiteral("0"));
-    SetXCell(row, Terms.Row(r).Number);
+    if (!Terms->ToggleIndicator(r)) return false;
+    SetXCell(row, Terms->Terms().Row(r).Number);
     UpdateCurrentValues();
     ShowCI();
     return true; // taken: the row is neither selected nor edited
@@ -369,7 +294,7 @@ bool MultipleRegressionWindow::XBox_CellClick(int row, int column)
 void MultipleRegressionWindow::XBox_CellTextChange(QTableWidgetItem* cell)
 {
     if (!cell || cell->column() != 2 || cell->row() >= static_cast<int>(FitRows.size())) return;
-    Terms.SetValue(FitRows[At(cell->row())], cell->text());
+    Terms->SetValue(FitRows[At(cell->row())], cell->text());
     UpdateCurrentValues();
     ShowCI();
 }
@@ -391,7 +316,7 @@ void MultipleRegressionWindow::CopyPage() const
     QString text;
     switch (Shown(OutputPanel)) {
     case Page::Model:
-        text = Graphs::ListBoxString(*ModelBox);
+        text = Graphs::ListBoxString(*Terms->Box());
         break;
     case Page::T:
         text = Graphs::ListBoxString(*TBox) + RegressionText->text();

@@ -5,14 +5,14 @@
 // estimates ("Model"), the coefficient table with S, R-squared and the partial F test
 // against a nested earlier fit ("t"), the analysis of variance ("ANOVA"), and the intervals
 // at chosen term values ("PI"). Every tick, added term, exchanged level, change of response,
-// broadcast and flagged activation refits; a model whose terms are linearly dependent is no
-// fit, and the last complete fit is kept for the residuals. Edit > Copy copies the page
+// broadcast and flagged activation refits; a term that is a linear combination of the terms
+// before it is named as not estimable and the rest are fitted. Edit > Copy copies the page
 // showing.
-#include "analyses/ModelTermList.h"
 #include "analyses/MultipleRegressionReport.h"
 #include "analyses/ResidualSeries.h"
 #include "data/ModelClass.h"
 #include "data/EditsData.h"
+#include "data/ModelFactors.h"
 #include "windowkit/ChildWindow.h"
 
 #include <optional>
@@ -22,11 +22,11 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
-class QPushButton;
 class QTabWidget;
 class QTableWidgetItem;
 class ReportBox;
 class TermListBox;
+class TermListPanel;
 
 class MultipleRegressionWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
@@ -55,6 +55,7 @@ private:
         std::vector<int> Cases;
         std::vector<double> Y;
         bool Constant = false;
+        int Rank = 0; // the terms estimated
         double SSR = 0;
     };
 
@@ -63,32 +64,22 @@ private:
     bool OwnMenuAction(const QString& item) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
-    void ShowModelList();
-    void ShowEstimates();
-    void ShowAddCaption();
-    void ModelBox_CellAction(QTableWidgetItem* cell);
-    bool ModelBox_CellClick(int row, int column);
-    void AddTermButton_Action();
     bool XBox_CellClick(int row, int column);
     void XBox_CellTextChange(QTableWidgetItem* cell);
     void SetXCell(int row, double value);
     void ShowTerms(const Regression::MultipleFit& fit);
-    std::vector<FactorTerm> TickedTerms() const;
-    FitReference Reference(double SSR, const std::vector<int>& cases, const std::vector<double>& y) const;
+    FitReference Reference(double SSR, int rank, const std::vector<int>& cases, const std::vector<double>& y) const;
     std::optional<Regression::PartialChange> ChangeFrom(const FitReference& now) const;
     std::optional<double> FullMSE();
     void CopyPage() const;
 
-    std::vector<QString> estimates_; // by model-list row
     std::optional<FitReference> previous_;
 
     QComboBox* YVariableMenu = nullptr;
     QLabel* StaticText1 = nullptr;
     QTabWidget* OutputPanel = nullptr;
     ReportBox* ANOVABox = nullptr;
-    TermListBox* ModelBox = nullptr;
     QPlainTextEdit* ResultsField = nullptr;
-    QPushButton* AddTermButton = nullptr;
     TermListBox* TBox = nullptr;
     TermListBox* XBox = nullptr;
     TermListBox* CIBox = nullptr;
@@ -96,8 +87,8 @@ private:
     // Never shown: the partial F test against the mean square of every row of the list.
     QCheckBox* TypeSSQ = nullptr;
 
-    // The rows of the model list, with their ticks and prediction values.
-    ModelTermList Terms;
+    // The rows of the model list, with their ticks and prediction values, and the list.
+    TermListPanel* Terms = nullptr;
     // The model of the latest refit.
     ModelClass model;
     // The last complete fit, and its values by observation of the data window (from 1).

@@ -36,14 +36,15 @@ void Test(ReportTable& table, int row, double SS, int df, double denominatorSS, 
 
 } // namespace
 
-Cells TwoWayCells(const DataModel& data, int v, int r, int c)
+namespace {
+
+// Walks the observations inside the slice with response v present and both factor cells
+// filled, handing each one's cell and response to `take`.
+template <typename Take>
+void WalkCells(const DataModel& data, int v, int r, int c, int rows, int columns, Take take)
 {
-    const bool factors = FactorOkay(data, r) && FactorOkay(data, c);
-    const int rows = factors ? data.Groups[At(r)] : 0;
-    const int columns = factors ? data.Groups[At(c)] : 0;
-    Cells cells(At(rows + 1), std::vector<std::vector<double>>(At(columns + 1), std::vector<double>{0.0}));
     Extraction::Walk(
-        data, {v}, factors,
+        data, {v}, rows > 0 && columns > 0,
         [&](int o) {
             const std::size_t at = At(o);
             if (data.Categorical[At(r)][at].isEmpty() || data.Categorical[At(c)][at].isEmpty()) return false;
@@ -52,57 +53,100 @@ Cells TwoWayCells(const DataModel& data, int v, int r, int c)
         },
         [&](int o) {
             const std::size_t at = At(o);
-            cells[At(data.Code[At(r)][at])][At(data.Code[At(c)][at])].push_back(data.Continuous[At(v)][at]);
+            take(data.Code[At(r)][at], data.Code[At(c)][at], data.Continuous[At(v)][at]);
         });
-    return cells;
 }
 
-std::vector<std::vector<double>> CellMeansOf(const Cells& cells)
+int LevelsOf(const DataModel& data, int g, int other)
 {
-    std::vector<std::vector<double>> means(cells.size());
-    for (std::size_t i = 1; i < cells.size(); ++i) {
-        means[i].assign(cells[i].size(), 0.0);
-        for (std::size_t j = 1; j < cells[i].size(); ++j) {
-            const std::vector<double>& cell = cells[i][j];
-            double sum = 0;
-            for (std::size_t k = 1; k < cell.size(); ++k) sum += cell[k];
-            means[i][j] = cell.size() > 1 ? sum / static_cast<double>(cell.size() - 1) : std::nan("");
-        }
-    }
-    return means;
+    return FactorOkay(data, g) && FactorOkay(data, other) ? data.Groups[At(g)] : 0;
 }
 
-TwoWayAnova TwoWayAnalysis(const Cells& cells)
+// Which levels hold observations and whether the cells they make are balanced, from a count
+// per cell.
+template <typename CountAt>
+TwoWayAnova Shape(int rows, int columns, CountAt count, std::vector<int>& I, std::vector<int>& J)
 {
     TwoWayAnova anova;
-    const int rows = UBound(cells);
-    const int columns = rows >= 1 ? UBound(cells[1]) : 0;
-    // The levels holding observations, in level order.
-    std::vector<int> I, J;
-    for (int i = 1; i <= rows; ++i) {
-        bool held = false;
-        for (int j = 1; j <= columns; ++j) held = held || Count(cells, i, j) > 0;
-        if (held) I.push_back(i);
-    }
-    for (int j = 1; j <= columns; ++j) {
-        bool held = false;
-        for (int i = 1; i <= rows; ++i) held = held || Count(cells, i, j) > 0;
-        if (held) J.push_back(j);
-    }
+    std::vector<char> heldRow(At(rows) + 1, 0), heldColumn(At(columns) + 1, 0);
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= columns; ++j)
+            if (count(i, j) > 0) heldRow[At(i)] = heldColumn[At(j)] = 1;
+    for (int i = 1; i <= rows; ++i)
+        if (heldRow[At(i)]) I.push_back(i);
+    for (int j = 1; j <= columns; ++j)
+        if (heldColumn[At(j)]) J.push_back(j);
     anova.a = static_cast<int>(I.size());
     anova.b = static_cast<int>(J.size());
     if (anova.a < 2 || anova.b < 2) return anova;
     // Every held row has a filled cell in a held column, so equal counts are at least 1.
-    const int n = Count(cells, I[0], J[0]);
+    const int n = count(I[0], J[0]);
     for (int i : I)
         for (int j : J)
-            if (Count(cells, i, j) != n) {
+            if (count(i, j) != n) {
                 anova.outcome = TwoWayAnova::Outcome::Unbalanced;
                 return anova;
             }
     anova.outcome = TwoWayAnova::Outcome::Computed;
     anova.n = n;
     anova.N = anova.a * anova.b * n;
+    return anova;
+}
+
+} // namespace
+
+Cells TwoWayCells(const DataModel& data, int v, int r, int c)
+{
+    const int rows = LevelsOf(data, r, c), columns = LevelsOf(data, c, r);
+    Cells cells(At(rows + 1), std::vector<std::vector<double>>(At(columns + 1), std::vector<double>{0.0}));
+    WalkCells(data, v, r, c, rows, columns, [&](int i, int j, double y) { cells[At(i)][At(j)].push_back(y); });
+    return cells;
+}
+
+CellSums TwoWayCellSums(const DataModel& data, int v, int r, int c)
+{
+    CellSums sums;
+    sums.Rows = LevelsOf(data, r, c);
+    sums.Columns = LevelsOf(data, c, r);
+    const std::size_t cells = static_cast<std::size_t>(sums.Rows) * static_cast<std::size_t>(sums.Columns);
+    sums.Count.assign(cells + 1, 0);
+    sums.Sum.assign(cells + 1, 0.0);
+    WalkCells(data, v, r, c, sums.Rows, sums.Columns, [&](int i, int j, double y) {
+        const std::size_t at = static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(sums.Columns) + static_cast<std::size_t>(j);
+        ++sums.Count[at];
+        sums.Sum[at] += y;
+    });
+    return sums;
+}
+
+std::vector<std::vector<double>> CellMeansOf(const CellSums& sums)
+{
+    std::vector<std::vector<double>> means(At(sums.Rows) + 1);
+    for (int i = 1; i <= sums.Rows; ++i) {
+        means[At(i)].assign(At(sums.Columns) + 1, 0.0);
+        for (int j = 1; j <= sums.Columns; ++j) {
+            const int count = sums.CountAt(i, j);
+            means[At(i)][At(j)] = count > 0 ? sums.Sum[static_cast<std::size_t>((i - 1) * sums.Columns + j)] / count : std::nan("");
+        }
+    }
+    return means;
+}
+
+TwoWayAnova TwoWayShape(const CellSums& counts)
+{
+    std::vector<int> I, J;
+    return Shape(counts.Rows, counts.Columns, [&](int i, int j) { return counts.CountAt(i, j); }, I, J);
+}
+
+TwoWayAnova TwoWayAnalysis(const Cells& cells)
+{
+    const int rows = UBound(cells);
+    const int columns = rows >= 1 ? UBound(cells[1]) : 0;
+    // The levels holding observations, in level order.
+    std::vector<int> I, J;
+    TwoWayAnova anova = Shape(rows, columns, [&](int i, int j) { return Count(cells, i, j); }, I, J);
+    if (anova.outcome != TwoWayAnova::Outcome::Computed) return anova;
+    const int n = anova.n;
 
     // Every mean is taken of the responses less the first one: on values far from 0 (1e8
     // plus a small spread) the differences keep the digits that raw sums would lose.

@@ -20,8 +20,21 @@ using Cells = std::vector<std::vector<std::vector<double>>>;
 // and c (columns): observations inside the slice with the response present and both factor
 // cells filled. A variable index out of range gives no cells.
 Cells TwoWayCells(const DataModel& data, int v, int r, int c);
-// The mean of each cell (indices from 1); NaN for a cell without responses.
-std::vector<std::vector<double>> CellMeansOf(const Cells& cells);
+
+// The count and the sum of the responses of each cell, from one walk over the same
+// observations as TwoWayCells, held flat: cell (i, j) at (i - 1) Columns + j, from index 1.
+// Memory in the cells, not in vectors per cell: a table of many levels can be judged (empty
+// or unbalanced) without gathering its responses.
+struct CellSums {
+    int Rows = 0, Columns = 0;
+    std::vector<int> Count;
+    std::vector<double> Sum;
+    int CountAt(int i, int j) const { return Count[static_cast<std::size_t>((i - 1) * Columns + j)]; }
+};
+CellSums TwoWayCellSums(const DataModel& data, int v, int r, int c);
+// The mean of each cell (indices from 1); NaN for a cell without responses. Each cell's
+// responses add in row order, so the means equal those of the gathered cells.
+std::vector<std::vector<double>> CellMeansOf(const CellSums& sums);
 
 struct TwoWayAnova {
     enum class Outcome { Empty, Unbalanced, Computed };
@@ -35,6 +48,10 @@ struct TwoWayAnova {
     int dfE() const { return a * b * (n - 1); }
 };
 TwoWayAnova TwoWayAnalysis(const Cells& cells);
+// What the counts alone decide: Empty (fewer than two levels holding observations on a
+// side), Unbalanced, or Computed with a, b, n and N set and the sums of squares left to
+// TwoWayAnalysis.
+TwoWayAnova TwoWayShape(const CellSums& counts);
 
 // No rows when empty; the one row "Unbalanced"; else "Source", the two factors,
 // "Interaction", "Error" (with replication only) and "Total".

@@ -2,7 +2,9 @@
 
 #include "analyses/ResidualHandOver.h"
 #include "analyses/TwoWayAnovaTable.h"
+#include "analyses/TwoWayDisplay.h"
 #include "data/DataWindow.h"
+#include "data/TwoWayTable.h"
 #include "numerics/Arrays.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
@@ -111,9 +113,20 @@ void TwoWayAnovaWindow::TwoWayAnova()
         ANOVABox->Show(ReportTable());
         return;
     }
-    const Inference::Cells cells = TwoWayCells(DataSet->Model(), vid, rid, cid);
-    CellMeans = CellMeansOf(cells);
-    const Inference::TwoWayAnova anova = TwoWayAnalysis(cells);
+    // A count, a sum and a mean are kept for every cell: a table of more cells than a two-way
+    // table may hold is refused before any is made.
+    const int rows = DataSet->Model().Groups[At(rid)], columns = DataSet->Model().Groups[At(cid)];
+    if (!TwoWayTable::Fits(rows, columns)) {
+        ANOVABox->Show(Stats::RefusedTable(TwoWayTable::TooManyLevels(rows, columns)));
+        return;
+    }
+    // The counts decide first: an unbalanced table, the rule with many levels, is shown
+    // without gathering every cell's responses.
+    const Inference::CellSums sums = TwoWayCellSums(DataSet->Model(), vid, rid, cid);
+    CellMeans = CellMeansOf(sums);
+    Inference::TwoWayAnova anova = TwoWayShape(sums);
+    if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed)
+        anova = TwoWayAnalysis(TwoWayCells(DataSet->Model(), vid, rid, cid));
     ReportTable table = TwoWayAnovaTable(anova, RowsMenu->currentText(), ColumnsMenu->currentText(),
                                          Fixed(RowTypeMenu), Fixed(ColumnTypeMenu));
     table.ColumnCount = 6;

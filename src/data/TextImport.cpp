@@ -14,6 +14,8 @@ namespace TextImport {
 
 namespace {
 
+thread_local long long searchedCharacters = 0;
+
 // The reader works on UTF-8 bytes: every character of the table's syntax is ASCII, and no
 // byte of a multi-byte sequence is, so delimiters, quotes, blanks and line breaks are
 // found byte by byte.
@@ -153,14 +155,20 @@ bool Contains(const Marked& m, char c)
 // The first plain occurrence of c in [from, end), or end.
 Index Find(const Marked& m, char c, Index from, Index end)
 {
+    if (from >= end) return end;
+    Index found = end;
     if (m.quoted.empty()) {
-        if (from >= end) return end;
         const void* hit = std::memchr(m.chars.data() + from, c, end - from);
-        return hit ? static_cast<Index>(static_cast<const char*>(hit) - m.chars.data()) : end;
+        if (hit) found = static_cast<Index>(static_cast<const char*>(hit) - m.chars.data());
+    } else {
+        for (Index i = from; i < end; ++i)
+            if (m.Plain(i, c)) {
+                found = i;
+                break;
+            }
     }
-    for (Index i = from; i < end; ++i)
-        if (m.Plain(i, c)) return i;
-    return end;
+    searchedCharacters += static_cast<long long>(found - from);
+    return found;
 }
 
 // Visits the fields of s between plain occurrences of at, in turn.
@@ -505,5 +513,7 @@ Table ReadUtf8(std::string_view text, const Progress& progress)
     table.Widths = widths.join(u',');
     return table;
 }
+
+long long SearchedCharacters() { return searchedCharacters; }
 
 } // namespace TextImport

@@ -48,6 +48,11 @@ Table ReadUtf8(std::string_view text, const Progress& progress = {});
 // (TextDecoding).
 Table ReadBytes(QByteArrayView bytes, const Progress& progress = {});
 
+// The characters the readings on this thread have searched for line breaks and delimiters
+// so far: the work that would grow with the square of the lines if a line's search ran on
+// into the rest of the text, counted so that a test can bound it without a clock.
+long long SearchedCharacters();
+
 // True when some character of the line is neither blank (a code of 32 or less, or the
 // non-breaking space) nor a comma.
 bool NotEmpty(QStringView line);

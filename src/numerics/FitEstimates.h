@@ -7,4 +7,8 @@ namespace Numerics {
 
 bool HasEstimates(const RegressionSolution& fit);
 
+// The same for the terms that are not aliased: a fit that left a term out as a linear
+// combination of the terms before it still estimates the rest.
+bool HasEstimatesBesideAliased(const RegressionSolution& fit);
+
 } // namespace Numerics

@@ -1,4 +1,5 @@
 #include "numerics/Fits.h"
+#include "numerics/LogisticSteps.h"
 
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
@@ -21,6 +22,8 @@ constexpr double kNearCertain = 1e-10;
 constexpr int kMaxNewtonSteps = 50;
 
 using Arrays::At;
+
+thread_local long long newtonSteps = 0;
 
 enum class StepOutcome { Continue, Converged, Diverged };
 
@@ -98,9 +101,30 @@ bool Separated(const Matrix& X, const WorkingResponse& response, const Numerics:
     return nearCertain && Numerics::QRFactor(X, &informative).Rank() < information.Rank();
 }
 
+// Where the design holds a constant term (a row of ones), it starts at the log odds of the
+// observed successes, so that the fit starts from the constant model's maximum: a rare
+// success (one case in 100,000) otherwise takes a Newton step per unit of its log odds
+// from 0, a dozen passes over every case. The other terms start at 0.
+void StartAtObservedRate(const Matrix& X, const std::vector<double>& y, std::vector<double>& b)
+{
+    const int n = X.Columns;
+    double successes = 0;
+    for (int i = 1; i <= n; ++i) successes += y[At(i)] == 1.0 ? 1 : 0;
+    if (successes == 0 || successes == n) return;
+    for (int j = 1; j <= X.Rows; ++j) {
+        bool constant = true;
+        for (int i = 1; i <= n && constant; ++i) constant = X.Cell(j, i) == 1.0;
+        if (!constant) continue;
+        b[At(j)] = std::log(successes / (n - successes));
+        return;
+    }
+}
+
 } // namespace
 
 namespace Numerics {
+
+long long LogisticNewtonSteps() { return newtonSteps; }
 
 RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y)
 {
@@ -111,13 +135,15 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
     RegressionSolution fit(k);
     Redim(fit.Estimate.Element, k);
     Redim(fit.Aliased.Element, k);
-    std::vector<double>& b = fit.Estimate.Element; // starts at 0, updated in place
+    std::vector<double>& b = fit.Estimate.Element; // updated in place
     WorkingResponse response(X, y);
+    StartAtObservedRate(X, y, b);
 
     std::vector<double> change(At(k + 1), 0.0);
     double largest = 0.0;
     StepOutcome outcome = StepOutcome::Continue;
     for (int step = 1; step <= kMaxNewtonSteps && outcome == StepOutcome::Continue; ++step) {
+        ++newtonSteps;
         const double previous = largest;
         response.Fill(b);
         const QRFactor factor(X, &response.weight);

@@ -1,6 +1,7 @@
 #include "numerics/PartitionTree.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/SortingRoutines.h"
 
 #include <cmath>
 #include <cstdint>
@@ -281,6 +282,7 @@ private:
         Flatten(rest);
         const double pivot = tree_.Value(pivotNode);
         std::size_t u = 0;
+        CountVisits(static_cast<long long>(nodes_.size()) - 1);
         for (std::size_t i = 1; i < nodes_.size(); ++i)
             if (tree_.Value(nodes_[i]) < pivot) std::swap(nodes_[++u], nodes_[i]);
         std::swap(nodes_[0], nodes_[u]);
@@ -327,6 +329,7 @@ private:
         while (lo < hi) {
             const double pivot = values_[At(lo)];
             int u = lo;
+            CountVisits(hi - lo);
             for (int i = lo + 1; i <= hi; ++i)
                 if (values_[At(i)] < pivot) {
                     ++u;

@@ -32,6 +32,8 @@ namespace SortingRoutines {
 
 namespace {
 
+thread_local long long visits = 0;
+
 void CheckStretch(const std::vector<double>& values, const std::vector<int>& index, int lo, int hi)
 {
     if (lo <= hi && (lo < 1 || hi > UBound(values) || hi > UBound(index)))
@@ -207,6 +209,7 @@ private:
     void Sort(int lo, int hi, int allowed)
     {
         while (lo < hi) {
+            CountVisits(hi - lo + 1);
             lo = SkipSettled(lo, hi);
             if (lo >= hi || SortNonIncreasing(values_, index_, lo, hi) || SortRunThenOne(values_, index_, lo, hi) ||
                 SortValley(lo, hi, allowed))
@@ -347,13 +350,19 @@ void QuickSort(std::vector<double>& values, std::vector<int>& index, int lo, int
 {
     if (lo >= hi) return;
     CheckStretch(values, index, lo, hi);
+    CountVisits(hi - lo + 1);
     if (SortNonIncreasing(values, index, lo, hi) || SortDistinct(values, index, lo, hi)) return;
     Sorter(values, index).Sort(lo, hi);
 }
 
+long long ValuesVisited() { return visits; }
+
+void CountVisits(long long count) { visits += count; }
+
 int Split(std::vector<double>& values, std::vector<int>& index, int lo, int hi)
 {
     CheckStretch(values, index, lo, hi);
+    CountVisits(hi - lo);
     const double pivot = values[lo];
     int u = lo;
     for (int i = lo + 1; i <= hi; ++i) {

@@ -22,4 +22,11 @@ void QuickSort(std::vector<double>& values, std::vector<int>& index, int lo, int
 // large to its right. Returns the pivot's final position.
 int Split(std::vector<double>& values, std::vector<int>& index, int lo, int hi);
 
+// The values the sort's passes over a stretch have looked at on this thread so far (the
+// checks for a settled, sorted or reversed stretch, the partitions on the array and those the
+// partition tree makes in an array): the work that grows with the square of n when a stretch
+// is passed over once per element, counted so that a test can bound it without a clock.
+long long ValuesVisited();
+void CountVisits(long long count);
+
 } // namespace SortingRoutines

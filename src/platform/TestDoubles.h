@@ -65,6 +65,18 @@ private:
     ScopedInstall<Clock> install_;
 };
 
+// A clock that moves on by Step at every reading: work that reads it often takes long.
+class SteppingClock final : public Clock {
+public:
+    explicit SteppingClock(double step) : Step(step), install_(this) {}
+    double Microseconds() override { return Now += Step; }
+    double Now = 0.0;
+    double Step;
+
+private:
+    ScopedInstall<Clock> install_;
+};
+
 // Returns the given values in turn, starting again after the last.
 class SequenceRandom final : public RandomSource {
 public:

@@ -3,9 +3,8 @@
 #include "analyses/OneProportion.h"
 #include "common/DataWindowAccess.h"
 #include "data/SheetModel.h"
-#include "numerics/StringRoutines.h"
 
-#include "CategoricalReference.h"
+#include "FrozenTexts.h"
 #include "CategoricalWindowHarness.h"
 
 #include <QApplication>
@@ -14,7 +13,6 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
-using AnalysesTest::CategoricalReference;
 using AnalysesTest::CategoricalWindowTest;
 
 namespace {
@@ -100,8 +98,9 @@ TEST_F(CategoricalWindowTest, ATypedProbabilityIsStoredByItsLeadingNumberAndReco
     TypeIntoCell(3, 2, QStringLiteral("0.2")); // a
     TypeIntoCell(2, 2, QStringLiteral("0.3")); // b
     TypeIntoCell(1, 2, QStringLiteral("0.5")); // c
-    EXPECT_EQ(Grid()[5], "Chi-square|" + StringRoutines::EasySigFigs(CategoricalReference("given.statistic")) + "||");
-    EXPECT_EQ(Grid()[7], "P|" + Numerics::PValueTable(CategoricalReference("given.p")) + "||");
+    EXPECT_EQ(Grid()[5], ("Chi-square|" + AnalysesTest::CategoricalText("given.statistic") + "||").toStdString());
+    EXPECT_EQ(Grid()[7],
+              ("P|" + AnalysesTest::CategoricalText("given.p", AnalysesTest::Shown::PValueTable) + "||").toStdString());
 }
 
 TEST_F(CategoricalWindowTest, ATypedProbabilitySurvivesARebuildBeforeItsActionArrives)
@@ -187,7 +186,7 @@ TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTyped
     EXPECT_EQ(W().PR()[far - 1], 1.0 / levels);
     EXPECT_EQ(Grid()[far], label + "|2|0.5000|10000");
     // Expected 10,000 where 2 were counted: (2 - 10000)^2 / 10000; every other level fits.
-    EXPECT_EQ(Grid()[levels + 2], "Chi-square|" + StringRoutines::EasySigFigs(9998.0 * 9998.0 / 10000) + "||");
+    EXPECT_EQ(Grid()[levels + 2], "Chi-square|9996||"); // 9998^2 / 10000 = 9996.0004 to four figures
     EXPECT_LT(items(), 400);
 
     // Edit > Copy takes every row, the typed probability's among them.
@@ -208,10 +207,8 @@ TEST_F(CategoricalWindowTest, TheProportionPageAgreesWithR)
     Choose(W().ShowMenu(), QStringLiteral("yes"));
     EXPECT_EQ(W().TestText()->text(), "Test P(yes):");
     const QString top = QStringLiteral("Proportion yes = 0.417\nSE = 0.1423\n95% CI = (0.1377, 0.6956)\n");
-    EXPECT_EQ(W().ZText()->text(), top + QStringLiteral("Z = ") +
-                                         QString::fromStdString(StringRoutines::EasySigFigs(CategoricalReference("sample.z"))) +
-                                         QStringLiteral("\nP") +
-                                         QString::fromStdString(Numerics::PValueEquals(CategoricalReference("sample.p"))) +
+    EXPECT_EQ(W().ZText()->text(), top + QStringLiteral("Z = ") + AnalysesTest::CategoricalText("sample.z") +
+                                         QStringLiteral("\nP") + AnalysesTest::CategoricalPEquals("sample.p") +
                                          QStringLiteral("\n\n"));
     EXPECT_EQ(W().ZText()->text(), top + QStringLiteral("Z = -0.5855\nP = 0.5582\n\n"));
 
@@ -224,8 +221,7 @@ TEST_F(CategoricalWindowTest, TheProportionPageAgreesWithR)
                           Case{"Less than", "hypothesis.less.p"}}) {
         Choose(W().AlternativeMenu(), QString::fromLatin1(c.alternative));
         EXPECT_EQ(W().ZText()->text(),
-                  top + QStringLiteral("Z = -0.5774\nP") +
-                      QString::fromStdString(Numerics::PValueEquals(CategoricalReference(c.r))) + QStringLiteral("\n\n"))
+                  top + QStringLiteral("Z = -0.5774\nP") + AnalysesTest::CategoricalPEquals(c.r) + QStringLiteral("\n\n"))
             << c.alternative;
     }
     EXPECT_EQ(ReportLines()[4], "P = 0.2819"); // "Less than"
@@ -272,7 +268,8 @@ TEST_F(CategoricalWindowTest, EachKeystrokeInTheTestFieldRecomputes)
                                              choice))
             << typed.toStdString();
     }
-    EXPECT_EQ(ReportLines()[3].toStdString(), "Z = " + StringRoutines::EasySigFigs((5.0 / 12 - 0.25) / std::sqrt(0.25 * 0.75 / 12)));
+    // (5/12 - 1/4) / sqrt(1/4 * 3/4 / 12) = 4/3 to four figures.
+    EXPECT_EQ(ReportLines()[3].toStdString(), "Z = 1.333");
 }
 
 TEST_F(CategoricalWindowTest, CopyTakesThePageShown)

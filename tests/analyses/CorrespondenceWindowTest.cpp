@@ -6,6 +6,7 @@
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
 
+#include "ControlReading.h"
 #include "CorrespondenceWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "DataFixtures.h"
@@ -17,6 +18,7 @@
 
 #include <cmath>
 
+using AnalysesTest::Choose;
 using AnalysesTest::Frozen;
 
 namespace {
@@ -253,13 +255,6 @@ QString ManyLevelsText()
     return text;
 }
 
-void ChooseItem(QComboBox* menu, const char* text)
-{
-    const int i = menu->findText(QString::fromLatin1(text), Qt::MatchExactly);
-    ASSERT_GE(i, 0) << text;
-    menu->setCurrentIndex(i);
-}
-
 // The sentence a plot shows in place of its drawing, empty when it shows none.
 QString RefusalDrawn(const PlotClass& plot)
 {
@@ -280,13 +275,13 @@ TEST_F(CorrespondenceWindowTest, RefusesTablesTooLargeNamingTheirSizesAndWorksAg
     for (const Case c : {Case{"Id", "Id", "Too many levels to tabulate: 5000 \u00d7 5000."},
                          Case{"A", "B", "Too many levels to decompose: 201 \u00d7 201 (the smaller side at most 200)."},
                          Case{"B", "Id", "Too many levels to decompose: 201 \u00d7 5000 (the smaller side at most 200)."}}) {
-        ChooseItem(W().RowMenu(), c.row);
-        ChooseItem(W().ColumnMenu(), c.column);
+        Choose(W().RowMenu(), QString::fromLatin1(c.row));
+        Choose(W().ColumnMenu(), QString::fromLatin1(c.column));
         EXPECT_EQ(W().Refusal(), QString::fromUtf8(c.sentence)) << c.row << c.column;
         EXPECT_FALSE(W().Decomposed());
         EXPECT_EQ(RefusalDrawn(*W().MapPlot()), QString::fromUtf8(c.sentence));
         // A smaller choice is analysed again: three levels against the row's.
-        ChooseItem(W().ColumnMenu(), "G");
+        Choose(W().ColumnMenu(), QStringLiteral("G"));
         EXPECT_TRUE(W().Refusal().isEmpty());
         EXPECT_TRUE(W().Decomposed()) << c.row;
         EXPECT_EQ(UBound(W().eigen()), 3);
@@ -305,7 +300,7 @@ TEST_F(CorrespondenceWindowTest, OpensWithOneAnalysisOfThePairingShownAndRepaint
     EXPECT_EQ(UBound(W().table().Row), 5000);
     EXPECT_EQ(UBound(W().table().Column), 201);
     const int opened = W().Analyses();
-    ChooseItem(W().ColumnMenu(), "G");
+    Choose(W().ColumnMenu(), QStringLiteral("G"));
     ASSERT_EQ(W().Analyses(), opened + 1);
     const QImage picture = W().PlotCanvas()->Picture();
     ASSERT_FALSE(picture.isNull());

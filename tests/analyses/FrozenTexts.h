@@ -30,4 +30,28 @@ inline QString FrozenText(const char* file, const std::string& key, Shown rule)
     return found->second[static_cast<int>(rule)];
 }
 
+// R's value under the key as a regression window or report must write it, by the display
+// rule of its cell (regression-shown.txt, written by make-regression-reference.R).
+inline QString RegressionText(const std::string& key, Shown rule = Shown::Sig4)
+{
+    return FrozenText("regression-shown.txt", key, rule);
+}
+
+// R's value under the key as the categorical window or its reports must write it
+// (categorical-shown.txt, written by make-categorical-reference.R).
+inline QString CategoricalText(const std::string& key, Shown rule = Shown::Sig4)
+{
+    return FrozenText("categorical-shown.txt", key, rule);
+}
+
+// A P value as a report line writes it after "P", from R's text by the table rule:
+// " < 0.0001" below 0.0001, else " = " and its four decimals.
+inline QString PEquals(const char* file, const std::string& key)
+{
+    const QString table = FrozenText(file, key, Shown::PValueTable);
+    return table.startsWith(u'<') ? QStringLiteral(" < 0.0001") : QStringLiteral(" = ") + table;
+}
+
+inline QString CategoricalPEquals(const std::string& key) { return PEquals("categorical-shown.txt", key); }
+
 } // namespace AnalysesTest

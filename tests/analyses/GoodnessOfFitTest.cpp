@@ -3,9 +3,9 @@
 #include "ReportRows.h"
 #include "analyses/GoodnessOfFit.h"
 #include "numerics/ContinuousDistributions.h"
-#include "numerics/StringRoutines.h"
 
 #include "CategoricalReference.h"
+#include "FrozenTexts.h"
 #include "OneBased.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 #include <string>
 
 using AnalysesTest::CategoricalReference;
+using AnalysesTest::CategoricalText;
+using AnalysesTest::Shown;
 using AnalysesTest::OneBased;
 using Categorical::GoodnessOfFitTable;
 
@@ -23,8 +25,6 @@ const std::vector<QString> kLabels = OneBased<QString>({"a", "b", "c", "d"});
 // Every row of the table, its cells joined by "|" (four columns).
 std::vector<std::string> Rows(const ReportTable& table) { return AnalysesTest::JoinedRows(table, 4); }
 
-QString Sig4(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
-QString PCell(double p) { return QString::fromStdString(Numerics::PValueTable(p)); }
 
 } // namespace
 
@@ -44,10 +44,10 @@ TEST(GoodnessOfFit, EqualProbabilitiesOnTenTwentyThirtyAgreeWithR)
         for (int c = 1; c < 4; ++c) EXPECT_FALSE(fit.Table.Bold(r, c));
     }
     EXPECT_FALSE(fit.Table.Bold(0, 1));
-    EXPECT_EQ(fit.Table.Text(5, 1), Sig4(CategoricalReference("equal.statistic")));
+    EXPECT_EQ(fit.Table.Text(5, 1), CategoricalText("equal.statistic"));
     EXPECT_EQ(fit.Table.Text(6, 1), QString::number(CategoricalReference("equal.df")));
-    EXPECT_EQ(fit.Table.Text(7, 1), PCell(CategoricalReference("equal.p")));
-    EXPECT_EQ(fit.Table.Text(1, 3), Sig4(CategoricalReference("equal.expected")));
+    EXPECT_EQ(fit.Table.Text(7, 1), CategoricalText("equal.p", Shown::PValueTable));
+    EXPECT_EQ(fit.Table.Text(1, 3), CategoricalText("equal.expected"));
     // The upper tail itself, beyond its four printed decimals: e^-5 on two degrees of freedom.
     EXPECT_NEAR(Numerics::ChiSquareCumulative(10, 2), CategoricalReference("equal.p"), 1e-15);
 }
@@ -58,10 +58,10 @@ TEST(GoodnessOfFit, GivenProbabilitiesAgreeWithR)
     const auto fit = GoodnessOfFitTable(kLabels, OneBased<double>({10, 20, 30}), pr);
     EXPECT_EQ(pr, OneBased<double>({0.2, 0.3, 0.5})); // as many levels: kept
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(fit.Table.Text(i, 3), Sig4(CategoricalReference(("given.expected." + std::to_string(i)).c_str())));
-    EXPECT_EQ(fit.Table.Text(5, 1), Sig4(CategoricalReference("given.statistic")));
+        EXPECT_EQ(fit.Table.Text(i, 3), CategoricalText("given.expected." + std::to_string(i)));
+    EXPECT_EQ(fit.Table.Text(5, 1), CategoricalText("given.statistic"));
     EXPECT_EQ(fit.Table.Text(6, 1), QString::number(CategoricalReference("given.df")));
-    EXPECT_EQ(fit.Table.Text(7, 1), PCell(CategoricalReference("given.p")));
+    EXPECT_EQ(fit.Table.Text(7, 1), CategoricalText("given.p", Shown::PValueTable));
     EXPECT_EQ(fit.Table.Text(5, 1), "0.5556");
     EXPECT_EQ(fit.Table.Text(7, 1), "0.7575");
 }
@@ -97,7 +97,7 @@ TEST(GoodnessOfFit, ProbabilitiesAboveOneHalfEachAreUsedAsTheyStand)
     const auto fit = GoodnessOfFitTable(kLabels, OneBased<double>({10, 20, 30}), pr);
     // Expected 30 each (their sum exceeds N = 60): X2 = 400/30 + 100/30 + 0.
     EXPECT_EQ(fit.Table.Text(1, 3), "30.00");
-    EXPECT_EQ(fit.Table.Text(5, 1), Sig4(500.0 / 30));
+    EXPECT_EQ(fit.Table.Text(5, 1), "16.67"); // 500 / 30 to four figures
     EXPECT_EQ(fit.Table.Text(6, 1), "2");
 }
 
@@ -107,9 +107,9 @@ TEST(GoodnessOfFit, ALevelWithoutPositiveExpectationIsListedButNotTested)
     auto fit = GoodnessOfFitTable(kLabels, OneBased<double>({10, 20, 30}), pr);
     EXPECT_EQ(Rows(fit.Table)[1], "a|10|0|0");
     // X2 over b and c only: (20 - 30)^2/30 + 0 on one degree of freedom.
-    EXPECT_EQ(fit.Table.Text(5, 1), Sig4(100.0 / 30));
+    EXPECT_EQ(fit.Table.Text(5, 1), "3.333");
     EXPECT_EQ(fit.Table.Text(6, 1), "1");
-    EXPECT_EQ(fit.Table.Text(7, 1), PCell(Numerics::ChiSquareCumulative(100.0 / 30, 1)));
+    EXPECT_EQ(fit.Table.Text(7, 1), "0.0679"); // R: pchisq(100 / 30, 1, lower.tail = FALSE)
 
     // A single contributing level (negative and zero probabilities elsewhere): df 0 and no
     // P value; none at all: df -1.

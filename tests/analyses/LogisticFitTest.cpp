@@ -8,9 +8,9 @@
 #include "data/ModelFactors.h"
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
-#include "numerics/StringRoutines.h"
 
 #include "DataFixtures.h"
+#include "FrozenTexts.h"
 #include "FrozenValues.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +23,18 @@ using Arrays::At;
 
 namespace {
 
+using AnalysesTest::Shown;
+
 const char* const kReference = "logistic/logistic-reference.txt";
+const char* const kShown = "logistic/logistic-shown.txt";
 
 double R(const std::string& key) { return AnalysesTest::Frozen(kReference, key); }
-QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+// R's value under the key as the report must write it, by the display rule of its cell
+// (written beside the reference file by its R script, never by the program's formatters).
+QString Text(const std::string& key, Shown rule = Shown::Sig4, const char* file = kShown)
+{
+    return AnalysesTest::FrozenText(file, key, rule);
+}
 
 // One fit of a response (am unless named; its first level the success) on the ticked rows
 // of a terms list, with the data it was made from.
@@ -91,27 +99,33 @@ void ExpectClose(double value, double reference, double relative, const std::str
     EXPECT_NEAR(value, reference, relative * std::max(std::abs(reference), 1e-300)) << what;
 }
 
-void ExpectTermsMatch(const Fitted& fit, const std::string& key, double relative, const char* file = kReference)
+void ExpectTermsMatch(const Fitted& fit, const std::string& key, double relative, const char* file = kReference,
+                      const char* shown = kShown)
 {
     const auto R = [file](const std::string& k) { return AnalysesTest::Frozen(file, k); };
+    const auto T = [shown](const std::string& k, Shown rule = Shown::Sig4) { return Text(k, rule, shown); };
     ASSERT_EQ(fit.report.Result, Logistic::Outcome::Fitted) << key << ": " << fit.report.Text.toStdString();
     for (int k = 1; k <= fit.design->Rows; ++k) {
         const std::string t = std::to_string(k);
+        if (fit.report.Solution.IsAliased(k)) {
+            // Left out of the fit where R gives NA: the row names the term and nothing else.
+            EXPECT_EQ(R(key + ".aliased" + t), 1) << key << t;
+            for (int c = 1; c <= 4; ++c) EXPECT_EQ(fit.report.Wald.Text(k - 1, c), "") << key << t;
+            continue;
+        }
         ExpectClose(fit.report.Solution.Estimate.Element[At(k)], R(key + ".b" + t), relative, key + " estimate " + t);
         ExpectClose(std::sqrt(fit.report.Solution.Covariance.Cell(k, k)), R(key + ".se" + t), relative, key + " SE " + t);
         // The printed cells read as R's values do.
-        EXPECT_EQ(fit.report.Wald.Text(k - 1, 1), Sig(R(key + ".b" + t))) << key << t;
-        EXPECT_EQ(fit.report.Wald.Text(k - 1, 2), Sig(R(key + ".se" + t))) << key << t;
-        EXPECT_EQ(fit.report.Wald.Text(k - 1, 3), Sig(R(key + ".z" + t))) << key << t;
-        EXPECT_EQ(fit.report.Wald.Text(k - 1, 4), QString::fromStdString(Numerics::PValueTable(R(key + ".p" + t))))
-            << key << t;
+        EXPECT_EQ(fit.report.Wald.Text(k - 1, 1), T(key + ".b" + t)) << key << t;
+        EXPECT_EQ(fit.report.Wald.Text(k - 1, 2), T(key + ".se" + t)) << key << t;
+        EXPECT_EQ(fit.report.Wald.Text(k - 1, 3), T(key + ".z" + t)) << key << t;
+        EXPECT_EQ(fit.report.Wald.Text(k - 1, 4), T(key + ".p" + t, Shown::PValueTable)) << key << t;
     }
     ExpectClose(fit.report.LogLikelihood, R(key + ".loglik"), 1e-12, key + " log L");
-    EXPECT_EQ(fit.Lines().value(0), QStringLiteral("Likelihood = ") + Sig(R(key + ".loglik"))) << key;
+    EXPECT_EQ(fit.Lines().value(0), QStringLiteral("Likelihood = ") + T(key + ".loglik")) << key;
     if (fit.design->Rows > 1)
-        EXPECT_EQ(fit.Lines().value(1), QStringLiteral("Likelihood ratio (from constant model) = ") + Sig(R(key + ".lr")) +
-                                            QStringLiteral(", P") +
-                                            QString::fromStdString(Numerics::PValueEquals(R(key + ".lrp"))))
+        EXPECT_EQ(fit.Lines().value(1), QStringLiteral("Likelihood ratio (from constant model) = ") + T(key + ".lr") +
+                                            QStringLiteral(", P") + AnalysesTest::PEquals(shown, key + ".lrp"))
             << key;
 }
 
@@ -143,7 +157,7 @@ TEST(LogisticFit, InfertWithAFactorOfThreeLevelsAgreesWithR)
     EXPECT_EQ(fit.terms.Row(fit.Row("education:6-11yrs")).Text, "education:6-11yrs");
     EXPECT_LT(fit.terms.Find(QStringLiteral("education:0-5yrs")), 0);
     fit.Fit({fit.Row("education:6-11yrs"), fit.Row("education:12+ yrs"), fit.Row("spontaneous"), fit.Row("induced")});
-    ExpectTermsMatch(fit, "infert", 1e-9, "logistic/logistic-limits-reference.txt");
+    ExpectTermsMatch(fit, "infert", 1e-9, "logistic/logistic-limits-reference.txt", "logistic/logistic-limits-shown.txt");
 }
 
 TEST(LogisticFit, AShiftOfXLeavesSlopeAndStandardErrorAsTheyAre)
@@ -158,9 +172,9 @@ TEST(LogisticFit, AShiftOfXLeavesSlopeAndStandardErrorAsTheyAre)
     ExpectClose(std::sqrt(fit.report.Solution.Covariance.Cell(2, 2)), R("wt.se2"), 1e-10, "slope SE");
     ExpectClose(b[1], R("wt.b1") - 1e5 * R("wt.b2"), 1e-10, "intercept");
     ExpectClose(fit.report.LogLikelihood, R("wt.loglik"), 1e-12, "log L");
-    EXPECT_EQ(fit.report.Wald.Text(1, 1), Sig(R("wt.b2")));
-    EXPECT_EQ(fit.report.Wald.Text(1, 2), Sig(R("wt.se2")));
-    EXPECT_EQ(fit.report.Wald.Text(1, 3), Sig(R("wt.z2")));
+    EXPECT_EQ(fit.report.Wald.Text(1, 1), Text("wt.b2"));
+    EXPECT_EQ(fit.report.Wald.Text(1, 2), Text("wt.se2"));
+    EXPECT_EQ(fit.report.Wald.Text(1, 3), Text("wt.z2"));
     // At the mean the log-odds and its standard error are those of wt at its mean; x' C x
     // cancels terms of 1e10 down to 0.36 there, so its standard error keeps six figures.
     const Graphs::LogOdds at = Logistic::LogOddsAt(fit.report.Solution, fit.Values());
@@ -187,14 +201,14 @@ TEST(LogisticFit, ScoreLineOnlyForOneTermAfterTheConstant)
     Fitted one;
     one.Fit({one.Row("wt")});
     ASSERT_EQ(one.Lines().size(), 3);
-    EXPECT_EQ(one.Lines()[2], QStringLiteral("Score = ") + Sig(R("wt.score")) + QStringLiteral(", P") +
-                                  QString::fromStdString(Numerics::PValueEquals(R("wt.scorep"))));
+    EXPECT_EQ(one.Lines()[2], QStringLiteral("Score = ") + Text("wt.score") + QStringLiteral(", P") +
+                                  AnalysesTest::PEquals(kShown, "wt.scorep"));
     Fitted two;
     two.Fit({two.Row("wt"), two.Row("hp")});
     EXPECT_EQ(two.Lines().size(), 2);
     Fitted constant;
     constant.Fit({});
-    EXPECT_EQ(constant.Lines(), QStringList{QStringLiteral("Likelihood = ") + Sig(R("null.loglik"))});
+    EXPECT_EQ(constant.Lines(), QStringList{QStringLiteral("Likelihood = ") + Text("null.loglik")});
     ExpectTermsMatch(constant, "null", 1e-12);
 }
 
@@ -202,14 +216,13 @@ TEST(LogisticFit, RatioFromThePreviousModelOnlyAgainstANestedFit)
 {
     Fitted wt;
     wt.Fit({wt.Row("wt")});
-    const Logistic::PreviousFit previous{wt.Key(), wt.report.LogLikelihood};
+    const Logistic::PreviousFit previous{wt.Key(), wt.report.LogLikelihood, wt.report.Rank};
 
     Fitted both;
     both.Fit({both.Row("wt"), both.Row("hp")}, previous);
     ASSERT_EQ(both.Lines().size(), 3);
-    EXPECT_EQ(both.Lines()[2], QStringLiteral("Likelihood ratio (from previous model) = ") + Sig(R("both.prevlr")) +
-                                   QStringLiteral(", P") +
-                                   QString::fromStdString(Numerics::PValueEquals(R("both.prevp"))));
+    EXPECT_EQ(both.Lines()[2], QStringLiteral("Likelihood ratio (from previous model) = ") + Text("both.prevlr") +
+                                   QStringLiteral(", P") + AnalysesTest::PEquals(kShown, "both.prevp"));
     // From hp to wt + hp is nested too, with 1 df; from wt to hp alone is not, though its
     // likelihood is higher than the constant's.
     Fitted hp;
@@ -219,9 +232,11 @@ TEST(LogisticFit, RatioFromThePreviousModelOnlyAgainstANestedFit)
     Fitted constant;
     constant.Fit({});
     Fitted again;
-    again.Fit({again.Row("wt"), again.Row("hp")}, Logistic::PreviousFit{constant.Key(), constant.report.LogLikelihood});
+    again.Fit({again.Row("wt"), again.Row("hp")},
+              Logistic::PreviousFit{constant.Key(), constant.report.LogLikelihood, constant.report.Rank});
     ASSERT_EQ(again.Lines().size(), 3);
-    EXPECT_TRUE(again.Lines()[2].endsWith(QString::fromStdString(Numerics::PValueEquals(R("both.lrp")))));
+    EXPECT_EQ(again.Lines()[2], QStringLiteral("Likelihood ratio (from previous model) = ") + Text("both.lr") +
+                                    QStringLiteral(", P") + AnalysesTest::PEquals(kShown, "both.lrp"));
     // The same terms on other observations (a slice) are not nested.
     Logistic::FitKey sliced = wt.Key();
     sliced.Observations.pop_back();
@@ -266,62 +281,103 @@ TEST(LogisticFit, IntervalTableCarriesTheLogOddsLimitsThrough)
     wt.Fit({wt.Row("wt")});
     wt.terms.SetValue(wt.Row("wt"), QStringLiteral("3"));
     const ReportTable table = Logistic::IntervalTable(Logistic::LogOddsAt(wt.report.Solution, wt.Values()), 0.05);
-    const double eta = R("wt.at3.eta"), se = R("wt.at3.etase");
-    const double q = 1.959963984540054;
+    // R's log-odds at wt = 3, its SE and limits eta -+ qnorm(0.975) se (make-logistic-reference.R),
+    // their exponents and plogis, written by R with the display rules: four figures for the
+    // log-odds and odds, four decimals for the probabilities.
     ASSERT_EQ(table.RowCount(), 3);
-    EXPECT_EQ(table.Text(0, 1), Sig(eta));
-    EXPECT_EQ(table.Text(0, 2), Sig(se));
-    EXPECT_EQ(table.Text(0, 3), QStringLiteral("(%1, %2)").arg(Sig(eta - q * se), Sig(eta + q * se)));
-    EXPECT_EQ(table.Text(1, 1), Sig(std::exp(eta)));
+    EXPECT_EQ(table.Text(0, 1), Text("wt.at3.eta"));
+    EXPECT_EQ(table.Text(0, 2), Text("wt.at3.etase"));
+    EXPECT_EQ(table.Text(0, 3), QStringLiteral("(%1, %2)").arg(Text("wt.at3.lower"), Text("wt.at3.upper")));
+    EXPECT_EQ(table.Text(0, 3), "(-1.155, 1.218)");
+    EXPECT_EQ(table.Text(1, 1), Text("wt.at3.odds"));
     EXPECT_EQ(table.Text(1, 2), QString());
-    EXPECT_EQ(table.Text(1, 3), QStringLiteral("(%1, %2)").arg(Sig(std::exp(eta - q * se)), Sig(std::exp(eta + q * se))));
-    auto p = [](double e) { return QString::fromStdString(Numerics::PValue(1 / (1 + std::exp(-e)))); };
-    EXPECT_EQ(table.Text(2, 1), p(eta));
-    EXPECT_EQ(table.Text(2, 3), QStringLiteral("(%1, %2)").arg(p(eta - q * se), p(eta + q * se)));
+    EXPECT_EQ(table.Text(1, 3), "(0.3150, 3.381)");
+    EXPECT_EQ(table.Text(2, 1), "0.5079");
+    EXPECT_EQ(table.Text(2, 3), "(0.2396, 0.7717)");
 }
 
-TEST(LogisticFit, SeparatedAliasedAndConstantDataGiveNoEstimates)
+TEST(LogisticFit, SeparatedAndConstantDataGiveNoEstimates)
 {
     // vs by cyl: no c8 car is straight, so the c8 estimate runs off (R stops near 32 with
     // a warning).
-    auto data = AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt");
-    ModelTermList terms;
-    terms.Build(data->Model(), data->Model().VariableID(QStringLiteral("vs")));
-    const int vs = data->Model().CategoricalID(QStringLiteral("vs"));
-    auto fit = [&](const std::vector<FactorTerm>& model) {
-        auto design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(data->Model(), model), data->Model(), [](int) { return true; });
-        std::vector<double> y{0.0};
-        for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Model().Code[At(vs)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
-        return Logistic::Fit(*design, y, {}, true, std::nullopt, {});
-    };
-    auto term = [&](const char* text) {
-        const int r = terms.Find(QString::fromLatin1(text));
-        EXPECT_GE(r, 0) << text;
-        return FactorTerm{r, terms.Row(r).Factors};
-    };
-    const QString noEstimates = QStringLiteral("Could not determine maximum likelihood estimates.");
-    const FactorTerm constant{0, {}};
-    EXPECT_EQ(fit({constant, term("cyl:c8"), term("cyl:c4")}).Text, noEstimates);
-    // Two levels of one variable multiplied: a column of zeros.
-    ASSERT_TRUE(terms.AddProduct(terms.Find("cyl:c8"), terms.Find("cyl:c4")));
-    EXPECT_EQ(fit({constant, term("mpg"), term("cyl:c8 * cyl:c4")}).Text, noEstimates);
-    // The same variable twice under two rows: aliased.
-    const FactorTerm wt = term("wt");
-    EXPECT_EQ(fit({constant, wt, FactorTerm{99, wt.Factors}}).Text, noEstimates);
-    // A level absent from the rows used: the c4 cars sliced out.
-    const int cyl = data->Model().CategoricalID(QStringLiteral("cyl"));
-    for (int j = 1; j <= data->Model().Observations; ++j)
-        if (data->Model().Categorical[At(cyl)][At(j)] == u"c4") DataWindow::Access{*data}.Model().Sliced[At(j)] = false;
-    EXPECT_EQ(fit({constant, term("mpg")}).Result, Logistic::Outcome::Fitted);
-    EXPECT_EQ(fit({constant, term("mpg"), term("cyl:c4")}).Text, noEstimates);
-    DataWindow::Access{*data}.Model().Sliced.assign(data->Model().Sliced.size(), true);
+    Fitted separated("logistic/mtcars-logistic.txt", "vs");
+    separated.Fit({separated.Row("cyl:c8"), separated.Row("cyl:c4")});
+    EXPECT_EQ(separated.report.Result, Logistic::Outcome::NoEstimates);
+    EXPECT_EQ(separated.report.Text, "Could not determine maximum likelihood estimates.");
     // All cars of one kind: the response is constant.
-    Logistic::FitReport same = fit({constant});
     std::vector<double> ones(static_cast<std::size_t>(33), 1.0);
     Matrix design(1, 32);
     for (int i = 1; i <= 32; ++i) design.Cell(1, i) = 1;
     EXPECT_EQ(Logistic::Fit(design, ones, {}, true, std::nullopt, {}).Text, "Response is constant.");
-    EXPECT_EQ(same.Result, Logistic::Outcome::Fitted);
+}
+
+// A term the terms before it determine is named and left out, as R's glm gives it NA, and
+// the rest fit as they do without it: the same estimates, likelihood and degrees of freedom.
+TEST(LogisticFit, ARedundantTermIsNamedAndTheRestFitAsWithoutIt)
+{
+    struct Case {
+        const char* what;
+        std::vector<const char*> kept;
+        const char* redundant;
+        bool sliceOutC4 = false;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"two levels of one variable multiplied, a column of zeros", {"mpg"}, "cyl:c8 * cyl:c4"},
+             {"a level whose rows are all sliced out", {"mpg"}, "cyl:c4", true},
+         }) {
+        const auto fit = [&](bool withRedundant) {
+            auto f = std::make_unique<Fitted>("logistic/mtcars-logistic.txt", "vs");
+            EXPECT_TRUE(f->terms.AddProduct(f->Row("cyl:c8"), f->Row("cyl:c4")));
+            const int cyl = f->data->Model().CategoricalID(QStringLiteral("cyl"));
+            for (int j = 1; c.sliceOutC4 && j <= f->data->Model().Observations; ++j)
+                if (f->data->Model().Categorical[At(cyl)][At(j)] == u"c4") DataWindow::Access{*f->data}.Model().Sliced[At(j)] = false;
+            std::vector<int> rows;
+            for (const char* term : c.kept) rows.push_back(f->Row(term));
+            if (withRedundant) rows.push_back(f->Row(c.redundant));
+            f->Fit(rows);
+            return f;
+        };
+        const auto with = fit(true), without = fit(false);
+        const Logistic::FitReport& report = with->report;
+        ASSERT_EQ(report.Result, Logistic::Outcome::Fitted) << c.what << ": " << report.Text.toStdString();
+        const int k = with->design->Rows;
+        ASSERT_EQ(without->design->Rows, k - 1) << c.what;
+        EXPECT_TRUE(report.Solution.IsAliased(k)) << c.what;
+        EXPECT_EQ(report.Rank, k - 1) << c.what;
+        EXPECT_EQ(report.Estimates.back(), "") << c.what;
+        for (int j = 1; j <= 4; ++j) EXPECT_EQ(report.Wald.Text(k - 1, j), "") << c.what;
+        for (int t = 1; t < k; ++t) {
+            ExpectClose(report.Solution.Estimate.Element[At(t)], without->report.Solution.Estimate.Element[At(t)], 1e-10,
+                        std::string(c.what) + " estimate " + std::to_string(t));
+            for (int j = 1; j <= 4; ++j) EXPECT_EQ(report.Wald.Text(t - 1, j), without->report.Wald.Text(t - 1, j)) << c.what;
+        }
+        ExpectClose(report.LogLikelihood, without->report.LogLikelihood, 1e-12, c.what);
+        // The same lines, the ratio on the same degrees of freedom, then the term named.
+        const QString name = with->terms.Row(with->rows.back()).Text;
+        EXPECT_EQ(report.Text, without->report.Text + name + " is not estimable and is left out of the fit.\n") << c.what;
+    }
+}
+
+// Two redundant terms of aliased.txt, against R's glm, which gives each NA: wt2 = 2 wt
+// beside wt, and region:west beside hp, whose west rows all lack hp.
+TEST(LogisticFit, ARedundantTermIsLeftOutAsRGivesItNA)
+{
+    const char* const reference = "logistic/aliased-reference.txt";
+    struct Case {
+        const char* key;
+        std::vector<const char*> terms;
+        const char* named;
+    };
+    for (const Case& c : std::vector<Case>{{"dup", {"wt", "wt2"}, "wt2"},
+                                           {"drop", {"hp", "region:north", "region:south", "region:west"}, "region:west"}}) {
+        Fitted fit("logistic/aliased.txt");
+        std::vector<int> rows;
+        for (const char* term : c.terms) rows.push_back(fit.Row(term));
+        fit.Fit(rows);
+        ExpectTermsMatch(fit, c.key, 1e-8, reference);
+        EXPECT_EQ(fit.report.Rank - 1, AnalysesTest::Frozen(reference, std::string(c.key) + ".lrdf")) << c.key;
+        EXPECT_EQ(fit.Lines().back(), QString::fromLatin1(c.named) + " is not estimable and is left out of the fit.") << c.key;
+    }
 }
 
 TEST(LogisticFit, LogLikelihoodStaysFiniteAtFittedProbabilitiesOfZeroAndOne)

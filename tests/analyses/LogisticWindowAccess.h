@@ -1,5 +1,7 @@
 #pragma once
 #include "analyses/LogisticWindow.h"
+#include "analyses/TermListBox.h"
+#include "analyses/TermListPanel.h"
 
 // The logistic regression window's controls and state, as its tests reach them.
 struct LogisticWindow::Access {
@@ -7,8 +9,8 @@ struct LogisticWindow::Access {
     QComboBox*& YVariableMenu() { return w.YVariableMenu; }
     QComboBox*& ShowMenu() { return w.ShowMenu; }
     QTabWidget*& TabPanel1() { return w.TabPanel1; }
-    ReportBox*& ModelBox() { return w.ModelBox; }
-    QPushButton*& AddTermButton() { return w.AddTermButton; }
+    TermListBox* ModelBox() { return w.terms_->Box(); }
+    QPushButton* AddTermButton() { return w.terms_->AddButton(); }
     ReportBox*& WaldBox() { return w.WaldBox; }
     QPlainTextEdit*& ResultsField() { return w.ResultsField; }
     ReportBox*& XBox() { return w.XBox; }

@@ -172,7 +172,7 @@ TEST_F(LogisticWindowTest, TickingTermsReportsTheRatiosFromTheConstantAndThePrev
     Tick("hp");
     EXPECT_EQ(Report().size(), 3);
     EXPECT_FALSE(W().ResultsField()->toPlainText().contains("previous"));
-    // A refit of the same model (a resize) shows no previous-model line.
+    // A resize draws the plot again and leaves the report as it was.
     window->resize(500, 420);
     EXPECT_EQ(Report().size(), 3);
     EXPECT_EQ(Report()[0], QStringLiteral("Likelihood = ") + Sig("wt.loglik"));
@@ -384,7 +384,7 @@ TEST_F(LogisticWindowTest, AnEditThenActivationRefits)
     EXPECT_NE(Report()[0], before);
 }
 
-TEST_F(LogisticWindowTest, SeparatedConstantAndEmptyResponsesShowNoEstimates)
+TEST_F(LogisticWindowTest, SeparatedConstantAndEmptyResponsesShowNoEstimatesAndAZeroProductIsLeftOut)
 {
     OpenCars("vs");
     EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"V", "straight"}));
@@ -400,9 +400,13 @@ TEST_F(LogisticWindowTest, SeparatedConstantAndEmptyResponsesShowNoEstimates)
     Tick("cyl:c8");
     Tick("mpg");
     Tick("cyl:c8 * cyl:c4");
-    EXPECT_EQ(W().ResultsField()->toPlainText(), "Could not determine maximum likelihood estimates.");
+    // It is named and left out; the constant and mpg are fitted.
+    EXPECT_TRUE(W().ResultsField()->toPlainText().startsWith("Likelihood = "));
+    EXPECT_EQ(Report().back(), "cyl:c8 * cyl:c4 is not estimable and is left out of the fit.");
+    EXPECT_EQ(W().WaldBox()->rowCount(), 3);
     Tick("cyl:c8 * cyl:c4");
     EXPECT_TRUE(W().ResultsField()->toPlainText().startsWith("Likelihood = "));
+    EXPECT_FALSE(W().ResultsField()->toPlainText().contains("not estimable"));
 
     // A response of one level.
     data.reset();
@@ -410,6 +414,57 @@ TEST_F(LogisticWindowTest, SeparatedConstantAndEmptyResponsesShowNoEstimates)
     Open(AnalysesTest::DataFromText(QStringLiteral("g\tx\nk\t1\nk\t2\nk\t3\n")));
     EXPECT_EQ(Items(W().ShowMenu()), std::vector<std::string>{"k"});
     EXPECT_EQ(W().ResultsField()->toPlainText(), "Response is constant.");
+}
+
+// A redundant term, against R's glm (tests/fixtures/analyses/logistic/make-aliased-reference.R),
+// which gives it NA and fits the rest: wt2 = 2 wt beside wt, and region:west beside hp, whose
+// west rows all lack hp. The window names it, shows no estimate for it, fits the rest and
+// offers it for no plot.
+TEST_F(LogisticWindowTest, ARedundantTermIsNamedAndTheRestAgreeWithR)
+{
+    const char* const shown = "logistic/aliased-shown.txt";
+    const auto text = [&](const std::string& key, AnalysesTest::Shown rule) { return AnalysesTest::FrozenText(shown, key, rule); };
+    const auto pEquals = [&](const std::string& key) {
+        const QString p = text(key, AnalysesTest::Shown::PValueTable);
+        return p.startsWith(u'<') ? QStringLiteral(" < 0.0001") : " = " + p;
+    };
+    struct Case {
+        const char* key;
+        std::vector<const char*> terms; // after the constant; the last is the one R gives NA
+        bool score;                     // one term estimated beside the constant
+    };
+    for (const Case& c : std::vector<Case>{{"dup", {"wt", "wt2"}, true},
+                                           {"drop", {"hp", "region:north", "region:south", "region:west"}, false}}) {
+        data.reset();
+        window.reset();
+        Open(AnalysesTest::DataFromFixture("logistic/aliased.txt"));
+        Choose(W().YVariableMenu(), "am");
+        ASSERT_EQ(W().ShowMenu()->currentText(), "auto");
+        for (const char* term : c.terms) Tick(term);
+        const std::string key = c.key;
+        const int k = static_cast<int>(c.terms.size()) + 1;
+        ASSERT_EQ(W().WaldBox()->rowCount(), k) << key;
+        for (int t = 1; t < k; ++t) {
+            const std::string b = key + ".b" + std::to_string(t), se = key + ".se" + std::to_string(t);
+            EXPECT_EQ(Wald(t - 1, 1), text(b, AnalysesTest::Shown::Sig4)) << b;
+            EXPECT_EQ(Wald(t - 1, 2), text(se, AnalysesTest::Shown::Sig4)) << se;
+        }
+        const QString redundant = QString::fromLatin1(c.terms.back());
+        EXPECT_EQ(Wald(k - 1, 0), redundant) << key;
+        for (int column = 1; column <= 4; ++column) EXPECT_EQ(Wald(k - 1, column), "") << key;
+        EXPECT_EQ(W().ModelBox()->CellText(Row(c.terms.back()), 1), "") << key;
+        EXPECT_EQ(W().ModelBox()->CellText(Row(c.terms.front()), 1), text(key + ".b2", AnalysesTest::Shown::Sig4)) << key;
+        // The ratio on R's degrees of freedom, those of the terms estimated.
+        QStringList report{"Likelihood = " + text(key + ".loglik", AnalysesTest::Shown::Sig4),
+                           "Likelihood ratio (from constant model) = " + text(key + ".lr", AnalysesTest::Shown::Sig4) +
+                               ", P" + pEquals(key + ".lrp")};
+        if (c.score) report << "Score = " + text(key + ".score", AnalysesTest::Shown::Sig4) + ", P" + pEquals(key + ".scorep");
+        report << redundant + " is not estimable and is left out of the fit.";
+        EXPECT_EQ(Report(), report) << key;
+        EXPECT_EQ(Items(W().XVariableMenu()), std::vector<std::string>{c.terms.front()}) << key;
+        EXPECT_GT(W().CIBox()->rowCount(), 0) << key;
+        EXPECT_FALSE(CI(0, 1).contains("nan", Qt::CaseInsensitive)) << key;
+    }
 }
 
 // Every g3 car is automatic, so "manual" on gear:g3 has no maximum (R's glm warns that fitted

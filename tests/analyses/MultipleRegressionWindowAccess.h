@@ -1,5 +1,7 @@
 #pragma once
 #include "analyses/MultipleRegressionWindow.h"
+#include "analyses/TermListBox.h"
+#include "analyses/TermListPanel.h"
 
 // The multiple regression window's controls and state, as its tests reach them.
 struct MultipleRegressionWindow::Access {
@@ -7,14 +9,14 @@ struct MultipleRegressionWindow::Access {
     QComboBox*& YVariableMenu() { return w.YVariableMenu; }
     QTabWidget*& OutputPanel() { return w.OutputPanel; }
     ReportBox*& ANOVABox() { return w.ANOVABox; }
-    TermListBox*& ModelBox() { return w.ModelBox; }
-    QPushButton*& AddTermButton() { return w.AddTermButton; }
+    TermListBox* ModelBox() { return w.Terms->Box(); }
+    QPushButton* AddTermButton() { return w.Terms->AddButton(); }
     TermListBox*& TBox() { return w.TBox; }
     TermListBox*& XBox() { return w.XBox; }
     TermListBox*& CIBox() { return w.CIBox; }
     QLabel*& RegressionText() { return w.RegressionText; }
     QCheckBox*& TypeSSQ() { return w.TypeSSQ; }
-    ModelTermList& Terms() { return w.Terms; }
+    const ModelTermList& Terms() { return w.Terms->Terms(); }
     ModelClass& model() { return w.model; }
     std::optional<Regression::MultipleFit>& Fit() { return w.Fit; }
     std::vector<bool>& Present() { return w.Present; }

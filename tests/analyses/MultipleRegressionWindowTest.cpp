@@ -7,7 +7,6 @@
 
 #include "analyses/TermListBox.h"
 #include "numerics/Arrays.h"
-#include "numerics/StringRoutines.h"
 
 #include "AnalysisWindowHarness.h"
 #include "ControlReading.h"
@@ -41,13 +40,10 @@
 namespace {
 
 using AnalysesTest::Grid;
+using AnalysesTest::RegressionText;
+using AnalysesTest::Shown;
 
 double R(const std::string& key) { return AnalysesTest::Frozen("regression-reference.txt", key); }
-QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
-// R's value under the key as the window must write it, by the display rule of its cell
-// (written by make-regression-reference.R, never by the program's formatters).
-QString Shown(const std::string& key, AnalysesTest::Shown rule) { return AnalysesTest::FrozenText("regression-shown.txt", key, rule); }
-QString Sig(const std::string& key) { return Shown(key, AnalysesTest::Shown::Sig4); }
 
 // Sex has more F than M, so F is its first level and M its reference level.
 const QString kYXZSex = QStringLiteral("Y\tX\tZ\tSex\n1\t2\t1\tF\n3\t3\t2\tM\n2\t5\t3\tF\n5\t4\t5\tF\n4\t6\t4\tF\n7\t8\t6\tM\n");
@@ -144,18 +140,18 @@ TEST_F(MultipleRegressionWindowTest, MpgOnWeightAndHorsepowerAgreesWithLm)
     ASSERT_EQ(W().TBox()->rowCount(), 3);
     for (int k = 0; k < 3; ++k) {
         const std::string i = std::to_string(order[k]);
-        EXPECT_EQ(W().TBox()->CellText(k, 1), Sig("mt.b." + i));
-        EXPECT_EQ(W().TBox()->CellText(k, 2), Sig("mt.se." + i));
-        EXPECT_EQ(W().TBox()->CellText(k, 3), Shown("mt.t." + i, AnalysesTest::Shown::TwoDecimals));
-        EXPECT_EQ(W().TBox()->CellText(k, 4), Shown("mt.p." + i, AnalysesTest::Shown::PValueTable));
+        EXPECT_EQ(W().TBox()->CellText(k, 1), RegressionText("mt.b." + i));
+        EXPECT_EQ(W().TBox()->CellText(k, 2), RegressionText("mt.se." + i));
+        EXPECT_EQ(W().TBox()->CellText(k, 3), RegressionText("mt.t." + i, Shown::TwoDecimals));
+        EXPECT_EQ(W().TBox()->CellText(k, 4), RegressionText("mt.p." + i, Shown::PValueTable));
     }
-    const auto fixed4 = [](const std::string& key) { return Shown(key, AnalysesTest::Shown::FourDecimals); };
-    EXPECT_EQ(Summary(), "S = " + Sig("mt.s") + ", R-Squared = " + fixed4("mt.r2") + ", Adj R-Squared = " +
+    const auto fixed4 = [](const std::string& key) { return RegressionText(key, Shown::FourDecimals); };
+    EXPECT_EQ(Summary(), "S = " + RegressionText("mt.s") + ", R-Squared = " + fixed4("mt.r2") + ", Adj R-Squared = " +
                              fixed4("mt.adjr2") + "\nPartial F Test (from previous model) SSQ = " +
-                             Sig("mt.partial.SS") + ", F = " + Sig("mt.partial.F") + ", P = " +
+                             RegressionText("mt.partial.SS") + ", F = " + RegressionText("mt.partial.F") + ", P = " +
                              fixed4("mt.partial.P"));
-    EXPECT_EQ(W().ANOVABox()->CellText(1, 4), Sig("mt.F"));
-    EXPECT_EQ(W().ModelBox()->CellText(RowOf("wt"), 1), Sig("mt.b.2"));
+    EXPECT_EQ(W().ANOVABox()->CellText(1, 4), RegressionText("mt.F"));
+    EXPECT_EQ(W().ModelBox()->CellText(RowOf("wt"), 1), RegressionText("mt.b.2"));
     EXPECT_EQ(W().ModelBox()->CellText(RowOf("disp"), 1), "");
 
     // Leverages, fitted values, standardized and studentized residuals of the first cars.
@@ -177,8 +173,12 @@ TEST_F(MultipleRegressionWindowTest, MpgOnWeightAndHorsepowerAgreesWithLm)
     X("hp")->setText(QStringLiteral("150"));
     EXPECT_EQ(Grid(*W().CIBox()),
               (std::vector<std::string>{
-                  ("CI|" + Sig("mt.at.fit") + "|" + Sig("mt.at.sem") + "|(" + Sig("mt.at.cil") + ", " + Sig("mt.at.ciu") + ")").toStdString(),
-                  ("PI|" + Sig("mt.at.fit") + "|" + Sig("mt.at.sep") + "|(" + Sig("mt.at.pil") + ", " + Sig("mt.at.piu") + ")").toStdString()}));
+                  ("CI|" + RegressionText("mt.at.fit") + "|" + RegressionText("mt.at.sem") + "|(" +
+                   RegressionText("mt.at.cil") + ", " + RegressionText("mt.at.ciu") + ")")
+                      .toStdString(),
+                  ("PI|" + RegressionText("mt.at.fit") + "|" + RegressionText("mt.at.sep") + "|(" +
+                   RegressionText("mt.at.pil") + ", " + RegressionText("mt.at.piu") + ")")
+                      .toStdString()}));
     EXPECT_EQ(W().CIBox()->horizontalHeaderItem(3)->text(), "95%");
 }
 
@@ -290,15 +290,15 @@ TEST_F(MultipleRegressionWindowTest, ThePredictionPageFollowsTypedAndClickedValu
     EXPECT_EQ(X("Z^2")->text(), "12.25");
     X("Z")->setText(QStringLiteral("3"));
     EXPECT_EQ(X("Z^2")->text(), "9.000");
-    // The fitted value at the point, from the estimates.
-    const auto estimate = [&](int k) { return W().Fit()->Solution.Estimate.Element[static_cast<std::size_t>(k)]; };
-    EXPECT_EQ(W().CIBox()->CellText(0, 1), Sig(estimate(1) + 3 * estimate(2) + 9 * estimate(4)));
+    // The fitted value at the point, as R predicts it from lm(Y ~ Z + F + I(Z^2)) (F the
+    // indicator of Sex F) at Z = 3: 3.7218045112781946 with F = 0, 2.6165413533834592 with F = 1.
+    EXPECT_EQ(W().CIBox()->CellText(0, 1), "3.722");
     // An indicator's X cell toggles on a click, which the list does not take as a selection.
     W().XBox()->clearSelection();
     ClickCell(W().XBox(), 2, 2);
     EXPECT_EQ(X("Sex:F")->text(), "1.000");
     EXPECT_TRUE(W().XBox()->SelectedRows().empty());
-    EXPECT_EQ(W().CIBox()->CellText(0, 1), Sig(estimate(1) + 3 * estimate(2) + estimate(3) + 9 * estimate(4)));
+    EXPECT_EQ(W().CIBox()->CellText(0, 1), "2.617");
     ClickCell(W().XBox(), 2, 2);
     EXPECT_EQ(X("Sex:F")->text(), "0");
     // The PI's standard error is the CI's with the residual variance added.
@@ -317,24 +317,29 @@ TEST_F(MultipleRegressionWindowTest, IndicatorFitsAgreeWithLmWhateverTheReferenc
     const ResidualSeries series = window->ResidualRows();
     for (int i : {1, 10, 20, 30, 54})
         EXPECT_NEAR(series.Fits[static_cast<std::size_t>(i)], R("wb.fit." + std::to_string(i)), 1e-12) << i;
-    EXPECT_EQ(W().ANOVABox()->CellText(2, 2), Sig("wb.SSE"));
-    EXPECT_TRUE(Summary().startsWith("S = " + Sig("wb.s") + ", R-Squared = " +
-                                     Shown("wb.r2", AnalysesTest::Shown::FourDecimals)));
+    EXPECT_EQ(W().ANOVABox()->CellText(2, 2), RegressionText("wb.SSE"));
+    EXPECT_TRUE(Summary().startsWith("S = " + RegressionText("wb.s") + ", R-Squared = " +
+                                     RegressionText("wb.r2", Shown::FourDecimals)));
 }
 
-TEST_F(MultipleRegressionWindowTest, LinearlyDependentTermsAreNoFitAndKeepTheLastOne)
+TEST_F(MultipleRegressionWindowTest, ALinearlyDependentTermIsNamedAndTheRestFitAsWithoutIt)
 {
     OpenText(QStringLiteral("Y\tX\tK\tG\n1\t1\t2\ta\n3\t2\t2\tb\n2\t3\t2\tc\n5\t4\t2\ta\n4\t6\t2\tb\n"));
     Tick("Constant");
     Tick("X");
+    // Its first line: no partial F test follows when the terms estimated stay the same.
+    const QString alone = Summary().section(u'\n', 0, 0) + u'\n';
     const ResidualSeries before = window->ResidualRows();
     ASSERT_EQ(before.Present.size(), 6u);
-    // A constant column beside the constant.
+    const QString slope = W().TBox()->CellText(1, 1);
+    // A constant column beside the constant: named, with no estimate; the rest as before.
     Tick("K");
-    EXPECT_EQ(Summary(), "No fit: K is a linear combination of the terms before it.");
-    EXPECT_EQ(W().TBox()->rowCount(), 0);
-    EXPECT_EQ(W().XBox()->rowCount(), 0);
-    EXPECT_EQ(W().ModelBox()->CellText(1, 1), "");
+    EXPECT_EQ(Summary(), alone + "K is not estimable and is left out of the fit.");
+    ASSERT_EQ(W().TBox()->rowCount(), 3);
+    EXPECT_EQ(W().TBox()->CellText(1, 1), slope);
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(W().TBox()->CellText(2, c), "") << c;
+    EXPECT_EQ(W().ModelBox()->CellText(RowOf("K"), 1), "");
+    EXPECT_EQ(W().ANOVABox()->CellText(1, 1), "1"); // the model's degrees of freedom: X alone
     EXPECT_EQ(window->ResidualRows().Fits, before.Fits);
     Tick("K", false);
     // Two levels of one variable multiplied: a row of zeros.
@@ -346,7 +351,7 @@ TEST_F(MultipleRegressionWindowTest, LinearlyDependentTermsAreNoFitAndKeepTheLas
                                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
     W().AddTermButton()->click();
     Tick(first + " * " + second);
-    EXPECT_EQ(Summary(), "No fit: " + first + " * " + second + " is a linear combination of the terms before it.");
+    EXPECT_EQ(Summary(), alone + first + " * " + second + " is not estimable and is left out of the fit.");
 }
 
 TEST_F(MultipleRegressionWindowTest, AHeadingWithOperatorsIsOneTermAndProductsKeepEveryFactor)
@@ -455,14 +460,63 @@ TEST_F(MultipleRegressionWindowTest, TheTermThatRLeavesOutIsTheOneNamed)
     Tick("Constant");
     Tick("Speed");
     const QString slope = W().TBox()->CellText(1, 1);
-    EXPECT_EQ(slope, Sig("linear.b.2"));
+    EXPECT_EQ(slope, RegressionText("linear.b.2"));
     Tick("Far");
-    EXPECT_EQ(Summary(), "No fit: Far is a linear combination of the terms before it.");
+    EXPECT_TRUE(Summary().endsWith("\nFar is not estimable and is left out of the fit.")) << Summary().toStdString();
+    EXPECT_EQ(W().TBox()->CellText(1, 1), slope);
+    EXPECT_EQ(W().TBox()->CellText(2, 0), "Far");
+    EXPECT_EQ(W().TBox()->CellText(2, 1), "");
     // Without Speed, Far and the constant carry the same fit.
     Tick("Speed", false);
     EXPECT_EQ(W().TBox()->CellText(1, 0), "Far");
     EXPECT_EQ(W().TBox()->CellText(1, 1), slope);
-    EXPECT_EQ(W().TBox()->CellText(1, 2), Sig("far1.se.2"));
+    EXPECT_EQ(W().TBox()->CellText(1, 2), RegressionText("far1.se.2"));
+    EXPECT_FALSE(Summary().contains("not estimable"));
+}
+
+// Two redundant terms of logistic/aliased.txt, against R's lm, which gives each NA and fits
+// the rest (tests/fixtures/analyses/logistic/make-aliased-reference.R): wt2 = 2 wt beside
+// wt, and region:west beside hp, whose west rows all lack hp. The window names the term as
+// the logistic window does, leaves its cells empty and counts the degrees of freedom of the
+// terms estimated.
+TEST_F(MultipleRegressionWindowTest, ARedundantTermIsNamedAndTheRestAgreeWithLm)
+{
+    const auto text = [](const std::string& key, AnalysesTest::Shown rule) {
+        return AnalysesTest::FrozenText("logistic/aliased-shown.txt", key, rule);
+    };
+    const auto value = [](const std::string& key) { return AnalysesTest::Frozen("logistic/aliased-reference.txt", key); };
+    struct Case {
+        const char* key;
+        std::vector<const char*> terms; // after the constant; the last is the one lm gives NA
+    };
+    for (const Case& c : std::vector<Case>{{"lmdup", {"wt", "wt2"}},
+                                           {"lmdrop", {"hp", "region:north", "region:south", "region:west"}}}) {
+        window.reset();
+        data.reset();
+        Open(AnalysesTest::DataFromFixture("logistic/aliased.txt"));
+        ASSERT_EQ(W().YVariableMenu()->currentText(), "mpg");
+        Tick("Constant");
+        for (const char* term : c.terms) Tick(term);
+        const std::string key = c.key;
+        const int k = static_cast<int>(c.terms.size()) + 1;
+        ASSERT_EQ(value(key + ".aliased" + std::to_string(k)), 1) << key;
+        ASSERT_EQ(W().TBox()->rowCount(), k) << key;
+        for (int t = 1; t < k; ++t) {
+            const std::string b = key + ".b" + std::to_string(t), se = key + ".se" + std::to_string(t);
+            EXPECT_EQ(W().TBox()->CellText(t - 1, 1), text(b, AnalysesTest::Shown::Sig4)) << b;
+            EXPECT_EQ(W().TBox()->CellText(t - 1, 2), text(se, AnalysesTest::Shown::Sig4)) << se;
+        }
+        const QString redundant = QString::fromLatin1(c.terms.back());
+        for (int column = 1; column <= 4; ++column) EXPECT_EQ(W().TBox()->CellText(k - 1, column), "") << key;
+        EXPECT_EQ(W().ModelBox()->CellText(RowOf(redundant), 1), "") << key;
+        EXPECT_EQ(Summary(), "S = " + text(key + ".s", AnalysesTest::Shown::Sig4) + ", R-Squared = " +
+                                 text(key + ".r2", AnalysesTest::Shown::FourDecimals) + ", Adj R-Squared = " +
+                                 text(key + ".adjr2", AnalysesTest::Shown::FourDecimals) + "\n" + redundant +
+                                 " is not estimable and is left out of the fit.")
+            << key;
+        EXPECT_EQ(W().ANOVABox()->CellText(1, 1), QString::number(value(key + ".modeldf"))) << key;
+        EXPECT_EQ(W().ANOVABox()->CellText(2, 1), QString::number(value(key + ".errordf"))) << key;
+    }
 }
 
 TEST_F(MultipleRegressionWindowTest, EditResidualsOffersStudentizedAndWritesTheColumn)

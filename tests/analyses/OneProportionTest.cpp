@@ -1,25 +1,23 @@
 // The one-proportion report: its lines, the decimals of the proportion, the cases without a
 // test, and agreement with R's prop.test (score statistic = Z squared under "Hypothesis").
 #include "analyses/OneProportion.h"
-#include "numerics/NormalDistribution.h"
-#include "numerics/StringRoutines.h"
 
 #include "CategoricalReference.h"
+#include "FrozenTexts.h"
 #include "OneBased.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+using AnalysesTest::CategoricalPEquals;
 using AnalysesTest::CategoricalReference;
+using AnalysesTest::CategoricalText;
+using AnalysesTest::Shown;
 using AnalysesTest::OneBased;
 using namespace Categorical;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Sig4(double x) { return Q(StringRoutines::EasySigFigs(x)); }
-QString P4(double x) { return Q(Numerics::PValue(x)); }
 
 ProportionChoice Choice(StandardError error = StandardError::Sample, Alternative sides = Alternative::NotEqual,
                         const char* test = "0.5")
@@ -39,13 +37,14 @@ const std::vector<double> kFiveOfTwelve = OneBased<double>({5, 7});
 
 TEST(OneProportion, FiveOfTwelveWithTheSampleErrorAgreesWithR)
 {
-    const QString header = QStringLiteral("Proportion yes = 0.417\nSE = ") + Sig4(CategoricalReference("se")) +
-                           QStringLiteral("\n95% CI = (") + P4(CategoricalReference("wald.lower")) +
-                           QStringLiteral(", ") + P4(CategoricalReference("wald.upper")) + QStringLiteral(")\n");
+    const QString header = QStringLiteral("Proportion yes = 0.417\nSE = ") + CategoricalText("se") +
+                           QStringLiteral("\n95% CI = (") + CategoricalText("wald.lower", Shown::FourDecimals) +
+                           QStringLiteral(", ") + CategoricalText("wald.upper", Shown::FourDecimals) +
+                           QStringLiteral(")\n");
     EXPECT_EQ(header, QStringLiteral("Proportion yes = 0.417\nSE = 0.1423\n95% CI = (0.1377, 0.6956)\n"));
     EXPECT_EQ(OneProportionReport(kFiveOfTwelve, Choice()),
-              header + QStringLiteral("Z = ") + Sig4(CategoricalReference("sample.z")) + QStringLiteral("\nP") +
-                  Q(Numerics::PValueEquals(CategoricalReference("sample.p"))) + QStringLiteral("\n\n"));
+              header + QStringLiteral("Z = ") + CategoricalText("sample.z") + QStringLiteral("\nP") +
+                  CategoricalPEquals("sample.p") + QStringLiteral("\n\n"));
 }
 
 TEST(OneProportion, FiveOfTwelveUnderTheHypothesisAgreesWithRsScoreTest)
@@ -65,9 +64,8 @@ TEST(OneProportion, FiveOfTwelveUnderTheHypothesisAgreesWithRsScoreTest)
         ASSERT_EQ(lines.size(), 7) << report.toStdString();
         EXPECT_EQ(lines[1], "SE = 0.1423"); // the sample's, whatever the test uses
         EXPECT_EQ(lines[2], "95% CI = (0.1377, 0.6956)");
-        EXPECT_EQ(lines[3], QStringLiteral("Z = ") + Sig4(z));
-        EXPECT_EQ(lines[3], "Z = -0.5774");
-        EXPECT_EQ(lines[4], QStringLiteral("P") + Q(Numerics::PValueEquals(CategoricalReference(c.r)))) << c.r;
+        EXPECT_EQ(lines[3], "Z = -0.5774"); // R: -1 / sqrt(3) to four figures
+        EXPECT_EQ(lines[4], QStringLiteral("P") + CategoricalPEquals(c.r)) << c.r;
         EXPECT_EQ(lines[5], "");
         EXPECT_EQ(lines[6], "");
     }
@@ -88,30 +86,28 @@ TEST(OneProportion, NoTestWhereTheStandardErrorIsNotPositive)
 
 TEST(OneProportion, TestValuesReadAsTheirLeadingNumber)
 {
-    const double se = std::sqrt(35.0 / 1728);
+    // Z = (5/12 - p0) / sqrt(35/1728) and its upper tail, written by R with the display rules:
+    // z <- (5/12 - p0) / sqrt(35/1728); sig_figs(z); fixed(pnorm(z, lower.tail = FALSE), 4)
     struct Case {
         const char* text;
-        double p0;
+        const char* z;
+        const char* p;
     };
-    for (const Case& c : {Case{"abc", 0.0}, Case{"", 0.0}, Case{"1/3", 1.0}, Case{"0.25xyz", 0.25}, Case{"2", 2.0}}) {
+    for (const Case& c : {Case{"abc", "2.928", "0.0017"}, Case{"", "2.928", "0.0017"}, Case{"1/3", "-4.099", "1.0000"},
+                          Case{"0.25xyz", "1.171", "0.1208"}, Case{"2", "-11.13", "1.0000"}}) {
         const QStringList lines = OneProportionReport(kFiveOfTwelve, Choice(StandardError::Sample,
                                                                             Alternative::Greater, c.text))
                                       .split(u'\n');
         ASSERT_GE(lines.size(), 5);
-        const double z = (5.0 / 12 - c.p0) / se;
-        EXPECT_EQ(lines[3], QStringLiteral("Z = ") + Sig4(z)) << c.text;
-        EXPECT_EQ(lines[4], QStringLiteral("P") + Q(Numerics::PValueEquals(Numerics::NormalCumulative(z)))) << c.text;
+        EXPECT_EQ(lines[3], QStringLiteral("Z = ") + QLatin1String(c.z)) << c.text;
+        EXPECT_EQ(lines[4], QStringLiteral("P = ") + QLatin1String(c.p)) << c.text;
     }
 }
 
 TEST(OneProportion, TheWaldIntervalIsNotClipped)
 {
-    const double z = Numerics::InverseNormal(0.975);
+    // R: p <- s / 12; p + c(-1, 1) * qnorm(0.975) * sqrt(p * (1 - p) / 12), to four decimals.
     for (const auto& [success, lower, upper] : {std::tuple{1, "-0.0730", "0.2397"}, std::tuple{11, "0.7603", "1.0730"}}) {
-        const double p = success / 12.0;
-        const double margin = z * std::sqrt(p * (1 - p) / 12);
-        EXPECT_EQ(P4(p - margin), lower);
-        EXPECT_EQ(P4(p + margin), upper);
         const QStringList lines = OneProportionReport(OneBased<double>({double(success), 12.0 - success}), Choice())
                                       .split(u'\n');
         EXPECT_EQ(lines[2], QStringLiteral("95% CI = (%1, %2)").arg(QLatin1String(lower), QLatin1String(upper)));
@@ -126,8 +122,8 @@ TEST(OneProportion, TheConfidenceLevelChangesTheIntervalOnly)
     choice.Percentage = QStringLiteral("90%");
     const QStringList at90 = OneProportionReport(kFiveOfTwelve, choice).split(u'\n');
     ASSERT_EQ(at90.size(), at95.size());
-    const double p = 5.0 / 12, margin = Numerics::InverseNormal(0.95) * std::sqrt(35.0 / 1728);
-    EXPECT_EQ(at90[2], QStringLiteral("90% CI = (") + P4(p - margin) + QStringLiteral(", ") + P4(p + margin) + u')');
+    // R: 5/12 + c(-1, 1) * qnorm(0.95) * sqrt(35/1728), to four decimals.
+    EXPECT_EQ(at90[2], "90% CI = (0.1826, 0.6508)");
     for (int i : {0, 1, 3, 4}) EXPECT_EQ(at90[i], at95[i]);
 }
 

@@ -17,16 +17,14 @@
 
 using namespace Regression;
 using AnalysesTest::Frozen;
+using AnalysesTest::RegressionText;
+using AnalysesTest::Shown;
 
 namespace {
 
 constexpr const char* kReference = "regression-reference.txt";
 
 double R(const std::string& key) { return Frozen(kReference, key); }
-// R's value under the key as the report must write it, by the display rule of its cell
-// (written by make-regression-reference.R, never by the program's formatters).
-QString Shown(const std::string& key, AnalysesTest::Shown rule) { return AnalysesTest::FrozenText("regression-shown.txt", key, rule); }
-QString Sig(const std::string& key) { return Shown(key, AnalysesTest::Shown::Sig4); }
 
 // Column c (from 0) of cars.txt, from index 1.
 std::vector<double> Cars(int c)
@@ -101,26 +99,26 @@ TEST(PolynomialReport, AgreesWithRToTheLastPrintedDigit)
                 for (int c = 1; c <= 5; ++c) EXPECT_EQ(report.Coefficients.Text(j, c), "");
                 continue;
             }
-            EXPECT_EQ(report.Coefficients.Text(j, 1), Sig(tag + ".b." + i));
-            EXPECT_EQ(report.Coefficients.Text(j, 2), Sig(tag + ".se." + i));
-            EXPECT_EQ(report.Coefficients.Text(j, 3), Shown(tag + ".t." + i, AnalysesTest::Shown::TwoDecimals));
-            EXPECT_EQ(report.Coefficients.Text(j, 4), Shown(tag + ".p." + i, AnalysesTest::Shown::PValueTable));
+            EXPECT_EQ(report.Coefficients.Text(j, 1), RegressionText(tag + ".b." + i));
+            EXPECT_EQ(report.Coefficients.Text(j, 2), RegressionText(tag + ".se." + i));
+            EXPECT_EQ(report.Coefficients.Text(j, 3), RegressionText(tag + ".t." + i, Shown::TwoDecimals));
+            EXPECT_EQ(report.Coefficients.Text(j, 4), RegressionText(tag + ".p." + i, Shown::PValueTable));
         }
-        EXPECT_EQ(report.ResidualError, "Residual error = " + Sig(tag + ".s"));
-        EXPECT_EQ(report.RSquared, "R-squared = " + Shown(tag + ".r2", AnalysesTest::Shown::FourDecimals));
-        EXPECT_EQ(report.Anova.Text(1, 2), Sig(tag + ".SSR"));
-        EXPECT_EQ(report.Anova.Text(2, 2), Sig(tag + ".SSE"));
-        EXPECT_EQ(report.Anova.Text(1, 4), Sig(tag + ".F"));
-        EXPECT_EQ(report.Anova.Text(1, 5), Shown(tag + ".FP", AnalysesTest::Shown::PValueTable));
+        EXPECT_EQ(report.ResidualError, "Residual error = " + RegressionText(tag + ".s"));
+        EXPECT_EQ(report.RSquared, "R-squared = " + RegressionText(tag + ".r2", Shown::FourDecimals));
+        EXPECT_EQ(report.Anova.Text(1, 2), RegressionText(tag + ".SSR"));
+        EXPECT_EQ(report.Anova.Text(2, 2), RegressionText(tag + ".SSE"));
+        EXPECT_EQ(report.Anova.Text(1, 4), RegressionText(tag + ".F"));
+        EXPECT_EQ(report.Anova.Text(1, 5), RegressionText(tag + ".FP", Shown::PValueTable));
 
         for (const auto& [level, alpha] : {std::pair{95, 0.05}, std::pair{99, 0.01}}) {
             const std::string at = tag + ".at" + std::to_string(level);
             const QString text = PredictionText(*fit, c.at, "dist", alpha, QString::number(level) + u'%');
             const QString L = QString::number(level) + u'%';
-            EXPECT_EQ(text, "dist = " + Sig(at + ".fit") + "\nSE Mean: " + Sig(at + ".sem") +
-                                "\nSE Prediction: " + Sig(at + ".sep") + "\n" + L + " CI: (" + Sig(at + ".cil") +
-                                "," + Sig(at + ".ciu") + ")\n" + L + " PI: (" + Sig(at + ".pil") + "," +
-                                Sig(at + ".piu") + ")\n");
+            EXPECT_EQ(text, "dist = " + RegressionText(at + ".fit") + "\nSE Mean: " + RegressionText(at + ".sem") +
+                                "\nSE Prediction: " + RegressionText(at + ".sep") + "\n" + L + " CI: (" +
+                                RegressionText(at + ".cil") + "," + RegressionText(at + ".ciu") + ")\n" + L + " PI: (" +
+                                RegressionText(at + ".pil") + "," + RegressionText(at + ".piu") + ")\n");
         }
     }
 }

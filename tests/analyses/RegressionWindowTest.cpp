@@ -41,12 +41,10 @@ namespace {
 
 using AnalysesTest::Choose;
 using AnalysesTest::Grid;
+using AnalysesTest::RegressionText;
+using AnalysesTest::Shown;
 
 double R(const std::string& key) { return AnalysesTest::Frozen("regression-reference.txt", key); }
-// R's value under the key as the window must write it, by the display rule of its cell
-// (written by make-regression-reference.R, never by the program's formatters).
-QString Shown(const std::string& key, AnalysesTest::Shown rule) { return AnalysesTest::FrozenText("regression-shown.txt", key, rule); }
-QString Sig(const std::string& key) { return Shown(key, AnalysesTest::Shown::Sig4); }
 
 class RegressionWindowTest : public AnalysisWindowHarness<RegressionWindow> {
 protected:
@@ -126,23 +124,24 @@ TEST_F(RegressionWindowTest, EveryFitOfCarsShowsLmsNumbers)
             const std::string i = std::to_string(j);
             const std::string b = tag + ".b." + i;
             EXPECT_EQ(W().FitBox()->CellText(j, 0).toStdString(), f.labels[static_cast<std::size_t>(j - 1)]);
-            EXPECT_EQ(W().FitBox()->CellText(j, 1), Sig(b));
-            EXPECT_EQ(W().FitBox()->CellText(j, 2), Sig(tag + ".se." + i));
-            EXPECT_EQ(W().FitBox()->CellText(j, 3), Shown(tag + ".t." + i, AnalysesTest::Shown::TwoDecimals));
-            EXPECT_EQ(W().FitBox()->CellText(j, 4), Shown(tag + ".p." + i, AnalysesTest::Shown::PValueTable));
+            EXPECT_EQ(W().FitBox()->CellText(j, 1), RegressionText(b));
+            EXPECT_EQ(W().FitBox()->CellText(j, 2), RegressionText(tag + ".se." + i));
+            EXPECT_EQ(W().FitBox()->CellText(j, 3), RegressionText(tag + ".t." + i, Shown::TwoDecimals));
+            EXPECT_EQ(W().FitBox()->CellText(j, 4), RegressionText(tag + ".p." + i, Shown::PValueTable));
             const QString label = QString::fromStdString(f.labels[static_cast<std::size_t>(j - 1)]);
-            equation += j == 1 ? Sig(b) + (k == 1 ? label : QString()) : u' ' + Shown(b, AnalysesTest::Shown::Sig4Signed) + label;
+            equation += j == 1 ? RegressionText(b) + (k == 1 ? label : QString())
+                               : u' ' + RegressionText(b, Shown::Sig4Signed) + label;
         }
         EXPECT_EQ(W().FitText()->text(), equation);
-        EXPECT_EQ(W().SText()->text(), "Residual error = " + Sig(tag + ".s"));
+        EXPECT_EQ(W().SText()->text(), "Residual error = " + RegressionText(tag + ".s"));
         const int df = static_cast<int>(R(tag + ".df"));
         EXPECT_EQ(W().ANOVABox()->CellText(1, 0), "Speed");
         EXPECT_EQ(W().ANOVABox()->CellText(1, 1), QString::number(k == 1 ? 1 : k - 1));
         EXPECT_EQ(W().ANOVABox()->CellText(2, 1), QString::number(df));
         EXPECT_EQ(W().ANOVABox()->CellText(3, 1), QString::number(k == 1 ? 50 : 49));
-        EXPECT_EQ(W().ANOVABox()->CellText(1, 4), Sig(tag + ".F"));
+        EXPECT_EQ(W().ANOVABox()->CellText(1, 4), RegressionText(tag + ".F"));
         EXPECT_EQ(W().RSText()->text(),
-                  "R-squared = " + Shown(tag + ".r2", AnalysesTest::Shown::FourDecimals));
+                  "R-squared = " + RegressionText(tag + ".r2", Shown::FourDecimals));
     }
 }
 
@@ -157,10 +156,12 @@ TEST_F(RegressionWindowTest, ThePredictionFollowsEachKeystrokeAndAPredictorChang
                      [&] { firstLines << W().PredictionField()->toPlainText().section(u'\n', 0, 0); });
     QTest::keyClicks(W().PredictField(), QStringLiteral("15.123456789"));
     // The value is predicted at full precision, as R's predict at speed = 15.123456789.
-    const QString expected = "Dist = " + Sig("linear.at95.fit") + "\nSE Mean: " + Sig("linear.at95.sem") +
-                             "\nSE Prediction: " + Sig("linear.at95.sep") + "\n95% CI: (" +
-                             Sig("linear.at95.cil") + "," + Sig("linear.at95.ciu") + ")\n95% PI: (" +
-                             Sig("linear.at95.pil") + "," + Sig("linear.at95.piu") + ")\n";
+    const QString expected = "Dist = " + RegressionText("linear.at95.fit") +
+                             "\nSE Mean: " + RegressionText("linear.at95.sem") +
+                             "\nSE Prediction: " + RegressionText("linear.at95.sep") +
+                             "\n95% CI: (" + RegressionText("linear.at95.cil") + "," + RegressionText("linear.at95.ciu") +
+                             ")\n95% PI: (" + RegressionText("linear.at95.pil") + "," + RegressionText("linear.at95.piu") +
+                             ")\n";
     EXPECT_EQ(W().PredictionField()->toPlainText(), expected);
     ASSERT_EQ(firstLines.size(), 12);
     // At "1": R's constant and slope, -17.579094890510948 + 3.9324087591240877 = -13.6467.
@@ -168,15 +169,15 @@ TEST_F(RegressionWindowTest, ThePredictionFollowsEachKeystrokeAndAPredictorChang
     // Another fit keeps the typed value and predicts from the new model.
     Choose(W().FitMenu(), "Quadratic");
     EXPECT_EQ(W().PredictField()->text(), "15.123456789");
-    EXPECT_TRUE(W().PredictionField()->toPlainText().startsWith("Dist = " + Sig("poly2.at95.fit")));
+    EXPECT_TRUE(W().PredictionField()->toPlainText().startsWith("Dist = " + RegressionText("poly2.at95.fit")));
     // A confidence level broadcast rewrites the intervals at once.
     DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
     data->UpdateChildren();
     EXPECT_TRUE(W().PredictionField()->toPlainText().contains(
-        "99% PI: (" + Sig("poly2.at99.pil") + "," + Sig("poly2.at99.piu") + ")\n"));
+        "99% PI: (" + RegressionText("poly2.at99.pil") + "," + RegressionText("poly2.at99.piu") + ")\n"));
     // Deleting the last character empties the output at once; a letter predicts at 0.
     W().PredictField()->setText(QStringLiteral("x"));
-    EXPECT_EQ(W().PredictionField()->toPlainText().section(u'\n', 0, 0), "Dist = " + Sig("poly2.b.1"));
+    EXPECT_EQ(W().PredictionField()->toPlainText().section(u'\n', 0, 0), "Dist = " + RegressionText("poly2.b.1"));
     QTest::keyClick(W().PredictField(), Qt::Key_Backspace);
     EXPECT_EQ(Prediction(), "");
     W().PredictField()->setText(QStringLiteral("20"));
@@ -268,13 +269,14 @@ TEST_F(RegressionWindowTest, CopyTakesThePageShowingAndShiftOnlyChangesTheTables
     };
     const QString fitTable = "\tEstimate\tSE\tT\tP\tCI\n";
     QString fit = copy();
-    EXPECT_TRUE(fit.startsWith(W().FitText()->text() + "\n" + fitTable + "Constant\t" + Sig("linear.b.1") + "\t"))
+    EXPECT_TRUE(
+        fit.startsWith(W().FitText()->text() + "\n" + fitTable + "Constant\t" + RegressionText("linear.b.1") + "\t"))
         << fit.toStdString();
-    EXPECT_TRUE(fit.endsWith("\nResidual error = " + Sig("linear.s") + "\n")) << fit.toStdString();
+    EXPECT_TRUE(fit.endsWith("\nResidual error = " + RegressionText("linear.s") + "\n")) << fit.toStdString();
     keyboard.Held.Shift = true;
     fit = copy();
     EXPECT_TRUE(fit.startsWith(W().FitText()->text() + "\n & Estimate & SE & T & P & CI \\\\\n")) << fit.toStdString();
-    EXPECT_TRUE(fit.endsWith(" \\\\\nResidual error = " + Sig("linear.s") + "\n"));
+    EXPECT_TRUE(fit.endsWith(" \\\\\nResidual error = " + RegressionText("linear.s") + "\n"));
 
     W().MethodPanel()->setCurrentIndex(1);
     EXPECT_EQ(copy(), "Predict Dist for Speed: \n");
@@ -284,7 +286,7 @@ TEST_F(RegressionWindowTest, CopyTakesThePageShowingAndShiftOnlyChangesTheTables
     W().MethodPanel()->setCurrentIndex(2);
     const QString anova = copy();
     EXPECT_TRUE(anova.startsWith("Source\tdf\tSS\tMS\tF\tP\nSpeed\t1\t")) << anova.toStdString();
-    EXPECT_TRUE(anova.endsWith("Total\t49\t" + Sig("linear.SST") + "\t\t\t\n")) << anova.toStdString();
+    EXPECT_TRUE(anova.endsWith("Total\t49\t" + RegressionText("linear.SST") + "\t\t\t\n")) << anova.toStdString();
     EXPECT_FALSE(anova.contains("R-squared"));
 }
 

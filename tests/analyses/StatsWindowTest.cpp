@@ -359,21 +359,6 @@ TEST_F(StatsWindowTest, TooManyLevelsToTabulateIsSaidAndASmallerVariableStillWor
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "odd|1600", "even|1600"}));
 }
 
-namespace {
-
-// A clock that runs on by a second at every reading: any work that reads it is long.
-class RunningClock final : public Platform::Clock {
-public:
-    RunningClock() : install_(this) {}
-    double Microseconds() override { return now_ += 1e6; }
-
-private:
-    double now_ = 0;
-    Platform::ScopedInstall<Platform::Clock> install_;
-};
-
-} // namespace
-
 TEST_F(StatsWindowTest, ALongTableShowsTheBusyCursorOnlyWhileItRunsAndDropsTheInputMadeMeanwhile)
 {
     // Y by Id of 3,000 levels, each twice: a column per level.
@@ -382,7 +367,8 @@ TEST_F(StatsWindowTest, ALongTableShowsTheBusyCursorOnlyWhileItRunsAndDropsTheIn
     OpenText(text);
     Choose(W().VariableMenu(), "Y");
     ASSERT_EQ(Items(W().GroupMenu()), (std::vector<std::string>{"None", "Id", "Y"}));
-    const RunningClock clock;
+    // A clock that runs on by a second at every reading: any work that reads it is long.
+    Platform::SteppingClock clock(1e6);
     // A key waiting for the window as the choice is made: it would choose the next item.
     QCoreApplication::postEvent(W().GroupMenu(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
     Choose(W().GroupMenu(), "Id");

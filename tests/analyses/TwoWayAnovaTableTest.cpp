@@ -1,8 +1,11 @@
 // The two-way analysis of variance of the two-way ANOVA window without a window: the worked
 // 2x2 table by factor types, designs without replication or without spread, the balance test
-// over the levels holding observations, and agreement with R on warpbreaks, also at 1e8.
+// over the levels holding observations, agreement with R on warpbreaks, also at 1e8, and the
+// counts and sums of one walk judging and averaging the cells as the gathered cells do.
 #include "ReportRows.h"
 #include "analyses/TwoWayAnovaTable.h"
+#include "data/DataModel.h"
+#include "numerics/Arrays.h"
 
 #include "DataFixtures.h"
 #include "FrozenValues.h"
@@ -11,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -167,4 +171,79 @@ TEST(TwoWayAnova, CellsLeaveOutMissingResponsesAndEmptyFactorCells)
     // An unknown response or factor counts nothing.
     EXPECT_EQ(TwoWayAnalysis(TwoWayCells(data->Model(), 0, r, c)).outcome, TwoWayAnova::Outcome::Empty);
     EXPECT_EQ(TwoWayAnalysis(TwoWayCells(data->Model(), data->Model().ContinuousID("Y"), 99, c)).outcome, TwoWayAnova::Outcome::Empty);
+}
+
+// The counts alone judge a table as the gathered cells do: the same outcome, levels held and
+// replication on every shape of the balance test.
+TEST(TwoWayAnova, CountsAloneJudgeEveryShapeAsTheCellsDo)
+{
+    auto sumsOf = [](const Cells& cells) {
+        CellSums sums;
+        sums.Rows = UBound(cells);
+        sums.Columns = sums.Rows >= 1 ? UBound(cells[1]) : 0;
+        sums.Count.assign(static_cast<std::size_t>(sums.Rows * sums.Columns) + 1, 0);
+        sums.Sum.assign(sums.Count.size(), 0.0);
+        for (int i = 1; i <= sums.Rows; ++i)
+            for (int j = 1; j <= sums.Columns; ++j)
+                sums.Count[static_cast<std::size_t>((i - 1) * sums.Columns + j)] = UBound(cells[i][j]);
+        return sums;
+    };
+    const Cells shapes[] = {Worked,
+                            Design({{{}, {}}, {{3, 5}, {4, 6}}, {{7, 9}, {10, 14}}}),
+                            Design({{{3, 5}, {}, {4, 6}}, {{7, 9}, {}, {10, 14}}}),
+                            Design({{{3, 5}, {4, 6}}, {{7, 9}, {10, 14, 1}}}),
+                            Design({{{}, {4, 6}}, {{7, 9}, {10, 14}}}),
+                            Design({{{3}, {}}, {{}, {10}}}),
+                            Design({{{3, 5}, {4, 6}}, {{}, {}}}),
+                            Design({{{}, {}}, {{}, {}}}),
+                            Cells{{}}};
+    int checked = 0;
+    for (const Cells& cells : shapes) {
+        const TwoWayAnova byCells = TwoWayAnalysis(cells), byCounts = TwoWayShape(sumsOf(cells));
+        EXPECT_EQ(byCounts.outcome, byCells.outcome) << checked;
+        EXPECT_EQ(byCounts.a, byCells.a) << checked;
+        EXPECT_EQ(byCounts.b, byCells.b) << checked;
+        EXPECT_EQ(byCounts.n, byCells.n) << checked;
+        EXPECT_EQ(byCounts.N, byCells.N) << checked;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 9);
+}
+
+// The sums of one walk give each cell's mean exactly as its gathered responses do (the same
+// additions in the same order), NaN for an empty cell; on warpbreaks, R's cell means.
+TEST(TwoWayAnova, CellMeansFromOneWalkAreTheGatheredCellsMeans)
+{
+    auto data = AnalysesTest::DataFromText(AnalysesTest::FixtureText("warpbreaks.txt"));
+    const int v = data->Model().ContinuousID("Breaks");
+    const int wool = data->Model().CategoricalID("Wool"), tension = data->Model().CategoricalID("Tension");
+    const CellSums sums = TwoWayCellSums(data->Model(), v, wool, tension);
+    const Cells cells = TwoWayCells(data->Model(), v, wool, tension);
+    const std::vector<std::vector<double>> means = CellMeansOf(sums);
+    ASSERT_EQ(UBound(means), 2);
+    int compared = 0;
+    for (int i = 1; i <= 2; ++i) {
+        ASSERT_EQ(UBound(means[i]), 3);
+        for (int j = 1; j <= 3; ++j) {
+            double sum = 0;
+            for (int k = 1; k <= UBound(cells[i][j]); ++k) sum += cells[i][j][k];
+            EXPECT_EQ(sums.CountAt(i, j), 9);
+            EXPECT_EQ(means[i][j], sum / UBound(cells[i][j]));
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 6);
+    // R: with(warpbreaks, tapply(breaks, list(wool, tension), sum)): A by L, M, H 401, 216, 221.
+    std::vector<QString> woolNames, tensionNames;
+    data->Model().Names(wool, woolNames);
+    data->Model().Names(tension, tensionNames);
+    ASSERT_EQ(woolNames[1], "A");
+    const std::map<QString, double> sumsOfA{{"L", 401}, {"M", 216}, {"H", 221}};
+    for (int j = 1; j <= 3; ++j) EXPECT_NEAR(means[1][j], sumsOfA.at(tensionNames[static_cast<std::size_t>(j)]) / 9, 1e-13) << j;
+    // A response missing from one cell leaves it empty.
+    auto few = AnalysesTest::DataFromText(QStringLiteral("Y\tR\tC\n1\ta\tx\n2\ta\ty\n\tb\tx\n6\tb\ty\n"));
+    const CellSums gaps = TwoWayCellSums(few->Model(), few->Model().ContinuousID("Y"), few->Model().CategoricalID("R"),
+                                         few->Model().CategoricalID("C"));
+    EXPECT_EQ(TwoWayShape(gaps).outcome, TwoWayAnova::Outcome::Unbalanced);
+    EXPECT_TRUE(std::isnan(CellMeansOf(gaps)[2][1]));
 }

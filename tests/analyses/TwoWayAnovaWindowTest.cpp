@@ -1,6 +1,7 @@
 // The two-way ANOVA window through the application: its opening choices and size, the
-// worked table by factor types, "Unbalanced" and a design without replication, Copy, and a
-// refresh on activation only when the data window flagged a change.
+// worked table by factor types, "Unbalanced" and a design without replication, Copy, a
+// refresh on activation only when the data window flagged a change, and a pairing of too many
+// cells refused with its sizes.
 #include "analyses/TwoWayAnovaWindow.h"
 #include "common/DataWindowAccess.h"
 #include "windowkit/ReportBox.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -150,4 +152,33 @@ TEST_F(TwoWayAnovaWindowTest, ActivationRefreshesOnlyWhenFlaggedABroadcastAtOnce
     DataWindow::Access{*data}.Model().Continuous[y][8] = 14;
     data->UpdateChildren();
     EXPECT_EQ(Row(5), "Total|7|91.50");
+}
+
+// A pairing of more cells than a two-way table may hold is refused with its sizes before any
+// cell is made; a smaller pairing is analysed again. A and B are balanced (791 a cell);
+// expected values from R: summary(aov(Y ~ A * B)) on the same rows.
+TEST_F(TwoWayAnovaWindowTest, TooManyCellsAreRefusedNamingTheSizesAndASmallerPairingWorksAgain)
+{
+    QString text = QStringLiteral("Y\tId\tA\tB\n");
+    for (int i = 1; i <= 3164; ++i) {
+        const int a = i % 2, b = ((i - 1) / 2) % 2;
+        text += QStringLiteral("%1\tID%2\t%3\t%4\n")
+                    .arg((i * 7) % 11 + 3 * a + 2 * b)
+                    .arg(std::min(i, 3163))
+                    .arg(a ? QStringLiteral("odd") : QStringLiteral("even"))
+                    .arg(b ? QStringLiteral("q") : QStringLiteral("p"));
+    }
+    Open(text);
+    Choose(W().RowsMenu(), "Id");
+    Choose(W().ColumnsMenu(), "Id");
+    ASSERT_EQ(W().ANOVABox()->rowCount(), 1);
+    EXPECT_EQ(Row(0), QStringLiteral("Too many levels to tabulate: 3163 \u00d7 3163."));
+    EXPECT_EQ(W().ResidualStandardDeviation(), 0);
+    Choose(W().RowsMenu(), "A");
+    Choose(W().ColumnsMenu(), "B");
+    ASSERT_EQ(W().ANOVABox()->rowCount(), 6);
+    EXPECT_EQ(FactorRow("A"), "A|1|7128|7128|712.1|<0.0001");
+    EXPECT_EQ(FactorRow("B"), "B|1|3174|3174|317.1|<0.0001");
+    EXPECT_EQ(Row(3), "Interaction|1|0.03824|0.03824|0.003821|0.9507");
+    EXPECT_NEAR(W().ResidualStandardDeviation(), 3.1637251479227504, 1e-13);
 }

@@ -5,11 +5,10 @@
 #include "analyses/RatioReport.h"
 #include "analyses/TwoProportions.h"
 #include "analyses/TwoWayChiSquare.h"
-#include "numerics/NormalDistribution.h"
-#include "numerics/StringRoutines.h"
 
 #include "ControlReading.h"
 #include "DataFixtures.h"
+#include "FrozenTexts.h"
 #include "FrozenValues.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +19,15 @@ using namespace TwoWay;
 
 namespace {
 
+using AnalysesTest::Shown;
+
 double R(const std::string& key) { return AnalysesTest::Frozen("two-way-reference.txt", key); }
-QString Sig4(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+// R's value under the key as the window must write it (two-way-shown.txt, written by
+// make-two-way-reference.R with the display rules).
+QString TwoWayText(const std::string& key, Shown rule = Shown::Sig4)
+{
+    return AnalysesTest::FrozenText("two-way-shown.txt", key, rule);
+}
 
 std::vector<std::string> Rows(const ReportTable& table) { return AnalysesTest::JoinedRows(table, table.ColumnCount.value_or(2)); }
 
@@ -66,13 +72,13 @@ TEST(TwoWayChiSquare, HairAgainstEyeColourAgreesWithR)
         EXPECT_TRUE(table.Bold(r, 0));
         for (int c = 1; c <= 4; ++c)
             EXPECT_EQ(table.Text(r, c),
-                      Sig4(R(std::string("hair.expected.") + hairs[r - 1] + "." + eyes[c - 1])))
+                      TwoWayText(std::string("hair.expected.") + hairs[r - 1] + "." + eyes[c - 1]))
                 << hairs[r - 1] << " " << eyes[c - 1];
     }
     EXPECT_EQ(table.Text(6, 0), "Chi-Square");
-    EXPECT_EQ(table.Text(6, 1), Sig4(R("hair.statistic")));
+    EXPECT_EQ(table.Text(6, 1), TwoWayText("hair.statistic"));
     EXPECT_EQ(table.Text(7, 1), QString::number(R("hair.df")));
-    EXPECT_EQ(table.Text(8, 1), QString::fromStdString(Numerics::PValueTable(R("hair.p"))));
+    EXPECT_EQ(table.Text(8, 1), TwoWayText("hair.p", Shown::PValueTable));
 }
 
 TEST(TwoWayChiSquare, LevelsInDescendingCountTiesAsTheSortLeavesThem)
@@ -131,7 +137,7 @@ TEST(TwoWayChiSquare, TheSameVariableTwiceIsDiagonal)
     EXPECT_EQ(Rows(ChiSquareTable(data->Model(), 1, 1)),
               (std::vector<std::string>{"Expected|a|b", "a|1.333|0.6667", "b|0.6667|0.3333", "||",
                                         "Chi-Square|3.000|", "df|1|",
-                                        "P|" + Numerics::PValueTable(std::erfc(std::sqrt(1.5))) + "|"}));
+                                        "P|0.0833|"})); // R: 2 * pnorm(-sqrt(3))
 }
 
 TEST(TwoProportions, DrugAgainstPlaceboAgreesWithR)
@@ -144,27 +150,29 @@ TEST(TwoProportions, DrugAgainstPlaceboAgreesWithR)
     ASSERT_EQ(table->Group1, "Placebo");
     ProportionsChoice choice;
     choice.Success = QStringLiteral("Improved");
-    // R's interval is for Drug - Placebo: here mirrored about 0.
-    const QString interval = QStringLiteral("95% CI = (") + FourDecimals(-R("trial.upper")) + u',' +
-                             FourDecimals(-R("trial.lower")) + QStringLiteral(")\n");
+    // R's interval is for Drug - Placebo: here mirrored about 0 (R: -rev(conf.int), four
+    // decimals: "0.3920" and "0.0080" negated).
+    EXPECT_EQ(TwoWayText("trial.upper", Shown::FourDecimals), "0.3920");
+    EXPECT_EQ(TwoWayText("trial.lower", Shown::FourDecimals), "0.0080");
+    const QString interval = QStringLiteral("95% CI = (-0.3920,-0.0080)\n");
+    // The separate SE sqrt(0.48 / 50) and the two-sided P of 0.2 / SE, by R:
+    // fixed(sqrt(0.48 / 50), 4), fixed(2 * pnorm(-0.2 / sqrt(0.48 / 50)), 4).
     EXPECT_EQ(TwoProportionReport(*table, choice),
-              QStringLiteral("Proportion Improved (Placebo - Drug) = -0.2000\nSE = ") +
-                  FourDecimals(std::sqrt(0.48 / 50)) + u'\n' + interval + QStringLiteral("\nZ = -2.04\nP") +
-                  QString::fromStdString(Numerics::PValueEquals(2 * Numerics::NormalCumulative(0.2 / std::sqrt(0.48 / 50)))) +
-                  u'\n');
+              QStringLiteral("Proportion Improved (Placebo - Drug) = -0.2000\nSE = 0.0980\n") + interval +
+                  QStringLiteral("\nZ = -2.04\nP = 0.0412\n"));
     choice.Error = TestError::Pooled;
     // R's statistic is the pooled Z squared.
     EXPECT_EQ(TwoProportionReport(*table, choice),
               QStringLiteral("Proportion Improved (Placebo - Drug) = -0.2000\nSE = 0.1000\n") + interval +
-                  QStringLiteral("\nZ = ") + TwoDecimals(-std::sqrt(R("trial.statistic"))) + QStringLiteral("\nP") +
-                  QString::fromStdString(Numerics::PValueEquals(R("trial.p"))) + u'\n');
+                  QStringLiteral("\nZ = -2.00\nP = ") + TwoWayText("trial.p", Shown::FourDecimals) + u'\n');
+    EXPECT_EQ(TwoWayText("trial.statistic", Shown::TwoDecimals), "4.00"); // Z = -sqrt(4)
     // The other level as success: mirrored; "Greater than" is the upper tail.
     choice.Success = QStringLiteral("Same");
     choice.Sides = Categorical::Alternative::Greater;
     const QStringList lines = TwoProportionReport(*table, choice).split(u'\n');
     EXPECT_EQ(lines[0], "Proportion Same (Placebo - Drug) = 0.2000");
     EXPECT_EQ(lines[4], "Z = 2.00");
-    EXPECT_EQ(lines[5], QStringLiteral("P") + QString::fromStdString(Numerics::PValueEquals(R("trial.p") / 2)));
+    EXPECT_EQ(lines[5], "P = 0.0228"); // R: fixed(prop.test(...)$p.value / 2, 4)
 }
 
 TEST(TwoProportions, StandardErrorsAtZeroOrUndefined)
@@ -187,7 +195,6 @@ TEST(TwoProportions, StandardErrorsAtZeroOrUndefined)
 TEST(RatioReport, TheWorkedTableInEveryOrientation)
 {
     const TwoByTwo t = Cells(10, 20, 5, 25);
-    const double z = -Numerics::InverseNormal(0.025);
     auto lines = [&](Ratio kind, const char* event, const char* numerator) {
         RatioChoice choice;
         choice.Kind = kind;
@@ -195,19 +202,19 @@ TEST(RatioReport, TheWorkedTableInEveryOrientation)
         choice.Numerator = QString::fromLatin1(numerator);
         return RatioText(t, choice).split(u'\n');
     };
-    const double l = std::log(2.5), se = std::sqrt(0.39);
+    // Ln(OR) = ln 2.5 and its SE sqrt(1/10 + 1/20 + 1/5 + 1/25) = sqrt(0.39), their interval
+    // l -+ qnorm(0.975) se and its exponent, and 2 pnorm(-l / se), written by R with the
+    // display rules.
     QStringList odds = lines(Ratio::Odds, "R1", "G1");
     ASSERT_EQ(odds.size(), 9);
     EXPECT_EQ(odds[0], "OR = 2.500");
-    EXPECT_EQ(odds[1], QStringLiteral("Ln(OR) = ") + Sig4(l));
-    EXPECT_EQ(odds[2], QStringLiteral("SE of Ln(OR) = ") + Sig4(se));
-    EXPECT_EQ(odds[3], QStringLiteral("95% CI for Ln(OR) = (") + Sig4(l - z * se) + u',' + Sig4(l + z * se) + u')');
-    EXPECT_EQ(odds[4], QStringLiteral("95% CI for OR = (") + Sig4(std::exp(l - z * se)) + u',' +
-                           Sig4(std::exp(l + z * se)) + u')');
+    EXPECT_EQ(odds[1], "Ln(OR) = 0.9163");
+    EXPECT_EQ(odds[2], "SE of Ln(OR) = 0.6245");
+    EXPECT_EQ(odds[3], "95% CI for Ln(OR) = (-0.3077,2.140)");
+    EXPECT_EQ(odds[4], "95% CI for OR = (0.7351,8.502)");
     EXPECT_EQ(odds[5], "");
     EXPECT_EQ(odds[6], "Wald = 1.47");
-    EXPECT_EQ(odds[7], QStringLiteral("P") +
-                           QString::fromStdString(Numerics::PValueEquals(2 * Numerics::NormalCumulative(l / se))));
+    EXPECT_EQ(odds[7], "P = 0.1423");
     EXPECT_EQ(odds[8], "");
     for (const auto& [event, numerator] : {std::pair{"R2", "G1"}, std::pair{"R1", "G2"}}) {
         const QStringList flipped = lines(Ratio::Odds, event, numerator);
@@ -219,12 +226,12 @@ TEST(RatioReport, TheWorkedTableInEveryOrientation)
     const QStringList risk = lines(Ratio::Risk, "R1", "G1");
     ASSERT_EQ(risk.size(), 7);
     EXPECT_EQ(risk[0], "RR = 2.000");
-    EXPECT_EQ(risk[2], QStringLiteral("SE of Ln(RR) = ") + Sig4(std::sqrt(2.0 / 30 + 5.0 / 30)));
+    EXPECT_EQ(risk[2], "SE of Ln(RR) = 0.4830"); // sqrt(2/30 + 5/30)
     EXPECT_EQ(risk[5], "");
     EXPECT_EQ(lines(Ratio::Risk, "R1", "G2")[0], "RR = 0.5000");
     const QStringList second = lines(Ratio::Risk, "R2", "G1");
     EXPECT_EQ(second[0], "RR = 0.8000");
-    EXPECT_EQ(second[2], QStringLiteral("SE of Ln(RR) = ") + Sig4(std::sqrt(0.5 / 30 + 0.2 / 30)));
+    EXPECT_EQ(second[2], "SE of Ln(RR) = 0.1528"); // sqrt(0.5/30 + 0.2/30)
 }
 
 TEST(RatioReport, ZeroCells)
@@ -236,7 +243,7 @@ TEST(RatioReport, ZeroCells)
     choice.Kind = Ratio::Risk;
     const QStringList risk = RatioText(Cells(10, 0, 5, 25), choice).split(u'\n');
     EXPECT_EQ(risk[0], "RR = 6.000");
-    EXPECT_EQ(risk[2], QStringLiteral("SE of Ln(RR) = ") + Sig4(std::sqrt(1.0 / 6)));
+    EXPECT_EQ(risk[2], "SE of Ln(RR) = 0.4082"); // sqrt(1/6)
     // Zero, undefined and infinite ratios: the first line alone.
     choice.Kind = Ratio::Odds;
     EXPECT_EQ(RatioText(Cells(0, 1, 1, 1), choice).count(u'\n'), 1); // OR = 0
@@ -273,11 +280,11 @@ TEST(RatioReport, AdmissionsByGenderAgreeWithBinomialFits)
     choice.Numerator = QStringLiteral("Male");
     const QStringList odds = RatioText(*table, choice).split(u'\n');
     ASSERT_EQ(odds.size(), 9);
-    EXPECT_EQ(odds[1], QStringLiteral("Ln(OR) = ") + Sig4(R("ucb.logit.coefficient")));
-    EXPECT_EQ(odds[2], QStringLiteral("SE of Ln(OR) = ") + Sig4(R("ucb.logit.se")));
-    EXPECT_EQ(odds[6], QStringLiteral("Wald = ") + TwoDecimals(R("ucb.logit.z")));
+    EXPECT_EQ(odds[1], QStringLiteral("Ln(OR) = ") + TwoWayText("ucb.logit.coefficient"));
+    EXPECT_EQ(odds[2], QStringLiteral("SE of Ln(OR) = ") + TwoWayText("ucb.logit.se"));
+    EXPECT_EQ(odds[6], QStringLiteral("Wald = ") + TwoWayText("ucb.logit.z", Shown::TwoDecimals));
     choice.Kind = Ratio::Risk;
     const QStringList risk = RatioText(*table, choice).split(u'\n');
-    EXPECT_EQ(risk[1], QStringLiteral("Ln(RR) = ") + Sig4(R("ucb.log.coefficient")));
-    EXPECT_EQ(risk[2], QStringLiteral("SE of Ln(RR) = ") + Sig4(R("ucb.log.se")));
+    EXPECT_EQ(risk[1], QStringLiteral("Ln(RR) = ") + TwoWayText("ucb.log.coefficient"));
+    EXPECT_EQ(risk[2], QStringLiteral("SE of Ln(RR) = ") + TwoWayText("ucb.log.se"));
 }

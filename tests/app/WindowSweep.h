@@ -28,6 +28,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <functional>
 #include <set>
 #include <string>
@@ -37,9 +39,10 @@
 namespace Sweep {
 
 // Windows whose many-level cases another piece of work mends: the test leaves them out and
-// the timed sweep (bench/app_sweep.cpp) lists their figures without checking them.
-inline const std::set<std::string> kMendedElsewhere = {"SummariseStatistics", "AnalyseCompareGroups", "AnalyseLogisticRegression",
-                                                       "VisualiseLogisticPlot"};
+// the timed sweep (bench/app_sweep.cpp) lists their figures without checking them. Compare
+// Groups still computes its 100,000 groups twice as it opens (its first activation is
+// flagged), over the step bound.
+inline const std::set<std::string> kMendedElsewhere = {"AnalyseCompareGroups"};
 
 struct Outcome {
     std::string Name;    // the command's name
@@ -52,6 +55,7 @@ struct Outcome {
     double Slowest = 0;  // the slowest step, seconds
     double Total = 0;    // every step, seconds
     double PeakMB = 0;   // the child's peak resident memory, data included
+    double Processor = 0; // the child's processor seconds (user and system), forked only
     int Signal = 0;      // the signal that ended the child (SIGALRM: past its time), else 0
     int ExitCode = 0;
 };
@@ -105,6 +109,8 @@ inline Outcome RunForked(Outcome outcome, unsigned seconds, const std::function<
     rusage usage{};
     wait4(child, &status, 0, &usage);
     outcome.PeakMB = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    outcome.Processor = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                        static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     outcome.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     const QStringList fields = QString::fromStdString(text).trimmed().split(u'\t');
@@ -140,12 +146,19 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
     Settle();
     const std::size_t said = messages.Sentences.size();
     const QSet<QWidget*> before = Windows();
+    // SWEEP_STEPS set: each step's wall and processor seconds go to the standard error, to
+    // find the slow step of a window on a loaded machine.
+    const bool traced = qEnvironmentVariableIsSet("SWEEP_STEPS");
     auto step = [&](const std::function<void()>& act) {
         QElapsedTimer timer;
         timer.start();
+        const std::clock_t processor = std::clock();
         act();
         Settle();
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        if (traced)
+            std::fprintf(stderr, "  %s step %d: %.3f s, %.3f s of processor\n", entry.name, outcome.Steps + 1, seconds,
+                         static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC);
         ++outcome.Steps;
         outcome.Total += seconds;
         outcome.Slowest = std::max(outcome.Slowest, seconds);

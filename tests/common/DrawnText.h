@@ -7,6 +7,7 @@
 #include "plot/Shapes.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QRectF>
@@ -16,13 +17,23 @@
 
 namespace DrawnText {
 
-inline QFont FontOf(const TextShape& text)
+// The family by that name at that many pixels ("System", "SmallSystem" and no name: the
+// interface family; a size of 0: 12 pixels).
+inline QFont Font(const QString& name = QString(), double pixels = 0)
 {
-    const bool system = text.Font.isEmpty() || text.Font == u"System" || text.Font == u"SmallSystem";
-    QFont font(system ? QGuiApplication::font().family() : text.Font);
-    font.setPixelSize(static_cast<int>(std::lround(text.Size > 0 ? text.Size : 12.0)));
+    const bool system = name.isEmpty() || name == u"System" || name == u"SmallSystem";
+    QFont font(system ? QGuiApplication::font().family() : name);
+    font.setPixelSize(static_cast<int>(std::lround(pixels > 0 ? pixels : 12.0)));
     return font;
 }
+
+inline QFont FontOf(const TextShape& text) { return Font(text.Font, text.Size); }
+
+// The advance of the text in the plot's default font (the interface family at 12 pixels).
+inline double DefaultAdvance(const QString& text) { return QFontMetricsF(Font()).horizontalAdvance(text); }
+
+// The height of a line in the plot's default font, in whole pixels.
+inline int DefaultLineHeight() { return QFontMetrics(Font()).height(); }
 
 // The text's advance along its baseline, in canvas pixels.
 inline double Advance(const TextShape& text) { return QFontMetricsF(FontOf(text)).horizontalAdvance(text.Text) * text.Scale; }

@@ -2,6 +2,7 @@
 // written and on the disk; a refusal gives the system's reason and leaves the old file,
 // and no stray file beside it.
 #include "platform/qt/FileWriter.h"
+#include "common/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,20 +17,14 @@
 
 namespace {
 
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 TEST(FileWriter, ReplacesTheWholeFile)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("data.txt"));
     EXPECT_EQ(Platform::ReplaceFile(path, "A,B\n1,2\n"), QString());
-    EXPECT_EQ(Bytes(path), QByteArray("A,B\n1,2\n"));
+    EXPECT_EQ(TestFiles::Bytes(path), QByteArray("A,B\n1,2\n"));
     EXPECT_EQ(Platform::ReplaceFile(path, "A\n"), QString());
-    EXPECT_EQ(Bytes(path), QByteArray("A\n"));
+    EXPECT_EQ(TestFiles::Bytes(path), QByteArray("A\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.txt")});
 }
 
@@ -54,7 +49,7 @@ TEST(FileWriter, ARefusalSaysWhyAndLeavesTheOldFile)
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(reason, QStringLiteral("File too large"));
-    EXPECT_EQ(Bytes(path), old);
+    EXPECT_EQ(TestFiles::Bytes(path), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.txt")});
 }
 
@@ -101,7 +96,7 @@ TEST(FileWriter, PermissionsOfTheFileAndItsFolder)
         AsPlainUser user;
         refused = Platform::ReplaceFile(readOnly, "H\n155\n");
         inPlace = Platform::ReplaceFile(writable, "W\n61\n62\n");
-        longer = Bytes(writable);
+        longer = TestFiles::Bytes(writable);
         // In place, a shorter text leaves nothing of the longer one behind it.
         shorter = Platform::ReplaceFile(writable, "W\n");
         created = Platform::ReplaceFile(closed.filePath(QStringLiteral("new.txt")), "N\n");
@@ -109,11 +104,11 @@ TEST(FileWriter, PermissionsOfTheFileAndItsFolder)
     SetMode(open.path(), 0700);
     SetMode(closed.path(), 0700);
     EXPECT_EQ(refused, QStringLiteral("Permission denied"));
-    EXPECT_EQ(Bytes(readOnly), QByteArray("H\n150\n"));
+    EXPECT_EQ(TestFiles::Bytes(readOnly), QByteArray("H\n150\n"));
     EXPECT_EQ(inPlace, QString());
     EXPECT_EQ(longer, QByteArray("W\n61\n62\n"));
     EXPECT_EQ(shorter, QString());
-    EXPECT_EQ(Bytes(writable), QByteArray("W\n"));
+    EXPECT_EQ(TestFiles::Bytes(writable), QByteArray("W\n"));
     EXPECT_EQ(created, QStringLiteral("Permission denied"));
     EXPECT_EQ(QDir(open.path()).entryList(QDir::Files), QStringList{QStringLiteral("heights.txt")});
     EXPECT_EQ(QDir(closed.path()).entryList(QDir::Files), QStringList{QStringLiteral("weights.txt")});

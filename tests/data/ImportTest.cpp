@@ -8,7 +8,6 @@
 #include "data/TextImport.h"
 #include "numerics/Arrays.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -134,26 +133,27 @@ TEST(Import, BinaryFileGivesSomeSheetWithoutFault)
     EXPECT_EQ(UBound(data->Model().Variable), data->Model().Sheet->ColumnCount());
 }
 
-// The table read from the text, failing when the reading takes longer than the bound.
-TextImport::Table ReadWithin(const QString& text, qint64 milliseconds)
+// The table read from the text, failing when the reading searches more than three times
+// its characters for line breaks and delimiters: once for the line break, once for the
+// delimiter, and the first lines once more to choose it. Counted, not timed, so a loaded
+// machine cannot fail it; a search that runs on into the rest of the text fails at once.
+TextImport::Table ReadInLinearWork(const QString& text)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const long long before = TextImport::SearchedCharacters();
     TextImport::Table table = TextImport::Read(text);
-    EXPECT_LT(clock.elapsed(), milliseconds);
+    EXPECT_LE(TextImport::SearchedCharacters() - before, 3LL * text.size());
     return table;
 }
 
 // A text without the delimiter in most lines (one column of numbers, which reads as
 // comma-delimited) is split line by line, not by searching the rest of the text for each
-// line: 200 000 rows read in a fraction of a second, not in time that grows with the
-// square of the rows.
+// line: 200 000 rows read in work that grows with the rows, not with their square.
 TEST(Import, ManyLinesWithoutTheDelimiterReadInLinearTime)
 {
     QString text = QStringLiteral("V");
     text.reserve(1000000);
     for (int i = 0; i < 200000; ++i) text += QStringLiteral("\n12.5");
-    const TextImport::Table table = ReadWithin(text, 4000);
+    const TextImport::Table table = ReadInLinearWork(text);
     EXPECT_EQ(table.Rows, 200000);
     EXPECT_EQ(table.ColumnCount, 1);
 }
@@ -259,7 +259,7 @@ TEST(Import, WideLineThenManyBlankLines)
     text.chop(1);
     text += QString(100000, u'\n');
     text += QStringLiteral("1,2,3");
-    const TextImport::Table table = ReadWithin(text, 2000);
+    const TextImport::Table table = ReadInLinearWork(text);
     EXPECT_EQ(table.Rows, 1);
     EXPECT_EQ(table.ColumnCount, 10000);
     std::size_t reserved = 0;

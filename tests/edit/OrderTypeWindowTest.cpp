@@ -86,6 +86,7 @@ TEST_F(OrderWindowTest, ManyLevelsListAtOnceAndStillReorder)
     Settle();
     // The last level is now level 1; every other level moved down by one.
     const std::vector<int> codes = Codes(v);
+    ASSERT_EQ(codes.size(), static_cast<std::size_t>(2 * kLevels));
     for (int r = 0; r < 2 * kLevels; ++r) {
         const std::string label = QStringLiteral("ID%1").arg(r % kLevels).toStdString();
         const int old = static_cast<int>(std::find(before.begin(), before.end(), label) - before.begin()) + 1;

@@ -1,21 +1,26 @@
 #pragma once
-// Every window the menus open on the layout test's small data sets, as a user opens them:
+// Every window the menus open on the layout tests' small data sets, as a user opens them:
 // each command that opens a window (an analysis or graph window, an editing sheet, a
 // demonstration, the slice window) dispatched through the application on the data set's
-// window, and what the Sampling Variability window and a slice window make when their
-// button is pressed. A test looks at each window while it is open.
+// window, and what the Sample sheet, the Sampling Variability window and a slice window make
+// when their button is pressed. A test looks at each window while it is open.
 #include "app/AppHarness.h"
 #include "app/CommandTable.h"
 #include "common/CutWindowAccess.h"
 #include "data/CutWindow.h"
 #include "demos/SamplingVariabilityAccess.h"
+#include "edit/EditSheetAccess.h"
+#include "edit/SampleWindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPushButton>
 #include <QSet>
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <string>
 #include <string_view>
 #include <variant>
 
@@ -34,6 +39,15 @@ inline constexpr DataSet kDataSets[] = {
     {"hair-eye", "analyses/hair-eye.txt"},     // a two-way case table
     {"nile", "layout/nile.txt"},               // a single numeric column, a series
 };
+
+// The data set's name as a test's parameter name.
+inline std::string ParamName(const ::testing::TestParamInfo<DataSet>& info)
+{
+    std::string name = info.param.Name;
+    for (char& c : name)
+        if (c == '-') c = '_';
+    return name;
+}
 
 inline QByteArray FixtureBytes(const char* path)
 {
@@ -88,7 +102,9 @@ inline bool TickEveryBox(QWidget* window)
 
 class Walk : public AppHarness {
 protected:
-    using Look = std::function<void(QWidget* window, const QString& name)>;
+    // Shown each window: the window, the name a finding cites it by, and the menu item that
+    // opened it (empty for what a window's button made).
+    using Look = std::function<void(QWidget* window, const QString& name, const QString& item)>;
 
     // The windows shown now: the frame's documents and the windows of their own.
     QSet<QWidget*> Shown() const
@@ -127,7 +143,7 @@ protected:
                 if (before.contains(window)) continue;
                 ++opened;
                 const QString name = QStringLiteral("%1 %2 (%3)").arg(setName, entry.caption, entry.name);
-                look(window, name);
+                look(window, name, QString::fromLatin1(entry.name));
                 opened += WhatItMakes(window, name, look);
             }
             if (!keepOpen) CloseNew(before, data);
@@ -136,11 +152,12 @@ protected:
     }
 
 private:
-    // What the Sampling Variability window and a slice window make when their button is
-    // pressed (a new data window), shown to `look`; how many windows that made.
+    // What the Sample sheet, the Sampling Variability window and a slice window make when
+    // their button is pressed (a new data window), shown to `look`; how many windows that made.
     int WhatItMakes(QWidget* window, const QString& name, const Look& look)
     {
         QPushButton* button = nullptr;
+        if (auto* sample = qobject_cast<SampleWindow*>(window)) button = EditSheet::Access{*sample}.ActionButton();
         if (auto* sampling = qobject_cast<SamplingVariability*>(window)) button = SamplingVariability::Access{*sampling}.GenerateButton();
         if (auto* slice = qobject_cast<CutWindow*>(window)) {
             if (CutWindow::Access{*slice}.Values().Count() > 0) CutWindow::Access{*slice}.Tick(0);
@@ -154,7 +171,7 @@ private:
         for (QWidget* window : Shown())
             if (!before.contains(window)) {
                 ++made;
-                look(window, name + QStringLiteral(" > ") + window->windowTitle());
+                look(window, name + QStringLiteral(" > ") + window->windowTitle(), QString());
             }
         return made;
     }

@@ -72,7 +72,7 @@ TEST_P(Placement, EveryWindowOpensInsideTheDocumentArea)
         const QString name = QString::fromLatin1(set.Name);
         Check(data, name);
         const int opened = EveryWindow(
-            data, name, [this](QWidget* window, const QString& what) { Check(window, what); }, true);
+            data, name, [this](QWidget* window, const QString& what, const QString&) { Check(window, what); }, true);
         EXPECT_GT(opened, 25) << set.Name;
     }
     EXPECT_TRUE(outside.isEmpty()) << outside.size() << " of " << looked << " windows reach outside the "

@@ -89,19 +89,14 @@ TEST_P(PlotTexts, EveryPaintedTextLiesInsideItsCanvas)
     const OpenedWindows::DataSet set = GetParam();
     DataWindow* data = OpenDataSet(set);
     ASSERT_NE(data, nullptr);
-    EveryWindow(data, QString::fromLatin1(set.Name), [this](QWidget* window, const QString& name) { Look(window, name); });
+    EveryWindow(data, QString::fromLatin1(set.Name),
+                [this](QWidget* window, const QString& name, const QString&) { Look(window, name); });
     EXPECT_GT(measured, 50);
     EXPECT_TRUE(findings.isEmpty()) << findings.size() << " of " << measured << " texts in " << windows
                                     << " windows reach outside their canvas:\n"
                                     << findings.keys().join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(SmallTables, PlotTexts, ::testing::ValuesIn(OpenedWindows::kDataSets),
-                         [](const ::testing::TestParamInfo<OpenedWindows::DataSet>& info) {
-                             std::string name = info.param.Name;
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(SmallTables, PlotTexts, ::testing::ValuesIn(OpenedWindows::kDataSets), OpenedWindows::ParamName);
 
 } // namespace

@@ -70,6 +70,10 @@ TEST(GroupSummaries, ManyLevelsTakeTwoWalksAndAgreeExactlyWithEachLevelsColumn)
     Numerics::GroupStats(*data, v, g, counts, means, sds);
     Numerics::GroupMeans(*data, v, g, meansOnly);
     EXPECT_LE(Extraction::WalkedRows.load() - before, 3LL * kRows);
+    ASSERT_EQ(UBound(counts), levels);
+    ASSERT_EQ(UBound(means), levels);
+    ASSERT_EQ(UBound(sds), levels);
+    ASSERT_EQ(UBound(meansOnly), levels);
     for (int k = 1; k <= levels; ++k) {
         const std::size_t at = static_cast<std::size_t>(k);
         const std::vector<double> column = Extraction::NumericalCut(*data, v, g, k, QString()).Values;

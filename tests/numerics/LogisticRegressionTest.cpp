@@ -3,12 +3,12 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/Fits.h"
+#include "numerics/LogisticSteps.h"
 #include "numerics/RegressionSolution.h"
 #include "platform/TestDoubles.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -90,12 +90,14 @@ TEST(LogisticRegression, SeparatedDataDivergeQuickly)
         {"quasi-complete", Items({1, 2, 3, 3, 4, 5}), Items({0, 0, 0, 1, 1, 1})},
         {"far apart", Items({-1000, -999, 999, 1000}), Items({0, 0, 1, 1})},
     };
+    // Counted, not timed: at most the 50 Newton steps the fit allows itself.
     for (const Case& c : cases) {
-        const auto start = std::chrono::steady_clock::now();
+        const long long before = Numerics::LogisticNewtonSteps();
         const RegressionSolution fit = Numerics::LogisticRegression(Design({c.x}), c.y);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const long long steps = Numerics::LogisticNewtonSteps() - before;
         EXPECT_TRUE(fit.Diverged) << c.name;
-        EXPECT_LT(seconds, 1.0) << c.name;
+        EXPECT_GE(steps, 1) << c.name;
+        EXPECT_LE(steps, 50) << c.name;
     }
 }
 

@@ -71,6 +71,9 @@ TEST(RanksAverage, LongArraysGiveTheRanksOfThePlainRecursion)
         std::vector<double> sorted = values, ranks;
         std::vector<int> order;
         const double correction = Numerics::RanksAverage(sorted, ranks, order);
+        ASSERT_EQ(UBound(sorted), n);
+        ASSERT_EQ(UBound(ranks), n);
+        ASSERT_EQ(UBound(order), n);
 
         double expectedCorrection = 0;
         std::vector<double> expectedRanks(static_cast<std::size_t>(n) + 1, 0.0);
@@ -92,6 +95,7 @@ TEST(RanksAverage, LongArraysGiveTheRanksOfThePlainRecursion)
             continue;
         }
         for (int i = 1; i <= n; ++i) {
+            ASSERT_TRUE(order[i] >= 1 && order[i] <= n) << i;
             ASSERT_EQ(values[order[i]], sorted[i]) << i;
             if (i > 1 && sorted[i] == sorted[i - 1]) ASSERT_LT(order[i - 1], order[i]) << "stable at " << i;
         }

@@ -1,13 +1,12 @@
 // The index-carrying sort on the shapes that make a first-element-pivot quicksort quadratic,
 // checked against the plain recursion (tests/common/LiteralQuickSort.h) at sizes it can still
-// run, and timed at sizes where a quadratic sort would take minutes.
+// run, and its work counted at sizes where a quadratic sort would take minutes.
 #include "numerics/SortingRoutines.h"
 
 #include "common/LiteralQuickSort.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -73,19 +72,23 @@ TEST(SortingShapes, MatchThePlainRecursion)
     }
 }
 
-// At 200,000 values a quadratic sort of any of these shapes takes minutes; n log^2 n takes well
-// under a second even in the sanitizer build.
-TEST(SortingShapes, LargeInputsStayFast)
+// At 200,000 values the plain recursion passes over about n^2 / 2 = 2e10 values on each of
+// these shapes; the sort passes over at most 5.1 n log2 n of them (1.8e7, the noisy trends).
+// The bound, 10 n log2 n (3.5e7), is counted, not timed: a loaded machine cannot fail it, and
+// a sort that passes over a stretch once per element fails it 500-fold.
+TEST(SortingShapes, LargeInputsTakeNLogNWork)
 {
     const int n = 200000;
+    const double bound = 10.0 * n * std::log2(n);
     for (const NamedShape& shape : Shapes()) {
         std::vector<double> v = Fill(shape.value, n);
         std::vector<int> index;
-        const auto start = std::chrono::steady_clock::now();
+        const long long before = SortingRoutines::ValuesVisited();
         SortingRoutines::DoQuickSort(v, index);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const long long visited = SortingRoutines::ValuesVisited() - before;
+        ASSERT_EQ(v.size(), static_cast<std::size_t>(n) + 1);
         for (int i = 2; i <= n; ++i) ASSERT_LE(v[static_cast<std::size_t>(i - 1)], v[static_cast<std::size_t>(i)]) << shape.name;
-        EXPECT_LT(seconds, 10.0) << shape.name;
-        std::cout << shape.name << ": " << seconds << " s\n";
+        EXPECT_LT(static_cast<double>(visited), bound) << shape.name;
+        std::cout << shape.name << ": " << visited << " values visited\n";
     }
 }

@@ -1,6 +1,7 @@
 // The tick chooser over a table of ranges, and the two axes of a plot: their shapes, the
 // left margin they measure and the Mathematica text of the vertical axis.
 #include "PlotFixture.h"
+#include "common/DrawnText.h"
 
 #include "plot/Axes.h"
 
@@ -97,8 +98,9 @@ TEST_F(PlotTest, VerticalAxisMeasuresItsMarginAndWritesItsLabelsAsMathematicaTex
     plot->Ymax = 10;
     plot->SetColour(Colour{255, 0, 0});
     plot->VerticalAxis("Count");
-    const int h = plot->g.TextHeight();
-    const int left = static_cast<int>(plot->g.StringWidth("10")) + 15 + h;
+    // Measured in the default font itself, not by the plot's own helpers.
+    const int h = DrawnText::DefaultLineHeight();
+    const int left = static_cast<int>(DrawnText::DefaultAdvance("10")) + 15 + h;
     ASSERT_EQ(plot->Left, left);
     EXPECT_EQ(plot->AutoLeft(), left);
 
@@ -112,7 +114,7 @@ TEST_F(PlotTest, VerticalAxisMeasuresItsMarginAndWritesItsLabelsAsMathematicaTex
         EXPECT_EQ(label.Text, labels[i]);
         EXPECT_EQ(label.Size, 0); // the default size
         EXPECT_EQ(label.FillColour, Colours::Black);
-        EXPECT_DOUBLE_EQ(label.X, left - 12 - plot->g.StringWidth(labels[i]) / 2);
+        EXPECT_DOUBLE_EQ(label.X, left - 12 - DrawnText::DefaultAdvance(labels[i]) / 2);
         expected += QString("Text[\"%1\",{%2,-%3}, {1,0}],\n").arg(labels[i]).arg(left - 12).arg(rows[i]);
     }
     EXPECT_EQ(plot->Text, expected);
@@ -165,7 +167,7 @@ TEST_F(PlotTest, HorizontalAxisPlacesCentredLabelsBelowTheFrame)
     EXPECT_TRUE(SameLine(ShapeAt<LineShape>(14), 5, 5, 395, 5));
     const auto& title = ShapeAt<TextShape>(15);
     EXPECT_EQ(title.X, 200);
-    EXPECT_EQ(title.Y, 255 + 8 + plot->g.TextHeight() + 14);
+    EXPECT_EQ(title.Y, 255 + 8 + DrawnText::DefaultLineHeight() + 14);
     EXPECT_TRUE(plot->Text.isEmpty());
 }
 

@@ -67,6 +67,7 @@ TEST(ReportColumnWidths, AListAsWideAsNeededShowsEveryColumnWhole)
         const int needed = ReportColumns::NeededWidth(rules, content);
         for (int list : {needed, needed + 1, needed + 173}) {
             const std::vector<int> widths = ReportColumns::Widths(rules, content, list);
+            ASSERT_EQ(widths.size(), content.size()) << text;
             EXPECT_LE(Sum(widths), list) << text << " at " << list;
             for (std::size_t c = 0; c < content.size(); ++c) EXPECT_GE(widths[c], content[c]) << text << " column " << c;
         }

@@ -105,50 +105,48 @@ void LogisticPlot::YVariableMenu_Change()
 void LogisticPlot::DrawPlot()
 {
     if (!AllowPlot || !DataSet) return;
-    Plot->Clear();
     AlphaText->clear();
+    fitted_ = false;
+    curves_.clear();
     const int xid = Predictor();
     const int yid = Response();
     const Extraction::CodedColumn extracted = Extraction::NumericalGroup(DataSet->Model(), xid, yid, QString());
     const std::vector<double>& x = extracted.Values;
     const std::vector<int>& codes = extracted.Codes;
-    if (xid < 1 || yid < 1 || UBound(x) < 1) {
-        Plot->Display();
-        return;
-    }
-    Graphs::ProbabilityAxes(*Plot, YVariableMenu->currentText(), ShowMenu->currentText(), Numerics::Minimum(x),
-                            Numerics::Maximum(x), XVariableMenu->currentText());
-
-    const int colour = DataSet->Model().ColourVariable;
-    const QString colourName = colour >= 1 && colour <= UBound(DataSet->Model().Variable) ? DataSet->Model().Variable[At(colour)] : QString();
-    if (colour > 0 && DataSet->Model().IsCategorical(colourName)) {
-        const int cid = DataSet->Model().CategoricalID(colourName);
-        for (int i = 1; i <= DataSet->Model().Groups[At(cid)]; ++i) {
-            const Extraction::CodedColumn group = Extraction::NumericalCutGroup(DataSet->Model(), xid, cid, i, yid);
-            const std::vector<double>& groupX = group.Values;
-            const std::vector<int>& groupCodes = group.Codes;
-            const std::vector<double>& groupCounts = group.Counts;
-            std::vector<double> keptX{0.0};
-            std::vector<int> keptCodes{0};
-            for (int j = 1; j <= UBound(groupX); ++j)
-                if (groupCodes[At(j)] != 0) {
-                    keptX.push_back(groupX[At(j)]);
-                    keptCodes.push_back(groupCodes[At(j)]);
-                }
-            // As the colour groups are tested: the response's first two levels must both
-            // occur, whichever level is shown.
-            const bool bothLevels = UBound(groupCounts) >= 2 && groupCounts[2] > 0 && groupCounts[1] > 0;
-            if (UBound(keptX) >= 1 && bothLevels) LogisticCurve(keptX, keptCodes, i);
+    if (xid >= 1 && yid >= 1 && UBound(x) >= 1) {
+        fitted_ = true;
+        xMin_ = Numerics::Minimum(x);
+        xMax_ = Numerics::Maximum(x);
+        const int colour = DataSet->Model().ColourVariable;
+        const QString colourName = colour >= 1 && colour <= UBound(DataSet->Model().Variable) ? DataSet->Model().Variable[At(colour)] : QString();
+        if (colour > 0 && DataSet->Model().IsCategorical(colourName)) {
+            const int cid = DataSet->Model().CategoricalID(colourName);
+            for (int i = 1; i <= DataSet->Model().Groups[At(cid)]; ++i) {
+                const Extraction::CodedColumn group = Extraction::NumericalCutGroup(DataSet->Model(), xid, cid, i, yid);
+                const std::vector<double>& groupX = group.Values;
+                const std::vector<int>& groupCodes = group.Codes;
+                const std::vector<double>& groupCounts = group.Counts;
+                std::vector<double> keptX{0.0};
+                std::vector<int> keptCodes{0};
+                for (int j = 1; j <= UBound(groupX); ++j)
+                    if (groupCodes[At(j)] != 0) {
+                        keptX.push_back(groupX[At(j)]);
+                        keptCodes.push_back(groupCodes[At(j)]);
+                    }
+                // As the colour groups are tested: the response's first two levels must both
+                // occur, whichever level is shown.
+                const bool bothLevels = UBound(groupCounts) >= 2 && groupCounts[2] > 0 && groupCounts[1] > 0;
+                if (UBound(keptX) >= 1 && bothLevels) FitCurve(keptX, keptCodes, i);
+            }
+        } else {
+            FitCurve(x, codes, 0);
         }
-    } else {
-        LogisticCurve(x, codes, 0);
     }
-    Plot->Display();
+    DrawCurves();
 }
 
-void LogisticPlot::LogisticCurve(const std::vector<double>& x, const std::vector<int>& codes, int level)
+void LogisticPlot::FitCurve(const std::vector<double>& x, const std::vector<int>& codes, int level)
 {
-    AlphaText->clear();
     const int n = UBound(x);
     Matrix design(2, n);
     std::vector<double> y{0.0};
@@ -160,22 +158,38 @@ void LogisticPlot::LogisticCurve(const std::vector<double>& x, const std::vector
     }
     const RegressionSolution fit = Numerics::LogisticRegression(design, y);
     if (!Numerics::HasEstimates(fit)) return;
-    const double a = fit.Estimate.Element[1], b = fit.Estimate.Element[2];
-    const double z = CIBox->isChecked() ? Numerics::InverseNormal(1 - DataSet->ConfidenceAlpha() / 2) : 0.0;
-    const Graphs::ProbabilityCurves curves = Graphs::SampleProbability(*Plot, z, [&](double X) {
-        const double v = fit.Covariance.Cell(1, 1) + X * X * fit.Covariance.Cell(2, 2) + 2 * X * fit.Covariance.Cell(1, 2);
-        return Graphs::LogOdds{a + b * X, std::sqrt(v)};
-    });
-    Plot->SetColour(Numerics::GroupColour(level));
-    Plot->DrawCurveTransform(curves.Fitted);
+    const Curve curve{level, fit.Estimate.Element[1], fit.Estimate.Element[2], fit.Covariance.Cell(1, 1),
+                      fit.Covariance.Cell(2, 2), fit.Covariance.Cell(1, 2)};
+    curves_.push_back(curve);
     if (level == 0)
-        AlphaText->setText(QStringLiteral("Ln(odds) = ") + QString::fromStdString(StringRoutines::SigFigs(a, 3)) +
-                           QString::fromStdString(StringRoutines::SigFigsPM(b, 3)) + u' ' + XVariableMenu->currentText());
-    if (CIBox->isChecked()) {
-        Plot->SetColour(Graphs::Lighten(Numerics::GroupColour(level)));
-        Plot->DrawCurveTransform(curves.Upper);
-        Plot->DrawCurveTransform(curves.Lower);
+        AlphaText->setText(QStringLiteral("Ln(odds) = ") + QString::fromStdString(StringRoutines::SigFigs(curve.A, 3)) +
+                           QString::fromStdString(StringRoutines::SigFigsPM(curve.B, 3)) + u' ' + XVariableMenu->currentText());
+}
+
+void LogisticPlot::DrawCurves()
+{
+    Plot->Clear();
+    if (!fitted_) {
+        Plot->Display();
+        return;
     }
+    Graphs::ProbabilityAxes(*Plot, YVariableMenu->currentText(), ShowMenu->currentText(), xMin_, xMax_,
+                            XVariableMenu->currentText());
+    const double z = CIBox->isChecked() ? Numerics::InverseNormal(1 - DataSet->ConfidenceAlpha() / 2) : 0.0;
+    for (const Curve& curve : curves_) {
+        const Graphs::ProbabilityCurves curves = Graphs::SampleProbability(*Plot, z, [&](double X) {
+            const double v = curve.VarA + X * X * curve.VarB + 2 * X * curve.CovAB;
+            return Graphs::LogOdds{curve.A + curve.B * X, std::sqrt(v)};
+        });
+        Plot->SetColour(Numerics::GroupColour(curve.Level));
+        Plot->DrawCurveTransform(curves.Fitted);
+        if (CIBox->isChecked()) {
+            Plot->SetColour(Graphs::Lighten(Numerics::GroupColour(curve.Level)));
+            Plot->DrawCurveTransform(curves.Upper);
+            Plot->DrawCurveTransform(curves.Lower);
+        }
+    }
+    Plot->Display();
 }
 
 bool LogisticPlot::OwnMenuAction(const QString& item)
@@ -190,5 +204,7 @@ void LogisticPlot::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLi
 void LogisticPlot::resizeEvent(QResizeEvent* event)
 {
     ChildWindow::resizeEvent(event);
-    RedrawResized([this] { DrawPlot(); });
+    RedrawResized([this] {
+        if (AllowPlot && DataSet) DrawCurves();
+    });
 }

@@ -5,8 +5,8 @@
 // window colours its observations by a categorical variable, one curve is fitted and drawn
 // per colour level in that level's colour, without an equation. A group whose fit has no
 // estimates (separated, constant or aliased) gets no curve, band or equation. Every change
-// of a control, every resize step, every broadcast and a flagged activation redraw it from
-// the data; a contextual click on the plot offers Edit > Colour.
+// of a control, every broadcast and a flagged activation fit it again from the data; a
+// resize draws the fits kept from then; a contextual click on the plot offers Edit > Colour.
 #include "windowkit/ChildWindow.h"
 
 #include <vector>
@@ -24,15 +24,19 @@ public:
     // Tests reach the controls through Access, which they define.
     struct Access;
 
+    // Fits the curves from the data, then draws them.
     void DrawPlot() override;
-    // Fits and draws one group: x and the response's level codes from index 1; level 0 for
-    // the single uncoloured fit (black, with the equation), else the colour level.
-    void LogisticCurve(const std::vector<double>& x, const std::vector<int>& codes, int level);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // One group's fitted line in log odds, a + b x, with the estimates' covariances.
+    struct Curve {
+        int Level = 0; // 0: the single uncoloured fit, else the colour level
+        double A = 0, B = 0, VarA = 0, VarB = 0, CovAB = 0;
+    };
+
     PlotCanvas* LogisticCanvas = nullptr;
     QComboBox* YVariableMenu = nullptr;
     QLabel* StaticText1 = nullptr;
@@ -43,10 +47,22 @@ private:
     QCheckBox* CIBox = nullptr;
     QLabel* AlphaText = nullptr;
 
+    // The last fit: the predictor's range (none: nothing to draw) and the curves.
+    bool fitted_ = false;
+    double xMin_ = 0, xMax_ = 0;
+    std::vector<Curve> curves_;
+
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
     bool OwnMenuAction(const QString& item) override;
     void EnableOwnMenuItems(Enabler& enable) override;
+
+    // Fits one group: x and the response's level codes from index 1; nothing when the fit has
+    // no estimates.
+    void FitCurve(const std::vector<double>& x, const std::vector<int>& codes, int level);
+    // Draws the axes over the predictor's range and the kept curves, with their bands when
+    // asked for.
+    void DrawCurves();
 
     void YVariableMenu_Change();
     // The chosen variables' indices (numeric and categorical, from 1); 0 when none.

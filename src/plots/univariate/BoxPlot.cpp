@@ -6,6 +6,7 @@
 #include "numerics/Sorting.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
+#include "plot/Refusal.h"
 #include "plots/univariate/LevelBands.h"
 #include "plots/univariate/LevelOrder.h"
 
@@ -52,11 +53,18 @@ void DrawBox(PlotClass& plot, const std::vector<double>& values, int centre, int
     plot.DrawLineSwap(centre - 2 * b, p(median), centre + 2 * b, p(median), swap);
 }
 
+QString TooManyBoxes(int levels)
+{
+    return QStringLiteral("Too many levels to draw a box each: %1 (at most %2).").arg(levels).arg(MaxBoxes);
+}
+
 void DrawBoxPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x, const std::vector<int>& rows,
                  const std::vector<int>& codes, int variable, int split, const std::vector<double>& counts,
                  const QString& label, const BoxChoice& choice)
 {
     const bool horizontal = choice.Horizontal;
+    const int groups = split > 0 && split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
+    if (groups > MaxBoxes) return Graphs::DrawRefusal(plot, TooManyBoxes(groups));
     if (!StartValueAxis(plot, x, label, horizontal)) return;
     const int extent = plot.WidthSwap(horizontal);
     if (split <= 0) {
@@ -64,7 +72,6 @@ void DrawBoxPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x,
         const int slot = static_cast<int>(std::min(extent / 2.0, 50.0));
         DrawBox(plot, x, plot.CenterHSwap(horizontal), slot, 0, UBound(x), 0.8, choice);
     } else {
-        const int groups = split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
         std::vector<int> order = BandOrder(LevelKeys(data, variable, split, choice.NumericSplit), choice.Reverse);
         order.resize(At(groups) + 1, 0);
         auto count = [&](int level) { return level >= 1 && level <= UBound(counts) ? counts[At(level)] : 0.0; };

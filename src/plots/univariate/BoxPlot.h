@@ -27,9 +27,17 @@ struct BoxChoice {
 void DrawBox(PlotClass& plot, const std::vector<double>& values, int centre, int slot, int colourIndex, double count,
              double fraction, const BoxChoice& choice);
 
+// A box per level is drawn for at most this many levels: past it the boxes could not be
+// told apart on any screen, and each costs a sort and its shapes.
+constexpr int MaxBoxes = 2000;
+// The sentence drawn in place of the boxes: "Too many levels to draw a box each: 100000 (at
+// most 2000)."
+QString TooManyBoxes(int levels);
+
 // Draws the box plot of x(1..n) (left sorted when unsplit; x(i) from observation rows(i)) for
 // numeric variable `variable`, split by categorical variable `split` when it is above 0
-// (codes(i) the level of x(i)) with counts(k) values in level k.
+// (codes(i) the level of x(i)) with counts(k) values in level k; past MaxBoxes levels, the
+// sentence TooManyBoxes in the middle of the plot instead.
 void DrawBoxPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x, const std::vector<int>& rows,
                  const std::vector<int>& codes, int variable, int split, const std::vector<double>& counts,
                  const QString& label, const BoxChoice& choice);

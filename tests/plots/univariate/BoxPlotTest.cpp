@@ -4,7 +4,9 @@
 
 #include "data/DataSheetView.h"
 #include "plot/Colours.h"
+#include "plots/univariate/BoxPlot.h"
 
+#include <algorithm>
 #include <cmath>
 
 using UnivariateTest::Column;
@@ -193,4 +195,39 @@ TEST_F(PolygonBoxTest, NumericLevelsOrderByTheNumbersTheirLabelsRead)
     for (const TextShape& t : ShapesOf<TextShape>(Plot()))
         if (t.Text == "10" || t.Text == "2" || t.Text == "1") labels << t.Text;
     EXPECT_EQ(labels.mid(0, 3), (QStringList{"1", "2", "10"}));
+}
+
+// A box per level is drawn up to MaxBoxes levels; past it the plot says so with the sizes in
+// place of the boxes, and a split of fewer levels draws its boxes again.
+TEST_F(PolygonBoxTest, PastTheBoxLimitTheSentenceNamesTheLevelsAndASmallerSplitDrawsAgain)
+{
+    ASSERT_EQ(Univariate::MaxBoxes, 2000);
+    QString text = QStringLiteral("Y\tAt\tPast\tG\n");
+    for (int i = 1; i <= 2001; ++i)
+        text += QStringLiteral("%1\tA%2\tP%3\t%4\n").arg(i).arg(std::min(i, 2000)).arg(i).arg(i % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
+    OpenBox(text);
+    auto sentences = [this] {
+        std::vector<QString> found;
+        for (const TextShape& t : ShapesOf<TextShape>(Plot()))
+            if (t.Text.startsWith(QStringLiteral("Too many"))) found.push_back(t.Text);
+        return found;
+    };
+    struct Case {
+        const char* split;
+        std::size_t boxes;
+        const char* sentence; // empty: none
+    };
+    int checked = 0;
+    for (const Case c : {Case{"Past", 0, "Too many levels to draw a box each: 2001 (at most 2000)."}, Case{"G", 2, ""},
+                         Case{"At", 2000, ""}, Case{"Past", 0, "Too many levels to draw a box each: 2001 (at most 2000)."},
+                         Case{"G", 2, ""}}) {
+        SCOPED_TRACE(c.split);
+        Choose(Reach().GroupMenu(), c.split);
+        EXPECT_EQ(Boxes(Plot()).size(), c.boxes);
+        const std::vector<QString> said = sentences();
+        if (*c.sentence) EXPECT_EQ(said, (std::vector<QString>{QString::fromUtf8(c.sentence)}));
+        else EXPECT_TRUE(said.empty());
+        ++checked;
+    }
+    EXPECT_EQ(checked, 5);
 }

@@ -1,0 +1,116 @@
+#include "analyses/TermListPanel.h"
+
+#include "analyses/TermListBox.h"
+#include "numerics/Arrays.h"
+#include "platform/Platform.h"
+#include "windowkit/ReportTable.h"
+
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include <utility>
+
+using Arrays::At;
+
+TermListPanel::TermListPanel(QWidget* window, Constant constant, std::function<const DataModel*()> data)
+    : QObject(window), constant_(constant), data_(std::move(data))
+{
+    box_ = new TermListBox({QStringLiteral("Variable"), QStringLiteral("Estimate")}, QStringLiteral("66%,33%"), window);
+    add_ = new QPushButton(QStringLiteral("Add Term"), window);
+    add_->setEnabled(false);
+    connect(box_, &QTableWidget::itemChanged, this, &TermListPanel::CellChanged);
+    box_->OnCellClick([this](int row, int column) { return CellClick(row, column); });
+    connect(box_, &QTableWidget::itemSelectionChanged, this, &TermListPanel::ShowAddCaption);
+    connect(add_, &QPushButton::clicked, this, &TermListPanel::AddTerm);
+}
+
+void TermListPanel::Build(const DataModel& data, int responseColumn)
+{
+    terms_.Build(data, responseColumn);
+    if (constant_ == Constant::Always) terms_.SetTicked(0, true);
+    Show();
+}
+
+void TermListPanel::Show()
+{
+    const QSignalBlocker quiet(box_);
+    ReportTable table;
+    for (int r = 0; r < terms_.Count(); ++r) {
+        const int row = table.AddRow(terms_.Row(r).Text);
+        if (r > 0 || constant_ == Constant::Chosen) table.CellCheck(row, 0, terms_.Row(r).Ticked);
+    }
+    box_->Show(table);
+    if (constant_ == Constant::Always && box_->rowCount() > 0) {
+        QTableWidgetItem* constant = box_->CellItem(0, 0);
+        constant->setFlags(constant->flags() & ~Qt::ItemIsUserCheckable);
+    }
+    ShowAddCaption();
+}
+
+std::vector<FactorTerm> TermListPanel::TickedTerms() const
+{
+    std::vector<FactorTerm> terms;
+    for (int r = 0; r < terms_.Count(); ++r)
+        if (terms_.Row(r).Ticked) terms.push_back(terms_.Term(r));
+    return terms;
+}
+
+void TermListPanel::ShowEstimates(const std::vector<QString>& byRow)
+{
+    const QSignalBlocker quiet(box_);
+    for (int r = 0; r < box_->rowCount(); ++r) {
+        QTableWidgetItem* cell = box_->CellItem(r, 1);
+        cell->setText(r < static_cast<int>(byRow.size()) ? byRow[At(r)] : QString());
+        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+void TermListPanel::SetValue(int r, const QString& text)
+{
+    terms_.SetValue(r, text);
+    terms_.UpdateComposedValues();
+}
+
+bool TermListPanel::ToggleIndicator(int r)
+{
+    if (!terms_.ToggleIndicator(r)) return false;
+    terms_.UpdateComposedValues();
+    return true;
+}
+
+void TermListPanel::CellChanged(QTableWidgetItem* cell)
+{
+    if (!cell || cell->column() != 0 || cell->row() >= terms_.Count()) return;
+    if (cell->row() == 0 && constant_ == Constant::Always) return;
+    const bool ticked = cell->checkState() == Qt::Checked;
+    if (terms_.Row(cell->row()).Ticked == ticked) return; // a text written, not a tick
+    terms_.SetTicked(cell->row(), ticked);
+    emit Changed();
+}
+
+bool TermListPanel::CellClick(int row, int column)
+{
+    const DataModel* data = data_ ? data_() : nullptr;
+    if (column != 0 || !Platform::Modifiers().Option || !data) return false;
+    if (!terms_.SwapLevel(*data, row)) return false;
+    {
+        const QSignalBlocker quiet(box_);
+        box_->CellItem(row, 0)->setText(terms_.Row(row).Text);
+    }
+    emit Changed();
+    return false; // the list goes on to select the row, and to toggle a clicked check box
+}
+
+void TermListPanel::ShowAddCaption()
+{
+    const int factors = static_cast<int>(ModelTermList::Factors(box_->SelectedRows()).size());
+    add_->setText(ModelTermList::AddCaption(factors));
+    add_->setEnabled(factors == 1 || factors == 2);
+}
+
+void TermListPanel::AddTerm()
+{
+    if (!terms_.Compose(ModelTermList::Factors(box_->SelectedRows()))) return;
+    Show();
+    emit Changed();
+}
