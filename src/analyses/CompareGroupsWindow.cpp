@@ -37,7 +37,8 @@ Page Shown(const QTabWidget* panel) { return ShownPage(panel, 5, Page::KruskalWa
 } // namespace
 
 CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Compare Groups"), QSize(430, 300), QSize(430, 300), Activation::Flag)
+    : ChildWindow(data, QStringLiteral("Compare Groups"), QSize(430, 300), QSize(430, 300), Activation::Flag),
+      EditsData(data)
 {
     VariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Variable:"));
@@ -233,7 +234,7 @@ bool CompareGroupsWindow::OwnMenuAction(const QString& item)
     if (item == u"EditResiduals") {
         // The model is the mean of each level.
         if (vid > 0 && gid > 0 && Shown(MethodPanel) != Page::Wilcoxon)
-            Residuals::OpenDialog(*this, *DataSet, Residuals::AboutLevelMeans(DataSet->Model(), vid, gid, Means),
+            Residuals::OpenDialog(*this, *EditedData(), Residuals::AboutLevelMeans(DataSet->Model(), vid, gid, Means),
                                   ResidualStandardDeviation);
         return true;
     }

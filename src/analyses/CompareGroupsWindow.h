@@ -7,6 +7,7 @@
 // activation after the data changed; an activation over unchanged data and showing another
 // tab compute nothing. The intervals list at most Inference::MaxPairs pairs; past that the
 // list says so. Edit > Copy copies the tab showing.
+#include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
 
 #include <QStringList>
@@ -18,7 +19,7 @@ class QLabel;
 class QTabWidget;
 class ReportBox;
 
-class CompareGroupsWindow final : public ChildWindow {
+class CompareGroupsWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
     explicit CompareGroupsWindow(DataWindow& data);

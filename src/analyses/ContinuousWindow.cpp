@@ -28,7 +28,8 @@ Page Shown(const QTabWidget* panel) { return ShownPage(panel, 4, Page::None); }
 
 ContinuousWindow::ContinuousWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Continuous Variable"), QSize(430, 320), QSize(430, 320),
-                  Activation::Always)
+                  Activation::Always),
+      EditsData(data)
 {
     MethodPanel = new QTabWidget(this);
     ResultsText = AddResultTab(QStringLiteral("t"));
@@ -109,7 +110,7 @@ bool ContinuousWindow::OwnMenuAction(const QString& item)
     if (item == u"EditResiduals") {
         // The model is one mean: every row with a value, in the slice or not, about it.
         if (analysed_ && Shown(MethodPanel) == Page::T)
-            Residuals::OpenDialog(*this, *DataSet, Residuals::AboutMean(DataSet->Model(), PopupPosition(VariableMenu), SingleMean),
+            Residuals::OpenDialog(*this, *EditedData(), Residuals::AboutMean(DataSet->Model(), PopupPosition(VariableMenu), SingleMean),
                                   ResidualStandardDeviation);
         return true;
     }

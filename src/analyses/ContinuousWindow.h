@@ -5,6 +5,7 @@
 // activation, every change of the variable, the alternative or the hypothesis text (each
 // keystroke) and every change the data window broadcasts recompute all four from scratch;
 // switching tabs computes nothing. Edit > Copy copies the text of the tab showing.
+#include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
 
 class QComboBox;
@@ -12,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QTabWidget;
 
-class ContinuousWindow final : public ChildWindow {
+class ContinuousWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
     explicit ContinuousWindow(DataWindow& data);

@@ -201,12 +201,12 @@ void LogisticWindow::ShowRegression()
         return;
     }
     std::vector<FactorTerm> terms = terms_->TickedTerms();
-    std::optional<ModelClass> ticked = ModelTerms::FromFactors(*DataSet, terms);
+    std::optional<ModelClass> ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
         MakeVariableList();
         terms = terms_->TickedTerms();
-        ticked = ModelTerms::FromFactors(*DataSet, terms);
+        ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
         if (!ticked) {
             ClearPlot();
             return;

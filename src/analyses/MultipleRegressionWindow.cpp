@@ -53,7 +53,8 @@ int NumericColumn(const DataModel& data, int v)
 } // namespace
 
 MultipleRegressionWindow::MultipleRegressionWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Multiple Regression"), QSize(400, 380), QSize(400, 380), Activation::Flag)
+    : ChildWindow(data, QStringLiteral("Multiple Regression"), QSize(400, 380), QSize(400, 380), Activation::Flag),
+      EditsData(data)
 {
     YVariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Response:"));
@@ -134,11 +135,11 @@ void MultipleRegressionWindow::ShowRegression()
     Terms->ShowEstimates({});
 
     const DataModel& data = DataSet->Model();
-    std::optional<ModelClass> ticked = ModelTerms::FromFactors(*DataSet, Terms->TickedTerms());
+    std::optional<ModelClass> ticked = ModelTerms::FromFactors(DataSet->Model(), Terms->TickedTerms());
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
         MakeVariableList();
-        ticked = ModelTerms::FromFactors(*DataSet, Terms->TickedTerms());
+        ticked = ModelTerms::FromFactors(DataSet->Model(), Terms->TickedTerms());
         if (!ticked) return;
     }
     model = std::move(*ticked);
@@ -227,7 +228,7 @@ std::optional<double> MultipleRegressionWindow::FullMSE()
     const DataModel& data = DataSet->Model();
     std::vector<FactorTerm> every;
     for (int r = 0; r < Terms->Terms().Count(); ++r) every.push_back(Terms->Terms().Term(r));
-    const std::optional<ModelClass> full = ModelTerms::FromFactors(*DataSet, every);
+    const std::optional<ModelClass> full = ModelTerms::FromFactors(DataSet->Model(), every);
     const int response = PopupPosition(YVariableMenu);
     if (!full || response < 1 || response > UBound(data.Present)) return std::nullopt;
     const auto design = ModelTerms::DesignMatrix(*full, DataSet->Model(), [&](int j) { return data.Present[At(response)][At(j)]; });
@@ -335,7 +336,7 @@ bool MultipleRegressionWindow::OwnMenuAction(const QString& item)
     if (item == u"EditResiduals") {
         // The last complete fit, without refitting; before any fit the dialog writes nothing.
         const ResidualSeries series = ResidualRows();
-        Residuals::OpenDialog(*this, *DataSet, series, series.ResidualStandardDeviation);
+        Residuals::OpenDialog(*this, *EditedData(), series, series.ResidualStandardDeviation);
         return true;
     }
     if (item != u"EditCopy") return false;

@@ -11,6 +11,7 @@
 #include "analyses/MultipleRegressionReport.h"
 #include "analyses/ResidualSeries.h"
 #include "data/ModelClass.h"
+#include "data/EditsData.h"
 #include "data/ModelFactors.h"
 #include "windowkit/ChildWindow.h"
 
@@ -27,7 +28,7 @@ class ReportBox;
 class TermListBox;
 class TermListPanel;
 
-class MultipleRegressionWindow final : public ChildWindow {
+class MultipleRegressionWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
     explicit MultipleRegressionWindow(DataWindow& data);

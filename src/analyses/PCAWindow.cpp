@@ -13,7 +13,8 @@ using Arrays::At;
 
 PCAWindow::PCAWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Principal Component Analysis"), QSize(430, 260), QSize(430, 260),
-                  Activation::FrontOnly)
+                  Activation::FrontOnly),
+      EditsData(data)
 {
     PCABox = new ReportBox(this);
     PCABox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -66,6 +67,6 @@ void PCAWindow::PushButton1_Action()
         }
     }
     // Without a table nothing is written, but the window is still widened and reclassified.
-    ColumnWriter::WriteAll(*DataSet, headings, columns);
+    ColumnWriter::WriteAll(*EditedData(), headings, columns);
     CloseWindow();
 }

@@ -7,6 +7,7 @@
 // never at activation. Store writes the component scores into the data window as columns
 // PC1, PC2, ... and closes the window.
 #include "analyses/PrincipalComponents.h"
+#include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
 
 #include <optional>
@@ -15,7 +16,7 @@
 class QPushButton;
 class ReportBox;
 
-class PCAWindow final : public ChildWindow {
+class PCAWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
     explicit PCAWindow(DataWindow& data);

@@ -31,7 +31,8 @@ Page Shown(const QTabWidget* panel) { return ShownPage(panel, 3, Page::Anova); }
 } // namespace
 
 RegressionWindow::RegressionWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Regression"), QSize(430, 340), QSize(430, 340), Activation::Always)
+    : ChildWindow(data, QStringLiteral("Regression"), QSize(430, 340), QSize(430, 340), Activation::Always),
+      EditsData(data)
 {
     MethodPanel = new QTabWidget(this);
     for (const char* caption : {"Fit", "Predict", "ANOVA"}) MethodPanel->addTab(new QWidget, QString::fromLatin1(caption));
@@ -195,7 +196,7 @@ bool RegressionWindow::OwnMenuAction(const QString& item)
     if (item == u"EditResiduals") {
         // The last complete fit, without refitting; before any fit the dialog writes nothing.
         const ResidualSeries series = Residuals();
-        Residuals::OpenDialog(*this, *DataSet, series, series.ResidualStandardDeviation);
+        Residuals::OpenDialog(*this, *EditedData(), series, series.ResidualStandardDeviation);
         return true;
     }
     if (item == u"EditCopy") {

@@ -8,6 +8,7 @@
 // variables; Edit > Copy copies the page showing.
 #include "analyses/ResidualSeries.h"
 #include "numerics/RegressionSolution.h"
+#include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
 
 #include <optional>
@@ -19,7 +20,7 @@ class QPlainTextEdit;
 class QTabWidget;
 class ReportBox;
 
-class RegressionWindow final : public ChildWindow {
+class RegressionWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
     explicit RegressionWindow(DataWindow& data);

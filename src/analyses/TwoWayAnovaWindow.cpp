@@ -27,7 +27,8 @@ bool Fixed(const QComboBox* type) { return ItemOf(type, 2, FactorType::Random) =
 } // namespace
 
 TwoWayAnovaWindow::TwoWayAnovaWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Two-Way ANOVA"), QSize(430, 360), QSize(430, 360), Activation::Flag)
+    : ChildWindow(data, QStringLiteral("Two-Way ANOVA"), QSize(430, 360), QSize(430, 360), Activation::Flag),
+      EditsData(data)
 {
     // The panel frames the table and the factor types; its controls are the window's,
     // placed by window coordinates over it.
@@ -138,7 +139,7 @@ bool TwoWayAnovaWindow::OwnMenuAction(const QString& item)
 {
     if (item != u"EditResiduals") return false;
     // The model is the mean of each cell, balanced or not.
-    Residuals::OpenDialog(*this, *DataSet, Residuals::AboutCellMeans(DataSet->Model(), vid, rid, cid, CellMeans),
+    Residuals::OpenDialog(*this, *EditedData(), Residuals::AboutCellMeans(DataSet->Model(), vid, rid, cid, CellMeans),
                           ResidualStandardDeviation);
     return true;
 }

@@ -4,6 +4,7 @@
 // of a balanced design with interaction. Every popup change and broadcast change
 // recomputes; an activation does so only when the data window flagged a change. Edit > Copy
 // copies the table.
+#include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
 
 #include <vector>
@@ -12,7 +13,7 @@ class QComboBox;
 class QLabel;
 class ReportBox;
 
-class TwoWayAnovaWindow final : public ChildWindow {
+class TwoWayAnovaWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
     explicit TwoWayAnovaWindow(DataWindow& data);

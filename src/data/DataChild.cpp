@@ -5,7 +5,7 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
-DataChild::DataChild(DataWindow& data, QWidget* parent) : QWidget(parent), DataSet(&data) {}
+DataChild::DataChild(DataWindow& data, QWidget* parent) : QWidget(parent), DataSet(&data), roster_(&data) {}
 
 DataChild::~DataChild()
 {
@@ -24,17 +24,22 @@ void DataChild::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-DataWindow* DataChild::Data() const
+const DataWindow* DataChild::Data() const
 {
     return DataSet;
 }
 
+ChildRoster* DataChild::Roster() const
+{
+    return DataSet ? roster_ : nullptr;
+}
+
 void DataChild::Register()
 {
-    if (DataSet) childID_ = DataSet->RegisterChild(*this);
+    if (ChildRoster* roster = Roster()) childID_ = roster->RegisterChild(*this);
 }
 
 void DataChild::Unregister()
 {
-    if (DataSet) DataSet->UnregisterChild(childID_, *this);
+    if (ChildRoster* roster = Roster()) roster->UnregisterChild(childID_, *this);
 }

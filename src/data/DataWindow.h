@@ -29,7 +29,8 @@ class SheetModel;
 class DataWindow : public QWidget,
                    public DocumentWindow,
                    public ObservationColourSource,
-                   public RowSelectionTarget {
+                   public RowSelectionTarget,
+                   public ChildRoster {
     Q_OBJECT
 public:
     explicit DataWindow(QWidget* parent = nullptr);
@@ -73,12 +74,11 @@ public:
     void SetDocument(const QString& file, const DiskStamp& stamp);
     // The child windows, from index 1; closed children read as null.
     const std::vector<QPointer<DataChild>>& Children() const { return children_; }
-    // Enters a child: its index in Children (from 1), with its update flag raised.
-    int RegisterChild(DataChild& child);
-    // Clears entry id of Children when it still holds that child.
-    void UnregisterChild(int id, const DataChild& child);
-    // True once after child id's update flag was raised: the flag is lowered.
-    bool TakeUpdateFlag(int id);
+    // ChildRoster: the entries of Children (from 1) and their update flags.
+    int RegisterChild(DataChild& child) override;
+    void UnregisterChild(int id, const DataChild& child) override;
+    bool TakeUpdateFlag(int id) override;
+    void ChildActivated() override;
     // The slice windows, from index 1; closed ones read as null.
     const std::vector<QPointer<CutWindow>>& Slices() const { return slices_; }
     // Enters a slice window: its index in Slices (from 1).
@@ -91,8 +91,9 @@ public:
     const QPointer<LabelWindow>& ColourLabels() const { return colourLabels_; }
     // The legend is closing: the window no longer moves or refills it.
     void DetachColourLabels() { colourLabels_ = nullptr; }
-    // The sheet: the list box over the model's cells.
-    DataSheetView* DataBox() const { return dataBox_; }
+    // The sheet: the list box over the model's cells; a const view reads it only.
+    const DataSheetView* DataBox() const { return dataBox_; }
+    DataSheetView* DataBox() { return dataBox_; }
     // Tests reach the model, the cells and the flags through Access, which they define.
     struct Access;
 
@@ -118,7 +119,12 @@ public:
     void UpdateVariableMenu(QComboBox* popup) const;
 
     // ---- Children and confidence ----
-    void UpdateChildren();
+    // Every child recomputes and redraws from the data as it is now; nothing of the data
+    // window changes.
+    void UpdateChildren() const;
+    // The group colours' hue (Graphs::HueOffset) changed: the sheet and every child draw
+    // again in the new hues.
+    void RedrawColours() const;
     // Raises the update flag of every child (the deferred path).
     void RaiseUpdateFlags();
     double ConfidenceAlpha() const;

@@ -1,6 +1,7 @@
 // The data window's side of the child-window contract: the immediate and the deferred
 // update paths, and the confidence level.
 #include "data/DataChild.h"
+#include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 
 #include "numerics/Arrays.h"
@@ -9,13 +10,24 @@
 
 using Arrays::At;
 
-void DataWindow::UpdateChildren()
+void DataWindow::UpdateChildren() const
 {
     // The bound is read again before every pass: a child's update may register another.
     for (int i = 1; i <= UBound(children_); ++i) {
         DataChild* child = children_[At(i)];
         if (child) child->UpdateWindow();
     }
+}
+
+void DataWindow::RedrawColours() const
+{
+    if (dataBox_) {
+        QFont font = dataBox_->font();
+        font.setBold(false);
+        dataBox_->setFont(font);
+        dataBox_->viewport()->update();
+    }
+    UpdateChildren();
 }
 
 int DataWindow::RegisterChild(DataChild& child)
@@ -37,6 +49,8 @@ bool DataWindow::TakeUpdateFlag(int id)
     updateChild_[At(id)] = false;
     return true;
 }
+
+void DataWindow::ChildActivated() { AppServices::Current().CheckFrontDataWindow(this); }
 
 void DataWindow::RaiseUpdateFlags()
 {

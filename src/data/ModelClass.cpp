@@ -1,6 +1,6 @@
 #include "data/ModelClass.h"
 
-#include "data/DataWindow.h"
+#include "data/DataModel.h"
 
 #include "numerics/Arrays.h"
 
@@ -12,36 +12,36 @@ void ModelClass::AddIndex(int number)
     ++Variables;
 }
 
-void ModelClass::GetID(const QString& name, bool categorical, int& id, int& code) const
+void ModelClass::GetID(const DataModel& data, const QString& name, bool categorical, int& id, int& code)
 {
-    if (Text::Equals(name, u"Constant") || !DataSet) {
+    if (Text::Equals(name, u"Constant")) {
         id = 0;
         code = 0;
         return;
     }
     if (!categorical) {
-        id = DataSet->Model().ContinuousID(name);
+        id = data.ContinuousID(name);
         code = 0;
         return;
     }
     const qsizetype colon = name.indexOf(u':');
     if (colon < 0) {
-        id = DataSet->Model().CategoricalID(name);
+        id = data.CategoricalID(name);
         code = 0;
         return;
     }
-    id = DataSet->Model().CategoricalID(name.left(colon));
+    id = data.CategoricalID(name.left(colon));
     const QString level = name.mid(colon + 1);
-    const int levels = id >= 1 && id <= UBound(DataSet->Model().Groups) ? DataSet->Model().Groups[static_cast<std::size_t>(id)] : 0;
+    const int levels = id >= 1 && id <= UBound(data.Groups) ? data.Groups[static_cast<std::size_t>(id)] : 0;
     for (int i = 1; i <= levels; ++i)
-        if (Text::Equals(DataSet->Model().Group[static_cast<std::size_t>(id)].Name[static_cast<std::size_t>(i)], level)) code = i;
+        if (Text::Equals(data.Group[static_cast<std::size_t>(id)].Name[static_cast<std::size_t>(i)], level)) code = i;
 }
 
-void ModelClass::AddSingle(const QString& name, bool categorical)
+void ModelClass::AddSingle(const DataModel& data, const QString& name, bool categorical)
 {
     int id = 0;
     int code = 0;
-    GetID(name, categorical, id, code);
+    GetID(data, name, categorical, id, code);
     IntegerVector variable;
     variable.Element.push_back(id);
     BooleanVector flag;
@@ -54,11 +54,12 @@ void ModelClass::AddSingle(const QString& name, bool categorical)
     ++Mains;
 }
 
-void ModelClass::AddInteraction(const QString& name1, const QString& name2, bool categorical1, bool categorical2)
+void ModelClass::AddInteraction(const DataModel& data, const QString& name1, const QString& name2, bool categorical1,
+                                bool categorical2)
 {
     int id1 = 0, code1 = 0, id2 = 0, code2 = 0;
-    GetID(name1, categorical1, id1, code1);
-    GetID(name2, categorical2, id2, code2);
+    GetID(data, name1, categorical1, id1, code1);
+    GetID(data, name2, categorical2, id2, code2);
     IntegerVector variable;
     variable.Element.push_back(id1);
     variable.Element.push_back(id2);
@@ -74,9 +75,9 @@ void ModelClass::AddInteraction(const QString& name1, const QString& name2, bool
     ++Interactions;
 }
 
-void ModelClass::AddSquare(const QString& name, bool categorical)
+void ModelClass::AddSquare(const DataModel& data, const QString& name, bool categorical)
 {
-    AddInteraction(name, name, categorical, categorical);
+    AddInteraction(data, name, name, categorical, categorical);
 }
 
 #include "numerics/Matrix.h"
@@ -114,10 +115,9 @@ std::optional<double> TermValue(const ModelClass& model, const DataModel& data, 
 }
 } // namespace
 
-ModelClass FromTerms(DataWindow& data, const std::vector<QString>& rows, const std::vector<bool>& ticked)
+ModelClass FromTerms(const DataModel& data, const std::vector<QString>& rows, const std::vector<bool>& ticked)
 {
     ModelClass model;
-    model.DataSet = &data;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         if (r >= ticked.size() || !ticked[r]) continue;
         const QString& s = rows[r];
@@ -126,14 +126,14 @@ ModelClass FromTerms(DataWindow& data, const std::vector<QString>& rows, const s
             const QString a = s.left(star).trimmed();
             const qsizetype second = s.indexOf(u'*', star + 1);
             const QString b = (second >= 0 ? s.mid(star + 1, second - star - 1) : s.mid(star + 1)).trimmed();
-            model.AddInteraction(a, b, data.Model().IsCategorical(a), data.Model().IsCategorical(b));
+            model.AddInteraction(data, a, b, data.IsCategorical(a), data.IsCategorical(b));
         } else if (const qsizetype caret = s.indexOf(u'^'); caret >= 0) {
             const QString a = s.left(caret).trimmed();
-            model.AddSquare(a, data.Model().IsCategorical(a));
+            model.AddSquare(data, a, data.IsCategorical(a));
         } else if (r == 0) {
-            model.AddSingle(QStringLiteral("Constant"), false);
+            model.AddSingle(data, QStringLiteral("Constant"), false);
         } else {
-            model.AddSingle(s, data.Model().IsCategorical(s));
+            model.AddSingle(data, s, data.IsCategorical(s));
         }
     }
     return model;

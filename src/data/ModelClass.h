@@ -6,7 +6,6 @@
 #include "numerics/BooleanVector.h"
 #include "numerics/IntegerVector.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -14,7 +13,6 @@
 #include <vector>
 
 class DataModel;
-class DataWindow;
 
 class ModelClass {
 public:
@@ -24,17 +22,18 @@ public:
     int Mains = 0;
     std::vector<BooleanVector> Categorical{BooleanVector()};
     int Variables = 0;
-    QPointer<DataWindow> DataSet;
     std::vector<IntegerVector> Code{IntegerVector()};
 
-    void AddSingle(const QString& name, bool categorical);
+    // The terms by name, each name looked up among data's variables.
+    void AddSingle(const DataModel& data, const QString& name, bool categorical);
     void AddIndex(int number);
-    void AddInteraction(const QString& name1, const QString& name2, bool categorical1, bool categorical2);
-    void AddSquare(const QString& name, bool categorical);
-    // Resolves a term name: "Constant" gives 0; a numeric name its numeric index; a
+    void AddInteraction(const DataModel& data, const QString& name1, const QString& name2, bool categorical1,
+                        bool categorical2);
+    void AddSquare(const DataModel& data, const QString& name, bool categorical);
+    // Resolves a term name among data's variables: "Constant" gives 0; a numeric name its numeric index; a
     // categorical name its categorical index, and after a ":" the level whose label equals
     // the rest (code keeps its value when none does). A name that is no variable gives 0.
-    void GetID(const QString& name, bool categorical, int& id, int& code) const;
+    static void GetID(const DataModel& data, const QString& name, bool categorical, int& id, int& code);
 };
 
 class Matrix;
@@ -44,8 +43,8 @@ namespace ModelTerms {
 // The model of the ticked rows of a term list (row texts in order, row 0 "Constant"): a
 // text with "*" is the product of the names before and after it, one with "^" the square
 // of the name before it, row 0 the constant, any other text a single term; each name is
-// categorical when the data window treats it (up to its ":") as categorical.
-ModelClass FromTerms(DataWindow& data, const std::vector<QString>& rows, const std::vector<bool>& ticked);
+// categorical when the data treat it (up to its ":") as categorical.
+ModelClass FromTerms(const DataModel& data, const std::vector<QString>& rows, const std::vector<bool>& ticked);
 
 // A model's design data: the matrix, with one row per term and one column per observation
 // used (none when no observation is used), and the observation of each column. It reads

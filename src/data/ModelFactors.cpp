@@ -1,6 +1,6 @@
 #include "data/ModelFactors.h"
 
-#include "data/DataWindow.h"
+#include "data/DataModel.h"
 #include "numerics/Arrays.h"
 
 namespace ModelTerms {
@@ -21,10 +21,9 @@ std::optional<std::pair<int, int>> Resolve(const DataModel& data, const TermFact
     return std::pair{id, code};
 }
 
-std::optional<ModelClass> FromFactors(DataWindow& data, const std::vector<FactorTerm>& terms)
+std::optional<ModelClass> FromFactors(const DataModel& data, const std::vector<FactorTerm>& terms)
 {
     ModelClass model;
-    model.DataSet = &data;
     for (const FactorTerm& term : terms) {
         model.AddIndex(term.Row);
         IntegerVector ids, codes;
@@ -35,7 +34,7 @@ std::optional<ModelClass> FromFactors(DataWindow& data, const std::vector<Factor
             flags.Element.push_back(false);
         }
         for (const TermFactor& factor : term.Factors) {
-            const auto found = Resolve(data.Model(), factor);
+            const auto found = Resolve(data, factor);
             if (!found) return std::nullopt;
             ids.Element.push_back(found->first);
             codes.Element.push_back(found->second);

@@ -14,7 +14,6 @@
 #include <vector>
 
 class DataModel;
-class DataWindow;
 
 struct TermFactor {
     int Column = 0;           // the data window's column (from 1)
@@ -43,6 +42,6 @@ std::optional<std::pair<int, int>> Resolve(const DataModel& data, const TermFact
 
 // The model of the terms in order: none or one factor counts as a main term, two or more as
 // an interaction. Nullopt when a factor no longer resolves: the terms list is out of date.
-std::optional<ModelClass> FromFactors(DataWindow& data, const std::vector<FactorTerm>& terms);
+std::optional<ModelClass> FromFactors(const DataModel& data, const std::vector<FactorTerm>& terms);
 
 } // namespace ModelTerms

@@ -53,7 +53,7 @@ void SamplingVariability::FillPopups()
 
 void SamplingVariability::GenerateButton_Action()
 {
-    DataWindow* data = DataSet;
+    const DataWindow* data = DataSet;
     if (!data) return;
     const int n = Choices::NumberAt(kSampleSizes, SampleMenu->currentIndex(), 0);
     const QString response = data->Model().Variable[static_cast<std::size_t>(PopupPosition(VariableMenu))];

@@ -1,10 +1,12 @@
 #include "edit/EditSheet.h"
 
+#include "data/DataWindow.h"
+
 #include <QKeyEvent>
 #include <QPushButton>
 
 EditSheet::EditSheet(DataWindow& data, const QString& title, QSize designed, QSize minimum)
-    : ChildWindow(data, title, designed, minimum, Activation::FrontOnly)
+    : ChildWindow(data, title, designed, minimum, Activation::FrontOnly), EditsData(data)
 {
     setAttribute(Qt::WA_DeleteOnClose);
 }

@@ -4,11 +4,12 @@
 // bottom right. Return presses the action button; Escape presses the cancel button when it
 // is the sheet's cancel button. A sheet reads its data window when it opens and when its
 // action runs, performs one edit and closes; it is never registered as a child.
+#include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
 
 class QPushButton;
 
-class EditSheet : public ChildWindow {
+class EditSheet : public ChildWindow, protected EditsData {
     Q_OBJECT
 public:
     // Tests reach the controls and state through Access, which they define.
@@ -16,7 +17,6 @@ public:
 
 protected:
     EditSheet(DataWindow& data, const QString& title, QSize designed, QSize minimum = {64, 64});
-
     // The two buttons of a sheet, placed at the bottom; escapeCancels makes Cancel the
     // button that Escape presses.
     void MakeButtons(const QString& action, bool escapeCancels);

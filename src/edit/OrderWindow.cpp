@@ -53,7 +53,7 @@ bool OrderWindow::Act()
 {
     const int v = PopupPosition(VariableMenu);
     if (!DataSet || v < 1 || v > UBound(DataSet->Model().Code) || v > UBound(DataSet->Model().Group)) return true;
-    DataWindow& data = *DataSet;
+    DataWindow& data = *EditedData();
     const int levels = Levels->Count();
     // newLevel[old level] = the row its label now stands in, from 1.
     std::vector<int> newLevel(At(levels) + 1, 0);

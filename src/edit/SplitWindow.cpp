@@ -121,7 +121,7 @@ bool SplitWindow::Act()
         Platform::Beep();
         return false;
     }
-    DataWindow& data = *DataSet;
+    DataWindow& data = *EditedData();
     const int position = SplitSlider->value();
     const double split = Grid->Value(position);
     const QString heading = VariableMenu->currentText() + QStringLiteral(" \u2265 ") + QString::fromStdString(Grid->Text(position));

@@ -70,7 +70,7 @@ bool TransformWindow::Act()
     const int column = PopupPosition(XMenu);
     const Transformation::Kind transform = ChosenTransform();
     const QString heading = Transformation::Caption(transform) + u'(' + XMenu->currentText() + u')';
-    DataWindow& data = *DataSet;
+    DataWindow& data = *EditedData();
     if (ChosenIsCategorical()) {
         const int g = data.Model().CategoricalOfColumn(column);
         const bool days = transform == Transformation::Kind::Days;

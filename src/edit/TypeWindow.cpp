@@ -41,7 +41,7 @@ void TypeWindow::FillPopups()
 bool TypeWindow::Act()
 {
     if (!DataSet) return true;
-    DataWindow& data = *DataSet;
+    DataWindow& data = *EditedData();
     bool changed = false;
     for (int row = 0; row < VariablesBox->count(); ++row) {
         const QListWidgetItem* item = VariablesBox->item(row);

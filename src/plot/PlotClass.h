@@ -52,7 +52,7 @@ public:
     // Outline symbols by group in place of discs: a setting windows may keep and toggle;
     // points are drawn as discs either way.
     bool Symbols = false;
-    ObservationColourSource* DataSet = nullptr; // whose observation colours points take
+    const ObservationColourSource* DataSet = nullptr; // whose observation colours points take
     double CurrentThickness = 1.0;              // width of the lines drawn next
 
     // ---- Frame, ranges and the drawing cycle ----

@@ -15,7 +15,7 @@
 #include <QLabel>
 
 ChildWindow::ChildWindow(DataWindow& data, const QString& title, QSize designed, QSize minimum, Activation activation)
-    : DataChild(data), layout_(designed), activation_(activation)
+    : DataChild(data), rows_(&data), layout_(designed), activation_(activation)
 {
     setWindowTitle(title);
     setFont(WindowFont::Small());
@@ -39,13 +39,20 @@ void ChildWindow::Open()
 
 bool ChildWindow::TakeUpdateFlag()
 {
-    return DataSet && DataSet->TakeUpdateFlag(ChildID());
+    ChildRoster* roster = Roster();
+    return roster && roster->TakeUpdateFlag(ChildID());
+}
+
+RowSelectionTarget* ChildWindow::RowSelection() const
+{
+    return DataSet ? rows_ : nullptr;
 }
 
 void ChildWindow::Event_Activate()
 {
-    if (!DataSet) return;
-    AppServices::Current().CheckFrontDataWindow(DataSet);
+    ChildRoster* roster = Roster();
+    if (!roster) return;
+    roster->ChildActivated();
     switch (activation_) {
     case Activation::FrontOnly:
         return;

@@ -123,6 +123,9 @@ protected:
     // window with them (up to the area it is shown in; never narrower). The base calls it
     // after every refresh and whenever a control asks for another size.
     void Fit();
+    // The data window's sheet, whose rows a click on a plot selects; null once the data
+    // window has gone.
+    RowSelectionTarget* RowSelection() const;
     // Called from the constructor or FillPopups by a window that cannot open, after it has
     // said why; the application then neither registers nor shows it.
     void RefuseOpening() { refused_ = true; }
@@ -152,6 +155,7 @@ public:
     int ResizeRedraws() const;
 
 private:
+    RowSelectionTarget* rows_ = nullptr;
     ResizeRedraw* resizeRedraw_ = nullptr;
     AnchoredLayout layout_;
     Activation activation_;

@@ -70,7 +70,7 @@ struct Fitted {
         }
         for (const FactorTerm& term : model) rows.push_back(term.Row);
         const int g = data->Model().CategoricalID(response);
-        design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(*data, model), data->Model(), [](int) { return true; });
+        design = ModelTerms::DesignMatrix(*ModelTerms::FromFactors(data->Model(), model), data->Model(), [](int) { return true; });
         ASSERT_TRUE(design);
         for (int i = 1; i <= design->Columns; ++i) y.push_back(data->Model().Code[At(g)][At(design.Cases[At(i)])] == 1 ? 1.0 : 0.0);
         report = Logistic::Fit(*design, y, names, true, previous, Key());

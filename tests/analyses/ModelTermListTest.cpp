@@ -54,7 +54,7 @@ protected:
     // The design row of the list row r, over every observation.
     std::vector<double> DesignRow(int r)
     {
-        const ModelClass model = *ModelTerms::FromFactors(*data, {{0, {}}, terms.Term(r)});
+        const ModelClass model = *ModelTerms::FromFactors(data->Model(), {{0, {}}, terms.Term(r)});
         const auto design = ModelTerms::DesignMatrix(model, data->Model(), [](int) { return true; });
         std::vector<double> row{0.0};
         for (int i = 1; i <= design->Columns; ++i) row.push_back(design->Cell(2, i));
@@ -137,7 +137,7 @@ TEST(ModelTermList, FactorsFollowTheirColumnThroughAReclassification)
     for (const auto& row : terms.Rows()) texts.push_back(row.Text);
     ASSERT_EQ(texts, (std::vector<QString>{"Constant", "N", "a:b", "G:p"}));
     const auto design = [&](int r) -> std::optional<std::vector<double>> {
-        const auto model = ModelTerms::FromFactors(*data, {{0, {}}, terms.Term(r)});
+        const auto model = ModelTerms::FromFactors(data->Model(), {{0, {}}, terms.Term(r)});
         if (!model) return std::nullopt;
         const auto matrix = ModelTerms::DesignMatrix(*model, data->Model(), [](int) { return true; });
         std::vector<double> row{0.0};

@@ -21,7 +21,7 @@ std::vector<int> Factors(const std::vector<IntegerVector>& v, int t) { return It
 TEST(ModelTerms, TermsResolveToIndicesAndLevelCodes)
 {
     auto data = Load(Table);
-    const ModelClass model = ModelTerms::FromTerms(*data, {"Constant", "X", "G:b", "X^2", "G:b * X", "G:a * H:d", "Q", "G:zz"},
+    const ModelClass model = ModelTerms::FromTerms(data->Model(), {"Constant", "X", "G:b", "X^2", "G:b * X", "G:a * H:d", "Q", "G:zz"},
                                                    {true, true, true, true, true, true, true, true});
     const int x = data->Model().ContinuousID("X");
     const int g = data->Model().CategoricalID("G");
@@ -46,7 +46,7 @@ TEST(ModelTerms, DesignData)
 {
     auto data = Load(Table);
     const int y = data->Model().ContinuousID("Y");
-    const ModelClass model = ModelTerms::FromTerms(*data, {"Constant", "X", "G:b * X", "X^2", "G:a * H:d", "Q"},
+    const ModelClass model = ModelTerms::FromTerms(data->Model(), {"Constant", "X", "G:b * X", "X^2", "G:a * H:d", "Q"},
                                                    {true, true, true, true, true, false});
     auto design = ModelTerms::DesignMatrix(model, data->Model(), [&](int j) { return bool(data->Model().Present[static_cast<std::size_t>(y)][static_cast<std::size_t>(j)]); });
     ASSERT_TRUE(design);

@@ -26,7 +26,7 @@ void Check(const std::uint8_t* data, std::size_t size)
     }
     DataWindow window;
     window.ImportData(end < 0 ? QString() : text.mid(end + 1));
-    const ModelClass model = ModelTerms::FromTerms(window, rows, ticked);
+    const ModelClass model = ModelTerms::FromTerms(window.Model(), rows, ticked);
     const int terms = static_cast<int>(std::count(ticked.begin(), ticked.end(), true));
     if (model.Variables != terms || model.Mains + model.Interactions != terms || UBound(model.Variable) != terms)
         Fuzz::Finding("terms", "",

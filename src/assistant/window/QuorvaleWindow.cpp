@@ -171,21 +171,21 @@ void QuorvaleWindow::SayIfStopped()
     inOwnMessage_ = false;
 }
 
-std::vector<DataWindow*> QuorvaleWindow::OpenDataWindows() const
+std::vector<const DataWindow*> QuorvaleWindow::OpenDataWindows() const
 {
-    std::vector<DataWindow*> windows;
+    std::vector<const DataWindow*> windows;
     const QMdiArea* area = nullptr;
     for (QWidget* w = parentWidget(); w && !area; w = w->parentWidget()) area = qobject_cast<QMdiArea*>(w);
     if (!area) return windows;
     for (QMdiSubWindow* frame : area->subWindowList())
-        if (auto* data = qobject_cast<DataWindow*>(frame->widget())) windows.push_back(data);
+        if (const auto* data = qobject_cast<const DataWindow*>(frame->widget())) windows.push_back(data);
     return windows;
 }
 
 void QuorvaleWindow::CollectAllData()
 {
     Assistant::DataRules& facts = BasicBeliefs->Data;
-    for (DataWindow* data : OpenDataWindows())
+    for (const DataWindow* data : OpenDataWindows())
         FactCollection::CollectData(facts, data->Model(), data->windowTitle(), [this](const std::string& line) { AddLog(line); });
     facts.Support = SupportMenu->currentIndex() + 1;
     facts.SubsetConjectures();

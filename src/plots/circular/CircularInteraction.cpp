@@ -41,7 +41,7 @@ void CircularWindow::PlotCanvas_MouseUp(int x, int y)
     if (x == SX && y == SY) {
         XSlider = OldXSlider;
         YSlider = OldYSlider;
-        if (Plot && DataSet) Plot->SelectObservations(*DataSet, x, y, 4);
+        if (RowSelectionTarget* rows = RowSelection(); Plot && rows) Plot->SelectObservations(*rows, x, y, 4);
         return;
     }
     SetSliders(x, y);

@@ -162,7 +162,7 @@ void EffectsWindow::EffectsPlot_MouseUp(int x, int y)
     pressed_ = false;
     if (x == SX && y == SY) {
         JitterSlider = OldJitterSlider;
-        if (DataSet) plot_->SelectObservations(*DataSet, x, y, ClickTolerance);
+        if (RowSelectionTarget* rows = RowSelection()) plot_->SelectObservations(*rows, x, y, ClickTolerance);
     } else {
         JitterSlider = Effects::DraggedJitter(OldJitterSlider, SY, y);
     }

@@ -253,7 +253,10 @@ void QQWindow::DrawGlimmet()
                                 QString::number(search->Packings));
 }
 
-void QQWindow::GlimmetCanvas_MouseUp(int x, int y) { Plot->SelectObservations(*DataSet, x, y, 6); }
+void QQWindow::GlimmetCanvas_MouseUp(int x, int y)
+{
+    if (RowSelectionTarget* rows = RowSelection()) Plot->SelectObservations(*rows, x, y, 6);
+}
 
 void QQWindow::ShowPageControls()
 {

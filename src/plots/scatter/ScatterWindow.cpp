@@ -238,7 +238,7 @@ void ScatterWindow::ScatterMouseUp(int x, int y)
         pressFollowed_ = false;
         XSlider = OldXSlider;
         YSlider = OldYSlider;
-        if (Plot && DataSet) Plot->SelectObservations(*DataSet, x, y, 4);
+        if (RowSelectionTarget* rows = RowSelection(); Plot && rows) Plot->SelectObservations(*rows, x, y, 4);
         return;
     }
     Drag(x, y, 100);

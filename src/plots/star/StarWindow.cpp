@@ -250,7 +250,7 @@ void StarWindow::DrawPlot()
     }
     default: {
         const auto shape = ItemOf(ShapeMenu, kGlyphShapes, Multivariate::GlyphShape::Star);
-        DataSheetView* sheet = DataSet->DataBox();
+        const DataSheetView* sheet = DataSet->DataBox();
         auto selected = [sheet](int o) { return sheet && sheet->selectionModel()->isRowSelected(o - 1, QModelIndex()); };
         Multivariate::DrawStarPlot(*Plot, DataSet->Model(), *this, shape, DataSet->Model().ContinuousID(SelectBox->SelectedText()),
                                    selected, StarCanvas->height());
@@ -264,16 +264,17 @@ void StarWindow::DrawPlot()
 
 void StarWindow::SelectUnder(int x, int y)
 {
-    if (DataSet && Plot) Plot->SelectObservations(*DataSet, x, y, kHitTolerance);
+    if (RowSelectionTarget* rows = RowSelection(); rows && Plot) Plot->SelectObservations(*rows, x, y, kHitTolerance);
 }
 
 void StarWindow::StarCanvas_MouseDown(int x, int y)
 {
-    if (!DataSet || !Plot) return;
+    RowSelectionTarget* rows = RowSelection();
+    if (!rows || !Plot) return;
     const int o = Multivariate::GlyphObservation(*Plot, *this, x, y);
     if (o < 1) return;
-    DataSet->DeselectObservations();
-    DataSet->SelectObservation(o);
+    rows->DeselectObservations();
+    rows->SelectObservation(o);
     DrawPlot();
 }
 

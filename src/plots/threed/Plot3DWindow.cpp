@@ -274,7 +274,7 @@ void Plot3DWindow::Plot3DCanvas_MouseDrag(int x, int y)
 void Plot3DWindow::Plot3DCanvas_MouseUp(int x, int y)
 {
     if (x == SX && y == SY) {
-        if (Plot && DataSet) Plot->SelectObservations(*DataSet, x, y, 4);
+        if (RowSelectionTarget* rows = RowSelection(); Plot && rows) Plot->SelectObservations(*rows, x, y, 4);
         return;
     }
     View.Theta = View.Theta + (x - SX) / kPixelsPerRadian;
@@ -301,7 +301,7 @@ void Plot3DWindow::BubbleCanvas_MouseUp(int x, int y)
 {
     if (x == SX && y == SY) {
         XSlider = OldXSlider;
-        if (Plot && DataSet) Plot->SelectObservations(*DataSet, x, y, 4);
+        if (RowSelectionTarget* rows = RowSelection(); Plot && rows) Plot->SelectObservations(*rows, x, y, 4);
         return;
     }
     XSlider = std::clamp(OldXSlider + (x - SX) / 100.0, 0.0, 1.0);

@@ -3,7 +3,6 @@
 #include "plots/univariate/PolygonWindow.h"
 
 #include "data/AppServices.h"
-#include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
@@ -70,7 +69,7 @@ void PolygonWindow::CanvasMouseUp(Canvas* canvas, int x, int y)
         JitterSlider = OldJitterSlider;
         LambdaSlider = OldLambdaSlider;
         const PlotClass& clicked = canvas == DotCanvas ? *DotCanvas->Plot() : *WindowPlot;
-        if (DataSet) clicked.SelectObservations(*DataSet, x, y, 4);
+        if (RowSelectionTarget* rows = RowSelection()) clicked.SelectObservations(*rows, x, y, 4);
         return;
     }
     SetDragged(canvas, x, y);
@@ -81,15 +80,7 @@ bool PolygonWindow::Event_KeyDown(const QString& key)
     if (key == u"`") {
         Graphs::HueOffset += 0.05;
         if (Graphs::HueOffset > 1) Graphs::HueOffset -= 1;
-        if (DataSet) {
-            if (DataSet->DataBox()) {
-                QFont font = DataSet->DataBox()->font();
-                font.setBold(false);
-                DataSet->DataBox()->setFont(font);
-                DataSet->DataBox()->viewport()->update();
-            }
-            DataSet->UpdateChildren();
-        }
+        if (DataSet) DataSet->RedrawColours();
         return true;
     }
     PlotClass& dots = *DotCanvas->Plot();
