@@ -11,5 +11,5 @@ struct DataWindow::Access {
     bool& DataHasChanged() { return w.dataHasChanged_; }
     // The update flag of each child, from index 1.
     std::vector<bool>& UpdateChild() { return w.updateChild_; }
-    QString& ConfidenceLevel() { return w.confidenceLevel_; }
+    int& ConfidenceLevel() { return w.confidencePercent_; }
 };
