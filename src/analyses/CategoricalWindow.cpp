@@ -91,14 +91,8 @@ int CategoricalWindow::ChosenVariable() const { return ChosenCategorical(DataSet
 
 int CategoricalWindow::ChosenLevel(int v) const
 {
-    if (v < 1 || ShowMenu->currentIndex() < 0) return 0;
-    const QString label = ShowMenu->currentText();
-    // The level at the item's place while the levels are those the popup was filled with;
-    // after an edit of the levels, the level of that label.
-    const std::vector<QString>& levels = DataSet->Model().Group[At(v)].Name;
-    const int s = ShowMenu->currentIndex() + 1;
-    if (s <= UBound(levels) && levels[At(s)] == label) return s;
-    return DataSet->Model().GroupID(v, label);
+    if (v < 1 || v > UBound(DataSet->Model().Group)) return 0;
+    return ChosenLevelCode(ShowMenu, DataSet->Model().Group[At(v)].Number());
 }
 
 void CategoricalWindow::ShowPageControls()

@@ -116,8 +116,7 @@ void ChiSquareWindow::RefillLevels(const QComboBox* variable, QComboBox* levels)
     const QSignalBlocker quiet(levels); // one recompute follows the refill
     levels->clear();
     if (v > 0 && DataSet->Model().Group[At(v)].Number() == 2) {
-        levels->addItem(DataSet->Model().Group[At(v)].Name[1]);
-        levels->addItem(DataSet->Model().Group[At(v)].Name[2]);
+        AddLevelItems(levels, DataSet->Model().Group[At(v)].Name, 2);
         levels->setCurrentIndex(0);
     }
 }
@@ -188,7 +187,7 @@ void ChiSquareWindow::ZTest()
         return;
     }
     TwoWay::ProportionsChoice choice;
-    choice.Success = ShowMenu->currentText();
+    choice.Success = ChosenLevelCode(ShowMenu, 2);
     choice.Error = ItemOf(SEMenu, 2, TwoWay::TestError::Separate);
     choice.Sides = ItemOf(AlternativeMenu, 3, Categorical::Alternative::NotEqual);
     choice.Alpha = DataSet->ConfidenceAlpha();
@@ -205,8 +204,8 @@ void ChiSquareWindow::OddsRatio()
     }
     TwoWay::RatioChoice choice;
     choice.Kind = ItemOf(RatioMenu, 2, TwoWay::Ratio::Odds);
-    choice.Event = ShowMenu->currentText();
-    choice.Numerator = NumeratorMenu->currentText();
+    choice.Event = ChosenLevelCode(ShowMenu, 2);
+    choice.Numerator = ChosenLevelCode(NumeratorMenu, 2);
     choice.Alpha = DataSet->ConfidenceAlpha();
     choice.Percentage = DataSet->ConfidencePercentage();
     ORText->setText(TwoWay::RatioText(*table, choice));

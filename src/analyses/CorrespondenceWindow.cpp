@@ -1,5 +1,6 @@
 #include "analyses/CorrespondenceWindow.h"
 
+#include "analyses/CategoricalChoice.h"
 #include "analyses/PageControls.h"
 #include "data/DataWindow.h"
 #include "numerics/Arrays.h"
@@ -152,8 +153,8 @@ void CorrespondenceWindow::CorrespondenceAnalysis()
     ++Analyses;
     Decomposed = false;
     Refusal.clear();
-    const int row = DataSet->Model().CategoricalID(RowMenu->currentText());
-    const int column = DataSet->Model().CategoricalID(ColumnMenu->currentText());
+    const int row = ChosenCategorical(DataSet, RowMenu);
+    const int column = ChosenCategorical(DataSet, ColumnMenu);
     if (row < 1 || column < 1) return;
     LongWork work(this, QStringLiteral("Analysing %1 by %2...").arg(RowMenu->currentText(), ColumnMenu->currentText()));
     table = TwoWayTable();

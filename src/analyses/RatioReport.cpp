@@ -39,9 +39,9 @@ QString RatioText(const TwoByTwo& table, const RatioChoice& choice)
 {
     const bool odds = choice.Kind == Ratio::Odds;
     const QString name = odds ? QStringLiteral("OR") : QStringLiteral("RR");
-    const bool eventFirst = choice.Event == table.Response1;
+    const bool eventFirst = choice.Event != 2;
     Estimate estimate = odds ? OddsRatio(table, eventFirst) : RelativeRisk(table, eventFirst);
-    if (choice.Numerator != table.Group1) estimate.Value = 1 / estimate.Value;
+    if (choice.Numerator == 2) estimate.Value = 1 / estimate.Value;
     const QChar end = u'\n';
 
     QString text = name + QStringLiteral(" = ") + Figures(estimate.Value) + end;

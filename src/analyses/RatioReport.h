@@ -11,8 +11,8 @@ enum class Ratio { Odds, Risk };
 
 struct RatioChoice {
     Ratio Kind = Ratio::Odds;
-    QString Event;     // the response level of the event: level 1 when it is its label
-    QString Numerator; // the group level in the numerator: level 1 when it is its label
+    int Event = 1;     // the code of the response level of the event (1 or 2)
+    int Numerator = 1; // the code of the group level in the numerator (1 or 2)
     double Alpha = 0.05;
     QString Percentage = QStringLiteral("95%");
 };

@@ -10,7 +10,7 @@ namespace TwoWay {
 QString TwoProportionReport(const TwoByTwo& table, const ProportionsChoice& choice)
 {
     // The success level in the first response column.
-    const bool second = choice.Success == table.Response2;
+    const bool second = choice.Success == 2;
     const QString success = second ? table.Response2 : table.Response1;
     const double x1 = second ? table.B : table.A;
     const double x2 = second ? table.D : table.C;

@@ -11,7 +11,7 @@ namespace TwoWay {
 enum class TestError { Separate, Pooled };
 
 struct ProportionsChoice {
-    QString Success;  // the response level counted as success; else the first level
+    int Success = 1; // the code of the response level counted as success (1 or 2); else the first level
     TestError Error = TestError::Separate;
     Categorical::Alternative Sides = Categorical::Alternative::NotEqual;
     double Alpha = 0.05;

@@ -103,7 +103,7 @@ private:
     // handled it.
     void Run(const CommandTable::Entry& command);
     // Sets the front data window's confidence level and updates its children.
-    void SetConfidenceLevel(const QString& level);
+    void SetConfidenceLevel(int percent);
     // The front data window; with none, says "Could not get front data window.".
     DataWindow* FrontDataWindowOrSay();
     // Reads clipboard ringtone text into a new data window.

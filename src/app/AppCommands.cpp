@@ -57,14 +57,14 @@ void App::Run(const CommandTable::Entry& command)
         OpenIndependentWindow(window->Create);
     else if (const auto* handler = std::get_if<RunsOnApp>(&does))
         (this->*handler->Run)();
-    else if (std::holds_alternative<SetsConfidence>(does))
-        SetConfidenceLevel(QString::fromLatin1(command.caption));
+    else if (const auto* level = std::get_if<SetsConfidence>(&does))
+        SetConfidenceLevel(level->Percent);
 }
 
-void App::SetConfidenceLevel(const QString& level)
+void App::SetConfidenceLevel(int percent)
 {
     if (!front_) return;
-    front_->SetConfidenceLevel(level);
+    front_->SetConfidenceLevel(percent);
 }
 
 DataWindow* App::FrontDataWindowOrSay()

@@ -36,7 +36,7 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
     counts.NonIndex = data.NonIndexVariables;
     counts.Observations = data.Observations;
     counts.LegendVisible = front.ColourLabels() && front.ColourLabels()->isVisible();
-    counts.ConfidenceLevel = front.ConfidencePercentage().toStdString();
+    counts.ConfidencePercent = front.ConfidencePercent();
     return counts;
 }
 

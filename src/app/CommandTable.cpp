@@ -90,9 +90,9 @@ Entry command(const char* parent, const char* name, const char* caption, const c
 {
     return {Kind::Item, parent, name, caption, shortcut, std::move(does), enabled};
 }
-Entry confidence(const char* name, const char* level)
+Entry confidence(const char* name, const char* caption, int percent)
 {
-    return {Kind::Choice, kConfidence, name, level, "", SetsConfidence{}, kWithData};
+    return {Kind::Choice, kConfidence, name, caption, "", SetsConfidence{percent}, kWithData};
 }
 
 std::vector<Entry> MakeEntries()
@@ -116,9 +116,9 @@ std::vector<Entry> MakeEntries()
         command(kEdit, "EditSlice", "Slice", "Cmd+L", RunsOnApp{&App::_EditSlice_Action}, needs({.Categorical = 1})),
         {Kind::Submenu, kEdit, "EditColour", "Colour", "", Nothing{}, {When::ColourMenuFilled}},
         {Kind::Submenu, kEdit, kConfidence, "Confidence", "", Nothing{}, kWithData},
-        confidence("Confidence", "90%"),
-        confidence("Confidence1", "95%"),
-        confidence("Confidence2", "99%"),
+        confidence("Confidence", "90%", 90),
+        confidence("Confidence1", "95%", 95),
+        confidence("Confidence2", "99%", 99),
         separator(kEdit),
         command(kEdit, "EditSample", "Sample...", "Cmd+R", sheet<SampleWindow>(true), needs({.Observations = 1})),
         command(kEdit, "EditSplit", "Split...", "", sheet<SplitWindow>(false), needs({.Continuous = 1})),

@@ -55,9 +55,11 @@ struct OpensIndependent {
 struct RunsOnApp {
     bool (App::*Run)();
 };
-// Sets the front data window's confidence level to the item's caption; the item carries
-// the checkmark while that level is in force.
-struct SetsConfidence {};
+// Sets the front data window's confidence level, in percent; the item carries the
+// checkmark while that level is in force.
+struct SetsConfidence {
+    int Percent = 95;
+};
 using Effect =
     std::variant<Nothing, FrontWindowOnly, Quits, OpensChild, OpensSheet, OpensIndependent, RunsOnApp, SetsConfidence>;
 

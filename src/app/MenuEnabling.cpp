@@ -42,8 +42,8 @@ std::vector<ItemState> Rules(const Situation& situation)
             break;
         }
         std::optional<bool> checked;
-        if (front && std::holds_alternative<CommandTable::SetsConfidence>(entry.does))
-            checked = front->ConfidenceLevel == entry.caption;
+        if (const auto* level = std::get_if<CommandTable::SetsConfidence>(&entry.does); front && level)
+            checked = front->ConfidencePercent == level->Percent;
         states.push_back({entry.name, enabled, checked});
     }
     return states;

@@ -17,7 +17,7 @@ struct FrontCounts {
     int NonIndex = 0;            // non-identifier categorical variables (N)
     int Observations = 0;        // rows (n)
     bool LegendVisible = false;  // a colour legend exists and is on screen
-    std::string ConfidenceLevel; // "90%", "95%" or "99%"
+    int ConfidencePercent = 95;  // the confidence level: 90, 95 or 99
 };
 
 // Everything the rules read.

@@ -9,8 +9,12 @@ namespace {
 
 using Arrays::At;
 
+// A name as a user types it: the heading spelled exactly so, else the first equal to it
+// without regard to case, so that of g and G each finds its own.
 int Position(const std::vector<QString>& list, const QString& name)
 {
+    for (int i = 1; i <= UBound(list); ++i)
+        if (list[At(i)] == name) return i;
     for (int i = 1; i <= UBound(list); ++i)
         if (Text::Equals(list[At(i)], name)) return i;
     return 0;

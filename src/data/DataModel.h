@@ -70,6 +70,8 @@ public:
     void SliceAll();
 
     // ---- Lookups ----
+    // By a name as a user types it: the variable spelled exactly so, else the first whose
+    // name equals it without regard to case; 0 for none.
     int CategoricalID(const QString& name) const;
     int ContinuousID(const QString& name) const;
     int VariableID(const QString& name) const;

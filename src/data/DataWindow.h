@@ -127,10 +127,12 @@ public:
     void RedrawColours() const;
     // Raises the update flag of every child (the deferred path).
     void RaiseUpdateFlags();
+    // The level every interval is drawn at, in percent (95 and the like), as a tail
+    // probability and as the text reports show ("95%"); the children follow a new one.
+    int ConfidencePercent() const { return confidencePercent_; }
     double ConfidenceAlpha() const;
-    QString ConfidencePercentage() const { return confidenceLevel_; }
-    // The level ("95%" and the like) every interval is drawn at; the children follow it.
-    void SetConfidenceLevel(const QString& level);
+    QString ConfidencePercentage() const;
+    void SetConfidenceLevel(int percent);
 
     // ---- Slices and colours ----
     void UpdateSliced();
@@ -206,7 +208,7 @@ private:
     std::vector<QPointer<DataChild>> children_{nullptr};
     std::vector<bool> updateChild_{false};
     std::vector<QPointer<CutWindow>> slices_{nullptr};
-    QString confidenceLevel_ = QStringLiteral("95%");
+    int confidencePercent_ = 95;
     QPointer<LabelWindow> colourLabels_;
     DataSheetView* dataBox_ = nullptr;
     // The frame's place when last seen: a move carries the legend along.

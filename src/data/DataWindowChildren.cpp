@@ -58,17 +58,17 @@ void DataWindow::RaiseUpdateFlags()
     updateChild_[0] = false;
 }
 
-void DataWindow::SetConfidenceLevel(const QString& level)
+void DataWindow::SetConfidenceLevel(int percent)
 {
-    confidenceLevel_ = level;
+    confidencePercent_ = percent;
     UpdateChildren();
 }
 
 double DataWindow::ConfidenceAlpha() const
 {
-    // The first two characters read as a number, then 1 - v/100 in that order, so that
-    // "95%" gives the double of 1 - 0.95, not the double nearest 0.05.
-    bool ok = false;
-    const double v = QStringView(confidenceLevel_).left(2).toDouble(&ok);
-    return 1.0 - ((ok ? v : 0.0) / 100.0);
+    // 1 - v/100 in that order, so that 95 gives the double of 1 - 0.95, not the double
+    // nearest 0.05.
+    return 1.0 - static_cast<double>(confidencePercent_) / 100.0;
 }
+
+QString DataWindow::ConfidencePercentage() const { return QString::number(confidencePercent_) + u'%'; }

@@ -65,7 +65,7 @@ void CutWindow::PushButton1_Action()
     DataWindow* source = DataSet;
     if (!source) return;
     const DataModel& data = source->Model();
-    const int v = GroupMenu->currentIndex() >= 0 ? data.CategoricalID(GroupMenu->currentText()) : 0;
+    const int v = Variable();
     const SheetModel& sheet = *data.Sheet;
     std::vector<QString> headings;
     std::vector<std::vector<QString>> columns(static_cast<std::size_t>(sheet.ColumnCount()));

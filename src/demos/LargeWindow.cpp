@@ -2,7 +2,9 @@
 
 #include "data/DataWindow.h"
 #include "data/Extraction.h"
+#include "data/PopupPosition.h"
 #include "data/QtText.h"
+#include "data/SheetModel.h"
 #include "demos/SamplingStatistics.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
@@ -61,30 +63,38 @@ void LargeWindow::Refresh()
     ResetPlot();
 }
 
+QString LargeWindow::Cell(int row, int column) const
+{
+    const SheetModel& sheet = *DataSet->Model().Sheet;
+    if (row < 1 || row > sheet.RowCount() || column < 1 || column > sheet.ColumnCount()) return QString();
+    return sheet.Cell(row - 1, column - 1);
+}
+
 void LargeWindow::ResetPlot()
 {
     if (!DataSet) return;
-    const QString name = VariableMenu->currentText();
+    // The popup's item holds its variable's position, which is its column from 1.
+    const int column = PopupPosition(VariableMenu);
     const int n = DataSet->Model().Observations;
     X.assign(At(Draws + 1), 0.0);
-    if (n >= 1 && DataSet->Model().IsCategorical(name)) {
+    if (n >= 1 && DataSet->Model().IsCategoricalColumn(column)) {
         // The share of draws over all rows that fall in the first row's category; the
         // reference line is the same share over all rows, the curve's limit.
-        const QString first = Numerics::Observation(DataSet->Model(), 1, name);
+        const QString first = Cell(1, column);
         Plot->Ymin = 0;
         Plot->Ymax = 1;
         int same = 0;
         for (int row = 1; row <= n; ++row)
-            if (Text::Equals(Numerics::Observation(DataSet->Model(), row, name), first)) ++same;
+            if (Text::Equals(Cell(row, column), first)) ++same;
         MeanValue = static_cast<double>(same) / n;
         int hits = 0;
         for (int i = 1; i <= Draws; ++i) {
-            if (Text::Equals(Numerics::Observation(DataSet->Model(), Draw(n), name), first)) ++hits;
+            if (Text::Equals(Cell(Draw(n), column), first)) ++hits;
             X[At(i)] = static_cast<double>(hits) / i;
         }
     } else {
         Numerics::Doubles values;
-        const int v = DataSet->Model().ContinuousID(name);
+        const int v = DataSet->Model().NumericOfColumn(column);
         if (v >= 1) values = Extraction::Numerical(DataSet->Model(), v, QString()).Values;
         const int count = UBound(values);
         if (count < 1) {
@@ -152,10 +162,10 @@ void LargeWindow::DrawPlot(int k)
         plot.Display();
         return;
     }
-    const QString name = VariableMenu->currentText();
-    plot.VerticalAxis(DataSet->Model().IsCategorical(name)
-                          ? QStringLiteral("Proportion ") + Numerics::Observation(DataSet->Model(), 1, name)
-                          : QStringLiteral("Average ") + name);
+    const int column = PopupPosition(VariableMenu);
+    plot.VerticalAxis(DataSet->Model().IsCategoricalColumn(column)
+                          ? QStringLiteral("Proportion ") + Cell(1, column)
+                          : QStringLiteral("Average ") + VariableMenu->currentText());
     plot.Xmin = 0;
     plot.Xmax = Draws;
     plot.HorizontalAxis(QStringLiteral("n"));

@@ -36,6 +36,8 @@ public:
     void Step();
 
 private:
+    // The text of the sheet's cell in that row and column (both from 1); empty outside it.
+    QString Cell(int row, int column) const;
     // What the play button offers: Stop while the curve grows, else Run.
     enum class Play { Run, Stop };
 

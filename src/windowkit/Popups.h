@@ -5,6 +5,7 @@
 #include "data/PopupPosition.h"
 
 #include <QComboBox>
+#include <QStandardItemModel>
 #include <QStringList>
 #include <QTabWidget>
 
@@ -39,9 +40,31 @@ inline QStringList LevelItems(const std::vector<QString>& labels, int count)
     return items;
 }
 
-// Puts those labels into a popup after its items, in one insertion: a variable of many
-// levels does not add its items one by one.
+// Puts those labels into a popup after its items, each keeping its level's code (from 1)
+// as its item data, in one insertion: a variable of many levels does not add its items one
+// by one.
 inline void AddLevelItems(QComboBox* menu, const std::vector<QString>& labels, int count)
 {
-    menu->addItems(LevelItems(labels, count));
+    const QStringList texts = LevelItems(labels, count);
+    auto* items = qobject_cast<QStandardItemModel*>(menu->model());
+    if (!items) {
+        for (int i = 0; i < texts.size(); ++i) menu->addItem(texts[i], i + 1);
+        return;
+    }
+    QList<QStandardItem*> row;
+    row.reserve(texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        auto* item = new QStandardItem(texts[i]);
+        item->setData(i + 1, Qt::UserRole);
+        row.append(item);
+    }
+    items->invisibleRootItem()->appendRows(row);
+}
+
+// The code of the level a popup filled by AddLevelItems shows, while that code is still
+// one of the `levels` the variable has; 0 for none.
+inline int ChosenLevelCode(const QComboBox* menu, int levels)
+{
+    const int code = PopupPosition(menu);
+    return code >= 1 && code <= levels ? code : 0;
 }

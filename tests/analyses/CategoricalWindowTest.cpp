@@ -311,7 +311,7 @@ TEST_F(CategoricalWindowTest, ABroadcastRecomputesABackgroundWindowAndActivation
     W().MethodPanel()->setCurrentIndex(1);
     Choose(W().ShowMenu(), QStringLiteral("yes"));
     const QStringList before = ReportLines();
-    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("90%");
+    DataWindow::Access{*data}.ConfidenceLevel() = 90;
     data->UpdateChildren();
     const QStringList after = ReportLines();
     ASSERT_EQ(after.size(), before.size());

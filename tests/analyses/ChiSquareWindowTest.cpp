@@ -162,7 +162,7 @@ TEST_F(ChiSquareWindowTest, AConfidenceChangeRewritesABackgroundWindowsIntervals
     Choose(W().NumeratorMenu(), QStringLiteral("g1"));
     const QStringList before = Lines(W().ORText());
     EXPECT_TRUE(before[3].startsWith("95% CI for Ln(OR) = ("));
-    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
+    DataWindow::Access{*data}.ConfidenceLevel() = 99;
     data->UpdateChildren();
     const QStringList after = Lines(W().ORText());
     const double l = std::log(2.5), se = std::sqrt(0.39), z = -Numerics::InverseNormal(0.005);
@@ -183,7 +183,7 @@ TEST_F(ChiSquareWindowTest, ActivationRecomputesOnlyWhenTheUpdateFlagIsRaised)
     const auto child = static_cast<std::size_t>(window->ChildID());
     ASSERT_LT(child, DataWindow::Access{*data}.UpdateChild().size());
     DataWindow::Access{*data}.UpdateChild()[child] = false;
-    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
+    DataWindow::Access{*data}.ConfidenceLevel() = 99;
     window->Event_Activate();
     EXPECT_EQ(Lines(W().ORText()), before);
     DataWindow::Access{*data}.UpdateChild()[child] = true;

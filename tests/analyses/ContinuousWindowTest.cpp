@@ -164,7 +164,7 @@ TEST_F(ContinuousWindowTest, ActivationRefillsTheVariablesAndBroadcastsRecompute
     EXPECT_EQ(W().VariableMenu()->currentText(), "A");
     EXPECT_EQ(Tab(0).section('\n', 0, 0), "A = 3.000");
     // A new confidence level reaches the window at once.
-    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("90%");
+    DataWindow::Access{*data}.ConfidenceLevel() = 90;
     data->UpdateChildren();
     EXPECT_EQ(Tab(0).section('\n', 3, 3), "90% CI  = (1.493, 4.507)");
 }

@@ -154,6 +154,28 @@ TEST(CorrespondenceAnalysis, WorkedTablesTheirTransposeAndEmptyLevels)
     EXPECT_FALSE(Multivariate::Decompose(TableOf({{10, 0}, {3, 0}})));
 }
 
+// Headings g (a, b, c) and G (x, y) differ only in letter case: rows g and columns G make
+// the 3 x 2 table of g by G, whichever heading comes first; the totals counted by hand.
+TEST_F(CorrespondenceWindowTest, RowsAndColumnsWhoseHeadingsDifferOnlyInCase)
+{
+    for (const char* text : {"g\tG\na\tx\nb\ty\nc\ty\na\tx\nb\ty\nc\tx\na\ty\nb\tx\nc\ty\n",
+                             "G\tg\nx\ta\ny\tb\ny\tc\nx\ta\ny\tb\nx\tc\ny\ta\nx\tb\ny\tc\n"}) {
+        Open(QString::fromLatin1(text));
+        W().RowMenu()->setCurrentIndex(W().RowMenu()->findText(QStringLiteral("g")));
+        W().ColumnMenu()->setCurrentIndex(W().ColumnMenu()->findText(QStringLiteral("G")));
+        ASSERT_EQ(W().RowMenu()->currentText(), QStringLiteral("g"));
+        ASSERT_EQ(W().ColumnMenu()->currentText(), QStringLiteral("G"));
+        const TwoWayTable& t = W().table();
+        ASSERT_EQ(t.Rows, 3) << text;
+        ASSERT_EQ(t.Columns, 2) << text;
+        EXPECT_EQ(t.TotalSum, 9.0);
+        for (int r = 1; r <= 3; ++r) EXPECT_EQ(t.RowTotal[static_cast<std::size_t>(r)], 3.0) << text << r;
+        EXPECT_EQ(std::min(t.ColumnTotal[1], t.ColumnTotal[2]), 4.0) << text;
+        EXPECT_EQ(std::max(t.ColumnTotal[1], t.ColumnTotal[2]), 5.0) << text;
+        TearDown();
+    }
+}
+
 TEST_F(CorrespondenceWindowTest, MapLabelsFollowTheLevelsAndTheScreePlotItsRanges)
 {
     // Levels in the data window's order (by count): rows r3, r1, r2; then the columns.

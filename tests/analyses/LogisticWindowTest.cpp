@@ -326,7 +326,7 @@ TEST_F(LogisticWindowTest, TypedValuesAndClickedIndicatorsRewriteTheIntervals)
     W().XBox()->item(1, 2)->setText(QStringLiteral("abc"));
     EXPECT_EQ(CI(0, 1), Sig("wt.b1"));
     // Another confidence level reaches the heading and the limits at once.
-    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("90%");
+    DataWindow::Access{*data}.ConfidenceLevel() = 90;
     data->UpdateChildren();
     EXPECT_EQ(W().CIBox()->horizontalHeaderItem(3)->text(), "90% CI");
 }

@@ -213,7 +213,7 @@ TEST_F(MultipleRegressionWindowTest, PartialFOnlyAgainstANestedEarlierFit)
     Tick("Sex:F");
     EXPECT_TRUE(Summary().contains("Partial"));
     // A confidence broadcast refits the same model: nothing was added.
-    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
+    DataWindow::Access{*data}.ConfidenceLevel() = 99;
     data->UpdateChildren();
     EXPECT_FALSE(Summary().contains("Partial"));
 }

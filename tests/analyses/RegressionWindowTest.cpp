@@ -171,7 +171,7 @@ TEST_F(RegressionWindowTest, ThePredictionFollowsEachKeystrokeAndAPredictorChang
     EXPECT_EQ(W().PredictField()->text(), "15.123456789");
     EXPECT_TRUE(W().PredictionField()->toPlainText().startsWith("Dist = " + RegressionText("poly2.at95.fit")));
     // A confidence level broadcast rewrites the intervals at once.
-    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
+    DataWindow::Access{*data}.ConfidenceLevel() = 99;
     data->UpdateChildren();
     EXPECT_TRUE(W().PredictionField()->toPlainText().contains(
         "99% PI: (" + RegressionText("poly2.at99.pil") + "," + RegressionText("poly2.at99.piu") + ")\n"));

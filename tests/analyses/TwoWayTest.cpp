@@ -149,7 +149,7 @@ TEST(TwoProportions, DrugAgainstPlaceboAgreesWithR)
     // Tied counts: the data window's level order puts Placebo first.
     ASSERT_EQ(table->Group1, "Placebo");
     ProportionsChoice choice;
-    choice.Success = QStringLiteral("Improved");
+    choice.Success = table->Response1 == "Improved" ? 1 : 2;
     // R's interval is for Drug - Placebo: here mirrored about 0 (R: -rev(conf.int), four
     // decimals: "0.3920" and "0.0080" negated).
     EXPECT_EQ(TwoWayText("trial.upper", Shown::FourDecimals), "0.3920");
@@ -167,7 +167,7 @@ TEST(TwoProportions, DrugAgainstPlaceboAgreesWithR)
                   QStringLiteral("\nZ = -2.00\nP = ") + TwoWayText("trial.p", Shown::FourDecimals) + u'\n');
     EXPECT_EQ(TwoWayText("trial.statistic", Shown::TwoDecimals), "4.00"); // Z = -sqrt(4)
     // The other level as success: mirrored; "Greater than" is the upper tail.
-    choice.Success = QStringLiteral("Same");
+    choice.Success = 3 - choice.Success;
     choice.Sides = Categorical::Alternative::Greater;
     const QStringList lines = TwoProportionReport(*table, choice).split(u'\n');
     EXPECT_EQ(lines[0], "Proportion Same (Placebo - Drug) = 0.2000");
@@ -195,11 +195,12 @@ TEST(TwoProportions, StandardErrorsAtZeroOrUndefined)
 TEST(RatioReport, TheWorkedTableInEveryOrientation)
 {
     const TwoByTwo t = Cells(10, 20, 5, 25);
+    // The event and the numerator by their levels' codes (Cells names them R1, R2, G1, G2).
     auto lines = [&](Ratio kind, const char* event, const char* numerator) {
         RatioChoice choice;
         choice.Kind = kind;
-        choice.Event = QString::fromLatin1(event);
-        choice.Numerator = QString::fromLatin1(numerator);
+        choice.Event = event[1] - '0';
+        choice.Numerator = numerator[1] - '0';
         return RatioText(t, choice).split(u'\n');
     };
     // Ln(OR) = ln 2.5 and its SE sqrt(1/10 + 1/20 + 1/5 + 1/25) = sqrt(0.39), their interval
@@ -237,8 +238,8 @@ TEST(RatioReport, TheWorkedTableInEveryOrientation)
 TEST(RatioReport, ZeroCells)
 {
     RatioChoice choice;
-    choice.Event = QStringLiteral("R1");
-    choice.Numerator = QStringLiteral("G1");
+    choice.Event = 1;
+    choice.Numerator = 1;
     // A zero non-event count keeps the relative risk finite, its SE unadjusted.
     choice.Kind = Ratio::Risk;
     const QStringList risk = RatioText(Cells(10, 0, 5, 25), choice).split(u'\n');
@@ -250,10 +251,10 @@ TEST(RatioReport, ZeroCells)
     EXPECT_EQ(RatioText(Cells(0, 1, 1, 1), choice), "OR = 0\n");
     EXPECT_EQ(RatioText(Cells(1, 1, 0, 1), choice).count(u'\n'), 1); // infinite
     EXPECT_EQ(RatioText(Cells(0, 0, 1, 1), choice).count(u'\n'), 1); // undefined
-    choice.Numerator = QStringLiteral("G2");                           // 1 / 0
+    choice.Numerator = 2; // 1 / 0
     EXPECT_EQ(RatioText(Cells(0, 1, 1, 1), choice).count(u'\n'), 1);
     choice.Kind = Ratio::Risk;
-    choice.Numerator = QStringLiteral("G1");
+    choice.Numerator = 1;
     EXPECT_EQ(RatioText(Cells(1, 1, 0, 1), choice).count(u'\n'), 1); // infinite RR
     // With a zero cell the 0.5 enters the odds ratio's SE only.
     choice.Kind = Ratio::Odds;
@@ -263,8 +264,8 @@ TEST(RatioReport, ZeroCells)
     EXPECT_EQ(adjusted.size(), 2);
     const QStringList other = RatioText(Cells(0, 20, 5, 25), choice).split(u'\n');
     EXPECT_EQ(other[0], "OR = 0");
-    choice.Numerator = QStringLiteral("G2");
-    choice.Event = QStringLiteral("R2");
+    choice.Numerator = 2;
+    choice.Event = 2;
     // b c / (d a) with a = 0 is infinite; inverted it is 0 again.
     EXPECT_EQ(RatioText(Cells(0, 20, 5, 25), choice), "OR = 0\n");
 }
@@ -276,8 +277,8 @@ TEST(RatioReport, AdmissionsByGenderAgreeWithBinomialFits)
                                      data->Model().CategoricalID(QStringLiteral("Gender")));
     ASSERT_TRUE(table);
     RatioChoice choice;
-    choice.Event = QStringLiteral("Admitted");
-    choice.Numerator = QStringLiteral("Male");
+    choice.Event = table->Response1 == "Admitted" ? 1 : 2;
+    choice.Numerator = table->Group1 == "Male" ? 1 : 2;
     const QStringList odds = RatioText(*table, choice).split(u'\n');
     ASSERT_EQ(odds.size(), 9);
     EXPECT_EQ(odds[1], QStringLiteral("Ln(OR) = ") + TwoWayText("ucb.logit.coefficient"));

@@ -23,7 +23,7 @@ FrontCounts counts(int c, int k, int p, int n, int rows)
     f.PossiblyContinuous = p;
     f.NonIndex = n;
     f.Observations = rows;
-    f.ConfidenceLevel = "95%";
+    f.ConfidencePercent = 95;
     return f;
 }
 
@@ -86,7 +86,7 @@ TEST(MenuEnablingRules, WithoutDataEveryDataItemIsOffAndTheLearnItemsOn)
 TEST(MenuEnablingRules, CheckTheConfidenceLevelInForce)
 {
     FrontCounts f = counts(1, 0, 0, 0, 1);
-    f.ConfidenceLevel = "99%";
+    f.ConfidencePercent = 99;
     std::map<std::string, std::optional<bool>> checked;
     for (const auto& s : MenuEnabling::Rules({f, false})) checked[s.Name] = s.Checked;
     EXPECT_EQ(checked["Confidence"], false);

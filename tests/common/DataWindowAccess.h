@@ -11,7 +11,7 @@ struct DataWindow::Access {
     bool& DataHasChanged() { return w.dataHasChanged_; }
     // The update flag of each child, from index 1.
     std::vector<bool>& UpdateChild() { return w.updateChild_; }
-    QString& ConfidenceLevel() { return w.confidenceLevel_; }
+    int& ConfidenceLevel() { return w.confidencePercent_; }
     // Edits a cell as the sheet's editor commits it.
     void Edit(int row, int column, const QString& text) { Sheet().setData(Sheet().index(row, column), text, Qt::EditRole); }
 };

@@ -217,3 +217,23 @@ TEST(Classify, LargeTableClassifiesEachColumnAsAlone)
 }
 
 } // namespace
+
+// A typed name finds the heading spelled exactly so before one equal to it only without
+// regard to case, whichever comes first; a name spelled neither way finds the first.
+TEST(Classify, TypedNameFindsItsExactHeadingFirst)
+{
+    auto data = Load("g\tG\tn\tN\na\tx\t1\t2\nb\ty\t3\t4\nc\ty\t5\t6");
+    const DataModel& model = data->Model();
+    struct Case {
+        const char* name;
+        int categorical, continuous, variable; // positions counted in the headings above; -1: not asked
+    };
+    for (const Case& c : {Case{"g", 1, 0, 1}, Case{"G", 2, 0, 2}, Case{"n", -1, 1, 3}, Case{"N", -1, 2, 4}, Case{"q", 0, 0, 0}}) {
+        if (c.categorical >= 0) EXPECT_EQ(model.CategoricalID(QString::fromLatin1(c.name)), c.categorical) << c.name;
+        EXPECT_EQ(model.ContinuousID(QString::fromLatin1(c.name)), c.continuous) << c.name;
+        EXPECT_EQ(model.VariableID(QString::fromLatin1(c.name)), c.variable) << c.name;
+    }
+    auto single = Load("Name\tv\na\t1\nb\t2");
+    EXPECT_EQ(single->Model().CategoricalID("NAME"), 1);
+    EXPECT_EQ(single->Model().VariableID("V"), 2);
+}

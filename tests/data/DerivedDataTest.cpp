@@ -115,6 +115,36 @@ TEST(Derived, SliceCopyHoldsTheTickedRows)
     slice->close();
 }
 
+// Two headings differing only in letter case are two variables: the slice takes the one
+// its popup shows, whichever comes first in the file.
+TEST(Derived, SliceCopyTakesTheVariableChosenNotItsNamesake)
+{
+    const char* text = "g\tG\tN\na\tx\t1\nb\ty\t2\nc\ty\t3\na\tx\t4\nb\ty\t5\nc\tx\t6\na\ty\t7\nb\tx\t8\nc\ty\t9";
+    struct Case {
+        const char* heading;
+        const char* level;
+        int rows;          // counted by hand in the text above
+        const char* first; // the N of the first row copied
+    };
+    for (const Case& c : {Case{"G", "x", 4, "1"}, Case{"G", "y", 5, "2"}, Case{"g", "c", 3, "3"}, Case{"g", "a", 3, "1"}}) {
+        auto data = Load(text);
+        AppServices::Current().SetFrontDataWindow(data.get());
+        auto* slice = new CutWindow(*data);
+        CutWindow::Access reach{*slice};
+        const int item = reach.GroupMenu()->findText(QString::fromLatin1(c.heading));
+        ASSERT_GE(item, 0) << c.heading;
+        reach.GroupMenu()->setCurrentIndex(item);
+        ASSERT_TRUE(reach.Tick(QString::fromLatin1(c.level))) << c.heading << " " << c.level;
+        slice->PushButton1_Action();
+        DataWindow* copy = AppServices::Current().FrontDataWindow();
+        ASSERT_NE(copy, data.get()) << c.heading << " " << c.level;
+        EXPECT_EQ(copy->Model().Observations, c.rows) << c.heading << " " << c.level;
+        if (copy->Model().Observations > 0) EXPECT_EQ(copy->Model().Sheet->Cell(0, 2), c.first) << c.heading << " " << c.level;
+        delete copy;
+        slice->close();
+    }
+}
+
 TEST(FrontRole, ClosingTheFrontDataWindowHandsTheRoleOver)
 {
     auto* first = new DataWindow();

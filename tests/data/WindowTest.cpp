@@ -86,7 +86,7 @@ TEST(DataWindowChildren, ClosedChildrenAreSkipped)
     EXPECT_EQ(third->ChildID(), 3);
     second->close();
     delete second;
-    DataWindow::Access{*data}.ConfidenceLevel() = "99%";
+    DataWindow::Access{*data}.ConfidenceLevel() = 99;
     data->UpdateChildren();
     EXPECT_EQ(first->Updates, 1);
     EXPECT_EQ(third->Updates, 1);
@@ -100,7 +100,7 @@ TEST(DataWindowChildren, ConfidenceAlpha)
 {
     DataWindow data;
     EXPECT_EQ(data.ConfidenceAlpha(), 1.0 - 95.0 / 100.0);
-    DataWindow::Access{data}.ConfidenceLevel() = "90%";
+    DataWindow::Access{data}.ConfidenceLevel() = 90;
     EXPECT_EQ(data.ConfidenceAlpha(), 1.0 - 90.0 / 100.0);
     EXPECT_EQ(data.ConfidencePercentage(), "90%");
 }

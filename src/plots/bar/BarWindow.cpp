@@ -21,6 +21,15 @@ using Arrays::At;
 
 namespace {
 
+// The column (from 1) of the categorical variable k: the one the classification found it in,
+// so that headings differing only in letter case keep their own columns; 0 for none.
+int ColumnOfCategorical(const DataModel& data, int k)
+{
+    for (int c = 1; k >= 1 && c <= UBound(data.Variable); ++c)
+        if (data.CategoricalOfColumn(c) == k) return c;
+    return 0;
+}
+
 // The tabs, in the panel's order.
 enum Page { BarPage, AreaPage };
 
@@ -84,7 +93,7 @@ void BarWindow::ReadFields()
     chosen_ = BarPlots::Chosen();
     chosen_.Name = VariableMenu->currentText();
     chosen_.VID = ChosenCategorical(data, VariableMenu);
-    chosen_.Column = data.VariableID(chosen_.Name);
+    chosen_.Column = ColumnOfCategorical(data, chosen_.VID);
     chosen_.KID = 0;
     // The "None" item is the popup's first, whatever the variables are called.
     chosen_.Split = GroupMenu->currentIndex() >= 1;

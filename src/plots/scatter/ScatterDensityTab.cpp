@@ -84,9 +84,9 @@ void ScatterWindow::DrawDensityPlot()
         }
         KernelDensityEstimation::KDE2D(colours, DensityGridSize, t, kTransformColourDensity);
     }
-    const int show = DensityMenu->currentIndex(); // 0 Density, 1 Contours, 2 Both
-    if (show != 1) DrawDensityCells(plot, density, tint > 0 ? &colours : nullptr, peak);
-    if (show != 0) DrawContours(plot, density, peak, show == 2);
+    const DensityShow show = ShownDensity();
+    if (show != DensityShow::Contours) DrawDensityCells(plot, density, tint > 0 ? &colours : nullptr, peak);
+    if (show != DensityShow::Density) DrawContours(plot, density, peak, show == DensityShow::Both);
     UpdateDensity = false;
     plot.DisplayOnCanvas(DensityCanvas);
 }

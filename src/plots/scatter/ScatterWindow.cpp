@@ -54,6 +54,9 @@ QStringList CurveItems()
     return items;
 }
 
+// The Density tab's popup: its items in the order of what they show.
+const QStringList kDensityShows = {QStringLiteral("Density"), QStringLiteral("Contours"), QStringLiteral("Both")};
+
 // A press is contextual when the right button makes it.
 bool ContextualPress() { return QGuiApplication::mouseButtons() & Qt::RightButton; }
 
@@ -92,7 +95,7 @@ ScatterWindow::ScatterWindow(DataWindow& data)
     italic.setItalic(true);
     MsgText->setFont(italic);
     DensityText = MakeLabel(QStringLiteral("Show:"));
-    DensityMenu = MakePopup({QStringLiteral("Density"), QStringLiteral("Contours"), QStringLiteral("Both")});
+    DensityMenu = MakePopup(kDensityShows);
 
     Place(StaticText1, {4, 7, 75, 20}, Left | Top);
     Place(YVariableMenu, {85, 7, 108, 20}, Left | Top);
@@ -176,6 +179,11 @@ FitCurve ScatterWindow::ChosenCurve() const
 {
     const int i = Curve->currentIndex();
     return i >= 0 && i < kCurveCount ? kCurves[i].first : FitCurve::None;
+}
+
+ScatterWindow::DensityShow ScatterWindow::ShownDensity() const
+{
+    return ItemOf(DensityMenu, static_cast<int>(kDensityShows.size()), DensityShow::Density);
 }
 
 void ScatterWindow::ShowTabControls()

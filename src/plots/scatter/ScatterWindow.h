@@ -65,6 +65,9 @@ protected:
 private:
     // The tabs, in the panel's order.
     enum class Tab { Scatter, Density };
+    // What the Density tab draws, in its popup's order.
+    enum class DensityShow { Density, Contours, Both };
+    DensityShow ShownDensity() const;
 
     // Controls, by their designed names.
     QLabel* StaticText1 = nullptr;

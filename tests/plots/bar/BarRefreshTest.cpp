@@ -88,7 +88,7 @@ TEST_F(BarRefreshTest, BroadcastChangesRedrawAtOnceBehindOtherWindows)
     EXPECT_EQ(Heights(), black);
     // Confidence level: a redraw, the same picture.
     ChildWindow::Access{*window}.Plot().Clear();
-    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
+    DataWindow::Access{*data}.ConfidenceLevel() = 99;
     data->UpdateChildren();
     EXPECT_EQ(Heights(), black);
 }

@@ -44,9 +44,9 @@ TEST_F(EffectsReferenceTest, BarsHaveRsHalfLengthsAtEveryConfidenceLevel)
         double relative; // the studentized range quantile is good to about 1e-4
     };
     const Kind kinds[] = {{"Individual", 3, 1e-9}, {"Pooled", 4, 1e-9}, {"HSD/2", 5, 2e-4}};
-    const std::pair<const char*, double> levels[] = {{"90%", 0.10}, {"95%", 0.05}, {"99%", 0.01}};
+    const std::pair<int, double> levels[] = {{90, 0.10}, {95, 0.05}, {99, 0.01}};
     for (const auto& [level, alpha] : levels) {
-        DataWindow::Access{*data}.ConfidenceLevel() = QString::fromLatin1(level);
+        DataWindow::Access{*data}.ConfidenceLevel() = level;
         data->UpdateChildren();
         for (const Kind& kind : kinds) {
             ChooseBars(kind.item);

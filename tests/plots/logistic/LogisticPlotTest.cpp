@@ -110,7 +110,7 @@ TEST_F(LogisticPlotTest, BandsFollowTheCheckBoxAndTheConfidenceLevel)
     const auto& grey = curves[Key(Colour{102, 102, 102})];
     ASSERT_EQ(static_cast<int>(grey.size()), 2 * Segments());
     const double wide = std::abs(grey[0].Y - grey[static_cast<std::size_t>(Segments())].Y);
-    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("90%");
+    DataWindow::Access{*data}.ConfidenceLevel() = 90;
     data->UpdateChildren();
     curves = Curves(Plot());
     const auto& narrower = curves[Key(Colour{102, 102, 102})];

@@ -127,7 +127,7 @@ TEST_F(PolygonWindowTest, ActivationRedrawsOnlyAfterTheDataChanged)
     window->Event_Activate();
     EXPECT_FALSE(redrawn());
     // Confidence, slices and colouring reach the window at once, in front or not.
-    DataWindow::Access{*data}.ConfidenceLevel() = QStringLiteral("99%");
+    DataWindow::Access{*data}.ConfidenceLevel() = 99;
     data->UpdateChildren();
     EXPECT_TRUE(redrawn());
     ColourBy("G");
