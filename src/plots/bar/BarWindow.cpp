@@ -93,7 +93,9 @@ void BarWindow::ReadFields()
     chosen_ = BarPlots::Chosen();
     chosen_.Name = VariableMenu->currentText();
     chosen_.VID = ChosenCategorical(data, VariableMenu);
-    chosen_.Column = ColumnOfCategorical(data, chosen_.VID);
+    // A variable no longer categorical still has its column, which the chart draws as
+    // cells without levels: found by its heading, spelled exactly so first.
+    chosen_.Column = chosen_.VID >= 1 ? ColumnOfCategorical(data, chosen_.VID) : data.VariableID(chosen_.Name);
     chosen_.KID = 0;
     // The "None" item is the popup's first, whatever the variables are called.
     chosen_.Split = GroupMenu->currentIndex() >= 1;
