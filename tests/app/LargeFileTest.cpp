@@ -238,7 +238,7 @@ TEST_F(LargeFile, CancelWhileTheModelIsBuiltLeavesNothing)
     });
     presser.start();
     {
-        SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
+        Platform::SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
         app.ImportFromFolderItem(path);
     }
     presser.stop();

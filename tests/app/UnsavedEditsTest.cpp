@@ -354,12 +354,12 @@ TEST_F(UnsavedEdits, AFileChangedWhileItIsOpenedIsNotOverwrittenUnasked)
         "The file heights.txt has changed on disk since this window read or saved it. Replace it with the data of this window?";
     const QString file = folder.filePath(QStringLiteral("heights.txt"));
     auto rewrite = [file] {
-        Write(file, "H\n1\n2\n3\n");
+        TestFiles::Write(file, "H\n1\n2\n3\n");
         Touch(file);
     };
     auto replace = [this, file] {
         const QString other = folder.filePath(QStringLiteral("other.txt"));
-        Write(other, "H\n1\n2\n3\n");
+        TestFiles::Write(other, "H\n1\n2\n3\n");
         ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(file).constData()), 0);
     };
     struct Case {
@@ -379,16 +379,16 @@ TEST_F(UnsavedEdits, AFileChangedWhileItIsOpenedIsNotOverwrittenUnasked)
         SCOPED_TRACE(c.change);
         QPointer<DataWindow> data;
         {
-            Write(file, "H\n150\n160\n");
+            TestFiles::Write(file, "H\n150\n160\n");
             ActingClock clock(c.reading, c.act);
             data = OpenHeights();
         }
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->Model().Sheet->Cell(0, 0), c.shown);
-        const QByteArray onDisk = Bytes(path);
-        Edit(*data, 0, 0, QStringLiteral("157"));
+        const QByteArray onDisk = TestFiles::Bytes(path);
+        DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("157"));
         EXPECT_EQ(Answering(false, "FileSave"), c.asks ? std::vector<std::string>{question} : std::vector<std::string>());
-        EXPECT_EQ(Bytes(path), c.asks ? onDisk : QByteArray("H\n157\n2\n3\n"));
+        EXPECT_EQ(TestFiles::Bytes(path), c.asks ? onDisk : QByteArray("H\n157\n2\n3\n"));
         frame.Area()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
