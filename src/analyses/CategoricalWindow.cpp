@@ -26,7 +26,7 @@ namespace {
 // The method panel's pages, in tab order.
 enum class Page { ChiSquare, Proportion };
 
-Page Shown(const QTabWidget* panel) { return ShownPage(panel, 2, Page::ChiSquare); }
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::ChiSquare); }
 
 } // namespace
 
@@ -36,8 +36,8 @@ CategoricalWindow::CategoricalWindow(DataWindow& data)
     StaticText2 = MakeLabel(QStringLiteral("Variable:"));
     VariableMenu = MakePopup();
     MethodPanel = new QTabWidget(this);
-    MethodPanel->addTab(new QWidget, QStringLiteral("Chi-Square"));
-    MethodPanel->addTab(new QWidget, QStringLiteral("Proportion"));
+    AddPage(MethodPanel, new QWidget, QStringLiteral("Chi-Square"));
+    AddPage(MethodPanel, new QWidget, QStringLiteral("Proportion"));
     // The page controls are the window's own, placed over the panel by window coordinates;
     // the panel's selection shows or hides them.
     StatsBox = new ProbabilityBox(this);
@@ -140,8 +140,8 @@ void CategoricalWindow::ShowProportion()
     choice.Success = ChosenLevel(v);
     choice.SuccessLabel = ShowMenu->currentText();
     choice.TestValue = TestField->text();
-    choice.Error = ItemOf(SEMenu, 2, Categorical::StandardError::Sample);
-    choice.Sides = ItemOf(AlternativeMenu, 3, Categorical::Alternative::NotEqual);
+    choice.Error = ItemOf(SEMenu, Categorical::StandardError::Sample);
+    choice.Sides = ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual);
     choice.Alpha = DataSet->ConfidenceAlpha();
     choice.Percentage = DataSet->ConfidencePercentage();
     const QString report = Categorical::OneProportionReport(counts, choice);

@@ -27,7 +27,7 @@ namespace {
 // The method panel's pages, in tab order.
 enum class Page { ChiSquare, Proportion, Ratio };
 
-Page Shown(const QTabWidget* panel) { return ShownPage(panel, 3, Page::ChiSquare); }
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::ChiSquare); }
 
 // The word that, typed while the relative risk shows, earns a word of thanks.
 const QString kWord = QStringLiteral("counted");
@@ -51,7 +51,7 @@ ChiSquareWindow::ChiSquareWindow(DataWindow& data)
     ShowText = MakeLabel(QStringLiteral("Success:"));
     ShowMenu = MakePopup();
     MethodPanel = new QTabWidget(this);
-    for (const char* tab : {"Chi-Square", "Proportion", "Ratio"}) MethodPanel->addTab(new QWidget, QString::fromLatin1(tab));
+    for (const char* tab : {"Chi-Square", "Proportion", "Ratio"}) AddPage(MethodPanel, new QWidget, QString::fromLatin1(tab));
     // The page controls are the window's own, placed over the panel by window coordinates;
     // the panel's selection shows or hides them.
     StatsBox = new ReportBox(this);
@@ -188,8 +188,8 @@ void ChiSquareWindow::ZTest()
     }
     TwoWay::ProportionsChoice choice;
     choice.Success = ChosenLevelCode(ShowMenu, 2);
-    choice.Error = ItemOf(SEMenu, 2, TwoWay::TestError::Separate);
-    choice.Sides = ItemOf(AlternativeMenu, 3, Categorical::Alternative::NotEqual);
+    choice.Error = ItemOf(SEMenu, TwoWay::TestError::Separate);
+    choice.Sides = ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual);
     choice.Alpha = DataSet->ConfidenceAlpha();
     choice.Percentage = DataSet->ConfidencePercentage();
     ZText->setText(TwoWay::TwoProportionReport(*table, choice));
@@ -203,7 +203,7 @@ void ChiSquareWindow::OddsRatio()
         return;
     }
     TwoWay::RatioChoice choice;
-    choice.Kind = ItemOf(RatioMenu, 2, TwoWay::Ratio::Odds);
+    choice.Kind = ItemOf(RatioMenu, TwoWay::Ratio::Odds);
     choice.Event = ChosenLevelCode(ShowMenu, 2);
     choice.Numerator = ChosenLevelCode(NumeratorMenu, 2);
     choice.Alpha = DataSet->ConfidenceAlpha();
@@ -213,7 +213,7 @@ void ChiSquareWindow::OddsRatio()
 
 void ChiSquareWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (Shown(MethodPanel) == Page::Ratio && ItemOf(RatioMenu, 2, TwoWay::Ratio::Odds) == TwoWay::Ratio::Risk &&
+    if (Shown(MethodPanel) == Page::Ratio && ItemOf(RatioMenu, TwoWay::Ratio::Odds) == TwoWay::Ratio::Risk &&
         !event->text().isEmpty()) {
         typed_ = (typed_ + event->text()).right(kWord.size());
         if (typed_ == kWord)

@@ -32,7 +32,7 @@ namespace {
 // The method panel's pages, in tab order.
 enum class Page { T, Anova, Intervals, Wilcoxon, KruskalWallis };
 
-Page Shown(const QTabWidget* panel) { return ShownPage(panel, 5, Page::KruskalWallis); }
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::KruskalWallis); }
 
 } // namespace
 
@@ -54,7 +54,7 @@ CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
     // Each tab: its result above, its options in a form at the lower right.
     auto page = [this](const QString& caption) {
         auto* widget = new QWidget;
-        MethodPanel->addTab(widget, caption);
+        AddPage(MethodPanel, widget, caption);
         return widget;
     };
     auto options = [this](QWidget* widget, std::initializer_list<std::pair<const char*, QComboBox*>> rows) {
@@ -184,13 +184,13 @@ void CompareGroupsWindow::TwoSample(const std::vector<std::vector<double>>& samp
             ResultsText->setText(QStringLiteral("Only 1 observation in ") + labels.value(i - 1));
             return;
         }
-    const TwoSampleT t = TwoSampleTTest(samples[1], samples[2], ItemOf(DFMenu, 3, Degrees::Minimum),
-                                        ItemOf(AlternativeMenu, 3, Alternative::Less), DataSet->ConfidenceAlpha());
+    const TwoSampleT t = TwoSampleTTest(samples[1], samples[2], ItemOf(DFMenu, Degrees::Minimum),
+                                        ItemOf(AlternativeMenu, Alternative::Less), DataSet->ConfidenceAlpha());
     ShowResult(ResultsText, TwoSampleTText(t, labels.value(0).toStdString(), labels.value(1).toStdString(),
                                            DataSet->ConfidencePercentage().toStdString()));
     const RankSum w = RankSumTest(samples[1], samples[2], SumMenu->currentIndex() + 1,
-                                  ItemOf(TiesMenu, 2, Scoring::RankAveraging),
-                                  ItemOf(WAlternativeMenu, 3, Alternative::Less));
+                                  ItemOf(TiesMenu, Scoring::RankAveraging),
+                                  ItemOf(WAlternativeMenu, Alternative::Less));
     ShowResult(WilcoxonText, RankSumText(w, SumMenu->currentText().toStdString()));
 }
 
@@ -205,7 +205,7 @@ void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& sa
     table.ColumnCount = 6;
     ANOVABox->Show(table);
     RSText->setText(RSquaredText(anova));
-    ReportTable intervals = IntervalTable(anova, LevelLabels(), ItemOf(MultipleMenu, 3, Comparisons::Tukey),
+    ReportTable intervals = IntervalTable(anova, LevelLabels(), ItemOf(MultipleMenu, Comparisons::Tukey),
                                           DataSet->ConfidenceAlpha());
     if (!intervals.ColumnCount) {
         intervals.ColumnCount = 4;

@@ -22,7 +22,7 @@ namespace {
 // The method panel's pages, in tab order.
 enum class Page { T, Sign, SignedRank, Fisher, None };
 
-Page Shown(const QTabWidget* panel) { return ShownPage(panel, 4, Page::None); }
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::None); }
 
 } // namespace
 
@@ -66,7 +66,7 @@ QLabel* ContinuousWindow::AddResultTab(const QString& caption)
     QLabel* text = Inference::MakeResultText(page);
     auto* fill = new QVBoxLayout(page);
     fill->addWidget(text);
-    MethodPanel->addTab(page, caption);
+    AddPage(MethodPanel, page, caption);
     return text;
 }
 
@@ -90,7 +90,7 @@ void ContinuousWindow::ShowAnalysis()
         return;
     }
     const double mu0 = CellNumbers::TypedNumber(NullField->text()).value_or(0);
-    const Alternative alternative = ItemOf(AlternativeMenu, 3, Alternative::Less);
+    const Alternative alternative = ItemOf(AlternativeMenu, Alternative::Less);
 
     const SignFlip flip = SignFlipTest(x, mu0, alternative);
     ShowResult(FisherText, SignFlipText(flip));

@@ -27,7 +27,7 @@ namespace {
 // The plot panel's pages, in tab order.
 enum class Page { MapPage, ScreePage };
 
-Page Shown(const QTabWidget* panel) { return ShownPage(panel, 2, Page::ScreePage); }
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::ScreePage); }
 
 constexpr int RowGroup = 40;     // a red at the initial hue
 constexpr int ColumnGroup = 122; // a blue
@@ -93,8 +93,8 @@ CorrespondenceWindow::CorrespondenceWindow(DataWindow& data)
     RowText = MakeLabel(QStringLiteral("Row:"));
     ColumnText = MakeLabel(QStringLiteral("Column:"));
     PlotPanel = new QTabWidget(this);
-    PlotPanel->addTab(new QWidget, QStringLiteral("Plot"));
-    PlotPanel->addTab(new QWidget, QStringLiteral("Scree"));
+    AddPage(PlotPanel, new QWidget, QStringLiteral("Plot"));
+    AddPage(PlotPanel, new QWidget, QStringLiteral("Scree"));
     ScreeCanvas = MakeCanvas(this, QStringLiteral("Eigenvalues of the decomposition"));
     PlotCanvas = MakeCanvas(this, QStringLiteral("Red are the row categories\nBlue are the column categories"));
     Place(RowText, {20, 8, 52, 20}, Left | Top);

@@ -33,7 +33,7 @@ namespace {
 // The output panel's pages, in tab order.
 enum class Page { Model, T, Anova, Intervals };
 
-Page Shown(const QTabWidget* panel) { return ShownPage(panel, 4, Page::Intervals); }
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::Intervals); }
 
 // The term with its factors in order, so that the same product compares equal.
 std::vector<TermFactor> Sorted(std::vector<TermFactor> product)
@@ -59,7 +59,7 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataWindow& data)
     YVariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Response:"));
     OutputPanel = new QTabWidget(this);
-    for (const char* caption : {"Model", "t", "ANOVA", "PI"}) OutputPanel->addTab(new QWidget, QString::fromLatin1(caption));
+    for (const char* caption : {"Model", "t", "ANOVA", "PI"}) AddPage(OutputPanel, new QWidget, QString::fromLatin1(caption));
     ANOVABox = new ReportBox(this);
     Terms = new TermListPanel(this, TermListPanel::Constant::Chosen,
                               [this]() -> const DataModel* { return DataSet ? &DataSet->Model() : nullptr; });

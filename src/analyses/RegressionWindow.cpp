@@ -26,7 +26,7 @@ namespace {
 // The method panel's pages, in tab order.
 enum class Page { Fit, Predict, Anova };
 
-Page Shown(const QTabWidget* panel) { return ShownPage(panel, 3, Page::Anova); }
+Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::Anova); }
 
 } // namespace
 
@@ -35,7 +35,7 @@ RegressionWindow::RegressionWindow(DataWindow& data)
       EditsData(data)
 {
     MethodPanel = new QTabWidget(this);
-    for (const char* caption : {"Fit", "Predict", "ANOVA"}) MethodPanel->addTab(new QWidget, QString::fromLatin1(caption));
+    for (const char* caption : {"Fit", "Predict", "ANOVA"}) AddPage(MethodPanel, new QWidget, QString::fromLatin1(caption));
     ANOVABox = new ReportBox(this);
     RSText = new QLabel(QStringLiteral("R-squared:"), this);
     PredictText = new QLabel(this);

@@ -59,9 +59,9 @@ Stats::Choice StatsWindow::CurrentChoice() const
     choice.Variable = PopupPosition(VariableMenu);
     choice.NoBy = GroupMenu->currentIndex() < 1;
     if (!choice.NoBy) choice.By = PopupPosition(GroupMenu);
-    choice.ShowAs = ItemOf(ShowMenu, 3, Stats::Show::Count);
-    choice.WithinAs = ItemOf(ProportionsMenu, 3, Stats::Within::Nothing);
-    choice.Measure = ItemOf(MethodMenu, 4, Stats::Method::Pearson);
+    choice.ShowAs = ItemOf(ShowMenu, Stats::Show::Count);
+    choice.WithinAs = ItemOf(ProportionsMenu, Stats::Within::Nothing);
+    choice.Measure = ItemOf(MethodMenu, Stats::Method::Pearson);
     return choice;
 }
 
@@ -82,7 +82,7 @@ void StatsWindow::UpdateMenus()
     if (DataSet->Model().IsCategoricalColumn(PopupPosition(VariableMenu))) {
         ShowText->show();
         ShowMenu->show();
-        const bool proportions = ItemOf(ShowMenu, 3, Stats::Show::Count) != Stats::Show::Count;
+        const bool proportions = ItemOf(ShowMenu, Stats::Show::Count) != Stats::Show::Count;
         ProportionsText->setVisible(proportions);
         ProportionsMenu->setVisible(proportions);
         MethodMenu->hide();
@@ -105,10 +105,10 @@ void StatsWindow::RefillProportionsMenu()
     // Every caller recomputes the table next.
     const QSignalBlocker quiet(ProportionsMenu);
     ProportionsMenu->clear();
-    ProportionsMenu->addItem(QStringLiteral("Total"));
+    ProportionsMenu->addItem(QStringLiteral("Total"), static_cast<int>(Stats::Within::Total));
     if (GroupMenu->currentIndex() >= 1) {
-        ProportionsMenu->addItem(VariableMenu->currentText());
-        ProportionsMenu->addItem(GroupMenu->currentText());
+        ProportionsMenu->addItem(VariableMenu->currentText(), static_cast<int>(Stats::Within::Variable));
+        ProportionsMenu->addItem(GroupMenu->currentText(), static_cast<int>(Stats::Within::By));
     }
     ProportionsMenu->setCurrentIndex(0);
 }

@@ -22,7 +22,7 @@ namespace {
 // The factor type popups' items, in order.
 enum class FactorType { Fixed, Random };
 
-bool Fixed(const QComboBox* type) { return ItemOf(type, 2, FactorType::Random) == FactorType::Fixed; }
+bool Fixed(const QComboBox* type) { return ItemOf(type, FactorType::Random) == FactorType::Fixed; }
 
 } // namespace
 

@@ -36,7 +36,7 @@ void CalculateWindow::FillPopups()
 bool CalculateWindow::Act()
 {
     if (!DataSet || XMenu->currentIndex() < 0 || YMenu->currentIndex() < 0) return true;
-    const auto operation = ItemOf(CombineMenu, 4, Combination::Operation::Difference);
+    const auto operation = ItemOf(CombineMenu, Combination::Operation::Difference);
     const QString heading = XMenu->currentText() + Combination::Sign(operation) + YMenu->currentText();
     ColumnWriter::Write(*EditedData(), heading,
                         Combination::Cells(DataSet->Model(), PopupPosition(XMenu), PopupPosition(YMenu), operation));

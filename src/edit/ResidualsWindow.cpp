@@ -45,7 +45,7 @@ ResidualsWindow::ResidualsWindow(QWidget& analysis, DataWindow& data, Values val
     NameField = new QLineEdit(QString::fromLatin1(ColumnWriter::ResidualsHeading), this);
     TypeMenu = new QComboBox(this);
     const int offered = values_.Leverage.empty() ? SeriesCount - 1 : SeriesCount;
-    for (int i = 0; i < offered; ++i) TypeMenu->addItem(Caption(static_cast<Series>(i)));
+    for (int i = 0; i < offered; ++i) TypeMenu->addItem(Caption(static_cast<Series>(i)), i);
     TypeMenu->setCurrentIndex(static_cast<int>(Series::Unstandardized));
     CreateButton = new QPushButton(QStringLiteral("Create"), this);
     PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
@@ -79,7 +79,7 @@ std::optional<std::vector<QString>> ResidualsWindow::Cells() const
     const int n = DataSet->Model().Observations;
     const Values& v = values_;
     if (UBound(v.Residuals) != n || UBound(v.Present) != n) return std::nullopt;
-    const Series series = ItemOf(TypeMenu, SeriesCount, Series::Unstandardized);
+    const Series series = ItemOf(TypeMenu, Series::Unstandardized);
     const double s = v.ResidualStandardDeviation;
 
     std::vector<QString> cells(At(n));

@@ -102,7 +102,9 @@ void ChildWindow::Place(QWidget* control, QRect designed, int anchors) { layout_
 QComboBox* ChildWindow::MakePopup(const QStringList& items, int selected)
 {
     auto* menu = new QComboBox(this);
-    menu->addItems(items);
+    // Each item carries its place in the list as its data: the value of the enumeration a fixed
+    // popup names, read back by ItemOf; a variable popup's leading "None" keeps position 0.
+    for (int i = 0; i < items.size(); ++i) menu->addItem(items[i], i);
     if (!items.isEmpty()) menu->setCurrentIndex(selected);
     return menu;
 }

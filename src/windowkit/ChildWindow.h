@@ -112,7 +112,8 @@ protected:
     // ---- Building the controls ----
     // Places a control at its designed rectangle with its anchors (AnchoredLayout).
     void Place(QWidget* control, QRect designed, int anchors);
-    // A popup holding the items, the given one selected; a right-aligned label.
+    // A popup holding the items, each carrying its place in the list as its data, the given one
+    // selected; a right-aligned label.
     QComboBox* MakePopup(const QStringList& items = {}, int selected = 0);
     QLabel* MakeLabel(const QString& text);
     // A left-aligned text that a drawing writes (a read-out such as "Bins = 6").

@@ -7,27 +7,47 @@
 #include <QComboBox>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
 #include <vector>
 
-// A popup whose items stand, by place, for the values of an enumeration (in its order);
-// fallback when nothing is selected.
+// A fixed popup's items and a tab panel's pages each carry the value of the enumeration they
+// name (MakePopup stores an item's place in its caption list, AddPage a page's), and the choice
+// is read from that value, never from a count typed beside the call.
+
+// The value of an enumeration the current item of a popup carries; fallback when nothing is
+// selected or the item carries none.
 template <class Enumeration>
-Enumeration ItemOf(const QComboBox* menu, int items, Enumeration fallback)
+Enumeration ItemOf(const QComboBox* menu, Enumeration fallback)
 {
     const int i = menu->currentIndex();
-    return i >= 0 && i < items ? static_cast<Enumeration>(i) : fallback;
+    if (i < 0) return fallback;
+    bool ok = false;
+    const int value = menu->itemData(i).toInt(&ok);
+    return ok ? static_cast<Enumeration>(value) : fallback;
 }
 
-// The page a tab panel shows, as the value of an enumeration listing its pages in tab order;
-// fallback when it shows none of them.
+// Adds a page to a tab panel carrying the value it names (its place in the panel: the panel's
+// pages are listed in tab order by an enumeration); returns that place.
+inline int AddPage(QTabWidget* panel, QWidget* page, const QString& caption)
+{
+    const int place = panel->addTab(page, caption);
+    panel->tabBar()->setTabData(place, place);
+    return place;
+}
+
+// The page a tab panel shows, as the value of an enumeration its tab carries; fallback when
+// it shows none or the tab carries none.
 template <class Page>
-Page ShownPage(const QTabWidget* panel, int pages, Page fallback)
+Page ShownPage(const QTabWidget* panel, Page fallback)
 {
     const int i = panel->currentIndex();
-    return i >= 0 && i < pages ? static_cast<Page>(i) : fallback;
+    if (i < 0) return fallback;
+    bool ok = false;
+    const int value = panel->tabBar()->tabData(i).toInt(&ok);
+    return ok ? static_cast<Page>(value) : fallback;
 }
 
 // The labels from index 1 up to `count` (at most the labels there are), as popup items.

@@ -64,7 +64,7 @@ TEST_F(ResidualsWindowTest, WritesEachSeriesUnderItsName)
     EXPECT_TRUE(messages.Questions.empty());
 
     ASSERT_NE(Open(), nullptr);
-    Reach().TypeMenu()->addItem(QStringLiteral("Studentized"));
+    Reach().TypeMenu()->addItem(QStringLiteral("Studentized"), 3); // the fourth series, as the window files it
     Choose(Reach().TypeMenu(), QStringLiteral("Studentized"));
     Reach().NameField()->setText(QStringLiteral("Studentized"));
     Create();

@@ -113,7 +113,7 @@ void BarWindow::DrawPlot()
     if (Plot->Buffer.isNull()) return;
     ReadFields();
     if (PlotPanel->currentIndex() == AreaPage) {
-        const auto shape = ItemOf(AreaMenu, 2, BarPlots::AreaShape::None);
+        const auto shape = ItemOf(AreaMenu, BarPlots::AreaShape::None);
         BarPlots::DrawAreaPlot(*Plot, *AreaCanvas, DataSet->Model(), chosen_, shape);
         return;
     }

@@ -90,7 +90,7 @@ void CircularWindow::FillPopups()
 
 void CircularWindow::ShowMenu_Change()
 {
-    const bool density = ItemOf(ShowMenu, 4, Summary::None) == Summary::Density;
+    const bool density = ItemOf(ShowMenu, Summary::None) == Summary::Density;
     KernelText->setVisible(density);
     KernelMenu->setVisible(density);
     DrawPlot();
@@ -114,7 +114,7 @@ void CircularWindow::DrawPlot()
     const Circular::Circle circle = Circular::CircleOf(plot);
     Circular::DrawCircleAndLabels(plot, circle, M);
 
-    const Summary summary = ItemOf(ShowMenu, 4, Summary::None);
+    const Summary summary = ItemOf(ShowMenu, Summary::None);
     if (summary == Summary::Histogram) {
         const int k = Circular::Rose::SectorCount(XSlider);
         BinsText->setText(QStringLiteral("Bins = ") + QString::number(k));

@@ -124,7 +124,7 @@ void EffectsWindow::DrawPlot()
         choice.ResponseName = VariableMenu->currentText();
         choice.Factor = PopupPosition(GroupMenu);
         choice.OrderByMean = OrderBox->isChecked();
-        choice.Bars = ItemOf(BarMenu, 4, Effects::BarKind::None);
+        choice.Bars = ItemOf(BarMenu, Effects::BarKind::None);
         choice.Jitter = JitterSlider;
         choice.Alpha = DataSet->ConfidenceAlpha();
         slots_ = Effects::DrawEffectsPlot(plot, DataSet->Model(), choice);

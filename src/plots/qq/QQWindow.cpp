@@ -246,7 +246,7 @@ void QQWindow::DragTo(int x, int y, double& field, double value)
 
 void QQWindow::DrawGlimmet()
 {
-    const auto shape = ItemOf(ShapeMenu, 2, TwoSample::Symbol::Circle);
+    const auto shape = ItemOf(ShapeMenu, TwoSample::Symbol::Circle);
     const auto search = TwoSample::DrawGlimmet(*Plot, *GlimmetCanvas, DataSet->Model(), CurrentChoice(), shape);
     if (search)
         MultiplierText->setText(QString::number(search->Multiplier / 0.9) + QStringLiteral(" / ") +

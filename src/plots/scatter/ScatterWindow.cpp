@@ -183,7 +183,7 @@ FitCurve ScatterWindow::ChosenCurve() const
 
 ScatterWindow::DensityShow ScatterWindow::ShownDensity() const
 {
-    return ItemOf(DensityMenu, static_cast<int>(kDensityShows.size()), DensityShow::Density);
+    return ItemOf(DensityMenu, DensityShow::Density);
 }
 
 void ScatterWindow::ShowTabControls()

@@ -158,7 +158,7 @@ QString StarWindow::CurrentTab() const { return PlotPanel->tabText(PlotPanel->cu
 
 Multivariate::CorrelationKind StarWindow::Correlation() const
 {
-    return ItemOf(CorrelationMenu, kCorrelations, Multivariate::CorrelationKind::None);
+    return ItemOf(CorrelationMenu, Multivariate::CorrelationKind::None);
 }
 
 Canvas* StarWindow::ShownCanvas() const
@@ -249,7 +249,7 @@ void StarWindow::DrawPlot()
         break;
     }
     default: {
-        const auto shape = ItemOf(ShapeMenu, kGlyphShapes, Multivariate::GlyphShape::Star);
+        const auto shape = ItemOf(ShapeMenu, Multivariate::GlyphShape::Star);
         const DataSheetView* sheet = DataSet->DataBox();
         auto selected = [sheet](int o) { return sheet && sheet->selectionModel()->isRowSelected(o - 1, QModelIndex()); };
         Multivariate::DrawStarPlot(*Plot, DataSet->Model(), *this, shape, DataSet->Model().ContinuousID(SelectBox->SelectedText()),

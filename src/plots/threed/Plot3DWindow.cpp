@@ -211,7 +211,7 @@ void Plot3DWindow::DrawCube()
     }
     Plot->Opacity = 100;
 
-    const SurfaceFit fit = ItemOf(ScatterFitMenu, kFits, SurfaceFit::None);
+    const SurfaceFit fit = ItemOf(ScatterFitMenu, SurfaceFit::None);
     if (fit != SurfaceFit::None) {
         const ThreeD::SurfaceModel model =
             fit == SurfaceFit::Quadratic ? ThreeD::SurfaceModel::Quadratic : ThreeD::SurfaceModel::Linear;
@@ -244,7 +244,7 @@ std::optional<Matrix> Plot3DWindow::DensityMatrix(ThreeD::SurfaceModel model, co
 void Plot3DWindow::DrawBubbles()
 {
     const ThreeD::Triples cases = ExtractCases();
-    const ThreeD::BubbleShape shape = ItemOf(BubbleMenu, 2, ThreeD::BubbleShape::Bubble);
+    const ThreeD::BubbleShape shape = ItemOf(BubbleMenu, ThreeD::BubbleShape::Bubble);
     ThreeD::DrawBubbles(*Plot, cases, AxisTitle(XVariableMenu, XTransformMenu),
                         AxisTitle(YVariableMenu, YTransformMenu), XSlider, shape);
     Plot->DisplayOnCanvas(BubbleCanvas);

@@ -60,7 +60,7 @@ PolygonWindow::PolygonWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Univariate Plots"), QSize(460, 480), QSize(460, 480), Activation::Flag)
 {
     PlotPanel = new QTabWidget(this);
-    for (const QString& caption : kTabs) PlotPanel->addTab(new QWidget, caption);
+    for (const QString& caption : kTabs) AddPage(PlotPanel, new QWidget, caption);
     PlotPanel->setCurrentIndex(static_cast<int>(Tab::Dot));
     StaticText1 = MakeLabel(QStringLiteral("Variable:"));
     VariableMenu = MakePopup();
@@ -203,7 +203,7 @@ void PolygonWindow::ShowPages() { pages_.Show(PlotPanel->currentIndex()); }
 PolygonWindow::Tab PolygonWindow::ShownTab() const
 {
     // The panel always has a tab in front; the Quantile tab stands for none.
-    return ShownPage(PlotPanel, static_cast<int>(kTabs.size()), Tab::Quantile);
+    return ShownPage(PlotPanel, Tab::Quantile);
 }
 
 PlotClass& PolygonWindow::ShownPlot() { return ShownTab() == Tab::Dot ? *DotCanvas->Plot() : *WindowPlot; }
@@ -230,7 +230,7 @@ void PolygonWindow::PlotPanel_Change()
 
 void PolygonWindow::QuantileMenu_Change()
 {
-    const QuantileShow shown = ItemOf(QuantileMenu, static_cast<int>(kQuantileShows.size()), QuantileShow::TukeyLambda);
+    const QuantileShow shown = ItemOf(QuantileMenu, QuantileShow::TukeyLambda);
     Want(FitText, shown == QuantileShow::Normal);
     Want(FitMenu, shown == QuantileShow::Normal);
     Want(LambdaText, shown == QuantileShow::TukeyLambda);
@@ -314,9 +314,8 @@ void PolygonWindow::DrawPlot()
 void PolygonWindow::DrawPolygonPlot()
 {
     Univariate::HistogramChoice choice;
-    choice.Display = ItemOf(DisplayMenu, static_cast<int>(Univariate::ScaleItems().size()),
-                            Univariate::HistogramScale::Proportion);
-    choice.Fit = ItemOf(DensityMenu, static_cast<int>(Univariate::FitItems().size()), Univariate::HistogramFit::None);
+    choice.Display = ItemOf(DisplayMenu, Univariate::HistogramScale::Proportion);
+    choice.Fit = ItemOf(DensityMenu, Univariate::HistogramFit::None);
     choice.IntegerBins = IntegerBox->isChecked();
     choice.Cumulative = CumulativeBox->isChecked();
     const Univariate::HistogramResult drawn =
@@ -346,7 +345,7 @@ Univariate::DotsChoice PolygonWindow::DotsSettings() const
     dots.Horizontal = PlotHorizontal;
     const int cluster = ClusterMenu->currentIndex();
     dots.Clusters = cluster >= 1 && cluster < kClusters.size() ? cluster + 1 : 0;
-    dots.Summary = ItemOf(ErrorMenu, static_cast<int>(kSummaries.size()), Univariate::DotSummary::None);
+    dots.Summary = ItemOf(ErrorMenu, Univariate::DotSummary::None);
     dots.Alpha = DataSet->ConfidenceAlpha();
     return dots;
 }
@@ -380,8 +379,8 @@ void PolygonWindow::DrawQuantilePlot()
     Univariate::QuantileChoice choice;
     choice.Horizontal = PlotHorizontal;
     choice.GroupColours = Univariate::ColoursBySplit(DataSet->Model(), GroupMenu->currentText());
-    choice.Line = ItemOf(FitMenu, static_cast<int>(kQuantileLines.size()), Univariate::QuantileLine::None);
-    const QuantileShow shown = ItemOf(QuantileMenu, static_cast<int>(kQuantileShows.size()), QuantileShow::TukeyLambda);
+    choice.Line = ItemOf(FitMenu, Univariate::QuantileLine::None);
+    const QuantileShow shown = ItemOf(QuantileMenu, QuantileShow::TukeyLambda);
     if (shown == QuantileShow::Normal) {
         Univariate::DrawNormalPlot(*WindowPlot, DataSet->Model(), X, Rows, G, GID, Label, choice);
     } else if (shown == QuantileShow::Empirical) {

@@ -231,7 +231,7 @@ TEST_F(StarWindowTest, TheStarPageDrawsFacesWhenTheShapeAsksAndOtherPagesLeaveTh
     ShowTab("Star");
     // "Face" is no item of the popup; given one, the glyphs are faces: each has its two
     // ears and two pupils as ovals, which star and profile glyphs never draw.
-    A().ShapeMenu()->addItem(QStringLiteral("Face"));
+    A().ShapeMenu()->addItem(QStringLiteral("Face"), 2); // the third shape, as the window files it
     PlotTest::Choose(A().ShapeMenu(), "Face");
     EXPECT_EQ(ShapesOf<OvalShape>(Plot()).size(), 3u * 4u);
     EXPECT_EQ(A().N()[2], 3);
