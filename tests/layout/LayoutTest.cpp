@@ -129,7 +129,8 @@ TEST_P(Layout, EveryWindowShowsItsTextsWhole)
             EXPECT_TRUE(seenPages.contains(QString::fromLatin1(page))) << page << " was not looked at with texts in its lists";
     }
     EXPECT_TRUE(paints.Found().isEmpty()) << paints.Found().join(u'\n').toStdString();
-    std::printf("%s: %d texts measured in %d windows and %d tab pages\n", set.Name, measured, windows, pages);
+    std::printf("%s: %d texts measured in %d windows and %d tab pages at device pixel ratio %g\n", set.Name, measured, windows,
+                pages, data->devicePixelRatioF());
     QStringList found;
     for (auto it = findings.cbegin(); it != findings.cend(); ++it)
         found << (it.value().isEmpty() ? it.key() : it.key() + QStringLiteral(" [") + it.value() + u']');
