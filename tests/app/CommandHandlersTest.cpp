@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -24,20 +25,21 @@
 
 namespace {
 
-// Three measures and two factors, one of them of two levels: enough for every window.
-const QString kTable = QStringLiteral("x\ty\tz\tg\th\n"
-                                      "1.5\t2.25\t10\ta\tu\n"
-                                      "2.5\t3.5\t11\tb\tv\n"
-                                      "3.25\t2.75\t13\tc\tu\n"
-                                      "4\t5.5\t12\ta\tv\n"
-                                      "5.5\t4.25\t15\tb\tu\n"
-                                      "6\t7\t14\tc\tv\n"
-                                      "7.25\t6.5\t17\ta\tu\n"
-                                      "8\t8.75\t16\tb\tv\n"
-                                      "9.5\t9.25\t19\tc\tu\n"
-                                      "10\t11.5\t18\ta\tv\n"
-                                      "11.25\t10.75\t21\tb\tu\n"
-                                      "12\t12.5\t20\tc\tv\n");
+// Three measures, two factors (one of two levels) and a number code of two values, which may
+// be a measure or a factor: enough for every window.
+const QString kTable = QStringLiteral("x\ty\tz\tg\th\tk\n"
+                                      "1.5\t2.25\t10\ta\tu\t1\n"
+                                      "2.5\t3.5\t11\tb\tv\t2\n"
+                                      "3.25\t2.75\t13\tc\tu\t1\n"
+                                      "4\t5.5\t12\ta\tv\t2\n"
+                                      "5.5\t4.25\t15\tb\tu\t1\n"
+                                      "6\t7\t14\tc\tv\t2\n"
+                                      "7.25\t6.5\t17\ta\tu\t1\n"
+                                      "8\t8.75\t16\tb\tv\t2\n"
+                                      "9.5\t9.25\t19\tc\tu\t1\n"
+                                      "10\t11.5\t18\ta\tv\t2\n"
+                                      "11.25\t10.75\t21\tb\tu\t1\n"
+                                      "12\t12.5\t20\tc\tv\t2\n");
 
 // The user cancels the printer dialog.
 class CancelledPrint final : public PrintDialog {
@@ -74,80 +76,96 @@ protected:
     // The class names of the windows that handled each command.
     using Handlers = std::map<Command, std::set<std::string>>;
 
-    // Adds every document window not yet in `windows`, in the order they were made.
-    static void AddNew(std::vector<QPointer<QWidget>>& windows)
+    // The document windows there are now.
+    static std::set<QWidget*> DocumentWindows()
     {
-        for (QWidget* widget : QApplication::allWidgets()) {
-            if (!dynamic_cast<DocumentWindow*>(widget)) continue;
-            if (std::find(windows.begin(), windows.end(), widget) == windows.end()) windows.emplace_back(widget);
-        }
-    }
-
-    // Opens, through the application, every window that a record opens on the data window,
-    // then the About window, its licence and the assistant; every document window there is.
-    std::vector<QPointer<QWidget>> OpenEveryWindow(DataWindow* data)
-    {
-        std::vector<QPointer<QWidget>> windows{data};
-        for (const CommandTable::Entry& entry : CommandTable::Entries()) {
-            if (!OpensWindow(entry)) continue;
-            frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(data->parentWidget()));
-            app.ChangeFrontDataWindow(data);
-            const std::size_t before = windows.size();
-            app.Dispatch(QString::fromLatin1(entry.name));
-            Settle();
-            AddNew(windows);
-            EXPECT_GT(windows.size(), before) << entry.name << " opened no window";
-        }
-        app.Dispatch(QString::fromLatin1(Commands::Name(Command::AppleAboutTavrin)));
-        Settle();
-        for (AboutWindow* about : frame.findChildren<AboutWindow*>()) emit about->LicenceRequested();
-        keys.Held.Option = true; // About with Option held opens the assistant
-        app.Dispatch(QString::fromLatin1(Commands::Name(Command::AppleAboutTavrin)));
-        keys.Held.Option = false;
-        Settle();
-        AddNew(windows);
+        std::set<QWidget*> windows;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (dynamic_cast<DocumentWindow*>(widget)) windows.insert(widget);
         return windows;
     }
 
-    // Asks each window every command, as App::Dispatch asks the front window; File > Close
-    // last, the newest window first, since closing a data window takes its children along.
-    static Handlers AskEach(const std::vector<QPointer<QWidget>>& windows)
+    // Runs `open`, then asks each document window it made every command; false when it made none.
+    bool AskWhatOpens(const std::function<void()>& open)
     {
-        Handlers handlers;
-        auto ask = [&](QWidget* window, Command command) {
-            if (!window) return;
-            if (dynamic_cast<DocumentWindow*>(window)->MenuAction(command))
-                handlers[command].insert(window->metaObject()->className());
-            Settle();
-        };
-        for (const QPointer<QWidget>& window : windows)
-            for (Command command : Commands::kAll)
-                if (command != Command::FileClose) ask(window, command);
-        for (auto window = windows.rbegin(); window != windows.rend(); ++window) ask(*window, Command::FileClose);
+        const std::set<QWidget*> before = DocumentWindows();
+        open();
+        Settle();
+        std::vector<QPointer<QWidget>> made;
+        for (QWidget* window : DocumentWindows())
+            if (!before.count(window)) made.emplace_back(window);
+        for (const QPointer<QWidget>& window : made) AskEveryCommand(window);
+        return !made.empty();
+    }
+
+    // The frame's documents and the windows of their own that are shown now.
+    std::set<QWidget*> Shown() const
+    {
+        std::set<QWidget*> shown;
+        for (QMdiSubWindow* sub : frame.Area()->subWindowList()) shown.insert(sub);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top != &frame) shown.insert(top);
+        return shown;
+    }
+
+    // Asks the window every command, as App::Dispatch asks the front window, File > Close
+    // last; then closes what the commands opened.
+    void AskEveryCommand(QWidget* window)
+    {
+        if (!window) return;
+        const std::set<QWidget*> before = Shown();
+        const QPointer<QWidget> alive(window);
+        const std::string kind = window->metaObject()->className();
+        auto* document = dynamic_cast<DocumentWindow*>(window);
+        for (Command command : Commands::kAll)
+            if (command != Command::FileClose && alive && document->MenuAction(command)) handled[command].insert(kind);
+        if (alive && document->MenuAction(Command::FileClose)) handled[Command::FileClose].insert(kind);
+        Settle();
+        for (QWidget* opened : Shown())
+            if (!before.count(opened)) opened->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return handlers;
     }
 
     Platform::RecordingFileDialogs dialogs; // every file dialog cancelled
     FixedPictureFile picture;              // every picture export cancelled
     CancelledPrint print;
+    Handlers handled;
 };
 
 TEST_F(CommandHandlers, EveryHandledCommandHasARecordAndEveryCommandLeftToTheFrontWindowAHandler)
 {
     DataWindow* data = PasteTable(kTable);
     ASSERT_NE(data, nullptr);
-    const std::vector<QPointer<QWidget>> windows = OpenEveryWindow(data);
-    const Handlers handlers = AskEach(windows);
+    for (const CommandTable::Entry& entry : CommandTable::Entries()) {
+        if (!OpensWindow(entry)) continue;
+        const bool opened = AskWhatOpens([&] {
+            frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(data->parentWidget()));
+            app.ChangeFrontDataWindow(data);
+            app.Dispatch(QString::fromLatin1(entry.name));
+        });
+        EXPECT_TRUE(opened) << entry.name << " opened no window";
+    }
+    const QString about = QString::fromLatin1(Commands::Name(Command::AppleAboutTavrin));
+    EXPECT_TRUE(AskWhatOpens([&] {
+        app.Dispatch(about);
+        for (AboutWindow* window : frame.findChildren<AboutWindow*>()) emit window->LicenceRequested();
+    }));
+    keys.Held.Option = true; // About with Option held opens the assistant
+    EXPECT_TRUE(AskWhatOpens([&] { app.Dispatch(about); }));
+    keys.Held.Option = false;
+    AskEveryCommand(data);
 
-    for (const CommandTable::Entry& entry : CommandTable::Entries())
-        if (std::holds_alternative<CommandTable::FrontWindowOnly>(entry.does))
-            EXPECT_TRUE(handlers.count(*entry.command)) << entry.name << " is left to the front window, but none handles it";
-    for (const auto& [command, handledBy] : handlers)
+    for (const CommandTable::Entry& entry : CommandTable::Entries()) {
+        if (std::holds_alternative<CommandTable::FrontWindowOnly>(entry.does)) {
+            EXPECT_TRUE(handled.count(*entry.command)) << entry.name << " is left to the front window, but none handles it";
+        }
+    }
+    for (const auto& [command, handledBy] : handled) {
         EXPECT_TRUE(CommandTable::Find(command) || IsDeclaredWithoutItem(command))
             << Commands::Name(command) << " is handled by " << *handledBy.begin() << " but has no record";
+    }
     for (Command command : Commands::kWithoutItem)
-        EXPECT_TRUE(handlers.count(command)) << Commands::Name(command) << " is declared as handled, but no window does";
+        EXPECT_TRUE(handled.count(command)) << Commands::Name(command) << " is declared as handled, but no window does";
 }
 
 TEST(CommandDeclarations, EveryCommandOfTheBarHasOneRecordAndTheOthersNone)
@@ -159,7 +177,9 @@ TEST(CommandDeclarations, EveryCommandOfTheBarHasOneRecordAndTheOthersNone)
         const bool command = entry.kind == Kind::Item || entry.kind == Kind::Choice || entry.kind == Kind::Quit ||
                              entry.kind == Kind::About;
         ASSERT_EQ(entry.command.has_value(), command) << entry.name;
-        if (command) EXPECT_STREQ(entry.name, Commands::Name(*entry.command));
+        if (command) {
+            EXPECT_STREQ(entry.name, Commands::Name(*entry.command));
+        }
     }
     for (Command command : Commands::kAll) {
         const auto records = std::count_if(CommandTable::Entries().begin(), CommandTable::Entries().end(),
