@@ -269,7 +269,7 @@ TEST_F(PolygonWindowTest, CopyAndSaveTakeThePlotOfTheTabInFront)
     Open(kGrouped);
     ShowTab("Histogram");
     QClipboard* clipboard = QGuiApplication::clipboard();
-    ASSERT_TRUE(window->MenuAction(Command::EditCopy);
+    ASSERT_TRUE(window->MenuAction(Command::EditCopy));
     EXPECT_EQ(clipboard->image().size(), Reach().HistogramCanvas()->size());
     keys.Held.Shift = true;
     window->MenuAction(Command::EditCopy);
@@ -283,7 +283,7 @@ TEST_F(PolygonWindowTest, CopyAndSaveTakeThePlotOfTheTabInFront)
 
     const QString path = folder.filePath("histogram.png");
     FixedPictureFile file(path);
-    ASSERT_TRUE(window->MenuAction(Command::FileSave);
+    ASSERT_TRUE(window->MenuAction(Command::FileSave));
     EXPECT_EQ(file.Asked, 1);
     QImage saved(path);
     EXPECT_EQ(saved.size(), Reach().HistogramCanvas()->size());

@@ -56,11 +56,11 @@ TEST_F(PolygonWindowTest, GridAndFrameCommandsReachThePlotOfTheirTabs)
     };
     EXPECT_EQ(guides(), 3);
     EXPECT_FALSE(Reach().WindowPlot()->Frame);
-    ASSERT_TRUE(window->MenuAction(Command::EditGrid);
+    ASSERT_TRUE(window->MenuAction(Command::EditGrid));
     EXPECT_TRUE(Reach().Gridded());
     EXPECT_TRUE(Reach().WindowPlot()->Grid);
     EXPECT_EQ(guides(), 0); // the grid replaces the quartile guides
-    ASSERT_TRUE(window->MenuAction(Command::EditFrame);
+    ASSERT_TRUE(window->MenuAction(Command::EditFrame));
     EXPECT_TRUE(Reach().WindowPlot()->Frame);
     // The histogram takes the frame but never the grid; the box plot neither.
     ShowTab("Histogram");
