@@ -176,12 +176,12 @@ void CategoricalWindow::StatsBox_CellAction(int row, int /*column*/, const QStri
     if (AllowPlot) ShowChiSquare();
 }
 
-bool CategoricalWindow::OwnMenuAction(const QString& item)
+bool CategoricalWindow::OwnMenuAction(Command command)
 {
-    if (item != u"EditCopy") return false;
+    if (command != Command::EditCopy) return false;
     if (Shown(MethodPanel) == Page::Proportion) Graphs::CopyStaticText(*ZText);
     else StatsBox->Copy();
     return true;
 }
 
-void CategoricalWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("EditCopy"), true); }
+void CategoricalWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::EditCopy, true); }

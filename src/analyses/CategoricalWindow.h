@@ -31,7 +31,7 @@ public:
 private:
     void FillPopups() override;
     void Refresh() override { ShowAnalysis(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     // The categorical variable the popup names (its index from 1), 0 when it names none.

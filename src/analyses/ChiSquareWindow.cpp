@@ -222,9 +222,9 @@ void ChiSquareWindow::keyPressEvent(QKeyEvent* event)
     ChildWindow::keyPressEvent(event); // the key is never consumed here
 }
 
-bool ChiSquareWindow::OwnMenuAction(const QString& item)
+bool ChiSquareWindow::OwnMenuAction(Command command)
 {
-    if (item != u"EditCopy") return false;
+    if (command != Command::EditCopy) return false;
     switch (Shown(MethodPanel)) {
     case Page::ChiSquare:
         StatsBox->Copy();
@@ -239,4 +239,4 @@ bool ChiSquareWindow::OwnMenuAction(const QString& item)
     return true;
 }
 
-void ChiSquareWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("EditCopy"), true); }
+void ChiSquareWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::EditCopy, true); }

@@ -34,7 +34,7 @@ protected:
 private:
     void FillPopups() override;
     void Refresh() override { ShowResults(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     // The categorical variable a variable popup names (its index from 1), 0 when none.

@@ -229,16 +229,16 @@ QStringList CompareGroupsWindow::LevelLabels() const
     return labels;
 }
 
-bool CompareGroupsWindow::OwnMenuAction(const QString& item)
+bool CompareGroupsWindow::OwnMenuAction(Command command)
 {
-    if (item == u"EditResiduals") {
+    if (command == Command::EditResiduals) {
         // The model is the mean of each level.
         if (vid > 0 && gid > 0 && Shown(MethodPanel) != Page::Wilcoxon)
             Residuals::OpenDialog(*this, *EditedData(), Residuals::AboutLevelMeans(DataSet->Model(), vid, gid, Means),
                                   ResidualStandardDeviation);
         return true;
     }
-    if (item != u"EditCopy") return false;
+    if (command != Command::EditCopy) return false;
     QString text;
     switch (Shown(MethodPanel)) {
     case Page::T: text = ResultsText->text(); break;
@@ -256,6 +256,6 @@ bool CompareGroupsWindow::OwnMenuAction(const QString& item)
 
 void CompareGroupsWindow::EnableOwnMenuItems(Enabler& enable)
 {
-    enable.Enable(QStringLiteral("EditCopy"), true);
-    enable.Enable(QStringLiteral("EditResiduals"), Shown(MethodPanel) != Page::Wilcoxon);
+    enable.Enable(Command::EditCopy, true);
+    enable.Enable(Command::EditResiduals, Shown(MethodPanel) != Page::Wilcoxon);
 }

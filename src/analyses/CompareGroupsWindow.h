@@ -34,7 +34,7 @@ private:
     void FillPopups() override;
     void RefreshPopups() override;
     void Refresh() override { CompareGroups(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     // Refills the rank-sum popup with the group's current levels, keeping the chosen label

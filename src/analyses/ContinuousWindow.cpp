@@ -105,16 +105,16 @@ void ContinuousWindow::ShowAnalysis()
     ShowResult(SRText, SignedRankText(WilcoxonSignedRank(x, mu0, alternative)));
 }
 
-bool ContinuousWindow::OwnMenuAction(const QString& item)
+bool ContinuousWindow::OwnMenuAction(Command command)
 {
-    if (item == u"EditResiduals") {
+    if (command == Command::EditResiduals) {
         // The model is one mean: every row with a value, in the slice or not, about it.
         if (analysed_ && Shown(MethodPanel) == Page::T)
             Residuals::OpenDialog(*this, *EditedData(), Residuals::AboutMean(DataSet->Model(), PopupPosition(VariableMenu), SingleMean),
                                   ResidualStandardDeviation);
         return true;
     }
-    if (item != u"EditCopy") return false;
+    if (command != Command::EditCopy) return false;
     switch (Shown(MethodPanel)) {
     case Page::T: Graphs::CopyStaticText(*ResultsText); break;
     case Page::Sign: Graphs::CopyStaticText(*SignText); break;
@@ -127,6 +127,6 @@ bool ContinuousWindow::OwnMenuAction(const QString& item)
 
 void ContinuousWindow::EnableOwnMenuItems(Enabler& enable)
 {
-    enable.Enable(QStringLiteral("EditCopy"), true);
-    enable.Enable(QStringLiteral("EditResiduals"), Shown(MethodPanel) == Page::T);
+    enable.Enable(Command::EditCopy, true);
+    enable.Enable(Command::EditResiduals, Shown(MethodPanel) == Page::T);
 }

@@ -28,7 +28,7 @@ private:
     void FillPopups() override;
     void RefreshPopups() override;
     void Refresh() override { ShowAnalysis(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     // A result text filling its own tab.

@@ -331,21 +331,21 @@ void MultipleRegressionWindow::CopyPage() const
     QGuiApplication::clipboard()->setText(text);
 }
 
-bool MultipleRegressionWindow::OwnMenuAction(const QString& item)
+bool MultipleRegressionWindow::OwnMenuAction(Command command)
 {
-    if (item == u"EditResiduals") {
+    if (command == Command::EditResiduals) {
         // The last complete fit, without refitting; before any fit the dialog writes nothing.
         const ResidualSeries series = ResidualRows();
         Residuals::OpenDialog(*this, *EditedData(), series, series.ResidualStandardDeviation);
         return true;
     }
-    if (item != u"EditCopy") return false;
+    if (command != Command::EditCopy) return false;
     CopyPage();
     return true;
 }
 
 void MultipleRegressionWindow::EnableOwnMenuItems(Enabler& enable)
 {
-    enable.Enable(QStringLiteral("EditCopy"), true);
-    enable.Enable(QStringLiteral("EditResiduals"), true);
+    enable.Enable(Command::EditCopy, true);
+    enable.Enable(Command::EditResiduals, true);
 }

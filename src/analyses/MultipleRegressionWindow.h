@@ -61,7 +61,7 @@ private:
 
     void FillPopups() override;
     void Refresh() override { ShowRegression(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     bool XBox_CellClick(int row, int column);

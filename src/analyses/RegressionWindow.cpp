@@ -191,19 +191,19 @@ void RegressionWindow::SwapAxes()
     ResponseMenu->setCurrentIndex(predictor);
 }
 
-bool RegressionWindow::OwnMenuAction(const QString& item)
+bool RegressionWindow::OwnMenuAction(Command command)
 {
-    if (item == u"EditResiduals") {
+    if (command == Command::EditResiduals) {
         // The last complete fit, without refitting; before any fit the dialog writes nothing.
         const ResidualSeries series = Residuals();
         Residuals::OpenDialog(*this, *EditedData(), series, series.ResidualStandardDeviation);
         return true;
     }
-    if (item == u"EditCopy") {
+    if (command == Command::EditCopy) {
         CopyPage();
         return true;
     }
-    if (item == u"EditSwapAxes") {
+    if (command == Command::EditSwapAxes) {
         SwapAxes();
         return true;
     }
@@ -212,7 +212,7 @@ bool RegressionWindow::OwnMenuAction(const QString& item)
 
 void RegressionWindow::EnableOwnMenuItems(Enabler& enable)
 {
-    enable.Enable(QStringLiteral("EditCopy"), true);
-    enable.Enable(QStringLiteral("EditResiduals"), true);
-    enable.Enable(QStringLiteral("EditSwapAxes"), true);
+    enable.Enable(Command::EditCopy, true);
+    enable.Enable(Command::EditResiduals, true);
+    enable.Enable(Command::EditSwapAxes, true);
 }

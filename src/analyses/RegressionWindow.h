@@ -39,7 +39,7 @@ public:
 private:
     void FillPopups() override;
     void Refresh() override { SingleRegression(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     void CopyPage() const;

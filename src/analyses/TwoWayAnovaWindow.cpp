@@ -135,13 +135,13 @@ void TwoWayAnovaWindow::TwoWayAnova()
         ResidualStandardDeviation = std::sqrt(anova.SSE / anova.dfE());
 }
 
-bool TwoWayAnovaWindow::OwnMenuAction(const QString& item)
+bool TwoWayAnovaWindow::OwnMenuAction(Command command)
 {
-    if (item != u"EditResiduals") return false;
+    if (command != Command::EditResiduals) return false;
     // The model is the mean of each cell, balanced or not.
     Residuals::OpenDialog(*this, *EditedData(), Residuals::AboutCellMeans(DataSet->Model(), vid, rid, cid, CellMeans),
                           ResidualStandardDeviation);
     return true;
 }
 
-void TwoWayAnovaWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("EditResiduals"), true); }
+void TwoWayAnovaWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::EditResiduals, true); }

@@ -28,7 +28,7 @@ private:
     void FillPopups() override;
     void RefreshPopups() override;
     void Refresh() override { TwoWayAnova(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     // The categorical variable a factor popup names, 0 when it names none.

@@ -110,10 +110,10 @@ void AboutWindow::mousePressEvent(QMouseEvent* event)
     emit LicenceRequested();
 }
 
-bool AboutWindow::MenuAction(const QString& item)
+bool AboutWindow::MenuAction(Command command)
 {
-    if (item == u"FileClose") close();
+    if (command == Command::FileClose) close();
     return false;
 }
 
-void AboutWindow::EnableMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileClose"), true); }
+void AboutWindow::EnableMenuItems(Enabler& enable) { enable.Enable(Command::FileClose, true); }

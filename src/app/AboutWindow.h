@@ -21,7 +21,7 @@ public:
     explicit AboutWindow(const QString& homePage = HomePage(), QWidget* parent = nullptr);
 
     void Event_Activate() override {}
-    bool MenuAction(const QString& item) override;
+    bool MenuAction(Command command) override;
     void EnableMenuItems(Enabler& enable) override;
 
     // The link text, or null when no home page is set.

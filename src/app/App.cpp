@@ -16,15 +16,17 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 
+#include <variant>
+
 namespace {
 
 // Sets the enabled state of named items of the bar (a window's own enabling).
 class MenuEnabler final : public DocumentWindow::Enabler {
 public:
     explicit MenuEnabler(Menu& bar) : bar_(bar) {}
-    void Enable(const QString& item, bool on) override
+    void Enable(Command command, bool on) override
     {
-        if (QAction* action = bar_.Item(item)) action->setEnabled(on);
+        if (QAction* action = bar_.Item(command)) action->setEnabled(on);
     }
 
 private:
@@ -117,7 +119,7 @@ void App::CheckFrontDataWindow(DataWindow* window)
 
 // ---- Services to the data model ----
 
-QMenu* App::EditColour() { return Bar().Submenu(QStringLiteral("EditColour")); }
+QMenu* App::EditColour() { return Bar().Submenu(QString::fromLatin1(CommandTable::kColourMenu)); }
 
 QString App::TextFileFilter() { return FileTypes::DialogFilter(FileTypes::Text()); }
 
@@ -154,7 +156,8 @@ void App::Dispatch(const QString& item)
     // Every command reads or writes the data as the sheets hold it, the cell being typed
     // included; a sheet that refuses its text stops the command.
     if (!FinishEdits()) return;
-    if (item == u"FileQuit") {
+    const CommandTable::Entry* entry = CommandTable::Find(item.toStdString());
+    if (entry && std::holds_alternative<CommandTable::Quits>(entry->does)) {
         // A data window whose unsaved edits the user keeps stops the quitting.
         if (frame_.close()) QCoreApplication::quit();
         return;
@@ -163,11 +166,10 @@ void App::Dispatch(const QString& item)
     // (a shortcut may come before any menu has been opened).
     RefreshMenus();
     QAction* action = Bar().Item(item);
-    if (!action || !action->isEnabled()) return;
+    if (!entry || !action || !action->isEnabled()) return;
     DocumentWindow* front = asDocument(frame_.FrontDocument());
-    const bool handled = front && front->MenuAction(item);
-    if (!handled)
-        if (const CommandTable::Entry* command = CommandTable::Find(item.toStdString())) Run(*command);
+    const bool handled = entry->command && front && front->MenuAction(*entry->command);
+    if (!handled) Run(*entry);
     RefreshMenus();
 }
 

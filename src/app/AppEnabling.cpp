@@ -53,7 +53,7 @@ void App::Event_EnableMenuItems()
     MenuEnabling::Situation situation;
     if (front_) situation.Front = countsOf(*front_);
     situation.ClipboardHasText = clipboardHasText();
-    const QMenu* colours = Bar().Submenu(QStringLiteral("EditColour"));
+    const QMenu* colours = Bar().Submenu(QString::fromLatin1(CommandTable::kColourMenu));
     situation.ColourMenuFilled = colours && !colours->isEmpty();
     for (const MenuEnabling::ItemState& state : MenuEnabling::Rules(situation)) {
         QAction* action = Bar().Item(QString::fromStdString(state.Name));

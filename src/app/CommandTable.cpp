@@ -83,124 +83,148 @@ constexpr Enabling needs(Needs counts) { return {When::WithData, counts}; }
 
 // ---- Entries ----
 
-Entry menu(const char* name, const char* caption) { return {Kind::Menu, "", name, caption, "", Nothing{}, {}}; }
-Entry separator(const char* parent) { return {Kind::Separator, parent, "", "-", "", Nothing{}, {}}; }
-Entry command(const char* parent, const char* name, const char* caption, const char* shortcut, Effect does,
+Entry menu(const char* name, const char* caption) { return {Kind::Menu, "", name, {}, caption, "", Nothing{}, {}}; }
+Entry submenu(const char* parent, const char* name, const char* caption, Enabling enabled)
+{
+    return {Kind::Submenu, parent, name, {}, caption, "", Nothing{}, enabled};
+}
+Entry separator(const char* parent) { return {Kind::Separator, parent, "", {}, "-", "", Nothing{}, {}}; }
+Entry command(Kind kind, const char* parent, Command name, const char* caption, const char* shortcut, Effect does,
               Enabling enabled)
 {
-    return {Kind::Item, parent, name, caption, shortcut, std::move(does), enabled};
+    return {kind, parent, Commands::Name(name), name, caption, shortcut, std::move(does), enabled};
 }
-Entry confidence(const char* name, const char* caption, int percent)
+Entry command(const char* parent, Command name, const char* caption, const char* shortcut, Effect does,
+              Enabling enabled)
 {
-    return {Kind::Choice, kConfidence, name, caption, "", SetsConfidence{percent}, kWithData};
+    return command(Kind::Item, parent, name, caption, shortcut, std::move(does), enabled);
+}
+Entry confidence(Command name, const char* caption, int percent)
+{
+    return command(Kind::Choice, kConfidence, name, caption, "", SetsConfidence{percent}, kWithData);
 }
 
 std::vector<Entry> MakeEntries()
 {
     return {
         menu(kFile, "File"),
-        command(kFile, "FileOpen", "Open...", "Cmd+O", RunsOnApp{&App::_FileOpen_Action}, kAlways),
-        command(kFile, "FileClose", "Close", "Cmd+W", FrontWindowOnly{}, kByWindow),
+        command(kFile, Command::FileOpen, "Open...", "Cmd+O", RunsOnApp{&App::_FileOpen_Action}, kAlways),
+        command(kFile, Command::FileClose, "Close", "Cmd+W", FrontWindowOnly{}, kByWindow),
         separator(kFile),
-        command(kFile, "FileSave", "Save", "Cmd+S", FrontWindowOnly{}, kByWindow),
-        command(kFile, "FileSaveAs", "Save As...", "", FrontWindowOnly{}, kByWindow),
+        command(kFile, Command::FileSave, "Save", "Cmd+S", FrontWindowOnly{}, kByWindow),
+        command(kFile, Command::FileSaveAs, "Save As...", "", FrontWindowOnly{}, kByWindow),
         separator(kFile),
-        {Kind::Quit, kFile, "FileQuit", "Quit", "Cmd+Q", Quits{}, {When::Platform}},
+        command(Kind::Quit, kFile, Command::FileQuit, "Quit", "Cmd+Q", Quits{}, {When::Platform}),
 
         menu(kEdit, "Edit"),
-        command(kEdit, "EditCopy", "Copy", "Cmd+C", FrontWindowOnly{}, kByWindow),
-        command(kEdit, "EditCopyLegend", "Copy Legend", "", RunsOnApp{&App::_EditCopyLegend_Action},
+        command(kEdit, Command::EditCopy, "Copy", "Cmd+C", FrontWindowOnly{}, kByWindow),
+        command(kEdit, Command::EditCopyLegend, "Copy Legend", "", RunsOnApp{&App::_EditCopyLegend_Action},
                 needs({.Legend = true})),
-        command(kEdit, "EditPaste", "Paste", "Cmd+V", RunsOnApp{&App::_EditPaste_Action}, {When::ClipboardHasText}),
+        command(kEdit, Command::EditPaste, "Paste", "Cmd+V", RunsOnApp{&App::_EditPaste_Action},
+                {When::ClipboardHasText}),
         separator(kEdit),
-        command(kEdit, "EditSlice", "Slice", "Cmd+L", RunsOnApp{&App::_EditSlice_Action}, needs({.Categorical = 1})),
-        {Kind::Submenu, kEdit, "EditColour", "Colour", "", Nothing{}, {When::ColourMenuFilled}},
-        {Kind::Submenu, kEdit, kConfidence, "Confidence", "", Nothing{}, kWithData},
-        confidence("Confidence", "90%", 90),
-        confidence("Confidence1", "95%", 95),
-        confidence("Confidence2", "99%", 99),
+        command(kEdit, Command::EditSlice, "Slice", "Cmd+L", RunsOnApp{&App::_EditSlice_Action},
+                needs({.Categorical = 1})),
+        submenu(kEdit, kColourMenu, "Colour", {When::ColourMenuFilled}),
+        submenu(kEdit, kConfidence, "Confidence", kWithData),
+        confidence(Command::Confidence, "90%", 90),
+        confidence(Command::Confidence1, "95%", 95),
+        confidence(Command::Confidence2, "99%", 99),
         separator(kEdit),
-        command(kEdit, "EditSample", "Sample...", "Cmd+R", sheet<SampleWindow>(true), needs({.Observations = 1})),
-        command(kEdit, "EditSplit", "Split...", "", sheet<SplitWindow>(false), needs({.Continuous = 1})),
+        command(kEdit, Command::EditSample, "Sample...", "Cmd+R", sheet<SampleWindow>(true),
+                needs({.Observations = 1})),
+        command(kEdit, Command::EditSplit, "Split...", "", sheet<SplitWindow>(false), needs({.Continuous = 1})),
         separator(kEdit),
-        command(kEdit, "EditTypes", "Types...", "Cmd+T", sheet<TypeWindow>(true), needs({.PossiblyContinuous = 1})),
-        command(kEdit, "EditOrder", "Order...", "", sheet<OrderWindow>(true), needs({.Categorical = 1})),
+        command(kEdit, Command::EditTypes, "Types...", "Cmd+T", sheet<TypeWindow>(true),
+                needs({.PossiblyContinuous = 1})),
+        command(kEdit, Command::EditOrder, "Order...", "", sheet<OrderWindow>(true), needs({.Categorical = 1})),
         separator(kEdit),
-        command(kEdit, "EditDifference", "Combine...", "", sheet<CalculateWindow>(true), needs({.Continuous = 2})),
-        command(kEdit, "EditTransform", "Transform...", "", sheet<TransformWindow>(true), needs({.Continuous = 1})),
-        command(kEdit, "EditResiduals", "Residuals...", "Cmd+D", FrontWindowOnly{}, kByWindow),
+        command(kEdit, Command::EditDifference, "Combine...", "", sheet<CalculateWindow>(true),
+                needs({.Continuous = 2})),
+        command(kEdit, Command::EditTransform, "Transform...", "", sheet<TransformWindow>(true),
+                needs({.Continuous = 1})),
+        command(kEdit, Command::EditResiduals, "Residuals...", "Cmd+D", FrontWindowOnly{}, kByWindow),
         separator(kEdit),
-        command(kEdit, "EditSwapAxes", "Swap Axes", "Cmd+A", FrontWindowOnly{}, kByWindow),
+        command(kEdit, Command::EditSwapAxes, "Swap Axes", "Cmd+A", FrontWindowOnly{}, kByWindow),
 
         menu(kVisualize, "Visualize"),
-        command(kVisualize, "VisualisePolygonPlot", "Univariate Plots", "Cmd+1", child<PolygonWindow>(),
+        command(kVisualize, Command::VisualisePolygonPlot, "Univariate Plots", "Cmd+1", child<PolygonWindow>(),
                 needs({.Continuous = 1})),
-        command(kVisualize, "VisualiseScatterplot", "Bivariate Plots", "Cmd+2", child<ScatterWindow>(),
+        command(kVisualize, Command::VisualiseScatterplot, "Bivariate Plots", "Cmd+2", child<ScatterWindow>(),
                 needs({.Continuous = 2})),
-        command(kVisualize, "VisualiseQuantilePlot", "Two-Sample Plots", "", child<QQWindow>(),
+        command(kVisualize, Command::VisualiseQuantilePlot, "Two-Sample Plots", "", child<QQWindow>(),
                 needs({.Continuous = 1, .NonIndex = 1})),
         separator(kVisualize),
-        command(kVisualize, "VisualiseScatterPlot3D", "Trivariate Plots", "Cmd+3", child<Plot3DWindow>(),
+        command(kVisualize, Command::VisualiseScatterPlot3D, "Trivariate Plots", "Cmd+3", child<Plot3DWindow>(),
                 needs({.Continuous = 3})),
-        command(kVisualize, "VisualiseStarPlot", "Multivariate Plots", "Cmd+4", child<StarWindow>(),
+        command(kVisualize, Command::VisualiseStarPlot, "Multivariate Plots", "Cmd+4", child<StarWindow>(),
                 needs({.Continuous = 1})),
-        command(kVisualize, "VisualiseEffectsPlot", "Factor Plots", "Cmd+5", child<EffectsWindow>(),
+        command(kVisualize, Command::VisualiseEffectsPlot, "Factor Plots", "Cmd+5", child<EffectsWindow>(),
                 needs({.Continuous = 1, .NonIndex = 1})),
         separator(kVisualize),
-        command(kVisualize, "VisualiseBarChart", "Categorical Plots", "Cmd+6", child<BarWindow>(),
+        command(kVisualize, Command::VisualiseBarChart, "Categorical Plots", "Cmd+6", child<BarWindow>(),
                 needs({.NonIndex = 1})),
-        command(kVisualize, "VisualiseLogisticPlot", "Logistic Plot", "Cmd+7", child<LogisticPlot>(),
+        command(kVisualize, Command::VisualiseLogisticPlot, "Logistic Plot", "Cmd+7", child<LogisticPlot>(),
                 needs({.Continuous = 1, .NonIndex = 1})),
         separator(kVisualize),
-        command(kVisualize, "VisualiseTimePlot", "Time Plot", "Cmd+8", child<TimeWindow>(), needs({.Continuous = 2})),
-        command(kVisualize, "VisualiseCircularPlot", "Circular Plot", "", child<CircularWindow>(),
+        command(kVisualize, Command::VisualiseTimePlot, "Time Plot", "Cmd+8", child<TimeWindow>(),
+                needs({.Continuous = 2})),
+        command(kVisualize, Command::VisualiseCircularPlot, "Circular Plot", "", child<CircularWindow>(),
                 needs({.Continuous = 1})),
 
         menu(kSummarize, "Summarize"),
-        command(kSummarize, "SummariseStatistics", "Statistics", "Cmd+0", child<StatsWindow>(),
+        command(kSummarize, Command::SummariseStatistics, "Statistics", "Cmd+0", child<StatsWindow>(),
                 needs({.Observations = 1})),
         separator(kSummarize),
-        command(kSummarize, "SummarisePCA", "Principal Components", "", child<PCAWindow>(), needs({.Continuous = 1})),
-        command(kSummarize, "SummariseCorrespondence", "Correspondence", "", child<CorrespondenceWindow>(),
+        command(kSummarize, Command::SummarisePCA, "Principal Components", "", child<PCAWindow>(),
+                needs({.Continuous = 1})),
+        command(kSummarize, Command::SummariseCorrespondence, "Correspondence", "", child<CorrespondenceWindow>(),
                 needs({.NonIndex = 2})),
 
         menu(kAnalyze, "Analyze"),
-        command(kAnalyze, "AnalyseCategorical", "Categorical", "", child<CategoricalWindow>(), needs({.NonIndex = 1})),
-        command(kAnalyze, "AnalyseChiSquare", "Two-Way Tables", "", child<ChiSquareWindow>(), needs({.NonIndex = 2})),
+        command(kAnalyze, Command::AnalyseCategorical, "Categorical", "", child<CategoricalWindow>(),
+                needs({.NonIndex = 1})),
+        command(kAnalyze, Command::AnalyseChiSquare, "Two-Way Tables", "", child<ChiSquareWindow>(),
+                needs({.NonIndex = 2})),
         separator(kAnalyze),
-        command(kAnalyze, "AnalyseContinuous", "Continuous", "", child<ContinuousWindow>(), needs({.Continuous = 1})),
-        command(kAnalyze, "AnalyseCompareGroups", "Compare Groups", "", child<CompareGroupsWindow>(),
+        command(kAnalyze, Command::AnalyseContinuous, "Continuous", "", child<ContinuousWindow>(),
+                needs({.Continuous = 1})),
+        command(kAnalyze, Command::AnalyseCompareGroups, "Compare Groups", "", child<CompareGroupsWindow>(),
                 needs({.Continuous = 1, .NonIndex = 1})),
-        command(kAnalyze, "AnalyseTwoWayANOVA", "Two-Way ANOVA", "", child<TwoWayAnovaWindow>(),
+        command(kAnalyze, Command::AnalyseTwoWayANOVA, "Two-Way ANOVA", "", child<TwoWayAnovaWindow>(),
                 needs({.Continuous = 1, .NonIndex = 2})),
         separator(kAnalyze),
-        command(kAnalyze, "AnalyseRegression", "Regression", "", child<RegressionWindow>(), needs({.Continuous = 1})),
-        command(kAnalyze, "AnalyseMultipleRegression", "Multiple Regression", "", child<MultipleRegressionWindow>(),
+        command(kAnalyze, Command::AnalyseRegression, "Regression", "", child<RegressionWindow>(),
                 needs({.Continuous = 1})),
-        command(kAnalyze, "AnalyseLogisticRegression", "Logistic Regression", "", child<LogisticWindow>(),
+        command(kAnalyze, Command::AnalyseMultipleRegression, "Multiple Regression", "",
+                child<MultipleRegressionWindow>(), needs({.Continuous = 1})),
+        command(kAnalyze, Command::AnalyseLogisticRegression, "Logistic Regression", "", child<LogisticWindow>(),
                 needs({.NonIndex = 1})),
 
         menu(kLearn, "Learn"),
-        command(kLearn, "LearnDistributions", "Discrete Distributions", "", independent<DiscreteProbWindow>(), kAlways),
-        command(kLearn, "LearnContinuousDistributions", "Continuous Distributions", "",
+        command(kLearn, Command::LearnDistributions, "Discrete Distributions", "", independent<DiscreteProbWindow>(),
+                kAlways),
+        command(kLearn, Command::LearnContinuousDistributions, "Continuous Distributions", "",
                 independent<ProbabilityWindow>(), kAlways),
-        command(kLearn, "LearnDiscreteProbability", "Calculate Probabilities", "", independent<DiscreteWindow>(),
+        command(kLearn, Command::LearnDiscreteProbability, "Calculate Probabilities", "", independent<DiscreteWindow>(),
                 kAlways),
         separator(kLearn),
-        command(kLearn, "LearnRandomNumbers", "Random Numbers", "", independent<RandomWindow>(), kAlways),
-        command(kLearn, "LearnNoise", "Noise", "", independent<NoiseWindow>(), kAlways),
+        command(kLearn, Command::LearnRandomNumbers, "Random Numbers", "", independent<RandomWindow>(), kAlways),
+        command(kLearn, Command::LearnNoise, "Noise", "", independent<NoiseWindow>(), kAlways),
         separator(kLearn),
-        command(kLearn, "LearnSamplingVariability", "Sampling Variability", "", sheet<SamplingVariability>(false),
+        command(kLearn, Command::LearnSamplingVariability, "Sampling Variability", "",
+                sheet<SamplingVariability>(false), needs({.Observations = 1})),
+        command(kLearn, Command::LearnLargeNumbers, "Large Numbers", "", child<LargeWindow>(),
                 needs({.Observations = 1})),
-        command(kLearn, "LearnLargeNumbers", "Large Numbers", "", child<LargeWindow>(), needs({.Observations = 1})),
         separator(kLearn),
-        command(kLearn, "LearnCorrelation", "Correlation", "", independent<CorrelationWindow>(), kAlways),
-        command(kLearn, "LearnLeastSquares", "Least-Squares", "", independent<LeastSquaresDemoWindow>(), kAlways),
-        command(kLearn, "LearnLSOutliers", "Least-Squares Outliers", "", independent<OutlierWindow>(), kAlways),
+        command(kLearn, Command::LearnCorrelation, "Correlation", "", independent<CorrelationWindow>(), kAlways),
+        command(kLearn, Command::LearnLeastSquares, "Least-Squares", "", independent<LeastSquaresDemoWindow>(),
+                kAlways),
+        command(kLearn, Command::LearnLSOutliers, "Least-Squares Outliers", "", independent<OutlierWindow>(), kAlways),
         separator(kLearn),
-        command(kLearn, "LearnPower", "Power", "", independent<PowerWindow>(), kAlways),
-        {Kind::About, kLearn, "AppleAboutTavrin", "About Tavrin...", "", RunsOnApp{&App::_AppleAboutTavrin_Action},
-         kAlways},
+        command(kLearn, Command::LearnPower, "Power", "", independent<PowerWindow>(), kAlways),
+        command(Kind::About, kLearn, Command::AppleAboutTavrin, "About Tavrin...", "",
+                RunsOnApp{&App::_AppleAboutTavrin_Action}, kAlways),
     };
 }
 
@@ -217,6 +241,13 @@ const Entry* Find(std::string_view name)
     if (name.empty()) return nullptr; // separators have no name
     for (const Entry& entry : Entries())
         if (name == entry.name) return &entry;
+    return nullptr;
+}
+
+const Entry* Find(Command command)
+{
+    for (const Entry& entry : Entries())
+        if (entry.command == command) return &entry;
     return nullptr;
 }
 

@@ -3,8 +3,12 @@
 // separators that shape the bar, and one record per command with its caption, shortcut,
 // what choosing it does and when it can be chosen. The menu bar, App's dispatch and the
 // enabling rules are all made from this table; every other part of the program finds an
-// item by its name.
+// item by its name. A command's record names it by its enumerator (data/Command.h), the one
+// its handlers name it by.
+#include "data/Command.h"
+
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -91,10 +95,11 @@ struct Enabling {
 
 struct Entry {
     Kind kind;
-    const char* parent;   // name of the menu or submenu holding it; "" for a top-level menu
-    const char* name;     // unique within the bar ("" for separators)
-    const char* caption;  // "-" for separators
-    const char* shortcut; // "Cmd+" and one key, or "" for none
+    const char* parent;             // name of the menu or submenu holding it; "" for a top-level menu
+    const char* name;               // unique within the bar ("" for separators); a command's, its Name
+    std::optional<Command> command; // what a command's item runs; none for menus and separators
+    const char* caption;            // "-" for separators
+    const char* shortcut;           // "Cmd+" and one key, or "" for none
     Effect does;
     Enabling enabled;
 };
@@ -103,6 +108,11 @@ struct Entry {
 const std::vector<Entry>& Entries();
 // The entry of that name, or null.
 const Entry* Find(std::string_view name);
+// The record of that command, or null (the commands that no item offers have none).
+const Entry* Find(Command command);
+
+// The Edit > Colour submenu, which App fills with the front data window's variables.
+inline constexpr const char* kColourMenu = "EditColour";
 
 // The slice window, a floating window over the front data window (Edit > Slice).
 std::function<CutWindow*(DataWindow&)> SliceWindow();

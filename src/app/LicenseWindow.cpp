@@ -47,9 +47,9 @@ void LicenseWindow::LicenseField_Open()
     }
 }
 
-bool LicenseWindow::MenuAction(const QString& item)
+bool LicenseWindow::MenuAction(Command command)
 {
-    if (item != u"FileClose") return false;
+    if (command != Command::FileClose) return false;
     close();
     return true;
 }
@@ -57,5 +57,5 @@ bool LicenseWindow::MenuAction(const QString& item)
 void LicenseWindow::EnableMenuItems(Enabler& enable)
 {
     // The field is the window's only control, so it holds the focus whenever the window is in front.
-    enable.Enable(QStringLiteral("FileClose"), true);
+    enable.Enable(Command::FileClose, true);
 }

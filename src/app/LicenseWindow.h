@@ -14,7 +14,7 @@ public:
     QTextEdit* LicenseField() const { return field_; }
 
     void Event_Activate() override {}
-    bool MenuAction(const QString& item) override;
+    bool MenuAction(Command command) override;
     void EnableMenuItems(Enabler& enable) override;
 
 private:

@@ -72,6 +72,8 @@ QAction* Menu::Item(const QString& name) const
     return nullptr;
 }
 
+QAction* Menu::Item(Command command) const { return Item(QString::fromLatin1(Commands::Name(command))); }
+
 QMenu* Menu::Submenu(const QString& name) const
 {
     QAction* a = Item(name);

@@ -2,6 +2,8 @@
 // The shared menu bar: File, Edit, Visualize, Summarize, Analyze and Learn with the About
 // item, built once from the command table. Every item is a QAction whose objectName is the
 // item's name, so that handlers, enabling rules and windows find it by name at any depth.
+#include "data/Command.h"
+
 #include <QMenuBar>
 
 class QAction;
@@ -15,6 +17,8 @@ public:
     // The item of that name (top-level menus, submenu holders and submenu entries
     // included), or null.
     QAction* Item(const QString& name) const;
+    // The item of that command (Commands::Name), or null.
+    QAction* Item(Command command) const;
     // The submenu held by an item of that name (EditColour, EditConfidence), or null.
     QMenu* Submenu(const QString& name) const;
     // Every item with a name, in bar order.

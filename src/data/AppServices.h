@@ -4,6 +4,7 @@
 // interface and installs it at start-up (AppServices::Install); until then, and in tests
 // of the data model that install nothing, a plain default serves (see AppServices.cpp).
 // Windows are opened and registered by the application alone (App::OpenChildWindow).
+#include "data/Command.h"
 #include "platform/Seam.h"
 
 #include <vector>
@@ -55,8 +56,8 @@ public:
 using ScopedAppServices = Platform::ScopedInstall<AppServices>;
 
 // A document window as the application meets it (data windows and child windows): its
-// activation and its own menu handlers, found by menu item name (FileClose, FileSave,
-// EditCopy...). The application calls Event_Activate when the window becomes the active
+// activation and its own menu handlers, found by command (Command::FileClose,
+// Command::FileSave, Command::EditCopy...). The application calls Event_Activate when the window becomes the active
 // subwindow; it sends a command first to the active window when it implements this
 // interface, and to its own handler only when the window did not handle it; after its own
 // menu enabling it lets the active window enable its own items.
@@ -64,13 +65,13 @@ class DocumentWindow {
 public:
     virtual ~DocumentWindow() = default;
     virtual void Event_Activate() = 0;
-    // Runs the window's handler for the item when it has one. Returns true exactly when the
-    // window handled the item (the application then does nothing more).
-    virtual bool MenuAction(const QString& item) = 0;
+    // Runs the window's handler for the command when it has one. Returns true exactly when
+    // the window handled the command (the application then does nothing more).
+    virtual bool MenuAction(Command command) = 0;
     class Enabler {
     public:
         virtual ~Enabler() = default;
-        virtual void Enable(const QString& item, bool on) = 0;
+        virtual void Enable(Command command, bool on) = 0;
     };
     // Event_EnableMenuItems: the window enables its own items.
     virtual void EnableMenuItems(Enabler& enable) = 0;

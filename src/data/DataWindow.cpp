@@ -249,25 +249,25 @@ void DataWindow::Event_Activate()
     AppServices::Current().CheckFrontDataWindow(this);
 }
 
-bool DataWindow::MenuAction(const QString& item)
+bool DataWindow::MenuAction(Command command)
 {
-    if (item == u"FileClose") CloseWindow();
-    else if (item == u"FileSave") Save(false);
-    else if (item == u"FileSaveAs") Save(true);
-    else if (item == u"EditCopy") _EditCopy_Action();
-    else if (item == u"EditDifferences") _EditDifferences_Action();
-    else if (item == u"EditObservation") _EditObservation_Action();
-    else if (item == u"EditName") _EditName_Action();
+    if (command == Command::FileClose) CloseWindow();
+    else if (command == Command::FileSave) Save(false);
+    else if (command == Command::FileSaveAs) Save(true);
+    else if (command == Command::EditCopy) _EditCopy_Action();
+    else if (command == Command::EditDifferences) _EditDifferences_Action();
+    else if (command == Command::EditObservation) _EditObservation_Action();
+    else if (command == Command::EditName) _EditName_Action();
     else return false;
     return true;
 }
 
 void DataWindow::EnableMenuItems(Enabler& enable)
 {
-    enable.Enable(QStringLiteral("EditCopy"), sheet_->RowCount() > 0);
-    enable.Enable(QStringLiteral("FileClose"), true);
-    enable.Enable(QStringLiteral("FileSave"), dataHasChanged_);
-    enable.Enable(QStringLiteral("FileSaveAs"), true);
+    enable.Enable(Command::EditCopy, sheet_->RowCount() > 0);
+    enable.Enable(Command::FileClose, true);
+    enable.Enable(Command::FileSave, dataHasChanged_);
+    enable.Enable(Command::FileSaveAs, true);
 }
 
 void DataWindow::closeEvent(QCloseEvent* event)

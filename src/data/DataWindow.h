@@ -165,7 +165,7 @@ public:
 
     // DocumentWindow
     void Event_Activate() override;
-    bool MenuAction(const QString& item) override;
+    bool MenuAction(Command command) override;
     void EnableMenuItems(Enabler& enable) override;
 
     // True from the start of the close event: the window no longer takes the front role.

@@ -7,13 +7,13 @@
 
 namespace DemoMenus {
 
-bool Act(QWidget& window, const QString& item, const PlotClass* plot)
+bool Act(QWidget& window, Command command, const PlotClass* plot)
 {
-    if (item == u"FileClose")
+    if (command == Command::FileClose)
         CloseWithFrame(window); // the document's frame goes with it
-    else if (plot && item == u"EditCopy")
+    else if (plot && command == Command::EditCopy)
         Graphs::CopyPicture(*plot);
-    else if (plot && item == u"FileSave")
+    else if (plot && command == Command::FileSave)
         Graphs::SavePicture(*plot);
     else
         return false;
@@ -22,10 +22,10 @@ bool Act(QWidget& window, const QString& item, const PlotClass* plot)
 
 void Enable(DocumentWindow::Enabler& enable, bool plot)
 {
-    enable.Enable(QStringLiteral("FileClose"), true);
+    enable.Enable(Command::FileClose, true);
     if (!plot) return;
-    enable.Enable(QStringLiteral("EditCopy"), true);
-    enable.Enable(QStringLiteral("FileSave"), true);
+    enable.Enable(Command::EditCopy, true);
+    enable.Enable(Command::FileSave, true);
 }
 
 } // namespace DemoMenus

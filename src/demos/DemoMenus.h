@@ -8,9 +8,9 @@ class QWidget;
 
 namespace DemoMenus {
 
-// Runs File > Close, and with a plot Edit > Copy and File > Save; true when the item was
+// Runs File > Close, and with a plot Edit > Copy and File > Save; true when the command was
 // the window's.
-bool Act(QWidget& window, const QString& item, const PlotClass* plot = nullptr);
+bool Act(QWidget& window, Command command, const PlotClass* plot = nullptr);
 void Enable(DocumentWindow::Enabler& enable, bool plot = false);
 
 } // namespace DemoMenus

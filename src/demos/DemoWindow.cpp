@@ -52,7 +52,7 @@ QSlider* DemoWindow::MakeSlider(int low, int high, int initial, QRect designed, 
     return slider;
 }
 
-bool DemoWindow::MenuAction(const QString& item) { return DemoMenus::Act(*this, item, plot_); }
+bool DemoWindow::MenuAction(Command command) { return DemoMenus::Act(*this, command, plot_); }
 
 void DemoWindow::EnableMenuItems(Enabler& enable) { DemoMenus::Enable(enable, plot_ != nullptr); }
 

@@ -30,7 +30,7 @@ public:
     // DocumentWindow: activation concerns no data window; Close, Copy and Save are served
     // here (Copy and Save only once a plot exists).
     void Event_Activate() override {}
-    bool MenuAction(const QString& item) override;
+    bool MenuAction(Command command) override;
     void EnableMenuItems(Enabler& enable) override;
     // PlotParent: the redraw a plot canvas asks for after a point-size key; none here.
     void DrawPlot() override {}

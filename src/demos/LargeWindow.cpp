@@ -181,14 +181,14 @@ void LargeWindow::DrawPlot(int k)
     plot.Display();
 }
 
-bool LargeWindow::OwnMenuAction(const QString& item)
+bool LargeWindow::OwnMenuAction(Command command)
 {
-    if (item != u"FileSave") return false;
+    if (command != Command::FileSave) return false;
     Graphs::SavePicture(*Plot);
     return true;
 }
 
-void LargeWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }
+void LargeWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::FileSave, true); }
 
 void LargeWindow::resizeEvent(QResizeEvent* event)
 {

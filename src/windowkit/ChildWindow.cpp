@@ -74,26 +74,26 @@ void ChildWindow::Event_Activate()
     Fit();
 }
 
-bool ChildWindow::MenuAction(const QString& item)
+bool ChildWindow::MenuAction(Command command)
 {
-    if (item == u"FileClose") {
+    if (command == Command::FileClose) {
         CloseWindow();
         return true;
     }
-    if (item == u"EditCopy" && (report_ || Plot)) {
+    if (command == Command::EditCopy && (report_ || Plot)) {
         if (report_) report_->Copy();
         else CopyPlot();
         return true;
     }
-    return OwnMenuAction(item);
+    return OwnMenuAction(command);
 }
 
 void ChildWindow::CopyPlot() { Graphs::CopyPicture(*Plot); }
 
 void ChildWindow::EnableMenuItems(Enabler& enable)
 {
-    enable.Enable(QStringLiteral("FileClose"), true);
-    if (report_ || Plot) enable.Enable(QStringLiteral("EditCopy"), true);
+    enable.Enable(Command::FileClose, true);
+    if (report_ || Plot) enable.Enable(Command::EditCopy, true);
     EnableOwnMenuItems(enable);
 }
 

@@ -74,7 +74,7 @@ public:
     // DocumentWindow: the base serves File > Close and Edit > Copy and passes every other
     // item to the window's own handlers.
     void Event_Activate() final;
-    bool MenuAction(const QString& item) final;
+    bool MenuAction(Command command) final;
     void EnableMenuItems(Enabler& enable) final;
 
 protected:
@@ -103,7 +103,7 @@ protected:
     // Recomputes and shows the output; returns at once while AllowPlot is false.
     virtual void Refresh() = 0;
     // The window's own menu items beyond Close and Copy.
-    virtual bool OwnMenuAction(const QString&) { return false; }
+    virtual bool OwnMenuAction(Command) { return false; }
     // Edit > Copy of a window with a plot and no report list: the plot's picture. A window
     // whose page may show another picture copies that instead.
     virtual void CopyPlot();

@@ -190,7 +190,7 @@ TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTyped
     EXPECT_LT(items(), 400);
 
     // Edit > Copy takes every row, the typed probability's among them.
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_TRUE(window->MenuAction(Command::EditCopy));
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
     ASSERT_EQ(lines.size(), levels + 6); // and the empty text after the last line break
     EXPECT_EQ(lines[far].toStdString(), label + "\t2\t0.5000\t10000");
@@ -275,12 +275,12 @@ TEST_F(CategoricalWindowTest, EachKeystrokeInTheTestFieldRecomputes)
 TEST_F(CategoricalWindowTest, CopyTakesThePageShown)
 {
     Open(AnalysesTest::DataFromFixture("colour-10-20-30.txt"));
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_TRUE(window->MenuAction(Command::EditCopy));
     EXPECT_EQ(QApplication::clipboard()->text(),
               "\tObserved\tProbability\tExpected\nc\t30\t0.3333\t20.00\nb\t20\t0.3333\t20.00\n"
               "a\t10\t0.3333\t20.00\n\t\t\t\nChi-square\t10.00\t\t\nDF\t2\t\t\nP\t0.0067\t\t\n");
     keys.Held.Shift = true;
-    window->MenuAction(QStringLiteral("EditCopy"));
+    window->MenuAction(Command::EditCopy);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(
         " & Observed & Probability & Expected \\\\\nc & 30 & 0.3333 & 20.00 \\\\\n"))
         << QApplication::clipboard()->text().toStdString();
@@ -288,7 +288,7 @@ TEST_F(CategoricalWindowTest, CopyTakesThePageShown)
     W().MethodPanel()->setCurrentIndex(1);
     for (const bool shift : {true, false}) {
         keys.Held.Shift = shift;
-        EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+        EXPECT_TRUE(window->MenuAction(Command::EditCopy));
         EXPECT_EQ(QApplication::clipboard()->text(), W().ZText()->text());
         EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Proportion c = 0.500\n"));
     }

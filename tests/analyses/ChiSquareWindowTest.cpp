@@ -192,17 +192,17 @@ TEST_F(ChiSquareWindowTest, ActivationRecomputesOnlyWhenTheUpdateFlagIsRaised)
 TEST_F(ChiSquareWindowTest, CopyTakesThePageShown)
 {
     Open(Worked());
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_TRUE(window->MenuAction(Command::EditCopy));
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Expected\t")) << QApplication::clipboard()->text().toStdString();
     keys.Held.Shift = true;
-    window->MenuAction(QStringLiteral("EditCopy"));
+    window->MenuAction(Command::EditCopy);
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith("Expected & ")) << QApplication::clipboard()->text().toStdString();
     for (int page : {1, 2}) {
         W().MethodPanel()->setCurrentIndex(page);
         const QLabel* text = page == 1 ? W().ZText() : W().ORText();
         for (const bool shift : {true, false}) {
             keys.Held.Shift = shift;
-            EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+            EXPECT_TRUE(window->MenuAction(Command::EditCopy));
             EXPECT_EQ(QApplication::clipboard()->text(), text->text());
         }
         EXPECT_FALSE(text->text().isEmpty());

@@ -58,7 +58,7 @@ protected:
     }
     QString Copied()
     {
-        EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+        EXPECT_TRUE(window->MenuAction(Command::EditCopy));
         return QApplication::clipboard()->text();
     }
     bool TwoSampleOptionsEnabled() const

@@ -133,7 +133,7 @@ TEST_F(ContinuousWindowTest, CopyTakesTheTabShowingAndTabsComputeNothing)
     const QString expected[] = {kT, kSign, kSignedRank, kFisher};
     for (int i = 0; i < 4; ++i) {
         W().MethodPanel()->setCurrentIndex(i);
-        EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+        EXPECT_TRUE(window->MenuAction(Command::EditCopy));
         EXPECT_EQ(QApplication::clipboard()->text(), expected[i]) << i;
     }
     window->Event_Activate();
@@ -200,7 +200,7 @@ TEST_F(ContinuousWindowTest, ClosingEmptiesItsEntryOnly)
     second = OpenThrough<ContinuousWindow>("AnalyseContinuous");
     const int first = window->ChildID();
     ASSERT_EQ(second->ChildID(), first + 1);
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("FileClose")));
+    EXPECT_TRUE(window->MenuAction(Command::FileClose));
     EXPECT_EQ(data->Children()[static_cast<std::size_t>(first)], nullptr);
     EXPECT_EQ(data->Children()[static_cast<std::size_t>(second->ChildID())], second.get());
     second.reset();

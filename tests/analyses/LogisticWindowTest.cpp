@@ -365,7 +365,7 @@ TEST_F(LogisticWindowTest, CopyGivesTheWaldTableOnEveryPage)
                               .arg(PTable("wt.p2"));
     for (int page = 0; page < 5; ++page) {
         W().TabPanel1()->setCurrentIndex(page);
-        EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+        EXPECT_TRUE(window->MenuAction(Command::EditCopy));
         EXPECT_EQ(QApplication::clipboard()->text(), table) << page;
     }
 }

@@ -11,7 +11,10 @@ namespace AnalysesTest {
 inline std::vector<std::string> MenuItemsEnabled(DocumentWindow& window)
 {
     struct Recorder : DocumentWindow::Enabler {
-        void Enable(const QString& item, bool on) override { enabled.push_back((item + (on ? "+" : "-")).toStdString()); }
+        void Enable(Command command, bool on) override
+        {
+            enabled.push_back(std::string(Commands::Name(command)) + (on ? "+" : "-"));
+        }
         std::vector<std::string> enabled;
     } recorder;
     window.EnableMenuItems(recorder);

@@ -401,7 +401,7 @@ TEST_F(MultipleRegressionWindowTest, CopyTakesThePageShowingAsTabText)
     Platform::FixedKeyboard keyboard;
     const auto copy = [&](int page) {
         W().OutputPanel()->setCurrentIndex(page);
-        EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+        EXPECT_TRUE(window->MenuAction(Command::EditCopy));
         return QApplication::clipboard()->text();
     };
     EXPECT_TRUE(copy(0).startsWith("Variable\tEstimate\nConstant\t" + W().ModelBox()->CellText(0, 1) + "\nX\t"));

@@ -264,7 +264,7 @@ TEST_F(RegressionWindowTest, CopyTakesThePageShowingAndShiftOnlyChangesTheTables
     OpenCars();
     Platform::FixedKeyboard keyboard;
     const auto copy = [&] {
-        EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+        EXPECT_TRUE(window->MenuAction(Command::EditCopy));
         return QApplication::clipboard()->text();
     };
     const QString fitTable = "\tEstimate\tSE\tT\tP\tCI\n";

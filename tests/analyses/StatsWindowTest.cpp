@@ -244,7 +244,7 @@ TEST_F(StatsWindowTest, ClosingEmptiesItsEntryOnly)
     second = OpenThrough<StatsWindow>("SummariseStatistics");
     const int first = stats->ChildID();
     ASSERT_EQ(second->ChildID(), first + 1);
-    EXPECT_TRUE(stats->MenuAction(QStringLiteral("FileClose")));
+    EXPECT_TRUE(stats->MenuAction(Command::FileClose));
     EXPECT_EQ(data->Children()[static_cast<std::size_t>(first)], nullptr);
     EXPECT_EQ(data->Children()[static_cast<std::size_t>(second->ChildID())], second.get());
     second.reset();
@@ -268,12 +268,12 @@ TEST_F(StatsWindowTest, CopyGivesTabTextAndWithShiftLatexRows)
 {
     Open(AnalysesTest::DataFromFixture("iris.txt"));
     Platform::FixedKeyboard keyboard;
-    EXPECT_TRUE(stats->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_TRUE(stats->MenuAction(Command::EditCopy));
     // The same table that the program, on a real display, puts on the X clipboard.
     EXPECT_EQ(QApplication::clipboard()->text(), AnalysesTest::FixtureText("iris-statistics.txt"));
 
     keyboard.Held.Shift = true;
-    stats->MenuAction(QStringLiteral("EditCopy"));
+    stats->MenuAction(Command::EditCopy);
     const QString latex = QApplication::clipboard()->text();
     EXPECT_TRUE(latex.startsWith(QStringLiteral(" &  \\\\\nn & 150 \\\\\nMean & 5.843 \\\\\n"))) << latex.toStdString();
     EXPECT_TRUE(latex.contains(QStringLiteral("\n2.5\\% & 4.400 \\\\\n"))) << latex.toStdString();
@@ -283,7 +283,7 @@ TEST_F(StatsWindowTest, EnablesCloseAndCopy)
 {
     OpenText(kPeople);
     EXPECT_EQ(AnalysesTest::MenuItemsEnabled(*stats), (std::vector<std::string>{"FileClose+", "EditCopy+"}));
-    EXPECT_FALSE(stats->MenuAction(QStringLiteral("FileSave")));
+    EXPECT_FALSE(stats->MenuAction(Command::FileSave));
 }
 
 TEST_F(StatsWindowTest, ObservationsOutsideTheSliceCountNowhere)

@@ -101,7 +101,7 @@ TEST_F(TwoWayAnovaWindowTest, WorkedTableFixedAndRandom)
     EXPECT_EQ(FactorRow("Diet"), "Diet|1|12.50|12.50|2.778|0.3440");
     EXPECT_EQ(Row(3), "Interaction|1|4.500|4.500|1.286|0.3202");
     // Copy: the whole list as TAB text, the header row first.
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_TRUE(window->MenuAction(Command::EditCopy));
     const QString copied = QApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith("Source\tdf\tSS\tMS\tF\tP\n")) << copied.toStdString();
     EXPECT_TRUE(copied.contains("\nTotal\t7\t91.50\t")) << copied.toStdString();

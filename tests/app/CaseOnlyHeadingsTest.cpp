@@ -68,7 +68,7 @@ std::vector<QByteArray> Copies(ChildWindow& window)
         Sweep::Settle();
         window.DrawPlot();
         QGuiApplication::clipboard()->clear();
-        window.MenuAction(QStringLiteral("EditCopy"));
+        window.MenuAction(Command::EditCopy);
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QByteArray bytes;
         if (copied && copied->hasImage()) {

@@ -243,10 +243,10 @@ TEST(FrameTeardown, DestroyingTheFrameWithDocumentsOpenIsSafe)
 TEST_F(DocumentWindows, AWindowReportsExactlyTheItemsItHandles)
 {
     DataWindow* a = PasteTable(QStringLiteral("X\tG\n1\ta\n2\tb\n"));
-    EXPECT_TRUE(a->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_TRUE(a->MenuAction(Command::EditCopy));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("X\tG\n1\ta\n2\tb\n"));
-    EXPECT_FALSE(a->MenuAction(QStringLiteral("SummariseStatistics")));
-    EXPECT_FALSE(a->MenuAction(QStringLiteral("EditPaste")));
+    EXPECT_FALSE(a->MenuAction(Command::SummariseStatistics));
+    EXPECT_FALSE(a->MenuAction(Command::EditPaste));
     // Dispatched with the data window in front, the statistics item reaches the application.
     app.Dispatch(QStringLiteral("SummariseStatistics"));
     EXPECT_EQ(UBound(a->Children()), 1);

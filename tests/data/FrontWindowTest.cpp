@@ -120,7 +120,7 @@ TEST(FrontRole, WidthRules)
 TEST(FrontRole, EnabledItems)
 {
     struct Recorder : DocumentWindow::Enabler {
-        void Enable(const QString& item, bool on) override { state[item] = on; }
+        void Enable(Command command, bool on) override { state[Commands::Name(command)] = on; }
         std::map<QString, bool> state;
     } enabled;
     auto data = Load("A\n1");

@@ -60,17 +60,20 @@ private:
             Report->Show(table);
         }
     }
-    bool OwnMenuAction(const QString& item) override
+    bool OwnMenuAction(Command command) override
     {
-        if (item != u"EditSwapAxes") return false;
-        Own << item;
+        if (command != Command::EditSwapAxes) return false;
+        Own << QString::fromLatin1(Commands::Name(command));
         return true;
     }
-    void EnableOwnMenuItems(Enabler& enable) override { enable.Enable(QStringLiteral("EditSwapAxes"), true); }
+    void EnableOwnMenuItems(Enabler& enable) override { enable.Enable(Command::EditSwapAxes, true); }
 };
 
 struct Recorder : DocumentWindow::Enabler {
-    void Enable(const QString& item, bool on) override { enabled << item + (on ? "+" : "-"); }
+    void Enable(Command command, bool on) override
+    {
+        enabled << QString::fromLatin1(Commands::Name(command)) + (on ? "+" : "-");
+    }
     QStringList enabled;
 };
 
@@ -147,25 +150,25 @@ TEST_F(KitWindow, CloseCopyAndTheWindowsOwnItems)
     probe->EnableMenuItems(recorder);
     EXPECT_EQ(recorder.enabled, (QStringList{"FileClose+", "EditCopy+", "EditSwapAxes+"}));
     Platform::FixedKeyboard keyboard;
-    EXPECT_TRUE(probe->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_TRUE(probe->MenuAction(Command::EditCopy));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("n\t%1\n").arg(probe->Refreshes));
-    EXPECT_TRUE(probe->MenuAction(QStringLiteral("EditSwapAxes")));
+    EXPECT_TRUE(probe->MenuAction(Command::EditSwapAxes));
     EXPECT_EQ(probe->Own, QStringList{"EditSwapAxes"});
     // An item the window does not serve goes on to the application.
-    EXPECT_FALSE(probe->MenuAction(QStringLiteral("SummariseStatistics")));
-    EXPECT_FALSE(probe->MenuAction(QStringLiteral("FileSave")));
+    EXPECT_FALSE(probe->MenuAction(Command::SummariseStatistics));
+    EXPECT_FALSE(probe->MenuAction(Command::FileSave));
 
     // Without a report or a plot, Copy is not the window's.
     ProbeWindow* bare = Open(ChildWindow::Activation::Flag, false);
     Recorder bareRecorder;
     bare->EnableMenuItems(bareRecorder);
     EXPECT_EQ(bareRecorder.enabled, (QStringList{"FileClose+", "EditSwapAxes+"}));
-    EXPECT_FALSE(bare->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_FALSE(bare->MenuAction(Command::EditCopy));
 
     // File > Close takes the window and its frame; its entry empties.
     QPointer<ProbeWindow> watch = probe;
     const int id = probe->ChildID();
-    EXPECT_TRUE(probe->MenuAction(QStringLiteral("FileClose")));
+    EXPECT_TRUE(probe->MenuAction(Command::FileClose));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(watch.isNull());
     EXPECT_EQ(data->Children()[static_cast<std::size_t>(id)], nullptr);

@@ -310,11 +310,11 @@ void QuorvaleWindow::AddLog(const std::string& text)
     LogField->setPlainText(LogField->toPlainText() + AssistantText::Shown(text + '\r'));
 }
 
-bool QuorvaleWindow::MenuAction(const QString& item)
+bool QuorvaleWindow::MenuAction(Command command)
 {
-    if (item != u"FileClose") return false;
+    if (command != Command::FileClose) return false;
     close();
     return true;
 }
 
-void QuorvaleWindow::EnableMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileClose"), true); }
+void QuorvaleWindow::EnableMenuItems(Enabler& enable) { enable.Enable(Command::FileClose, true); }

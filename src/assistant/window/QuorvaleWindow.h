@@ -36,7 +36,7 @@ public:
 
     // Empties the log and rebuilds the belief set.
     void Event_Activate() override;
-    bool MenuAction(const QString& item) override;
+    bool MenuAction(Command command) override;
     void EnableMenuItems(Enabler& enable) override;
 
     void SetBeliefs();

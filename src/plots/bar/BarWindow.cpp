@@ -152,13 +152,13 @@ void BarWindow::resizeEvent(QResizeEvent* event)
     RedrawResized([this] { DrawPlot(); });
 }
 
-bool BarWindow::OwnMenuAction(const QString& item)
+bool BarWindow::OwnMenuAction(Command command)
 {
-    if (item == u"FilePrint") {
+    if (command == Command::FilePrint) {
         _FilePrint_Action();
         return true;
     }
-    return GraphMenus::Action(item, *Plot, [this] { _EditSwapAxes_Action(); });
+    return GraphMenus::Action(command, *Plot, [this] { _EditSwapAxes_Action(); });
 }
 
 void BarWindow::EnableOwnMenuItems(Enabler& enable) { GraphMenus::Enable(enable); }

@@ -57,7 +57,7 @@ private:
 
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     // Reads VID, KID, GID, G and Groups (and the names) from the popups.

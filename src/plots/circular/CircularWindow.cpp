@@ -133,13 +133,13 @@ void CircularWindow::DrawPlot()
     plot.Display();
 }
 
-bool CircularWindow::OwnMenuAction(const QString& item)
+bool CircularWindow::OwnMenuAction(Command command)
 {
-    if (item == u"FileSave" && Plot) {
+    if (command == Command::FileSave && Plot) {
         Graphs::SavePicture(*Plot);
         return true;
     }
     return false;
 }
 
-void CircularWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), Plot != nullptr); }
+void CircularWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::FileSave, Plot != nullptr); }

@@ -44,7 +44,7 @@ protected:
 private:
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     void ShowMenu_Change();

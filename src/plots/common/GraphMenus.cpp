@@ -2,17 +2,15 @@
 
 #include "plot/PictureCopy.h"
 
-#include <QString>
-
 namespace GraphMenus {
 
-bool Action(const QString& item, const PlotClass& plot, const std::function<void()>& swapAxes)
+bool Action(Command command, const PlotClass& plot, const std::function<void()>& swapAxes)
 {
-    if (item == u"FileSave") {
+    if (command == Command::FileSave) {
         Graphs::SavePicture(plot);
         return true;
     }
-    if (item == u"EditSwapAxes") {
+    if (command == Command::EditSwapAxes) {
         swapAxes();
         return true;
     }
@@ -21,8 +19,8 @@ bool Action(const QString& item, const PlotClass& plot, const std::function<void
 
 void Enable(DocumentWindow::Enabler& enable)
 {
-    enable.Enable(QStringLiteral("EditSwapAxes"), true);
-    enable.Enable(QStringLiteral("FileSave"), true);
+    enable.Enable(Command::EditSwapAxes, true);
+    enable.Enable(Command::FileSave, true);
 }
 
 } // namespace GraphMenus

@@ -6,12 +6,11 @@
 #include <functional>
 
 class PlotClass;
-class QString;
 
 namespace GraphMenus {
 
-// True when the item was one of the two and has been handled.
-bool Action(const QString& item, const PlotClass& plot, const std::function<void()>& swapAxes);
+// True when the command was one of the two and has been handled.
+bool Action(Command command, const PlotClass& plot, const std::function<void()>& swapAxes);
 // Enables Swap Axes and Save.
 void Enable(DocumentWindow::Enabler& enable);
 

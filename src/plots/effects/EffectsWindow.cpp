@@ -205,13 +205,13 @@ void EffectsWindow::resizeEvent(QResizeEvent* event)
     RedrawResized([this] { Refresh(); });
 }
 
-bool EffectsWindow::OwnMenuAction(const QString& item)
+bool EffectsWindow::OwnMenuAction(Command command)
 {
-    if (item == u"FileSave" && plot_) {
+    if (command == Command::FileSave && plot_) {
         Graphs::SavePicture(*plot_);
         return true;
     }
     return false;
 }
 
-void EffectsWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }
+void EffectsWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::FileSave, true); }

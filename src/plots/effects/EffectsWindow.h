@@ -44,7 +44,7 @@ private:
     void FillPopups() override;
     void RefreshPopups() override;
     void Refresh() override;
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
     void PlotPanel_Change();
     void ShowEffectsControls(bool on);

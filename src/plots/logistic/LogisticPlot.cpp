@@ -192,14 +192,14 @@ void LogisticPlot::DrawCurves()
     Plot->Display();
 }
 
-bool LogisticPlot::OwnMenuAction(const QString& item)
+bool LogisticPlot::OwnMenuAction(Command command)
 {
-    if (item != u"FileSave") return false;
+    if (command != Command::FileSave) return false;
     Graphs::SavePicture(*Plot);
     return true;
 }
 
-void LogisticPlot::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }
+void LogisticPlot::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::FileSave, true); }
 
 void LogisticPlot::resizeEvent(QResizeEvent* event)
 {

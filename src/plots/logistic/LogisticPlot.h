@@ -54,7 +54,7 @@ private:
 
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     // Fits one group: x and the response's level codes from index 1; nothing when the fit has

@@ -300,9 +300,9 @@ void QQWindow::resizeEvent(QResizeEvent* event)
     RedrawResized([this] { DrawPlot(); });
 }
 
-bool QQWindow::OwnMenuAction(const QString& item)
+bool QQWindow::OwnMenuAction(Command command)
 {
-    return GraphMenus::Action(item, *Plot, [this] { _EditSwapAxes_Action(); });
+    return GraphMenus::Action(command, *Plot, [this] { _EditSwapAxes_Action(); });
 }
 
 void QQWindow::EnableOwnMenuItems(Enabler& enable) { GraphMenus::Enable(enable); }

@@ -85,7 +85,7 @@ private:
 
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     void ShowPageControls();

@@ -290,13 +290,13 @@ void ScatterWindow::resizeEvent(QResizeEvent* event)
 
 // ---- Menu ----
 
-bool ScatterWindow::OwnMenuAction(const QString& item)
+bool ScatterWindow::OwnMenuAction(Command command)
 {
-    if (item == u"FileSave") {
+    if (command == Command::FileSave) {
         if (Plot) Graphs::SavePicture(*Plot);
         return true;
     }
-    if (item == u"EditSwapAxes") {
+    if (command == Command::EditSwapAxes) {
         const int x = XVariableMenu->currentIndex();
         XVariableMenu->setCurrentIndex(YVariableMenu->currentIndex());
         YVariableMenu->setCurrentIndex(x);
@@ -307,8 +307,8 @@ bool ScatterWindow::OwnMenuAction(const QString& item)
 
 void ScatterWindow::EnableOwnMenuItems(Enabler& enable)
 {
-    enable.Enable(QStringLiteral("FileSave"), true);
-    enable.Enable(QStringLiteral("EditSwapAxes"), true);
+    enable.Enable(Command::FileSave, true);
+    enable.Enable(Command::EditSwapAxes, true);
 }
 
 Extraction::Pairs ScatterWindow::ExtractPairs(bool transformed, int group, int level) const

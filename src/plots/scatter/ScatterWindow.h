@@ -119,7 +119,7 @@ private:
         UpdateDensity = true;
         DrawScatterPlot();
     }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     void VariableChanged();

@@ -328,16 +328,16 @@ void StarWindow::closeEvent(QCloseEvent* event)
 
 // ---- Menu commands ----
 
-bool StarWindow::OwnMenuAction(const QString& item)
+bool StarWindow::OwnMenuAction(Command command)
 {
-    if (item == u"EditSymbols") {
+    if (command == Command::EditSymbols) {
         // No menu item carries this command; it turns the plot's symbol setting over.
         if (!Plot) return false;
         Plot->Symbols = !Plot->Symbols;
         DrawPlot();
         return true;
     }
-    if (item != u"FileSave" || !Plot) return false;
+    if (command != Command::FileSave || !Plot) return false;
     // With "Faster" the matrix is only in the bitmap: the plot takes it too, so that the
     // file holds the page shown.
     if (PlotPanel->currentIndex() == MatrixTab && FastBox->isChecked()) DrawMatrix(false, MatrixPicture, 1.0);
@@ -357,4 +357,4 @@ void StarWindow::CopyPlot()
     QGuiApplication::clipboard()->setImage(copy);
 }
 
-void StarWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }
+void StarWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::FileSave, true); }

@@ -62,7 +62,7 @@ protected:
 private:
     void FillPopups() override;
     void Refresh() override;
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
     void CopyPlot() override;
 

@@ -333,11 +333,11 @@ void Plot3DWindow::resizeEvent(QResizeEvent* event)
     RedrawResized([this] { DrawPlot(); });
 }
 
-bool Plot3DWindow::OwnMenuAction(const QString& item)
+bool Plot3DWindow::OwnMenuAction(Command command)
 {
-    if (item != u"FileSave" || !Plot) return false;
+    if (command != Command::FileSave || !Plot) return false;
     Graphs::SavePicture(*Plot);
     return true;
 }
 
-void Plot3DWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }
+void Plot3DWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::FileSave, true); }

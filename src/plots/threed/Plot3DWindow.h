@@ -68,7 +68,7 @@ protected:
 private:
     void FillPopups() override;
     void Refresh() override { DrawPlot(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     void PlotPanel_Change();

@@ -352,11 +352,11 @@ void TimeWindow::resizeEvent(QResizeEvent* event)
 
 // ---- Menu commands ----
 
-bool TimeWindow::OwnMenuAction(const QString& item)
+bool TimeWindow::OwnMenuAction(Command command)
 {
-    if (item != u"FileSave") return false;
+    if (command != Command::FileSave) return false;
     Graphs::SavePicture(*Plot);
     return true;
 }
 
-void TimeWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(QStringLiteral("FileSave"), true); }
+void TimeWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::FileSave, true); }

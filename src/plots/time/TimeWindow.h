@@ -57,7 +57,7 @@ private:
     void Refresh() override { DrawPlot(); }
     void BeforeUpdate() override { StopMusic(); }
     void ResetPlayButton();
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     void ShowPanel_Change();

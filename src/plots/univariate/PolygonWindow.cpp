@@ -402,22 +402,22 @@ void PolygonWindow::DrawQuantilePlot()
 
 // ---- Menu commands ----
 
-bool PolygonWindow::OwnMenuAction(const QString& item)
+bool PolygonWindow::OwnMenuAction(Command command)
 {
-    if (item == u"EditCopy") _EditCopy_Action();
-    else if (item == u"FileSave") _FileSave_Action();
-    else if (item == u"EditSwapAxes") _EditSwapAxes_Action();
-    else if (item == u"EditGrid") _EditGrid_Action();
-    else if (item == u"EditFrame") _EditFrame_Action();
+    if (command == Command::EditCopy) _EditCopy_Action();
+    else if (command == Command::FileSave) _FileSave_Action();
+    else if (command == Command::EditSwapAxes) _EditSwapAxes_Action();
+    else if (command == Command::EditGrid) _EditGrid_Action();
+    else if (command == Command::EditFrame) _EditFrame_Action();
     else return false;
     return true;
 }
 
 void PolygonWindow::EnableOwnMenuItems(Enabler& enable)
 {
-    enable.Enable(QStringLiteral("FileSave"), true);
-    enable.Enable(QStringLiteral("EditCopy"), true);
-    enable.Enable(QStringLiteral("EditSwapAxes"), ShownTab() != Tab::Histogram);
+    enable.Enable(Command::FileSave, true);
+    enable.Enable(Command::EditCopy, true);
+    enable.Enable(Command::EditSwapAxes, ShownTab() != Tab::Histogram);
 }
 
 void PolygonWindow::_EditCopy_Action()

@@ -132,7 +132,7 @@ private:
     void FillPopups() override;
     void RefreshPopups() override;
     void Refresh() override { DrawPlot(); }
-    bool OwnMenuAction(const QString& item) override;
+    bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     void Extract();

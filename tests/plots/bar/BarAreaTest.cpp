@@ -222,7 +222,7 @@ TEST_F(BarAreaTest, ANameNoLongerCategoricalDrawsOnlyItsTitle)
     // the level axis line and the title only.
     ShowTab("Bar");
     EXPECT_EQ(Picture().Count(), 1);
-    window->MenuAction(QStringLiteral("EditSwapAxes"));
+    window->MenuAction(Command::EditSwapAxes);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"A"}));
     EXPECT_EQ(Lines(), 1);
     EXPECT_TRUE(Fills().empty());

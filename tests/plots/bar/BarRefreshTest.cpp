@@ -162,21 +162,21 @@ TEST_F(BarRefreshTest, ContextualClickPopsUpTheColourMenu)
 TEST_F(BarRefreshTest, CopySaveAndPrintTheTabShown)
 {
     Open(BarTest::Cars());
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_TRUE(window->MenuAction(Command::EditCopy));
     const QImage bar = QApplication::clipboard()->image();
     EXPECT_EQ(bar.size(), QSize(400, 375));
     keys.Held.Shift = true;
-    window->MenuAction(QStringLiteral("EditCopy"));
+    window->MenuAction(Command::EditCopy);
     EXPECT_EQ(QApplication::clipboard()->text(), Graphs::MathematicaPicture(Plot()));
     keys.Held.Shift = false;
     ShowTab("Area");
-    window->MenuAction(QStringLiteral("EditCopy"));
+    window->MenuAction(Command::EditCopy);
     EXPECT_NE(QApplication::clipboard()->image(), bar);
 
     const QString svg = folder.filePath(QStringLiteral("area.svg"));
     {
         FixedPictureFile chosen(svg);
-        EXPECT_TRUE(window->MenuAction(QStringLiteral("FileSave")));
+        EXPECT_TRUE(window->MenuAction(Command::FileSave));
         EXPECT_EQ(chosen.Asked, 1);
     }
     QFile saved(svg);

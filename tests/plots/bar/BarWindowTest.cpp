@@ -173,7 +173,7 @@ TEST_F(BarWindowTest, NumericColouringShadesEachBarWithTheMissingPartInBlue)
 TEST_F(BarWindowTest, SwapAxesLaysTheBarsFlatOnTheBarTabOnly)
 {
     Open(BarTest::Cars());
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditSwapAxes")));
+    EXPECT_TRUE(window->MenuAction(Command::EditSwapAxes));
     EXPECT_TRUE(Reach().PlotHorizontal());
     std::vector<Box> fills = Fills();
     ASSERT_EQ(fills.size(), 3u);
@@ -192,14 +192,14 @@ TEST_F(BarWindowTest, SwapAxesLaysTheBarsFlatOnTheBarTabOnly)
     // The choice survives a tab switch; Swap Axes on the Area tab changes nothing.
     ShowTab("Area");
     const std::size_t shapes = Picture().Shapes.size();
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditSwapAxes")));
+    EXPECT_TRUE(window->MenuAction(Command::EditSwapAxes));
     EXPECT_TRUE(Reach().PlotHorizontal());
     EXPECT_EQ(Picture().Shapes.size(), shapes);
     ShowTab("Bar");
     fills = Fills();
     ASSERT_EQ(fills.size(), 3u);
     EXPECT_EQ(fills[0].X, Plot().Left);
-    window->MenuAction(QStringLiteral("EditSwapAxes"));
+    window->MenuAction(Command::EditSwapAxes);
     EXPECT_FALSE(Reach().PlotHorizontal());
     // Vertical bars fill at the opacity the horizontal chart left.
     EXPECT_EQ(Fills()[0].Opacity, 90);
@@ -231,7 +231,7 @@ TEST_F(BarWindowTest, WorkedGeometryOfSubBarsAndSlots)
     EXPECT_EQ(fills[5].X + fills[5].W, 171);
     // Horizontal with four levels: H = 320, w = 80, slot centres Bottom - 40, - 120, ...
     Open(QStringLiteral("X\na\na\na\na\nb\nb\nb\nc\nc\nd\n"));
-    window->MenuAction(QStringLiteral("EditSwapAxes"));
+    window->MenuAction(Command::EditSwapAxes);
     const std::vector<Box> bars = Fills();
     ASSERT_EQ(bars.size(), 4u);
     for (int i = 0; i < 4; ++i) {
@@ -268,7 +268,7 @@ TEST_F(BarWindowTest, ALevelWithoutColourLevelsDrawsNoSegments)
 TEST_F(BarWindowTest, TheSharedPlotCarriesOpacityAndColourBetweenCharts)
 {
     Open(BarTest::Cars());
-    window->MenuAction(QStringLiteral("EditSwapAxes"));
+    window->MenuAction(Command::EditSwapAxes);
     ASSERT_EQ(Fills()[0].Opacity, 90);
     // A categorical colouring sets no opacity: the segments fill at the 90 left.
     ColourBy("gear");

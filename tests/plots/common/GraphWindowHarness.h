@@ -50,9 +50,9 @@ protected:
     std::vector<std::string> MenuItemsEnabled() const
     {
         struct Recorder : DocumentWindow::Enabler {
-            void Enable(const QString& item, bool on) override
+            void Enable(Command command, bool on) override
             {
-                items.push_back((item + (on ? "+" : "-")).toStdString());
+                items.push_back(std::string(Commands::Name(command)) + (on ? "+" : "-"));
             }
             std::vector<std::string> items;
         } recorder;

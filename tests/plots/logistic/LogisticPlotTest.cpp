@@ -238,16 +238,16 @@ TEST_F(LogisticPlotTest, TheVerticalTitleReadsTheLevelShown)
 TEST_F(LogisticPlotTest, CopiesAsAPictureOrMathematicaTextAndOffersTheColours)
 {
     OpenCars();
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_TRUE(window->MenuAction(Command::EditCopy));
     EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasImage());
     keys.Held.Shift = true;
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    EXPECT_TRUE(window->MenuAction(Command::EditCopy));
     EXPECT_EQ(QApplication::clipboard()->text(), Graphs::MathematicaPicture(Plot()));
     keys.Held.Shift = false;
 
     // File > Save hands the picture to the export dialog.
     FixedPictureFile dialog(folder.filePath(QStringLiteral("curve.png")));
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("FileSave")));
+    EXPECT_TRUE(window->MenuAction(Command::FileSave));
     EXPECT_EQ(dialog.Asked, 1);
     EXPECT_TRUE(QFile::exists(dialog.Path));
 

@@ -71,7 +71,7 @@ TEST_F(QQWindowTest, SwapAxesExchangesTheLevelsAndRedraws)
     OpenFixture("toothgrowth.txt");
     const QString x = Reach().XMenu()->currentText(), y = Reach().YMenu()->currentText();
     const auto before = Points();
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditSwapAxes")));
+    EXPECT_TRUE(window->MenuAction(Command::EditSwapAxes));
     EXPECT_EQ(Reach().XMenu()->currentText(), y);
     EXPECT_EQ(Reach().YMenu()->currentText(), x);
     const auto after = Points();
@@ -80,7 +80,7 @@ TEST_F(QQWindowTest, SwapAxesExchangesTheLevelsAndRedraws)
         EXPECT_NEAR(after[i].first, before[i].second, 1e-9);
         EXPECT_NEAR(after[i].second, before[i].first, 1e-9);
     }
-    window->MenuAction(QStringLiteral("EditSwapAxes"));
+    window->MenuAction(Command::EditSwapAxes);
     EXPECT_EQ(Reach().XMenu()->currentText(), x);
 }
 
@@ -220,12 +220,12 @@ TEST_F(QQWindowTest, CopyAndSaveTakeTheTabShownAndResizingGrowsTheCanvases)
         SCOPED_TRACE(tab);
         ShowTab(tab);
         keys.Held.Shift = true;
-        EXPECT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+        EXPECT_TRUE(window->MenuAction(Command::EditCopy));
         EXPECT_EQ(QApplication::clipboard()->text(), Graphs::MathematicaPicture(Plot()));
         keys.Held.Shift = false;
         const QString path = folder.filePath(QStringLiteral("%1.svg").arg(Reach().PlotPanel()->currentIndex()));
         FixedPictureFile chosen(path);
-        EXPECT_TRUE(window->MenuAction(QStringLiteral("FileSave")));
+        EXPECT_TRUE(window->MenuAction(Command::FileSave));
         QFile saved(path);
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         EXPECT_TRUE(saved.readAll().contains(Reach().XMenu()->currentText().toUtf8()));

@@ -55,7 +55,7 @@ TEST_F(ScatterWindowTest, LeastSquaresLineAndSwapAxes)
 {
     OpenFixture("cars.txt");
     Choose(Reach().YTransformMenu(), "Ln");
-    ASSERT_TRUE(scatter->MenuAction(QStringLiteral("EditSwapAxes")));
+    ASSERT_TRUE(scatter->MenuAction(Command::EditSwapAxes));
     EXPECT_EQ(Reach().YVariableMenu()->currentText().toStdString(), "dist");
     EXPECT_EQ(Reach().XVariableMenu()->currentText().toStdString(), "speed");
     EXPECT_EQ(Reach().YTransformMenu()->currentText().toStdString(), "Ln");
@@ -354,15 +354,15 @@ TEST_F(ScatterWindowTest, MenuCommands)
     OpenFixture("cars.txt");
     EXPECT_TRUE(Enabled("VisualiseScatterplot"));
     Show("dist", "speed", "LS Linear");
-    ASSERT_TRUE(scatter->MenuAction(QStringLiteral("EditCopy")));
+    ASSERT_TRUE(scatter->MenuAction(Command::EditCopy));
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
     keys.Held.Shift = true;
-    ASSERT_TRUE(scatter->MenuAction(QStringLiteral("EditCopy")));
+    ASSERT_TRUE(scatter->MenuAction(Command::EditCopy));
     keys.Held.Shift = false;
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Show[Graphics[{")));
     const QString path = folder.filePath(QStringLiteral("scatter.png"));
     FixedPictureFile file(path);
-    ASSERT_TRUE(scatter->MenuAction(QStringLiteral("FileSave")));
+    ASSERT_TRUE(scatter->MenuAction(Command::FileSave));
     EXPECT_EQ(file.Asked, 1);
     EXPECT_TRUE(QFile::exists(path));
 }

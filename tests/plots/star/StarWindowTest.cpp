@@ -174,13 +174,13 @@ TEST_F(StarWindowTest, TheFasterMatrixIsABitmapWithTheSameHitsAndCopiesAsIt)
     emit A().MatrixCanvas()->MouseDown(sx[10], sy[10]);
     EXPECT_TRUE(RowSelected(obs[10] - 1));
 
-    ASSERT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    ASSERT_TRUE(window->MenuAction(Command::EditCopy));
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               A().MatrixPicture().convertToFormat(QImage::Format_RGB32));
     // Without "Faster", and on the other pages, Copy takes the plot's picture.
     A().FastBox()->setChecked(false);
     QGuiApplication::clipboard()->clear();
-    ASSERT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    ASSERT_TRUE(window->MenuAction(Command::EditCopy));
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 
     // "None" hides the values box and keeps its tick.
@@ -329,10 +329,10 @@ TEST_F(StarWindowTest, TheFaceFeaturesNameThePlottedVariablesInTurnAndTheSymbolC
 
     ASSERT_FALSE(Plot().Symbols);
     Plot().Vectors.Shapes.clear();
-    EXPECT_TRUE(window->MenuAction(QStringLiteral("EditSymbols")));
+    EXPECT_TRUE(window->MenuAction(Command::EditSymbols));
     EXPECT_TRUE(Plot().Symbols);
     EXPECT_FALSE(Plot().Vectors.Shapes.empty());
-    window->MenuAction(QStringLiteral("EditSymbols"));
+    window->MenuAction(Command::EditSymbols);
     EXPECT_FALSE(Plot().Symbols);
 }
 
@@ -357,7 +357,7 @@ TEST_F(StarWindowTest, SaveWritesThePageShownAndARowDragsOutItsName)
     const QString svg = folder.filePath(QStringLiteral("matrix.svg"));
     {
         FixedPictureFile chosen(svg);
-        EXPECT_TRUE(window->MenuAction(QStringLiteral("FileSave")));
+        EXPECT_TRUE(window->MenuAction(Command::FileSave));
         EXPECT_EQ(chosen.Asked, 1);
     }
     QFile saved(svg);

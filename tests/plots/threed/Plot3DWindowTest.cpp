@@ -303,22 +303,22 @@ TEST_F(Plot3DWindowTest, CopyAsPictureAndMathematicaTextAndSave)
 {
     OpenFixture("trees.txt");
     Choose(A().ScatterFitMenu(), "LS Linear");
-    ASSERT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    ASSERT_TRUE(window->MenuAction(Command::EditCopy));
     const QImage picture = QGuiApplication::clipboard()->image();
     EXPECT_EQ(picture.size(), QSize(420, 282));
     keys.Held.Shift = true;
-    ASSERT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    ASSERT_TRUE(window->MenuAction(Command::EditCopy));
     keys.Held.Shift = false;
     EXPECT_EQ(QGuiApplication::clipboard()->text(), Graphs::MathematicaPicture(Plot()));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Show[Graphics[{")));
     ShowTab("Bubble");
     keys.Held.Shift = true;
-    ASSERT_TRUE(window->MenuAction(QStringLiteral("EditCopy")));
+    ASSERT_TRUE(window->MenuAction(Command::EditCopy));
     keys.Held.Shift = false;
     EXPECT_EQ(QGuiApplication::clipboard()->text(), Graphs::MathematicaPicture(Plot()));
     const QString path = folder.filePath(QStringLiteral("trees.png"));
     FixedPictureFile file(path);
-    ASSERT_TRUE(window->MenuAction(QStringLiteral("FileSave")));
+    ASSERT_TRUE(window->MenuAction(Command::FileSave));
     EXPECT_EQ(file.Asked, 1);
     EXPECT_TRUE(QFile::exists(path));
 }
@@ -335,7 +335,7 @@ TEST_F(Plot3DWindowTest, ColouringBroadcastAndMenuItem)
     EXPECT_EQ(Ovals().front().FillColour, Numerics::GroupColour(1));
     EXPECT_EQ(Ovals()[1].FillColour, Numerics::GroupColour(2));
     EXPECT_TRUE(Enabled("VisualiseScatterPlot3D"));
-    ASSERT_TRUE(window->MenuAction(QStringLiteral("FileClose")));
+    ASSERT_TRUE(window->MenuAction(Command::FileClose));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
     data.reset();

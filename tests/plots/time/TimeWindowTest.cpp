@@ -207,6 +207,6 @@ TEST_F(TimeWindowTest, CopyPutsThePictureOfTheTabLastDrawnOnTheClipboard)
     app.RefreshMenus();
     EXPECT_TRUE(Enabled("EditCopy"));
     EXPECT_TRUE(Enabled("FileSave"));
-    window->MenuAction("EditCopy");
+    window->MenuAction(Command::EditCopy);
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 }

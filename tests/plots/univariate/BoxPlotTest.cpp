@@ -65,7 +65,7 @@ TEST_F(PolygonBoxTest, QuartilesWhiskersOutliersAndNotchInBothOrientations)
     OpenBox(Column({1, 2, 3, 4, 5, 6, 7, 8, 100}));
     Reach().NotchBox()->setChecked(true); // hidden while unsplit, and still in effect
     for (bool horizontal : {true, false}) {
-        if (Reach().PlotHorizontal() != horizontal) window->MenuAction("EditSwapAxes");
+        if (Reach().PlotHorizontal() != horizontal) window->MenuAction(Command::EditSwapAxes);
         else window->DrawPlot();
         const auto boxes = Boxes(Plot());
         ASSERT_EQ(boxes.size(), 1u);
@@ -125,7 +125,7 @@ TEST_F(PolygonBoxTest, InsectSpraysQuartilesAreRsTypeSix)
     OpenBox(UnivariateTest::FixtureText("insectsprays.txt"));
     Choose(Reach().GroupMenu(), "spray");
     for (bool horizontal : {true, false}) {
-        if (Reach().PlotHorizontal() != horizontal) window->MenuAction("EditSwapAxes");
+        if (Reach().PlotHorizontal() != horizontal) window->MenuAction(Command::EditSwapAxes);
         const auto boxes = Boxes(Plot());
         ASSERT_EQ(boxes.size(), 6u);
         // In ascending order of the spray means; the median line spans each box.

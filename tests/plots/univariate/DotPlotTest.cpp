@@ -241,7 +241,7 @@ TEST_F(PolygonDotTest, KMeansShadingAgreesWithRAndStopsShortOnlyHorizontally)
     EXPECT_DOUBLE_EQ(rects[2].X + rects[2].Width / 2, plot.Right);
 
     // Values up the vertical axis: cluster 1 from the bottom edge exactly to the boundary.
-    window->MenuAction("EditSwapAxes");
+    window->MenuAction(Command::EditSwapAxes);
     Choose(Reach().ClusterMenu(), "2-means");
     rects = shaded();
     ASSERT_EQ(rects.size(), 1u);

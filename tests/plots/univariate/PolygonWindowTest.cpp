@@ -269,27 +269,27 @@ TEST_F(PolygonWindowTest, CopyAndSaveTakeThePlotOfTheTabInFront)
     Open(kGrouped);
     ShowTab("Histogram");
     QClipboard* clipboard = QGuiApplication::clipboard();
-    ASSERT_TRUE(window->MenuAction("EditCopy"));
+    ASSERT_TRUE(window->MenuAction(Command::EditCopy));
     EXPECT_EQ(clipboard->image().size(), Reach().HistogramCanvas()->size());
     keys.Held.Shift = true;
-    window->MenuAction("EditCopy");
+    window->MenuAction(Command::EditCopy);
     EXPECT_TRUE(clipboard->text().startsWith("Show[Graphics[{")) << clipboard->text().left(40).toStdString();
     keys.Held.Shift = false;
     keys.Held.Control = true;
     clipboard->clear();
-    window->MenuAction("EditCopy");
+    window->MenuAction(Command::EditCopy);
     EXPECT_EQ(clipboard->image().size(), window->size());
     keys.Held.Control = false;
 
     const QString path = folder.filePath("histogram.png");
     FixedPictureFile file(path);
-    ASSERT_TRUE(window->MenuAction("FileSave"));
+    ASSERT_TRUE(window->MenuAction(Command::FileSave));
     EXPECT_EQ(file.Asked, 1);
     QImage saved(path);
     EXPECT_EQ(saved.size(), Reach().HistogramCanvas()->size());
     // On the Dot tab Copy takes the dot canvas's own plot.
     ShowTab("Dot");
-    window->MenuAction("EditCopy");
+    window->MenuAction(Command::EditCopy);
     EXPECT_EQ(clipboard->image().size(), Reach().DotCanvas()->size());
 
     // Swap Axes is the window's, but not on the Histogram tab.
@@ -299,7 +299,7 @@ TEST_F(PolygonWindowTest, CopyAndSaveTakeThePlotOfTheTabInFront)
     EXPECT_TRUE(Enabled("EditCopy"));
     EXPECT_TRUE(Enabled("FileSave"));
     ShowTab("Density");
-    window->MenuAction("EditSwapAxes");
+    window->MenuAction(Command::EditSwapAxes);
     EXPECT_FALSE(Reach().PlotHorizontal());
 }
 

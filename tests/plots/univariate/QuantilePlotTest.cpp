@@ -76,7 +76,7 @@ TEST_F(PolygonQuantileTest, EmpiricalPointsStandAtTheirPlottingPositions)
     EXPECT_EQ(stairs[1].X, stairs[1].X2); // the rise to 0.75
     // Swap Axes turns it: values up, quantiles across.
     QTest::keyClick(window.get(), '3');
-    window->MenuAction("EditSwapAxes");
+    window->MenuAction(Command::EditSwapAxes);
     EXPECT_EQ(Plot().Xmin, 0);
     EXPECT_EQ(Plot().Xmax, 1);
     EXPECT_EQ(Plot().Ymin, 3);
@@ -112,7 +112,7 @@ TEST_F(PolygonQuantileTest, NormalAbscissaeAndTheMedianLineAgreeWithR)
     EXPECT_NEAR(zAt(q1), -zAt(q3), 1e-12);
     // Swap Axes leaves the normal plot as it is.
     const double xmin = Plot().Xmin;
-    window->MenuAction("EditSwapAxes");
+    window->MenuAction(Command::EditSwapAxes);
     EXPECT_EQ(Plot().Xmin, xmin);
     EXPECT_NEAR(Plot().Ymax, points.back().second, 1e-12);
 }
@@ -200,7 +200,7 @@ TEST_F(PolygonQuantileTest, TukeyCorrelationAgreesWithRAndIsOneOnLinearData)
     EXPECT_EQ(Reach().TukeyRText()->text(), "r = 1.0000");
     EXPECT_NEAR(Plot().Ymin, -1 + 1.0 / 6, 1e-15);
     // Swap Axes turns it.
-    window->MenuAction("EditSwapAxes");
+    window->MenuAction(Command::EditSwapAxes);
     EXPECT_EQ(Plot().Ymin, 1);
     EXPECT_NEAR(Plot().Xmin, -1 + 1.0 / 6, 1e-15);
 }

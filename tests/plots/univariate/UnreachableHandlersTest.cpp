@@ -57,11 +57,11 @@ TEST_F(PolygonWindowTest, GridAndFrameCommandsReachThePlotOfTheirTabs)
     };
     EXPECT_EQ(guides(), 3);
     EXPECT_FALSE(Reach().WindowPlot()->Frame);
-    ASSERT_TRUE(window->MenuAction("EditGrid"));
+    ASSERT_TRUE(window->MenuAction(Command::EditGrid));
     EXPECT_TRUE(Reach().Gridded());
     EXPECT_TRUE(Reach().WindowPlot()->Grid);
     EXPECT_EQ(guides(), 0); // the grid replaces the quartile guides
-    ASSERT_TRUE(window->MenuAction("EditFrame"));
+    ASSERT_TRUE(window->MenuAction(Command::EditFrame));
     EXPECT_TRUE(Reach().WindowPlot()->Frame);
     // The histogram takes the frame but never the grid; the box plot neither.
     ShowTab("Histogram");
@@ -69,8 +69,8 @@ TEST_F(PolygonWindowTest, GridAndFrameCommandsReachThePlotOfTheirTabs)
     EXPECT_FALSE(Reach().WindowPlot()->Grid);
     ShowTab("Box");
     EXPECT_FALSE(Reach().WindowPlot()->Frame);
-    window->MenuAction("EditFrame");
-    window->MenuAction("EditGrid");
+    window->MenuAction(Command::EditFrame);
+    window->MenuAction(Command::EditGrid);
     EXPECT_FALSE(Reach().Framed());
     EXPECT_FALSE(Reach().Gridded());
 }
