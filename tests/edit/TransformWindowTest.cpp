@@ -178,8 +178,11 @@ TEST_F(TransformWindowTest, ARankedColumnReusedKeepsNoStaleCells)
 // 1e300 share 7.50), missing cells (empty, "NaN", "NA") and the largest doubles.
 TEST_F(TransformWindowTest, RanksShowAndSaveAsTheirTextsWould)
 {
-    const QString text = QStringLiteral("X\n3\n1e+300\n\n-1.7976931348623157e+308\n3\nNaN\n7\n3\n1e+300\n2.5\nNA\n"
-                                        "1.7976931348623157e+308\n");
+    const QStringList x = {"3", "1e+300", "", "-1.7976931348623157e+308", "3", "NaN", "7", "3", "1e+300", "2.5", "NA",
+                           "1.7976931348623157e+308"};
+    // Beside a row number, so that the empty cell keeps its row.
+    QString text = QStringLiteral("X\tRow\n");
+    for (qsizetype i = 0; i < x.size(); ++i) text += x[i] + u'\t' + QString::number(i + 1) + u'\n';
     const std::vector<QString> ranks = {"4", "7.50", "", "1", "4", "", "6", "4", "7.50", "2", "", "9"};
     Show(text);
     Transform(QStringLiteral("X"), QStringLiteral("Rank"));
@@ -190,15 +193,15 @@ TEST_F(TransformWindowTest, RanksShowAndSaveAsTheirTextsWould)
     DataWindow* asTexts = ShowData(DataFromText(text));
     ColumnWriter::Write(*asTexts, QStringLiteral("Rank(X)"), ranks);
     EXPECT_EQ(DataText::SaveText(*data->Model().Sheet), DataText::SaveText(*asTexts->Model().Sheet));
-    const CellColumn& typed = data->Model().Sheet->Column(1);
-    const CellColumn& written = asTexts->Model().Sheet->Column(1);
+    const CellColumn& typed = data->Model().Sheet->Column(2);
+    const CellColumn& written = asTexts->Model().Sheet->Column(2);
     for (int r = 0; r < written.Size(); ++r) {
         EXPECT_EQ(typed.KindAt(r), written.KindAt(r)) << r;
         EXPECT_EQ(typed.Text(r), written.Text(r)) << r;
     }
     EXPECT_EQ(*typed.Numbers(), *written.Numbers());
-    const int v = data->Model().NumericOfColumn(2);
-    const int w = asTexts->Model().NumericOfColumn(2);
+    const int v = data->Model().NumericOfColumn(3);
+    const int w = asTexts->Model().NumericOfColumn(3);
     ASSERT_GE(v, 1);
     ASSERT_GE(w, 1);
     EXPECT_EQ(Items(data->Model().Continuous[At(v)]), Items(asTexts->Model().Continuous[At(w)]));

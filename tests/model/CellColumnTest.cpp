@@ -147,6 +147,7 @@ TEST(CellColumn, ANumberSetAsItselfIsTheCellItsShortestTextMakes)
                                   9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 1e16, 1e21, 1e22, 1e23,
                                   1.5, 0.5, 12345.5, 1e-5, 0.0001, 5e-324, 2.2250738585072014e-308,
                                   1.7976931348623157e308, -1e300, std::nan(""), INFINITY, -INFINITY};
+    const int nan = static_cast<int>(values.size()) - 3;
     std::mt19937_64 random(20261215);
     for (int i = 0; i < 3000; ++i) values.push_back(std::bit_cast<double>(random()));
     for (int i = 0; i < 3000; ++i) {
@@ -172,7 +173,7 @@ TEST(CellColumn, ANumberSetAsItselfIsTheCellItsShortestTextMakes)
             << written.Text(row).toStdString();
     }
     EXPECT_EQ(set.KindAt(7), Kind::Scientific); // 100000 as "1e+05"
-    EXPECT_EQ(set.KindAt(static_cast<int>(values.size()) - 3), Kind::Empty); // NaN
+    EXPECT_EQ(set.KindAt(nan), Kind::Empty);
 }
 
 // A cell copied from another row is that row's cell as kept: a text by its code, a number by
