@@ -124,11 +124,13 @@ void BM_SampleWithoutReplacement(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_TransformLog10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TransformRank)->Unit(benchmark::kMillisecond);
+// The actions reclassify the data window's columns side by side on the worker threads: their
+// processor time is the whole process's, as R's is.
+BENCHMARK(BM_TransformLog10)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_TransformRank)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RankHeights)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Split)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SampleWithoutReplacement)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Split)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_SampleWithoutReplacement)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 } // namespace
 

@@ -4,9 +4,11 @@
 #include "data/PairSource.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
+#include "numerics/MarkedCorrelations.h"
 #include "numerics/StringRoutines.h"
 
 #include <cmath>
+#include <span>
 
 using Arrays::At;
 
@@ -20,36 +22,21 @@ std::optional<Components> PrincipalComponents(const DataModel& data, const std::
     for (int a = 1; a <= d; ++a) correlation.Cell(a, a) = 1.0;
     int pairs = 0;
     const Extraction::PairSource source(data, vid);
-    Extraction::Pairs xy;
-    // Each variable's own count, mean and squared deviations: a pair that has every value of
-    // both adds the same sums in the same order, so only its cross products are new.
-    struct Own {
-        int Count = 0;
-        double Mean = 0, Squares = 0;
-    };
-    std::vector<Own> own(At(d) + 1);
-    for (int a = 1; a <= d; ++a) {
-        source.Pair(a, a, xy);
-        own[At(a)] = {UBound(xy.X), Numerics::Mean(xy.X), Numerics::SquaredDeviations(xy.X)};
-    }
-    for (int a = 1; a < d; ++a)
+    std::vector<Numerics::MarkedValues> marked(1);
+    for (int a = 1; a <= d; ++a) marked.push_back(source.Marked(a));
+    for (int a = 1; a < d; ++a) {
+        // Variable a with every later one at once, each pair over the rows both have.
+        const std::vector<Numerics::PairCorrelation> row =
+            Numerics::MarkedCorrelations(marked[At(a)], std::span(marked).subspan(At(a + 1)));
         for (int b = a + 1; b <= d; ++b) {
-            source.Pair(a, b, xy);
-            const Numerics::Doubles& x = xy.X;
-            const Numerics::Doubles& y = xy.Y;
-            const int n = UBound(x);
-            if (n < 2) continue;
+            const Numerics::PairCorrelation& p = row[At(b - a - 1)];
+            if (p.Pairs < 2) continue;
             ++pairs;
-            const Own& p = own[At(a)];
-            const Own& q = own[At(b)];
-            const double r = n == p.Count && n == q.Count
-                                 ? Numerics::CorrelationOfSums(n, Numerics::CrossProducts(x, y, p.Mean, q.Mean),
-                                                               p.Squares, q.Squares)
-                                 : Numerics::Correlation(x, y);
             // A constant variable has no correlation: it counts as uncorrelated, as a pair
             // without two observations does.
-            correlation.Cell(a, b) = correlation.Cell(b, a) = std::isfinite(r) ? r : 0.0;
+            correlation.Cell(a, b) = correlation.Cell(b, a) = std::isfinite(p.R) ? p.R : 0.0;
         }
+    }
     if (pairs == 0) return std::nullopt;
 
     Components components;

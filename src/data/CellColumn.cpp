@@ -7,6 +7,7 @@
 
 #include <QHashFunctions>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -289,6 +290,54 @@ void CellColumn::Set(int row, QStringView text)
     double value = 0.0;
     const Kind kind = NumberKind(text, value);
     Store(at, kind, value, kind == Kind::Text ? CodeOf(text) : 0);
+}
+
+CellColumn::Kind CellColumn::ShortestKind(double value)
+{
+    // A whole number below 2^53 is written with its exact digits: fixed takes them all,
+    // scientific its significant digits, a point after the first of several, and "e+NN".
+    const double magnitude = std::fabs(value);
+    if (magnitude < 9007199254740992.0 && magnitude == std::floor(magnitude)) {
+        auto whole = static_cast<std::uint64_t>(magnitude);
+        if (whole == 0) return Kind::Fixed;
+        int trailingZeros = 0;
+        while (whole % 10 == 0) {
+            whole /= 10;
+            ++trailingZeros;
+        }
+        int significant = 0;
+        for (; whole > 0; whole /= 10) ++significant;
+        const int fixed = significant + trailingZeros;
+        const int scientific = significant + (significant > 1 ? 1 : 0) + 4;
+        return fixed <= scientific ? Kind::Fixed : Kind::Scientific;
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::find(buffer, result.ptr, 'e') == result.ptr ? Kind::Fixed : Kind::Scientific;
+}
+
+void CellColumn::SetNumber(int row, double value)
+{
+    if (row < 0 || row >= Size()) return;
+    const auto at = static_cast<std::size_t>(row);
+    if (!std::isfinite(value)) Store(at, Kind::Empty, 0.0, 0);
+    else Store(at, ShortestKind(value), value, 0);
+}
+
+void CellColumn::SetSameAs(int row, int other)
+{
+    if (row < 0 || row >= Size() || other < 0 || other >= Size()) return;
+    const auto at = static_cast<std::size_t>(row);
+    const auto from = static_cast<std::size_t>(other);
+    kinds_[at] = kinds_[from];
+    if (codes_) {
+        std::vector<std::uint32_t>& codes = WritableCodes();
+        codes[at + 1] = codes[from + 1];
+    }
+    if (values_) {
+        std::vector<double>& values = WritableNumbers();
+        values[at + 1] = values[from + 1];
+    }
 }
 
 void CellColumn::Append(QStringView text)

@@ -58,6 +58,14 @@ public:
     // as one of its value's shortest forms, else Text.
     static Kind KindOfText(QStringView text, double& value);
     void Set(int row, QStringView text);
+    // The cell a number's shortest round-trip text (std::to_chars) makes, stored without
+    // writing that text out nor reading it back; empty for a value that is not finite.
+    void SetNumber(int row, double value);
+    // The cell of row other, copied as it is kept (a text by its code, without looking it up).
+    void SetSameAs(int row, int other);
+    // The form of a finite value's shortest round-trip text: Fixed unless the scientific
+    // form is shorter.
+    static Kind ShortestKind(double value);
     void Append(QStringView text);
     // A cell given as UTF-8 (the file reader's bytes).
     void AppendUtf8(std::string_view text);

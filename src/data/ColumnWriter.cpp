@@ -1,6 +1,7 @@
 #include "data/ColumnWriter.h"
 
 #include "data/AppServices.h"
+#include "data/CellColumn.h"
 #include "data/SheetModel.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
@@ -32,6 +33,12 @@ void Reclassify(DataWindow& data)
 void WriteAt(DataWindow& data, int c, const std::vector<QString>& cells)
 {
     data.SetColumnCells(c, cells);
+    Reclassify(data);
+}
+
+void WriteAt(DataWindow& data, int c, CellColumn cells)
+{
+    data.SetColumn(c, std::move(cells));
     Reclassify(data);
 }
 

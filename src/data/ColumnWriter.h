@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class CellColumn;
 class DataWindow;
 
 namespace ColumnWriter {
@@ -30,6 +31,9 @@ void WriteResiduals(DataWindow& data, const QString& heading, const std::vector<
 inline constexpr const char* ResidualsHeading = "Residuals";
 // The same into sheet column c (from 0), which exists.
 void WriteAt(DataWindow& data, int c, const std::vector<QString>& cells);
+// The same with the cells already typed: numbers reach the sheet as numbers, never written
+// out as texts to be read back.
+void WriteAt(DataWindow& data, int c, CellColumn cells);
 // Several columns at once, columns(k) under headings(k), with one widening and one
 // reclassification after the last.
 void WriteAll(DataWindow& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns);

@@ -19,6 +19,7 @@
 #include <vector>
 
 struct BuiltTable;
+class CellColumn;
 class DataSheetView;
 namespace TextImport {
 struct Table;
@@ -52,6 +53,8 @@ public:
     // column is then the program's residuals, which Save leaves out of the file, exactly
     // when residuals is true.
     void SetColumnCells(int c, std::vector<QString> cells, bool residuals = false);
+    // The same with the cells already typed (a derived column's numbers kept as numbers).
+    void SetColumn(int c, CellColumn cells, bool residuals = false);
     // Colours the observations by that variable (from 1; 0 for none, as is any index out of
     // range).
     void ColourBy(int variable);

@@ -71,6 +71,11 @@ int DataWindow::AppendColumn(const QString& heading)
 void DataWindow::SetColumnCells(int c, std::vector<QString> cells, bool residuals)
 {
     cells.resize(static_cast<std::size_t>(sheet_->RowCount()));
-    sheet_->SetColumnCells(c, cells);
+    SetColumn(c, CellColumn::FromTexts(cells), residuals);
+}
+
+void DataWindow::SetColumn(int c, CellColumn cells, bool residuals)
+{
+    sheet_->SetColumn(c, std::move(cells));
     sheet_->SetLeftOutOfFile(c, residuals);
 }

@@ -63,4 +63,12 @@ void PairSource::Pair(int i, int j, Pairs& into) const
     rows[0] = 0;
 }
 
+Numerics::MarkedValues PairSource::Marked(int i) const
+{
+    const Variable& v = variables_[At(i)];
+    if (v.Values == nullptr) return {};
+    WalkedRows.fetch_add(v.Covered, std::memory_order_relaxed);
+    return {v.Values, v.Counts.data(), v.Covered};
+}
+
 } // namespace Extraction

@@ -5,6 +5,7 @@
 // Extraction::NumericalBi(data, a, b, 0, 0, "", "") gives: the rows where both are present,
 // in row order.
 #include "data/Extraction.h"
+#include "numerics/MarkedCorrelations.h"
 
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
     PairSource(const DataModel& data, const std::vector<int>& variables);
     // The pair of variables(i) and variables(j), into storage that is kept between pairs.
     void Pair(int i, int j, Pairs& into) const;
+    // The values and row marks of variables(i) as they lie, for sums over pairs that read
+    // them in place (Numerics::MarkedCorrelations); no rows for a variable that does not exist.
+    Numerics::MarkedValues Marked(int i) const;
 
 private:
     struct Variable {

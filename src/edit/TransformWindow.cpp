@@ -77,10 +77,10 @@ bool TransformWindow::Act()
         ColumnWriter::Write(data, heading, days ? Transformation::Days(data.Model(), g) : Transformation::Codes(data.Model(), g));
         return true;
     }
-    const auto cells = Transformation::Numeric(data.Model(), data.Model().NumericOfColumn(column), transform);
+    auto cells = Transformation::Numeric(data.Model(), data.Model().NumericOfColumn(column), transform);
     const int c = ColumnWriter::FindOrAppend(data, heading);
     if (cells) {
-        ColumnWriter::WriteAt(data, c, *cells);
+        ColumnWriter::WriteAt(data, c, std::move(*cells));
     } else {
         // "Reliability" writes no cell: the column keeps what it holds.
         ColumnWriter::Reclassify(data);

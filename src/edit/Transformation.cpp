@@ -58,59 +58,68 @@ bool Numerical(const DataModel& data, int v)
 }
 
 std::vector<QString> EmptyCells(const DataModel& data) { return std::vector<QString>(At(data.Observations)); }
+CellColumn EmptyColumn(const DataModel& data) { return CellColumn(data.Observations); }
 
 // The observations 1 .. Observations that the arrays of a variable cover.
 int Rows(const DataModel& data, std::size_t size) { return std::min(data.Observations, static_cast<int>(size) - 1); }
 
-// An average rank as the sheet prints it: a whole rank as it reads back, any other with two
-// decimals. The average of tied ranks i .. j is (i + j) / 2, so the others are halves, whose
-// two decimals are ".50" after the whole part; written so, not through the general
-// formatter, which a column of many ties would call for nearly every row.
-QString RankText(double q)
+// An average rank as the sheet prints it: a whole rank as a number (its shortest text), any
+// other with two decimals. The average of tied ranks i .. j is (i + j) / 2, so the others
+// are halves, whose two decimals are ".50" after the whole part; written so, not through
+// the general formatter.
+void SetRank(CellColumn& cells, int cell, double q)
 {
-    if (q == std::floor(q)) return ColumnWriter::NumberText(q);
+    if (q == std::floor(q)) {
+        cells.SetNumber(cell, q);
+        return;
+    }
     constexpr double kWholeDigitsExact = 9007199254740992.0; // 2^53
     if (q > 0 && q < kWholeDigitsExact && 2 * q == std::floor(2 * q)) {
         char text[32];
         char* end = std::to_chars(text, text + sizeof text - 3, static_cast<long long>(std::floor(q))).ptr;
         std::memcpy(end, ".50", 3);
-        return QString::fromLatin1(text, end + 3 - text);
+        cells.Set(cell, QString::fromLatin1(text, end + 3 - text));
+        return;
     }
-    return QString::fromStdString(StringRoutines::Format(q, "0.00"));
+    cells.Set(cell, QString::fromStdString(StringRoutines::Format(q, "0.00")));
 }
 
-std::vector<QString> Ranks(const DataModel& data, int v)
+CellColumn Ranks(const DataModel& data, int v)
 {
-    std::vector<QString> cells = EmptyCells(data);
+    CellColumn cells = EmptyColumn(data);
     Extraction::Column column = Extraction::Numerical(data, v, QString());
     std::vector<double> ranks;
     std::vector<int> order;
     Numerics::RanksAverage(column.Values, ranks, order);
+    // A run of tied values shares one rank: its first cell is made, the others copy it.
+    int previous = -1;
     for (int i = 1; i <= UBound(ranks); ++i) {
-        const int row = column.Rows[At(order[At(i)])];
-        cells[At(row - 1)] = RankText(ranks[At(i)]);
+        const int cell = column.Rows[At(order[At(i)])] - 1;
+        if (i > 1 && ranks[At(i)] == ranks[At(i - 1)]) cells.SetSameAs(cell, previous);
+        else SetRank(cells, cell, ranks[At(i)]);
+        previous = cell;
     }
     return cells;
 }
 
-std::vector<QString> StandardScores(const DataModel& data, int v)
+CellColumn StandardScores(const DataModel& data, int v)
 {
-    std::vector<QString> cells = EmptyCells(data);
+    CellColumn cells = EmptyColumn(data);
     const Extraction::Column column = Extraction::Numerical(data, v, QString());
     const double m = Numerics::Mean(column.Values);
     const double s = Numerics::StandardDeviation(column.Values);
     const auto& present = data.Present[At(v)];
     const auto& x = data.Continuous[At(v)];
     for (int r = 1; r <= Rows(data, present.size()); ++r)
-        if (present[At(r)]) cells[At(r - 1)] = ColumnWriter::FiniteText((x[At(r)] - m) / s, StringRoutines::TValue);
+        if (present[At(r)]) cells.Set(r - 1, ColumnWriter::FiniteText((x[At(r)] - m) / s, StringRoutines::TValue));
     return cells;
 }
 
 // The value-by-value transforms, by the name the numeric transforms know them by; the
 // logarithm of x + 1 is that of Log10 after the shift.
-std::vector<QString> ValueByValue(const DataModel& data, int v, Kind transform)
+CellColumn ValueByValue(const DataModel& data, int v, Kind transform)
 {
-    std::vector<QString> cells = EmptyCells(data);
+    CellColumn cells = EmptyColumn(data);
     const bool logPlusOne = transform == Kind::Log10Plus1;
     const Numerics::Transform single(Caption(logPlusOne ? Kind::Log10 : transform));
     const auto& present = data.Present[At(v)];
@@ -119,7 +128,7 @@ std::vector<QString> ValueByValue(const DataModel& data, int v, Kind transform)
         if (!present[At(r)]) continue;
         const double x = logPlusOne ? values[At(r)] + 1 : values[At(r)];
         if (!single.Okay(x)) continue;
-        cells[At(r - 1)] = ColumnWriter::FiniteText(single.Single(x), StringRoutines::EasySigFigs);
+        cells.Set(r - 1, ColumnWriter::FiniteText(single.Single(x), StringRoutines::EasySigFigs));
     }
     return cells;
 }
@@ -182,10 +191,10 @@ std::vector<QString> Days(const DataModel& data, int g)
     return cells;
 }
 
-std::optional<std::vector<QString>> Numeric(const DataModel& data, int v, Kind transform)
+std::optional<CellColumn> Numeric(const DataModel& data, int v, Kind transform)
 {
     if (transform == Kind::Reliability) return std::nullopt;
-    if (!Numerical(data, v)) return EmptyCells(data);
+    if (!Numerical(data, v)) return EmptyColumn(data);
     switch (transform) {
     case Kind::Rank:
         return Ranks(data, v);
@@ -194,7 +203,7 @@ std::optional<std::vector<QString>> Numeric(const DataModel& data, int v, Kind t
     case Kind::Code:
     case Kind::Days:
     case Kind::Reliability:
-        return EmptyCells(data);
+        return EmptyColumn(data);
     case Kind::Ln:
     case Kind::Log10:
     case Kind::Log10Plus1:

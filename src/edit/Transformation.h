@@ -1,8 +1,10 @@
 #pragma once
 // The cells of a transformed column: level codes and day counts of a categorical variable,
 // value-by-value transforms, average ranks and standard scores of a numeric one. Every
-// function gives one cell per observation, the empty text where there is no value: a
-// missing value, a value outside the transform's domain or a result that is not finite.
+// function gives one cell per observation, empty where there is no value: a missing value,
+// a value outside the transform's domain or a result that is not finite.
+#include "data/CellColumn.h"
+
 #include <QString>
 
 #include <optional>
@@ -40,7 +42,8 @@ std::vector<QString> Days(const DataModel& data, int g);
 std::optional<double> DayCount(const QString& text);
 
 // The transform of numeric variable v ("Rank" and "Standard" over the present values in the
-// slice); none for "Reliability", which writes no cell; empty cells for "Code" and "Days".
-std::optional<std::vector<QString>> Numeric(const DataModel& data, int v, Kind transform);
+// slice) as the sheet keeps it, a cell per observation (from 0); none for "Reliability",
+// which writes no cell; empty cells for "Code" and "Days".
+std::optional<CellColumn> Numeric(const DataModel& data, int v, Kind transform);
 
 } // namespace Transformation

@@ -4,7 +4,11 @@
 #include "EditHarness.h"
 #include "TransformWindowAccess.h"
 #include "analyses/StatsWindow.h"
+#include "data/CellColumn.h"
+#include "data/ColumnWriter.h"
+#include "data/DataText.h"
 #include "data/LabelWindow.h"
+#include "data/SheetModel.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -166,6 +170,42 @@ TEST_F(TransformWindowTest, ARankedColumnReusedKeepsNoStaleCells)
     Transform(QStringLiteral("X"), QStringLiteral("Rank"));
     EXPECT_EQ(Columns(), 2);
     EXPECT_EQ(Last(), (std::vector<std::string>{"2", "", "1", "3"}));
+}
+
+// Whole ranks reach the sheet as numbers, the halves of ties as texts, without being written
+// out and read back: what the sheet shows, what the model reads and what Save writes are
+// those of the same texts written into the column as texts. With ties (three 3s share 4, two
+// 1e300 share 7.50), missing cells (empty, "NaN", "NA") and the largest doubles.
+TEST_F(TransformWindowTest, RanksShowAndSaveAsTheirTextsWould)
+{
+    const QStringList x = {"3", "1e+300", "", "-1.7976931348623157e+308", "3", "NaN", "7", "3", "1e+300", "2.5", "NA",
+                           "1.7976931348623157e+308"};
+    // Beside a row number, so that the empty cell keeps its row.
+    QString text = QStringLiteral("X\tRow\n");
+    for (qsizetype i = 0; i < x.size(); ++i) text += x[i] + u'\t' + QString::number(i + 1) + u'\n';
+    const std::vector<QString> ranks = {"4", "7.50", "", "1", "4", "", "6", "4", "7.50", "2", "", "9"};
+    Show(text);
+    Transform(QStringLiteral("X"), QStringLiteral("Rank"));
+    std::vector<std::string> expected;
+    for (const QString& rank : ranks) expected.push_back(rank.toStdString());
+    EXPECT_EQ(Last(), expected);
+
+    DataWindow* asTexts = ShowData(DataFromText(text));
+    ColumnWriter::Write(*asTexts, QStringLiteral("Rank(X)"), ranks);
+    EXPECT_EQ(DataText::SaveText(*data->Model().Sheet), DataText::SaveText(*asTexts->Model().Sheet));
+    const CellColumn& typed = data->Model().Sheet->Column(2);
+    const CellColumn& written = asTexts->Model().Sheet->Column(2);
+    for (int r = 0; r < written.Size(); ++r) {
+        EXPECT_EQ(typed.KindAt(r), written.KindAt(r)) << r;
+        EXPECT_EQ(typed.Text(r), written.Text(r)) << r;
+    }
+    EXPECT_EQ(*typed.Numbers(), *written.Numbers());
+    const int v = data->Model().NumericOfColumn(3);
+    const int w = asTexts->Model().NumericOfColumn(3);
+    ASSERT_GE(v, 1);
+    ASSERT_GE(w, 1);
+    EXPECT_EQ(Items(data->Model().Continuous[At(v)]), Items(asTexts->Model().Continuous[At(w)]));
+    EXPECT_EQ(data->Model().Present[At(v)], asTexts->Model().Present[At(w)]);
 }
 
 TEST_F(TransformWindowTest, ReliabilityAddsAnEmptyColumn)

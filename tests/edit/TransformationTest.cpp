@@ -38,7 +38,10 @@ Transformation::Kind Numeric(const QString& transform)
 std::vector<QString> Cells(const DataWindow& data, const QString& transform)
 {
     if (transform == u"Days") return Transformation::Days(data.Model(), data.Model().CategoricalOfColumn(1));
-    return *Transformation::Numeric(data.Model(), data.Model().NumericOfColumn(1), Numeric(transform));
+    const CellColumn cells = *Transformation::Numeric(data.Model(), data.Model().NumericOfColumn(1), Numeric(transform));
+    std::vector<QString> texts;
+    for (int row = 0; row < cells.Size(); ++row) texts.push_back(cells.Text(row));
+    return texts;
 }
 
 TEST(TransformationCells, AgreeWithR)

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -132,6 +133,68 @@ TEST(CellColumn, NumberKindAgreesWithTheShortestWrittenForms)
         EXPECT_EQ(std::bit_cast<std::uint64_t>(bytes.Value(0)), std::bit_cast<std::uint64_t>(v)) << text;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(v)) << text;
     }
+}
+
+// A number set as itself is the cell its shortest round-trip text (std::to_chars) makes when
+// set as text: the same kind, value to the bit and text, for whole numbers either side of
+// the lengths where the scientific form becomes shorter ("1e+05"), up to 2^53 and past it,
+// fractions, subnormal and huge values, both zeros and random bit patterns; a value that is
+// not finite leaves the cell empty.
+TEST(CellColumn, ANumberSetAsItselfIsTheCellItsShortestTextMakes)
+{
+    std::vector<double> values = {0.0, -0.0, 1, -1, 9, 10, 99999, 100000, -100000, 100001, 120000, 1200000,
+                                  1230000, 12300000, 1234500000, 999999999999999, 1e15, 123456789012345,
+                                  9007199254740991.0, 9007199254740992.0, 9007199254740994.0, 1e16, 1e21, 1e22, 1e23,
+                                  1.5, 0.5, 12345.5, 1e-5, 0.0001, 5e-324, 2.2250738585072014e-308,
+                                  1.7976931348623157e308, -1e300, std::nan(""), INFINITY, -INFINITY};
+    const int nan = static_cast<int>(values.size()) - 3;
+    std::mt19937_64 random(20261215);
+    for (int i = 0; i < 3000; ++i) values.push_back(std::bit_cast<double>(random()));
+    for (int i = 0; i < 3000; ++i) {
+        // Whole numbers of 1 to 17 digits, many ending in zeros.
+        double whole = static_cast<double>(random() % 100000 + 1);
+        for (int zeros = static_cast<int>(random() % 13); zeros > 0; --zeros) whole *= 10;
+        values.push_back(random() % 2 ? whole : -whole);
+    }
+    CellColumn set(static_cast<int>(values.size()));
+    CellColumn written(static_cast<int>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int row = static_cast<int>(i);
+        set.SetNumber(row, values[i]);
+        char buffer[64];
+        const char* end = std::isfinite(values[i]) ? std::to_chars(buffer, buffer + sizeof buffer, values[i]).ptr : buffer;
+        written.Set(row, QString::fromLatin1(buffer, end - buffer));
+    }
+    for (int row = 0; row < set.Size(); ++row) {
+        ASSERT_EQ(set.KindAt(row), written.KindAt(row)) << written.Text(row).toStdString();
+        EXPECT_EQ(set.Text(row), written.Text(row));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>((*set.Numbers())[static_cast<std::size_t>(row) + 1]),
+                  std::bit_cast<std::uint64_t>((*written.Numbers())[static_cast<std::size_t>(row) + 1]))
+            << written.Text(row).toStdString();
+    }
+    EXPECT_EQ(set.KindAt(7), Kind::Scientific); // 100000 as "1e+05"
+    EXPECT_EQ(set.KindAt(nan), Kind::Empty);
+}
+
+// A cell copied from another row is that row's cell as kept: a text by its code, a number by
+// its value; a holder of the column's arrays keeps what it was given.
+TEST(CellColumn, ACellCopiedFromAnotherRowKeepsItsCodeAndNumber)
+{
+    CellColumn column = CellColumn::FromTexts({"2.50", "7", "", "", "x"});
+    const std::shared_ptr<std::vector<double>> held = column.Numbers();
+    const std::shared_ptr<std::vector<std::uint32_t>> codes = column.Codes();
+    column.SetSameAs(2, 0);
+    column.SetSameAs(3, 1);
+    column.SetSameAs(4, 2);
+    column.SetSameAs(1, 9); // no such row: nothing changes
+    QStringList texts;
+    for (int r = 0; r < column.Size(); ++r) texts << column.Text(r);
+    EXPECT_EQ(texts, QStringList({"2.50", "7", "2.50", "7", "2.50"}));
+    EXPECT_EQ(column.Texts(), 2);
+    EXPECT_EQ(column.Code(4), column.Code(0));
+    EXPECT_EQ(*column.Numbers(), (std::vector<double>{0, 2.5, 7, 2.5, 7, 2.5}));
+    EXPECT_EQ(*held, (std::vector<double>{0, 2.5, 7, 0, 0, 0}));
+    EXPECT_EQ(*codes, (std::vector<std::uint32_t>{0, 1, 0, 0, 0, 2}));
 }
 
 // Texts appended as bytes take one code per distinct text, whether they are ASCII, other

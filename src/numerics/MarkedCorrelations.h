@@ -1,0 +1,30 @@
+#pragma once
+// Correlations of one variable with several others, each over the rows both have, read in
+// place from each variable's values and row marks rather than from gathered pairs. A pair's
+// sums are those Correlation takes over its gathered pairs, added in the same row order (a row
+// that one of the two lacks adds an exact zero), so each result is the same to the last bit;
+// the sums of several pairs are added side by side, so that their additions overlap.
+#include <span>
+#include <vector>
+
+namespace Numerics {
+
+// A variable's values from index 1 with a mark per row (1 where the row counts, else 0);
+// rows 1 .. Rows are read.
+struct MarkedValues {
+    const double* Values = nullptr;
+    const unsigned char* Marks = nullptr;
+    int Rows = 0;
+};
+
+// The pairs a correlation rests on and its value: Correlation's over them, NaN where it has
+// none (fewer than two pairs, or either side constant).
+struct PairCorrelation {
+    int Pairs = 0;
+    double R = 0;
+};
+
+// The correlation of x with each of ys, in their order.
+std::vector<PairCorrelation> MarkedCorrelations(const MarkedValues& x, std::span<const MarkedValues> ys);
+
+} // namespace Numerics
