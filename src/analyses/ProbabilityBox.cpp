@@ -21,6 +21,12 @@ void ProbabilityBox::Show(const ReportTable& table, int editableRows, int column
     MakeGridInView();
 }
 
+void ProbabilityBox::resizeEvent(QResizeEvent* event)
+{
+    ReportBox::resizeEvent(event);
+    MakeGridInView();
+}
+
 bool ProbabilityBox::Editable(int row, int column) const
 {
     return row >= 1 && row <= editableRows_ && column == editableColumn_;

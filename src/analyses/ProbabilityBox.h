@@ -29,6 +29,9 @@ protected:
     // Opens an editor on the editable cells only: a cell with no item yet would take one.
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     void ItemMade(QTableWidgetItem& item, int row, int column) const override;
+    // A list filled before its window was shown at its size (a window fills it as it
+    // opens) brings the cells then in view to take typing at once, as Show does.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool Editable(int row, int column) const;

@@ -36,7 +36,10 @@ ChildRoster* DataChild::Roster() const
 
 void DataChild::Register()
 {
-    if (ChildRoster* roster = Roster()) childID_ = roster->RegisterChild(*this);
+    ChildRoster* roster = Roster();
+    if (!roster) return;
+    childID_ = roster->RegisterChild(*this);
+    if (ShowsCurrentData()) roster->TakeUpdateFlag(childID_);
 }
 
 void DataChild::Unregister()

@@ -41,7 +41,8 @@ public:
     int ChildID() const { return childID_; }
     // The data window the child belongs to, as a const view; null once that has gone.
     const DataWindow* Data() const;
-    // Enters the window in its data window's Children, its update flag raised.
+    // Enters the window in its data window's Children, its update flag raised; a window that
+    // already shows the data as they stand (ShowsCurrentData) lowers it again at once.
     void Register();
     // The data window is being destroyed: the child no longer reaches back into it.
     void DetachFromData() { DataSet.clear(); }
@@ -59,6 +60,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Clears this child's entry in its data window's Children.
     void Unregister();
+    // True when the window's output was computed from the data as they stand: its
+    // registration then leaves it nothing to refresh. False here.
+    virtual bool ShowsCurrentData() const { return false; }
     // The data window's list of children, while the data window is there; else null.
     ChildRoster* Roster() const;
 

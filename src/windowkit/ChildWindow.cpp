@@ -34,6 +34,7 @@ void ChildWindow::Open()
     if (refused_) return;
     AllowPlot = true;
     Refresh();
+    openedUnseen_ = true;
     Fit();
 }
 
@@ -53,10 +54,15 @@ void ChildWindow::Event_Activate()
     ChildRoster* roster = Roster();
     if (!roster) return;
     roster->ChildActivated();
+    // The activation that shows a window just opened finds its output current unless a
+    // change raised its flag meanwhile: computing again would give the same output.
+    const bool opening = openedUnseen_;
+    openedUnseen_ = false;
     switch (activation_) {
     case Activation::FrontOnly:
         return;
     case Activation::Always:
+        if (opening && !TakeUpdateFlag()) break;
         RefreshPopups();
         Refresh();
         break;
@@ -66,10 +72,12 @@ void ChildWindow::Event_Activate()
             Refresh();
         }
         break;
-    case Activation::FlagThenAlways:
-        if (TakeUpdateFlag()) RefreshPopups();
-        Refresh();
+    case Activation::FlagThenAlways: {
+        const bool changed = TakeUpdateFlag();
+        if (changed) RefreshPopups();
+        if (changed || !opening) Refresh();
         break;
+    }
     }
     Fit();
 }

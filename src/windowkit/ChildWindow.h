@@ -146,6 +146,9 @@ protected:
     void CopyFrom(ReportBox* report) { report_ = report; }
 
     void resizeEvent(QResizeEvent* event) override;
+    // From the opening's computation to the first activation, the output is that of the data
+    // as they stand: the registration's flag is served already.
+    bool ShowsCurrentData() const final { return openedUnseen_; }
     // Called by a window's resizeEvent with its redraw: at once while redraws are quick,
     // once the size has settled while they are slow (ResizeRedraw).
     void RedrawResized(std::function<void()> redraw);
@@ -162,4 +165,7 @@ private:
     Activation activation_;
     ReportBox* report_ = nullptr;
     bool refused_ = false;
+    // Opened and not yet activated: the first activation refreshes only when a change raised
+    // the flag since the opening computed, whatever the window's policy.
+    bool openedUnseen_ = false;
 };

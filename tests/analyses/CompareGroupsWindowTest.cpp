@@ -246,6 +246,19 @@ TEST_F(CompareGroupsWindowTest, PastTheLimitOfPairsTheListSaysSoTheRestShowsAndA
     }
 }
 
+// Opening computes once: its one extraction walks the 20 rows, and the activation that shows
+// the new window computes nothing more.
+TEST_F(CompareGroupsWindowTest, OpeningWalksTheRowsOnce)
+{
+    data = ShowData(AnalysesTest::DataFromText(SleepText()));
+    const long long before = Extraction::WalkedRows.load();
+    window = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
+    ASSERT_NE(window.get(), nullptr);
+    QApplication::processEvents();
+    EXPECT_FALSE(W().KWText()->text().isEmpty());
+    EXPECT_EQ(Extraction::WalkedRows.load() - before, 20);
+}
+
 TEST_F(CompareGroupsWindowTest, AReturnToTheFrontRecomputesOnlyAfterTheDataChanged)
 {
     Open();

@@ -39,10 +39,9 @@
 namespace Sweep {
 
 // Windows whose many-level cases another piece of work mends: the test leaves them out and
-// the timed sweep (bench/app_sweep.cpp) lists their figures without checking them. Compare
-// Groups still computes its 100,000 groups twice as it opens (its first activation is
-// flagged), over the step bound.
-inline const std::set<std::string> kMendedElsewhere = {"AnalyseCompareGroups"};
+// the timed sweep (bench/app_sweep.cpp) lists their figures without checking them. None at
+// present.
+inline const std::set<std::string> kMendedElsewhere = {};
 
 struct Outcome {
     std::string Name;    // the command's name

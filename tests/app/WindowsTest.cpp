@@ -197,8 +197,9 @@ TEST_F(Windows, WithoutAFrontDataWindowNothingIsBuilt)
     EXPECT_EQ(UBound(DataWindow::Access{*a}.UpdateChild()), 0);
 }
 
-// Opening fills the popups with AllowPlot down, then computes once; the first activation
-// after registration refreshes again (the raised flag), later ones only after a data edit.
+// Opening fills the popups with AllowPlot down, then computes once; the activation that
+// shows the new window finds the registration's flag served, and later ones refresh only
+// after a data edit.
 TEST_F(Windows, AChildOpensComputesAndRefreshesOnTheFlag)
 {
     DataWindow* a = PasteTable(QStringLiteral("X\n1\n2\n"));
@@ -206,7 +207,7 @@ TEST_F(Windows, AChildOpensComputesAndRefreshesOnTheFlag)
     ASSERT_NE(child, nullptr);
     EXPECT_TRUE(child->PlotAllowed());
     const int opened = child->Refreshes;
-    EXPECT_GE(opened, 1);
+    EXPECT_EQ(opened, 1);
     EXPECT_FALSE(DataWindow::Access{*a}.UpdateChild()[1]);
     child->Event_Activate();
     EXPECT_EQ(child->Refreshes, opened);

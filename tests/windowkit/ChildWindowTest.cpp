@@ -142,6 +142,48 @@ TEST_F(KitWindow, ActivationFollowsTheWindowsPolicy)
     }
 }
 
+// Opening computes once: the activation that shows the new window finds its output current,
+// whatever the policy, unless a change raised the flag between the opening and that
+// activation.
+TEST_F(KitWindow, OpeningComputesOnceUnlessTheDataChangedBeforeTheFirstActivation)
+{
+    using A = ChildWindow::Activation;
+    DataWindow* data = PasteTable(QStringLiteral("X\n1\n2\n"));
+    for (A activation : {A::Flag, A::FlagThenAlways, A::Always, A::FrontOnly}) {
+        SCOPED_TRACE(static_cast<int>(activation));
+        ProbeWindow* probe = Open(activation);
+        ASSERT_NE(probe, nullptr);
+        QApplication::processEvents();
+        ASSERT_EQ(frame.Area()->activeSubWindow()->widget(), probe); // the first activation came
+        EXPECT_EQ(probe->Refreshes, 1);
+        EXPECT_FALSE(DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(probe->ChildID())]);
+    }
+
+    struct Case {
+        A activation;
+        bool changed;  // an edit raised the flags between the opening and the first activation
+        int refreshes; // computations by the opening and that activation together
+    };
+    const Case cases[] = {
+        {A::Flag, false, 1},           {A::Flag, true, 2},   {A::FlagThenAlways, false, 1},
+        {A::FlagThenAlways, true, 2},  {A::Always, false, 1}, {A::Always, true, 2},
+        {A::FrontOnly, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.activation) * 2 + c.changed);
+        ProbeWindow probe(*data, c.activation, false);
+        probe.Open();
+        probe.Register();
+        if (c.changed) data->RaiseUpdateFlags();
+        probe.Event_Activate();
+        EXPECT_EQ(probe.Refreshes, c.refreshes);
+        // Later activations follow the policy again.
+        const int before = probe.Refreshes;
+        probe.Event_Activate();
+        EXPECT_EQ(probe.Refreshes - before, c.activation == A::Always || c.activation == A::FlagThenAlways);
+    }
+}
+
 TEST_F(KitWindow, CloseCopyAndTheWindowsOwnItems)
 {
     DataWindow* data = PasteTable(QStringLiteral("X\n1\n2\n"));

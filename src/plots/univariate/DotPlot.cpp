@@ -5,6 +5,7 @@
 #include "numerics/Sorting.h"
 #include "plot/PlotClass.h"
 #include "plots/univariate/LevelBands.h"
+#include "plots/univariate/ShapeRoom.h"
 
 #include <cmath>
 
@@ -26,11 +27,12 @@ void DrawDotPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x,
     const bool horizontal = choice.Dots.Horizontal;
     if (!StartValueAxis(plot, x, label, horizontal)) return;
     const int span = plot.WidthSwap(horizontal);
+    const int bands = split > 0 && split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
+    ReserveShapes(plot, UBound(x), 1, bands);
     if (split <= 0) {
         const int jitter = JitterWidth(span, 0, choice.Jitter);
         DrawDots(plot, data, x, rows, plot.CenterHSwap(horizontal), jitter, 0, choice.Dots);
     } else {
-        const int bands = split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
         std::vector<int> order;
         if (choice.OrderByMean || choice.NumericSplit)
             order = BandOrder(LevelKeys(data, variable, split, !choice.OrderByMean), choice.Reverse);

@@ -28,6 +28,12 @@ SortedGroup Sorted(std::vector<double> values, const std::vector<int>& rows)
 
 } // namespace
 
+int GroupCount(const DataModel& data, int split)
+{
+    if (split <= 0) return 1;
+    return split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
+}
+
 void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std::vector<int>& rows,
                   const std::vector<int>& codes, int split,
                   const std::function<void(const SortedGroup&, int)>& draw)
@@ -36,7 +42,7 @@ void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std
         draw(Sorted(x, rows), 0);
         return;
     }
-    const int levels = split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
+    const int levels = GroupCount(data, split);
     std::vector<LevelValues> groups = SplitByLevel(x, codes, rows, levels);
     for (int level = 1; level <= levels; ++level)
         draw(Sorted(std::move(groups[At(level)].Values), groups[At(level)].Observations), level);

@@ -18,6 +18,9 @@ struct SortedGroup {
     int Count() const { return static_cast<int>(Values.size()) - 1; }
 };
 
+// The groups ForEachGroup draws: 1 without a split, else the split variable's levels.
+int GroupCount(const DataModel& data, int split);
+
 // Calls draw(group, level) for x itself (level 0, x(i) from observation rows(i)) when split
 // is 0, else for each level 1..Groups(split) of the split variable, in level order, levels
 // without values included, with the values of x whose level codes(i) is that level.

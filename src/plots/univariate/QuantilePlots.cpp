@@ -5,6 +5,7 @@
 #include "numerics/NormalDistribution.h"
 #include "plot/PlotClass.h"
 #include "plots/univariate/QuantileGroups.h"
+#include "plots/univariate/ShapeRoom.h"
 
 #include <cmath>
 
@@ -40,6 +41,7 @@ void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const std::vector<
         for (double q : {0.25, 0.5, 0.75}) plot.DrawClipLineSwap(lo, q, hi, q, swap);
     }
     const bool coloured = split > 0 && choice.GroupColours;
+    ReserveShapes(plot, UBound(x), 2, GroupCount(data, split));
     ForEachGroup(data, x, rows, codes, split, [&](const SortedGroup& group, int level) {
         const int n = group.Count();
         const std::vector<double>& v = group.Values;
@@ -90,6 +92,7 @@ void DrawNormalPlot(PlotClass& plot, const DataModel& data, const std::vector<do
     plot.Xmax = hi;
     plot.HorizontalAxis(label);
     const bool coloured = choice.GroupColours;
+    ReserveShapes(plot, n, 1, GroupCount(data, split));
     ForEachGroup(data, x, rows, codes, split, [&](const SortedGroup& group, int level) {
         const int count = group.Count();
         const std::vector<double>& v = group.Values;
