@@ -5,7 +5,7 @@
 #include "../tests/analyses/LogisticWindowAccess.h"
 #include "analyses/LogisticWindow.h"
 #include "data/DataWindow.h"
-#include "data/ModelClass.h"
+#include "model/ModelClass.h"
 #include "numerics/Arrays.h"
 #include "numerics/Fits.h"
 #include "numerics/Matrix.h"

@@ -1,7 +1,7 @@
 // Extraction of one numeric column from a data model of n observations (linear in n),
 // and the level pass over a column of n distinct texts (an identifier column).
-#include "data/DataModel.h"
-#include "data/Extraction.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
 
 #include <benchmark/benchmark.h>
 

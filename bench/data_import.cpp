@@ -4,8 +4,8 @@
 // Peak memory (maximum resident set) is reported as a counter; run one size at a time
 // (--benchmark_filter=/100000) to read it for that size.
 #include "data/DataWindow.h"
-#include "data/FileBytes.h"
-#include "data/TextImport.h"
+#include "model/FileBytes.h"
+#include "model/TextImport.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 // of 100 draws, and the new data window's table classified).
 #include "data/DataWindow.h"
 #include "../tests/common/DataWindowAccess.h"
-#include "data/Extraction.h"
-#include "data/SheetModel.h"
+#include "model/Extraction.h"
+#include "model/SheetModel.h"
 #include "../tests/demos/DiscreteProbWindowAccess.h"
 #include "demos/ProbabilityConversions.h"
 #include "demos/SamplingStatistics.h"

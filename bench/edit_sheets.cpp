@@ -7,7 +7,7 @@
 #include "edit/SampleWindow.h"
 #include "edit/SplitWindow.h"
 #include "edit/TransformWindow.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "numerics/Ranks.h"
 
 #include "ForR.h"

@@ -4,10 +4,10 @@
 
 #include "analyses/Frequencies.h"
 #include "analyses/TwoWayDisplay.h"
-#include "data/DataModel.h"
-#include "data/Extraction.h"
-#include "data/GroupCounts.h"
-#include "data/TwoWayTable.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
+#include "model/GroupCounts.h"
+#include "model/TwoWayTable.h"
 
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"

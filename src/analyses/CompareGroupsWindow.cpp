@@ -6,7 +6,7 @@
 #include "analyses/ResultText.h"
 #include "analyses/TwoSampleTests.h"
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/LongWork.h"

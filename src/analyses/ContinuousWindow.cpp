@@ -5,9 +5,9 @@
 #include "analyses/ResidualHandOver.h"
 #include "analyses/ResultText.h"
 #include "analyses/SignFlipTest.h"
-#include "data/CellNumbers.h"
+#include "model/CellNumbers.h"
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/Popups.h"
 

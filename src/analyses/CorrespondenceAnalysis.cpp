@@ -1,6 +1,6 @@
 #include "analyses/CorrespondenceAnalysis.h"
 
-#include "data/TwoWayTable.h"
+#include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
 
 #include <cmath>

@@ -7,7 +7,7 @@
 // large to tabulate or to decompose is refused with a sentence naming its sizes. Edit > Copy
 // copies the picture of the tab showing.
 #include "analyses/CorrespondenceAnalysis.h"
-#include "data/TwoWayTable.h"
+#include "model/TwoWayTable.h"
 #include "windowkit/ChildWindow.h"
 
 #include <memory>

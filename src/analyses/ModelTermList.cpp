@@ -1,8 +1,8 @@
 #include "analyses/ModelTermList.h"
 
-#include "data/CellNumbers.h"
-#include "data/DataModel.h"
-#include "data/Extraction.h"
+#include "model/CellNumbers.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/StringRoutines.h"

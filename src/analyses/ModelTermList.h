@@ -8,7 +8,7 @@
 // factor and a composed row of any depth is the product of all its factors; the text is
 // only a label. Each row also keeps its tick and the value at which the prediction is
 // taken: the text shown and the number used, at full precision.
-#include "data/ModelFactors.h"
+#include "model/ModelFactors.h"
 
 #include <QString>
 

@@ -10,9 +10,9 @@
 // showing.
 #include "analyses/MultipleRegressionReport.h"
 #include "analyses/ResidualSeries.h"
-#include "data/ModelClass.h"
+#include "model/ModelClass.h"
 #include "data/EditsData.h"
-#include "data/ModelFactors.h"
+#include "model/ModelFactors.h"
 #include "windowkit/ChildWindow.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "analyses/OneProportion.h"
 
-#include "data/CellNumbers.h"
+#include "model/CellNumbers.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/NormalDistribution.h"

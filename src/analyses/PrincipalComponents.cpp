@@ -1,7 +1,7 @@
 #include "analyses/PrincipalComponents.h"
 
-#include "data/DataModel.h"
-#include "data/PairSource.h"
+#include "model/DataModel.h"
+#include "model/PairSource.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/MarkedCorrelations.h"

@@ -2,9 +2,9 @@
 
 #include "analyses/PageControls.h"
 #include "analyses/PolynomialReport.h"
-#include "data/CellNumbers.h"
+#include "model/CellNumbers.h"
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
 #include "numerics/Fits.h"

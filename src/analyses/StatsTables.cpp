@@ -1,6 +1,6 @@
 #include "analyses/StatsTables.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 
 namespace Stats {
 

@@ -4,8 +4,8 @@
 
 #include "analyses/Association.h"
 #include "analyses/NumericalSummaries.h"
-#include "data/DataModel.h"
-#include "data/Extraction.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
 
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"

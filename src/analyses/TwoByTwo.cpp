@@ -1,7 +1,7 @@
 #include "analyses/TwoByTwo.h"
 
 #include "analyses/ReportNumbers.h"
-#include "data/TwoWayTable.h"
+#include "model/TwoWayTable.h"
 #include "numerics/StringRoutines.h"
 
 namespace TwoWay {

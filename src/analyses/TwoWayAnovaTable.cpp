@@ -1,8 +1,8 @@
 #include "analyses/TwoWayAnovaTable.h"
 
 #include "analyses/ReportNumbers.h"
-#include "data/DataModel.h"
-#include "data/Extraction.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/StringRoutines.h"

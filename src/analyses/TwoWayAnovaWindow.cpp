@@ -4,7 +4,7 @@
 #include "analyses/TwoWayAnovaTable.h"
 #include "analyses/TwoWayDisplay.h"
 #include "data/DataWindow.h"
-#include "data/TwoWayTable.h"
+#include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"

@@ -2,9 +2,9 @@
 
 #include "analyses/ReportNumbers.h"
 #include "analyses/TwoWayDisplay.h"
-#include "data/DataModel.h"
-#include "data/GroupCounts.h"
-#include "data/TwoWayTable.h"
+#include "model/DataModel.h"
+#include "model/GroupCounts.h"
+#include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/Sorting.h"

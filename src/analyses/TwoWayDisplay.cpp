@@ -1,7 +1,7 @@
 #include "analyses/TwoWayDisplay.h"
 
 #include "analyses/Frequencies.h"
-#include "data/TwoWayTable.h"
+#include "model/TwoWayTable.h"
 
 #include "numerics/Arrays.h"
 

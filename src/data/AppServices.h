@@ -1,8 +1,8 @@
 #pragma once
-// What the data model needs of the application object: the front data window, the shared Edit > Colour submenu, the document file type
+// What the data window needs of the application object: the front data window, the shared Edit > Colour submenu, the document file type
 // and a place for new document and floating windows. The application implements this
 // interface and installs it at start-up (AppServices::Install); until then, and in tests
-// of the data model that install nothing, a plain default serves (see AppServices.cpp).
+// of the data window that install nothing, a plain default serves (see AppServices.cpp).
 // Windows are opened and registered by the application alone (App::OpenChildWindow).
 #include "data/Command.h"
 #include "platform/Seam.h"

@@ -1,11 +1,11 @@
 #include "data/ColumnWriter.h"
 
 #include "data/AppServices.h"
-#include "data/CellColumn.h"
-#include "data/SheetModel.h"
+#include "model/CellColumn.h"
+#include "model/SheetModel.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
-#include "data/QtText.h"
+#include "model/QtText.h"
 
 #include <charconv>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "data/LabelWindow.h"
 #include "data/LevelList.h"
 #include "data/PopupPosition.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "data/WindowPlacement.h"
 
 #include "numerics/Arrays.h"

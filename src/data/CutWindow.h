@@ -3,7 +3,7 @@
 // categorical variable (GroupMenu) and ticks some of its values (ValuesBox). An observation
 // is inside its data window's slice when every open slice window accepts its value.
 #include "data/FloatingWindow.h"
-#include "data/TextIndex.h"
+#include "model/TextIndex.h"
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "data/DataSheetView.h"
 
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "windowkit/cells/CellRoom.h"
 #include "windowkit/cells/WidestText.h"
 

@@ -1,9 +1,9 @@
 #include "data/DataText.h"
 
-#include "data/CellNumbers.h"
-#include "data/QtText.h"
-#include "data/SheetModel.h"
-#include "data/TextImport.h"
+#include "model/CellNumbers.h"
+#include "model/QtText.h"
+#include "model/SheetModel.h"
+#include "model/TextImport.h"
 
 #include "numerics/StringRoutines.h"
 #include "plot/ReportCopy.h"

@@ -3,12 +3,12 @@
 // front-data-window role.
 #include "data/DataWindow.h"
 
-#include "data/CellNumbers.h"
+#include "model/CellNumbers.h"
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
 #include "data/EditColourMenuItem.h"
 #include "data/LabelWindow.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 #include "data/WindowPlacement.h"
 #include "data/WindowTitle.h"

@@ -8,8 +8,8 @@
 #include "data/AppServices.h"
 #include "data/CutWindow.h"
 #include "data/DataChild.h"
-#include "data/DataModel.h"
-#include "data/DiskStamp.h"
+#include "model/DataModel.h"
+#include "model/DiskStamp.h"
 #include "data/LabelWindow.h"
 #include "plot/PlotDataWindow.h"
 

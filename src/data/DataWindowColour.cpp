@@ -1,9 +1,9 @@
 // Colouring the observations by one variable: shades over a numeric variable's range, or
 // one colour per level; very light outside the slice.
 #include "data/DataWindow.h"
-#include "data/GroupCounts.h"
+#include "model/GroupCounts.h"
 #include "data/LabelWindow.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 #include "numerics/Arrays.h"
 #include "plot/Colours.h"

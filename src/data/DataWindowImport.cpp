@@ -1,9 +1,9 @@
 // Filling a new data window from a text table, and rebuilding its model from the sheet.
-#include "data/BuiltTable.h"
+#include "model/BuiltTable.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
-#include "data/SheetModel.h"
-#include "data/TextImport.h"
+#include "model/SheetModel.h"
+#include "model/TextImport.h"
 
 void DataWindow::ImportData(const QString& text) { ImportTable(TextImport::Read(text)); }
 

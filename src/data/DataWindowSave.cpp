@@ -1,8 +1,8 @@
 // File > Save, Save As and Edit > Copy of a data window.
 #include "data/DataText.h"
 #include "data/DataWindow.h"
-#include "data/FileFailure.h"
-#include "data/SheetModel.h"
+#include "model/FileFailure.h"
+#include "model/SheetModel.h"
 #include "data/WindowTitle.h"
 
 #include "platform/Platform.h"

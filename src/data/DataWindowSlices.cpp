@@ -3,7 +3,7 @@
 #include "data/CutWindow.h"
 #include "data/DataWindow.h"
 #include "data/LabelWindow.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 #include "numerics/Arrays.h"
 

@@ -1,8 +1,8 @@
 // Sorting the sheet's rows by a clicked heading, then rebuilding the model from it.
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
-#include "data/SelectionOrder.h"
-#include "data/SheetModel.h"
+#include "model/SelectionOrder.h"
+#include "model/SheetModel.h"
 
 #include "numerics/Arrays.h"
 

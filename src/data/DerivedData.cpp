@@ -1,12 +1,12 @@
 // The commands that derive new data from a sheet: the observation-number column, the
 // lag-1 differences of the continuous variables and the copy of a slice's rows.
-#include "data/CellNumbers.h"
+#include "model/CellNumbers.h"
 #include "data/ColumnWriter.h"
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "data/NamingWindow.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 #include "numerics/Arrays.h"
 

@@ -1,6 +1,6 @@
 #include "demos/FieldNumber.h"
 
-#include "data/CellNumbers.h"
+#include "model/CellNumbers.h"
 
 #include <cmath>
 #include <limits>

@@ -1,10 +1,10 @@
 #include "demos/LargeWindow.h"
 
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "data/PopupPosition.h"
-#include "data/QtText.h"
-#include "data/SheetModel.h"
+#include "model/QtText.h"
+#include "model/SheetModel.h"
 #include "demos/SamplingStatistics.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"

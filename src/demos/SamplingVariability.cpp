@@ -4,8 +4,8 @@
 
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
-#include "data/SheetModel.h"
+#include "model/Extraction.h"
+#include "model/SheetModel.h"
 #include "demos/Choices.h"
 #include "demos/SamplingStatistics.h"
 #include "platform/Platform.h"

@@ -1,7 +1,7 @@
 #include "edit/Combination.h"
 
 #include "data/ColumnWriter.h"
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 
 using Arrays::At;

@@ -3,7 +3,7 @@
 #include "data/ColumnWriter.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "edit/Sampling.h"
 #include "platform/Platform.h"
 

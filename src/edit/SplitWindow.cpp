@@ -2,7 +2,7 @@
 
 #include "data/ColumnWriter.h"
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
 #include "windowkit/Popups.h"

@@ -1,9 +1,9 @@
 #include "edit/Transformation.h"
 
 #include "data/ColumnWriter.h"
-#include "data/DataModel.h"
-#include "data/Extraction.h"
-#include "data/Transforms.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
+#include "model/Transforms.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Ranks.h"

@@ -3,7 +3,7 @@
 // value-by-value transforms, average ranks and standard scores of a numeric one. Every
 // function gives one cell per observation, empty where there is no value: a missing value,
 // a value outside the transform's domain or a result that is not finite.
-#include "data/CellColumn.h"
+#include "model/CellColumn.h"
 
 #include <QString>
 

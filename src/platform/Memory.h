@@ -2,7 +2,7 @@
 // How much memory the program can still have: what the system has available for new work
 // (MemAvailable of /proc/meminfo), and no more than the process's address-space limit
 // (RLIMIT_AS) leaves beside what it already maps. A file is refused before it is read when
-// its model would need more (data/OpeningCost.h).
+// its model would need more (model/OpeningCost.h).
 #include "platform/Seam.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // probabilities, the proportion page and its controls, its recomputes and its copying.
 #include "analyses/OneProportion.h"
 #include "common/DataWindowAccess.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 #include "FrozenTexts.h"
 #include "CategoricalWindowHarness.h"

@@ -3,7 +3,7 @@
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/OneWayAnalysis.h"
 #include "common/DataWindowAccess.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "windowkit/ReportBox.h"
 

@@ -2,7 +2,7 @@
 // against R's singular value decomposition of the Pearson residuals: eigenvalues, the two
 // sides' vectors, the map's labelled points and the scree plot's ranges.
 #include "analyses/CorrespondenceWindow.h"
-#include "data/TwoWayTable.h"
+#include "model/TwoWayTable.h"
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
 

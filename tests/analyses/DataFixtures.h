@@ -2,7 +2,7 @@
 // Data windows for the analysis tests: from a fixture file or from literal text, opened the
 // way the application opens a file (the new window becomes the front data window).
 #include "data/DataWindow.h"
-#include "data/TextDecoding.h"
+#include "model/TextDecoding.h"
 
 #include <QFile>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "common/DataWindowAccess.h"
 #include "analyses/LogisticIntervals.h"
 #include "analyses/ModelTermList.h"
-#include "data/ModelFactors.h"
+#include "model/ModelFactors.h"
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
 

@@ -4,7 +4,7 @@
 // refits after edits, and the data that give no estimates.
 #include "analyses/LogisticWindow.h"
 #include "common/DataWindowAccess.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 

@@ -2,9 +2,9 @@
 // added squares and products kept as structure, level swaps, and the design they make.
 #include "analyses/ModelTermList.h"
 #include "common/DataWindowAccess.h"
-#include "data/ModelFactors.h"
+#include "model/ModelFactors.h"
 #include "numerics/Arrays.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "numerics/Matrix.h"
 
 #include "DataFixtures.h"

@@ -16,7 +16,7 @@
 #include "MenuItemsEnabled.h"
 #include "MultipleRegressionWindowAccess.h"
 #include "app/AppHarness.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "edit/ResidualsWindow.h"
 #include "edit/ResidualsWindowAccess.h"
 

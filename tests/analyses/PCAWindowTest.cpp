@@ -10,7 +10,7 @@
 #include "PCAWindowAccess.h"
 #include "app/AppHarness.h"
 
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

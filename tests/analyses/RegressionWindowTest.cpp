@@ -17,7 +17,7 @@
 #include "MenuItemsEnabled.h"
 #include "RegressionWindowAccess.h"
 #include "app/AppHarness.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "edit/ResidualsWindow.h"
 #include "edit/ResidualsWindowAccess.h"
 

@@ -6,7 +6,7 @@
 #include "analyses/TwoWayAnovaWindow.h"
 #include "common/CutWindowAccess.h"
 #include "data/CutWindow.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "edit/ResidualsWindow.h"
 #include "edit/ResidualsWindowAccess.h"
 #include "numerics/Arrays.h"

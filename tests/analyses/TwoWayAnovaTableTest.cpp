@@ -4,7 +4,7 @@
 // counts and sums of one walk judging and averaging the cells as the gathered cells do.
 #include "ReportRows.h"
 #include "analyses/TwoWayAnovaTable.h"
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 
 #include "DataFixtures.h"

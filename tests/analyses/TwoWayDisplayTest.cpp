@@ -1,7 +1,7 @@
 #include "analyses/TwoWayDisplay.h"
 
 #include "ReportRows.h"
-#include "data/TwoWayTable.h"
+#include "model/TwoWayTable.h"
 
 #include "OneBased.h"
 

@@ -3,7 +3,7 @@
 
 #include "data/WindowTitle.h"
 #include "data/DataSheetView.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 #include <QFile>
 #include <QFileOpenEvent>

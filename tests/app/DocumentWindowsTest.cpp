@@ -9,7 +9,7 @@
 #include "analyses/StatsWindowAccess.h"
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "platform/qt/FileDialogs.h"
 #include "windowkit/ReportBox.h"
 

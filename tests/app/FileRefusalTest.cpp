@@ -5,8 +5,8 @@
 #include "common/DataWindowAccess.h"
 
 #include "app/ProgramArguments.h"
-#include "data/FileTable.h"
-#include "data/SheetModel.h"
+#include "model/FileTable.h"
+#include "model/SheetModel.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/FileWriter.h"
 

@@ -5,7 +5,7 @@
 #include "AppHarness.h"
 
 #include "app/OpeningProgress.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "platform/Memory.h"
 
 #include <QProgressDialog>

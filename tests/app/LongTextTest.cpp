@@ -6,7 +6,7 @@
 
 #include "data/DataSheetView.h"
 #include "data/HeapPeak.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "windowkit/cells/CellRoom.h"
 
 #include <QHeaderView>

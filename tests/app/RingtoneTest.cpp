@@ -1,6 +1,6 @@
 #include "app/Ringtone.h"
 
-#include "data/CellNumbers.h"
+#include "model/CellNumbers.h"
 #include "numerics/StringRoutines.h"
 
 #include <gtest/gtest.h>

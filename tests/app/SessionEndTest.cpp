@@ -5,7 +5,7 @@
 #include "common/DataWindowAccess.h"
 
 #include "app/SessionRequest.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "common/DataWindowAccess.h"
 
 #include "data/DataSheetView.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/FileWriter.h"
 

@@ -2,7 +2,7 @@
 // The data window's model, cells and flags as tests change them: a test sets a flag or a cell the
 // way the window's own operations would, then checks what follows from it.
 #include "data/DataWindow.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 struct DataWindow::Access {
     DataWindow& w;

@@ -1,8 +1,8 @@
 // Building the sheet and the model of a table read from a file (a large part of opening a
 // large file) tells its progress on the calling thread, where the user's events may be
 // processed, and stops at a false answer, giving nothing.
-#include "data/BuiltTable.h"
-#include "data/TextImport.h"
+#include "model/BuiltTable.h"
+#include "model/TextImport.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 // it is some time after: a file rewritten while its bytes are read is read again, and a
 // file replaced while it is read keeps the stamp of the file that was read, so that a later
 // save can tell the difference.
-#include "data/FileTable.h"
+#include "model/FileTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>

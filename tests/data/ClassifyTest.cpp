@@ -2,8 +2,8 @@
 #include "DataFixture.h"
 #include "common/DataWindowAccess.h"
 
-#include "data/CellNumbers.h"
-#include "data/SheetModel.h"
+#include "model/CellNumbers.h"
+#include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 
 #include <gtest/gtest.h>

@@ -3,10 +3,10 @@
 #include "NamingWindowAccess.h"
 #include "common/CutWindowAccess.h"
 
-#include "data/CellNumbers.h"
+#include "model/CellNumbers.h"
 #include "data/CutWindow.h"
 #include "data/NamingWindow.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 #include "platform/TestDoubles.h"
 

@@ -4,7 +4,7 @@
 #include "common/DataWindowAccess.h"
 #include "data/DataSheetView.h"
 #include "data/EditColourMenuItem.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 
 #include <QHeaderView>

@@ -2,10 +2,10 @@
 #include "DataFixture.h"
 
 #include "common/DataWindowAccess.h"
-#include "data/FileBytes.h"
-#include "data/SheetModel.h"
-#include "data/TextDecoding.h"
-#include "data/TextImport.h"
+#include "model/FileBytes.h"
+#include "model/SheetModel.h"
+#include "model/TextDecoding.h"
+#include "model/TextImport.h"
 #include "numerics/Arrays.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "DataFixture.h"
 #include "common/DataWindowAccess.h"
 
-#include "data/LevelOrder.h"
+#include "model/LevelOrder.h"
 #include "numerics/Arrays.h"
 
 #include "common/LiteralQuickSort.h"

@@ -2,7 +2,7 @@
 #include "DataFixture.h"
 #include "common/DataWindowAccess.h"
 
-#include "data/ModelClass.h"
+#include "model/ModelClass.h"
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
 

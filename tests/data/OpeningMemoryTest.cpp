@@ -4,8 +4,8 @@
 // Measured by the sanitizer's allocation hooks (HeapPeak.h).
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
-#include "data/FileBytes.h"
-#include "data/SheetModel.h"
+#include "model/FileBytes.h"
+#include "model/SheetModel.h"
 
 #include "HeapPeak.h"
 

@@ -3,8 +3,8 @@
 #include "common/DataWindowAccess.h"
 
 #include "data/DataText.h"
-#include "data/SheetModel.h"
-#include "data/TextDecoding.h"
+#include "model/SheetModel.h"
+#include "model/TextDecoding.h"
 #include "numerics/Arrays.h"
 #include "platform/TestDoubles.h"
 #include "platform/qt/FileDialogs.h"

@@ -1,4 +1,4 @@
-#include "data/SelectionOrder.h"
+#include "model/SelectionOrder.h"
 
 #include <gtest/gtest.h>
 

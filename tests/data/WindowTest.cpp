@@ -8,7 +8,7 @@
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
 #include "data/LabelWindow.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 #include "plot/Colours.h"
 

@@ -4,7 +4,7 @@
 
 #include "SamplingVariabilityAccess.h"
 #include "DemoWindowHarness.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -6,7 +6,7 @@
 #include "analyses/DataFixtures.h"
 #include "app/AppHarness.h"
 #include "data/DataSheetView.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "EditSheetAccess.h"
 #include "numerics/Arrays.h"
 

@@ -4,11 +4,11 @@
 #include "EditHarness.h"
 #include "TransformWindowAccess.h"
 #include "analyses/StatsWindow.h"
-#include "data/CellColumn.h"
+#include "model/CellColumn.h"
 #include "data/ColumnWriter.h"
 #include "data/DataText.h"
 #include "data/LabelWindow.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -5,7 +5,7 @@
 // mask formatter documents. Every plain decimal cell reads as the nearest double.
 #include "FuzzSupport.h"
 
-#include "data/CellNumbers.h"
+#include "model/CellNumbers.h"
 #include "numerics/StringRoutines.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "SheetChecks.h"
 
 #include "app/Ringtone.h"
-#include "data/CellNumbers.h"
+#include "model/CellNumbers.h"
 #include "data/DataWindow.h"
 #include "numerics/StringRoutines.h"
 

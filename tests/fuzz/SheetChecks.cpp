@@ -2,10 +2,10 @@
 
 #include "FuzzSupport.h"
 
-#include "data/CellNumbers.h"
+#include "model/CellNumbers.h"
 #include "data/DataWindow.h"
-#include "data/QtText.h"
-#include "data/SheetModel.h"
+#include "model/QtText.h"
+#include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "data/DataWindow.h"
-#include "data/ModelClass.h"
+#include "model/ModelClass.h"
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
 

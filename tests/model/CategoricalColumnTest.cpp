@@ -1,7 +1,7 @@
 // A categorical variable's texts kept as codes into its distinct texts, read and written as
 // a plain array of texts; and the flat table that numbers distinct keys.
-#include "data/CategoricalColumn.h"
-#include "data/HashSlots.h"
+#include "model/CategoricalColumn.h"
+#include "model/HashSlots.h"
 #include "PlainData.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // A sheet column kept typed: numbers as doubles where their text is recovered exactly,
 // every other text as a code into the column's distinct texts.
-#include "data/CategoricalColumn.h"
-#include "data/CellColumn.h"
-#include "data/NumberColumn.h"
+#include "model/CategoricalColumn.h"
+#include "model/CellColumn.h"
+#include "model/NumberColumn.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // Column extraction: complete cases, the slice, transforms, groups and rows.
 #include "PlainData.h"
 
-#include "data/Extraction.h"
-#include "data/PairSource.h"
+#include "model/Extraction.h"
+#include "model/PairSource.h"
 #include "numerics/Arrays.h"
 
 #include <gtest/gtest.h>

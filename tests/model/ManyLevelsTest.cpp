@@ -4,8 +4,8 @@
 
 #include "analyses/StatsTables.h"
 #include "analyses/TwoWayChiSquare.h"
-#include "data/TextDecoding.h"
-#include "data/TwoWayTable.h"
+#include "model/TextDecoding.h"
+#include "model/TwoWayTable.h"
 
 #include "numerics/Arrays.h"
 

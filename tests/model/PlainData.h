@@ -1,10 +1,10 @@
 #pragma once
 // A data model filled from a text table as an import fills a data window's, without the
 // window: the computations read a plain model, so their tests need no running application.
-#include "data/DataModel.h"
-#include "data/SheetModel.h"
-#include "data/TextDecoding.h"
-#include "data/TextImport.h"
+#include "model/DataModel.h"
+#include "model/SheetModel.h"
+#include "model/TextDecoding.h"
+#include "model/TextImport.h"
 
 #include <QFile>
 #include <QString>

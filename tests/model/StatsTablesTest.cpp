@@ -2,8 +2,8 @@
 #include "PlainData.h"
 
 #include "analyses/StatsTables.h"
-#include "data/TextDecoding.h"
-#include "data/TwoWayTable.h"
+#include "model/TextDecoding.h"
+#include "model/TwoWayTable.h"
 #include "numerics/Matrix.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // Per-level counts and summaries, correlation, and the two-way table.
 #include "PlainData.h"
 
-#include "data/Extraction.h"
-#include "data/GroupCounts.h"
-#include "data/GroupSummaries.h"
-#include "data/TwoWayTable.h"
+#include "model/Extraction.h"
+#include "model/GroupCounts.h"
+#include "model/GroupSummaries.h"
+#include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 

@@ -1,4 +1,4 @@
-#include "data/Transforms.h"
+#include "model/Transforms.h"
 
 #include <gtest/gtest.h>
 

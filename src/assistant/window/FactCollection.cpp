@@ -1,8 +1,8 @@
 #include "assistant/window/FactCollection.h"
 
 #include "assistant/DataRules.h"
-#include "data/DataModel.h"
-#include "data/Extraction.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Clustering.h"
 

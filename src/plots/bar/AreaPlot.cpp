@@ -1,7 +1,7 @@
 #include "plots/bar/AreaPlot.h"
 
-#include "data/DataModel.h"
-#include "data/TwoWayTable.h"
+#include "model/DataModel.h"
+#include "model/TwoWayTable.h"
 #include "plot/Refusal.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"

@@ -1,6 +1,6 @@
 #include "plots/bar/LevelTallies.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "plots/circular/CircularSample.h"
 
-#include "data/CellNumbers.h"
-#include "data/DataModel.h"
-#include "data/Extraction.h"
+#include "model/CellNumbers.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
 #include "numerics/Arrays.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "plots/common/ChosenVariable.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
 

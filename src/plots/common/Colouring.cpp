@@ -1,6 +1,6 @@
 #include "plots/common/Colouring.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 
 

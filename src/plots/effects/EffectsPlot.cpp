@@ -1,8 +1,8 @@
 #include "plots/effects/EffectsPlot.h"
 
-#include "data/DataModel.h"
-#include "data/Extraction.h"
-#include "data/GroupSummaries.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
+#include "model/GroupSummaries.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"

@@ -2,9 +2,9 @@
 // smallest to the largest in a slot of its own, against the grand mean.
 #include "plots/effects/EffectsPlot.h"
 
-#include "data/DataModel.h"
-#include "data/GroupSummaries.h"
-#include "data/Extraction.h"
+#include "model/DataModel.h"
+#include "model/GroupSummaries.h"
+#include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"

@@ -1,6 +1,6 @@
 #include "plots/effects/SlotLayout.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "plot/PlotClass.h"
 #include "plot/WholePixels.h"
 

@@ -1,8 +1,8 @@
 #include "plots/effects/TwoFactorPlot.h"
 
-#include "data/DataModel.h"
-#include "data/Extraction.h"
-#include "data/TwoWayTable.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
+#include "model/TwoWayTable.h"
 #include "plot/Refusal.h"
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"

@@ -3,7 +3,7 @@
 #include "plots/common/ContextualColourMenu.h"
 
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"

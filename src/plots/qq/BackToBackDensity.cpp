@@ -1,7 +1,7 @@
 #include "plots/qq/BackToBackDensity.h"
 
-#include "data/DataModel.h"
-#include "data/Extraction.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
 #include "density/DensityEstimates.h"
 #include "density/Kernels.h"
 #include "numerics/Arrays.h"

@@ -1,6 +1,6 @@
 #include "plots/qq/QuantilePlots.h"
 
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/KolmogorovSmirnov.h"

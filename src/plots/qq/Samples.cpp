@@ -1,6 +1,6 @@
 #include "plots/qq/Samples.h"
 
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "numerics/Sorting.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"

@@ -2,7 +2,7 @@
 #include "plots/scatter/ScatterWindow.h"
 
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "density/Density2D.h"
 #include "density/KernelAverages2D.h"
 #include "density/ObservationLevels.h"

@@ -2,7 +2,7 @@
 #include "plots/scatter/ScatterWindow.h"
 
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "density/DensityEstimates.h"
 #include "density/Kernels.h"
 #include "numerics/Arrays.h"

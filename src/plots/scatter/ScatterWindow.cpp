@@ -1,8 +1,8 @@
 #include "plots/scatter/ScatterWindow.h"
 
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
-#include "data/Transforms.h"
+#include "model/Extraction.h"
+#include "model/Transforms.h"
 #include "platform/Platform.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"

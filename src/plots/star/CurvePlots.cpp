@@ -1,6 +1,6 @@
 #include "plots/star/CurvePlots.h"
 
-#include "data/CellNumbers.h"
+#include "model/CellNumbers.h"
 #include "plot/Colours.h"
 #include "plot/AxisNames.h"
 #include "plot/Legends.h"

@@ -1,6 +1,6 @@
 #include "plots/star/PlottedValues.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "plot/PlotClass.h"
 #include "plots/star/StarFields.h"
 

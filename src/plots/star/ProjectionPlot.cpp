@@ -4,7 +4,7 @@
 // a positive second coordinate is drawn below the centre.
 #include "plots/star/ProjectionPlot.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
 #include "plot/AxisNames.h"

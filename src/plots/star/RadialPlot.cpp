@@ -1,6 +1,6 @@
 #include "plots/star/RadialPlot.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 #include "plot/AxisNames.h"
 #include "plot/Colours.h"

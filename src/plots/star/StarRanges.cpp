@@ -1,7 +1,7 @@
 #include "plots/star/StarRanges.h"
 
-#include "data/DataModel.h"
-#include "data/GroupSummaries.h"
+#include "model/DataModel.h"
+#include "model/GroupSummaries.h"
 #include "numerics/Arrays.h"
 #include "plots/star/StarFields.h"
 

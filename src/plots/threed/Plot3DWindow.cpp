@@ -1,8 +1,8 @@
 #include "plots/threed/Plot3DWindow.h"
 
 #include "data/DataWindow.h"
-#include "data/QtText.h"
-#include "data/Transforms.h"
+#include "model/QtText.h"
+#include "model/Transforms.h"
 #include "platform/Platform.h"
 #include "plot/Colours.h"
 #include "plot/PictureCopy.h"

@@ -1,6 +1,6 @@
 #include "plots/threed/Triples.h"
 
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 
 namespace ThreeD {
 

@@ -2,7 +2,7 @@
 // The cases of one redraw of the trivariate plots window: the transformed X, Y and Z values
 // of every row that has all three, lies in the slice and passes the three transforms, in row
 // order from index 1, with each case's row.
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 
 #include <QString>
 

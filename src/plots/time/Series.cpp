@@ -1,9 +1,9 @@
 #include "plots/time/Series.h"
 
-#include "data/DataModel.h"
-#include "data/Extraction.h"
-#include "data/GroupCounts.h"
-#include "data/Transforms.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
+#include "model/GroupCounts.h"
+#include "model/Transforms.h"
 #include "numerics/Sorting.h"
 
 #include <algorithm>

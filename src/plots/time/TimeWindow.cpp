@@ -2,8 +2,8 @@
 
 #include "data/AppServices.h"
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
-#include "data/Transforms.h"
+#include "model/Extraction.h"
+#include "model/Transforms.h"
 #include "numerics/Sorting.h"
 #include "plot/Canvas.h"
 #include "plot/PictureCopy.h"

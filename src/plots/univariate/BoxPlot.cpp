@@ -1,6 +1,6 @@
 #include "plots/univariate/BoxPlot.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"

@@ -1,6 +1,6 @@
 #include "plots/univariate/Colouring.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 
 using Arrays::At;

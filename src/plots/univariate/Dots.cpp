@@ -1,6 +1,6 @@
 #include "plots/univariate/Dots.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 #include "numerics/Clustering.h"
 #include "numerics/ContinuousDistributions.h"

@@ -1,6 +1,6 @@
 #include "plots/univariate/Histogram.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"

@@ -1,6 +1,6 @@
 #include "plots/univariate/KernelPlot.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "density/DensityEstimates.h"
 #include "density/KernelAverages1D.h"
 #include "density/Kernels.h"

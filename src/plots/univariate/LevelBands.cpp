@@ -1,6 +1,6 @@
 #include "plots/univariate/LevelBands.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "plot/AxisNames.h"

@@ -1,7 +1,7 @@
 #include "plots/univariate/LevelOrder.h"
 
-#include "data/DataModel.h"
-#include "data/Extraction.h"
+#include "model/DataModel.h"
+#include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Sorting.h"
 

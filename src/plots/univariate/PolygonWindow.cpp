@@ -3,8 +3,8 @@
 #include "plots/common/ContextualColourMenu.h"
 
 #include "data/DataWindow.h"
-#include "data/Extraction.h"
-#include "data/Transforms.h"
+#include "model/Extraction.h"
+#include "model/Transforms.h"
 #include "numerics/Arrays.h"
 #include "numerics/StringRoutines.h"
 #include "platform/Platform.h"

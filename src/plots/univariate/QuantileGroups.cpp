@@ -1,6 +1,6 @@
 #include "plots/univariate/QuantileGroups.h"
 
-#include "data/DataModel.h"
+#include "model/DataModel.h"
 #include "numerics/Arrays.h"
 #include "numerics/Sorting.h"
 #include "plot/Colours.h"

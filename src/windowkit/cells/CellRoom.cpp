@@ -44,14 +44,6 @@ int StyleBeside(const QAbstractItemView& view, bool checkable)
 
 } // namespace
 
-QString Shown(const QString& text, qsizetype characters)
-{
-    if (!Shortened(text, characters)) return text;
-    qsizetype kept = std::max<qsizetype>(characters, 1);
-    if (text[kept - 1].isHighSurrogate()) --kept;
-    return text.left(kept) + QChar(0x2026);
-}
-
 qreal TextWidth(const QFontMetricsF& metrics, const QString& shown)
 {
     if (shown.isEmpty()) return 0;

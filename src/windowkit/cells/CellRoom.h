@@ -6,10 +6,11 @@
 // it, where the view wraps) whenever its exact width exceeds what is left, by any fraction
 // of a pixel. So a column gets the exact width rounded up, never a width already rounded.
 //
-// A text is measured and drawn at most kShownCharacters long: a cell of a longer text shows
-// its beginning and an ellipsis, while the whole text stays in the data, the copy and the
-// file. Laying out a text of millions of characters costs seconds and hundreds of
-// megabytes, and none of it would fit on a screen.
+// A text is measured and drawn at most kShownCharacters long (model/CellText.h, the rule the
+// sheet's cells give their texts by): a cell of a longer text shows its beginning and an
+// ellipsis.
+#include "model/CellText.h"
+
 #include <QFontMetricsF>
 #include <QString>
 #include <QStringView>
@@ -19,15 +20,9 @@ class QHeaderView;
 
 namespace CellRoom {
 
-// The characters of a text that a cell measures and shows at most.
-constexpr qsizetype kShownCharacters = 1000;
-
-// The text as a cell shows it: whole, or its first `characters` characters (never half a
-// character) and an ellipsis.
-QString Shown(const QString& text, qsizetype characters = kShownCharacters);
-
-// Whether the text is longer than a cell shows.
-inline bool Shortened(const QString& text, qsizetype characters = kShownCharacters) { return text.size() > characters; }
+using CellText::kShownCharacters;
+using CellText::Shortened;
+using CellText::Shown;
 
 // The exact width the text's line takes in that font: its advance, and what its last
 // character reaches beyond it (the room a line needs not to be broken there).

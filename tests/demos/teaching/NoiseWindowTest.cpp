@@ -2,7 +2,7 @@
 
 #include "NoiseWindowAccess.h"
 #include "TeachingHarness.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "RandomWindowAccess.h"
 #include "TeachingHarness.h"
 #include "data/DataSheetView.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "common/DataWindowAccess.h"
 
 #include "data/DataWindow.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "plot/Colours.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "common/DataWindowAccess.h"
 
 #include "data/DataWindow.h"
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotTestDoubles.h"
 #include "plot/PrintDialog.h"

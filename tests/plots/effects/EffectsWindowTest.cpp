@@ -2,7 +2,7 @@
 // state, the tabs, the jitter gestures and point-size keys, the slot labels in mean order,
 // the hit list and the two-factor plot.
 #include "EffectsHarness.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "common/DataWindowAccess.h"
 
 #include "plot/Canvas.h"

@@ -2,7 +2,7 @@
 // drawn, the halves against R's density(), their areas, the layers of a colouring.
 #include "QQWindowHarness.h"
 #include "common/DataWindowAccess.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 
 #include <QLabel>
 

@@ -4,7 +4,7 @@
 #include "QQWindowHarness.h"
 #include "common/ChildWindowAccess.h"
 
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotTestDoubles.h"
 

@@ -3,7 +3,7 @@
 #include "StarTestData.h"
 
 #include "plot/Colours.h"
-#include "data/Extraction.h"
+#include "model/Extraction.h"
 #include "plots/star/MatrixPlot.h"
 
 #include <QImage>

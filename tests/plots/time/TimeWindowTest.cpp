@@ -3,7 +3,7 @@
 #include "TimeWindowHarness.h"
 #include "common/DataWindowAccess.h"
 
-#include "data/SheetModel.h"
+#include "model/SheetModel.h"
 #include "plot/Colours.h"
 #include "plots/time/Series.h"
 

@@ -1,0 +1,62 @@
+#include "model/CategoricalColumn.h"
+
+#include <QHashFunctions>
+
+CategoricalColumn::CategoricalColumn(const std::vector<QString>& texts) : CategoricalColumn(texts.size())
+{
+    for (std::size_t j = 0; j < texts.size(); ++j) (*codes_)[j] = CodeOf(texts[j]);
+}
+
+CategoricalColumn CategoricalColumn::Shared(std::shared_ptr<std::vector<std::uint32_t>> codes,
+                                            std::shared_ptr<std::vector<QString>> texts)
+{
+    CategoricalColumn column;
+    if (codes) column.codes_ = std::move(codes);
+    if (texts && !texts->empty()) column.texts_ = std::move(texts);
+    return column;
+}
+
+CategoricalColumn::operator std::vector<QString>() const
+{
+    std::vector<QString> texts(size());
+    for (std::size_t j = 0; j < texts.size(); ++j) texts[j] = (*this)[j];
+    return texts;
+}
+
+void CategoricalColumn::Set(std::size_t j, const QString& text)
+{
+    const std::uint32_t code = CodeOf(text);
+    Unshared(codes_)[j] = code;
+}
+
+std::uint32_t CategoricalColumn::AddText(const QString& text)
+{
+    Unshared(texts_).push_back(text);
+    return Texts();
+}
+
+void CategoricalColumn::Index(std::uint32_t code)
+{
+    index_.Insert(qHash((*texts_)[code]), [](std::uint32_t) { return false; });
+}
+
+std::uint32_t CategoricalColumn::CodeOf(const QString& text)
+{
+    if (text.isEmpty()) return 0;
+    // Codes and the index's numbers agree: both count the texts in the order they came.
+    while (indexed_ < Texts()) Index(++indexed_);
+    const auto [code, isNew] = index_.Insert(qHash(text), [&](std::uint32_t n) { return (*texts_)[n] == text; });
+    if (isNew) {
+        Unshared(texts_).push_back(text);
+        indexed_ = code;
+    }
+    return code;
+}
+
+bool operator==(const CategoricalColumn& a, const CategoricalColumn& b)
+{
+    if (a.size() != b.size()) return false;
+    for (std::size_t j = 0; j < a.size(); ++j)
+        if (a[j] != b[j]) return false;
+    return true;
+}

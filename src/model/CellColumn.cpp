@@ -1,0 +1,412 @@
+#include "model/CellColumn.h"
+
+#include "model/CellNumbers.h"
+#include "model/CopyOnWrite.h"
+#include "model/TextDecoding.h"
+#include "platform/LargePages.h"
+
+#include <QHashFunctions>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// The count of a column's first distinct texts after which it is judged an identifier.
+constexpr std::size_t distinctProbe = 1024;
+
+char32_t Unit(QStringView text, std::size_t i) { return text[static_cast<qsizetype>(i)].unicode(); }
+char32_t Unit(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// The shortest round-trip text of a value in one form; empty when the fixed form would be
+// longer than any cell worth keeping as a number.
+std::string_view Written(double value, CellColumn::Kind kind, char (&buffer)[64])
+{
+    const auto format = kind == CellColumn::Kind::Fixed ? std::chars_format::fixed : std::chars_format::scientific;
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    if (result.ec != std::errc()) return {};
+    return {buffer, static_cast<std::size_t>(result.ptr - buffer)};
+}
+
+// The kind of a number text (finite value) told from its layout alone, without writing
+// the value out. A text not laid out as the shortest forms are (a "+", a leading zero, a
+// trailing zero or point, an "E", an exponent without its sign or with a needless zero) is
+// Text. A text laid out as one with at most 15 significant digits is that form: no other
+// text of 15 digits or fewer reads as the same normal double, so none is shorter. Empty
+// when only writing the value out can tell (more digits, zero or subnormal values in
+// scientific form, integers of more than 15 digits).
+template <class View>
+std::optional<CellColumn::Kind> KindByLayout(View text, double value)
+{
+    using Kind = CellColumn::Kind;
+    const auto n = static_cast<std::size_t>(text.size());
+    std::size_t i = Unit(text, 0) == U'-' ? 1 : 0;
+    const std::size_t integerBegin = i;
+    while (i < n && IsDigit(Unit(text, i))) ++i;
+    const std::size_t integerDigits = i - integerBegin;
+    if (integerDigits == 0 || (integerDigits > 1 && Unit(text, integerBegin) == U'0')) return Kind::Text;
+    std::size_t fractionDigits = 0;
+    if (i < n && Unit(text, i) == U'.') {
+        const std::size_t fractionBegin = ++i;
+        while (i < n && IsDigit(Unit(text, i))) ++i;
+        fractionDigits = i - fractionBegin;
+        if (fractionDigits == 0 || Unit(text, i - 1) == U'0') return Kind::Text;
+    }
+    const bool normal = std::fabs(value) >= std::numeric_limits<double>::min();
+    if (i == n) {
+        // Fixed: the digits from the first non-zero one count.
+        std::size_t zeros = 0;
+        for (std::size_t k = integerBegin; k < i && (Unit(text, k) == U'0' || Unit(text, k) == U'.'); ++k)
+            zeros += Unit(text, k) == U'0' ? 1 : 0;
+        const std::size_t significant = integerDigits + fractionDigits - zeros;
+        if (value == 0.0) return Kind::Fixed; // "0" or "-0": every other zero has a trailing zero or point
+        if (!normal || integerDigits > 15 || significant > 15) return std::nullopt;
+        return Kind::Fixed;
+    }
+    // Scientific: one non-zero digit before any point, "e", a sign and two or more
+    // exponent digits, the first not zero when there are more than two.
+    if (Unit(text, i) != U'e' || i + 1 >= n || (Unit(text, i + 1) != U'+' && Unit(text, i + 1) != U'-')) return Kind::Text;
+    const std::size_t exponentBegin = i + 2;
+    std::size_t k = exponentBegin;
+    while (k < n && IsDigit(Unit(text, k))) ++k;
+    const std::size_t exponentDigits = k - exponentBegin;
+    if (k != n || exponentDigits < 2 || (exponentDigits > 2 && Unit(text, exponentBegin) == U'0')) return Kind::Text;
+    if (integerDigits != 1 || !normal || 1 + fractionDigits > 15) return std::nullopt;
+    return Unit(text, integerBegin) == U'0' ? Kind::Text : Kind::Scientific;
+}
+
+// The common number cell read in one pass: laid out as a shortest form is, with at most 15
+// significant digits and a power of ten within 10^22 of them, so that its value is one
+// correctly rounded product or quotient of two exact doubles (the same double the C-locale
+// conversion reads). Empty for any other text, which the full reading then decides.
+template <class View>
+std::optional<CellColumn::Kind> QuickNumber(View text, double& value)
+{
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const auto n = static_cast<std::size_t>(text.size());
+    std::size_t i = n > 0 && Unit(text, 0) == U'-' ? 1 : 0;
+    const bool negative = i == 1;
+    if (i >= n || !IsDigit(Unit(text, i))) return std::nullopt;
+    const bool leadingZero = Unit(text, i) == U'0';
+    std::uint64_t mantissa = 0;
+    int significant = 0;
+    int fraction = 0;
+    const std::size_t integerBegin = i;
+    for (; i < n && IsDigit(Unit(text, i)); ++i) {
+        mantissa = mantissa * 10 + (Unit(text, i) - U'0');
+        significant += mantissa > 0 ? 1 : 0;
+    }
+    if (leadingZero && i - integerBegin > 1) return std::nullopt;
+    if (i < n && Unit(text, i) == U'.') {
+        for (++i; i < n && IsDigit(Unit(text, i)); ++i, ++fraction) {
+            mantissa = mantissa * 10 + (Unit(text, i) - U'0');
+            significant += mantissa > 0 ? 1 : 0;
+            if (significant > 15) return std::nullopt;
+        }
+        if (fraction == 0 || Unit(text, i - 1) == U'0') return std::nullopt;
+    }
+    if (significant > 15) return std::nullopt;
+    const double m = static_cast<double>(mantissa);
+    if (i == n) {
+        // A zero is "0" or "-0" (any fraction would end in a zero).
+        if (fraction > 22) return std::nullopt;
+        value = m / powers[fraction];
+        if (negative) value = -value;
+        return CellColumn::Kind::Fixed;
+    }
+    // Scientific: one non-zero digit before the point, "e", a sign, two exponent digits or
+    // more (the first not zero when more).
+    if (leadingZero || mantissa == 0 || significant != fraction + 1) return std::nullopt;
+    if (Unit(text, i) != U'e' || i + 3 >= n || (Unit(text, i + 1) != U'+' && Unit(text, i + 1) != U'-'))
+        return std::nullopt;
+    const bool minus = Unit(text, i + 1) == U'-';
+    const std::size_t exponentBegin = i + 2;
+    int exponent = 0;
+    for (i = exponentBegin; i < n && IsDigit(Unit(text, i)) && exponent < 1000; ++i)
+        exponent = exponent * 10 + static_cast<int>(Unit(text, i) - U'0');
+    const std::size_t exponentDigits = i - exponentBegin;
+    if (i != n || exponentDigits < 2 || (exponentDigits > 2 && Unit(text, exponentBegin) == U'0')) return std::nullopt;
+    const int power = (minus ? -exponent : exponent) - fraction;
+    if (power < -22 || power > 22) return std::nullopt;
+    value = power >= 0 ? m * powers[power] : m / powers[-power];
+    if (negative) value = -value;
+    return CellColumn::Kind::Scientific;
+}
+
+// How a text would be kept: the number kind when the text is a number written exactly as
+// one of the shortest forms of its value, else Text.
+template <class View>
+CellColumn::Kind NumberKind(View text, double& value)
+{
+    if (const std::optional<CellColumn::Kind> kind = QuickNumber(text, value)) return *kind;
+    if (text.size() == 0 || text.size() > 40 || !CellNumbers::IsNumber(text)) return CellColumn::Kind::Text;
+    const std::optional<double> number = CellNumbers::LeadingNumber(text);
+    if (!number || !std::isfinite(*number)) return CellColumn::Kind::Text;
+    value = *number;
+    if (const std::optional<CellColumn::Kind> kind = KindByLayout(text, value)) return *kind;
+    char buffer[64];
+    for (const CellColumn::Kind kind : {CellColumn::Kind::Fixed, CellColumn::Kind::Scientific}) {
+        const std::string_view written = Written(value, kind, buffer);
+        if (written.size() != static_cast<std::size_t>(text.size())) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < written.size() && same; ++i)
+            same = static_cast<unsigned char>(written[i]) == Unit(text, i);
+        if (same) return kind;
+    }
+    return CellColumn::Kind::Text;
+}
+
+// Whether the UTF-8 bytes read as the text, told without decoding them while they are
+// ASCII (one unit a byte); bytes of other letters are decoded as a cell's text is.
+bool DecodesTo(std::string_view bytes, const QString& text)
+{
+    const auto size = static_cast<std::size_t>(text.size());
+    for (std::size_t k = 0; k < bytes.size(); ++k) {
+        const auto byte = static_cast<unsigned char>(bytes[k]);
+        if (byte >= 0x80) return TextDecoding::Utf8Text(bytes) == text;
+        if (k >= size || text[static_cast<qsizetype>(k)].unicode() != byte) return false;
+    }
+    return size == bytes.size();
+}
+
+// The number a text cell begins with, 0 when none: the value a numeric variable reads.
+double NumberOfText(const QString& text) { return CellNumbers::LeadingNumber(QStringView(text)).value_or(0.0); }
+
+} // namespace
+
+std::size_t CellColumn::ViewHash::operator()(QStringView v) const noexcept { return qHash(v); }
+
+CellColumn::CellColumn(int rows) { Resize(rows); }
+
+CellColumn::Kind CellColumn::KindOfText(QStringView text, double& value) { return NumberKind(text, value); }
+
+CellColumn CellColumn::FromTexts(const std::vector<QString>& texts)
+{
+    CellColumn column;
+    column.kinds_.reserve(texts.size());
+    for (const QString& text : texts) column.Append(text);
+    column.FinishAppending();
+    return column;
+}
+
+QString CellColumn::Text(int row) const
+{
+    const Kind kind = KindAt(row);
+    if (kind == Kind::Empty) return QString();
+    if (kind == Kind::Text) return TextOfCode(Code(row));
+    char buffer[64];
+    const std::string_view written = NumberText(row, buffer);
+    return QString::fromLatin1(written.data(), static_cast<qsizetype>(written.size()));
+}
+
+std::string_view CellColumn::NumberText(int row, char (&buffer)[64]) const { return Written(Value(row), KindAt(row), buffer); }
+
+void CellColumn::Store(std::size_t row, Kind kind, double value, std::uint32_t code)
+{
+    kinds_[row] = kind;
+    if (kind == Kind::Text || codes_) WritableCodes()[row + 1] = kind == Kind::Text ? code : 0;
+    if (kind == Kind::Fixed || kind == Kind::Scientific) WritableNumbers()[row + 1] = value;
+    else if (values_) WritableNumbers()[row + 1] = kind == Kind::Text ? NumberOfText(TextOfCode(code)) : 0.0;
+}
+
+std::vector<double>& CellColumn::WritableNumbers()
+{
+    if (!values_) {
+        values_ = std::make_shared<std::vector<double>>();
+        LargePages::Reserve(*values_, kinds_.capacity() + 1);
+        values_->resize(kinds_.size() + 1, 0.0);
+        for (std::size_t row = 0; row < kinds_.size(); ++row)
+            if (kinds_[row] == Kind::Text) (*values_)[row + 1] = NumberOfText(TextOfCode(Code(static_cast<int>(row))));
+        return *values_;
+    }
+    return Unshared(values_, kinds_.capacity() + 1);
+}
+
+std::vector<std::uint32_t>& CellColumn::WritableCodes()
+{
+    if (!codes_) {
+        codes_ = std::make_shared<std::vector<std::uint32_t>>();
+        LargePages::Reserve(*codes_, kinds_.capacity() + 1);
+        codes_->resize(kinds_.size() + 1, 0);
+        return *codes_;
+    }
+    return Unshared(codes_, kinds_.capacity() + 1);
+}
+
+std::vector<QString>& CellColumn::WritableTexts()
+{
+    return Unshared(texts_);
+}
+
+std::uint32_t CellColumn::CodeOf(QStringView text)
+{
+    // The index of texts is built when first needed: appending from a file keeps its own.
+    if (index_.empty())
+        for (std::size_t code = 1; code < texts_->size(); ++code) index_.emplace((*texts_)[code], static_cast<std::uint32_t>(code));
+    if (const auto it = index_.find(text); it != index_.end()) return it->second;
+    std::vector<QString>& texts = WritableTexts();
+    const auto code = static_cast<std::uint32_t>(texts.size());
+    texts.push_back(text.toString());
+    index_.emplace(texts.back(), code);
+    return code;
+}
+
+std::uint32_t CellColumn::CodeOfUtf8(std::string_view text)
+{
+    // Distinct bytes are distinct texts.
+    if (utf8Codes_.empty()) utf8Codes_.emplace_back();
+    const auto [number, isNew] = utf8Index_.Insert(std::hash<std::string_view>()(text), [&](std::uint32_t n) {
+        return DecodesTo(text, (*texts_)[utf8Codes_[n]]);
+    });
+    if (!isNew) return utf8Codes_[number];
+    std::vector<QString>& texts = WritableTexts();
+    const auto code = static_cast<std::uint32_t>(texts.size());
+    // A column whose first cells are nearly all distinct (an identifier) most likely stays
+    // so: room for a text per reserved cell spares the tables their growth.
+    if (utf8Codes_.size() == distinctProbe && kinds_.size() < distinctProbe + distinctProbe / 16) {
+        utf8Index_.Reserve(kinds_.capacity());
+        LargePages::Reserve(utf8Codes_, kinds_.capacity() + 1);
+        LargePages::Reserve(texts, kinds_.capacity() + 1);
+    }
+    texts.push_back(TextDecoding::Utf8Text(text));
+    utf8Codes_.push_back(code);
+    if (!index_.empty()) index_.clear();
+    return code;
+}
+
+void CellColumn::Set(int row, QStringView text)
+{
+    if (row < 0 || row >= Size()) return;
+    const auto at = static_cast<std::size_t>(row);
+    if (text.isEmpty()) {
+        Store(at, Kind::Empty, 0.0, 0);
+        return;
+    }
+    double value = 0.0;
+    const Kind kind = NumberKind(text, value);
+    Store(at, kind, value, kind == Kind::Text ? CodeOf(text) : 0);
+}
+
+CellColumn::Kind CellColumn::ShortestKind(double value)
+{
+    // A whole number below 2^53 is written with its exact digits: fixed takes them all,
+    // scientific its significant digits, a point after the first of several, and "e+NN".
+    const double magnitude = std::fabs(value);
+    if (magnitude < 9007199254740992.0 && magnitude == std::floor(magnitude)) {
+        auto whole = static_cast<std::uint64_t>(magnitude);
+        if (whole == 0) return Kind::Fixed;
+        int trailingZeros = 0;
+        while (whole % 10 == 0) {
+            whole /= 10;
+            ++trailingZeros;
+        }
+        int significant = 0;
+        for (; whole > 0; whole /= 10) ++significant;
+        const int fixed = significant + trailingZeros;
+        const int scientific = significant + (significant > 1 ? 1 : 0) + 4;
+        return fixed <= scientific ? Kind::Fixed : Kind::Scientific;
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::find(buffer, result.ptr, 'e') == result.ptr ? Kind::Fixed : Kind::Scientific;
+}
+
+void CellColumn::SetNumber(int row, double value)
+{
+    if (row < 0 || row >= Size()) return;
+    const auto at = static_cast<std::size_t>(row);
+    if (!std::isfinite(value)) Store(at, Kind::Empty, 0.0, 0);
+    else Store(at, ShortestKind(value), value, 0);
+}
+
+void CellColumn::SetSameAs(int row, int other)
+{
+    if (row < 0 || row >= Size() || other < 0 || other >= Size()) return;
+    const auto at = static_cast<std::size_t>(row);
+    const auto from = static_cast<std::size_t>(other);
+    kinds_[at] = kinds_[from];
+    if (codes_) {
+        std::vector<std::uint32_t>& codes = WritableCodes();
+        codes[at + 1] = codes[from + 1];
+    }
+    if (values_) {
+        std::vector<double>& values = WritableNumbers();
+        values[at + 1] = values[from + 1];
+    }
+}
+
+void CellColumn::Append(QStringView text)
+{
+    Resize(Size() + 1);
+    Set(Size() - 1, text);
+}
+
+void CellColumn::AppendUtf8(std::string_view text)
+{
+    // The reader's path for every cell of a file: grown one cell at a time, which a
+    // general Resize would make a call per array.
+    double value = 0.0;
+    const Kind kind = text.empty() ? Kind::Empty : NumberKind(text, value);
+    const std::uint32_t code = kind == Kind::Text ? CodeOfUtf8(text) : 0;
+    kinds_.push_back(Kind::Empty);
+    if (values_) WritableNumbers().push_back(0.0);
+    if (codes_) WritableCodes().push_back(0);
+    if (kind != Kind::Empty) Store(kinds_.size() - 1, kind, value, code);
+}
+
+void CellColumn::AppendUtf8Cells(const std::string_view* first, std::size_t count, std::size_t stride)
+{
+    // A column of many distinct texts spends most of its time waiting for the slot of
+    // each new text; looking a few cells ahead has the slot at hand when it is wanted.
+    constexpr std::size_t ahead = 8;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!utf8Codes_.empty() && i + ahead < count) {
+            const std::string_view next = first[(i + ahead) * stride];
+            if (!next.empty()) utf8Index_.Prefetch(std::hash<std::string_view>()(next));
+        }
+        AppendUtf8(first[i * stride]);
+    }
+}
+
+void CellColumn::Reserve(std::size_t rows)
+{
+    LargePages::Reserve(kinds_, rows);
+    if (values_) LargePages::Reserve(WritableNumbers(), rows + 1);
+    if (codes_) LargePages::Reserve(WritableCodes(), rows + 1);
+}
+
+void CellColumn::Resize(int rows)
+{
+    const auto n = static_cast<std::size_t>(rows < 0 ? 0 : rows);
+    kinds_.resize(n, Kind::Empty);
+    if (values_) WritableNumbers().resize(n + 1, 0.0);
+    if (codes_) WritableCodes().resize(n + 1, 0);
+}
+
+CellColumn CellColumn::Reordered(const std::vector<int>& order) const
+{
+    CellColumn column = *this;
+    column.FinishAppending();
+    std::vector<double>* values = values_ ? &column.WritableNumbers() : nullptr;
+    std::vector<std::uint32_t>* codes = codes_ ? &column.WritableCodes() : nullptr;
+    for (std::size_t i = 0; i < order.size() && i < kinds_.size(); ++i) {
+        const auto from = static_cast<std::size_t>(order[i]);
+        column.kinds_[i] = kinds_[from];
+        if (values) (*values)[i + 1] = (*values_)[from + 1];
+        if (codes) (*codes)[i + 1] = (*codes_)[from + 1];
+    }
+    return column;
+}
+
+void CellColumn::FinishAppending()
+{
+    // Assigned fresh containers, so that their storage is released: assigning {} would
+    // empty the list of texts but keep its room.
+    utf8Index_ = HashSlots();
+    utf8Codes_ = std::vector<std::uint32_t>();
+}

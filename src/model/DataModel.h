@@ -1,0 +1,108 @@
+#pragma once
+// The typed model of one data set, apart from its window: variable lists, numeric values
+// (NumberColumn, shared with the sheet's cells until either side writes) with presence flags, categorical texts (codes into each variable's distinct texts,
+// CategoricalColumn), levels and level codes, slice flags, colouring state and the
+// observation objects, all rebuilt from the sheet of cells (the master copy).
+// Every array is used from index 1 (element 0 exists and is ignored); 2-D arrays are
+// indexed (variable, observation). Observation j is sheet row j - 1; column index c is
+// sheet column c - 1. Nothing here needs a widget or a running application, so the
+// computations that read a model are tested on a plain one.
+#include "model/CategoricalColumn.h"
+#include "model/NumberColumn.h"
+#include "model/ObservationList.h"
+#include "model/QtText.h"
+
+#include "numerics/Parallel.h"
+
+#include <QString>
+
+#include <vector>
+
+class SheetModel;
+
+class DataModel {
+public:
+    // ---- The fields (in the order other windows know them) ----
+    std::vector<QString> ContinuousVariable{QString()};
+    std::vector<QString> CategoricalVariable{QString()};
+    std::vector<QString> Variable{QString()};
+    std::vector<CategoricalColumn> Categorical{{}};
+    int Observations = 0;
+    std::vector<NumberColumn> Continuous{NumberColumn()};
+    std::vector<std::vector<bool>> Present{{}};
+    std::vector<QStringVector> Group{QStringVector()};
+    std::vector<int> Groups{0};
+    std::vector<std::vector<int>> Code{{}};
+    std::vector<int> ColumnID{0};
+    std::vector<int> Values{0};
+    int OriginalVariables = 0;
+    int NonIndexVariables = 0;
+    std::vector<bool> IntegerValued{false};
+    std::vector<double> ContinuousRange{0.0};
+    int BinaryVariables = 0;
+    std::vector<bool> PossiblyContinuous{false};
+    std::vector<bool> TreatAsCategorical{false};
+    std::vector<bool> TreatAsContinuous{false};
+    std::vector<bool> Sliced{false};
+    int ColourVariable = 0;
+    bool Colour = false;
+    bool Shading = false;
+    ObservationList Observation;
+
+    // The cells the model is built from; owned by whoever owns the model (the data window
+    // makes its own).
+    const SheetModel* Sheet = nullptr;
+
+    // ---- Building the model from the cells ----
+    // Observations and one observation object per row (made when first used).
+    void SetObservations();
+    // The variable lists, kinds, treat-as flags and value arrays from the cells; the levels
+    // follow with GetGroups once the slice flags are known. progress hears the part done
+    // on the calling thread; false from it stops the work, which returns false with the
+    // model half made (to be dropped).
+    bool ClassifyColumns(const Parallel::Report& progress = {});
+    bool IsCategoricalVariable(int column, Parallel::PieceSteps* steps = nullptr) const;   // sheet column from 0
+    bool IsContinuousGroup(int column, Parallel::PieceSteps* steps = nullptr) const;       // sheet column from 0
+    // The whole model of a sheet just filled: classified, every observation in the slice,
+    // the levels; progress as ClassifyColumns.
+    bool Build(const Parallel::Report& progress = {});
+    // Every observation in the slice (no slice window).
+    void SliceAll();
+
+    // ---- Lookups ----
+    // By a name as a user types it: the variable spelled exactly so, else the first whose
+    // name equals it without regard to case; 0 for none.
+    int CategoricalID(const QString& name) const;
+    int ContinuousID(const QString& name) const;
+    int VariableID(const QString& name) const;
+    // The categorical and numeric index of column index c as the last classification found
+    // it by position (0 when the column is not of that kind), so that columns sharing a
+    // heading keep their own entries.
+    int CategoricalOfColumn(int c) const;
+    int NumericOfColumn(int c) const;
+    // The column index of categorical variable k and of numeric variable k; 0 for none.
+    int ColumnOfCategorical(int k) const;
+    int ColumnOfNumeric(int k) const;
+    bool IsCategorical(const QString& name) const;
+    bool IsContinuous(const QString& name) const;
+    // The same by column index c (from 1), as a popup item keeps it.
+    bool IsCategoricalColumn(int c) const;
+    bool IsContinuousColumn(int c) const;
+
+    // ---- Levels ----
+    // The levels of every categorical variable; progress as ClassifyColumns.
+    bool GetGroups(const Parallel::Report& progress = {});
+    void GetGroup(int k, Parallel::PieceSteps* steps = nullptr);
+    int GroupID(int k, const QString& label) const;
+    void Names(int k, std::vector<QString>& labels) const;
+    bool IndexVariable(int k) const;
+    void UpdateVariableTally();
+
+protected:
+    // Whether work over this many columns of every observation is worth sharing out over
+    // threads: smaller tables are classified and levelled on the calling thread alone.
+    bool WorthThreads(int columns) const { return static_cast<double>(Observations) * columns >= 1 << 16; }
+
+    std::vector<int> categoricalOfColumn_{0};
+    std::vector<int> numericOfColumn_{0};
+};

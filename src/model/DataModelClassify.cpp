@@ -1,0 +1,363 @@
+// Classification: the typed model rebuilt from the sheet's text, column by column.
+#include "model/CellNumbers.h"
+#include "model/DataModel.h"
+#include "model/HashSlots.h"
+#include "model/SheetModel.h"
+#include "model/TextIndex.h"
+
+#include "numerics/Arrays.h"
+#include "numerics/Parallel.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+
+
+namespace {
+using Arrays::At;
+
+template <class T>
+void Resize2D(std::vector<std::vector<T>>& a, int rows, int columns, const T& value)
+{
+    a.assign(At(rows) + 1, std::vector<T>(At(columns) + 1, value));
+}
+} // namespace
+
+bool DataModel::IsCategoricalVariable(int column, Parallel::PieceSteps* steps) const
+{
+    // The first cell that is neither empty nor a missing-value marker ("NA", "?") decides.
+    const CellColumn& cells = Sheet->Column(column);
+    const int rows = std::min(Sheet->RowCount(), cells.Size());
+    for (int r = 0; r < rows; ++r) {
+        if (steps && !steps->At(r)) return true;
+        switch (cells.KindAt(r)) {
+        case CellColumn::Kind::Empty: continue;
+        case CellColumn::Kind::Fixed:
+        case CellColumn::Kind::Scientific: return false;
+        case CellColumn::Kind::Text: {
+            const QString& text = cells.TextOfCode(cells.Code(r));
+            if (!CellNumbers::IsMissingMarker(text)) return !CellNumbers::IsNumber(text);
+        }
+        }
+    }
+    return true;
+}
+
+namespace {
+
+// Distinct number cells, numbered 1, 2, ... in order of first insertion: the same value
+// written in its fixed and its scientific form are two.
+class NumberCells {
+public:
+    std::pair<std::uint32_t, bool> Insert(CellColumn::Kind kind, double value)
+    {
+        const Key key{kind, std::bit_cast<std::uint64_t>(value)};
+        const auto found = slots_.Insert(HashSlots::Mix(key.second) ^ static_cast<std::uint64_t>(kind),
+                                         [&](std::uint32_t n) { return keys_[n] == key; });
+        if (found.second) keys_.push_back(key);
+        return found;
+    }
+    int Size() const { return static_cast<int>(slots_.Size()); }
+
+private:
+    using Key = std::pair<CellColumn::Kind, std::uint64_t>;
+    HashSlots slots_;
+    std::vector<Key> keys_{Key{}};
+};
+
+// The distinct texts of a column's cells under the system's text equality, counted without
+// writing out the text of every number: a number's text is one of the shortest forms of its
+// value, so distinct (form, value) pairs are distinct texts; a text cell that equals such a
+// form but for the letter case of its "e" counts as that number.
+class DistinctCells {
+public:
+    explicit DistinctCells(const CellColumn& cells) : cells_(cells), seen_(At(cells.Texts()) + 1, false) {}
+
+    void Insert(int row)
+    {
+        switch (cells_.KindAt(row)) {
+        case CellColumn::Kind::Empty: return;
+        case CellColumn::Kind::Fixed:
+        case CellColumn::Kind::Scientific: numbers_.Insert(cells_.KindAt(row), cells_.Value(row)); return;
+        case CellColumn::Kind::Text: InsertText(cells_.Code(row)); return;
+        }
+    }
+    int Size() const { return numbers_.Size() + texts_.Size(); }
+
+private:
+    void InsertText(int code)
+    {
+        // A text's cells after its first add nothing.
+        if (seen_[At(code)]) return;
+        seen_[At(code)] = true;
+        const QString& text = cells_.TextOfCode(code);
+        if (text.contains(u'E')) {
+            folded_ = text;
+            folded_.replace(u'E', u'e');
+            double value = 0.0;
+            if (const CellColumn::Kind kind = CellColumn::KindOfText(folded_, value); kind != CellColumn::Kind::Text) {
+                numbers_.Insert(kind, value);
+                return;
+            }
+        }
+        texts_.Insert(text);
+    }
+
+    const CellColumn& cells_;
+    std::vector<bool> seen_;
+    NumberCells numbers_;
+    TextIndex texts_;
+    QString folded_;
+};
+
+} // namespace
+
+bool DataModel::IsContinuousGroup(int column, Parallel::PieceSteps* steps) const
+{
+    // Distinct texts under the system's text equality, stopping as soon as there are too
+    // many; hash sets keep this linear in the number of rows.
+    const double bound = 0.2 * static_cast<double>(Observations);
+    const CellColumn& cells = Sheet->Column(column);
+    const int rows = std::min(Observations, cells.Size());
+    DistinctCells distinct(cells);
+    for (int r = 0; r < rows; ++r) {
+        if (steps && !steps->At(r)) return false;
+        // Asked of numeric columns only, where a missing-value marker is missing.
+        if (cells.KindAt(r) == CellColumn::Kind::Text && CellNumbers::IsMissingMarker(cells.TextOfCode(cells.Code(r)))) continue;
+        distinct.Insert(r);
+        if (static_cast<double>(distinct.Size()) > bound) return false;
+    }
+    return true;
+}
+
+namespace {
+
+// What the classification needs of each distinct text of a column, worked out once per
+// text rather than once per cell.
+struct TextFacts {
+    std::optional<double> number; // the number the text begins with
+    bool point = false;           // the text holds a "."
+    bool marker = false;          // a missing-value marker
+};
+
+std::vector<TextFacts> FactsOfTexts(const CellColumn& cells, Parallel::PieceSteps& steps)
+{
+    std::vector<TextFacts> facts(At(cells.Texts()) + 1);
+    for (int code = 1; code <= cells.Texts(); ++code) {
+        if (!steps.At(code)) break;
+        const QString& text = cells.TextOfCode(code);
+        facts[At(code)] = {CellNumbers::LeadingNumber(text), text.contains(u'.'), CellNumbers::IsMissingMarker(text)};
+    }
+    return facts;
+}
+
+// Makes a column's categorical view of the observations from its cells (a cell beyond the
+// sheet reads as empty) and returns the count of its non-empty texts. Each of the cells'
+// distinct texts, and each distinct number in its written form, takes one code, in order
+// of first appearance. The facts of the texts are read only where markers are missing.
+// Stopped by its steps, it leaves the view partly made.
+int CategoricalTexts(const CellColumn& cells, int observations, bool markersMissing, const std::vector<TextFacts>& facts,
+                     CategoricalColumn& texts, Parallel::PieceSteps& steps)
+{
+    const int rows = std::min(observations, cells.Size());
+    // A column of texts alone, one cell per observation, is its own categorical view: its
+    // codes and texts are shared rather than written a second time.
+    if (!markersMissing && cells.Codes() && cells.Size() == observations) {
+        int values = 0;
+        bool textsOnly = true;
+        for (int r = 0; r < rows && textsOnly; ++r) {
+            if (!steps.At(r)) return values;
+            const CellColumn::Kind kind = cells.KindAt(r);
+            textsOnly = kind == CellColumn::Kind::Text || kind == CellColumn::Kind::Empty;
+            values += kind == CellColumn::Kind::Text ? 1 : 0;
+        }
+        if (textsOnly) {
+            texts = CategoricalColumn::Shared(cells.Codes(), cells.TextList());
+            return values;
+        }
+    }
+    texts = CategoricalColumn(At(observations) + 1);
+    constexpr std::uint32_t unseen = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> codeOfText(At(cells.Texts()) + 1, unseen);
+    texts.ReserveTexts(static_cast<std::size_t>(cells.Texts()));
+    // A number's text is written out once, for its first cell.
+    NumberCells numbers;
+    std::vector<std::uint32_t> codeOfNumber{0};
+    int values = 0;
+    for (int j = 1; j <= rows; ++j) {
+        if (!steps.At(j - 1)) return values;
+        const CellColumn::Kind kind = cells.KindAt(j - 1);
+        std::uint32_t code = 0;
+        if (kind == CellColumn::Kind::Empty) continue;
+        if (kind == CellColumn::Kind::Text) {
+            const int text = cells.Code(j - 1);
+            if (markersMissing && facts[At(text)].marker) continue;
+            std::uint32_t& known = codeOfText[At(text)];
+            if (known == unseen) known = texts.AddText(cells.TextOfCode(text));
+            code = known;
+        } else {
+            const auto [number, isNew] = numbers.Insert(kind, cells.Value(j - 1));
+            if (isNew) codeOfNumber.push_back(texts.AddText(cells.Text(j - 1)));
+            code = codeOfNumber[number];
+        }
+        texts.SetCode(At(j), code);
+        ++values;
+    }
+    return values;
+}
+
+} // namespace
+
+bool DataModel::Build(const Parallel::Report& progress)
+{
+    // The bar's share of the classification (two passes over every column) beside the
+    // levels (about two over every categorical one): a division by the passes, not timed.
+    constexpr double classifying = 0.6;
+    if (!ClassifyColumns(Parallel::Part(progress, 0.0, classifying))) return false;
+    SliceAll();
+    return GetGroups(Parallel::Part(progress, classifying, 1.0));
+}
+
+bool DataModel::ClassifyColumns(const Parallel::Report& progress)
+{
+    const int columns = Sheet->ColumnCount();
+    Variable.assign(1, QString());
+    ContinuousVariable.assign(1, QString());
+    CategoricalVariable.assign(1, QString());
+    PossiblyContinuous.assign(1, false);
+    TreatAsCategorical.assign(1, false);
+    TreatAsContinuous.assign(1, false);
+    // Each column's kind is decided here, by position, so that columns sharing a heading
+    // keep their own kinds and arrays.
+    std::vector<int> categoricalIndex(At(columns) + 1, 0);
+    std::vector<int> numericIndex(At(columns) + 1, 0);
+    // A column's kind depends on its cells alone, so the columns are judged side by side.
+    enum class Judged : char { Categorical, Numeric, NumericGroup };
+    std::vector<Judged> judged(At(columns) + 1, Judged::Categorical);
+    const bool parallel = WorthThreads(columns);
+    // Judging a column reads its cells up to once, filling it once or twice: about a third
+    // of the time to the judging.
+    constexpr double judging = 0.35;
+    const std::int64_t columnSteps = Observations;
+    Parallel::Steps judgingSteps(columns * columnSteps, Parallel::Part(progress, 0.0, judging));
+    Parallel::ForEach(columns, [&](int i) {
+        Parallel::PieceSteps steps(&judgingSteps, columnSteps);
+        if (IsCategoricalVariable(i, &steps)) return;
+        judged[At(i + 1)] = IsContinuousGroup(i, &steps) ? Judged::NumericGroup : Judged::Numeric;
+    }, parallel, &judgingSteps);
+    if (judgingSteps.Stopped()) return false;
+    for (int c = 1; c <= columns; ++c) {
+        const QString& heading = Sheet->Heading(c - 1);
+        Variable.push_back(heading);
+        if (judged[At(c)] == Judged::Categorical) {
+            CategoricalVariable.push_back(heading);
+            PossiblyContinuous.push_back(false);
+            TreatAsCategorical.push_back(true);
+            categoricalIndex[At(c)] = UBound(CategoricalVariable);
+        } else {
+            ContinuousVariable.push_back(heading);
+            TreatAsContinuous.push_back(true);
+            numericIndex[At(c)] = UBound(ContinuousVariable);
+            if (judged[At(c)] == Judged::NumericGroup) {
+                CategoricalVariable.push_back(heading);
+                PossiblyContinuous.push_back(true);
+                TreatAsCategorical.push_back(false);
+                categoricalIndex[At(c)] = UBound(CategoricalVariable);
+            }
+        }
+    }
+    const int categoricals = UBound(CategoricalVariable);
+    const int numerics = UBound(ContinuousVariable);
+    // Each variable's view is made by the column that fills it, so that no two columns
+    // running side by side share one array.
+    Categorical.assign(At(categoricals) + 1, CategoricalColumn());
+    Continuous.assign(At(numerics) + 1, NumberColumn());
+    Resize2D(Present, numerics, Observations, false);
+    IntegerValued.assign(At(numerics) + 1, false);
+    ContinuousRange.assign(At(numerics) + 1, 0.0);
+    Values.assign(At(columns) + 1, 0);
+    ColumnID.assign(At(columns) + 1, 0);
+
+    // Observations counts the rows as SetObservations last saw them; a cell beyond the
+    // sheet reads as empty. The columns are filled side by side, each writing only its
+    // own entries: the flags of integer values wait in an array of their own, since
+    // neighbouring flags of a std::vector<bool> share a word.
+    std::vector<char> integerValued(At(numerics) + 1, 0);
+    Parallel::Steps fillingSteps(columns * columnSteps, Parallel::Part(progress, judging, 1.0));
+    Parallel::ForEach(columns, [&](int i) {
+        const int c = i + 1;
+        const CellColumn& cells = Sheet->Column(c - 1);
+        const int rows = std::min(Observations, cells.Size());
+        Parallel::PieceSteps steps(&fillingSteps, columnSteps);
+        // Only a numeric column reads its texts' numbers and markers: a categorical one
+        // of many distinct texts (an identifier) is spared a pass over them.
+        const std::vector<TextFacts> facts =
+            numericIndex[At(c)] > 0 ? FactsOfTexts(cells, steps) : std::vector<TextFacts>();
+        if (const int a = categoricalIndex[At(c)]; a > 0) {
+            // A numeric column serving as categorical holds its missing-value markers as
+            // missing there too.
+            const bool numeric = numericIndex[At(c)] > 0;
+            Values[At(c)] += CategoricalTexts(cells, Observations, numeric, facts, Categorical[At(a)], steps);
+        }
+        if (const int b = numericIndex[At(c)]; b > 0) {
+            bool integer = true;
+            bool first = true;
+            double minimum = 0.0;
+            double maximum = 0.0;
+            // The sheet's numbers are the variable's values when they cover the
+            // observations (every row's number, 0 where a cell holds none): shared, not
+            // copied. Otherwise the values are written below into a column of their own.
+            std::shared_ptr<std::vector<double>> numbers = cells.Numbers();
+            const bool shared = numbers && numbers->size() == At(Observations) + 1;
+            Continuous[At(b)] = shared ? NumberColumn::Shared(std::move(numbers)) : NumberColumn(At(Observations) + 1, 0.0);
+            NumberColumn& values = Continuous[At(b)];
+            std::vector<bool>& present = Present[At(b)];
+            for (int j = 1; j <= rows; ++j) {
+                if (!steps.At(j - 1)) return;
+                // A cell that does not begin with a number (a marker such as "NA" or "?",
+                // or a word) is missing.
+                double value = 0.0;
+                switch (cells.KindAt(j - 1)) {
+                case CellColumn::Kind::Empty: continue;
+                case CellColumn::Kind::Fixed:
+                    value = cells.Value(j - 1);
+                    if (integer && value != std::floor(value)) integer = false;
+                    break;
+                case CellColumn::Kind::Scientific:
+                    value = cells.Value(j - 1);
+                    if (char buffer[64]; integer && cells.NumberText(j - 1, buffer).find('.') != std::string_view::npos)
+                        integer = false;
+                    break;
+                case CellColumn::Kind::Text: {
+                    const TextFacts& text = facts[At(cells.Code(j - 1))];
+                    if (!text.number) continue;
+                    value = *text.number;
+                    if (text.point) integer = false;
+                }
+                }
+                present[At(j)] = true;
+                if (!shared) values[At(j)] = value;
+                ++Values[At(c)];
+                if (first) {
+                    minimum = maximum = value;
+                    first = false;
+                } else if (value < minimum) {
+                    minimum = value;
+                } else if (value > maximum) {
+                    maximum = value;
+                }
+            }
+            integerValued[At(b)] = integer ? 1 : 0;
+            ContinuousRange[At(b)] = maximum - minimum;
+        }
+    }, parallel, &fillingSteps);
+    if (fillingSteps.Stopped()) return false;
+    for (int b = 1; b <= numerics; ++b) IntegerValued[At(b)] = integerValued[At(b)] != 0;
+    categoricalOfColumn_ = std::move(categoricalIndex);
+    numericOfColumn_ = std::move(numericIndex);
+    return true;
+}

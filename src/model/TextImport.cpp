@@ -1,0 +1,519 @@
+#include "model/TextImport.h"
+
+#include "model/TextDecoding.h"
+#include "numerics/Parallel.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstring>
+#include <future>
+#include <system_error>
+
+namespace TextImport {
+
+namespace {
+
+thread_local long long searchedCharacters = 0;
+
+// The reader works on UTF-8 bytes: every character of the table's syntax is ASCII, and no
+// byte of a multi-byte sequence is, so delimiters, quotes, blanks and line breaks are
+// found byte by byte.
+using Index = std::size_t;
+
+bool IsFieldEnd(char c) { return c == ',' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The text with its quoting resolved and its runs of unquoted spaces reduced to one: every
+// byte, whether it came from inside a quoted field (such bytes are never delimiters, line
+// breaks or blanks to trim), and where empty quoted fields stood. A text that needs no
+// change is read where it lies.
+struct Marked {
+    Marked() = default;
+    Marked(const Marked&) = delete;
+    Marked& operator=(const Marked&) = delete;
+
+    std::string_view chars;
+    std::string owned;                 // the bytes, when they differ from the input
+    std::vector<bool> quoted;          // empty while no byte is quoted
+    std::vector<Index> emptyQuoted;    // positions in chars, ascending
+
+    Index Size() const { return chars.size(); }
+    bool Quoted(Index i) const { return !quoted.empty() && quoted[i]; }
+    bool Plain(Index i, char c) const { return chars[i] == c && !Quoted(i); }
+    // Whether an empty quoted field stood at a position in [begin, end].
+    bool EmptyQuotedWithin(Index begin, Index end) const
+    {
+        const auto it = std::lower_bound(emptyQuoted.begin(), emptyQuoted.end(), begin);
+        return it != emptyQuoted.end() && *it <= end;
+    }
+};
+
+// Builds a Marked text byte by byte into its own storage, sized once.
+class MarkedWriter {
+public:
+    MarkedWriter(Marked& m, Index capacity) : m_(m) { m_.owned.resize(capacity); }
+
+    void Append(char c, bool q)
+    {
+        // A plain space after a plain space adds nothing.
+        if (!q && c == ' ' && lastPlainSpace_) return;
+        lastPlainSpace_ = !q && c == ' ';
+        if (q && m_.quoted.empty()) m_.quoted.assign(size_, false);
+        if (q || !m_.quoted.empty()) m_.quoted.push_back(q);
+        m_.owned[size_++] = c;
+    }
+    void MarkEmptyQuoted() { m_.emptyQuoted.push_back(size_); }
+    void Finish()
+    {
+        m_.owned.resize(size_);
+        m_.chars = m_.owned;
+    }
+
+private:
+    Marked& m_;
+    Index size_ = 0;
+    bool lastPlainSpace_ = false;
+};
+
+// A run of bytes of a Marked text: [begin, end).
+struct Span {
+    Index begin = 0;
+    Index end = 0;
+};
+
+// The closing quote of a quoted field opened at open: the first quote after it that is not
+// doubled, when spaces and then a delimiter, a line break or the end of the text follow it;
+// npos otherwise. The search stops at that first quote, so reading stays linear in the text.
+Index ClosingQuote(std::string_view text, Index open)
+{
+    Index k = text.find('"', open + 1);
+    while (k != std::string_view::npos && k + 1 < text.size() && text[k + 1] == '"') k = text.find('"', k + 2);
+    if (k == std::string_view::npos) return k;
+    Index after = k + 1;
+    while (after < text.size() && text[after] == ' ') ++after;
+    return after == text.size() || IsFieldEnd(text[after]) ? k : std::string_view::npos;
+}
+
+// Resolves the text into m, which is not moved afterwards (its view may point into itself).
+void Resolve(std::string_view text, bool honourQuotes, Marked& m)
+{
+    // Most texts hold no quote and no run of spaces: they are read where they lie.
+    if (text.find('"') == std::string_view::npos && text.find("  ") == std::string_view::npos) {
+        m.chars = text;
+        return;
+    }
+    MarkedWriter writer(m, text.size());
+    bool fieldStart = true;
+    for (Index i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            const Index close = honourQuotes && fieldStart ? ClosingQuote(text, i) : std::string_view::npos;
+            if (close != std::string_view::npos) {
+                if (close == i + 1) writer.MarkEmptyQuoted();
+                for (Index k = i + 1; k < close; ++k) {
+                    writer.Append(text[k], true);
+                    if (text[k] == '"') ++k; // "" is one quote
+                }
+                i = close;
+                fieldStart = false;
+            }
+            // A quote that protects nothing is dropped.
+            continue;
+        }
+        writer.Append(c, false);
+        fieldStart = IsFieldEnd(c) || c == ' ';
+    }
+    writer.Finish();
+}
+
+// Nested "{{a,b},{1,2}}" and flat "{1, 2, 3}" lists become lines of comma-separated items.
+QString BraceLines(QString text)
+{
+    text.remove(u'"');
+    if (text.startsWith(QStringLiteral("{{"))) {
+        text.remove(u'\n').remove(u'\r').remove(u' ');
+        text = text.mid(1, text.size() - 2);
+        text.remove(u'{');
+        text.replace(QStringLiteral("},"), QStringLiteral("}"));
+        text.replace(u'}', u'\n');
+        return text;
+    }
+    text.remove(u'\n').remove(u'\r').remove(u'\\').remove(u' ');
+    text = text.mid(1, text.size() - 2);
+    text.replace(u',', u'\n');
+    return QStringLiteral("X\n") + text;
+}
+
+bool Contains(const Marked& m, char c)
+{
+    if (m.quoted.empty()) return m.chars.find(c) != std::string_view::npos;
+    for (Index i = 0; i < m.Size(); ++i)
+        if (m.Plain(i, c)) return true;
+    return false;
+}
+
+// The first plain occurrence of c in [from, end), or end.
+Index Find(const Marked& m, char c, Index from, Index end)
+{
+    if (from >= end) return end;
+    Index found = end;
+    if (m.quoted.empty()) {
+        const void* hit = std::memchr(m.chars.data() + from, c, end - from);
+        if (hit) found = static_cast<Index>(static_cast<const char*>(hit) - m.chars.data());
+    } else {
+        for (Index i = from; i < end; ++i)
+            if (m.Plain(i, c)) {
+                found = i;
+                break;
+            }
+    }
+    searchedCharacters += static_cast<long long>(found - from);
+    return found;
+}
+
+// Visits the fields of s between plain occurrences of at, in turn.
+template <class Visit>
+void ForEachField(const Marked& m, Span s, char at, Visit visit)
+{
+    Index begin = s.begin;
+    for (Index i = Find(m, at, begin, s.end); i < s.end; i = Find(m, at, begin, s.end)) {
+        visit(Span{begin, i});
+        begin = i + 1;
+    }
+    visit(Span{begin, s.end});
+}
+
+// The fields of s into parts; false, with parts cut short, when there are more than most.
+bool Split(const Marked& m, Span s, char at, std::vector<Span>& parts, std::size_t most)
+{
+    parts.clear();
+    Index begin = s.begin;
+    for (Index i = Find(m, at, begin, s.end); i < s.end; i = Find(m, at, begin, s.end)) {
+        if (parts.size() == most) return false;
+        parts.push_back({begin, i});
+        begin = i + 1;
+    }
+    if (parts.size() == most) return false;
+    parts.push_back({begin, s.end});
+    return true;
+}
+
+// The fields of s (a line found too wide), counted in full for the message.
+std::size_t FieldCount(const Marked& m, Span s, char at)
+{
+    std::size_t count = 0;
+    ForEachField(m, s, at, [&](Span) { ++count; });
+    return count;
+}
+
+// Trims spaces and line-break characters at both ends; a TAB is never trimmed, so a
+// TAB-delimited line that begins with an empty cell keeps it.
+Span Trim(const Marked& m, Span s)
+{
+    auto blank = [&](Index i) {
+        return !m.Quoted(i) && (m.chars[i] == ' ' || m.chars[i] == '\r' || m.chars[i] == '\n');
+    };
+    while (s.begin < s.end && blank(s.begin)) ++s.begin;
+    while (s.end > s.begin && blank(s.end - 1)) --s.end;
+    return s;
+}
+
+std::string_view Bytes(const Marked& m, Span s) { return m.chars.substr(s.begin, s.end - s.begin); }
+QString Text(const Marked& m, Span s) { return TextDecoding::Utf8Text(Bytes(m, s)); }
+
+// NotEmpty over UTF-8: a byte above 32 other than a comma, where the two bytes of the
+// non-breaking space count as blank.
+bool LineNotEmpty(const Marked& m, Span s)
+{
+    if (m.EmptyQuotedWithin(s.begin, s.end)) return true;
+    for (Index i = s.begin; i < s.end; ++i) {
+        if (m.Quoted(i)) return true;
+        const auto c = static_cast<unsigned char>(m.chars[i]);
+        if (c == 0xC2 && i + 1 < s.end && static_cast<unsigned char>(m.chars[i + 1]) == 0xA0 && !m.Quoted(i + 1)) {
+            ++i;
+            continue;
+        }
+        if (c > 32 && c != ',') return true;
+    }
+    return false;
+}
+
+// A missing cell is written "*"; a quoted "*" is the text itself.
+bool IsStar(const Marked& m, Span s) { return s.end - s.begin == 1 && m.Plain(s.begin, '*'); }
+
+// A new column, empty in the rows read so far. Nothing is reserved: a wide line followed
+// by many blank lines must not cost a cell per column and line.
+void AddColumn(Table& table)
+{
+    table.Headings.emplace_back();
+    table.Columns.emplace_back(table.Rows);
+    ++table.ColumnCount;
+}
+
+// Room in each column for a row per remaining line, so that the columns of a large file
+// are not copied as they grow; only when that is at most a byte per byte of text, so a
+// wide heading followed by many blank lines costs nothing.
+void ReserveRows(Table& table, const Marked& m, char lineBreak, Index from)
+{
+    const std::string_view rest = m.chars.substr(std::min(from, m.Size()));
+    const auto lines = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), lineBreak)) + 1;
+    if (lines * table.Columns.size() > rest.size()) return;
+    for (CellColumn& column : table.Columns) column.Reserve(lines);
+}
+
+// The rows read but not yet appended to the columns. A large table's rows are appended a
+// block at a time, column by column with the columns side by side (no column's cells
+// depend on another's), while the next block is being read.
+class PendingRows {
+public:
+    explicit PendingRows(Table& table) : table_(table) {}
+    PendingRows(const PendingRows&) = delete;
+    PendingRows& operator=(const PendingRows&) = delete;
+    // Reading was cut short (by an exception): the block in hand is waited for, not lost
+    // track of.
+    ~PendingRows()
+    {
+        if (inHand_.valid()) inHand_.wait();
+    }
+
+    // A row of cells, one per column of the table as it stands; true when it completed a
+    // block, which went to the columns.
+    bool Add(const Marked& m, const std::vector<Span>& fields)
+    {
+        const auto count = fields.size();
+        for (int k = 0; k < table_.ColumnCount; ++k) {
+            std::string_view cell;
+            if (static_cast<std::size_t>(k) < count) {
+                const Span field = Trim(m, fields[static_cast<std::size_t>(k)]);
+                if (!IsStar(m, field)) cell = Bytes(m, field);
+            }
+            reading_.push_back(cell);
+        }
+        ++rows_;
+        if (reading_.size() < blockCells) return false;
+        Wait();
+        HandOver(true);
+        return true;
+    }
+
+    // Appends every row read; needed before the table gains a column, and at the end.
+    void Finish()
+    {
+        Wait();
+        HandOver(false);
+    }
+
+private:
+    // About 1 MB of cells a block; a block of fewer than about 1,600 rows of ten columns is
+    // not worth the threads.
+    static constexpr std::size_t blockCells = std::size_t{1} << 16;
+    static constexpr std::size_t parallelCells = std::size_t{1} << 14;
+
+    // The rows read go to the columns: in the background when asked and worth it, else
+    // before this returns.
+    void HandOver(bool background)
+    {
+        if (rows_ == 0) return;
+        std::swap(reading_, appending_);
+        reading_.clear();
+        table_.Rows += rows_;
+        rows_ = 0;
+        const bool parallel = table_.ColumnCount > 1 && appending_.size() >= parallelCells;
+        auto append = [this, parallel] {
+            const auto columns = static_cast<std::size_t>(table_.ColumnCount);
+            Parallel::ForEach(table_.ColumnCount, [&](int k) {
+                const std::size_t first = static_cast<std::size_t>(k);
+                table_.Columns[first].AppendUtf8Cells(appending_.data() + first, appending_.size() / columns, columns);
+            }, parallel);
+        };
+        if (background && parallel) {
+            try {
+                inHand_ = std::async(std::launch::async, append);
+                return;
+            } catch (const std::system_error&) {
+                // No thread to be had: the block is appended here instead.
+            }
+        }
+        append();
+    }
+
+    // Waits for the block being appended; its failure is thrown here.
+    void Wait()
+    {
+        if (inHand_.valid()) inHand_.get();
+    }
+
+    Table& table_;
+    std::vector<std::string_view> reading_;   // row by row, a cell per column
+    std::vector<std::string_view> appending_; // the block handed over
+    int rows_ = 0;                            // rows in reading_
+    std::future<void> inHand_;
+};
+
+} // namespace
+
+bool NotEmpty(QStringView line)
+{
+    for (QChar c : line)
+        if (c.unicode() > 32 && c != u',' && c.unicode() != 0x00A0) return true;
+    return false;
+}
+
+namespace {
+
+Table ReadText(QStringView text, const Progress& progress)
+{
+    const QByteArray utf8 = text.toUtf8();
+    return ReadUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), progress);
+}
+
+// The table of a reading that was stopped: nothing of it is kept.
+Table StoppedTable()
+{
+    Table stopped;
+    stopped.Headings.emplace_back();
+    stopped.Columns.emplace_back();
+    stopped.ColumnCount = 1;
+    stopped.Stopped = true;
+    return stopped;
+}
+
+// How often a reading of one long line reports: every so many fields.
+constexpr std::size_t fieldsBetweenReports = std::size_t{1} << 16;
+
+} // namespace
+
+Table Read(QStringView text) { return ReadText(text, {}); }
+
+Table ReadBytes(QByteArrayView bytes, const Progress& progress)
+{
+    if (!bytes.isValidUtf8()) return ReadText(TextDecoding::Decode(bytes), progress);
+    return ReadUtf8(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())), progress);
+}
+
+Table ReadUtf8(std::string_view text, const Progress& progress)
+{
+    Table table;
+    // A byte-order mark (pasted text may begin with one) is not part of the first heading.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    // Brace lists read with every quote removed.
+    const bool braceList = !text.empty() && text.front() == '{';
+    QByteArray braces;
+    if (braceList) {
+        braces = BraceLines(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).toUtf8();
+        text = std::string_view(braces.constData(), static_cast<std::size_t>(braces.size()));
+    }
+    Marked m;
+    Resolve(text, !braceList, m);
+
+    const char lineBreak = Contains(m, '\r') ? '\r' : '\n';
+    // Leading empty lines are dropped; a line holding an empty quoted field is not empty.
+    Index start = 0;
+    while (start < m.Size() && m.Plain(start, lineBreak) && !m.EmptyQuotedWithin(start, start)) ++start;
+    if (start == m.Size() && !m.EmptyQuotedWithin(start, start)) {
+        // Nothing but line breaks: an empty sheet with its one initial column.
+        table.Headings.emplace_back();
+        table.Columns.emplace_back();
+        table.ColumnCount = 1;
+        return table;
+    }
+
+    char delimiter = ' ';
+    if (Contains(m, '\t')) {
+        delimiter = '\t';
+    } else if (Contains(m, ',')) {
+        delimiter = ',';
+    } else {
+        const Index first = Find(m, lineBreak, start, m.Size());
+        const Index secondBegin = std::min(first + 1, m.Size());
+        const Index secondEnd = Find(m, lineBreak, secondBegin, m.Size());
+        if (Find(m, ' ', secondBegin, secondEnd) == secondEnd) delimiter = ',';
+    }
+    std::vector<Span> fields;
+
+    if (Find(m, lineBreak, start, m.Size()) == m.Size()) {
+        // A single line: one variable "X", one observation per field.
+        table.Headings.push_back(QStringLiteral("X"));
+        table.Columns.emplace_back();
+        table.ColumnCount = 1;
+        table.Widths = QStringLiteral("80");
+        table.OriginalVariables = 1;
+        const Span line = Trim(m, {start, m.Size()});
+        // A line with nothing left after trimming has no fields.
+        if (line.begin == line.end && !m.EmptyQuotedWithin(line.begin, line.end)) return table;
+        // The fields are counted first and then appended where they lie: a line of millions
+        // of cells keeps no list of them beside the column, whose room is had at once.
+        std::size_t count = 0;
+        ForEachField(m, line, delimiter, [&](Span) { ++count; });
+        CellColumn& column = table.Columns[0];
+        column.Reserve(count);
+        bool stopped = false;
+        std::size_t appended = 0;
+        ForEachField(m, line, delimiter, [&](Span field) {
+            if (stopped) return;
+            column.AppendUtf8(Bytes(m, Trim(m, field)));
+            if (++appended % fieldsBetweenReports == 0 && progress)
+                stopped = !progress(static_cast<double>(field.end) / static_cast<double>(m.Size()));
+        });
+        if (stopped) return StoppedTable();
+        table.Rows = column.Size();
+        column.FinishAppending();
+        table.Classify = table.Rows > 0;
+        return table;
+    }
+
+    table.Headings.emplace_back();
+    table.Columns.emplace_back();
+    bool heading = true;
+    QStringList widths;
+    PendingRows pending(table);
+    // Line by line in one pass; a line break at the very end gives a last, empty line.
+    for (Index begin = start; begin <= m.Size();) {
+        const Index end = Find(m, lineBreak, begin, m.Size());
+        const Span line = Trim(m, {begin, end});
+        begin = end + 1;
+        if (!LineNotEmpty(m, line)) continue;
+        if (!Split(m, line, delimiter, fields, MaxColumns)) {
+            // A line wider than any sheet (a file of one long line that ends in a line
+            // break is all heading): refused before its fields are kept.
+            Table refused;
+            refused.Headings.emplace_back();
+            refused.Columns.emplace_back();
+            refused.ColumnCount = 1;
+            refused.Refusal = QStringLiteral("A line holds %1 fields; a sheet holds at most %2 columns")
+                                  .arg(FieldCount(m, line, delimiter))
+                                  .arg(MaxColumns);
+            return refused;
+        }
+        const int count = static_cast<int>(fields.size());
+        if (count > table.ColumnCount) {
+            pending.Finish();
+            // The sheet starts with one column, which the first line takes over.
+            if (table.ColumnCount == 0) table.ColumnCount = 1;
+            while (table.ColumnCount < count) AddColumn(table);
+        }
+        if (heading) {
+            for (int k = 0; k < count; ++k) {
+                table.Headings[static_cast<std::size_t>(k)] = Text(m, Trim(m, fields[static_cast<std::size_t>(k)]));
+                widths << QStringLiteral("80");
+            }
+            heading = false;
+            table.Classify = true;
+            ReserveRows(table, m, lineBreak, end);
+            continue;
+        }
+        if (pending.Add(m, fields) && progress && !progress(static_cast<double>(begin) / static_cast<double>(m.Size())))
+            return StoppedTable();
+    }
+    pending.Finish();
+    // The columns' indexes of the texts appended are needed no more.
+    for (CellColumn& column : table.Columns) column.FinishAppending();
+    table.OriginalVariables = table.ColumnCount;
+    if (table.ColumnCount == 0) table.ColumnCount = 1;
+    table.Widths = widths.join(u',');
+    return table;
+}
+
+long long SearchedCharacters() { return searchedCharacters; }
+
+} // namespace TextImport
