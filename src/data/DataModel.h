@@ -80,6 +80,9 @@ public:
     // heading keep their own entries.
     int CategoricalOfColumn(int c) const;
     int NumericOfColumn(int c) const;
+    // The column index of categorical variable k and of numeric variable k; 0 for none.
+    int ColumnOfCategorical(int k) const;
+    int ColumnOfNumeric(int k) const;
     bool IsCategorical(const QString& name) const;
     bool IsContinuous(const QString& name) const;
     // The same by column index c (from 1), as a popup item keeps it.
