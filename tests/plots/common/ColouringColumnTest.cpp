@@ -46,7 +46,7 @@ TEST(ColouringColumn, TimeSeriesGroupsByTheColouringColumn)
     data->ColourVariable = 2;
     const TimeSeries::Series series = TimeSeries::Extract(*data, 3, 2, QStringLiteral("x"), QStringLiteral("None"));
     EXPECT_EQ(series.ColourID, 2);
-    EXPECT_EQ(series.Levels, (std::vector<int>{0, 1, 2, 1, 2, 1, 2}));
+    EXPECT_EQ(series.Levels, data->Code[2]); // every row has both values: one pair per row
     EXPECT_EQ(series.LevelCounts, (std::vector<double>{0, 3, 3}));
     EXPECT_EQ(series.Response, (std::vector<double>{0, 16, 15, 14, 13, 12, 11}));
 }

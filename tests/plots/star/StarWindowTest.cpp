@@ -308,9 +308,9 @@ TEST_F(StarWindowTest, PointSizeKeysRedraw)
 // second 10 .. 30.
 TEST_F(StarWindowTest, RowsOfASharedHeadingReachTheirOwnColumns)
 {
-    Open(QStringLiteral("x\tx\ty\n1\t10\t5\n2\t30\t6\n4\t20\t8\n"));
+    Open(QStringLiteral("x\tx\ty\tz\n1\t10\t5\t2\n2\t30\t6\t9\n4\t20\t8\t4\n"));
     VariableCheckList& list = *A().SelectBox();
-    ASSERT_EQ(list.count(), 3);
+    ASSERT_EQ(list.count(), 4);
     list.SetTicked(1, true);
     ASSERT_EQ(A().Cts(), 1);
     EXPECT_EQ(A().Maxs()[1], 30);
@@ -323,11 +323,10 @@ TEST_F(StarWindowTest, RowsOfASharedHeadingReachTheirOwnColumns)
     ASSERT_EQ(A().Cts(), 1);
     EXPECT_EQ(A().Maxs()[1], 4);
 
-    // The second x and y plotted: the second x's row emphasises its ray in each of the
+    // The second x, y and z plotted: the second x's row emphasises its ray in each of the
     // three glyphs.
     list.SetTicked(0, false);
-    list.SetTicked(1, true);
-    list.SetTicked(2, true);
+    for (int row : {1, 2, 3}) list.SetTicked(row, true);
     ShowTab("Star");
     list.setCurrentRow(1);
     int strong = 0;
