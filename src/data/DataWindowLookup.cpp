@@ -32,21 +32,22 @@ bool LeadingNone(const QComboBox* popup)
     return popup->count() > 0 && PopupPosition(popup, 0) == 0 && Text::Equals(popup->itemText(0), QStringLiteral("None"));
 }
 
-// Empties the popup, keeping a leading "None"; returns the position that was selected.
+// Empties the popup, keeping a leading "None"; returns the column that was selected.
 int ClearKeepingNone(QComboBox* popup)
 {
-    const int selected = PopupPosition(popup);
+    const int selected = PopupColumn(popup);
     const bool none = LeadingNone(popup);
     popup->clear();
     if (none) popup->addItem(QStringLiteral("None"), 0);
     return selected;
 }
 
-void Reselect(QComboBox* popup, int position)
+// Selects the item of that column again: positions move when a column changes kind.
+void Reselect(QComboBox* popup, int column)
 {
-    if (position < 1) return;
+    if (column < 1) return;
     for (int k = 0; k < popup->count(); ++k)
-        if (PopupPosition(popup, k) == position) popup->setCurrentIndex(k);
+        if (PopupColumn(popup, k) == column) popup->setCurrentIndex(k);
 }
 
 } // namespace
@@ -54,14 +55,16 @@ void Reselect(QComboBox* popup, int position)
 void DataWindow::AddContinuousMenu(QComboBox* popup) const
 {
     for (int i = 1; i <= UBound(model_.ContinuousVariable); ++i)
-        if (Flag(model_.TreatAsContinuous, i)) popup->addItem(model_.ContinuousVariable[At(i)], i);
+        if (Flag(model_.TreatAsContinuous, i))
+            AddVariableItem(popup, model_.ContinuousVariable[At(i)], i, model_.ColumnOfNumeric(i));
     SelectDefault(popup, UBound(model_.Variable));
 }
 
 void DataWindow::AddNonIndexMenu(QComboBox* popup) const
 {
     for (int i = 1; i <= UBound(model_.CategoricalVariable); ++i)
-        if (Flag(model_.TreatAsCategorical, i) && !model_.IndexVariable(i)) popup->addItem(model_.CategoricalVariable[At(i)], i);
+        if (Flag(model_.TreatAsCategorical, i) && !model_.IndexVariable(i))
+            AddVariableItem(popup, model_.CategoricalVariable[At(i)], i, model_.ColumnOfCategorical(i));
     if (popup->count() > 0) popup->setCurrentIndex(0);
 }
 
@@ -75,7 +78,7 @@ void DataWindow::AddBinaryMenu(QComboBox* popup) const
 {
     for (int i = 1; i <= UBound(model_.CategoricalVariable); ++i)
         if (Flag(model_.TreatAsCategorical, i) && i <= UBound(model_.Groups) && model_.Groups[At(i)] == 2)
-            popup->addItem(model_.CategoricalVariable[At(i)], i);
+            AddVariableItem(popup, model_.CategoricalVariable[At(i)], i, model_.ColumnOfCategorical(i));
     if (popup->count() > 0) popup->setCurrentIndex(0);
 }
 

@@ -75,36 +75,53 @@ LeastSquaresDemoWindow::LeastSquaresDemoWindow()
     Plot()->Ymax = Numerics::Maximum(Y);
     Plot()->Xmax = 1;
 
+    ShowObjective();
+    // The canvas's paint draws the plot alone: a bar set there would repaint at once, inside
+    // the canvas's paint, on the window's buffer that the canvas is about to paint on.
     connect(ScatterPlot, &Canvas::Painting, this, &LeastSquaresDemoWindow::DrawDemo);
-    connect(SlopeSlider, &QSlider::valueChanged, this, &LeastSquaresDemoWindow::DrawDemo);
-    connect(InterceptSlider, &QSlider::valueChanged, this, &LeastSquaresDemoWindow::DrawDemo);
+    const auto changed = [this] {
+        ShowObjective();
+        DrawDemo();
+    };
+    connect(SlopeSlider, &QSlider::valueChanged, this, changed);
+    connect(InterceptSlider, &QSlider::valueChanged, this, changed);
     connect(LSCheck, &QCheckBox::toggled, this, &LeastSquaresDemoWindow::DrawDemo);
-    connect(ObjectiveMenu, &QComboBox::currentIndexChanged, this, &LeastSquaresDemoWindow::DrawDemo);
+    connect(ObjectiveMenu, &QComboBox::currentIndexChanged, this, changed);
+}
+
+LeastSquaresDemoWindow::Line LeastSquaresDemoWindow::SteeredLine() const
+{
+    return {(SlopeSlider->value() - 50) / 40.0, YMean * (1 + (InterceptSlider->value() - 50) / 50.0), XMean};
+}
+
+bool LeastSquaresDemoWindow::ShowsResiduals() const
+{
+    return Choices::ItemAt(kMeasures, ObjectiveMenu->currentIndex()) == BarMeasure::ResidualError;
+}
+
+void LeastSquaresDemoWindow::ShowObjective()
+{
+    const Line line = SteeredLine();
+    double sse = 0;
+    for (std::size_t i = 1; i <= kPoints; ++i) sse += (Y[i] - line.At(X[i])) * (Y[i] - line.At(X[i]));
+    Objective = static_cast<int>(ShowsResiduals() ? sse * 100 / 4 : 100 * (SSQ - sse) / SSQ);
+    // A line worse than the mean line has a negative R-squared: the bar, which cannot show
+    // it, is empty rather than left as it was.
+    ResidualBar->setValue(std::clamp(Objective, 0, 100));
 }
 
 void LeastSquaresDemoWindow::DrawDemo()
 {
     Plot()->Clear();
-    const double s = (SlopeSlider->value() - 50) / 40.0;
-    const double c = YMean * (1 + (InterceptSlider->value() - 50) / 50.0);
-    const auto line = [&](double x) { return s * (x - XMean) + c; };
+    const Line line = SteeredLine();
     Plot()->SetColour(Colour{200, 200, 200});
-    double sse = 0;
-    const bool residuals = Choices::ItemAt(kMeasures, ObjectiveMenu->currentIndex()) == BarMeasure::ResidualError;
+    const bool residuals = ShowsResiduals();
     if (!residuals) Plot()->DrawClipLine(Plot()->Xmin, YMean, Plot()->Xmax, YMean);
-    for (std::size_t i = 1; i <= kPoints; ++i) {
-        const double fitted = line(X[i]);
-        Plot()->DrawClipLine(X[i], residuals ? Y[i] : YMean, X[i], fitted);
-        sse += (Y[i] - fitted) * (Y[i] - fitted);
-    }
-    Objective = static_cast<int>(residuals ? sse * 100 / 4 : 100 * (SSQ - sse) / SSQ);
-    // A line worse than the mean line has a negative R-squared: the bar, which cannot show
-    // it, is empty rather than left as it was.
-    ResidualBar->setValue(std::clamp(Objective, 0, 100));
+    for (std::size_t i = 1; i <= kPoints; ++i) Plot()->DrawClipLine(X[i], residuals ? Y[i] : YMean, X[i], line.At(X[i]));
 
     for (std::size_t i = 1; i <= kPoints; ++i) Plot()->DrawPoint(X[i], Y[i], 0);
     Plot()->SetColour(Colour{0, 0, 255});
-    Plot()->DrawClipLine(Plot()->Xmin, line(0), Plot()->Xmax, line(1));
+    Plot()->DrawClipLine(Plot()->Xmin, line.At(0), Plot()->Xmax, line.At(1));
     if (LSCheck->isChecked()) {
         std::vector<double> coef;
         Numerics::LeastSquaresLine(X, Y, coef);

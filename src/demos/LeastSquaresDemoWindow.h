@@ -21,10 +21,20 @@ public:
     struct Access;
 
     void DrawPlot() override { DrawDemo(); }
-    // One complete drawing pass from the controls.
+    // Draws the points, the residuals and the lines from the controls; nothing else changes.
     void DrawDemo();
 
 private:
+    // The line the sliders steer: its slope and its height at the mean of x.
+    struct Line {
+        double Slope, Height, XMean;
+        double At(double x) const { return Slope * (x - XMean) + Height; }
+    };
+    Line SteeredLine() const;
+    bool ShowsResiduals() const;
+    // Sets the objective of the steered line and the bar that shows it.
+    void ShowObjective();
+
     QComboBox* ObjectiveMenu;
     QProgressBar* ResidualBar;
     QCheckBox* LSCheck;

@@ -2,7 +2,10 @@
 // A canvas control: shows the last picture handed to it, pixel for pixel from its top-left
 // corner, and reports the mouse and the keys to the window that places it. A window that
 // redraws at every paint does so on Painting, before the canvas paints: the picture it then
-// hands over is painted at once, without asking for another paint.
+// hands over is painted at once, without asking for another paint. That drawing changes no
+// other control: a control repainted at once (QProgressBar::setValue) would paint on the
+// window's buffer in the middle of the canvas's paint, and under a scale factor the buffer's
+// scaled image the canvas is about to paint on is made anew by that paint.
 #include <QImage>
 #include <QWidget>
 

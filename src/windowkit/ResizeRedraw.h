@@ -23,6 +23,9 @@ public:
     // The redraws made so far.
     int Redraws() const { return redraws_; }
 
+    // Tests reach the settling timer through Access, which they define.
+    struct Access;
+
 private:
     void Redraw();
 

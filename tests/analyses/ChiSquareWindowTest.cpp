@@ -2,9 +2,6 @@
 // popups, the scroll bar of wide tables, its recomputes and its copying.
 #include "analyses/ChiSquareWindow.h"
 #include "common/DataWindowAccess.h"
-#include "analyses/TwoByTwo.h"
-#include "numerics/NormalDistribution.h"
-#include "numerics/StringRoutines.h"
 
 #include "ChiSquareWindowAccess.h"
 #include "ControlReading.h"
@@ -126,12 +123,12 @@ TEST_F(ChiSquareWindowTest, TheWorkedProportionAndRatioTexts)
     Choose(W().ShowMenu(), QStringLiteral("r1"));
     // The tied groups stand in the data window's order: g2 first.
     ASSERT_EQ(Items(W().NumeratorMenu()), (std::vector<std::string>{"g2", "g1"}));
-    // 5 of 30 against 10 of 30.
-    const double se = std::sqrt((1.0 / 3) * (2.0 / 3) / 30 + (1.0 / 6) * (5.0 / 6) / 30);
+    // 5 of 30 against 10 of 30: SE = sqrt((1/3)(2/3)/30 + (1/6)(5/6)/30) = 0.109713...,
+    // pooled sqrt((1/4)(3/4)(2/30)) = 0.111803...
     EXPECT_EQ(Lines(W().ZText())[0], "Proportion r1 (g2 - g1) = -0.1667");
-    EXPECT_EQ(Lines(W().ZText())[1], "SE = " + TwoWay::FourDecimals(se));
+    EXPECT_EQ(Lines(W().ZText())[1], "SE = 0.1097");
     Choose(W().SEMenu(), QStringLiteral("Pooled"));
-    EXPECT_EQ(Lines(W().ZText())[1], "SE = " + TwoWay::FourDecimals(std::sqrt(0.25 * 0.75 * (2.0 / 30))));
+    EXPECT_EQ(Lines(W().ZText())[1], "SE = 0.1118");
 
     W().MethodPanel()->setCurrentIndex(2);
     EXPECT_FALSE(W().ORText()->isHidden());
@@ -165,8 +162,8 @@ TEST_F(ChiSquareWindowTest, AConfidenceChangeRewritesABackgroundWindowsIntervals
     DataWindow::Access{*data}.ConfidenceLevel() = 99;
     data->UpdateChildren();
     const QStringList after = Lines(W().ORText());
-    const double l = std::log(2.5), se = std::sqrt(0.39), z = -Numerics::InverseNormal(0.005);
-    EXPECT_EQ(after[3], "99% CI for Ln(OR) = (" + TwoWay::Figures(l - z * se) + "," + TwoWay::Figures(l + z * se) + ")");
+    // ln 2.5 -+ qnorm(0.995) sqrt(0.39) in R: -0.692314..., 2.524895..., four significant figures.
+    EXPECT_EQ(after[3], "99% CI for Ln(OR) = (-0.6923,2.525)");
     for (int i : {0, 1, 2, 6, 7}) EXPECT_EQ(after[i], before[i]);
 }
 

@@ -346,7 +346,7 @@ TEST_F(LogisticWindowTest, PlotTabDrawsTheCurveAndItsGreyBand)
         if (line->BorderColour == Colour{0, 0, 0}) ++black;
         if (line->BorderColour == Colour{102, 102, 102}) ++grey;
     }
-    const int vertices = plot.Width() / 4 + 1;
+    const int vertices = (plot.Right - plot.Left) / 4 + 1; // one every 4 pixels across
     EXPECT_EQ(black, vertices - 1);
     EXPECT_EQ(grey, 2 * (vertices - 1));
     // The indicator is no predictor to plot.

@@ -10,7 +10,6 @@
 #include "demos/LargeWindow.h"
 #include "plot/PlotClass.h"
 
-#include <QTest>
 
 #include <QBuffer>
 #include <QComboBox>
@@ -171,7 +170,7 @@ TEST_F(CaseOnlyHeadings, LargeNumbersDrawsFromTheVariableChosen)
         auto* menu = window->findChild<QComboBox*>();
         ASSERT_NE(menu, nullptr);
         menu->setCurrentIndex(menu->findText(QString::fromLatin1(heading)));
-        QTest::qWait(4 * LargeWindow::StepMilliseconds); // a running curve takes the new sample at its next step
+        window->Step(); // a running curve takes the new sample at its next step, here without the timer
         ASSERT_NE(window->CurrentPlot(), nullptr);
         QStringList texts;
         for (const Shape& shape : window->CurrentPlot()->Vectors.Shapes)

@@ -102,17 +102,18 @@ TEST(Ringtone, DurationTooLargeToShowIsRefused)
     struct Case {
         QString text;
         bool shown;
+        std::size_t notes;
     };
     const Case cases[] = {
-        {"x:b=" + tempo("33378") + ":1c,1p", true},
-        {"x:b=" + tempo("33385") + ":1c,1p", true},
-        {"x:b=" + tempo("5") + ":1c.", false},
-        {"x:b=" + tempo("5") + ":1c", true},
+        {"x:b=" + tempo("33378") + ":1c,1p", true, 2},
+        {"x:b=" + tempo("33385") + ":1c,1p", true, 2},
+        {"x:b=" + tempo("5") + ":1c.", false, 1},
+        {"x:b=" + tempo("5") + ":1c", true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.right(20).toStdString());
         const Ringtone::Tune tune = Ringtone::Parse(c.text);
-        ASSERT_FALSE(tune.Notes.empty());
+        ASSERT_EQ(tune.Notes.size(), c.notes);
         for (const Ringtone::Note& note : tune.Notes) {
             ASSERT_EQ(note.Duration.has_value(), c.shown);
             if (!note.Duration) continue;

@@ -218,7 +218,8 @@ struct HeaderPreparation : QHeaderView {
 
 // A heading as the header draws it: its text in the style's label rectangle of the section
 // (the section less the header margins and, where the sort indicator shows, the indicator's
-// room), in the header's font, bold where the section is highlighted.
+// room), in the header's font, bold where the section is highlighted. A column's section is
+// as tall as its header, a row's as wide.
 void CheckHeading(const QHeaderView* header, int section, Finder& find)
 {
     if (header->isSectionHidden(section)) return;
@@ -233,14 +234,17 @@ void CheckHeading(const QHeaderView* header, int section, Finder& find)
     option.orientation = header->orientation();
     option.textElideMode = header->textElideMode();
     (header->*prepareSection)(&option, section);
-    option.rect = QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height());
+    const int position = header->sectionViewportPosition(section), size = header->sectionSize(section);
+    option.rect = header->orientation() == Qt::Horizontal ? QRect(position, 0, size, header->height())
+                                                          : QRect(0, position, header->width(), size);
     if (option.text.isEmpty()) return;
     QFont font = header->font();
     if (const QVariant own = header->model()->headerData(section, header->orientation(), Qt::FontRole); own.canConvert<QFont>())
         font = own.value<QFont>();
     if (option.state & QStyle::State_On) font.setBold(true);
     const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
-    find.Text(header, QStringLiteral("heading %1 %2").arg(section).arg(option.text),
+    const QString kind = header->orientation() == Qt::Horizontal ? QStringLiteral("heading") : QStringLiteral("row heading");
+    find.Text(header, QStringLiteral("%1 %2 %3").arg(kind).arg(section).arg(option.text),
               QFontMetricsF(font).horizontalAdvance(option.text), label.width());
 }
 
@@ -268,6 +272,8 @@ void CheckList(const QAbstractItemView* view, Finder& find)
         }
         if (table && table->horizontalHeader()->isVisible()) CheckHeading(table->horizontalHeader(), c, find);
     }
+    if (table && table->verticalHeader()->isVisible())
+        for (int r = 0; r < rows; ++r) CheckHeading(table->verticalHeader(), r, find);
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 // content rectangle a label, check box, button, popup or field draws its text in, and for a
 // list's cell, the cell's rectangle (a table's column less its grid line) less the check box
 // and the style's item text margins, the text laid out as the style lays it out (Qt elides
-// or breaks a text wider than that by any fraction of a pixel). They are independent of how
+// or breaks a text wider than that by any fraction of a pixel); for a heading of a column or
+// a row, the style's label rectangle of its header section. They are independent of how
 // the window kit sizes its controls.
 #include <QSize>
 #include <QString>

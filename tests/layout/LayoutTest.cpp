@@ -1,8 +1,10 @@
 // Every window the menus reach, opened as a user opens it on a few small tables, shows its
 // texts whole and in one font: each tab page, and each list with check boxes once every box
 // is ticked; and what the Sample and Sampling Variability sheets and a slice window make.
+// None paints a control inside the paint of a canvas.
 #include "ClippedTexts.h"
 #include "OpenedWindows.h"
+#include "PaintsInsideCanvas.h"
 
 #include "data/DataSheetView.h"
 #include "demos/DemoWindow.h"
@@ -97,6 +99,7 @@ protected:
     int pages = 0;
     int measured = 0; // texts measured
     QSet<QString> seenPages;
+    LayoutCheck::PaintsInsideCanvas paints;
 };
 
 TEST_P(Layout, EveryWindowShowsItsTextsWhole)
@@ -125,7 +128,9 @@ TEST_P(Layout, EveryWindowShowsItsTextsWhole)
         for (const char* page : required->second)
             EXPECT_TRUE(seenPages.contains(QString::fromLatin1(page))) << page << " was not looked at with texts in its lists";
     }
-    std::printf("%s: %d texts measured in %d windows and %d tab pages\n", set.Name, measured, windows, pages);
+    EXPECT_TRUE(paints.Found().isEmpty()) << paints.Found().join(u'\n').toStdString();
+    std::printf("%s: %d texts measured in %d windows and %d tab pages at device pixel ratio %g\n", set.Name, measured, windows,
+                pages, data->devicePixelRatioF());
     QStringList found;
     for (auto it = findings.cbegin(); it != findings.cend(); ++it)
         found << (it.value().isEmpty() ? it.key() : it.key() + QStringLiteral(" [") + it.value() + u']');

@@ -1,7 +1,6 @@
 #include "numerics/Arrays.h"
 #include "numerics/Ranks.h"
 #include "numerics/Sorting.h"
-#include "numerics/StringRoutines.h"
 
 #include "FrozenTable.h"
 #include "common/LiteralQuickSort.h"
@@ -185,19 +184,21 @@ TEST(PRHO, AgreesWithReferenceValues)
 TEST(SpearmanRhoCritical, CriticalValuesAtTheUsualLevels)
 {
     const double levels[] = {0.1, 0.05, 0.025, 0.01};
-    const auto text = [](double r) { return StringRoutines::EasySigFigs(r); };
     struct Row {
         int n;
         std::string expected[4];
     };
-    const auto fromS = [](int n, int s) { return StringRoutines::EasySigFigs(1.0 - 6.0 * s / (n * n * n - n)); };
+    // rho = 1 - 6 S / (n^3 - n) at the least even S whose upper tail is below the level, in
+    // four significant figures: n = 10 from S = 240, 258, 272, 288 (-5/11 = -0.45454...,
+    // -31/55, -107/165, -41/55); n = 20 from S = 1728, 1836, 1924, 2024, the values R's exact
+    // upper tail (stats' pRho) gives, over n^3 - n = 7980.
     const Row rows[] = {
         {2, {"", "", "", ""}},
         {3, {"", "", "", ""}},
-        {4, {text(-1), text(-1), "", ""}},
-        {5, {text(-0.8), text(-0.9), text(-1), text(-1)}},
-        {10, {text(-5.0 / 11.0), text(-31.0 / 55.0), text(-107.0 / 165.0), text(-41.0 / 55.0)}},
-        {20, {fromS(20, 1728), fromS(20, 1836), fromS(20, 1924), fromS(20, 2024)}},
+        {4, {"-1.000", "-1.000", "", ""}},
+        {5, {"-0.8000", "-0.9000", "-1.000", "-1.000"}},
+        {10, {"-0.4545", "-0.5636", "-0.6485", "-0.7455"}},
+        {20, {"-0.2992", "-0.3805", "-0.4466", "-0.5218"}},
     };
     for (const Row& row : rows)
         for (int l = 0; l < 4; ++l)

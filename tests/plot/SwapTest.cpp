@@ -75,11 +75,18 @@ TEST_F(PlotTest, SwapQueriesAnswerForTheOtherAxis)
     plot->Xmax = 10;
     plot->Ymin = 0;
     plot->Ymax = 5;
-    for (bool swap : {false, true}) {
-        EXPECT_EQ(plot->YTransformSwap(2, swap), swap ? plot->XTransform(2) : plot->YTransform(2));
-        EXPECT_EQ(plot->YScaleSwap(swap), swap ? plot->Xscale() : plot->Yscale());
-        EXPECT_EQ(plot->WidthSwap(swap), swap ? plot->Height() : plot->Width());
-        EXPECT_EQ(plot->CenterHSwap(swap), swap ? plot->CenterV() : plot->CenterH());
+    // The frame: columns 10 to 390 for x = 0 to 10 (38 a unit), rows 255 to 15 for y = 0 to 5
+    // (48 a unit). Swapped, the vertical queries answer for the horizontal axis.
+    struct Case {
+        bool swap;
+        double at2, scale;
+        int width, centre;
+    };
+    for (const Case c : {Case{false, 255 - 2 * 48, 48, 380, 200}, Case{true, 10 + 2 * 38, 38, 240, 135}}) {
+        EXPECT_EQ(plot->YTransformSwap(2, c.swap), c.at2) << c.swap;
+        EXPECT_EQ(plot->YScaleSwap(c.swap), c.scale) << c.swap;
+        EXPECT_EQ(plot->WidthSwap(c.swap), c.width) << c.swap;
+        EXPECT_EQ(plot->CenterHSwap(c.swap), c.centre) << c.swap;
     }
     EXPECT_EQ(plot->LeftSwap(false), 10);
     EXPECT_EQ(plot->LeftSwap(true), 15); // the field Top, not a mapped value
@@ -95,5 +102,5 @@ TEST_F(PlotTest, SwappedClipLineCutsItsFirstCoordinateVertically)
     plot->DrawClipLineSwap(5, -100, 20, 100, true);
     const LineShape& line = LastShape<LineShape>();
     EXPECT_EQ(line.Y2, plot->Top);
-    EXPECT_EQ(line.X, plot->XTransform(-100)); // the horizontal end is never cut
+    EXPECT_EQ(line.X, 10 + 38 * -100); // the horizontal end is never cut
 }

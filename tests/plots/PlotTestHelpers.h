@@ -23,6 +23,32 @@ inline QString FixtureText(const QString& path)
     return QString::fromUtf8(file.readAll());
 }
 
+// Where a data value lies on the plot's canvas, worked out here rather than by the plot's own
+// transforms and scales: Xmin at Left and Xmax at Right, Ymin at Bottom and Ymax at Top,
+// linearly in between.
+inline double CanvasX(const PlotClass& plot, double x)
+{
+    return plot.Left + (x - plot.Xmin) / (plot.Xmax - plot.Xmin) * (plot.Right - plot.Left);
+}
+inline double CanvasY(const PlotClass& plot, double y)
+{
+    return plot.Bottom - (y - plot.Ymin) / (plot.Ymax - plot.Ymin) * (plot.Bottom - plot.Top);
+}
+
+// And back: the data value at a canvas column or row, and the data length of a height drawn.
+inline double DataX(const PlotClass& plot, double column)
+{
+    return plot.Xmin + (column - plot.Left) / (plot.Right - plot.Left) * (plot.Xmax - plot.Xmin);
+}
+inline double DataY(const PlotClass& plot, double row)
+{
+    return plot.Ymin + (plot.Bottom - row) / (plot.Bottom - plot.Top) * (plot.Ymax - plot.Ymin);
+}
+inline double DataHeight(const PlotClass& plot, double pixels)
+{
+    return pixels / (plot.Bottom - plot.Top) * (plot.Ymax - plot.Ymin);
+}
+
 // The recorded shapes of one kind, in drawing order.
 template <class Shape>
 std::vector<Shape> ShapesOf(const PlotClass& plot)

@@ -4,29 +4,29 @@
 
 #include "platform/TestDoubles.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QMetaObject>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// Lets the event loop run for at least the given time.
-void Wait(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-} // namespace
+// The wait for the size to settle, ended by the test rather than by the real clock.
+struct ResizeRedraw::Access {
+    ResizeRedraw& r;
+    // Whether a redraw waits for the size to settle, one settling time from the last resize.
+    bool Waiting() const { return r.settle_.isActive() && r.settle_.isSingleShot() && r.settle_.interval() == SettleMilliseconds; }
+    // The settling time passes: the single-shot timer stops and fires, as its event would.
+    void Settle()
+    {
+        r.settle_.stop();
+        QMetaObject::invokeMethod(&r.settle_, "timeout", Qt::DirectConnection);
+    }
+};
 
 TEST(ResizeRedraw, ABurstOfStepsOrSlowRedrawsWaitForTheSizeToSettle)
 {
     struct Case {
         double redrawMs;     // what each redraw takes on the clock
         int atOnce;          // redraws during 20 resizes in a row
-        int afterSettling;   // and once the event loop has run
+        int afterSettling;   // and once the size has settled
     };
     // Each redraw advances the clock by what it takes; the steps come as soon as it is done.
     for (const Case c : {Case{50, 1, 2}, Case{900, 1, 2}, Case{1, 2, 3}, Case{34, 2, 3}, Case{51, 1, 2}}) {
@@ -39,7 +39,9 @@ TEST(ResizeRedraw, ABurstOfStepsOrSlowRedrawsWaitForTheSizeToSettle)
         };
         for (int step = 0; step < 20; ++step) redraw.Resized(draw);
         EXPECT_EQ(drawn, c.atOnce) << c.redrawMs;
-        Wait(3 * ResizeRedraw::SettleMilliseconds);
+        ResizeRedraw::Access waiting{redraw};
+        ASSERT_TRUE(waiting.Waiting()) << c.redrawMs;
+        waiting.Settle();
         EXPECT_EQ(drawn, c.afterSettling) << c.redrawMs;
         EXPECT_EQ(redraw.Redraws(), drawn);
         // Long after the last redraw, a resize redraws at once again.

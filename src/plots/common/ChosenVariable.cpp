@@ -6,24 +6,27 @@
 
 namespace {
 
-// The position of the popup's item in the list, or the first entry of its name; 0 when
-// neither names an entry below the bound.
-int Chosen(const std::vector<QString>& list, int bound, const QComboBox* menu, int byName)
+// The variable of the popup's item as its kind's list now holds it: the position the item
+// keeps while that position still holds the item's column, else the column's present
+// position (a reclassification moves positions, not columns); 0 when the item names none
+// or its column is no longer of that kind within the bound.
+int Chosen(const QComboBox* menu, int bound, int (DataModel::*ofColumn)(int) const, const DataModel& data)
 {
-    const int v = PopupPosition(menu);
-    if (v < 1) return 0;
-    if (v <= UBound(list) && v <= bound && list[Arrays::At(v)] == menu->currentText()) return v;
-    return byName <= bound ? byName : 0;
+    const int position = PopupPosition(menu);
+    if (position < 1) return 0;
+    const int column = PopupColumn(menu);
+    const int now = column > 0 ? (data.*ofColumn)(column) : position;
+    return now >= 1 && now <= bound ? now : 0;
 }
 
 } // namespace
 
 int ChosenCategorical(const DataModel& data, const QComboBox* menu)
 {
-    return Chosen(data.CategoricalVariable, UBound(data.Groups), menu, data.CategoricalID(menu->currentText()));
+    return Chosen(menu, UBound(data.Groups), &DataModel::CategoricalOfColumn, data);
 }
 
 int ChosenContinuous(const DataModel& data, const QComboBox* menu)
 {
-    return Chosen(data.ContinuousVariable, UBound(data.Present), menu, data.ContinuousID(menu->currentText()));
+    return Chosen(menu, UBound(data.Present), &DataModel::NumericOfColumn, data);
 }

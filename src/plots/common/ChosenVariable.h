@@ -1,10 +1,10 @@
 #pragma once
 // The variable a graph window's popup names, for popups filled from the data window
-// (AddNonIndexMenu, AddContinuousMenu): by the position its item keeps while that still
-// holds the variable of the item's name, so that headings differing only in letter case
-// stay apart; else by the name, since these windows do not refill their popups after a
-// reclassification. 0 for an item without a position ("None") and for a name no variable
-// of that kind bears.
+// (AddNonIndexMenu, AddContinuousMenu): by the column its item keeps, found again among
+// the variables of that kind, since these windows do not refill their popups after a
+// reclassification; never by the item's text, so that headings differing only in letter
+// case stay apart. 0 for an item without a position ("None") and for a column that is no
+// longer of that kind.
 class DataModel;
 class QComboBox;
 

@@ -25,10 +25,9 @@ Colouring ColouringOf(const DataModel& data)
     return colouring;
 }
 
-bool ColoursBySplit(const DataModel& data, const QString& splitName)
+bool ColoursBySplit(const DataModel& data, int split)
 {
-    return data.ColourVariable >= 1 && data.ColourVariable <= UBound(data.Variable) &&
-           data.Variable[At(data.ColourVariable)] == splitName;
+    return split >= 1 && data.ColourVariable >= 1 && data.ColourVariable == data.ColumnOfCategorical(split);
 }
 
 int LevelCode(const DataModel& data, int variable, int observation)

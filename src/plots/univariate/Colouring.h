@@ -18,9 +18,9 @@ struct Colouring {
 
 Colouring ColouringOf(const DataModel& data);
 
-// True when the data window colours its observations by a variable named splitName: the
+// True when the data window colours its observations by categorical variable split: the
 // split plots then draw each level's box or line in that level's group colour.
-bool ColoursBySplit(const DataModel& data, const QString& splitName);
+bool ColoursBySplit(const DataModel& data, int split);
 
 // The level code of observation `observation` in categorical variable `variable`; 0 when
 // the observation has no code there.

@@ -350,12 +350,18 @@ Univariate::DotsChoice PolygonWindow::DotsSettings() const
     return dots;
 }
 
+bool PolygonWindow::NumericSplit() const
+{
+    const DataModel& model = DataSet->Model();
+    return GID > 0 && model.NumericOfColumn(model.ColumnOfCategorical(GID)) > 0;
+}
+
 void PolygonWindow::DrawDotPlot()
 {
     Univariate::DotPlotChoice choice;
     choice.Dots = DotsSettings();
     choice.SplitName = GroupMenu->currentText();
-    choice.NumericSplit = DataSet->Model().ContinuousID(choice.SplitName) > 0;
+    choice.NumericSplit = NumericSplit();
     choice.OrderByMean = OrderBox->isChecked();
     choice.Reverse = ReverseOrder;
     choice.Jitter = JitterSlider;
@@ -370,15 +376,15 @@ void PolygonWindow::DrawBoxPlot()
     choice.VariableWidth = WidthBox->isChecked();
     choice.Reverse = ReverseOrder;
     choice.SplitName = GroupMenu->currentText();
-    choice.GroupColours = Univariate::ColoursBySplit(DataSet->Model(), choice.SplitName);
-    choice.NumericSplit = DataSet->Model().ContinuousID(choice.SplitName) > 0;
+    choice.GroupColours = Univariate::ColoursBySplit(DataSet->Model(), GID);
+    choice.NumericSplit = NumericSplit();
     Univariate::DrawBoxPlot(*WindowPlot, DataSet->Model(), X, Rows, G, VID, GID, GCounts, Label, choice);
 }
 void PolygonWindow::DrawQuantilePlot()
 {
     Univariate::QuantileChoice choice;
     choice.Horizontal = PlotHorizontal;
-    choice.GroupColours = Univariate::ColoursBySplit(DataSet->Model(), GroupMenu->currentText());
+    choice.GroupColours = Univariate::ColoursBySplit(DataSet->Model(), GID);
     choice.Line = ItemOf(FitMenu, Univariate::QuantileLine::None);
     const QuantileShow shown = ItemOf(QuantileMenu, QuantileShow::TukeyLambda);
     if (shown == QuantileShow::Normal) {

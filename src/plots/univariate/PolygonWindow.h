@@ -143,6 +143,8 @@ private:
     // The Dot, Box and Quantile tabs, drawn by the routines of their own files.
     void DrawDotPlot();
     Univariate::DotsChoice DotsSettings() const;
+    // Whether the split variable is one of numbers (its levels then ordered as numbers).
+    bool NumericSplit() const;
     void DrawBoxPlot();
     void DrawQuantilePlot();
 

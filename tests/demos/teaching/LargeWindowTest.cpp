@@ -6,6 +6,7 @@
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "plots/PlotTestHelpers.h"
 
 #include "analyses/DataFixtures.h"
 #include "app/AppHarness.h"
@@ -44,8 +45,8 @@ protected:
         const PlotClass& plot = *window->CurrentPlot();
         for (const Shape& shape : plot.Vectors.Shapes)
             if (const auto* line = std::get_if<LineShape>(&shape))
-                if (line->BorderColour == Colours::Black && line->X >= plot.XTransform(1) - 0.5 &&
-                    line->X2 <= plot.XTransform(LargeWindow::Draws) + 0.5 && line->X2 > line->X)
+                if (line->BorderColour == Colours::Black && line->X >= PlotTest::CanvasX(plot, 1) - 0.5 &&
+                    line->X2 <= PlotTest::CanvasX(plot, LargeWindow::Draws) + 0.5 && line->X2 > line->X)
                     ++count;
         return count;
     }

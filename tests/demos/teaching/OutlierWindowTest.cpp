@@ -21,7 +21,7 @@ protected:
         window->grab();
     }
     const PlotClass& Plot() const { return *window->Plot(); }
-    double ys() const { return Plot().Height() / (A().Ymax() - A().YMin()); }
+    double ys() const { return (Plot().Bottom - Plot().Top) / (A().Ymax() - A().YMin()); }
     // The blue line's ends as the fit (b0, b1) puts them.
     void ExpectLine(double b0, double b1, double tolerance) const
     {
@@ -74,10 +74,10 @@ TEST_F(OutlierWindowTest, FittedLineAgreesWithR)
 TEST_F(OutlierWindowTest, DragMovesPointTwentyAndRefits)
 {
     const std::vector<double> before = A().PX();
-    const int x = Plot().Left + Plot().Width() / 2, y = Plot().Top - 40;
+    const int x = (Plot().Left + Plot().Right) / 2, y = Plot().Top - 40;
     emit A().ScatterPlot()->MouseDrag(x, y);
-    EXPECT_DOUBLE_EQ(A().PX()[20], (x - Plot().Left) / static_cast<double>(Plot().Width()));
-    EXPECT_DOUBLE_EQ(A().PY()[20], A().YMin() + (A().Ymax() - A().YMin()) * (Plot().Bottom - y) / Plot().Height());
+    EXPECT_DOUBLE_EQ(A().PX()[20], (x - Plot().Left) / static_cast<double>(Plot().Right - Plot().Left));
+    EXPECT_DOUBLE_EQ(A().PY()[20], A().YMin() + (A().Ymax() - A().YMin()) * (Plot().Bottom - y) / (Plot().Bottom - Plot().Top));
     EXPECT_GT(A().PY()[20], A().Ymax());
     for (std::size_t i = 1; i < 20; ++i) EXPECT_EQ(A().PX()[i], before[i]);
     // The red disc sits one pixel left of and above the pointer; the line is refitted.

@@ -4,6 +4,7 @@
 #include "numerics/ContinuousDistributions.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "plots/PlotTestHelpers.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -83,8 +84,8 @@ TEST_F(PowerWindowTest, OpensWithTheCurveForTenAndFivePercent)
     for (const auto& [i, power] : reference) {
         const bool end = i == 100;
         const auto& line = std::get<LineShape>(shapes[first + static_cast<std::size_t>(end ? 99 : i)]);
-        EXPECT_NEAR(end ? line.X2 : line.X, Plot().XTransform(i / 50.0), 1e-9) << i;
-        EXPECT_NEAR(end ? line.Y2 : line.Y, Plot().YTransform(power), 1e-9) << i;
+        EXPECT_NEAR(end ? line.X2 : line.X, PlotTest::CanvasX(Plot(), i / 50.0), 1e-9) << i;
+        EXPECT_NEAR(end ? line.Y2 : line.Y, PlotTest::CanvasY(Plot(), power), 1e-9) << i;
         EXPECT_EQ(line.BorderColour.Red, 0);
     }
 }
@@ -133,7 +134,7 @@ TEST_F(PowerWindowTest, LabelsTurnAwayFromTheRightAndTopEdges)
                 EXPECT_LE(text->X + width / 2, guide) << "the label ends at " << text->X + width / 2;
                 EXPECT_GE(text->X - width / 2, Plot().Left);
             }
-            if (text->Text == u"1.00") EXPECT_GT(text->Y, Plot().YTransform(1.0));
+            if (text->Text == u"1.00") EXPECT_GT(text->Y, PlotTest::CanvasY(Plot(), 1.0));
         }
     EXPECT_EQ(labels, 1);
     EXPECT_TRUE(HasText("2.00"));

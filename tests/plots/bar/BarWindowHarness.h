@@ -59,16 +59,6 @@ protected:
     std::vector<std::string> Texts() const { return PlotsTest::Texts(Picture()); }
     int Lines() const { return static_cast<int>(PlotsTest::Lines(Picture()).size()); }
     const PlotClass& Plot() const { return *window->CurrentPlot(); }
-    // Resizes the widget a second after the last redraw on the test's clock: the redraw
-    // comes at once, never held back as part of a burst, however fast the machine runs.
-    void ResizeLater(QWidget& widget, const QSize& size)
-    {
-        clock.Now += 1e6;
-        widget.resize(size);
-    }
-
-    // The resize coalescing reads the platform clock; the test's own never moves by itself.
-    Platform::ManualClock clock;
 };
 
 } // namespace BarTest

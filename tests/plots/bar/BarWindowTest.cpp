@@ -184,7 +184,7 @@ TEST_F(BarWindowTest, SwapAxesLaysTheBarsFlatOnTheBarTabOnly)
         EXPECT_EQ(fills[i].X, Plot().Left);
         EXPECT_NEAR(fills[i].Y, centre - 0.4 * w, 1e-9);
         EXPECT_NEAR(fills[i].H, 0.8 * w, 1e-9);
-        EXPECT_NEAR(fills[i].W, Plot().Width() * R(std::string("cyl.") + kCyl[i]) / R("cyl.eight"), 1e-9);
+        EXPECT_NEAR(fills[i].W, (Plot().Right - Plot().Left) * R(std::string("cyl.") + kCyl[i]) / R("cyl.eight"), 1e-9);
         // Horizontal bars without categorical colouring fill at 90%.
         EXPECT_EQ(fills[i].Opacity, 90);
     }
@@ -218,7 +218,7 @@ TEST_F(BarWindowTest, WorkedGeometryOfSubBarsAndSlots)
     ChildWindow::Access{*window}.Plot().ForceLeft = 40;
     ColourBy("C");
     ASSERT_EQ(Plot().Left, 40);
-    ASSERT_EQ(Plot().Width(), 350);
+    ASSERT_EQ(Plot().Right - Plot().Left, 350);
     ASSERT_EQ(Plot().Bottom, 330);
     const std::vector<Box> fills = Fills();
     ASSERT_EQ(fills.size(), 15u);
@@ -252,7 +252,7 @@ TEST_F(BarWindowTest, ALevelWithoutColourLevelsDrawsNoSegments)
             Reach().ProportionBox()->setChecked(proportions);
             const std::vector<Box> fills = Fills();
             ASSERT_EQ(fills.size(), 2u); // a's two colour levels only
-            for (const Box& b : fills) EXPECT_LT(b.X + b.W, Plot().Left + Plot().Width() / 2.0);
+            for (const Box& b : fills) EXPECT_LT(b.X + b.W, Plot().Left + (Plot().Right - Plot().Left) / 2.0);
             for (const Box& b : Outlines())
                 EXPECT_TRUE(std::isfinite(b.H) && std::isfinite(b.W));
             const std::vector<std::string> texts = Texts();

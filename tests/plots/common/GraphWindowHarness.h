@@ -2,10 +2,12 @@
 // A graph window opened as the program opens it: the data window shown in the frame as the
 // front one, the window's Visualize item dispatched through the application; the frame
 // large enough for the window's designed size. With the popup and tab choices the tests
-// make as the user does.
+// make as the user does, and resizes on the test's clock.
 #include "app/AppHarness.h"
+#include "platform/TestDoubles.h"
 
 #include <QComboBox>
+#include <QSize>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -57,7 +59,16 @@ protected:
         window->EnableMenuItems(recorder);
         return recorder.items;
     }
+    // Resizes the widget a second after the last redraw on the test's clock: the redraw
+    // comes at once, never held back as part of a burst, however fast the machine runs.
+    void ResizeLater(QWidget& widget, const QSize& size)
+    {
+        clock.Now += 1e6;
+        widget.resize(size);
+    }
 
+    // The resize coalescing reads the platform clock; the test's own never moves by itself.
+    Platform::ManualClock clock;
     WindowHandle<DataWindow> data;
     WindowHandle<Window> window;
 };

@@ -9,9 +9,11 @@
 
 #include "analyses/DataFixtures.h"
 #include "app/AppHarness.h"
+#include "plots/common/GraphWindowHarness.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "plot/PlotClass.h"
+#include "plots/PlotTestHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -42,7 +44,7 @@ struct Disc {
 
 } // namespace EffectsTest
 
-class EffectsWindowHarness : public AppHarness {
+class EffectsWindowHarness : public PlotsTest::GraphWindowHarness<EffectsWindow> {
 protected:
     void Open(const QString& text)
     {
@@ -59,12 +61,6 @@ protected:
         data->ColourObservations();
         data->UpdateChildren();
     }
-    void TearDown() override
-    {
-        window.reset();
-        data.reset();
-    }
-
     PlotClass& Plot() const { return ChildWindow::Access{*window}.Plot(); }
     // The texts of the plot, in drawing order.
     std::vector<QString> Texts() const
@@ -117,9 +113,6 @@ protected:
         return bars;
     }
     // A pixel row back in data units.
-    double Value(double y) const { return Plot().Ymin + (Plot().Bottom - y) / Plot().Yscale(); }
+    double Value(double y) const { return PlotTest::DataY(Plot(), y); }
     int HitCount() const { return UBound(Plot().SObs); }
-
-    WindowHandle<DataWindow> data;
-    WindowHandle<EffectsWindow> window;
 };

@@ -67,7 +67,7 @@ TEST_F(EffectsSlotLabels, ChickenFeedsAtTheOpenedSizeAndWholeInAWideWindow)
         SCOPED_TRACE("opened size");
         Check(labels, 6);
     }
-    window->resize(1200, window->height());
+    ResizeLater(*window, QSize(1200, window->height()));
     SCOPED_TRACE("1200 pixels wide");
     ASSERT_GT(Plot().Vectors.Width, 1000);
     Check(labels, 6);

@@ -3,7 +3,6 @@
 // colour level, the groups that give no curve, and copying.
 #include "LogisticPlotAccess.h"
 #include "common/DataWindowAccess.h"
-#include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
@@ -14,6 +13,7 @@
 #include "analyses/DataFixtures.h"
 #include "analyses/FrozenValues.h"
 #include "app/AppHarness.h"
+#include "plots/PlotTestHelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,11 +65,11 @@ protected:
     }
     LogisticPlot::Access Reach() const { return {*window}; }
     const PlotClass& Plot() const { return *Reach().LogisticCanvas()->Plot(); }
-    int Segments() const { return Plot().Width() / 4; }
+    int Segments() const { return (Plot().Right - Plot().Left) / 4; }
     // The pixel row of the fitted probability at the left edge of the plot.
     double LeftRow(double a, double b) const
     {
-        return Plot().YTransform(1 / (1 + std::exp(-(a + b * Plot().Xmin))));
+        return PlotTest::CanvasY(Plot(), 1 / (1 + std::exp(-(a + b * Plot().Xmin))));
     }
 
     WindowHandle<DataWindow> data;
@@ -86,9 +86,7 @@ TEST_F(LogisticPlotTest, OpensWithItsPopupsAndDrawsTheFittedCurveWithItsEquation
     Choose(Reach().YVariableMenu(), "vs");
     EXPECT_EQ(Items(Reach().ShowMenu()), (std::vector<std::string>{"V", "straight"}));
     Choose(Reach().XVariableMenu(), "mpg");
-    EXPECT_EQ(Reach().AlphaText()->text(), QStringLiteral("Ln(odds) = ") +
-                                             QString::fromStdString(StringRoutines::SigFigs(R("plot.a"), 3)) +
-                                             QString::fromStdString(StringRoutines::SigFigsPM(R("plot.b"), 3)) + " mpg");
+    // R's glm gives 8.8331 and -0.43041 (plot.a, plot.b), in three significant figures.
     EXPECT_EQ(Reach().AlphaText()->text(), "Ln(odds) = 8.83-0.430 mpg");
     auto curves = Curves(Plot());
     ASSERT_EQ(curves.size(), 1u);

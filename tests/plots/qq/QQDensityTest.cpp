@@ -53,16 +53,16 @@ TEST_F(QQDensityTest, BandwidthGridAndHeightsOfTheHalves)
     ASSERT_EQ(halves.size(), 2u);
     for (const auto& half : halves) {
         ASSERT_EQ(half.size(), 224u - 32u + 1u + 2u);
-        EXPECT_DOUBLE_EQ(half[1].second, Plot().YTransform(-1));
-        EXPECT_DOUBLE_EQ(half[half.size() - 2].second, Plot().YTransform(11));
+        EXPECT_NEAR(half[1].second, PlotTest::CanvasY(Plot(), -1), 1e-9);
+        EXPECT_NEAR(half[half.size() - 2].second, PlotTest::CanvasY(Plot(), 11), 1e-9);
     }
-    const double cx = Plot().Left + Plot().Width() / 2.0;
+    const double cx = (Plot().Left + Plot().Right) / 2.0;
     EXPECT_DOUBLE_EQ(halves[0][0].first, cx + 2);
     EXPECT_DOUBLE_EQ(halves[1][0].first, cx - 2);
     double widest = 0;
     for (const auto& half : halves)
         for (const auto& vertex : half) widest = std::max(widest, std::fabs(vertex.first - cx));
-    EXPECT_NEAR(widest, Plot().Width() / 2.0 - 1, 1e-9);
+    EXPECT_NEAR(widest, (Plot().Right - Plot().Left) / 2.0 - 1, 1e-9);
     PlotsTest::Choose(Reach().KernelMenu(), "Epanechnikov");
     EXPECT_EQ(Reach().BandwidthText()->text(), "Bandwidth = 2.21");
 }
@@ -99,7 +99,7 @@ TEST_F(QQDensityTest, HalvesAgreeWithRsDensityToAPercentOfThePeak)
         const double range = 33.9 - 4.2, h = factor * range / 10, lo = 4.2 - 3 * h, step = (range + 6 * h) / 256;
         const auto halves = Halves(Picture());
         ASSERT_EQ(halves.size(), 2u);
-        const double cx = Plot().Left + Plot().Width() / 2.0;
+        const double cx = (Plot().Left + Plot().Right) / 2.0;
         const std::string key = "tooth." + std::string(kernel) + ".";
         // Both halves weigh 30 / 30; scale both by the largest value of either, in R and here.
         double drawnPeak = 0, rPeak = 0;
@@ -111,7 +111,7 @@ TEST_F(QQDensityTest, HalvesAgreeWithRsDensityToAPercentOfThePeak)
             const std::string level = s == 0 ? x : y;
             for (std::size_t v = 1; v + 1 < halves[s].size(); ++v) {
                 const auto [px, py] = halves[s][v];
-                const double height = Plot().Ymin + (Plot().Bottom - py) / Plot().Yscale();
+                const double height = PlotTest::DataY(Plot(), py);
                 const int k = static_cast<int>(std::lround((height - lo) / step));
                 const double drawn = (std::fabs(px - cx) - 2) / drawnPeak;
                 EXPECT_NEAR(drawn, R()(key + level + "." + std::to_string(k)) / rPeak, 0.01) << level << " at " << k;
@@ -130,7 +130,7 @@ TEST_F(QQDensityTest, AreasFollowTheSampleSizes)
     ShowTab("Density");
     const auto halves = Halves(Picture());
     ASSERT_EQ(halves.size(), 2u);
-    const double cx = Plot().Left + Plot().Width() / 2.0;
+    const double cx = (Plot().Left + Plot().Right) / 2.0;
     double area[2] = {0, 0};
     for (int s = 0; s < 2; ++s)
         for (const auto& vertex : halves[s]) area[s] += std::fabs(vertex.first - cx) - 2;
@@ -196,7 +196,7 @@ TEST_F(QQDensityTest, BothSamplesEmptyDrawAxisCentreLineAndCaptionsOnly)
     PlotsTest::Choose(Reach().YMenu(), "y");
     ShowTab("Density");
     EXPECT_TRUE(Halves(Picture()).empty());
-    const double cx = Plot().Left + Plot().Width() / 2.0;
+    const double cx = (Plot().Left + Plot().Right) / 2.0;
     const auto lines = PlotsTest::Lines(Picture());
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const LineShape& l) { return l.X == cx && l.X2 == cx; }));
     const auto texts = PlotsTest::Texts(Picture());

@@ -61,7 +61,7 @@ TEST_F(QQGlimmetTest, SymbolsKeepTheirDistancesAndTheSearchEndsOnAHalfStep)
                               data->Model().Code[static_cast<std::size_t>(feed)].end(), k);
         };
         ASSERT_EQ(static_cast<long>(symbols.size()), count(1) + count(2));
-        const double centre = Plot().CenterH();
+        const double centre = (Plot().Left + Plot().Right) / 2;
         for (std::size_t j = 0; j < symbols.size(); ++j) {
             const Symbol& a = symbols[j];
             EXPECT_GE(a.X - a.R, Plot().Left + 2);

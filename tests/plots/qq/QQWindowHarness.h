@@ -5,6 +5,7 @@
 
 #include "../common/GraphWindowHarness.h"
 #include "../common/RecordedShapes.h"
+#include "plots/PlotTestHelpers.h"
 #include "data/DataWindow.h"
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"
@@ -49,8 +50,7 @@ protected:
         std::vector<std::pair<double, double>> points;
         for (const Shape& shape : Picture().Shapes)
             if (const auto* oval = std::get_if<OvalShape>(&shape))
-                points.emplace_back(Plot().Xmin + (oval->X - 1 - Plot().Left) / Plot().Xscale(),
-                                    Plot().Ymin + (Plot().Bottom - (oval->Y - 1)) / Plot().Yscale());
+                points.emplace_back(PlotTest::DataX(Plot(), oval->X - 1), PlotTest::DataY(Plot(), oval->Y - 1));
         return points;
     }
     // The lines after the very light diagonal, as lattice steps (i, j) -> (i', j').
@@ -64,12 +64,8 @@ protected:
                 continue;
             }
             if (!after) continue;
-            auto x = [&](double px) {
-                return static_cast<int>(std::lround(Plot().Xmin + (px - Plot().Left) / Plot().Xscale()));
-            };
-            auto y = [&](double py) {
-                return static_cast<int>(std::lround(Plot().Ymin + (Plot().Bottom - py) / Plot().Yscale()));
-            };
+            auto x = [&](double px) { return static_cast<int>(std::lround(PlotTest::DataX(Plot(), px))); };
+            auto y = [&](double py) { return static_cast<int>(std::lround(PlotTest::DataY(Plot(), py))); };
             steps.push_back({x(line.X), y(line.Y), x(line.X2), y(line.Y2)});
         }
         return steps;
@@ -79,7 +75,7 @@ protected:
     {
         for (const Shape& shape : Picture().Shapes)
             if (const auto* band = std::get_if<FigureShape>(&shape))
-                return (Plot().Bottom - band->Segments.front().Y1) / Plot().Yscale() / ny;
+                return PlotTest::DataHeight(Plot(), Plot().Bottom - band->Segments.front().Y1) / ny;
         return -1;
     }
     // X on level x and Y on level y of TwoSamples (the data window orders levels by count).
@@ -99,8 +95,8 @@ protected:
     };
     Bar BarOf(const PlotsTest::Box& box, int bins, int most) const
     {
-        const double unit = (Plot().Width() / 2.0 - 5) / most;
-        const double bh = static_cast<double>(Plot().Height()) / bins;
+        const double unit = ((Plot().Right - Plot().Left) / 2.0 - 5) / most;
+        const double bh = static_cast<double>((Plot().Bottom - Plot().Top)) / bins;
         return {box.W > 0 ? 1 : 2, static_cast<int>(std::lround((Plot().Bottom - box.Y) / bh)) + 1,
                 std::fabs(box.W) / unit};
     }

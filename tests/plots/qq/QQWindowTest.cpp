@@ -62,8 +62,8 @@ TEST_F(QQWindowTest, AGroupOfOneLevelComparesTheSampleWithItself)
     Open(QStringLiteral("V\tG\n1\tonly\n3\tonly\n2\tonly\n"));
     EXPECT_EQ(Items(Reach().XMenu()), (std::vector<std::string>{"only"}));
     EXPECT_EQ(Reach().YMenu()->currentIndex(), 0);
+    ASSERT_EQ(Points().size(), 3u);
     for (const auto& [x, y] : Points()) EXPECT_NEAR(x, y, 1e-9);
-    EXPECT_EQ(Points().size(), 3u);
 }
 
 TEST_F(QQWindowTest, SwapAxesExchangesTheLevelsAndRedraws)
@@ -231,7 +231,7 @@ TEST_F(QQWindowTest, CopyAndSaveTakeTheTabShownAndResizingGrowsTheCanvases)
         EXPECT_TRUE(saved.readAll().contains(Reach().XMenu()->currentText().toUtf8()));
     }
     QWidget* frameWindow = window->parentWidget();
-    frameWindow->resize(frameWindow->size() + QSize(60, 40));
+    ResizeLater(*frameWindow, frameWindow->size() + QSize(60, 40));
     for (Canvas* canvas : {static_cast<Canvas*>(Reach().Matrix()), Reach().HistogramCanvas(), Reach().DensityCanvas(),
                            Reach().RankCanvas(), Reach().GlimmetCanvas()})
         EXPECT_EQ(canvas->geometry(), QRect(30, 106, 400, 380));

@@ -7,6 +7,7 @@
 
 #include "ScatterReference.h"
 #include "app/AppHarness.h"
+#include "plots/PlotTestHelpers.h"
 #include "data/DataWindow.h"
 #include "plot/PlotClass.h"
 

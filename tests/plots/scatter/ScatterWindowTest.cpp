@@ -136,8 +136,8 @@ TEST_F(ScatterWindowTest, OneCurvePerColourLevel)
         int checked = 0;
         for (const LineShape& l : lines) {
             if (l.Y <= plot.Top || l.Y >= plot.Bottom) continue; // a clipped end
-            const double x = plot.Xmin + (l.X - plot.Left) / plot.Xscale();
-            EXPECT_NEAR(l.Y, plot.YTransform(line[0] + line[1] * x), 1e-9) << name;
+            const double x = PlotTest::DataX(plot, l.X);
+            EXPECT_NEAR(l.Y, PlotTest::CanvasY(plot, line[0] + line[1] * x), 1e-9) << name;
             ++checked;
         }
         EXPECT_GT(checked, 10) << name;
@@ -332,12 +332,12 @@ TEST_F(ScatterWindowTest, JoinPointsInRowOrderAndIdentity)
     const PlotClass& plot = Plot();
     const double xs[] = {1, 3, 2, 4};
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_NEAR(lines[i].X, plot.XTransform(xs[i]), 1e-9);
-        EXPECT_NEAR(lines[i].X2, plot.XTransform(xs[i + 1]), 1e-9);
+        EXPECT_NEAR(lines[i].X, PlotTest::CanvasX(plot, xs[i]), 1e-9);
+        EXPECT_NEAR(lines[i].X2, PlotTest::CanvasX(plot, xs[i + 1]), 1e-9);
     }
     Choose(Reach().Curve(), "Identity");
     ASSERT_EQ(Lines(80, Colours::Black).size(), 1u);
-    EXPECT_NEAR(Lines(80, Colours::Black)[0].Y2, plot.YTransform(4), 1e-9);
+    EXPECT_NEAR(Lines(80, Colours::Black)[0].Y2, PlotTest::CanvasY(plot, 4), 1e-9);
 }
 
 // Visualize > Bivariate Plots needs two continuous variables; Edit > Copy puts the picture on

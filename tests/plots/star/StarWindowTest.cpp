@@ -214,8 +214,8 @@ TEST_F(StarWindowTest, TheListRowIsEmphasisedAndAGlyphPressSelectsAndFramesItsRo
     EXPECT_EQ(data->DataBox()->selectionModel()->selectedRows().size(), 1);
     const auto frames = ShapesOf<RectShape>(Plot());
     ASSERT_EQ(frames.size(), 2u);
-    EXPECT_GT(frames[1].X, Plot().CenterH());
-    EXPECT_LT(frames[1].Y, Plot().CenterV());
+    EXPECT_GT(frames[1].X, (Plot().Left + Plot().Right) / 2);
+    EXPECT_LT(frames[1].Y, (Plot().Top + Plot().Bottom) / 2);
     // The empty fourth cell selects nothing and keeps the selection.
     emit A().StarCanvas()->MouseDown(300, 300);
     EXPECT_TRUE(RowSelected(1));
@@ -271,9 +271,11 @@ TEST_F(StarWindowTest, DraggingOnTheScatterPageTurnsAndSpreadsAndAClickSelects)
     emit A().VectorCanvas()->MouseDrag(x, y - 100);
     EXPECT_EQ(A().Zoom(), 0);
     EXPECT_EQ(A().Rotate(), 0);
+    // Every point at the canvas's centre pixel.
+    ASSERT_EQ(UBound(Plot().SObs), 3);
     for (int k = 1; k <= UBound(Plot().SObs); ++k) {
-        EXPECT_EQ(Plot().SX[At(k)], Plot().CenterH());
-        EXPECT_EQ(Plot().SY[At(k)], Plot().CenterV());
+        EXPECT_EQ(Plot().SX[At(k)], (Plot().Left + Plot().Right) / 2);
+        EXPECT_EQ(Plot().SY[At(k)], (Plot().Top + Plot().Bottom) / 2);
     }
     emit A().VectorCanvas()->MouseUp(x + 3, y - 100);
     EXPECT_DOUBLE_EQ(A().Rotate(), 0.1);

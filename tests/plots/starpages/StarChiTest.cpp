@@ -117,10 +117,10 @@ TEST_F(StarChiTest, DrawsEachObservationAtItsDistanceAndQuantileInItsColour)
     for (int r = 1; r <= n; ++r) {
         const OvalShape& disc = discs[At(r - 1)];
         const int row = points->Observation[At(r)];
-        const double x = plot->XTransform(points->Distance[At(r)]);
-        const double y = plot->YTransform(points->Quantile[At(r)]);
-        EXPECT_DOUBLE_EQ(disc.X, x + 1);
-        EXPECT_DOUBLE_EQ(disc.Y, y + 1);
+        const double x = PlotTest::CanvasX(*plot, points->Distance[At(r)]);
+        const double y = PlotTest::CanvasY(*plot, points->Quantile[At(r)]);
+        EXPECT_NEAR(disc.X, x + 1, 1e-9);
+        EXPECT_NEAR(disc.Y, y + 1, 1e-9);
         EXPECT_EQ(disc.Width, 2 * plot->PointSize);
         EXPECT_EQ(disc.FillColour, colours.ObservationColour(row));
         EXPECT_EQ(disc.FillOpacity, 80);

@@ -40,10 +40,8 @@ protected:
         for (const LineShape& line : ObservationLines()) rows[line.BorderColour.Blue].push_back(line);
         return rows;
     }
-    // Where a data value lies on the canvas, worked out here rather than by the plot's own
-    // transforms: Xmin at Left and Xmax at Right, Ymin at Bottom and Ymax at Top, linearly.
-    double CanvasX(double x) const { return plot->Left + (x - plot->Xmin) / (plot->Xmax - plot->Xmin) * (plot->Right - plot->Left); }
-    double CanvasY(double y) const { return plot->Bottom - (y - plot->Ymin) / (plot->Ymax - plot->Ymin) * (plot->Bottom - plot->Top); }
+    double CanvasX(double x) const { return PlotTest::CanvasX(*plot, x); }
+    double CanvasY(double y) const { return PlotTest::CanvasY(*plot, y); }
     // One segment from (x1, y1) to (x2, y2) in data units.
     void ExpectSegment(const LineShape& line, double x1, double y1, double x2, double y2, const std::string& what) const
     {

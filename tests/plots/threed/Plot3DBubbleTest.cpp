@@ -54,8 +54,8 @@ TEST_F(Plot3DBubbleTest, RadiiFollowTheSquareRootOfTheFraction)
     EXPECT_NE(std::find(texts.begin(), texts.end(), "x"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "y"), texts.end());
     ASSERT_EQ(UBound(Plot().SObs), 3);
-    EXPECT_EQ(Plot().SX[1], static_cast<int>(Plot().XTransform(1)));
-    EXPECT_EQ(Plot().SY[2], static_cast<int>(Plot().YTransform(3)));
+    EXPECT_EQ(Plot().SX[1], static_cast<int>(PlotTest::CanvasX(Plot(), 1)));
+    EXPECT_EQ(Plot().SY[2], static_cast<int>(PlotTest::CanvasY(Plot(), 3)));
 }
 
 // A drag of 50 pixels right from 0.5 gives the largest size (radius 24, hand 33); 50 left the

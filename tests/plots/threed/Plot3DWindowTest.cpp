@@ -130,7 +130,7 @@ TEST_F(Plot3DWindowTest, EveryPopupTabAndFitRedraws)
     redraws("shape", [&] { Choose(A().BubbleMenu(), "Direction"); });
     redraws("Scatter tab", [&] { ShowTab("Scatter"); });
     redraws("broadcast", [&] { data->UpdateChildren(); });
-    redraws("resize", [&] { window->resize(500, 520); });
+    redraws("resize", [&] { ResizeLater(*window, QSize(500, 520)); });
     EXPECT_EQ(Plot().Vectors.Width, 460);
 }
 

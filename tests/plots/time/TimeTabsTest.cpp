@@ -272,13 +272,13 @@ TEST_F(TimeWindowTest, TheReadOutFollowsThePointerAcrossTheFrame)
     Open(std::vector<double>{1, 0, -1, 0, 1, 0, -1, 0});
     ShowTab("Spectrum");
     // The frame as the periodogram left it, made of even width so that its middle is a pixel.
-    if (Plot().Width() % 2) --Plot().Left;
+    if ((Plot().Right - Plot().Left) % 2) --Plot().Left;
     auto move = [&](int x) {
         QMouseEvent event(QEvent::MouseMove, QPointF(x, 50), A().SpectrumCanvas()->mapToGlobal(QPointF(x, 50)),
                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(A().SpectrumCanvas(), &event);
     };
-    move(Plot().Left + Plot().Width() / 2);
+    move(Plot().Left + (Plot().Right - Plot().Left) / 2);
     EXPECT_EQ(A().FrequencyText()->text(), "Frequency = 0.2500");
     EXPECT_EQ(A().PeriodText()->text(), "Period = 4.000");
     move(Plot().Right);

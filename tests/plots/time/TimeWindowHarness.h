@@ -94,15 +94,15 @@ protected:
         data->UpdateChildren();
     }
     // Data units of a recorded pixel position.
-    double DataX(double px) { return Plot().Xmin + (px - Plot().Left) / Plot().Xscale(); }
-    double DataY(double py) { return Plot().Ymin + (Plot().Bottom - py) / Plot().Yscale(); }
+    double DataX(double px) { return PlotTest::DataX(Plot(), px); }
+    double DataY(double py) { return PlotTest::DataY(Plot(), py); }
 
     // Point i of the hit list lies at the pixel of (x, y).
     void ExpectPointAt(int i, double x, double y)
     {
         ASSERT_LT(i, static_cast<int>(Plot().SX.size()));
-        EXPECT_EQ(Plot().SX[i], std::lround(Plot().XTransform(x))) << i;
-        EXPECT_EQ(Plot().SY[i], std::lround(Plot().YTransform(y))) << i;
+        EXPECT_EQ(Plot().SX[i], std::lround(PlotTest::CanvasX(Plot(), x))) << i;
+        EXPECT_EQ(Plot().SY[i], std::lround(PlotTest::CanvasY(Plot(), y))) << i;
     }
 
 };

@@ -44,8 +44,7 @@ protected:
     double Value(double pixel)
     {
         const PlotClass& p = Plot();
-        if (Reach().PlotHorizontal()) return p.Xmin + (pixel - p.Left) / p.Xscale();
-        return p.Ymin + (p.Bottom - pixel) / p.Yscale();
+        return Reach().PlotHorizontal() ? PlotTest::DataX(p, pixel) : PlotTest::DataY(p, pixel);
     }
     // The quartiles a box outline spans and its width across.
     struct Span {
@@ -78,7 +77,7 @@ TEST_F(PolygonBoxTest, QuartilesWhiskersOutliersAndNotchInBothOrientations)
         const auto circles = ShapesOf<OvalShape>(Plot());
         ASSERT_EQ(circles.size(), 1u);
         // Circles stand within a pixel of their value (the platform's oval offset).
-        const double at = horizontal ? Plot().XTransform(100) : Plot().YTransform(100);
+        const double at = horizontal ? PlotTest::CanvasX(Plot(), 100) : PlotTest::CanvasY(Plot(), 100);
         EXPECT_NEAR(horizontal ? circles[0].X : circles[0].Y, at, 1);
         // The notch: 1.58 IQR / sqrt(n) about the median 5, in grey 153.
         const auto notches = Notches(Plot());
@@ -157,7 +156,7 @@ TEST_F(PolygonBoxTest, WidthsColoursAndNumericOrder)
     OpenBox(text);
     Choose(Reach().GroupMenu(), "G");
     Reach().WidthBox()->click();
-    const int slot = static_cast<int>(0.9 * Plot().Height() / 3);
+    const int slot = static_cast<int>(0.9 * (Plot().Bottom - Plot().Top) / 3);
     ASSERT_LT(slot / 8.0, 8);
     std::vector<double> widths;
     for (const RectShape& box : Boxes(Plot())) widths.push_back(Spanned(box).Across);

@@ -119,7 +119,7 @@ TEST_F(PolygonDotTest, HorizontalLabelsEndTenPixelsLeftOfThePlot)
     EXPECT_EQ(plot.Left, static_cast<int>(std::ceil(widest)) + 15 + DrawnText::DefaultLineHeight());
     EXPECT_EQ(found, 3);
     // Each band's dots spread about its centre within the jitter width.
-    const int span = plot.Height();
+    const int span = (plot.Bottom - plot.Top);
     const int jitter = Univariate::JitterWidth(span, 3, 25);
     for (int i = 1; i <= UBound(plot.SObs); ++i) {
         bool inBand = false;
@@ -148,7 +148,7 @@ TEST_F(PolygonDotTest, DotsDriftAtEachRedrawWhateverTheOrderOfTheValues)
     ASSERT_EQ(after.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NE(after[i], before[i]) << i;
     // Each dot stands at its own observation's offset after one step.
-    const int centre = Dots().CenterV();
+    const int centre = (Dots().Top + Dots().Bottom) / 2;
     for (int i = 1; i <= 3; ++i) {
         const int r = Dots().SObs[static_cast<std::size_t>(i)];
         const double expected = centre + 25 * data->Model().Observation[static_cast<std::size_t>(r)].PositionY / 2;
@@ -203,7 +203,7 @@ TEST_F(PolygonDotTest, MeanCiOfTwoValuesUsesTheOneDegreeTQuantile)
     // qt(0.975, 1) * sd / sqrt(2), sd = sqrt(2).
     EXPECT_NEAR(half, 12.706204736174705, 1e-12 * 12.7);
     // Caps 6 and 12 pixels beyond the band's edge, the bar at 9.
-    const double edge = Dots().CenterV() + 25 / 2.0;
+    const double edge = (Dots().Top + Dots().Bottom) / 2 + 25 / 2.0;
     EXPECT_EQ(lines[0].Y, edge + 6);
     EXPECT_EQ(lines[0].Y2, edge + 12);
     EXPECT_EQ(lines[2].Y, edge + 9);

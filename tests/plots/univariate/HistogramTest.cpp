@@ -89,8 +89,8 @@ TEST_F(PolygonHistogramTest, EqualValuesWidenTheRangeToOneFullWidthBar)
         EXPECT_DOUBLE_EQ(Plot().Xmax, c.High);
         const auto bars = Bars(Plot());
         ASSERT_EQ(bars.size(), 1u);
-        EXPECT_DOUBLE_EQ(bars[0].Width, Plot().Width());
-        EXPECT_DOUBLE_EQ(-bars[0].Height, Plot().Height());
+        EXPECT_DOUBLE_EQ(bars[0].Width, Plot().Right - Plot().Left);
+        EXPECT_DOUBLE_EQ(-bars[0].Height, Plot().Bottom - Plot().Top);
         window.reset();
         data.reset();
     }
@@ -157,7 +157,7 @@ TEST_F(PolygonHistogramTest, StackedBarsByLevelAndShadedBarsByMeanShade)
     ASSERT_EQ(segments.size(), 4u);
     ASSERT_EQ(outlines.size(), 2u);
     // Bin 1 (the 1s): one a below two b; bin 2 (the 2s): three a below one b.
-    const double per = plot.Yscale();
+    const double per = (plot.Bottom - plot.Top) / (plot.Ymax - plot.Ymin); // pixels a count
     const Colour a = Numerics::GroupColour(1), b = Numerics::GroupColour(2);
     EXPECT_EQ(segments[0].FillColour, a);
     EXPECT_NEAR(-segments[0].Height, per, 1e-9);
@@ -201,8 +201,8 @@ TEST_F(PolygonHistogramTest, TheFittedCurveHasOnePointEveryThreePixels)
     OpenValues(x);
     // The window widened until the plot is 360 pixels wide.
     auto* frame = window->parentWidget();
-    frame->resize(frame->size() + QSize(360 - Plot().Width(), 0));
-    ASSERT_EQ(Plot().Width(), 360);
+    ResizeLater(*frame, frame->size() + QSize(360 - (Plot().Right - Plot().Left), 0));
+    ASSERT_EQ(Plot().Right - Plot().Left, 360);
     // The standard normal on the Density display peaks at the top edge, at 0, so no part of
     // it is clipped away.
     Choose(Reach().DisplayMenu(), "Density");
@@ -243,7 +243,7 @@ TEST_F(PolygonHistogramTest, ANarrowPlotStillHasOneBin)
     OpenValues(OneTo(50));
     Reach().DensityCanvas()->resize(30, 250); // the window's plot follows this canvas
     window->DrawPlot();
-    ASSERT_LT(Plot().Width(), 2);
+    ASSERT_LT(Plot().Right - Plot().Left, 2);
     const QPoint at(10, 10);
     Drag(Reach().HistogramCanvas(), at, {at + QPoint(40, 0)});
     EXPECT_EQ(Reach().BinSlider(), 1);
@@ -325,7 +325,7 @@ TEST(PolygonFittedCurve, TheNormalCurveStandsAtTheExpectedCountPerBin)
     ASSERT_EQ(curve.size(), 14u);
     for (std::size_t i = 0; i < 15; ++i) {
         const double y = i < 14 ? curve[i].Y : curve[13].Y2;
-        const double count = (plot.Bottom - y) * most / plot.Height();
+        const double count = (plot.Bottom - y) * most / (plot.Bottom - plot.Top);
         const double expected = points[i][1].toDouble();
         EXPECT_NEAR(count, expected, 1e-12 * expected) << i;
     }

@@ -47,7 +47,7 @@ protected:
     {
         const std::vector<Vertex> v = Vertices(figure);
         std::vector<double> heights;
-        for (std::size_t i = 1; i + 1 < v.size(); ++i) heights.push_back((Plot().Bottom - v[i].Y) / Plot().Yscale());
+        for (std::size_t i = 1; i + 1 < v.size(); ++i) heights.push_back(PlotTest::DataHeight(Plot(), Plot().Bottom - v[i].Y));
         return heights;
     }
 };
@@ -69,7 +69,7 @@ TEST_F(PolygonKernelTest, TheCurveRunsOnTheGridPointsFromTheSmallestToTheLargest
     EXPECT_DOUBLE_EQ(v[161].X, Plot().Right);
     EXPECT_DOUBLE_EQ(v[0].Y, Plot().Bottom);
     EXPECT_DOUBLE_EQ(v[162].Y, Plot().Bottom);
-    EXPECT_DOUBLE_EQ(v[2].X - v[1].X, 0.0625 * Plot().Xscale());
+    EXPECT_NEAR(v[2].X - v[1].X, 0.0625 * (Plot().Right - Plot().Left) / 10, 1e-9);
     const std::vector<double> heights = Heights(areas[0]);
     EXPECT_DOUBLE_EQ(*std::max_element(heights.begin(), heights.end()), Plot().Ymax);
 

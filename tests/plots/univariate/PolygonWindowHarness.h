@@ -76,7 +76,7 @@ inline void SetFrame(PlotClass& plot, QRect frame, double xmin, double xmax, dou
 }
 
 // A bar's height in the units of the vertical axis.
-inline double AxisHeight(const PlotClass& plot, const RectShape& bar) { return -bar.Height / plot.Yscale(); }
+inline double AxisHeight(const PlotClass& plot, const RectShape& bar) { return PlotTest::DataHeight(plot, -bar.Height); }
 
 class PolygonWindowTest : public PlotsTest::GraphWindowHarness<PolygonWindow> {
 protected:

@@ -152,7 +152,7 @@ TEST_F(PolygonWindowTest, DraggingTunesEachTabFromThePressPoint)
     Drag(Reach().HistogramCanvas(), at, {at + QPoint(20, 0), at + QPoint(33, 0)});
     EXPECT_DOUBLE_EQ(Reach().BinSlider(), 10.3);
     EXPECT_EQ(Reach().BinsText()->text(), "Bins = 10");
-    const double most = std::round(Plot().Width() / 3.0);
+    const double most = std::round((Plot().Right - Plot().Left) / 3.0);
     Drag(Reach().HistogramCanvas(), at, {at + QPoint(4000, 0)});
     EXPECT_EQ(Reach().BinSlider(), most);
     Drag(Reach().HistogramCanvas(), at, {at + QPoint(-4000, 0)});
@@ -309,10 +309,10 @@ TEST_F(PolygonWindowTest, ResizingStretchesTheCanvasesAndRedraws)
     ShowTab("Histogram");
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
-    const int before = Plot().Width();
+    const int before = Plot().Right - Plot().Left;
     const int grown = window->width() - 460; // what the controls' texts needed beyond the design
-    frame->resize(frame->size() + QSize(90, 40));
+    ResizeLater(*frame, frame->size() + QSize(90, 40));
     EXPECT_EQ(Reach().HistogramCanvas()->size(), QSize(510 + grown, 290));
-    EXPECT_EQ(Plot().Width(), before + 90);
+    EXPECT_EQ(Plot().Right - Plot().Left, before + 90);
     EXPECT_EQ(Reach().PlotPanel()->size(), QSize(526 + grown, 434));
 }

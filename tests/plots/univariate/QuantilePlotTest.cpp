@@ -20,8 +20,7 @@ std::vector<std::pair<double, double>> Points(const PlotClass& plot)
 {
     std::vector<std::pair<double, double>> points;
     for (const OvalShape& o : ShapesOf<OvalShape>(plot))
-        points.emplace_back(plot.Xmin + (o.X - 1 - plot.Left) / plot.Xscale(),
-                            plot.Ymin + (plot.Bottom - (o.Y - 1)) / plot.Yscale());
+        points.emplace_back(PlotTest::DataX(plot, o.X - 1), PlotTest::DataY(plot, o.Y - 1));
     return points;
 }
 
@@ -104,9 +103,9 @@ TEST_F(PolygonQuantileTest, NormalAbscissaeAndTheMedianLineAgreeWithR)
     const double z75 = 0.67448975019608171; // qnorm(0.75); AS 111 has it to 1.5e-7
     auto zAt = [&](double x) {
         const LineShape& l = lines[0];
-        const double px = Plot().XTransform(x);
+        const double px = PlotTest::CanvasX(Plot(), x);
         const double py = l.Y + (l.Y2 - l.Y) * (px - l.X) / (l.X2 - l.X);
-        return Plot().Ymin + (Plot().Bottom - py) / Plot().Yscale();
+        return PlotTest::DataY(Plot(), py);
     };
     EXPECT_NEAR(zAt(q1), -z75, 2e-7);
     EXPECT_NEAR(zAt(q3), z75, 2e-7);

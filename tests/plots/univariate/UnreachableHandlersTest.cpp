@@ -18,7 +18,8 @@ TEST(PolygonNormalCumulative, RisesFromTheLowerTailToTheUpperAcrossThePlot)
     Univariate::ShowNormalCumulative(plot, {0.0}, 0, true);
     const auto lines = ShapesOf<LineShape>(plot);
     ASSERT_EQ(lines.size(), 120u); // a segment every 3 pixels
-    auto height = [&](double y) { return (plot.Bottom - y) / plot.Yscale(); };
+    // The frame's rows 10 (at 1) to 210 (at 0).
+    auto height = [](double y) { return (210 - y) / 200; };
     EXPECT_NEAR(height(lines.front().Y), 1 - Numerics::NormalCumulative(-3), 1e-12);
     EXPECT_NEAR(height(lines[59].Y2), 0.5, 1e-12); // at t = 0
     EXPECT_NEAR(height(lines.back().Y2), 1 - Numerics::NormalCumulative(3), 1e-12);
@@ -27,7 +28,7 @@ TEST(PolygonNormalCumulative, RisesFromTheLowerTailToTheUpperAcrossThePlot)
     PlotClass fitted(nullptr);
     UnivariateTest::SetFrame(fitted, {10, 10, 360, 200}, -2, 4, 0, 1);
     Univariate::ShowNormalCumulative(fitted, {0.0, 0, 1, 2}, 0, false);
-    EXPECT_NEAR((fitted.Bottom - ShapesOf<LineShape>(fitted)[59].Y2) / fitted.Yscale(), 0.5, 1e-12);
+    EXPECT_NEAR(height(ShapesOf<LineShape>(fitted)[59].Y2), 0.5, 1e-12);
 }
 
 TEST_F(PolygonWindowTest, TheHiddenCumulativeBoxScalesTheHistogramToOne)
