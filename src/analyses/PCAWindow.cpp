@@ -30,20 +30,25 @@ PCAWindow::PCAWindow(DataWindow& data)
 void PCAWindow::FillPopups()
 {
     // The rows are the variables offered as continuous now; they never change afterwards.
-    for (int i = 1; i <= UBound(DataSet->Model().ContinuousVariable); ++i)
-        if (DataSet->Model().TreatAsContinuous[At(i)]) names_.push_back(DataSet->Model().ContinuousVariable[At(i)]);
+    const DataModel& data = DataSet->Model();
+    for (int i = 1; i <= UBound(data.ContinuousVariable); ++i)
+        if (data.TreatAsContinuous[At(i)]) {
+            names_.push_back(data.ContinuousVariable[At(i)]);
+            columns_.push_back(data.ColumnOfNumeric(i));
+        }
     PCABox->Show(Multivariate::ComponentsTable(names_, {}, std::nullopt));
 }
 
 void PCAWindow::ShowPCA()
 {
     if (!DataSet) return;
-    // A ticked row is found by its name at each computation: the variable may have moved.
+    // A ticked row is found by its column at each computation: the variable may have moved,
+    // and another column may share its heading.
     std::vector<bool> ticked{false};
     VID.assign(1, 0);
     for (int i = 1; i <= UBound(names_); ++i) {
         ticked.push_back(PCABox->CellChecked(Multivariate::FirstVariableRow + i - 1, 0));
-        if (ticked.back()) VID.push_back(DataSet->Model().ContinuousID(names_[At(i)]));
+        if (ticked.back()) VID.push_back(DataSet->Model().NumericOfColumn(columns_[At(i)]));
     }
     // A variable no longer numeric is looked up as 0: it has no values, so it enters no pair.
     Last = UBound(VID) >= 2 && std::find(VID.begin() + 1, VID.end(), 0) == VID.end()

@@ -31,8 +31,9 @@ private:
     void FillPopups() override;
     void Refresh() override { ShowPCA(); }
 
-    // The variable rows' names, from index 1, fixed when the window opened.
+    // The variable rows' names and columns, from index 1, fixed when the window opened.
     std::vector<QString> names_{QString()};
+    std::vector<int> columns_{0};
 
     ReportBox* PCABox = nullptr;
     QPushButton* PushButton1 = nullptr;

@@ -7,6 +7,7 @@
 #include "data/DataWindow.h"
 #include "model/QtText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -17,8 +18,12 @@ int Append(DataWindow& data, const QString& heading) { return data.AppendColumn(
 
 int FindOrAppend(DataWindow& data, const QString& heading)
 {
-    const int c = data.Model().VariableID(heading) - 1;
-    if (c >= 0 && c < data.Model().Sheet->ColumnCount()) return c;
+    // Only a column the program appended (after the data's own) is written again, and only
+    // under its very heading: a column of the data that shares the heading, in any case,
+    // keeps its cells.
+    const SheetModel& sheet = *data.Model().Sheet;
+    for (int c = std::max(data.Model().OriginalVariables, 0); c < sheet.ColumnCount(); ++c)
+        if (sheet.Heading(c) == heading) return c;
     return Append(data, heading);
 }
 
@@ -54,10 +59,11 @@ void Write(DataWindow& data, const QString& heading, const std::vector<QString>&
     WriteAt(data, FindOrAppend(data, heading), cells);
 }
 
-void WriteResiduals(DataWindow& data, const QString& heading, const std::vector<QString>& cells)
+void WriteResiduals(DataWindow& data, int c, const QString& heading, const std::vector<QString>& cells)
 {
-    const int c = FindOrAppend(data, heading);
-    data.SetColumnCells(c, cells, Text::Equals(heading, QString::fromLatin1(ResidualsHeading)));
+    if (c < 0) c = Append(data, heading);
+    const bool programs = c >= data.Model().OriginalVariables && Text::Equals(heading, QString::fromLatin1(ResidualsHeading));
+    data.SetColumnCells(c, cells, programs);
     Reclassify(data);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The one way a command writes a derived column into a data window, and the one way it makes
-// a new data window for derived rows. A column is found by its heading or appended at the
-// right (80 pixels wide, right-aligned, not editable in place); every row is written, so a
+// a new data window for derived rows. A column the program appended is found by its heading,
+// else one is appended at the right (80 pixels wide, right-aligned, not editable in place);
+// the data's own columns are written only where a caller names one; every row is written, so a
 // reused column keeps no stale cells; then the window is marked modified (Save writes the
 // new column), widens and reclassifies.
 #include <QString>
@@ -13,8 +14,9 @@ class DataWindow;
 
 namespace ColumnWriter {
 
-// The sheet column (from 0) headed heading: the first variable of that name, else a new
-// column appended at the right.
+// The sheet column (from 0) headed heading: the first column the program appended under
+// that very heading (never one of the data's own OriginalVariables columns, whatever their
+// headings), else a new column appended at the right.
 int FindOrAppend(DataWindow& data, const QString& heading);
 // Appends a new column at the right, whatever columns share its heading.
 int Append(DataWindow& data, const QString& heading);
@@ -24,10 +26,12 @@ void Reclassify(DataWindow& data);
 // Writes cells (cell i - 1 for observation i; missing cells empty) into the column headed
 // heading, then widens and reclassifies the window.
 void Write(DataWindow& data, const QString& heading, const std::vector<QString>& cells);
-// The residuals dialog's column. Under the heading the dialog proposes, ResidualsHeading,
-// it is the program's residuals column, which Save leaves out of the file (the fit makes it
-// again from the data); under a name the user chose it is saved like any column.
-void WriteResiduals(DataWindow& data, const QString& heading, const std::vector<QString>& cells);
+// The residuals dialog's column: sheet column c (from 0), the one the name the user typed
+// found, or a new column headed heading when c < 0. A column the program appended under the
+// heading the dialog proposes, ResidualsHeading, is the program's residuals column, which
+// Save leaves out of the file (the fit makes it again from the data); under a name the user
+// chose, or in a column of the data's own, it is saved like any column.
+void WriteResiduals(DataWindow& data, int c, const QString& heading, const std::vector<QString>& cells);
 inline constexpr const char* ResidualsHeading = "Residuals";
 // The same into sheet column c (from 0), which exists.
 void WriteAt(DataWindow& data, int c, const std::vector<QString>& cells);

@@ -56,21 +56,22 @@ void SamplingVariability::GenerateButton_Action()
     const DataWindow* data = DataSet;
     if (!data) return;
     const int n = Choices::NumberAt(kSampleSizes, SampleMenu->currentIndex(), 0);
-    const QString response = data->Model().Variable[static_cast<std::size_t>(PopupPosition(VariableMenu))];
+    // A variable item's position is its column: the popups list every column in order.
+    const int column = PopupPosition(VariableMenu);
+    const QString response = data->Model().Variable[static_cast<std::size_t>(column)];
     const int predictor = PopupPosition(PredictorMenu);
     SamplingStatistics::Table table;
-    if (data->Model().IsCategorical(response)) {
+    if (data->Model().IsCategoricalColumn(column)) {
         std::vector<QString> cells{QString()};
-        for (int row = 1; row <= data->Model().Sheet->RowCount(); ++row) cells.push_back(Numerics::Observation(data->Model(), row, response));
+        for (int row = 1; row <= data->Model().Sheet->RowCount(); ++row) cells.push_back(data->Model().Sheet->Cell(row - 1, column - 1));
         table = SamplingStatistics::Proportions(cells, cells.size() > 1 ? cells[1] : QString(), n);
     } else if (predictor > 0) {
-        const QString name = data->Model().Variable[static_cast<std::size_t>(predictor)];
-        if (data->Model().IsCategorical(name)) {
+        if (data->Model().IsCategoricalColumn(predictor)) {
             Platform::ShowMessage("A categorical predictor has no least-squares line; choose a continuous one or None.");
             return;
         }
-        const Extraction::Pairs pairs =
-            Extraction::NumericalBi(data->Model(), data->Model().ContinuousID(name), data->Model().ContinuousID(response), 0, 0, {}, {});
+        const Extraction::Pairs pairs = Extraction::NumericalBi(data->Model(), data->Model().NumericOfColumn(predictor),
+                                                                data->Model().NumericOfColumn(column), 0, 0, {}, {});
         const std::vector<double>& x = pairs.X;
         const std::vector<double>& y = pairs.Y;
         if (x.size() < 2) {
@@ -79,7 +80,7 @@ void SamplingVariability::GenerateButton_Action()
         }
         table = SamplingStatistics::Lines(x, y, n);
     } else {
-        const std::vector<double> values = Extraction::Numerical(data->Model(), data->Model().ContinuousID(response), {}).Values;
+        const std::vector<double> values = Extraction::Numerical(data->Model(), data->Model().NumericOfColumn(column), {}).Values;
         if (values.size() < 2) {
             Platform::ShowMessage("There are no values to sample.");
             return;

@@ -123,6 +123,6 @@ void ResidualsWindow::CreateButton_Action()
     if (c >= 0 && c < data.Model().OriginalVariables &&
         !Platform::AskYesNo("Replace the column \"" + name.toStdString() + "\" of the data?"))
         return;
-    ColumnWriter::WriteResiduals(data, name, *cells);
+    ColumnWriter::WriteResiduals(data, c, name, *cells);
     accept();
 }

@@ -211,4 +211,45 @@ TEST_F(PCAWindowTest, StoreWithoutATableWritesNothingAndStoringAgainReusesTheCol
     EXPECT_EQ(data->Model().Sheet->Cell(0, 3), before);
 }
 
+// Two columns headed x: each row reaches its own column. The first x rises with y
+// (r = 1), the second is uncorrelated with it (sum of products of deviations
+// -1.5 + 0.5 - 0.5 + 1.5 = 0), so the second x with y shares the variability equally.
+TEST_F(PCAWindowTest, RowsOfASharedHeadingReachTheirOwnColumns)
+{
+    Open(QStringLiteral("x\tx\ty\n1\t1\t1\n2\t-1\t2\n3\t-1\t3\n4\t1\t4\n"));
+    Tick(2);
+    Tick(3);
+    ASSERT_TRUE(W().Last());
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("50.0%"));
+    EXPECT_EQ(Cell(1, 2), QStringLiteral("50.0%"));
+    Tick(2, false);
+    Tick(1);
+    ASSERT_TRUE(W().Last());
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("100.0%"));
+}
+
+// The data's own columns headed PC1 and pc2 keep their cells: Store appends its own PC1
+// and PC2, and writes them again at the next Store.
+TEST_F(PCAWindowTest, StoreLeavesTheDatasColumnsOfItsHeadings)
+{
+    Open(QStringLiteral("X\tY\tPC1\tpc2\n1\t2\ta\tb\n2\t1\ta\tb\n3\t4\ta\tb\n4\t3\ta\tb\n"));
+    for (int store = 1; store <= 2; ++store) {
+        if (store == 2) window = OpenThrough<PCAWindow>("SummarisePCA");
+        ASSERT_NE(window.get(), nullptr);
+        Tick(1);
+        Tick(2);
+        W().PushButton1()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const SheetModel& sheet = *data->Model().Sheet;
+        ASSERT_EQ(sheet.ColumnCount(), 6) << store;
+        EXPECT_EQ(sheet.Heading(4), QStringLiteral("PC1"));
+        EXPECT_EQ(sheet.Heading(5), QStringLiteral("PC2"));
+        for (int row = 0; row < 4; ++row) {
+            EXPECT_EQ(sheet.Cell(row, 2), QStringLiteral("a")) << store;
+            EXPECT_EQ(sheet.Cell(row, 3), QStringLiteral("b")) << store;
+            EXPECT_FALSE(sheet.Cell(row, 4).isEmpty()) << store;
+        }
+    }
+}
+
 } // namespace

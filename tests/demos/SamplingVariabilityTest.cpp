@@ -109,6 +109,24 @@ TEST_F(SamplingVariabilityTest, AVariableNamedNoneServesAsPredictor)
     EXPECT_EQ(Row(*lines, 0), "1.50|0.80");
 }
 
+// Two columns headed X: the response and the predictor are the columns their items name.
+// The second X is 1 .. 5 and Y = 1 + 2 X there; the first X is not a line of Y.
+TEST_F(SamplingVariabilityTest, ItemsOfASharedHeadingReachTheirOwnColumns)
+{
+    const QString twoX = QStringLiteral("X\tX\tY\n5\t1\t3\n3\t2\t5\n8\t3\t7\n1\t4\t9\n9\t5\t11\n");
+    OpenOn(twoX);
+    Platform::SequenceRandom uniform({0.0, 0.0, 0.5, 0.9999999999999999});
+    DataWindow* means = Generate(1, 0, "4"); // the second X: observations 1, 1, 3, 5
+    ASSERT_NE(means, nullptr);
+    EXPECT_EQ(means->Model().Sheet->Cell(0, 0), QStringLiteral("2.500")); // (1 + 1 + 3 + 5) / 4
+
+    OpenOn(twoX);
+    Platform::SequenceRandom pairs({0.0, 0.2, 0.4, 0.6});
+    DataWindow* lines = Generate(2, 2, "4"); // Y on the second X, pairs 1 to 4
+    ASSERT_NE(lines, nullptr);
+    EXPECT_EQ(Row(*lines, 0), "1.00|2.00");
+}
+
 // Nothing to generate: a message says why, no data window opens and the sheet stays.
 TEST_F(SamplingVariabilityTest, ChoicesWithNothingToSample)
 {

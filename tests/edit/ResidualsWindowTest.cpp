@@ -111,6 +111,20 @@ TEST_F(ResidualsWindowTest, AsksBeforeOverwritingTheDataAndRefusesAnEmptyName)
     EXPECT_EQ(Columns(), 2);
 }
 
+// The data's own column headed "Residuals", replaced at the user's word, is still the
+// user's: Save keeps it.
+TEST_F(ResidualsWindowTest, TheDatasOwnResidualsColumnStaysInTheFile)
+{
+    Show(QStringLiteral("Height\tResiduals\n1\t5\n2\t6\n3\t7\n4\t8\n"));
+    ASSERT_NE(Open(), nullptr);
+    messages.Yes = true;
+    Create();
+    ASSERT_EQ(messages.Questions.size(), 1u);
+    EXPECT_EQ(Columns(), 2);
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"+3.000", "0", "-1.500", ""}));
+    EXPECT_FALSE(data->Model().Sheet->LeftOutOfFile(1));
+}
+
 TEST_F(ResidualsWindowTest, WritesNothingForAGoneDataWindowOrOtherRows)
 {
     Show(kData);

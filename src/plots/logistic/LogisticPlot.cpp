@@ -1,5 +1,6 @@
 #include "plots/logistic/LogisticPlot.h"
 
+#include "plots/common/Colouring.h"
 #include "plots/common/ContextualColourMenu.h"
 
 #include "data/DataWindow.h"
@@ -117,10 +118,9 @@ void LogisticPlot::DrawPlot()
         fitted_ = true;
         xMin_ = Numerics::Minimum(x);
         xMax_ = Numerics::Maximum(x);
-        const int colour = DataSet->Model().ColourVariable;
-        const QString colourName = colour >= 1 && colour <= UBound(DataSet->Model().Variable) ? DataSet->Model().Variable[At(colour)] : QString();
-        if (colour > 0 && DataSet->Model().IsCategorical(colourName)) {
-            const int cid = DataSet->Model().CategoricalID(colourName);
+        const Colouring::Choice colouring = Colouring::ColouringOf(DataSet->Model());
+        if (colouring.Mode == Colouring::Mode::Categorical) {
+            const int cid = colouring.Index;
             for (int i = 1; i <= DataSet->Model().Groups[At(cid)]; ++i) {
                 const Extraction::CodedColumn group = Extraction::NumericalCutGroup(DataSet->Model(), xid, cid, i, yid);
                 const std::vector<double>& groupX = group.Values;

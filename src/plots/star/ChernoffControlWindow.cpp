@@ -1,6 +1,7 @@
 #include "plots/star/ChernoffControlWindow.h"
 
 #include "data/DataWindow.h"
+#include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
 #include "plots/star/FaceGlyph.h"
 #include "plots/star/StarFields.h"
@@ -75,10 +76,12 @@ ChernoffControlWindow::ChernoffControlWindow(StarFields& star, std::function<voi
 
 ChernoffControlWindow::~ChernoffControlWindow() = default;
 
-void ChernoffControlWindow::SetFeatureVariable(int feature, const QString& name)
+void ChernoffControlWindow::SetFeatureVariable(int feature, const QString& name, int variable)
 {
     if (feature < 1 || feature > Multivariate::FaceFeatures) return;
-    MapBox->item(feature - 1, 1)->setText(name);
+    QTableWidgetItem* cell = MapBox->item(feature - 1, 1);
+    cell->setText(name);
+    cell->setData(Qt::UserRole, variable);
 }
 
 void ChernoffControlWindow::FillVariables(const DataWindow& data) { data.AddContinuousMenu(VariableMenu); }
@@ -93,8 +96,10 @@ void ChernoffControlWindow::MapBox_Change()
 {
     const int row = SelectedRow(MapBox);
     if (row < 0) return;
-    const int item = VariableMenu->findText(FeatureVariable(row + 1), Qt::MatchExactly);
-    if (item < 0) return;
+    const int variable = MapBox->item(row, 1)->data(Qt::UserRole).toInt();
+    int item = 0;
+    while (item < VariableMenu->count() && (variable < 1 || PopupPosition(VariableMenu, item) != variable)) ++item;
+    if (item == VariableMenu->count()) return;
     // Showing the row's variable is no choice of a variable: the map stays as it is.
     const QSignalBlocker quiet(VariableMenu);
     VariableMenu->setCurrentIndex(item);
@@ -104,15 +109,15 @@ void ChernoffControlWindow::VariableMenu_Change()
 {
     const int row = SelectedRow(MapBox);
     if (row < 0 || VariableMenu->currentIndex() < 0) return;
-    const QString name = VariableMenu->currentText();
+    const int variable = PopupPosition(VariableMenu);
     const int feature = row + 1;
-    SetFeatureVariable(feature, name);
+    SetFeatureVariable(feature, VariableMenu->currentText(), variable);
     // The map counts positions among the plotted variables; the popup offers every
-    // continuous variable, so the name is looked up there. One not plotted has no
+    // continuous variable, so its numeric index is looked up there. One not plotted has no
     // position and leaves the feature at its low value.
     int position = 0;
     for (int k = 1; k <= star_.Cts && position == 0; ++k)
-        if (star_.VariableName[At(k)] == name) position = k;
+        if (star_.VariableID[At(k)] == variable) position = k;
     if (UBound(star_.ChernoffMap) < feature) Redim(star_.ChernoffMap, Multivariate::FaceFeatures);
     star_.ChernoffMap[At(feature)] = position;
 }

@@ -21,9 +21,10 @@ public:
     ChernoffControlWindow(StarFields& star, std::function<void()> redraw, QWidget* parent = nullptr);
     ~ChernoffControlWindow() override;
 
-    // Column 1 of row feature - 1: the name of the variable that drives that feature
-    // (features 1 .. 20; any other feature is no row: nothing is set and the name is empty).
-    void SetFeatureVariable(int feature, const QString& name);
+    // Column 1 of row feature - 1: the name of the variable that drives that feature, kept
+    // with the variable's numeric index, which the popup's items keep too (features 1 .. 20;
+    // any other feature is no row: nothing is set and the name is empty).
+    void SetFeatureVariable(int feature, const QString& name, int variable);
     QString FeatureVariable(int feature) const;
     // The popup lists the continuous variables of that data window.
     void FillVariables(const DataWindow& data);

@@ -13,9 +13,10 @@
 #include <vector>
 
 struct StarFields {
-    // The ticked variables by name, in ticking order; GetRanges resolves them, so a
-    // reclassification can never make a tick stand for another variable.
-    std::vector<QString> Order{QString()};
+    // The ticked variables by column (from 1), in ticking order; GetRanges resolves them, so
+    // a reclassification can never make a tick stand for another variable, nor can a
+    // heading that another column shares.
+    std::vector<int> Order{0};
     // The plotted variables: continuous-variable numbers, names, largest and smallest values.
     std::vector<int> VariableID{0};
     std::vector<QString> VariableName{QString()};

@@ -26,7 +26,7 @@ void CoverRotations(const DataModel& data, StarFields& star)
     if (UBound(star.Rotation) < variables) star.Rotation.resize(At(variables) + 1, kRotation);
 }
 
-// The ticked names that still name a continuous variable with a value table, as
+// The ticked columns that still hold a continuous variable with a value table, as
 // continuous-variable numbers and names in ticking order.
 void ResolveTicked(const DataModel& data, StarFields& star)
 {
@@ -34,7 +34,7 @@ void ResolveTicked(const DataModel& data, StarFields& star)
     star.VariableID.assign(1, 0);
     star.VariableName.assign(1, QString());
     for (int k = 1; k <= UBound(star.Order); ++k) {
-        const int v = data.ContinuousID(star.Order[At(k)]);
+        const int v = data.NumericOfColumn(star.Order[At(k)]);
         if (v < 1 || v > tables) continue;
         star.VariableID.push_back(v);
         star.VariableName.push_back(data.ContinuousVariable[At(v)]);

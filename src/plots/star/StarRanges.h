@@ -10,8 +10,8 @@ struct StarFields;
 
 namespace Multivariate {
 
-// Resolves the ticked names (Order) among the data's continuous variables and rebuilds the
-// plotted variables, their ranges and P from the observations inside the slice. A name no
+// Resolves the ticked columns (Order) among the data's continuous variables and rebuilds the
+// plotted variables, their ranges and P from the observations inside the slice. A column no
 // longer continuous, a variable that no observation reaches and one without spread are not
 // plotted. Returns true when the run rebuilt the glyph order and the face map (at least
 // one variable plotted); otherwise those keep what the last such run left.

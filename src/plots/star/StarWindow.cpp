@@ -144,7 +144,8 @@ void StarWindow::FillPopups()
     Rotation.assign(At(std::max(variables, 0)) + 1, 0.625);
     Rotation[0] = 0.0;
     SelectBox->clear();
-    for (int i = 1; i <= variables; ++i) SelectBox->AddRow(DataSet->Model().ContinuousVariable[At(i)]);
+    for (int i = 1; i <= variables; ++i)
+        SelectBox->AddRow(DataSet->Model().ContinuousVariable[At(i)], DataSet->Model().ColumnOfNumeric(i));
     ChernoffMapWindow->FillVariables(*DataSet);
 }
 
@@ -187,11 +188,10 @@ void StarWindow::PlotPanel_Change()
 
 void StarWindow::SelectBox_CellAction(int row)
 {
-    const QListWidgetItem* item = SelectBox->item(row);
-    if (!item) return;
-    const QString name = item->text();
-    if (SelectBox->Ticked(row)) Order.push_back(name);
-    else Order.erase(std::remove(Order.begin() + 1, Order.end(), name), Order.end());
+    const int column = SelectBox->Column(row);
+    if (column < 1) return;
+    if (SelectBox->Ticked(row)) Order.push_back(column);
+    else Order.erase(std::remove(Order.begin() + 1, Order.end(), column), Order.end());
     GetRanges();
     DrawPlot();
 }
@@ -213,7 +213,7 @@ void StarWindow::GetRanges()
 {
     if (!DataSet || !Multivariate::GetRanges(DataSet->Model(), *this)) return;
     for (int j = 1; j <= kFeatures; ++j)
-        ChernoffMapWindow->SetFeatureVariable(j, VariableName[At(ChernoffMap[At(j)])]);
+        ChernoffMapWindow->SetFeatureVariable(j, VariableName[At(ChernoffMap[At(j)])], VariableID[At(ChernoffMap[At(j)])]);
 }
 
 void StarWindow::DrawMatrix(bool faster, QImage& picture, double pixelRatio)
@@ -252,7 +252,7 @@ void StarWindow::DrawPlot()
         const auto shape = ItemOf(ShapeMenu, Multivariate::GlyphShape::Star);
         const DataSheetView* sheet = DataSet->DataBox();
         auto selected = [sheet](int o) { return sheet && sheet->selectionModel()->isRowSelected(o - 1, QModelIndex()); };
-        Multivariate::DrawStarPlot(*Plot, DataSet->Model(), *this, shape, DataSet->Model().ContinuousID(SelectBox->SelectedText()),
+        Multivariate::DrawStarPlot(*Plot, DataSet->Model(), *this, shape, DataSet->Model().NumericOfColumn(SelectBox->SelectedColumn()),
                                    selected, StarCanvas->height());
         break;
     }

@@ -12,9 +12,10 @@ VariableCheckList::VariableCheckList(QWidget* parent) : QListWidget(parent)
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { emit CellAction(row(item)); });
 }
 
-void VariableCheckList::AddRow(const QString& text)
+void VariableCheckList::AddRow(const QString& text, int column)
 {
     auto* item = new QListWidgetItem(text);
+    item->setData(Qt::UserRole, column);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
     item->setCheckState(Qt::Unchecked);
     const QSignalBlocker quiet(this);
@@ -32,10 +33,16 @@ void VariableCheckList::SetTicked(int row, bool ticked)
     if (QListWidgetItem* cell = item(row)) cell->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
 }
 
-QString VariableCheckList::SelectedText() const
+int VariableCheckList::Column(int row) const
+{
+    const QListWidgetItem* cell = item(row);
+    return cell ? cell->data(Qt::UserRole).toInt() : 0;
+}
+
+int VariableCheckList::SelectedColumn() const
 {
     const QList<QListWidgetItem*> chosen = selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.front()->text();
+    return chosen.isEmpty() ? 0 : chosen.front()->data(Qt::UserRole).toInt();
 }
 
 QMimeData* VariableCheckList::mimeData(const QList<QListWidgetItem*>& items) const

@@ -1,6 +1,7 @@
 #pragma once
 // The variable list of the multivariate plots window: one row per variable with a check
-// box, single selection, rows that may be dragged out as their text (no reordering).
+// box, single selection, rows that may be dragged out as their text (no reordering). Each
+// row keeps its variable's column, which the window reads; the text is only shown.
 #include <QListWidget>
 
 class VariableCheckList final : public QListWidget {
@@ -8,13 +9,15 @@ class VariableCheckList final : public QListWidget {
 public:
     explicit VariableCheckList(QWidget* parent = nullptr);
 
-    // Adds an unticked row.
-    void AddRow(const QString& text);
+    // Adds an unticked row showing text for the variable of column (from 1).
+    void AddRow(const QString& text, int column);
+    // The column the row names; 0 for no row.
+    int Column(int row) const;
     bool Ticked(int row) const;
     // Ticks or unticks a row as a click on its box does (CellAction follows).
     void SetTicked(int row, bool ticked);
-    // The text of the selected row; empty when none is selected.
-    QString SelectedText() const;
+    // The column of the selected row; 0 when none is selected.
+    int SelectedColumn() const;
 
 signals:
     // The check box of a row was toggled.

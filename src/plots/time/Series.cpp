@@ -5,6 +5,7 @@
 #include "model/GroupCounts.h"
 #include "model/Transforms.h"
 #include "numerics/Sorting.h"
+#include "plots/common/Colouring.h"
 
 #include <algorithm>
 
@@ -14,10 +15,8 @@ namespace {
 
 int CategoricalColour(const DataModel& data)
 {
-    const int colour = data.ColourVariable;
-    if (colour < 1 || colour >= static_cast<int>(data.Variable.size())) return 0;
-    const QString& name = data.Variable[static_cast<std::size_t>(colour)];
-    return data.IsCategorical(name) ? data.CategoricalID(name) : 0;
+    const Colouring::Choice colouring = Colouring::ColouringOf(data);
+    return colouring.Mode == Colouring::Mode::Categorical ? colouring.Index : 0;
 }
 
 } // namespace

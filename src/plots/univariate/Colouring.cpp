@@ -1,6 +1,7 @@
 #include "plots/univariate/Colouring.h"
 
 #include "model/DataModel.h"
+#include "plots/common/Colouring.h"
 #include "numerics/Arrays.h"
 
 using Arrays::At;
@@ -9,21 +10,18 @@ namespace Univariate {
 
 Colouring ColouringOf(const DataModel& data)
 {
+    // The data window's colouring column, read as every graph window reads it.
+    const ::Colouring::Choice choice = ::Colouring::ColouringOf(data);
     Colouring colouring;
-    if (data.ColourVariable < 1 || data.ColourVariable > UBound(data.Variable)) return colouring;
-    const QString& name = data.Variable[At(data.ColourVariable)];
-    if (data.IsCategorical(name)) {
-        const int id = data.CategoricalID(name);
-        if (id < 1 || id > UBound(data.Groups)) return colouring;
+    if (choice.Mode == ::Colouring::Mode::Categorical) {
+        if (choice.Index < 1 || choice.Index > UBound(data.Groups)) return colouring;
         colouring.Is = Colouring::Kind::Levels;
-        colouring.Variable = id;
-        colouring.Levels = data.Groups[At(id)];
-        return colouring;
+        colouring.Variable = choice.Index;
+        colouring.Levels = data.Groups[At(choice.Index)];
+    } else if (choice.Mode == ::Colouring::Mode::Numeric && choice.Index >= 1) {
+        colouring.Is = Colouring::Kind::Shade;
+        colouring.Variable = choice.Index;
     }
-    const int id = data.ContinuousID(name);
-    if (id < 1) return colouring;
-    colouring.Is = Colouring::Kind::Shade;
-    colouring.Variable = id;
     return colouring;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // How the data window colours its observations, as the histogram and the kernel density
 // plot read it: not at all, by the levels of a categorical variable, or by the shade of a
-// numeric one. A colouring variable whose lookup finds no variable (a name that the
-// categorical test cuts at ":" but no categorical variable holds whole) counts as none, so
-// nothing is read at index 0.
+// numeric one, found by the colouring column as the other graph windows find it
+// (plots/common/Colouring.h). A colouring column that holds no such variable counts as
+// none, so nothing is read at index 0.
 class DataModel;
 class QString;
 

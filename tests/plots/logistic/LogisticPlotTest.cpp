@@ -145,6 +145,25 @@ TEST_F(LogisticPlotTest, ACurvePerColourLevelWithoutAnEquation)
     EXPECT_GT(Plot().Vectors.Count(), 1);
 }
 
+// Two columns headed c: coloured by the second (u, v), a curve per level in the colours of
+// levels 1 and 2; the first c has the one level p, which would give one curve.
+TEST_F(LogisticPlotTest, AColouringColumnOfASharedHeadingGivesItsOwnLevels)
+{
+    QString text = QStringLiteral("y\tx\tc\tc\n");
+    const char* const responses[] = {"n", "y", "y", "n", "n", "y", "y", "n", "n", "y", "y", "n"};
+    for (int i = 1; i <= 12; ++i)
+        text += QLatin1String(responses[i - 1]) + u'\t' + QString::number(i) + QLatin1String(i % 2 ? "\tp\tu\n" : "\tp\tv\n");
+    Open(AnalysesTest::DataFromText(text));
+    Choose(Reach().YVariableMenu(), "y");
+    Choose(Reach().XVariableMenu(), "x");
+    DataWindow::Access{*data}.Model().ColourVariable = 4;
+    data->UpdateChildren();
+    const auto curves = Curves(Plot());
+    EXPECT_EQ(curves.size(), 2u);
+    EXPECT_EQ(curves.count(Key(Numerics::GroupColour(1))), 1u);
+    EXPECT_EQ(curves.count(Key(Numerics::GroupColour(2))), 1u);
+}
+
 TEST_F(LogisticPlotTest, SeparatedOrConstantDataDrawNoCurveBandOrEquation)
 {
     Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t1\na\t2\na\t3\nb\t4\nb\t5\nb\t6\n")));

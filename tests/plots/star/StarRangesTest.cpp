@@ -65,7 +65,7 @@ TEST(StarRangesIris, RangesObservationsAndOrderAgreeWithR)
         for (const bool notSetosa : {false, true}) {
             const QString key = QString::fromLatin1(set) + (notSetosa ? " notsetosa" : " all");
             auto data = StarTest::Iris(set == std::string("full") ? "iris.txt" : "iris-missing.txt", notSetosa);
-            StarFields star = Ticked(StarTest::kTicked);
+            StarFields star = Ticked(*data, StarTest::kTicked);
             ASSERT_TRUE(Multivariate::GetRanges(*data, star));
             ASSERT_EQ(star.Cts, 4) << key.toStdString();
             for (int k = 1; k <= 4; ++k) {
@@ -84,12 +84,12 @@ TEST(StarRangesIris, RangesObservationsAndOrderAgreeWithR)
         }
 }
 
-TEST(StarRangesNames, TicksStandForNamesWhateverTheColumnsDo)
+TEST(StarRangesNames, TicksStandForTheirColumns)
 {
     auto data = StarTest::Iris("iris.txt");
-    StarFields star = Ticked({"Petal.Width", "Gone", "Species", "Sepal.Length"});
+    StarFields star = Ticked(*data, {"Petal.Width", "Gone", "Species", "Sepal.Length"});
     ASSERT_TRUE(Multivariate::GetRanges(*data, star));
-    // A name that is no continuous variable is not plotted; the others keep their order.
+    // A column that holds no continuous variable is not plotted; the others keep their order.
     EXPECT_EQ(star.Cts, 2);
     EXPECT_EQ(Items(star.VariableName), (std::vector<QString>{"Petal.Width", "Sepal.Length"}));
     EXPECT_EQ(Items(star.VariableID), (std::vector<int>{4, 1}));
@@ -107,7 +107,7 @@ TEST(StarRangesDrops, VariablesWithoutSpreadOrReachAreNotPlotted)
 {
     // B is constant, C has a value only where A has none, D is plain.
     auto data = ModelTest::Load(QStringLiteral("A\tB\tC\tD\n1\t5\tNA\t7\n2\t5\tNA\t3\nNA\t5\t4\t2\n4\t5\tNA\t1\n"));
-    StarFields star = Ticked({"B", "A", "D"});
+    StarFields star = Ticked(*data, {"B", "A", "D"});
     ASSERT_TRUE(Multivariate::GetRanges(*data, star));
     EXPECT_EQ(Items(star.VariableName), (std::vector<QString>{"A", "D"}));
     EXPECT_EQ(Items(star.Mins), (std::vector<double>{1, 1}));
@@ -116,7 +116,7 @@ TEST(StarRangesDrops, VariablesWithoutSpreadOrReachAreNotPlotted)
     EXPECT_EQ(Items(star.P), (std::vector<int>{1, 2, 4}));
 
     // C comes after A: the rows that have A lack C, so no row reaches C (nor D after it).
-    star = Ticked({"A", "C", "D"});
+    star = Ticked(*data, {"A", "C", "D"});
     ASSERT_TRUE(Multivariate::GetRanges(*data, star));
     EXPECT_EQ(Items(star.VariableName), (std::vector<QString>{"A"}));
     EXPECT_EQ(Items(star.Include), (std::vector<int>{data->ContinuousID("A")}));
@@ -127,14 +127,14 @@ TEST(StarRangesDrops, VariablesWithoutSpreadOrReachAreNotPlotted)
 TEST(StarRangesDrops, EarlyStopsKeepTheLastOrderAndFaceMap)
 {
     auto data = ModelTest::Load(QStringLiteral("A\tB\tC\tK\n1\t2\t9\t5\n2\t1\t7\t5\n3\t5\t8\t5\n"));
-    StarFields star = Ticked({"A", "B", "C"});
+    StarFields star = Ticked(*data, {"A", "B", "C"});
     ASSERT_TRUE(Multivariate::GetRanges(*data, star));
     const std::vector<int> perm = star.Perm, p = star.P;
     EXPECT_EQ(Items(star.ChernoffMap),
               (std::vector<int>{1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2}));
 
     // Only a constant variable ticked: nothing plotted, the order and map kept.
-    star.Order = {QString(), QStringLiteral("K")};
+    star.Order = {0, data->VariableID(QStringLiteral("K"))};
     EXPECT_FALSE(Multivariate::GetRanges(*data, star));
     EXPECT_EQ(star.Cts, 0);
     EXPECT_TRUE(Items(star.Include).empty());
@@ -142,9 +142,9 @@ TEST(StarRangesDrops, EarlyStopsKeepTheLastOrderAndFaceMap)
     EXPECT_EQ(star.ChernoffMap[20], 2);
 
     // Nothing ticked: only the ticked lists and the count change.
-    star = Ticked({"A", "B", "C"});
+    star = Ticked(*data, {"A", "B", "C"});
     Multivariate::GetRanges(*data, star);
-    star.Order.assign(1, QString());
+    star.Order.assign(1, 0);
     EXPECT_FALSE(Multivariate::GetRanges(*data, star));
     EXPECT_EQ(star.Cts, 0);
     EXPECT_TRUE(Items(star.VariableID).empty());

@@ -62,10 +62,12 @@ inline std::unique_ptr<ModelTest::PlainData> Iris(const char* file, bool notSeto
     return data;
 }
 
-inline StarFields Ticked(const QStringList& names)
+// The columns of those headings ticked in turn, as the window's list rows keep them; a
+// heading that is no column of the data is ticked as column 0.
+inline StarFields Ticked(const DataModel& data, const QStringList& names)
 {
     StarFields star;
-    for (const QString& name : names) star.Order.push_back(name);
+    for (const QString& name : names) star.Order.push_back(data.VariableID(name));
     return star;
 }
 
@@ -82,7 +84,7 @@ struct CanvasPlot {
 
 // A table's plain model with the variables ticked and GetRanges run, and a plot to draw on.
 struct Ticks {
-    Ticks(const QString& table, const QStringList& ticked) : data(ModelTest::Load(table)), star(Ticked(ticked))
+    Ticks(const QString& table, const QStringList& ticked) : data(ModelTest::Load(table)), star(Ticked(*data, ticked))
     {
         Multivariate::GetRanges(*data, star);
     }

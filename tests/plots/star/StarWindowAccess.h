@@ -19,7 +19,7 @@ struct StarWindow::Access {
     QCheckBox*& FastBox() { return w.FastBox; }
     QCheckBox*& PlotlessBox() { return w.PlotlessBox; }
     VariableCheckList*& SelectBox() { return w.SelectBox; }
-    std::vector<QString>& Order() { return w.Order; }
+    std::vector<int>& Order() { return w.Order; }
     std::vector<QString>& VariableName() { return w.VariableName; }
     std::vector<double>& Maxs() { return w.Maxs; }
     int& Cts() { return w.Cts; }

@@ -54,7 +54,13 @@ protected:
     void ShowTab(const QString& caption) { PlotTest::ShowTab(A().PlotPanel(), caption); }
     PlotClass& Plot() { return ChildWindow::Access{*window}.Plot(); }
     bool RowSelected(int row) { return data->DataBox()->selectionModel()->isRowSelected(row, QModelIndex()); }
-    std::vector<QString> Order() { return ModelTest::Items(A().Order()); }
+    // The headings of the ticked columns in ticking order.
+    std::vector<QString> Order()
+    {
+        std::vector<QString> headings;
+        for (int c : ModelTest::Items(A().Order())) headings.push_back(data->Model().Variable[At(c)]);
+        return headings;
+    }
 };
 
 // Three rows far apart on every page.
@@ -297,6 +303,37 @@ TEST_F(StarWindowTest, PointSizeKeysRedraw)
     QKeyEvent two(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
     QCoreApplication::sendEvent(A().SelectBox(), &two);
     EXPECT_EQ(Plot().PointSize, 2);
+}
+
+// Two columns headed x: each row reaches its own column, ticked or unticked, and so does
+// the selected row the star page emphasises. Ranges by hand: the first x 1 .. 4, the
+// second 10 .. 30.
+TEST_F(StarWindowTest, RowsOfASharedHeadingReachTheirOwnColumns)
+{
+    Open(QStringLiteral("x\tx\ty\tz\n1\t10\t5\t2\n2\t30\t6\t9\n4\t20\t8\t4\n"));
+    VariableCheckList& list = *A().SelectBox();
+    ASSERT_EQ(list.count(), 4);
+    list.SetTicked(1, true);
+    ASSERT_EQ(A().Cts(), 1);
+    EXPECT_EQ(A().Maxs()[1], 30);
+    list.SetTicked(0, true);
+    ASSERT_EQ(A().Cts(), 2);
+    EXPECT_EQ(A().Maxs()[1], 30);
+    EXPECT_EQ(A().Maxs()[2], 4);
+    // Unticking the second x leaves the first ticked.
+    list.SetTicked(1, false);
+    ASSERT_EQ(A().Cts(), 1);
+    EXPECT_EQ(A().Maxs()[1], 4);
+
+    // The second x, y and z plotted: the second x's row emphasises its ray in each of the
+    // three glyphs.
+    list.SetTicked(0, false);
+    for (int row : {1, 2, 3}) list.SetTicked(row, true);
+    ShowTab("Star");
+    list.setCurrentRow(1);
+    int strong = 0;
+    for (const LineShape& line : ShapesOf<LineShape>(Plot())) strong += line.BorderWidth == 2;
+    EXPECT_EQ(strong, 3);
 }
 
 TEST_F(StarWindowTest, AnEmptiedCellIsGoneAtTheNextActivation)

@@ -73,11 +73,11 @@ TEST_F(StarFaceWindow, TwentyFeatureRowsInAHiddenToolWindow)
     EXPECT_EQ(A().UpdateButton()->text(), "Update");
     EXPECT_EQ(A().VariableMenu()->count(), 3);
 
-    window->SetFeatureVariable(20, QStringLiteral("x"));
+    window->SetFeatureVariable(20, QStringLiteral("x"), 1);
     EXPECT_EQ(A().MapBox()->item(19, 1)->text(), "x");
     // Features outside 1 .. 20 have no row.
-    window->SetFeatureVariable(0, QStringLiteral("y"));
-    window->SetFeatureVariable(21, QStringLiteral("y"));
+    window->SetFeatureVariable(0, QStringLiteral("y"), 2);
+    window->SetFeatureVariable(21, QStringLiteral("y"), 2);
     EXPECT_EQ(window->FeatureVariable(0), QString());
     EXPECT_EQ(window->FeatureVariable(21), QString());
 
@@ -131,8 +131,8 @@ TEST_F(StarFaceWindow, AChosenVariableDrivesTheRowsFeatureByItsPlottedPosition)
 // variable is empty or missing from the popup leaves the popup as it was.
 TEST_F(StarFaceWindow, AChosenRowSelectsItsVariableInThePopup)
 {
-    window->SetFeatureVariable(3, QStringLiteral("z"));
-    window->SetFeatureVariable(7, QStringLiteral("gone"));
+    window->SetFeatureVariable(3, QStringLiteral("z"), 3);
+    window->SetFeatureVariable(7, QStringLiteral("gone"), 0);
     star.ChernoffMap[3] = 2; // as a map whose names were written elsewhere
     ChooseVariable(QStringLiteral("y"));
     SelectRow(2);
@@ -144,6 +144,29 @@ TEST_F(StarFaceWindow, AChosenRowSelectsItsVariableInThePopup)
     SelectRow(6);
     EXPECT_EQ(A().VariableMenu()->currentText(), "z");
     EXPECT_EQ(window->FeatureVariable(7), "gone");
+}
+
+// Two columns headed x, the second plotted at position 1: the popup's items and the rows
+// reach each x by its numeric index, never the first x by the shared name.
+TEST_F(StarFaceWindow, VariablesOfASharedHeadingStayApart)
+{
+    auto twoX = std::make_unique<DataWindow>();
+    twoX->ImportData(QStringLiteral("x\tx\n1\t2\n4\t5\n"));
+    A().VariableMenu()->clear();
+    twoX->AddContinuousMenu(A().VariableMenu());
+    ASSERT_EQ(A().VariableMenu()->count(), 2);
+    star.Cts = 1;
+    star.VariableName = {QString(), QStringLiteral("x")};
+    star.VariableID = star.Include = {0, 2};
+    SelectRow(4);
+    A().VariableMenu()->setCurrentIndex(1);
+    EXPECT_EQ(star.ChernoffMap[5], 1);
+    A().VariableMenu()->setCurrentIndex(0); // the first x is not plotted
+    EXPECT_EQ(star.ChernoffMap[5], 0);
+
+    window->SetFeatureVariable(3, QStringLiteral("x"), 2);
+    SelectRow(2);
+    EXPECT_EQ(A().VariableMenu()->currentIndex(), 1);
 }
 
 // Update redraws the owner and recomputes nothing.

@@ -184,14 +184,26 @@ TEST_F(PolygonHistogramTest, StackedBarsByLevelAndShadedBarsByMeanShade)
     EXPECT_EQ(fills[2].FillColour, Graphs::ShadeColour(2.5 / 4));
 }
 
-TEST_F(PolygonHistogramTest, AColouringNameThatNoVariableHoldsWholeDrawsUncoloured)
+TEST_F(PolygonHistogramTest, AColouringHeadingHoldingAColonIsItsOwnNumericColumn)
 {
-    // "A:B" is numeric; the categorical test cuts it to "A", which is categorical.
-    OpenHistogram(QStringLiteral("Y\tA\tA:B\n1\tx\t1.5\n2\ty\t2.5\n3\tx\t3.5\n4\ty\t4.5\n"));
-    ColourBy("A:B");
-    const auto bars = Bars(Plot());
-    ASSERT_EQ(bars.size(), 3u);
-    for (const RectShape& bar : bars) EXPECT_EQ(bar.FillColour, Colours::Black);
+    // "A:B" is numeric, though the heading cut at ":" names the categorical A: the colouring
+    // is read by its column, so the bars are drawn as under a heading without a colon.
+    std::vector<std::vector<RectShape>> drawn;
+    for (const char* heading : {"A:B", "AB"}) {
+        OpenHistogram(QStringLiteral("Y\tA\t") + QLatin1String(heading) +
+                      QStringLiteral("\n1\tx\t1.5\n2\ty\t2.5\n3\tx\t3.5\n4\ty\t4.5\n"));
+        ColourBy(heading);
+        drawn.push_back(Bars(Plot()));
+        window.reset();
+        data.reset();
+    }
+    ASSERT_EQ(drawn[0].size(), drawn[1].size());
+    int shaded = 0;
+    for (std::size_t i = 0; i < drawn[0].size(); ++i) {
+        EXPECT_EQ(drawn[0][i].FillColour, drawn[1][i].FillColour) << i;
+        shaded += drawn[0][i].FillOpacity > 0 && !(drawn[0][i].FillColour == Colours::Black);
+    }
+    EXPECT_GT(shaded, 0);
 }
 
 TEST_F(PolygonHistogramTest, TheFittedCurveHasOnePointEveryThreePixels)
