@@ -1,5 +1,6 @@
 #include "plots/univariate/PolygonWindow.h"
 
+#include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
 
 #include "data/DataWindow.h"
@@ -44,14 +45,11 @@ const QStringList kQuantileLines = {QStringLiteral("None"), QStringLiteral("Mean
 const QStringList kClusters = {QStringLiteral("None"), QStringLiteral("2-means"), QStringLiteral("3-means"),
                                QStringLiteral("4-means"), QStringLiteral("5-means")};
 
-// The position of a popup's choice when it still names a variable of the list it was taken
-// from (its text there, treated as that kind); else 0.
-int ChosenVariable(const QComboBox* popup, const std::vector<QString>& names, const std::vector<bool>& treated)
+// The variable a popup names (by its item's column, as every graph window finds it) while
+// it is still treated as that kind; else 0.
+int Treated(int id, const std::vector<bool>& treated)
 {
-    const int position = PopupPosition(popup);
-    if (position < 1 || position > UBound(names) || position > UBound(treated)) return 0;
-    if (!treated[At(position)] || names[At(position)] != popup->currentText()) return 0;
-    return position;
+    return id >= 1 && id <= UBound(treated) && treated[At(id)] ? id : 0;
 }
 
 } // namespace
@@ -242,8 +240,8 @@ void PolygonWindow::QuantileMenu_Change()
 
 void PolygonWindow::Extract()
 {
-    VID = ChosenVariable(VariableMenu, DataSet->Model().ContinuousVariable, DataSet->Model().TreatAsContinuous);
-    GID = ChosenVariable(GroupMenu, DataSet->Model().CategoricalVariable, DataSet->Model().TreatAsCategorical);
+    VID = Treated(ChosenContinuous(DataSet->Model(), VariableMenu), DataSet->Model().TreatAsContinuous);
+    GID = Treated(ChosenCategorical(DataSet->Model(), GroupMenu), DataSet->Model().TreatAsCategorical);
     const QString transform = TransformMenu->currentText();
     const bool split = GroupMenu->isEnabled() && GID > 0;
     if (split) {
