@@ -25,7 +25,9 @@ test: testbuild
 bench: deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_BENCH=ON
 	cmake --build build/release -j $(JOBS)
-	for b in build/release/bench/bench_*; do $$b; done
+	@status=0; for b in build/release/bench/bench_*; do \
+	  if [ -f "$$b" ] && [ -x "$$b" ]; then "$$b" || { echo "$$b failed" >&2; status=1; }; fi; \
+	done; exit $$status
 
 # Fuzzing, never run by CI: each target for FUZZ_SECONDS on its seeds (scripts/fuzz).
 FUZZ_SECONDS ?= 60
