@@ -11,7 +11,6 @@
 #include "plot/PlotClass.h"
 
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QImage>
 #include <QMimeData>
@@ -72,9 +71,11 @@ std::vector<QByteArray> Copies(ChildWindow& window)
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QByteArray bytes;
         if (copied && copied->hasImage()) {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            qvariant_cast<QImage>(copied->imageData()).save(&buffer, "PNG");
+            // The picture's size and pixels as they are (encoding them took longer than
+            // drawing them).
+            const QImage image = qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_ARGB32);
+            bytes = QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':' +
+                    QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
         } else if (copied) {
             bytes = copied->text().toUtf8();
         }
