@@ -11,7 +11,6 @@
 #include "plot/PlotClass.h"
 
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QImage>
 #include <QMimeData>
@@ -72,9 +71,11 @@ std::vector<QByteArray> Copies(ChildWindow& window)
         const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
         QByteArray bytes;
         if (copied && copied->hasImage()) {
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            qvariant_cast<QImage>(copied->imageData()).save(&buffer, "PNG");
+            // The picture's size and pixels as they are (encoding them took longer than
+            // drawing them).
+            const QImage image = qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_ARGB32);
+            bytes = QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':' +
+                    QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
         } else if (copied) {
             bytes = copied->text().toUtf8();
         }
@@ -86,7 +87,8 @@ std::vector<QByteArray> Copies(ChildWindow& window)
 class CaseOnlyHeadings : public AppHarness {
 protected:
     // Opens the command's window on the data, sets each popup offering both headings as
-    // `choice` says, and returns its copies (empty when it did not open).
+    // `choice` says, and returns its copies (empty when it did not open or offered neither
+    // heading: then there is no choice to compare).
     std::vector<QByteArray> Output(DataWindow* data, const CommandTable::Entry& entry, const Choice& choice, int& offered)
     {
         // Jitter and simulations draw the same numbers on both files.
@@ -111,7 +113,7 @@ protected:
                 menu->setCurrentIndex(menu->findText(choice(offered++)));
                 Sweep::Settle();
             }
-            if (alive) copies = Copies(*window);
+            if (alive && offered > 0) copies = Copies(*window);
         }
         Sweep::CloseNew(before);
         return copies;
@@ -136,25 +138,44 @@ TEST_F(CaseOnlyHeadings, EveryWindowReachesTheVariableItsPopupShows)
         {"every popup g", [](int) { return QStringLiteral("g"); }},
         {"the first g, the others G", [](int n) { return n == 0 ? QStringLiteral("g") : QStringLiteral("G"); }},
     };
-    int compared = 0, twoPopups = 0;
+    int reached = 0, compared = 0, twoPopups = 0;
     for (const CommandTable::Entry* entry : Sweep::WindowCommands()) {
         if (std::string_view(entry->name) == "EditSlice") continue; // the slice copy has a test of its own
+        // The cases run on this window with the popups they set. A case whose choices for
+        // those popups are the same as an earlier case's takes the same steps on the same
+        // files (the first choice that differs is where their runs part): its outputs are
+        // that case's, compared already. So a window offering no popup is run once.
+        std::vector<std::pair<const Case*, int>> run;
+        const auto repeats = [&run](const Case& c) {
+            for (const auto& [earlier, offered] : run) {
+                bool same = true;
+                for (int n = 0; n < offered && same; ++n) same = earlier->choice(n) == c.choice(n);
+                if (same) return true;
+            }
+            return false;
+        };
         for (const Case& c : cases) {
+            if (repeats(c)) continue;
             int offeredFirst = 0, offeredSecond = 0;
             const std::vector<QByteArray> expected = Output(second, *entry, c.choice, offeredSecond);
             const std::vector<QByteArray> seen = Output(first, *entry, c.choice, offeredFirst);
             EXPECT_EQ(offeredFirst, offeredSecond) << entry->caption << ", " << c.what;
+            run.emplace_back(&c, std::min(offeredFirst, offeredSecond));
             if (offeredFirst == 0) continue;
             ASSERT_EQ(seen.size(), expected.size()) << entry->caption;
-            for (std::size_t page = 0; page < seen.size(); ++page)
-                if (Compared(entry->name, static_cast<int>(page)))
+            for (std::size_t page = 0; page < seen.size(); ++page) {
+                if (Compared(entry->name, static_cast<int>(page))) {
                     EXPECT_TRUE(seen[page] == expected[page])
                         << entry->caption << ", page " << page << ", " << c.what << ": the output differs with the columns swapped";
+                }
+            }
             ++compared;
             twoPopups += offeredFirst >= 2;
         }
+        reached += !run.empty() && run.front().second > 0;
     }
     // The windows offering a categorical variable were reached, several with two popups.
+    EXPECT_GE(reached, 12);
     EXPECT_GE(compared, 30);
     EXPECT_GE(twoPopups, 6);
 }

@@ -12,7 +12,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -21,11 +23,20 @@
 namespace {
 
 // Rows of two number columns, "i,i.5": the file shape of the report that crashed.
+// Written digit by digit into one buffer: the millions of rows of the address-space test
+// took seconds through a QByteArray for each number.
 QByteArray TwoNumberColumns(int rows)
 {
     QByteArray bytes = "A,B\n";
-    bytes.reserve(rows * 16);
-    for (int i = 1; i <= rows; ++i) bytes += QByteArray::number(i) + ',' + QByteArray::number(i) + ".5\n";
+    bytes.reserve(4 + static_cast<qsizetype>(rows) * 24);
+    char line[32];
+    for (int i = 1; i <= rows; ++i) {
+        char* end = std::to_chars(line, line + 11, i).ptr;
+        *end++ = ',';
+        end = std::to_chars(end, end + 11, i).ptr;
+        std::memcpy(end, ".5\n", 3);
+        bytes.append(line, end + 3 - line);
+    }
     return bytes;
 }
 

@@ -26,9 +26,23 @@ protected:
 };
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("avx"))) void SetUpperHalves()
+} // namespace
+// Leaves the upper halves in use. Written in assembly: an optimising compiler ends a function
+// built for AVX with vzeroupper, which cleared again what the function set, so that in the
+// release build the state was never in use here and the guard's test passed without a guard.
+extern "C" void TavrinTestSetUpperHalves();
+__asm__(".pushsection .text\n"
+        ".globl TavrinTestSetUpperHalves\n"
+        ".type TavrinTestSetUpperHalves, @function\n"
+        "TavrinTestSetUpperHalves:\n"
+        "    vpcmpeqd %ymm1, %ymm1, %ymm1\n"
+        "    ret\n"
+        ".size TavrinTestSetUpperHalves, . - TavrinTestSetUpperHalves\n"
+        ".popsection\n");
+namespace {
+void SetUpperHalves()
 {
-    __asm__ volatile("vpcmpeqd %%ymm1, %%ymm1, %%ymm1" ::: "xmm1");
+    TavrinTestSetUpperHalves();
 }
 #else
 void SetUpperHalves() {}

@@ -1,7 +1,10 @@
 // Assistant sentences: the reasoning engine driven as the assistant window drives it. Each
 // line is one turn: "?" before a sentence asks whether it follows, "~" asks for its normal
-// forms, any other line is asserted. A turn slower than the driver's time limit is a hang.
+// forms, any other line is asserted. A turn that looks up more rules than the tests allow
+// one sentence is a runaway, reported at once (so that a replayed hang fails as a count
+// rather than by its test's time limit); a turn slower than the driver's time limit is a hang.
 #include "FuzzSupport.h"
+#include "../assistant/AssistantTestSupport.h"
 
 #include "assistant/Equations.h"
 #include "assistant/MetaRoutines.h"
@@ -34,6 +37,7 @@ void Check(const std::uint8_t* data, std::size_t size)
     std::string line;
     for (int turn = 1; turn <= 24 && std::getline(lines, line); ++turn) {
         if (line.size() > 80) continue;
+        const long before = RuleIndex::Visits();
         if (line.starts_with('?')) {
             if (const EquationPtr goal = ReadEquation(std::string_view(line).substr(1))) {
                 beliefs->Lex.HighWordsFromEquation(*goal);
@@ -46,6 +50,8 @@ void Check(const std::uint8_t* data, std::size_t size)
             beliefs->AddFromString(line);
             beliefs->KnuthBendixAll(false);
         }
+        if (const long visits = AssistantTest::VisitsSince(before); visits > AssistantTest::SentenceVisits)
+            Fuzz::Finding("runaway", "", "turn " + std::to_string(turn) + " looked up " + std::to_string(visits) + " rules: " + line);
         if (beliefs->SkipEquation != 0)
             Fuzz::Finding("skipped", "", "an equation is left skipped after turn " + std::to_string(turn));
         if (turn % 8 == 0 && !beliefs->Inconsistent) beliefs = Rebuilt(beliefs->ToString());
