@@ -2,6 +2,8 @@
 // The seventeen numerical summaries of one column of values, as the texts of the rows of a
 // summary table, and the layout helpers of that table (column widths, the order of the
 // columns of a By variable's levels).
+#include "windowkit/cells/NumberShape.h"
+
 #include <QString>
 
 #include <array>
@@ -23,6 +25,11 @@ int SummaryDecimals(int n, double s);
 // ascending. A row that the count does not allow, or whose value is undefined (the skewness
 // and kurtosis of equal values, the geometric mean of data with a negative value), is empty.
 std::array<QString, SummaryRows> NumericalStats(const std::vector<double>& sorted);
+
+// A shape that every text of NumericalStats(sorted) fits, from the values alone, without
+// writing them: the digits their magnitudes, decimals and rounding can give, a minus where
+// a value may be negative. Unknown where a value is not finite.
+CellRoom::NumberShape NumericalStatsShape(const std::vector<double>& sorted);
 
 // The width text of every column of a table with the given number of level columns:
 // max(20, 100 / (levels + 1)) percent.

@@ -10,6 +10,8 @@
 // many levels) ends in a grid: rows whose cells are made from the analysis's own counts
 // when they are read, so that a million rows cost a few bytes each rather than a text and
 // its flags per cell.
+#include "windowkit/cells/NumberShape.h"
+
 #include <QString>
 
 #include <functional>
@@ -33,6 +35,10 @@ struct ReportGrid {
     int HeadingRows = 0;
     int NumberColumnsFrom = 1;
     std::function<ReportCell(int row, int column)> Cell;
+    // Optional: the shape every body text (plain) of a number column fits, told without making the
+    // texts, so that a grid of many number columns makes the texts of those alone whose
+    // shape could be wider than the widest text found (ReportColumns::ContentWidths).
+    std::function<CellRoom::NumberShape(int column)> BodyShape;
 
     bool Contains(int row, int column) const
     {
