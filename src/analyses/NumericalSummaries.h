@@ -26,10 +26,12 @@ int SummaryDecimals(int n, double s);
 // and kurtosis of equal values, the geometric mean of data with a negative value), is empty.
 std::array<QString, SummaryRows> NumericalStats(const std::vector<double>& sorted);
 
-// A shape that every text of NumericalStats(sorted) fits, from the values alone, without
-// writing them: the digits their magnitudes, decimals and rounding can give, a minus where
-// a value may be negative. Unknown where a value is not finite.
-CellRoom::NumberShape NumericalStatsShape(const std::vector<double>& sorted);
+// Shapes that the texts of NumericalStats(sorted) fit, each text one of them, from the
+// values alone, without writing them: the digits their magnitudes, decimals and rounding
+// give, a minus where a value is negative. The mean and the percentiles fit the minimum's
+// shape (below 0) or the maximum's; the IQR the range's; the standard error the standard
+// deviation's. Unknown where a value is not finite.
+std::vector<CellRoom::NumberShape> NumericalStatsShapes(const std::vector<double>& sorted);
 
 // The width text of every column of a table with the given number of level columns:
 // max(20, 100 / (levels + 1)) percent.

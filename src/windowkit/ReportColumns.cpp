@@ -89,7 +89,7 @@ struct ColumnTexts {
 };
 
 // The widest body of a grid's number columns that were not sampled, at least `found` (the
-// sample's): the columns whose shape's room exceeds what is found so far are read, widest
+// sample's): the columns whose shapes' room exceeds what is found so far are read, widest
 // shape first, until the next one's room is no more than that; a column of unknown shape
 // is always read.
 int WidestBody(const ReportGrid& grid, int columns, const std::vector<bool>& sampled, int found,
@@ -99,8 +99,9 @@ int WidestBody(const ReportGrid& grid, int columns, const std::vector<bool>& sam
     const int last = std::min(columns, grid.Columns);
     for (int c = std::max(grid.NumberColumnsFrom, 0); c < last; ++c) {
         if (sampled[Index(c)]) continue;
-        const CellRoom::NumberShape shape = grid.BodyShape(c);
-        const int room = shape.Known() ? shapeRoom(shape) : std::numeric_limits<int>::max();
+        int room = 0;
+        for (const CellRoom::NumberShape& shape : grid.BodyShapes(c))
+            room = std::max(room, shape.Known() ? shapeRoom(shape) : std::numeric_limits<int>::max());
         if (room > found) rooms.emplace_back(room, c);
     }
     std::sort(rooms.begin(), rooms.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -143,6 +144,16 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
     // short heading in bold is never passed over for longer cells.
     ColumnTexts texts;
     auto widest = [&](int column, const std::vector<int>& rows) {
+        auto measured = [&](const ReportCell& cell) { return measure(cell.Text, cell.Bold, cell.Checked.has_value()); };
+        // No more texts than are measured: each is measured as it is read, without estimates.
+        if (static_cast<int>(rows.size()) <= perColumn) {
+            int width = 0;
+            for (const int r : rows) {
+                const ReportCell cell = table.Read(r, column);
+                if (!cell.Text.isEmpty() || cell.Checked) width = std::max(width, measured(cell));
+            }
+            return width;
+        }
         texts.Plain.clear();
         texts.Bold.clear();
         for (const int r : rows) {
@@ -151,7 +162,6 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
             if (cell.Bold) texts.Bold.push_back({boldEstimate.Of(cell.Text, cell.Checked.has_value()), r});
             else texts.Plain.push_back({plainEstimate.Of(cell.Text, cell.Checked.has_value()), r});
         }
-        auto measured = [&](const ReportCell& cell) { return measure(cell.Text, cell.Bold, cell.Checked.has_value()); };
         return std::max(CellRoom::Widest(texts.Plain, perColumn, [&](int r) { return measured(table.Read(r, column)); }),
                         CellRoom::Widest(texts.Bold, perColumn, [&](int r) { return measured(table.Read(r, column)); }));
     };
@@ -173,7 +183,7 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
         }
         if ((c + 1) % 1024 == 0) Numerics::Report(progress, c + 1, columns);
     }
-    if (grid && grid->BodyShape && shapeRoom) sampledBody = WidestBody(*grid, columns, sampled, sampledBody, shapeRoom,
+    if (grid && grid->BodyShapes && shapeRoom) sampledBody = WidestBody(*grid, columns, sampled, sampledBody, shapeRoom,
                                                                      [&](int c) { return widest(c, rows.Body); });
     for (int c = 0; c < columns; ++c)
         if (numberColumn(c) && !sampled[Index(c)]) content[Index(c)] = std::max(sampledBody, widest(c, rows.Written));

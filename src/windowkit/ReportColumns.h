@@ -54,8 +54,8 @@ constexpr int kScannedGridRows = 20000;
 // A grid of more number columns than this (a summary by many levels, a column per level)
 // has the body of this many of them read, spread evenly, first and last among them; the
 // other number columns take the widest body of all, as they hold numbers of the same kind
-// (each level's same summaries). A grid that tells its columns' number shapes (BodyShape)
-// has the bodies of those others read whose shape's room exceeds the widest body found,
+// (each level's same summaries). A grid that tells its columns' number shapes (BodyShapes)
+// has the bodies of those others read whose shapes' room exceeds the widest body found,
 // widest shape first, until none can: the widest body of all is then known without making
 // every column's texts. Without shapes the sample's widest stands for the others. Every
 // column's written rows and grid headings are read.

@@ -35,10 +35,11 @@ struct ReportGrid {
     int HeadingRows = 0;
     int NumberColumnsFrom = 1;
     std::function<ReportCell(int row, int column)> Cell;
-    // Optional: the shape every body text (plain) of a number column fits, told without making the
-    // texts, so that a grid of many number columns makes the texts of those alone whose
-    // shape could be wider than the widest text found (ReportColumns::ContentWidths).
-    std::function<CellRoom::NumberShape(int column)> BodyShape;
+    // Optional: shapes that a number column's body texts (plain) fit, each text one of them,
+    // told without making the texts, so that a grid of many number columns makes the texts
+    // of those alone whose shapes could be wider than the widest text found
+    // (ReportColumns::ContentWidths). An unknown shape among them: the column is read.
+    std::function<std::vector<CellRoom::NumberShape>(int column)> BodyShapes;
 
     bool Contains(int row, int column) const
     {

@@ -1,7 +1,7 @@
 #pragma once
 // What a number's text can hold at most, told without writing it: so many digits, a minus
 // sign, a point. A column of many such texts (a summary per level) is sized by the widest
-// shape its values allow, and only the columns whose shape could be wider than the widest
+// of the shapes its values allow, and only the columns whose shape could be wider than the widest
 // text found so far have their texts made.
 namespace CellRoom {
 
@@ -11,12 +11,6 @@ struct NumberShape {
     bool Point = false;
 
     bool Known() const { return Digits >= 0; }
-    // The shape that holds both.
-    NumberShape With(const NumberShape& other) const
-    {
-        if (!Known() || !other.Known()) return {};
-        return {Digits > other.Digits ? Digits : other.Digits, Minus || other.Minus, Point || other.Point};
-    }
 };
 
 } // namespace CellRoom
