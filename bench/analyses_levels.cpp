@@ -107,16 +107,18 @@ int RunCase(const std::string& kind, int rows, int levels)
     StatsWindow::Access{window}.GroupMenu()->setCurrentIndex(0);
     StatsWindow::Access{window}.VariableMenu()->setCurrentIndex(StatsWindow::Access{window}.VariableMenu()->findText(by.isEmpty() ? QStringLiteral("G") : variable));
     Settle();
+    const double cpuBefore = Bench::CpuSeconds();
     const double shown = Seconds([&] {
         if (by.isEmpty()) StatsWindow::Access{window}.VariableMenu()->setCurrentIndex(StatsWindow::Access{window}.VariableMenu()->findText(variable));
         else StatsWindow::Access{window}.GroupMenu()->setCurrentIndex(StatsWindow::Access{window}.GroupMenu()->findText(by));
         Settle();
     });
+    const double shownCpu = Bench::CpuSeconds() - cpuBefore;
     const double refresh = LongestRefresh(window, 3);
     ReportTable table;
     const double computed = Seconds([&] { table = Stats::StatisticsTable(data->Model(), window.CurrentChoice()); });
-    std::printf("%-7s %8d rows %7d levels  opened %6.3f s  shown %7.3f s  refresh %7.3f s (table %6.3f s)  peak %7.0f MB (data %5.0f MB)  %d x %d  \"%s\"\n",
-                kind.c_str(), rows, levels, opened.Seconds, shown, refresh, computed, StatusMegabytes("VmHWM:"), imported,
+    std::printf("%-7s %8d rows %7d levels  opened %6.3f s  shown %7.3f s (cpu %6.3f s)  refresh %7.3f s (table %6.3f s)  peak %7.0f MB (data %5.0f MB)  %d x %d  \"%s\"\n",
+                kind.c_str(), rows, levels, opened.Seconds, shown, shownCpu, refresh, computed, StatusMegabytes("VmHWM:"), imported,
                 StatsWindow::Access{window}.StatsBox()->rowCount(), StatsWindow::Access{window}.StatsBox()->columnCount(),
                 qPrintable(StatsWindow::Access{window}.StatsBox()->CellText(0, 0).left(60)));
     return 0;

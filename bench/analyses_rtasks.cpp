@@ -2,13 +2,17 @@
 // summaries of one variable as the statistics window computes them (R: summary, sd, quantile),
 // Spearman's correlation of a million pairs (cor, method "spearman"), and the two-sample t test
 // and the rank-sum test by its normal approximation on two samples of 500,000 (t.test,
-// wilcox.test with exact = FALSE).
+// wilcox.test with exact = FALSE). And a number summarised by a text group of 500,000
+// levels over a million rows as the statistics window shows it: the table computed and shown
+// in its list, every column sized (R: tapply of the mean by the group).
 #include "analyses/StatsTables.h"
 #include "analyses/TwoSampleTests.h"
 #include "data/DataWindow.h"
+#include "windowkit/ReportBox.h"
 #include "numerics/Ranks.h"
 
 #include "ForR.h"
+#include "LevelsData.h"
 #include "SharedWindows.h"
 
 #include <benchmark/benchmark.h>
@@ -63,6 +67,31 @@ void BM_SummaryStatistics1e6(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(Stats::StatisticsTable(f.data.Model(), f.choice));
 }
 BENCHMARK(BM_SummaryStatistics1e6)->Unit(benchmark::kMillisecond);
+
+// Id of 500,000 levels, G of 20, Y a number, over a million rows (LevelsData.h).
+struct LevelsFixture {
+    LevelsFixture()
+    {
+        const QByteArray text = Bench::LevelsData(Values, Values / 2, 20);
+        Bench::SaveForR("levels", [&] { return text.toStdString(); });
+        data.ImportBytes(text);
+        choice.Variable = 3;
+        choice.NoBy = false;
+        choice.By = 1;
+    }
+    DataWindow data;
+    Stats::Choice choice;
+};
+
+void BM_SummaryByLevels1e6(benchmark::State& state)
+{
+    LevelsFixture& f = Bench::Shared<LevelsFixture>();
+    ReportBox list;
+    list.resize(440, 300);
+    for (auto _ : state) list.Show(Stats::StatisticsTable(f.data.Model(), f.choice));
+    state.counters["columns"] = list.columnCount();
+}
+BENCHMARK(BM_SummaryByLevels1e6)->Unit(benchmark::kMillisecond);
 
 void BM_Spearman1e6(benchmark::State& state)
 {

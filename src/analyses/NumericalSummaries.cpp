@@ -24,6 +24,35 @@ QString SigFigsOrBlank(double x) { return std::isfinite(x) ? Text(StringRoutines
 
 enum Row { N = 1, Mean, StDev, StError, Median, Q1, Q3, IQR, Min, Max, Range, SSQ, Skewness, Kurtosis, P2_5, P97_5, GM };
 
+// The shape of x written with `decimals` decimals and at least `integers` integer digits:
+// the integer digits of |x| rounded at the last decimal, counted with a margin so that a
+// rounding in the last place of x never adds one unseen; a minus where x is below 0.
+CellRoom::NumberShape FixedShape(double x, int decimals, int integers)
+{
+    if (!std::isfinite(x)) return {};
+    const double reach = (std::fabs(x) + 0.5 * std::pow(10.0, -decimals)) * (1 + 1e-9);
+    int digits = 1;
+    for (double power = 10; reach >= power && digits < 400; power *= 10) ++digits;
+    return {std::max(digits, integers) + decimals, x < 0, decimals > 0};
+}
+
+// The shape of four significant figures of x (SigFigs): its leading figure's decade e gives
+// 4 - e digits below 1 (from "0." on), 4 from 1 to 1000 and e + 1 from there, with no point;
+// one more where the figures round up to the next decade. Near a power of ten, where the
+// decade SigFigs takes may differ from this one by one, the widest of the three decades.
+CellRoom::NumberShape FourFiguresShape(double x)
+{
+    if (!std::isfinite(x)) return {0, false, false}; // written blank
+    if (x == 0) return {1, false, false};
+    const double a = std::fabs(x);
+    const int decade = static_cast<int>(std::floor(std::log10(a)));
+    const double lead = a / std::pow(10.0, decade);
+    auto digits = [](int e, bool carry) { return e < 0 ? 4 - e : e < 3 ? 4 + carry : e + 1 + carry; };
+    if (lead > 1 + 1e-9 && lead < 9.9994)
+        return {digits(decade, false), x < 0, decade < 3};
+    return {std::max({digits(decade - 1, true), digits(decade, true), digits(decade + 1, true)}), x < 0, true};
+}
+
 } // namespace
 
 const std::array<QString, SummaryRows>& SummaryLabels()
@@ -86,6 +115,33 @@ std::array<QString, SummaryRows> NumericalStats(const std::vector<double>& sorte
     const double gm = Numerics::GeometricMean(sorted);
     if (gm >= 0) rows[GM] = SigFigsOrBlank(gm);
     return rows;
+}
+
+std::vector<CellRoom::NumberShape> NumericalStatsShapes(const std::vector<double>& sorted)
+{
+    const int n = std::max(UBound(sorted), 0);
+    std::vector<CellRoom::NumberShape> shapes{FixedShape(n, 0, 1)};
+    if (n == 0) return shapes;
+    const bool equal = AllEqual(sorted);
+    const double s = equal ? 0.0 : Numerics::StandardDeviation(sorted);
+    // FormatString: no decimals below 1, at most 5; the spreads one more ("-0" + "0": two
+    // integer places, no point).
+    const int d = SummaryDecimals(n, s);
+    const int value = d < 1 ? 0 : std::min(d, 5);
+    const int spread = d < 1 ? 0 : value + 1;
+    const int spreadIntegers = d < 1 ? 2 : 1;
+    const double minimum = Numerics::Minimum(sorted);
+    const double maximum = Numerics::Maximum(sorted);
+    shapes.push_back(FixedShape(minimum, value, 1));
+    shapes.push_back(FixedShape(maximum, value, 1));
+    shapes.push_back(FixedShape(maximum - minimum, value, 1));
+    shapes.push_back(FixedShape(s, spread, spreadIntegers));
+    shapes.push_back(FixedShape((n - 1) * (s * s), spread, spreadIntegers));
+    if (n > 2 && !equal) shapes.push_back(FourFiguresShape(Numerics::Skewness(sorted)));
+    if (n > 3 && !equal) shapes.push_back(FourFiguresShape(Numerics::Kurtosis(sorted)));
+    const double gm = Numerics::GeometricMean(sorted);
+    if (gm >= 0) shapes.push_back(FourFiguresShape(gm));
+    return shapes;
 }
 
 QString SummaryColumnWidth(int levels)

@@ -2,6 +2,8 @@
 // The seventeen numerical summaries of one column of values, as the texts of the rows of a
 // summary table, and the layout helpers of that table (column widths, the order of the
 // columns of a By variable's levels).
+#include "windowkit/cells/NumberShape.h"
+
 #include <QString>
 
 #include <array>
@@ -23,6 +25,13 @@ int SummaryDecimals(int n, double s);
 // ascending. A row that the count does not allow, or whose value is undefined (the skewness
 // and kurtosis of equal values, the geometric mean of data with a negative value), is empty.
 std::array<QString, SummaryRows> NumericalStats(const std::vector<double>& sorted);
+
+// Shapes that the texts of NumericalStats(sorted) fit, each text one of them, from the
+// values alone, without writing them: the digits their magnitudes, decimals and rounding
+// give, a minus where a value is negative. The mean and the percentiles fit the minimum's
+// shape (below 0) or the maximum's; the IQR the range's; the standard error the standard
+// deviation's. Unknown where a value is not finite.
+std::vector<CellRoom::NumberShape> NumericalStatsShapes(const std::vector<double>& sorted);
 
 // The width text of every column of a table with the given number of level columns:
 // max(20, 100 / (levels + 1)) percent.

@@ -92,6 +92,9 @@ ReportTable SummaryTable(const DataModel& data, int c, int b, bool byIsNumeric)
         }
         return ReportCell{columns->Texts[At(row)], false, {}};
     };
+    grid.BodyShapes = [columns](int column) {
+        return column == 0 ? std::vector<CellRoom::NumberShape>{{}} : NumericalStatsShapes(columns->Sorted[At(columns->Order[At(column)])]);
+    };
     table.SetGrid(std::move(grid));
     return table;
 }

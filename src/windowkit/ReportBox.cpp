@@ -65,12 +65,15 @@ std::vector<bool> NumericColumns(const ReportTable& table, int columnCount)
         for (int c = 0; c < grid->Columns && c < columnCount; ++c) {
             const std::size_t at = static_cast<std::size_t>(c);
             const bool numberColumn = c >= grid->NumberColumnsFrom;
-            const int scanned = numberColumn ? headings : grid->Rows;
-            for (int r = 0; r < scanned; ++r) count(at, grid->Cell(grid->FirstRow + r, c).Text);
             if (numberColumn) {
                 written[at] += grid->Rows - headings;
                 numbers[at] += grid->Rows - headings;
             }
+            // Headings that could not turn the column, were they all written and none a
+            // number, are not made: a column per level has as many headings as levels.
+            const bool decided = numberColumn && numbers[at] > 0 && 2 * numbers[at] >= written[at] + headings;
+            const int scanned = numberColumn ? (decided ? 0 : headings) : grid->Rows;
+            for (int r = 0; r < scanned; ++r) count(at, grid->Cell(grid->FirstRow + r, c).Text);
         }
     }
     std::vector<bool> numeric(numbers.size());
@@ -127,7 +130,10 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
     setRowCount(0);
     // The count is set before the cells are written, so that no cell falls outside it.
     if (table.ColumnCount) setColumnCount(std::max(*table.ColumnCount, 0));
-    if (table.ColumnWidths) widths_ = *table.ColumnWidths;
+    if (table.ColumnWidths) {
+        widths_ = *table.ColumnWidths;
+        rulesColumns_ = -1;
+    }
     setRowCount(table.RowCount());
     numeric_ = NumericColumns(table, columnCount());
     boldFont_ = font();
@@ -143,9 +149,11 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
     grid_ = table.Grid;
     const CellRoom::Beside beside(*this);
     const QFontMetricsF plain(font()), bold(boldFont_);
-    content_ = ReportColumns::ContentWidths(table, columnCount(), [&](const QString& text, bool isBold, bool checkable) {
-        return beside.Needed(isBold ? bold : plain, text, checkable);
-    }, progress);
+    const CellRoom::NumberRoom numberRoom(beside, plain);
+    content_ = ReportColumns::ContentWidths(
+        table, columnCount(),
+        [&](const QString& text, bool isBold, bool checkable) { return beside.Needed(isBold ? bold : plain, text, checkable); },
+        progress, [&](const CellRoom::NumberShape& shape) { return numberRoom.Needed(shape); });
     // The heading keeps every column at least this wide, text or not.
     for (int& width : content_) width = std::max(width, horizontalHeader()->minimumSectionSize());
     ApplyWidths();
@@ -305,9 +313,18 @@ bool ReportBox::viewportEvent(QEvent* event)
     return QTableWidget::viewportEvent(event);
 }
 
+const std::vector<ReportColumns::Rule>& ReportBox::Rules() const
+{
+    if (rulesColumns_ != columnCount()) {
+        rules_ = ReportColumns::Rules(widths_, columnCount());
+        rulesColumns_ = columnCount();
+    }
+    return rules_;
+}
+
 void ReportBox::ApplyWidths()
 {
-    const std::vector<int> widths = ReportColumns::Widths(ReportColumns::Rules(widths_, columnCount()), content_,
+    const std::vector<int> widths = ReportColumns::Widths(Rules(), content_,
                                                           viewport()->width());
     // A header that shows its changes finds each column's place afresh at every width it
     // is given: with many columns it waits until all are set.
@@ -322,7 +339,7 @@ int ReportBox::NeededWidth() const
 {
     // The columns, the list's frame and room for a vertical scroll bar, which takes its
     // width from the columns when the rows outgrow the list.
-    const int columns = ReportColumns::NeededWidth(ReportColumns::Rules(widths_, columnCount()), content_);
+    const int columns = ReportColumns::NeededWidth(Rules(), content_);
     return columns + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 

@@ -15,6 +15,7 @@
 // around them are items, the accessors read the others from the grid, and copying takes
 // every cell. Rows taken away other than by Show take the grid along.
 #include "numerics/Progress.h"
+#include "windowkit/ReportColumns.h"
 #include "windowkit/ReportTable.h"
 
 #include <QFont>
@@ -71,6 +72,8 @@ protected:
 
 private:
     void ApplyWidths();
+    // The rules of widths_ for the columns the list has, read once per table and count.
+    const std::vector<ReportColumns::Rule>& Rules() const;
     void Changed(QTableWidgetItem* cell);
     QTableWidgetItem* MakeItem(const ReportCell& cell, int row, int column) const;
     bool NumericColumn(int column) const;
@@ -79,6 +82,10 @@ private:
     void DropGrid();
 
     QString widths_;
+    // widths_ read for rulesColumns_ columns: a table of a column per level has hundreds of
+    // thousands of entries, which every resize and layout would otherwise read again.
+    mutable std::vector<ReportColumns::Rule> rules_;
+    mutable int rulesColumns_ = -1;
     // The room each column's texts need, measured when a table is shown.
     std::vector<int> content_;
     std::optional<ReportGrid> grid_;

@@ -3,10 +3,11 @@
 #include "windowkit/ReportTable.h"
 #include "windowkit/cells/WidestText.h"
 
-#include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace ReportColumns {
@@ -87,28 +88,54 @@ struct ColumnTexts {
     std::vector<std::pair<int, int>> Plain, Bold;
 };
 
+// The widest body of a grid's number columns that were not sampled, at least `found` (the
+// sample's): the columns whose shapes' room exceeds what is found so far are read, widest
+// shape first, until the next one's room is no more than that; a column of unknown shape
+// is always read.
+int WidestBody(const ReportGrid& grid, int columns, const std::vector<bool>& sampled, int found,
+               const ShapeMeasure& shapeRoom, const std::function<int(int column)>& readBody)
+{
+    std::vector<std::pair<int, int>> rooms; // (room at most, column)
+    const int last = std::min(columns, grid.Columns);
+    for (int c = std::max(grid.NumberColumnsFrom, 0); c < last; ++c) {
+        if (sampled[Index(c)]) continue;
+        int room = 0;
+        for (const CellRoom::NumberShape& shape : grid.BodyShapes(c))
+            room = std::max(room, shape.Known() ? shapeRoom(shape) : std::numeric_limits<int>::max());
+        if (room > found) rooms.emplace_back(room, c);
+    }
+    std::sort(rooms.begin(), rooms.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [room, c] : rooms) {
+        if (room <= found) break;
+        found = std::max(found, readBody(c));
+    }
+    return found;
+}
+
 } // namespace
 
 std::vector<Rule> Rules(const QString& widths, int columns)
 {
     std::vector<Rule> rules(Index(std::max(columns, 0)));
-    const QStringList entries = widths.split(u',', Qt::SkipEmptyParts);
-    for (int c = 0; c < columns && c < entries.size(); ++c) {
-        QString entry = entries[c].trimmed();
+    // Read in place: a table of a column per level gives hundreds of thousands of entries.
+    int c = 0;
+    for (QStringView entry : QStringView(widths).tokenize(u',', Qt::SkipEmptyParts)) {
+        if (c >= columns) break;
+        entry = entry.trimmed();
         Rule::Kind kind = Rule::Kind::Pixels;
         if (entry.endsWith(u'%')) kind = Rule::Kind::Percent;
         if (entry.endsWith(u'*')) kind = Rule::Kind::Share;
         if (kind != Rule::Kind::Pixels) entry.chop(1);
         bool okay = true; // a bare "*" is one share
         const double size = kind == Rule::Kind::Share && entry.isEmpty() ? 1.0 : entry.toDouble(&okay);
-        if (!okay || !(size >= 0) || !std::isfinite(size)) continue;
-        rules[Index(c)] = {kind, std::min(size, kWidest)};
+        if (okay && size >= 0 && std::isfinite(size)) rules[Index(c)] = {kind, std::min(size, kWidest)};
+        ++c;
     }
     return rules;
 }
 
 std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure,
-                               const Numerics::Progress& progress)
+                               const Numerics::Progress& progress, const ShapeMeasure& shapeRoom)
 {
     std::vector<int> content(Index(std::max(columns, 0)));
     CellRoom::WidthEstimate plainEstimate(measure, false), boldEstimate(measure, true);
@@ -117,6 +144,16 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
     // short heading in bold is never passed over for longer cells.
     ColumnTexts texts;
     auto widest = [&](int column, const std::vector<int>& rows) {
+        auto measured = [&](const ReportCell& cell) { return measure(cell.Text, cell.Bold, cell.Checked.has_value()); };
+        // No more texts than are measured: each is measured as it is read, without estimates.
+        if (static_cast<int>(rows.size()) <= perColumn) {
+            int width = 0;
+            for (const int r : rows) {
+                const ReportCell cell = table.Read(r, column);
+                if (!cell.Text.isEmpty() || cell.Checked) width = std::max(width, measured(cell));
+            }
+            return width;
+        }
         texts.Plain.clear();
         texts.Bold.clear();
         for (const int r : rows) {
@@ -125,7 +162,6 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
             if (cell.Bold) texts.Bold.push_back({boldEstimate.Of(cell.Text, cell.Checked.has_value()), r});
             else texts.Plain.push_back({plainEstimate.Of(cell.Text, cell.Checked.has_value()), r});
         }
-        auto measured = [&](const ReportCell& cell) { return measure(cell.Text, cell.Bold, cell.Checked.has_value()); };
         return std::max(CellRoom::Widest(texts.Plain, perColumn, [&](int r) { return measured(table.Read(r, column)); }),
                         CellRoom::Widest(texts.Bold, perColumn, [&](int r) { return measured(table.Read(r, column)); }));
     };
@@ -147,6 +183,8 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
         }
         if ((c + 1) % 1024 == 0) Numerics::Report(progress, c + 1, columns);
     }
+    if (grid && grid->BodyShapes && shapeRoom) sampledBody = WidestBody(*grid, columns, sampled, sampledBody, shapeRoom,
+                                                                     [&](int c) { return widest(c, rows.Body); });
     for (int c = 0; c < columns; ++c)
         if (numberColumn(c) && !sampled[Index(c)]) content[Index(c)] = std::max(sampledBody, widest(c, rows.Written));
     return content;

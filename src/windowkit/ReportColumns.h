@@ -4,6 +4,7 @@
 // A rule is the least its column gets; no column is ever narrower than its heading and
 // cells, so that no number or name is cut short. Where the rules together ask for more than
 // the list's width, the percentages and shares give back what they hold beyond their texts.
+#include "windowkit/cells/NumberShape.h"
 #include "windowkit/cells/WidestText.h"
 #include "numerics/Progress.h"
 
@@ -52,14 +53,21 @@ constexpr int MeasuredPerColumn(int columns)
 constexpr int kScannedGridRows = 20000;
 // A grid of more number columns than this (a summary by many levels, a column per level)
 // has the body of this many of them read, spread evenly, first and last among them; the
-// other number columns take the widest body of those, as they hold numbers of the same kind
-// (each level's same summaries). Every column's written rows and grid headings are read.
+// other number columns take the widest body of all, as they hold numbers of the same kind
+// (each level's same summaries). A grid that tells its columns' number shapes (BodyShapes)
+// has the bodies of those others read whose shapes' room exceeds the widest body found,
+// widest shape first, until none can: the widest body of all is then known without making
+// every column's texts. Without shapes the sample's widest stands for the others. Every
+// column's written rows and grid headings are read.
 constexpr int kScannedGridColumns = 1000;
+
+// The most room any text of a number shape needs (CellRoom::NumberRoom in a list).
+using ShapeMeasure = std::function<int(const CellRoom::NumberShape& shape)>;
 
 // The room each of the first `columns` columns needs for its widest text. The progress
 // counts the columns scanned (a table of a column per level makes every column's texts).
 std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure,
-                               const Numerics::Progress& progress = {});
+                               const Numerics::Progress& progress = {}, const ShapeMeasure& shapeRoom = {});
 
 // The width of each column in a list `listWidth` wide.
 std::vector<int> Widths(const std::vector<Rule>& rules, const std::vector<int>& content, int listWidth);

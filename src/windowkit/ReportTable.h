@@ -10,6 +10,8 @@
 // many levels) ends in a grid: rows whose cells are made from the analysis's own counts
 // when they are read, so that a million rows cost a few bytes each rather than a text and
 // its flags per cell.
+#include "windowkit/cells/NumberShape.h"
+
 #include <QString>
 
 #include <functional>
@@ -33,6 +35,11 @@ struct ReportGrid {
     int HeadingRows = 0;
     int NumberColumnsFrom = 1;
     std::function<ReportCell(int row, int column)> Cell;
+    // Optional: shapes that a number column's body texts (plain) fit, each text one of them,
+    // told without making the texts, so that a grid of many number columns makes the texts
+    // of those alone whose shapes could be wider than the widest text found
+    // (ReportColumns::ContentWidths). An unknown shape among them: the column is read.
+    std::function<std::vector<CellRoom::NumberShape>(int column)> BodyShapes;
 
     bool Contains(int row, int column) const
     {

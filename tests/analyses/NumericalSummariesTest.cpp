@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -100,6 +101,45 @@ TEST(NumericalStats, SmallSpreadsShowFiveDecimalsAndSixInTheSpreadRows)
     const auto rows = Stats::NumericalStats(Sorted({1.0, 1.0004}));
     EXPECT_EQ(rows[2], "1.00020");
     EXPECT_EQ(rows[3], "0.000283");
+}
+
+TEST(NumericalStatsShapes, EveryTextFitsOneOfTheShapes)
+{
+    // Columns whose texts are wider than their values suggest: four figures of a skewness
+    // near 0, figures that round up into the next decade (999.999996, 999.96), values a hair
+    // below a power of ten, negatives, huge and tiny magnitudes, one value and equal values.
+    // Each text must fit one shape (no more digits, a minus or point only where the shape has
+    // one), or a column sized by the shapes would cut it.
+    const std::vector<std::vector<double>> cases = {
+        {1, 2, 3},
+        {1, 2, 3, 4.0000000000000001},
+        {0.1, 0.2, 0.30000000000000004},
+        {9.99996, 9.99997, 9.99999},
+        {999.999996, 999.999997, 999.999999},
+        {999.96, 999.97, 999.99, 1000.01},
+        {-12345.678, 0.001},
+        {-0.0001, -0.0002, 5},
+        {1e20, 3e20, 7e20},
+        {1.5e-9, 2.5e-9, 3.25e-9, 9.75e-9},
+        {0.0999999999999, 0.1, 0.1000000001},
+        {99999.5},
+        {-7, -7, -7},
+        {0, 0, 1},
+        {1e-300, 2e-300, 5e-300, 9.9999e-300},
+    };
+    auto digits = [](const QString& text) { return static_cast<int>(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); })); };
+    for (const auto& values : cases) {
+        const std::vector<double> sorted = Sorted(values);
+        const std::vector<CellRoom::NumberShape> shapes = Stats::NumericalStatsShapes(sorted);
+        for (const QString& text : Rows(Stats::NumericalStats(sorted))) {
+            if (text.isEmpty()) continue;
+            const bool fits = std::any_of(shapes.begin(), shapes.end(), [&](const CellRoom::NumberShape& shape) {
+                return shape.Known() && digits(text) <= shape.Digits && (shape.Minus || !text.contains(u'-')) &&
+                       (shape.Point || !text.contains(u'.')) && digits(text) + text.count(u'-') + text.count(u'.') == text.size();
+            });
+            EXPECT_TRUE(fits) << qPrintable(text) << " of " << values.size() << " values from " << values.front();
+        }
+    }
 }
 
 TEST(SummaryColumnWidth, TwentyPercentAtLeast)

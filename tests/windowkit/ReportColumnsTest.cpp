@@ -179,6 +179,49 @@ TEST(ReportColumnContent, AGridOfManyNumberColumnsIsReadInASampleOfThem)
     EXPECT_EQ(widths[31415], 211);
 }
 
+TEST(ReportColumnContent, AWiderBodyOutsideTheSampleIsFoundByItsShape)
+{
+    // A summary by 50,000 levels whose one level outside the sample of columns holds a
+    // negative number of many digits: its shape tells it apart, so its body is read and no
+    // summary column is narrower than it; the other columns' shapes fit the sample's widest
+    // and are not read.
+    const int levels = 50000;
+    const int wide = 31416; // not among the columns 1 + round(i * 49999 / 999) sampled
+    ReportTable table;
+    table.ColumnCount = levels + 1;
+    ReportGrid grid;
+    grid.Rows = 17;
+    grid.Columns = levels + 1;
+    grid.HeadingRows = 1;
+    std::vector<int> bodyRead(static_cast<std::size_t>(levels + 1));
+    grid.Cell = [&](int row, int column) {
+        if (column == 0) return ReportCell{QStringLiteral("Summary %1").arg(row), false, {}};
+        if (row == 0) return ReportCell{QStringLiteral("L"), true, {}};
+        ++bodyRead[static_cast<std::size_t>(column)];
+        if (row == 5) return ReportCell{column == wide ? QStringLiteral("-12345.678") : QStringLiteral("2.25"), false, {}};
+        return ReportCell{QStringLiteral("0"), false, {}};
+    };
+    grid.BodyShapes = [&](int column) {
+        return std::vector<CellRoom::NumberShape>{{1, false, false},
+                                                  column == wide ? CellRoom::NumberShape{8, true, true} : CellRoom::NumberShape{3, false, true}};
+    };
+    table.SetGrid(std::move(grid));
+    // The most a shape needs in the proportional font: digits and minus 9, the point 4.
+    auto shapeRoom = [](const CellRoom::NumberShape& shape) {
+        return 6 + 9 * shape.Digits + (shape.Minus ? 9 : 0) + (shape.Point ? 4 : 0);
+    };
+    const std::vector<int> widths = ReportColumns::ContentWidths(table, levels + 1, Proportional, {}, shapeRoom);
+    // The columns read keep their own widths (the first and the last are in the sample):
+    // 6 + "2", "2", "5" of 9 and "." of 4. The others take the widest body: 6 + "-" and
+    // seven digits of 9, "1" and "." of 4; without the shapes, 37 and "-12345.678" cut short.
+    for (const int c : {1, levels}) EXPECT_EQ(widths[static_cast<std::size_t>(c)], 37) << c;
+    for (const int c : {2, 25000, wide - 1, wide}) EXPECT_EQ(widths[static_cast<std::size_t>(c)], 86) << c;
+    int columnsRead = 0;
+    for (const int reads : bodyRead) columnsRead += reads > 0;
+    EXPECT_GT(bodyRead[static_cast<std::size_t>(wide)], 0);
+    EXPECT_LE(columnsRead, ReportColumns::kScannedGridColumns + 1);
+}
+
 TEST(ReportColumnContent, ACheckBoxCellWithoutTextIsMeasured)
 {
     ReportTable table;

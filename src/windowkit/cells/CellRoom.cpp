@@ -62,6 +62,29 @@ int Beside::Needed(const QFontMetricsF& metrics, const QString& text, bool check
     return static_cast<int>(width) + (checkable ? checkable_ : plain_);
 }
 
+NumberRoom::NumberRoom(const Beside& beside, const QFontMetricsF& metrics) : beside_(beside.Plain())
+{
+    const QString characters = QStringLiteral("0123456789-.");
+    auto advance = [&](QChar c) { return metrics.horizontalAdvance(QString(c)); };
+    for (const QChar c : characters) {
+        if (c.isDigit()) digit_ = std::max(digit_, advance(c));
+        overhang_ = std::max<qreal>(overhang_, -metrics.rightBearing(c));
+        for (const QChar d : characters)
+            kern_ = std::max(kern_, metrics.horizontalAdvance(QString(c) + d) - advance(c) - advance(d));
+    }
+    minus_ = advance(u'-');
+    point_ = advance(u'.');
+}
+
+int NumberRoom::Needed(const NumberShape& shape) const
+{
+    const int characters = shape.Digits + (shape.Minus ? 1 : 0) + (shape.Point ? 1 : 0);
+    if (characters <= 0) return beside_;
+    const qreal width = shape.Digits * digit_ + (shape.Minus ? minus_ : 0) + (shape.Point ? point_ : 0) +
+                        (characters - 1) * kern_ + overhang_;
+    return static_cast<int>(std::min(std::ceil(width), kWidest)) + beside_;
+}
+
 int HeadingNeeded(const QHeaderView& header, int section)
 {
     const QString text = Shown(header.model() ? header.model()->headerData(section, header.orientation()).toString() : QString());

@@ -10,6 +10,7 @@
 // sheet's cells give their texts by): a cell of a longer text shows its beginning and an
 // ellipsis.
 #include "model/CellText.h"
+#include "windowkit/cells/NumberShape.h"
 
 #include <QFontMetricsF>
 #include <QString>
@@ -41,6 +42,21 @@ public:
 private:
     int plain_ = 0;
     int checkable_ = 0;
+};
+
+// The most room a cell needs for any text of a number shape in a font: each digit as wide
+// as the widest digit, the minus and the point their own widths, every pair of neighbours
+// kerned by the most any pair of those characters is, and the last one's overhang the most
+// any of them has. Digits, minus and point are shaped pair by pair (no script shaping
+// reaches them), so no text of that shape is wider.
+class NumberRoom {
+public:
+    NumberRoom(const Beside& beside, const QFontMetricsF& metrics);
+    int Needed(const NumberShape& shape) const;
+
+private:
+    int beside_ = 0;
+    qreal digit_ = 0, minus_ = 0, point_ = 0, kern_ = 0, overhang_ = 0;
 };
 
 // The width a header's section needs to draw its heading whole as the header draws it: the
