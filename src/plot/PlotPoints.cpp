@@ -8,6 +8,7 @@
 #include "plot/PlotDataWindow.h"
 #include "plot/WholePixels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -33,7 +34,7 @@ void PlotClass::Point(double x, double y, int kind, double shade, double alpha)
     // A point from an empty or undefined range has no place on the canvas: it is neither
     // drawn nor noted.
     if (!Placeable(x, y)) return;
-    FillCircle(x, y, PointSize);
+    AppendDisc(x, y, PointSize);
     NotePoint(x, y);
 }
 
@@ -43,8 +44,30 @@ void PlotClass::ColourPoint(double x, double y)
 {
     SetObservationColour();
     if (!Placeable(x, y)) return;
-    FillCircle(x, y, PointSize);
+    AppendDisc(x, y, PointSize);
     NotePoint(x, y);
+}
+
+void PlotClass::ReservePoints(std::size_t points, std::size_t together)
+{
+    discRoom_ = together;
+    for (std::vector<int>* hits : {&SX, &SY, &SObs}) hits->reserve(hits->size() + points);
+}
+
+void PlotClass::AppendDisc(double x, double y, double r)
+{
+    const double diameter = 2 * r;
+    auto* run = Vectors.Shapes.empty() ? nullptr : std::get_if<DiscRunShape>(&Vectors.Shapes.back());
+    if (!run || run->Width != diameter || run->Height != diameter || run->FillOpacity != Opacity) {
+        DiscRunShape made;
+        made.Width = made.Height = diameter;
+        made.FillOpacity = Opacity;
+        made.Discs.reserve(std::max<std::size_t>(discRoom_, 1));
+        discRoom_ = 0;
+        run = &std::get<DiscRunShape>(Vectors.Shapes.emplace_back(std::move(made)));
+    }
+    // Where FillCircle puts the disc: one pixel down and right of the point.
+    run->Discs.push_back({x + 1, y + 1, CurrentColour});
 }
 
 void PlotClass::SetObservationColour()

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <variant>
 #include <vector>
 
@@ -39,6 +40,33 @@ struct OvalShape : ShapePaint {
     int Segments = -1;
 };
 
+// Filled discs without an outline drawn one after another in bulk (the points of a plot):
+// disc i draws exactly as Oval(i), an OvalShape of the run's size and opacity at the disc's
+// centre in its colour. A disc takes about a quarter of the memory of an oval, so that the
+// picture of a million points is not the larger part of a plot's memory.
+struct DiscRunShape {
+    struct Disc {
+        double X, Y;
+        Colour FillColour;
+    };
+    double Width = 0, Height = 0; // the diameters
+    double FillOpacity = 100;
+    std::vector<Disc> Discs;
+
+    OvalShape Oval(std::size_t i) const
+    {
+        OvalShape oval;
+        oval.FillColour = Discs[i].FillColour;
+        oval.FillOpacity = FillOpacity;
+        oval.X = Discs[i].X;
+        oval.Y = Discs[i].Y;
+        oval.Width = Width;
+        oval.Height = Height;
+        oval.Segments = 0;
+        return oval;
+    }
+};
+
 // A path of straight segments, each given by its two end points.
 struct FigureShape : ShapePaint {
     struct Segment {
@@ -62,7 +90,7 @@ struct TextShape {
     double Rotation = 0;
 };
 
-using Shape = std::variant<LineShape, RectShape, OvalShape, FigureShape, TextShape>;
+using Shape = std::variant<LineShape, RectShape, OvalShape, FigureShape, TextShape, DiscRunShape>;
 
 // A picture of a given size in pixels holding shapes in drawing order.
 struct VectorPicture {
