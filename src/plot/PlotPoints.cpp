@@ -56,18 +56,34 @@ void PlotClass::ReservePoints(std::size_t points, std::size_t together)
 
 void PlotClass::AppendDisc(double x, double y, double r)
 {
-    const double diameter = 2 * r;
-    auto* run = Vectors.Shapes.empty() ? nullptr : std::get_if<DiscRunShape>(&Vectors.Shapes.back());
-    if (!run || run->Width != diameter || run->Height != diameter || run->FillOpacity != Opacity) {
-        DiscRunShape made;
-        made.Width = made.Height = diameter;
-        made.FillOpacity = Opacity;
-        made.Discs.reserve(std::max<std::size_t>(discRoom_, 1));
-        discRoom_ = 0;
-        run = &std::get<DiscRunShape>(Vectors.Shapes.emplace_back(std::move(made)));
+    // The disc FillCircle records: one pixel down and right of the point, no outline.
+    OvalShape oval;
+    oval.FillColour = CurrentColour;
+    oval.FillOpacity = Opacity;
+    oval.X = x + 1;
+    oval.Y = y + 1;
+    oval.Width = oval.Height = 2 * r;
+    oval.Segments = 0;
+    Shape* last = Vectors.Shapes.empty() ? nullptr : &Vectors.Shapes.back();
+    if (auto* run = last ? std::get_if<DiscRunShape>(last) : nullptr; run && run->Holds(oval)) {
+        run->Add(oval);
+        return;
     }
-    // Where FillCircle puts the disc: one pixel down and right of the point.
-    run->Discs.push_back({x + 1, y + 1, CurrentColour});
+    // A point alone stays an oval; the next point of its size and opacity makes the two a run.
+    const auto* previous = last ? std::get_if<OvalShape>(last) : nullptr;
+    if (!previous || !DiscRunShape::Starts(*previous, oval)) {
+        Vectors.Shapes.emplace_back(oval);
+        return;
+    }
+    DiscRunShape run;
+    run.Width = oval.Width;
+    run.Height = oval.Height;
+    run.FillOpacity = oval.FillOpacity;
+    run.Discs.reserve(std::max<std::size_t>(discRoom_, 2));
+    discRoom_ = 0;
+    run.Add(*previous);
+    run.Add(oval);
+    *last = std::move(run);
 }
 
 void PlotClass::SetObservationColour()

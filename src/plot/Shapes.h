@@ -53,6 +53,21 @@ struct DiscRunShape {
     double FillOpacity = 100;
     std::vector<Disc> Discs;
 
+    // Whether the oval draws as a disc of this run: of its size and opacity, without an
+    // outline, a smooth curve.
+    bool Holds(const OvalShape& oval) const
+    {
+        return oval.Width == Width && oval.Height == Height && oval.FillOpacity == FillOpacity && IsDisc(oval);
+    }
+    // Whether two ovals draw as two discs of one run.
+    static bool Starts(const OvalShape& first, const OvalShape& second)
+    {
+        return IsDisc(first) && IsDisc(second) && first.Width == second.Width && first.Height == second.Height &&
+               first.FillOpacity == second.FillOpacity;
+    }
+    // Adds the oval's disc (Holds).
+    void Add(const OvalShape& oval) { Discs.push_back({oval.X, oval.Y, oval.FillColour}); }
+
     OvalShape Oval(std::size_t i) const
     {
         OvalShape oval;
@@ -64,6 +79,15 @@ struct DiscRunShape {
         oval.Height = Height;
         oval.Segments = 0;
         return oval;
+    }
+
+private:
+    // An oval as a run's discs are: the outline and segments a disc leaves unset.
+    static bool IsDisc(const OvalShape& oval)
+    {
+        const ShapePaint unset;
+        return oval.Segments == 0 && oval.BorderColour == unset.BorderColour && oval.BorderOpacity == unset.BorderOpacity &&
+               oval.BorderWidth == unset.BorderWidth;
     }
 };
 

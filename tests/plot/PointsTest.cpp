@@ -169,9 +169,10 @@ TEST_F(PlotTest, ClickInPlotIncludesTheEdges)
     EXPECT_FALSE(plot->ClickInPlot(plot->Left, plot->Top - 1));
 }
 
-// Points drawn one after another share a run of discs while their size and opacity hold, and
-// the run draws exactly the discs FillCircle would have recorded one by one, on a bitmap and
-// on a vector device alike, between the other shapes in their order.
+// Points drawn one after another share a run of discs while their size and opacity hold (a
+// point alone stays an oval), and the run draws exactly the discs FillCircle would have
+// recorded one by one, on a bitmap and on a vector device alike, between the other shapes in
+// their order.
 TEST_F(PlotTest, PointsInARunDrawAsTheDiscsOfFillCircle)
 {
     PlotClass ovals(&canvas);
@@ -196,8 +197,8 @@ TEST_F(PlotTest, PointsInARunDrawAsTheDiscsOfFillCircle)
         ovals.SetColour(plot->CurrentColour);
         ovals.FillCircle(s.x, s.y, s.size);
     }
-    // The background, a run of three, a run of one (the opacity changed), a run of one (the
-    // size changed), the line and a run of two.
+    // The background, a run of three, an oval (the opacity changed), an oval (the size
+    // changed), the line and a run of two.
     EXPECT_EQ(plot->Vectors.Count(), 6);
     EXPECT_EQ(RenderImage(plot->Vectors), RenderImage(ovals.Vectors));
     auto vector = [](const VectorPicture& picture) {
