@@ -135,14 +135,23 @@ void CompareGroupsWindow::RefreshPopups()
 
 void CompareGroupsWindow::RefillSumMenu(bool keepChoice)
 {
-    const QString chosen = SumMenu->currentText();
-    const QSignalBlocker quiet(SumMenu);
-    SumMenu->clear();
     const int g = PopupPosition(GroupMenu);
-    if (!DataSet || g < 1 || g > UBound(DataSet->Model().Groups) || g > UBound(DataSet->Model().Group)) return;
-    AddLevelItems(SumMenu, DataSet->Model().Group[At(g)].Name, DataSet->Model().Groups[At(g)]);
-    const int kept = keepChoice ? SumMenu->findText(chosen, Qt::MatchExactly) : -1;
-    if (SumMenu->count() > 0) SumMenu->setCurrentIndex(kept >= 0 ? kept : 0);
+    const DataModel* model = DataSet ? &DataSet->Model() : nullptr;
+    const bool known = model && g >= 1 && g <= UBound(model->Groups) && g <= UBound(model->Group);
+    const QStringList levels = known ? LevelItems(model->Group[At(g)].Name, model->Groups[At(g)]) : QStringList();
+    const QSignalBlocker quiet(SumMenu);
+    // A variable of many levels is not listed again when its levels are the ones listed:
+    // choosing a group and computing would otherwise fill the popup twice.
+    if (levels != SumLevels || SumMenu->count() != levels.size()) {
+        const QString chosen = SumMenu->currentText();
+        SumMenu->clear();
+        SumLevels = levels;
+        AddLevelItems(SumMenu, levels);
+        const int kept = keepChoice ? SumMenu->findText(chosen, Qt::MatchExactly) : -1;
+        if (SumMenu->count() > 0) SumMenu->setCurrentIndex(kept >= 0 ? kept : 0);
+    } else if (!keepChoice && SumMenu->count() > 0) {
+        SumMenu->setCurrentIndex(0);
+    }
 }
 
 void CompareGroupsWindow::CompareGroups()

@@ -1,7 +1,6 @@
 #include "analyses/TermListPanel.h"
 
 #include "analyses/TermListBox.h"
-#include "numerics/Arrays.h"
 #include "platform/Platform.h"
 #include "windowkit/ReportTable.h"
 
@@ -10,7 +9,6 @@
 
 #include <utility>
 
-using Arrays::At;
 
 TermListPanel::TermListPanel(QWidget* window, Constant constant, std::function<const DataModel*()> data)
     : QObject(window), constant_(constant), data_(std::move(data))
@@ -58,11 +56,7 @@ std::vector<FactorTerm> TermListPanel::TickedTerms() const
 void TermListPanel::ShowEstimates(const std::vector<QString>& byRow)
 {
     const QSignalBlocker quiet(box_);
-    for (int r = 0; r < box_->rowCount(); ++r) {
-        QTableWidgetItem* cell = box_->CellItem(r, 1);
-        cell->setText(r < static_cast<int>(byRow.size()) ? byRow[At(r)] : QString());
-        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
+    box_->WriteColumn(1, byRow, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void TermListPanel::SetValue(int r, const QString& text)

@@ -134,6 +134,11 @@ public:
         painter_.drawEllipse(CentredRect(oval.X, oval.Y, oval.Width, oval.Height));
     }
 
+    void operator()(const DiscRunShape& run)
+    {
+        for (std::size_t i = 0; i < run.Discs.size(); ++i) (*this)(run.Oval(i));
+    }
+
     void operator()(const FigureShape& figure)
     {
         QPainterPath path;

@@ -66,6 +66,7 @@ void PlotClass::Clear()
         Buffer = DeviceImage(size.width(), size.height(), ratio);
     }
     Vectors.Shapes.clear();
+    discRoom_ = 0;
     AppendBackground();
     // A page that measured in a smaller size (the star window's matrix and projection)
     // leaves no trace in the next page's axes, which draw their texts at the default size.

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 class Canvas;
@@ -124,6 +125,10 @@ public:
     void Point(double x, double y, int kind, double shade, double alpha);
     void DrawColourPoint(double x, double y); // data units
     void ColourPoint(double x, double y);
+    // Room for `points` points drawn next (Point, ColourPoint) in the hit list, and for the
+    // first `together` of them, drawn with nothing else between them, in one run of discs:
+    // had at once, not grown by doubling.
+    void ReservePoints(std::size_t points, std::size_t together);
     void SetObservationColour();
     void CloseObservations(int x, int y, std::vector<int>& rows, int tolerance) const;
     void SelectObservations(RowSelectionTarget& data, int x, int y, int tolerance) const;
@@ -148,7 +153,12 @@ private:
     void AppendBackground();
     void AppendText(TextShape shape, bool coloured);
     std::vector<double> ToPixels(const std::vector<double>& points) const; // data units to pixels
+    // A point's disc (as FillCircle draws it), added to the run of discs drawn last when it
+    // has the same size and opacity.
+    void AppendDisc(double x, double y, double r);
     void NotePoint(double x, double y); // hit list, whatever the current observation
     void NoteObservation(double x, double y); // hit list, only with an observation current
     ShapePaint FillPaint(bool blackBorder) const;
+
+    std::size_t discRoom_ = 0; // the discs the next run of discs makes room for
 };

@@ -8,6 +8,7 @@
 #include "plot/PlotDataWindow.h"
 #include "plot/WholePixels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -33,7 +34,7 @@ void PlotClass::Point(double x, double y, int kind, double shade, double alpha)
     // A point from an empty or undefined range has no place on the canvas: it is neither
     // drawn nor noted.
     if (!Placeable(x, y)) return;
-    FillCircle(x, y, PointSize);
+    AppendDisc(x, y, PointSize);
     NotePoint(x, y);
 }
 
@@ -43,8 +44,46 @@ void PlotClass::ColourPoint(double x, double y)
 {
     SetObservationColour();
     if (!Placeable(x, y)) return;
-    FillCircle(x, y, PointSize);
+    AppendDisc(x, y, PointSize);
     NotePoint(x, y);
+}
+
+void PlotClass::ReservePoints(std::size_t points, std::size_t together)
+{
+    discRoom_ = together;
+    for (std::vector<int>* hits : {&SX, &SY, &SObs}) hits->reserve(hits->size() + points);
+}
+
+void PlotClass::AppendDisc(double x, double y, double r)
+{
+    // The disc FillCircle records: one pixel down and right of the point, no outline.
+    OvalShape oval;
+    oval.FillColour = CurrentColour;
+    oval.FillOpacity = Opacity;
+    oval.X = x + 1;
+    oval.Y = y + 1;
+    oval.Width = oval.Height = 2 * r;
+    oval.Segments = 0;
+    Shape* last = Vectors.Shapes.empty() ? nullptr : &Vectors.Shapes.back();
+    if (auto* run = last ? std::get_if<DiscRunShape>(last) : nullptr; run && run->Holds(oval)) {
+        run->Add(oval);
+        return;
+    }
+    // A point alone stays an oval; the next point of its size and opacity makes the two a run.
+    const auto* previous = last ? std::get_if<OvalShape>(last) : nullptr;
+    if (!previous || !DiscRunShape::Starts(*previous, oval)) {
+        Vectors.Shapes.emplace_back(oval);
+        return;
+    }
+    DiscRunShape run;
+    run.Width = oval.Width;
+    run.Height = oval.Height;
+    run.FillOpacity = oval.FillOpacity;
+    run.Discs.reserve(std::max<std::size_t>(discRoom_, 2));
+    discRoom_ = 0;
+    run.Add(*previous);
+    run.Add(oval);
+    *last = std::move(run);
 }
 
 void PlotClass::SetObservationColour()

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <variant>
 #include <vector>
 
@@ -39,6 +40,57 @@ struct OvalShape : ShapePaint {
     int Segments = -1;
 };
 
+// Filled discs without an outline drawn one after another in bulk (the points of a plot):
+// disc i draws exactly as Oval(i), an OvalShape of the run's size and opacity at the disc's
+// centre in its colour. A disc takes about a quarter of the memory of an oval, so that the
+// picture of a million points is not the larger part of a plot's memory.
+struct DiscRunShape {
+    struct Disc {
+        double X, Y;
+        Colour FillColour;
+    };
+    double Width = 0, Height = 0; // the diameters
+    double FillOpacity = 100;
+    std::vector<Disc> Discs;
+
+    // Whether the oval draws as a disc of this run: of its size and opacity, without an
+    // outline, a smooth curve.
+    bool Holds(const OvalShape& oval) const
+    {
+        return oval.Width == Width && oval.Height == Height && oval.FillOpacity == FillOpacity && IsDisc(oval);
+    }
+    // Whether two ovals draw as two discs of one run.
+    static bool Starts(const OvalShape& first, const OvalShape& second)
+    {
+        return IsDisc(first) && IsDisc(second) && first.Width == second.Width && first.Height == second.Height &&
+               first.FillOpacity == second.FillOpacity;
+    }
+    // Adds the oval's disc (Holds).
+    void Add(const OvalShape& oval) { Discs.push_back({oval.X, oval.Y, oval.FillColour}); }
+
+    OvalShape Oval(std::size_t i) const
+    {
+        OvalShape oval;
+        oval.FillColour = Discs[i].FillColour;
+        oval.FillOpacity = FillOpacity;
+        oval.X = Discs[i].X;
+        oval.Y = Discs[i].Y;
+        oval.Width = Width;
+        oval.Height = Height;
+        oval.Segments = 0;
+        return oval;
+    }
+
+private:
+    // An oval as a run's discs are: the outline and segments a disc leaves unset.
+    static bool IsDisc(const OvalShape& oval)
+    {
+        const ShapePaint unset;
+        return oval.Segments == 0 && oval.BorderColour == unset.BorderColour && oval.BorderOpacity == unset.BorderOpacity &&
+               oval.BorderWidth == unset.BorderWidth;
+    }
+};
+
 // A path of straight segments, each given by its two end points.
 struct FigureShape : ShapePaint {
     struct Segment {
@@ -62,7 +114,7 @@ struct TextShape {
     double Rotation = 0;
 };
 
-using Shape = std::variant<LineShape, RectShape, OvalShape, FigureShape, TextShape>;
+using Shape = std::variant<LineShape, RectShape, OvalShape, FigureShape, TextShape, DiscRunShape>;
 
 // A picture of a given size in pixels holding shapes in drawing order.
 struct VectorPicture {

@@ -60,12 +60,11 @@ inline QStringList LevelItems(const std::vector<QString>& labels, int count)
     return items;
 }
 
-// Puts those labels into a popup after its items, each keeping its level's code (from 1)
-// as its item data, in one insertion: a variable of many levels does not add its items one
-// by one.
-inline void AddLevelItems(QComboBox* menu, const std::vector<QString>& labels, int count)
+// Puts level items (LevelItems) into a popup after its items, each keeping its level's code
+// (from 1) as its item data, in one insertion: a variable of many levels does not add its
+// items one by one.
+inline void AddLevelItems(QComboBox* menu, const QStringList& texts)
 {
-    const QStringList texts = LevelItems(labels, count);
     auto* items = qobject_cast<QStandardItemModel*>(menu->model());
     if (!items) {
         for (int i = 0; i < texts.size(); ++i) menu->addItem(texts[i], i + 1);
@@ -79,6 +78,12 @@ inline void AddLevelItems(QComboBox* menu, const std::vector<QString>& labels, i
         row.append(item);
     }
     items->invisibleRootItem()->appendRows(row);
+}
+
+// Puts the labels from index 1 up to `count` into a popup so.
+inline void AddLevelItems(QComboBox* menu, const std::vector<QString>& labels, int count)
+{
+    AddLevelItems(menu, LevelItems(labels, count));
 }
 
 // The code of the level a popup filled by AddLevelItems shows, while that code is still

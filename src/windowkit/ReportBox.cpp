@@ -268,21 +268,52 @@ void ReportBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& botto
     QTableWidget::dataChanged(topLeft, bottomRight, roles);
     if (showing_ || !topLeft.isValid() || !bottomRight.isValid()) return;
     // A cell a window writes after its table was shown (an estimate beside a term, say)
-    // widens its column as Show would; a window writes a few cells at a time.
-    bool wider = false;
+    // widens its column as Show would.
+    Widen(topLeft.row(), bottomRight.row(), topLeft.column(), bottomRight.column());
+}
+
+void ReportBox::WriteColumn(int column, const std::vector<QString>& texts, Qt::Alignment alignment)
+{
+    if (column < 0 || column >= columnCount()) return;
+    // Each cell written would be measured by itself, twice (its text, its alignment): the
+    // column is measured once it is whole.
+    showing_ = true;
+    for (int r = 0; r < rowCount(); ++r) {
+        QTableWidgetItem* cell = CellItem(r, column);
+        cell->setText(r < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(r)] : QString());
+        cell->setTextAlignment(alignment);
+    }
+    showing_ = false;
+    Widen(0, rowCount() - 1, column, column);
+}
+
+void ReportBox::Widen(int from, int to, int firstColumn, int lastColumn)
+{
     const CellRoom::Beside beside(*this);
-    for (int c = topLeft.column(); c <= bottomRight.column() && c < columnCount(); ++c) {
+    const QFontMetricsF plain(font()), bold(boldFont_);
+    const ReportColumns::CellMeasure measure = [&](const QString& text, bool isBold, bool checkable) {
+        return beside.Needed(isBold ? bold : plain, text, checkable);
+    };
+    ReportColumns::Estimates estimates(measure);
+    std::vector<int> rows;
+    for (int r = std::max(from, 0); r <= to && r < rowCount(); ++r) rows.push_back(r);
+    bool wider = false;
+    for (int c = std::max(firstColumn, 0); c <= lastColumn && c < columnCount(); ++c) {
         const auto column = static_cast<std::size_t>(c);
         if (content_.size() <= column) content_.resize(column + 1, horizontalHeader()->minimumSectionSize());
-        for (int r = topLeft.row(); r <= bottomRight.row() && r - topLeft.row() < ReportColumns::kMeasuredPerColumn; ++r) {
-            const QModelIndex index = model()->index(r, c);
-            const QVariant font = index.data(Qt::FontRole);
-            const QFontMetricsF metrics(font.isValid() ? font.value<QFont>() : this->font());
-            const int room = beside.Needed(metrics, index.data().toString(), index.data(Qt::CheckStateRole).isValid());
-            if (room > content_[column]) {
-                content_[column] = room;
-                wider = true;
+        auto read = [&](int r) {
+            ReportCell cell;
+            if (const QTableWidgetItem* written = item(r, c)) {
+                cell.Text = written->text();
+                cell.Bold = written->font().bold();
+                if (written->data(Qt::CheckStateRole).isValid()) cell.Checked = written->checkState() == Qt::Checked;
             }
+            return cell;
+        };
+        const int room = ReportColumns::WidestCell(rows, read, estimates, measure, ReportColumns::kMeasuredPerColumn);
+        if (room > content_[column]) {
+            content_[column] = room;
+            wider = true;
         }
     }
     if (!wider) return;

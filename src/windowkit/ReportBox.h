@@ -52,6 +52,10 @@ public:
 
     // The cell at (row, column), made empty when the table has none there yet.
     QTableWidgetItem* CellItem(int row, int column);
+    // Writes a whole column after the table was shown: the text of row r is texts[r] (empty
+    // past its end), aligned so. The column widens to its widest text as Show finds it, in a
+    // bounded number of measurements, where a cell written alone is measured as it is written.
+    void WriteColumn(int column, const std::vector<QString>& texts, Qt::Alignment alignment);
     // Lets the user type into the cell, or stops it; a missing cell is made.
     void SetCellEditable(int row, int column, bool editable);
     bool CellEditable(int row, int column) const;
@@ -74,6 +78,8 @@ private:
     void ApplyWidths();
     // The rules of widths_ for the columns the list has, read once per table and count.
     const std::vector<ReportColumns::Rule>& Rules() const;
+    // Widens each column to the room the texts of its cells in rows `from` to `to` need.
+    void Widen(int from, int to, int firstColumn, int lastColumn);
     void Changed(QTableWidgetItem* cell);
     QTableWidgetItem* MakeItem(const ReportCell& cell, int row, int column) const;
     bool NumericColumn(int column) const;

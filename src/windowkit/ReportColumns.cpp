@@ -83,11 +83,6 @@ std::vector<bool> SampledColumns(const ReportTable& table, int columns)
     return sampled;
 }
 
-// The (estimated width, row) of a column's plain or bold texts.
-struct ColumnTexts {
-    std::vector<std::pair<int, int>> Plain, Bold;
-};
-
 // The widest body of a grid's number columns that were not sampled, at least `found` (the
 // sample's): the columns whose shapes' room exceeds what is found so far are read, widest
 // shape first, until the next one's room is no more than that; a column of unknown shape
@@ -114,6 +109,30 @@ int WidestBody(const ReportGrid& grid, int columns, const std::vector<bool>& sam
 
 } // namespace
 
+int WidestCell(const std::vector<int>& keys, const std::function<ReportCell(int key)>& read, Estimates& estimates,
+               const CellMeasure& measure, int measuredAtMost)
+{
+    auto room = [&](const ReportCell& cell) { return measure(cell.Text, cell.Bold, cell.Checked.has_value()); };
+    auto shown = [](const ReportCell& cell) { return !cell.Text.isEmpty() || cell.Checked; };
+    // No more cells than are measured: each is, with no estimate to order them.
+    if (std::ssize(keys) <= measuredAtMost) {
+        int width = 0;
+        for (const int key : keys)
+            if (const ReportCell cell = read(key); shown(cell)) width = std::max(width, room(cell));
+        return width;
+    }
+    // (estimated width, key) of the plain and of the bold texts.
+    std::vector<std::pair<int, int>> plain, bold;
+    for (const int key : keys) {
+        const ReportCell cell = read(key);
+        if (!shown(cell)) continue;
+        if (cell.Bold) bold.push_back({estimates.Bold.Of(cell.Text, cell.Checked.has_value()), key});
+        else plain.push_back({estimates.Plain.Of(cell.Text, cell.Checked.has_value()), key});
+    }
+    auto measured = [&](int key) { return room(read(key)); };
+    return std::max(CellRoom::Widest(plain, measuredAtMost, measured), CellRoom::Widest(bold, measuredAtMost, measured));
+}
+
 std::vector<Rule> Rules(const QString& widths, int columns)
 {
     std::vector<Rule> rules(Index(std::max(columns, 0)));
@@ -138,32 +157,11 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
                                const Numerics::Progress& progress, const ShapeMeasure& shapeRoom)
 {
     std::vector<int> content(Index(std::max(columns, 0)));
-    CellRoom::WidthEstimate plainEstimate(measure, false), boldEstimate(measure, true);
+    Estimates estimates(measure);
     const int perColumn = MeasuredPerColumn(columns);
-    // The widest of a column's texts in the rows given, plain and bold apart, so that a
-    // short heading in bold is never passed over for longer cells.
-    ColumnTexts texts;
+    // The widest of a column's texts in the rows given.
     auto widest = [&](int column, const std::vector<int>& rows) {
-        auto measured = [&](const ReportCell& cell) { return measure(cell.Text, cell.Bold, cell.Checked.has_value()); };
-        // No more texts than are measured: each is measured as it is read, without estimates.
-        if (static_cast<int>(rows.size()) <= perColumn) {
-            int width = 0;
-            for (const int r : rows) {
-                const ReportCell cell = table.Read(r, column);
-                if (!cell.Text.isEmpty() || cell.Checked) width = std::max(width, measured(cell));
-            }
-            return width;
-        }
-        texts.Plain.clear();
-        texts.Bold.clear();
-        for (const int r : rows) {
-            const ReportCell cell = table.Read(r, column);
-            if (cell.Text.isEmpty() && !cell.Checked) continue;
-            if (cell.Bold) texts.Bold.push_back({boldEstimate.Of(cell.Text, cell.Checked.has_value()), r});
-            else texts.Plain.push_back({plainEstimate.Of(cell.Text, cell.Checked.has_value()), r});
-        }
-        return std::max(CellRoom::Widest(texts.Plain, perColumn, [&](int r) { return measured(table.Read(r, column)); }),
-                        CellRoom::Widest(texts.Bold, perColumn, [&](int r) { return measured(table.Read(r, column)); }));
+        return WidestCell(rows, [&](int r) { return table.Read(r, column); }, estimates, measure, perColumn);
     };
     const ScannedRows rows = Scanned(table);
     std::vector<int> everyRow = rows.Written;

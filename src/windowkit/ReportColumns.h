@@ -5,6 +5,7 @@
 // cells, so that no number or name is cut short. Where the rules together ask for more than
 // the list's width, the percentages and shares give back what they hold beyond their texts.
 #include "windowkit/cells/NumberShape.h"
+#include "windowkit/ReportTable.h"
 #include "windowkit/cells/WidestText.h"
 #include "numerics/Progress.h"
 
@@ -14,7 +15,6 @@
 #include <functional>
 #include <vector>
 
-class ReportTable;
 
 namespace ReportColumns {
 
@@ -63,6 +63,19 @@ constexpr int kScannedGridColumns = 1000;
 
 // The most room any text of a number shape needs (CellRoom::NumberRoom in a list).
 using ShapeMeasure = std::function<int(const CellRoom::NumberShape& shape)>;
+// The estimates of a list's plain and bold texts, each character measured once however many
+// columns they serve.
+struct Estimates {
+    explicit Estimates(const CellMeasure& measure) : Plain(measure, false), Bold(measure, true) {}
+    CellRoom::WidthEstimate Plain, Bold;
+};
+
+// The room the widest of some cells needs, `read(key)` giving the cell of each key: every
+// cell estimated, at most `measuredAtMost` plain and as many bold texts measured (the widest
+// by estimate), and the widest estimate of the others holding too; a short text in bold is
+// never passed over for longer plain ones. An empty cell without a check box needs none.
+int WidestCell(const std::vector<int>& keys, const std::function<ReportCell(int key)>& read, Estimates& estimates,
+               const CellMeasure& measure, int measuredAtMost);
 
 // The room each of the first `columns` columns needs for its widest text. The progress
 // counts the columns scanned (a table of a column per level makes every column's texts).

@@ -17,6 +17,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -136,6 +137,23 @@ TEST_F(CompareGroupsWindowTest, ThreeLevelsLeaveTheTwoSampleTabs)
     Choose(W().GroupMenu(), "Drug");
     EXPECT_TRUE(TwoSampleOptionsEnabled());
     EXPECT_EQ(W().MethodPanel()->currentIndex(), 1);
+}
+
+// A group of many levels costs a fill of the rank-sum popup each time it is listed: choosing
+// a group lists its levels once, and computing again on the same levels lists nothing.
+TEST_F(CompareGroupsWindowTest, ChoosingAGroupListsItsLevelsOnce)
+{
+    Open();
+    QSignalSpy insertions(W().SumMenu()->model(), &QAbstractItemModel::rowsInserted);
+    Choose(W().GroupMenu(), "Plant");
+    EXPECT_EQ(insertions.count(), 1);
+    ASSERT_EQ(W().SumMenu()->count(), 3);
+    EXPECT_EQ(W().SumMenu()->currentText(), W().SumMenu()->itemText(0));
+    window->CompareGroups();
+    EXPECT_EQ(insertions.count(), 1);
+    Choose(W().GroupMenu(), "Drug");
+    EXPECT_EQ(insertions.count(), 2);
+    EXPECT_EQ(W().SumMenu()->count(), 2);
 }
 
 TEST_F(CompareGroupsWindowTest, CopyOfTheIntervalsNamesLevelAndMethodAndWithShiftGivesLatexRows)

@@ -1,6 +1,7 @@
 // The correspondence window through the application, and its analysis on worked tables and
 // against R's singular value decomposition of the Pearson residuals: eigenvalues, the two
 // sides' vectors, the map's labelled points and the scree plot's ranges.
+#include "common/DrawnShapes.h"
 #include "analyses/CorrespondenceWindow.h"
 #include "model/TwoWayTable.h"
 #include "plot/Canvas.h"
@@ -185,10 +186,10 @@ TEST_F(CorrespondenceWindowTest, MapLabelsFollowTheLevelsAndTheScreePlotItsRange
     for (int c = 1; c <= 4; ++c) levels.push_back(W().table().Column[static_cast<std::size_t>(c)].toStdString());
     EXPECT_EQ(Labels(), levels);
     // Each point sits just over its label.
-    const VectorPicture& map = W().MapPlot()->Vectors;
-    for (int i = 1; i < map.Count(); ++i)
-        if (const auto* label = std::get_if<TextShape>(&map.Shapes[static_cast<std::size_t>(i)]))
-            if (const auto* point = std::get_if<OvalShape>(&map.Shapes[static_cast<std::size_t>(i - 1)]))
+    const std::vector<Shape> map = DrawnShapes::Of(W().MapPlot()->Vectors);
+    for (std::size_t i = 1; i < map.size(); ++i)
+        if (const auto* label = std::get_if<TextShape>(&map[i]))
+            if (const auto* point = std::get_if<OvalShape>(&map[i - 1]))
                 EXPECT_NEAR(label->X, point->X, 2.0) << label->Text.toStdString();
     W().PlotPanel()->setCurrentIndex(1);
     EXPECT_EQ(window->CurrentPlot(), W().ScreePlot().get());
@@ -328,7 +329,7 @@ TEST_F(CorrespondenceWindowTest, OpensWithOneAnalysisOfThePairingShownAndRepaint
     ASSERT_FALSE(picture.isNull());
     // 5,003 levels: every point drawn, a label only where it keeps clear of the others.
     int points = 0, labels = 0;
-    for (const Shape& shape : W().MapPlot()->Vectors.Shapes) {
+    for (const Shape& shape : DrawnShapes::Of(W().MapPlot()->Vectors)) {
         points += std::holds_alternative<OvalShape>(shape);
         if (const auto* text = std::get_if<TextShape>(&shape)) labels += text->Text.startsWith(u'I') || text->Text.startsWith(u'g');
     }

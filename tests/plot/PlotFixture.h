@@ -1,5 +1,6 @@
 #pragma once
 // A plot on a 400 x 300 canvas, and small readers of its recorded shapes.
+#include "common/DrawnShapes.h"
 #include "plot/Canvas.h"
 #include "numerics/Arrays.h"
 #include "plot/PlotClass.h"
@@ -16,18 +17,18 @@ protected:
         plot = std::make_unique<PlotClass>(&canvas);
     }
 
-    // Shape i of the picture (0 is the white background).
+    // Shape i of the picture as drawn (0 is the white background; DrawnShapes).
     template <class T>
-    const T& ShapeAt(int i) const
+    T ShapeAt(int i) const
     {
-        return plot->Vectors.Item<T>(i);
+        return std::get<T>(DrawnShapes::Of(plot->Vectors).at(static_cast<std::size_t>(i)));
     }
     template <class T>
-    const T& LastShape() const
+    T LastShape() const
     {
-        return ShapeAt<T>(plot->Vectors.Count() - 1);
+        return ShapeAt<T>(Shapes() - 1);
     }
-    int Shapes() const { return plot->Vectors.Count(); }
+    int Shapes() const { return static_cast<int>(DrawnShapes::Of(plot->Vectors).size()); }
 
     Canvas canvas;
     std::unique_ptr<PlotClass> plot;

@@ -5,6 +5,9 @@
 
 #include "platform/TestDoubles.h"
 #include "plot/Colours.h"
+#include "plot/PictureRenderer.h"
+
+#include <QPainter>
 
 #include <limits>
 
@@ -164,4 +167,46 @@ TEST_F(PlotTest, ClickInPlotIncludesTheEdges)
     EXPECT_TRUE(plot->ClickInPlot(plot->Right, plot->Bottom));
     EXPECT_FALSE(plot->ClickInPlot(plot->Right + 1, plot->Top));
     EXPECT_FALSE(plot->ClickInPlot(plot->Left, plot->Top - 1));
+}
+
+// Points drawn one after another share a run of discs while their size and opacity hold (a
+// point alone stays an oval), and the run draws exactly the discs FillCircle would have
+// recorded one by one, on a bitmap and on a vector device alike, between the other shapes in
+// their order.
+TEST_F(PlotTest, PointsInARunDrawAsTheDiscsOfFillCircle)
+{
+    PlotClass ovals(&canvas);
+    struct Step {
+        double x, y;
+        int kind, size, opacity;
+        bool lineBefore;
+    };
+    const Step steps[] = {
+        {40, 50, 1, 3, 100, false}, {45.3, 52.7, 2, 3, 100, false}, {47.9, 49.2, 3, 3, 100, false},
+        {60, 70, 1, 3, 40, false},  {62.2, 71.6, 4, 5, 40, false},  {90.5, 80.25, 2, 5, 40, true},
+        {91, 81, 5, 5, 40, false},
+    };
+    for (const Step& s : steps) {
+        for (PlotClass* p : {plot.get(), &ovals}) {
+            p->PointSize = s.size;
+            p->Opacity = s.opacity;
+            p->SetColour(Colours::Black);
+            if (s.lineBefore) p->DrawLine(30, 90, 100, 40);
+        }
+        plot->Point(s.x, s.y, s.kind, -1, 1);
+        ovals.SetColour(plot->CurrentColour);
+        ovals.FillCircle(s.x, s.y, s.size);
+    }
+    // The background, a run of three, an oval (the opacity changed), an oval (the size
+    // changed), the line and a run of two.
+    EXPECT_EQ(plot->Vectors.Count(), 6);
+    EXPECT_EQ(RenderImage(plot->Vectors), RenderImage(ovals.Vectors));
+    auto vector = [](const VectorPicture& picture) {
+        QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        RenderPicture(picture, painter, RenderTarget::Vector);
+        return image;
+    };
+    EXPECT_EQ(vector(plot->Vectors), vector(ovals.Vectors));
 }

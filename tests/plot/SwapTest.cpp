@@ -1,5 +1,6 @@
 // Swapped-axis drawing: with swap clear every member equals its twin; with swap set the
 // two coordinates of every point are exchanged.
+#include "common/DrawnShapes.h"
 #include "FakeDataWindow.h"
 #include "PlotFixture.h"
 
@@ -58,10 +59,10 @@ TEST_F(PlotTest, SwapMembersEqualTheirTwinsWhenClearAndExchangeWhenSet)
         for (bool swap : {false, true}) {
             p.Clear();
             c.swapped(swap);
-            const Placed drawn = PlaceOf(p.Vectors.Shapes.back());
+            const Placed drawn = PlaceOf(DrawnShapes::Of(p.Vectors).back());
             p.Clear();
             (swap ? c.twinSet : c.twinClear)();
-            EXPECT_EQ(drawn, PlaceOf(p.Vectors.Shapes.back())) << c.what << (swap ? " set" : " clear");
+            EXPECT_EQ(drawn, PlaceOf(DrawnShapes::Of(p.Vectors).back())) << c.what << (swap ? " set" : " clear");
         }
     }
     EXPECT_TRUE(SameLine([&] { p.Clear(); p.DrawLineSwap(10, 20, 30, 40, true); return LastShape<LineShape>(); }(),

@@ -1,6 +1,7 @@
 #pragma once
 // What the graph windows' tests share: choosing popup items and tabs, and reading back the
 // shapes a plot recorded and the fixture files.
+#include "common/DrawnShapes.h"
 #include "plot/PlotClass.h"
 
 #include <QComboBox>
@@ -54,7 +55,7 @@ template <class Shape>
 std::vector<Shape> ShapesOf(const PlotClass& plot)
 {
     std::vector<Shape> found;
-    for (const auto& shape : plot.Vectors.Shapes)
+    for (const auto& shape : DrawnShapes::Of(plot.Vectors))
         if (const Shape* s = std::get_if<Shape>(&shape)) found.push_back(*s);
     return found;
 }

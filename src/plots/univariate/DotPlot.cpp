@@ -28,7 +28,7 @@ void DrawDotPlot(PlotClass& plot, const DataModel& data, std::vector<double>& x,
     if (!StartValueAxis(plot, x, label, horizontal)) return;
     const int span = plot.WidthSwap(horizontal);
     const int bands = split > 0 && split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
-    ReserveShapes(plot, UBound(x), 1, bands);
+    ReserveShapes(plot, UBound(x), 0, 1, bands);
     if (split <= 0) {
         const int jitter = JitterWidth(span, 0, choice.Jitter);
         DrawDots(plot, data, x, rows, plot.CenterHSwap(horizontal), jitter, 0, choice.Dots);

@@ -41,7 +41,8 @@ void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const std::vector<
         for (double q : {0.25, 0.5, 0.75}) plot.DrawClipLineSwap(lo, q, hi, q, swap);
     }
     const bool coloured = split > 0 && choice.GroupColours;
-    ReserveShapes(plot, UBound(x), 2, GroupCount(data, split));
+    const bool points = plot.PointSize >= 1; // else a staircase of two lines a value
+    ReserveShapes(plot, UBound(x), points ? 1 : 2, points ? 1 : 0, GroupCount(data, split));
     ForEachGroup(data, x, rows, codes, split, [&](const SortedGroup& group, int level) {
         const int n = group.Count();
         const std::vector<double>& v = group.Values;
@@ -92,7 +93,7 @@ void DrawNormalPlot(PlotClass& plot, const DataModel& data, const std::vector<do
     plot.Xmax = hi;
     plot.HorizontalAxis(label);
     const bool coloured = choice.GroupColours;
-    ReserveShapes(plot, n, 1, GroupCount(data, split));
+    ReserveShapes(plot, n, 0, 1, GroupCount(data, split));
     ForEachGroup(data, x, rows, codes, split, [&](const SortedGroup& group, int level) {
         const int count = group.Count();
         const std::vector<double>& v = group.Values;

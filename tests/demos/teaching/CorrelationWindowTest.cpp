@@ -1,4 +1,5 @@
 
+#include "common/DrawnShapes.h"
 #include "CorrelationWindowAccess.h"
 #include "TeachingHarness.h"
 #include "numerics/Descriptive.h"
@@ -28,7 +29,7 @@ protected:
     std::vector<std::pair<double, double>> Discs() const
     {
         std::vector<std::pair<double, double>> discs;
-        for (const Shape& shape : window->Plot()->Vectors.Shapes)
+        for (const Shape& shape : DrawnShapes::Of(window->Plot()->Vectors))
             if (const auto* oval = std::get_if<OvalShape>(&shape)) discs.emplace_back(oval->X - 1, oval->Y - 1);
         return discs;
     }

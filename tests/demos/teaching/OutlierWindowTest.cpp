@@ -1,3 +1,4 @@
+#include "common/DrawnShapes.h"
 #include "OutlierWindowAccess.h"
 
 #include "LeastSquaresTestData.h"
@@ -37,7 +38,7 @@ protected:
     std::vector<OvalShape> Discs() const
     {
         std::vector<OvalShape> discs;
-        for (const Shape& shape : Plot().Vectors.Shapes)
+        for (const Shape& shape : DrawnShapes::Of(Plot().Vectors))
             if (const auto* oval = std::get_if<OvalShape>(&shape)) discs.push_back(*oval);
         return discs;
     }

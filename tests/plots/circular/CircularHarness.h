@@ -2,6 +2,7 @@
 // A circular plot window opened as the program opens it, with readers of what its plot
 // recorded: the points (their centres and distances from the circle's centre), the lines, the
 // filled figures and the texts; and the fixtures of tests/fixtures/plots/circular.
+#include "common/DrawnShapes.h"
 #include "common/ChildWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "CircularWindowAccess.h"
@@ -77,7 +78,7 @@ protected:
     {
         std::vector<Point> points;
         const double diameter = 2.0 * Plot().PointSize;
-        for (const Shape& shape : Picture().Shapes) {
+        for (const Shape& shape : DrawnShapes::Of(Picture())) {
             const auto* oval = std::get_if<OvalShape>(&shape);
             if (!oval || oval->BorderOpacity > 0 || oval->Width != diameter) continue;
             points.push_back({oval->X - 1, oval->Y - 1, oval->FillColour}); // FillCircle draws one pixel down-right

@@ -3,6 +3,7 @@
 // outlines, lines and texts in drawing order, each rectangle as the drawing routine passed
 // it (left, top, width, height); and the key-value reference files that R scripts wrote
 // beside the fixtures under tests/fixtures/plots.
+#include "common/DrawnShapes.h"
 #include "plot/Shapes.h"
 
 #include <QFile>
@@ -57,7 +58,7 @@ inline std::vector<LineShape> Lines(const VectorPicture& picture)
 // True when every coordinate and size the picture holds is finite.
 inline bool AllFinite(const VectorPicture& picture)
 {
-    for (const Shape& shape : picture.Shapes) {
+    for (const Shape& shape : DrawnShapes::Of(picture)) {
         bool finite = true;
         std::visit(
             [&](const auto& s) {
@@ -70,7 +71,7 @@ inline bool AllFinite(const VectorPicture& picture)
                                  std::isfinite(segment.X2) && std::isfinite(segment.Y2);
                 } else if constexpr (std::is_same_v<S, TextShape>)
                     finite = std::isfinite(s.X) && std::isfinite(s.Y);
-                else
+                else if constexpr (!std::is_same_v<S, DiscRunShape>) // none left, each drawn as an oval
                     finite = std::isfinite(s.X) && std::isfinite(s.Y) && std::isfinite(s.Width) && std::isfinite(s.Height);
             },
             shape);

@@ -3,6 +3,7 @@
 // what its plot holds: the slots' levels and whole labels, and in the display list the mean
 // markers (full-opacity discs), dots (the discs at 40%), bars (vertical black lines) and the
 // hit list.
+#include "common/DrawnShapes.h"
 #include "common/ChildWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "EffectsWindowAccess.h"
@@ -91,7 +92,7 @@ protected:
     std::vector<EffectsTest::Disc> Discs(double opacity) const
     {
         std::vector<EffectsTest::Disc> discs;
-        for (const Shape& shape : Plot().Vectors.Shapes)
+        for (const Shape& shape : DrawnShapes::Of(Plot().Vectors))
             if (const auto* oval = std::get_if<OvalShape>(&shape); oval && oval->FillOpacity == opacity)
                 discs.push_back({oval->X - 1, oval->Y - 1, oval->FillColour});
         return discs;

@@ -1,5 +1,6 @@
 // The two-sample plots window's Glimmet tab with a fixed random sequence: the packing's
 // spacing, the multiplier search and its bound, the symbol sizes, selection by clicking.
+#include "common/DrawnShapes.h"
 #include "QQWindowHarness.h"
 
 #include "data/DataSheetView.h"
@@ -35,7 +36,7 @@ struct Symbol {
 std::vector<Symbol> Symbols(const VectorPicture& picture)
 {
     std::vector<Symbol> symbols;
-    for (const Shape& shape : picture.Shapes) {
+    for (const Shape& shape : DrawnShapes::Of(picture)) {
         if (const auto* oval = std::get_if<OvalShape>(&shape))
             symbols.push_back({oval->X - 0.85, oval->Y - 0.85, oval->Width / 2});
         else if (const auto* rect = std::get_if<RectShape>(&shape); rect && rect->FillOpacity == 80)

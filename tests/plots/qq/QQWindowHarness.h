@@ -1,6 +1,7 @@
 #pragma once
 // The two-sample plots window opened through the application, with readers of its plot's
 // points, rank path and band, and the data the tests give it.
+#include "common/DrawnShapes.h"
 #include "QQWindowAccess.h"
 
 #include "../common/GraphWindowHarness.h"
@@ -48,7 +49,7 @@ protected:
     std::vector<std::pair<double, double>> Points() const
     {
         std::vector<std::pair<double, double>> points;
-        for (const Shape& shape : Picture().Shapes)
+        for (const Shape& shape : DrawnShapes::Of(Picture()))
             if (const auto* oval = std::get_if<OvalShape>(&shape))
                 points.emplace_back(PlotTest::DataX(Plot(), oval->X - 1), PlotTest::DataY(Plot(), oval->Y - 1));
         return points;

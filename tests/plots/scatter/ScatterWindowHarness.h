@@ -2,6 +2,7 @@
 // A bivariate plots window opened as the program opens it: the data window shown in the frame
 // as the front one, Visualize > Bivariate Plots dispatched through the application. With the
 // means to choose popup items and read the shapes the plot recorded.
+#include "common/DrawnShapes.h"
 #include "ScatterWindowAccess.h"
 #include "common/ChildWindowAccess.h"
 
@@ -80,7 +81,7 @@ protected:
     int Count() const
     {
         int n = 0;
-        for (const Shape& shape : Plot().Vectors.Shapes) n += std::holds_alternative<T>(shape);
+        for (const Shape& shape : DrawnShapes::Of(Plot().Vectors)) n += std::holds_alternative<T>(shape);
         return n;
     }
     // Segments per curve traced every step pixels across the frame.

@@ -1,5 +1,6 @@
 // The trivariate plots window through the application: its controls and initial choices,
 // the redraws, the turning view and click selection, titles, path, keys and menu commands.
+#include "common/DrawnShapes.h"
 #include "Plot3DHarness.h"
 #include "common/DataWindowAccess.h"
 #include "common/DrawnText.h"
@@ -248,11 +249,11 @@ TEST_F(Plot3DWindowTest, GreyObservationPath)
     const auto path = LinesIn(Grey());
     ASSERT_EQ(path.size(), 271u);
     // The path lies beneath the points: every grey line comes before the first point.
-    std::size_t lastLine = 0, firstPoint = Plot().Vectors.Shapes.size();
-    for (std::size_t i = 0; i < Plot().Vectors.Shapes.size(); ++i) {
-        if (const auto* line = std::get_if<LineShape>(&Plot().Vectors.Shapes[i]); line && line->BorderColour == Grey())
-            lastLine = i;
-        if (std::holds_alternative<OvalShape>(Plot().Vectors.Shapes[i])) firstPoint = std::min(firstPoint, i);
+    const std::vector<Shape> drawn = DrawnShapes::Of(Plot().Vectors);
+    std::size_t lastLine = 0, firstPoint = drawn.size();
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (const auto* line = std::get_if<LineShape>(&drawn[i]); line && line->BorderColour == Grey()) lastLine = i;
+        if (std::holds_alternative<OvalShape>(drawn[i])) firstPoint = std::min(firstPoint, i);
     }
     EXPECT_LT(lastLine, firstPoint);
     // Segment k joins case k to case k + 1, at their points' pixels.

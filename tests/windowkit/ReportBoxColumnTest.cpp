@@ -1,0 +1,35 @@
+// A column a window writes whole after its table was shown (the estimates beside the terms
+// of a regression): measured once it is whole, it still widens to its widest text, wherever
+// that text stands among many.
+#include "windowkit/ReportBox.h"
+#include "windowkit/ReportTable.h"
+
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+TEST(ReportBoxColumn, AColumnWrittenWholeWidensToItsWidestTextWhereverItStands)
+{
+    // Far more rows than are measured one by one: narrow digits everywhere but one short
+    // text of wide letters, first, in the middle or last.
+    constexpr int kRows = 3000;
+    const QString wide = QStringLiteral("WMWMWMWMWMWMWMWM");
+    for (const int at : {0, kRows / 2, kRows - 1}) {
+        ReportBox box;
+        ReportTable table;
+        for (int r = 0; r < kRows; ++r) table.AddRow(QStringLiteral("x%1").arg(r));
+        table.ColumnCount = 2;
+        table.ColumnWidths = QStringLiteral("40,10");
+        box.Show(table);
+        std::vector<QString> texts(kRows, QStringLiteral("1.11111111"));
+        texts[static_cast<std::size_t>(at)] = wide;
+        box.WriteColumn(1, texts, Qt::AlignRight | Qt::AlignVCenter);
+        EXPECT_EQ(box.CellText(at, 1), wide) << at;
+        EXPECT_EQ(box.CellText(at == 0 ? 1 : 0, 1), QStringLiteral("1.11111111")) << at;
+        EXPECT_TRUE(box.CellItem(at, 1)->textAlignment() & Qt::AlignRight) << at;
+        EXPECT_GE(box.columnWidth(1), std::ceil(QFontMetricsF(box.font()).horizontalAdvance(wide))) << at;
+    }
+}
