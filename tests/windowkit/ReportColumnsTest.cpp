@@ -151,18 +151,24 @@ TEST(ReportColumnContent, AShorterTextOfWideLettersIsFoundTheWidest)
     }
 }
 
+// The grid of a summary by levels, a column per level after the labels' column: a heading
+// row, then sixteen summaries.
+ReportGrid SummaryByLevels(int levels)
+{
+    ReportGrid grid;
+    grid.Rows = 17;
+    grid.Columns = levels + 1;
+    grid.HeadingRows = 1;
+    return grid;
+}
+
 TEST(ReportColumnContent, AGridOfManyNumberColumnsIsReadInASampleOfThem)
 {
     // A summary by 50,000 levels, a column per level: the level names in its heading row,
     // then sixteen summaries of each level. Every heading is read; the summaries of a sample
     // of the columns, whose widest sets every summary column.
     const int levels = 50000;
-    ReportTable table;
-    table.ColumnCount = levels + 1;
-    ReportGrid grid;
-    grid.Rows = 17;
-    grid.Columns = levels + 1;
-    grid.HeadingRows = 1;
+    ReportGrid grid = SummaryByLevels(levels);
     int bodyRead = 0;
     grid.Cell = [&](int row, int column) {
         if (column == 0) return ReportCell{QStringLiteral("Summary %1").arg(row), false, {}};
@@ -170,6 +176,8 @@ TEST(ReportColumnContent, AGridOfManyNumberColumnsIsReadInASampleOfThem)
         ++bodyRead;
         return ReportCell{row == 5 ? QStringLiteral("2.25") : QStringLiteral("0"), false, {}};
     };
+    ReportTable table;
+    table.ColumnCount = levels + 1;
     table.SetGrid(std::move(grid));
     const std::vector<int> widths = ReportColumns::ContentWidths(table, levels + 1, Proportional);
     EXPECT_LE(bodyRead, 2 * 16 * ReportColumns::kScannedGridColumns);
@@ -187,12 +195,7 @@ TEST(ReportColumnContent, AWiderBodyOutsideTheSampleIsFoundByItsShape)
     // and are not read.
     const int levels = 50000;
     const int wide = 31416; // not among the columns 1 + round(i * 49999 / 999) sampled
-    ReportTable table;
-    table.ColumnCount = levels + 1;
-    ReportGrid grid;
-    grid.Rows = 17;
-    grid.Columns = levels + 1;
-    grid.HeadingRows = 1;
+    ReportGrid grid = SummaryByLevels(levels);
     std::vector<int> bodyRead(static_cast<std::size_t>(levels + 1));
     grid.Cell = [&](int row, int column) {
         if (column == 0) return ReportCell{QStringLiteral("Summary %1").arg(row), false, {}};
@@ -205,6 +208,8 @@ TEST(ReportColumnContent, AWiderBodyOutsideTheSampleIsFoundByItsShape)
         return std::vector<CellRoom::NumberShape>{{1, false, false},
                                                   column == wide ? CellRoom::NumberShape{8, true, true} : CellRoom::NumberShape{3, false, true}};
     };
+    ReportTable table;
+    table.ColumnCount = levels + 1;
     table.SetGrid(std::move(grid));
     // The most a shape needs in the proportional font: digits and minus 9, the point 4.
     auto shapeRoom = [](const CellRoom::NumberShape& shape) {
