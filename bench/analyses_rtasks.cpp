@@ -89,7 +89,10 @@ void BM_SummaryByLevels1e6(benchmark::State& state)
     ReportBox list;
     list.resize(440, 300);
     for (auto _ : state) list.Show(Stats::StatisticsTable(f.data.Model(), f.choice));
-    state.counters["columns"] = list.columnCount();
+    // A column per level and the labels' column, or the step measured nothing. (No counter:
+    // the other benchmarks of this program have none, and a counter in one run only stops
+    // the CSV report that scripts/bench-against-r reads.)
+    if (list.columnCount() != Values / 2 + 1) state.SkipWithError("the summary by levels was not shown whole");
 }
 BENCHMARK(BM_SummaryByLevels1e6)->Unit(benchmark::kMillisecond);
 
