@@ -22,14 +22,6 @@ using Arrays::At;
 
 namespace {
 
-// The sheet column (from 0) of categorical variable k; -1 when it has none.
-int ColumnOfCategorical(const DataModel& data, int k)
-{
-    for (int c = 1; c <= UBound(data.Variable); ++c)
-        if (data.CategoricalOfColumn(c) == k) return c - 1;
-    return -1;
-}
-
 // The characters of a value or a variable name that the window shows and measures at most:
 // a longer one shows its beginning and an ellipsis (the whole value still decides which
 // observations are in the slice). Laying out a value of a million characters takes
@@ -85,7 +77,7 @@ void CutWindow::ShowValues()
 {
     listed_ = TextIndex();
     // The values of the chosen variable's column in the order they first occur.
-    const int column = DataSet ? ColumnOfCategorical(DataSet->Model(), Variable()) : -1;
+    const int column = DataSet ? DataSet->Model().ColumnOfCategorical(Variable()) - 1 : -1;
     for (int r = 0; column >= 0 && r < DataSet->Model().Observations && r < DataSet->Model().Sheet->RowCount(); ++r) {
         const QString& value = DataSet->Model().Sheet->Cell(r, column);
         if (!value.isEmpty()) listed_.Insert(value);

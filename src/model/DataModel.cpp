@@ -20,16 +20,8 @@ int Position(const std::vector<QString>& list, const QString& name)
     return 0;
 }
 
-int Entry(const std::vector<int>& list, int c) { return c >= 1 && c <= UBound(list) ? list[At(c)] : 0; }
+int Entry(const std::vector<int>& list, int i) { return i >= 1 && i <= UBound(list) ? list[At(i)] : 0; }
 
-// The column whose entry is k; 0 for none.
-int ColumnOf(const std::vector<int>& list, int k)
-{
-    if (k < 1) return 0;
-    for (int c = 1; c <= UBound(list); ++c)
-        if (list[At(c)] == k) return c;
-    return 0;
-}
 
 bool Flag(const std::vector<bool>& flags, int k) { return k >= 1 && k <= UBound(flags) && flags[At(k)]; }
 
@@ -40,8 +32,8 @@ int DataModel::ContinuousID(const QString& name) const { return Position(Continu
 int DataModel::VariableID(const QString& name) const { return Position(Variable, name); }
 int DataModel::CategoricalOfColumn(int c) const { return Entry(categoricalOfColumn_, c); }
 int DataModel::NumericOfColumn(int c) const { return Entry(numericOfColumn_, c); }
-int DataModel::ColumnOfCategorical(int k) const { return ColumnOf(categoricalOfColumn_, k); }
-int DataModel::ColumnOfNumeric(int k) const { return ColumnOf(numericOfColumn_, k); }
+int DataModel::ColumnOfCategorical(int k) const { return Entry(columnOfCategorical_, k); }
+int DataModel::ColumnOfNumeric(int k) const { return Entry(columnOfNumeric_, k); }
 
 bool DataModel::IsCategorical(const QString& name) const
 {

@@ -105,4 +105,7 @@ protected:
 
     std::vector<int> categoricalOfColumn_{0};
     std::vector<int> numericOfColumn_{0};
+    // Their inverses, by variable, so that a popup of every variable is filled in one pass.
+    std::vector<int> columnOfCategorical_{0};
+    std::vector<int> columnOfNumeric_{0};
 };

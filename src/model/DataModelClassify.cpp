@@ -210,6 +210,15 @@ int CategoricalTexts(const CellColumn& cells, int observations, bool markersMiss
     return values;
 }
 
+// The column of each of `count` variables, from the variable of each column (0 for none).
+std::vector<int> ColumnsOfVariables(const std::vector<int>& variableOfColumn, int count)
+{
+    std::vector<int> columns(At(count) + 1, 0);
+    for (int c = 1; c <= UBound(variableOfColumn); ++c)
+        if (const int k = variableOfColumn[At(c)]; k >= 1 && k <= count) columns[At(k)] = c;
+    return columns;
+}
+
 } // namespace
 
 bool DataModel::Build(const Parallel::Report& progress)
@@ -357,6 +366,8 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
     }, parallel, &fillingSteps);
     if (fillingSteps.Stopped()) return false;
     for (int b = 1; b <= numerics; ++b) IntegerValued[At(b)] = integerValued[At(b)] != 0;
+    columnOfCategorical_ = ColumnsOfVariables(categoricalIndex, UBound(CategoricalVariable));
+    columnOfNumeric_ = ColumnsOfVariables(numericIndex, UBound(ContinuousVariable));
     categoricalOfColumn_ = std::move(categoricalIndex);
     numericOfColumn_ = std::move(numericIndex);
     return true;

@@ -21,15 +21,6 @@ using Arrays::At;
 
 namespace {
 
-// The column (from 1) of the categorical variable k: the one the classification found it in,
-// so that headings differing only in letter case keep their own columns; 0 for none.
-int ColumnOfCategorical(const DataModel& data, int k)
-{
-    for (int c = 1; k >= 1 && c <= UBound(data.Variable); ++c)
-        if (data.CategoricalOfColumn(c) == k) return c;
-    return 0;
-}
-
 // The tabs, in the panel's order.
 enum Page { BarPage, AreaPage };
 
@@ -95,7 +86,7 @@ void BarWindow::ReadFields()
     chosen_.VID = ChosenCategorical(data, VariableMenu);
     // A variable no longer categorical still has its column, which the chart draws as
     // cells without levels: found by its heading, spelled exactly so first.
-    chosen_.Column = chosen_.VID >= 1 ? ColumnOfCategorical(data, chosen_.VID) : data.VariableID(chosen_.Name);
+    chosen_.Column = chosen_.VID >= 1 ? data.ColumnOfCategorical(chosen_.VID) : data.VariableID(chosen_.Name);
     chosen_.KID = 0;
     // The "None" item is the popup's first, whatever the variables are called.
     chosen_.Split = GroupMenu->currentIndex() >= 1;
