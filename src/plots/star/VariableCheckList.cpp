@@ -42,7 +42,7 @@ int VariableCheckList::Column(int row) const
 int VariableCheckList::SelectedColumn() const
 {
     const QList<QListWidgetItem*> chosen = selectedItems();
-    return chosen.isEmpty() ? 0 : chosen.front()->data(Qt::UserRole).toInt();
+    return chosen.isEmpty() ? 0 : Column(row(chosen.front()));
 }
 
 QMimeData* VariableCheckList::mimeData(const QList<QListWidgetItem*>& items) const
