@@ -41,6 +41,7 @@ QString MeanText(const std::vector<double>& values)
 void ModelTermList::Build(const DataModel& data, int responseColumn)
 {
     rows_.clear();
+    leftOut_.clear();
     rows_.push_back({QStringLiteral("Constant"), TermKind::Constant, {}, {}, QStringLiteral("1"), 1.0});
     for (int c = 1; c <= UBound(data.Variable); ++c) {
         if (c == responseColumn) continue;
@@ -48,6 +49,13 @@ void ModelTermList::Build(const DataModel& data, int responseColumn)
         if (data.IsCategoricalColumn(c)) {
             const int k = data.CategoricalOfColumn(c);
             const int levels = k >= 1 && k <= UBound(data.Groups) && k <= UBound(data.Group) ? data.Groups[At(k)] : 0;
+            if (levels > MostIndicatorLevels) {
+                leftOut_.push_back(QStringLiteral("Too many levels of %1 to list an indicator each: %2 (at most %3).")
+                                       .arg(name)
+                                       .arg(levels)
+                                       .arg(MostIndicatorLevels));
+                continue;
+            }
             for (int j = 1; j <= levels - 1; ++j) {
                 const TermFactor factor{c, name, true, data.Group[At(k)].Name[At(j)]};
                 const int r = Count();

@@ -7,7 +7,10 @@
 // values its value multiplies) beside its text, so a variable named "a*b" or "x^2" is one
 // factor and a composed row of any depth is the product of all its factors; the text is
 // only a label. Each row also keeps its tick and the value at which the prediction is
-// taken: the text shown and the number used, at full precision.
+// taken: the text shown and the number used, at full precision. A categorical variable of
+// more than MostIndicatorLevels levels gets no rows: a list of an indicator per level of an
+// identifier could not be read, and a model of them could not be fitted; the list names it
+// instead.
 #include "model/ModelFactors.h"
 
 #include <QString>
@@ -30,11 +33,16 @@ struct ModelTermRow {
 
 class ModelTermList {
 public:
+    static constexpr int MostIndicatorLevels = 200;
+
     // "Constant" (value 1), then every column of the data window but the response's, in
     // column order: a categorical one's indicator rows for levels 1 to k - 1 (value 0, its
     // last level the reference), a numeric one's row (value its mean over the present values
     // inside the slice). Nothing is ticked.
     void Build(const DataModel& data, int responseColumn);
+    // The sentence for each categorical variable of too many levels to list, in column order:
+    // "Too many levels of Id to list an indicator each: 100000 (at most 200)."
+    const std::vector<QString>& LeftOut() const { return leftOut_; }
 
     const std::vector<ModelTermRow>& Rows() const { return rows_; }
     const ModelTermRow& Row(int r) const { return rows_.at(static_cast<std::size_t>(r)); }
@@ -75,6 +83,7 @@ public:
 private:
     bool Append(ModelTermRow row);
     std::vector<ModelTermRow> rows_;
+    std::vector<QString> leftOut_;
 };
 
 // The mean of a variable as a variable row shows it: decimals from its standard error

@@ -2,6 +2,7 @@
 
 #include "analyses/StatsTables.h"
 #include "data/DataWindow.h"
+#include "numerics/Arrays.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
@@ -9,6 +10,29 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+// Levels from which a table of a row or a column per level takes half a second or more to
+// compute and show (release build, one core).
+constexpr int kLongTableLevels = 100000;
+
+// The most levels that the chosen table gives a row or a column each: the variable's when
+// it is categorical, the By variable's when it is not continuous.
+int ListedLevels(const DataModel& data, const Stats::Choice& choice)
+{
+    auto levels = [&data](int column) {
+        const int k = data.CategoricalOfColumn(column);
+        return k >= 1 && k <= UBound(data.Groups) ? data.Groups[Arrays::At(k)] : 0;
+    };
+    const int rows = data.IsCategoricalColumn(choice.Variable) ? levels(choice.Variable) : 0;
+    const int columns = !choice.NoBy && !data.IsContinuousColumn(choice.By) ? levels(choice.By) : 0;
+    return std::max(rows, columns);
+}
+
+} // namespace
 
 StatsWindow::StatsWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Summary Statistics"), QSize(430, 440), QSize(430, 320),
@@ -69,9 +93,12 @@ void StatsWindow::Refresh()
 {
     if (!AllowPlot || !DataSet) return;
     // A table of a column per level of a By variable of many levels makes every column's
-    // texts to size it: seconds for hundreds of thousands of levels.
-    LongWork work(this, QStringLiteral("Computing the statistics of %1...").arg(VariableMenu->currentText()));
-    const ReportTable table = Stats::StatisticsTable(DataSet->Model(), CurrentChoice());
+    // texts to size it: seconds for hundreds of thousands of levels. Its summaries take long
+    // too, and report no steps, so the busy cursor shows before they start.
+    const Stats::Choice choice = CurrentChoice();
+    LongWork work(this, QStringLiteral("Computing the statistics of %1...").arg(VariableMenu->currentText()),
+                  ListedLevels(DataSet->Model(), choice) >= kLongTableLevels);
+    const ReportTable table = Stats::StatisticsTable(DataSet->Model(), choice);
     work.Step(0, table.ColumnCount.value_or(0));
     StatsBox->Show(table, work.Reporter());
 }

@@ -37,7 +37,12 @@ void TermListPanel::Show()
         const int row = table.AddRow(terms_.Row(r).Text);
         if (r > 0 || constant_ == Constant::Chosen) table.CellCheck(row, 0, terms_.Row(r).Ticked);
     }
+    // Below the terms, the variables left out, each in a sentence: no term, never chosen.
+    for (const QString& sentence : terms_.LeftOut()) table.AddRow(sentence);
     box_->Show(table);
+    for (int r = terms_.Count(); r < box_->rowCount(); ++r)
+        for (int c = 0; c < box_->columnCount(); ++c)
+            if (QTableWidgetItem* note = box_->CellItem(r, c)) note->setFlags(Qt::ItemIsEnabled);
     if (constant_ == Constant::Always && box_->rowCount() > 0) {
         QTableWidgetItem* constant = box_->CellItem(0, 0);
         constant->setFlags(constant->flags() & ~Qt::ItemIsUserCheckable);

@@ -78,12 +78,15 @@ void LabelWindow::DrawLevels(int h)
     int m = 0;
     for (int k = 1; k <= UBound(Labels); ++k)
         if (!Labels[At(k)].isEmpty()) ++m;
-    setFixedHeight(m * (h + 2) + 4);
+    // A line saying "1 more level" would take the room of that level's own row.
+    const int listed = m <= MostLevelRows + 1 ? m : MostLevelRows;
+    const int rows = m > listed ? listed + 1 : listed;
+    setFixedHeight(rows * (h + 2) + 4);
     LabelCanvas->resize(LabelCanvas->width(), height());
     plot_ = std::make_unique<PlotClass>(LabelCanvas);
     plot_->Clear();
     int r = 1;
-    for (int k = 1; k <= UBound(Labels); ++k) {
+    for (int k = 1; k <= UBound(Labels) && r <= listed; ++k) {
         const QString& label = Labels[At(k)];
         if (label.isEmpty()) continue;
         const double y = RowCentre(r, h);
@@ -94,6 +97,12 @@ void LabelWindow::DrawLevels(int h)
         plot_->DrawStringLeft(text, 16, y);
         rowTexts_.push_back(text);
         ++r;
+    }
+    if (m > listed) {
+        plot_->SetColour(Colours::Black);
+        const QString more = QStringLiteral("%1 more levels not shown").arg(m - listed);
+        plot_->DrawStringLeft(more, 16, RowCentre(r, h));
+        rowTexts_.push_back(more);
     }
 }
 

@@ -2,7 +2,10 @@
 // The floating colour legend of a data window: a scale of shades while a numeric variable
 // shades the observations, or one row per level (its colour, label and count) while a
 // variable colours by level. It sizes itself to its contents at every drawing; closing it
-// switches its data window's colouring off. Graphs::CreateColourLabels and
+// switches its data window's colouring off. A level legend lists at most MostLevelRows
+// levels (the most frequent: levels come in order of frequency) and then a line saying how
+// many more there are, so that a variable of thousands of levels still gives a legend that
+// fits on the screen and is drawn in a moment. Graphs::CreateColourLabels and
 // CreateShadeLabels (plot/Legends.h) fill it.
 #include "data/FloatingWindow.h"
 #include "plot/Legends.h"
@@ -19,6 +22,8 @@ class PlotClass;
 class LabelWindow final : public FloatingWindow {
     Q_OBJECT
 public:
+    static constexpr int MostLevelRows = 50;
+
     LabelWindow();
     ~LabelWindow() override;
 

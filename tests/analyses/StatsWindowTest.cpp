@@ -359,6 +359,36 @@ TEST_F(StatsWindowTest, TooManyLevelsToTabulateIsSaidAndASmallerVariableStillWor
     EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "odd|1600", "even|1600"}));
 }
 
+// Y by Id of 100,000 levels computes its summaries before it reports a step: the busy
+// cursor shows before that work starts, not once it is done. No time passes on the clock
+// here, so only the sizes of the table can show it; an event posted as the choice is made is
+// handled at the first drawing of the screen, and sees the cursor then.
+TEST_F(StatsWindowTest, ATableOfAColumnPerLevelOfManyLevelsShowsTheBusyCursorFromTheStart)
+{
+    QString text = QStringLiteral("Id\tY\n");
+    for (int k = 1; k <= 100000; ++k) text += QStringLiteral("ID%1\t%2.5\n").arg(k).arg(k % 997);
+    OpenText(text);
+    Choose(W().VariableMenu(), "Y");
+    Platform::ManualClock clock;
+    struct Probe final : QObject {
+        int Events = 0;
+        bool Busy = false;
+        bool event(QEvent*) override
+        {
+            ++Events;
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            Busy = cursor && cursor->shape() == Qt::WaitCursor;
+            return true;
+        }
+    } probe;
+    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+    Choose(W().GroupMenu(), "Id");
+    EXPECT_EQ(probe.Events, 1);
+    EXPECT_TRUE(probe.Busy);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(W().StatsBox()->columnCount(), 100001);
+}
+
 TEST_F(StatsWindowTest, ALongTableShowsTheBusyCursorOnlyWhileItRunsAndDropsTheInputMadeMeanwhile)
 {
     // Y by Id of 3,000 levels, each twice: a column per level.

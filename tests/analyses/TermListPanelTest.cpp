@@ -93,4 +93,40 @@ TEST(TermListPanel, AnIndicatorTurnsBetweenZeroAndOneByItsNumber)
     EXPECT_EQ(terms.Row(1).Number, 3.5);
 }
 
+// A text column of more levels than the list offers indicators for (an identifier, say)
+// gets no rows: the list names it below the terms, in a row that cannot be ticked or
+// chosen for a product.
+TEST(TermListPanel, AColumnOfTooManyLevelsIsNamedBelowTheTermsInsteadOfListed)
+{
+    struct Case {
+        int levels;
+        int termRows;       // the constant, x, and Id's indicators
+        const char* note;   // the row below them; null: none
+    };
+    const Case cases[] = {
+        {ModelTermList::MostIndicatorLevels, ModelTermList::MostIndicatorLevels + 1, nullptr},
+        {ModelTermList::MostIndicatorLevels + 1, 2, "Too many levels of Id to list an indicator each: 201 (at most 200)."},
+        {5000, 2, "Too many levels of Id to list an indicator each: 5000 (at most 200)."},
+    };
+    for (const Case& c : cases) {
+        QString text = QStringLiteral("y\tx\tId\n");
+        for (int k = 1; k <= c.levels; ++k) text += QStringLiteral("%1\t%1.5\tID%1\n").arg(k);
+        const auto data = AnalysesTest::DataFromText(text);
+        QWidget window;
+        TermListPanel panel(&window, TermListPanel::Constant::Chosen, [&]() -> const DataModel* { return &data->Model(); });
+        panel.Build(data->Model(), data->Model().VariableID(QStringLiteral("y")));
+        TermListBox& box = *panel.Box();
+        EXPECT_EQ(panel.Terms().Count(), c.termRows) << c.levels;
+        ASSERT_EQ(box.rowCount(), c.termRows + (c.note ? 1 : 0)) << c.levels;
+        if (!c.note) continue;
+        const int note = c.termRows;
+        EXPECT_EQ(box.CellText(note, 0), c.note);
+        EXPECT_FALSE(box.CellCheckable(note, 0));
+        // x and the note chosen together: one factor, so the button offers x's square.
+        box.selectAll();
+        EXPECT_EQ(box.SelectedRows(), (std::vector<int>{0, 1}));
+        EXPECT_EQ(panel.AddButton()->text(), "Add Square");
+    }
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 #include "plot/Colours.h"
+#include "plot/PlotClass.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -156,6 +157,39 @@ TEST(Colouring, ByLevelWithLegendAndClosingTheLegend)
     data->ColourObservations();
     EXPECT_EQ(data->Model().ColourVariable, 0);
     EXPECT_FALSE(data->Model().Colour);
+}
+
+// A legend of many levels lists the most frequent and says how many more there are, so
+// that it fits on the screen and is drawn in a moment.
+TEST(Colouring, ALegendOfManyLevelsListsTheMostFrequentAndCountsTheRest)
+{
+    struct Case {
+        int levels;
+        int rows;
+        const char* last; // the legend's last line; null: a level's, "... (1)"
+    };
+    const Case cases[] = {
+        {50, 50, nullptr},
+        {51, 51, nullptr}, // one level more takes the row a line about it would take
+        {52, 51, "2 more levels not shown"},
+        {3000, 51, "2950 more levels not shown"},
+    };
+    for (const Case& c : cases) {
+        // L1 the most frequent, then the others once each, in the order they come.
+        QString text = QStringLiteral("G\nL1\n");
+        for (int k = 1; k <= c.levels; ++k) text += QStringLiteral("L%1\n").arg(k);
+        auto data = Load(text);
+        data->ColourBy(1);
+        const LabelWindow* legend = data->ColourLabels();
+        ASSERT_TRUE(legend);
+        const std::vector<QString>& rows = legend->RowTexts();
+        ASSERT_EQ(static_cast<int>(rows.size()), c.rows) << c.levels;
+        EXPECT_EQ(rows.front(), "L1 (2)") << c.levels;
+        if (c.last) EXPECT_EQ(rows.back(), c.last) << c.levels;
+        else EXPECT_TRUE(rows.back().startsWith(u'L') && rows.back().endsWith(QStringLiteral(" (1)"))) << c.levels;
+        const int h = legend->Plot()->g.TextHeight();
+        EXPECT_EQ(legend->height(), c.rows * (h + 2) + 4) << c.levels;
+    }
 }
 
 TEST(Slices, TicksRestrictTheObservationsAndUpdateChildrenAtOnce)
