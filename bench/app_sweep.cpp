@@ -10,15 +10,95 @@
 //                                                         LIMIT: seconds before a child is stopped
 //   SWEEP_ONLY=EditSlice,AnalyseChiSquare bench_app_sweep ...  only the commands named
 //   SWEEP_STEPS=1 bench_app_sweep ...   each step's wall and processor seconds on the standard error
+//
+// After the windows, steps a user takes beside setting every popup to Id, each in a
+// process of its own and named as SWEEP_ONLY takes them: ColourById (Edit > Colour > Id,
+// its legend drawn), StatisticsYById (Summarize > Statistics of Y by Id, a column per level)
+// and MultipleRegressionTerms (Analyze > Multiple Regression, whose term list holds the
+// text columns).
 #include "../tests/app/WindowSweep.h"
 #include "WindowMeasures.h"
 
 #include "app/Application.h"
+#include "data/EditColourMenuItem.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+namespace {
+
+// A step beside the window sweep: its name (for SWEEP_ONLY), its caption, and what it does
+// in the child process, timed step by step.
+struct Extra {
+    const char* Name;
+    const char* Caption;
+    std::function<void(App&, Platform::RecordingMessageBox&, Sweep::Outcome&)> Act;
+};
+
+// Times act as one step of the outcome, the events it leaves run.
+void TimedStep(Sweep::Outcome& outcome, const std::function<void()>& act)
+{
+    QElapsedTimer timer;
+    timer.start();
+    act();
+    Sweep::Settle();
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    if (outcome.Steps == 0) outcome.Open = seconds;
+    ++outcome.Steps;
+    outcome.Total += seconds;
+    outcome.Slowest = std::max(outcome.Slowest, seconds);
+}
+
+// Opens the command's window, then sets its popups in turn, the first offering each text to it.
+void OpenAndSet(App& app, const char* command, const QStringList& choices, Sweep::Outcome& outcome)
+{
+    const QSet<QWidget*> before = Sweep::Windows();
+    TimedStep(outcome, [&] { app.Dispatch(QString::fromLatin1(command)); });
+    QWidget* window = nullptr;
+    for (QWidget* made : Sweep::Windows())
+        if (!before.contains(made) && made->isVisible()) window = made;
+    outcome.Opened = window != nullptr;
+    if (!window) return;
+    const QList<QComboBox*> menus = window->findChildren<QComboBox*>();
+    int next = 0;
+    for (const QString& choice : choices) {
+        for (; next < menus.size() && menus[next]->findText(choice) < 0; ++next) {
+        }
+        if (next >= menus.size()) return;
+        QComboBox* menu = menus[next++];
+        const int item = menu->findText(choice);
+        if (item != menu->currentIndex()) TimedStep(outcome, [&] { menu->setCurrentIndex(item); });
+    }
+}
+
+const std::vector<Extra>& Extras()
+{
+    static const std::vector<Extra> extras = {
+        {"ColourById", "Colour by Id",
+         [](App& app, Platform::RecordingMessageBox&, Sweep::Outcome& outcome) {
+             QMenu* colour = app.EditColour();
+             EditColourMenuItem* item = nullptr;
+             for (QAction* action : colour ? colour->actions() : QList<QAction*>())
+                 if (action->text() == u"Id") item = qobject_cast<EditColourMenuItem*>(action);
+             if (!item) return;
+             TimedStep(outcome, [&] { item->Event_Action(); });
+             outcome.Opened = true;
+         }},
+        {"StatisticsYById", "Statistics of Y by Id",
+         [](App& app, Platform::RecordingMessageBox&, Sweep::Outcome& outcome) {
+             OpenAndSet(app, "SummariseStatistics", {QStringLiteral("Y"), QStringLiteral("Id")}, outcome);
+         }},
+        {"MultipleRegressionTerms", "Multiple Regression terms",
+         [](App& app, Platform::RecordingMessageBox&, Sweep::Outcome& outcome) {
+             OpenAndSet(app, "AnalyseMultipleRegression", {}, outcome);
+         }},
+    };
+    return extras;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -45,7 +125,23 @@ int main(int argc, char** argv)
     const QStringList only = qEnvironmentVariable("SWEEP_ONLY").split(u',', Qt::SkipEmptyParts);
     auto chosen = [&](const CommandTable::Entry& entry) { return only.isEmpty() || only.contains(QString::fromLatin1(entry.name)); };
     int failures = 0;
-    for (const Sweep::Outcome& o : Sweep::Run(app, frame, *data, QStringLiteral("Id"), messages, limit, chosen)) {
+    std::vector<Sweep::Outcome> outcomes = Sweep::Run(app, frame, *data, QStringLiteral("Id"), messages, limit, chosen);
+    for (const Extra& extra : Extras()) {
+        if (!only.isEmpty() && !only.contains(QString::fromLatin1(extra.Name))) continue;
+        Sweep::Outcome outcome;
+        outcome.Name = extra.Name;
+        outcome.Caption = extra.Caption;
+        app.ChangeFrontDataWindow(data);
+        outcomes.push_back(Sweep::RunForked(outcome, limit, [&](Sweep::Outcome& o) {
+            frame.show();
+            Sweep::Settle();
+            const std::size_t said = messages.Sentences.size();
+            extra.Act(app, messages, o);
+            for (std::size_t i = said; i < messages.Sentences.size(); ++i)
+                o.Said += (i > said ? " / " : "") + messages.Sentences[i];
+        }));
+    }
+    for (const Sweep::Outcome& o : outcomes) {
         const bool known = Sweep::kMendedElsewhere.count(o.Name) > 0;
         std::string check;
         if (!o.Enabled) check = "not offered";
