@@ -37,14 +37,19 @@ struct Extra {
     std::function<void(App&, Platform::RecordingMessageBox&, Sweep::Outcome&)> Act;
 };
 
-// Times act as one step of the outcome, the events it leaves run.
+// Times act as one step of the outcome, the events it leaves run; with SWEEP_STEPS set, its
+// wall and processor seconds go to the standard error as the window sweep's steps do.
 void TimedStep(Sweep::Outcome& outcome, const std::function<void()>& act)
 {
     QElapsedTimer timer;
     timer.start();
+    const std::clock_t processor = std::clock();
     act();
     Sweep::Settle();
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    if (qEnvironmentVariableIsSet("SWEEP_STEPS"))
+        std::fprintf(stderr, "  %s step %d: %.3f s, %.3f s of processor\n", outcome.Name.c_str(), outcome.Steps + 1, seconds,
+                     static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC);
     if (outcome.Steps == 0) outcome.Open = seconds;
     ++outcome.Steps;
     outcome.Total += seconds;
