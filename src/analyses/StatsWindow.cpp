@@ -11,26 +11,19 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
-#include <algorithm>
-
 namespace {
 
-// Levels from which a table of a row or a column per level takes about half a second or
-// more to compute and show (release build, one core: 0.35 s for 100,000 levels, 1.6 s for
-// 500,000).
+// Levels from which a table of a column per level takes about half a second or more to
+// compute and show (release build, one core: 0.35 s for 100,000 levels, 1.6 s for 500,000).
 constexpr int kLongTableLevels = 100000;
 
-// The most levels that the chosen table gives a row or a column each: the variable's when
-// it is categorical, the By variable's when it is not continuous.
-int ListedLevels(const DataModel& data, const Stats::Choice& choice)
+// The levels of the By variable when the table has a column per level (a By variable not
+// continuous); 0 otherwise. A row per level costs little: those rows are made when shown.
+int ColumnLevels(const DataModel& data, const Stats::Choice& choice)
 {
-    auto levels = [&data](int column) {
-        const int k = data.CategoricalOfColumn(column);
-        return k >= 1 && k <= UBound(data.Groups) ? data.Groups[Arrays::At(k)] : 0;
-    };
-    const int rows = data.IsCategoricalColumn(choice.Variable) ? levels(choice.Variable) : 0;
-    const int columns = !choice.NoBy && !data.IsContinuousColumn(choice.By) ? levels(choice.By) : 0;
-    return std::max(rows, columns);
+    if (choice.NoBy || data.IsContinuousColumn(choice.By)) return 0;
+    const int k = data.CategoricalOfColumn(choice.By);
+    return k >= 1 && k <= UBound(data.Groups) ? data.Groups[Arrays::At(k)] : 0;
 }
 
 } // namespace
@@ -98,7 +91,7 @@ void StatsWindow::Refresh()
     // too, and report no steps, so the busy cursor shows before they start.
     const Stats::Choice choice = CurrentChoice();
     LongWork work(this, QStringLiteral("Computing the statistics of %1...").arg(VariableMenu->currentText()),
-                  ListedLevels(DataSet->Model(), choice) >= kLongTableLevels);
+                  ColumnLevels(DataSet->Model(), choice) >= kLongTableLevels);
     const ReportTable table = Stats::StatisticsTable(DataSet->Model(), choice);
     work.Step(0, table.ColumnCount.value_or(0));
     StatsBox->Show(table, work.Reporter());

@@ -360,15 +360,15 @@ TEST_F(StatsWindowTest, TooManyLevelsToTabulateIsSaidAndASmallerVariableStillWor
 }
 
 // Y by Id of 100,000 levels computes its summaries before it reports a step: the busy
-// cursor shows before that work starts, not once it is done. No time passes on the clock
-// here, so only the sizes of the table can show it; an event posted as the choice is made is
-// handled at the first drawing of the screen, and sees the cursor then.
+// cursor shows before that work starts, not once it is done. Id alone, a row per level made
+// when shown, is quick and shows none. No time passes on the clock here, so only the sizes
+// of the table can show the cursor; an event posted as the choice is made is handled at the
+// first drawing of the screen, and sees the cursor then.
 TEST_F(StatsWindowTest, ATableOfAColumnPerLevelOfManyLevelsShowsTheBusyCursorFromTheStart)
 {
     QString text = QStringLiteral("Id\tY\n");
     for (int k = 1; k <= 100000; ++k) text += QStringLiteral("ID%1\t%2.5\n").arg(k).arg(k % 997);
     OpenText(text);
-    Choose(W().VariableMenu(), "Y");
     Platform::ManualClock clock;
     struct Probe final : QObject {
         int Events = 0;
@@ -380,13 +380,25 @@ TEST_F(StatsWindowTest, ATableOfAColumnPerLevelOfManyLevelsShowsTheBusyCursorFro
             Busy = cursor && cursor->shape() == Qt::WaitCursor;
             return true;
         }
-    } probe;
-    QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
-    Choose(W().GroupMenu(), "Id");
-    EXPECT_EQ(probe.Events, 1);
-    EXPECT_TRUE(probe.Busy);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(W().StatsBox()->columnCount(), 100001);
+    };
+    struct Case {
+        const char* variable;
+        const char* by;
+        bool busy;
+        int columns;
+    };
+    for (const Case& c : {Case{"Y", "Id", true, 100001}, Case{"Id", "None", false, 2}}) {
+        Choose(W().GroupMenu(), "None");
+        Choose(W().VariableMenu(), c.variable == std::string_view("Y") ? "Id" : "Y"); // so the next choice changes it
+        Probe probe;
+        QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+        Choose(W().VariableMenu(), c.variable);
+        Choose(W().GroupMenu(), c.by);
+        EXPECT_EQ(probe.Busy, c.busy) << c.variable << " by " << c.by;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(W().StatsBox()->columnCount(), c.columns);
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(StatsWindowTest, ALongTableShowsTheBusyCursorOnlyWhileItRunsAndDropsTheInputMadeMeanwhile)
