@@ -14,9 +14,10 @@ using Arrays::At;
 
 namespace {
 
-// The item role that keeps a level's label (the item's text shows it); apart from the roles
-// of a variable popup's position and column, so that no item reads as a variable.
-constexpr int kLabelRole = Qt::UserRole + 2;
+// Each item's text is its level's label. The popup keeps the labels it lists beside its
+// items as well, so that a refresh finds the levels unchanged without reading its items back:
+// a variable of half a million levels is compared in a few milliseconds.
+const char* const kListed = "levelsListed";
 
 // The labels of levels 1 to count of variable k, no more than it has.
 const std::vector<QString>* Labels(const DataModel& data, int k, int& count)
@@ -37,7 +38,7 @@ const std::vector<QString>* Labels(const DataModel& data, int k, int& count)
 const char* const kWanted = "levelChosen";
 const char* const kInstead = "levelShownInstead";
 
-QString LabelOf(const QComboBox* menu, int item) { return menu->itemData(item, kLabelRole).toString(); }
+QString LabelOf(const QComboBox* menu, int item) { return menu->itemText(item); }
 
 QString Shown(const QComboBox* menu)
 {
@@ -54,8 +55,10 @@ void Forget(QComboBox* menu)
 bool Lists(const QComboBox* menu, const std::vector<QString>* labels, int count)
 {
     if (menu->count() != count) return false;
+    const QStringList listed = menu->property(kListed).toStringList();
+    if (listed.size() != count) return false;
     for (int i = 1; i <= count; ++i)
-        if (LabelOf(menu, i - 1) != (*labels)[At(i)]) return false;
+        if (listed[i - 1] != (*labels)[At(i)]) return false;
     return true;
 }
 
@@ -63,22 +66,19 @@ bool Lists(const QComboBox* menu, const std::vector<QString>* labels, int count)
 void Replace(QComboBox* menu, const std::vector<QString>* labels, int count)
 {
     menu->clear();
+    QStringList listed;
+    listed.reserve(std::max(count, 0));
+    for (int i = 1; i <= count; ++i) listed.append((*labels)[At(i)]);
+    menu->setProperty(kListed, listed);
     if (count < 1) return;
     auto* items = qobject_cast<QStandardItemModel*>(menu->model());
     if (!items) {
-        for (int i = 1; i <= count; ++i) {
-            menu->addItem((*labels)[At(i)]);
-            menu->setItemData(i - 1, (*labels)[At(i)], kLabelRole);
-        }
+        menu->addItems(listed);
         return;
     }
     QList<QStandardItem*> row;
     row.reserve(count);
-    for (int i = 1; i <= count; ++i) {
-        auto* item = new QStandardItem((*labels)[At(i)]);
-        item->setData((*labels)[At(i)], kLabelRole);
-        row.append(item);
-    }
+    for (const QString& label : listed) row.append(new QStandardItem(label));
     items->invisibleRootItem()->appendRows(row);
 }
 
