@@ -20,7 +20,6 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -113,7 +112,7 @@ CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
 
     connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, [this] {
-        LevelPopup::Fill(SumMenu, DataSet->Model(), ChosenGroup(), LevelPopup::Levels(DataSet->Model(), ChosenGroup()));
+        FillSumMenu();
         CompareGroups();
     });
     for (QComboBox* option : {DFMenu, AlternativeMenu, SumMenu, TiesMenu, MultipleMenu, WAlternativeMenu})
@@ -124,7 +123,7 @@ void CompareGroupsWindow::FillPopups()
 {
     DataSet->AddContinuousMenu(VariableMenu);
     DataSet->AddNonIndexMenu(GroupMenu);
-    LevelPopup::Fill(SumMenu, DataSet->Model(), ChosenGroup(), LevelPopup::Levels(DataSet->Model(), ChosenGroup()));
+    FillSumMenu();
 }
 
 void CompareGroupsWindow::RefreshPopups()
@@ -138,6 +137,12 @@ int CompareGroupsWindow::ChosenGroup() const
 {
     const int g = PopupPosition(GroupMenu);
     return DataSet && g >= 1 && g <= UBound(DataSet->Model().Groups) ? g : 0;
+}
+
+void CompareGroupsWindow::FillSumMenu()
+{
+    const int g = ChosenGroup();
+    LevelPopup::Fill(SumMenu, DataSet->Model(), g, LevelPopup::Levels(DataSet->Model(), g));
 }
 
 void CompareGroupsWindow::CompareGroups()

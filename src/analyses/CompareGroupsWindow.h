@@ -39,6 +39,8 @@ private:
 
     // The categorical variable the group popup names (its index from 1), 0 for none.
     int ChosenGroup() const;
+    // Lists the group's levels in the rank-sum popup, the first chosen.
+    void FillSumMenu();
     // The group's level labels in level order (gid valid).
     QStringList LevelLabels() const;
     void TwoSample(const std::vector<std::vector<double>>& samples);
