@@ -1,8 +1,8 @@
 // A level chosen in a popup stays the level it names when a change of the data numbers the
 // levels anew (levels are numbered by count and order): every window offering a level popup,
-// brought to the front after a cell edit, Edit > Order or a slice, shows on every page what
-// the same window opened afresh on the changed data shows with the same levels chosen, and
-// its popups show the levels it computed with.
+// brought to the front after a cell edit, Edit > Order, a sort or a slice, shows on every
+// page what the same window opened afresh on the changed data shows with the same levels
+// chosen, and its popups show the levels it computed with.
 #include "AppHarness.h"
 #include "WindowCopies.h"
 #include "WindowSweep.h"
@@ -141,6 +141,15 @@ TEST_F(ChosenLevels, AfterTheLevelsAreNumberedAnewEveryWindowComputesTheLevelIts
              }
              data.UpdateChildren();
              data.MarkEdited();
+         }},
+        // Equal counts put the level that appears last first: the edit leaves a first, the
+        // sort, which brings the smallest x (an a) to the top, puts b first.
+        {"a cell a to b, then a sort by x",
+         [](DataWindow& data) {
+             DataWindow::Access{data}.Edit(0, 0, QStringLiteral("b"));
+             ASSERT_EQ(data.Model().Group[1].Name[1], "a");
+             data.DataBox_SortColumn(3);
+             ASSERT_EQ(data.Model().Group[1].Name[1], "b");
          }},
         {"a slice keeping s = u", [this](DataWindow&) { Slice("s", "u"); }},
         {"a slice keeping y = b, so that a is gone", [this](DataWindow&) { Slice("y", "b"); }},
