@@ -115,7 +115,7 @@ int ChiSquareWindow::ListedLevels(const QComboBox* variable) const
     return LevelPopup::Levels(DataSet->Model(), Chosen(variable)) == 2 ? 2 : 0;
 }
 
-void ChiSquareWindow::RefillLevels(const QComboBox* variable, QComboBox* levels)
+void ChiSquareWindow::FillLevels(const QComboBox* variable, QComboBox* levels)
 {
     // One recompute follows the refill.
     LevelPopup::Fill(levels, DataSet->Model(), Chosen(variable), ListedLevels(variable));
@@ -136,13 +136,13 @@ void ChiSquareWindow::Refresh()
 
 void ChiSquareWindow::RowMenu_Change()
 {
-    RefillLevels(RowMenu, ShowMenu);
+    FillLevels(RowMenu, ShowMenu);
     ShowResults();
 }
 
 void ChiSquareWindow::ColumnMenu_Change()
 {
-    RefillLevels(ColumnMenu, NumeratorMenu);
+    FillLevels(ColumnMenu, NumeratorMenu);
     ShowResults();
 }
 

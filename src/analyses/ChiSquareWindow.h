@@ -45,7 +45,7 @@ private:
     // levels, or none when it has another number.
     int ListedLevels(const QComboBox* variable) const;
     // Fills the level popup with the variable's two levels, or leaves it empty.
-    void RefillLevels(const QComboBox* variable, QComboBox* levels);
+    void FillLevels(const QComboBox* variable, QComboBox* levels);
     // The code now of the level a level popup shows for the variable a variable popup
     // names; 0 for none.
     int ChosenLevel(const QComboBox* variable, const QComboBox* levels) const;
