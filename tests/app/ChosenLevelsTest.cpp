@@ -14,7 +14,7 @@
 #include <QComboBox>
 #include <QMdiSubWindow>
 
-#include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,7 +62,33 @@ int ItemEqualTo(const QComboBox* popup, const QString& label)
     return -1;
 }
 
-class ChosenLevels : public AppHarness {
+class ChosenLevels;
+
+// A change of the data that numbers the levels anew.
+struct Change {
+    const char* name;
+    const char* what;
+    void (*apply)(ChosenLevels& test, DataWindow& data);
+};
+
+void PrintTo(const Change& change, std::ostream* out) { *out << change.what; }
+
+class ChosenLevels : public AppHarness, public ::testing::WithParamInterface<Change> {
+public:
+    // A slice of the front data window on the variable, keeping the rows of the value.
+    void Slice(const char* variable, const char* value)
+    {
+        app.RefreshMenus();
+        app.Dispatch(QStringLiteral("EditSlice"));
+        ASSERT_GE(UBound(Front()->Slices()), 1);
+        CutWindow* slice = Front()->Slices().back();
+        ASSERT_NE(slice, nullptr);
+        CutWindow::Access cut{*slice};
+        cut.GroupMenu()->setCurrentIndex(cut.GroupMenu()->findText(QString::fromLatin1(variable)));
+        ASSERT_TRUE(cut.Tick(QString::fromLatin1(value)));
+        Sweep::Settle();
+    }
+
 protected:
     DataWindow* Data()
     {
@@ -92,19 +118,6 @@ protected:
         shown.push_back(chosen.join(u'|').toUtf8());
         return shown;
     }
-    // A slice of the front data window on the variable, keeping the rows of the value.
-    void Slice(const char* variable, const char* value)
-    {
-        app.RefreshMenus();
-        app.Dispatch(QStringLiteral("EditSlice"));
-        ASSERT_GE(UBound(Front()->Slices()), 1);
-        CutWindow* slice = Front()->Slices().back();
-        ASSERT_NE(slice, nullptr);
-        CutWindow::Access cut{*slice};
-        cut.GroupMenu()->setCurrentIndex(cut.GroupMenu()->findText(QString::fromLatin1(variable)));
-        ASSERT_TRUE(cut.Tick(QString::fromLatin1(value)));
-        Sweep::Settle();
-    }
     // Every window closed, the data windows too, their edits dropped.
     void CloseAll()
     {
@@ -118,42 +131,41 @@ protected:
     Platform::SequenceRandom random{{0.13, 0.71, 0.42, 0.90, 0.27, 0.55, 0.08, 0.66, 0.34, 0.97, 0.21}};
 };
 
-TEST_F(ChosenLevels, AfterTheLevelsAreNumberedAnewEveryWindowComputesTheLevelItsPopupShows)
+const Change kChanges[] = {
+    {"Edit", "three cells a to b and p to q",
+     [](ChosenLevels&, DataWindow& data) {
+         for (int row = 0; row < 3; ++row) {
+             DataWindow::Access{data}.Edit(row, 0, QStringLiteral("b"));
+             DataWindow::Access{data}.Edit(row, 1, QStringLiteral("q"));
+         }
+     }},
+    {"Order", "Edit > Order reverses y and g",
+     [](ChosenLevels&, DataWindow& data) {
+         for (const char* name : {"y", "g"}) {
+             const int v = data.Model().CategoricalID(QString::fromLatin1(name));
+             const std::vector<QString>& labels = data.Model().Group[static_cast<std::size_t>(v)].Name;
+             data.ReorderLevels(v, {0, 2, 1}, {QString(), labels[2], labels[1]});
+         }
+         data.UpdateChildren();
+         data.MarkEdited();
+     }},
+    // Equal counts put the level that appears last first: the edit leaves a first, the sort,
+    // which brings the smallest x (an a) to the top, puts b first.
+    {"Sort", "a cell a to b, then a sort by x",
+     [](ChosenLevels&, DataWindow& data) {
+         DataWindow::Access{data}.Edit(0, 0, QStringLiteral("b"));
+         ASSERT_EQ(data.Model().Group[1].Name[1], "a");
+         data.DataBox_SortColumn(3);
+         ASSERT_EQ(data.Model().Group[1].Name[1], "b");
+     }},
+    {"Slice", "a slice keeping s = u", [](ChosenLevels& test, DataWindow&) { test.Slice("s", "u"); }},
+    {"SliceWithoutA", "a slice keeping y = b, so that a is gone",
+     [](ChosenLevels& test, DataWindow&) { test.Slice("y", "b"); }},
+};
+
+TEST_P(ChosenLevels, EveryWindowComputesTheLevelItsPopupShows)
 {
-    struct Change {
-        const char* what;
-        std::function<void(DataWindow&)> apply;
-    };
-    const std::vector<Change> changes = {
-        {"three cells a to b and p to q",
-         [](DataWindow& data) {
-             for (int row = 0; row < 3; ++row) {
-                 DataWindow::Access{data}.Edit(row, 0, QStringLiteral("b"));
-                 DataWindow::Access{data}.Edit(row, 1, QStringLiteral("q"));
-             }
-         }},
-        {"Edit > Order reverses y and g",
-         [](DataWindow& data) {
-             for (const char* name : {"y", "g"}) {
-                 const int v = data.Model().CategoricalID(QString::fromLatin1(name));
-                 const std::vector<QString>& labels = data.Model().Group[static_cast<std::size_t>(v)].Name;
-                 data.ReorderLevels(v, {0, 2, 1}, {QString(), labels[2], labels[1]});
-             }
-             data.UpdateChildren();
-             data.MarkEdited();
-         }},
-        // Equal counts put the level that appears last first: the edit leaves a first, the
-        // sort, which brings the smallest x (an a) to the top, puts b first.
-        {"a cell a to b, then a sort by x",
-         [](DataWindow& data) {
-             DataWindow::Access{data}.Edit(0, 0, QStringLiteral("b"));
-             ASSERT_EQ(data.Model().Group[1].Name[1], "a");
-             data.DataBox_SortColumn(3);
-             ASSERT_EQ(data.Model().Group[1].Name[1], "b");
-         }},
-        {"a slice keeping s = u", [this](DataWindow&) { Slice("s", "u"); }},
-        {"a slice keeping y = b, so that a is gone", [this](DataWindow&) { Slice("y", "b"); }},
-    };
+    const Change& change = GetParam();
     struct Choice {
         const char* what;
         int (*item)(const QComboBox*);
@@ -173,48 +185,46 @@ TEST_F(ChosenLevels, AfterTheLevelsAreNumberedAnewEveryWindowComputesTheLevelIts
     }
     std::set<std::string> caught;
     for (const CommandTable::Entry* entry : offering) {
-        for (const Change& change : changes) {
-            for (const Choice& choice : choices) {
-                const std::string where = std::string(entry->caption) + ", " + change.what + ", " + choice.what;
-                DataWindow* data = Data();
-                ChildWindow* window = Open(data, *entry);
-                ASSERT_NE(window, nullptr) << where;
-                const std::vector<int> places = LevelPopups(*window);
-                QStringList labels;
-                for (const int place : places) {
-                    QComboBox* popup = PopupAt(*window, place);
-                    popup->setCurrentIndex(choice.item(popup));
-                    labels << popup->currentText();
-                    Sweep::Settle();
-                }
-                change.apply(*data);
-                frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(data->parentWidget()));
-                frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+        for (const Choice& choice : choices) {
+            const std::string where = std::string(entry->caption) + ", " + change.what + ", " + choice.what;
+            DataWindow* data = Data();
+            ChildWindow* window = Open(data, *entry);
+            ASSERT_NE(window, nullptr) << where;
+            const std::vector<int> places = LevelPopups(*window);
+            QStringList labels;
+            for (const int place : places) {
+                QComboBox* popup = PopupAt(*window, place);
+                popup->setCurrentIndex(choice.item(popup));
+                labels << popup->currentText();
                 Sweep::Settle();
-                const std::vector<QByteArray> seen = Shown(*window, places);
-
-                DataWindow* changed = Data();
-                change.apply(*changed);
-                ChildWindow* fresh = Open(changed, *entry);
-                ASSERT_NE(fresh, nullptr) << where;
-                for (std::size_t p = 0; p < places.size(); ++p) {
-                    // A level that is gone leaves the popup as it opened.
-                    QComboBox* popup = PopupAt(*fresh, places[p]);
-                    const int item = ItemEqualTo(popup, labels[static_cast<int>(p)]);
-                    if (item >= 0) popup->setCurrentIndex(item);
-                    Sweep::Settle();
-                }
-                const std::vector<QByteArray> expected = Shown(*fresh, places);
-                ASSERT_EQ(seen.size(), expected.size()) << where;
-                for (std::size_t page = 0; page < seen.size(); ++page) {
-                    const bool same = seen[page] == expected[page];
-                    EXPECT_TRUE(same) << where << ", page " << page << ":\n"
-                                      << seen[page].left(400).toStdString() << "\nwhere afresh:\n"
-                                      << expected[page].left(400).toStdString();
-                    if (!same) caught.insert(entry->caption);
-                }
-                CloseAll();
             }
+            change.apply(*this, *data);
+            frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(data->parentWidget()));
+            frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+            Sweep::Settle();
+            const std::vector<QByteArray> seen = Shown(*window, places);
+
+            DataWindow* changed = Data();
+            change.apply(*this, *changed);
+            ChildWindow* fresh = Open(changed, *entry);
+            ASSERT_NE(fresh, nullptr) << where;
+            for (std::size_t p = 0; p < places.size(); ++p) {
+                // A level that is gone leaves the popup as it opened.
+                QComboBox* popup = PopupAt(*fresh, places[p]);
+                const int item = ItemEqualTo(popup, labels[static_cast<int>(p)]);
+                if (item >= 0) popup->setCurrentIndex(item);
+                Sweep::Settle();
+            }
+            const std::vector<QByteArray> expected = Shown(*fresh, places);
+            ASSERT_EQ(seen.size(), expected.size()) << where;
+            for (std::size_t page = 0; page < seen.size(); ++page) {
+                const bool same = seen[page] == expected[page];
+                EXPECT_TRUE(same) << where << ", page " << page << ":\n"
+                                  << seen[page].left(400).toStdString() << "\nwhere afresh:\n"
+                                  << expected[page].left(400).toStdString();
+                if (!same) caught.insert(entry->caption);
+            }
+            CloseAll();
         }
     }
     std::string names;
@@ -224,5 +234,8 @@ TEST_F(ChosenLevels, AfterTheLevelsAreNumberedAnewEveryWindowComputesTheLevelIts
     EXPECT_GE(offering.size(), 6u) << names;
     for (const std::string& name : caught) ADD_FAILURE() << "differs: " << name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Changes, ChosenLevels, ::testing::ValuesIn(kChanges),
+                         [](const ::testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
 
 } // namespace
