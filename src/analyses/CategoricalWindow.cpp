@@ -10,13 +10,13 @@
 #include "model/GroupCounts.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSignalBlocker>
 #include <QTabWidget>
 
 using Arrays::At;
@@ -91,8 +91,15 @@ int CategoricalWindow::ChosenVariable() const { return ChosenCategorical(DataSet
 
 int CategoricalWindow::ChosenLevel(int v) const
 {
-    if (v < 1 || v > UBound(DataSet->Model().Group)) return 0;
-    return ChosenLevelCode(ShowMenu, DataSet->Model().Group[At(v)].Number());
+    return LevelPopup::Chosen(ShowMenu, DataSet->Model(), v, LevelPopup::Levels(DataSet->Model(), v));
+}
+
+void CategoricalWindow::Refresh()
+{
+    if (!AllowPlot || !DataSet) return;
+    const int v = ChosenVariable();
+    LevelPopup::Refill(ShowMenu, DataSet->Model(), v, LevelPopup::Levels(DataSet->Model(), v));
+    ShowAnalysis();
 }
 
 void CategoricalWindow::ShowPageControls()
@@ -152,13 +159,8 @@ void CategoricalWindow::ShowProportion()
 void CategoricalWindow::VariableMenu_Change()
 {
     const int v = ChosenVariable();
-    {
-        // One recompute follows the refill.
-        const QSignalBlocker quiet(ShowMenu);
-        ShowMenu->clear();
-        if (v > 0) AddLevelItems(ShowMenu, DataSet->Model().Group[At(v)].Name, DataSet->Model().Group[At(v)].Number());
-        if (ShowMenu->count() > 0) ShowMenu->setCurrentIndex(0);
-    }
+    // One recompute follows the refill.
+    LevelPopup::Fill(ShowMenu, DataSet->Model(), v, LevelPopup::Levels(DataSet->Model(), v));
     ShowAnalysis();
 }
 

@@ -30,7 +30,9 @@ public:
 
 private:
     void FillPopups() override;
-    void Refresh() override { ShowAnalysis(); }
+    // Brings the success levels up to the data's (the level chosen stays chosen), then
+    // recomputes.
+    void Refresh() override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 

@@ -9,6 +9,7 @@
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
@@ -17,7 +18,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QTabWidget>
 
 using Arrays::At;
@@ -110,26 +110,39 @@ void ChiSquareWindow::FillPopups()
 
 int ChiSquareWindow::Chosen(const QComboBox* menu) const { return ChosenCategorical(DataSet, menu); }
 
-void ChiSquareWindow::RefillLevels(const QComboBox* variable, QComboBox* levels)
+int ChiSquareWindow::ListedLevels(const QComboBox* variable) const
 {
-    const int v = Chosen(variable);
-    const QSignalBlocker quiet(levels); // one recompute follows the refill
-    levels->clear();
-    if (v > 0 && DataSet->Model().Group[At(v)].Number() == 2) {
-        AddLevelItems(levels, DataSet->Model().Group[At(v)].Name, 2);
-        levels->setCurrentIndex(0);
-    }
+    return LevelPopup::Levels(DataSet->Model(), Chosen(variable)) == 2 ? 2 : 0;
+}
+
+void ChiSquareWindow::FillLevels(const QComboBox* variable, QComboBox* levels)
+{
+    // One recompute follows the refill.
+    LevelPopup::Fill(levels, DataSet->Model(), Chosen(variable), ListedLevels(variable));
+}
+
+int ChiSquareWindow::ChosenLevel(const QComboBox* variable, const QComboBox* levels) const
+{
+    return LevelPopup::Chosen(levels, DataSet->Model(), Chosen(variable), ListedLevels(variable));
+}
+
+void ChiSquareWindow::Refresh()
+{
+    if (!AllowPlot || !DataSet) return;
+    LevelPopup::Refill(ShowMenu, DataSet->Model(), Chosen(RowMenu), ListedLevels(RowMenu));
+    LevelPopup::Refill(NumeratorMenu, DataSet->Model(), Chosen(ColumnMenu), ListedLevels(ColumnMenu));
+    ShowResults();
 }
 
 void ChiSquareWindow::RowMenu_Change()
 {
-    RefillLevels(RowMenu, ShowMenu);
+    FillLevels(RowMenu, ShowMenu);
     ShowResults();
 }
 
 void ChiSquareWindow::ColumnMenu_Change()
 {
-    RefillLevels(ColumnMenu, NumeratorMenu);
+    FillLevels(ColumnMenu, NumeratorMenu);
     ShowResults();
 }
 
@@ -187,7 +200,7 @@ void ChiSquareWindow::ZTest()
         return;
     }
     TwoWay::ProportionsChoice choice;
-    choice.Success = ChosenLevelCode(ShowMenu, 2);
+    choice.Success = ChosenLevel(RowMenu, ShowMenu);
     choice.Error = ItemOf(SEMenu, TwoWay::TestError::Separate);
     choice.Sides = ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual);
     choice.Alpha = DataSet->ConfidenceAlpha();
@@ -204,8 +217,8 @@ void ChiSquareWindow::OddsRatio()
     }
     TwoWay::RatioChoice choice;
     choice.Kind = ItemOf(RatioMenu, TwoWay::Ratio::Odds);
-    choice.Event = ChosenLevelCode(ShowMenu, 2);
-    choice.Numerator = ChosenLevelCode(NumeratorMenu, 2);
+    choice.Event = ChosenLevel(RowMenu, ShowMenu);
+    choice.Numerator = ChosenLevel(ColumnMenu, NumeratorMenu);
     choice.Alpha = DataSet->ConfidenceAlpha();
     choice.Percentage = DataSet->ConfidencePercentage();
     ORText->setText(TwoWay::RatioText(*table, choice));

@@ -33,14 +33,22 @@ protected:
 
 private:
     void FillPopups() override;
-    void Refresh() override { ShowResults(); }
+    // Brings the level popups up to the data's (the levels chosen stay chosen), then
+    // recomputes.
+    void Refresh() override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     // The categorical variable a variable popup names (its index from 1), 0 when none.
     int Chosen(const QComboBox* menu) const;
+    // The levels a level popup lists for the variable a variable popup names: its two
+    // levels, or none when it has another number.
+    int ListedLevels(const QComboBox* variable) const;
     // Fills the level popup with the variable's two levels, or leaves it empty.
-    void RefillLevels(const QComboBox* variable, QComboBox* levels);
+    void FillLevels(const QComboBox* variable, QComboBox* levels);
+    // The code now of the level a level popup shows for the variable a variable popup
+    // names; 0 for none.
+    int ChosenLevel(const QComboBox* variable, const QComboBox* levels) const;
     void ShowPageControls();
 
     void RowMenu_Change();

@@ -10,6 +10,7 @@
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/LongWork.h"
+#include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 
@@ -19,7 +20,6 @@
 #include <QFormLayout>
 #include <QFrame>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -112,7 +112,7 @@ CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
 
     connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, [this] {
-        RefillSumMenu(false);
+        FillSumMenu();
         CompareGroups();
     });
     for (QComboBox* option : {DFMenu, AlternativeMenu, SumMenu, TiesMenu, MultipleMenu, WAlternativeMenu})
@@ -123,7 +123,7 @@ void CompareGroupsWindow::FillPopups()
 {
     DataSet->AddContinuousMenu(VariableMenu);
     DataSet->AddNonIndexMenu(GroupMenu);
-    RefillSumMenu(false);
+    FillSumMenu();
 }
 
 void CompareGroupsWindow::RefreshPopups()
@@ -133,25 +133,16 @@ void CompareGroupsWindow::RefreshPopups()
     AllowPlot = true;
 }
 
-void CompareGroupsWindow::RefillSumMenu(bool keepChoice)
+int CompareGroupsWindow::ChosenGroup() const
 {
     const int g = PopupPosition(GroupMenu);
-    const DataModel* model = DataSet ? &DataSet->Model() : nullptr;
-    const bool known = model && g >= 1 && g <= UBound(model->Groups) && g <= UBound(model->Group);
-    const QStringList levels = known ? LevelItems(model->Group[At(g)].Name, model->Groups[At(g)]) : QStringList();
-    const QSignalBlocker quiet(SumMenu);
-    // A variable of many levels is not listed again when its levels are the ones listed:
-    // choosing a group and computing would otherwise fill the popup twice.
-    if (levels != SumLevels || SumMenu->count() != levels.size()) {
-        const QString chosen = SumMenu->currentText();
-        SumMenu->clear();
-        SumLevels = levels;
-        AddLevelItems(SumMenu, levels);
-        const int kept = keepChoice ? SumMenu->findText(chosen, Qt::MatchExactly) : -1;
-        if (SumMenu->count() > 0) SumMenu->setCurrentIndex(kept >= 0 ? kept : 0);
-    } else if (!keepChoice && SumMenu->count() > 0) {
-        SumMenu->setCurrentIndex(0);
-    }
+    return DataSet && g >= 1 && g <= UBound(DataSet->Model().Groups) ? g : 0;
+}
+
+void CompareGroupsWindow::FillSumMenu()
+{
+    const int g = ChosenGroup();
+    LevelPopup::Fill(SumMenu, DataSet->Model(), g, LevelPopup::Levels(DataSet->Model(), g));
 }
 
 void CompareGroupsWindow::CompareGroups()
@@ -164,9 +155,9 @@ void CompareGroupsWindow::CompareGroups()
     if (vid == 0 || gid == 0) return;
 
     // The levels may have changed order or number since the popup was filled: the label
-    // printed must name the level whose ranks are summed.
+    // shown must name the level whose ranks are summed.
     LongWork work(this, QStringLiteral("Comparing the groups of %1...").arg(GroupMenu->currentText()));
-    RefillSumMenu(true);
+    LevelPopup::Refill(SumMenu, DataSet->Model(), gid, LevelPopup::Levels(DataSet->Model(), gid));
     const int k = DataSet->Model().Groups[At(gid)];
     std::vector<std::vector<double>> samples = Extraction::NumericalByLevel(DataSet->Model(), vid, gid, QString());
     if (UBound(samples) < k) samples.resize(At(k) + 1, std::vector<double>{0.0});
@@ -197,7 +188,7 @@ void CompareGroupsWindow::TwoSample(const std::vector<std::vector<double>>& samp
                                         ItemOf(AlternativeMenu, Alternative::Less), DataSet->ConfidenceAlpha());
     ShowResult(ResultsText, TwoSampleTText(t, labels.value(0).toStdString(), labels.value(1).toStdString(),
                                            DataSet->ConfidencePercentage().toStdString()));
-    const RankSum w = RankSumTest(samples[1], samples[2], SumMenu->currentIndex() + 1,
+    const RankSum w = RankSumTest(samples[1], samples[2], LevelPopup::Chosen(SumMenu, DataSet->Model(), gid, 2),
                                   ItemOf(TiesMenu, Scoring::RankAveraging),
                                   ItemOf(WAlternativeMenu, Alternative::Less));
     ShowResult(WilcoxonText, RankSumText(w, SumMenu->currentText().toStdString()));

@@ -37,10 +37,10 @@ private:
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
-    // Refills the rank-sum popup with the group's current levels when they are not the ones
-    // it lists, keeping the chosen label when it is still one of them, else choosing the
-    // first; without keepChoice the first is chosen either way.
-    void RefillSumMenu(bool keepChoice);
+    // The categorical variable the group popup names (its index from 1), 0 for none.
+    int ChosenGroup() const;
+    // Lists the group's levels in the rank-sum popup, the first chosen.
+    void FillSumMenu();
     // The group's level labels in level order (gid valid).
     QStringList LevelLabels() const;
     void TwoSample(const std::vector<std::vector<double>>& samples);
@@ -55,7 +55,6 @@ private:
     QComboBox* DFMenu = nullptr;
     QComboBox* AlternativeMenu = nullptr;
     QComboBox* SumMenu = nullptr;
-    QStringList SumLevels; // the labels SumMenu lists, in its order
     QComboBox* TiesMenu = nullptr;
     QLabel* RSText = nullptr;
     ReportBox* CIBox = nullptr;

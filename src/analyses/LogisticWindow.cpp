@@ -15,6 +15,7 @@
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
@@ -136,13 +137,16 @@ void LogisticWindow::FillPopups()
 void LogisticWindow::YVariableMenu_Change()
 {
     response_ = ChosenCategorical(DataSet, YVariableMenu);
-    {
-        const QSignalBlocker quiet(ShowMenu);
-        ShowMenu->clear();
-        if (response_ > 0) AddLevelItems(ShowMenu, DataSet->Model().Group[At(response_)].Name, DataSet->Model().Groups[At(response_)]);
-        if (ShowMenu->count() > 0) ShowMenu->setCurrentIndex(0);
-    }
+    LevelPopup::Fill(ShowMenu, DataSet->Model(), response_, LevelPopup::Levels(DataSet->Model(), response_));
     MakeVariableList();
+    ShowRegression();
+}
+
+void LogisticWindow::Refresh()
+{
+    if (!AllowPlot || !DataSet) return;
+    const int response = ChosenCategorical(DataSet, YVariableMenu);
+    LevelPopup::Refill(ShowMenu, DataSet->Model(), response, LevelPopup::Levels(DataSet->Model(), response));
     ShowRegression();
 }
 
@@ -195,8 +199,8 @@ void LogisticWindow::ShowRegression()
     // The response's index afresh: a reclassification since the popup was filled may have
     // moved or removed it.
     response_ = ChosenCategorical(DataSet, YVariableMenu);
-    const int success = ShowMenu->currentIndex();
-    if (response_ < 1 || success < 0) { // no response, or no level of it in the slice
+    const int success = LevelPopup::Chosen(ShowMenu, DataSet->Model(), response_, LevelPopup::Levels(DataSet->Model(), response_));
+    if (response_ < 1 || success < 1) { // no response, or no level of it in the slice
         ClearPlot();
         return;
     }
@@ -222,9 +226,9 @@ void LogisticWindow::ShowRegression()
     }
     std::vector<double> y{0.0};
     for (int i = 1; i <= design->Columns; ++i)
-        y.push_back(DataSet->Model().Code[At(response_)][At(design.Cases[At(i)])] - 1 == success ? 1.0 : 0.0);
+        y.push_back(DataSet->Model().Code[At(response_)][At(design.Cases[At(i)])] == success ? 1.0 : 0.0);
 
-    Logistic::FitKey key{response_, success + 1, {design.Cases.begin() + 1, design.Cases.end()}, {}};
+    Logistic::FitKey key{response_, success, {design.Cases.begin() + 1, design.Cases.end()}, {}};
     std::vector<QString> names;
     for (const FactorTerm& term : terms) {
         names.push_back(terms_->Terms().Row(term.Row).Text);

@@ -51,7 +51,9 @@ protected:
 
 private:
     void FillPopups() override;
-    void Refresh() override { ShowRegression(); }
+    // Brings the success levels up to the data's (the level chosen stays chosen), then
+    // fits again.
+    void Refresh() override;
 
     void YVariableMenu_Change();
     void ShowPageControls();

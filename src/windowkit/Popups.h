@@ -1,7 +1,7 @@
 #pragma once
 // Reading the choice of a popup: a variable popup by the position its item keeps
-// (data/PopupPosition.h), a fixed popup by the place of its item; and the page a tab panel
-// shows by its place.
+// (data/PopupPosition.h), a fixed popup by the place of its item (a level popup by the label
+// its item keeps, windowkit/LevelPopup.h); and the page a tab panel shows by its place.
 #include "data/PopupPosition.h"
 
 #include <QComboBox>
@@ -48,48 +48,4 @@ Page ShownPage(const QTabWidget* panel, Page fallback)
     bool ok = false;
     const int value = panel->tabBar()->tabData(i).toInt(&ok);
     return ok ? static_cast<Page>(value) : fallback;
-}
-
-// The labels from index 1 up to `count` (at most the labels there are), as popup items.
-inline QStringList LevelItems(const std::vector<QString>& labels, int count)
-{
-    QStringList items;
-    const int n = std::min(count, static_cast<int>(labels.size()) - 1);
-    items.reserve(std::max(n, 0));
-    for (int i = 1; i <= n; ++i) items.append(labels[static_cast<std::size_t>(i)]);
-    return items;
-}
-
-// Puts level items (LevelItems) into a popup after its items, each keeping its level's code
-// (from 1) as its item data, in one insertion: a variable of many levels does not add its
-// items one by one.
-inline void AddLevelItems(QComboBox* menu, const QStringList& texts)
-{
-    auto* items = qobject_cast<QStandardItemModel*>(menu->model());
-    if (!items) {
-        for (int i = 0; i < texts.size(); ++i) menu->addItem(texts[i], i + 1);
-        return;
-    }
-    QList<QStandardItem*> row;
-    row.reserve(texts.size());
-    for (int i = 0; i < texts.size(); ++i) {
-        auto* item = new QStandardItem(texts[i]);
-        item->setData(i + 1, Qt::UserRole);
-        row.append(item);
-    }
-    items->invisibleRootItem()->appendRows(row);
-}
-
-// Puts the labels from index 1 up to `count` into a popup so.
-inline void AddLevelItems(QComboBox* menu, const std::vector<QString>& labels, int count)
-{
-    AddLevelItems(menu, LevelItems(labels, count));
-}
-
-// The code of the level a popup filled by AddLevelItems shows, while that code is still
-// one of the `levels` the variable has; 0 for none.
-inline int ChosenLevelCode(const QComboBox* menu, int levels)
-{
-    const int code = PopupPosition(menu);
-    return code >= 1 && code <= levels ? code : 0;
 }

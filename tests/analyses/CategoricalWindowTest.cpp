@@ -127,13 +127,14 @@ TEST_F(CategoricalWindowTest, ProbabilitiesFollowTheLevelCount)
     EXPECT_EQ(W().PR(), (std::vector<double>{0.0, 0.25, 0.25, 0.25, 0.25}));
     EXPECT_EQ(Grid()[1], "s|15|0.2500|15.00");
     // So does a data edit that adds a level, at the data window's broadcast; the success
-    // popup keeps the levels it was filled with.
+    // popup lists the levels as they are now, the level chosen still chosen.
     Choose(W().VariableMenu(), QStringLiteral("Colour"));
     DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(0, 0), QStringLiteral("d"), Qt::EditRole);
     data->UpdateChildren();
     EXPECT_EQ(Grid()[3], "a|9|0.2500|15.00");
     EXPECT_EQ(Grid()[4], "d|1|0.2500|15.00");
-    EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"c", "b", "a", "d"}));
+    EXPECT_EQ(W().ShowMenu()->currentText(), "c");
 }
 
 TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTypedFarDownCounts)

@@ -187,6 +187,32 @@ TEST_F(CompareGroupsWindowTest, AfterTheLevelsChangeOrderTheRankSumLabelNamesIts
     EXPECT_TRUE(W().ResultsText()->text().startsWith("Mean (a - b) = -1.580\n"));
 }
 
+// Two group variables under one heading: each item reaches its own variable, not the first
+// of that name.
+TEST_F(CompareGroupsWindowTest, EachGroupItemReachesItsOwnVariableUnderOneHeading)
+{
+    QString text = SleepText();
+    text.replace(QStringLiteral("Plant\n"), QStringLiteral("Drug\n"));
+    data = ShowData(AnalysesTest::DataFromText(text));
+    window = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
+    ASSERT_NE(window.get(), nullptr);
+    ASSERT_EQ(W().GroupMenu()->count(), 2);
+    const struct {
+        int Item;
+        QStringList Levels;
+        int IntervalRows; // the heading and one row per pair of levels
+    } cases[] = {{1, {"r", "p", "q"}, 4}, {0, {"b", "a"}, 2}};
+    for (const auto& c : cases) {
+        W().GroupMenu()->setCurrentIndex(c.Item);
+        ASSERT_EQ(W().GroupMenu()->currentText(), "Drug");
+        QStringList listed;
+        for (int i = 0; i < W().SumMenu()->count(); ++i) listed << W().SumMenu()->itemText(i);
+        EXPECT_EQ(listed, c.Levels) << c.Item;
+        EXPECT_EQ(W().CIBox()->rowCount(), c.IntervalRows) << c.Item;
+        EXPECT_EQ(TwoSampleOptionsEnabled(), c.Levels.size() == 2) << c.Item;
+    }
+}
+
 TEST_F(CompareGroupsWindowTest, ALevelWithOneValueIsNamed)
 {
     data = ShowData(AnalysesTest::DataFromText(QStringLiteral("Y\tG\n1\tx\n2\ty\n3\ty\n")));

@@ -5,6 +5,7 @@
 // choices, while one that finds a variable by its text meets a different namesake first in
 // each file.
 #include "AppHarness.h"
+#include "WindowCopies.h"
 #include "WindowSweep.h"
 
 #include "demos/LargeWindow.h"
@@ -51,39 +52,6 @@ bool Compared(const char* command, int page)
 // Which heading the n-th popup offering both (from 0) is set to.
 using Choice = std::function<QString(int)>;
 
-// What Edit > Copy gives on every page of the window: the report's text or the plot's
-// picture, page by page.
-std::vector<QByteArray> Copies(ChildWindow& window)
-{
-    std::vector<QByteArray> copies;
-    // One size for both files: a window grows with the texts it showed before.
-    window.resize(700, 560);
-    Sweep::Settle();
-    window.DrawPlot(); // a slow redraw would wait for the size to settle
-    QTabWidget* tabs = window.findChild<QTabWidget*>();
-    const int pages = tabs ? static_cast<int>(tabs->count()) : 1;
-    for (int page = 0; page < pages; ++page) {
-        if (tabs) tabs->setCurrentIndex(page);
-        Sweep::Settle();
-        window.DrawPlot();
-        QGuiApplication::clipboard()->clear();
-        window.MenuAction(Command::EditCopy);
-        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
-        QByteArray bytes;
-        if (copied && copied->hasImage()) {
-            // The picture's size and pixels as they are (encoding them took longer than
-            // drawing them).
-            const QImage image = qvariant_cast<QImage>(copied->imageData()).convertToFormat(QImage::Format_ARGB32);
-            bytes = QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()) + ':' +
-                    QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
-        } else if (copied) {
-            bytes = copied->text().toUtf8();
-        }
-        copies.push_back(bytes);
-    }
-    return copies;
-}
-
 class CaseOnlyHeadings : public AppHarness {
 protected:
     // Opens the command's window on the data, sets each popup offering both headings as
@@ -113,7 +81,7 @@ protected:
                 menu->setCurrentIndex(menu->findText(choice(offered++)));
                 Sweep::Settle();
             }
-            if (alive && offered > 0) copies = Copies(*window);
+            if (alive && offered > 0) copies = Sweep::Copies(*window);
         }
         Sweep::CloseNew(before);
         return copies;

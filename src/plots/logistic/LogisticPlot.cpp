@@ -19,7 +19,7 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "plot/ProbabilityCurves.h"
-#include "windowkit/Popups.h"
+#include "windowkit/LevelPopup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,12 +94,14 @@ int LogisticPlot::Response() const
 
 void LogisticPlot::YVariableMenu_Change()
 {
-    {
-        const QSignalBlocker quiet(ShowMenu);
-        ShowMenu->clear();
-        if (const int k = Response(); k > 0) AddLevelItems(ShowMenu, DataSet->Model().Group[At(k)].Name, DataSet->Model().Groups[At(k)]);
-        if (ShowMenu->count() > 0) ShowMenu->setCurrentIndex(0);
-    }
+    LevelPopup::Fill(ShowMenu, DataSet->Model(), Response(), LevelPopup::Levels(DataSet->Model(), Response()));
+    DrawPlot();
+}
+
+void LogisticPlot::Refresh()
+{
+    if (!AllowPlot || !DataSet) return;
+    LevelPopup::Refill(ShowMenu, DataSet->Model(), Response(), LevelPopup::Levels(DataSet->Model(), Response()));
     DrawPlot();
 }
 
@@ -114,7 +116,8 @@ void LogisticPlot::DrawPlot()
     const Extraction::CodedColumn extracted = Extraction::NumericalGroup(DataSet->Model(), xid, yid, QString());
     const std::vector<double>& x = extracted.Values;
     const std::vector<int>& codes = extracted.Codes;
-    if (xid >= 1 && yid >= 1 && UBound(x) >= 1) {
+    const int success = LevelPopup::Chosen(ShowMenu, DataSet->Model(), yid, LevelPopup::Levels(DataSet->Model(), yid));
+    if (xid >= 1 && yid >= 1 && success >= 1 && UBound(x) >= 1) {
         fitted_ = true;
         xMin_ = Numerics::Minimum(x);
         xMax_ = Numerics::Maximum(x);
@@ -136,21 +139,20 @@ void LogisticPlot::DrawPlot()
                 // As the colour groups are tested: the response's first two levels must both
                 // occur, whichever level is shown.
                 const bool bothLevels = UBound(groupCounts) >= 2 && groupCounts[2] > 0 && groupCounts[1] > 0;
-                if (UBound(keptX) >= 1 && bothLevels) FitCurve(keptX, keptCodes, i);
+                if (UBound(keptX) >= 1 && bothLevels) FitCurve(keptX, keptCodes, success, i);
             }
         } else {
-            FitCurve(x, codes, 0);
+            FitCurve(x, codes, success, 0);
         }
     }
     DrawCurves();
 }
 
-void LogisticPlot::FitCurve(const std::vector<double>& x, const std::vector<int>& codes, int level)
+void LogisticPlot::FitCurve(const std::vector<double>& x, const std::vector<int>& codes, int success, int level)
 {
     const int n = UBound(x);
     Matrix design(2, n);
     std::vector<double> y{0.0};
-    const int success = ShowMenu->currentIndex() + 1;
     for (int i = 1; i <= n; ++i) {
         design.Cell(1, i) = 1;
         design.Cell(2, i) = x[At(i)];

@@ -53,13 +53,14 @@ private:
     std::vector<Curve> curves_;
 
     void FillPopups() override;
-    void Refresh() override { DrawPlot(); }
+    // Brings the levels shown up to the data's (the level chosen stays chosen), then draws.
+    void Refresh() override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
     // Fits one group: x and the response's level codes from index 1; nothing when the fit has
     // no estimates.
-    void FitCurve(const std::vector<double>& x, const std::vector<int>& codes, int level);
+    void FitCurve(const std::vector<double>& x, const std::vector<int>& codes, int success, int level);
     // Draws the axes over the predictor's range and the kept curves, with their bands when
     // asked for.
     void DrawCurves();

@@ -14,6 +14,7 @@
 #include "plots/qq/BackToBackHistogram.h"
 #include "plots/qq/GlimmetPlot.h"
 #include "plots/qq/QuantilePlots.h"
+#include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
@@ -142,17 +143,20 @@ void QQWindow::FillPopups()
 
 void QQWindow::ShowValues()
 {
-    XMenu->clear();
-    YMenu->clear();
     const int g = ChosenCategorical(DataSet->Model(), GroupMenu);
-    const int levels = g >= 1 ? DataSet->Model().Groups[At(g)] : 0;
-    // Every level in one insertion: a popup grows by one batch, not one row at a time.
-    const QStringList labels = g >= 1 ? LevelItems(DataSet->Model().Group[At(g)].Name, levels) : QStringList();
-    XMenu->addItems(labels);
-    YMenu->addItems(labels);
-    if (levels < 1) return;
-    XMenu->setCurrentIndex(0);
-    YMenu->setCurrentIndex(levels >= 2 ? 1 : 0);
+    const int levels = LevelPopup::Levels(DataSet->Model(), g);
+    LevelPopup::Fill(XMenu, DataSet->Model(), g, levels, 0);
+    LevelPopup::Fill(YMenu, DataSet->Model(), g, levels, 1);
+}
+
+void QQWindow::Refresh()
+{
+    if (!AllowPlot || !DataSet) return;
+    const int g = ChosenCategorical(DataSet->Model(), GroupMenu);
+    const int levels = LevelPopup::Levels(DataSet->Model(), g);
+    LevelPopup::Refill(XMenu, DataSet->Model(), g, levels, 0);
+    LevelPopup::Refill(YMenu, DataSet->Model(), g, levels, 1);
+    DrawPlot();
 }
 
 void QQWindow::GroupMenu_Change()
@@ -166,8 +170,9 @@ TwoSample::Choice QQWindow::CurrentChoice() const
     TwoSample::Choice choice;
     choice.Variable = ChosenContinuous(DataSet->Model(), VariableMenu);
     choice.Group = ChosenCategorical(DataSet->Model(), GroupMenu);
-    choice.XLevel = XMenu->currentIndex() + 1;
-    choice.YLevel = YMenu->currentIndex() + 1;
+    const int levels = LevelPopup::Levels(DataSet->Model(), choice.Group);
+    choice.XLevel = LevelPopup::Chosen(XMenu, DataSet->Model(), choice.Group, levels);
+    choice.YLevel = LevelPopup::Chosen(YMenu, DataSet->Model(), choice.Group, levels);
     choice.VariableName = VariableMenu->currentText();
     choice.XName = XMenu->currentText();
     choice.YName = YMenu->currentText();

@@ -84,7 +84,8 @@ private:
     double OldBandwidth = 0; // Bandwidth at the press that starts a drag
 
     void FillPopups() override;
-    void Refresh() override { DrawPlot(); }
+    // Brings the levels compared up to the data's (the levels chosen stay chosen), then draws.
+    void Refresh() override;
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 

@@ -173,10 +173,15 @@ Canvas* StarWindow::ShownCanvas() const
     }
 }
 
-void StarWindow::ShowPages()
+bool StarWindow::PlotlessShown() const
 {
     // "Plotless" means something only while the cells are shaded by a correlation.
-    pages_.Want(PlotlessBox, Correlation() != Multivariate::CorrelationKind::None);
+    return Correlation() != Multivariate::CorrelationKind::None;
+}
+
+void StarWindow::ShowPages()
+{
+    pages_.Want(PlotlessBox, PlotlessShown());
     pages_.Show(PlotPanel->currentIndex());
 }
 
@@ -218,7 +223,7 @@ void StarWindow::GetRanges()
 
 void StarWindow::DrawMatrix(bool faster, QImage& picture, double pixelRatio)
 {
-    const Multivariate::MatrixOptions options{Correlation(), PlotlessBox->isChecked(),
+    const Multivariate::MatrixOptions options{Correlation(), PlotlessShown() && PlotlessBox->isChecked(),
                                               faster, MatrixCanvas->size(), pixelRatio};
     Multivariate::DrawMatrixPlot(*Plot, DataSet->Model(), *this, options, picture);
 }

@@ -70,6 +70,9 @@ private:
     void ShowPages();
     // The correlation that shades the matrix, by the popup's place.
     Multivariate::CorrelationKind Correlation() const;
+    // Whether the matrix shows the values box: only while a correlation shades the cells, and
+    // a box the user cannot see does not act.
+    bool PlotlessShown() const;
     void DrawMatrix(bool faster, QImage& picture, double pixelRatio);
     // The observations whose points lie within 4 pixels of a press are selected.
     void SelectUnder(int x, int y);

@@ -204,6 +204,12 @@ PolygonWindow::Tab PolygonWindow::ShownTab() const
     return ShownPage(PlotPanel, Tab::Quantile);
 }
 
+bool PolygonWindow::SplitShown() const
+{
+    const Tab tab = ShownTab();
+    return tab == Tab::Dot || tab == Tab::Box || tab == Tab::Quantile;
+}
+
 PlotClass& PolygonWindow::ShownPlot() { return ShownTab() == Tab::Dot ? *DotCanvas->Plot() : *WindowPlot; }
 
 // ---- Popups ----
@@ -218,8 +224,7 @@ void PolygonWindow::RefreshPopups() { DataSet->UpdateContinuousMenu(VariableMenu
 
 void PolygonWindow::PlotPanel_Change()
 {
-    const Tab tab = ShownTab();
-    const bool split = tab == Tab::Dot || tab == Tab::Box || tab == Tab::Quantile;
+    const bool split = SplitShown();
     SplitText->setVisible(split);
     GroupMenu->setVisible(split);
     ShowPages();
@@ -241,9 +246,9 @@ void PolygonWindow::QuantileMenu_Change()
 void PolygonWindow::Extract()
 {
     VID = Treated(ChosenContinuous(DataSet->Model(), VariableMenu), DataSet->Model().TreatAsContinuous);
-    GID = Treated(ChosenCategorical(DataSet->Model(), GroupMenu), DataSet->Model().TreatAsCategorical);
+    GID = SplitShown() ? Treated(ChosenCategorical(DataSet->Model(), GroupMenu), DataSet->Model().TreatAsCategorical) : 0;
     const QString transform = TransformMenu->currentText();
-    const bool split = GroupMenu->isEnabled() && GID > 0;
+    const bool split = GID > 0;
     if (split) {
         // Filled in the storage of the last extraction, as a redraw comes with every slider step.
         Extraction::CodedColumn extracted;
@@ -370,7 +375,8 @@ void PolygonWindow::DrawBoxPlot()
 {
     Univariate::BoxChoice choice;
     choice.Horizontal = PlotHorizontal;
-    choice.Notched = NotchBox->isChecked();
+    // The box is hidden without a split, and a hidden box does not notch the single box.
+    choice.Notched = GID > 0 && NotchBox->isChecked();
     choice.VariableWidth = WidthBox->isChecked();
     choice.Reverse = ReverseOrder;
     choice.SplitName = GroupMenu->currentText();

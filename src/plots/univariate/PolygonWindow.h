@@ -128,6 +128,9 @@ private:
 
     // The tab in front.
     Tab ShownTab() const;
+    // Whether the tab in front shows the Split popup: the Histogram and Density tabs hide it,
+    // and a control the user cannot see does not act, so there the values are never split.
+    bool SplitShown() const;
 
     void FillPopups() override;
     void RefreshPopups() override;

@@ -189,11 +189,14 @@ TEST_F(StarWindowTest, TheFasterMatrixIsABitmapWithTheSameHitsAndCopiesAsIt)
     ASSERT_TRUE(window->MenuAction(Command::EditCopy));
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 
-    // "None" hides the values box and keeps its tick.
+    // "None" hides the values box and keeps its tick, which then does not act: every cell
+    // plots its points again.
     A().PlotlessBox()->setChecked(true);
     PlotTest::Choose(A().CorrelationMenu(), "None");
     EXPECT_TRUE(A().PlotlessBox()->isHidden());
     EXPECT_TRUE(A().PlotlessBox()->isChecked());
+    EXPECT_EQ(Plot().SX, sx);
+    EXPECT_EQ(Plot().SObs, obs);
 }
 
 TEST_F(StarWindowTest, TheListRowIsEmphasisedAndAGlyphPressSelectsAndFramesItsRow)

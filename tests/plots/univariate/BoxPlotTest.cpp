@@ -62,9 +62,13 @@ protected:
 
 TEST_F(PolygonBoxTest, QuartilesWhiskersOutliersAndNotchInBothOrientations)
 {
-    OpenBox(Column({1, 2, 3, 4, 5, 6, 7, 8, 100}));
-    Reach().NotchBox()->setChecked(true); // hidden while unsplit, and still in effect
+    // G holds one level: split by it, the values draw one box again, with "Notched" shown.
+    QString text = QStringLiteral("X\tG\n");
+    for (int v : {1, 2, 3, 4, 5, 6, 7, 8, 100}) text += QStringLiteral("%1\ta\n").arg(v);
+    OpenBox(text);
+    Reach().NotchBox()->setChecked(true);
     for (bool horizontal : {true, false}) {
+        Choose(Reach().GroupMenu(), "None");
         if (Reach().PlotHorizontal() != horizontal) window->MenuAction(Command::EditSwapAxes);
         else window->DrawPlot();
         const auto boxes = Boxes(Plot());
@@ -79,13 +83,6 @@ TEST_F(PolygonBoxTest, QuartilesWhiskersOutliersAndNotchInBothOrientations)
         // Circles stand within a pixel of their value (the platform's oval offset).
         const double at = horizontal ? PlotTest::CanvasX(Plot(), 100) : PlotTest::CanvasY(Plot(), 100);
         EXPECT_NEAR(horizontal ? circles[0].X : circles[0].Y, at, 1);
-        // The notch: 1.58 IQR / sqrt(n) about the median 5, in grey 153.
-        const auto notches = Notches(Plot());
-        ASSERT_EQ(notches.size(), 1u);
-        EXPECT_EQ(notches[0].FillColour, (Colour{153, 153, 153}));
-        const Span notch = Spanned(notches[0]);
-        EXPECT_NEAR((notch.High - notch.Low) / 2, 1.58 * 5 / 3, 1e-12);
-        EXPECT_NEAR((notch.High + notch.Low) / 2, 5, 1e-12);
         // The upper whisker ends at 8, the lower at 1: caps 20 pixels long.
         std::vector<double> caps;
         for (const LineShape& line : ShapesOf<LineShape>(Plot())) {
@@ -96,6 +93,19 @@ TEST_F(PolygonBoxTest, QuartilesWhiskersOutliersAndNotchInBothOrientations)
         ASSERT_EQ(caps.size(), 2u);
         EXPECT_NEAR(caps[0], 8, 1e-12);
         EXPECT_NEAR(caps[1], 1, 1e-12);
+        // Unsplit, "Notched" is hidden, and its tick does not act.
+        EXPECT_TRUE(Reach().NotchBox()->isHidden());
+        EXPECT_TRUE(Notches(Plot()).empty());
+
+        // The notch: 1.58 IQR / sqrt(n) about the median 5, in grey 153.
+        Choose(Reach().GroupMenu(), "G");
+        ASSERT_FALSE(Reach().NotchBox()->isHidden());
+        const auto notches = Notches(Plot());
+        ASSERT_EQ(notches.size(), 1u);
+        EXPECT_EQ(notches[0].FillColour, (Colour{153, 153, 153}));
+        const Span notch = Spanned(notches[0]);
+        EXPECT_NEAR((notch.High - notch.Low) / 2, 1.58 * 5 / 3, 1e-12);
+        EXPECT_NEAR((notch.High + notch.Low) / 2, 5, 1e-12);
     }
 }
 

@@ -105,13 +105,11 @@ TEST_F(PolygonKernelTest, EqualValuesWidenAndNoValuesDrawNothing)
 
 TEST_F(PolygonKernelTest, StackedLevelsAddUpToTheEstimateOfAllValues)
 {
-    // The split S leaves out the rows it has no text on, among them the far value 100: the
-    // colour levels must come from the values drawn, all on the grid of the values drawn.
-    OpenDensity(QStringLiteral("Y\tC\tS\n1\tu\tp\n2\tv\tq\n2.5\tu\tp\n3\tu\t\n4\tv\tq\n6\tw\tp\n7\tv\tq\n100\tu\t\n"
-                               "5\tu\tq\n"));
-    ShowTab("Dot");
-    Choose(Reach().GroupMenu(), "S");
-    ShowTab("Density");
+    // The transform Ln leaves out the rows whose values it cannot take, among them the far
+    // value -100: the colour levels must come from the values drawn, all on the grid of the
+    // values drawn.
+    OpenDensity(QStringLiteral("Y\tC\n1\tu\n2\tv\n2.5\tu\n-3\tu\n4\tv\n6\tw\n7\tv\n-100\tu\n5\tu\n"));
+    Choose(Reach().TransformMenu(), "Ln");
     ASSERT_EQ(UBound(Reach().X()), 7);
     const std::vector<double> alone = Heights(Areas().at(0));
     Reach().StackBox()->click();

@@ -77,7 +77,7 @@ TEST_F(PolygonWindowTest, TheShortcutOpensItOnTheDotTabWithTheFirstChoices)
     EXPECT_EQ(UBound(Reach().X()), 12);
 }
 
-TEST_F(PolygonWindowTest, TheSplitIsHiddenOnHistogramAndDensityYetInEffect)
+TEST_F(PolygonWindowTest, TheSplitIsHiddenOnHistogramAndDensityAndThereSplitsNothing)
 {
     Open(kGrouped);
     Choose(Reach().GroupMenu(), "G");
@@ -87,8 +87,8 @@ TEST_F(PolygonWindowTest, TheSplitIsHiddenOnHistogramAndDensityYetInEffect)
         ShowTab(tab);
         EXPECT_TRUE(Reach().GroupMenu()->isHidden()) << tab;
         EXPECT_TRUE(Reach().SplitText()->isHidden()) << tab;
-        EXPECT_EQ(UBound(Reach().GCounts()), 3) << tab;
-        EXPECT_EQ(Reach().GCounts()[2], 3) << tab;
+        EXPECT_EQ(UBound(Reach().GCounts()), 1) << tab;
+        EXPECT_EQ(Reach().GCounts()[1], 8) << tab;
     }
     for (const char* tab : {"Dot", "Box", "Quantile"}) {
         ShowTab(tab);
@@ -101,6 +101,42 @@ TEST_F(PolygonWindowTest, TheSplitIsHiddenOnHistogramAndDensityYetInEffect)
     EXPECT_EQ(UBound(Reach().GCounts()), 1);
     EXPECT_EQ(Reach().GCounts()[1], 8);
     EXPECT_EQ(Reach().Groups(), 3); // as the split left it
+}
+
+// A split chosen on the Dot tab stays chosen, hidden, on the Histogram and Density tabs, where
+// it must not act: those tabs draw what Split None draws, every value, those of the rows whose
+// split variable is empty too.
+TEST_F(PolygonWindowTest, TheHistogramAndDensityDrawEveryValueWhateverTheHiddenSplit)
+{
+    // Twenty values; G is empty on eight rows.
+    QString text = QStringLiteral("Y\tG\n");
+    for (int i = 1; i <= 20; ++i) text += QStringLiteral("%1\t%2\n").arg(i * 1.5).arg(i % 5 < 2 ? "" : i % 2 ? "a" : "b");
+    Open(text);
+    Choose(Reach().DisplayMenu(), "Count");
+    // The plot's rectangles, lines and texts as they were recorded.
+    const auto drawn = [this] {
+        QStringList shapes;
+        for (const Shape& shape : Plot().Vectors.Shapes) {
+            if (const auto* r = std::get_if<RectShape>(&shape)) shapes << QStringLiteral("R %1 %2 %3 %4").arg(r->X).arg(r->Y).arg(r->Width).arg(r->Height);
+            else if (const auto* l = std::get_if<LineShape>(&shape)) shapes << QStringLiteral("L %1 %2 %3 %4").arg(l->X).arg(l->Y).arg(l->X2).arg(l->Y2);
+            else if (const auto* t = std::get_if<TextShape>(&shape)) shapes << t->Text;
+        }
+        return shapes;
+    };
+    for (const char* tab : {"Histogram", "Density"}) {
+        ShowTab("Dot");
+        Choose(Reach().GroupMenu(), "None");
+        ShowTab(tab);
+        const QStringList unsplit = drawn();
+        ShowTab("Dot");
+        Choose(Reach().GroupMenu(), "G");
+        ShowTab(tab);
+        EXPECT_EQ(drawn(), unsplit) << tab;
+        if (std::string_view(tab) != "Histogram") continue;
+        double counted = 0;
+        for (const RectShape& bar : UnivariateTest::Bars(Plot())) counted += UnivariateTest::AxisHeight(Plot(), bar);
+        EXPECT_NEAR(counted, 20, 1e-12);
+    }
 }
 
 TEST_F(PolygonWindowTest, ActivationRedrawsOnlyAfterTheDataChanged)

@@ -1,0 +1,133 @@
+#include "windowkit/LevelPopup.h"
+
+#include "model/DataModel.h"
+#include "model/QtText.h"
+#include "numerics/Arrays.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+using Arrays::At;
+
+namespace {
+
+// Each item's text is its level's label. The popup keeps the labels it lists beside its
+// items as well, so that a refresh finds the levels unchanged without reading its items back:
+// a variable of half a million levels is compared in a few milliseconds.
+const char* const kListed = "levelsListed";
+
+// The labels of levels 1 to count of variable k, no more than it has.
+const std::vector<QString>* Labels(const DataModel& data, int k, int& count)
+{
+    if (k < 1 || k > UBound(data.Group) || k > UBound(data.Groups)) {
+        count = 0;
+        return nullptr;
+    }
+    const std::vector<QString>& labels = data.Group[At(k)].Name;
+    count = std::clamp(std::min(count, data.Groups[At(k)]), 0, UBound(labels));
+    return &labels;
+}
+
+// A popup that could not list the level chosen shows another in its place and keeps the
+// label of each, so that the level chosen comes back once a refill lists it again (a slice
+// passes through none of the values while the user ticks them), unless the user chose
+// another meanwhile.
+const char* const kWanted = "levelChosen";
+const char* const kInstead = "levelShownInstead";
+
+QString LabelOf(const QComboBox* menu, int item) { return menu->itemText(item); }
+
+QString Shown(const QComboBox* menu)
+{
+    const int i = menu->currentIndex();
+    return i >= 0 ? LabelOf(menu, i) : QString();
+}
+
+void Forget(QComboBox* menu)
+{
+    menu->setProperty(kWanted, QVariant());
+    menu->setProperty(kInstead, QVariant());
+}
+
+bool Lists(const QComboBox* menu, const std::vector<QString>* labels, int count)
+{
+    if (menu->count() != count) return false;
+    const QStringList listed = menu->property(kListed).toStringList();
+    if (listed.size() != count) return false;
+    for (int i = 1; i <= count; ++i)
+        if (listed[i - 1] != (*labels)[At(i)]) return false;
+    return true;
+}
+
+// Replaces the items in one insertion: a variable of many levels does not add them one by one.
+void Replace(QComboBox* menu, const std::vector<QString>* labels, int count)
+{
+    menu->clear();
+    QStringList listed;
+    listed.reserve(std::max(count, 0));
+    for (int i = 1; i <= count; ++i) listed.append((*labels)[At(i)]);
+    menu->setProperty(kListed, listed);
+    if (count < 1) return;
+    auto* items = qobject_cast<QStandardItemModel*>(menu->model());
+    if (!items) {
+        menu->addItems(listed);
+        return;
+    }
+    QList<QStandardItem*> row;
+    row.reserve(count);
+    for (const QString& label : listed) row.append(new QStandardItem(label));
+    items->invisibleRootItem()->appendRows(row);
+}
+
+void Select(QComboBox* menu, int item)
+{
+    if (menu->count() > 0) menu->setCurrentIndex(std::clamp(item, 0, menu->count() - 1));
+}
+
+} // namespace
+
+namespace LevelPopup {
+
+int Levels(const DataModel& data, int k) { return k >= 1 && k <= UBound(data.Groups) ? data.Groups[At(k)] : 0; }
+
+void Fill(QComboBox* menu, const DataModel& data, int k, int count, int selected)
+{
+    const std::vector<QString>* labels = Labels(data, k, count);
+    const QSignalBlocker quiet(menu);
+    Forget(menu);
+    Replace(menu, labels, count);
+    Select(menu, selected);
+}
+
+void Refill(QComboBox* menu, const DataModel& data, int k, int count, int fallback)
+{
+    const std::vector<QString>* labels = Labels(data, k, count);
+    if (Lists(menu, labels, count)) return;
+    const QString shown = Shown(menu);
+    const bool waiting = menu->property(kWanted).isValid() && menu->property(kInstead).toString() == shown;
+    const QString chosen = waiting ? menu->property(kWanted).toString() : shown;
+    const QSignalBlocker quiet(menu);
+    Replace(menu, labels, count);
+    int kept = -1;
+    for (int level = 1; !chosen.isNull() && kept < 0 && level <= count; ++level)
+        if (Text::Equals((*labels)[At(level)], chosen)) kept = level - 1;
+    Select(menu, kept >= 0 ? kept : fallback);
+    Forget(menu);
+    if (kept < 0 && !chosen.isNull()) {
+        menu->setProperty(kWanted, chosen);
+        menu->setProperty(kInstead, Shown(menu));
+    }
+}
+
+int Chosen(const QComboBox* menu, const DataModel& data, int k, int count)
+{
+    const int i = menu->currentIndex();
+    if (i < 0 || !Labels(data, k, count)) return 0;
+    const int code = data.GroupID(k, LabelOf(menu, i));
+    return code <= count ? code : 0;
+}
+
+} // namespace LevelPopup
