@@ -16,6 +16,7 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "windowkit/LevelPopup.h"
+#include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
@@ -178,6 +179,11 @@ void LogisticWindow::ClearPlot()
     Plot->Display();
 }
 
+namespace {
+// Cases from which a fit is expected to pass the busy cursor's delay.
+constexpr int kLongFitCases = 200000;
+} // namespace
+
 void LogisticWindow::ShowRegression()
 {
     if (!AllowPlot || !DataSet) return;
@@ -234,6 +240,10 @@ void LogisticWindow::ShowRegression()
         names.push_back(terms_->Terms().Row(term.Row).Text);
         key.Terms.push_back(QString::number(term.Row) + u'\t' + names.back());
     }
+    // A fit over hundreds of thousands of cases takes a second or more and reports no steps,
+    // so the busy cursor shows before it starts.
+    LongWork work(this, QStringLiteral("Fitting the logistic regression of %1...").arg(YVariableMenu->currentText()),
+                  design->Columns >= kLongFitCases);
     Logistic::FitReport report = Logistic::Fit(*design, y, names, true, previous_, key);
     if (report.Result != Logistic::Outcome::Fitted) {
         ResultsField->setPlainText(report.Text);

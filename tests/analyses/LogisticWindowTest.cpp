@@ -7,6 +7,7 @@
 #include "model/SheetModel.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "platform/TestDoubles.h"
 
 #include "ControlReading.h"
 #include "DataFixtures.h"
@@ -16,6 +17,8 @@
 #include "app/AppHarness.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -516,3 +519,36 @@ TEST_F(LogisticWindowTest, AResponseWithNoLevelInTheSliceShowsNoFit)
 }
 
 } // namespace
+
+// A fit over 200,000 cases reports no steps and takes a second in the program: the busy
+// cursor shows before it starts, as the sizes say, not once it is done. No time passes on
+// the clock here; an event posted as the success level is chosen is handled at the first
+// drawing of the screen and sees the cursor then. A small fit shows none.
+TEST_F(LogisticWindowTest, AFitOfManyCasesShowsTheBusyCursorFromTheStart)
+{
+    struct Probe final : QObject {
+        bool Busy = false;
+        bool event(QEvent*) override
+        {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            Busy = cursor && cursor->shape() == Qt::WaitCursor;
+            return true;
+        }
+    };
+    for (const int rows : {200000, 2000}) {
+        QString text = QStringLiteral("y\tx\n");
+        for (int k = 1; k <= rows; ++k) text += (k % 3 == 0 ? QStringLiteral("a\t") : QStringLiteral("b\t")) + QString::number(k % 101) + u'\n';
+        window.reset();
+        data.reset();
+        Open(AnalysesTest::DataFromText(text));
+        Choose(W().YVariableMenu(), QStringLiteral("y"));
+        Platform::ManualClock clock;
+        Probe probe;
+        QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+        Choose(W().ShowMenu(), W().ShowMenu()->currentText() == QLatin1String("a") ? QStringLiteral("b") : QStringLiteral("a"));
+        EXPECT_EQ(probe.Busy, rows >= 200000) << rows << " rows";
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(W().WaldBox()->CellText(0, 1).isEmpty()) << "fitted";
+        QCoreApplication::processEvents();
+    }
+}
