@@ -12,9 +12,10 @@ thread_local long long latticeSteps = 0;
 
 // The exact count. Each value u(i, k) is the number of admissible paths to (i, k) divided by
 // C(i + l, i), at most 1 and, when not 0, at least 1 / C(s + l, s). Below KSExactBelow that
-// binomial stays under C(198, 99) < 1e59, so no value falls near the smallest normal double
-// (2e-308) and none is lost; at m = n = 2,500 it is about 1e-284 halfway along, and the
-// counts that underflow there take a quarter of the probability with them.
+// binomial stays under C(200, 99) < 1e59, so no value falls near the smallest normal double
+// (2e-308) and none is lost. At m = n = 2,500 the values on the diagonal itself fall to
+// 1e-312 a third of the way along (i = 833), and the paths through the subnormal and
+// underflowed values there are lost: the probability levelled off near 0.757.
 double CountedKSTwo(std::int64_t s, std::int64_t l, std::int64_t d)
 {
     const double sl = static_cast<double>(s * l);
