@@ -194,6 +194,7 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
             outcome = StepOutcome::Diverged;
         } else {
             fit.Covariance = information.UnscaledCovariance();
+            fit.CovarianceFactor = information.InverseFactor();
             for (int j = 1; j <= k; ++j)
                 if (fit.IsAliased(j)) b[At(j)] = std::numeric_limits<double>::quiet_NaN();
         }

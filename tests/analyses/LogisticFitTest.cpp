@@ -423,5 +423,11 @@ TEST(LogisticFit, APredictorFarFromZeroIsReportedAsNearZero)
             EXPECT_EQ(far.Wald.Text(1, column), near.Wald.Text(1, column)) << c << " column " << column;
         EXPECT_EQ(far.Wald.Text(0, 1), Reports::Sig(a - b * c)) << c;
         EXPECT_EQ(far.Text, near.Text) << c;
+        // The interval at x = c + 20 is the one at 20.
+        const ReportTable shown = Logistic::IntervalTable(Logistic::LogOddsAt(far.Solution, {0, 1, c + 20}), 0.05);
+        const ReportTable expected = Logistic::IntervalTable(Logistic::LogOddsAt(near.Solution, {0, 1, 20}), 0.05);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 1; column < 4; ++column)
+                EXPECT_EQ(shown.Text(row, column), expected.Text(row, column)) << c << " interval " << row << ", " << column;
     }
 }
