@@ -1,12 +1,12 @@
 // Analysis windows on a text variable of many levels, as the user opens them: the
-// correspondence window on Id by G, the compare groups window on Y by Id (and a return to
+// correspondence window on Id by G (G of 20 levels, or as many as Id: a square table), the compare groups window on Y by Id (and a return to
 // the front over unchanged data), the logistic window with Id as its response. For each
 // case: the time to open the window and show it, the process's peak memory, and what it
 // shows. Every case runs in a process of its own, so that its peak is its own.
 //
 //   bench_analyses_manylevels                           every case
-//   bench_analyses_manylevels CASE ROWS LEVELS          one case: correspondence, compare or
-//                                                       logistic
+//   bench_analyses_manylevels CASE ROWS LEVELS          one case: correspondence, square,
+//                                                       compare or logistic
 #include "../tests/analyses/CompareGroupsWindowAccess.h"
 #include "../tests/analyses/CorrespondenceWindowAccess.h"
 #include "../tests/analyses/LogisticWindowAccess.h"
@@ -28,9 +28,8 @@ using Bench::Opened;
 using Bench::StatusMegabytes;
 
 // Opens it, then repaints its canvas three times: the seconds of each.
-int RunCorrespondence(int rows, int levels)
+int RunCorrespondence(std::unique_ptr<DataWindow> data, int rows, int levels)
 {
-    const auto data = LevelsWindow(rows, levels);
     const Opened<CorrespondenceWindow> opened(*data);
     CorrespondenceWindow& window = *opened.window;
     const double repaints = Bench::Seconds([&] {
@@ -82,14 +81,19 @@ int main(int argc, char** argv)
         if (args.size() != 4) return 1;
         const int rows = args[2].toInt();
         const int levels = args[3].toInt();
-        if (args[1] == u"correspondence") return RunCorrespondence(rows, levels);
+        if (args[1] == u"correspondence") return RunCorrespondence(LevelsWindow(rows, levels), rows, levels);
+        if (args[1] == u"square") {
+            auto data = std::make_unique<DataWindow>();
+            data->ImportBytes(Bench::LevelsData(rows, levels, levels));
+            return RunCorrespondence(std::move(data), rows, levels);
+        }
         if (args[1] == u"compare") return RunCompare(rows, levels);
         if (args[1] == u"logistic") return RunLogistic(rows, levels);
         return 1;
     };
     // A line per window.
     return Bench::RunCases(argc, argv, one,
-                           {{"correspondence", 1000000, 50000}, {"correspondence", 1000000, 100000}, {"correspondence", 1000000, 500000},
+                           {{"square", 1000000, 200}, {"correspondence", 1000000, 50000}, {"correspondence", 1000000, 100000}, {"correspondence", 1000000, 500000},
                             {"compare", 1000000, 2000}, {"compare", 1000000, 5000}, {"compare", 1000000, 100000},
                             {"logistic", 1000000, 100000}});
 }

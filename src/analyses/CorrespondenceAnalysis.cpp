@@ -2,6 +2,7 @@
 
 #include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
+#include "numerics/SymmetricEigen.h"
 
 #include <cmath>
 
@@ -112,9 +113,9 @@ std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics:
     const bool rowsDecomposed = j < i;
     const Side large{residuals, !rowsDecomposed};
     Matrix product = CrossProduct(large, progress);
-    std::vector<double> eigen;
-    product.Jacobi(eigen);
-    Matrix vectors = product.Eigenmatrix(eigen);
+    Numerics::SymmetricEigenSystem system = Numerics::SymmetricEigen(product);
+    std::vector<double> eigen = std::move(system.Values);
+    Matrix vectors = std::move(system.Vectors);
     Matrix derived = DerivedVectors(large, vectors, eigen, progress);
     if (rowsDecomposed) return Decomposition{std::move(eigen), std::move(vectors), std::move(derived)};
     return Decomposition{std::move(eigen), std::move(derived), std::move(vectors)};

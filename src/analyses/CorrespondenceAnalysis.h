@@ -20,9 +20,8 @@ class TwoWayTable;
 
 namespace Multivariate {
 
-// The most levels the smaller side of a decomposed table may have: its cross-product is
-// decomposed by Jacobi rotations and one elimination per eigenvalue, a time growing with
-// the fourth power of that side.
+// The most levels the smaller side of a decomposed table may have: its cross-product, of
+// that many rows and columns, is decomposed in a time growing with the cube of that side.
 constexpr int MaxDecomposedLevels = 200;
 // Whether a table of that many non-empty rows and columns is decomposed.
 inline bool Decomposable(int rows, int columns) { return std::min(rows, columns) <= MaxDecomposedLevels; }

@@ -32,18 +32,23 @@ QString Line(const QString& label, double statistic, double p)
     return label + Sig(statistic) + QStringLiteral(", P") + Equals(p) + u'\n';
 }
 
-// The signed score statistic of the one term after the constant, at the constant model.
+// The signed score statistic of the one term after the constant, at the constant model, from
+// the term's deviations from its mean: the raw sums of x and x^2 of a predictor near 1e9
+// (seconds since 1970) cancel every digit of its spread. The residuals y - p0 add up to 0,
+// so the deviations leave the score itself unchanged.
 double Score(const Matrix& X, const std::vector<double>& y, double p0)
 {
     const int n = X.Columns;
-    double sx = 0, sxx = 0, u = 0;
+    double mean = 0;
+    for (int i = 1; i <= n; ++i) mean += X.Cell(2, i);
+    mean /= n;
+    double sxx = 0, u = 0;
     for (int i = 1; i <= n; ++i) {
-        const double x = X.Cell(2, i);
-        sx += x;
-        sxx += x * x;
-        u += x * (y[At(i)] - p0);
+        const double d = X.Cell(2, i) - mean;
+        sxx += d * d;
+        u += d * (y[At(i)] - p0);
     }
-    return u / std::sqrt(p0 * (1 - p0) * (sxx - sx * sx / n));
+    return u / std::sqrt(p0 * (1 - p0) * sxx);
 }
 
 } // namespace

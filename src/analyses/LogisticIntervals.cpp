@@ -23,14 +23,13 @@ QString Interval(const QString& low, const QString& high) { return u'(' + low + 
 Graphs::LogOdds LogOddsAt(const RegressionSolution& fit, const std::vector<double>& x)
 {
     const int p = fit.Estimate.Number();
-    double eta = 0, v = 0;
+    double eta = 0;
     for (int t = 1; t <= p; ++t) {
         // A term left out of the fit adds nothing (its covariance row is 0 too).
         if (fit.IsAliased(t)) continue;
         eta += fit.Estimate.Element[At(t)] * x[At(t)];
-        for (int s = 1; s <= p; ++s) v += x[At(s)] * x[At(t)] * fit.Covariance.Cell(s, t);
     }
-    return {eta, std::sqrt(v)};
+    return {eta, std::sqrt(fit.QuadraticForm(x))};
 }
 
 ReportTable IntervalTable(const Graphs::LogOdds& at, double alpha)

@@ -20,19 +20,6 @@ using Reports::Sig;
 QString PTable(double p) { return QString::fromStdString(Numerics::PValueTable(p)); }
 QString Fixed4(double x) { return QString::fromStdString(StringRoutines::Format(x, "0.0000")); }
 
-// |F' v|^2 for the covariance factor F of the fit: the unscaled variance of v'b.
-double QuadraticForm(const RegressionSolution& fit, const std::vector<double>& v)
-{
-    const Matrix& f = fit.CovarianceFactor;
-    double result = 0.0;
-    for (int k = 1; k <= f.Columns; ++k) {
-        double w = 0.0;
-        for (int i = 1; i <= f.Rows; ++i) w += f.Cell(i, k) * v[At(i)];
-        result += w * w;
-    }
-    return result;
-}
-
 } // namespace
 
 MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant)
@@ -180,7 +167,7 @@ ReportTable IntervalTable(const MultipleFit& fit, const std::vector<double>& x, 
     double yHat = 0.0;
     for (int k = 1; k <= fit.p; ++k)
         if (!fit.Solution.IsAliased(k)) yHat += fit.Solution.Estimate.Element[At(k)] * x[At(k)];
-    const double q = QuadraticForm(fit.Solution, x);
+    const double q = fit.Solution.QuadraticForm(x);
     const double t = fit.dfe >= 1 ? Numerics::StudentsInverse(alpha / 2, fit.dfe) : 0.0;
     const auto row = [&](const char* name, double variance) {
         const int r = table.AddRow(QString::fromLatin1(name));

@@ -6,6 +6,7 @@
 #include "numerics/Descriptive.h"
 #include "numerics/MarkedCorrelations.h"
 #include "numerics/StringRoutines.h"
+#include "numerics/SymmetricEigen.h"
 
 #include <cmath>
 #include <span>
@@ -41,8 +42,9 @@ std::optional<Components> PrincipalComponents(const DataModel& data, const std::
 
     Components components;
     components.Count = d;
-    correlation.Jacobi(components.Eigenvalues);
-    const Matrix vectors = correlation.Eigenmatrix(components.Eigenvalues);
+    const Numerics::SymmetricEigenSystem eigen = Numerics::SymmetricEigen(correlation);
+    components.Eigenvalues = eigen.Values;
+    const Matrix& vectors = eigen.Vectors;
     components.Loading.Redim(d, d);
     for (int a = 1; a <= d; ++a)
         for (int b = 1; b <= d; ++b) components.Loading(a, b) = vectors.Cell(b, a);

@@ -57,8 +57,9 @@ double WeightedSumCross(const std::vector<double>& x, const std::vector<double>&
                         const std::vector<double>& w); // (x(i) y(i)) w(i)
 
 // Logistic regression of a 0/1 response y(1..n) on the terms of X (one row per term, one
-// column per observation) by Newton steps from all coefficients 0, until no estimate and no
-// linear predictor changes by 1e-6. On return Estimate holds the last iterate and, when the
+// column per observation) by Newton steps from all coefficients 0, until no estimate changes
+// by 1e-6 of its size (of 1 when smaller) and no linear predictor by 1e-6, so that moving a
+// predictor by a constant (dates, seconds since 1970) changes only the constant. On return Estimate holds the last iterate and, when the
 // fit converged, Covariance the estimated covariance matrix. Diverged is true when the
 // largest change grew more than 20-fold, when a change or estimate stopped being a finite
 // number (complete separation), when 50 steps did not converge, or when the fit has no
@@ -66,7 +67,8 @@ double WeightedSumCross(const std::vector<double>& x, const std::vector<double>&
 // and the others alone leave a term undetermined (quasi-complete separation, a response of
 // one value); then Covariance holds the last X W X', not inverted, and neither field holds
 // estimates. Each Newton step is a weighted least-squares fit on the QR factor of W^1/2 X'; a
-// term aliased there (see MultipleRegression) is held at 0 during the steps and reported in
+// term aliased there (as in MultipleRegression, but at glm's tolerance of 1e-11 rather than
+// lm's 1e-7) is held at 0 during the steps and reported in
 // Aliased with a NaN estimate, and Covariance is the inverse information at the final
 // estimates (from the triangular factor at their weights).
 RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y);

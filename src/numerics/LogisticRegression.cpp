@@ -12,7 +12,14 @@
 
 namespace {
 
-constexpr double kConverged = 1e-6;   // the largest change below this ends the fit
+// The fit ends when no estimate changes by this much of its size (of 1 for an estimate
+// smaller than 1) and no linear predictor by this much. An absolute test on the estimates
+// never ends on a predictor far from 0: at x + 2e7 the constant is near -6e6 and the rounding
+// of nearly parallel columns moves it by 1e-3 at every step, while the fitted values stay.
+constexpr double kConverged = 1e-6;
+// glm's aliasing test, min(1e-7, epsilon / 1000) at its default epsilon: a predictor such as
+// seconds since 1970 keeps only 1e-8 of its norm beside the constant, and is still estimated.
+constexpr double kAliasTolerance = 1e-11;
 constexpr double kGrowthFactor = 20;  // a largest change growing more than this diverges
 // A case fitted with a probability this near 0 or 1 (its weight p (1 - p) below it) tells the
 // fit nothing more: the estimates could move it further at no cost.
@@ -98,7 +105,7 @@ bool Separated(const Matrix& X, const WorkingResponse& response, const Numerics:
             informative[At(i)] = 0.0;
             nearCertain = true;
         }
-    return nearCertain && Numerics::QRFactor(X, &informative).Rank() < information.Rank();
+    return nearCertain && Numerics::QRFactor(X, &informative, kAliasTolerance).Rank() < information.Rank();
 }
 
 // A rare success (one case in 100,000) takes a Newton step per unit of its log odds from 0,
@@ -151,11 +158,12 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
         ++newtonSteps;
         const double previous = largest;
         response.Fill(b);
-        const QRFactor factor(X, &response.weight);
+        const QRFactor factor(X, &response.weight, kAliasTolerance);
         double rss = 0.0;
         const std::vector<double> solution = factor.Solve(response.working, rss);
 
         largest = 0.0;
+        double relative = 0.0; // the largest change beside its estimate's size (at least 1)
         bool finite = true;
         for (int j = 1; j <= k; ++j) {
             fit.Aliased.Element[At(j)] = factor.Aliased(j);
@@ -163,13 +171,14 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
             change[At(j)] = next - b[At(j)];
             b[At(j)] = next;
             if (std::abs(change[At(j)]) > largest) largest = std::abs(change[At(j)]);
+            relative = std::max(relative, std::abs(change[At(j)]) / std::max(1.0, std::abs(next)));
             finite = finite && std::isfinite(next) && std::isfinite(change[At(j)]);
         }
         // A case fitted with a probability of exactly 0 or 1 on the wrong side makes the step
         // infinite or NaN; such estimates must never pass as converged.
         if (!finite)
             outcome = StepOutcome::Diverged;
-        else if (largest < kConverged && response.LargestPredictorChange(change) < kConverged)
+        else if (relative < kConverged && response.LargestPredictorChange(change) < kConverged)
             outcome = StepOutcome::Converged;
         else if (previous > 0 && largest / previous > kGrowthFactor)
             outcome = StepOutcome::Diverged;
@@ -180,11 +189,12 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
         // weights of the iterate before it, up to 1e-6 away, which can move the standard
         // errors in their eighth figure.
         response.Fill(b);
-        const QRFactor information(X, &response.weight);
+        const QRFactor information(X, &response.weight, kAliasTolerance);
         if (Separated(X, response, information)) {
             outcome = StepOutcome::Diverged;
         } else {
             fit.Covariance = information.UnscaledCovariance();
+            fit.CovarianceFactor = information.InverseFactor();
             for (int j = 1; j <= k; ++j)
                 if (fit.IsAliased(j)) b[At(j)] = std::numeric_limits<double>::quiet_NaN();
         }

@@ -77,7 +77,9 @@ public:
     void TempUpperTriangular();                     // Temp := its reduced row-echelon form
 
     // Eigenvalues and eigenvectors.
-    // The eigenvalues of a symmetric Cell, largest first, by Jacobi rotations.
+    // The eigenvalues of a symmetric Cell, largest first: the closed form at order 2 (values
+    // below 1e-5 cleared), else those of Numerics::SymmetricEigen (below 1e-6 in magnitude
+    // cleared).
     void Jacobi(std::vector<double>& eigenvalues) const;
     // A unit null vector of Cell - lambda I (free components positive).
     void Eigenvector(double lambda, std::vector<double>& v);

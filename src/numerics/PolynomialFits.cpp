@@ -91,23 +91,8 @@ double PredictedError(double x, const RegressionSolution& fit)
     if (c.Rows < p) throw std::out_of_range("PredictedError: covariance is not square");
     std::vector<double> v(At(p < 0 ? 0 : p + 1), 0.0);
     for (int i = 1; i <= p; ++i) v[At(i)] = Pow0(x, PowerOf(i, fit));
-    double result = 0.0;
-    const Matrix& f = fit.CovarianceFactor;
-    if (f.Columns > 0 && f.Rows == p) {
-        // |F' v|^2: the powers of an offset x cancel in v' C v, not here.
-        for (int k = 1; k <= f.Columns; ++k) {
-            double w = 0.0;
-            for (int i = 1; i <= p; ++i) w += f.Cell(i, k) * v[At(i)];
-            result += w * w;
-        }
-        return result;
-    }
-    for (int i = 1; i <= p; ++i) {
-        double w = 0.0;
-        for (int j = 1; j <= p; ++j) w += c.Cell(i, j) * v[At(j)];
-        result += v[At(i)] * w;
-    }
-    return result;
+    // Through the factor where the fit left it: the powers of an offset x cancel in v' C v.
+    return fit.QuadraticForm(v);
 }
 
 double Pow0(double x, double power)

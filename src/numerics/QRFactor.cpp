@@ -12,8 +12,6 @@ namespace Numerics {
 
 namespace {
 
-constexpr double kAliasTolerance = 1e-7;
-
 using Arrays::At;
 
 // The Euclidean norm of v(from..), scaled so that neither overflows nor underflows.
@@ -32,7 +30,7 @@ double NormFrom(const std::vector<double>& v, int from)
 
 } // namespace
 
-QRFactor::QRFactor(const Matrix& design, const std::vector<double>* weights)
+QRFactor::QRFactor(const Matrix& design, const std::vector<double>* weights, double aliasTolerance)
     : terms_(design.Rows < 0 ? 0 : design.Rows), observations_(design.Columns < 0 ? 0 : design.Columns)
 {
     const int n = observations_;
@@ -57,7 +55,7 @@ QRFactor::QRFactor(const Matrix& design, const std::vector<double>* weights)
     const int steps = std::min(terms_, n);
     int l = 0;
     for (; l < steps && l < kept; ++l) {
-        while (l < kept && !(NormFrom(columns_[At(l)], l) >= kAliasTolerance * originalNorm[At(l)])) {
+        while (l < kept && !(NormFrom(columns_[At(l)], l) >= aliasTolerance * originalNorm[At(l)])) {
             std::rotate(columns_.begin() + l, columns_.begin() + l + 1, columns_.end());
             std::rotate(order_.begin() + l, order_.begin() + l + 1, order_.end());
             std::rotate(originalNorm.begin() + l, originalNorm.begin() + l + 1, originalNorm.end());

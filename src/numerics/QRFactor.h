@@ -4,19 +4,24 @@
 // calendar years or on x offset by a million keeps terms that the normal equations lose.
 //
 // A term is aliased when the norm of its column, after orthogonalisation against the terms
-// kept before it, falls below 1e-7 of its original norm (a column of zeros always is). Aliased
-// terms are moved behind the others and take no part in the solution, as in R's lm.
+// kept before it, falls below a tolerance times its original norm (a column of zeros always
+// is): 1e-7 unless the caller gives another. Aliased terms are moved behind the others and
+// take no part in the solution, as in R's lm.
 #include <vector>
 
 class Matrix;
 
 namespace Numerics {
 
+// R's lm: a column that keeps less than this fraction of its norm is aliased.
+constexpr double LeastSquaresAliasTolerance = 1e-7;
+
 class QRFactor {
 public:
     // design holds one row per term and one column per observation. With weights (used from
     // index 1, one per observation, none negative) the factor is that of W^1/2 X'.
-    explicit QRFactor(const Matrix& design, const std::vector<double>* weights = nullptr);
+    explicit QRFactor(const Matrix& design, const std::vector<double>* weights = nullptr,
+                      double aliasTolerance = LeastSquaresAliasTolerance);
 
     int Terms() const { return terms_; }
     int Rank() const { return rank_; }

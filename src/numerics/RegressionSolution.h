@@ -11,7 +11,8 @@
 // predictions use the other terms alone. DegreesOfFreedom counts the terms that are not
 // aliased.
 // After a logistic fit only Estimate, Covariance (the estimated covariance itself, or the last
-// uninverted X W X' when Diverged), Aliased and Diverged are set.
+// uninverted X W X' when Diverged), CovarianceFactor (when it converged), Aliased and Diverged
+// are set.
 #include "numerics/BooleanVector.h"
 #include "numerics/DoubleVector.h"
 #include "numerics/Matrix.h"
@@ -29,9 +30,15 @@ public:
     bool Origin = false;
     int DegreesOfFreedom = 0;
     BooleanVector Aliased; // empty until a fit fills it, then one flag per parameter
-    // After a least-squares fit, F with Covariance = F F' (QRFactor::InverseFactor); no
-    // columns otherwise. Quadratic forms in the covariance are taken through it.
+    // After a least-squares fit or a converged logistic one, F with Covariance = F F'
+    // (QRFactor::InverseFactor); no columns otherwise. Quadratic forms in the covariance are
+    // taken through it.
     Matrix CovarianceFactor{0, 0};
+
+    // v' Covariance v for v from index 1 (one element per parameter): |F' v|^2 when the fit
+    // left its factor, where the terms of a predictor far from 0 do not cancel, else the sum
+    // over the covariance.
+    double QuadraticForm(const std::vector<double>& v) const;
 
     // Whether term i (from 1) was left out as aliased; false when the fit filled no flags.
     bool IsAliased(int i) const;

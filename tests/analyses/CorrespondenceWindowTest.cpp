@@ -155,6 +155,32 @@ TEST(CorrespondenceAnalysis, WorkedTablesTheirTransposeAndEmptyLevels)
     EXPECT_FALSE(Multivariate::Decompose(TableOf({{10, 0}, {3, 0}})));
 }
 
+// A 30 x 25 table against R's svd of its residuals (make-correspondence-large.R): the
+// eigenvalues to 1e-10 of their size, the decomposed side's 25 vectors and the derived side's
+// first two to 1e-10, with R's signs turned as the analysis turns its own.
+TEST(CorrespondenceAnalysis, AgreesWithRsSvdOnA30By25Table)
+{
+    const char* file = "correspondence-large-reference.txt";
+    const auto key = [](const char* name, int a, int b) { return std::string(name) + std::to_string(a) + "." + std::to_string(b); };
+    std::vector<std::vector<int>> counts(30, std::vector<int>(25));
+    for (int r = 1; r <= 30; ++r)
+        for (int c = 1; c <= 25; ++c)
+            counts[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = static_cast<int>(Frozen(file, key("count.", r, c)));
+    const auto ca = Multivariate::Decompose(TableOf(counts));
+    ASSERT_TRUE(ca);
+    ASSERT_EQ(UBound(ca->Eigen), 25);
+    ASSERT_EQ(ca->ColumnVectors.Columns, 25);
+    for (int k = 1; k <= 25; ++k) {
+        const double eigen = Frozen(file, "eigen." + std::to_string(k));
+        EXPECT_NEAR(ca->Eigen[static_cast<std::size_t>(k)], eigen, 1e-10 * eigen) << k;
+        for (int c = 1; c <= 25; ++c)
+            EXPECT_NEAR(ca->ColumnVectors.Cell(c, k), Frozen(file, key("column.", c, k)), 1e-10) << "column " << c << ", " << k;
+    }
+    for (int k = 1; k <= 2; ++k)
+        for (int r = 1; r <= 30; ++r)
+            EXPECT_NEAR(ca->RowVectors.Cell(r, k), Frozen(file, key("row.", r, k)), 1e-10) << "row " << r << ", " << k;
+}
+
 // Headings g (a, b, c) and G (x, y) differ only in letter case: rows g and columns G make
 // the 3 x 2 table of g by G, whichever heading comes first; the totals counted by hand.
 TEST_F(CorrespondenceWindowTest, RowsAndColumnsWhoseHeadingsDifferOnlyInCase)

@@ -134,3 +134,26 @@ TEST(GoodnessOfFit, OneLevelOrNothingCounted)
     EXPECT_EQ(fit.Table.RowCount(), 0);
     EXPECT_EQ(fit.ProbabilityRows, 0);
 }
+
+// P below 0.0001 is shown as below it, never as a row of zeros; just above, its digits.
+// Statistics and P from R's chisq.test on equal probabilities.
+TEST(GoodnessOfFit, PBelowTheFloorIsShownAsBelowIt)
+{
+    struct Case {
+        std::vector<double> counts;
+        const char* statistic;
+        const char* p;
+    };
+    const Case cases[] = {
+        {OneBased<double>({10, 20, 90}), "95.00", "<0.0001"}, // P = 2.3e-21
+        {OneBased<double>({10, 20, 40}), "20.00", "<0.0001"}, // P = 4.5e-5
+        {OneBased<double>({12, 20, 40}), "17.33", "0.0002"},  // P = 1.7e-4
+    };
+    for (const Case& c : cases) {
+        std::vector<double> pr{0.0};
+        const auto fit = GoodnessOfFitTable(kLabels, c.counts, pr);
+        EXPECT_EQ(fit.Table.Text(5, 1).toStdString(), c.statistic);
+        EXPECT_EQ(fit.Table.Text(7, 0).toStdString(), "P");
+        EXPECT_EQ(fit.Table.Text(7, 1).toStdString(), c.p) << c.statistic;
+    }
+}

@@ -4,6 +4,7 @@
 #include "analyses/LogisticFit.h"
 #include "common/DataWindowAccess.h"
 #include "analyses/LogisticIntervals.h"
+#include "analyses/ReportNumbers.h"
 #include "analyses/ModelTermList.h"
 #include "model/ModelFactors.h"
 #include "numerics/Arrays.h"
@@ -171,7 +172,9 @@ TEST(LogisticFit, AShiftOfXLeavesSlopeAndStandardErrorAsTheyAre)
     ExpectClose(b[2], R("wt.b2"), 1e-10, "slope");
     ExpectClose(std::sqrt(fit.report.Solution.Covariance.Cell(2, 2)), R("wt.se2"), 1e-10, "slope SE");
     ExpectClose(b[1], R("wt.b1") - 1e5 * R("wt.b2"), 1e-10, "intercept");
-    ExpectClose(fit.report.LogLikelihood, R("wt.loglik"), 1e-12, "log L");
+    // Each linear predictor cancels terms of 4e5, whose last bits (6e-11) move log L by up
+    // to about 1e-10: which of the converged iterates the fit ends on decides those bits.
+    ExpectClose(fit.report.LogLikelihood, R("wt.loglik"), 1e-11, "log L");
     EXPECT_EQ(fit.report.Wald.Text(1, 1), Text("wt.b2"));
     EXPECT_EQ(fit.report.Wald.Text(1, 2), Text("wt.se2"));
     EXPECT_EQ(fit.report.Wald.Text(1, 3), Text("wt.z2"));
@@ -392,3 +395,39 @@ TEST(LogisticFit, LogLikelihoodStaysFiniteAtFittedProbabilitiesOfZeroAndOne)
 }
 
 } // namespace
+
+// One fit with its predictor moved by 1e6 to 2e9 (dates, seconds since 1970), reported as it
+// is at offset 0: the slope's row and every line below the table are the same texts, and
+// the constant is a - b c (R's glm at offset 0, tests/fixtures/numerics/make-logistic-offsets.R).
+TEST(LogisticFit, APredictorFarFromZeroIsReportedAsNearZero)
+{
+    const std::vector<double> y{0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0,
+                                1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    const std::vector<QString> names{QStringLiteral("Constant"), QStringLiteral("x")};
+    const auto fit = [&](double c) {
+        Matrix design(2, 40);
+        for (int i = 1; i <= 40; ++i) {
+            design.Cell(1, i) = 1.0;
+            design.Cell(2, i) = i + c;
+        }
+        return Logistic::Fit(design, y, names, true, std::nullopt, {});
+    };
+    const Logistic::FitReport near = fit(0);
+    ASSERT_EQ(near.Result, Logistic::Outcome::Fitted);
+    ASSERT_EQ(near.Text.split(u'\n', Qt::SkipEmptyParts).size(), 3); // likelihood, ratio, score
+    const double a = -5.5276904835238589, b = 0.29896745383512985;
+    for (const double c : {1e6, 2e7, 1.7e9, 2e9}) {
+        const Logistic::FitReport far = fit(c);
+        ASSERT_EQ(far.Result, Logistic::Outcome::Fitted) << c << ": " << far.Text.toStdString();
+        for (int column = 1; column <= 4; ++column)
+            EXPECT_EQ(far.Wald.Text(1, column), near.Wald.Text(1, column)) << c << " column " << column;
+        EXPECT_EQ(far.Wald.Text(0, 1), Reports::Sig(a - b * c)) << c;
+        EXPECT_EQ(far.Text, near.Text) << c;
+        // The interval at x = c + 20 is the one at 20.
+        const ReportTable shown = Logistic::IntervalTable(Logistic::LogOddsAt(far.Solution, {0, 1, c + 20}), 0.05);
+        const ReportTable expected = Logistic::IntervalTable(Logistic::LogOddsAt(near.Solution, {0, 1, 20}), 0.05);
+        for (int row = 0; row < 3; ++row)
+            for (int column = 1; column < 4; ++column)
+                EXPECT_EQ(shown.Text(row, column), expected.Text(row, column)) << c << " interval " << row << ", " << column;
+    }
+}

@@ -71,3 +71,36 @@ TEST(InverseKSTwo, AgreesWithReferenceValues)
 }
 
 } // namespace
+
+namespace {
+
+// From m n = 10,000 on, ks.test takes the Kolmogorov limit; below it, the exact count.
+TEST(KSTwoEqual, TakesTheLimitFromTenThousandOrders)
+{
+    const FrozenTable table("numerics/ks-two-sample-limit.txt");
+    ASSERT_GT(table.Rows(), 20u);
+    for (std::size_t i = 0; i < table.Rows(); ++i) {
+        const int m = table.Int(i, "m"), n = table.Int(i, "n"), d = table.Int(i, "d");
+        EXPECT_NEAR(Numerics::KSTwoEqual(m, n, d), table(i, "cdf"), 1e-12 * table(i, "cdf")) << m << " " << n << " " << d;
+    }
+}
+
+// The bands of large samples: at m = n = 2,500 the 0.05 band is d = 0.0384 (the exact count
+// lost a quarter of the probability there and gave the whole square), and the halving at
+// m = n = 50,000 counts no merged orders at all.
+TEST(InverseKSTwo, LargeSamplesTakeTheLimitingBandWithoutCounting)
+{
+    const FrozenTable table("numerics/ks-two-sample-limit-inverse.txt");
+    ASSERT_GT(table.Rows(), 20u);
+    for (std::size_t i = 0; i < table.Rows(); ++i) {
+        const int m = table.Int(i, "m"), n = table.Int(i, "n");
+        const double p = table(i, "p");
+        const long long before = Numerics::KSLatticeSteps();
+        const double band = Numerics::InverseKSTwo(m, n, p);
+        // At most 64 halving steps, each an exact count of fewer than 10,000 points.
+        ASSERT_LT(Numerics::KSLatticeSteps() - before, 64 * Numerics::KSExactBelow) << m << " " << n << " " << p;
+        EXPECT_DOUBLE_EQ(band, table(i, "d") / (static_cast<double>(m) * n)) << m << " " << n << " " << p;
+    }
+}
+
+} // namespace

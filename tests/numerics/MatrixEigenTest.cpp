@@ -2,6 +2,7 @@
 #include "ReferenceValues.h"
 
 #include "numerics/Matrix.h"
+#include "numerics/SymmetricEigen.h"
 
 #include <gtest/gtest.h>
 
@@ -44,14 +45,16 @@ TEST(MatrixJacobi, EigenvaluesLargestFirstWithSmallOnesZeroed)
     }
 }
 
-TEST(MatrixJacobi, RotatesFromAnOffDiagonalOfExactlyOneMillionth)
+// An off-diagonal entry c between diagonal entries 1 and 2 lowers the 1 to 1.5 - sqrt(0.25 +
+// c^2), about 1 - c^2, however small c is: no entry is passed over for being below 1e-6.
+TEST(MatrixJacobi, EveryOffDiagonalEntryCountsHoweverSmall)
 {
-    const std::vector<double> rotated = EigenvaluesOf(MakeMatrix(3, 3, {1, 1e-6, 0, 1e-6, 2, 0, 0, 0, 3}));
-    const std::vector<double> untouched = EigenvaluesOf(MakeMatrix(3, 3, {1, 0.99e-6, 0, 0.99e-6, 2, 0, 0, 0, 3}));
-    EXPECT_LT(rotated[3], 1.0); // 1 - 1e-12 after the rotation
-    EXPECT_NEAR(rotated[3], 1.0 - 1e-12, 1e-15);
-    EXPECT_EQ(untouched[3], 1.0);
-    EXPECT_EQ(untouched[1], 3.0);
+    for (const double c : {1e-4, 1e-6, 0.99e-6}) {
+        const std::vector<double> values = EigenvaluesOf(MakeMatrix(3, 3, {1, c, 0, c, 2, 0, 0, 0, 3}));
+        EXPECT_NEAR(values[3], 1.0 - c * c + c * c * c * c, 1e-15) << c;
+        EXPECT_LT(values[3], 1.0) << c;
+        EXPECT_NEAR(values[1], 3.0, 1e-15) << c;
+    }
 }
 
 // Widely different diagonal entries make a rotation grow the small off-diagonal entry instead
@@ -194,4 +197,46 @@ TEST(MatrixEigenvector, RepeatedAndClearedEigenvaluesGetDistinctOrthonormalVecto
     Matrix near = MakeMatrix(2, 2, {1, r, r, 1});
     const Matrix f = near.Eigenmatrix(Items({1 + r, 0}));
     ExpectArrayNear({0, f.Cell(1, 2), f.Cell(2, 2)}, Items({-h, h}), 1e-15, "cleared");
+}
+
+// Correlation matrices of 12 and 40 variables and the 25 x 25 cross-product of a table's
+// residuals, against R's eigen (tests/fixtures/numerics/make-symmetric-eigen.R): values to
+// 1e-10 of their size, 0 where R's is below 1e-6, and the unit vectors with their last
+// component that is not negligible positive, to 1e-10.
+TEST(SymmetricEigen, AgreesWithREigen)
+{
+    const ReferenceValues& r = ReferenceValues::Get("symmetric-eigen-reference.txt");
+    for (const std::string key : {"cor12", "cor40", "residuals"}) {
+        const Numerics::SymmetricEigenSystem system = Numerics::SymmetricEigen(r.MatrixOf(key));
+        const std::vector<double> values = r.Array(key + ".values");
+        const Matrix vectors = r.MatrixOf(key + ".vectors");
+        ASSERT_EQ(system.Values.size(), values.size()) << key;
+        for (std::size_t k = 1; k < values.size(); ++k) {
+            EXPECT_NEAR(system.Values[k], values[k], 1e-10 * std::abs(values[k])) << key << " value " << k;
+            for (int i = 1; i <= vectors.Rows; ++i)
+                EXPECT_NEAR(system.Vectors.Cell(i, static_cast<int>(k)), vectors.Cell(i, static_cast<int>(k)), 1e-10)
+                    << key << " vector " << k << " component " << i;
+        }
+    }
+}
+
+// Repeated eigenvalues get orthonormal vectors; an order of 0 or 1 and entries that are not
+// numbers end.
+TEST(SymmetricEigen, RepeatedValuesSmallOrdersAndNaN)
+{
+    struct Case { const char* name; Matrix m; std::vector<double> values; double tolerance; };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"identity", MakeMatrix(3, 3, {1, 0, 0, 0, 1, 0, 0, 0, 1}), Items({1, 1, 1}), 1e-15},
+        {"one simple, one double", MakeMatrix(3, 3, {2, 1, 1, 1, 2, 1, 1, 1, 2}), Items({4, 1, 1}), 1e-14},
+        {"order 1, cleared", MakeMatrix(1, 1, {-5e-7}), Items({0}), 5e-7},
+        {"order 0", Matrix(0, 0), Items({}), 0},
+    };
+    for (const Case& c : cases) {
+        const Numerics::SymmetricEigenSystem system = Numerics::SymmetricEigen(c.m);
+        ExpectArrayNear(system.Values, c.values, 1e-14, c.name);
+        ExpectOrthonormalEigenvectors(c.m, system.Values, system.Vectors, c.tolerance, c.name);
+    }
+    const Numerics::SymmetricEigenSystem withNaN = Numerics::SymmetricEigen(MakeMatrix(3, 3, {nan, 1, 0, 1, 2, 3, 0, 3, nan}));
+    EXPECT_EQ(withNaN.Values.size(), 4u);
 }

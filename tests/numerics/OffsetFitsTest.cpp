@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -123,5 +124,37 @@ TEST(OffsetFits, LogisticAgreesWithGlm)
                 for (int j = 1; j <= cov.Columns; ++j)
                     ExpectRelative(fit.Covariance.Cell(i, j), cov.Cell(i, j), 1e-9, reference + " covariance");
         }
+    }
+}
+
+// One logistic fit with its predictor moved by 0, 1e6, 2e7, 1.7e9 (seconds since 1970) and
+// 2e9 (tests/fixtures/numerics/make-logistic-offsets.R): the slope and its standard error stay
+// those of glm at offset 0, the constant moves to a - b c, and the fit converges at every
+// offset. The columns 1 and x + c keep about sd(x) / c of their norm after orthogonalisation,
+// so every estimate and standard error carries up to c / sd(x) eps of rounding, in R as here
+// (glm's slope at 2e9 is 1.8e-8 off).
+TEST(OffsetFits, LogisticConvergesAtAnyOffset)
+{
+    const ReferenceValues& r = ReferenceValues::Get("logistic-offsets-reference.txt");
+    const std::vector<double> u = r.Array("u"), y = r.Array("y"), offsets = r.Array("offsets");
+    const int n = static_cast<int>(u.size()) - 1;
+    double mean = 0.0, squares = 0.0;
+    for (int i = 1; i <= n; ++i) mean += u[static_cast<std::size_t>(i)] / n;
+    for (int i = 1; i <= n; ++i) squares += (u[static_cast<std::size_t>(i)] - mean) * (u[static_cast<std::size_t>(i)] - mean);
+    const double spread = std::sqrt(squares / (n - 1));
+    for (int k = 1; k < static_cast<int>(offsets.size()); ++k) {
+        const double c = offsets[static_cast<std::size_t>(k)];
+        const std::string key = "offset" + std::to_string(k);
+        Matrix design(2, n);
+        for (int i = 1; i <= n; ++i) {
+            design.Cell(1, i) = 1.0;
+            design.Cell(2, i) = u[static_cast<std::size_t>(i)] + c;
+        }
+        const RegressionSolution fit = Numerics::LogisticRegression(design, y);
+        ASSERT_FALSE(fit.Diverged) << key;
+        const double tolerance = 1e-14 + std::numeric_limits<double>::epsilon() * c / spread;
+        ExpectRelative(fit.Estimate.Element, r.Array(key + ".estimate"), tolerance, key + " estimate");
+        const std::vector<double> se{0.0, std::sqrt(fit.Covariance.Cell(1, 1)), std::sqrt(fit.Covariance.Cell(2, 2))};
+        ExpectRelative(se, r.Array(key + ".se"), tolerance, key + " se");
     }
 }

@@ -160,9 +160,8 @@ void LogisticPlot::FitCurve(const std::vector<double>& x, const std::vector<int>
     }
     const RegressionSolution fit = Numerics::LogisticRegression(design, y);
     if (!Numerics::HasEstimates(fit)) return;
-    const Curve curve{level, fit.Estimate.Element[1], fit.Estimate.Element[2], fit.Covariance.Cell(1, 1),
-                      fit.Covariance.Cell(2, 2), fit.Covariance.Cell(1, 2)};
-    curves_.push_back(curve);
+    curves_.push_back(Curve{level, fit.Estimate.Element[1], fit.Estimate.Element[2], fit});
+    const Curve& curve = curves_.back();
     if (level == 0)
         AlphaText->setText(QStringLiteral("Ln(odds) = ") + QString::fromStdString(StringRoutines::SigFigs(curve.A, 3)) +
                            QString::fromStdString(StringRoutines::SigFigsPM(curve.B, 3)) + u' ' + XVariableMenu->currentText());
@@ -180,8 +179,7 @@ void LogisticPlot::DrawCurves()
     const double z = CIBox->isChecked() ? Numerics::InverseNormal(1 - DataSet->ConfidenceAlpha() / 2) : 0.0;
     for (const Curve& curve : curves_) {
         const Graphs::ProbabilityCurves curves = Graphs::SampleProbability(*Plot, z, [&](double X) {
-            const double v = curve.VarA + X * X * curve.VarB + 2 * X * curve.CovAB;
-            return Graphs::LogOdds{curve.A + curve.B * X, std::sqrt(v)};
+            return Graphs::LogOdds{curve.A + curve.B * X, std::sqrt(curve.Fit.QuadraticForm({0.0, 1.0, X}))};
         });
         Plot->SetColour(Numerics::GroupColour(curve.Level));
         Plot->DrawCurveTransform(curves.Fitted);

@@ -7,6 +7,7 @@
 // estimates (separated, constant or aliased) gets no curve, band or equation. Every change
 // of a control, every broadcast and a flagged activation fit it again from the data; a
 // resize draws the fits kept from then; a contextual click on the plot offers Edit > Colour.
+#include "numerics/RegressionSolution.h"
 #include "windowkit/ChildWindow.h"
 
 #include <vector>
@@ -31,10 +32,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // One group's fitted line in log odds, a + b x, with the estimates' covariances.
+    // One group's fitted line in log odds, a + b x, with the fit that gave it: the band's
+    // variance is its quadratic form in (1, x), which keeps its digits for x far from 0.
     struct Curve {
         int Level = 0; // 0: the single uncoloured fit, else the colour level
-        double A = 0, B = 0, VarA = 0, VarB = 0, CovAB = 0;
+        double A = 0, B = 0;
+        RegressionSolution Fit{0};
     };
 
     PlotCanvas* LogisticCanvas = nullptr;

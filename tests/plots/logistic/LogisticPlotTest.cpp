@@ -117,6 +117,40 @@ TEST_F(LogisticPlotTest, BandsFollowTheCheckBoxAndTheConfidenceLevel)
     EXPECT_EQ(Curves(Plot()).count(Key(Colour{102, 102, 102})), 0u);
 }
 
+// x + 1.7e9 and x + 2e9 (seconds since 1970): the band at the left edge is glm's at offset 0,
+// Xmin - c from the data, with the variance V11 + 2 u V12 + u^2 V22 taken at u near 0, where
+// nothing cancels (tests/fixtures/numerics/make-logistic-offsets.R gives the same fit).
+TEST_F(LogisticPlotTest, TheBandOfAPredictorFarFromZeroIsTheBandNearZero)
+{
+    const int outcome[] = {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0,
+                           1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    const double a = -5.5276904835238589, b = 0.29896745383512985;
+    const double v11 = 3.3490371254216318, v12 = -0.16430608259962451, v22 = 0.0088563088626652728;
+    for (const double c : {1.7e9, 2e9}) {
+        QString text = QStringLiteral("Y\tX\n");
+        for (int i = 1; i <= 40; ++i)
+            text += QStringLiteral("%1\t%2\n").arg(outcome[i - 1] ? QStringLiteral("Yes") : QStringLiteral("No")).arg(i + c, 0, 'f', 0);
+        Open(AnalysesTest::DataFromText(text));
+        Choose(Reach().YVariableMenu(), "Y");
+        Choose(Reach().XVariableMenu(), "X");
+        Choose(Reach().ShowMenu(), "Yes");
+        Reach().CIBox()->setChecked(true);
+        const auto curves = Curves(Plot());
+        const auto found = curves.find(Key(Colour{102, 102, 102}));
+        ASSERT_NE(found, curves.end()) << c;
+        const std::vector<LineShape>& band = found->second;
+        ASSERT_EQ(static_cast<int>(band.size()), 2 * Segments()) << c;
+        const double u = Plot().Xmin - c;
+        const double eta = a + b * u, se = std::sqrt(v11 + 2 * u * v12 + u * u * v22), z = 1.959963984540054;
+        const double upper = PlotTest::CanvasY(Plot(), 1 / (1 + std::exp(-(eta + z * se))));
+        const double lower = PlotTest::CanvasY(Plot(), 1 / (1 + std::exp(-(eta - z * se))));
+        EXPECT_NEAR(std::min(band[0].Y, band[static_cast<std::size_t>(Segments())].Y), std::min(upper, lower), 1e-4) << c;
+        EXPECT_NEAR(std::max(band[0].Y, band[static_cast<std::size_t>(Segments())].Y), std::max(upper, lower), 1e-4) << c;
+        window.reset();
+        data.reset();
+    }
+}
+
 TEST_F(LogisticPlotTest, ACurvePerColourLevelWithoutAnEquation)
 {
     OpenCars();

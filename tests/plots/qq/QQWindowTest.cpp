@@ -172,6 +172,25 @@ TEST_F(QQWindowTest, RankBandAtTheCriticalDistances)
     EXPECT_EQ(Plot().Xmax, 10);
 }
 
+// Two samples of 2,500: the bands of the large-sample limit, as ks.test takes it from
+// m n = 10,000 on (tests/fixtures/numerics/make-ks-two-sample-limit.R), not the whole square.
+TEST_F(QQWindowTest, RankBandOfLargeSamples)
+{
+    std::vector<double> x, y;
+    for (int i = 0; i < 2500; ++i) {
+        x.push_back(2 * i);
+        y.push_back(2 * i + 1);
+    }
+    Open(TwoSamples(x, y));
+    XAgainstY();
+    ShowTab("Rank");
+    const std::pair<const char*, double> levels[] = {{"0.10", 216348}, {"0.05", 240081}, {"0.01", 287726}};
+    for (const auto& [level, d] : levels) {
+        PlotsTest::Choose(Reach().SmirnovMenu(), level);
+        EXPECT_NEAR(BandDistance(2500), d / (2500.0 * 2500.0), 1e-9) << level;
+    }
+}
+
 TEST_F(QQWindowTest, ACrossSampleTieIsOneDiagonalStep)
 {
     Open(TwoSamples({1, 2, 3}, {2, 4}));

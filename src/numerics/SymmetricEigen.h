@@ -1,0 +1,25 @@
+#pragma once
+// The eigenvalues and unit eigenvectors of a symmetric matrix together: a Householder
+// reduction to tridiagonal form, then implicit QL steps with Wilkinson-like shifts. The time
+// grows with the cube of the order (a 200 x 200 matrix takes milliseconds), and the vectors
+// come out orthonormal to rounding, repeated eigenvalues included.
+#include "numerics/Matrix.h"
+
+#include <vector>
+
+namespace Numerics {
+
+struct SymmetricEigenSystem {
+    // From index 1, largest first; a value below 1e-6 in magnitude is taken as 0, as the
+    // multivariate summaries show it.
+    std::vector<double> Values;
+    // Rows x Rows, column k the unit eigenvector of Values(k), its last component that is not
+    // negligible (above 1e-8) positive.
+    Matrix Vectors{0, 0};
+};
+
+// Reads Cell(1..Rows, 1..Rows) of a square matrix, the lower triangle only; its upper triangle
+// is taken to mirror it. The QL steps are bounded, so entries that are not numbers still end.
+SymmetricEigenSystem SymmetricEigen(const Matrix& a);
+
+} // namespace Numerics
