@@ -124,6 +124,21 @@ void BM_ReadText(benchmark::State& state)
 }
 BENCHMARK(BM_ReadText)->Arg(100000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The reading of the same table's UTF-8 bytes with its lines ended by LF (0), CR-LF (1) or
+// CR (2), as files from different systems end them.
+void BM_ReadLineEnds(benchmark::State& state)
+{
+    QByteArray bytes = Table(static_cast<int>(state.range(0))).toUtf8();
+    if (state.range(1) == 1) bytes.replace("\n", "\r\n");
+    if (state.range(1) == 2) bytes.replace('\n', '\r');
+    for (auto _ : state) {
+        TextImport::Table table = TextImport::ReadBytes(bytes);
+        benchmark::DoNotOptimize(table.Rows);
+    }
+    state.counters["text_MB"] = static_cast<double>(bytes.size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_ReadLineEnds)->ArgsProduct({{1000000}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(5);
+
 // One column of distinct texts (an identifier), appended as the reader appends a file's
 // cells: the column that bounds how fast a file with one can be read.
 void BM_IdentifierColumn(benchmark::State& state)

@@ -27,6 +27,14 @@ int MeanDecimals(double s, int n)
 
 QString IndicatorText(const TermFactor& factor) { return factor.Heading + u':' + factor.Level; }
 
+// The factors of a term in one order, so that a product is the same term whichever order
+// its factors were multiplied in.
+std::vector<TermFactor> SortedFactors(std::vector<TermFactor> factors)
+{
+    std::sort(factors.begin(), factors.end());
+    return factors;
+}
+
 } // namespace
 
 QString MeanText(const std::vector<double>& values)
@@ -96,7 +104,14 @@ QString ModelTermList::AddCaption(int factors)
 
 bool ModelTermList::Append(ModelTermRow row)
 {
-    if (Find(row.Text) >= 0) return false;
+    // A term is the same term only when it multiplies the same factors: the texts of two
+    // columns whose headings differ only in case are equal, and their squares are not.
+    const std::vector<TermFactor> factors = SortedFactors(row.Factors);
+    const bool listed = std::any_of(rows_.begin(), rows_.end(), [&](const ModelTermRow& other) {
+        return other.Kind != TermKind::Constant && other.Factors.size() == factors.size() &&
+               SortedFactors(other.Factors) == factors;
+    });
+    if (listed) return false;
     row.Kind = TermKind::Composed;
     row.Ticked = false;
     rows_.push_back(std::move(row));

@@ -59,8 +59,8 @@ public:
     static QString AddCaption(int factors);
 
     // Appends, unticked, the square of row a, the product of rows a and b (a before b), or
-    // the one for one or two rows: false, and nothing added, when a row already has the new
-    // text, a row is the constant or out of range.
+    // the one for one or two rows: false, and nothing added, when a row already multiplies
+    // the same factors (in any order), a row is the constant or out of range.
     bool AddSquare(int a);
     bool AddProduct(int a, int b);
     bool Compose(const std::vector<int>& rows);

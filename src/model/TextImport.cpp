@@ -171,6 +171,49 @@ Index Find(const Marked& m, char c, Index from, Index end)
     return found;
 }
 
+// The line breaks a text holds: CR, LF and CR-LF each end a line, in any mixture, so a line
+// appended on one system to a file written on another is still a line of its own.
+struct LineBreaks {
+    bool cr = false;
+    bool lf = false;
+};
+
+LineBreaks BreaksOf(const Marked& m) { return {Contains(m, '\r'), Contains(m, '\n')}; }
+
+bool IsBreak(const Marked& m, Index i) { return m.Plain(i, '\r') || m.Plain(i, '\n'); }
+
+// The first plain line break in [from, end), or end. A text of one kind of break is searched
+// for that byte alone, as fast as any one byte is found.
+Index FindBreak(const Marked& m, LineBreaks breaks, Index from, Index end)
+{
+    if (!breaks.cr) return Find(m, '\n', from, end);
+    if (!breaks.lf) return Find(m, '\r', from, end);
+    if (from >= end) return end;
+    Index found = end;
+    if (m.quoted.empty()) {
+        // The first LF, then a CR before it: a CR-LF text finds its CR just before the LF.
+        const char* data = m.chars.data();
+        const void* lf = std::memchr(data + from, '\n', end - from);
+        if (lf) found = static_cast<Index>(static_cast<const char*>(lf) - data);
+        const void* cr = std::memchr(data + from, '\r', found - from);
+        if (cr) found = static_cast<Index>(static_cast<const char*>(cr) - data);
+    } else {
+        for (Index i = from; i < end; ++i)
+            if (IsBreak(m, i)) {
+                found = i;
+                break;
+            }
+    }
+    searchedCharacters += static_cast<long long>(found - from);
+    return found;
+}
+
+// Where the line after the break at i begins: a CR-LF is one break.
+Index AfterBreak(const Marked& m, Index i)
+{
+    return i + 1 < m.Size() && m.Plain(i, '\r') && m.Plain(i + 1, '\n') ? i + 2 : i + 1;
+}
+
 // Visits the fields of s between plain occurrences of at, in turn.
 template <class Visit>
 void ForEachField(const Marked& m, Span s, char at, Visit visit)
@@ -253,10 +296,17 @@ void AddColumn(Table& table)
 // Room in each column for a row per remaining line, so that the columns of a large file
 // are not copied as they grow; only when that is at most a byte per byte of text, so a
 // wide heading followed by many blank lines costs nothing.
-void ReserveRows(Table& table, const Marked& m, char lineBreak, Index from)
+void ReserveRows(Table& table, const Marked& m, LineBreaks breaks, Index from)
 {
     const std::string_view rest = m.chars.substr(std::min(from, m.Size()));
-    const auto lines = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), lineBreak)) + 1;
+    std::size_t breakCount = 0;
+    if (breaks.cr && breaks.lf) {
+        for (Index i = 0; i < rest.size(); ++i)
+            if (rest[i] == '\n' || (rest[i] == '\r' && (i + 1 == rest.size() || rest[i + 1] != '\n'))) ++breakCount;
+    } else {
+        breakCount = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), breaks.cr ? '\r' : '\n'));
+    }
+    const auto lines = breakCount + 1;
     if (lines * table.Columns.size() > rest.size()) return;
     for (CellColumn& column : table.Columns) column.Reserve(lines);
 }
@@ -350,6 +400,34 @@ private:
     std::future<void> inHand_;
 };
 
+// R writes a table with its row names (write.table's default, and a data frame printed in
+// its console) as a heading line one field shorter than every data line: the headings name
+// the last columns, and the first holds the row labels. A file whose every data line ends in
+// an empty field (a delimiter closing each line) is not of that shape: its headings stand
+// over the columns they begin.
+class RowLabelShape {
+public:
+    void Heading(std::size_t fields) { headings_ = fields; }
+    void DataLine(const Marked& m, const std::vector<Span>& fields)
+    {
+        ++lines_;
+        if (fields.size() != headings_ + 1) {
+            oneLonger_ = false;
+            return;
+        }
+        const Span last = fields.back();
+        const Span trimmed = Trim(m, last);
+        if (trimmed.begin != trimmed.end || m.EmptyQuotedWithin(last.begin, last.end)) lastFieldsEmpty_ = false;
+    }
+    bool Holds() const { return lines_ > 0 && oneLonger_ && !lastFieldsEmpty_; }
+
+private:
+    std::size_t headings_ = 0;
+    long long lines_ = 0;
+    bool oneLonger_ = true;
+    bool lastFieldsEmpty_ = true;
+};
+
 } // namespace
 
 bool NotEmpty(QStringView line)
@@ -406,10 +484,10 @@ Table ReadUtf8(std::string_view text, const Progress& progress)
     Marked m;
     Resolve(text, !braceList, m);
 
-    const char lineBreak = Contains(m, '\r') ? '\r' : '\n';
+    const LineBreaks breaks = BreaksOf(m);
     // Leading empty lines are dropped; a line holding an empty quoted field is not empty.
     Index start = 0;
-    while (start < m.Size() && m.Plain(start, lineBreak) && !m.EmptyQuotedWithin(start, start)) ++start;
+    while (start < m.Size() && IsBreak(m, start) && !m.EmptyQuotedWithin(start, start)) ++start;
     if (start == m.Size() && !m.EmptyQuotedWithin(start, start)) {
         // Nothing but line breaks: an empty sheet with its one initial column.
         table.Headings.emplace_back();
@@ -424,14 +502,14 @@ Table ReadUtf8(std::string_view text, const Progress& progress)
     } else if (Contains(m, ',')) {
         delimiter = ',';
     } else {
-        const Index first = Find(m, lineBreak, start, m.Size());
-        const Index secondBegin = std::min(first + 1, m.Size());
-        const Index secondEnd = Find(m, lineBreak, secondBegin, m.Size());
+        const Index first = FindBreak(m, breaks, start, m.Size());
+        const Index secondBegin = std::min(AfterBreak(m, first), m.Size());
+        const Index secondEnd = FindBreak(m, breaks, secondBegin, m.Size());
         if (Find(m, ' ', secondBegin, secondEnd) == secondEnd) delimiter = ',';
     }
     std::vector<Span> fields;
 
-    if (Find(m, lineBreak, start, m.Size()) == m.Size()) {
+    if (FindBreak(m, breaks, start, m.Size()) == m.Size()) {
         // A single line: one variable "X", one observation per field.
         table.Headings.push_back(QStringLiteral("X"));
         table.Columns.emplace_back();
@@ -467,11 +545,14 @@ Table ReadUtf8(std::string_view text, const Progress& progress)
     bool heading = true;
     QStringList widths;
     PendingRows pending(table);
+    RowLabelShape rowLabels;
+    bool reserved = false;
     // Line by line in one pass; a line break at the very end gives a last, empty line.
     for (Index begin = start; begin <= m.Size();) {
-        const Index end = Find(m, lineBreak, begin, m.Size());
+        const Index lineBegin = begin;
+        const Index end = FindBreak(m, breaks, begin, m.Size());
         const Span line = Trim(m, {begin, end});
-        begin = end + 1;
+        begin = AfterBreak(m, end);
         if (!LineNotEmpty(m, line)) continue;
         if (!Split(m, line, delimiter, fields, MaxColumns)) {
             // A line wider than any sheet (a file of one long line that ends in a line
@@ -499,8 +580,14 @@ Table ReadUtf8(std::string_view text, const Progress& progress)
             }
             heading = false;
             table.Classify = true;
-            ReserveRows(table, m, lineBreak, end);
+            rowLabels.Heading(fields.size());
             continue;
+        }
+        rowLabels.DataLine(m, fields);
+        if (!reserved) {
+            // Once the first data line has made every column, the row labels' included.
+            ReserveRows(table, m, breaks, lineBegin);
+            reserved = true;
         }
         if (pending.Add(m, fields) && progress && !progress(static_cast<double>(begin) / static_cast<double>(m.Size())))
             return StoppedTable();
@@ -508,6 +595,12 @@ Table ReadUtf8(std::string_view text, const Progress& progress)
     pending.Finish();
     // The columns' indexes of the texts appended are needed no more.
     for (CellColumn& column : table.Columns) column.FinishAppending();
+    if (rowLabels.Holds()) {
+        // The row labels' column is headed by an empty heading, as R's write.csv writes it,
+        // so one data frame reads alike whichever way R wrote it.
+        std::rotate(table.Headings.begin(), table.Headings.end() - 1, table.Headings.end());
+        widths.prepend(QStringLiteral("80"));
+    }
     table.OriginalVariables = table.ColumnCount;
     if (table.ColumnCount == 0) table.ColumnCount = 1;
     table.Widths = widths.join(u',');

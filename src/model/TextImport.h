@@ -1,7 +1,10 @@
 #pragma once
 // Reading a text table: TAB-, comma- or space-delimited lines whose first non-blank line
 // holds the variable names, a single line of values (one variable "X"), or a nested or
-// flat brace list. A byte-order mark at the start of the text is dropped.
+// flat brace list. A byte-order mark at the start of the text is dropped. CR, LF and CR-LF
+// each end a line, in any mixture. A heading line one field shorter than every data line (R's
+// write.table with its row names) names the last columns, and the first column, the row
+// labels, gets an empty heading.
 //
 // Quoting: a field that begins with a double quote runs to its closing quote ("" inside it
 // is one quote) and may hold delimiters, blanks and line breaks, but only when that

@@ -1,6 +1,7 @@
 #include "numerics/Ranks.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
 #include "numerics/NormalDistribution.h"
 #include "numerics/RadixSort.h"
 #include "numerics/Sorting.h"
@@ -48,17 +49,22 @@ double RanksAverage(std::vector<double>& values, std::vector<double>& ranks, std
 
 namespace {
 
-// Ranks of x(1..n) in input order, from a copy of x.
-std::vector<double> RanksInInputOrder(const std::vector<double>& x, int n)
+// Ranks of x(1..n) in input order, from a copy of x, and whether any values were tied.
+struct InputRanks {
+    std::vector<double> Ranks;
+    bool Tied = false;
+};
+
+InputRanks RanksInInputOrder(const std::vector<double>& x, int n)
 {
     std::vector<double> copy(static_cast<std::size_t>(n) + 1, 0.0);
     for (int i = 1; i <= n; ++i) copy[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i)];
     std::vector<double> sortedRanks;
     std::vector<int> order;
-    RanksAverage(copy, sortedRanks, order);
+    const bool tied = RanksAverage(copy, sortedRanks, order) > 0.0;
     InvertPermutation(order);
-    std::vector<double> ranks(static_cast<std::size_t>(n) + 1, 0.0);
-    for (int i = 1; i <= n; ++i) ranks[i] = sortedRanks[order[i]];
+    InputRanks ranks{std::vector<double>(static_cast<std::size_t>(n) + 1, 0.0), tied};
+    for (int i = 1; i <= n; ++i) ranks.Ranks[i] = sortedRanks[order[i]];
     return ranks;
 }
 
@@ -118,10 +124,14 @@ double CorrelationSpearman(const std::vector<double>& x, const std::vector<doubl
 {
     const int n = std::max(UBound(x), 0);
     if (UBound(y) < n) return std::nan("");
-    const std::vector<double> rx = RanksInInputOrder(x, n);
-    const std::vector<double> ry = RanksInInputOrder(y, n);
+    const InputRanks rx = RanksInInputOrder(x, n);
+    const InputRanks ry = RanksInInputOrder(y, n);
+    // The coefficient is the correlation of the ranks. Without ties the ranks are 1..n on
+    // both sides, and the sum of squared differences gives it exactly; tied values share
+    // mid-ranks, whose spread is smaller than that of 1..n, so the sum would overstate it.
+    if (rx.Tied || ry.Tied) return Correlation(rx.Ranks, ry.Ranks);
     double d = 0.0;
-    for (int i = 1; i <= n; ++i) d += std::pow(rx[i] - ry[i], 2.0);
+    for (int i = 1; i <= n; ++i) d += std::pow(rx.Ranks[i] - ry.Ranks[i], 2.0);
     const double nn = n;
     return 1.0 - 6.0 * d / (nn * (std::pow(nn, 2.0) - 1.0));
 }

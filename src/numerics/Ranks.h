@@ -15,8 +15,9 @@ namespace Numerics {
 // 0 without ties.
 double RanksAverage(std::vector<double>& values, std::vector<double>& ranks, std::vector<int>& order);
 
-// Spearman's coefficient of the pairs (x(i), y(i)), i = 1..n with n the upper bound of x.
-// x and y are left untouched; tied values take average ranks, with no further correction.
+// Spearman's coefficient of the pairs (x(i), y(i)), i = 1..n with n the upper bound of x:
+// the correlation of their ranks, tied values taking the mean of the ranks they occupy
+// (NaN when either side is all one value). x and y are left untouched.
 double CorrelationSpearman(const std::vector<double>& x, const std::vector<double>& y);
 
 // P(sum of squared rank differences >= S) for n pairs under independence (S is rounded up to

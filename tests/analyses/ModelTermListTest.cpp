@@ -110,6 +110,38 @@ TEST_F(ModelTermListData, NamesWithOperatorsAreOneFactorAndComposedRowsMultiplyA
     EXPECT_EQ(terms.Row(6).Value, "0");
 }
 
+// Two columns whose headings differ only in case are two variables: their squares are two
+// terms, though their texts are equal to the text equality; a term of the same factors, in
+// whatever order they were multiplied, is refused.
+TEST(ModelTermList, TermsAreTheSameOnlyWhenTheirFactorsAre)
+{
+    const auto data = AnalysesTest::DataFromText(QStringLiteral("y\tx\tX\n1\t2\t5\n2\t3\t7\n4\t5\t1\n"));
+    ModelTermList terms;
+    terms.Build(data->Model(), data->Model().VariableID(QStringLiteral("y")));
+    ASSERT_EQ(terms.Row(1).Text, "x");
+    ASSERT_EQ(terms.Row(2).Text, "X");
+    struct Case {
+        const char* what;
+        std::vector<int> rows;
+        bool added;
+    };
+    const Case cases[] = {
+        {"x^2", {1}, true},
+        {"X^2", {2}, true},
+        {"x^2 again", {1}, false},
+        {"X^2 again", {2}, false},
+        {"x * X", {1, 2}, true},
+        {"X * x, the same factors", {2, 1}, false},
+    };
+    for (const Case& c : cases) {
+        const bool added = c.rows.size() == 1 ? terms.AddSquare(c.rows[0]) : terms.AddProduct(c.rows[0], c.rows[1]);
+        EXPECT_EQ(added, c.added) << c.what;
+    }
+    std::vector<QString> texts;
+    for (const auto& row : terms.Rows()) texts.push_back(row.Text);
+    EXPECT_EQ(texts, (std::vector<QString>{"Constant", "x", "X", "x^2", "X^2", "x * X"}));
+}
+
 TEST_F(ModelTermListData, SwapsToTheLevelNoRowNames)
 {
     ASSERT_TRUE(terms.SwapLevel(data->Model(), 4));

@@ -1,4 +1,4 @@
-// The statistics window's tables on R's iris and mtcars data sets against texts frozen from
+// The statistics window's tables on R's data sets against texts frozen from
 // R (tests/fixtures/analyses/make-stats-reference.R): each of R's values, written by the
 // display rules stated in display-rules.R beside it, must read exactly as the window's cell.
 #include "common/DataWindowAccess.h"
@@ -60,6 +60,10 @@ const Setting settings[] = {
     {"mtcars-mpg-wt-Pearson", "mtcars.txt", "mpg", "wt", 0, 0, 1, "", ""},
     {"mtcars-mpg-wt-Spearman", "mtcars.txt", "mpg", "wt", 0, 0, 2, "", ""},
     {"mtcars-mpg-wt-Repeatability", "mtcars.txt", "mpg", "wt", 0, 0, 3, "", ""},
+    // Spearman on data with many ties.
+    {"airquality-Ozone-Temp-Spearman", "airquality.txt", "Ozone", "Temp", 0, 0, 2, "", ""},
+    {"faithful-eruptions-waiting-Spearman", "faithful.txt", "eruptions", "waiting", 0, 0, 2, "", ""},
+    {"many-ties-u-v-Spearman", "many-ties.txt", "u", "v", 0, 0, 2, "", ""},
     {"mtcars-gear-Count", "mtcars.txt", "gear", "None", 0, 0, 1, "gear", ""},
     {"mtcars-gear-Proportion", "mtcars.txt", "gear", "None", 1, 0, 1, "gear", ""},
     {"mtcars-gear-Odds", "mtcars.txt", "gear", "None", 2, 0, 1, "gear", ""},

@@ -157,6 +157,16 @@ TEST_F(DataIn, PastingATableGivesAnUntitledFrontDataWindow)
     EXPECT_EQ(Documents(), 2);
 }
 
+// A data frame printed in R's console and pasted, its lines ended as the clipboard of another
+// system ends them: the headings stand over their own columns, the row labels under an empty one.
+TEST_F(DataIn, PastedConsolePrintOfRKeepsEachHeadingOverItsColumn)
+{
+    DataWindow* w = PasteTable(QStringLiteral("  speed dist\r\n1     4    2\r\n2     4   10\n"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(headings(*w), (QStringList{"", "speed", "dist"}));
+    EXPECT_EQ(column(*w, 2), (QStringList{"2", "10"}));
+}
+
 TEST_F(DataIn, PasteWithoutTextOnlyBeeps)
 {
     auto* picture = new QMimeData;

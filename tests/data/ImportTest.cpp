@@ -64,6 +64,14 @@ TEST(Import, TextTables)
         {"LF", "a,b\n1,2\n3,4", {"a", "b"}, {{"1", "2"}, {"3", "4"}}, 2},
         {"CR", "a,b\r1,2\r3,4", {"a", "b"}, {{"1", "2"}, {"3", "4"}}, 2},
         {"CR-LF", "a,b\r\n1,2\r\n3,4\r\n", {"a", "b"}, {{"1", "2"}, {"3", "4"}}, 2},
+        // CR, LF and CR-LF each end a line, in any mixture.
+        {"one CR-LF line in an LF text", "x,y\n1,2\n3,4\n5,6\r\n", {"x", "y"}, {{"1", "2"}, {"3", "4"}, {"5", "6"}}, 2},
+        {"LF lines appended to a CR-LF text", "a,b\r\n1,2\r\n3,4\n5,6\n", {"a", "b"}, {{"1", "2"}, {"3", "4"}, {"5", "6"}}, 2},
+        {"CR lines then LF lines", "a,b\r1,2\r3,4\n5,6", {"a", "b"}, {{"1", "2"}, {"3", "4"}, {"5", "6"}}, 2},
+        {"a CR inside an unquoted cell ends its line", "x,y\n1,2\n3\r4,5\n", {"x", "y"}, {{"1", "2"}, {"3", ""}, {"4", "5"}}, 2},
+        {"blank CR-LF and LF lines", "\r\n\n\ra,b\r\n\r\n1,2\n\n3,4\r\n", {"a", "b"}, {{"1", "2"}, {"3", "4"}}, 2},
+        {"a CR-LF quoted in an LF text stays in its cell", "a,b\n\"two\r\nlines\",x\n1,2", {"a", "b"}, {{"two\r\nlines", "x"}, {"1", "2"}}, 2},
+        {"an LF quoted in a CR-LF text stays in its cell", "a,b\r\n\"two\nlines\",x\r\n1,2\r\n", {"a", "b"}, {{"two\nlines", "x"}, {"1", "2"}}, 2},
         {"blank first line, line of commas", "\nx,y\n,,\n5,6", {"x", "y"}, {{"5", "6"}}, 2},
         {"star cells are missing, a star heading stays", "*,b\n*,2\n3,*", {"*", "b"}, {{"", "2"}, {"3", ""}}, 2},
         {"spaces", "Height Weight\n170 65", {"Height", "Weight"}, {{"170", "65"}}, 2},
@@ -76,6 +84,11 @@ TEST(Import, TextTables)
         {"tabs keep commas in cells", "a\tb\n1,5\tx, y", {"a", "b"}, {{"1,5", "x, y"}}, 2},
         {"runs of spaces collapse, fields trimmed", "a,b\n5 ,  6", {"a", "b"}, {{"5", "6"}}, 2},
         {"surplus field adds an unnamed column", "a,b\n1,2,3\n4", {"a", "b", ""}, {{"1", "2", "3"}, {"4", "", ""}}, 3},
+        // A heading one field shorter than every data line names the last columns (R's row names).
+        {"row labels before the columns", "a,b\nr1,1,2\nr2,3,4", {"", "a", "b"}, {{"r1", "1", "2"}, {"r2", "3", "4"}}, 3},
+        {"every line closed by a delimiter: no row labels", "a,b\n1,2,\n3,4,", {"a", "b", ""}, {{"1", "2", ""}, {"3", "4", ""}}, 3},
+        {"a quoted empty last field is a cell", "a,b\n1,2,\"\"\n3,4,\"\"", {"", "a", "b"}, {{"1", "2", ""}, {"3", "4", ""}}, 3},
+        {"data lines two fields longer: no row labels", "a\n1,2,3\n4,5,6", {"a", "", ""}, {{"1", "2", "3"}, {"4", "5", "6"}}, 3},
         {"leading TAB keeps the empty first cell", "a\tb\n\t2\n1\t2", {"a", "b"}, {{"", "2"}, {"1", "2"}}, 2},
         {"quoted fields hold delimiters, quotes and line breaks",
          "name,note\n\"Smith, J\",\"said \"\"hi\"\"\"\n\"two\nlines\",x",
@@ -114,6 +127,33 @@ TEST(Import, Files)
           *Load(Fixture("tabs_and_quotes.txt")));
     Check({"nested.txt", "", {"x", "y"}, {{"1", "2"}, {"3", "4"}}, 2}, *Load(Fixture("nested.txt")));
     Check({"ragged.csv", "", {"a", "b", ""}, {{"1", "2", "3"}, {"4", "", ""}}, 3}, *Load(Fixture("ragged.csv")));
+}
+
+// Tables as R writes them (tests/fixtures/data/make-r-exports.R): with its row names, the
+// heading line is one field shorter, and the headings stand over their own columns with an
+// empty heading over the row labels, as write.csv's file reads.
+TEST(Import, TablesWrittenByR)
+{
+    const QStringList withLabels = {"", "speed", "dist"};
+    const Rows labelled = {{"1", "4", "2"}, {"2", "4", "10"}, {"3", "7", "4"}};
+    const Rows unlabelled = {{"4", "2"}, {"4", "10"}, {"7", "4"}};
+    const std::vector<ImportCase> cases = {
+        {"write-table.txt", "", withLabels, labelled, 3},
+        {"write-table-unquoted.txt", "", withLabels, labelled, 3},
+        {"write-table-tabs.txt", "", withLabels, labelled, 3},
+        {"write-csv.csv", "", withLabels, labelled, 3},
+        {"write-csv-unquoted.csv", "", withLabels, labelled, 3},
+        {"console.txt", "", withLabels, labelled, 3},
+        {"write-table-no-row-names.txt", "", {"speed", "dist"}, unlabelled, 2},
+        {"write-table-no-row-names-unquoted.txt", "", {"speed", "dist"}, unlabelled, 2},
+        {"write-csv-no-row-names.csv", "", {"speed", "dist"}, unlabelled, 2},
+        {"write-table-text-row-names.txt", "", {"", "plant", "height"}, {{"north", "oak", "12.5"}, {"south", "elm", "8"}}, 3},
+        {"console-text-row-names.txt", "", {"", "plant", "height"}, {{"north", "oak", "12.5"}, {"south", "elm", "8.0"}}, 3},
+    };
+    for (const ImportCase& c : cases) {
+        const QString file = QStringLiteral("r-exports/") + QString::fromLatin1(c.what);
+        Check(c, *Load(Fixture(file.toLatin1().constData())));
+    }
 }
 
 TEST(Import, EmptyTextsGiveAnEmptyWindow)

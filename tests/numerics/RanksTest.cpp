@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 
 namespace {
@@ -121,8 +122,8 @@ TEST(CorrelationSpearman, WorkedValuesAndInputsLeftAlone)
     const Case cases[] = {
         {Doubles1({1, 5, 2, 8}), Doubles1({10, 50, 20, 80}), 1.0},
         {Doubles1({1, 5, 2, 8}), Doubles1({80, 20, 50, 10}), -1.0},
-        {Doubles1({1, 1, 2}), Doubles1({1, 2, 3}), 7.0 / 8.0}, // ties enter through average ranks only
-        {Doubles1({5, 5, 5}), Doubles1({1, 2, 3}), 0.5},
+        // Ranks (1.5, 1.5, 3) against (1, 2, 3): their correlation, not 1 - 6 D / (n (n^2 - 1)) = 7/8.
+        {Doubles1({1, 1, 2}), Doubles1({1, 2, 3}), std::sqrt(3.0) / 2.0},
     };
     for (const Case& c : cases) {
         const std::vector<double> x = c.x, y = c.y;
@@ -130,9 +131,29 @@ TEST(CorrelationSpearman, WorkedValuesAndInputsLeftAlone)
         EXPECT_EQ(x, c.x);
         EXPECT_EQ(y, c.y);
     }
+    // A side of one value has no spread of ranks to correlate.
+    EXPECT_TRUE(std::isnan(Numerics::CorrelationSpearman(Doubles1({5, 5, 5}), Doubles1({1, 2, 3}))));
     EXPECT_TRUE(std::isnan(Numerics::CorrelationSpearman(Doubles1({4}), Doubles1({2}))));
     EXPECT_TRUE(std::isnan(Numerics::CorrelationSpearman({}, {})));
     EXPECT_TRUE(std::isnan(Numerics::CorrelationSpearman(Doubles1({1, 2, 3}), Doubles1({1, 2})))); // y too short
+}
+
+// Tied data (airquality's Ozone and Temp, faithful, two small cases of many ties) against R's
+// cor(method = "spearman"), frozen by tests/fixtures/numerics/make-spearman-ties.R.
+TEST(CorrelationSpearman, TiedDataAgreeWithR)
+{
+    const FrozenTable table("numerics/spearman-ties.txt");
+    std::map<int, std::vector<std::size_t>> rowsOfCase;
+    for (std::size_t i = 0; i < table.Rows(); ++i) rowsOfCase[table.Int(i, "case")].push_back(i);
+    ASSERT_EQ(rowsOfCase.size(), 4u);
+    for (const auto& [id, rows] : rowsOfCase) {
+        std::vector<double> x{0.0}, y{0.0};
+        for (std::size_t i : rows) {
+            x.push_back(table(i, "x"));
+            y.push_back(table(i, "y"));
+        }
+        EXPECT_NEAR(Numerics::CorrelationSpearman(x, y), table(rows.front(), "rho"), 1e-12) << "case " << id;
+    }
 }
 
 TEST(PRHO, EdgesOfTheRange)

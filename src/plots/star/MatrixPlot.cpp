@@ -176,8 +176,7 @@ double AxisPlace(double u, double low, double high, double start, double length)
     return start + 0.1 * length + 0.8 * length * (u - low) / (high - low);
 }
 
-// Neither kind is defined for an axis without spread (the rank formula would still give a
-// number): NaN then, as for fewer than two pairs.
+// Neither kind is defined for an axis without spread: NaN then, as for fewer than two pairs.
 double PairCorrelation(CorrelationKind kind, const std::vector<double>& xs, const std::vector<double>& ys)
 {
     if (UBound(xs) < 2 || !(Numerics::Maximum(xs) > Numerics::Minimum(xs)) ||
