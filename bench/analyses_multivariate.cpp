@@ -1,7 +1,8 @@
 // The multivariate summaries as the user meets them: one tick in the principal components
 // window with 20 variables over 10,000 rows (20 x 19 / 2 pairwise extractions, the eigen
-// decomposition and the list), and one paint of the correspondence map of a 20 x 20 and of a
-// 200 x 200 table (the two-way table, the decomposition and the drawing).
+// decomposition and the list), one paint of the correspondence map of a 20 x 20 table, and the
+// whole correspondence analysis of a 200 x 200 table (the two-way table, the decomposition and
+// the map).
 #include "../tests/analyses/CorrespondenceWindowAccess.h"
 #include "../tests/analyses/PCAWindowAccess.h"
 #include "analyses/CorrespondenceWindow.h"
@@ -110,10 +111,19 @@ void CorrespondencePaint(benchmark::State& state)
 void BM_CorrespondencePaint(benchmark::State& state) { CorrespondencePaint<100000, 20>(state); }
 BENCHMARK(BM_CorrespondencePaint)->Unit(benchmark::kMillisecond);
 
-// A 200 x 200 table of 400,000 rows (R: table, then the singular value decomposition of the
-// standardized residuals and the map).
-void BM_CorrespondencePaint200(benchmark::State& state) { CorrespondencePaint<400000, 200>(state); }
-BENCHMARK(BM_CorrespondencePaint200)->Unit(benchmark::kMillisecond);
+// The whole analysis of a 200 x 200 table of 400,000 rows as an edit of the data makes it:
+// the two-way table, the decomposition and the map (R: table, then the singular value
+// decomposition of the standardized residuals and the map).
+void BM_CorrespondenceAnalysis200(benchmark::State& state)
+{
+    auto& f = Bench::Shared<CorrespondenceFixture<400000, 200>>();
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        f.window->UpdateWindow();
+    }
+    if (UBound(CorrespondenceWindow::Access{*f.window}.eigen()) < 1) state.SkipWithError("the table was not decomposed");
+}
+BENCHMARK(BM_CorrespondenceAnalysis200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
