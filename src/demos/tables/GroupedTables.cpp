@@ -56,13 +56,14 @@ std::string GroupedQuantileTable(std::string_view probabilityList, int firstColu
 std::string BlankIfZero(std::string text) { return text == ".000" ? std::string() : text; }
 
 // A studentized range quantile sought only as far as its printed cell needs: the probability
-// to 1e-8 and the quantile to 1e-6 (its error then below 1e-9 over the whole table, about six
-// figures beyond the three shown), and again to full precision only when that leaves the cell
-// in doubt (a value that close to a rounding boundary, as 4.885001 is).
+// to 1e-7 and the quantile to 1e-5 (its error then below 1.1e-7 of it over the whole table,
+// four figures beyond the three shown), and again to full precision only when that leaves the
+// cell in doubt (a value within a hundred times that error of a rounding boundary, as
+// 4.885001 is; six of the 522).
 double PrintedRangeQuantile(double p, int k, int d)
 {
-    constexpr Numerics::RangeAccuracy printed{1e-8, 1e-6};
-    constexpr double doubt = 1e-6; // relative: a thousand times that search's largest error
+    constexpr Numerics::RangeAccuracy printed{1e-7, 1e-5};
+    constexpr double doubt = 1e-5; // relative
     const double q = Numerics::StudentizedRangeInverse(p, d, k, printed);
     if (QuantileCell(q * (1 - doubt)) == QuantileCell(q * (1 + doubt))) return q;
     return Numerics::StudentizedRangeInverse(p, d, k);
