@@ -353,19 +353,10 @@ void CellColumn::AppendUtf8(std::string_view text)
     double value = 0.0;
     const Kind kind = text.empty() ? Kind::Empty : NumberKind(text, value);
     const std::uint32_t code = kind == Kind::Text ? CodeOfUtf8(text) : 0;
-    const bool number = kind == Kind::Fixed || kind == Kind::Scientific;
-    if ((number && !values_) || (kind == Kind::Text && !codes_)) {
-        // The column's first number or text: its array is made for the rows so far too.
-        kinds_.push_back(Kind::Empty);
-        if (values_) WritableNumbers().push_back(0.0);
-        if (codes_) WritableCodes().push_back(0);
-        Store(kinds_.size() - 1, kind, value, code);
-        return;
-    }
-    // Each array the column has takes its element once, as Store would set it.
-    kinds_.push_back(kind);
-    if (values_) WritableNumbers().push_back(number ? value : kind == Kind::Text ? NumberOfText(TextOfCode(code)) : 0.0);
-    if (codes_) WritableCodes().push_back(code);
+    kinds_.push_back(Kind::Empty);
+    if (values_) WritableNumbers().push_back(0.0);
+    if (codes_) WritableCodes().push_back(0);
+    if (kind != Kind::Empty) Store(kinds_.size() - 1, kind, value, code);
 }
 
 void CellColumn::AppendUtf8Cells(const std::string_view* first, std::size_t count, std::size_t stride)
