@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace Bench {
 
@@ -22,6 +23,17 @@ inline void SaveForR(const std::string& name, const std::function<std::string()>
     static std::set<std::string> written;
     if (!written.insert(name).second) return;
     std::ofstream(std::string(folder) + "/" + name + ".txt", std::ios::binary) << text();
+}
+
+// Names a file the benchmark reads as name.txt in that folder (a symbolic link), so that R
+// opens the very file the program opens without a second copy of it.
+inline void LinkForR(const std::string& name, const std::string& path)
+{
+    const char* folder = std::getenv("TAVRIN_BENCH_DATA");
+    if (folder == nullptr || *folder == '\0') return;
+    const std::string link = std::string(folder) + "/" + name + ".txt";
+    std::remove(link.c_str());
+    if (::symlink(path.c_str(), link.c_str()) != 0) std::perror("LinkForR");
 }
 
 // Columns of equal length used from index 1, to 17 significant digits (read back exactly).

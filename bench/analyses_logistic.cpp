@@ -76,11 +76,28 @@ void BM_LogisticResizeStep(benchmark::State& state)
     Fixture& f = Bench::Shared<Fixture>();
     Bench::ResizeSteps steps(*f.window);
     for (auto _ : state)
-        if (!steps.Step(state)) break; // each step a new size: one whole refit
+        if (!steps.Step(state)) break; // each step a new size: the plot redrawn, nothing refitted
     state.counters["terms"] = LogisticWindow::Access{*f.window}.WaldBox()->rowCount();
     state.counters["observations"] = f.data->Model().Observations; // every row is complete
 }
 BENCHMARK(BM_LogisticResizeStep)->Unit(benchmark::kMillisecond);
+
+// A user's change of a term: x9 ticked off, then on again, each a whole refit (the design from
+// the data window, the fit, the Wald table, the likelihood report, the intervals and the plot).
+void BM_LogisticTermChange(benchmark::State& state)
+{
+    Fixture& f = Bench::Shared<Fixture>();
+    QTableWidgetItem* last = LogisticWindow::Access{*f.window}.ModelBox()->item(Predictors, 0);
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        last->setCheckState(last->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+    last->setCheckState(Qt::Checked);
+    // Ten Wald rows (the constant and nine terms) or nine, or the step fitted nothing.
+    if (LogisticWindow::Access{*f.window}.WaldBox()->rowCount() < Predictors)
+        state.SkipWithError("the term change fitted nothing");
+}
+BENCHMARK(BM_LogisticTermChange)->Unit(benchmark::kMillisecond);
 
 void BM_LogisticFitOnly(benchmark::State& state)
 {

@@ -1,7 +1,8 @@
 // The multivariate summaries as the user meets them: one tick in the principal components
 // window with 20 variables over 10,000 rows (20 x 19 / 2 pairwise extractions, the eigen
-// decomposition and the list), and one paint of the correspondence map of a 20 x 20 table
-// (the two-way table, the decomposition and the drawing).
+// decomposition and the list), one paint of the correspondence map of a 20 x 20 table, and the
+// whole correspondence analysis of a 200 x 200 table (the two-way table, the decomposition and
+// the map).
 #include "../tests/analyses/CorrespondenceWindowAccess.h"
 #include "../tests/analyses/PCAWindowAccess.h"
 #include "analyses/CorrespondenceWindow.h"
@@ -68,10 +69,13 @@ struct PCAFixture {
     PCAWindow* window = nullptr;
 };
 
+template <int Rows, int Levels>
 struct CorrespondenceFixture {
     CorrespondenceFixture()
     {
-        data.ImportData(FactorText(100000, 20));
+        const QString text = FactorText(Rows, Levels);
+        if (Levels >= 200) Bench::SaveForR("correspondence", [&] { return text.toStdString(); });
+        data.ImportData(text);
         window = new CorrespondenceWindow(data);
         window->Open();
     }
@@ -91,16 +95,35 @@ void BM_PCATwentyVariables(benchmark::State& state)
 }
 BENCHMARK(BM_PCATwentyVariables)->Unit(benchmark::kMillisecond);
 
-void BM_CorrespondencePaint(benchmark::State& state)
+template <int Rows, int Levels>
+void CorrespondencePaint(benchmark::State& state)
 {
-    CorrespondenceFixture& f = Bench::Shared<CorrespondenceFixture>();
+    auto& f = Bench::Shared<CorrespondenceFixture<Rows, Levels>>();
     for (auto _ : state) {
         Bench::StartAsAnEvent(*f.window);
         f.window->DrawPlot();
     }
-    state.counters["dimensions"] = UBound(CorrespondenceWindow::Access{*f.window}.eigen());
+    // Some dimension, or the paint decomposed nothing. (No counter: scripts/bench-against-r
+    // reads this program's CSV report, which a counter in one run only stops.)
+    if (UBound(CorrespondenceWindow::Access{*f.window}.eigen()) < 1) state.SkipWithError("the table was not decomposed");
 }
+
+void BM_CorrespondencePaint(benchmark::State& state) { CorrespondencePaint<100000, 20>(state); }
 BENCHMARK(BM_CorrespondencePaint)->Unit(benchmark::kMillisecond);
+
+// The whole analysis of a 200 x 200 table of 400,000 rows as an edit of the data makes it:
+// the two-way table, the decomposition and the map (R: table, then the singular value
+// decomposition of the standardized residuals and the map).
+void BM_CorrespondenceAnalysis200(benchmark::State& state)
+{
+    auto& f = Bench::Shared<CorrespondenceFixture<400000, 200>>();
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        f.window->UpdateWindow();
+    }
+    if (UBound(CorrespondenceWindow::Access{*f.window}.eigen()) < 1) state.SkipWithError("the table was not decomposed");
+}
+BENCHMARK(BM_CorrespondenceAnalysis200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

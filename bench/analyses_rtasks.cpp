@@ -96,6 +96,15 @@ void BM_SummaryByLevels1e6(benchmark::State& state)
 }
 BENCHMARK(BM_SummaryByLevels1e6)->Unit(benchmark::kMillisecond);
 
+// The same summaries computed, not shown: what R computes (the list of 500,001 columns, which
+// R has no counterpart for, is the rest of the step above).
+void BM_SummaryByLevelsTable1e6(benchmark::State& state)
+{
+    LevelsFixture& f = Bench::Shared<LevelsFixture>();
+    for (auto _ : state) benchmark::DoNotOptimize(Stats::StatisticsTable(f.data.Model(), f.choice));
+}
+BENCHMARK(BM_SummaryByLevelsTable1e6)->Unit(benchmark::kMillisecond);
+
 void BM_Spearman1e6(benchmark::State& state)
 {
     const Pairs& p = Bench::Shared<Pairs>();

@@ -4,8 +4,11 @@
 // Peak memory (maximum resident set) is reported as a counter; run one size at a time
 // (--benchmark_filter=/100000) to read it for that size.
 #include "data/DataWindow.h"
-#include "model/FileBytes.h"
+#include "model/BuiltTable.h"
+#include "model/FileTable.h"
 #include "model/TextImport.h"
+
+#include "ForR.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,19 +160,19 @@ void BM_IdentifierColumn(benchmark::State& state)
 }
 BENCHMARK(BM_IdentifierColumn)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Opens the file as a user does, once per iteration: its bytes read whole and imported
-// into a classified data window of the given rows.
+// Opens the file as a user does, once per iteration, the way the program opens one: read as a
+// table (FileTable::Read), made into a sheet and its classified model, taken by a new data
+// window of the given rows.
 void OpenTimed(benchmark::State& state, const QString& path, qint64 rows)
 {
     for (auto _ : state) {
-        QByteArray bytes;
-        QString reason;
-        if (!FileBytes::Read(path, bytes, reason)) {
+        FileTable::Reading reading = FileTable::Read(QFile::encodeName(path));
+        if (!reading.Failure.isEmpty() || reading.Stopped) {
             state.SkipWithError("cannot read the file");
             return;
         }
         auto window = std::make_unique<DataWindow>();
-        window->ImportBytes(std::move(bytes));
+        window->TakeTable(BuiltTable::Build(std::move(reading.Table)).value());
         benchmark::DoNotOptimize(window->Model().Observations);
         // Closing the window is not part of opening the file.
         state.PauseTiming();
@@ -183,7 +186,7 @@ void OpenTimed(benchmark::State& state, const QString& path, qint64 rows)
     }
 }
 
-// The file's bytes read whole, decoded and imported: 11 columns (3 text columns, an
+// The file opened: 11 columns (3 text columns, an
 // identifier of distinct texts and two of 20 levels; 8 numeric columns written as R writes
 // them). The file is written once into the temporary folder, row by row, so that writing
 // it adds nothing to the peak memory measured.
@@ -191,11 +194,13 @@ void BM_OpenFile(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     const QString path = WriteFile(rows);
+    Bench::LinkForR("open" + std::to_string(rows), QFileInfo(path).absoluteFilePath().toStdString());
     OpenTimed(state, path, rows);
     state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
     state.counters["peak_MB"] = PeakMegabytes();
 }
-BENCHMARK(BM_OpenFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The processor time of the whole process, every thread's (the reader parses on several).
+BENCHMARK(BM_OpenFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 
 // One line of TAB-separated "1" cells, 50 million of them (100 MB): a single variable of
 // one observation per cell, the file shape that once took 35 times its size. The file is

@@ -1,11 +1,12 @@
 // The univariate plots window's redraw, extraction included: the Histogram tab over
 // 1,000,000 values, the Density tab over 100,000 values coloured by a categorical variable
 // of 20 levels (overlaid and stacked), and over 100,000 values the Dot tab, the Box tab split
-// by a variable of 200 levels and the normal quantile plot.
+// by a variable of 200 levels and the normal quantile plot (also over 1,000,000 values).
 #include "../tests/plots/univariate/PolygonWindowAccess.h"
 #include "../tests/common/DataWindowAccess.h"
 #include "plots/univariate/PolygonWindow.h"
 #include "data/DataWindow.h"
+#include "ForR.h"
 #include "LevelledData.h"
 #include "SharedWindows.h"
 
@@ -24,7 +25,9 @@ struct Fixture {
     Fixture()
     {
         data = std::make_unique<DataWindow>();
-        data->ImportData(Bench::LevelledData(Rows, Levels, 5));
+        const QString text = Bench::LevelledData(Rows, Levels, 5);
+        if (Rows == 1000000) Bench::SaveForR("levelled1e6", [&] { return text.toStdString(); });
+        data->ImportData(text);
         window = std::make_unique<PolygonWindow>(*data);
         window->resize(window->sizeHint());
         window->Open();
@@ -58,11 +61,11 @@ BENCHMARK(BM_DensityRedraw1e5By20Levels)->Unit(benchmark::kMillisecond);
 void BM_DensityRedraw1e5By20LevelsStacked(benchmark::State& state) { DensityRedraw(state, true); }
 BENCHMARK(BM_DensityRedraw1e5By20LevelsStacked)->Unit(benchmark::kMillisecond);
 
-// The tab of that index redrawn over 100,000 values, split by G (of `Levels` levels) or not.
-template <int Levels>
+// The tab of that index redrawn over Rows values, split by G (of `Levels` levels) or not.
+template <int Levels, int Rows = 100000>
 void TabRedraw(benchmark::State& state, int tab, bool split, const char* quantile = "Empirical")
 {
-    auto& f = Bench::Shared<Fixture<100000, Levels>>();
+    auto& f = Bench::Shared<Fixture<Rows, Levels>>();
     PolygonWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(tab);
     PolygonWindow::Access{*f.window}.GroupMenu()->setCurrentIndex(split ? 1 : 0);
     PolygonWindow::Access{*f.window}.QuantileMenu()->setCurrentIndex(PolygonWindow::Access{*f.window}.QuantileMenu()->findText(QString::fromUtf8(quantile)));
@@ -82,6 +85,11 @@ BENCHMARK(BM_BoxRedraw1e5By200Levels)->Unit(benchmark::kMillisecond);
 
 void BM_NormalPlotRedraw1e5(benchmark::State& state) { TabRedraw<20>(state, 4, false, "Normal"); }
 BENCHMARK(BM_NormalPlotRedraw1e5)->Unit(benchmark::kMillisecond);
+
+// A million values to three decimals, so with many ties (R: qqnorm on a device that keeps no
+// picture).
+void BM_NormalPlotRedraw1e6(benchmark::State& state) { TabRedraw<20, 1000000>(state, 4, false, "Normal"); }
+BENCHMARK(BM_NormalPlotRedraw1e6)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "numerics/NormalDistribution.h"
-#include "numerics/RadixSort.h"
 #include "numerics/Sorting.h"
 #include "numerics/SortingRoutines.h"
 #include "numerics/StringRoutines.h"
@@ -18,9 +17,9 @@ double RanksAverage(std::vector<double>& values, std::vector<double>& ranks, std
 {
     const int n = UBound(values);
     // Tied values share one rank, so their order among themselves changes no rank: a long
-    // array goes by the stable radix sort (unless sorted already).
-    if (n < SortingRoutines::RadixLength || NonDecreasing(values) || !RadixSort::SortStable(values, order))
-        SortingRoutines::DoQuickSort(values, order);
+    // array goes by the stable sort, a short one as it always went.
+    if (n < SortingRoutines::RadixLength) SortingRoutines::DoQuickSort(values, order);
+    else StablePermutation(values, order);
     Redim(ranks, n);
     for (int i = 1; i <= n; ++i) ranks[i] = i;
 

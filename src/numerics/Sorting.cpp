@@ -71,6 +71,12 @@ void Permutation(std::vector<double>& values, std::vector<int>& perm)
     SortingRoutines::DoQuickSort(values, perm);
 }
 
+void StablePermutation(std::vector<double>& values, std::vector<int>& perm)
+{
+    // Sorted already: the identity, which is stable, found in one pass.
+    if (NonDecreasing(values) || !RadixSort::SortStable(values, perm)) SortingRoutines::DoQuickSort(values, perm);
+}
+
 void PermutationAscending(std::vector<double>& values, std::vector<int>& perm)
 {
     Permutation(values, perm);

@@ -110,9 +110,10 @@ double RangeProbability(double w, int r)
 
 } // namespace
 
-// The probability integral is taken directly, to about ten decimals: the range probability
-// averaged over the distribution of s = sqrt(chi-square(df) / df), integrated in u = ln s.
-double StudentizedRangeCumulative(double q, int df, int r)
+// The probability integral is taken directly, to the tolerance asked (by default about ten
+// decimals): the range probability averaged over the distribution of s = sqrt(chi-square(df)
+// / df), integrated in u = ln s.
+double StudentizedRangeCumulative(double q, int df, int r, double tolerance)
 {
     if (std::isnan(q) || df < 1 || r < 2) return std::nan("");
     if (q <= 0.0) return 1.0;
@@ -131,7 +132,7 @@ double StudentizedRangeCumulative(double q, int df, int r)
     double lower = 0.0;
     for (const auto& [from, to] : {std::pair{lowest, -3.0 * spread}, std::pair{-3.0 * spread, 0.0},
                                    std::pair{0.0, 3.0 * spread}, std::pair{3.0 * spread, highest}})
-        lower += Integral(integrand, from, to, 1e-11);
+        lower += Integral(integrand, from, to, tolerance);
     const double upper = 1.0 - lower;
     return upper < 0.0 ? 0.0 : (upper > 1.0 ? 1.0 : upper);
 }
@@ -151,13 +152,13 @@ double QTRNG(double p, int df, int r)
 // it bisects the bracket instead, or doubles q while no upper end is known. Near the quantile
 // the secant converges superlinearly, so about five evaluations of the probability integral
 // reach ten significant figures; the bound on the steps is reported as no answer.
-double StudentizedRangeInverse(double alpha, int df, int r)
+double StudentizedRangeInverse(double alpha, int df, int r, RangeAccuracy accuracy)
 {
     if (std::isnan(alpha) || df < 1 || r < 2) return std::nan("");
     if (alpha >= 1.0) return 0.0;
     if (alpha <= 0.0) return HUGE_VAL;
-    const auto excess = [&](double q) { return StudentizedRangeCumulative(q, df, r) - alpha; };
-    constexpr double relativeTolerance = 1e-11;
+    const auto excess = [&](double q) { return StudentizedRangeCumulative(q, df, r, accuracy.Probability) - alpha; };
+    const double relativeTolerance = accuracy.Quantile;
     constexpr int maxSteps = 100;
 
     double lo = 0.0, hi = HUGE_VAL;

@@ -30,6 +30,9 @@ void WriteGroup(TableWriter& table, std::string_view groupLabel, const std::vect
     WriteRule(table);
 }
 
+// A quantile as these tables print it: three figures or so, fewer decimals as it grows.
+std::string QuantileCell(double x) { return ByMagnitude(x, 100, 10, 1); }
+
 // Quantile tables with groups of degrees of freedom and rows of probabilities.
 std::string GroupedQuantileTable(std::string_view probabilityList, int firstColumn,
                                  const std::function<double(double p, int column, int d)>& quantile)
@@ -43,7 +46,7 @@ std::string GroupedQuantileTable(std::string_view probabilityList, int firstColu
         WriteGroup(table, group, probabilities, [&](std::size_t row) {
             std::vector<std::string> cells;
             for (int column = firstColumn; column <= firstColumn + 8; ++column)
-                cells.push_back(ByMagnitude(quantile(FieldValue(probabilities[row]), column, d), 100, 10, 1));
+                cells.push_back(QuantileCell(quantile(FieldValue(probabilities[row]), column, d)));
             return cells;
         });
     }
@@ -51,6 +54,20 @@ std::string GroupedQuantileTable(std::string_view probabilityList, int firstColu
 }
 
 std::string BlankIfZero(std::string text) { return text == ".000" ? std::string() : text; }
+
+// A studentized range quantile sought only as far as its printed cell needs: the probability
+// to 1e-7 and the quantile to 1e-5 (its error then below 1.1e-7 of it over the whole table,
+// four figures beyond the three shown), and again to full precision only when that leaves the
+// cell in doubt (a value within a hundred times that error of a rounding boundary, as
+// 4.885001 is; six of the 522).
+double PrintedRangeQuantile(double p, int k, int d)
+{
+    constexpr Numerics::RangeAccuracy printed{1e-7, 1e-5};
+    constexpr double doubt = 1e-5; // relative
+    const double q = Numerics::StudentizedRangeInverse(p, d, k, printed);
+    if (QuantileCell(q * (1 - doubt)) == QuantileCell(q * (1 + doubt))) return q;
+    return Numerics::StudentizedRangeInverse(p, d, k);
+}
 
 } // namespace
 
@@ -62,8 +79,7 @@ std::string FQuantileTable()
 
 std::string StudentizedRangeTable()
 {
-    return GroupedQuantileTable(".05,.01", 2,
-                                [](double p, int k, int d) { return Numerics::StudentizedRangeInverse(p, d, k); });
+    return GroupedQuantileTable(".05,.01", 2, PrintedRangeQuantile);
 }
 
 std::string BinomialTable(bool cumulative)

@@ -16,7 +16,9 @@ SortedGroup Sorted(std::vector<double> values, const std::vector<int>& rows)
 {
     SortedGroup group;
     std::vector<int> perm;
-    Numerics::Permutation(values, perm);
+    // Tied values keep their rows' order: the points of a tie go to their observations in
+    // the order of the sheet.
+    Numerics::StablePermutation(values, perm);
     group.Values = std::move(values);
     group.Observation.assign(group.Values.size(), 0);
     for (int k = 1; k <= group.Count(); ++k) {

@@ -11,7 +11,8 @@ class DataModel;
 
 namespace Univariate {
 
-// One group sorted ascending: Values(k) the k-th smallest, Observation(k) its observation.
+// One group sorted ascending: Values(k) the k-th smallest, Observation(k) its observation
+// (tied values in the order of their observations).
 struct SortedGroup {
     std::vector<double> Values{0.0};
     std::vector<int> Observation{0};

@@ -3,11 +3,13 @@
 #include "PolygonWindowHarness.h"
 
 #include "data/DataSheetView.h"
+#include "numerics/Arrays.h"
 #include "plot/Colours.h"
 #include "plots/univariate/TukeyLambdaPlot.h"
 
 #include <cmath>
 
+using Arrays::At;
 using UnivariateTest::Column;
 using UnivariateTest::PolygonWindowTest;
 using UnivariateTest::ShapesOf;
@@ -115,6 +117,32 @@ TEST_F(PolygonQuantileTest, NormalAbscissaeAndTheMedianLineAgreeWithR)
     window->MenuAction(Command::EditSwapAxes);
     EXPECT_EQ(Plot().Xmin, xmin);
     EXPECT_NEAR(Plot().Ymax, points.back().second, 1e-12);
+}
+
+// Tied values stand at successive positions, each point its own observation (the one a click
+// on it selects), the tied ones in the order of their rows. A long column goes by another
+// sort than a short one, so both; on the empirical plot and the normal one, which share it.
+TEST_F(PolygonQuantileTest, TiedPointsStandInTheirRowsOrder)
+{
+    struct Case {
+        int rows;
+        const char* shown;
+    };
+    for (const Case c : {Case{40, "Normal"}, Case{3000, "Normal"}, Case{3000, "Empirical"}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + " " + c.shown);
+        std::vector<double> values; // thirteen values, each many times, shuffled
+        for (int i = 0; i < c.rows; ++i) values.push_back((i * 7919) % 13);
+        OpenQuantile(Column(values), c.shown);
+        const std::vector<int>& observation = Plot().SObs;
+        ASSERT_EQ(UBound(observation), c.rows);
+        int outOfOrder = 0;
+        for (int k = 1; k < c.rows; ++k) {
+            const int here = observation[At(k)], next = observation[At(k + 1)];
+            ASSERT_LE(values[At(here - 1)], values[At(next - 1)]) << k;
+            if (values[At(here - 1)] == values[At(next - 1)] && here > next) ++outOfOrder;
+        }
+        EXPECT_EQ(outOfOrder, 0);
+    }
 }
 
 TEST_F(PolygonQuantileTest, NormalRangesAndLinesWithoutAFiniteSlope)
