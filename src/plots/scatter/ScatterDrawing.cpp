@@ -15,6 +15,7 @@
 #include "plots/scatter/Bootstrap.h"
 #include "plots/scatter/CurveTrace.h"
 #include "plots/scatter/DirectFits.h"
+#include "plots/scatter/JoinedPoints.h"
 #include "plots/scatter/LeastSquaresCurves.h"
 #include "plots/scatter/Smoothers.h"
 
@@ -112,9 +113,7 @@ void ScatterWindow::DrawFit(std::vector<double> x, std::vector<double> y, Colour
     const FitCurve curve = ChosenCurve();
     if (const auto model = LSModelOf(curve)) return DrawLeastSquares(*model, x, y, colour, label);
     switch (curve) {
-    case FitCurve::JoinPoints:
-        for (int i = 1; i < UBound(x); ++i) plot.DrawClipLine(x[At(i)], y[At(i)], x[At(i + 1)], y[At(i + 1)]);
-        break;
+    case FitCurve::JoinPoints: DrawJoinedPoints(plot, x, y); break;
     case FitCurve::Identity: plot.DrawClipLine(plot.Xmin, plot.Xmin, plot.Xmax, plot.Xmax); break;
     case FitCurve::Loess: {
         const double alpha = LoessSpan(XSlider);
