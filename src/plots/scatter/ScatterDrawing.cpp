@@ -18,6 +18,7 @@
 #include "plots/scatter/JoinedPoints.h"
 #include "plots/scatter/LeastSquaresCurves.h"
 #include "plots/scatter/Smoothers.h"
+#include "windowkit/LongWork.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -50,6 +51,7 @@ void ScatterWindow::DrawScatterPlot()
     plot.Clear();
     plot.Bottom = plot.Vectors.Height - 45;
     const Extraction::Pairs pairs = ExtractPairs(true);
+    LongWork work(this, QStringLiteral("Drawing the bivariate plot..."), UBound(pairs.X) >= LongWork::LongDrawing);
     const std::vector<double>& xs = pairs.X;
     const std::vector<double>& ys = pairs.Y;
     if (UBound(xs) < 1) {
