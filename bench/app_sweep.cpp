@@ -15,6 +15,7 @@
 #include "WindowMeasures.h"
 
 #include "app/Application.h"
+#include "platform/qt/VectorStateGuard.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
 {
     Bench::PrepareQtProcess(argv);
     Application application(argc, argv);
+    VectorStateGuard vectorState; // as main() has it
     const int rows = argc >= 3 ? std::atoi(argv[1]) : 1000000;
     const int levels = argc >= 3 ? std::atoi(argv[2]) : 100000;
     const double seconds = argc >= 5 ? std::atof(argv[3]) : 2.0;

@@ -198,6 +198,10 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
         QElapsedTimer timer;
         timer.start();
         const std::clock_t processor = std::clock();
+        // As the program's handlers start: after an event through the application's filters,
+        // which clear what the last step's painting left (bench/EventStep.h).
+        QEvent start(QEvent::User);
+        QCoreApplication::sendEvent(&frame, &start);
         act();
         Settle();
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
