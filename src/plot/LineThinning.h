@@ -5,8 +5,9 @@
 // lowest to the highest point, joined to the next column. The thinned run keeps, of each
 // piece of joined lines whose ends move rightwards, the first, lowest, highest and last point
 // in each pixel column, in their order, and the lines between columns as they were: the same
-// columns and spans, at most four points a column. Lines that are not joined, or a piece that
-// turns back leftwards, are kept whole.
+// columns and spans, at most four points a column; only the antialiased edges of a span and
+// its shade inside differ a little. Lines that are not joined, or a piece that turns back
+// leftwards, are kept whole.
 #include "plot/Shapes.h"
 
 #include <vector>
@@ -19,9 +20,9 @@ struct Thinning {
     // The lines drawn as the run draws them.
     std::vector<Segment> Lines;
     // The lines through a column's first, lowest, highest and last point where the column
-    // holds more points: the whole run crosses each of their pixels at least twice (down to
-    // the lowest and back, up to the highest and back), so they are drawn at the opacity of
-    // two of its lines together.
+    // holds more than four points. The whole run crosses most of their pixels many times over
+    // and the ends of the span once or twice: they are drawn at the opacity of two of its
+    // lines together, which is within a few shades of either.
     std::vector<Segment> Spans;
 };
 
