@@ -30,11 +30,20 @@ void ThinPiece(const std::vector<Point>& points, double ratio, Thinning& out)
         if (previous) out.Lines.push_back({previous->X, previous->Y, points[first].X, points[first].Y});
         const bool thinned = last - first + 1 > 4;
         std::vector<Segment>& inside = thinned ? out.Spans : out.Lines;
-        std::size_t kept = first;
+        // The lowest and highest point of a thinned column stand at the column's middle, so
+        // that the line between them covers the column as the many lines across it did, not
+        // two columns in part.
+        const double middle = (column + 0.5) / ratio;
+        auto at = [&](std::size_t k) {
+            const bool extreme = thinned && k != first && k != last && (k == low || k == high);
+            return Point{extreme ? middle : points[k].X, points[k].Y};
+        };
+        Point kept = points[first];
         for (std::size_t k = first + 1; k <= last; ++k) {
             if (thinned && k != std::min(low, high) && k != std::max(low, high) && k != last) continue;
-            inside.push_back({points[kept].X, points[kept].Y, points[k].X, points[k].Y});
-            kept = k;
+            const Point next = at(k);
+            inside.push_back({kept.X, kept.Y, next.X, next.Y});
+            kept = next;
         }
         previous = &points[last];
         first = last + 1;

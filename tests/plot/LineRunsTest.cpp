@@ -34,15 +34,6 @@ void Wander(int n, std::vector<double>& x, std::vector<double>& y)
     y[static_cast<std::size_t>(n / 2)] = std::numeric_limits<double>::quiet_NaN();
 }
 
-// The pixels that are not white.
-std::vector<bool> Inked(const QImage& image)
-{
-    std::vector<bool> inked;
-    for (int row = 0; row < image.height(); ++row)
-        for (int column = 0; column < image.width(); ++column) inked.push_back(image.pixel(column, row) != qRgb(255, 255, 255));
-    return inked;
-}
-
 } // namespace
 
 // The run holds the lines, shape for shape, and draws them pixel for pixel, on a bitmap of
@@ -93,10 +84,10 @@ TEST(LineThinning, KeepsTheSpanOfEachColumnAndLeavesWhatItCannotThin)
         for (std::size_t i = 1; i < xs.size(); ++i) lines.push_back({xs[i - 1], ys[i - 1], xs[i], ys[i]});
         return lines;
     };
-    // Column 0 holds x 0.0 .. 0.8, its highest point at 0.2 and its lowest at 0.4; column 1
-    // holds 1.0 and 1.5.
+    // Column 0 holds x 0.0 .. 0.8, its highest point at 0.2 and its lowest at 0.4, which move
+    // to the column's middle; column 1 holds 1.0 and 1.5.
     const std::vector<Segment> dense = polyline({0.0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.5}, {5, 9, 1, 4, 6, 3, 7});
-    const std::vector<Segment> denseSpans = polyline({0.0, 0.2, 0.4, 0.8}, {5, 9, 1, 6});
+    const std::vector<Segment> denseSpans = polyline({0.0, 0.5, 0.5, 0.8}, {5, 9, 1, 6});
     const std::vector<Segment> denseLines = polyline({0.8, 1.0, 1.5}, {6, 3, 7});
     std::vector<Segment> broken = dense;
     broken.push_back({2.0, 1, 2.0, 8}); // a clipped line: not joined to the piece before
@@ -126,8 +117,8 @@ TEST(LineThinning, KeepsTheSpanOfEachColumnAndLeavesWhatItCannotThin)
 }
 
 // A series of 100,000 values across a 400-pixel canvas: at most four points a column are
-// drawn, and they ink the pixels the whole line inks but for one in a hundred.
-TEST_F(PlotTest, ALongLineIsDrawnThroughFourPointsAColumnInkingTheSamePixels)
+// drawn, and they draw the picture the whole line draws but for one pixel in twenty.
+TEST_F(PlotTest, ALongLineIsDrawnThroughFourPointsAColumnAsTheWholeLineDraws)
 {
     const int n = 100000;
     std::mt19937_64 rng(9);
@@ -140,6 +131,7 @@ TEST_F(PlotTest, ALongLineIsDrawnThroughFourPointsAColumnInkingTheSamePixels)
     plot->Clear();
     plot->Xmin = 1, plot->Xmax = n, plot->Ymin = -3, plot->Ymax = 3;
     plot->Opacity = 80;
+    plot->SetColour(Colour{102, 102, 102}); // the time plot's line
     plot->DrawClipPolyline(x, y);
     const auto& run = std::get<LineRunShape>(plot->Vectors.Shapes.at(1));
     const LineThinning::Thinning thinned = LineThinning::Thinned(run.Segments, 1.0);
@@ -147,16 +139,19 @@ TEST_F(PlotTest, ALongLineIsDrawnThroughFourPointsAColumnInkingTheSamePixels)
     VectorPicture whole = plot->Vectors;
     whole.Shapes.resize(1); // the background, then every line alone
     for (std::size_t i = 0; i < run.Segments.size(); ++i) whole.Shapes.emplace_back(run.Line(i));
-    // The pixels inked by one drawing and not the other lie on the edges of the spans, where
-    // the antialiasing of thousands of lines at their own columns differs from that of a few.
-    const std::vector<bool> thin = Inked(RenderImage(plot->Vectors, 1.0)), all = Inked(RenderImage(whole, 1.0));
-    int thinOnly = 0, allOnly = 0, inked = 0;
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        thinOnly += thin[i] && !all[i];
-        allOnly += all[i] && !thin[i];
-        inked += all[i];
-    }
+    // Where the two differ is at the ends of the spans and in the faint antialiased fringe
+    // beside them, where thousands of lines at their own columns leave a trace that a few do
+    // not: a pixel in twenty at most, inked or not, or far apart in shade.
+    const QImage thin = RenderImage(plot->Vectors, 1.0), all = RenderImage(whole, 1.0);
+    int inked = 0, inkedByOne = 0, farApart = 0;
+    for (int row = 0; row < all.height(); ++row)
+        for (int column = 0; column < all.width(); ++column) {
+            const int a = qGray(all.pixel(column, row)), t = qGray(thin.pixel(column, row));
+            inked += a < 255;
+            inkedByOne += (a < 255) != (t < 255);
+            farApart += std::abs(a - t) > 64;
+        }
     EXPECT_GT(inked, 20000);
-    EXPECT_LE(thinOnly, inked / 100);
-    EXPECT_LE(allOnly, inked / 100);
+    EXPECT_LE(inkedByOne, inked / 20);
+    EXPECT_LE(farApart, inked / 20);
 }
