@@ -1,7 +1,8 @@
 // Every window the menus open, on a file of many levels: ROWS rows of Id (LEVELS levels),
-// G (20 levels) and a number Y. Each command of the table that opens a window on the front
+// G (20 levels) and numbers Y and X. Each command of the table that opens a window on the front
 // data window runs in a process of its own (tests/app/WindowSweep.h): the window opens, each
-// popup offering Id is set to it and each tab page is shown. The check: every step (the
+// popup offering Id is set to it, each variable of a check list ticked and each tab page
+// shown, with its drawing choices (Join Points, Andrews). The check: every step (the
 // opening, one choice, one page) ends within SECONDS, the process's peak stays within MB,
 // and no window aborts. Windows being mended elsewhere are run and listed, marked known,
 // and do not fail the check. Prints one line per window; exits 1 when a check fails.
@@ -21,6 +22,7 @@
 
 #include "app/Application.h"
 #include "data/EditColourMenuItem.h"
+#include "platform/qt/VectorStateGuard.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -109,6 +111,7 @@ int main(int argc, char** argv)
 {
     Bench::PrepareQtProcess(argv);
     Application application(argc, argv);
+    VectorStateGuard vectorState; // as main() has it
     const int rows = argc >= 3 ? std::atoi(argv[1]) : 1000000;
     const int levels = argc >= 3 ? std::atoi(argv[2]) : 100000;
     const double seconds = argc >= 5 ? std::atof(argv[3]) : 2.0;
@@ -119,10 +122,11 @@ int main(int argc, char** argv)
     Platform::CountingBeeper beeper;
     MainFrame frame;
     App app{frame}; // shown in each window's process only (WindowSweep.h)
-    DataWindow* data = Bench::LevelsWindow(rows, levels).release();
+    auto* data = new DataWindow;
+    data->ImportBytes(Sweep::WithSecondNumber(Bench::LevelsData(rows, levels, 20)));
     app.ShowDocumentWindow(data);
     app.ChangeFrontDataWindow(data);
-    std::printf("sweep: %d rows, Id of %d levels, G of 20, Y; data %0.0f MB resident; bounds %.1f s a step, %.0f MB\n",
+    std::printf("sweep: %d rows, Id of %d levels, G of 20, Y, X; data %0.0f MB resident; bounds %.1f s a step, %.0f MB\n",
                 rows, levels, Bench::StatusMegabytes("VmRSS:"), seconds, megabytes);
     std::printf("%-28s %-8s %8s %8s %8s %8s %5s %8s  %s\n", "window", "outcome", "open s", "slowest", "total s", "cpu s",
                 "steps", "peak MB", "check");

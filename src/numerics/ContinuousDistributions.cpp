@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace Numerics {
 
@@ -371,6 +373,46 @@ double ChiSquareCumulative(double x, int df) { return ChiSquareTails(x, df).uppe
 double ChiSquareInverse(double p, int df)
 {
     return InverseOnHalfLine([df](double x) { return ChiSquareTails(x, df); }, p);
+}
+
+namespace {
+
+// The quantile of upper-tail probability p by Newton steps on the tail from `start`, a
+// point at or below it (the quantile of a larger p); none when a step leaves the half-line
+// above start or does not settle within a few steps.
+std::optional<double> ChiSquareNewton(double start, double p, int df)
+{
+    constexpr int MostSteps = 8;
+    constexpr double Settled = 1e-12; // a step this small leaves an error the square of it
+    const double a = df / 2.0;
+    double x = start;
+    for (int step = 0; step < MostSteps; ++step) {
+        const Tails t = ChiSquareTails(x, df);
+        // The tail minus its target, on the side that is exact there (BelowQuantile).
+        const double gap = p <= 0.5 ? p - t.upper : t.lower - (1 - p);
+        const double density = x > 0 ? GammaFront(a, x / 2) / x : 0;
+        if (!(density > 0) || !std::isfinite(density)) return std::nullopt;
+        const double next = x - gap / density;
+        if (!(next >= start) || !std::isfinite(next)) return std::nullopt;
+        if (std::abs(next - x) <= Settled * next) return next;
+        x = next;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<double> ChiSquareInverses(const std::vector<double>& p, int df)
+{
+    std::vector<double> q(p.size(), 0.0);
+    bool fromPrevious = false;
+    for (std::size_t i = 1; i < p.size(); ++i) {
+        std::optional<double> x;
+        if (fromPrevious && p[i] <= p[i - 1] && p[i] > 0 && p[i] < 1) x = ChiSquareNewton(q[i - 1], p[i], df);
+        q[i] = x ? *x : ChiSquareInverse(p[i], df);
+        fromPrevious = std::isfinite(q[i]) && q[i] > 0;
+    }
+    return q;
 }
 
 double FCumulative(double x, int df1, int df2) { return FTails(x, df1, df2).upper; }

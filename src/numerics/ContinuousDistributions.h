@@ -2,6 +2,8 @@
 // Gamma and beta functions and the t, chi-square and F distributions. Every "Cumulative"
 // gives the UPPER tail, and every inverse takes an upper-tail probability.
 
+#include <vector>
+
 namespace Numerics {
 
 // n! formed as a Double product; 1 for n <= 0, infinite from n = 171 on.
@@ -30,6 +32,10 @@ double StudentsInverse(double p, int df);
 double ChiSquareCumulative(double x, int df);
 // The x with P(X > x) = p; +infinity for p <= 0, 0 for p >= 1.
 double ChiSquareInverse(double p, int df);
+// ChiSquareInverse of each of p(1 ..) from index 1, each found from the one before when p does
+// not increase (a few Newton steps instead of a bisection): the same quantiles to rounding, for
+// the many quantiles of a probability plot.
+std::vector<double> ChiSquareInverses(const std::vector<double>& p, int df);
 // P(F > x), F with df1 numerator and df2 denominator degrees of freedom; 1 for x <= 0.
 double FCumulative(double x, int df1, int df2);
 // The x with P(F > x) = p; +infinity for p <= 0, 0 for p >= 1.

@@ -1,5 +1,6 @@
 #include "plot/PictureRenderer.h"
 
+#include "plot/LineThinning.h"
 #include "plot/PlotGraphics.h"
 #include "plot/WholePixels.h"
 
@@ -102,8 +103,12 @@ private:
 
 class Renderer {
 public:
+    // Drawn line by line, a run of this many lines takes about a tenth of a second.
+    static constexpr std::size_t kLinesDrawnWhole = 20000;
+
     Renderer(QPainter& painter, RenderTarget target)
-        : painter_(painter), target_(target), stamps_(painter.device() ? painter.device()->devicePixelRatioF() : 1.0)
+        : painter_(painter), target_(target), ratio_(painter.device() ? painter.device()->devicePixelRatioF() : 1.0),
+          stamps_(ratio_)
     {
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.setRenderHint(QPainter::TextAntialiasing);
@@ -137,6 +142,21 @@ public:
     void operator()(const DiscRunShape& run)
     {
         for (std::size_t i = 0; i < run.Discs.size(); ++i) (*this)(run.Oval(i));
+    }
+
+    // A run draws as its lines, one by one; a long run on a bitmap as the fewer lines that
+    // cover the same pixel columns and spans (LineThinning).
+    void operator()(const LineRunShape& run)
+    {
+        if (target_ != RenderTarget::Bitmap || run.Segments.size() <= kLinesDrawnWhole) {
+            for (std::size_t i = 0; i < run.Segments.size(); ++i) (*this)(run.Line(i));
+            return;
+        }
+        const LineThinning::Thinning thinned = LineThinning::Thinned(run.Segments, ratio_);
+        const LineRunShape lines{run.BorderColour, run.BorderOpacity, run.BorderWidth, thinned.Lines};
+        const LineRunShape spans{run.BorderColour, LineThinning::TwiceOver(run.BorderOpacity), run.BorderWidth, thinned.Spans};
+        for (const LineRunShape* part : {&lines, &spans})
+            for (std::size_t i = 0; i < part->Segments.size(); ++i) (*this)(part->Line(i));
     }
 
     void operator()(const FigureShape& figure)
@@ -181,6 +201,7 @@ private:
 
     QPainter& painter_;
     RenderTarget target_;
+    double ratio_;
     OvalStamps stamps_;
 };
 

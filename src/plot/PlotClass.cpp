@@ -4,6 +4,7 @@
 #include "plot/Canvas.h"
 #include "plot/EmptyRange.h"
 #include "plot/PictureRenderer.h"
+#include "platform/VectorState.h"
 
 #include <QPainter>
 
@@ -43,6 +44,10 @@ void PlotClass::AppendBackground()
     background.FillColour = Colours::White;
     Vectors.Shapes.emplace_back(background);
     if (!Buffer.isNull()) Buffer.fill(Qt::white);
+    // Qt's AVX2 fill leaves the vector registers' upper halves in use: the computation that
+    // follows a Clear goes on with them clear, as after any event, or its exp and log run
+    // several times slower (platform/VectorState.h).
+    VectorState::ClearUpperHalves();
 }
 
 int PlotClass::CenterH() const { return static_cast<int>((static_cast<double>(Left) + Right) / 2.0); }

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class Canvas;
@@ -83,6 +84,9 @@ public:
     void DrawLine(double x1, double y1, double x2, double y2);
     void ClipLine(double x1, double y1, double x2, double y2);
     void DrawClipLine(double x1, double y1, double x2, double y2); // data units
+    // The lines DrawClipLine draws from each point to the next (data units; x and y from index
+    // 1, joined in their order), recorded as one run of lines: a line through many points.
+    void DrawClipPolyline(const std::vector<double>& x, const std::vector<double>& y);
     void DrawCurve(const std::vector<double>& points);
     void DrawCurveTransform(const std::vector<double>& points); // data units
     // The closed figure through the vertices (data units), filled in the current colour at
@@ -153,6 +157,9 @@ private:
     void AppendBackground();
     void AppendText(TextShape shape, bool coloured);
     std::vector<double> ToPixels(const std::vector<double>& points) const; // data units to pixels
+    // The part of a segment (pixels) between the rows Top and Bottom, as ClipLine draws it;
+    // none when no part lies there or an end has no place.
+    std::optional<LineRunShape::Segment> Clipped(double x1, double y1, double x2, double y2) const;
     // A point's disc (as FillCircle draws it), added to the run of discs drawn last when it
     // has the same size and opacity.
     void AppendDisc(double x, double y, double r);

@@ -3,7 +3,9 @@
 
 #include "numerics/Arrays.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -23,7 +25,7 @@ void PlotClass::DrawLine(double x1, double y1, double x2, double y2)
 // Clipping is one-dimensional: a segment is cut at the rows Top and Bottom, never at the
 // left or right edge. A segment crossing both rows runs from the top crossing to the
 // bottom crossing, whichever way it was given.
-void PlotClass::ClipLine(double x1, double y1, double x2, double y2)
+std::optional<LineRunShape::Segment> PlotClass::Clipped(double x1, double y1, double x2, double y2) const
 {
     const double T = Top;
     const double B = Bottom;
@@ -45,12 +47,19 @@ void PlotClass::ClipLine(double x1, double y1, double x2, double y2)
     } else if ((y1 < T && y2 > B) || (y1 > B && y2 < T)) {
         sx = crossing(x1, y1, x2, y2, T); sy = T; ex = crossing(x2, y2, x1, y1, B); ey = B;
     } else {
-        return; // both ends on the same side, or a position that is not a number
+        return std::nullopt; // both ends on the same side, or a position that is not a number
     }
     // A column that is not a number (a data range that overflowed, an infinite end) has no
     // place on the canvas or in the exported text.
-    if (!std::isfinite(sx) || !std::isfinite(ex)) return;
-    LineShape line = MakeLine(sx, sy, ex, ey, CurrentColour, CurrentThickness);
+    if (!std::isfinite(sx) || !std::isfinite(ex)) return std::nullopt;
+    return LineRunShape::Segment{sx, sy, ex, ey};
+}
+
+void PlotClass::ClipLine(double x1, double y1, double x2, double y2)
+{
+    const std::optional<LineRunShape::Segment> s = Clipped(x1, y1, x2, y2);
+    if (!s) return;
+    LineShape line = MakeLine(s->X, s->Y, s->X2, s->Y2, CurrentColour, CurrentThickness);
     line.BorderOpacity = Opacity;
     Vectors.Shapes.emplace_back(line);
 }
@@ -58,6 +67,25 @@ void PlotClass::ClipLine(double x1, double y1, double x2, double y2)
 void PlotClass::DrawClipLine(double x1, double y1, double x2, double y2)
 {
     ClipLine(XTransform(x1), YTransform(y1), XTransform(x2), YTransform(y2));
+}
+
+void PlotClass::DrawClipPolyline(const std::vector<double>& x, const std::vector<double>& y)
+{
+    const int n = std::min(UBound(x), UBound(y));
+    if (n < 2) return;
+    LineRunShape run;
+    run.BorderColour = CurrentColour;
+    run.BorderOpacity = Opacity;
+    run.BorderWidth = CurrentThickness;
+    run.Segments.reserve(static_cast<std::size_t>(n - 1));
+    double fromX = XTransform(x[1]), fromY = YTransform(y[1]);
+    for (int i = 2; i <= n; ++i) {
+        const double toX = XTransform(x[i]), toY = YTransform(y[i]);
+        if (const auto s = Clipped(fromX, fromY, toX, toY)) run.Segments.push_back(*s);
+        fromX = toX;
+        fromY = toY;
+    }
+    if (!run.Segments.empty()) Vectors.Shapes.emplace_back(std::move(run));
 }
 
 void PlotClass::DrawCurve(const std::vector<double>& points)

@@ -18,6 +18,27 @@ struct LineShape {
     double BorderWidth = 1;
 };
 
+// Lines of one colour, opacity and width drawn one after another in bulk (a line through
+// many points): line i draws exactly as Line(i), a LineShape of the run's paint. A line of a
+// run takes less than half the memory of a LineShape.
+struct LineRunShape {
+    struct Segment {
+        double X, Y, X2, Y2;
+        friend bool operator==(const Segment&, const Segment&) = default;
+    };
+    Colour BorderColour;
+    double BorderOpacity = 100;
+    double BorderWidth = 1;
+    std::vector<Segment> Segments;
+
+    LineShape Line(std::size_t i) const
+    {
+        const Segment& s = Segments[i];
+        return LineShape{.X = s.X, .Y = s.Y, .X2 = s.X2, .Y2 = s.Y2, .BorderColour = BorderColour,
+                         .BorderOpacity = BorderOpacity, .BorderWidth = BorderWidth};
+    }
+};
+
 // Fill and outline shared by rectangles, ovals and figures. An outline that an operation
 // leaves unset is invisible; an unset fill is opaque.
 struct ShapePaint {
@@ -114,7 +135,7 @@ struct TextShape {
     double Rotation = 0;
 };
 
-using Shape = std::variant<LineShape, RectShape, OvalShape, FigureShape, TextShape, DiscRunShape>;
+using Shape = std::variant<LineShape, RectShape, OvalShape, FigureShape, TextShape, DiscRunShape, LineRunShape>;
 
 // A picture of a given size in pixels holding shapes in drawing order.
 struct VectorPicture {

@@ -1,6 +1,7 @@
 #include "windowkit/LongWork.h"
 
 #include "platform/Platform.h"
+#include "platform/VectorState.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -146,5 +147,8 @@ void LongWork::ShowProgress()
 void LongWork::Redraw()
 {
     QCoreApplication::processEvents(BetweenBlocks);
+    // The drawing leaves the vector registers' upper halves in use (Qt's AVX2 fills): the work
+    // goes on as after any event, with them clear, or its exp and log run several times slower.
+    VectorState::ClearUpperHalves();
     lastRedraw_ = Seconds();
 }

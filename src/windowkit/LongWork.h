@@ -26,6 +26,9 @@ public:
     static constexpr double BusySeconds = 0.5;
     static constexpr double ProgressSeconds = 2.0;
     static constexpr double RedrawSeconds = 0.1;
+    // A plot of this many values or more takes about half a second to draw (a point, a line
+    // or a symbol per value): its window expects long work.
+    static constexpr int LongDrawing = 400000;
 
     // The work of `window` (the dialog's parent; may be null), `what` saying what runs, as
     // the dialog shows it ("Computing the summaries of 500000 levels..."). A caller that

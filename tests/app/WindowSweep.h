@@ -3,9 +3,11 @@
 // opens a child window, an editing sheet or the slice window is chosen on the front data
 // window in a process of its own (forked from the one holding the data), where the window
 // opens, every popup that offers the chosen variable is set to it, one choice at a time as a
-// user makes them, and every tab page is shown in turn. The parent reads the child's peak
-// resident memory from wait4 and the time of each step through a pipe; an abort, a crash
-// or a child past its time limit comes back as the signal that ended it.
+// user makes them, every variable of a check list is ticked, and every tab page is shown in
+// turn, with the drawing choices of its popups (kDrawingChoices) made there. The parent
+// reads the child's peak resident memory from wait4 and the time of each step through a
+// pipe; an abort, a crash or a child past its time limit comes back as the signal that
+// ended it.
 #include "app/App.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
@@ -17,8 +19,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QListWidget>
 #include <QPointer>
 #include <QSet>
 #include <QTabWidget>
@@ -31,6 +35,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <variant>
@@ -58,6 +63,29 @@ struct Outcome {
     int Signal = 0;      // the signal that ended the child (SIGALRM: past its time), else 0
     int ExitCode = 0;
 };
+
+// The sweep's table: a table of TAB text (a heading line, then rows) with a second number,
+// X, beside its last column, so that the windows of two numbers (Bivariate Plots, Time
+// Plot) open on it too. X is drawn at random: a line through the points in row order
+// crosses the plot, as real data's does.
+inline QByteArray WithSecondNumber(const QByteArray& table, unsigned seed = 47)
+{
+    std::mt19937_64 rng(seed);
+    std::normal_distribution<double> noise(50, 20);
+    QByteArray text;
+    text.reserve(table.size() + table.size() / 2);
+    bool heading = true;
+    for (qsizetype start = 0; start < table.size();) {
+        qsizetype end = table.indexOf('\n', start);
+        if (end < 0) end = table.size();
+        text += QByteArrayView(table).sliced(start, end - start);
+        text += heading ? QByteArray("\tX") : '\t' + QByteArray::number(noise(rng), 'f', 2);
+        text += '\n';
+        heading = false;
+        start = end + 1;
+    }
+    return text;
+}
 
 inline void Settle()
 {
@@ -133,6 +161,24 @@ inline QSet<QWidget*> Windows()
     return windows;
 }
 
+// Items that draw every row again in another way (a line through all the points, a curve
+// per observation): on each page shown, a popup in view that offers one is set to it.
+inline const QStringList kDrawingChoices = {QStringLiteral("Join Points"), QStringLiteral("Andrews")};
+
+// Sets each popup in view that offers one of kDrawingChoices to it, a step each.
+template <class Step>
+void ChooseOnPage(QWidget& window, Step& step)
+{
+    const QList<QComboBox*> menus = window.findChildren<QComboBox*>();
+    for (const QPointer<QComboBox> menu : menus) {
+        if (!menu || !menu->isVisible()) continue;
+        for (const QString& choice : kDrawingChoices) {
+            const int item = menu->findText(choice);
+            if (item >= 0 && item != menu->currentIndex()) step([&] { menu->setCurrentIndex(item); });
+        }
+    }
+}
+
 // In the child: shows the frame, chooses the command on the data window, then sets each
 // popup of the new window that offers `variable` to it and shows each tab page, timing
 // every step. The parent never shows the frame: painting starts the toolkit's helper
@@ -152,6 +198,10 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
         QElapsedTimer timer;
         timer.start();
         const std::clock_t processor = std::clock();
+        // As the program's handlers start: after an event through the application's filters,
+        // which clear what the last step's painting left (bench/EventStep.h).
+        QEvent start(QEvent::User);
+        QCoreApplication::sendEvent(&frame, &start);
         act();
         Settle();
         const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
@@ -177,10 +227,19 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
             if (item < 0 || item == menu->currentIndex()) continue;
             step([&] { menu->setCurrentIndex(item); });
         }
+        // Every variable of a check list is ticked, one at a time, as a user ticks them.
+        for (QListWidget* list : window->findChildren<QListWidget*>())
+            for (int row = 0; alive && row < list->count(); ++row) {
+                QListWidgetItem* item = list->item(row);
+                if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() != Qt::Checked)
+                    step([&] { item->setCheckState(Qt::Checked); });
+            }
         for (int panel = 0; alive && panel < static_cast<int>(window->findChildren<QTabWidget*>().size()); ++panel) {
             QTabWidget* tabs = window->findChildren<QTabWidget*>()[panel];
-            for (int page = 0; alive && page < tabs->count(); ++page)
+            for (int page = 0; alive && page < tabs->count(); ++page) {
                 if (page != tabs->currentIndex()) step([&] { tabs->setCurrentIndex(page); });
+                ChooseOnPage(*window, step);
+            }
         }
     }
     for (std::size_t i = said; i < messages.Sentences.size(); ++i) outcome.Said += (i > said ? " / " : "") + messages.Sentences[i];

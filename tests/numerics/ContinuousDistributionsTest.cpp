@@ -168,3 +168,23 @@ TEST(ContinuousDistributions, DegenerateArgumentsEndWithoutHanging)
 }
 
 } // namespace
+
+// The quantiles of a probability plot, each found from the one before, are the quantiles the
+// bisection finds, to rounding: every degree of freedom, from the lowest tail to the highest,
+// with ties and a first probability of 1 among them.
+TEST(ChiSquareInverses, AreTheInverseOfEachProbabilityToRounding)
+{
+    const int n = 3000;
+    std::vector<double> p{0.0, 1.0};
+    for (int r = 1; r <= n; ++r) p.push_back(1 - (r - 0.5) / n);
+    p.push_back(p.back()); // a tie
+    p.push_back(1e-300);
+    for (int df : {1, 2, 3, 5, 10, 30, 200}) {
+        const std::vector<double> q = Numerics::ChiSquareInverses(p, df);
+        ASSERT_EQ(q.size(), p.size());
+        for (std::size_t i = 1; i < p.size(); ++i) {
+            const double exact = Numerics::ChiSquareInverse(p[i], df);
+            EXPECT_NEAR(q[i], exact, 1e-14 * exact) << "df " << df << " p " << p[i];
+        }
+    }
+}

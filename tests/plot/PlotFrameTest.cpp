@@ -2,6 +2,8 @@
 // clear-and-display cycle.
 #include "PlotFixture.h"
 
+#include "common/UpperHalves.h"
+#include "platform/VectorState.h"
 #include "plot/PlotGraphics.h"
 
 #include <cmath>
@@ -156,4 +158,14 @@ TEST_F(PlotTest, PlotOfAnUnsetRangeDrawsNothingUndefined)
     EXPECT_EQ(UBound(plot->SObs), 0);
     EXPECT_EQ(Shapes(), 1);
     plot->Display(); // renders without reaching an undefined position
+}
+
+// Clearing fills the bitmap, and Qt's AVX2 fill leaves the vector registers' upper halves in
+// use: the computations of the drawing that follows start with them clear, as after any event.
+TEST_F(PlotTest, ClearingLeavesTheVectorRegistersClear)
+{
+    if (!VectorState::UpperHalvesInUse().has_value()) GTEST_SKIP() << "this processor cannot tell the state";
+    UpperHalves::Set();
+    plot->Clear();
+    EXPECT_EQ(VectorState::UpperHalvesInUse(), false);
 }

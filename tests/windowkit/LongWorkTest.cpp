@@ -3,7 +3,9 @@
 // the work's own steps; input made meanwhile is dropped, never applied once the work ends.
 #include "windowkit/LongWork.h"
 
+#include "common/UpperHalves.h"
 #include "platform/TestDoubles.h"
+#include "platform/VectorState.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -172,4 +174,28 @@ TEST(LongWork, WorkExpectedToBeLongShowsTheBusyCursorAndDrawsTheScreenBeforeItSt
         EXPECT_GT(area.Paints, paints);
     }
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The screen drawn as the busy cursor shows leaves the vector registers' upper halves in use
+// (a paint's fills): the work then goes on with them clear, as after any event, not with its
+// exp and log slowed several times over.
+TEST(LongWork, TheWorkGoesOnWithTheVectorRegistersClearAfterTheScreenIsDrawn)
+{
+    if (!VectorState::UpperHalvesInUse().has_value()) GTEST_SKIP() << "this processor cannot tell the state";
+    // A drawing that waits for the screen to be drawn.
+    class Drawing final : public QObject {
+    protected:
+        bool event(QEvent* event) override
+        {
+            if (event->type() != QEvent::User) return QObject::event(event);
+            UpperHalves::PaintSomething();
+            return true;
+        }
+    } drawing;
+    QWidget window;
+    window.show();
+    QCoreApplication::postEvent(&drawing, new QEvent(QEvent::User));
+    LongWork work(&window, QStringLiteral("Working..."), true);
+    ASSERT_TRUE(work.Busy());
+    EXPECT_EQ(VectorState::UpperHalvesInUse(), false);
 }

@@ -15,8 +15,10 @@
 #include "plots/scatter/Bootstrap.h"
 #include "plots/scatter/CurveTrace.h"
 #include "plots/scatter/DirectFits.h"
+#include "plots/scatter/JoinedPoints.h"
 #include "plots/scatter/LeastSquaresCurves.h"
 #include "plots/scatter/Smoothers.h"
+#include "windowkit/LongWork.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -49,6 +51,7 @@ void ScatterWindow::DrawScatterPlot()
     plot.Clear();
     plot.Bottom = plot.Vectors.Height - 45;
     const Extraction::Pairs pairs = ExtractPairs(true);
+    LongWork work(this, QStringLiteral("Drawing the bivariate plot..."), UBound(pairs.X) >= LongWork::LongDrawing);
     const std::vector<double>& xs = pairs.X;
     const std::vector<double>& ys = pairs.Y;
     if (UBound(xs) < 1) {
@@ -112,9 +115,7 @@ void ScatterWindow::DrawFit(std::vector<double> x, std::vector<double> y, Colour
     const FitCurve curve = ChosenCurve();
     if (const auto model = LSModelOf(curve)) return DrawLeastSquares(*model, x, y, colour, label);
     switch (curve) {
-    case FitCurve::JoinPoints:
-        for (int i = 1; i < UBound(x); ++i) plot.DrawClipLine(x[At(i)], y[At(i)], x[At(i + 1)], y[At(i + 1)]);
-        break;
+    case FitCurve::JoinPoints: DrawJoinedPoints(plot, x, y); break;
     case FitCurve::Identity: plot.DrawClipLine(plot.Xmin, plot.Xmin, plot.Xmax, plot.Xmax); break;
     case FitCurve::Loess: {
         const double alpha = LoessSpan(XSlider);

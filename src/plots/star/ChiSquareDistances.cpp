@@ -72,12 +72,13 @@ std::optional<ChiSquarePoints> ChiSquarePointsOf(const DataModel& data, const St
     std::vector<int> order;
     Numerics::Permutation(distance, order);
     points.Distance = std::move(distance);
-    points.Quantile.resize(At(n + 1), 0.0);
+    std::vector<double> upperTail(At(n + 1), 0.0);
     points.Observation.resize(At(n + 1), 0);
     for (int r = 1; r <= n; ++r) {
-        points.Quantile[At(r)] = Numerics::ChiSquareInverse(1 - (r - 0.5) / n, m);
+        upperTail[At(r)] = 1 - (r - 0.5) / n;
         points.Observation[At(r)] = star.P[At(order[At(r)])];
     }
+    points.Quantile = Numerics::ChiSquareInverses(upperTail, m);
     return points;
 }
 

@@ -6,6 +6,7 @@
 #include "plot/Legends.h"
 #include "plot/PlotClass.h"
 #include "plot/PlotDataWindow.h"
+#include "plot/Refusal.h"
 #include "plots/star/PlottedValues.h"
 #include "plots/star/StarFields.h"
 
@@ -75,14 +76,30 @@ QString StemOf(const QString& name)
     return fields.join(u' ');
 }
 
+// Whether the curves of n observations, linesEach lines each, are past MostCurveLines; the
+// sentence then stands in the middle of the page.
+bool Refused(PlotClass& plot, int n, int linesEach)
+{
+    if (static_cast<long long>(n) * linesEach <= MostCurveLines) return false;
+    Graphs::DrawRefusal(plot, TooManyCurves(n, linesEach));
+    return true;
+}
+
 } // namespace
+
+QString TooManyCurves(int observations, int linesEach)
+{
+    return QStringLiteral("Too many observations to draw a curve each: %1 (at most %2).")
+        .arg(observations)
+        .arg(MostCurveLines / std::max(linesEach, 1));
+}
 
 void DrawCurvePlot(PlotClass& plot, const DataModel& data, const StarFields& star)
 {
     ClearPage(plot, 45);
     const int m = star.Cts;
     const int n = PlottedObservations(star);
-    if (m < 1 || n < 1 || !PlottedStateFits(data, star)) return;
+    if (m < 1 || n < 1 || !PlottedStateFits(data, star) || Refused(plot, n, LastSample)) return;
     const auto terms = AndrewsTerms(m);
 
     // The range starts inverted, from the plotted variables' own ranges, and then takes in
@@ -136,6 +153,11 @@ void DrawParallelPlot(PlotClass& plot, const DataModel& data, const StarFields& 
         plot.ShapeTextFont = QStringLiteral("System");
         return;
     }
+    if (static_cast<long long>(n) * (m - 1) > MostCurveLines) {
+        plot.ShapeTextFont = QStringLiteral("System");
+        Refused(plot, n, m - 1);
+        return;
+    }
 
     std::vector<double> line(At(2 * m + 1), 0.0);
     std::vector<AxisNames::Name> names;
@@ -168,7 +190,7 @@ void DrawRepeatedPlot(PlotClass& plot, const DataModel& data, const StarFields& 
     ClearPage(plot, 45);
     const int m = star.Cts;
     const int n = PlottedObservations(star);
-    if (m < 2 || n < 1 || !PlottedStateFits(data, star)) return;
+    if (m < 2 || n < 1 || !PlottedStateFits(data, star) || Refused(plot, n, m - 1)) return;
 
     plot.Ymin = plot.Ymax = PlottedValue(data, star, 1, 1);
     for (int r = 1; r <= n; ++r)

@@ -5,6 +5,7 @@
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
 #include "plot/PlotDataWindow.h"
+#include "plot/Refusal.h"
 #include "plots/star/FaceGlyph.h"
 #include "plots/star/StarFields.h"
 
@@ -66,6 +67,11 @@ void DrawRays(PlotClass& plot, const StarFields& star, const std::vector<double>
 
 } // namespace
 
+QString TooManyGlyphs(int observations)
+{
+    return QStringLiteral("Too many observations to draw a glyph each: %1 (at most %2).").arg(observations).arg(MostGlyphs);
+}
+
 GlyphGrid ChooseGrid(int glyphs, double width, double height)
 {
     const int n = std::max(glyphs, 0);
@@ -91,6 +97,7 @@ void DrawStarPlot(PlotClass& plot, const DataModel& data, StarFields& star, Glyp
     plot.Bottom = canvasHeight - 10;
     const double w = plot.Width(), h = plot.Height();
     const int n = UBound(star.P);
+    if (n > MostGlyphs) return Graphs::DrawRefusal(plot, TooManyGlyphs(n));
     const GlyphGrid grid = ChooseGrid(n, w, h);
     star.N = {grid.Columns, grid.Rows, n};
 

@@ -17,6 +17,7 @@
 #include "plots/star/StarGlyphs.h"
 #include "plots/star/StarRanges.h"
 #include "plots/star/VariableCheckList.h"
+#include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
@@ -231,6 +232,7 @@ void StarWindow::DrawMatrix(bool faster, QImage& picture, double pixelRatio)
 void StarWindow::DrawPlot()
 {
     if (!DataSet || !AllowPlot || !Plot) return;
+    LongWork work(this, QStringLiteral("Drawing the multivariate plots..."), UBound(P) >= LongWork::LongDrawing);
     switch (PlotPanel->currentIndex()) {
     case MatrixTab:
         DrawMatrix(FastBox->isChecked(), MatrixPicture, MatrixCanvas->devicePixelRatioF());

@@ -31,13 +31,22 @@ std::vector<int> DrawnLevels(const Series& series)
     return levels;
 }
 
+// 1 .. K from index 1.
+std::vector<double> Lags(int K)
+{
+    std::vector<double> lags(static_cast<std::size_t>(std::max(K, 0)) + 1, 0.0);
+    for (int k = 1; k <= K; ++k) lags[static_cast<std::size_t>(k)] = k;
+    return lags;
+}
+
 } // namespace
 
 void DrawPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y, int level)
 {
     const int n = static_cast<int>(y.size()) - 1;
     plot.SetColour(Graphs::Lighten(Numerics::GroupColour(level)));
-    for (int i = 1; i < n; ++i) plot.DrawClipLine(x[i], y[i], x[i + 1], y[i + 1]);
+    plot.DrawClipPolyline(x, y);
+    plot.ReservePoints(static_cast<std::size_t>(std::max(n, 0)), static_cast<std::size_t>(std::max(n, 0)));
     for (int j = 1; j <= n; ++j) plot.DrawPoint(x[j], y[j], level);
 }
 
@@ -94,9 +103,8 @@ void DrawCorrelogram(PlotClass& plot, const Series& series)
     plot.DrawClipLine(1, 0, K, 0);
     for (int level : DrawnLevels(series)) {
         plot.SetColour(Numerics::GroupColour(level));
-        const std::vector<double> r = Autocorrelations(LevelResponses(series, level), K);
-        for (int k = 1; k < K; ++k)
-            if (std::isfinite(r[k]) && std::isfinite(r[k + 1])) plot.DrawClipLine(k, r[k], k + 1, r[k + 1]);
+        // A lag whose correlation is undefined has no place: the lines beside it are left out.
+        plot.DrawClipPolyline(Lags(K), Autocorrelations(LevelResponses(series, level), K));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "plots/time/MusicThread.h"
 #include "plots/time/Series.h"
 #include "plots/time/TimeDrawings.h"
+#include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
@@ -200,6 +201,8 @@ void TimeWindow::DrawPlot()
     const TimeSeries::Series series =
         TimeSeries::Extract(DataSet->Model(), PopupPosition(TimeMenu), PopupPosition(ResponseMenu),
                             ResponseMenu->currentText(), YTransformMenu->currentText());
+    LongWork work(this, QStringLiteral("Drawing the time plot of %1...").arg(ResponseMenu->currentText()),
+                  series.Count() >= LongWork::LongDrawing);
     if (series.Count() < 1) {
         for (Canvas* canvas : {static_cast<Canvas*>(TimePlot), LagCanvas, Correlogram, VariancePlot, SpectrumCanvas})
             Plot->DisplayOnCanvas(canvas);

@@ -90,8 +90,9 @@ void DrawPeriodogram(PlotClass& plot, const Series& series)
     plot.VerticalAxis(QStringLiteral("Power"));
     plot.HorizontalAxis(QStringLiteral("Frequency"));
     plot.SetColour(Colours::Black);
-    for (int k = 1; k < half; ++k)
-        plot.DrawClipLine(static_cast<double>(k) / N, P[k], static_cast<double>(k + 1) / N, P[k + 1]);
+    std::vector<double> frequencies(P.size(), 0.0);
+    for (int k = 1; k <= half; ++k) frequencies[static_cast<std::size_t>(k)] = static_cast<double>(k) / N;
+    plot.DrawClipPolyline(frequencies, P);
 }
 
 FrequencyTexts FrequencyAt(const PlotClass& plot, int x)

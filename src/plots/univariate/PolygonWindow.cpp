@@ -275,15 +275,12 @@ void PolygonWindow::Extract()
     Label = Numerics::TransformLabel(VariableMenu->currentText(), transform);
 }
 
-// A plot of this many values or more takes about half a second to draw (a dot, a line or a
-// symbol per value): the busy cursor shows and the screen is drawn before it starts.
-constexpr int kLongDrawing = 400000;
 
 void PolygonWindow::DrawPlot()
 {
     if (!DataSet || !AllowPlot) return;
     Extract();
-    LongWork work(this, QStringLiteral("Drawing the plots of %1...").arg(VariableMenu->currentText()), UBound(X) >= kLongDrawing);
+    LongWork work(this, QStringLiteral("Drawing the plots of %1...").arg(VariableMenu->currentText()), UBound(X) >= LongWork::LongDrawing);
     WindowPlot->Clear();
     const Tab tab = ShownTab();
     if (tab == Tab::Dot) {

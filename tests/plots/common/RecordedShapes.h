@@ -71,7 +71,8 @@ inline bool AllFinite(const VectorPicture& picture)
                                  std::isfinite(segment.X2) && std::isfinite(segment.Y2);
                 } else if constexpr (std::is_same_v<S, TextShape>)
                     finite = std::isfinite(s.X) && std::isfinite(s.Y);
-                else if constexpr (!std::is_same_v<S, DiscRunShape>) // none left, each drawn as an oval
+                // No run is left: DrawnShapes gives each disc as its oval and each line as a line.
+                else if constexpr (!std::is_same_v<S, DiscRunShape> && !std::is_same_v<S, LineRunShape>)
                     finite = std::isfinite(s.X) && std::isfinite(s.Y) && std::isfinite(s.Width) && std::isfinite(s.Height);
             },
             shape);

@@ -71,7 +71,7 @@ protected:
     std::vector<LineShape> Lines(double opacity, const Colour* colour = nullptr) const
     {
         std::vector<LineShape> lines;
-        for (const Shape& shape : Plot().Vectors.Shapes)
+        for (const Shape& shape : DrawnShapes::Of(Plot().Vectors))
             if (const auto* line = std::get_if<LineShape>(&shape))
                 if ((opacity < 0 || line->BorderOpacity == opacity) && (!colour || line->BorderColour == *colour)) lines.push_back(*line);
         return lines;

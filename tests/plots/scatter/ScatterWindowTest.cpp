@@ -5,11 +5,14 @@
 
 #include "plot/Colours.h"
 #include "plot/PlotTestDoubles.h"
+#include "plots/common/RecordedShapes.h"
+#include "plots/scatter/JoinedPoints.h"
 #include "plots/scatter/LeastSquaresCurves.h"
 
 #include <QItemSelectionModel>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -338,6 +341,39 @@ TEST_F(ScatterWindowTest, JoinPointsInRowOrderAndIdentity)
     Choose(Reach().Curve(), "Identity");
     ASSERT_EQ(Lines(80, Colours::Black).size(), 1u);
     EXPECT_NEAR(Lines(80, Colours::Black)[0].Y2, PlotTest::CanvasY(plot, 4), 1e-9);
+}
+
+// A line through many points is one shape however long; one that doubles back across the
+// plot through more points than the bound gives way to the sentence, while the points stay.
+TEST_F(ScatterWindowTest, JoinPointsOfManyRowsIsOneShapeOrPastTheBoundInRowOrderASentence)
+{
+    struct Case {
+        const char* what;
+        int rows;
+        bool doublesBack;
+        std::string sentence; // empty: the line is drawn
+    };
+    const int most = ScatterCurves::MostPointsJoinedBackAndForth;
+    const std::vector<Case> cases = {
+        {"rising, past the bound", most + 1, false, ""},
+        {"doubling back, at the bound", most, true, ""},
+        {"doubling back, past the bound", most + 1, true,
+         "Too many points to join in row order: " + std::to_string(most + 1) + " (at most " + std::to_string(most) + ")."},
+    };
+    for (const Case& c : cases) {
+        QString text = QStringLiteral("x\ty\n");
+        for (int i = 1; i <= c.rows; ++i) text += QStringLiteral("%1\t%2\n").arg(c.doublesBack ? (i * 7919) % c.rows : i).arg(i % 13);
+        OpenText(text);
+        Show("y", "x", "Join Points");
+        const auto texts = PlotsTest::Texts(Plot().Vectors);
+        const bool said = std::find(texts.begin(), texts.end(), c.sentence) != texts.end();
+        EXPECT_EQ(said, !c.sentence.empty()) << c.what;
+        EXPECT_EQ(Lines(80, Colours::Black).size(), c.sentence.empty() ? static_cast<std::size_t>(c.rows - 1) : 0u) << c.what;
+        EXPECT_LT(Plot().Vectors.Count(), 100) << c.what; // the points are a run, the line another
+        EXPECT_EQ(Count<OvalShape>(), c.rows) << c.what;
+        scatter.reset();
+        data.reset();
+    }
 }
 
 // Visualize > Bivariate Plots needs two continuous variables; Edit > Copy puts the picture on

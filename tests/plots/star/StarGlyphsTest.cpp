@@ -3,11 +3,14 @@
 #include "StarTestData.h"
 
 #include "plot/Colours.h"
+#include "plots/common/RecordedShapes.h"
 #include "plots/star/StarGlyphs.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <numbers>
 
 using Arrays::At;
@@ -143,6 +146,27 @@ TEST(StarGlyphsDrawing, FewerThanThreeVariablesLeaveTheCleanPlotAndNoGrid)
     EXPECT_EQ(d.Plot().Vectors.Shapes.size(), 1u);
     EXPECT_EQ(d.star.N, (std::array<int, 3>{0, 0, 0}));
     EXPECT_EQ(Multivariate::GlyphObservation(d.Plot(), d.star, 100, 100), 0);
+}
+
+// Up to the bound every observation has its glyph; past it the sentence stands instead, with
+// no grid for a press to find, in either shape.
+TEST(StarGlyphsDrawing, PastTheBoundTheGlyphsGiveWayToASentence)
+{
+    for (const int rows : {Multivariate::MostGlyphs, Multivariate::MostGlyphs + 1}) {
+        QString table = QStringLiteral("A\tB\tC\n");
+        for (int i = 1; i <= rows; ++i) table += QStringLiteral("%1\t%2\t%3\n").arg(i % 7).arg(i % 11).arg(i % 13);
+        StarTest::Ticks t(table, {"A", "B", "C"});
+        for (const auto shape : {Multivariate::GlyphShape::Star, Multivariate::GlyphShape::Profile}) {
+            t.star.N = {3, 3, 9};
+            Multivariate::DrawStarPlot(t.Plot(), *t.data, t.star, shape, 0, NoneSelected, 370);
+            const bool refused = rows > Multivariate::MostGlyphs;
+            const auto texts = PlotsTest::Texts(t.Plot().Vectors);
+            const std::string sentence = "Too many observations to draw a glyph each: " + std::to_string(rows) + " (at most 2500).";
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), sentence), refused ? 1 : 0) << rows;
+            EXPECT_EQ(t.star.N[2], refused ? 0 : rows) << rows;
+            EXPECT_EQ(Multivariate::GlyphObservation(t.Plot(), t.star, 100, 100) > 0, !refused) << rows;
+        }
+    }
 }
 
 TEST(StarGlyphsPress, APressFindsTheGlyphOfItsCell)

@@ -295,3 +295,42 @@ TEST_F(StarCurveTest, EveryCurveDrawingClearsWhenThereIsNothingToDraw)
         EXPECT_TRUE(Cleared());
     }
 }
+
+// Past the lines a curve page draws the curves give way to a sentence naming the observations
+// and the most that page draws of them; at the bound every curve is drawn.
+TEST_F(StarCurveTest, CurvesPastTheLineBoundGiveWayToASentence)
+{
+    using Draw = void (*)(PlotClass&, const DataModel&, const StarFields&);
+    struct Case {
+        const char* what;
+        Draw draw;
+        int variables;
+        int linesEach;
+    };
+    const std::vector<Case> cases = {
+        {"Andrews", Multivariate::DrawCurvePlot, 2, 40},
+        {"parallel", Multivariate::DrawParallelPlot, 11, 10},
+        {"repeated", Multivariate::DrawRepeatedPlot, 11, 10},
+    };
+    for (const Case& c : cases) {
+        const int most = static_cast<int>(Multivariate::MostCurveLines / c.linesEach);
+        for (const int rows : {most, most + 1}) {
+            QStringList names;
+            QString table;
+            for (int k = 1; k <= c.variables; ++k) names << QStringLiteral("V %1").arg(k);
+            table = names.join(u'\t') + u'\n';
+            for (int i = 1; i <= rows; ++i) {
+                QStringList cells;
+                for (int k = 1; k <= c.variables; ++k) cells << QString::number((i * 7 + k * 3) % 13 + k);
+                table += cells.join(u'\t') + u'\n';
+            }
+            Load(table, names);
+            c.draw(*plot, *data, star);
+            const std::string sentence = "Too many observations to draw a curve each: " + std::to_string(rows) +
+                                         " (at most " + std::to_string(most) + ").";
+            const std::string what = std::string(c.what) + ", " + std::to_string(rows) + " rows";
+            EXPECT_EQ(HasText(*plot, sentence.c_str()), rows > most) << what;
+            EXPECT_EQ(ObservationLines().size(), rows > most ? 0u : static_cast<std::size_t>(rows) * c.linesEach) << what;
+        }
+    }
+}

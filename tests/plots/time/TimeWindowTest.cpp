@@ -210,3 +210,17 @@ TEST_F(TimeWindowTest, CopyPutsThePictureOfTheTabLastDrawnOnTheClipboard)
     window->MenuAction(Command::EditCopy);
     EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
 }
+
+// A long series keeps each tab's line through its points as one shape: the picture holds a
+// few shapes, not one per value (19,999 lines on the time plot, 9,999 on the correlogram,
+// 16,383 on the periodogram).
+TEST_F(TimeWindowTest, ALongSeriesDrawsEachLineAsOneShape)
+{
+    std::vector<double> values;
+    for (int i = 1; i <= 20000; ++i) values.push_back(std::sin(i * 0.01) + (i % 7) * 0.1);
+    Open(values);
+    for (const char* tab : {"Time Plot", "Correlogram", "Spectrum"}) {
+        ShowTab(QString::fromLatin1(tab));
+        EXPECT_LT(Plot().Vectors.Count(), 200) << tab;
+    }
+}
