@@ -192,7 +192,7 @@ void ChiSquareWindow::ZTest()
     choice.Sides = ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual);
     choice.Alpha = DataSet->ConfidenceAlpha();
     choice.Percentage = DataSet->ConfidencePercentage();
-    ZText->setText(TwoWay::TwoProportionReport(*table, choice));
+    Graphs::SetStaticText(*ZText, TwoWay::TwoProportionReport(*table, choice));
 }
 
 void ChiSquareWindow::OddsRatio()
@@ -208,7 +208,7 @@ void ChiSquareWindow::OddsRatio()
     choice.Numerator = ChosenLevelCode(NumeratorMenu, 2);
     choice.Alpha = DataSet->ConfidenceAlpha();
     choice.Percentage = DataSet->ConfidencePercentage();
-    ORText->setText(TwoWay::RatioText(*table, choice));
+    Graphs::SetStaticText(*ORText, TwoWay::RatioText(*table, choice));
 }
 
 void ChiSquareWindow::keyPressEvent(QKeyEvent* event)

@@ -62,19 +62,20 @@ inline QStringList LevelItems(const std::vector<QString>& labels, int count)
 
 // Puts level items (LevelItems) into a popup after its items, each keeping its level's code
 // (from 1) as its item data, in one insertion: a variable of many levels does not add its
-// items one by one.
+// items one by one. Each shows at most the beginning of a long level (AddShownItem).
 inline void AddLevelItems(QComboBox* menu, const QStringList& texts)
 {
     auto* items = qobject_cast<QStandardItemModel*>(menu->model());
     if (!items) {
-        for (int i = 0; i < texts.size(); ++i) menu->addItem(texts[i], i + 1);
+        for (int i = 0; i < texts.size(); ++i) AddShownItem(menu, texts[i], i + 1);
         return;
     }
     QList<QStandardItem*> row;
     row.reserve(texts.size());
     for (int i = 0; i < texts.size(); ++i) {
-        auto* item = new QStandardItem(texts[i]);
+        auto* item = new QStandardItem(CellText::Shown(texts[i]));
         item->setData(i + 1, Qt::UserRole);
+        if (CellText::Shortened(texts[i])) item->setData(texts[i], kPopupWholeTextRole);
         row.append(item);
     }
     items->invisibleRootItem()->appendRows(row);

@@ -1,5 +1,7 @@
 #include "windowkit/TextRoom.h"
 
+#include "data/LevelList.h"
+#include "model/CellText.h"
 #include "windowkit/ReportBox.h"
 
 #include <QAbstractButton>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -36,10 +39,12 @@ constexpr int kPageMargin = 20;
 constexpr const char* kDesigned = "TextRoomDesigned";
 
 // The text's exact width rounded up: Qt clips or elides a text whose exact width exceeds its
-// room by any fraction of a pixel, so a width rounded to the nearest pixel may be short.
+// room by any fraction of a pixel, so a width rounded to the nearest pixel may be short. A
+// control shows at most the beginning of a long text (CellText::Shown, as a list's cell
+// does), and no more of it is measured: laying out millions of characters takes seconds.
 int Advance(const QWidget* control, const QString& text)
 {
-    return static_cast<int>(std::ceil(QFontMetricsF(control->font()).horizontalAdvance(text)));
+    return static_cast<int>(std::ceil(QFontMetricsF(control->font()).horizontalAdvance(CellText::Shown(text))));
 }
 
 int LabelRoom(const QLabel* label)
@@ -122,6 +127,8 @@ int Needed(QWidget* control)
 {
     if (!control) return 0;
     if (const auto* report = qobject_cast<const ReportBox*>(control)) return report->NeededWidth();
+    if (const auto* view = qobject_cast<const QListView*>(control))
+        if (const auto* levels = dynamic_cast<const LevelList*>(view->model())) return LevelViewWidth(*levels, *view);
     if (const auto* label = qobject_cast<const QLabel*>(control)) return LabelRoom(label);
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return ButtonRoom(button);
     if (const auto* popup = qobject_cast<const QComboBox*>(control)) return PopupRoom(popup);

@@ -11,8 +11,9 @@ class QWidget;
 
 namespace TextRoom {
 
-// The width the control needs for its text, its list columns or its page's controls; 0 for
-// a control whose width no text decides (a canvas, a slider, a word-wrapped text).
+// The width the control needs for its text, its list columns, its list of levels or its
+// page's controls; 0 for a control whose width no text decides (a canvas, a slider, a
+// word-wrapped text).
 int Needed(QWidget* control);
 
 // The places of controls designed at `designed` that need `needed` (0: the designed width):

@@ -148,8 +148,8 @@ void QQWindow::ShowValues()
     const int levels = g >= 1 ? DataSet->Model().Groups[At(g)] : 0;
     // Every level in one insertion: a popup grows by one batch, not one row at a time.
     const QStringList labels = g >= 1 ? LevelItems(DataSet->Model().Group[At(g)].Name, levels) : QStringList();
-    XMenu->addItems(labels);
-    YMenu->addItems(labels);
+    AddLevelItems(XMenu, labels);
+    AddLevelItems(YMenu, labels);
     if (levels < 1) return;
     XMenu->setCurrentIndex(0);
     YMenu->setCurrentIndex(levels >= 2 ? 1 : 0);
@@ -168,9 +168,9 @@ TwoSample::Choice QQWindow::CurrentChoice() const
     choice.Group = ChosenCategorical(DataSet->Model(), GroupMenu);
     choice.XLevel = XMenu->currentIndex() + 1;
     choice.YLevel = YMenu->currentIndex() + 1;
-    choice.VariableName = VariableMenu->currentText();
-    choice.XName = XMenu->currentText();
-    choice.YName = YMenu->currentText();
+    choice.VariableName = PopupText(VariableMenu);
+    choice.XName = PopupText(XMenu);
+    choice.YName = PopupText(YMenu);
     return choice;
 }
 

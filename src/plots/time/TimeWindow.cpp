@@ -199,7 +199,7 @@ void TimeWindow::DrawPlot()
     Plot->Clear();
     const TimeSeries::Series series =
         TimeSeries::Extract(DataSet->Model(), PopupPosition(TimeMenu), PopupPosition(ResponseMenu),
-                            ResponseMenu->currentText(), YTransformMenu->currentText());
+                            PopupText(ResponseMenu), YTransformMenu->currentText());
     if (series.Count() < 1) {
         for (Canvas* canvas : {static_cast<Canvas*>(TimePlot), LagCanvas, Correlogram, VariancePlot, SpectrumCanvas})
             Plot->DisplayOnCanvas(canvas);

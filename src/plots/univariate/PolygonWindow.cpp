@@ -267,7 +267,7 @@ void PolygonWindow::Extract()
     Want(OrderBox, split);
     Want(WidthBox, split);
     Want(NotchBox, split);
-    Label = Numerics::TransformLabel(VariableMenu->currentText(), transform);
+    Label = Numerics::TransformLabel(PopupText(VariableMenu), transform);
 }
 
 // A plot of this many values or more takes about half a second to draw (a dot, a line or a
@@ -358,7 +358,7 @@ void PolygonWindow::DrawDotPlot()
 {
     Univariate::DotPlotChoice choice;
     choice.Dots = DotsSettings();
-    choice.SplitName = GroupMenu->currentText();
+    choice.SplitName = PopupText(GroupMenu);
     choice.NumericSplit = NumericSplit();
     choice.OrderByMean = OrderBox->isChecked();
     choice.Reverse = ReverseOrder;
@@ -373,7 +373,7 @@ void PolygonWindow::DrawBoxPlot()
     choice.Notched = NotchBox->isChecked();
     choice.VariableWidth = WidthBox->isChecked();
     choice.Reverse = ReverseOrder;
-    choice.SplitName = GroupMenu->currentText();
+    choice.SplitName = PopupText(GroupMenu);
     choice.GroupColours = Univariate::ColoursBySplit(DataSet->Model(), GID);
     choice.NumericSplit = NumericSplit();
     Univariate::DrawBoxPlot(*WindowPlot, DataSet->Model(), X, Rows, G, VID, GID, GCounts, Label, choice);

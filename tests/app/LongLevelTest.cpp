@@ -1,0 +1,106 @@
+// A level of millions of characters reaches the windows outside the lists: their popups,
+// labels and plots show its beginning and an ellipsis, as a list's cell does, so that
+// opening the window measures and lays out no more than a screenful. Measuring the whole
+// level took tens of seconds and gigabytes, and pushed a popup out of reach.
+#include "AppHarness.h"
+
+#include "data/HeapPeak.h"
+#include "model/CellText.h"
+#include "plot/PlotCanvas.h"
+#include "plot/PlotClass.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr qsizetype kLevelCharacters = 4'000'000;
+
+// The longest text the window gives a widget or its plots to draw, and where it was.
+struct Longest {
+    qsizetype Characters = 0;
+    QString Where;
+    void Note(qsizetype characters, const QString& where)
+    {
+        if (characters > Characters) Characters = characters, Where = where;
+    }
+};
+
+void NoteTexts(QWidget* window, Longest& longest)
+{
+    longest.Note(window->windowTitle().size(), QStringLiteral("title"));
+    for (const QLabel* label : window->findChildren<QLabel*>()) longest.Note(label->text().size(), QStringLiteral("label"));
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        longest.Note(button->text().size(), QStringLiteral("button"));
+    for (const QLineEdit* field : window->findChildren<QLineEdit*>()) longest.Note(field->text().size(), QStringLiteral("field"));
+    for (const QComboBox* popup : window->findChildren<QComboBox*>())
+        for (int i = 0; i < popup->count(); ++i) longest.Note(popup->itemText(i).size(), QStringLiteral("popup item"));
+    for (const PlotCanvas* canvas : window->findChildren<PlotCanvas*>()) {
+        if (!canvas->Plot()) continue;
+        for (const Shape& shape : canvas->Plot()->Vectors.Shapes)
+            if (const auto* text = std::get_if<TextShape>(&shape)) longest.Note(text->Text.size(), QStringLiteral("plot text"));
+    }
+}
+
+// The window's texts on each page of each of its tab panels.
+Longest LongestOnEveryPage(QWidget* window)
+{
+    Longest longest;
+    NoteTexts(window, longest);
+    for (QTabWidget* panel : window->findChildren<QTabWidget*>()) {
+        for (int page = 0; page < panel->count(); ++page) {
+            panel->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            NoteTexts(window, longest);
+        }
+    }
+    return longest;
+}
+
+class LongLevel : public AppHarness, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LongLevel, WindowsShowTheBeginningOfALongLevel)
+{
+    const QByteArray level(kLevelCharacters, 'W');
+    QByteArray file = "group\tx\n";
+    // The long level twice and a short one four times, against numbers that both overlap.
+    const char* groups[] = {"L", "short", "L", "short", "short", "short"};
+    for (int row = 0; row < 6; ++row)
+        file += (groups[row][0] == 'L' ? level : QByteArray(groups[row])) + '\t' + QByteArray::number(row % 4 + 1) + '\n';
+    OpenFile(QStringLiteral("long-level.txt"), file);
+    ASSERT_NE(Front(), nullptr);
+
+    ChildWindow* window = nullptr;
+    Longest longest;
+    auto open = [&] {
+        window = OpenThrough<ChildWindow>(GetParam());
+        if (window) longest = LongestOnEveryPage(window);
+    };
+#ifdef TAVRIN_HEAP_HOOKS
+    const std::ptrdiff_t peak = HeapPeak::PeakHeap(open);
+#else
+    open();
+    const std::ptrdiff_t peak = -1;
+#endif
+    ASSERT_NE(window, nullptr) << GetParam();
+    EXPECT_LE(longest.Characters, CellText::kShownCharacters + 1) << GetParam() << ": " << longest.Where.toStdString();
+    for (const QComboBox* popup : window->findChildren<QComboBox*>()) EXPECT_LE(popup->sizeHint().width(), 20000) << GetParam();
+    if (peak >= 0) {
+        std::printf("%s: peak heap %.1f MB\n", GetParam(), peak / 1048576.0);
+        // A few copies of the level at two bytes a character, not a layout of it.
+        EXPECT_LE(peak, 16 * kLevelCharacters) << GetParam();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LongLevel,
+                         ::testing::Values("AnalyseCategorical", "VisualiseLogisticPlot", "VisualiseQuantilePlot",
+                                           "VisualiseBarChart"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace
