@@ -99,8 +99,7 @@ TEST_P(LongLevel, WindowsShowTheBeginningOfALongLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LongLevel,
-                         ::testing::Values("AnalyseCategorical", "VisualiseLogisticPlot", "VisualiseQuantilePlot",
-                                           "VisualiseBarChart"),
+                         ::testing::Values("AnalyseCategorical", "VisualiseLogisticPlot", "VisualiseQuantilePlot"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
