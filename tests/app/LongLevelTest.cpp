@@ -3,6 +3,7 @@
 // opening the window measures and lays out no more than a screenful. Measuring the whole
 // level took tens of seconds and gigabytes, and pushed a popup out of reach.
 #include "AppHarness.h"
+#include "WindowSweep.h"
 
 #include "data/HeapPeak.h"
 #include "model/CellText.h"
@@ -96,6 +97,52 @@ TEST_P(LongLevel, WindowsShowTheBeginningOfALongLevel)
         // A few copies of the level at two bytes a character, not a layout of it.
         EXPECT_LE(peak, 16 * kLevelCharacters) << GetParam();
     }
+}
+
+using LongNames = AppHarness;
+
+// Every window the menus open, on a variable whose name and one of whose levels are long:
+// no popup, label, title or plot of any page is given more than a list shows.
+TEST_F(LongNames, EveryWindowShowsTheBeginningOfALongNameOrLevel)
+{
+    const QByteArray name(100'000, 'N');
+    const QByteArray level(100'000, 'L');
+    QByteArray file = name + "\tx\ty\n";
+    for (int row = 0; row < 8; ++row)
+        file += (row % 2 ? level : QByteArray("short")) + '\t' + QByteArray::number(row % 3 + 1) + '\t' +
+                QByteArray::number(row * row % 7) + '\n';
+    OpenFile(QStringLiteral("long-name.txt"), file);
+    ASSERT_NE(Front(), nullptr);
+    int looked = 0;
+    for (const CommandTable::Entry* entry : Sweep::WindowCommands()) {
+        if (!Enabled(entry->name)) continue;
+        const QSet<QWidget*> before = Sweep::Windows();
+        app.Dispatch(QString::fromLatin1(entry->name));
+        Sweep::Settle();
+        for (QWidget* window : Sweep::Windows()) {
+            if (before.contains(window)) continue;
+            ++looked;
+            Longest longest = LongestOnEveryPage(window);
+            // Each of the first items of each popup chosen in turn, as a user would, each
+            // choice looked up again (a choice may refill other popups).
+            QPointer<QWidget> alive(window);
+            for (int popup = 0; alive && popup < static_cast<int>(window->findChildren<QComboBox*>().size()); ++popup)
+                for (int item = 0; alive && item < 4; ++item) {
+                    QComboBox* menu = window->findChildren<QComboBox*>().value(popup);
+                    if (!menu || item >= menu->count()) break;
+                    menu->setCurrentIndex(item);
+                    Sweep::Settle();
+                    if (alive) NoteTexts(window, longest);
+                }
+            if (!alive) continue;
+            EXPECT_LE(longest.Characters, CellText::kShownCharacters + 1) << entry->name << ": " << longest.Where.toStdString();
+            if (auto* child = qobject_cast<ChildWindow*>(window)) child->CloseWindow();
+            else window->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    std::printf("%d windows looked at\n", looked);
+    EXPECT_GE(looked, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LongLevel,
