@@ -8,7 +8,6 @@
 #include "plot/Legends.h"
 #include "plot/WholePixels.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -38,15 +37,6 @@ int MeasuredLeft(const PlotClass& plot, const Ticks& ticks)
     std::vector<QString> labels{QString()};
     for (int i = 0; i < ticks.Count(); ++i) labels.push_back(ticks.Label(i));
     return Graphs::MaximumWidth(plot.g, labels) + 15 + plot.g.TextHeight();
-}
-
-// A title centred at `middle` along a canvas side `extent` pixels long: whole where it fits
-// on both sides of its middle, else its beginning and an ellipsis (a canvas not yet sized
-// keeps it whole).
-QString CentredTitle(const QString& title, double middle, double extent, const QFont& font)
-{
-    if (!(extent > 0)) return title;
-    return AxisNames::Shortened(title, 2 * std::clamp(std::min(middle, extent - middle), 0.0, extent), font);
 }
 
 // Whether two neighbouring labels of the horizontal axis, centred on their ticks, run into
@@ -85,10 +75,7 @@ void PlotClass::VerticalAxis(const QString& title)
     SetColour(Colours::Black);
     DrawLine(Left - 5, Frame ? Top - 5 : Top, Left - 5, Bottom + 5);
     if (Frame) DrawLine(Right + 5, Top - 5, Right + 5, Bottom + 5);
-    // A title longer than the canvas is tall reads as its beginning and an ellipsis, centred
-    // where a whole title is, rather than running off both ends.
-    const double middle = Top + Height() / 2.0;
-    DrawVerticalText(CentredTitle(title, middle, Vectors.Height, TextFont()), 2, middle);
+    DrawVerticalText(title, 2, Top + Height() / 2.0);
 }
 
 void PlotClass::HorizontalAxis(const QString& title)
@@ -126,6 +113,5 @@ void PlotClass::HorizontalAxis(const QString& title)
     SetColour(Colours::Black);
     DrawLine(Left - 5, Bottom + 5, Frame ? Right + 5 : Right, Bottom + 5);
     if (Frame) DrawLine(Left - 5, Top - 5, Right + 5, Top - 5);
-    const int middle = static_cast<int>(Left + Width() / 2.0);
-    DrawStringCenter(CentredTitle(title, middle, Vectors.Width, TextFont()), middle, Bottom + 8 + g.TextHeight());
+    AxisNames::WriteTitleBelow(*this, title, static_cast<int>(Left + Width() / 2.0), Bottom + 8 + g.TextHeight());
 }

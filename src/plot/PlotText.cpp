@@ -7,6 +7,7 @@
 #include "plot/PlotClass.h"
 
 #include "model/CellText.h"
+#include "plot/AxisNames.h"
 
 #include <QFontMetricsF>
 
@@ -76,7 +77,9 @@ void PlotClass::DrawStringLeftTop(const QString& text, double x, double y)
 
 void PlotClass::DrawVerticalText(const QString& text, double x, double y)
 {
-    const QString s = CellText::Shown(text);
+    // A turned text is a title centred on y: one longer than the canvas is tall reads as its
+    // beginning and an ellipsis rather than running off both ends.
+    const QString s = AxisNames::Centred(CellText::Shown(text), y, Vectors.Height, TextFont(LabelSize));
     TextShape shape = MakeText(s, x + g.TextHeight() / 2.0 + g.TextAscent() / 4.0, y, LabelSize);
     shape.Scale = 1;
     shape.Rotation = -std::numbers::pi / 2;

@@ -5,6 +5,7 @@
 #include "AppHarness.h"
 #include "WindowSweep.h"
 
+#include "common/DrawnText.h"
 #include "data/HeapPeak.h"
 #include "model/CellText.h"
 #include "plot/PlotCanvas.h"
@@ -23,10 +24,12 @@ namespace {
 
 constexpr qsizetype kLevelCharacters = 4'000'000;
 
-// The longest text the window gives a widget or its plots to draw, and where it was.
+// The longest text the window gives a widget or its plots to draw, and where it was; and
+// the texts of its plots shown that reach past their canvas.
 struct Longest {
     qsizetype Characters = 0;
     QString Where;
+    QStringList Outside;
     void Note(qsizetype characters, const QString& where)
     {
         if (characters > Characters) Characters = characters, Where = where;
@@ -44,8 +47,15 @@ void NoteTexts(QWidget* window, Longest& longest)
         for (int i = 0; i < popup->count(); ++i) longest.Note(popup->itemText(i).size(), QStringLiteral("popup item"));
     for (const PlotCanvas* canvas : window->findChildren<PlotCanvas*>()) {
         if (!canvas->Plot()) continue;
-        for (const Shape& shape : canvas->Plot()->Vectors.Shapes)
-            if (const auto* text = std::get_if<TextShape>(&shape)) longest.Note(text->Text.size(), QStringLiteral("plot text"));
+        const VectorPicture& picture = canvas->Plot()->Vectors;
+        const QRectF inside(0, 0, picture.Width, picture.Height);
+        for (const Shape& shape : picture.Shapes) {
+            const auto* text = std::get_if<TextShape>(&shape);
+            if (!text) continue;
+            longest.Note(text->Text.size(), QStringLiteral("plot text"));
+            if (canvas->isVisible() && !text->Text.isEmpty() && !inside.contains(DrawnText::Ink(*text)))
+                longest.Outside.append(text->Text.left(40));
+        }
     }
 }
 
@@ -102,7 +112,8 @@ TEST_P(LongLevel, WindowsShowTheBeginningOfALongLevel)
 using LongNames = AppHarness;
 
 // Every window the menus open, on a variable whose name and one of whose levels are long:
-// no popup, label, title or plot of any page is given more than a list shows.
+// no popup, label, title or plot of any page is given more than a list shows, and no plot
+// text shown runs past its canvas.
 TEST_F(LongNames, EveryWindowShowsTheBeginningOfALongNameOrLevel)
 {
     const QByteArray name(100'000, 'N');
@@ -136,6 +147,7 @@ TEST_F(LongNames, EveryWindowShowsTheBeginningOfALongNameOrLevel)
                 }
             if (!alive) continue;
             EXPECT_LE(longest.Characters, CellText::kShownCharacters + 1) << entry->name << ": " << longest.Where.toStdString();
+            EXPECT_TRUE(longest.Outside.isEmpty()) << entry->name << ": " << longest.Outside.join(u'|').toStdString();
             if (auto* child = qobject_cast<ChildWindow*>(window)) child->CloseWindow();
             else window->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
