@@ -143,11 +143,11 @@ void CompareGroupsWindow::RefillSumMenu(bool keepChoice)
     // A variable of many levels is not listed again when its levels are the ones listed:
     // choosing a group and computing would otherwise fill the popup twice.
     if (levels != SumLevels || SumMenu->count() != levels.size()) {
-        const QString chosen = SumMenu->currentText();
+        const QString chosen = PopupText(SumMenu);
         SumMenu->clear();
         SumLevels = levels;
         AddLevelItems(SumMenu, levels);
-        const int kept = keepChoice ? SumMenu->findText(chosen, Qt::MatchExactly) : -1;
+        const int kept = keepChoice ? FindPopupText(SumMenu, chosen) : -1;
         if (SumMenu->count() > 0) SumMenu->setCurrentIndex(kept >= 0 ? kept : 0);
     } else if (!keepChoice && SumMenu->count() > 0) {
         SumMenu->setCurrentIndex(0);
@@ -200,7 +200,7 @@ void CompareGroupsWindow::TwoSample(const std::vector<std::vector<double>>& samp
     const RankSum w = RankSumTest(samples[1], samples[2], SumMenu->currentIndex() + 1,
                                   ItemOf(TiesMenu, Scoring::RankAveraging),
                                   ItemOf(WAlternativeMenu, Alternative::Less));
-    ShowResult(WilcoxonText, RankSumText(w, SumMenu->currentText().toStdString()));
+    ShowResult(WilcoxonText, RankSumText(w, PopupText(SumMenu).toStdString()));
 }
 
 void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& samples)

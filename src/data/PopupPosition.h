@@ -53,6 +53,13 @@ inline int PopupColumn(const QComboBox* popup, int i = -1)
     return ok ? column : 0;
 }
 
+// The first item whose whole text (PopupText) is that text; -1 for none.
+inline int FindPopupText(const QComboBox* popup, const QString& text)
+{
+    if (CellText::Shortened(text)) return popup->findData(text, kPopupWholeTextRole, Qt::MatchExactly);
+    return popup->findText(text, Qt::MatchExactly);
+}
+
 // Adds an item naming the variable at position of its kind's list, kept in column c.
 inline void AddVariableItem(QComboBox* popup, const QString& name, int position, int column)
 {
