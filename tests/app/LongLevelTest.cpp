@@ -101,7 +101,14 @@ TEST_P(LongLevel, WindowsShowTheBeginningOfALongLevel)
 #endif
     ASSERT_NE(window, nullptr) << GetParam();
     EXPECT_LE(longest.Characters, CellText::kShownCharacters + 1) << GetParam() << ": " << longest.Where.toStdString();
-    for (const QComboBox* popup : window->findChildren<QComboBox*>()) EXPECT_LE(popup->sizeHint().width(), 20000) << GetParam();
+    // Each popup within reach: inside its window, which the frame's document area holds.
+    for (const QComboBox* popup : window->findChildren<QComboBox*>()) {
+        EXPECT_LE(popup->sizeHint().width(), 20000) << GetParam();
+        if (!popup->isVisible()) continue;
+        const QRect place(popup->mapTo(window, QPoint(0, 0)), popup->size());
+        EXPECT_TRUE(window->rect().contains(place)) << GetParam() << ": a popup at " << place.x() << " of width "
+                                                    << place.width() << " in " << window->width();
+    }
     if (peak >= 0) {
         std::printf("%s: peak heap %.1f MB\n", GetParam(), peak / 1048576.0);
         // A few copies of the level at two bytes a character, not a layout of it.
