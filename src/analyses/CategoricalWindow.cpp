@@ -145,7 +145,8 @@ void CategoricalWindow::ShowProportion()
     choice.Alpha = DataSet->ConfidenceAlpha();
     choice.Percentage = DataSet->ConfidencePercentage();
     const QString report = Categorical::OneProportionReport(counts, choice);
-    if (!report.isEmpty()) Graphs::SetStaticText(*TestText, QStringLiteral("Test P(") + choice.SuccessLabel + QStringLiteral("):"));
+    if (!report.isEmpty())
+        Graphs::SetStaticText(*TestText, QStringLiteral("Test P(") + choice.SuccessLabel + QStringLiteral("):"));
     Graphs::SetStaticText(*ZText, report);
 }
 

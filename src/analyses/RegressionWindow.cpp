@@ -109,7 +109,8 @@ void RegressionWindow::SingleRegression()
         PredictionField->clear();
         OldPredictor = predictor;
     }
-    Graphs::SetStaticText(*PredictText, QStringLiteral("Predict ") + response + QStringLiteral(" for ") + predictor + u':');
+    Graphs::SetStaticText(*PredictText,
+                          QStringLiteral("Predict ") + response + QStringLiteral(" for ") + predictor + u':');
     rid = PopupPosition(ResponseMenu);
     pid = PopupPosition(PredictorMenu);
 

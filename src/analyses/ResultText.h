@@ -18,6 +18,9 @@ inline QLabel* MakeResultText(QWidget* page)
 }
 
 // Shown as its beginning where it is long (a level of millions of characters in it); copied whole.
-inline void ShowResult(QLabel* result, const std::string& text) { Graphs::SetStaticText(*result, QString::fromStdString(text)); }
+inline void ShowResult(QLabel* result, const std::string& text)
+{
+    Graphs::SetStaticText(*result, QString::fromStdString(text));
+}
 
 } // namespace Inference

@@ -48,4 +48,7 @@ int PlotGraphics::TextHeight() const { return QFontMetrics(font_).height(); }
 int PlotGraphics::TextAscent() const { return QFontMetrics(font_).ascent(); }
 
 // A text is drawn at most as long as a list shows it, so it is measured so too.
-double PlotGraphics::StringWidth(const QString& s) const { return QFontMetricsF(font_).horizontalAdvance(CellText::Shown(s)); }
+double PlotGraphics::StringWidth(const QString& s) const
+{
+    return QFontMetricsF(font_).horizontalAdvance(CellText::Shown(s));
+}

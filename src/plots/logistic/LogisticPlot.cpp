@@ -163,7 +163,8 @@ void LogisticPlot::FitCurve(const std::vector<double>& x, const std::vector<int>
                       fit.Covariance.Cell(2, 2), fit.Covariance.Cell(1, 2)};
     curves_.push_back(curve);
     if (level == 0)
-        Graphs::SetStaticText(*AlphaText, QStringLiteral("Ln(odds) = ") + QString::fromStdString(StringRoutines::SigFigs(curve.A, 3)) +
+        Graphs::SetStaticText(*AlphaText, QStringLiteral("Ln(odds) = ") +
+                                              QString::fromStdString(StringRoutines::SigFigs(curve.A, 3)) +
                                               QString::fromStdString(StringRoutines::SigFigsPM(curve.B, 3)) + u' ' +
                                               PopupText(XVariableMenu));
 }

@@ -33,8 +33,9 @@ void WriteHalfNames(PlotClass& plot, const Choice& choice)
 {
     const int left = static_cast<int>(plot.Left + plot.Width() / 4.0);
     const int right = static_cast<int>(plot.Left + 3 * plot.Width() / 4.0);
-    AxisNames::WriteBelow(plot, {{1, choice.YName, static_cast<double>(left)}, {2, choice.XName, static_cast<double>(right)}},
-                          plot.Left, plot.Right, plot.Bottom + 13);
+    const std::vector<AxisNames::Name> names = {{1, choice.YName, static_cast<double>(left)},
+                                                {2, choice.XName, static_cast<double>(right)}};
+    AxisNames::WriteBelow(plot, names, plot.Left, plot.Right, plot.Bottom + 13);
 }
 
 } // namespace TwoSample

@@ -201,7 +201,8 @@ void DrawCells(Surface& surface, PlotClass& plot, const DataModel& data, const S
     const MatrixGeometry cell(options.Canvas, cts);
     const double w = cell.CellWidth, h = cell.CellHeight;
     for (int k = 1; k <= cts; ++k)
-        surface.Text(star.VariableName[At(k)], cell.OffsetX + (k - 0.5) * w, cell.OffsetY + (k - 0.5) * h, w - AxisNames::Gap);
+        surface.Text(star.VariableName[At(k)], cell.OffsetX + (k - 0.5) * w, cell.OffsetY + (k - 0.5) * h,
+                     w - AxisNames::Gap);
 
     Extraction::Pairs pairs;
     for (int i = 1; i <= cts; ++i) {
@@ -222,7 +223,8 @@ void DrawCells(Surface& surface, PlotClass& plot, const DataModel& data, const S
                 if (std::isfinite(r)) {
                     surface.Shade(CorrelationGrey(r), box);
                     if (options.Plotless)
-                        surface.Text(QString::fromStdString(StringRoutines::Format(r, "+0.00;-0.00;0.00")), cx, cy, w - AxisNames::Gap);
+                        surface.Text(QString::fromStdString(StringRoutines::Format(r, "+0.00;-0.00;0.00")), cx, cy,
+                                     w - AxisNames::Gap);
                 }
             }
             if (options.Plotless) continue;
