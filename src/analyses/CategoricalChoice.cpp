@@ -9,5 +9,5 @@ int ChosenCategorical(const DataWindow* data, const QComboBox* menu)
     if (!data) return 0;
     const int v = PopupPosition(menu);
     if (v < 1 || v > UBound(data->Model().CategoricalVariable) || v > UBound(data->Model().Group)) return 0;
-    return data->Model().CategoricalVariable[Arrays::At(v)] == menu->currentText() ? v : 0;
+    return data->Model().CategoricalVariable[Arrays::At(v)] == PopupText(menu) ? v : 0;
 }

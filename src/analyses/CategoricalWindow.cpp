@@ -145,15 +145,16 @@ void CategoricalWindow::ShowProportion()
     Numerics::GroupCounts(DataSet->Model(), v, 0, counts);
     Categorical::ProportionChoice choice;
     choice.Success = ChosenLevel(v);
-    choice.SuccessLabel = ShowMenu->currentText();
+    choice.SuccessLabel = PopupText(ShowMenu);
     choice.TestValue = TestField->text();
     choice.Error = ItemOf(SEMenu, Categorical::StandardError::Sample);
     choice.Sides = ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual);
     choice.Alpha = DataSet->ConfidenceAlpha();
     choice.Percentage = DataSet->ConfidencePercentage();
     const QString report = Categorical::OneProportionReport(counts, choice);
-    if (!report.isEmpty()) TestText->setText(QStringLiteral("Test P(") + choice.SuccessLabel + QStringLiteral("):"));
-    ZText->setText(report);
+    if (!report.isEmpty())
+        Graphs::SetStaticText(*TestText, QStringLiteral("Test P(") + choice.SuccessLabel + QStringLiteral("):"));
+    Graphs::SetStaticText(*ZText, report);
 }
 
 void CategoricalWindow::VariableMenu_Change()

@@ -205,7 +205,7 @@ void ChiSquareWindow::ZTest()
     choice.Sides = ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual);
     choice.Alpha = DataSet->ConfidenceAlpha();
     choice.Percentage = DataSet->ConfidencePercentage();
-    ZText->setText(TwoWay::TwoProportionReport(*table, choice));
+    Graphs::SetStaticText(*ZText, TwoWay::TwoProportionReport(*table, choice));
 }
 
 void ChiSquareWindow::OddsRatio()
@@ -221,7 +221,7 @@ void ChiSquareWindow::OddsRatio()
     choice.Numerator = ChosenLevel(ColumnMenu, NumeratorMenu);
     choice.Alpha = DataSet->ConfidenceAlpha();
     choice.Percentage = DataSet->ConfidencePercentage();
-    ORText->setText(TwoWay::RatioText(*table, choice));
+    Graphs::SetStaticText(*ORText, TwoWay::RatioText(*table, choice));
 }
 
 void ChiSquareWindow::keyPressEvent(QKeyEvent* event)

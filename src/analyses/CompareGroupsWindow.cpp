@@ -181,7 +181,7 @@ void CompareGroupsWindow::TwoSample(const std::vector<std::vector<double>>& samp
     const QStringList labels = LevelLabels();
     for (int i = 1; i <= 2; ++i)
         if (UBound(samples[At(i)]) < 2) {
-            ResultsText->setText(QStringLiteral("Only 1 observation in ") + labels.value(i - 1));
+            Graphs::SetStaticText(*ResultsText, QStringLiteral("Only 1 observation in ") + labels.value(i - 1));
             return;
         }
     const TwoSampleT t = TwoSampleTTest(samples[1], samples[2], ItemOf(DFMenu, Degrees::Minimum),
@@ -191,7 +191,7 @@ void CompareGroupsWindow::TwoSample(const std::vector<std::vector<double>>& samp
     const RankSum w = RankSumTest(samples[1], samples[2], LevelPopup::Chosen(SumMenu, DataSet->Model(), gid, 2),
                                   ItemOf(TiesMenu, Scoring::RankAveraging),
                                   ItemOf(WAlternativeMenu, Alternative::Less));
-    ShowResult(WilcoxonText, RankSumText(w, SumMenu->currentText().toStdString()));
+    ShowResult(WilcoxonText, RankSumText(w, PopupText(SumMenu).toStdString()));
 }
 
 void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& samples)
@@ -201,7 +201,7 @@ void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& sa
     Means = anova.means;
     // The deviation of this table only: none without an error term.
     ResidualStandardDeviation = 0;
-    ReportTable table = AnovaTable(anova, GroupMenu->currentText());
+    ReportTable table = AnovaTable(anova, PopupText(GroupMenu));
     table.ColumnCount = 6;
     ANOVABox->Show(table);
     RSText->setText(RSquaredText(anova));
@@ -241,14 +241,14 @@ bool CompareGroupsWindow::OwnMenuAction(Command command)
     if (command != Command::EditCopy) return false;
     QString text;
     switch (Shown(MethodPanel)) {
-    case Page::T: text = ResultsText->text(); break;
+    case Page::T: text = Graphs::StaticText(*ResultsText); break;
     case Page::Anova: text = Graphs::ListBoxString(*ANOVABox) + RSText->text() + QStringLiteral("\n"); break;
     case Page::Intervals:
         text = QStringLiteral("Confidence Level: ") + DataSet->ConfidencePercentage() + QStringLiteral(" ") +
                MultipleMenu->currentText() + QStringLiteral("\n") + Graphs::ListBoxString(*CIBox);
         break;
-    case Page::Wilcoxon: text = WilcoxonText->text(); break;
-    case Page::KruskalWallis: text = KWText->text(); break;
+    case Page::Wilcoxon: text = Graphs::StaticText(*WilcoxonText); break;
+    case Page::KruskalWallis: text = Graphs::StaticText(*KWText); break;
     }
     QGuiApplication::clipboard()->setText(text);
     return true;

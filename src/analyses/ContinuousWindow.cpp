@@ -99,7 +99,7 @@ void ContinuousWindow::ShowAnalysis()
     const TTest t = OneSampleT(x, mu0, alternative, DataSet->ConfidenceAlpha());
     SingleMean = t.mean;
     ResidualStandardDeviation = t.sd;
-    ShowResult(ResultsText, TTestText(t, VariableMenu->currentText().toStdString(), mu0, alternative,
+    ShowResult(ResultsText, TTestText(t, PopupText(VariableMenu).toStdString(), mu0, alternative,
                                       DataSet->ConfidencePercentage().toStdString()));
     ShowResult(SignText, SignTestText(ExactSignTest(x, mu0, alternative)));
     ShowResult(SRText, SignedRankText(WilcoxonSignedRank(x, mu0, alternative)));

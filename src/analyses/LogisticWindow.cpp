@@ -272,7 +272,7 @@ void LogisticWindow::ShowRegression()
             XBox->SetCellEditable(t - 1, 2, editable);
             // A term left out of the fit moves no curve: it is no predictor to plot against.
             if (editable && !report.Solution.IsAliased(t)) {
-                XVariableMenu->addItem(row.Text);
+                AddShownItem(XVariableMenu, row.Text);
                 plotVariable_.push_back(t);
             }
         }
@@ -324,7 +324,7 @@ void LogisticWindow::ShowPlot()
         Plot->Display();
         return;
     }
-    Graphs::ProbabilityAxes(*Plot, YVariableMenu->currentText(), ShowMenu->currentText(),
+    Graphs::ProbabilityAxes(*Plot, PopupText(YVariableMenu), PopupText(ShowMenu),
                             Numerics::Minimum(column.Values), Numerics::Maximum(column.Values), row.Text);
 
     std::vector<double> x = TermValues();

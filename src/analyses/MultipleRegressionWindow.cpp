@@ -192,7 +192,7 @@ void MultipleRegressionWindow::ShowRegression()
     ShowTerms(*Fit);
     UpdateCurrentValues();
     ShowCI();
-    RegressionText->setText(summary);
+    Graphs::SetStaticText(*RegressionText, summary);
 }
 
 MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(double SSR, int rank, const std::vector<int>& cases,
@@ -319,7 +319,7 @@ void MultipleRegressionWindow::CopyPage() const
         text = Graphs::ListBoxString(*Terms->Box());
         break;
     case Page::T:
-        text = Graphs::ListBoxString(*TBox) + RegressionText->text();
+        text = Graphs::ListBoxString(*TBox) + Graphs::StaticText(*RegressionText);
         break;
     case Page::Anova:
         text = Graphs::ListBoxString(*ANOVABox);

@@ -103,13 +103,14 @@ void RegressionWindow::SingleRegression()
         PredictionField->clear();
         return;
     }
-    const QString response = ResponseMenu->currentText();
-    const QString predictor = PredictorMenu->currentText();
+    const QString response = PopupText(ResponseMenu);
+    const QString predictor = PopupText(PredictorMenu);
     if (predictor != OldPredictor) {
         PredictionField->clear();
         OldPredictor = predictor;
     }
-    PredictText->setText(QStringLiteral("Predict ") + response + QStringLiteral(" for ") + predictor + u':');
+    Graphs::SetStaticText(*PredictText,
+                          QStringLiteral("Predict ") + response + QStringLiteral(" for ") + predictor + u':');
     rid = PopupPosition(ResponseMenu);
     pid = PopupPosition(PredictorMenu);
 
@@ -125,7 +126,7 @@ void RegressionWindow::SingleRegression()
     const Regression::PolynomialReport report =
         Regression::ReportPolynomial(*Solution, y, response, predictor, DataSet->ConfidenceAlpha());
     FitBox->Show(report.Coefficients);
-    FitText->setText(report.Equation);
+    Graphs::SetStaticText(*FitText, report.Equation);
     SText->setText(report.ResidualError);
     ShowPrediction();
     ANOVABox->Show(report.Anova);
@@ -140,7 +141,7 @@ void RegressionWindow::ShowPrediction()
         return;
     }
     const double x = CellNumbers::TypedNumber(typed).value_or(0);
-    PredictionField->setPlainText(Regression::PredictionText(*Solution, x, ResponseMenu->currentText(),
+    PredictionField->setPlainText(Regression::PredictionText(*Solution, x, PopupText(ResponseMenu),
                                                              DataSet->ConfidenceAlpha(),
                                                              DataSet->ConfidencePercentage()));
 }
@@ -172,10 +173,10 @@ void RegressionWindow::CopyPage() const
     QString text;
     switch (Shown(MethodPanel)) {
     case Page::Fit:
-        text = FitText->text() + u'\n' + Graphs::ListBoxString(*FitBox) + SText->text() + u'\n';
+        text = Graphs::StaticText(*FitText) + u'\n' + Graphs::ListBoxString(*FitBox) + SText->text() + u'\n';
         break;
     case Page::Predict:
-        text = PredictText->text() + u' ' + PredictField->text() + u'\n' + PredictionField->toPlainText();
+        text = Graphs::StaticText(*PredictText) + u' ' + PredictField->text() + u'\n' + PredictionField->toPlainText();
         break;
     case Page::Anova:
         text = Graphs::ListBoxString(*ANOVABox);

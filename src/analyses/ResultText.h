@@ -1,6 +1,8 @@
 #pragma once
 // The multi-line result texts of the inference windows: plain text from the top left of
 // their tab, "Label:" until the first computation, set from the UTF-8 text a test writes.
+#include "plot/ReportCopy.h"
+
 #include <QLabel>
 
 #include <string>
@@ -15,6 +17,10 @@ inline QLabel* MakeResultText(QWidget* page)
     return text;
 }
 
-inline void ShowResult(QLabel* result, const std::string& text) { result->setText(QString::fromStdString(text)); }
+// Shown as its beginning where it is long (a level of millions of characters in it); copied whole.
+inline void ShowResult(QLabel* result, const std::string& text)
+{
+    Graphs::SetStaticText(*result, QString::fromStdString(text));
+}
 
 } // namespace Inference

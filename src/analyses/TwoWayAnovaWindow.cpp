@@ -127,7 +127,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
     Inference::TwoWayAnova anova = TwoWayShape(sums);
     if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed)
         anova = TwoWayAnalysis(TwoWayCells(DataSet->Model(), vid, rid, cid));
-    ReportTable table = TwoWayAnovaTable(anova, RowsMenu->currentText(), ColumnsMenu->currentText(),
+    ReportTable table = TwoWayAnovaTable(anova, PopupText(RowsMenu), PopupText(ColumnsMenu),
                                          Fixed(RowTypeMenu), Fixed(ColumnTypeMenu));
     table.ColumnCount = 6;
     ANOVABox->Show(table);

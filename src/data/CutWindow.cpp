@@ -93,8 +93,7 @@ void CutWindow::FitValues()
     // The popup and the list as wide as their longest text (the designed 108 at least), the
     // window as much wider; the list's room beside its texts: its frame and scroll bar.
     constexpr int kDesignedWidth = 108;
-    const int beside = 2 * ValuesBox->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, ValuesBox);
-    const int width = std::max({kDesignedWidth, GroupMenu->sizeHint().width(), WidestLevelText(*Values, *ValuesBox) + beside});
+    const int width = std::max({kDesignedWidth, GroupMenu->sizeHint().width(), LevelViewWidth(*Values, *ValuesBox)});
     GroupMenu->resize(width, GroupMenu->height());
     ValuesBox->resize(width, ValuesBox->height());
     resize(std::max(this->width(), ValuesBox->x() + width + 26), height());

@@ -70,7 +70,7 @@ void DataWindow::AddNonIndexMenu(QComboBox* popup) const
 
 void DataWindow::AddVariableMenu(QComboBox* popup) const
 {
-    for (int i = 1; i <= UBound(model_.Variable); ++i) popup->addItem(model_.Variable[At(i)], i);
+    for (int i = 1; i <= UBound(model_.Variable); ++i) AddShownItem(popup, model_.Variable[At(i)], i);
     SelectDefault(popup, UBound(model_.Variable));
 }
 
@@ -102,5 +102,5 @@ void DataWindow::UpdateVariableMenu(QComboBox* popup) const
     // each under its own heading.
     int listed = popup->count();
     if (LeadingNone(popup)) --listed;
-    for (int p = listed + 1; p <= UBound(model_.Variable); ++p) popup->addItem(model_.Variable[At(p)], p);
+    for (int p = listed + 1; p <= UBound(model_.Variable); ++p) AddShownItem(popup, model_.Variable[At(p)], p);
 }

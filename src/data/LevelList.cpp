@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QListView>
+#include <QStyle>
 
 #include <algorithm>
 #include <numeric>
@@ -122,4 +123,10 @@ int WidestLevelText(const LevelList& list, const QListView& view)
     estimated.reserve(static_cast<std::size_t>(list.Count()));
     for (int row = 0; row < list.Count(); ++row) estimated.emplace_back(estimate.Of(list.ShownText(row), checkable), row);
     return CellRoom::Widest(estimated, kMeasuredTexts, [&](int row) { return measure(list.ShownText(row), false, checkable); });
+}
+
+int LevelViewWidth(const LevelList& list, const QListView& view)
+{
+    const int beside = 2 * view.frameWidth() + view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+    return WidestLevelText(list, view) + beside;
 }

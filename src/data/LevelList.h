@@ -65,3 +65,6 @@ QListView* MakeLevelView(LevelList& list, QWidget* parent);
 // report lists find theirs (CellRoom::Widest): a bounded number of texts measured, the
 // widest by an estimate from their characters.
 int WidestLevelText(const LevelList& list, const QListView& view);
+// The width the view needs to show its widest row whole: that text's room, the frame on
+// either side and the vertical scroll bar.
+int LevelViewWidth(const LevelList& list, const QListView& view);

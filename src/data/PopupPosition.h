@@ -5,9 +5,33 @@
 // popup choice goes by that position, never by the item's text, so that headings differing
 // only in letter case, or repeated, stay apart. A categorical or numeric item also keeps its
 // variable's column, which a reclassification leaves in place while positions move.
+//
+// An item shows at most the beginning of a long name (CellText::Shown, as a list's cell
+// does), and keeps the whole name, which is what a window computes with, names a plot or
+// a new column by, and saves (PopupText).
+#include "model/CellText.h"
+
 #include <QComboBox>
 
 inline constexpr int kPopupColumnRole = Qt::UserRole + 1;
+// The whole text of an item that shows only its beginning.
+inline constexpr int kPopupWholeTextRole = Qt::UserRole + 2;
+
+// Adds an item showing the text as a list's cell shows it, holding `data` as its item data.
+inline void AddShownItem(QComboBox* popup, const QString& text, const QVariant& data = QVariant())
+{
+    popup->addItem(CellText::Shown(text), data);
+    if (CellText::Shortened(text)) popup->setItemData(popup->count() - 1, text, kPopupWholeTextRole);
+}
+
+// The whole text of item i (the current item when i < 0); empty for none.
+inline QString PopupText(const QComboBox* popup, int i = -1)
+{
+    if (i < 0) i = popup->currentIndex();
+    if (i < 0 || i >= popup->count()) return {};
+    const QVariant whole = popup->itemData(i, kPopupWholeTextRole);
+    return whole.isValid() ? whole.toString() : popup->itemText(i);
+}
 
 // The position held by item i (the current item when i < 0); 0 for none.
 inline int PopupPosition(const QComboBox* popup, int i = -1)
@@ -29,9 +53,16 @@ inline int PopupColumn(const QComboBox* popup, int i = -1)
     return ok ? column : 0;
 }
 
+// The first item whose whole text (PopupText) is that text; -1 for none.
+inline int FindPopupText(const QComboBox* popup, const QString& text)
+{
+    if (CellText::Shortened(text)) return popup->findData(text, kPopupWholeTextRole, Qt::MatchExactly);
+    return popup->findText(text, Qt::MatchExactly);
+}
+
 // Adds an item naming the variable at position of its kind's list, kept in column c.
 inline void AddVariableItem(QComboBox* popup, const QString& name, int position, int column)
 {
-    popup->addItem(name, position);
+    AddShownItem(popup, name, position);
     popup->setItemData(popup->count() - 1, column, kPopupColumnRole);
 }

@@ -37,7 +37,7 @@ bool CalculateWindow::Act()
 {
     if (!DataSet || XMenu->currentIndex() < 0 || YMenu->currentIndex() < 0) return true;
     const auto operation = ItemOf(CombineMenu, Combination::Operation::Difference);
-    const QString heading = XMenu->currentText() + Combination::Sign(operation) + YMenu->currentText();
+    const QString heading = PopupText(XMenu) + Combination::Sign(operation) + PopupText(YMenu);
     ColumnWriter::Write(*EditedData(), heading,
                         Combination::Cells(DataSet->Model(), PopupPosition(XMenu), PopupPosition(YMenu), operation));
     return true;

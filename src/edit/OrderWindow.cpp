@@ -32,7 +32,7 @@ void OrderWindow::FillPopups()
     const QSignalBlocker quiet(VariableMenu);
     for (int v = 1; v <= UBound(DataSet->Model().CategoricalVariable); ++v)
         if (v <= UBound(DataSet->Model().TreatAsCategorical) && DataSet->Model().TreatAsCategorical[At(v)])
-            VariableMenu->addItem(DataSet->Model().CategoricalVariable[At(v)], v);
+            AddShownItem(VariableMenu, DataSet->Model().CategoricalVariable[At(v)], v);
     if (VariableMenu->count() > 0) VariableMenu->setCurrentIndex(0);
     ShowValues();
 }

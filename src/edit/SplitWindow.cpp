@@ -124,7 +124,8 @@ bool SplitWindow::Act()
     DataWindow& data = *EditedData();
     const int position = SplitSlider->value();
     const double split = Grid->Value(position);
-    const QString heading = VariableMenu->currentText() + QStringLiteral(" \u2265 ") + QString::fromStdString(Grid->Text(position));
+    const QString heading =
+        PopupText(VariableMenu) + QStringLiteral(" \u2265 ") + QString::fromStdString(Grid->Text(position));
     std::vector<QString> cells(At(data.Model().Observations));
     const auto& present = data.Model().Present[At(ix)];
     const auto& values = data.Model().Continuous[At(ix)];

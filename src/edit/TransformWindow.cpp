@@ -69,7 +69,7 @@ bool TransformWindow::Act()
     if (!DataSet || XMenu->currentIndex() < 0 || TMenu->currentIndex() < 0) return true;
     const int column = PopupPosition(XMenu);
     const Transformation::Kind transform = ChosenTransform();
-    const QString heading = Transformation::Caption(transform) + u'(' + XMenu->currentText() + u')';
+    const QString heading = Transformation::Caption(transform) + u'(' + PopupText(XMenu) + u')';
     DataWindow& data = *EditedData();
     if (ChosenIsCategorical()) {
         const int g = data.Model().CategoricalOfColumn(column);

@@ -133,6 +133,17 @@ void WriteBelow(PlotClass& plot, const std::vector<Name>& names, double low, dou
         plot.DrawStringCenter(name.Text, static_cast<int>(name.Centre), y);
 }
 
+QString Centred(const QString& title, double middle, double extent, const QFont& font)
+{
+    if (!(extent > 0)) return title;
+    return Shortened(title, 2 * std::clamp(std::min(middle, extent - middle), 0.0, extent), font);
+}
+
+void WriteTitleBelow(PlotClass& plot, const QString& title, int x, int y)
+{
+    plot.DrawStringCenter(Centred(title, x, plot.Vectors.Width, plot.TextFont()), x, y);
+}
+
 void DrawBesideEnd(PlotClass& plot, const QString& name, double x, double y, bool rightwards, double gap)
 {
     const double canvas = plot.Vectors.Width;

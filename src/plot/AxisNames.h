@@ -66,6 +66,15 @@ void WriteLeft(PlotClass& plot, const std::vector<Name>& names, double room, dou
 // at `y`, side by side (SideBySide).
 void WriteBelow(PlotClass& plot, const std::vector<Name>& names, double low, double high, int y);
 
+// A title centred at `middle` along a side of the canvas `extent` pixels long: whole where
+// it fits on both sides of its middle, else its beginning and an ellipsis (Shortened); whole
+// on a canvas not yet sized.
+QString Centred(const QString& title, double middle, double extent, const QFont& font);
+
+// Writes a title under an axis, centred at x (DrawStringCenter), shortened to stay inside the
+// canvas (Centred).
+void WriteTitleBelow(PlotClass& plot, const QString& title, int x, int y);
+
 // Writes a name beside the end of an axis at (x, y), `gap` pixels to its right (rightwards)
 // or to its left, moved in as far as keeps it inside the canvas and shortened visibly when
 // wider than the canvas.

@@ -3,6 +3,7 @@
 #include "plot/PlotClass.h"
 
 #include "plot/Axes.h"
+#include "plot/AxisNames.h"
 #include "plot/GraphicsStrings.h"
 #include "plot/Legends.h"
 #include "plot/WholePixels.h"
@@ -36,6 +37,17 @@ int MeasuredLeft(const PlotClass& plot, const Ticks& ticks)
     std::vector<QString> labels{QString()};
     for (int i = 0; i < ticks.Count(); ++i) labels.push_back(ticks.Label(i));
     return Graphs::MaximumWidth(plot.g, labels) + 15 + plot.g.TextHeight();
+}
+
+// Whether two neighbouring labels of the horizontal axis, centred on their ticks, run into
+// each other as drawn.
+bool Overlapping(const PlotClass& plot, const Ticks& ticks)
+{
+    for (int i = 1; i < ticks.Count(); ++i) {
+        const double apart = plot.Xscale() * (ticks.Values[i] - ticks.Values[i - 1]);
+        if (apart < (plot.TextWidth(ticks.Label(i - 1)) + plot.TextWidth(ticks.Label(i))) / 2) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -76,12 +88,23 @@ void PlotClass::HorizontalAxis(const QString& title)
     const int last = ticks.Count() - 1;
     if (last >= 1 && Xscale() * (ticks.Values[last] - ticks.Values[last - 1]) < g.StringWidth(ticks.Label(last)))
         Numerics::Axes(Xmin, Xmax, ticks.Values, ticks.Labels, (last + 1) / 2);
+    // Labels that still run into each other (long labels, as of values near 10^15, whose
+    // width the last interval alone does not show) get about half as many ticks again, until
+    // none do or one is asked for; a label still running into the one written before it is
+    // then left out.
+    for (int most = (ticks.Count() + 1) / 2; most >= 1 && Overlapping(*this, ticks); most /= 2)
+        Numerics::Axes(Xmin, Xmax, ticks.Values, ticks.Labels, most);
+    double clear = -HUGE_VAL; // where the last label written ends
     for (int i = 0; i < ticks.Count(); ++i) {
         int x = 0;
         if (!WholePixels::Nearest(Left + Xscale() * (ticks.Values[i] - Xmin), x)) continue;
         SetColour(Colours::Black);
         DrawLine(x, Bottom + 5, x, Bottom + 10);
-        DrawStringCenter(ticks.Label(i), x, Bottom + 8);
+        const double half = TextWidth(ticks.Label(i)) / 2;
+        if (x - half >= clear) {
+            DrawStringCenter(ticks.Label(i), x, Bottom + 8);
+            clear = x + half;
+        }
         if (Grid) {
             SetColour(Colours::GridGrey);
             DrawLine(x, Bottom + 5, x, Frame ? Top - 5 : Top);
@@ -90,5 +113,5 @@ void PlotClass::HorizontalAxis(const QString& title)
     SetColour(Colours::Black);
     DrawLine(Left - 5, Bottom + 5, Frame ? Right + 5 : Right, Bottom + 5);
     if (Frame) DrawLine(Left - 5, Top - 5, Right + 5, Top - 5);
-    DrawStringCenter(title, static_cast<int>(Left + Width() / 2.0), Bottom + 8 + g.TextHeight());
+    AxisNames::WriteTitleBelow(*this, title, static_cast<int>(Left + Width() / 2.0), Bottom + 8 + g.TextHeight());
 }

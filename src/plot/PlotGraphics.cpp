@@ -1,5 +1,7 @@
 #include "plot/PlotGraphics.h"
 
+#include "model/CellText.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -45,4 +47,8 @@ int PlotGraphics::TextHeight() const { return QFontMetrics(font_).height(); }
 
 int PlotGraphics::TextAscent() const { return QFontMetrics(font_).ascent(); }
 
-double PlotGraphics::StringWidth(const QString& s) const { return QFontMetricsF(font_).horizontalAdvance(s); }
+// A text is drawn at most as long as a list shows it, so it is measured so too.
+double PlotGraphics::StringWidth(const QString& s) const
+{
+    return QFontMetricsF(font_).horizontalAdvance(CellText::Shown(s));
+}

@@ -1,5 +1,6 @@
 #include "plot/ReportCopy.h"
 
+#include "model/CellText.h"
 #include "platform/Platform.h"
 
 #include <QAbstractItemModel>
@@ -81,7 +82,24 @@ QString ListBoxString(const QTableView& box)
 
 void CopyListBox(const QTableView& box) { QGuiApplication::clipboard()->setText(ListBoxString(box)); }
 
-void CopyStaticText(const QLabel& text) { QGuiApplication::clipboard()->setText(text.text()); }
+namespace {
+// Where a label keeps the whole text it shows the beginning of.
+constexpr const char* kWholeText = "WholeText";
+} // namespace
+
+void SetStaticText(QLabel& label, const QString& text)
+{
+    label.setText(CellText::Shown(text));
+    label.setProperty(kWholeText, CellText::Shortened(text) ? QVariant(text) : QVariant());
+}
+
+QString StaticText(const QLabel& label)
+{
+    const QVariant whole = label.property(kWholeText);
+    return whole.isValid() ? whole.toString() : label.text();
+}
+
+void CopyStaticText(const QLabel& text) { QGuiApplication::clipboard()->setText(StaticText(text)); }
 
 int NextItem(const QComboBox& menu)
 {

@@ -28,6 +28,11 @@ QString ListBoxString(const QAbstractItemModel& model, bool headingShown,
                       const std::function<QString(int row, int column)>& cell);
 QString ListBoxString(const QTableView& box);
 void CopyListBox(const QTableView& box);
+// A static text (a label of a report sentence) shows at most the beginning of a long text
+// (CellText::Shown), while Copy copies the whole text it was given.
+void SetStaticText(QLabel& label, const QString& text);
+// The whole text a static text was given (its own text when that was not shortened).
+QString StaticText(const QLabel& label);
 void CopyStaticText(const QLabel& text);
 // The index of the item after the selected one; 0 after the last or with none selected.
 int NextItem(const QComboBox& menu);

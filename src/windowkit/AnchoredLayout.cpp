@@ -59,13 +59,25 @@ void AnchoredLayout::Adopt(QWidget* window)
     }
 }
 
+int AnchoredLayout::Kept(const Placed& p) const
+{
+    const int gap = std::max(designed_.width() - (p.Designed.x() + p.Designed.width()), 0);
+    return p.Anchors & Right ? gap : std::min(gap, kRightMargin);
+}
+
 std::vector<QRect> AnchoredLayout::Widened() const
 {
     std::vector<QRect> designed;
     std::vector<int> needed;
+    // No control is widened past the right edge of the widest window the document area
+    // holds: a text wider than that (a long level's first thousand characters) is cut inside
+    // its control rather than pushing the control off the window.
+    const int grows = roomWidth_ > 0 ? std::max(roomWidth_ - designed_.width(), 0) : -1;
     for (const Placed& p : placed_) {
         designed.push_back(p.Designed);
-        needed.push_back(TextRoom::Needed(p.Control));
+        const int wanted = TextRoom::Needed(p.Control, grows);
+        const int most = std::max(roomWidth_ - p.Designed.x() - Kept(p), p.Designed.width());
+        needed.push_back(grows >= 0 ? std::min(wanted, most) : wanted);
     }
     return TextRoom::Widen(designed, needed);
 }
@@ -74,10 +86,7 @@ int AnchoredLayout::NeededWidth(const std::vector<QRect>& widened) const
 {
     int width = designed_.width();
     for (std::size_t i = 0; i < placed_.size(); ++i) {
-        const QRect& designed = placed_[i].Designed;
-        const int gap = std::max(designed_.width() - (designed.x() + designed.width()), 0);
-        const int keep = placed_[i].Anchors & Right ? gap : std::min(gap, kRightMargin);
-        width = std::max(width, widened[i].x() + widened[i].width() + keep);
+        width = std::max(width, widened[i].x() + widened[i].width() + Kept(placed_[i]));
     }
     return width;
 }
@@ -97,13 +106,14 @@ void AnchoredLayout::Apply(QSize size)
         const int extra = widened[i].width() - p.Designed.width();
         const auto [x, w] = Span(p.Designed.x(), p.Designed.width(), dx, p.Anchors & Left, p.Anchors & Right, shift, extra);
         const auto [y, h] = Span(p.Designed.y(), p.Designed.height(), dy, p.Anchors & Top, p.Anchors & Bottom);
-        p.Control->setGeometry(x, y, w, h);
+        TextRoom::Put(p.Control, QRect(x, y, w, h));
     }
 }
 
 void AnchoredLayout::Fit(QWidget* window)
 {
     Adopt(window);
+    if (const QSize room = WindowPlacement::Room(*window); room.isValid()) roomWidth_ = room.width();
     // Measured once: every control's text is measured afresh for it.
     const std::vector<QRect> widened = Widened();
     Grow(window, {NeededWidth(widened), designed_.height()});

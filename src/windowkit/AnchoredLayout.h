@@ -6,7 +6,8 @@
 //
 // The designed coordinates are the least a control gets: a control whose text (or list,
 // or page) needs more room is widened, the controls to its right in its row move over by
-// what was missing (TextRoom::Widen), and the window needs as much more width (Needed).
+// what was missing (TextRoom::Widen), and the window needs as much more width (Needed), up
+// to the width of the document area it is shown in: no control grows past that.
 // Controls a window placed by coordinates without Place are adopted as anchored left and
 // top, so that the same rule holds for them.
 #include <QRect>
@@ -47,12 +48,17 @@ private:
         QRect Designed;
         int Anchors;
     };
+    // The room the control keeps to the window's right edge: its designed distance when
+    // anchored right, else at most a small margin.
+    int Kept(const Placed& p) const;
     // The places of the controls at the needed width, widened for their texts.
     std::vector<QRect> Widened() const;
     int NeededWidth(const std::vector<QRect>& widened) const;
 
     QSize designed_;
     std::vector<Placed> placed_;
+    // The width of the document area the window was last fitted in; 0 before.
+    int roomWidth_ = 0;
     // The places and the window size the controls were last laid out for.
     std::vector<QRect> applied_;
     QSize appliedSize_;

@@ -1,5 +1,7 @@
 #include "windowkit/LevelPopup.h"
 
+#include "data/PopupPosition.h"
+#include "model/CellText.h"
 #include "model/DataModel.h"
 #include "model/QtText.h"
 #include "numerics/Arrays.h"
@@ -14,7 +16,8 @@ using Arrays::At;
 
 namespace {
 
-// Each item's text is its level's label. The popup keeps the labels it lists beside its
+// Each item keeps its level's label (PopupText: the text shown is a long label's beginning,
+// the whole label beside it). The popup keeps the labels it lists beside its
 // items as well, so that a refresh finds the levels unchanged without reading its items back:
 // a variable of half a million levels is compared in a few milliseconds.
 const char* const kListed = "levelsListed";
@@ -38,7 +41,7 @@ const std::vector<QString>* Labels(const DataModel& data, int k, int& count)
 const char* const kWanted = "levelChosen";
 const char* const kInstead = "levelShownInstead";
 
-QString LabelOf(const QComboBox* menu, int item) { return menu->itemText(item); }
+QString LabelOf(const QComboBox* menu, int item) { return PopupText(menu, item); }
 
 QString Shown(const QComboBox* menu)
 {
@@ -73,12 +76,16 @@ void Replace(QComboBox* menu, const std::vector<QString>* labels, int count)
     if (count < 1) return;
     auto* items = qobject_cast<QStandardItemModel*>(menu->model());
     if (!items) {
-        menu->addItems(listed);
+        for (const QString& label : listed) AddShownItem(menu, label);
         return;
     }
     QList<QStandardItem*> row;
     row.reserve(count);
-    for (const QString& label : listed) row.append(new QStandardItem(label));
+    for (const QString& label : listed) {
+        auto* item = new QStandardItem(CellText::Shown(label));
+        if (CellText::Shortened(label)) item->setData(label, kPopupWholeTextRole);
+        row.append(item);
+    }
     items->invisibleRootItem()->appendRows(row);
 }
 

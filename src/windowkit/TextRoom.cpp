@@ -1,5 +1,7 @@
 #include "windowkit/TextRoom.h"
 
+#include "data/LevelList.h"
+#include "model/CellText.h"
 #include "windowkit/ReportBox.h"
 
 #include <QAbstractButton>
@@ -10,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -36,10 +39,12 @@ constexpr int kPageMargin = 20;
 constexpr const char* kDesigned = "TextRoomDesigned";
 
 // The text's exact width rounded up: Qt clips or elides a text whose exact width exceeds its
-// room by any fraction of a pixel, so a width rounded to the nearest pixel may be short.
+// room by any fraction of a pixel, so a width rounded to the nearest pixel may be short. A
+// control shows at most the beginning of a long text (CellText::Shown, as a list's cell
+// does), and no more of it is measured: laying out millions of characters takes seconds.
 int Advance(const QWidget* control, const QString& text)
 {
-    return static_cast<int>(std::ceil(QFontMetricsF(control->font()).horizontalAdvance(text)));
+    return static_cast<int>(std::ceil(QFontMetricsF(control->font()).horizontalAdvance(CellText::Shown(text))));
 }
 
 int LabelRoom(const QLabel* label)
@@ -100,12 +105,12 @@ int FieldRoom(const QLineEdit* field)
     return Advance(field, field->text()) + kProbeWidth - contents + 4 + margins.left() + margins.right();
 }
 
-int PanelRoom(QTabWidget* panel)
+int PanelRoom(QTabWidget* panel, int grows)
 {
     // A page that places its controls by coordinates is as wide as they need; a page with a
     // layout says so itself; the panel's own hint holds both and the whole tab bar.
     for (int i = 0; i < panel->count(); ++i)
-        if (QWidget* page = panel->widget(i); page && !page->layout()) page->setMinimumWidth(FitChildren(page));
+        if (QWidget* page = panel->widget(i); page && !page->layout()) page->setMinimumWidth(FitChildren(page, grows));
     return std::max(panel->minimumSizeHint().width(), panel->tabBar()->sizeHint().width());
 }
 
@@ -118,18 +123,20 @@ bool IsContainer(const QWidget* control)
 
 } // namespace
 
-int Needed(QWidget* control)
+int Needed(QWidget* control, int grows)
 {
     if (!control) return 0;
     if (const auto* report = qobject_cast<const ReportBox*>(control)) return report->NeededWidth();
+    if (const auto* view = qobject_cast<const QListView*>(control))
+        if (const auto* levels = dynamic_cast<const LevelList*>(view->model())) return LevelViewWidth(*levels, *view);
     if (const auto* label = qobject_cast<const QLabel*>(control)) return LabelRoom(label);
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return ButtonRoom(button);
     if (const auto* popup = qobject_cast<const QComboBox*>(control)) return PopupRoom(popup);
     if (const auto* field = qobject_cast<const QLineEdit*>(control)) return FieldRoom(field);
-    if (auto* panel = qobject_cast<QTabWidget*>(control)) return PanelRoom(panel);
+    if (auto* panel = qobject_cast<QTabWidget*>(control)) return PanelRoom(panel, grows);
     if (IsContainer(control)) {
         if (control->layout()) return control->minimumSizeHint().width();
-        if (!control->children().isEmpty()) return FitChildren(control);
+        if (!control->children().isEmpty()) return FitChildren(control, grows);
     }
     return 0;
 }
@@ -159,7 +166,13 @@ std::vector<QRect> Widen(const std::vector<QRect>& designed, const std::vector<i
     return placed;
 }
 
-int FitChildren(QWidget* page)
+void Put(QWidget* control, const QRect& place)
+{
+    if (auto* popup = qobject_cast<QComboBox*>(control)) popup->setMaximumWidth(std::max(place.width(), 0));
+    control->setGeometry(place);
+}
+
+int FitChildren(QWidget* page, int grows)
 {
     std::vector<QWidget*> children;
     std::vector<QRect> designed;
@@ -174,13 +187,14 @@ int FitChildren(QWidget* page)
         }
         children.push_back(child);
         designed.push_back(place.toRect());
-        needed.push_back(Needed(child));
+        const int wanted = Needed(child, grows);
+        needed.push_back(grows >= 0 ? std::min(wanted, designed.back().width() + grows) : wanted);
     }
     if (children.empty()) return 0;
     const std::vector<QRect> placed = Widen(designed, needed);
     int right = 0, margin = kPageMargin;
     for (std::size_t i = 0; i < children.size(); ++i) {
-        children[i]->setGeometry(placed[i]);
+        Put(children[i], placed[i]);
         right = std::max(right, placed[i].x() + placed[i].width());
         margin = std::min(margin, std::max(designed[i].x(), 0));
     }

@@ -11,18 +11,26 @@ class QWidget;
 
 namespace TextRoom {
 
-// The width the control needs for its text, its list columns or its page's controls; 0 for
-// a control whose width no text decides (a canvas, a slider, a word-wrapped text).
-int Needed(QWidget* control);
+// The width the control needs for its text, its list columns, its list of levels or its
+// page's controls; 0 for a control whose width no text decides (a canvas, a slider, a
+// word-wrapped text). With `grows` at 0 or more, no control on a page it holds is widened
+// by more than that (the room its window has to grow).
+int Needed(QWidget* control, int grows = -1);
 
 // The places of controls designed at `designed` that need `needed` (0: the designed width):
 // each control at least as wide as it needs, and each moved right by what the controls to
 // its left in its row (whose designed heights overlap its own) were widened, in turn.
 std::vector<QRect> Widen(const std::vector<QRect>& designed, const std::vector<int>& needed);
 
+// Puts the control at its place. A popup is held to that width: it resizes itself to its
+// widest item whenever its items change, which would run it past a place narrower than a
+// long item (and off its window).
+void Put(QWidget* control, const QRect& place);
+
 // Lays out the children of a page that places them by coordinates (a tab page without a
-// layout), by Widen from the places they had first; returns the width they take from the
-// page's left edge, with the page's designed margin on the right.
-int FitChildren(QWidget* page);
+// layout), by Widen from the places they had first, none widened by more than `grows` when
+// that is 0 or more; returns the width they take from the page's left edge, with the page's
+// designed margin on the right.
+int FitChildren(QWidget* page, int grows = -1);
 
 } // namespace TextRoom

@@ -7,6 +7,8 @@
 #include "TypeWindowAccess.h"
 #include "analyses/StatsWindow.h"
 
+#include <QFontMetricsF>
+#include <QListView>
 #include <QListWidget>
 
 using namespace EditTest;
@@ -93,6 +95,20 @@ TEST_F(OrderWindowTest, ManyLevelsListAtOnceAndStillReorder)
         ASSERT_EQ(codes[static_cast<std::size_t>(r)], old == kLevels ? 1 : old + 1) << r;
     }
     EXPECT_EQ(data->Model().Group[At(v)].Name[1].toStdString(), before.back());
+}
+
+// Levels too long for the designed list: the list widens to show the longest whole, as
+// the other lists do, and the window with it, the list still inside the window.
+TEST_F(OrderWindowTest, TheListWidensToItsLongestLevelInsideTheWindow)
+{
+    const QString longest = QStringLiteral("A_level_named_at_such_length_that_the_designed_list_cuts_it");
+    Show(QStringLiteral("Level\n") + longest + QStringLiteral("\nshort\n") + longest + QStringLiteral("\nshort\n"));
+    ASSERT_NE(Open(), nullptr);
+    Settle();
+    const QListView& list = *Reach().ValuesBox();
+    const double needed = QFontMetricsF(list.font()).horizontalAdvance(longest);
+    EXPECT_GE(list.viewport()->width(), needed);
+    EXPECT_LE(list.geometry().right(), sheet->width());
 }
 
 class TypeWindowTest : public OneSheetTest<TypeWindow> {

@@ -5,6 +5,7 @@
 
 #include "plot/Axes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -52,14 +53,35 @@ TEST(AxesTest, ChoosesTidyTicksForATableOfRanges)
     }
 }
 
-TEST(AxesTest, LabelsKeepAtMostFiveDecimals)
+// A step finer than five decimals gets every decimal it needs, or the scientific form when
+// all ticks are that small; a step finer than the doubles near the range keeps each tick
+// once. Either way no two labels read the same.
+TEST(AxesTest, FineStepsAndHugeValuesKeepTheirLabelsApart)
 {
-    std::vector<double> ticks;
-    std::vector<std::string> labels;
-    Numerics::Axes(0, 0.00002, ticks, labels, 100);
-    ASSERT_EQ(labels.size(), 5u);
-    EXPECT_EQ(labels[1], "0.00001"); // a step below 0.00001 repeats labels
-    EXPECT_EQ(labels[2], "0.00001");
+    const std::vector<TickCase> cases = {
+        {0, 0.00002, 100, {"0.000000", "0.000005", "0.000010", "0.000015", "0.000020"}, 5e-6},
+        {0, 5e-6, 100, {"0", "1e-06", "2e-06", "3e-06", "4e-06", "5e-06"}, 1e-6},
+        {1e-6, 2e-6, 100, {"1.0e-06", "1.2e-06", "1.4e-06", "1.6e-06", "1.8e-06", "2.0e-06"}, 2e-7},
+        {-3e-12, 1e-12, 100, {"-3e-12", "-2e-12", "-1e-12", "0", "1e-12"}, 1e-12},
+        {1, 1.0000004, 100, {"1.0000000", "1.0000001", "1.0000002", "1.0000003", "1.0000004"}, 1e-7},
+    };
+    for (const TickCase& c : cases) {
+        std::vector<double> ticks;
+        std::vector<std::string> labels;
+        Numerics::Axes(c.min, c.max, ticks, labels, c.maxTicks);
+        EXPECT_EQ(labels, c.labels) << c.min << " to " << c.max;
+    }
+    // Near 10^17 the doubles lie 16 apart, so a step of 10 would repeat ticks.
+    for (const double low : {1e17, -1e17 - 64, 1e15, 1e300}) {
+        std::vector<double> ticks;
+        std::vector<std::string> labels;
+        Numerics::Axes(low, low + 64 * std::max(1.0, std::fabs(low) * 1e-17), ticks, labels, 100);
+        ASSERT_FALSE(labels.empty()) << low;
+        for (std::size_t i = 1; i < ticks.size(); ++i) {
+            EXPECT_LT(ticks[i - 1], ticks[i]) << low;
+            EXPECT_NE(labels[i - 1], labels[i]) << low;
+        }
+    }
 }
 
 TEST(AxesTest, EveryInputEndsAndAnUnusableRangeGivesNoTicks)
@@ -173,7 +195,7 @@ TEST_F(PlotTest, HorizontalAxisPlacesCentredLabelsBelowTheFrame)
 
 TEST_F(PlotTest, CrowdedHorizontalAxisGetsAboutHalfAsManyTicks)
 {
-    canvas.resize(100, 300);
+    canvas.resize(200, 300);
     plot->Clear();
     plot->Xmin = 0;
     plot->Xmax = 1000;
@@ -182,6 +204,77 @@ TEST_F(PlotTest, CrowdedHorizontalAxisGetsAboutHalfAsManyTicks)
     for (const Shape& shape : plot->Vectors.Shapes)
         if (const auto* text = std::get_if<TextShape>(&shape); text && !text->Text.isEmpty()) ++labels;
     EXPECT_EQ(labels, 6); // 0, 200, ..., 1000 instead of eleven
+}
+
+namespace {
+
+// The texts of the picture drawn at that size (the vertical axis's labels at 0, the
+// horizontal axis's and the titles at 12), with the pixels each covers.
+std::vector<std::pair<QString, QRectF>> TextsOfSize(const VectorPicture& picture, double size)
+{
+    std::vector<std::pair<QString, QRectF>> texts;
+    for (const Shape& shape : picture.Shapes)
+        if (const auto* text = std::get_if<TextShape>(&shape); text && !text->Text.isEmpty() && text->Size == size)
+            texts.emplace_back(text->Text, DrawnText::Ink(*text));
+    return texts;
+}
+
+} // namespace
+
+TEST_F(PlotTest, TickLabelsNeitherOverlapNorRepeatAtAnyMagnitude)
+{
+    struct Case {
+        int width;
+        double min, max;
+    };
+    const std::vector<Case> cases = {
+        {400, 1e15, 1e15 + 10}, {300, 1e15, 1e15 + 10}, {400, 1e15, 2e15}, {250, -2e15, -1e15},
+        {400, 1e17, 1e17 + 160}, {400, 0, 5e-6}, {400, 1e-6, 2e-6},  {200, 0, 1000},
+    };
+    for (const Case& c : cases) {
+        canvas.resize(c.width, 300);
+        plot->Clear();
+        plot->Xmin = plot->Ymin = c.min;
+        plot->Xmax = plot->Ymax = c.max;
+        plot->VerticalAxis("");
+        plot->HorizontalAxis("");
+        for (const double size : {0.0, PlotClass::LabelSize}) {
+            auto labels = TextsOfSize(plot->Vectors, size);
+            std::sort(labels.begin(), labels.end(), [](const auto& a, const auto& b) { return a.second.left() < b.second.left(); });
+            EXPECT_GE(labels.size(), size == 0 ? 2u : 1u) << c.min << " to " << c.max << " at " << size;
+            for (std::size_t i = 1; i < labels.size(); ++i) {
+                EXPECT_NE(labels[i - 1].first, labels[i].first) << c.min << " to " << c.max << " at " << size;
+                EXPECT_FALSE(labels[i - 1].second.intersects(labels[i].second))
+                    << labels[i - 1].first.toStdString() << " and " << labels[i].first.toStdString() << " in "
+                    << c.width << " pixels";
+            }
+        }
+    }
+}
+
+// A title longer than its side of the canvas shows its beginning and an ellipsis inside the
+// canvas, whatever its length: measured no further than it can be drawn.
+TEST_F(PlotTest, AxisTitlesLongerThanTheCanvasEndInAnEllipsisInsideIt)
+{
+    plot->Xmin = plot->Ymin = 0;
+    plot->Xmax = plot->Ymax = 1;
+    const QRectF inside(0, 0, 400, 300);
+    for (const qsizetype characters : {qsizetype{200}, qsizetype{4'000'000}}) {
+        const QString title = QStringLiteral("Infant.Mortality ").repeated(characters / 17 + 1).left(characters);
+        plot->Clear();
+        plot->VerticalAxis(title);
+        plot->HorizontalAxis(title);
+        const auto titles = TextsOfSize(plot->Vectors, PlotClass::LabelSize);
+        int shortened = 0;
+        for (const auto& [text, ink] : titles) {
+            if (!text.endsWith(QChar(0x2026))) continue;
+            ++shortened;
+            EXPECT_TRUE(title.startsWith(text.chopped(1))) << characters;
+            EXPECT_TRUE(inside.contains(ink)) << characters << ": " << ink.x() << ", " << ink.y() << ", " << ink.width()
+                                              << " x " << ink.height();
+        }
+        EXPECT_EQ(shortened, 2) << characters;
+    }
 }
 
 TEST_F(PlotTest, AxesOfAnUnusableRangeDrawOnlyTheirLines)

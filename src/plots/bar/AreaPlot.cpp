@@ -60,7 +60,7 @@ void FillSlices(PlotClass& plot, const GrowingShape& shape, double length, const
 
 void Title(PlotClass& plot, const Chosen& chosen)
 {
-    plot.DrawStringCenter(chosen.Name, plot.CenterH(), plot.Bottom + plot.g.TextHeight() + 8);
+    AxisNames::WriteTitleBelow(plot, chosen.Name, plot.CenterH(), plot.Bottom + plot.g.TextHeight() + 8);
 }
 
 // The names under the grid's columns, clear of each other and inside the plot's width.

@@ -143,8 +143,8 @@ void LevelAxisLeft(PlotClass& plot, const Chosen& chosen)
 void LevelAxisBelow(PlotClass& plot, const Chosen& chosen, const std::vector<int>& drawn)
 {
     plot.DrawLine(plot.Left - 5, plot.Bottom + 5, plot.Right, plot.Bottom + 5);
-    plot.DrawStringCenter(chosen.Name, static_cast<int>(plot.Left + plot.Width() / 2.0),
-                          plot.Bottom + plot.g.TextHeight() + 8);
+    AxisNames::WriteTitleBelow(plot, chosen.Name, static_cast<int>(plot.Left + plot.Width() / 2.0),
+                               plot.Bottom + plot.g.TextHeight() + 8);
     const Slots place(plot, chosen.Groups, false);
     const std::vector<int> levels = place.Crowded() ? drawn : place.Drawn(chosen.Groups, [](int) { return 0.0; });
     AxisNames::WriteBelow(plot, LevelNames(chosen, place, levels), plot.Left - 5, plot.Right, plot.Bottom + 8);

@@ -82,7 +82,7 @@ void BarWindow::ReadFields()
 {
     const DataModel& data = DataSet->Model();
     chosen_ = BarPlots::Chosen();
-    chosen_.Name = VariableMenu->currentText();
+    chosen_.Name = PopupText(VariableMenu);
     chosen_.VID = ChosenCategorical(data, VariableMenu);
     // A variable no longer categorical still has its column, which the chart draws as
     // cells without levels: found by its heading, spelled exactly so first.
@@ -90,7 +90,7 @@ void BarWindow::ReadFields()
     chosen_.KID = 0;
     // The "None" item is the popup's first, whatever the variables are called.
     chosen_.Split = GroupMenu->currentIndex() >= 1;
-    chosen_.SplitName = GroupMenu->currentText();
+    chosen_.SplitName = PopupText(GroupMenu);
     chosen_.GID = chosen_.Split ? ChosenCategorical(data, GroupMenu) : 0;
     data.Names(chosen_.VID, chosen_.G);
     chosen_.Groups = chosen_.VID >= 1 ? data.Groups[At(chosen_.VID)] : 0;

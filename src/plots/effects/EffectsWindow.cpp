@@ -121,7 +121,7 @@ void EffectsWindow::DrawPlot()
     if (EffectsTab()) {
         Effects::EffectsChoice choice;
         choice.Response = PopupPosition(VariableMenu);
-        choice.ResponseName = VariableMenu->currentText();
+        choice.ResponseName = PopupText(VariableMenu);
         choice.Factor = PopupPosition(GroupMenu);
         choice.OrderByMean = OrderBox->isChecked();
         choice.Bars = ItemOf(BarMenu, Effects::BarKind::None);
@@ -130,7 +130,7 @@ void EffectsWindow::DrawPlot()
         slots_ = Effects::DrawEffectsPlot(plot, DataSet->Model(), choice);
     } else {
         slots_ = {};
-        Effects::DrawFactorsPlot(plot, DataSet->Model(), PopupPosition(VariableMenu), VariableMenu->currentText());
+        Effects::DrawFactorsPlot(plot, DataSet->Model(), PopupPosition(VariableMenu), PopupText(VariableMenu));
         plot.DisplayOnCanvas(FactorsCanvas);
     }
 }

@@ -19,7 +19,9 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "plot/ProbabilityCurves.h"
+#include "plot/ReportCopy.h"
 #include "windowkit/LevelPopup.h"
+#include "windowkit/Popups.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,7 +80,7 @@ int LogisticPlot::Predictor() const
 {
     const int v = PopupPosition(XVariableMenu);
     return v >= 1 && v <= UBound(DataSet->Model().ContinuousVariable) &&
-                   DataSet->Model().ContinuousVariable[At(v)] == XVariableMenu->currentText()
+                   DataSet->Model().ContinuousVariable[At(v)] == PopupText(XVariableMenu)
                ? v
                : 0;
 }
@@ -87,7 +89,7 @@ int LogisticPlot::Response() const
 {
     const int k = PopupPosition(YVariableMenu);
     return k >= 1 && k <= UBound(DataSet->Model().CategoricalVariable) && k <= UBound(DataSet->Model().Groups) &&
-                   DataSet->Model().CategoricalVariable[At(k)] == YVariableMenu->currentText()
+                   DataSet->Model().CategoricalVariable[At(k)] == PopupText(YVariableMenu)
                ? k
                : 0;
 }
@@ -163,8 +165,10 @@ void LogisticPlot::FitCurve(const std::vector<double>& x, const std::vector<int>
     curves_.push_back(Curve{level, fit.Estimate.Element[1], fit.Estimate.Element[2], fit});
     const Curve& curve = curves_.back();
     if (level == 0)
-        AlphaText->setText(QStringLiteral("Ln(odds) = ") + QString::fromStdString(StringRoutines::SigFigs(curve.A, 3)) +
-                           QString::fromStdString(StringRoutines::SigFigsPM(curve.B, 3)) + u' ' + XVariableMenu->currentText());
+        Graphs::SetStaticText(*AlphaText, QStringLiteral("Ln(odds) = ") +
+                                              QString::fromStdString(StringRoutines::SigFigs(curve.A, 3)) +
+                                              QString::fromStdString(StringRoutines::SigFigsPM(curve.B, 3)) + u' ' +
+                                              PopupText(XVariableMenu));
 }
 
 void LogisticPlot::DrawCurves()
@@ -174,8 +178,8 @@ void LogisticPlot::DrawCurves()
         Plot->Display();
         return;
     }
-    Graphs::ProbabilityAxes(*Plot, YVariableMenu->currentText(), ShowMenu->currentText(), xMin_, xMax_,
-                            XVariableMenu->currentText());
+    Graphs::ProbabilityAxes(*Plot, PopupText(YVariableMenu), PopupText(ShowMenu), xMin_, xMax_,
+                            PopupText(XVariableMenu));
     const double z = CIBox->isChecked() ? Numerics::InverseNormal(1 - DataSet->ConfidenceAlpha() / 2) : 0.0;
     for (const Curve& curve : curves_) {
         const Graphs::ProbabilityCurves curves = Graphs::SampleProbability(*Plot, z, [&](double X) {

@@ -11,6 +11,7 @@
 #include "plot/EmptyRange.h"
 #include "plot/PlotClass.h"
 #include "plots/common/Colouring.h"
+#include "plots/qq/Samples.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,8 +148,7 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, con
         }
     }
     plot.SetColour(Colours::Black);
-    plot.DrawStringCenter(choice.XName, static_cast<int>(plot.Left + 3 * plot.Width() / 4.0), plot.Bottom + 13);
-    plot.DrawStringCenter(choice.YName, static_cast<int>(plot.Left + plot.Width() / 4.0), plot.Bottom + 13);
+    TwoSample::WriteHalfNames(plot, choice);
     plot.DisplayOnCanvas(&canvas);
     return drawing;
 }

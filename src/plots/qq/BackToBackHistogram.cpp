@@ -8,6 +8,7 @@
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
 #include "plots/common/Colouring.h"
+#include "plots/qq/Samples.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,8 +133,7 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataMode
             }
         }
     }
-    plot.DrawStringCenter(choice.XName, static_cast<int>(plot.Left + 3 * plot.Width() / 4.0), plot.Bottom + 13);
-    plot.DrawStringCenter(choice.YName, static_cast<int>(plot.Left + plot.Width() / 4.0), plot.Bottom + 13);
+    TwoSample::WriteHalfNames(plot, choice);
     plot.DisplayOnCanvas(&canvas);
     return bins;
 }

@@ -173,9 +173,9 @@ TwoSample::Choice QQWindow::CurrentChoice() const
     const int levels = LevelPopup::Levels(DataSet->Model(), choice.Group);
     choice.XLevel = LevelPopup::Chosen(XMenu, DataSet->Model(), choice.Group, levels);
     choice.YLevel = LevelPopup::Chosen(YMenu, DataSet->Model(), choice.Group, levels);
-    choice.VariableName = VariableMenu->currentText();
-    choice.XName = XMenu->currentText();
-    choice.YName = YMenu->currentText();
+    choice.VariableName = PopupText(VariableMenu);
+    choice.XName = PopupText(XMenu);
+    choice.YName = PopupText(YMenu);
     return choice;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/Extraction.h"
 #include "numerics/Sorting.h"
+#include "plot/AxisNames.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
 
@@ -26,6 +27,15 @@ void AxesAndDiagonal(PlotClass& plot, const Choice& choice)
     plot.SetColour(Graphs::VeryLight(Colours::Black));
     plot.DrawClipLine(plot.Xmin, plot.Ymin, plot.Xmax, plot.Ymax);
     plot.SetColour(Colours::Black);
+}
+
+void WriteHalfNames(PlotClass& plot, const Choice& choice)
+{
+    const int left = static_cast<int>(plot.Left + plot.Width() / 4.0);
+    const int right = static_cast<int>(plot.Left + 3 * plot.Width() / 4.0);
+    const std::vector<AxisNames::Name> names = {{1, choice.YName, static_cast<double>(left)},
+                                                {2, choice.XName, static_cast<double>(right)}};
+    AxisNames::WriteBelow(plot, names, plot.Left, plot.Right, plot.Bottom + 13);
 }
 
 } // namespace TwoSample

@@ -27,4 +27,9 @@ std::optional<SortedSamples> TakeSamples(const DataModel& data, const Choice& ch
 // colour black.
 void AxesAndDiagonal(PlotClass& plot, const Choice& choice);
 
+// The two levels' names under the back-to-back drawings, the Y level under the left half
+// and the X level under the right, side by side along the axis (AxisNames): each shortened
+// where it would run into the other or past the plot's ends.
+void WriteHalfNames(PlotClass& plot, const Choice& choice);
+
 } // namespace TwoSample

@@ -2,6 +2,7 @@
 #include "plots/scatter/ScatterWindow.h"
 
 #include "data/DataWindow.h"
+#include "data/PopupPosition.h"
 #include "model/Extraction.h"
 #include "density/Density2D.h"
 #include "density/KernelAverages2D.h"
@@ -45,11 +46,11 @@ void ScatterWindow::DrawDensityPlot()
     // A variable of one value has a widened range of zero width (the axes widen their own):
     // the pairs have no place on the grid, and the frame stays empty.
     bool zeroRange = plot.Ymin == plot.Ymax;
-    plot.VerticalAxis(YVariableMenu->currentText());
+    plot.VerticalAxis(PopupText(YVariableMenu));
     plot.Xmin = Numerics::Minimum(xs);
     plot.Xmax = Numerics::Maximum(xs);
     zeroRange = zeroRange || plot.Xmin == plot.Xmax;
-    plot.HorizontalAxis(XVariableMenu->currentText());
+    plot.HorizontalAxis(PopupText(XVariableMenu));
 
     // The colouring: a numeric variable tints the shading by its local mean level.
     int tint = 0;
@@ -104,7 +105,7 @@ void ScatterWindow::DrawJointCI()
     plot.Xmax = region->Xmax;
     plot.Ymin = region->Ymin;
     plot.Ymax = region->Ymax;
-    plot.VerticalAxis(XVariableMenu->currentText());
+    plot.VerticalAxis(PopupText(XVariableMenu));
     plot.HorizontalAxis(QStringLiteral("Constant"));
     if (region->PointOnly) {
         plot.DrawPoint(region->A, region->B, 0);

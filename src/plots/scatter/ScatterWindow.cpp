@@ -7,6 +7,7 @@
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "plot/ReportCopy.h"
 #include "plots/scatter/LeastSquaresCurves.h"
 #include "windowkit/Popups.h"
 
@@ -323,7 +324,7 @@ Extraction::Pairs ScatterWindow::ExtractPairs(bool transformed, int group, int l
 
 QString ScatterWindow::AxisTitle(const QComboBox* variable, const QComboBox* transform) const
 {
-    return Numerics::TransformLabel(variable->currentText(), transform->currentText());
+    return Numerics::TransformLabel(PopupText(variable), transform->currentText());
 }
 
-void ScatterWindow::SetAlphaText(const QString& text) { AlphaText->setText(text); }
+void ScatterWindow::SetAlphaText(const QString& text) { Graphs::SetStaticText(*AlphaText, text); }

@@ -111,7 +111,7 @@ void ChernoffControlWindow::VariableMenu_Change()
     if (row < 0 || VariableMenu->currentIndex() < 0) return;
     const int variable = PopupPosition(VariableMenu);
     const int feature = row + 1;
-    SetFeatureVariable(feature, VariableMenu->currentText(), variable);
+    SetFeatureVariable(feature, PopupText(VariableMenu), variable);
     // The map counts positions among the plotted variables; the popup offers every
     // continuous variable, so its numeric index is looked up there. One not plotted has no
     // position and leaves the feature at its low value.

@@ -6,6 +6,7 @@
 #include "numerics/Descriptive.h"
 #include "numerics/Ranks.h"
 #include "numerics/StringRoutines.h"
+#include "plot/AxisNames.h"
 #include "plot/Colours.h"
 #include "plot/PictureRenderer.h"
 #include "plot/PlotClass.h"
@@ -39,8 +40,9 @@ struct Box {
 class Surface {
 public:
     virtual ~Surface() = default;
-    // Black text centred on (cx, cy).
-    virtual void Text(const QString& text, double cx, double cy) = 0;
+    // Black text centred on (cx, cy), shortened to its beginning and an ellipsis where it is
+    // wider than `room` in the font it is drawn in, so that it stays inside its cell.
+    virtual void Text(const QString& text, double cx, double cy, double room) = 0;
     virtual void Shade(int grey, const Box& box) = 0;
     // The frame of a cell about to get its points.
     virtual void Frame(const Box& box) = 0;
@@ -57,11 +59,12 @@ public:
         plot_.CurrentObservation = 0; // the matrix notes its points itself
         plot_.Opacity = 100;
     }
-    void Text(const QString& text, double cx, double cy) override
+    void Text(const QString& text, double cx, double cy, double room) override
     {
         plot_.SetColour(Colours::Black);
         plot_.g.SetTextSize(kTextSize);
-        plot_.DrawStringCenter(text, static_cast<int>(cx), static_cast<int>(cy - plot_.g.TextAscent()));
+        plot_.DrawStringCenter(AxisNames::Shortened(text, room, plot_.TextFont()), static_cast<int>(cx),
+                               static_cast<int>(cy - plot_.g.TextAscent()));
     }
     void Shade(int grey, const Box& box) override
     {
@@ -95,8 +98,9 @@ public:
     {
         painter_.setFont(PlotGraphics::ShapeFont(QStringLiteral("System"), kTextSize));
     }
-    void Text(const QString& text, double cx, double cy) override
+    void Text(const QString& whole, double cx, double cy, double room) override
     {
+        const QString text = AxisNames::Shortened(whole, room, painter_.font());
         const QFontMetrics metrics = painter_.fontMetrics();
         const int wrapped = metrics.boundingRect(QRect(0, 0, 1000, 0), Qt::TextWordWrap, text).height();
         painter_.setPen(Qt::black);
@@ -196,7 +200,8 @@ void DrawCells(Surface& surface, PlotClass& plot, const DataModel& data, const S
     const MatrixGeometry cell(options.Canvas, cts);
     const double w = cell.CellWidth, h = cell.CellHeight;
     for (int k = 1; k <= cts; ++k)
-        surface.Text(star.VariableName[At(k)], cell.OffsetX + (k - 0.5) * w, cell.OffsetY + (k - 0.5) * h);
+        surface.Text(star.VariableName[At(k)], cell.OffsetX + (k - 0.5) * w, cell.OffsetY + (k - 0.5) * h,
+                     w - AxisNames::Gap);
 
     Extraction::Pairs pairs;
     for (int i = 1; i <= cts; ++i) {
@@ -217,7 +222,8 @@ void DrawCells(Surface& surface, PlotClass& plot, const DataModel& data, const S
                 if (std::isfinite(r)) {
                     surface.Shade(CorrelationGrey(r), box);
                     if (options.Plotless)
-                        surface.Text(QString::fromStdString(StringRoutines::Format(r, "+0.00;-0.00;0.00")), cx, cy);
+                        surface.Text(QString::fromStdString(StringRoutines::Format(r, "+0.00;-0.00;0.00")), cx, cy,
+                                     w - AxisNames::Gap);
                 }
             }
             if (options.Plotless) continue;

@@ -1,5 +1,7 @@
 #include "plots/star/VariableCheckList.h"
 
+#include "model/CellText.h"
+
 #include <QMimeData>
 
 VariableCheckList::VariableCheckList(QWidget* parent) : QListWidget(parent)
@@ -12,10 +14,15 @@ VariableCheckList::VariableCheckList(QWidget* parent) : QListWidget(parent)
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { emit CellAction(row(item)); });
 }
 
+// Where a row keeps the whole name it shows the beginning of.
+constexpr int kWholeTextRole = Qt::UserRole + 1;
+
 void VariableCheckList::AddRow(const QString& text, int column)
 {
-    auto* item = new QListWidgetItem(text);
+    // A row shows at most the beginning of a long name, as every list does (CellText).
+    auto* item = new QListWidgetItem(CellText::Shown(text));
     item->setData(Qt::UserRole, column);
+    item->setData(kWholeTextRole, text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsDragEnabled);
     item->setCheckState(Qt::Unchecked);
     const QSignalBlocker quiet(this);
@@ -48,6 +55,6 @@ int VariableCheckList::SelectedColumn() const
 QMimeData* VariableCheckList::mimeData(const QList<QListWidgetItem*>& items) const
 {
     auto* data = new QMimeData;
-    if (!items.isEmpty()) data->setText(items.front()->text());
+    if (!items.isEmpty()) data->setText(items.front()->data(kWholeTextRole).toString());
     return data;
 }

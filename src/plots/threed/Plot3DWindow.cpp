@@ -183,7 +183,7 @@ ThreeD::Triples Plot3DWindow::ExtractCases()
 
 QString Plot3DWindow::AxisTitle(const QComboBox* variable, const QComboBox* transform) const
 {
-    return Numerics::TransformLabel(variable->currentText(), transform->currentText());
+    return Numerics::TransformLabel(PopupText(variable), transform->currentText());
 }
 
 void Plot3DWindow::DrawCube()

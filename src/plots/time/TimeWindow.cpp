@@ -200,7 +200,7 @@ void TimeWindow::DrawPlot()
     Plot->Clear();
     const TimeSeries::Series series =
         TimeSeries::Extract(DataSet->Model(), PopupPosition(TimeMenu), PopupPosition(ResponseMenu),
-                            ResponseMenu->currentText(), YTransformMenu->currentText());
+                            PopupText(ResponseMenu), YTransformMenu->currentText());
     LongWork work(this, QStringLiteral("Drawing the time plot of %1...").arg(ResponseMenu->currentText()),
                   series.Count() >= LongWork::LongDrawing);
     if (series.Count() < 1) {

@@ -272,7 +272,7 @@ void PolygonWindow::Extract()
     Want(OrderBox, split);
     Want(WidthBox, split);
     Want(NotchBox, split);
-    Label = Numerics::TransformLabel(VariableMenu->currentText(), transform);
+    Label = Numerics::TransformLabel(PopupText(VariableMenu), transform);
 }
 
 
@@ -360,7 +360,7 @@ void PolygonWindow::DrawDotPlot()
 {
     Univariate::DotPlotChoice choice;
     choice.Dots = DotsSettings();
-    choice.SplitName = GroupMenu->currentText();
+    choice.SplitName = PopupText(GroupMenu);
     choice.NumericSplit = NumericSplit();
     choice.OrderByMean = OrderBox->isChecked();
     choice.Reverse = ReverseOrder;
@@ -376,7 +376,7 @@ void PolygonWindow::DrawBoxPlot()
     choice.Notched = GID > 0 && NotchBox->isChecked();
     choice.VariableWidth = WidthBox->isChecked();
     choice.Reverse = ReverseOrder;
-    choice.SplitName = GroupMenu->currentText();
+    choice.SplitName = PopupText(GroupMenu);
     choice.GroupColours = Univariate::ColoursBySplit(DataSet->Model(), GID);
     choice.NumericSplit = NumericSplit();
     Univariate::DrawBoxPlot(*WindowPlot, DataSet->Model(), X, Rows, G, VID, GID, GCounts, Label, choice);

@@ -2,6 +2,7 @@
 // against R's hist() over the whole variable, bins closed on the right, the colourings.
 #include "QQWindowHarness.h"
 #include "common/DataWindowAccess.h"
+#include "common/DrawnText.h"
 
 #include "plots/qq/BackToBackHistogram.h"
 
@@ -164,5 +165,32 @@ TEST_F(QQHistogramTest, OneValueOrAllZeroStillDrawsItsBars)
     for (const PlotsTest::Box& box : fills) {
         EXPECT_TRUE(std::isfinite(box.X) && std::isfinite(box.Y) && std::isfinite(box.W));
         EXPECT_EQ(BarOf(box, 2, 2).Bin, BarOf(fills[0], 2, 2).Bin);
+    }
+}
+
+// The two groups' names under the back-to-back halves, each longer than its half: written
+// side by side, shortened to their beginnings, neither running into the other nor off the
+// canvas, on the histogram and the density page alike.
+TEST_F(QQHistogramTest, LongGroupNamesUnderTheHalvesNeitherOverlapNorLeaveTheCanvas)
+{
+    const QString first = QStringLiteral("The first group of a rather long name ").repeated(3);
+    const QString second = QStringLiteral("The second group, named at length too ").repeated(3);
+    QString table = QStringLiteral("y\tg\n");
+    for (int i = 1; i <= 8; ++i) table += QStringLiteral("%1\t%2\n").arg(i).arg(i % 2 ? first : second);
+    Open(table);
+    for (const char* page : {"Histogram", "Density"}) {
+        ShowTab(page);
+        const QRectF canvas(0, 0, Picture().Width, Picture().Height);
+        std::vector<QRectF> names;
+        for (const Shape& shape : Picture().Shapes) {
+            const auto* text = std::get_if<TextShape>(&shape);
+            if (!text || text->Text.size() < 4 || !(first.startsWith(text->Text.chopped(1)) || second.startsWith(text->Text.chopped(1))))
+                continue;
+            EXPECT_TRUE(text->Text.endsWith(QChar(0x2026))) << page << ": " << text->Text.toStdString();
+            names.push_back(DrawnText::Ink(*text));
+            EXPECT_TRUE(canvas.contains(names.back())) << page;
+        }
+        ASSERT_EQ(names.size(), 2u) << page;
+        EXPECT_FALSE(names[0].intersects(names[1])) << page;
     }
 }

@@ -1,6 +1,7 @@
 // The Matrix page: cell geometry, correlations of the in-slice pairs against R, shading and
 // values, points scaled per cell, and the two drawing paths leaving the same hit list.
 #include "StarTestData.h"
+#include "common/DrawnText.h"
 
 #include "plot/Colours.h"
 #include "model/Extraction.h"
@@ -259,4 +260,28 @@ TEST(StarMatrixPaths, TheFastBitmapHasTheCanvasPixelRatioAndTheSameHits)
         EXPECT_EQ(m.picture.pixel(left + inside.x(), top + inside.y()), QColor(Qt::black).rgb()) << inside.x() << inside.y();
     for (const QPoint corner : {QPoint(1, 1), QPoint(10, 10), QPoint(1, 10), QPoint(10, 1)})
         EXPECT_EQ(m.picture.pixel(left + corner.x(), top + corner.y()), QColor(Qt::white).rgb()) << corner.x() << corner.y();
+}
+
+// The names on the diagonal stay inside their own cells, a long one shortened to its
+// beginning and an ellipsis (six of the swiss data's names on the designed canvas).
+TEST(StarMatrixNames, EachNameStaysInsideItsCell)
+{
+    const QStringList names = {"Fertility", "Agriculture", "Examination", "Education", "Catholic", "Infant.Mortality"};
+    Matrix m(names.join(u'\t') + QStringLiteral("\n80\t17\t15\t12\t10\t22\n83\t45\t6\t9\t84\t22\n92\t39\t5\t5\t93\t20\n"), names);
+    m.Draw(CorrelationKind::None, false, false);
+    const Multivariate::MatrixGeometry cell(QSize(370, 370), 6);
+    const auto texts = m.Texts();
+    ASSERT_GE(texts.size(), 6u);
+    int shortened = 0;
+    for (int k = 1; k <= 6; ++k) {
+        const TextShape& name = texts[static_cast<std::size_t>(k - 1)];
+        const QRectF ink = DrawnText::Ink(name);
+        const double left = cell.OffsetX + (k - 1) * cell.CellWidth;
+        EXPECT_GE(ink.left(), left) << name.Text.toStdString();
+        EXPECT_LE(ink.right(), left + cell.CellWidth) << name.Text.toStdString();
+        if (name.Text == names[k - 1]) continue;
+        ++shortened;
+        EXPECT_TRUE(name.Text.endsWith(QChar(0x2026)) && names[k - 1].startsWith(name.Text.chopped(1))) << name.Text.toStdString();
+    }
+    EXPECT_GE(shortened, 1);
 }
