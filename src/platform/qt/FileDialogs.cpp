@@ -1,12 +1,18 @@
 #include "platform/qt/FileDialogs.h"
 
 #include <QFileDialog>
+#include <QSettings>
 
 namespace Platform {
 
 namespace {
+
+bool ReadNothing(QIODevice&, QSettings::SettingsMap&) { return true; }
+bool WriteNothing(QIODevice&, const QSettings::SettingsMap&) { return false; }
+
 class QtFileDialogs final : public FileDialogs {
 public:
+    QtFileDialogs() { KeepToolkitSettingsNowhere(); }
     QString SaveFile(QWidget* parent, const QString& suggestedName, const QString& filter) override
     {
         return QFileDialog::getSaveFileName(parent, QString(), suggestedName, filter);
@@ -17,6 +23,22 @@ public:
     }
 };
 } // namespace
+
+void KeepToolkitSettingsNowhere()
+{
+    // Every dialog the toolkit closes stores its folder history and view in the settings of
+    // its default format (QSettings(UserScope, "QtProject")): that format becomes one that
+    // reads nothing and writes nothing, kept under a path where no folder can be made, so
+    // that no file is ever created for it.
+    static const bool kept = [] {
+        const QSettings::Format nowhere = QSettings::registerFormat(QStringLiteral("unkept"), ReadNothing, WriteNothing);
+        QSettings::setPath(nowhere, QSettings::UserScope, QStringLiteral("/dev/null"));
+        QSettings::setPath(nowhere, QSettings::SystemScope, QStringLiteral("/dev/null"));
+        QSettings::setDefaultFormat(nowhere);
+        return true;
+    }();
+    (void)kept;
+}
 
 FileDialogs& FileDialogs::Default()
 {

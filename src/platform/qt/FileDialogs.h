@@ -19,6 +19,11 @@ public:
     static FileDialogs& Default(); // the Qt dialogs
 };
 
+// The program writes no file the user did not save: the toolkit's dialogs keep their
+// settings (last folder, history, view) nowhere. Called before any dialog is made; the Qt
+// dialogs above call it themselves.
+void KeepToolkitSettingsNowhere();
+
 QString SaveFileDialog(QWidget* parent, const QString& suggestedName, const QString& filter);
 QString OpenFileDialog(QWidget* parent, const QString& filter);
 

@@ -1,0 +1,16 @@
+#pragma once
+// A middle click in a text box pastes the X11 selection. With no selection to paste, Qt 6.4's
+// text edits read a null clipboard content and crash (QPlainTextEdit, QTextEdit); this
+// application-wide event filter swallows the middle button's release there when the selection
+// holds nothing, so that nothing is pasted. Made once at the program's start
+// (ProgramStart), after the application.
+#include <QObject>
+
+class SelectionPasteGuard final : public QObject {
+public:
+    // Installs itself on the running application; removed when destroyed.
+    SelectionPasteGuard();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
