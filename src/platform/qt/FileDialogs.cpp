@@ -7,18 +7,16 @@ namespace Platform {
 
 namespace {
 
-bool ReadNothing(QIODevice&, QSettings::SettingsMap&) { return true; }
-bool WriteNothing(QIODevice&, const QSettings::SettingsMap&) { return false; }
-
 class QtFileDialogs final : public FileDialogs {
 public:
-    QtFileDialogs() { KeepToolkitSettingsNowhere(); }
     QString SaveFile(QWidget* parent, const QString& suggestedName, const QString& filter) override
     {
+        KeepToolkitSettingsNowhere();
         return QFileDialog::getSaveFileName(parent, QString(), suggestedName, filter);
     }
     QString OpenFile(QWidget* parent, const QString& filter) override
     {
+        KeepToolkitSettingsNowhere();
         return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
     }
 };
@@ -26,18 +24,13 @@ public:
 
 void KeepToolkitSettingsNowhere()
 {
-    // Every dialog the toolkit closes stores its folder history and view in the settings of
-    // its default format (QSettings(UserScope, "QtProject")): that format becomes one that
-    // reads nothing and writes nothing, kept under a path where no folder can be made, so
-    // that no file is ever created for it.
-    static const bool kept = [] {
-        const QSettings::Format nowhere = QSettings::registerFormat(QStringLiteral("unkept"), ReadNothing, WriteNothing);
-        QSettings::setPath(nowhere, QSettings::UserScope, QStringLiteral("/dev/null"));
-        QSettings::setPath(nowhere, QSettings::SystemScope, QStringLiteral("/dev/null"));
-        QSettings::setDefaultFormat(nowhere);
-        return true;
-    }();
-    (void)kept;
+    // A file dialog stores its folder history and view as it closes, in the user's settings
+    // of the toolkit (QSettings(UserScope, "QtProject"), a file under ~/.config). The user's
+    // settings of either format are kept under a path where no folder can be made, so they
+    // are read as empty and never written.
+    const QString nowhere = QStringLiteral("/dev/null");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, nowhere);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, nowhere);
 }
 
 FileDialogs& FileDialogs::Default()
