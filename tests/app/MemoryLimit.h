@@ -68,13 +68,16 @@ inline std::int64_t MappedBytes()
 
 // Runs work in a child process and gives its exit status: 0 when no expectation failed.
 // The child has none of the parent's threads, among them the painting's: its clock stands
-// still, so that no progress dialog shows and nothing is painted there.
+// still, so that no progress dialog shows and nothing is painted there. A child still
+// running after a minute (stuck on a lock another thread held at the fork, say) is ended by
+// its alarm.
 template <class Work>
 int InChildProcess(Work work)
 {
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
+        ::alarm(60);
         Platform::ManualClock still;
         work();
         std::fflush(nullptr);

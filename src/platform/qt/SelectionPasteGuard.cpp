@@ -29,7 +29,10 @@ bool SelectionPasteGuard::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonRelease) return false;
     if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton) return false;
+    if (!IsTextEdit(watched)) return false;
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection() || clipboard->mimeData(QClipboard::Selection)) return false;
-    return IsTextEdit(watched);
+    if (!clipboard->supportsSelection()) return false;
+    // No program owns the selection: its content is null or holds no format at all.
+    const QMimeData* selection = clipboard->mimeData(QClipboard::Selection);
+    return !selection || selection->formats().isEmpty();
 }
