@@ -179,8 +179,10 @@ bool SaveLines::Next(QByteArray& block)
         block += FileLine(cells_, true).toUtf8();
         ++next_;
     }
-    // Rows until the block holds about BlockBytes (a row longer than that is a block of its own).
-    for (; next_ <= sheet_.RowCount() && block.size() < BlockBytes; ++next_) {
+    // Rows until this call has added about BlockBytes (a row longer than that is a block of its
+    // own), whatever the block held before.
+    const qsizetype start = block.size();
+    for (; next_ <= sheet_.RowCount() && block.size() - start < BlockBytes; ++next_) {
         for (std::size_t k = 0; k < kept_.size(); ++k) cells_[k] = sheet_.Cell(next_ - 1, kept_[k]);
         block += FileLine(cells_, false).toUtf8();
     }

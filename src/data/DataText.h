@@ -24,7 +24,7 @@ namespace DataText {
 class SaveLines {
 public:
     explicit SaveLines(const SheetModel& sheet);
-    // Appends the next lines to block: the headings first, then rows until the block holds
+    // Appends the next lines to block: the headings first, then rows until they come to
     // about BlockBytes; false once every line was given.
     bool Next(QByteArray& block);
     static constexpr qsizetype BlockBytes = qsizetype{1} << 20;

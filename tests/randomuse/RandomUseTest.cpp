@@ -203,6 +203,7 @@ protected:
         const char* text = texts[std::uniform_int_distribution<std::size_t>(0, std::size(texts) - 1)(random_)];
         Trace("edit " + std::to_string(row) + "," + std::to_string(column) + " to '" + text + "'");
         const QModelIndex index = view.model()->index(row, column);
+        if (view.Editing() || !(view.model()->flags(index) & Qt::ItemIsEditable)) return;
         view.setCurrentIndex(index);
         view.edit(index);
         if (auto* editor = qobject_cast<QLineEdit*>(view.indexWidget(index))) {
