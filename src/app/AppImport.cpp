@@ -45,6 +45,8 @@ constexpr double readShare = 0.6;
 // 256 KB of a file do.
 constexpr qsizetype pasteHeadCharacters = qsizetype{1} << 18;
 
+constexpr const char* NoMemoryToPaste = "Could not paste the data. There is not enough memory to hold it.";
+
 } // namespace
 
 bool App::_FileOpen_Action()
@@ -152,8 +154,11 @@ void App::ImportText(const QString& text)
     // a second; an allocation that fails all the same fails this paste alone.
     QPointer<DataWindow> window;
     try {
-        const QByteArray head = QStringView(text).first(std::min<qsizetype>(text.size(), pasteHeadCharacters)).toUtf8();
-        const double bytesPerCharacter = text.isEmpty() ? 1.0 : static_cast<double>(head.size()) / std::min<qsizetype>(text.size(), pasteHeadCharacters);
+        const qsizetype headCharacters = std::min(text.size(), pasteHeadCharacters);
+        const QByteArray head = QStringView(text).first(headCharacters).toUtf8();
+        // Its UTF-8 bytes, as many a character as its first characters take.
+        const double bytesPerCharacter =
+            headCharacters > 0 ? static_cast<double>(head.size()) / static_cast<double>(headCharacters) : 1.0;
         const auto size = static_cast<std::int64_t>(bytesPerCharacter * static_cast<double>(text.size()));
         const std::int64_t need = OpeningCost::Estimate(head, size);
         const std::int64_t available = Platform::AvailableMemory();
@@ -179,7 +184,7 @@ void App::ImportText(const QString& text)
         if (window && window->Model().Observations > 0) window->MarkEdited();
     } catch (const std::bad_alloc&) {
         DropWindow(window);
-        Platform::ShowMessage("Could not paste the data. There is not enough memory to hold it.");
+        Platform::ShowMessage(NoMemoryToPaste);
     }
 }
 
@@ -190,7 +195,14 @@ bool App::_EditPaste_Action()
         Platform::Beep();
         return false;
     }
-    const QString text = data->text();
+    QString text;
+    try {
+        // Another program's text arrives as bytes, decoded here.
+        text = data->text();
+    } catch (const std::bad_alloc&) {
+        Platform::ShowMessage(NoMemoryToPaste);
+        return false;
+    }
     if (Ringtone::IsRingtone(text)) ImportFromRTTTL(text);
     else ImportText(text);
     return false;

@@ -14,7 +14,9 @@ bool IsTextEdit(const QObject* watched)
 {
     const auto* widget = qobject_cast<const QWidget*>(watched);
     if (!widget) return false;
-    const auto isEdit = [](const QWidget* w) { return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w); };
+    const auto isEdit = [](const QWidget* w) {
+        return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+    };
     return isEdit(widget) || (widget->parentWidget() && isEdit(widget->parentWidget()));
 }
 
