@@ -12,14 +12,20 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class LogWindow;
 class MainFrame;
 class Menu;
+class OpeningProgress;
 class QAction;
 class QMdiSubWindow;
 class SessionRequest;
 
 struct DiskStamp;
+namespace TextImport {
+struct Table;
+}
 
 class App final : public QObject, public AppServices, public Platform::LogSink {
     Q_OBJECT
@@ -108,8 +114,13 @@ private:
     DataWindow* FrontDataWindowOrSay();
     // Reads clipboard ringtone text into a new data window.
     void ImportFromRTTTL(const QString& text);
-    // A new data window holding the text as a table, titled and made the front one.
-    void ImportText(const QString& text, const QString& title, const QString& document);
+    // A new data window "Untitled" holding pasted text as a table, made the front one.
+    void ImportText(const QString& text);
+    // Builds the table's sheet and model, the bar going on after the reading's share, and
+    // shows them in a new data window made the front one, held in window; none when the
+    // building was cancelled.
+    void ShowTable(TextImport::Table table, std::unique_ptr<OpeningProgress>& progress, const QString& title,
+                   const QString& document, const DiskStamp& stamp, QPointer<DataWindow>& window);
     // A new, empty data window shown in the frame, titled title, with its file document
     // (none when empty) as stamp found it on disk.
     DataWindow* NewDataWindow(const QString& title, const QString& document, const DiskStamp& stamp);

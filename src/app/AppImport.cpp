@@ -13,9 +13,11 @@
 #include "model/FileFailure.h"
 #include "model/DiskStamp.h"
 #include "model/FileTable.h"
+#include "model/OpeningCost.h"
 #include "model/SheetModel.h"
 #include "model/TextImport.h"
 #include "numerics/StringRoutines.h"
+#include "platform/Memory.h"
 #include "platform/qt/FileDialogs.h"
 
 #include <QClipboard>
@@ -25,6 +27,8 @@
 #include <QMdiSubWindow>
 #include <QMimeData>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <optional>
@@ -36,6 +40,12 @@ namespace {
 // rest to building the sheet and the model (on the release build, files of 70 to 200 MB of
 // five shapes: 42 to 75 %).
 constexpr double readShare = 0.6;
+
+// The characters of pasted text whose bytes judge the memory its data need, as the first
+// 256 KB of a file do.
+constexpr qsizetype pasteHeadCharacters = qsizetype{1} << 18;
+
+constexpr const char* NoMemoryToPaste = "Could not paste the data. There is not enough memory to hold it.";
 
 } // namespace
 
@@ -70,7 +80,7 @@ void App::ImportFromFolderItem(const QByteArray& name)
         // decodes the bytes itself (UTF-16 by its mark, UTF-8 sequence by sequence with
         // only invalid bytes read as Latin-1), so no letter is lost and a Save writes back
         // what was read. The bytes are let go once read, before the model is built.
-        auto progress = std::make_unique<OpeningProgress>(&frame_, file.fileName());
+        auto progress = std::make_unique<OpeningProgress>(&frame_, QStringLiteral("Opening %1\u2026").arg(file.fileName()));
         FileTable::Reading reading =
             FileTable::Read(name, [&progress](double done) { return progress->Step(readShare * done); });
         if (reading.Stopped) return;
@@ -79,19 +89,11 @@ void App::ImportFromFolderItem(const QByteArray& name)
             Platform::ShowMessage(FileFailure("read", file.fileName(), reading.Failure));
             return;
         }
-        // The sheet and the model are built before the window is made, so that a cancel
-        // leaves nothing, and nothing the events reach meanwhile is half built.
-        std::optional<BuiltTable> built = BuiltTable::Build(std::move(reading.Table), [&progress](double done) {
-            return progress->Step(readShare + (1.0 - readShare) * done);
-        });
-        if (!built) return;
-        progress.reset();
         // A name that does not survive decoding cannot be saved to by its text: the window
         // then has no file, and Save asks where.
         const bool named = QFile::encodeName(QFile::decodeName(name)) == name;
-        window = NewDataWindow(file.fileName(), named ? file.absoluteFilePath() : QString(), reading.Stamp);
-        window->TakeTable(std::move(*built));
-        ChangeFrontDataWindow(window);
+        ShowTable(std::move(reading.Table), progress, file.fileName(), named ? file.absoluteFilePath() : QString(),
+                  reading.Stamp, window);
     } catch (const std::bad_alloc&) {
         // What was read so far is let go first, the half-made window with it; every other
         // window stays as it was.
@@ -130,18 +132,60 @@ DataWindow* App::NewDataWindow(const QString& title, const QString& document, co
     return window;
 }
 
-void App::ImportText(const QString& text, const QString& title, const QString& document)
+void App::ShowTable(TextImport::Table table, std::unique_ptr<OpeningProgress>& progress, const QString& title,
+                    const QString& document, const DiskStamp& stamp, QPointer<DataWindow>& window)
 {
-    TextImport::Table table = TextImport::Read(text);
-    if (!table.Refusal.isEmpty()) {
-        Platform::ShowMessage("Could not paste the data. " + table.Refusal.toStdString() + ".");
-        return;
-    }
-    DataWindow* window = NewDataWindow(title, document, DiskStamp::Of(document));
-    window->ImportTable(std::move(table));
-    // Pasted data exist nowhere on disk: closing asks before they are lost.
-    if (window->Model().Observations > 0) window->MarkEdited();
+    // The sheet and the model are built before the window is made, so that a cancel leaves
+    // nothing, and nothing the events reach meanwhile is half built.
+    std::optional<BuiltTable> built = BuiltTable::Build(std::move(table), [&progress](double done) {
+        return progress->Step(readShare + (1.0 - readShare) * done);
+    });
+    if (!built) return;
+    progress.reset();
+    window = NewDataWindow(title, document, stamp);
+    window->TakeTable(std::move(*built));
     ChangeFrontDataWindow(window);
+}
+
+void App::ImportText(const QString& text)
+{
+    // Pasted text is read as a file of its UTF-8 bytes is: refused first when its data
+    // would need more memory than the machine has, then read with its progress shown after
+    // a second; an allocation that fails all the same fails this paste alone.
+    QPointer<DataWindow> window;
+    try {
+        const qsizetype headCharacters = std::min(text.size(), pasteHeadCharacters);
+        const QByteArray head = QStringView(text).first(headCharacters).toUtf8();
+        // Its UTF-8 bytes, as many a character as its first characters take.
+        const double bytesPerCharacter =
+            headCharacters > 0 ? static_cast<double>(head.size()) / static_cast<double>(headCharacters) : 1.0;
+        const auto size = static_cast<std::int64_t>(bytesPerCharacter * static_cast<double>(text.size()));
+        const std::int64_t need = OpeningCost::Estimate(head, size);
+        const std::int64_t available = Platform::AvailableMemory();
+        if (available >= 0 && need > available) {
+            Platform::ShowMessage("Could not paste the data. " + OpeningCost::Refusal(need, available).toStdString() + ".");
+            return;
+        }
+        auto progress = std::make_unique<OpeningProgress>(&frame_, QStringLiteral("Pasting the data\u2026"));
+        TextImport::Table table;
+        {
+            // The bytes are let go once read, before the model is built.
+            const QByteArray bytes = text.toUtf8();
+            table = TextImport::ReadBytes(bytes, [&progress](double done) { return progress->Step(readShare * done); });
+        }
+        if (table.Stopped) return;
+        if (!table.Refusal.isEmpty()) {
+            progress.reset();
+            Platform::ShowMessage("Could not paste the data. " + table.Refusal.toStdString() + ".");
+            return;
+        }
+        ShowTable(std::move(table), progress, QStringLiteral("Untitled"), QString(), DiskStamp(), window);
+        // Pasted data exist nowhere on disk: closing asks before they are lost.
+        if (window && window->Model().Observations > 0) window->MarkEdited();
+    } catch (const std::bad_alloc&) {
+        DropWindow(window);
+        Platform::ShowMessage(NoMemoryToPaste);
+    }
 }
 
 bool App::_EditPaste_Action()
@@ -151,9 +195,16 @@ bool App::_EditPaste_Action()
         Platform::Beep();
         return false;
     }
-    const QString text = data->text();
+    QString text;
+    try {
+        // Another program's text arrives as bytes, decoded here.
+        text = data->text();
+    } catch (const std::bad_alloc&) {
+        Platform::ShowMessage(NoMemoryToPaste);
+        return false;
+    }
     if (Ringtone::IsRingtone(text)) ImportFromRTTTL(text);
-    else ImportText(text, QStringLiteral("Untitled"), QString());
+    else ImportText(text);
     return false;
 }
 

@@ -14,8 +14,8 @@ constexpr int steps = 1000;
 
 } // namespace
 
-OpeningProgress::OpeningProgress(QWidget* parent, const QString& fileName)
-    : parent_(parent), fileName_(fileName), start_(Platform::Microseconds())
+OpeningProgress::OpeningProgress(QWidget* parent, const QString& label)
+    : parent_(parent), label_(label), start_(Platform::Microseconds())
 {
 }
 
@@ -26,7 +26,7 @@ bool OpeningProgress::Step(double done)
     if (cancelled_) return false;
     if (!dialog_) {
         if (Platform::Microseconds() - start_ < ShowAfterMicroseconds) return true;
-        dialog_ = new QProgressDialog(QStringLiteral("Opening %1\u2026").arg(fileName_), QStringLiteral("Cancel"), 0,
+        dialog_ = new QProgressDialog(label_, QStringLiteral("Cancel"), 0,
                                       steps, parent_);
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->setMinimumDuration(0);

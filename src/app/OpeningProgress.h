@@ -1,7 +1,7 @@
 #pragma once
-// The progress of opening a file, for an opening that takes more than about a second:
-// nothing shows at first; once a second has passed, a modal dialog names the file and
-// shows a bar and Cancel, and from then on the events are processed at every step, so
+// The progress of opening a file or pasted data, for an opening that takes more than about a
+// second: nothing shows at first; once a second has passed, a modal dialog shows its label
+// ("Opening data.txt…"), a bar and Cancel, and from then on the events are processed at every step, so
 // that the frame redraws and Cancel can be pressed. The work itself stays on the GUI
 // thread; the dialog only keeps the other windows from taking input meanwhile.
 #include <QPointer>
@@ -12,7 +12,7 @@ class QWidget;
 
 class OpeningProgress {
 public:
-    OpeningProgress(QWidget* parent, const QString& fileName);
+    OpeningProgress(QWidget* parent, const QString& label);
     ~OpeningProgress();
     OpeningProgress(const OpeningProgress&) = delete;
     OpeningProgress& operator=(const OpeningProgress&) = delete;
@@ -25,7 +25,7 @@ public:
 
 private:
     QWidget* parent_;
-    QString fileName_;
+    QString label_;
     double start_;
     QPointer<QProgressDialog> dialog_;
     bool cancelled_ = false;

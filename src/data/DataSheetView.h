@@ -30,6 +30,8 @@ public:
     // sheet refused the typed text: the editor then stays open with its text, and whatever
     // command asked must not go on (it would read or write the cell's old value).
     bool FinishEdit();
+    // A cell editor is open: its text, once committed, is an edit that Save would write.
+    bool Editing() const { return state() == EditingState; }
 
 signals:
     // A heading was clicked (its direction already flipped).

@@ -8,6 +8,9 @@
 #include "numerics/StringRoutines.h"
 #include "plot/ReportCopy.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace DataText {
 
 namespace {
@@ -66,7 +69,29 @@ QString TwoDecimals(const QString& cell)
     return QString::fromStdString(StringRoutines::Format(x, "-0.00"));
 }
 
-QString NestedList(const SheetModel& sheet)
+// Stops a clipboard text that would grow past its limit: after each row the whole text's
+// length is projected from the rows written so far, so a table too large is given up early,
+// long before its text has taken the memory.
+class Budget {
+public:
+    Budget(std::int64_t most, int rows) : most_(most), rows_(std::max(rows, 1)) {}
+    // After the row of index r: false once the text projects past the limit.
+    bool Fits(int r, const QString& text)
+    {
+        const double projected = static_cast<double>(text.size()) * rows_ / std::max(r + 1, 1);
+        if (projected <= static_cast<double>(most_)) return true;
+        refused_ = static_cast<std::int64_t>(std::min(projected, 9e18));
+        return false;
+    }
+    std::int64_t Refused() const { return refused_; }
+
+private:
+    std::int64_t most_;
+    int rows_;
+    std::int64_t refused_ = 0;
+};
+
+QString NestedList(const SheetModel& sheet, Budget& budget)
 {
     QString text = QStringLiteral("{");
     const int rows = sheet.RowCount();
@@ -77,11 +102,12 @@ QString NestedList(const SheetModel& sheet)
             text += sheet.Cell(r, c);
         }
         text += r + 1 < rows ? QStringLiteral("}, ") + EOL : QStringLiteral("}}");
+        if (!budget.Fits(r, text)) return QString();
     }
     return text;
 }
 
-QString GroupedLatex(const SheetModel& sheet)
+QString GroupedLatex(const SheetModel& sheet, Budget& budget)
 {
     const QString rule = QStringLiteral("\\\\ \\hline");
     QString text;
@@ -99,11 +125,12 @@ QString GroupedLatex(const SheetModel& sheet)
             text += QStringLiteral(" \\\\") + EOL;
             n = 0;
         }
+        if (!budget.Fits(r, text)) return QString();
     }
     return text + rule + EOL;
 }
 
-QString LatexTen(const SheetModel& sheet)
+QString LatexTen(const SheetModel& sheet, Budget& budget)
 {
     QString text;
     int n = 0;
@@ -113,49 +140,81 @@ QString LatexTen(const SheetModel& sheet)
             text += QStringLiteral(" \\\\") + EOL;
             n = 0;
         }
+        if (!budget.Fits(r, text)) return QString();
     }
     return text + QStringLiteral("\\\\ \\hline") + EOL;
 }
 
 // The table form is the report tables' own, so the LaTeX rows escape as theirs do.
-QString Table(const SheetModel& sheet, const std::vector<bool>& sliced, bool latex)
+QString Table(const SheetModel& sheet, const std::vector<bool>& sliced, bool latex, Budget& budget)
 {
-    QStringList headings;
-    for (int c = 0; c < sheet.ColumnCount(); ++c) headings << sheet.Heading(c);
-    std::vector<QStringList> rows;
+    QStringList cells;
+    for (int c = 0; c < sheet.ColumnCount(); ++c) cells << sheet.Heading(c);
+    QString text;
+    Graphs::AppendTableRow(text, cells, latex);
     for (int r = 0; r < sheet.RowCount(); ++r) {
         const std::size_t j = static_cast<std::size_t>(r) + 1;
         if (j >= sliced.size() || !sliced[j]) continue;
-        QStringList cells;
-        for (int c = 0; c < sheet.ColumnCount(); ++c) cells << sheet.Cell(r, c);
-        rows.push_back(std::move(cells));
-    }
-    return Graphs::TableText(headings, rows, latex);
-}
-
-} // namespace
-
-QString SaveText(const SheetModel& sheet)
-{
-    std::vector<int> kept;
-    for (int c = 0; c < sheet.ColumnCount(); ++c)
-        if (!sheet.LeftOutOfFile(c)) kept.push_back(c);
-    std::vector<QString> cells(kept.size());
-    for (std::size_t k = 0; k < kept.size(); ++k) cells[k] = sheet.Heading(kept[k]);
-    QString text = FileLine(cells, true);
-    for (int r = 0; r < sheet.RowCount(); ++r) {
-        for (std::size_t k = 0; k < kept.size(); ++k) cells[k] = sheet.Cell(r, kept[k]);
-        text += FileLine(cells, false);
+        for (int c = 0; c < sheet.ColumnCount(); ++c) cells[c] = sheet.Cell(r, c);
+        Graphs::AppendTableRow(text, cells, latex);
+        if (!budget.Fits(r, text)) return QString();
     }
     return text;
 }
 
+} // namespace
+
+SaveLines::SaveLines(const SheetModel& sheet) : sheet_(sheet)
+{
+    for (int c = 0; c < sheet.ColumnCount(); ++c)
+        if (!sheet.LeftOutOfFile(c)) kept_.push_back(c);
+    cells_.resize(kept_.size());
+}
+
+bool SaveLines::Next(QByteArray& block)
+{
+    if (next_ > sheet_.RowCount()) return false;
+    if (next_ == 0) {
+        for (std::size_t k = 0; k < kept_.size(); ++k) cells_[k] = sheet_.Heading(kept_[k]);
+        block += FileLine(cells_, true).toUtf8();
+        ++next_;
+    }
+    // Rows until this call has added about BlockBytes (a row longer than that is a block of its
+    // own), whatever the block held before.
+    const qsizetype start = block.size();
+    for (; next_ <= sheet_.RowCount() && block.size() - start < BlockBytes; ++next_) {
+        for (std::size_t k = 0; k < kept_.size(); ++k) cells_[k] = sheet_.Cell(next_ - 1, kept_[k]);
+        block += FileLine(cells_, false).toUtf8();
+    }
+    return true;
+}
+
+QString SaveText(const SheetModel& sheet)
+{
+    SaveLines lines(sheet);
+    QByteArray bytes;
+    // Each pass adds a block of at least one line; the lines end.
+    while (lines.Next(bytes)) {
+    }
+    return QString::fromUtf8(bytes);
+}
+
+CopiedText CopyText(const SheetModel& sheet, const std::vector<bool>& sliced, bool shift, bool option,
+                    std::int64_t mostCharacters)
+{
+    Budget budget(mostCharacters, sheet.RowCount());
+    CopiedText copied;
+    if (shift) copied.Text = NestedList(sheet, budget);
+    else if (option && sheet.ColumnCount() == 2) copied.Text = GroupedLatex(sheet, budget);
+    else if (option && sheet.ColumnCount() == 1) copied.Text = LatexTen(sheet, budget);
+    else copied.Text = Table(sheet, sliced, option, budget);
+    copied.RefusedLength = budget.Refused();
+    return copied;
+}
+
 QString CopyText(const SheetModel& sheet, const std::vector<bool>& sliced, bool shift, bool option)
 {
-    if (shift) return NestedList(sheet);
-    if (option && sheet.ColumnCount() == 2) return GroupedLatex(sheet);
-    if (option && sheet.ColumnCount() == 1) return LatexTen(sheet);
-    return Table(sheet, sliced, option);
+    return CopyText(sheet, sliced, shift, option, std::numeric_limits<std::int64_t>::max()).Text;
 }
 
 } // namespace DataText

@@ -2,8 +2,10 @@
 // The texts a data window writes from its sheet's cells: the comma-separated file and the
 // four clipboard forms (tab-separated table or LaTeX table rows, grouped LaTeX rows of two
 // columns, LaTeX rows of ten values of one column, nested brace list).
+#include <QByteArray>
 #include <QString>
 
+#include <cstdint>
 #include <vector>
 
 class SheetModel;
@@ -17,10 +19,37 @@ namespace DataText {
 // one column a field holding any space is quoted too. A row the reader would take for a
 // blank line, and a first heading beginning with "{" or a byte-order mark, quote their
 // first cell, so every row and heading reads back.
+//
+// The file is given a block of lines at a time, as UTF-8, so that a save never holds it whole:
+class SaveLines {
+public:
+    explicit SaveLines(const SheetModel& sheet);
+    // Appends the next lines to block: the headings first, then rows until they come to
+    // about BlockBytes; false once every line was given.
+    bool Next(QByteArray& block);
+    static constexpr qsizetype BlockBytes = qsizetype{1} << 20;
+
+private:
+    const SheetModel& sheet_;
+    std::vector<int> kept_;      // the columns written, in order
+    std::vector<QString> cells_; // one line's fields
+    int next_ = 0;               // the next row to write, from 1; 0 before the headings
+};
+// The whole file as text.
 QString SaveText(const SheetModel& sheet);
 
 // The clipboard form chosen by the modifier keys: Shift gives the nested list; Option the
 // LaTeX forms (cells escaped as in report tables); otherwise the tab-separated table of the rows whose sliced(row + 1) holds.
 QString CopyText(const SheetModel& sheet, const std::vector<bool>& sliced, bool shift, bool option);
+
+// The same text, given up as soon as it would grow past mostCharacters (judged after each row
+// from the rows written so far): then Text is empty and RefusedLength the whole text's length
+// as projected.
+struct CopiedText {
+    QString Text;
+    std::int64_t RefusedLength = 0;
+};
+CopiedText CopyText(const SheetModel& sheet, const std::vector<bool>& sliced, bool shift, bool option,
+                    std::int64_t mostCharacters);
 
 } // namespace DataText

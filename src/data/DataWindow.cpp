@@ -266,7 +266,8 @@ void DataWindow::EnableMenuItems(Enabler& enable)
 {
     enable.Enable(Command::EditCopy, sheet_->RowCount() > 0);
     enable.Enable(Command::FileClose, true);
-    enable.Enable(Command::FileSave, dataHasChanged_);
+    // Save commits the cell being typed first, so it is offered while one is.
+    enable.Enable(Command::FileSave, dataHasChanged_ || dataBox_->Editing());
     enable.Enable(Command::FileSaveAs, true);
 }
 

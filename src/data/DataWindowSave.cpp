@@ -2,9 +2,11 @@
 #include "data/DataText.h"
 #include "data/DataWindow.h"
 #include "model/FileFailure.h"
+#include "model/OpeningCost.h"
 #include "model/SheetModel.h"
 #include "data/WindowTitle.h"
 
+#include "platform/Memory.h"
 #include "platform/Platform.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/FileWriter.h"
@@ -13,6 +15,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+
+#include <cstdint>
+#include <limits>
+#include <new>
 
 void DataWindow::SetDocument(const QString& file) { SetDocument(file, DiskStamp::Of(file)); }
 
@@ -66,7 +72,15 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
     if (!MayWriteOver(target)) return;
     // A failed save leaves the old file whole and the window as it was (its edits kept,
     // still marked); the window takes the new name only once written.
-    const QString reason = Platform::ReplaceFile(target, DataText::SaveText(*sheet_).toUtf8());
+    // The file is written a block of lines at a time as they are formatted; an allocation
+    // that fails all the same fails this save alone.
+    QString reason;
+    try {
+        DataText::SaveLines lines(*sheet_);
+        reason = Platform::ReplaceFile(target, [&lines](QByteArray& block) { return lines.Next(block); });
+    } catch (const std::bad_alloc&) {
+        reason = QStringLiteral("There is not enough memory to save it");
+    }
     if (!reason.isEmpty()) {
         Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(), reason));
         return;
@@ -84,7 +98,27 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
 
 bool DataWindow::_EditCopy_Action()
 {
+    // The clipboard takes the text whole. It holds two bytes a character, as much again
+    // while it grows, and one more when the clipboard hands it to another program as UTF-8:
+    // a text that would not fit in the memory available is given up early, with the sizes.
+    constexpr std::int64_t bytesPerCharacter = 5;
+    const std::int64_t available = Platform::AvailableMemory();
+    const std::int64_t most =
+        available < 0 ? std::numeric_limits<std::int64_t>::max() : available / bytesPerCharacter;
     const Platform::ModifierKeys keys = Platform::Modifiers();
-    QGuiApplication::clipboard()->setText(DataText::CopyText(*sheet_, model_.Sliced, keys.Shift, keys.Option));
+    try {
+        DataText::CopiedText copied = DataText::CopyText(*sheet_, model_.Sliced, keys.Shift, keys.Option, most);
+        if (copied.RefusedLength > 0) {
+            const std::int64_t need =
+                copied.RefusedLength > std::numeric_limits<std::int64_t>::max() / bytesPerCharacter
+                    ? std::numeric_limits<std::int64_t>::max()
+                    : copied.RefusedLength * bytesPerCharacter;
+            Platform::ShowMessage("Could not copy the data. " + OpeningCost::Refusal(need, available).toStdString() + ".");
+            return false;
+        }
+        QGuiApplication::clipboard()->setText(copied.Text);
+    } catch (const std::bad_alloc&) {
+        Platform::ShowMessage("Could not copy the data. There is not enough memory to copy it.");
+    }
     return false;
 }

@@ -233,7 +233,10 @@ Qt::ItemFlags SheetModel::flags(const QModelIndex& index) const
 bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole || !Editable(index.column())) return false;
-    SetCell(index.row(), index.column(), value.toString());
+    // An editor closed on the text it opened with changes nothing, and reports no edit.
+    const QString text = value.toString();
+    if (text == Cell(index.row(), index.column())) return true;
+    SetCell(index.row(), index.column(), text);
     emit CellAction(index.row(), index.column());
     return true;
 }

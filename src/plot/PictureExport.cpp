@@ -1,6 +1,7 @@
 #include "plot/PictureExport.h"
 
 #include "plot/PictureRenderer.h"
+#include "platform/qt/FileDialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -20,6 +21,7 @@ public:
         static const QStringList filters{QStringLiteral("PNG picture (*.png)"), QStringLiteral("JPEG picture (*.jpg)"),
                                          QStringLiteral("SVG picture (*.svg)"), QStringLiteral("PDF document (*.pdf)")};
         QString chosenFilter = filters.first();
+        Platform::KeepToolkitSettingsNowhere();
         QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save Picture"),
                                                     QStringLiteral("Untitled.png"), filters.join(QStringLiteral(";;")),
                                                     &chosenFilter);

@@ -34,20 +34,21 @@ QString LatexEscaped(const QString& cell)
     return escaped;
 }
 
-QString TableText(const QStringList& headings, const std::vector<QStringList>& rows, bool latex)
+void AppendTableRow(QString& text, const QStringList& cells, bool latex)
 {
     const QString separator = latex ? QStringLiteral(" & ") : QStringLiteral("\t");
     const QString rowEnd = latex ? QStringLiteral(" \\\\\n") : QStringLiteral("\n");
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        text += latex ? LatexEscaped(cells[i]) : cells[i];
+        text += i + 1 < cells.size() ? separator : rowEnd;
+    }
+}
+
+QString TableText(const QStringList& headings, const std::vector<QStringList>& rows, bool latex)
+{
     QString text;
-    auto writeRow = [&](const QStringList& cells) {
-        if (cells.isEmpty()) return;
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            text += latex ? LatexEscaped(cells[i]) : cells[i];
-            text += i + 1 < cells.size() ? separator : rowEnd;
-        }
-    };
-    writeRow(headings);
-    for (const QStringList& row : rows) writeRow(row);
+    AppendTableRow(text, headings, latex);
+    for (const QStringList& row : rows) AppendTableRow(text, row, latex);
     return text;
 }
 

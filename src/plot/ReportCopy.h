@@ -17,6 +17,9 @@ namespace Graphs {
 
 // The rows (and the heading row first, when there are headings) as table text.
 QString TableText(const QStringList& headings, const std::vector<QStringList>& rows, bool latex);
+// One row of that text appended to text (nothing for a row of no cells), for a table written a
+// row at a time.
+void AppendTableRow(QString& text, const QStringList& cells, bool latex);
 // The text written into a LaTeX row for a cell: & % $ # _ { } ~ ^ and the backslash escaped.
 QString LatexEscaped(const QString& cell);
 

@@ -3,6 +3,7 @@
 // then leaves nothing of the file behind while every other window keeps its data; and an
 // opening that takes more than about a second shows its progress and can be cancelled.
 #include "AppHarness.h"
+#include "MemoryLimit.h"
 
 #include "app/OpeningProgress.h"
 #include "model/SheetModel.h"
@@ -12,49 +13,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
-#include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <new>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
-
-// Rows of two number columns, "i,i.5": the file shape of the report that crashed.
-// Written digit by digit into one buffer: the millions of rows of the address-space test
-// took seconds through a QByteArray for each number.
-QByteArray TwoNumberColumns(int rows)
-{
-    QByteArray bytes = "A,B\n";
-    bytes.reserve(4 + static_cast<qsizetype>(rows) * 24);
-    char line[32];
-    for (int i = 1; i <= rows; ++i) {
-        char* end = std::to_chars(line, line + 11, i).ptr;
-        *end++ = ',';
-        end = std::to_chars(end, end + 11, i).ptr;
-        std::memcpy(end, ".5\n", 3);
-        bytes.append(line, end + 3 - line);
-    }
-    return bytes;
-}
-
-// A clock whose reading fails for want of memory once it has been read Readings times:
-// an allocation failing at that point of the opening.
-class FailingClock final : public Platform::Clock {
-public:
-    explicit FailingClock(int readings) : readings_(readings), install_(this) {}
-    double Microseconds() override
-    {
-        if (--readings_ < 0) throw std::bad_alloc();
-        return 0;
-    }
-
-private:
-    int readings_;
-    Platform::ScopedInstall<Platform::Clock> install_;
-};
 
 // A clock standing still that counts its readings.
 class CountingClock final : public Platform::Clock {
@@ -71,48 +30,9 @@ private:
     Platform::ScopedInstall<Platform::Clock> install_;
 };
 
-// The bytes this process maps, from the system's own count.
-std::int64_t MappedBytes()
-{
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) return -1;
-    char line[256];
-    long long kilobytes = -1;
-    for (int n = 0; n < 200 && std::fgets(line, sizeof line, status); ++n)
-        if (std::sscanf(line, "VmSize: %lld kB", &kilobytes) == 1) break;
-    std::fclose(status);
-    return kilobytes * 1024;
-}
-
-// Runs work in a child process and gives its exit status: 0 when no expectation failed.
-// The child has none of the parent's threads, among them the painting's: its clock stands
-// still, so that no progress dialog shows and nothing is painted there.
-template <class Work>
-int InChildProcess(Work work)
-{
-    std::fflush(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        Platform::ManualClock still;
-        work();
-        std::fflush(nullptr);
-        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = -1;
-    ::waitpid(child, &status, 0);
-    return status;
-}
-
-// Limits this process's address space to what it maps now and budget bytes more.
-void LimitAddressSpace(std::int64_t budget)
-{
-    rlimit limit{};
-    ASSERT_EQ(::getrlimit(RLIMIT_AS, &limit), 0);
-    limit.rlim_cur = static_cast<rlim_t>(MappedBytes() + budget);
-    ASSERT_EQ(::setrlimit(RLIMIT_AS, &limit), 0);
-}
-
 } // namespace
+
+using namespace MemoryLimit;
 
 class LargeFile : public AppHarness {
 protected:

@@ -393,3 +393,37 @@ TEST_F(UnsavedEdits, AFileChangedWhileItIsOpenedIsNotOverwrittenUnasked)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// After a save, File > Save is offered as soon as a cell is being typed (Save commits it
+// first), and an editor opened with F2 and closed with Return on its own text marks nothing.
+TEST_F(UnsavedEdits, SaveFollowsTheCellBeingTypedAndAnUnchangedCellMarksNothing)
+{
+    DataWindow* data = OpenHeights();
+    ASSERT_NE(data, nullptr);
+    DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("155"));
+    app.Dispatch(QStringLiteral("FileSave"));
+    ASSERT_FALSE(data->HasUnsavedEdits());
+    EXPECT_FALSE(Enabled("FileSave"));
+
+    DataSheetView& view = *data->DataBox();
+    view.setCurrentIndex(view.model()->index(1, 0));
+    QTest::keyClick(&view, Qt::Key_F2);
+    ASSERT_TRUE(Editing(*data));
+    EXPECT_TRUE(Enabled("FileSave")) << "editor open";
+    // The delegate commits and closes its editor on a queued call.
+    QTest::keyClick(view.indexWidget(view.currentIndex()), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Editing(*data));
+    EXPECT_FALSE(data->HasUnsavedEdits()) << "closed unchanged";
+    EXPECT_FALSE(FrameOf(data)->isWindowModified());
+    EXPECT_FALSE(Enabled("FileSave"));
+
+    QLineEdit* editor = Type(*data, 1, 0, QStringLiteral("162"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(Enabled("FileSave")) << "typing";
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(data->HasUnsavedEdits()) << "changed";
+    app.Dispatch(QStringLiteral("FileSave"));
+    EXPECT_EQ(TestFiles::Bytes(path), QByteArray("H\n155\n162\n"));
+}

@@ -11,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -78,7 +80,8 @@ void SetMode(const QString& path, mode_t mode) { ASSERT_EQ(::chmod(QFile::encode
 
 // A file the user may not write is refused with the system's reason, not the toolkit's
 // sentence with the whole path; a writable file in a folder the user may not write to is
-// written in place; a new file there is refused.
+// refused too, with the folder's reason and the way out, rather than written over in place;
+// a new file there is refused.
 TEST(FileWriter, PermissionsOfTheFileAndItsFolder)
 {
     QTemporaryDir open, closed;
@@ -90,28 +93,64 @@ TEST(FileWriter, PermissionsOfTheFileAndItsFolder)
     SetMode(writable, 0666);
     SetMode(open.path(), 0777);
     SetMode(closed.path(), 0555);
-    QString refused, inPlace, created, shorter;
-    QByteArray longer;
+    QString refused, inClosedFolder, created;
     {
         AsPlainUser user;
         refused = Platform::ReplaceFile(readOnly, "H\n155\n");
-        inPlace = Platform::ReplaceFile(writable, "W\n61\n62\n");
-        longer = TestFiles::Bytes(writable);
-        // In place, a shorter text leaves nothing of the longer one behind it.
-        shorter = Platform::ReplaceFile(writable, "W\n");
+        inClosedFolder = Platform::ReplaceFile(writable, "W\n61\n62\n");
         created = Platform::ReplaceFile(closed.filePath(QStringLiteral("new.txt")), "N\n");
     }
     SetMode(open.path(), 0700);
     SetMode(closed.path(), 0700);
     EXPECT_EQ(refused, QStringLiteral("Permission denied"));
     EXPECT_EQ(TestFiles::Bytes(readOnly), QByteArray("H\n150\n"));
-    EXPECT_EQ(inPlace, QString());
-    EXPECT_EQ(longer, QByteArray("W\n61\n62\n"));
-    EXPECT_EQ(shorter, QString());
-    EXPECT_EQ(TestFiles::Bytes(writable), QByteArray("W\n"));
+    EXPECT_EQ(inClosedFolder, QStringLiteral("Its folder takes no new file (Permission denied), and a save writes the new "
+                                             "file whole before it replaces the old one. Choose Save As to save it in "
+                                             "another folder"));
+    EXPECT_EQ(TestFiles::Bytes(writable), QByteArray("W\n60\n"));
     EXPECT_EQ(created, QStringLiteral("Permission denied"));
     EXPECT_EQ(QDir(open.path()).entryList(QDir::Files), QStringList{QStringLiteral("heights.txt")});
     EXPECT_EQ(QDir(closed.path()).entryList(QDir::Files), QStringList{QStringLiteral("weights.txt")});
+}
+
+// A save killed part way, after its first block and before the rest, leaves the old file
+// whole, whether its folder takes a new file or not: never the new beginning over the old
+// rest. The save runs in a child process, as a user whom permissions stop, and the child is
+// killed from inside the producer of its blocks.
+TEST(FileWriter, AKillPartWayLeavesTheOldFile)
+{
+    QByteArray old = "W\n";
+    for (int i = 0; i < 200; ++i) old += "60\n";
+    const struct {
+        const char* folder;
+        mode_t mode;
+    } cases[] = {{"a folder that takes new files", 0777}, {"a folder that takes none", 0555}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("weights.txt"));
+        ASSERT_EQ(Platform::ReplaceFile(path, old), QString());
+        SetMode(path, 0666);
+        SetMode(folder.path(), c.mode);
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            AsPlainUser user;
+            int blocks = 0;
+            Platform::ReplaceFile(path, [&blocks](QByteArray& block) {
+                if (++blocks > 1) ::raise(SIGKILL);
+                block = "W\n61\n";
+                return true;
+            });
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        SetMode(folder.path(), 0700);
+        const bool refused = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        EXPECT_TRUE(refused || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << "child status " << status;
+        EXPECT_EQ(TestFiles::Bytes(path), old);
+    }
 }
 
 TEST(FileWriter, TheReasonOfAnErrorNumber)

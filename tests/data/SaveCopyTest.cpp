@@ -8,6 +8,7 @@
 #include "numerics/Arrays.h"
 #include "platform/TestDoubles.h"
 #include "platform/qt/FileDialogs.h"
+#include "platform/qt/FileWriter.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -103,6 +104,46 @@ TEST(Save, FileNamesKeepTheirBrackets)
     data->SaveFile(data->windowTitle(), true);
     // Save As starts in the folder of the window's file, and proposes the file itself.
     EXPECT_EQ(dialogs.Suggested.back(), dir.filePath("a[*]b.txt"));
+}
+
+// A save hands the writer the file a block of lines at a time, never the whole file as one
+// piece: a large sheet is saved in blocks of about SaveLines::BlockBytes, which together are
+// the file.
+TEST(Save, WritesTheFileABlockAtATime)
+{
+    class RecordingFileWriter final : public Platform::FileWriter {
+    public:
+        RecordingFileWriter() : install_(this) {}
+        QString Replace(const QString&, const Platform::FileBlocks& blocks) override
+        {
+            QByteArray block;
+            for (int n = 0; n < 1000 && blocks(block); ++n) {
+                Blocks.push_back(block);
+                block.clear();
+            }
+            return QString();
+        }
+        std::vector<QByteArray> Blocks;
+
+    private:
+        Platform::ScopedInstall<Platform::FileWriter> install_;
+    };
+    QString text = u"A,B\n"_s;
+    for (int i = 1; i <= 150000; ++i) text += QString::number(i) + u',' + QString::number(i) + u".5\n"_s;
+    auto data = Load(text);
+    QTemporaryDir dir;
+    data->SetDocument(dir.filePath(u"big.txt"_s));
+    RecordingFileWriter disk;
+    data->SaveFile(data->windowTitle(), false);
+    ASSERT_GE(disk.Blocks.size(), 2u);
+    QByteArray whole;
+    for (const QByteArray& block : disk.Blocks) {
+        EXPECT_LE(block.size(), DataText::SaveLines::BlockBytes + 16);
+        whole += block;
+    }
+    EXPECT_TRUE(whole == text.toUtf8());
+    // The whole text, from the same lines, comes to the same file however many blocks it takes.
+    EXPECT_TRUE(DataText::SaveText(*data->Model().Sheet) == text);
 }
 
 TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)

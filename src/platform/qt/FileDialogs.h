@@ -19,6 +19,12 @@ public:
     static FileDialogs& Default(); // the Qt dialogs
 };
 
+// The program writes no file the user did not save: the toolkit's dialogs keep their
+// settings (last folder, history, view) nowhere, and so does every other user setting of
+// the toolkit's (the program keeps none of its own). Called before any dialog is made; the
+// Qt dialogs above call it themselves.
+void KeepToolkitSettingsNowhere();
+
 QString SaveFileDialog(QWidget* parent, const QString& suggestedName, const QString& filter);
 QString OpenFileDialog(QWidget* parent, const QString& filter);
 

@@ -1,7 +1,8 @@
 #pragma once
 // Writing a whole file in place of another, as a save does, behind a seam: the program
 // installs nothing and writes through QSaveFile; tests install FailingFileWriter to meet a
-// disk that refuses.
+// disk that refuses. The bytes come a block at a time from their producer, so a large file
+// is never held whole in memory.
 #include "platform/Seam.h"
 
 #include <QByteArray>
@@ -9,24 +10,31 @@
 #include <QStringList>
 
 #include <cerrno>
+#include <functional>
 
 namespace Platform {
+
+// Gives the file's next bytes into block (emptied before each call); false once there are
+// no more (block is then left empty).
+using FileBlocks = std::function<bool(QByteArray& block)>;
 
 class FileWriter {
 public:
     virtual ~FileWriter() = default;
-    // Writes bytes as the whole file at path. The empty text when they were written; else
-    // the system's reason ("Permission denied", "No space left on device"), and the file
-    // at path is as it was.
-    virtual QString Replace(const QString& path, const QByteArray& bytes) = 0;
+    // Writes the blocks, in order, as the whole file at path. The empty text when they were
+    // written; else the reason ("Permission denied", "No space left on device"), and the
+    // file at path is as it was.
+    virtual QString Replace(const QString& path, const FileBlocks& blocks) = 0;
     // The bytes go to a new file beside the old one, flushed to the disk before it takes
-    // the old one's place, so that neither a failure nor a power cut leaves a file that is
-    // empty or cut short. A writable file in a folder that takes no new file is written
-    // over in place (when the disk has room for it) and flushed. A file the user may not
-    // write gives the system's reason ("Permission denied").
+    // the old one's place, so that neither a failure, a kill nor a power cut leaves a file
+    // that is empty, cut short or half old. A folder that takes no new file is refused with
+    // its reason (the file is never written over in place). A file the user may not write
+    // gives the system's reason ("Permission denied").
     static FileWriter& Default();
 };
 
+QString ReplaceFile(const QString& path, const FileBlocks& blocks);
+// The same for bytes already whole.
 QString ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // The system's text for an error number.
@@ -37,7 +45,7 @@ QString SystemReason(int error);
 class FailingFileWriter final : public FileWriter {
 public:
     explicit FailingFileWriter(int error) : Error(error), install_(this) {}
-    QString Replace(const QString& path, const QByteArray&) override
+    QString Replace(const QString& path, const FileBlocks&) override
     {
         Paths << path;
         return SystemReason(Error);

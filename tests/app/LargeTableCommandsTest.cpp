@@ -1,0 +1,185 @@
+// Save, Copy and Paste of a table that opened within a memory limit: a save writes the file a
+// block at a time and fits where the whole file as one text would not; a copy or a paste that
+// would not fit is refused with both sizes; an allocation that fails all the same fails that
+// command alone, with a message, and every window stays with its data; a long paste shows its
+// progress and can be cancelled, as an opening does.
+#include "AppHarness.h"
+#include "MemoryLimit.h"
+
+#include "app/OpeningProgress.h"
+#include "model/SheetModel.h"
+#include "platform/Memory.h"
+#include "platform/qt/FileWriter.h"
+
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QTimer>
+
+using namespace MemoryLimit;
+
+namespace {
+
+// A disk whose writing runs out of memory once it has taken the first block.
+class ExhaustedFileWriter final : public Platform::FileWriter {
+public:
+    ExhaustedFileWriter() : install_(this) {}
+    QString Replace(const QString&, const Platform::FileBlocks& blocks) override
+    {
+        QByteArray block;
+        blocks(block);
+        throw std::bad_alloc();
+    }
+
+private:
+    Platform::ScopedInstall<Platform::FileWriter> install_;
+};
+
+// "Could not copy the data. It needs about 52 MB and this machine has 31 MB available."
+bool SaysBothSizes(const std::string& sentence, const char* command)
+{
+    const QRegularExpression pattern(
+        QStringLiteral(R"(^Could not %1 the data\. It needs about [0-9.]+ MB and this machine has [0-9.]+ MB available\.$)")
+            .arg(QLatin1String(command)));
+    return pattern.match(QString::fromStdString(sentence)).hasMatch();
+}
+
+} // namespace
+
+class LargeTable : public AppHarness {
+protected:
+    // The small pasted window every command must leave alone, in front or behind.
+    void ExpectThePastedWindowKept(const QPointer<DataWindow>& pasted)
+    {
+        ASSERT_FALSE(pasted.isNull());
+        EXPECT_EQ(pasted->Model().Sheet->Cell(1, 0), QStringLiteral("8"));
+        EXPECT_TRUE(pasted->HasUnsavedEdits());
+    }
+    // Opens big.txt of that many rows; its bytes.
+    QByteArray OpenBig(int rows)
+    {
+        QByteArray bytes = TwoNumberColumns(rows);
+        OpenFile(QStringLiteral("big.txt"), bytes);
+        EXPECT_EQ(Front()->Model().Observations, rows);
+        return bytes;
+    }
+};
+
+// The save that ended the program: under a limit that the file's text held whole (two bytes a
+// character, and its UTF-8 copy beside it) would pass, the blocks fit and the file is written
+// as it was read. The address sanitizer keeps freed memory in quarantine, so this runs in
+// builds without it.
+TEST_F(LargeTable, UnderAnAddressSpaceLimitASaveWritesTheFileInBlocks)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer keeps freed memory and reports a failed allocation itself";
+#else
+    const int status = InChildProcess([&] {
+        const QByteArray bytes = OpenBig(3000000);
+        DataWindow* big = Front();
+        big->MarkEdited();
+        LimitAddressSpace(std::int64_t{48} << 20);
+        app.Dispatch(QStringLiteral("FileSave"));
+        EXPECT_EQ(messages.Sentences, std::vector<std::string>{});
+        EXPECT_FALSE(big->HasUnsavedEdits());
+        LimitAddressSpace(std::int64_t{4} << 30);
+        EXPECT_TRUE(TestFiles::Bytes(folder.filePath(QStringLiteral("big.txt"))) == bytes);
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+#endif
+}
+
+// Copy and Paste of a table that opened within the limit: refused before the text is made,
+// with the memory it would need and the memory the limit leaves.
+TEST_F(LargeTable, UnderAnAddressSpaceLimitCopyAndPasteAreRefusedWithBothSizes)
+{
+    const int status = InChildProcess([&] {
+        QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
+        const QByteArray bytes = OpenBig(1500000);
+        const QString text = QString::fromLatin1(bytes);
+        LimitAddressSpace(std::int64_t{32} << 20);
+        app.Dispatch(QStringLiteral("EditCopy"));
+        ASSERT_EQ(messages.Sentences.size(), 1u);
+        EXPECT_TRUE(SaysBothSizes(messages.Sentences.back(), "copy")) << messages.Sentences.back();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("X\n7\n8\n"));
+
+        SetClipboard(text);
+        Paste();
+        ASSERT_EQ(messages.Sentences.size(), 2u);
+        EXPECT_TRUE(SaysBothSizes(messages.Sentences.back(), "paste")) << messages.Sentences.back();
+        EXPECT_EQ(Documents(), 2);
+        EXPECT_EQ(Front()->Model().Observations, 1500000);
+        ExpectThePastedWindowKept(pasted);
+    });
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+}
+
+// An allocation failing part way fails that command alone: the save leaves the window marked
+// and the file as it was; the paste leaves no half-made window. The paste's failure comes at
+// the clock's readings: as it starts, while its rows are read and while its model is built.
+TEST_F(LargeTable, AnAllocationFailingPartWayFailsThatCommandAlone)
+{
+    QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
+    const QByteArray bytes = OpenBig(300000);
+    QPointer<DataWindow> big = Front();
+    big->MarkEdited();
+    {
+        ExhaustedFileWriter disk;
+        app.Dispatch(QStringLiteral("FileSave"));
+    }
+    EXPECT_EQ(messages.Sentences,
+              std::vector<std::string>{"Could not save the file big.txt. There is not enough memory to save it."});
+    EXPECT_TRUE(big->HasUnsavedEdits());
+    EXPECT_TRUE(TestFiles::Bytes(folder.filePath(QStringLiteral("big.txt"))) == bytes);
+
+    SetClipboard(QString::fromLatin1(bytes));
+    for (const int readings : {0, 1, 3, 6}) {
+        SCOPED_TRACE(readings);
+        messages.Sentences.clear();
+        {
+            FailingClock clock(readings);
+            Paste();
+        }
+        EXPECT_EQ(messages.Sentences,
+                  std::vector<std::string>{"Could not paste the data. There is not enough memory to hold it."});
+        EXPECT_EQ(Documents(), 2);
+        ASSERT_FALSE(big.isNull());
+        EXPECT_EQ(Front(), big.data());
+        ExpectThePastedWindowKept(pasted);
+    }
+}
+
+// A paste that takes more than about a second shows its progress as an opening does, and
+// Cancel leaves nothing.
+TEST_F(LargeTable, ALongPasteShowsItsProgressAndCancelLeavesNothing)
+{
+    QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
+    SetClipboard(QString::fromLatin1(TwoNumberColumns(300000)));
+    int shown = 0;
+    QString label;
+    QTimer presser;
+    presser.setInterval(0);
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+        for (auto* dialog : frame.findChildren<QProgressDialog*>())
+            if (dialog->isVisible() && !dialog->wasCanceled()) {
+                ++shown;
+                label = dialog->labelText();
+                dialog->cancel();
+            }
+    });
+    presser.start();
+    {
+        Platform::SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
+        Paste();
+    }
+    presser.stop();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(label, QStringLiteral("Pasting the data\u2026"));
+    EXPECT_TRUE(messages.Sentences.empty());
+    EXPECT_EQ(Documents(), 1);
+    EXPECT_EQ(Front(), pasted.data());
+    EXPECT_TRUE(frame.findChildren<QProgressDialog*>().isEmpty());
+
+    Paste();
+    EXPECT_EQ(Documents(), 2);
+    EXPECT_EQ(Front()->Model().Observations, 300000);
+}
