@@ -107,7 +107,7 @@ const std::vector<Extra>& Extras()
 
 int main(int argc, char** argv)
 {
-    Bench::PrepareQtProcess(argv);
+    Bench::PrepareQtProcess();
     Application application(argc, argv);
     const int rows = argc >= 3 ? std::atoi(argv[1]) : 1000000;
     const int levels = argc >= 3 ? std::atoi(argv[2]) : 100000;
