@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    Bench::PrepareQtProcess(argv);
+    Bench::PrepareQtProcess();
     QApplication app(argc, argv);
     VectorStateGuard vectorState; // as main() has it
     benchmark::Initialize(&argc, argv);

@@ -8,9 +8,9 @@
 
 namespace Bench {
 
-inline void PrepareQtProcess(char** argv)
+inline void PrepareQtProcess()
 {
-    Heap::SetUp(argv);
+    Heap::SetUp();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 

@@ -118,7 +118,7 @@ inline void RunEachInItsOwnProcess(std::initializer_list<ProcessCase> cases)
 inline int RunCases(int argc, char** argv, const std::function<int(const QStringList& args)>& one,
                     std::initializer_list<ProcessCase> cases)
 {
-    PrepareQtProcess(argv);
+    PrepareQtProcess();
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() > 1) return one(args);

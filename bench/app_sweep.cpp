@@ -109,7 +109,7 @@ const std::vector<Extra>& Extras()
 
 int main(int argc, char** argv)
 {
-    Bench::PrepareQtProcess(argv);
+    Bench::PrepareQtProcess();
     Application application(argc, argv);
     VectorStateGuard vectorState; // as main() has it
     const int rows = argc >= 3 ? std::atoi(argv[1]) : 1000000;

@@ -22,7 +22,7 @@ using Bench::Seconds;
 
 int main(int argc, char** argv)
 {
-    Bench::PrepareQtProcess(argv);
+    Bench::PrepareQtProcess();
     QApplication app(argc, argv);
     const int rows = argc == 3 ? std::atoi(argv[1]) : 1000000;
     const int levels = argc == 3 ? std::atoi(argv[2]) : 500000;

@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv)
 {
-    Bench::PrepareQtProcess(argv);
+    Bench::PrepareQtProcess();
     QApplication app(argc, argv);
     const QStringList args = QApplication::arguments();
     const int rows = args.size() == 3 ? args[1].toInt() : 1000000;

@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv)
 {
-    Heap::SetUp(argv);
+    Heap::SetUp();
     ProgramStart start(argc, argv);
     Application& application = start.TheApplication();
 #ifdef TAVRIN_FLUIDSYNTH

@@ -1,6 +1,5 @@
 #include "model/FileBytes.h"
 
-#include "platform/LargePages.h"
 
 #include <QFile>
 
@@ -105,10 +104,10 @@ File::Outcome File::ReadAll(QByteArray& bytes, const Look& look)
     size_ = status.st_size;
     qint64 done = 0;
     if (size_ > 0) {
-        // Filled at once, so worth large pages (a large file takes several times longer
-        // to read into small ones).
+        // On ordinary pages: the system fills them as it copies the file in, where a
+        // large page had first to be assembled, often by moving other memory aside (a
+        // file of 131 MB opened an eighth faster so).
         bytes = QByteArray(size_, Qt::Uninitialized);
-        LargePages::Advise(bytes.data(), static_cast<std::size_t>(size_));
         while (done < size_) {
             const qint64 want = std::min(pieceBytes, size_ - done);
             const ssize_t got = ReadSome(fd_, bytes.data() + done, static_cast<std::size_t>(want));

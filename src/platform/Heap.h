@@ -4,12 +4,11 @@
 namespace Heap {
 
 // One heap for every thread, so that what one thread frees another reuses (working side
-// by side then costs little more memory than working in turn). And, where the system
-// gives large pages only on request and the C library can be asked for them (through the
-// environment variable it reads at start), the heap on large pages: the program starts
-// itself again, once, with that setting, and then runs with the environment it was
-// started with. Set GLIBC_TUNABLES, even empty, to start without the restart (say under a
-// memory checker).
-void SetUp(char** argv);
+// by side then costs little more memory than working in turn). The heap itself stays on
+// ordinary pages: asked for large pages everywhere (the C library's glibc.malloc.hugetlb),
+// a machine short of free large pages stalls on every fault to assemble one, and a file of
+// a million rows took a quarter longer to open; the large arrays still ask for them
+// (LargePages.h), where they measurably pay.
+void SetUp();
 
 } // namespace Heap

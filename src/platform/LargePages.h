@@ -2,7 +2,8 @@
 // Large pages for memory that is filled as soon as it is had. Touching fresh memory one
 // small page at a time costs more than filling it (a file of a million rows spent most of
 // its opening so), so where the system offers large pages on request, large arrays ask
-// for them (and the heap, see Heap.h).
+// for them. Not the heap nor the file's buffer (see Heap.h): assembling a large page on a
+// machine short of them measured dearer there than the small pages.
 #include <cstddef>
 #include <vector>
 
