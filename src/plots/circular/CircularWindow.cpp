@@ -14,6 +14,7 @@
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/KernelMenu.h"
+#include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
@@ -111,6 +112,8 @@ void CircularWindow::DrawPlot()
         plot.Display();
         return;
     }
+    LongWork work(this, QStringLiteral("Drawing the circular plot of %1...").arg(VariableMenu->currentText()),
+                  sample.Count() >= LongWork::LongDrawing);
     const Circular::Circle circle = Circular::CircleOf(plot);
     Circular::DrawCircleAndLabels(plot, circle, M);
 

@@ -21,6 +21,7 @@
 #include "plot/ProbabilityCurves.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/LevelPopup.h"
+#include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
@@ -119,6 +120,8 @@ void LogisticPlot::DrawPlot()
     const std::vector<double>& x = extracted.Values;
     const std::vector<int>& codes = extracted.Codes;
     const int success = LevelPopup::Chosen(ShowMenu, DataSet->Model(), yid, LevelPopup::Levels(DataSet->Model(), yid));
+    // A fit over many cases reports no steps: the busy cursor shows before it starts.
+    LongWork work(this, QStringLiteral("Fitting the logistic curve..."), UBound(x) >= LongWork::LongDrawing);
     if (xid >= 1 && yid >= 1 && success >= 1 && UBound(x) >= 1) {
         fitted_ = true;
         xMin_ = Numerics::Minimum(x);
