@@ -4,6 +4,7 @@
 // opening that takes more than about a second shows its progress and can be cancelled.
 #include "AppHarness.h"
 #include "MemoryLimit.h"
+#include "ProgressCanceller.h"
 
 #include "app/OpeningProgress.h"
 #include "model/SheetModel.h"
@@ -11,7 +12,6 @@
 
 #include <QProgressDialog>
 #include <QRegularExpression>
-#include <QTimer>
 
 namespace {
 
@@ -109,26 +109,15 @@ TEST_F(LargeFile, ALongOpeningShowsItsProgressAndCancelLeavesNothing)
     const QString path = WriteBigFile(300000);
     // Every reading of the clock a third of a second later: the dialog shows within the
     // opening, and Cancel is pressed as soon as it does.
-    int shown = 0;
-    QString label;
-    QTimer presser;
-    presser.setInterval(0);
-    QObject::connect(&presser, &QTimer::timeout, [&] {
-        for (auto* dialog : frame.findChildren<QProgressDialog*>())
-            if (dialog->isVisible() && !dialog->wasCanceled()) {
-                ++shown;
-                label = dialog->labelText();
-                dialog->cancel();
-            }
-    });
-    presser.start();
+    ProgressCanceller presser(frame);
+    presser.Start();
     {
         Platform::SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
         app.ImportFromFolderItem(path);
     }
-    presser.stop();
-    EXPECT_EQ(shown, 1);
-    EXPECT_TRUE(label.contains(QStringLiteral("big.txt"))) << label.toStdString();
+    presser.Stop();
+    EXPECT_EQ(presser.Cancelled, 1);
+    EXPECT_TRUE(presser.Label.contains(QStringLiteral("big.txt"))) << presser.Label.toStdString();
     EXPECT_TRUE(messages.Sentences.empty());
     EXPECT_EQ(Documents(), 1);
     EXPECT_EQ(Front(), pasted.data());
@@ -136,14 +125,13 @@ TEST_F(LargeFile, ALongOpeningShowsItsProgressAndCancelLeavesNothing)
 
     // A quick opening (the clock stands still) shows nothing, and what was cancelled opens
     // whole.
-    shown = 0;
-    presser.start();
+    presser.Start();
     {
         Platform::ManualClock still;
         app.ImportFromFolderItem(path);
     }
-    presser.stop();
-    EXPECT_EQ(shown, 0);
+    presser.Stop();
+    EXPECT_EQ(presser.Cancelled, 0);
     EXPECT_EQ(Documents(), 2);
     ASSERT_NE(Front(), pasted.data());
     EXPECT_EQ(Front()->Model().Observations, 300000);
@@ -157,23 +145,14 @@ TEST_F(LargeFile, CancelWhileTheModelIsBuiltLeavesNothing)
     const QString path = WriteBigFile(300000);
     // Reading the file as a table fills the first 60 % of the bar; Cancel is pressed once
     // the bar is past it.
-    int past = 0;
-    QTimer presser;
-    presser.setInterval(0);
-    QObject::connect(&presser, &QTimer::timeout, [&] {
-        for (auto* dialog : frame.findChildren<QProgressDialog*>())
-            if (dialog->isVisible() && !dialog->wasCanceled() && dialog->value() > 600) {
-                ++past;
-                dialog->cancel();
-            }
-    });
-    presser.start();
+    ProgressCanceller presser(frame, 600);
+    presser.Start();
     {
         Platform::SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
         app.ImportFromFolderItem(path);
     }
-    presser.stop();
-    EXPECT_EQ(past, 1);
+    presser.Stop();
+    EXPECT_EQ(presser.Cancelled, 1);
     EXPECT_TRUE(messages.Sentences.empty());
     EXPECT_EQ(Documents(), 1);
     EXPECT_EQ(Front(), pasted.data());

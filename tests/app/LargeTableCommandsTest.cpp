@@ -5,6 +5,7 @@
 // progress and can be cancelled, as an opening does.
 #include "AppHarness.h"
 #include "MemoryLimit.h"
+#include "ProgressCanceller.h"
 
 #include "app/OpeningProgress.h"
 #include "model/SheetModel.h"
@@ -13,7 +14,6 @@
 
 #include <QProgressDialog>
 #include <QRegularExpression>
-#include <QTimer>
 
 using namespace MemoryLimit;
 
@@ -154,26 +154,15 @@ TEST_F(LargeTable, ALongPasteShowsItsProgressAndCancelLeavesNothing)
 {
     QPointer<DataWindow> pasted = PasteTable(QStringLiteral("X\n7\n8\n"));
     SetClipboard(QString::fromLatin1(TwoNumberColumns(300000)));
-    int shown = 0;
-    QString label;
-    QTimer presser;
-    presser.setInterval(0);
-    QObject::connect(&presser, &QTimer::timeout, [&] {
-        for (auto* dialog : frame.findChildren<QProgressDialog*>())
-            if (dialog->isVisible() && !dialog->wasCanceled()) {
-                ++shown;
-                label = dialog->labelText();
-                dialog->cancel();
-            }
-    });
-    presser.start();
+    ProgressCanceller presser(frame);
+    presser.Start();
     {
         Platform::SteppingClock clock(OpeningProgress::ShowAfterMicroseconds / 3);
         Paste();
     }
-    presser.stop();
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(label, QStringLiteral("Pasting the data\u2026"));
+    presser.Stop();
+    EXPECT_EQ(presser.Cancelled, 1);
+    EXPECT_EQ(presser.Label, QStringLiteral("Pasting the data\u2026"));
     EXPECT_TRUE(messages.Sentences.empty());
     EXPECT_EQ(Documents(), 1);
     EXPECT_EQ(Front(), pasted.data());
