@@ -290,6 +290,27 @@ TEST_F(CompareGroupsWindowTest, PastTheLimitOfPairsTheListSaysSoTheRestShowsAndA
     }
 }
 
+// Opening lists the first group's levels in the rank-sum popup once (a fill of 500,000
+// levels takes 0.15 s), every level of it, the first chosen.
+TEST_F(CompareGroupsWindowTest, OpeningListsTheRankSumLevelsOnce)
+{
+    data = ShowData(AnalysesTest::DataFromText(SleepText()));
+    CompareGroupsWindow opened(*data);
+    CompareGroupsWindow::Access w{opened};
+    QSignalSpy insertions(w.SumMenu()->model(), &QAbstractItemModel::rowsInserted);
+    opened.Open();
+    EXPECT_EQ(insertions.count(), 1);
+    ASSERT_EQ(w.GroupMenu()->currentText(), "Drug");
+    // In level order: the model's codes, which follow the counts, not the file.
+    const auto& levels = data->Model().Group[1].Name;
+    ASSERT_EQ(w.SumMenu()->count(), 2);
+    QStringList listed{w.SumMenu()->itemText(0), w.SumMenu()->itemText(1)};
+    EXPECT_EQ(listed, QStringList({levels[1], levels[2]}));
+    listed.sort();
+    EXPECT_EQ(listed, QStringList({"a", "b"}));
+    EXPECT_EQ(w.SumMenu()->currentIndex(), 0);
+}
+
 // Opening computes once: its one extraction walks the 20 rows, and the activation that shows
 // the new window computes nothing more.
 TEST_F(CompareGroupsWindowTest, OpeningWalksTheRowsOnce)
