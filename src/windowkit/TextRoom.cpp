@@ -29,8 +29,6 @@ namespace TextRoom {
 
 namespace {
 
-// Popup items measured at most; a popup of more levels than this is scrolled anyway.
-constexpr int kItemsMeasured = 500;
 // The width the style is asked to lay a control out in, to learn what it takes beside the text.
 constexpr int kProbeWidth = 1000;
 // The widest margin a page keeps to the right of its controls.
@@ -79,7 +77,7 @@ int ButtonRoom(const QAbstractButton* button)
 int PopupRoom(const QComboBox* popup)
 {
     int widest = 0;
-    for (int i = 0; i < popup->count() && i < kItemsMeasured; ++i) widest = std::max(widest, Advance(popup, popup->itemText(i)));
+    for (int i = 0; i < popup->count() && i < ItemsMeasured; ++i) widest = std::max(widest, Advance(popup, popup->itemText(i)));
     if (widest == 0) return 0;
     QStyleOptionComboBox option;
     option.initFrom(popup);

@@ -11,6 +11,9 @@ class QWidget;
 
 namespace TextRoom {
 
+// Popup items measured at most; a popup of more levels than this is scrolled anyway.
+inline constexpr int ItemsMeasured = 500;
+
 // The width the control needs for its text, its list columns, its list of levels or its
 // page's controls; 0 for a control whose width no text decides (a canvas, a slider, a
 // word-wrapped text). With `grows` at 0 or more, no control on a page it holds is widened
