@@ -67,7 +67,14 @@ double Widest(const std::vector<QString>& texts, int n, double most, const QFont
     const QFontMetricsF metrics(font);
     const std::size_t last = std::min(static_cast<std::size_t>(std::max(n, 0)) + 1, texts.size());
     double widest = 0;
-    for (std::size_t i = 1; i < last; ++i) widest = std::max(widest, metrics.horizontalAdvance(Shortened(texts[i], most, font)));
+    // A text that fits whole is measured once, not again after Shortened has found it fits:
+    // beside the bands of half a million levels each measurement is a text laid out.
+    const qsizetype fitting = static_cast<qsizetype>(std::min(most, 1.0e5)) + 1;
+    for (std::size_t i = 1; i < last; ++i) {
+        const QString& text = texts[i];
+        const double whole = text.size() <= fitting && most > 0 ? metrics.horizontalAdvance(text) : HUGE_VAL;
+        widest = std::max(widest, whole <= most ? whole : metrics.horizontalAdvance(Shortened(text, most, font)));
+    }
     return std::ceil(widest);
 }
 

@@ -5,6 +5,7 @@
 #include "model/DataModel.h"
 #include "model/QtText.h"
 #include "numerics/Arrays.h"
+#include "windowkit/TextRoom.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -69,6 +70,11 @@ bool Lists(const QComboBox* menu, const std::vector<QString>* labels, int count)
 void Replace(QComboBox* menu, const std::vector<QString>* labels, int count)
 {
     menu->clear();
+    // A popup fitting its contents measures every item each time it is filled: half a
+    // million levels took a second a popup. One of more levels than its place measures
+    // (TextRoom) keeps the width of its place instead.
+    menu->setSizeAdjustPolicy(count > TextRoom::kPopupItemsMeasured ? QComboBox::AdjustToMinimumContentsLengthWithIcon
+                                                              : QComboBox::AdjustToContents);
     QStringList listed;
     listed.reserve(std::max(count, 0));
     for (int i = 1; i <= count; ++i) listed.append((*labels)[At(i)]);

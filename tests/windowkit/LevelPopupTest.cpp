@@ -1,0 +1,78 @@
+// A level popup lists every level and keeps the level chosen however many levels there are;
+// past the levels a window's place measures, it is not fitted to its widest level (which
+// would measure every level each time it is filled), and a refill with few levels fits it again.
+#include "windowkit/LevelPopup.h"
+
+#include "model/PlainData.h"
+#include "numerics/Arrays.h"
+#include "windowkit/TextRoom.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFontMetrics>
+
+using Arrays::At;
+using ModelTest::Load;
+
+namespace {
+
+const QString kLong = QString(150, u'W');
+
+// A column Id of `levels` distinct texts, the last of them far wider than the others.
+QString Levels(int levels)
+{
+    QString text = QStringLiteral("Id\n");
+    for (int i = 1; i < levels; ++i) text += QStringLiteral("L%1\n").arg(i);
+    return text + kLong + u'\n';
+}
+
+void ExpectListsEveryLevel(const QComboBox& popup, const DataModel& data, int k, const char* what)
+{
+    const std::vector<QString>& labels = data.Group[At(k)].Name;
+    ASSERT_EQ(popup.count(), data.Groups[At(k)]) << what;
+    for (int i = 0; i < popup.count(); ++i) ASSERT_EQ(popup.itemText(i), labels[At(i + 1)]) << what << ", item " << i;
+}
+
+} // namespace
+
+TEST(LevelPopup, ListsEveryLevelAndFitsOnlyAPopupOfFewLevelsToItsWidest)
+{
+    struct Case {
+        const char* what;
+        int levels;
+        bool fitted;
+    };
+    const Case cases[] = {
+        {"few levels", 3, true},
+        {"more levels than a place measures", TextRoom::kPopupItemsMeasured + 100, false},
+    };
+    for (const Case& c : cases) {
+        auto data = Load(Levels(c.levels));
+        const int k = data->CategoricalID("Id");
+        QComboBox popup;
+        LevelPopup::Fill(&popup, *data, k, LevelPopup::Levels(*data, k), 1);
+        ExpectListsEveryLevel(popup, *data, k, c.what);
+        EXPECT_EQ(popup.currentIndex(), 1) << c.what;
+        const int longWidth = QFontMetrics(popup.font()).horizontalAdvance(kLong);
+        EXPECT_EQ(popup.sizeHint().width() >= longWidth, c.fitted) << c.what;
+    }
+}
+
+TEST(LevelPopup, ARefillFromManyLevelsToFewKeepsTheLevelChosenAndFitsAgain)
+{
+    auto many = Load(Levels(TextRoom::kPopupItemsMeasured + 100));
+    auto few = Load(Levels(3));
+    const int k = many->CategoricalID("Id");
+    ASSERT_EQ(few->CategoricalID("Id"), k);
+    QComboBox popup;
+    LevelPopup::Fill(&popup, *many, k, LevelPopup::Levels(*many, k));
+    const int longItem = popup.findText(kLong);
+    ASSERT_GE(longItem, 0);
+    popup.setCurrentIndex(longItem);
+
+    LevelPopup::Refill(&popup, *few, k, LevelPopup::Levels(*few, k));
+    ExpectListsEveryLevel(popup, *few, k, "refilled");
+    EXPECT_EQ(popup.currentText(), kLong);
+    EXPECT_GE(popup.sizeHint().width(), QFontMetrics(popup.font()).horizontalAdvance(kLong));
+}
