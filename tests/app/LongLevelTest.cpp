@@ -93,12 +93,7 @@ TEST_P(LongLevel, WindowsShowTheBeginningOfALongLevel)
         window = OpenThrough<ChildWindow>(GetParam());
         if (window) longest = LongestOnEveryPage(window);
     };
-#ifdef TAVRIN_HEAP_HOOKS
     const std::ptrdiff_t peak = HeapPeak::PeakHeap(open);
-#else
-    open();
-    const std::ptrdiff_t peak = -1;
-#endif
     ASSERT_NE(window, nullptr) << GetParam();
     EXPECT_LE(longest.Characters, CellText::kShownCharacters + 1) << GetParam() << ": " << longest.Where.toStdString();
     // Each popup within reach: inside its window, which the frame's document area holds.

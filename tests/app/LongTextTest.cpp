@@ -40,12 +40,7 @@ TEST_P(LongText, AFileOfOneLongCellOpensShowingItsBeginning)
         data = Front();
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     };
-#ifdef TAVRIN_HEAP_HOOKS
     const std::ptrdiff_t peak = HeapPeak::PeakHeap(open);
-#else
-    open();
-    const std::ptrdiff_t peak = -1;
-#endif
     ASSERT_NE(data, nullptr);
     const SheetModel& sheet = *data->Model().Sheet;
     // The whole text is kept, in a cell or as the heading.

@@ -2,7 +2,8 @@
 // The peak of the heap while a piece of work runs, above what the heap held before it:
 // measured by the address sanitizer's allocation hooks (the test build runs under it),
 // counting every byte handed out and not yet given back, on every thread. Without the
-// sanitizer there are no hooks (TAVRIN_HEAP_HOOKS undefined) and a test skips.
+// sanitizer there are no hooks (TAVRIN_HEAP_HOOKS undefined): PeakHeap runs the work and
+// gives -1, and a test that needs the figure skips.
 #include <atomic>
 #include <cstddef>
 
@@ -50,6 +51,14 @@ std::ptrdiff_t PeakHeap(Open open)
     open();
     counting = false;
     return peak;
+}
+#else
+// Without the hooks the work still runs; its peak is unknown (-1).
+template <class Open>
+std::ptrdiff_t PeakHeap(Open open)
+{
+    open();
+    return -1;
 }
 #endif
 
