@@ -49,6 +49,10 @@ public:
     // texts (code 0 the empty text). Shared: a holder copies them before writing.
     std::shared_ptr<std::vector<std::uint32_t>> Codes() const { return codes_; }
     std::shared_ptr<std::vector<QString>> TextList() const { return texts_; }
+    // True when no two of the distinct texts are equal under the system's text equality
+    // (Text::Equals: the case of A-Z ignored), as known from adding them; false when that
+    // is not known. A level index can then take the codes as they are.
+    bool TextsUnequal() const { return false; }
 
     // The cell's text as written.
     QString Text(int row) const;
