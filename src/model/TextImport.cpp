@@ -1,6 +1,8 @@
 #include "model/TextImport.h"
 
+#include "model/ByteFinder.h"
 #include "model/TextDecoding.h"
+#include "model/TextSurvey.h"
 #include "numerics/Parallel.h"
 
 #include <QStringList>
@@ -95,10 +97,10 @@ Index ClosingQuote(std::string_view text, Index open)
 }
 
 // Resolves the text into m, which is not moved afterwards (its view may point into itself).
-void Resolve(std::string_view text, bool honourQuotes, Marked& m)
+void Resolve(std::string_view text, const TextSurvey& survey, bool honourQuotes, Marked& m)
 {
     // Most texts hold no quote and no run of spaces: they are read where they lie.
-    if (text.find('"') == std::string_view::npos && text.find("  ") == std::string_view::npos) {
+    if (!survey.quote && !survey.doubleSpace) {
         m.chars = text;
         return;
     }
@@ -144,9 +146,18 @@ QString BraceLines(QString text)
     return QStringLiteral("X\n") + text;
 }
 
-bool Contains(const Marked& m, char c)
+// Whether m holds c unquoted; facts is the survey of m's bytes.
+bool Contains(const Marked& m, const TextSurvey& facts, char c)
 {
-    if (m.quoted.empty()) return m.chars.find(c) != std::string_view::npos;
+    if (m.quoted.empty()) {
+        switch (c) {
+        case '\t': return facts.tab;
+        case ',': return facts.comma;
+        case '\r': return facts.cr;
+        case '\n': return facts.lf;
+        default: return m.chars.find(c) != std::string_view::npos;
+        }
+    }
     for (Index i = 0; i < m.Size(); ++i)
         if (m.Plain(i, c)) return true;
     return false;
@@ -178,7 +189,7 @@ struct LineBreaks {
     bool lf = false;
 };
 
-LineBreaks BreaksOf(const Marked& m) { return {Contains(m, '\r'), Contains(m, '\n')}; }
+LineBreaks BreaksOf(const Marked& m, const TextSurvey& facts) { return {Contains(m, facts, '\r'), Contains(m, facts, '\n')}; }
 
 bool IsBreak(const Marked& m, Index i) { return m.Plain(i, '\r') || m.Plain(i, '\n'); }
 
@@ -253,9 +264,13 @@ std::size_t FieldCount(const Marked& m, Span s, char at)
 // TAB-delimited line that begins with an empty cell keeps it.
 Span Trim(const Marked& m, Span s)
 {
-    auto blank = [&](Index i) {
-        return !m.Quoted(i) && (m.chars[i] == ' ' || m.chars[i] == '\r' || m.chars[i] == '\n');
-    };
+    auto blankByte = [&](Index i) { return m.chars[i] == ' ' || m.chars[i] == '\r' || m.chars[i] == '\n'; };
+    if (m.quoted.empty()) {
+        while (s.begin < s.end && blankByte(s.begin)) ++s.begin;
+        while (s.end > s.begin && blankByte(s.end - 1)) --s.end;
+        return s;
+    }
+    auto blank = [&](Index i) { return !m.Quoted(i) && blankByte(i); };
     while (s.begin < s.end && blank(s.begin)) ++s.begin;
     while (s.end > s.begin && blank(s.end - 1)) --s.end;
     return s;
@@ -281,6 +296,61 @@ bool LineNotEmpty(const Marked& m, Span s)
     return false;
 }
 
+// One line of the text: where it lies, trimmed; its fields (into a list kept by the caller,
+// at most MaxColumns of them) and how many it has in full; where the next line begins.
+// A blank line's fields are not looked at.
+struct Line {
+    Span span;
+    bool blank = false;
+    std::size_t count = 0;
+    Index next = 0;
+};
+
+// The line at begin, its break found first and then its fields, each search minding the
+// quoted bytes.
+Line MarkedLine(const Marked& m, LineBreaks breaks, char delimiter, Index begin, std::vector<Span>& fields)
+{
+    const Index end = FindBreak(m, breaks, begin, m.Size());
+    Line line{Trim(m, {begin, end}), false, 0, AfterBreak(m, end)};
+    line.blank = !LineNotEmpty(m, line.span);
+    if (line.blank) return line;
+    line.count = Split(m, line.span, delimiter, fields, MaxColumns) ? fields.size() : FieldCount(m, line.span, delimiter);
+    return line;
+}
+
+// The line at begin of a text in which nothing is quoted: its fields and its break found in
+// one pass. The fields are those of the trimmed line: spaces, the only bytes trimmed within
+// a line, delimit fields only in a space-delimited text, where those at the line's ends are
+// passed over.
+Line PlainLine(const Marked& m, ByteFinder& finder, char delimiter, Index begin, std::vector<Span>& fields)
+{
+    const std::string_view chars = m.chars;
+    if (delimiter == ' ')
+        while (begin < chars.size() && chars[begin] == ' ') ++begin;
+    fields.clear();
+    std::size_t count = 0;
+    Index end = begin;
+    for (Index fieldBegin = begin;;) {
+        const Index at = finder.Next(fieldBegin);
+        searchedCharacters += static_cast<long long>(at - fieldBegin);
+        ++count;
+        if (fields.size() < MaxColumns) fields.push_back({fieldBegin, at});
+        if (at == chars.size() || chars[at] != delimiter) {
+            end = at;
+            break;
+        }
+        fieldBegin = at + 1;
+    }
+    Line line{Trim(m, {begin, end}), false, count, AfterBreak(m, end)};
+    line.blank = !LineNotEmpty(m, line.span);
+    if (delimiter == ' ') {
+        // Each trailing space began a field of its own, which the trimmed line lacks.
+        line.count -= end - line.span.end;
+        if (fields.size() > line.count) fields.resize(line.count);
+    }
+    return line;
+}
+
 // A missing cell is written "*"; a quoted "*" is the text itself.
 bool IsStar(const Marked& m, Span s) { return s.end - s.begin == 1 && m.Plain(s.begin, '*'); }
 
@@ -296,18 +366,13 @@ void AddColumn(Table& table)
 // Room in each column for a row per remaining line, so that the columns of a large file
 // are not copied as they grow; only when that is at most a byte per byte of text, so a
 // wide heading followed by many blank lines costs nothing.
-void ReserveRows(Table& table, const Marked& m, LineBreaks breaks, Index from)
+// facts is the survey of m's bytes, whose breaks (quoted or not) are counted.
+void ReserveRows(Table& table, const Marked& m, const TextSurvey& facts, Index from)
 {
-    const std::string_view rest = m.chars.substr(std::min(from, m.Size()));
-    std::size_t breakCount = 0;
-    if (breaks.cr && breaks.lf) {
-        for (Index i = 0; i < rest.size(); ++i)
-            if (rest[i] == '\n' || (rest[i] == '\r' && (i + 1 == rest.size() || rest[i + 1] != '\n'))) ++breakCount;
-    } else {
-        breakCount = static_cast<std::size_t>(std::count(rest.begin(), rest.end(), breaks.cr ? '\r' : '\n'));
-    }
+    from = std::min(from, m.Size());
+    const std::size_t breakCount = facts.breaks - CountBreaks(m.chars, 0, from);
     const auto lines = breakCount + 1;
-    if (lines * table.Columns.size() > rest.size()) return;
+    if (lines * table.Columns.size() > m.Size() - from) return;
     for (CellColumn& column : table.Columns) column.Reserve(lines);
 }
 
@@ -459,17 +524,26 @@ Table StoppedTable()
 // How often a reading of one long line reports: every so many fields.
 constexpr std::size_t fieldsBetweenReports = std::size_t{1} << 16;
 
+Table ReadSurveyed(std::string_view text, TextSurvey survey, const Progress& progress);
+
 } // namespace
 
 Table Read(QStringView text) { return ReadText(text, {}); }
 
 Table ReadBytes(QByteArrayView bytes, const Progress& progress)
 {
-    if (!bytes.isValidUtf8()) return ReadText(TextDecoding::Decode(bytes), progress);
-    return ReadUtf8(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())), progress);
+    const std::string_view text(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    const TextSurvey survey = TextSurvey::Of(text);
+    if (survey.nonAscii && !bytes.isValidUtf8()) return ReadText(TextDecoding::Decode(bytes), progress);
+    return ReadSurveyed(text, survey, progress);
 }
 
-Table ReadUtf8(std::string_view text, const Progress& progress)
+Table ReadUtf8(std::string_view text, const Progress& progress) { return ReadSurveyed(text, TextSurvey::Of(text), progress); }
+
+namespace {
+
+// The text read as a table, survey telling what it holds.
+Table ReadSurveyed(std::string_view text, TextSurvey survey, const Progress& progress)
 {
     Table table;
     // A byte-order mark (pasted text may begin with one) is not part of the first heading.
@@ -480,11 +554,14 @@ Table ReadUtf8(std::string_view text, const Progress& progress)
     if (braceList) {
         braces = BraceLines(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))).toUtf8();
         text = std::string_view(braces.constData(), static_cast<std::size_t>(braces.size()));
+        survey = TextSurvey::Of(text);
     }
     Marked m;
-    Resolve(text, !braceList, m);
+    Resolve(text, survey, !braceList, m);
+    // A text read where it lies was surveyed already; a resolved one is a text of its own.
+    const TextSurvey facts = m.chars.data() == text.data() ? survey : TextSurvey::Of(m.chars);
 
-    const LineBreaks breaks = BreaksOf(m);
+    const LineBreaks breaks = BreaksOf(m, facts);
     // Leading empty lines are dropped; a line holding an empty quoted field is not empty.
     Index start = 0;
     while (start < m.Size() && IsBreak(m, start) && !m.EmptyQuotedWithin(start, start)) ++start;
@@ -497,9 +574,9 @@ Table ReadUtf8(std::string_view text, const Progress& progress)
     }
 
     char delimiter = ' ';
-    if (Contains(m, '\t')) {
+    if (Contains(m, facts, '\t')) {
         delimiter = '\t';
-    } else if (Contains(m, ',')) {
+    } else if (Contains(m, facts, ',')) {
         delimiter = ',';
     } else {
         const Index first = FindBreak(m, breaks, start, m.Size());
@@ -548,13 +625,14 @@ Table ReadUtf8(std::string_view text, const Progress& progress)
     RowLabelShape rowLabels;
     bool reserved = false;
     // Line by line in one pass; a line break at the very end gives a last, empty line.
+    const bool plain = m.quoted.empty() && m.emptyQuoted.empty();
+    ByteFinder finder(m.chars, delimiter, '\r', '\n');
     for (Index begin = start; begin <= m.Size();) {
         const Index lineBegin = begin;
-        const Index end = FindBreak(m, breaks, begin, m.Size());
-        const Span line = Trim(m, {begin, end});
-        begin = AfterBreak(m, end);
-        if (!LineNotEmpty(m, line)) continue;
-        if (!Split(m, line, delimiter, fields, MaxColumns)) {
+        const Line line = plain ? PlainLine(m, finder, delimiter, begin, fields) : MarkedLine(m, breaks, delimiter, begin, fields);
+        begin = line.next;
+        if (line.blank) continue;
+        if (line.count > MaxColumns) {
             // A line wider than any sheet (a file of one long line that ends in a line
             // break is all heading): refused before its fields are kept.
             Table refused;
@@ -562,7 +640,7 @@ Table ReadUtf8(std::string_view text, const Progress& progress)
             refused.Columns.emplace_back();
             refused.ColumnCount = 1;
             refused.Refusal = QStringLiteral("A line holds %1 fields; a sheet holds at most %2 columns")
-                                  .arg(FieldCount(m, line, delimiter))
+                                  .arg(line.count)
                                   .arg(MaxColumns);
             return refused;
         }
@@ -586,7 +664,7 @@ Table ReadUtf8(std::string_view text, const Progress& progress)
         rowLabels.DataLine(m, fields);
         if (!reserved) {
             // Once the first data line has made every column, the row labels' included.
-            ReserveRows(table, m, breaks, lineBegin);
+            ReserveRows(table, m, facts, lineBegin);
             reserved = true;
         }
         if (pending.Add(m, fields) && progress && !progress(static_cast<double>(begin) / static_cast<double>(m.Size())))
@@ -606,6 +684,8 @@ Table ReadUtf8(std::string_view text, const Progress& progress)
     table.Widths = widths.join(u',');
     return table;
 }
+
+} // namespace
 
 long long SearchedCharacters() { return searchedCharacters; }
 

@@ -9,6 +9,7 @@
 #include "numerics/Arrays.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -370,6 +371,60 @@ TEST(Import, FileBytesAreReadWhole)
     EXPECT_FALSE(FileBytes::Read(folder.filePath(QStringLiteral("missing.txt")), bytes, reason));
     EXPECT_TRUE(bytes.isEmpty());
     EXPECT_EQ(reason, QStringLiteral("No such file or directory"));
+}
+
+// Everything a reading gives, cell by cell, for comparing two readings.
+QStringList Everything(const TextImport::Table& table)
+{
+    QStringList all = {table.Refusal, table.Widths, QString::number(table.Rows), QString::number(table.ColumnCount),
+                       QString::number(table.OriginalVariables), table.Classify ? u"classify"_s : u"not"_s};
+    for (const QString& heading : table.Headings) all << u"heading "_s + heading;
+    for (const CellColumn& column : table.Columns) {
+        all << u"column of %1"_s.arg(column.Size());
+        for (int r = 0; r < column.Size(); ++r) all << column.Text(r);
+    }
+    return all;
+}
+
+// The text with the last field of its first line quoted, so that it is read through the
+// search that minds quoted bytes, with the same fields.
+QString LastHeadingQuoted(const QString& text)
+{
+    const auto lineEnd = text.indexOf(QRegularExpression(u"[\r\n]"_s));
+    auto fieldBegin = lineEnd;
+    while (fieldBegin > 0 && !u" ,\t"_s.contains(text[fieldBegin - 1])) --fieldBegin;
+    return text.left(fieldBegin) + u'"' + text.mid(fieldBegin, lineEnd - fieldBegin) + u'"' + text.mid(lineEnd);
+}
+
+// A text in which nothing is quoted has each line's fields found in one pass with its line
+// break; the same text with one heading quoted is read by the general search. Both read
+// alike: blanks trimmed, empty fields kept, line breaks of every kind, fields and lines
+// longer than the pass's 64-byte steps, blank lines, and lines too wide for a sheet.
+TEST(Import, UnquotedTextsReadAsQuotedOnesDo)
+{
+    const QString longField = QString(150, u'x');
+    const QString wideTabs = QString(TextImport::MaxColumns, u'\t');
+    QString spacedRow;
+    for (std::size_t k = 0; k < TextImport::MaxColumns; ++k) spacedRow += u"1 "_s;
+    const std::vector<std::pair<const char*, QString>> cases = {
+        {"TAB: blanks around fields, empty fields, stars", u"a\tb\n 1 \t*\t\n\t 2\n\t\t\n*\t3 \n"_s},
+        {"comma: blanks, a blank line of commas", u" a ,b\n1 ,2\n,,,\n , \n3,\n"_s},
+        {"space: blanks at the line ends", u"a b\n 1 2 \n3 4 \n 5 6\n 7\n \n"_s},
+        {"space: row labels with a blank after", u"a b\nr1 1 2 \nr2 3 4 \n"_s},
+        {"CR-LF, CR and LF mixed, blank lines", u"a,b\r\n\r\r\n1,2\r\r\n3,4\n\n5,6\r"_s},
+        {"no break at the end", u"a\tb\n1\t2"_s},
+        {"the non-breaking space is blank", u"a,b\n\u00A0\n1,\u00A0\n"_s},
+        {"long fields and lines", u"a\tb\n"_s + longField + u"\t"_s + longField + u"\n1\t2\n"_s + longField + u"\n"_s},
+        {"a line too wide", u"a\tb\n1\t2\n"_s + wideTabs + u"3\n"_s},
+        {"a blank line of many delimiters", u"a,b\n"_s + QString(2 * TextImport::MaxColumns, u',') + u"\n1,2\n"_s},
+        {"a space-delimited line as wide as a sheet, a blank after", u"a b\n"_s + spacedRow + u"\n"_s},
+        {"a space-delimited line wider than a sheet", u"a b\n"_s + spacedRow + u"2\n"_s},
+    };
+    for (const auto& [what, text] : cases) {
+        const QString quoted = LastHeadingQuoted(text);
+        ASSERT_NE(quoted, text) << what;
+        EXPECT_EQ(Everything(TextImport::Read(text)), Everything(TextImport::Read(quoted))) << what;
+    }
 }
 
 TEST(Import, NotEmpty)
