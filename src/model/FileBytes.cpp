@@ -83,35 +83,58 @@ QByteArray File::Head(qint64 count)
     return head;
 }
 
-File::Outcome File::ReadAll(QByteArray& bytes, const Look& look)
+bool File::Restart()
 {
-    bytes = QByteArray();
-    if (!failure_.isEmpty()) return Outcome::Failed;
+    if (!failure_.isEmpty()) return false;
     if (::lseek(fd_, 0, SEEK_SET) < 0) {
         failure_ = SystemReason(errno);
-        return Outcome::Failed;
+        return false;
     }
-    auto fail = [&](int error) {
-        failure_ = SystemReason(error);
-        bytes = QByteArray();
-        return Outcome::Failed;
-    };
     // The size the file has now (it may have changed since it was opened, and a file is
     // read again when it changed while it was read).
     struct stat status {};
-    if (::fstat(fd_, &status) != 0) return fail(errno);
-    const bool sized = status.st_size > 0;
+    if (::fstat(fd_, &status) != 0) {
+        failure_ = SystemReason(errno);
+        return false;
+    }
+    // A regular file of the system's own, such as /proc's, tells no size: it is read to its
+    // end. A file that tells its size is read to that size, so that one that keeps growing
+    // is not read for ever; the growth shows in its stamp.
+    sized_ = status.st_size > 0;
     size_ = status.st_size;
+    position_ = 0;
+    return true;
+}
+
+qint64 File::ReadOn(char* data, qint64 most)
+{
+    if (sized_) most = std::min(most, size_ - position_);
+    if (most <= 0) return 0;
+    const ssize_t got = ReadSome(fd_, data, static_cast<std::size_t>(most));
+    if (got < 0) {
+        failure_ = SystemReason(errno);
+        return -1;
+    }
+    position_ += got;
+    return got;
+}
+
+File::Outcome File::ReadAll(QByteArray& bytes, const Look& look)
+{
+    bytes = QByteArray();
+    if (!Restart()) return Outcome::Failed;
     qint64 done = 0;
-    if (size_ > 0) {
+    if (sized_) {
         // On ordinary pages: the system fills them as it copies the file in, where a
         // large page had first to be assembled, often by moving other memory aside (a
         // file of 131 MB opened an eighth faster so).
         bytes = QByteArray(size_, Qt::Uninitialized);
         while (done < size_) {
-            const qint64 want = std::min(pieceBytes, size_ - done);
-            const ssize_t got = ReadSome(fd_, bytes.data() + done, static_cast<std::size_t>(want));
-            if (got < 0) return fail(errno);
+            const qint64 got = ReadOn(bytes.data() + done, std::min(pieceBytes, size_ - done));
+            if (got < 0) {
+                bytes = QByteArray();
+                return Outcome::Failed;
+            }
             if (got == 0) break;
             if (look && !look(QByteArrayView(bytes.constData() + done, got), done + got)) {
                 bytes = QByteArray();
@@ -120,14 +143,15 @@ File::Outcome File::ReadAll(QByteArray& bytes, const Look& look)
             done += got;
         }
         bytes.truncate(done);
+        return Outcome::Read;
     }
-    // A regular file of the system's own, such as /proc's, tells no size: it is read to its
-    // end. A file that tells its size is read to that size, so that one that keeps growing
-    // is not read for ever; the growth shows in its stamp.
     char rest[65536];
-    while (!sized) {
-        const ssize_t got = ReadSome(fd_, rest, sizeof rest);
-        if (got < 0) return fail(errno);
+    for (;;) {
+        const qint64 got = ReadOn(rest, sizeof rest);
+        if (got < 0) {
+            bytes = QByteArray();
+            return Outcome::Failed;
+        }
         if (got == 0) break;
         bytes.append(rest, got);
         done += got;

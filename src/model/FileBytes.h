@@ -32,6 +32,14 @@ public:
     // reason in Failure) when they cannot be read.
     QByteArray Head(qint64 count);
 
+    // Reading from the file's start a piece at a time into the caller's room, up to the size
+    // it has now (to its end when it tells none); false, with the reason in Failure, when it
+    // cannot start.
+    bool Restart();
+    // The next bytes, up to most, into data: how many were read, 0 at the end, -1 with the
+    // reason in Failure.
+    qint64 ReadOn(char* data, qint64 most);
+
     enum class Outcome { Read, Failed, Stopped };
     // What reading hears of each piece as it is read (the piece, and the bytes read so far
     // with it); false stops the reading.
@@ -45,6 +53,8 @@ public:
 private:
     int fd_ = -1;
     qint64 size_ = 0;
+    bool sized_ = false;     // whether the file told its size as the reading started
+    qint64 position_ = 0;    // the bytes read since
     QString failure_;
 };
 

@@ -30,6 +30,56 @@ bool Utf16(QByteArrayView head)
 
 bool HoldsNul(QByteArrayView bytes) { return std::memchr(bytes.data(), 0, static_cast<std::size_t>(bytes.size())); }
 
+// A file larger than this is read a block at a time into one buffer of this size, when its
+// text allows: read twice from the system's cache (its survey, then its lines) rather than
+// once into as much new memory, which the system must clear and map page by page.
+constexpr qint64 blockBytes = qint64{1} << 23;
+
+enum class Pass { Read, Unsuited, Failed, NotText, Stopped };
+
+// The file read a block at a time: surveyed whole (and looked at for a NUL) as the reading
+// of its bytes, then, when its text suits, its lines read into table as the reading as a
+// table. Unsuited: it must be read whole.
+Pass ReadInBlocks(FileBytes::File& file, const TextImport::Progress& progress, const TextImport::Progress& parsing,
+                  TextImport::Table& table)
+{
+    QByteArray buffer(blockBytes, Qt::Uninitialized);
+    if (!file.Restart()) return Pass::Failed;
+    const double size = static_cast<double>(std::max<qint64>(file.Size(), 1));
+    TextSurvey survey;
+    std::size_t total = 0;
+    for (;;) {
+        const qint64 got = file.ReadOn(buffer.data(), buffer.size());
+        if (got < 0) return Pass::Failed;
+        if (got == 0) break;
+        const QByteArrayView piece(buffer.constData(), got);
+        if (HoldsNul(piece)) return Pass::NotText;
+        survey.Append(std::string_view(piece.data(), static_cast<std::size_t>(got)));
+        total += static_cast<std::size_t>(got);
+        if (progress && !progress(readingShare * std::min(1.0, static_cast<double>(total) / size))) return Pass::Stopped;
+    }
+    if (!TextImport::BlockReading::Suits(survey)) return Pass::Unsuited;
+    TextImport::BlockReading reading(survey, total, parsing);
+    if (!file.Restart()) return Pass::Failed;
+    std::size_t kept = 0; // the bytes of a line not yet ended, at the buffer's start
+    for (;;) {
+        // A line longer than half the buffer doubles it, so that each block brings at least
+        // as many new bytes as it keeps.
+        if (kept > static_cast<std::size_t>(buffer.size()) / 2) buffer.resize(2 * buffer.size());
+        const qint64 got = file.ReadOn(buffer.data() + kept, buffer.size() - static_cast<qsizetype>(kept));
+        if (got < 0) return Pass::Failed;
+        const bool last = got == 0;
+        const std::string_view block(buffer.constData(), kept + static_cast<std::size_t>(got));
+        const std::size_t read = reading.Read(block, last);
+        if (reading.Unsuited()) return Pass::Unsuited;
+        if (last || reading.Ended()) break;
+        kept = block.size() - read;
+        std::memmove(buffer.data(), buffer.constData() + read, kept);
+    }
+    table = reading.Finish();
+    return table.Stopped ? Pass::Stopped : Pass::Read;
+}
+
 } // namespace
 
 QString NotText() { return QStringLiteral("It is not a text file"); }
@@ -57,38 +107,52 @@ Reading Read(const QByteArray& name, const TextImport::Progress& progress)
     }
 
     const double size = static_cast<double>(std::max<qint64>(file.Size(), 1));
+    TextImport::Progress parsing;
+    if (progress) parsing = [&](double done) { return progress(readingShare + (1.0 - readingShare) * done); };
+    // A large file whose first block is read where it lies is tried a block at a time.
+    bool inBlocks = file.Size() > blockBytes && TextImport::BlockReading::Suits(TextSurvey::Of({head.constData(), static_cast<std::size_t>(head.size())}));
     bool notText = false;
     QByteArray bytes;
     // The file as it was before and after its bytes were read: bytes read while it was
     // being written may belong to neither its old content nor its new.
     for (int reads = 1;; ++reads) {
         const DiskStamp before = file.Stamp();
-        const auto read = file.ReadAll(bytes, [&](QByteArrayView piece, qint64 done) {
-            notText = !utf16 && HoldsNul(piece);
-            return !notText && (!progress || progress(readingShare * std::min(1.0, static_cast<double>(done) / size)));
-        });
-        if (read == FileBytes::File::Outcome::Failed) {
-            reading.Failure = file.Failure();
-            return reading;
+        if (inBlocks) {
+            switch (ReadInBlocks(file, progress, parsing, reading.Table)) {
+            case Pass::Read: break;
+            case Pass::Unsuited: inBlocks = false; break;
+            case Pass::Failed: reading.Failure = file.Failure(); return reading;
+            case Pass::NotText: reading.Failure = NotText(); return reading;
+            case Pass::Stopped: reading.Stopped = true; return reading;
+            }
         }
-        if (notText) {
-            reading.Failure = NotText();
-            return reading;
-        }
-        if (read == FileBytes::File::Outcome::Stopped) {
-            reading.Stopped = true;
-            return reading;
+        if (!inBlocks) {
+            const auto read = file.ReadAll(bytes, [&](QByteArrayView piece, qint64 done) {
+                notText = !utf16 && HoldsNul(piece);
+                return !notText && (!progress || progress(readingShare * std::min(1.0, static_cast<double>(done) / size)));
+            });
+            if (read == FileBytes::File::Outcome::Failed) {
+                reading.Failure = file.Failure();
+                return reading;
+            }
+            if (notText) {
+                reading.Failure = NotText();
+                return reading;
+            }
+            if (read == FileBytes::File::Outcome::Stopped) {
+                reading.Stopped = true;
+                return reading;
+            }
         }
         reading.Stamp = file.Stamp();
         if (reading.Stamp == before) break;
         if (reads == MostReads) {
+            reading.Table = TextImport::Table();
             reading.Failure = KeptChanging();
             return reading;
         }
     }
-    TextImport::Progress parsing;
-    if (progress) parsing = [&](double done) { return progress(readingShare + (1.0 - readingShare) * done); };
-    reading.Table = TextImport::ReadBytes(bytes, parsing);
+    if (!inBlocks) reading.Table = TextImport::ReadBytes(bytes, parsing);
     reading.Stopped = reading.Table.Stopped;
     if (!reading.Table.Refusal.isEmpty()) reading.Failure = reading.Table.Refusal;
     return reading;

@@ -303,6 +303,7 @@ struct Line {
     Span span;
     bool blank = false;
     std::size_t count = 0;
+    Index end = 0;   // its line break, or the text's end
     Index next = 0;
 };
 
@@ -311,7 +312,7 @@ struct Line {
 Line MarkedLine(const Marked& m, LineBreaks breaks, char delimiter, Index begin, std::vector<Span>& fields)
 {
     const Index end = FindBreak(m, breaks, begin, m.Size());
-    Line line{Trim(m, {begin, end}), false, 0, AfterBreak(m, end)};
+    Line line{Trim(m, {begin, end}), false, 0, end, AfterBreak(m, end)};
     line.blank = !LineNotEmpty(m, line.span);
     if (line.blank) return line;
     line.count = Split(m, line.span, delimiter, fields, MaxColumns) ? fields.size() : FieldCount(m, line.span, delimiter);
@@ -341,7 +342,7 @@ Line PlainLine(const Marked& m, ByteFinder& finder, char delimiter, Index begin,
         }
         fieldBegin = at + 1;
     }
-    Line line{Trim(m, {begin, end}), false, count, AfterBreak(m, end)};
+    Line line{Trim(m, {begin, end}), false, count, end, AfterBreak(m, end)};
     line.blank = !LineNotEmpty(m, line.span);
     if (delimiter == ' ') {
         // Each trailing space began a field of its own, which the trimmed line lacks.
@@ -366,13 +367,11 @@ void AddColumn(Table& table)
 // Room in each column for a row per remaining line, so that the columns of a large file
 // are not copied as they grow; only when that is at most a byte per byte of text, so a
 // wide heading followed by many blank lines costs nothing.
-// facts is the survey of m's bytes, whose breaks (quoted or not) are counted.
-void ReserveRows(Table& table, const Marked& m, const TextSurvey& facts, Index from)
+// breaks: the line breaks (quoted or not) in the rest of the text, which holds bytes.
+void ReserveRows(Table& table, std::size_t breaks, std::size_t bytes)
 {
-    from = std::min(from, m.Size());
-    const std::size_t breakCount = facts.breaks - CountBreaks(m.chars, 0, from);
-    const auto lines = breakCount + 1;
-    if (lines * table.Columns.size() > m.Size() - from) return;
+    const auto lines = breaks + 1;
+    if (lines * table.Columns.size() > bytes) return;
     for (CellColumn& column : table.Columns) column.Reserve(lines);
 }
 
@@ -510,13 +509,20 @@ Table ReadText(QStringView text, const Progress& progress)
     return ReadUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), progress);
 }
 
+// A table of the one initial column and nothing else.
+Table EmptyTable()
+{
+    Table empty;
+    empty.Headings.emplace_back();
+    empty.Columns.emplace_back();
+    empty.ColumnCount = 1;
+    return empty;
+}
+
 // The table of a reading that was stopped: nothing of it is kept.
 Table StoppedTable()
 {
-    Table stopped;
-    stopped.Headings.emplace_back();
-    stopped.Columns.emplace_back();
-    stopped.ColumnCount = 1;
+    Table stopped = EmptyTable();
     stopped.Stopped = true;
     return stopped;
 }
@@ -524,28 +530,185 @@ Table StoppedTable()
 // How often a reading of one long line reports: every so many fields.
 constexpr std::size_t fieldsBetweenReports = std::size_t{1} << 16;
 
-Table ReadSurveyed(std::string_view text, TextSurvey survey, const Progress& progress);
+// Where the first line that is not blank begins: leading empty lines are dropped; a line
+// holding an empty quoted field is not empty.
+Index FirstLine(const Marked& m)
+{
+    Index start = 0;
+    while (start < m.Size() && IsBreak(m, start) && !m.EmptyQuotedWithin(start, start)) ++start;
+    return start;
+}
+
+// A TAB where the text holds one, else a comma where it holds one, else a space when the
+// second line from start holds one, else a comma (one field a line).
+char Delimiter(const Marked& m, const TextSurvey& facts, LineBreaks breaks, Index start)
+{
+    if (Contains(m, facts, '\t')) return '\t';
+    if (Contains(m, facts, ',')) return ',';
+    const Index first = FindBreak(m, breaks, start, m.Size());
+    const Index secondBegin = std::min(AfterBreak(m, first), m.Size());
+    const Index secondEnd = FindBreak(m, breaks, secondBegin, m.Size());
+    return Find(m, ' ', secondBegin, secondEnd) == secondEnd ? ',' : ' ';
+}
 
 } // namespace
 
-Table Read(QStringView text) { return ReadText(text, {}); }
+// The lines of a text from its first one that is not blank, read into a table in turn:
+// from the whole text at once, or from its blocks one after another as a file is read.
+class LineReading {
+public:
+    // breaks: the whole text's line breaks (as TextSurvey counts them); size: its bytes.
+    LineReading(char delimiter, std::size_t breaks, std::size_t size, const Progress& progress)
+        : delimiter_(delimiter), breaks_(breaks), size_(size), progress_(progress)
+    {
+        table_.Headings.emplace_back();
+        table_.Columns.emplace_back();
+    }
+    LineReading(const LineReading&) = delete;
+    LineReading& operator=(const LineReading&) = delete;
 
-Table ReadBytes(QByteArrayView bytes, const Progress& progress)
+    // Reads the lines of m from begin on: all of them when last, else those whose line break
+    // lies within m, and not at its very end (a CR there may begin a CR-LF). m holds the
+    // text from its byte offset on, after breaksBefore of its line breaks. Gives where the
+    // lines not read begin; unless last, the rows read have gone to the columns, so m's
+    // bytes may be replaced.
+    Index Read(const Marked& m, LineBreaks breaks, Index begin, bool last, std::size_t offset, std::size_t breaksBefore);
+    // Whether the reading ended early: a line too wide for a sheet, or the progress stopped it.
+    bool Ended() const { return ended_; }
+    // Whether the columns have their room: the line breaks before a block are no longer needed.
+    bool Reserved() const { return reserved_; }
+    Table Finish();
+
+private:
+    void End(Table table)
+    {
+        ended_ = true;
+        result_ = std::move(table);
+    }
+
+    char delimiter_;
+    std::size_t breaks_;
+    std::size_t size_;
+    const Progress& progress_;
+    Table table_;
+    PendingRows pending_{table_};
+    RowLabelShape rowLabels_;
+    QStringList widths_;
+    std::vector<Span> fields_;
+    bool heading_ = true;
+    bool reserved_ = false;
+    bool ended_ = false;
+    Table result_;
+};
+
+Index LineReading::Read(const Marked& m, LineBreaks breaks, Index begin, bool last, std::size_t offset, std::size_t breaksBefore)
 {
-    const std::string_view text(bytes.data(), static_cast<std::size_t>(bytes.size()));
-    const TextSurvey survey = TextSurvey::Of(text);
-    if (survey.nonAscii && !bytes.isValidUtf8()) return ReadText(TextDecoding::Decode(bytes), progress);
-    return ReadSurveyed(text, survey, progress);
+    const bool plain = m.quoted.empty() && m.emptyQuoted.empty();
+    ByteFinder finder(m.chars, delimiter_, '\r', '\n');
+    // Line by line in one pass; a line break at the very end of the text gives a last, empty
+    // line.
+    while (!ended_ && begin <= m.Size()) {
+        const Index lineBegin = begin;
+        const Line line = plain ? PlainLine(m, finder, delimiter_, begin, fields_) : MarkedLine(m, breaks, delimiter_, begin, fields_);
+        if (!last && (line.end == m.Size() || (line.end + 1 == m.Size() && m.chars[line.end] == '\r'))) break;
+        begin = line.next;
+        if (line.blank) continue;
+        if (line.count > MaxColumns) {
+            // A line wider than any sheet (a file of one long line that ends in a line
+            // break is all heading): refused before its fields are kept.
+            Table refused = EmptyTable();
+            refused.Refusal = QStringLiteral("A line holds %1 fields; a sheet holds at most %2 columns").arg(line.count).arg(MaxColumns);
+            End(std::move(refused));
+            break;
+        }
+        const int count = static_cast<int>(fields_.size());
+        if (count > table_.ColumnCount) {
+            pending_.Finish();
+            // The sheet starts with one column, which the first line takes over.
+            if (table_.ColumnCount == 0) table_.ColumnCount = 1;
+            while (table_.ColumnCount < count) AddColumn(table_);
+        }
+        if (heading_) {
+            for (int k = 0; k < count; ++k) {
+                table_.Headings[static_cast<std::size_t>(k)] = Text(m, Trim(m, fields_[static_cast<std::size_t>(k)]));
+                widths_ << QStringLiteral("80");
+            }
+            heading_ = false;
+            table_.Classify = true;
+            rowLabels_.Heading(fields_.size());
+            continue;
+        }
+        rowLabels_.DataLine(m, fields_);
+        if (!reserved_) {
+            // Once the first data line has made every column, the row labels' included.
+            const std::size_t before = breaksBefore + CountBreaks(m.chars, 0, lineBegin);
+            // (A file that changed between its survey and its reading has no room reserved.)
+            if (before <= breaks_ && offset + lineBegin <= size_) ReserveRows(table_, breaks_ - before, size_ - (offset + lineBegin));
+            reserved_ = true;
+        }
+        if (pending_.Add(m, fields_) && progress_ && !progress_(static_cast<double>(offset + begin) / static_cast<double>(size_)))
+            End(StoppedTable());
+    }
+    if (!last && !ended_) pending_.Finish();
+    return begin;
 }
 
-Table ReadUtf8(std::string_view text, const Progress& progress) { return ReadSurveyed(text, TextSurvey::Of(text), progress); }
+Table LineReading::Finish()
+{
+    if (ended_) return std::move(result_);
+    pending_.Finish();
+    // The columns' indexes of the texts appended are needed no more.
+    for (CellColumn& column : table_.Columns) column.FinishAppending();
+    if (rowLabels_.Holds()) {
+        // The row labels' column is headed by an empty heading, as R's write.csv writes it,
+        // so one data frame reads alike whichever way R wrote it.
+        std::rotate(table_.Headings.begin(), table_.Headings.end() - 1, table_.Headings.end());
+        widths_.prepend(QStringLiteral("80"));
+    }
+    table_.OriginalVariables = table_.ColumnCount;
+    if (table_.ColumnCount == 0) table_.ColumnCount = 1;
+    table_.Widths = widths_.join(u',');
+    return std::move(table_);
+}
 
 namespace {
+
+// A single line: one variable "X", one observation per field.
+Table SingleLine(const Marked& m, char delimiter, Index start, const Progress& progress)
+{
+    Table table;
+    table.Headings.push_back(QStringLiteral("X"));
+    table.Columns.emplace_back();
+    table.ColumnCount = 1;
+    table.Widths = QStringLiteral("80");
+    table.OriginalVariables = 1;
+    const Span line = Trim(m, {start, m.Size()});
+    // A line with nothing left after trimming has no fields.
+    if (line.begin == line.end && !m.EmptyQuotedWithin(line.begin, line.end)) return table;
+    // The fields are counted first and then appended where they lie: a line of millions
+    // of cells keeps no list of them beside the column, whose room is had at once.
+    std::size_t count = 0;
+    ForEachField(m, line, delimiter, [&](Span) { ++count; });
+    CellColumn& column = table.Columns[0];
+    column.Reserve(count);
+    bool stopped = false;
+    std::size_t appended = 0;
+    ForEachField(m, line, delimiter, [&](Span field) {
+        if (stopped) return;
+        column.AppendUtf8(Bytes(m, Trim(m, field)));
+        if (++appended % fieldsBetweenReports == 0 && progress)
+            stopped = !progress(static_cast<double>(field.end) / static_cast<double>(m.Size()));
+    });
+    if (stopped) return StoppedTable();
+    table.Rows = column.Size();
+    column.FinishAppending();
+    table.Classify = table.Rows > 0;
+    return table;
+}
 
 // The text read as a table, survey telling what it holds.
 Table ReadSurveyed(std::string_view text, TextSurvey survey, const Progress& progress)
 {
-    Table table;
     // A byte-order mark (pasted text may begin with one) is not part of the first heading.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     // Brace lists read with every quote removed.
@@ -562,130 +725,70 @@ Table ReadSurveyed(std::string_view text, TextSurvey survey, const Progress& pro
     const TextSurvey facts = m.chars.data() == text.data() ? survey : TextSurvey::Of(m.chars);
 
     const LineBreaks breaks = BreaksOf(m, facts);
-    // Leading empty lines are dropped; a line holding an empty quoted field is not empty.
-    Index start = 0;
-    while (start < m.Size() && IsBreak(m, start) && !m.EmptyQuotedWithin(start, start)) ++start;
-    if (start == m.Size() && !m.EmptyQuotedWithin(start, start)) {
-        // Nothing but line breaks: an empty sheet with its one initial column.
-        table.Headings.emplace_back();
-        table.Columns.emplace_back();
-        table.ColumnCount = 1;
-        return table;
-    }
-
-    char delimiter = ' ';
-    if (Contains(m, facts, '\t')) {
-        delimiter = '\t';
-    } else if (Contains(m, facts, ',')) {
-        delimiter = ',';
-    } else {
-        const Index first = FindBreak(m, breaks, start, m.Size());
-        const Index secondBegin = std::min(AfterBreak(m, first), m.Size());
-        const Index secondEnd = FindBreak(m, breaks, secondBegin, m.Size());
-        if (Find(m, ' ', secondBegin, secondEnd) == secondEnd) delimiter = ',';
-    }
-    std::vector<Span> fields;
-
-    if (FindBreak(m, breaks, start, m.Size()) == m.Size()) {
-        // A single line: one variable "X", one observation per field.
-        table.Headings.push_back(QStringLiteral("X"));
-        table.Columns.emplace_back();
-        table.ColumnCount = 1;
-        table.Widths = QStringLiteral("80");
-        table.OriginalVariables = 1;
-        const Span line = Trim(m, {start, m.Size()});
-        // A line with nothing left after trimming has no fields.
-        if (line.begin == line.end && !m.EmptyQuotedWithin(line.begin, line.end)) return table;
-        // The fields are counted first and then appended where they lie: a line of millions
-        // of cells keeps no list of them beside the column, whose room is had at once.
-        std::size_t count = 0;
-        ForEachField(m, line, delimiter, [&](Span) { ++count; });
-        CellColumn& column = table.Columns[0];
-        column.Reserve(count);
-        bool stopped = false;
-        std::size_t appended = 0;
-        ForEachField(m, line, delimiter, [&](Span field) {
-            if (stopped) return;
-            column.AppendUtf8(Bytes(m, Trim(m, field)));
-            if (++appended % fieldsBetweenReports == 0 && progress)
-                stopped = !progress(static_cast<double>(field.end) / static_cast<double>(m.Size()));
-        });
-        if (stopped) return StoppedTable();
-        table.Rows = column.Size();
-        column.FinishAppending();
-        table.Classify = table.Rows > 0;
-        return table;
-    }
-
-    table.Headings.emplace_back();
-    table.Columns.emplace_back();
-    bool heading = true;
-    QStringList widths;
-    PendingRows pending(table);
-    RowLabelShape rowLabels;
-    bool reserved = false;
-    // Line by line in one pass; a line break at the very end gives a last, empty line.
-    const bool plain = m.quoted.empty() && m.emptyQuoted.empty();
-    ByteFinder finder(m.chars, delimiter, '\r', '\n');
-    for (Index begin = start; begin <= m.Size();) {
-        const Index lineBegin = begin;
-        const Line line = plain ? PlainLine(m, finder, delimiter, begin, fields) : MarkedLine(m, breaks, delimiter, begin, fields);
-        begin = line.next;
-        if (line.blank) continue;
-        if (line.count > MaxColumns) {
-            // A line wider than any sheet (a file of one long line that ends in a line
-            // break is all heading): refused before its fields are kept.
-            Table refused;
-            refused.Headings.emplace_back();
-            refused.Columns.emplace_back();
-            refused.ColumnCount = 1;
-            refused.Refusal = QStringLiteral("A line holds %1 fields; a sheet holds at most %2 columns")
-                                  .arg(line.count)
-                                  .arg(MaxColumns);
-            return refused;
-        }
-        const int count = static_cast<int>(fields.size());
-        if (count > table.ColumnCount) {
-            pending.Finish();
-            // The sheet starts with one column, which the first line takes over.
-            if (table.ColumnCount == 0) table.ColumnCount = 1;
-            while (table.ColumnCount < count) AddColumn(table);
-        }
-        if (heading) {
-            for (int k = 0; k < count; ++k) {
-                table.Headings[static_cast<std::size_t>(k)] = Text(m, Trim(m, fields[static_cast<std::size_t>(k)]));
-                widths << QStringLiteral("80");
-            }
-            heading = false;
-            table.Classify = true;
-            rowLabels.Heading(fields.size());
-            continue;
-        }
-        rowLabels.DataLine(m, fields);
-        if (!reserved) {
-            // Once the first data line has made every column, the row labels' included.
-            ReserveRows(table, m, facts, lineBegin);
-            reserved = true;
-        }
-        if (pending.Add(m, fields) && progress && !progress(static_cast<double>(begin) / static_cast<double>(m.Size())))
-            return StoppedTable();
-    }
-    pending.Finish();
-    // The columns' indexes of the texts appended are needed no more.
-    for (CellColumn& column : table.Columns) column.FinishAppending();
-    if (rowLabels.Holds()) {
-        // The row labels' column is headed by an empty heading, as R's write.csv writes it,
-        // so one data frame reads alike whichever way R wrote it.
-        std::rotate(table.Headings.begin(), table.Headings.end() - 1, table.Headings.end());
-        widths.prepend(QStringLiteral("80"));
-    }
-    table.OriginalVariables = table.ColumnCount;
-    if (table.ColumnCount == 0) table.ColumnCount = 1;
-    table.Widths = widths.join(u',');
-    return table;
+    const Index start = FirstLine(m);
+    // Nothing but line breaks: an empty sheet with its one initial column.
+    if (start == m.Size() && !m.EmptyQuotedWithin(start, start)) return EmptyTable();
+    const char delimiter = Delimiter(m, facts, breaks, start);
+    if (FindBreak(m, breaks, start, m.Size()) == m.Size()) return SingleLine(m, delimiter, start, progress);
+    LineReading lines(delimiter, facts.breaks, m.Size(), progress);
+    lines.Read(m, breaks, start, true, 0, 0);
+    return lines.Finish();
 }
 
 } // namespace
+
+Table Read(QStringView text) { return ReadText(text, {}); }
+
+Table ReadBytes(QByteArrayView bytes, const Progress& progress)
+{
+    const std::string_view text(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    const TextSurvey survey = TextSurvey::Of(text);
+    if (survey.nonAscii && !bytes.isValidUtf8()) return ReadText(TextDecoding::Decode(bytes), progress);
+    return ReadSurveyed(text, survey, progress);
+}
+
+Table ReadUtf8(std::string_view text, const Progress& progress) { return ReadSurveyed(text, TextSurvey::Of(text), progress); }
+
+bool BlockReading::Suits(const TextSurvey& whole) { return !whole.quote && !whole.doubleSpace && !whole.nonAscii; }
+
+BlockReading::BlockReading(const TextSurvey& whole, std::size_t size, Progress progress)
+    : whole_(whole), size_(size), progress_(std::move(progress))
+{
+}
+
+BlockReading::~BlockReading() = default;
+
+std::size_t BlockReading::Read(std::string_view block, bool last)
+{
+    if (unsuited_ || Ended()) return 0;
+    Marked m;
+    m.chars = block;
+    const LineBreaks breaks{whole_.cr, whole_.lf};
+    Index begin = 0;
+    if (!lines_) {
+        // The text's start, its first line's break and (when the delimiter turns on it) its
+        // second line's must lie within the first block, where the whole text's reading
+        // finds them; a text that is nothing but its first line is read whole.
+        const Index start = FirstLine(m);
+        const Index first = start < m.Size() ? FindBreak(m, breaks, start, m.Size()) : m.Size();
+        const bool knowsDelimiter = whole_.tab || whole_.comma;
+        const bool secondWithin = first + 1 < m.Size() && FindBreak(m, breaks, AfterBreak(m, first), m.Size()) < m.Size();
+        if (!Suits(whole_) || block.empty() || block.front() == '{' || first >= m.Size() || (!knowsDelimiter && !secondWithin)) {
+            unsuited_ = true;
+            return 0;
+        }
+        lines_ = std::make_unique<LineReading>(Delimiter(m, whole_, breaks, start), whole_.breaks, size_, progress_);
+        begin = start;
+    }
+    const std::size_t read = lines_->Read(m, breaks, begin, last, offset_, breaksBefore_);
+    if (!lines_->Reserved()) breaksBefore_ += CountBreaks(block, 0, read);
+    offset_ += read;
+    return read;
+}
+
+bool BlockReading::Ended() const { return lines_ && lines_->Ended(); }
+
+Table BlockReading::Finish() { return lines_ ? lines_->Finish() : EmptyTable(); }
 
 long long SearchedCharacters() { return searchedCharacters; }
 

@@ -13,11 +13,13 @@
 // dropped. A line holding a quoted field is never blank, even when the field is empty.
 // Nothing else is rejected: every text whose lines fit a sheet gives some table.
 #include "model/CellColumn.h"
+#include "model/TextSurvey.h"
 
 #include <QByteArrayView>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +52,43 @@ Table ReadUtf8(std::string_view text, const Progress& progress = {});
 // A file's bytes, read whole: read where they lie when they are UTF-8, else decoded first
 // (TextDecoding).
 Table ReadBytes(QByteArrayView bytes, const Progress& progress = {});
+
+class LineReading;
+
+// A text read a block at a time, as a large file is read, so that its whole text is never
+// held at once: for a text that is read where it lies (Suits, judged by the survey of the
+// whole text) and whose first lines lie within its first block. It reads as ReadUtf8 reads
+// the whole text.
+class BlockReading {
+public:
+    static bool Suits(const TextSurvey& whole);
+    // whole: the survey of the whole text, of size bytes; progress hears the part read.
+    BlockReading(const TextSurvey& whole, std::size_t size, Progress progress);
+    ~BlockReading();
+    BlockReading(const BlockReading&) = delete;
+    BlockReading& operator=(const BlockReading&) = delete;
+
+    // Reads the lines of block (the bytes the last call left unread, then the text's next
+    // ones) that end within it; last: the text ends with it. Gives the count of bytes read,
+    // whose cells the columns hold: the rest must begin the next block.
+    std::size_t Read(std::string_view block, bool last);
+    // The first block did not hold the text's first lines: it must be read whole.
+    bool Unsuited() const { return unsuited_; }
+    // A line was too wide for a sheet, or the progress stopped the reading: nothing more is
+    // read.
+    bool Ended() const;
+    // The table read (stopped or refused as Table tells), once the last block was read.
+    Table Finish();
+
+private:
+    TextSurvey whole_;
+    std::size_t size_;
+    Progress progress_;
+    std::unique_ptr<LineReading> lines_;
+    std::size_t offset_ = 0;        // the text's bytes before the next block
+    std::size_t breaksBefore_ = 0;  // their line breaks, counted until the columns have room
+    bool unsuited_ = false;
+};
 
 // The characters the readings on this thread have searched for line breaks and delimiters
 // so far: the work that would grow with the square of the lines if a line's search ran on

@@ -88,7 +88,27 @@ TextSurvey TextSurvey::Of(std::string_view text)
     s.nonAscii = Any(high);
 #endif
     SurveyBytes(text, i, text.size(), s);
+    if (!text.empty()) s.last_ = text.back();
     return s;
+}
+
+void TextSurvey::Append(std::string_view piece)
+{
+    if (piece.empty()) return;
+    const TextSurvey p = Of(piece);
+    quote |= p.quote;
+    // The pair of the last byte before and the first of the piece.
+    doubleSpace |= p.doubleSpace || (last_ == ' ' && piece.front() == ' ');
+    cr |= p.cr;
+    lf |= p.lf;
+    tab |= p.tab;
+    comma |= p.comma;
+    nonAscii |= p.nonAscii;
+    breaks += p.breaks;
+    // A CR that ended the text so far, counted as a break of its own, is the first half of
+    // a CR-LF.
+    if (last_ == '\r' && piece.front() == '\n') --breaks;
+    last_ = p.last_;
 }
 
 std::size_t CountBreaks(std::string_view text, std::size_t begin, std::size_t end)

@@ -15,6 +15,12 @@ struct TextSurvey {
     std::size_t breaks = 0;    // line breaks: each LF, and each CR that no LF follows
 
     static TextSurvey Of(std::string_view text);
+    // Adds the next piece of the text surveyed so far: the survey of the pieces in turn is
+    // the survey of the text they make.
+    void Append(std::string_view piece);
+
+private:
+    char last_ = 0;            // the last byte surveyed
 };
 
 // The line breaks in [begin, end) of text, each counted as the whole text's survey counts
