@@ -3,6 +3,7 @@
 
 #include "common/DataWindowAccess.h"
 #include "model/FileBytes.h"
+#include "model/FileTable.h"
 #include "model/SheetModel.h"
 #include "model/TextDecoding.h"
 #include "model/TextImport.h"
@@ -380,7 +381,7 @@ QStringList Everything(const TextImport::Table& table)
                        QString::number(table.OriginalVariables), table.Classify ? u"classify"_s : u"not"_s};
     for (const QString& heading : table.Headings) all << u"heading "_s + heading;
     for (const CellColumn& column : table.Columns) {
-        all << u"column of %1"_s.arg(column.Size());
+        all << u"column of %1, room for %2"_s.arg(column.Size()).arg(column.Capacity());
         for (int r = 0; r < column.Size(); ++r) all << column.Text(r);
     }
     return all;
@@ -425,6 +426,120 @@ TEST(Import, UnquotedTextsReadAsQuotedOnesDo)
         ASSERT_NE(quoted, text) << what;
         EXPECT_EQ(Everything(TextImport::Read(text)), Everything(TextImport::Read(quoted))) << what;
     }
+}
+
+// The text read a block at a time as a file is read: into a buffer of step bytes, after
+// those the last block left unread, the buffer doubled when they fill more than half of it;
+// nothing when its first block does not suit.
+std::optional<TextImport::Table> ReadInBlocks(std::string_view text, std::size_t step)
+{
+    TextImport::BlockReading reading(TextSurvey::Of(text), text.size(), {});
+    std::string block;
+    std::size_t room = step;
+    for (std::size_t next = 0;;) {
+        if (block.size() > room / 2) room *= 2;
+        const std::string_view fresh = text.substr(next, room - block.size());
+        next += fresh.size();
+        block += fresh;
+        const bool last = fresh.empty();
+        const std::size_t read = reading.Read(block, last);
+        if (reading.Unsuited()) return std::nullopt;
+        if (last || reading.Ended()) break;
+        block.erase(0, read);
+    }
+    return reading.Finish();
+}
+
+// A text read a block at a time reads as the whole text does, wherever the blocks end: in
+// a field, between a CR and its LF, in a line that widens the table or is too wide for a
+// sheet. A text whose first block holds its first lines suits.
+TEST(Import, TextsReadInBlocksReadAsWholeTexts)
+{
+    std::string wide = "a,b\n1,2\n";
+    for (std::size_t k = 0; k <= TextImport::MaxColumns; ++k) wide += "1,";
+    wide += "\n3,4\n";
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"TAB, CR-LF, row labels, stars, blanks, a long field",
+         "\r\n\r\na\tb\r\nr1\t 1 \t*\r\n\r\nr2\t\t2\r\nr3\t" + std::string(150, 'x') + "\t3\r\n"},
+        {"comma, CR alone, no break at the end", "a,b\r1,2\r,,\r3,4"},
+        {"line breaks of every kind, a CR at the end", "a,b\n1,2\r\n3,4\r5,6\n\r7,8\r"},
+        {"space-delimited, blanks at the line ends", "a b\n 1 2 \n3 4\n 5 6 \n"},
+        {"one column", "v\n1\n2.5\n\nx\n"},
+        {"a line that widens the table", "a,b\n1,2\n3,4,5,6\n7\n"},
+        {"a line too wide for a sheet", wide},
+    };
+    for (const auto& [what, text] : cases) {
+        const QStringList whole = Everything(TextImport::ReadUtf8(text));
+        // Every block size up to past the first lines, and a few around the text's size.
+        std::vector<std::size_t> steps = {text.size() / 3, text.size() / 2, text.size() - 1, text.size(), text.size() + 1};
+        for (std::size_t step = 1; step <= std::min<std::size_t>(text.size(), 64); ++step) steps.push_back(step);
+        for (const std::size_t step : steps) {
+            const std::optional<TextImport::Table> blocks = ReadInBlocks(text, step);
+            if (step >= text.size()) ASSERT_TRUE(blocks.has_value()) << what;
+            if (blocks) ASSERT_EQ(Everything(*blocks), whole) << what << ", blocks of " << step;
+        }
+    }
+    // Enough rows for the columns to take them a block of rows at a time while the text's
+    // blocks are read.
+    std::string large = "id,x,g\n";
+    for (int r = 1; r <= 30000; ++r) large += "id" + std::to_string(r) + "," + std::to_string(r * 0.25) + ",g" + std::to_string(r % 7) + "\r\n";
+    for (const std::size_t step : {4093, 65536, 333333}) {
+        const std::optional<TextImport::Table> blocks = ReadInBlocks(large, step);
+        ASSERT_TRUE(blocks.has_value()) << step;
+        EXPECT_EQ(Everything(*blocks), Everything(TextImport::ReadUtf8(large))) << step;
+    }
+    // A text to be resolved first (a quote, a run of spaces) or decoded does not suit.
+    for (const char* text : {"a,\"b\"\n1,2\n", "a  b\n1 2\n", "a,b\n\xC3\xA9,2\n"})
+        EXPECT_FALSE(TextImport::BlockReading::Suits(TextSurvey::Of(text))) << text;
+}
+
+// Rows of a text column and a number column, CR-LF ended, from row first on, until the
+// text holds at least size bytes.
+void AppendRows(QByteArray& text, qint64 size, int first = 1)
+{
+    for (int r = first; text.size() < size; ++r) text += "r" + QByteArray::number(r) + "\t" + QByteArray::number(r) + ".5\r\n";
+}
+
+// Files larger than the block a large file is read in: one whose CR-LF pair is split by the
+// block's end, one with a line longer than the block, and that one rewritten while its lines
+// are read (so read again). Each reads as its bytes read whole.
+TEST(Import, FilesLargerThanABlockReadAsTheirBytes)
+{
+    constexpr qint64 block = qint64{1} << 23;
+    QByteArray split = "name\tvalue\r\n";
+    AppendRows(split, block - 100);
+    split += "pad\t" + QByteArray(block - 1 - split.size() - 4, 'x') + "\r\n";
+    ASSERT_EQ(split.at(block - 1), '\r');
+    AppendRows(split, split.size() + 2000, 1000000);
+    QByteArray longLine = "name\tvalue\n";
+    AppendRows(longLine, 1000000);
+    longLine += "long\t" + QByteArray(block + 100000, 'y') + "\n";
+    AppendRows(longLine, longLine.size() + 2000, 1000000);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("large.txt"));
+    const QByteArray name = QFile::encodeName(path);
+    auto write = [&](const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    };
+    for (const QByteArray* bytes : {&split, &longLine}) {
+        write(*bytes);
+        const FileTable::Reading reading = FileTable::Read(name);
+        EXPECT_TRUE(reading.Failure.isEmpty());
+        EXPECT_EQ(Everything(reading.Table), Everything(TextImport::ReadBytes(*bytes)));
+    }
+    // The first two reports are the survey's, one a block; the third is the lines'.
+    int reports = 0;
+    const FileTable::Reading reread = FileTable::Read(name, [&](double) {
+        if (++reports == 3) write(split);
+        return true;
+    });
+    EXPECT_TRUE(reread.Failure.isEmpty());
+    EXPECT_EQ(reread.Stamp, DiskStamp::Of(name));
+    EXPECT_EQ(Everything(reread.Table), Everything(TextImport::ReadBytes(split)));
 }
 
 TEST(Import, NotEmpty)

@@ -1,6 +1,6 @@
 // The one-pass survey of a text tells what plain searches of it would: on texts of every
 // length around its 16-byte steps, with the bytes it looks for (and pairs of them) at every
-// place, within a step and across two.
+// place, within a step and across two, and on a text surveyed piece by piece.
 #include "model/TextSurvey.h"
 
 #include <gtest/gtest.h>
@@ -62,10 +62,19 @@ TEST(TextSurvey, TellsWhatSearchesWould)
         for (char& c : text) c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
         ExpectSame(TextSurvey::Of(text), Searched(text), "a text of " + std::to_string(text.size()) + " mixed bytes");
     }
-    // Breaks counted part by part add up to the whole text's.
-    const std::string text = "a\r\nb\rc\n\r\n";
-    for (std::size_t cut = 0; cut <= text.size(); ++cut)
+    // Breaks counted part by part add up to the whole text's; a text surveyed in pieces, cut
+    // anywhere (between a CR and its LF, between two spaces), is surveyed as a whole.
+    const std::string text = "a\r\nb\rc  \n\r\n\"";
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
         EXPECT_EQ(CountBreaks(text, 0, cut) + CountBreaks(text, cut, text.size()), Searched(text).breaks) << cut;
+        for (std::size_t second = cut; second <= text.size(); ++second) {
+            TextSurvey pieces;
+            for (const std::string_view piece : {std::string_view(text).substr(0, cut), std::string_view(text).substr(cut, second - cut),
+                                                 std::string_view(text).substr(second)})
+                pieces.Append(piece);
+            ExpectSame(pieces, Searched(text), "cut at " + std::to_string(cut) + " and " + std::to_string(second));
+        }
+    }
 }
 
 } // namespace
