@@ -52,9 +52,8 @@ Pass ReadInBlocks(FileBytes::File& file, const TextImport::Progress& progress, c
         const qint64 got = file.ReadOn(buffer.data(), buffer.size());
         if (got < 0) return Pass::Failed;
         if (got == 0) break;
-        const QByteArrayView piece(buffer.constData(), got);
-        if (HoldsNul(piece)) return Pass::NotText;
-        survey.Append(std::string_view(piece.data(), static_cast<std::size_t>(got)));
+        survey.Append(std::string_view(buffer.constData(), static_cast<std::size_t>(got)));
+        if (survey.nul) return Pass::NotText;
         total += static_cast<std::size_t>(got);
         if (progress && !progress(readingShare * std::min(1.0, static_cast<double>(total) / size))) return Pass::Stopped;
     }

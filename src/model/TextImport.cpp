@@ -260,19 +260,24 @@ std::size_t FieldCount(const Marked& m, Span s, char at)
     return count;
 }
 
-// Trims spaces and line-break characters at both ends; a TAB is never trimmed, so a
-// TAB-delimited line that begins with an empty cell keeps it.
-Span Trim(const Marked& m, Span s)
+bool BlankByte(char c) { return c == ' ' || c == '\r' || c == '\n'; }
+
+Span TrimQuoted(const Marked& m, Span s)
 {
-    auto blankByte = [&](Index i) { return m.chars[i] == ' ' || m.chars[i] == '\r' || m.chars[i] == '\n'; };
-    if (m.quoted.empty()) {
-        while (s.begin < s.end && blankByte(s.begin)) ++s.begin;
-        while (s.end > s.begin && blankByte(s.end - 1)) --s.end;
-        return s;
-    }
-    auto blank = [&](Index i) { return !m.Quoted(i) && blankByte(i); };
+    auto blank = [&](Index i) { return !m.Quoted(i) && BlankByte(m.chars[i]); };
     while (s.begin < s.end && blank(s.begin)) ++s.begin;
     while (s.end > s.begin && blank(s.end - 1)) --s.end;
+    return s;
+}
+
+// Trims spaces and line-break characters at both ends; a TAB is never trimmed, so a
+// TAB-delimited line that begins with an empty cell keeps it. (Every cell is trimmed: the
+// text with nothing quoted, nearly every one, is trimmed here without a call.)
+inline Span Trim(const Marked& m, Span s)
+{
+    if (!m.quoted.empty()) return TrimQuoted(m, s);
+    while (s.begin < s.end && BlankByte(m.chars[s.begin])) ++s.begin;
+    while (s.end > s.begin && BlankByte(m.chars[s.end - 1])) --s.end;
     return s;
 }
 
@@ -333,7 +338,6 @@ Line PlainLine(const Marked& m, ByteFinder& finder, char delimiter, Index begin,
     Index end = begin;
     for (Index fieldBegin = begin;;) {
         const Index at = finder.Next(fieldBegin);
-        searchedCharacters += static_cast<long long>(at - fieldBegin);
         ++count;
         if (fields.size() < MaxColumns) fields.push_back({fieldBegin, at});
         if (at == chars.size() || chars[at] != delimiter) {
@@ -342,6 +346,8 @@ Line PlainLine(const Marked& m, ByteFinder& finder, char delimiter, Index begin,
         }
         fieldBegin = at + 1;
     }
+    // Every byte of the line but its delimiters was searched.
+    searchedCharacters += static_cast<long long>(end - begin - (count - 1));
     Line line{Trim(m, {begin, end}), false, count, end, AfterBreak(m, end)};
     line.blank = !LineNotEmpty(m, line.span);
     if (delimiter == ' ') {

@@ -23,6 +23,7 @@ void SurveyBytes(std::string_view text, std::size_t begin, std::size_t end, Text
         s.tab |= c == '\t';
         s.comma |= c == ',';
         s.nonAscii |= static_cast<unsigned char>(c) >= 0x80;
+        s.nul |= c == 0;
         if (c == '\n' || (c == '\r' && !nextLf)) ++s.breaks;
     }
 }
@@ -57,7 +58,7 @@ TextSurvey TextSurvey::Of(std::string_view text)
     const __m128i tab = _mm_set1_epi8('\t');
     const __m128i comma = _mm_set1_epi8(',');
     __m128i quotes = _mm_setzero_si128(), spaces = quotes, crs = quotes, lfs = quotes, tabs = quotes,
-            commas = quotes, high = quotes;
+            commas = quotes, high = quotes, nuls = quotes;
     while (i + 17 <= text.size()) {
         const std::size_t rounds = std::min<std::size_t>(255, (text.size() - i - 1) / 16);
         __m128i counts = _mm_setzero_si128();
@@ -74,6 +75,7 @@ TextSurvey TextSurvey::Of(std::string_view text)
             tabs = _mm_or_si128(tabs, _mm_cmpeq_epi8(v, tab));
             commas = _mm_or_si128(commas, _mm_cmpeq_epi8(v, comma));
             high = _mm_or_si128(high, v);
+            nuls = _mm_or_si128(nuls, _mm_cmpeq_epi8(v, _mm_setzero_si128()));
             // Each match is -1: subtracting counts it.
             counts = _mm_sub_epi8(counts, _mm_or_si128(isLf, _mm_andnot_si128(nextLf, isCr)));
         }
@@ -86,6 +88,7 @@ TextSurvey TextSurvey::Of(std::string_view text)
     s.tab = Any(tabs);
     s.comma = Any(commas);
     s.nonAscii = Any(high);
+    s.nul = Any(nuls);
 #endif
     SurveyBytes(text, i, text.size(), s);
     if (!text.empty()) s.last_ = text.back();
@@ -104,6 +107,7 @@ void TextSurvey::Append(std::string_view piece)
     tab |= p.tab;
     comma |= p.comma;
     nonAscii |= p.nonAscii;
+    nul |= p.nul;
     breaks += p.breaks;
     // A CR that ended the text so far, counted as a break of its own, is the first half of
     // a CR-LF.

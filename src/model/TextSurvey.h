@@ -12,6 +12,7 @@ struct TextSurvey {
     bool tab = false;
     bool comma = false;
     bool nonAscii = false;     // a byte of 0x80 or more, without which the text is UTF-8
+    bool nul = false;          // a NUL byte, which no text file holds
     std::size_t breaks = 0;    // line breaks: each LF, and each CR that no LF follows
 
     static TextSurvey Of(std::string_view text);

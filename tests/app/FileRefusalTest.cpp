@@ -133,6 +133,8 @@ TEST_F(FileRefusal, AFileHoldingANulByteIsNotATextFile)
         {"program", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20)},
         {"zeros.bin", QByteArray(64 << 20, '\0')},
         {"late.txt", "X\n" + QByteArray("1\n").repeated(1 << 20) + QByteArray("2\0\n", 3)},
+        // A file larger than the block it would be read in, block by block.
+        {"late-in-large.txt", "X\n" + QByteArray("1\n").repeated(1 << 20) + QByteArray("2\0\n", 3) + QByteArray("1\n").repeated(5 << 20)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

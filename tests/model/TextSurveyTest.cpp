@@ -22,6 +22,7 @@ TextSurvey Searched(std::string_view text)
     s.comma = text.find(',') != std::string_view::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {
         s.nonAscii |= static_cast<unsigned char>(text[i]) >= 0x80;
+        s.nul |= text[i] == 0;
         if (text[i] == '\n' || (text[i] == '\r' && text.substr(i + 1, 1) != "\n")) ++s.breaks;
     }
     return s;
@@ -37,13 +38,14 @@ void ExpectSame(const TextSurvey& got, const TextSurvey& want, const std::string
     EXPECT_EQ(got.tab, want.tab);
     EXPECT_EQ(got.comma, want.comma);
     EXPECT_EQ(got.nonAscii, want.nonAscii);
+    EXPECT_EQ(got.nul, want.nul);
     EXPECT_EQ(got.breaks, want.breaks);
 }
 
 TEST(TextSurvey, TellsWhatSearchesWould)
 {
     // Each sought byte or pair alone in a text of plain letters, at every place.
-    const std::string sought[] = {"\"", "  ", "\r", "\n", "\r\n", "\n\r", "\t", ",", "\xC3\xA9", " ", "\r\r"};
+    const std::string sought[] = {"\"", "  ", "\r", "\n", "\r\n", "\n\r", "\t", ",", "\xC3\xA9", " ", "\r\r", std::string(1, '\0')};
     for (std::size_t length = 0; length <= 50; ++length)
         for (const std::string& bytes : sought)
             for (std::size_t at = 0; at + bytes.size() <= length; ++at) {
@@ -56,7 +58,7 @@ TEST(TextSurvey, TellsWhatSearchesWould)
     const std::string allBreaks(10000, '\n');
     ExpectSame(TextSurvey::Of(allBreaks), Searched(allBreaks), "10000 LF");
     std::mt19937 random(7);
-    const std::string alphabet = "x \r\n\",\t";
+    const std::string alphabet = std::string("x \r\n\",\t\x80") + '\0';
     for (int round = 0; round < 50; ++round) {
         std::string text(std::uniform_int_distribution<std::size_t>(0, 20000)(random), 'x');
         for (char& c : text) c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
