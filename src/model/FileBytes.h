@@ -1,5 +1,5 @@
 #pragma once
-// Reading a file's bytes whole, as a user opens a data file.
+// Reading a file's bytes, whole or piece by piece, as a user opens a data file.
 #include "model/DiskStamp.h"
 
 #include <QByteArray>

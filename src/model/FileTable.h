@@ -2,8 +2,10 @@
 // A data file read as a table, as a user opens one. A look at its first block comes first:
 // a file holding a NUL byte (a program, an image) is not a text file, and a file whose
 // data would need more memory than the machine has available (OpeningCost) is refused
-// before it is read. Then its bytes are read whole and read as a table (TextImport), a
-// piece at a time, reporting progress between pieces; a NUL anywhere refuses it too.
+// before it is read. Then its bytes are read a piece at a time, reporting progress between
+// pieces (a NUL anywhere refuses it too), and read as a table (TextImport): a large file
+// whose text is read where it lies is surveyed and then read as a table piece by piece,
+// never held whole; any other is read whole first.
 #include "model/DiskStamp.h"
 #include "model/TextImport.h"
 
