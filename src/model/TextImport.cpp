@@ -400,14 +400,15 @@ public:
     // block, which went to the columns.
     bool Add(const Marked& m, const std::vector<Span>& fields)
     {
-        const auto count = fields.size();
-        for (int k = 0; k < table_.ColumnCount; ++k) {
-            std::string_view cell;
-            if (static_cast<std::size_t>(k) < count) {
-                const Span field = Trim(m, fields[static_cast<std::size_t>(k)]);
-                if (!IsStar(m, field)) cell = Bytes(m, field);
-            }
-            reading_.push_back(cell);
+        const auto columns = static_cast<std::size_t>(table_.ColumnCount);
+        const std::size_t kept = std::min(fields.size(), columns);
+        // The row's cells, missing ones empty, written in place.
+        const std::size_t first = reading_.size();
+        reading_.resize(first + columns);
+        std::string_view* cells = reading_.data() + first;
+        for (std::size_t k = 0; k < kept; ++k) {
+            const Span field = Trim(m, fields[k]);
+            if (!IsStar(m, field)) cells[k] = std::string_view(m.chars.data() + field.begin, field.end - field.begin);
         }
         ++rows_;
         if (reading_.size() < blockCells) return false;
