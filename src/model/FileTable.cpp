@@ -108,8 +108,8 @@ Reading Read(const QByteArray& name, const TextImport::Progress& progress)
     const double size = static_cast<double>(std::max<qint64>(file.Size(), 1));
     TextImport::Progress parsing;
     if (progress) parsing = [&](double done) { return progress(readingShare + (1.0 - readingShare) * done); };
-    // A large file whose first block is read where it lies is tried a block at a time.
-    bool inBlocks = file.Size() > blockBytes && TextImport::BlockReading::Suits(TextSurvey::Of({head.constData(), static_cast<std::size_t>(head.size())}));
+    // A large file that begins as a text read a block at a time is tried so.
+    bool inBlocks = file.Size() > blockBytes && TextImport::BlockReading::Begins({head.constData(), static_cast<std::size_t>(head.size())});
     bool notText = false;
     QByteArray bytes;
     // The file as it was before and after its bytes were read: bytes read while it was

@@ -765,6 +765,32 @@ BlockReading::BlockReading(const TextSurvey& whole, std::size_t size, Progress p
 
 BlockReading::~BlockReading() = default;
 
+namespace {
+
+// Whether the first bytes of a text, m, hold all that the reading of the whole text looks at
+// before its lines: where its first line that is not blank begins (start), that line's break
+// and, unless the delimiter is known (a TAB or a comma in the text), the second line's. A
+// text that is nothing but its first line is read whole.
+bool FirstLinesWithin(const Marked& m, LineBreaks breaks, bool knowsDelimiter, Index& start)
+{
+    if (m.Size() == 0 || m.chars.front() == '{') return false;
+    start = FirstLine(m);
+    const Index first = start < m.Size() ? FindBreak(m, breaks, start, m.Size()) : m.Size();
+    if (first >= m.Size()) return false;
+    return knowsDelimiter || (first + 1 < m.Size() && FindBreak(m, breaks, AfterBreak(m, first), m.Size()) < m.Size());
+}
+
+} // namespace
+
+bool BlockReading::Begins(std::string_view head)
+{
+    const TextSurvey survey = TextSurvey::Of(head);
+    Marked m;
+    m.chars = head;
+    Index start = 0;
+    return Suits(survey) && FirstLinesWithin(m, {survey.cr, survey.lf}, survey.tab || survey.comma, start);
+}
+
 std::size_t BlockReading::Read(std::string_view block, bool last)
 {
     if (unsuited_ || Ended()) return 0;
@@ -773,19 +799,12 @@ std::size_t BlockReading::Read(std::string_view block, bool last)
     const LineBreaks breaks{whole_.cr, whole_.lf};
     Index begin = 0;
     if (!lines_) {
-        // The text's start, its first line's break and (when the delimiter turns on it) its
-        // second line's must lie within the first block, where the whole text's reading
-        // finds them; a text that is nothing but its first line is read whole.
-        const Index start = FirstLine(m);
-        const Index first = start < m.Size() ? FindBreak(m, breaks, start, m.Size()) : m.Size();
-        const bool knowsDelimiter = whole_.tab || whole_.comma;
-        const bool secondWithin = first + 1 < m.Size() && FindBreak(m, breaks, AfterBreak(m, first), m.Size()) < m.Size();
-        if (!Suits(whole_) || block.empty() || block.front() == '{' || first >= m.Size() || (!knowsDelimiter && !secondWithin)) {
+        // The first block holds what the whole text's reading finds before its lines.
+        if (!Suits(whole_) || !FirstLinesWithin(m, breaks, whole_.tab || whole_.comma, begin)) {
             unsuited_ = true;
             return 0;
         }
-        lines_ = std::make_unique<LineReading>(Delimiter(m, whole_, breaks, start), whole_.breaks, size_, progress_);
-        begin = start;
+        lines_ = std::make_unique<LineReading>(Delimiter(m, whole_, breaks, begin), whole_.breaks, size_, progress_);
     }
     const std::size_t read = lines_->Read(m, breaks, begin, last, offset_, breaksBefore_);
     if (!lines_->Reserved()) breaksBefore_ += CountBreaks(block, 0, read);

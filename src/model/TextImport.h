@@ -62,6 +62,9 @@ class LineReading;
 class BlockReading {
 public:
     static bool Suits(const TextSurvey& whole);
+    // Whether a text that begins with head may suit: head suits, and holds the text's first
+    // lines.
+    static bool Begins(std::string_view head);
     // whole: the survey of the whole text, of size bytes; progress hears the part read.
     BlockReading(const TextSurvey& whole, std::size_t size, Progress progress);
     ~BlockReading();

@@ -488,9 +488,14 @@ TEST(Import, TextsReadInBlocksReadAsWholeTexts)
         ASSERT_TRUE(blocks.has_value()) << step;
         EXPECT_EQ(Everything(*blocks), Everything(TextImport::ReadUtf8(large))) << step;
     }
-    // A text to be resolved first (a quote, a run of spaces) or decoded does not suit.
+    // A text to be resolved first (a quote, a run of spaces) or decoded does not suit; one
+    // whose first lines a block does not hold is not begun.
     for (const char* text : {"a,\"b\"\n1,2\n", "a  b\n1 2\n", "a,b\n\xC3\xA9,2\n"})
         EXPECT_FALSE(TextImport::BlockReading::Suits(TextSurvey::Of(text))) << text;
+    for (const char* head : {"a\tb\n1\t2", "a b\n1 2\n3"})
+        EXPECT_TRUE(TextImport::BlockReading::Begins(head)) << head;
+    for (const char* head : {"a\tb\t1\t2", "a b\n1 2", "\n\n", "{1,2}\n", "a\t\"b\"\n1\t2\n"})
+        EXPECT_FALSE(TextImport::BlockReading::Begins(head)) << head;
 }
 
 // Rows of a text column and a number column, CR-LF ended, from row first on, until the
