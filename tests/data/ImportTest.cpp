@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -477,6 +478,22 @@ TEST(Import, TextsReadInBlocksReadAsWholeTexts)
             const std::optional<TextImport::Table> blocks = ReadInBlocks(text, step);
             if (step >= text.size()) ASSERT_TRUE(blocks.has_value()) << what;
             if (blocks) ASSERT_EQ(Everything(*blocks), whole) << what << ", blocks of " << step;
+        }
+    }
+    // Texts of random lines of the bytes that matter, runs of spaces made single.
+    std::mt19937 random(62);
+    const std::string alphabet = "a1* \t,\r\n";
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        const auto length = std::uniform_int_distribution<std::size_t>(1, 200)(random);
+        while (text.size() < length) {
+            const char c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+            if (c != ' ' || text.empty() || text.back() != ' ') text += c;
+        }
+        const QStringList whole = Everything(TextImport::ReadUtf8(text));
+        for (const std::size_t step : {std::size_t{1}, std::size_t{2}, std::size_t{7}, length / 2, length}) {
+            const std::optional<TextImport::Table> blocks = ReadInBlocks(text, step);
+            if (blocks) ASSERT_EQ(Everything(*blocks), whole) << testing::PrintToString(text) << ", blocks of " << step;
         }
     }
     // Enough rows for the columns to take them a block of rows at a time while the text's
