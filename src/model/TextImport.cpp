@@ -381,6 +381,16 @@ void ReserveRows(Table& table, std::size_t breaks, std::size_t bytes)
     for (CellColumn& column : table.Columns) column.Reserve(lines);
 }
 
+// The line breaks of a text with quoted bytes from from on, counted as rows are reserved
+// for: every byte of a kind that ends some line, quoted or not (CR-LF once), when one kind
+// does.
+std::size_t QuotedTextBreaks(const Marked& m, LineBreaks breaks, Index from)
+{
+    const std::string_view rest = m.chars.substr(std::min(from, m.Size()));
+    if (breaks.cr && breaks.lf) return CountBreaks(rest, 0, rest.size());
+    return static_cast<std::size_t>(std::count(rest.begin(), rest.end(), breaks.cr ? '\r' : '\n'));
+}
+
 // The rows read but not yet appended to the columns. A large table's rows are appended a
 // block at a time, column by column with the columns side by side (no column's cells
 // depend on another's), while the next block is being read.
@@ -650,7 +660,8 @@ Index LineReading::Read(const Marked& m, LineBreaks breaks, Index begin, bool la
             // Once the first data line has made every column, the row labels' included.
             const std::size_t before = breaksBefore + CountBreaks(m.chars, 0, lineBegin);
             // (A file that changed between its survey and its reading has no room reserved.)
-            if (before <= breaks_ && offset + lineBegin <= size_) ReserveRows(table_, breaks_ - before, size_ - (offset + lineBegin));
+            if (!m.quoted.empty()) ReserveRows(table_, QuotedTextBreaks(m, breaks, lineBegin), m.Size() - lineBegin);
+            else if (before <= breaks_ && offset + lineBegin <= size_) ReserveRows(table_, breaks_ - before, size_ - (offset + lineBegin));
             reserved_ = true;
         }
         if (pending_.Add(m, fields_) && progress_ && !progress_(static_cast<double>(offset + begin) / static_cast<double>(size_)))
