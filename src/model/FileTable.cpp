@@ -61,12 +61,16 @@ Pass ReadInBlocks(FileBytes::File& file, const TextImport::Progress& progress, c
     TextImport::BlockReading reading(survey, total, parsing);
     if (!file.Restart()) return Pass::Failed;
     std::size_t kept = 0; // the bytes of a line not yet ended, at the buffer's start
+    // No more bytes than the survey saw: a file that grew since is read again anyway.
+    std::size_t left = total;
     for (;;) {
         // A line longer than half the buffer doubles it, so that each block brings at least
         // as many new bytes as it keeps.
         if (kept > static_cast<std::size_t>(buffer.size()) / 2) buffer.resize(2 * buffer.size());
-        const qint64 got = file.ReadOn(buffer.data() + kept, buffer.size() - static_cast<qsizetype>(kept));
+        const auto room = std::min<std::size_t>(static_cast<std::size_t>(buffer.size()) - kept, left);
+        const qint64 got = room == 0 ? 0 : file.ReadOn(buffer.data() + kept, static_cast<qint64>(room));
         if (got < 0) return Pass::Failed;
+        left -= static_cast<std::size_t>(got);
         const bool last = got == 0;
         const std::string_view block(buffer.constData(), kept + static_cast<std::size_t>(got));
         const std::size_t read = reading.Read(block, last);
