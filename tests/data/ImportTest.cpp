@@ -476,8 +476,12 @@ TEST(Import, TextsReadInBlocksReadAsWholeTexts)
         for (std::size_t step = 1; step <= std::min<std::size_t>(text.size(), 64); ++step) steps.push_back(step);
         for (const std::size_t step : steps) {
             const std::optional<TextImport::Table> blocks = ReadInBlocks(text, step);
-            if (step >= text.size()) ASSERT_TRUE(blocks.has_value()) << what;
-            if (blocks) ASSERT_EQ(Everything(*blocks), whole) << what << ", blocks of " << step;
+            if (step >= text.size()) {
+                ASSERT_TRUE(blocks.has_value()) << what;
+            }
+            if (blocks) {
+                ASSERT_EQ(Everything(*blocks), whole) << what << ", blocks of " << step;
+            }
         }
     }
     // Texts of random lines of the bytes that matter, runs of spaces made single.
@@ -493,7 +497,9 @@ TEST(Import, TextsReadInBlocksReadAsWholeTexts)
         const QStringList whole = Everything(TextImport::ReadUtf8(text));
         for (const std::size_t step : {std::size_t{1}, std::size_t{2}, std::size_t{7}, length / 2, length}) {
             const std::optional<TextImport::Table> blocks = ReadInBlocks(text, step);
-            if (blocks) ASSERT_EQ(Everything(*blocks), whole) << testing::PrintToString(text) << ", blocks of " << step;
+            if (blocks) {
+                ASSERT_EQ(Everything(*blocks), whole) << testing::PrintToString(text) << ", blocks of " << step;
+            }
         }
     }
     // Enough rows for the columns to take them a block of rows at a time while the text's
