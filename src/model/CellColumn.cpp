@@ -2,9 +2,11 @@
 
 #include "model/CellNumbers.h"
 #include "model/CopyOnWrite.h"
+#include "model/QtText.h"
 #include "model/TextDecoding.h"
 #include "platform/LargePages.h"
 
+#include <QByteArray>
 #include <QHashFunctions>
 
 #include <algorithm>
@@ -161,17 +163,42 @@ CellColumn::Kind NumberKind(View text, double& value)
     return CellColumn::Kind::Text;
 }
 
-// Whether the UTF-8 bytes read as the text, told without decoding them while they are
-// ASCII (one unit a byte); bytes of other letters are decoded as a cell's text is.
-bool DecodesTo(std::string_view bytes, const QString& text)
+// How UTF-8 bytes compare with a text: they read as it, or read as a text equal to it under
+// the system's text equality (the case of A-Z ignored), or neither. Told without decoding
+// the bytes while they are ASCII (one unit a byte); bytes of other letters are decoded as a
+// cell's text is.
+enum class Likeness { Different, EqualIgnoringCase, Same };
+
+Likeness Compare(std::string_view bytes, const QString& text)
 {
     const auto size = static_cast<std::size_t>(text.size());
+    bool same = true;
     for (std::size_t k = 0; k < bytes.size(); ++k) {
         const auto byte = static_cast<unsigned char>(bytes[k]);
-        if (byte >= 0x80) return TextDecoding::Utf8Text(bytes) == text;
-        if (k >= size || text[static_cast<qsizetype>(k)].unicode() != byte) return false;
+        if (byte >= 0x80) {
+            const QString decoded = TextDecoding::Utf8Text(bytes);
+            if (decoded == text) return Likeness::Same;
+            return Text::Equals(decoded, text) ? Likeness::EqualIgnoringCase : Likeness::Different;
+        }
+        if (k >= size) return Likeness::Different;
+        const char16_t unit = text[static_cast<qsizetype>(k)].unicode();
+        if (unit == byte) continue;
+        if (Text::FoldCase(unit) != Text::FoldCase(static_cast<char16_t>(byte))) return Likeness::Different;
+        same = false;
     }
-    return size == bytes.size();
+    if (size != bytes.size()) return Likeness::Different;
+    return same ? Likeness::Same : Likeness::EqualIgnoringCase;
+}
+
+// Whether the text decoded from the bytes gives those bytes back: only then is it sure that
+// no other bytes read as the same text (a malformed sequence reads as U+FFFD, as does
+// the bytes of U+FFFD do; a leading byte-order mark is kept once however often it is
+// repeated).
+bool DecodesFaithfully(std::string_view bytes, const QString& text)
+{
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
+    const QByteArray encoded = text.toUtf8();
+    return std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())) == bytes;
 }
 
 // The number a text cell begins with, 0 when none: the value a numeric variable reads.
@@ -253,22 +280,31 @@ std::uint32_t CellColumn::CodeOf(QStringView text)
     const auto code = static_cast<std::uint32_t>(texts.size());
     texts.push_back(text.toString());
     index_.emplace(texts.back(), code);
+    // This index tells texts apart exactly, not under the text equality.
+    textsUnequal_ = false;
     return code;
 }
 
-std::uint32_t CellColumn::CodeOfUtf8(std::string_view text)
+std::uint32_t CellColumn::CodeOfUtf8(std::string_view text, std::uint64_t hash, std::size_t row)
 {
-    // Distinct bytes are distinct texts.
-    if (utf8Codes_.empty()) utf8Codes_.emplace_back();
-    const auto [number, isNew] = utf8Index_.Insert(std::hash<std::string_view>()(text), [&](std::uint32_t n) {
-        return DecodesTo(text, (*texts_)[utf8Codes_[n]]);
+    // Distinct bytes are distinct texts. The hash takes A-Z as a-z, so a text equal to one
+    // already kept under the text equality meets it here.
+    if (utf8Codes_.empty()) {
+        utf8Codes_.emplace_back();
+        // Texts kept before this index began are unknown to it.
+        if (texts_->size() > 1) textsUnequal_ = false;
+    }
+    const auto [number, isNew] = utf8Index_.Insert(hash, [&](std::uint32_t n) {
+        const Likeness likeness = Compare(text, (*texts_)[utf8Codes_[n]]);
+        if (likeness == Likeness::EqualIgnoringCase) textsUnequal_ = false;
+        return likeness == Likeness::Same;
     });
     if (!isNew) return utf8Codes_[number];
     std::vector<QString>& texts = WritableTexts();
     const auto code = static_cast<std::uint32_t>(texts.size());
     // A column whose first cells are nearly all distinct (an identifier) most likely stays
     // so: room for a text per reserved cell spares the tables their growth.
-    if (utf8Codes_.size() == distinctProbe && kinds_.size() < distinctProbe + distinctProbe / 16) {
+    if (utf8Codes_.size() == distinctProbe && row < distinctProbe + distinctProbe / 16) {
         utf8Index_.Reserve(kinds_.capacity());
         LargePages::Reserve(utf8Codes_, kinds_.capacity() + 1);
         LargePages::Reserve(texts, kinds_.capacity() + 1);
@@ -276,6 +312,7 @@ std::uint32_t CellColumn::CodeOfUtf8(std::string_view text)
     texts.push_back(TextDecoding::Utf8Text(text));
     utf8Codes_.push_back(code);
     if (!index_.empty()) index_.clear();
+    if (textsUnequal_ && !DecodesFaithfully(text, texts.back())) textsUnequal_ = false;
     return code;
 }
 
@@ -346,30 +383,64 @@ void CellColumn::Append(QStringView text)
     Set(Size() - 1, text);
 }
 
-void CellColumn::AppendUtf8(std::string_view text)
-{
-    // The reader's path for every cell of a file: grown one cell at a time, which a
-    // general Resize would make a call per array.
-    double value = 0.0;
-    const Kind kind = text.empty() ? Kind::Empty : NumberKind(text, value);
-    const std::uint32_t code = kind == Kind::Text ? CodeOfUtf8(text) : 0;
-    kinds_.push_back(Kind::Empty);
-    if (values_) WritableNumbers().push_back(0.0);
-    if (codes_) WritableCodes().push_back(0);
-    if (kind != Kind::Empty) Store(kinds_.size() - 1, kind, value, code);
-}
+void CellColumn::AppendUtf8(std::string_view text) { AppendUtf8Cells(&text, 1, 1); }
 
 void CellColumn::AppendUtf8Cells(const std::string_view* first, std::size_t count, std::size_t stride)
 {
-    // A column of many distinct texts spends most of its time waiting for the slot of
-    // each new text; looking a few cells ahead has the slot at hand when it is wanted.
-    constexpr std::size_t ahead = 8;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!utf8Codes_.empty() && i + ahead < count) {
-            const std::string_view next = first[(i + ahead) * stride];
-            if (!next.empty()) utf8Index_.Prefetch(std::hash<std::string_view>()(next));
+    // The reader's path for every cell of a file. The arrays grow once for the block (their
+    // new cells empty) and are unshared once; each cell is then written where it lies.
+    if (count == 0) return;
+    const std::size_t base = kinds_.size();
+    kinds_.resize(base + count, Kind::Empty);
+    double* values = nullptr;
+    std::uint32_t* codes = nullptr;
+    if (values_) {
+        std::vector<double>& numbers = WritableNumbers();
+        numbers.resize(kinds_.size() + 1, 0.0);
+        values = numbers.data();
+    }
+    if (codes_) {
+        std::vector<std::uint32_t>& written = WritableCodes();
+        written.resize(kinds_.size() + 1, 0);
+        codes = written.data();
+    }
+    // A few cells are read ahead of their storing: a column of many distinct texts spends
+    // most of its time waiting for the slot of each new text, which is then at hand.
+    constexpr std::size_t ahead = 16;
+    struct Cell {
+        Kind kind;
+        double value;
+        std::uint64_t hash;
+    };
+    Cell cells[ahead];
+    for (std::size_t begin = 0; begin < count; begin += ahead) {
+        const std::size_t end = std::min(count, begin + ahead);
+        for (std::size_t i = begin; i < end; ++i) {
+            const std::string_view text = first[i * stride];
+            Cell& cell = cells[i - begin];
+            cell.value = 0.0;
+            cell.kind = text.empty() ? Kind::Empty : NumberKind(text, cell.value);
+            if (cell.kind != Kind::Text) continue;
+            cell.hash = HashSlots::FoldedText(text);
+            utf8Index_.Prefetch(cell.hash);
         }
-        AppendUtf8(first[i * stride]);
+        for (std::size_t i = begin; i < end; ++i) {
+            const Cell& cell = cells[i - begin];
+            const std::size_t row = base + i;
+            if (cell.kind == Kind::Empty) continue;
+            if (cell.kind != Kind::Text) {
+                // The first number makes the numbers, a text's for every row before it.
+                if (!values) values = WritableNumbers().data();
+                values[row + 1] = cell.value;
+                kinds_[row] = cell.kind;
+                continue;
+            }
+            const std::uint32_t code = CodeOfUtf8(first[i * stride], cell.hash, row);
+            if (!codes) codes = WritableCodes().data();
+            codes[row + 1] = code;
+            kinds_[row] = Kind::Text;
+            if (values) values[row + 1] = NumberOfText(TextOfCode(code));
+        }
     }
 }
 
