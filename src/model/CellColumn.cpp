@@ -10,8 +10,10 @@
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -81,6 +83,67 @@ std::optional<CellColumn::Kind> KindByLayout(View text, double value)
     return Unit(text, integerBegin) == U'0' ? Kind::Text : Kind::Scientific;
 }
 
+// A run of digits read into a mantissa, which stays exact while it is below 10^15 (at most
+// 15 significant digits) and is 10^15 once it would pass that.
+constexpr std::uint64_t pastSignificant = 1000000000000000;
+constexpr std::uint64_t tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                  1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000,
+                                  100000000000000, pastSignificant};
+
+// The mantissa followed by `count` more digits of the given value (below 10^count).
+std::uint64_t Extended(std::uint64_t mantissa, std::size_t count, std::uint64_t digits)
+{
+    return mantissa < tens[15 - count] ? mantissa * tens[count] + digits : pastSignificant;
+}
+
+// Reads the digits from i on into the mantissa; their count.
+template <class View>
+std::size_t ReadDigits(View text, std::size_t& i, std::uint64_t& mantissa)
+{
+    const std::size_t begin = i;
+    const auto n = static_cast<std::size_t>(text.size());
+    for (; i < n && IsDigit(Unit(text, i)); ++i) mantissa = Extended(mantissa, 1, Unit(text, i) - U'0');
+    return i - begin;
+}
+
+// A text of eight bytes or more is read eight bytes at a time (the last eight once fewer
+// remain), the digits among them found and valued together, the first byte the most
+// significant digit.
+[[gnu::always_inline]] inline std::size_t ReadDigits(std::string_view text, std::size_t& i, std::uint64_t& mantissa)
+{
+    const std::size_t n = text.size();
+    const std::size_t begin = i;
+    if (n < 8) {
+        // Seven digits at most: the mantissa stays exact.
+        for (; i < n && IsDigit(Unit(text, i)); ++i) mantissa = mantissa * 10 + (Unit(text, i) - U'0');
+        return i - begin;
+    }
+    while (i < n) {
+        std::uint64_t word;
+        if (i + 8 <= n) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+        } else {
+            // The bytes before i shifted out, zeros (not digits) after the last.
+            std::memcpy(&word, text.data() + n - 8, sizeof word);
+            word >>= 8 * (i + 8 - n);
+        }
+        const std::uint64_t values = word ^ 0x3030303030303030ull; // a digit's byte its value
+        // A byte's high bit set unless its value is below 10.
+        const std::uint64_t notDigits = (((values & 0x7f7f7f7f7f7f7f7full) + 0x7676767676767676ull) | values) & 0x8080808080808080ull;
+        const std::size_t count = notDigits == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(notDigits)) / 8;
+        if (count == 0) break;
+        // The digits moved to the top, zeros before them, then paired up, in fours, in eights.
+        std::uint64_t digits = values << (8 * (8 - count));
+        digits = digits * 10 + (digits >> 8);
+        digits = (((digits & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+                  (((digits >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
+        mantissa = Extended(mantissa, count, digits);
+        i += count;
+        if (count < 8) break;
+    }
+    return i - begin;
+}
+
 // The common number cell read in one pass: laid out as a shortest form is, with at most 15
 // significant digits and a power of ten within 10^22 of them, so that its value is one
 // correctly rounded product or quotient of two exact doubles (the same double the C-locale
@@ -95,24 +158,18 @@ std::optional<CellColumn::Kind> QuickNumber(View text, double& value)
     const bool negative = i == 1;
     if (i >= n || !IsDigit(Unit(text, i))) return std::nullopt;
     const bool leadingZero = Unit(text, i) == U'0';
+    // The digits from the first non-zero one make the mantissa: its digits are the
+    // significant ones.
     std::uint64_t mantissa = 0;
-    int significant = 0;
-    int fraction = 0;
-    const std::size_t integerBegin = i;
-    for (; i < n && IsDigit(Unit(text, i)); ++i) {
-        mantissa = mantissa * 10 + (Unit(text, i) - U'0');
-        significant += mantissa > 0 ? 1 : 0;
-    }
-    if (leadingZero && i - integerBegin > 1) return std::nullopt;
+    const std::size_t integerDigits = ReadDigits(text, i, mantissa);
+    if (leadingZero && integerDigits > 1) return std::nullopt;
+    std::size_t fraction = 0;
     if (i < n && Unit(text, i) == U'.') {
-        for (++i; i < n && IsDigit(Unit(text, i)); ++i, ++fraction) {
-            mantissa = mantissa * 10 + (Unit(text, i) - U'0');
-            significant += mantissa > 0 ? 1 : 0;
-            if (significant > 15) return std::nullopt;
-        }
+        ++i;
+        fraction = ReadDigits(text, i, mantissa);
         if (fraction == 0 || Unit(text, i - 1) == U'0') return std::nullopt;
     }
-    if (significant > 15) return std::nullopt;
+    if (mantissa >= pastSignificant) return std::nullopt;
     const double m = static_cast<double>(mantissa);
     if (i == n) {
         // A zero is "0" or "-0" (any fraction would end in a zero).
@@ -123,7 +180,7 @@ std::optional<CellColumn::Kind> QuickNumber(View text, double& value)
     }
     // Scientific: one non-zero digit before the point, "e", a sign, two exponent digits or
     // more (the first not zero when more).
-    if (leadingZero || mantissa == 0 || significant != fraction + 1) return std::nullopt;
+    if (leadingZero || mantissa == 0 || integerDigits != 1) return std::nullopt;
     if (Unit(text, i) != U'e' || i + 3 >= n || (Unit(text, i + 1) != U'+' && Unit(text, i + 1) != U'-'))
         return std::nullopt;
     const bool minus = Unit(text, i + 1) == U'-';
@@ -133,7 +190,7 @@ std::optional<CellColumn::Kind> QuickNumber(View text, double& value)
         exponent = exponent * 10 + static_cast<int>(Unit(text, i) - U'0');
     const std::size_t exponentDigits = i - exponentBegin;
     if (i != n || exponentDigits < 2 || (exponentDigits > 2 && Unit(text, exponentBegin) == U'0')) return std::nullopt;
-    const int power = (minus ? -exponent : exponent) - fraction;
+    const int power = (minus ? -exponent : exponent) - static_cast<int>(fraction);
     if (power < -22 || power > 22) return std::nullopt;
     value = power >= 0 ? m * powers[power] : m / powers[-power];
     if (negative) value = -value;
@@ -190,13 +247,16 @@ Likeness Compare(std::string_view bytes, const QString& text)
     return same ? Likeness::Same : Likeness::EqualIgnoringCase;
 }
 
+bool IsAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // Whether the text decoded from the bytes gives those bytes back: only then is it sure that
-// no other bytes read as the same text (a malformed sequence reads as U+FFFD, as does
-// the bytes of U+FFFD do; a leading byte-order mark is kept once however often it is
-// repeated).
+// no other bytes read as the same text (a malformed sequence reads as U+FFFD, as the bytes
+// of U+FFFD do; a leading byte-order mark is kept once however often it is repeated).
 bool DecodesFaithfully(std::string_view bytes, const QString& text)
 {
-    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return true;
     const QByteArray encoded = text.toUtf8();
     return std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())) == bytes;
 }
@@ -309,10 +369,12 @@ std::uint32_t CellColumn::CodeOfUtf8(std::string_view text, std::uint64_t hash, 
         LargePages::Reserve(utf8Codes_, kinds_.capacity() + 1);
         LargePages::Reserve(texts, kinds_.capacity() + 1);
     }
-    texts.push_back(TextDecoding::Utf8Text(text));
+    // ASCII bytes are their own UTF-16 units, read without decoding.
+    const bool ascii = IsAscii(text);
+    texts.push_back(ascii ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())) : TextDecoding::Utf8Text(text));
     utf8Codes_.push_back(code);
     if (!index_.empty()) index_.clear();
-    if (textsUnequal_ && !DecodesFaithfully(text, texts.back())) textsUnequal_ = false;
+    if (!ascii && textsUnequal_ && !DecodesFaithfully(text, texts.back())) textsUnequal_ = false;
     return code;
 }
 
