@@ -29,7 +29,9 @@ public:
     // Room for this many keys before the table grows again.
     void Reserve(std::size_t keys)
     {
-        while (slots_.size() < 2 * keys) Grow();
+        std::size_t size = slots_.empty() ? 16 : slots_.size();
+        while (size < 2 * keys) size *= 2;
+        if (size > slots_.size()) Rehash(size);
     }
 
     // The number of the key (same(number) tells whether that number's key is it) and
@@ -141,10 +143,12 @@ private:
         std::uint32_t number = 0; // 0: empty slot
     };
 
-    void Grow()
+    void Grow() { Rehash(slots_.empty() ? 16 : slots_.size() * 2); }
+
+    // The table of the given size (a power of two, above the count), with every key moved.
+    void Rehash(std::size_t size)
     {
         std::vector<Slot> old = std::move(slots_);
-        const std::size_t size = old.empty() ? 16 : old.size() * 2;
         slots_ = std::vector<Slot>();
         LargePages::Reserve(slots_, size);
         slots_.resize(size);

@@ -277,17 +277,23 @@ void ExpectBlocksMakeTheColumnOfTheTexts(const std::vector<std::string>& cells)
 // A file's cells appended a block at a time make the column that appending each one's text
 // makes: the same kinds, texts, numbers of every row and codes, whether the first number or
 // the first text comes in the middle of a block (the numbers then hold what the texts
-// before it begin with), and whatever the blocks' sizes.
+// before it begin with) or the column starts as an identifier, and whatever the blocks'
+// sizes.
 TEST(CellColumn, CellsAppendedInBlocksAreTheCellsAppendedOneByOne)
 {
     const std::vector<std::string> pool = {"", "a", "A", "ab", "3kg", "1.50", "2.5", "-0", "1e-05", "NA",
                                            "\xC3\xA9", "0.00662110492742297", "4.03480869971663e-05", "007"};
     std::mt19937_64 random(20261216);
     std::vector<std::string> mixed;
-    for (int i = 0; i < 3000; ++i) mixed.push_back(i % 3 == 0 ? "id" + std::to_string(i) : pool[random() % pool.size()]);
+    for (int i = 0; i < 3000; ++i) mixed.push_back(i % 3 == 0 ? "case" + std::to_string(i) : pool[random() % pool.size()]);
     const std::vector<std::string> textsFirst = {"x", "", "y", "12", "x", "2kg"};
     const std::vector<std::string> numbersFirst = {"5", "", "0.25", "word", "5", "9 lives"};
-    for (const std::vector<std::string>* start : {&textsFirst, &numbersFirst}) {
+    const std::vector<std::string> identifiers = [] { // distinct at first: room is then made for a text per cell
+        std::vector<std::string> texts;
+        for (int i = 0; i < 1100; ++i) texts.push_back("case" + std::to_string(i));
+        return texts;
+    }();
+    for (const std::vector<std::string>* start : {&textsFirst, &numbersFirst, &identifiers}) {
         std::vector<std::string> cells = *start;
         cells.insert(cells.end(), mixed.begin(), mixed.end());
         ExpectBlocksMakeTheColumnOfTheTexts(cells);
