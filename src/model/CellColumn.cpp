@@ -445,11 +445,56 @@ void CellColumn::Append(QStringView text)
     Set(Size() - 1, text);
 }
 
-void CellColumn::AppendUtf8(std::string_view text) { AppendUtf8Cells(&text, 1, 1); }
+[[gnu::always_inline]] inline CellColumn::JudgedCell CellColumn::Judge(std::string_view text) const
+{
+    JudgedCell cell;
+    cell.kind = text.empty() ? Kind::Empty : NumberKind(text, cell.value);
+    if (cell.kind == Kind::Text) {
+        cell.hash = HashSlots::FoldedText(text);
+        utf8Index_.Prefetch(cell.hash);
+    }
+    return cell;
+}
+
+[[gnu::always_inline]] inline void CellColumn::Put(std::size_t row, const JudgedCell& cell, std::string_view text, double*& values, std::uint32_t*& codes)
+{
+    // The row's arrays hold an empty cell already.
+    if (cell.kind == Kind::Empty) return;
+    if (cell.kind != Kind::Text) {
+        // The first number makes the numbers, a text's for every row before it.
+        if (!values) values = WritableNumbers().data();
+        values[row + 1] = cell.value;
+        kinds_[row] = cell.kind;
+        return;
+    }
+    const std::uint32_t code = CodeOfUtf8(text, cell.hash, row);
+    if (!codes) codes = WritableCodes().data();
+    codes[row + 1] = code;
+    kinds_[row] = Kind::Text;
+    if (values) values[row + 1] = NumberOfText(TextOfCode(code));
+}
+
+void CellColumn::AppendUtf8(std::string_view text)
+{
+    // The reader's path for the cells of a file of one line, one at a time.
+    const std::size_t row = kinds_.size();
+    kinds_.push_back(Kind::Empty);
+    double* values = nullptr;
+    std::uint32_t* codes = nullptr;
+    if (values_) {
+        WritableNumbers().push_back(0.0);
+        values = values_->data();
+    }
+    if (codes_) {
+        WritableCodes().push_back(0);
+        codes = codes_->data();
+    }
+    Put(row, Judge(text), text, values, codes);
+}
 
 void CellColumn::AppendUtf8Cells(const std::string_view* first, std::size_t count, std::size_t stride)
 {
-    // The reader's path for every cell of a file. The arrays grow once for the block (their
+    // The reader's path for the cells of a file. The arrays grow once for the block (their
     // new cells empty) and are unshared once; each cell is then written where it lies.
     if (count == 0) return;
     const std::size_t base = kinds_.size();
@@ -466,43 +511,14 @@ void CellColumn::AppendUtf8Cells(const std::string_view* first, std::size_t coun
         written.resize(kinds_.size() + 1, 0);
         codes = written.data();
     }
-    // A few cells are read ahead of their storing: a column of many distinct texts spends
+    // A few cells are judged ahead of their storing: a column of many distinct texts spends
     // most of its time waiting for the slot of each new text, which is then at hand.
     constexpr std::size_t ahead = 16;
-    struct Cell {
-        Kind kind;
-        double value;
-        std::uint64_t hash;
-    };
-    Cell cells[ahead];
+    JudgedCell cells[ahead];
     for (std::size_t begin = 0; begin < count; begin += ahead) {
         const std::size_t end = std::min(count, begin + ahead);
-        for (std::size_t i = begin; i < end; ++i) {
-            const std::string_view text = first[i * stride];
-            Cell& cell = cells[i - begin];
-            cell.value = 0.0;
-            cell.kind = text.empty() ? Kind::Empty : NumberKind(text, cell.value);
-            if (cell.kind != Kind::Text) continue;
-            cell.hash = HashSlots::FoldedText(text);
-            utf8Index_.Prefetch(cell.hash);
-        }
-        for (std::size_t i = begin; i < end; ++i) {
-            const Cell& cell = cells[i - begin];
-            const std::size_t row = base + i;
-            if (cell.kind == Kind::Empty) continue;
-            if (cell.kind != Kind::Text) {
-                // The first number makes the numbers, a text's for every row before it.
-                if (!values) values = WritableNumbers().data();
-                values[row + 1] = cell.value;
-                kinds_[row] = cell.kind;
-                continue;
-            }
-            const std::uint32_t code = CodeOfUtf8(first[i * stride], cell.hash, row);
-            if (!codes) codes = WritableCodes().data();
-            codes[row + 1] = code;
-            kinds_[row] = Kind::Text;
-            if (values) values[row + 1] = NumberOfText(TextOfCode(code));
-        }
+        for (std::size_t i = begin; i < end; ++i) cells[i - begin] = Judge(first[i * stride]);
+        for (std::size_t i = begin; i < end; ++i) Put(base + i, cells[i - begin], first[i * stride], values, codes);
     }
 }
 

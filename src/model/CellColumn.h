@@ -93,6 +93,16 @@ private:
     // The code of a cell's text appended as bytes, its hash HashSlots::FoldedText's, at
     // the row given.
     std::uint32_t CodeOfUtf8(std::string_view text, std::uint64_t hash, std::size_t row);
+    // A cell appended as bytes: its kind and number, and the hash of a text (whose slot is
+    // sent for); then stored at its row, whose arrays hold an empty cell, values and codes
+    // the arrays' data (null while the column has none, made as the cell needs them).
+    struct JudgedCell {
+        Kind kind = Kind::Empty;
+        double value = 0.0;
+        std::uint64_t hash = 0;
+    };
+    JudgedCell Judge(std::string_view text) const;
+    void Put(std::size_t row, const JudgedCell& cell, std::string_view text, double*& values, std::uint32_t*& codes);
 
     struct ViewHash {
         using is_transparent = void;
