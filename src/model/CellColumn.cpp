@@ -6,7 +6,6 @@
 #include "model/TextDecoding.h"
 #include "platform/LargePages.h"
 
-#include <QByteArray>
 #include <QHashFunctions>
 
 #include <algorithm>
@@ -252,13 +251,34 @@ bool IsAscii(std::string_view bytes)
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Whether the text decoded from the bytes gives those bytes back: only then is it sure that
-// no other bytes read as the same text (a malformed sequence reads as U+FFFD, as the bytes
-// of U+FFFD do; a leading byte-order mark is kept once however often it is repeated).
+// Whether the text decoded from the bytes gives those bytes back, each character written
+// out as UTF-8 and compared where it lies: only then is it sure that no other bytes read as
+// the same text (a malformed sequence reads as U+FFFD, as the bytes of U+FFFD do; a leading
+// byte-order mark is kept once however often it is repeated).
 bool DecodesFaithfully(std::string_view bytes, const QString& text)
 {
-    const QByteArray encoded = text.toUtf8();
-    return std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())) == bytes;
+    std::size_t at = 0;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        char32_t c = text[k].unicode();
+        if (QChar::isHighSurrogate(c) && k + 1 < text.size() && QChar::isLowSurrogate(text[k + 1].unicode()))
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), text[++k].unicode());
+        unsigned char written[4];
+        std::size_t length = 0;
+        if (c < 0x80) {
+            written[length++] = static_cast<unsigned char>(c);
+        } else {
+            const std::size_t continuations = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+            static constexpr unsigned char leads[] = {0, 0xC0, 0xE0, 0xF0};
+            written[length++] = static_cast<unsigned char>(leads[continuations] | (c >> (6 * continuations)));
+            for (std::size_t rest = continuations; rest > 0; --rest)
+                written[length++] = static_cast<unsigned char>(0x80 | ((c >> (6 * (rest - 1))) & 0x3F));
+        }
+        if (bytes.size() - at < length) return false;
+        for (std::size_t j = 0; j < length; ++j)
+            if (static_cast<unsigned char>(bytes[at + j]) != written[j]) return false;
+        at += length;
+    }
+    return at == bytes.size();
 }
 
 // The number a text cell begins with, 0 when none: the value a numeric variable reads.

@@ -328,6 +328,7 @@ TEST(CellColumn, TextsKnownUnequalUnderTheTextEquality)
         {"ASCII case beside other letters", {"\xC3\xA9t\xC3\xA9", "\xC3\xA9T\xC3\xA9"}, nullptr, false},
         {"malformed bytes read alike", {"\xFF", "\xFE"}, nullptr, false},
         {"the replacement character itself", {"\xEF\xBF\xBD", "x"}, nullptr, true},
+        {"letters of two, three and four bytes", {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81"}, nullptr, true},
         {"a repeated byte-order mark", {mark + "ab", mark + mark + "ab"}, nullptr, false},
         {"a byte-order mark", {mark + "ab", "ab"}, nullptr, true},
         {"set to a text kept", {"a", "b"}, [](CellColumn& c) { c.Set(1, u"a"); }, true},
