@@ -2,14 +2,17 @@
 
 #include "model/CellNumbers.h"
 #include "model/CopyOnWrite.h"
+#include "model/QtText.h"
 #include "model/TextDecoding.h"
 #include "platform/LargePages.h"
 
 #include <QHashFunctions>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -79,6 +82,67 @@ std::optional<CellColumn::Kind> KindByLayout(View text, double value)
     return Unit(text, integerBegin) == U'0' ? Kind::Text : Kind::Scientific;
 }
 
+// A run of digits read into a mantissa, which stays exact while it is below 10^15 (at most
+// 15 significant digits) and is 10^15 once it would pass that.
+constexpr std::uint64_t pastSignificant = 1000000000000000;
+constexpr std::uint64_t tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000,
+                                  1000000000, 10000000000, 100000000000, 1000000000000, 10000000000000,
+                                  100000000000000, pastSignificant};
+
+// The mantissa followed by `count` more digits of the given value (below 10^count).
+std::uint64_t Extended(std::uint64_t mantissa, std::size_t count, std::uint64_t digits)
+{
+    return mantissa < tens[15 - count] ? mantissa * tens[count] + digits : pastSignificant;
+}
+
+// Reads the digits from i on into the mantissa; their count.
+template <class View>
+std::size_t ReadDigits(View text, std::size_t& i, std::uint64_t& mantissa)
+{
+    const std::size_t begin = i;
+    const auto n = static_cast<std::size_t>(text.size());
+    for (; i < n && IsDigit(Unit(text, i)); ++i) mantissa = Extended(mantissa, 1, Unit(text, i) - U'0');
+    return i - begin;
+}
+
+// A text of eight bytes or more is read eight bytes at a time (the last eight once fewer
+// remain), the digits among them found and valued together, the first byte the most
+// significant digit.
+[[gnu::always_inline]] inline std::size_t ReadDigits(std::string_view text, std::size_t& i, std::uint64_t& mantissa)
+{
+    const std::size_t n = text.size();
+    const std::size_t begin = i;
+    if (n < 8) {
+        // Seven digits at most: the mantissa stays exact.
+        for (; i < n && IsDigit(Unit(text, i)); ++i) mantissa = mantissa * 10 + (Unit(text, i) - U'0');
+        return i - begin;
+    }
+    while (i < n) {
+        std::uint64_t word;
+        if (i + 8 <= n) {
+            std::memcpy(&word, text.data() + i, sizeof word);
+        } else {
+            // The bytes before i shifted out, zeros (not digits) after the last.
+            std::memcpy(&word, text.data() + n - 8, sizeof word);
+            word >>= 8 * (i + 8 - n);
+        }
+        const std::uint64_t values = word ^ 0x3030303030303030ull; // a digit's byte its value
+        // A byte's high bit set unless its value is below 10.
+        const std::uint64_t notDigits = (((values & 0x7f7f7f7f7f7f7f7full) + 0x7676767676767676ull) | values) & 0x8080808080808080ull;
+        const std::size_t count = notDigits == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(notDigits)) / 8;
+        if (count == 0) break;
+        // The digits moved to the top, zeros before them, then paired up, in fours, in eights.
+        std::uint64_t digits = values << (8 * (8 - count));
+        digits = digits * 10 + (digits >> 8);
+        digits = (((digits & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
+                  (((digits >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
+        mantissa = Extended(mantissa, count, digits);
+        i += count;
+        if (count < 8) break;
+    }
+    return i - begin;
+}
+
 // The common number cell read in one pass: laid out as a shortest form is, with at most 15
 // significant digits and a power of ten within 10^22 of them, so that its value is one
 // correctly rounded product or quotient of two exact doubles (the same double the C-locale
@@ -93,24 +157,18 @@ std::optional<CellColumn::Kind> QuickNumber(View text, double& value)
     const bool negative = i == 1;
     if (i >= n || !IsDigit(Unit(text, i))) return std::nullopt;
     const bool leadingZero = Unit(text, i) == U'0';
+    // The digits from the first non-zero one make the mantissa: its digits are the
+    // significant ones.
     std::uint64_t mantissa = 0;
-    int significant = 0;
-    int fraction = 0;
-    const std::size_t integerBegin = i;
-    for (; i < n && IsDigit(Unit(text, i)); ++i) {
-        mantissa = mantissa * 10 + (Unit(text, i) - U'0');
-        significant += mantissa > 0 ? 1 : 0;
-    }
-    if (leadingZero && i - integerBegin > 1) return std::nullopt;
+    const std::size_t integerDigits = ReadDigits(text, i, mantissa);
+    if (leadingZero && integerDigits > 1) return std::nullopt;
+    std::size_t fraction = 0;
     if (i < n && Unit(text, i) == U'.') {
-        for (++i; i < n && IsDigit(Unit(text, i)); ++i, ++fraction) {
-            mantissa = mantissa * 10 + (Unit(text, i) - U'0');
-            significant += mantissa > 0 ? 1 : 0;
-            if (significant > 15) return std::nullopt;
-        }
+        ++i;
+        fraction = ReadDigits(text, i, mantissa);
         if (fraction == 0 || Unit(text, i - 1) == U'0') return std::nullopt;
     }
-    if (significant > 15) return std::nullopt;
+    if (mantissa >= pastSignificant) return std::nullopt;
     const double m = static_cast<double>(mantissa);
     if (i == n) {
         // A zero is "0" or "-0" (any fraction would end in a zero).
@@ -121,7 +179,7 @@ std::optional<CellColumn::Kind> QuickNumber(View text, double& value)
     }
     // Scientific: one non-zero digit before the point, "e", a sign, two exponent digits or
     // more (the first not zero when more).
-    if (leadingZero || mantissa == 0 || significant != fraction + 1) return std::nullopt;
+    if (leadingZero || mantissa == 0 || integerDigits != 1) return std::nullopt;
     if (Unit(text, i) != U'e' || i + 3 >= n || (Unit(text, i + 1) != U'+' && Unit(text, i + 1) != U'-'))
         return std::nullopt;
     const bool minus = Unit(text, i + 1) == U'-';
@@ -131,7 +189,7 @@ std::optional<CellColumn::Kind> QuickNumber(View text, double& value)
         exponent = exponent * 10 + static_cast<int>(Unit(text, i) - U'0');
     const std::size_t exponentDigits = i - exponentBegin;
     if (i != n || exponentDigits < 2 || (exponentDigits > 2 && Unit(text, exponentBegin) == U'0')) return std::nullopt;
-    const int power = (minus ? -exponent : exponent) - fraction;
+    const int power = (minus ? -exponent : exponent) - static_cast<int>(fraction);
     if (power < -22 || power > 22) return std::nullopt;
     value = power >= 0 ? m * powers[power] : m / powers[-power];
     if (negative) value = -value;
@@ -161,17 +219,66 @@ CellColumn::Kind NumberKind(View text, double& value)
     return CellColumn::Kind::Text;
 }
 
-// Whether the UTF-8 bytes read as the text, told without decoding them while they are
-// ASCII (one unit a byte); bytes of other letters are decoded as a cell's text is.
-bool DecodesTo(std::string_view bytes, const QString& text)
+// How UTF-8 bytes compare with a text: they read as it, or read as a text equal to it under
+// the system's text equality (the case of A-Z ignored), or neither. Told without decoding
+// the bytes while they are ASCII (one unit a byte); bytes of other letters are decoded as a
+// cell's text is.
+enum class Likeness { Different, EqualIgnoringCase, Same };
+
+Likeness Compare(std::string_view bytes, const QString& text)
 {
     const auto size = static_cast<std::size_t>(text.size());
+    bool same = true;
     for (std::size_t k = 0; k < bytes.size(); ++k) {
         const auto byte = static_cast<unsigned char>(bytes[k]);
-        if (byte >= 0x80) return TextDecoding::Utf8Text(bytes) == text;
-        if (k >= size || text[static_cast<qsizetype>(k)].unicode() != byte) return false;
+        if (byte >= 0x80) {
+            const QString decoded = TextDecoding::Utf8Text(bytes);
+            if (decoded == text) return Likeness::Same;
+            return Text::Equals(decoded, text) ? Likeness::EqualIgnoringCase : Likeness::Different;
+        }
+        if (k >= size) return Likeness::Different;
+        const char16_t unit = text[static_cast<qsizetype>(k)].unicode();
+        if (unit == byte) continue;
+        if (Text::FoldCase(unit) != Text::FoldCase(static_cast<char16_t>(byte))) return Likeness::Different;
+        same = false;
     }
-    return size == bytes.size();
+    if (size != bytes.size()) return Likeness::Different;
+    return same ? Likeness::Same : Likeness::EqualIgnoringCase;
+}
+
+bool IsAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Whether the text decoded from the bytes gives those bytes back, each character written
+// out as UTF-8 and compared where it lies: only then is it sure that no other bytes read as
+// the same text (a malformed sequence reads as U+FFFD, as the bytes of U+FFFD do; a leading
+// byte-order mark is kept once however often it is repeated).
+bool DecodesFaithfully(std::string_view bytes, const QString& text)
+{
+    std::size_t at = 0;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        char32_t c = text[k].unicode();
+        if (QChar::isHighSurrogate(c) && k + 1 < text.size() && QChar::isLowSurrogate(text[k + 1].unicode()))
+            c = QChar::surrogateToUcs4(static_cast<char16_t>(c), text[++k].unicode());
+        unsigned char written[4];
+        std::size_t length = 0;
+        if (c < 0x80) {
+            written[length++] = static_cast<unsigned char>(c);
+        } else {
+            const std::size_t continuations = c < 0x800 ? 1 : c < 0x10000 ? 2 : 3;
+            static constexpr unsigned char leads[] = {0, 0xC0, 0xE0, 0xF0};
+            written[length++] = static_cast<unsigned char>(leads[continuations] | (c >> (6 * continuations)));
+            for (std::size_t rest = continuations; rest > 0; --rest)
+                written[length++] = static_cast<unsigned char>(0x80 | ((c >> (6 * (rest - 1))) & 0x3F));
+        }
+        if (bytes.size() - at < length) return false;
+        for (std::size_t j = 0; j < length; ++j)
+            if (static_cast<unsigned char>(bytes[at + j]) != written[j]) return false;
+        at += length;
+    }
+    return at == bytes.size();
 }
 
 // The number a text cell begins with, 0 when none: the value a numeric variable reads.
@@ -253,29 +360,41 @@ std::uint32_t CellColumn::CodeOf(QStringView text)
     const auto code = static_cast<std::uint32_t>(texts.size());
     texts.push_back(text.toString());
     index_.emplace(texts.back(), code);
+    // This index tells texts apart exactly, not under the text equality.
+    textsUnequal_ = false;
     return code;
 }
 
-std::uint32_t CellColumn::CodeOfUtf8(std::string_view text)
+std::uint32_t CellColumn::CodeOfUtf8(std::string_view text, std::uint64_t hash, std::size_t row)
 {
-    // Distinct bytes are distinct texts.
-    if (utf8Codes_.empty()) utf8Codes_.emplace_back();
-    const auto [number, isNew] = utf8Index_.Insert(std::hash<std::string_view>()(text), [&](std::uint32_t n) {
-        return DecodesTo(text, (*texts_)[utf8Codes_[n]]);
+    // Distinct bytes are distinct texts. The hash takes A-Z as a-z, so a text equal to one
+    // already kept under the text equality meets it here.
+    if (utf8Codes_.empty()) {
+        utf8Codes_.emplace_back();
+        // Texts kept before this index began are unknown to it.
+        if (texts_->size() > 1) textsUnequal_ = false;
+    }
+    const auto [number, isNew] = utf8Index_.Insert(hash, [&](std::uint32_t n) {
+        const Likeness likeness = Compare(text, (*texts_)[utf8Codes_[n]]);
+        if (likeness == Likeness::EqualIgnoringCase) textsUnequal_ = false;
+        return likeness == Likeness::Same;
     });
     if (!isNew) return utf8Codes_[number];
     std::vector<QString>& texts = WritableTexts();
     const auto code = static_cast<std::uint32_t>(texts.size());
     // A column whose first cells are nearly all distinct (an identifier) most likely stays
     // so: room for a text per reserved cell spares the tables their growth.
-    if (utf8Codes_.size() == distinctProbe && kinds_.size() < distinctProbe + distinctProbe / 16) {
+    if (utf8Codes_.size() == distinctProbe && row < distinctProbe + distinctProbe / 16) {
         utf8Index_.Reserve(kinds_.capacity());
         LargePages::Reserve(utf8Codes_, kinds_.capacity() + 1);
         LargePages::Reserve(texts, kinds_.capacity() + 1);
     }
-    texts.push_back(TextDecoding::Utf8Text(text));
+    // ASCII bytes are their own UTF-16 units, read without decoding.
+    const bool ascii = IsAscii(text);
+    texts.push_back(ascii ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())) : TextDecoding::Utf8Text(text));
     utf8Codes_.push_back(code);
     if (!index_.empty()) index_.clear();
+    if (!ascii && textsUnequal_ && !DecodesFaithfully(text, texts.back())) textsUnequal_ = false;
     return code;
 }
 
@@ -346,30 +465,80 @@ void CellColumn::Append(QStringView text)
     Set(Size() - 1, text);
 }
 
+[[gnu::always_inline]] inline CellColumn::JudgedCell CellColumn::Judge(std::string_view text) const
+{
+    JudgedCell cell;
+    cell.kind = text.empty() ? Kind::Empty : NumberKind(text, cell.value);
+    if (cell.kind == Kind::Text) {
+        cell.hash = HashSlots::FoldedText(text);
+        utf8Index_.Prefetch(cell.hash);
+    }
+    return cell;
+}
+
+[[gnu::always_inline]] inline void CellColumn::Put(std::size_t row, const JudgedCell& cell, std::string_view text, double*& values, std::uint32_t*& codes)
+{
+    // The row's arrays hold an empty cell already.
+    if (cell.kind == Kind::Empty) return;
+    if (cell.kind != Kind::Text) {
+        // The first number makes the numbers, a text's for every row before it.
+        if (!values) values = WritableNumbers().data();
+        values[row + 1] = cell.value;
+        kinds_[row] = cell.kind;
+        return;
+    }
+    const std::uint32_t code = CodeOfUtf8(text, cell.hash, row);
+    if (!codes) codes = WritableCodes().data();
+    codes[row + 1] = code;
+    kinds_[row] = Kind::Text;
+    if (values) values[row + 1] = NumberOfText(TextOfCode(code));
+}
+
 void CellColumn::AppendUtf8(std::string_view text)
 {
-    // The reader's path for every cell of a file: grown one cell at a time, which a
-    // general Resize would make a call per array.
-    double value = 0.0;
-    const Kind kind = text.empty() ? Kind::Empty : NumberKind(text, value);
-    const std::uint32_t code = kind == Kind::Text ? CodeOfUtf8(text) : 0;
+    // The reader's path for the cells of a file of one line, one at a time.
+    const std::size_t row = kinds_.size();
     kinds_.push_back(Kind::Empty);
-    if (values_) WritableNumbers().push_back(0.0);
-    if (codes_) WritableCodes().push_back(0);
-    if (kind != Kind::Empty) Store(kinds_.size() - 1, kind, value, code);
+    double* values = nullptr;
+    std::uint32_t* codes = nullptr;
+    if (values_) {
+        WritableNumbers().push_back(0.0);
+        values = values_->data();
+    }
+    if (codes_) {
+        WritableCodes().push_back(0);
+        codes = codes_->data();
+    }
+    Put(row, Judge(text), text, values, codes);
 }
 
 void CellColumn::AppendUtf8Cells(const std::string_view* first, std::size_t count, std::size_t stride)
 {
-    // A column of many distinct texts spends most of its time waiting for the slot of
-    // each new text; looking a few cells ahead has the slot at hand when it is wanted.
-    constexpr std::size_t ahead = 8;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!utf8Codes_.empty() && i + ahead < count) {
-            const std::string_view next = first[(i + ahead) * stride];
-            if (!next.empty()) utf8Index_.Prefetch(std::hash<std::string_view>()(next));
-        }
-        AppendUtf8(first[i * stride]);
+    // The reader's path for the cells of a file. The arrays grow once for the block (their
+    // new cells empty) and are unshared once; each cell is then written where it lies.
+    if (count == 0) return;
+    const std::size_t base = kinds_.size();
+    kinds_.resize(base + count, Kind::Empty);
+    double* values = nullptr;
+    std::uint32_t* codes = nullptr;
+    if (values_) {
+        std::vector<double>& numbers = WritableNumbers();
+        numbers.resize(kinds_.size() + 1, 0.0);
+        values = numbers.data();
+    }
+    if (codes_) {
+        std::vector<std::uint32_t>& written = WritableCodes();
+        written.resize(kinds_.size() + 1, 0);
+        codes = written.data();
+    }
+    // A few cells are judged ahead of their storing: a column of many distinct texts spends
+    // most of its time waiting for the slot of each new text, which is then at hand.
+    constexpr std::size_t ahead = 16;
+    JudgedCell cells[ahead];
+    for (std::size_t begin = 0; begin < count; begin += ahead) {
+        const std::size_t end = std::min(count, begin + ahead);
+        for (std::size_t i = begin; i < end; ++i) cells[i - begin] = Judge(first[i * stride]);
+        for (std::size_t i = begin; i < end; ++i) Put(base + i, cells[i - begin], first[i * stride], values, codes);
     }
 }
 

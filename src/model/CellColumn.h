@@ -52,7 +52,7 @@ public:
     // True when no two of the distinct texts are equal under the system's text equality
     // (Text::Equals: the case of A-Z ignored), as known from adding them; false when that
     // is not known. A level index can then take the codes as they are.
-    bool TextsUnequal() const { return false; }
+    bool TextsUnequal() const { return textsUnequal_; }
 
     // The cell's text as written.
     QString Text(int row) const;
@@ -90,7 +90,19 @@ private:
     std::vector<std::uint32_t>& WritableCodes();
     std::vector<QString>& WritableTexts();
     std::uint32_t CodeOf(QStringView text);
-    std::uint32_t CodeOfUtf8(std::string_view text);
+    // The code of a cell's text appended as bytes, its hash HashSlots::FoldedText's, at
+    // the row given.
+    std::uint32_t CodeOfUtf8(std::string_view text, std::uint64_t hash, std::size_t row);
+    // A cell appended as bytes: its kind and number, and the hash of a text (whose slot is
+    // sent for); then stored at its row, whose arrays hold an empty cell, values and codes
+    // the arrays' data (null while the column has none, made as the cell needs them).
+    struct JudgedCell {
+        Kind kind = Kind::Empty;
+        double value = 0.0;
+        std::uint64_t hash = 0;
+    };
+    JudgedCell Judge(std::string_view text) const;
+    void Put(std::size_t row, const JudgedCell& cell, std::string_view text, double*& values, std::uint32_t*& codes);
 
     struct ViewHash {
         using is_transparent = void;
@@ -109,4 +121,6 @@ private:
     // While appending UTF-8: each text appended found by the hash of its bytes, and its code.
     HashSlots utf8Index_;
     std::vector<std::uint32_t> utf8Codes_;
+    // See TextsUnequal: true until a text is kept that may equal another.
+    bool textsUnequal_ = true;
 };

@@ -3,6 +3,7 @@
 #include "model/CategoricalColumn.h"
 #include "model/CellColumn.h"
 #include "model/NumberColumn.h"
+#include "model/QtText.h"
 
 #include <QStringList>
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -100,7 +102,11 @@ TEST(CellColumn, NumberKindAgreesWithTheShortestWrittenForms)
                                       "1e+005", "1e+100", "9.99e+22", "9.99e+23", "1e-22", "1e-23", "1.5e-22",
                                       "0e+00", "-0e+00", "1e+00", "100000", "1e+05", "123456789012345",
                                       "1234567890123456", "12345678901234567", "1000000000000000000000000",
-                                      "999999999999999983222784", "2.2250738585072014e-308", "4.9e-324", "5e-324"};
+                                      "999999999999999983222784", "2.2250738585072014e-308", "4.9e-324", "5e-324",
+                                      "0.0000000000000000000001", "0.00000000000000000000001", "123456789012345.5",
+                                      "12345678.12345678", "1234567.12345678", "100000000000000000000",
+                                      "0.00662110492742297", "4.03480869971663e-05", "4.034808699716631e-05",
+                                      "18446744073709551617", "1844674407370955161.7", "1.8446744073709551617e+05"};
     char buffer[64];
     for (int i = 0; i < 4000; ++i) {
         const int e = exponent(random);
@@ -219,6 +225,132 @@ TEST(CellColumn, AppendedBytesNumberTheirDistinctTexts)
     EXPECT_EQ(column.TextOfCode(1), u"Zürich");
     EXPECT_EQ(column.TextOfCode(4), QString(QChar(0xFEFF)) + QStringLiteral("ab"));
     EXPECT_EQ(column.TextOfCode(6), u"aéb");
+}
+
+// The column the cells make appended a block at a time (read from rows of several
+// columns), against appending each one's text; a holder of the arrays between blocks keeps
+// what it was given.
+void ExpectBlocksMakeTheColumnOfTheTexts(const std::vector<std::string>& cells)
+{
+    CellColumn expected;
+    for (const std::string& text : cells) expected.Append(QString::fromStdString(text));
+    const std::size_t stride = 3;
+    std::vector<std::string_view> rows(cells.size() * stride);
+    for (std::size_t r = 0; r < cells.size(); ++r) rows[r * stride + 1] = cells[r];
+    for (const std::size_t block : {std::size_t{1}, std::size_t{5}, std::size_t{16}, std::size_t{17}, std::size_t{1000}, cells.size()}) {
+        SCOPED_TRACE(block);
+        CellColumn column;
+        if (block == 1000) column.Reserve(cells.size());
+        std::shared_ptr<std::vector<double>> heldNumbers;
+        std::shared_ptr<std::vector<std::uint32_t>> heldCodes;
+        std::vector<double> numbersHeld;
+        std::vector<std::uint32_t> codesHeld;
+        for (std::size_t begin = 0; begin < cells.size(); begin += block) {
+            column.AppendUtf8Cells(rows.data() + begin * stride + 1, std::min(block, cells.size() - begin), stride);
+            if (heldNumbers) {
+                EXPECT_EQ(*heldNumbers, numbersHeld);
+                EXPECT_EQ(*heldCodes, codesHeld);
+                heldNumbers = nullptr;
+                heldCodes = nullptr;
+            } else if (column.Numbers() && column.Codes()) {
+                heldNumbers = column.Numbers();
+                heldCodes = column.Codes();
+                numbersHeld = *heldNumbers;
+                codesHeld = *heldCodes;
+            }
+        }
+        column.FinishAppending();
+        ASSERT_EQ(column.Size(), expected.Size());
+        for (int r = 0; r < column.Size(); ++r) {
+            ASSERT_EQ(column.KindAt(r), expected.KindAt(r)) << r;
+            ASSERT_EQ(column.Text(r), expected.Text(r)) << r;
+        }
+        ASSERT_EQ(*column.TextList(), *expected.TextList());
+        ASSERT_NE(column.Numbers(), nullptr);
+        ASSERT_NE(column.Codes(), nullptr);
+        EXPECT_EQ(*column.Codes(), *expected.Codes());
+        for (std::size_t r = 0; r < column.Numbers()->size(); ++r)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>((*column.Numbers())[r]), std::bit_cast<std::uint64_t>((*expected.Numbers())[r])) << r;
+    }
+}
+
+// A file's cells appended a block at a time make the column that appending each one's text
+// makes: the same kinds, texts, numbers of every row and codes, whether the first number or
+// the first text comes in the middle of a block (the numbers then hold what the texts
+// before it begin with) or the column starts as an identifier, and whatever the blocks'
+// sizes.
+TEST(CellColumn, CellsAppendedInBlocksAreTheCellsAppendedOneByOne)
+{
+    const std::vector<std::string> pool = {"", "a", "A", "ab", "3kg", "1.50", "2.5", "-0", "1e-05", "NA",
+                                           "\xC3\xA9", "0.00662110492742297", "4.03480869971663e-05", "007"};
+    std::mt19937_64 random(20261216);
+    std::vector<std::string> mixed;
+    for (int i = 0; i < 3000; ++i) mixed.push_back(i % 3 == 0 ? "case" + std::to_string(i) : pool[random() % pool.size()]);
+    const std::vector<std::string> textsFirst = {"x", "", "y", "12", "x", "2kg"};
+    const std::vector<std::string> numbersFirst = {"5", "", "0.25", "word", "5", "9 lives"};
+    const std::vector<std::string> identifiers = [] { // distinct at first: room is then made for a text per cell
+        std::vector<std::string> texts;
+        for (int i = 0; i < 1100; ++i) texts.push_back("case" + std::to_string(i));
+        return texts;
+    }();
+    for (const std::vector<std::string>* start : {&textsFirst, &numbersFirst, &identifiers}) {
+        std::vector<std::string> cells = *start;
+        cells.insert(cells.end(), mixed.begin(), mixed.end());
+        ExpectBlocksMakeTheColumnOfTheTexts(cells);
+    }
+}
+
+// Whether a column knows that no two of its distinct texts are equal under the system's text
+// equality: never claimed where two are (counted pair by pair), and known wherever every text
+// came from appending bytes; a text kept in any other way leaves it unknown.
+TEST(CellColumn, TextsKnownUnequalUnderTheTextEquality)
+{
+    std::vector<std::string> apart = {"Case1"};
+    for (int i = 0; i < 1500; ++i) apart.push_back("x" + std::to_string(i));
+    apart.push_back("case1");
+    std::vector<std::string> manyDistinct = apart;
+    manyDistinct.back() = "case2";
+    const std::string mark = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::vector<std::string> cells;
+        std::function<void(CellColumn&)> then;
+        bool unequal;
+    };
+    const Case cases[] = {
+        {"distinct, repeated", {"b", "a", "", "1.5", "c", "a", "b"}, nullptr, true},
+        {"none", {"", "2"}, nullptr, true},
+        {"case of a letter", {"a", "A"}, nullptr, false},
+        {"case far apart", apart, nullptr, false},
+        {"many distinct", manyDistinct, nullptr, true},
+        {"case among numbers", {"1", "Word", "2.50", "wORD"}, nullptr, false},
+        {"other letters' case not ignored", {"\xC3\xA9", "\xC3\x89", "\xC3\xA9t\xC3\xA9", "\xC3\x89T\xC3\x89"}, nullptr, true},
+        {"ASCII case beside other letters", {"\xC3\xA9t\xC3\xA9", "\xC3\xA9T\xC3\xA9"}, nullptr, false},
+        {"malformed bytes read alike", {"\xFF", "\xFE"}, nullptr, false},
+        {"the replacement character itself", {"\xEF\xBF\xBD", "x"}, nullptr, true},
+        {"letters of two, three and four bytes", {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x81"}, nullptr, true},
+        {"a repeated byte-order mark", {mark + "ab", mark + mark + "ab"}, nullptr, false},
+        {"a byte-order mark", {mark + "ab", "ab"}, nullptr, true},
+        {"set to a text kept", {"a", "b"}, [](CellColumn& c) { c.Set(1, u"a"); }, true},
+        {"set to a new text", {"a", "b"}, [](CellColumn& c) { c.Set(1, u"A"); }, false},
+        {"set to a new distinct text", {"a", "b"}, [](CellColumn& c) { c.Set(1, u"c"); }, false},
+        {"appended after finishing", {"a", "b"}, [](CellColumn& c) { c.FinishAppending(); c.AppendUtf8("a"); }, false},
+        {"reordered", {"a", "b", "c"}, [](CellColumn& c) { c = c.Reordered({2, 1, 0}); }, true},
+        {"made from texts", {}, [](CellColumn& c) { c = CellColumn::FromTexts({"a", "b"}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CellColumn column;
+        const std::vector<std::string_view> cells(c.cells.begin(), c.cells.end());
+        column.AppendUtf8Cells(cells.data(), cells.size(), 1);
+        if (c.then) c.then(column);
+        bool noTwoEqual = true;
+        for (int a = 1; a <= column.Texts(); ++a)
+            for (int b = a + 1; b <= column.Texts(); ++b)
+                noTwoEqual = noTwoEqual && !Text::Equals(column.TextOfCode(a), column.TextOfCode(b));
+        EXPECT_EQ(column.TextsUnequal(), c.unequal);
+        EXPECT_TRUE(!column.TextsUnequal() || noTwoEqual);
+    }
 }
 
 // Once a column holds a number it keeps one for every row from index 1: a number cell's
