@@ -14,6 +14,20 @@
 
 using Arrays::At;
 
+namespace {
+
+// The level of text t among the levels so far (each kept as the code of its first text),
+// under the system's text equality; a new level when no earlier text equals it.
+std::pair<std::uint32_t, bool> LevelOfText(HashSlots& levels, const CategoricalColumn& texts,
+                                           const std::vector<std::uint32_t>& firstCode, std::uint32_t t)
+{
+    const QString& text = texts.TextOfCode(t);
+    return levels.Insert(Text::FoldedHash()(text),
+                         [&](std::uint32_t n) { return Text::Equals(texts.TextOfCode(firstCode[n]), text); });
+}
+
+} // namespace
+
 bool DataModel::GetGroups(const Parallel::Report& progress)
 {
     const int count = UBound(CategoricalVariable);
@@ -49,13 +63,15 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps)
     // column's distinct texts is looked up once, at its first included observation.
     // Each level is kept as the code of its first text, so a column of many distinct texts
     // (an identifier) is indexed without a second list of its texts; the index is gone
-    // before the labels are written.
+    // before the labels are written. Texts known to be pairwise unequal are each a level of
+    // their own, so then no text is looked up (nor the index made).
+    const bool codesAreLevels = texts.TextsUnequal();
     std::vector<std::uint32_t> firstCode{0};
     std::vector<double> counts(1, 0.0);
     {
         constexpr int unseen = -1;
         std::vector<int> levelOfCode(texts.Texts() + 1, unseen);
-        HashSlots levels(texts.Texts());
+        HashSlots levels(codesAreLevels ? 0 : texts.Texts());
         firstCode.reserve(texts.Texts() + 1);
         counts.reserve(texts.Texts() + 1);
         const int rows = std::min(Observations, UBound(texts));
@@ -69,10 +85,8 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps)
             }
             int& level = levelOfCode[t];
             if (level == unseen) {
-                const QString& text = texts.TextOfCode(t);
-                const auto [c, isNew] = levels.Insert(Text::FoldedHash()(text), [&](std::uint32_t n) {
-                    return Text::Equals(texts.TextOfCode(firstCode[n]), text);
-                });
+                const auto [c, isNew] = codesAreLevels ? std::pair{static_cast<std::uint32_t>(firstCode.size()), true}
+                                                       : LevelOfText(levels, texts, firstCode, t);
                 if (isNew) {
                     firstCode.push_back(t);
                     counts.push_back(0.0);
