@@ -9,6 +9,8 @@
 #include "numerics/Parallel.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 
@@ -16,14 +18,52 @@ using Arrays::At;
 
 namespace {
 
-// The level of text t among the levels so far (each kept as the code of its first text),
-// under the system's text equality; a new level when no earlier text equals it.
-std::pair<std::uint32_t, bool> LevelOfText(HashSlots& levels, const CategoricalColumn& texts,
-                                           const std::vector<std::uint32_t>& firstCode, std::uint32_t t)
+// The levels of a view's codes: each level is kept as the code of its first text, so a
+// column of many distinct texts (an identifier) is levelled without a second list of its
+// texts.
+struct CodeLevels {
+    std::vector<std::uint32_t> firstCode{0};
+    std::vector<double> counts{0.0};
+
+    int Size() const { return UBound(firstCode); }
+    int Add(std::uint32_t code)
+    {
+        firstCode.push_back(code);
+        counts.push_back(0.0);
+        return Size();
+    }
+};
+
+// Groups the codes, given in order of first inclusion, into levels under the system's text
+// equality, looking each code's text up once; level is the count of each code and becomes
+// its level. A table of many texts is larger than the cache, so each lookup's slot is
+// brought in a few codes ahead.
+void LevelsByText(const CategoricalColumn& texts, const std::vector<std::uint32_t>& order, std::vector<int>& level,
+                  CodeLevels& levels)
 {
-    const QString& text = texts.TextOfCode(t);
-    return levels.Insert(Text::FoldedHash()(text),
-                         [&](std::uint32_t n) { return Text::Equals(texts.TextOfCode(firstCode[n]), text); });
+    HashSlots index(order.size());
+    constexpr std::size_t ahead = 8;
+    std::array<std::uint64_t, ahead> hashes{};
+    const auto hashOf = [&](std::size_t i) { return Text::FoldedHash()(texts.TextOfCode(order[i])); };
+    for (std::size_t i = 0; i < std::min(ahead, order.size()); ++i) {
+        hashes[i] = hashOf(i);
+        index.Prefetch(hashes[i]);
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::uint64_t hash = hashes[i % ahead];
+        if (i + ahead < order.size()) {
+            hashes[i % ahead] = hashOf(i + ahead);
+            index.Prefetch(hashes[i % ahead]);
+        }
+        const std::uint32_t t = order[i];
+        const QString& text = texts.TextOfCode(t);
+        const auto [found, isNew] = index.Insert(hash, [&](std::uint32_t n) {
+            return Text::Equals(texts.TextOfCode(levels.firstCode[n]), text);
+        });
+        const int l = isNew ? levels.Add(t) : static_cast<int>(found);
+        levels.counts[At(l)] += level[t];
+        level[t] = l;
+    }
 }
 
 } // namespace
@@ -58,60 +98,51 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps)
     std::vector<int>& code = Code[At(k)];
     if (UBound(code) != Observations) code.assign(At(Observations) + 1, 0);
     const CategoricalColumn& texts = Categorical[At(k)];
-    // Levels numbered in order of first appearance; the dictionary is keyed by the system's
-    // text equality, so a label is the form of its first included observation. Each of the
-    // column's distinct texts is looked up once, at its first included observation.
-    // Each level is kept as the code of its first text, so a column of many distinct texts
-    // (an identifier) is indexed without a second list of its texts; the index is gone
-    // before the labels are written. Texts known to be pairwise unequal are each a level of
-    // their own, so then no text is looked up (nor the index made).
-    const bool codesAreLevels = texts.TextsUnequal();
-    std::vector<std::uint32_t> firstCode{0};
-    std::vector<double> counts(1, 0.0);
-    {
-        constexpr int unseen = -1;
-        std::vector<int> levelOfCode(texts.Texts() + 1, unseen);
-        HashSlots levels(codesAreLevels ? 0 : texts.Texts());
-        firstCode.reserve(texts.Texts() + 1);
-        counts.reserve(texts.Texts() + 1);
-        const int rows = std::min(Observations, UBound(texts));
-        for (int j = 1; j <= Observations; ++j) {
-            if (steps && !steps->At(j - 1)) return;
-            const std::uint32_t t = j <= rows ? texts.CodeAt(At(j)) : 0;
-            const bool included = t != 0 && j <= UBound(Sliced) && Sliced[At(j)];
-            if (!included) {
-                code[At(j)] = 0;
-                continue;
-            }
-            int& level = levelOfCode[t];
-            if (level == unseen) {
-                const auto [c, isNew] = codesAreLevels ? std::pair{static_cast<std::uint32_t>(firstCode.size()), true}
-                                                       : LevelOfText(levels, texts, firstCode, t);
-                if (isNew) {
-                    firstCode.push_back(t);
-                    counts.push_back(0.0);
-                }
-                level = static_cast<int>(c);
-            }
-            counts[At(level)] += 1.0;
-            code[At(j)] = level;
-        }
-    }
-    const int n = UBound(firstCode);
-    const std::vector<int> final = LevelOrder::DescendingLevels(std::move(counts));
-    QStringVector& group = Group[At(k)];
-    Redim(group.Name, n);
-    for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(firstCode[At(i)]);
+    const int rows = std::min(Observations, UBound(texts));
+    // The code of observation j when it is included (a text inside the slice), else 0.
+    const auto included = [&](int j) -> std::uint32_t {
+        const std::uint32_t t = j <= rows ? texts.CodeAt(At(j)) : 0;
+        return t != 0 && j <= UBound(Sliced) && Sliced[At(j)] ? t : 0;
+    };
+    // The included observations of each of the column's distinct texts, and the texts in
+    // order of first inclusion; each text is then looked up once, not once per observation.
+    std::vector<int> level(texts.Texts() + 1, 0); // by code: its count, then its level
+    std::vector<std::uint32_t> order;
     for (int j = 1; j <= Observations; ++j) {
         if (steps && !steps->At(j - 1)) return;
-        if (code[At(j)] > 0) code[At(j)] = final[At(code[At(j)])];
+        const std::uint32_t t = included(j);
+        if (t != 0 && level[t]++ == 0) order.push_back(t);
     }
+    // Levels numbered in order of first appearance; the dictionary is keyed by the system's
+    // text equality, so a label is the form of its first included observation. Texts known
+    // to be pairwise unequal are each a level of their own, so then no text is looked up.
+    CodeLevels levels;
+    levels.firstCode.reserve(order.size() + 1);
+    levels.counts.reserve(order.size() + 1);
+    if (texts.TextsUnequal()) {
+        for (const std::uint32_t t : order) {
+            const int l = levels.Add(t);
+            levels.counts[At(l)] = level[t];
+            level[t] = l;
+        }
+    } else {
+        LevelsByText(texts, order, level, levels);
+    }
+    const int n = levels.Size();
+    std::vector<int> final = LevelOrder::DescendingLevels(std::move(levels.counts));
+    QStringVector& group = Group[At(k)];
+    Redim(group.Name, n);
+    for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(levels.firstCode[At(i)]);
     // "No" always stands before "Yes" when these are the only two levels.
     if (n == 2 && Text::Equals(group.Name[1], u"Yes") && Text::Equals(group.Name[2], u"No")) {
         group.Name[1] = QStringLiteral("No");
         group.Name[2] = QStringLiteral("Yes");
-        for (int j = 1; j <= Observations; ++j)
-            if (code[At(j)] > 0) code[At(j)] = 3 - code[At(j)];
+        for (int i = 1; i <= n; ++i) final[At(i)] = 3 - final[At(i)];
+    }
+    for (const std::uint32_t t : order) level[t] = final[At(level[t])];
+    for (int j = 1; j <= Observations; ++j) {
+        if (steps && !steps->At(j - 1)) return;
+        code[At(j)] = static_cast<int>(level[included(j)]);
     }
     Groups[At(k)] = n;
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 using Arrays::At;
@@ -145,6 +146,34 @@ TEST(LevelLookup, TextViewKnownUnequalAgreesWithTheLookupUntilWritten)
     data->Categorical[1] = CategoricalColumn::Shared(column.Codes(), column.TextList(), true);
     data->Categorical[1].AddText("MALE");
     EXPECT_FALSE(data->Categorical[1].TextsUnequal());
+}
+
+// More texts than the lookup brings in ahead, each met again later in capitals: every
+// level holds both forms and is labelled by its first included observation's form.
+TEST(LevelLookup, ManyTextsEqualButForCaseShareTheFormFirstIncluded)
+{
+    constexpr int distinct = 40;
+    QStringList cells;
+    for (int i = 1; i <= distinct; ++i) cells << QStringLiteral("t%1").arg(i);
+    for (int i = 1; i <= distinct; ++i) cells << QStringLiteral("T%1").arg(i);
+    auto data = Load(Cycled(cells, static_cast<int>(cells.size())));
+    ASSERT_EQ(data->CategoricalID("V"), 1);
+    for (int slice = 0; slice < 3; ++slice) {
+        Slice(*data, slice);
+        data->GetGroup(1);
+        ASSERT_EQ(data->Groups[1], distinct) << "slice " << slice;
+        for (int j = 1; j <= data->Observations; ++j) {
+            const int code = data->Code[1][At(j)];
+            if (!data->Sliced[At(j)]) {
+                EXPECT_EQ(code, 0);
+                continue;
+            }
+            const int other = j > distinct ? j - distinct : j + distinct; // the same text in the other case
+            const int first = data->Sliced[At(std::min(j, other))] ? std::min(j, other) : std::max(j, other);
+            ASSERT_GE(code, 1);
+            EXPECT_EQ(data->Group[1].Name[At(code)], cells[first - 1]) << "slice " << slice << " row " << j;
+        }
+    }
 }
 
 } // namespace
