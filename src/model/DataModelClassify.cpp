@@ -20,6 +20,9 @@
 namespace {
 using Arrays::At;
 
+// Rows of a column between two looks at the steps (which tell nothing in between).
+constexpr int block = static_cast<int>(Parallel::PieceSteps::Block);
+
 template <class T>
 void Resize2D(std::vector<std::vector<T>>& a, int rows, int columns, const T& value)
 {
@@ -188,11 +191,15 @@ std::optional<GroupView> NumericGroup(const CellColumn& cells, int observations,
     const int rows = std::min(observations, cells.Size());
     NumberGroup group(cells, observations);
     int values = 0;
-    for (int r = 0; r < rows; ++r) {
-        if (steps && !steps->At(r)) return std::nullopt;
-        if (!group.Add(r)) continue;
-        ++values;
-        if (static_cast<double>(group.Distinct()) > bound) return std::nullopt;
+    // The rows go by in blocks, the steps told between them.
+    for (int start = 0; start < rows; start += block) {
+        if (steps && !steps->At(start)) return std::nullopt;
+        const int end = std::min(rows - start, block) + start;
+        for (int r = start; r < end; ++r) {
+            if (!group.Add(r)) continue;
+            ++values;
+            if (static_cast<double>(group.Distinct()) > bound) return std::nullopt;
+        }
     }
     return GroupView{std::move(group).View(observations), values};
 }
@@ -400,41 +407,47 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
             Continuous[At(b)] = shared ? NumberColumn::Shared(std::move(numbers)) : NumberColumn(At(Observations) + 1, 0.0);
             NumberColumn& values = Continuous[At(b)];
             std::vector<bool>& present = Present[At(b)];
-            for (int j = 1; j <= rows; ++j) {
-                if (!steps.At(j - 1)) return;
-                // A cell that does not begin with a number (a marker such as "NA" or "?",
-                // or a word) is missing.
-                double value = 0.0;
-                switch (cells.KindAt(j - 1)) {
-                case CellColumn::Kind::Empty: continue;
-                case CellColumn::Kind::Fixed:
-                    value = cells.Value(j - 1);
-                    if (integer && value != std::floor(value)) integer = false;
-                    break;
-                case CellColumn::Kind::Scientific:
-                    value = cells.Value(j - 1);
-                    if (char buffer[64]; integer && cells.NumberText(j - 1, buffer).find('.') != std::string_view::npos)
-                        integer = false;
-                    break;
-                case CellColumn::Kind::Text: {
-                    const TextFacts& text = facts[At(cells.Code(j - 1))];
-                    if (!text.number) continue;
-                    value = *text.number;
-                    if (text.point) integer = false;
-                }
-                }
-                present[At(j)] = true;
-                if (!shared) values[At(j)] = value;
-                ++Values[At(c)];
-                if (first) {
-                    minimum = maximum = value;
-                    first = false;
-                } else if (value < minimum) {
-                    minimum = value;
-                } else if (value > maximum) {
-                    maximum = value;
+            int count = 0;
+            // The rows go by in blocks, the steps told between them.
+            for (int start = 1; start <= rows; start += block) {
+                if (!steps.At(start - 1)) return;
+                const int end = std::min(rows - start, block - 1) + start;
+                for (int j = start; j <= end; ++j) {
+                    // A cell that does not begin with a number (a marker such as "NA" or
+                    // "?", or a word) is missing.
+                    double value = 0.0;
+                    switch (cells.KindAt(j - 1)) {
+                    case CellColumn::Kind::Empty: continue;
+                    case CellColumn::Kind::Fixed:
+                        value = cells.Value(j - 1);
+                        if (integer && value != std::floor(value)) integer = false;
+                        break;
+                    case CellColumn::Kind::Scientific:
+                        value = cells.Value(j - 1);
+                        if (char buffer[64]; integer && cells.NumberText(j - 1, buffer).find('.') != std::string_view::npos)
+                            integer = false;
+                        break;
+                    case CellColumn::Kind::Text: {
+                        const TextFacts& text = facts[At(cells.Code(j - 1))];
+                        if (!text.number) continue;
+                        value = *text.number;
+                        if (text.point) integer = false;
+                    }
+                    }
+                    present[At(j)] = true;
+                    if (!shared) values[At(j)] = value;
+                    ++count;
+                    if (first) {
+                        minimum = maximum = value;
+                        first = false;
+                    } else if (value < minimum) {
+                        minimum = value;
+                    } else if (value > maximum) {
+                        maximum = value;
+                    }
                 }
             }
+            Values[At(c)] += count;
             integerValued[At(b)] = integer ? 1 : 0;
             ContinuousRange[At(b)] = maximum - minimum;
         }

@@ -18,51 +18,41 @@ using Arrays::At;
 
 namespace {
 
-// The levels of a view's codes: each level is kept as the code of its first text, so a
-// column of many distinct texts (an identifier) is levelled without a second list of its
-// texts.
-struct CodeLevels {
-    std::vector<std::uint32_t> firstCode{0};
-    std::vector<double> counts{0.0};
-
-    int Size() const { return UBound(firstCode); }
-    int Add(std::uint32_t code)
-    {
-        firstCode.push_back(code);
-        counts.push_back(0.0);
-        return Size();
-    }
-};
-
-// Groups the codes, given in order of first inclusion, into levels under the system's text
-// equality, looking each code's text up once; level is the count of each code and becomes
-// its level. A table of many texts is larger than the cache, so each lookup's slot is
-// brought in a few codes ahead.
+// The levels of the codes given in order of first inclusion (from index 1), under the
+// system's text equality, looking each code's text up once: level holds each code's count
+// and is given its level; each level is kept as the code of its first text, so a column of
+// many distinct texts (an identifier) is levelled without a second list of its texts. A
+// table of many texts is larger than the cache, so each lookup's slot is brought in a few
+// codes ahead.
 void LevelsByText(const CategoricalColumn& texts, const std::vector<std::uint32_t>& order, std::vector<int>& level,
-                  CodeLevels& levels)
+                  std::vector<std::uint32_t>& firstCode, std::vector<double>& counts)
 {
-    HashSlots index(order.size());
+    const std::size_t codes = order.size() - 1;
+    HashSlots index(codes);
     constexpr std::size_t ahead = 8;
     std::array<std::uint64_t, ahead> hashes{};
-    const auto hashOf = [&](std::size_t i) { return Text::FoldedHash()(texts.TextOfCode(order[i])); };
-    for (std::size_t i = 0; i < std::min(ahead, order.size()); ++i) {
+    const auto hashOf = [&](std::size_t i) { return Text::FoldedHash()(texts.TextOfCode(order[i + 1])); };
+    for (std::size_t i = 0; i < std::min(ahead, codes); ++i) {
         hashes[i] = hashOf(i);
         index.Prefetch(hashes[i]);
     }
-    for (std::size_t i = 0; i < order.size(); ++i) {
+    for (std::size_t i = 0; i < codes; ++i) {
         const std::uint64_t hash = hashes[i % ahead];
-        if (i + ahead < order.size()) {
+        if (i + ahead < codes) {
             hashes[i % ahead] = hashOf(i + ahead);
             index.Prefetch(hashes[i % ahead]);
         }
-        const std::uint32_t t = order[i];
+        const std::uint32_t t = order[i + 1];
         const QString& text = texts.TextOfCode(t);
         const auto [found, isNew] = index.Insert(hash, [&](std::uint32_t n) {
-            return Text::Equals(texts.TextOfCode(levels.firstCode[n]), text);
+            return Text::Equals(texts.TextOfCode(firstCode[n]), text);
         });
-        const int l = isNew ? levels.Add(t) : static_cast<int>(found);
-        levels.counts[At(l)] += level[t];
-        level[t] = l;
+        if (isNew) {
+            firstCode.push_back(t);
+            counts.push_back(0.0);
+        }
+        counts[found] += level[t];
+        level[t] = static_cast<int>(found);
     }
 }
 
@@ -98,51 +88,61 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps)
     std::vector<int>& code = Code[At(k)];
     if (UBound(code) != Observations) code.assign(At(Observations) + 1, 0);
     const CategoricalColumn& texts = Categorical[At(k)];
-    const int rows = std::min(Observations, UBound(texts));
-    // The code of observation j when it is included (a text inside the slice), else 0.
-    const auto included = [&](int j) -> std::uint32_t {
-        const std::uint32_t t = j <= rows ? texts.CodeAt(At(j)) : 0;
-        return t != 0 && j <= UBound(Sliced) && Sliced[At(j)] ? t : 0;
-    };
+    const int observations = Observations;
+    // Only observations up to here can be included (a text inside the slice).
+    const int last = std::min({observations, UBound(texts), UBound(Sliced)});
+    const std::vector<bool>& sliced = Sliced;
+    // The code of observation j when it is included, else 0.
+    const auto included = [&](int j) -> std::uint32_t { return j <= last && sliced[At(j)] ? texts.CodeAt(At(j)) : 0; };
     // The included observations of each of the column's distinct texts, and the texts in
     // order of first inclusion; each text is then looked up once, not once per observation.
+    // The observations go by in blocks, the steps told between them.
+    constexpr int block = static_cast<int>(Parallel::PieceSteps::Block);
     std::vector<int> level(texts.Texts() + 1, 0); // by code: its count, then its level
-    std::vector<std::uint32_t> order;
-    for (int j = 1; j <= Observations; ++j) {
-        if (steps && !steps->At(j - 1)) return;
-        const std::uint32_t t = included(j);
-        if (t != 0 && level[t]++ == 0) order.push_back(t);
+    std::vector<std::uint32_t> order{0};          // from 1
+    order.reserve(texts.Texts() + 1);
+    for (int start = 1; start <= observations; start += block) {
+        if (steps && !steps->At(start - 1)) return;
+        const int end = std::min(observations - start, block - 1) + start;
+        for (int j = start; j <= end; ++j)
+            if (const std::uint32_t t = included(j); t != 0 && level[t]++ == 0) order.push_back(t);
     }
     // Levels numbered in order of first appearance; the dictionary is keyed by the system's
     // text equality, so a label is the form of its first included observation. Texts known
-    // to be pairwise unequal are each a level of their own, so then no text is looked up.
-    CodeLevels levels;
-    levels.firstCode.reserve(order.size() + 1);
-    levels.counts.reserve(order.size() + 1);
-    if (texts.TextsUnequal()) {
-        for (const std::uint32_t t : order) {
-            const int l = levels.Add(t);
-            levels.counts[At(l)] = level[t];
-            level[t] = l;
+    // to be pairwise unequal are each a level of their own, so then no text is looked up
+    // and each level's first code is the code itself.
+    const bool unequal = texts.TextsUnequal();
+    std::vector<std::uint32_t> firstCode{0};
+    std::vector<double> counts{0.0};
+    if (unequal) {
+        counts.resize(order.size());
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            counts[i] = level[order[i]];
+            level[order[i]] = static_cast<int>(i);
         }
     } else {
-        LevelsByText(texts, order, level, levels);
+        firstCode.reserve(order.size());
+        counts.reserve(order.size());
+        LevelsByText(texts, order, level, firstCode, counts);
     }
-    const int n = levels.Size();
-    std::vector<int> final = LevelOrder::DescendingLevels(std::move(levels.counts));
+    const std::vector<std::uint32_t>& levelCode = unequal ? order : firstCode;
+    const int n = UBound(levelCode);
+    std::vector<int> final = LevelOrder::DescendingLevels(std::move(counts));
     QStringVector& group = Group[At(k)];
     Redim(group.Name, n);
-    for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(levels.firstCode[At(i)]);
+    for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(levelCode[At(i)]);
     // "No" always stands before "Yes" when these are the only two levels.
     if (n == 2 && Text::Equals(group.Name[1], u"Yes") && Text::Equals(group.Name[2], u"No")) {
         group.Name[1] = QStringLiteral("No");
         group.Name[2] = QStringLiteral("Yes");
         for (int i = 1; i <= n; ++i) final[At(i)] = 3 - final[At(i)];
     }
-    for (const std::uint32_t t : order) level[t] = final[At(level[t])];
-    for (int j = 1; j <= Observations; ++j) {
-        if (steps && !steps->At(j - 1)) return;
-        code[At(j)] = static_cast<int>(level[included(j)]);
+    for (std::size_t i = 1; i < order.size(); ++i) level[order[i]] = final[At(level[order[i]])];
+    int* const codes = code.data();
+    for (int start = 1; start <= observations; start += block) {
+        if (steps && !steps->At(start - 1)) return;
+        const int end = std::min(observations - start, block - 1) + start;
+        for (int j = start; j <= end; ++j) codes[j] = level[included(j)];
     }
     Groups[At(k)] = n;
 }
