@@ -81,13 +81,12 @@ private:
 // appearance. Missing-value markers are missing in both.
 class NumberGroup {
 public:
-    NumberGroup(const CellColumn& cells, int observations)
-        : cells_(cells), codeOfText_(At(cells.Texts()) + 1, unmet), codes_(std::make_shared<std::vector<std::uint32_t>>())
+    // The codes grow with the rows added, so a column of too many distinct texts, which
+    // stops early, holds little.
+    explicit NumberGroup(const CellColumn& cells)
+        : cells_(cells), codeOfText_(At(cells.Texts()) + 1, unmet),
+          codes_(std::make_shared<std::vector<std::uint32_t>>(1, 0))
     {
-        // Room for every observation's code without touching it: a column of too many
-        // distinct texts stops early and fills little of it.
-        codes_->reserve(At(observations) + 1);
-        codes_->push_back(0);
     }
 
     // Adds the cell of the next row; true when it is not missing.
@@ -189,7 +188,7 @@ std::optional<GroupView> NumericGroup(const CellColumn& cells, int observations,
 {
     const double bound = 0.2 * static_cast<double>(observations);
     const int rows = std::min(observations, cells.Size());
-    NumberGroup group(cells, observations);
+    NumberGroup group(cells);
     int values = 0;
     // The rows go by in blocks, the steps told between them.
     for (int start = 0; start < rows; start += block) {
