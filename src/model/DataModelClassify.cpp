@@ -81,12 +81,15 @@ private:
 // appearance. Missing-value markers are missing in both.
 class NumberGroup {
 public:
-    // The codes grow with the rows added, so a column of too many distinct texts, which
-    // stops early, holds little.
-    explicit NumberGroup(const CellColumn& cells)
-        : cells_(cells), codeOfText_(At(cells.Texts()) + 1, unmet),
-          codes_(std::make_shared<std::vector<std::uint32_t>>(1, 0))
+    NumberGroup(const CellColumn& cells, int observations)
+        : cells_(cells), codeOfText_(At(cells.Texts()) + 1, unmet), codes_(std::make_shared<std::vector<std::uint32_t>>())
     {
+        // Room for every observation's code at once, as the view will hold them, without
+        // touching it: a column of too many distinct texts stops early and fills little
+        // of it. Grown by doubling instead, the codes of a long column would take up to
+        // twice the view's size, and more while they are copied.
+        codes_->reserve(At(observations) + 1);
+        codes_->push_back(0);
     }
 
     // Adds the cell of the next row; true when it is not missing.
@@ -188,7 +191,7 @@ std::optional<GroupView> NumericGroup(const CellColumn& cells, int observations,
 {
     const double bound = 0.2 * static_cast<double>(observations);
     const int rows = std::min(observations, cells.Size());
-    NumberGroup group(cells);
+    NumberGroup group(cells, observations);
     int values = 0;
     // The rows go by in blocks, the steps told between them.
     for (int start = 0; start < rows; start += block) {
