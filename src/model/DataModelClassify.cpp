@@ -65,6 +65,12 @@ public:
         return found;
     }
     int Size() const { return static_cast<int>(slots_.Size()); }
+    // Room for this many numbers before the table grows again.
+    void Reserve(std::size_t count)
+    {
+        slots_.Reserve(count);
+        keys_.reserve(count + 1);
+    }
 
 private:
     using Key = std::pair<CellColumn::Kind, std::uint64_t>;
@@ -108,6 +114,13 @@ public:
         }
         codes_->push_back(code);
         return code != 0;
+    }
+    // Room for this many distinct numbers before their table grows again.
+    void ReserveNumbers(std::size_t count)
+    {
+        numbers_.Reserve(count);
+        codeOfNumber_.reserve(count + 1);
+        firstRow_.reserve(count + 1);
     }
     // The distinct texts so far under the system's text equality.
     int Distinct() const { return numbers_.Size() + words_.Size(); }
@@ -192,6 +205,10 @@ std::optional<GroupView> NumericGroup(const CellColumn& cells, int observations,
     const double bound = 0.2 * static_cast<double>(observations);
     const int rows = std::min(observations, cells.Size());
     NumberGroup group(cells, observations);
+    // A column whose first values are all distinct numbers most likely passes the bound:
+    // its numbers are given room for the bound at once rather than grown through every
+    // size on the way. (Only the speed depends on it.)
+    constexpr int distinctRun = 4096;
     int values = 0;
     // The rows go by in blocks, the steps told between them.
     for (int start = 0; start < rows; start += block) {
@@ -200,7 +217,9 @@ std::optional<GroupView> NumericGroup(const CellColumn& cells, int observations,
         for (int r = start; r < end; ++r) {
             if (!group.Add(r)) continue;
             ++values;
-            if (static_cast<double>(group.Distinct()) > bound) return std::nullopt;
+            const int distinct = group.Distinct();
+            if (static_cast<double>(distinct) > bound) return std::nullopt;
+            if (distinct == distinctRun && values == distinctRun) group.ReserveNumbers(static_cast<std::size_t>(bound) + 1);
         }
     }
     return GroupView{std::move(group).View(observations), values};

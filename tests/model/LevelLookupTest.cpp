@@ -111,6 +111,27 @@ TEST(LevelLookup, NumericColumnsViewIsItsCellsAndItsLevelsAgreeWithTheLookup)
     }
 }
 
+// Columns whose first thousands of numbers are all distinct, the most or one more than the
+// most distinct texts a category may have: the judging is the same however its numbers are
+// held, and a category's view and levels are as ever.
+TEST(LevelLookup, ManyDistinctNumbersFirstAreJudgedByTheirCount)
+{
+    constexpr int rows = 25'000; // at most 5,000 distinct texts for a category
+    for (const auto& [distinct, category] : {std::pair{4'500, true}, std::pair{5'000, true}, std::pair{5'001, false}}) {
+        QString text = QStringLiteral("V");
+        for (int r = 0; r < rows; ++r) text += QStringLiteral("\n%1").arg(0.25 * (r % distinct) - 300.0);
+        auto data = Load(text);
+        ASSERT_EQ(data->ContinuousID("V"), 1) << distinct;
+        EXPECT_EQ(data->CategoricalID("V") == 1, category) << distinct;
+        if (!category) continue;
+        EXPECT_EQ(data->Groups[1], distinct);
+        for (int j = 1; j <= rows; j += 997) EXPECT_EQ(data->Categorical[1][At(j)], data->Sheet->Cell(j - 1, 0)) << j;
+        Slice(*data, 2);
+        data->GetGroup(1);
+        EXPECT_EQ(LevelsOf(*data, 1), LookedUp(*data, 1)) << distinct;
+    }
+}
+
 // A text column whose cells are known to hold no two equal texts hands that knowledge to
 // its view; a text set or added there afterwards may equal another, and the levels then
 // find it.
