@@ -8,11 +8,12 @@ CategoricalColumn::CategoricalColumn(const std::vector<QString>& texts) : Catego
 }
 
 CategoricalColumn CategoricalColumn::Shared(std::shared_ptr<std::vector<std::uint32_t>> codes,
-                                            std::shared_ptr<std::vector<QString>> texts)
+                                            std::shared_ptr<std::vector<QString>> texts, bool textsUnequal)
 {
     CategoricalColumn column;
     if (codes) column.codes_ = std::move(codes);
     if (texts && !texts->empty()) column.texts_ = std::move(texts);
+    column.textsUnequal_ = textsUnequal;
     return column;
 }
 
@@ -27,11 +28,13 @@ void CategoricalColumn::Set(std::size_t j, const QString& text)
 {
     const std::uint32_t code = CodeOf(text);
     Unshared(codes_)[j] = code;
+    textsUnequal_ = false;
 }
 
 std::uint32_t CategoricalColumn::AddText(const QString& text)
 {
     Unshared(texts_).push_back(text);
+    textsUnequal_ = false;
     return Texts();
 }
 

@@ -28,9 +28,10 @@ public:
     // size empty texts.
     explicit CategoricalColumn(std::size_t size) : codes_(std::make_shared<std::vector<std::uint32_t>>(size, 0)) {}
     // Codes (from index 1) into texts (code 0 the empty text), shared with their owner
-    // until either side writes.
+    // until either side writes. textsUnequal: the owner knows no two of the texts are equal
+    // under the system's text equality.
     static CategoricalColumn Shared(std::shared_ptr<std::vector<std::uint32_t>> codes,
-                                    std::shared_ptr<std::vector<QString>> texts);
+                                    std::shared_ptr<std::vector<QString>> texts, bool textsUnequal = false);
     // The texts of a plain array, in turn.
     CategoricalColumn(const std::vector<QString>& texts);
     operator std::vector<QString>() const;
@@ -52,6 +53,11 @@ public:
     std::uint32_t AddText(const QString& text);
     // Room for this many distinct texts before their list grows.
     void ReserveTexts(std::size_t count) { Unshared(texts_).reserve(count + 1); }
+    // True when no two of the texts are known to be equal under the system's text
+    // equality (as its maker knew when handing them over); a text set or added since may
+    // equal another, so either makes it false. A level index can then take the codes as
+    // they are, without looking a text up.
+    bool TextsUnequal() const { return textsUnequal_; }
 
     // Equal when every observation's text is equal.
     friend bool operator==(const CategoricalColumn& a, const CategoricalColumn& b);
@@ -66,6 +72,7 @@ private:
     // 1 .. indexed_ are in it).
     HashSlots index_;
     std::uint32_t indexed_ = 0;
+    bool textsUnequal_ = false;
 };
 
 class CategoricalColumn::Cell : public QString {

@@ -20,6 +20,9 @@
 namespace {
 using Arrays::At;
 
+// Rows of a column between two looks at the steps (which tell nothing in between).
+constexpr int block = static_cast<int>(Parallel::PieceSteps::Block);
+
 template <class T>
 void Resize2D(std::vector<std::vector<T>>& a, int rows, int columns, const T& value)
 {
@@ -62,6 +65,12 @@ public:
         return found;
     }
     int Size() const { return static_cast<int>(slots_.Size()); }
+    // Room for this many numbers before the table grows again.
+    void Reserve(std::size_t count)
+    {
+        slots_.Reserve(count);
+        keys_.reserve(count + 1);
+    }
 
 private:
     using Key = std::pair<CellColumn::Kind, std::uint64_t>;
@@ -69,50 +78,152 @@ private:
     std::vector<Key> keys_{Key{}};
 };
 
-// The distinct texts of a column's cells under the system's text equality, counted without
-// writing out the text of every number: a number's text is one of the shortest forms of its
-// value, so distinct (form, value) pairs are distinct texts; a text cell that equals such a
-// form but for the letter case of its "e" counts as that number.
-class DistinctCells {
+// A numeric column's cells as a category. Its distinct texts are counted under the
+// system's text equality without writing out the text of every number: a number's text is
+// one of the shortest forms of its value, so distinct (form, value) pairs are distinct
+// texts; a text cell that equals such a form but for the letter case of its "e" counts as
+// that number. The same pass makes its view of the observations: each distinct text cell
+// and each distinct number (in its written form) takes one code, in order of first
+// appearance. Missing-value markers are missing in both.
+class NumberGroup {
 public:
-    explicit DistinctCells(const CellColumn& cells) : cells_(cells), seen_(At(cells.Texts()) + 1, false) {}
-
-    void Insert(int row)
+    NumberGroup(const CellColumn& cells, int observations)
+        : cells_(cells), codeOfText_(At(cells.Texts()) + 1, unmet), codes_(std::make_shared<std::vector<std::uint32_t>>())
     {
-        switch (cells_.KindAt(row)) {
-        case CellColumn::Kind::Empty: return;
-        case CellColumn::Kind::Fixed:
-        case CellColumn::Kind::Scientific: numbers_.Insert(cells_.KindAt(row), cells_.Value(row)); return;
-        case CellColumn::Kind::Text: InsertText(cells_.Code(row)); return;
-        }
+        // Room for every observation's code at once, as the view will hold them, without
+        // touching it: a column of too many distinct texts stops early and fills little
+        // of it. Grown by doubling instead, the codes of a long column would take up to
+        // twice the view's size, and more while they are copied.
+        codes_->reserve(At(observations) + 1);
+        codes_->push_back(0);
     }
-    int Size() const { return numbers_.Size() + texts_.Size(); }
+
+    // Adds the cell of the next row; true when it is not missing.
+    bool Add(int row)
+    {
+        std::uint32_t code = 0;
+        switch (cells_.KindAt(row)) {
+        case CellColumn::Kind::Empty: break;
+        case CellColumn::Kind::Fixed:
+        case CellColumn::Kind::Scientific: code = CodeOfNumber(cells_.KindAt(row), cells_.Value(row), row); break;
+        case CellColumn::Kind::Text: {
+            std::uint32_t& known = codeOfText_[At(cells_.Code(row))];
+            if (known == unmet) known = CodeOfNewText(row);
+            if (known != marker) code = known;
+        }
+        }
+        codes_->push_back(code);
+        return code != 0;
+    }
+    // Room for this many distinct numbers before their table grows again.
+    void ReserveNumbers(std::size_t count)
+    {
+        numbers_.Reserve(count);
+        codeOfNumber_.reserve(count + 1);
+        firstRow_.reserve(count + 1);
+    }
+    // The distinct texts so far under the system's text equality.
+    int Distinct() const { return numbers_.Size() + words_.Size(); }
+    // The view of the observations, those beyond the rows added empty.
+    CategoricalColumn View(int observations) &&
+    {
+        codes_->resize(At(observations) + 1, 0);
+        auto texts = std::make_shared<std::vector<QString>>();
+        texts->reserve(firstRow_.size());
+        texts->emplace_back();
+        for (std::size_t code = 1; code < firstRow_.size(); ++code) texts->push_back(cells_.Text(firstRow_[code]));
+        // Numbers alone are texts no two of which are equal: distinct written forms with
+        // no capital letter.
+        return CategoricalColumn::Shared(std::move(codes_), std::move(texts), numbersOnly_);
+    }
 
 private:
-    void InsertText(int code)
+    static constexpr std::uint32_t unmet = 0;
+    static constexpr std::uint32_t marker = std::numeric_limits<std::uint32_t>::max();
+
+    std::uint32_t NewCode(int row)
     {
-        // A text's cells after its first add nothing.
-        if (seen_[At(code)]) return;
-        seen_[At(code)] = true;
-        const QString& text = cells_.TextOfCode(code);
-        if (text.contains(u'E')) {
-            folded_ = text;
-            folded_.replace(u'E', u'e');
-            double value = 0.0;
-            if (const CellColumn::Kind kind = CellColumn::KindOfText(folded_, value); kind != CellColumn::Kind::Text) {
-                numbers_.Insert(kind, value);
-                return;
-            }
-        }
-        texts_.Insert(text);
+        firstRow_.push_back(row);
+        return static_cast<std::uint32_t>(firstRow_.size() - 1);
+    }
+
+    std::uint32_t CodeOfNumber(CellColumn::Kind kind, double value, int row)
+    {
+        const auto [number, isNew] = numbers_.Insert(kind, value);
+        if (isNew) codeOfNumber_.push_back(unmet);
+        std::uint32_t& code = codeOfNumber_[number];
+        // A number first met as a text with a capital "E" has no code of its own yet.
+        if (code == unmet) code = NewCode(row);
+        return code;
+    }
+
+    // The code of a text met for the first time; a marker for a missing-value marker.
+    std::uint32_t CodeOfNewText(int row)
+    {
+        const QString& text = cells_.TextOfCode(cells_.Code(row));
+        if (CellNumbers::IsMissingMarker(text)) return marker;
+        numbersOnly_ = false;
+        if (!CountedAsNumber(text)) words_.Insert(text);
+        return NewCode(row);
+    }
+
+    // Whether the text is a number's written form but for the case of its "e", counted
+    // as that number.
+    bool CountedAsNumber(const QString& text)
+    {
+        if (!text.contains(u'E')) return false;
+        folded_ = text;
+        folded_.replace(u'E', u'e');
+        double value = 0.0;
+        const CellColumn::Kind kind = CellColumn::KindOfText(folded_, value);
+        if (kind == CellColumn::Kind::Text) return false;
+        if (numbers_.Insert(kind, value).second) codeOfNumber_.push_back(unmet);
+        return true;
     }
 
     const CellColumn& cells_;
-    std::vector<bool> seen_;
-    NumberCells numbers_;
-    TextIndex texts_;
+    std::vector<std::uint32_t> codeOfText_;     // by text code: unmet, marker or its code
+    NumberCells numbers_;                       // the distinct numbers, written or folded
+    std::vector<std::uint32_t> codeOfNumber_{unmet};
+    TextIndex words_;                           // the distinct texts that are no number
+    std::shared_ptr<std::vector<std::uint32_t>> codes_;
+    std::vector<int> firstRow_{0};              // by code: the row of its first cell
+    bool numbersOnly_ = true;
     QString folded_;
 };
+
+// The categorical view of a numeric column and the count of its non-empty texts.
+struct GroupView {
+    CategoricalColumn texts;
+    int values = 0;
+};
+
+// The view of a numeric column whose distinct texts under the system's text equality number
+// at most 0.2 x the observations; none once they are more, or when the steps stop it.
+std::optional<GroupView> NumericGroup(const CellColumn& cells, int observations, Parallel::PieceSteps* steps)
+{
+    const double bound = 0.2 * static_cast<double>(observations);
+    const int rows = std::min(observations, cells.Size());
+    NumberGroup group(cells, observations);
+    // A column whose first values are all distinct numbers most likely passes the bound:
+    // its numbers are given room for the bound at once rather than grown through every
+    // size on the way. (Only the speed depends on it.)
+    constexpr int distinctRun = 4096;
+    int values = 0;
+    // The rows go by in blocks, the steps told between them.
+    for (int start = 0; start < rows; start += block) {
+        if (steps && !steps->At(start)) return std::nullopt;
+        const int end = std::min(rows - start, block) + start;
+        for (int r = start; r < end; ++r) {
+            if (!group.Add(r)) continue;
+            ++values;
+            const int distinct = group.Distinct();
+            if (static_cast<double>(distinct) > bound) return std::nullopt;
+            if (distinct == distinctRun && values == distinctRun) group.ReserveNumbers(static_cast<std::size_t>(bound) + 1);
+        }
+    }
+    return GroupView{std::move(group).View(observations), values};
+}
 
 } // namespace
 
@@ -120,28 +231,16 @@ bool DataModel::IsContinuousGroup(int column, Parallel::PieceSteps* steps) const
 {
     // Distinct texts under the system's text equality, stopping as soon as there are too
     // many; hash sets keep this linear in the number of rows.
-    const double bound = 0.2 * static_cast<double>(Observations);
-    const CellColumn& cells = Sheet->Column(column);
-    const int rows = std::min(Observations, cells.Size());
-    DistinctCells distinct(cells);
-    for (int r = 0; r < rows; ++r) {
-        if (steps && !steps->At(r)) return false;
-        // Asked of numeric columns only, where a missing-value marker is missing.
-        if (cells.KindAt(r) == CellColumn::Kind::Text && CellNumbers::IsMissingMarker(cells.TextOfCode(cells.Code(r)))) continue;
-        distinct.Insert(r);
-        if (static_cast<double>(distinct.Size()) > bound) return false;
-    }
-    return true;
+    return NumericGroup(Sheet->Column(column), Observations, steps).has_value();
 }
 
 namespace {
 
-// What the classification needs of each distinct text of a column, worked out once per
+// What a numeric column's values need of each of its distinct texts, worked out once per
 // text rather than once per cell.
 struct TextFacts {
     std::optional<double> number; // the number the text begins with
     bool point = false;           // the text holds a "."
-    bool marker = false;          // a missing-value marker
 };
 
 std::vector<TextFacts> FactsOfTexts(const CellColumn& cells, Parallel::PieceSteps& steps)
@@ -150,23 +249,22 @@ std::vector<TextFacts> FactsOfTexts(const CellColumn& cells, Parallel::PieceStep
     for (int code = 1; code <= cells.Texts(); ++code) {
         if (!steps.At(code)) break;
         const QString& text = cells.TextOfCode(code);
-        facts[At(code)] = {CellNumbers::LeadingNumber(text), text.contains(u'.'), CellNumbers::IsMissingMarker(text)};
+        facts[At(code)] = {CellNumbers::LeadingNumber(text), text.contains(u'.')};
     }
     return facts;
 }
 
-// Makes a column's categorical view of the observations from its cells (a cell beyond the
+// Makes a categorical column's view of the observations from its cells (a cell beyond the
 // sheet reads as empty) and returns the count of its non-empty texts. Each of the cells'
 // distinct texts, and each distinct number in its written form, takes one code, in order
-// of first appearance. The facts of the texts are read only where markers are missing.
-// Stopped by its steps, it leaves the view partly made.
-int CategoricalTexts(const CellColumn& cells, int observations, bool markersMissing, const std::vector<TextFacts>& facts,
-                     CategoricalColumn& texts, Parallel::PieceSteps& steps)
+// of first appearance. Stopped by its steps, it leaves the view partly made. (A numeric
+// column's view is made while it is judged, NumericGroup.)
+int CategoricalTexts(const CellColumn& cells, int observations, CategoricalColumn& texts, Parallel::PieceSteps& steps)
 {
     const int rows = std::min(observations, cells.Size());
     // A column of texts alone, one cell per observation, is its own categorical view: its
     // codes and texts are shared rather than written a second time.
-    if (!markersMissing && cells.Codes() && cells.Size() == observations) {
+    if (cells.Codes() && cells.Size() == observations) {
         int values = 0;
         bool textsOnly = true;
         for (int r = 0; r < rows && textsOnly; ++r) {
@@ -176,7 +274,7 @@ int CategoricalTexts(const CellColumn& cells, int observations, bool markersMiss
             values += kind == CellColumn::Kind::Text ? 1 : 0;
         }
         if (textsOnly) {
-            texts = CategoricalColumn::Shared(cells.Codes(), cells.TextList());
+            texts = CategoricalColumn::Shared(cells.Codes(), cells.TextList(), cells.TextsUnequal());
             return values;
         }
     }
@@ -195,7 +293,6 @@ int CategoricalTexts(const CellColumn& cells, int observations, bool markersMiss
         if (kind == CellColumn::Kind::Empty) continue;
         if (kind == CellColumn::Kind::Text) {
             const int text = cells.Code(j - 1);
-            if (markersMissing && facts[At(text)].marker) continue;
             std::uint32_t& known = codeOfText[At(text)];
             if (known == unseen) known = texts.AddText(cells.TextOfCode(text));
             code = known;
@@ -252,11 +349,15 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
     // of the time to the judging.
     constexpr double judging = 0.35;
     const std::int64_t columnSteps = Observations;
+    // A numeric column that also serves as categorical keeps the view its judging made.
+    std::vector<GroupView> groupViews(At(columns) + 1);
     Parallel::Steps judgingSteps(columns * columnSteps, Parallel::Part(progress, 0.0, judging));
     Parallel::ForEach(columns, [&](int i) {
         Parallel::PieceSteps steps(&judgingSteps, columnSteps);
         if (IsCategoricalVariable(i, &steps)) return;
-        judged[At(i + 1)] = IsContinuousGroup(i, &steps) ? Judged::NumericGroup : Judged::Numeric;
+        std::optional<GroupView> group = NumericGroup(Sheet->Column(i), Observations, &steps);
+        judged[At(i + 1)] = group ? Judged::NumericGroup : Judged::Numeric;
+        if (group) groupViews[At(i + 1)] = std::move(*group);
     }, parallel, &judgingSteps);
     if (judgingSteps.Stopped()) return false;
     for (int c = 1; c <= columns; ++c) {
@@ -302,15 +403,17 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
         const CellColumn& cells = Sheet->Column(c - 1);
         const int rows = std::min(Observations, cells.Size());
         Parallel::PieceSteps steps(&fillingSteps, columnSteps);
-        // Only a numeric column reads its texts' numbers and markers: a categorical one
-        // of many distinct texts (an identifier) is spared a pass over them.
+        // Only a numeric column reads its texts' numbers: a categorical one of many
+        // distinct texts (an identifier) is spared a pass over them.
         const std::vector<TextFacts> facts =
             numericIndex[At(c)] > 0 ? FactsOfTexts(cells, steps) : std::vector<TextFacts>();
         if (const int a = categoricalIndex[At(c)]; a > 0) {
-            // A numeric column serving as categorical holds its missing-value markers as
-            // missing there too.
-            const bool numeric = numericIndex[At(c)] > 0;
-            Values[At(c)] += CategoricalTexts(cells, Observations, numeric, facts, Categorical[At(a)], steps);
+            if (numericIndex[At(c)] > 0) {
+                Categorical[At(a)] = std::move(groupViews[At(c)].texts);
+                Values[At(c)] += groupViews[At(c)].values;
+            } else {
+                Values[At(c)] += CategoricalTexts(cells, Observations, Categorical[At(a)], steps);
+            }
         }
         if (const int b = numericIndex[At(c)]; b > 0) {
             bool integer = true;
@@ -325,41 +428,47 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
             Continuous[At(b)] = shared ? NumberColumn::Shared(std::move(numbers)) : NumberColumn(At(Observations) + 1, 0.0);
             NumberColumn& values = Continuous[At(b)];
             std::vector<bool>& present = Present[At(b)];
-            for (int j = 1; j <= rows; ++j) {
-                if (!steps.At(j - 1)) return;
-                // A cell that does not begin with a number (a marker such as "NA" or "?",
-                // or a word) is missing.
-                double value = 0.0;
-                switch (cells.KindAt(j - 1)) {
-                case CellColumn::Kind::Empty: continue;
-                case CellColumn::Kind::Fixed:
-                    value = cells.Value(j - 1);
-                    if (integer && value != std::floor(value)) integer = false;
-                    break;
-                case CellColumn::Kind::Scientific:
-                    value = cells.Value(j - 1);
-                    if (char buffer[64]; integer && cells.NumberText(j - 1, buffer).find('.') != std::string_view::npos)
-                        integer = false;
-                    break;
-                case CellColumn::Kind::Text: {
-                    const TextFacts& text = facts[At(cells.Code(j - 1))];
-                    if (!text.number) continue;
-                    value = *text.number;
-                    if (text.point) integer = false;
-                }
-                }
-                present[At(j)] = true;
-                if (!shared) values[At(j)] = value;
-                ++Values[At(c)];
-                if (first) {
-                    minimum = maximum = value;
-                    first = false;
-                } else if (value < minimum) {
-                    minimum = value;
-                } else if (value > maximum) {
-                    maximum = value;
+            int count = 0;
+            // The rows go by in blocks, the steps told between them.
+            for (int start = 1; start <= rows; start += block) {
+                if (!steps.At(start - 1)) return;
+                const int end = std::min(rows - start, block - 1) + start;
+                for (int j = start; j <= end; ++j) {
+                    // A cell that does not begin with a number (a marker such as "NA" or
+                    // "?", or a word) is missing.
+                    double value = 0.0;
+                    switch (cells.KindAt(j - 1)) {
+                    case CellColumn::Kind::Empty: continue;
+                    case CellColumn::Kind::Fixed:
+                        value = cells.Value(j - 1);
+                        if (integer && value != std::floor(value)) integer = false;
+                        break;
+                    case CellColumn::Kind::Scientific:
+                        value = cells.Value(j - 1);
+                        if (char buffer[64]; integer && cells.NumberText(j - 1, buffer).find('.') != std::string_view::npos)
+                            integer = false;
+                        break;
+                    case CellColumn::Kind::Text: {
+                        const TextFacts& text = facts[At(cells.Code(j - 1))];
+                        if (!text.number) continue;
+                        value = *text.number;
+                        if (text.point) integer = false;
+                    }
+                    }
+                    present[At(j)] = true;
+                    if (!shared) values[At(j)] = value;
+                    ++count;
+                    if (first) {
+                        minimum = maximum = value;
+                        first = false;
+                    } else if (value < minimum) {
+                        minimum = value;
+                    } else if (value > maximum) {
+                        maximum = value;
+                    }
                 }
             }
+            Values[At(c)] += count;
             integerValued[At(b)] = integer ? 1 : 0;
             ContinuousRange[At(b)] = maximum - minimum;
         }

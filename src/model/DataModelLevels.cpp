@@ -9,10 +9,54 @@
 #include "numerics/Parallel.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <utility>
 
 
 using Arrays::At;
+
+namespace {
+
+// The levels of the codes given in order of first inclusion (from index 1), under the
+// system's text equality, looking each code's text up once: level holds each code's count
+// and is given its level; each level is kept as the code of its first text, so a column of
+// many distinct texts (an identifier) is levelled without a second list of its texts. A
+// table of many texts is larger than the cache, so each lookup's slot is brought in a few
+// codes ahead.
+void LevelsByText(const CategoricalColumn& texts, const std::vector<std::uint32_t>& order, std::vector<int>& level,
+                  std::vector<std::uint32_t>& firstCode, std::vector<double>& counts)
+{
+    const std::size_t codes = order.size() - 1;
+    HashSlots index(codes);
+    constexpr std::size_t ahead = 8;
+    std::array<std::uint64_t, ahead> hashes{};
+    const auto hashOf = [&](std::size_t i) { return Text::FoldedHash()(texts.TextOfCode(order[i + 1])); };
+    for (std::size_t i = 0; i < std::min(ahead, codes); ++i) {
+        hashes[i] = hashOf(i);
+        index.Prefetch(hashes[i]);
+    }
+    for (std::size_t i = 0; i < codes; ++i) {
+        const std::uint64_t hash = hashes[i % ahead];
+        if (i + ahead < codes) {
+            hashes[i % ahead] = hashOf(i + ahead);
+            index.Prefetch(hashes[i % ahead]);
+        }
+        const std::uint32_t t = order[i + 1];
+        const QString& text = texts.TextOfCode(t);
+        const auto [found, isNew] = index.Insert(hash, [&](std::uint32_t n) {
+            return Text::Equals(texts.TextOfCode(firstCode[n]), text);
+        });
+        if (isNew) {
+            firstCode.push_back(t);
+            counts.push_back(0.0);
+        }
+        counts[found] += level[t];
+        level[t] = static_cast<int>(found);
+    }
+}
+
+} // namespace
 
 bool DataModel::GetGroups(const Parallel::Report& progress)
 {
@@ -44,60 +88,61 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps)
     std::vector<int>& code = Code[At(k)];
     if (UBound(code) != Observations) code.assign(At(Observations) + 1, 0);
     const CategoricalColumn& texts = Categorical[At(k)];
-    // Levels numbered in order of first appearance; the dictionary is keyed by the system's
-    // text equality, so a label is the form of its first included observation. Each of the
-    // column's distinct texts is looked up once, at its first included observation.
-    // Each level is kept as the code of its first text, so a column of many distinct texts
-    // (an identifier) is indexed without a second list of its texts; the index is gone
-    // before the labels are written.
-    std::vector<std::uint32_t> firstCode{0};
-    std::vector<double> counts(1, 0.0);
-    {
-        constexpr int unseen = -1;
-        std::vector<int> levelOfCode(texts.Texts() + 1, unseen);
-        HashSlots levels(texts.Texts());
-        firstCode.reserve(texts.Texts() + 1);
-        counts.reserve(texts.Texts() + 1);
-        const int rows = std::min(Observations, UBound(texts));
-        for (int j = 1; j <= Observations; ++j) {
-            if (steps && !steps->At(j - 1)) return;
-            const std::uint32_t t = j <= rows ? texts.CodeAt(At(j)) : 0;
-            const bool included = t != 0 && j <= UBound(Sliced) && Sliced[At(j)];
-            if (!included) {
-                code[At(j)] = 0;
-                continue;
-            }
-            int& level = levelOfCode[t];
-            if (level == unseen) {
-                const QString& text = texts.TextOfCode(t);
-                const auto [c, isNew] = levels.Insert(Text::FoldedHash()(text), [&](std::uint32_t n) {
-                    return Text::Equals(texts.TextOfCode(firstCode[n]), text);
-                });
-                if (isNew) {
-                    firstCode.push_back(t);
-                    counts.push_back(0.0);
-                }
-                level = static_cast<int>(c);
-            }
-            counts[At(level)] += 1.0;
-            code[At(j)] = level;
-        }
+    const int observations = Observations;
+    // Only observations up to here can be included (a text inside the slice).
+    const int last = std::min({observations, UBound(texts), UBound(Sliced)});
+    const std::vector<bool>& sliced = Sliced;
+    // The code of observation j when it is included, else 0.
+    const auto included = [&](int j) -> std::uint32_t { return j <= last && sliced[At(j)] ? texts.CodeAt(At(j)) : 0; };
+    // The included observations of each of the column's distinct texts, and the texts in
+    // order of first inclusion; each text is then looked up once, not once per observation.
+    // The observations go by in blocks, the steps told between them.
+    constexpr int block = static_cast<int>(Parallel::PieceSteps::Block);
+    std::vector<int> level(texts.Texts() + 1, 0); // by code: its count, then its level
+    std::vector<std::uint32_t> order{0};          // from 1
+    order.reserve(texts.Texts() + 1);
+    for (int start = 1; start <= observations; start += block) {
+        if (steps && !steps->At(start - 1)) return;
+        const int end = std::min(observations - start, block - 1) + start;
+        for (int j = start; j <= end; ++j)
+            if (const std::uint32_t t = included(j); t != 0 && level[t]++ == 0) order.push_back(t);
     }
-    const int n = UBound(firstCode);
-    const std::vector<int> final = LevelOrder::DescendingLevels(std::move(counts));
+    // Levels numbered in order of first appearance; the dictionary is keyed by the system's
+    // text equality, so a label is the form of its first included observation. Texts known
+    // to be pairwise unequal are each a level of their own, so then no text is looked up
+    // and each level's first code is the code itself.
+    const bool unequal = texts.TextsUnequal();
+    std::vector<std::uint32_t> firstCode{0};
+    std::vector<double> counts{0.0};
+    if (unequal) {
+        counts.resize(order.size());
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            counts[i] = level[order[i]];
+            level[order[i]] = static_cast<int>(i);
+        }
+    } else {
+        firstCode.reserve(order.size());
+        counts.reserve(order.size());
+        LevelsByText(texts, order, level, firstCode, counts);
+    }
+    const std::vector<std::uint32_t>& levelCode = unequal ? order : firstCode;
+    const int n = UBound(levelCode);
+    std::vector<int> final = LevelOrder::DescendingLevels(std::move(counts));
     QStringVector& group = Group[At(k)];
     Redim(group.Name, n);
-    for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(firstCode[At(i)]);
-    for (int j = 1; j <= Observations; ++j) {
-        if (steps && !steps->At(j - 1)) return;
-        if (code[At(j)] > 0) code[At(j)] = final[At(code[At(j)])];
-    }
+    for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(levelCode[At(i)]);
     // "No" always stands before "Yes" when these are the only two levels.
     if (n == 2 && Text::Equals(group.Name[1], u"Yes") && Text::Equals(group.Name[2], u"No")) {
         group.Name[1] = QStringLiteral("No");
         group.Name[2] = QStringLiteral("Yes");
-        for (int j = 1; j <= Observations; ++j)
-            if (code[At(j)] > 0) code[At(j)] = 3 - code[At(j)];
+        for (int i = 1; i <= n; ++i) final[At(i)] = 3 - final[At(i)];
+    }
+    for (std::size_t i = 1; i < order.size(); ++i) level[order[i]] = final[At(level[order[i]])];
+    int* const codes = code.data();
+    for (int start = 1; start <= observations; start += block) {
+        if (steps && !steps->At(start - 1)) return;
+        const int end = std::min(observations - start, block - 1) + start;
+        for (int j = start; j <= end; ++j) codes[j] = level[included(j)];
     }
     Groups[At(k)] = n;
 }

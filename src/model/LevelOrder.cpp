@@ -4,6 +4,7 @@
 #include "numerics/Sorting.h"
 #include "numerics/SortingRoutines.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace LevelOrder {
@@ -11,12 +12,19 @@ namespace LevelOrder {
 std::vector<int> DescendingLevels(std::vector<double> counts)
 {
     const int n = UBound(counts) < 0 ? 0 : UBound(counts);
+    std::vector<int> final(static_cast<std::size_t>(n) + 1, 0);
+    // Counts that never decrease are left as they are by the sort, so the levels stand in
+    // the reverse of their first appearance: found in one pass (an identifier's counts,
+    // all 1, are such).
+    if (n == 0 || std::is_sorted(counts.begin() + 1, counts.end())) {
+        for (int k = 1; k <= n; ++k) final[static_cast<std::size_t>(k)] = n + 1 - k;
+        return final;
+    }
     std::vector<int> position;
     SortingRoutines::DoQuickSort(counts, position);
     // After the inversion position(k) is the ascending position of the level that appeared
     // k-th; the descending position is n + 1 less that.
     Numerics::InvertPermutation(position);
-    std::vector<int> final(static_cast<std::size_t>(n) + 1, 0);
     for (int k = 1; k <= n; ++k) final[static_cast<std::size_t>(k)] = n + 1 - position[static_cast<std::size_t>(k)];
     return final;
 }

@@ -156,4 +156,31 @@ TEST(Levels, TieOrderMatchesTheLiteralQuicksortOnRandomCounts)
     }
 }
 
+// Long runs of counts of the shapes levels often take: all equal (an identifier), never
+// decreasing, one level far larger than the rest, many ties after a descent.
+TEST(Levels, TieOrderMatchesTheLiteralQuicksortOnLongTiedCounts)
+{
+    constexpr int n = 2000;
+    struct Shape {
+        const char* name;
+        double (*count)(int k); // the count of the level that appeared k-th
+    };
+    const Shape shapes[] = {
+        {"all equal", [](int) { return 1.0; }},
+        {"never decreasing", [](int k) { return 1.0 + k / 100; }},
+        {"one large first", [](int k) { return k == 1 ? 500.0 : 2.0; }},
+        {"one large last", [](int k) { return k == n ? 500.0 : 2.0; }},
+        {"one large amid", [](int k) { return k == n / 2 ? 500.0 : 1.0; }},
+        {"two values alternating", [](int k) { return 1.0 + k % 2; }},
+        {"one small last", [](int k) { return k == n ? 1.0 : 3.0; }},
+    };
+    for (const Shape& shape : shapes) {
+        std::vector<double> counts(1, 0.0);
+        for (int k = 1; k <= n; ++k) counts.push_back(shape.count(k));
+        EXPECT_EQ(LevelOrder::DescendingLevels(counts), ReferenceLevels(counts)) << shape.name;
+    }
+    EXPECT_EQ(LevelOrder::DescendingLevels({0.0}), std::vector<int>({0}));
+    EXPECT_EQ(LevelOrder::DescendingLevels({}), std::vector<int>({0}));
+}
+
 } // namespace
