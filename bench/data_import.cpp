@@ -160,19 +160,26 @@ void BM_IdentifierColumn(benchmark::State& state)
 }
 BENCHMARK(BM_IdentifierColumn)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Opens the file as a user does, once per iteration, the way the program opens one: read as a
-// table (FileTable::Read), made into a sheet and its classified model, taken by a new data
-// window of the given rows.
+// The file opened as a user opens it: read as a table (FileTable::Read), made into a sheet
+// and its classified model, taken by a new data window; null when it cannot be read.
+std::unique_ptr<DataWindow> Open(const QString& path)
+{
+    FileTable::Reading reading = FileTable::Read(QFile::encodeName(path));
+    if (!reading.Failure.isEmpty() || reading.Stopped) return nullptr;
+    auto window = std::make_unique<DataWindow>();
+    window->TakeTable(BuiltTable::Build(std::move(reading.Table)).value());
+    return window;
+}
+
+// Opens the file once per iteration and checks the window holds the given rows.
 void OpenTimed(benchmark::State& state, const QString& path, qint64 rows)
 {
     for (auto _ : state) {
-        FileTable::Reading reading = FileTable::Read(QFile::encodeName(path));
-        if (!reading.Failure.isEmpty() || reading.Stopped) {
+        auto window = Open(path);
+        if (!window) {
             state.SkipWithError("cannot read the file");
             return;
         }
-        auto window = std::make_unique<DataWindow>();
-        window->TakeTable(BuiltTable::Build(std::move(reading.Table)).value());
         benchmark::DoNotOptimize(window->Model().Observations);
         // Closing the window is not part of opening the file.
         state.PauseTiming();
@@ -201,6 +208,21 @@ void BM_OpenFile(benchmark::State& state)
 }
 // The processor time of the whole process, every thread's (the reader parses on several).
 BENCHMARK(BM_OpenFile)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
+
+// The same opening after the file was opened and closed once in this process, untimed: a
+// second opening finds the memory the first freed, as a call of R's repeated after its first
+// does. Against R's repeated call this times like with like; BM_OpenFile, the first opening
+// in a fresh process, times like R's first call.
+void BM_OpenFileAgain(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const QString path = WriteFile(rows);
+    Bench::LinkForR("open" + std::to_string(rows), QFileInfo(path).absoluteFilePath().toStdString());
+    Open(path).reset();
+    OpenTimed(state, path, rows);
+    state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_OpenFileAgain)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime();
 
 // One line of TAB-separated "1" cells, 50 million of them (100 MB): a single variable of
 // one observation per cell, the file shape that once took 35 times its size. The file is
