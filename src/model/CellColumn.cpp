@@ -284,6 +284,17 @@ bool DecodesFaithfully(std::string_view bytes, const QString& text)
 // The number a text cell begins with, 0 when none: the value a numeric variable reads.
 double NumberOfText(const QString& text) { return CellNumbers::LeadingNumber(QStringView(text)).value_or(0.0); }
 
+// Room for n elements as appending them one at a time leaves it (the room doubling), so that
+// a column's room does not depend on how many blocks its cells were handed over in.
+template <class T>
+void RoomAsAppended(std::vector<T>& values, std::size_t n)
+{
+    if (n <= values.capacity()) return;
+    std::size_t room = std::max<std::size_t>(values.capacity(), 1);
+    while (room < n) room *= 2;
+    LargePages::Reserve(values, room);
+}
+
 } // namespace
 
 std::size_t CellColumn::ViewHash::operator()(QStringView v) const noexcept { return qHash(v); }
@@ -518,16 +529,19 @@ void CellColumn::AppendUtf8Cells(const std::string_view* first, std::size_t coun
     // new cells empty) and are unshared once; each cell is then written where it lies.
     if (count == 0) return;
     const std::size_t base = kinds_.size();
+    RoomAsAppended(kinds_, base + count);
     kinds_.resize(base + count, Kind::Empty);
     double* values = nullptr;
     std::uint32_t* codes = nullptr;
     if (values_) {
         std::vector<double>& numbers = WritableNumbers();
+        RoomAsAppended(numbers, kinds_.capacity() + 1);
         numbers.resize(kinds_.size() + 1, 0.0);
         values = numbers.data();
     }
     if (codes_) {
         std::vector<std::uint32_t>& written = WritableCodes();
+        RoomAsAppended(written, kinds_.capacity() + 1);
         written.resize(kinds_.size() + 1, 0);
         codes = written.data();
     }
