@@ -1,7 +1,7 @@
 // Classification: the typed model rebuilt from the sheet's text, column by column.
 #include "model/CellNumbers.h"
 #include "model/DataModel.h"
-#include "model/HashSlots.h"
+#include "model/NumberCodes.h"
 #include "model/SheetModel.h"
 #include "model/TextIndex.h"
 
@@ -9,7 +9,6 @@
 #include "numerics/Parallel.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -52,30 +51,41 @@ bool DataModel::IsCategoricalVariable(int column, Parallel::PieceSteps* steps) c
 
 namespace {
 
-// Distinct number cells, numbered 1, 2, ... in order of first insertion: the same value
-// written in its fixed and its scientific form are two.
-class NumberCells {
-public:
-    std::pair<std::uint32_t, bool> Insert(CellColumn::Kind kind, double value)
+// Whether a number cell's value is an integer as the values count one: a fixed form's
+// value, a scientific form's written mantissa (no ".").
+bool IsIntegerNumber(const CellColumn& cells, int row, CellColumn::Kind kind, double value)
+{
+    if (kind == CellColumn::Kind::Fixed) return value == std::floor(value);
+    char buffer[64];
+    return cells.NumberText(row, buffer).find('.') == std::string_view::npos;
+}
+
+// What a numeric variable's values tell of it: the observations that have one, how many,
+// whether all are integers and their range. None depends on the order the values come in
+// (they are finite), so the judging gathers the number cells' while it reads them and the
+// filling the rest.
+struct ValueFacts {
+    explicit ValueFacts(int observations = 0) : present(At(observations) + 1, false) {}
+
+    // Observation j's value.
+    void Add(int j, double value)
     {
-        const Key key{kind, std::bit_cast<std::uint64_t>(value)};
-        const auto found = slots_.Insert(HashSlots::Mix(key.second) ^ static_cast<std::uint64_t>(kind),
-                                         [&](std::uint32_t n) { return keys_[n] == key; });
-        if (found.second) keys_.push_back(key);
-        return found;
-    }
-    int Size() const { return static_cast<int>(slots_.Size()); }
-    // Room for this many numbers before the table grows again.
-    void Reserve(std::size_t count)
-    {
-        slots_.Reserve(count);
-        keys_.reserve(count + 1);
+        present[At(j)] = true;
+        ++count;
+        if (count == 1) {
+            minimum = maximum = value;
+        } else if (value < minimum) {
+            minimum = value;
+        } else if (value > maximum) {
+            maximum = value;
+        }
     }
 
-private:
-    using Key = std::pair<CellColumn::Kind, std::uint64_t>;
-    HashSlots slots_;
-    std::vector<Key> keys_{Key{}};
+    std::vector<bool> present;
+    int count = 0;
+    bool integer = true;
+    double minimum = 0.0;
+    double maximum = 0.0;
 };
 
 // A numeric column's cells as a category. Its distinct texts are counted under the
@@ -98,14 +108,14 @@ public:
         codes_->push_back(0);
     }
 
-    // Adds the cell of the next row; true when it is not missing.
-    bool Add(int row)
+    // Adds the cell of the next row, of the kind given; true when it is not missing.
+    bool Add(int row, CellColumn::Kind kind)
     {
         std::uint32_t code = 0;
-        switch (cells_.KindAt(row)) {
+        switch (kind) {
         case CellColumn::Kind::Empty: break;
         case CellColumn::Kind::Fixed:
-        case CellColumn::Kind::Scientific: code = CodeOfNumber(cells_.KindAt(row), cells_.Value(row), row); break;
+        case CellColumn::Kind::Scientific: code = CodeOfNumber(kind, cells_.Value(row), row); break;
         case CellColumn::Kind::Text: {
             std::uint32_t& known = codeOfText_[At(cells_.Code(row))];
             if (known == unmet) known = CodeOfNewText(row);
@@ -115,15 +125,21 @@ public:
         codes_->push_back(code);
         return code != 0;
     }
+    // Where adding the row's cell will first look, if it is a number; null else.
+    const void* PlaceOf(int row) const
+    {
+        const CellColumn::Kind kind = cells_.KindAt(row);
+        if (kind != CellColumn::Kind::Fixed && kind != CellColumn::Kind::Scientific) return nullptr;
+        return numbers_.Place(kind, cells_.Value(row));
+    }
     // Room for this many distinct numbers before their table grows again.
     void ReserveNumbers(std::size_t count)
     {
         numbers_.Reserve(count);
-        codeOfNumber_.reserve(count + 1);
         firstRow_.reserve(count + 1);
     }
     // The distinct texts so far under the system's text equality.
-    int Distinct() const { return numbers_.Size() + words_.Size(); }
+    int Distinct() const { return static_cast<int>(numbers_.Size()) + words_.Size(); }
     // The view of the observations, those beyond the rows added empty.
     CategoricalColumn View(int observations) &&
     {
@@ -149,9 +165,8 @@ private:
 
     std::uint32_t CodeOfNumber(CellColumn::Kind kind, double value, int row)
     {
-        const auto [number, isNew] = numbers_.Insert(kind, value);
-        if (isNew) codeOfNumber_.push_back(unmet);
-        std::uint32_t& code = codeOfNumber_[number];
+        bool isNew = false;
+        std::uint32_t& code = numbers_.Insert(kind, value, isNew);
         // A number first met as a text with a capital "E" has no code of its own yet.
         if (code == unmet) code = NewCode(row);
         return code;
@@ -168,7 +183,7 @@ private:
     }
 
     // Whether the text is a number's written form but for the case of its "e", counted
-    // as that number.
+    // as that number (with no code until a cell of that form is met).
     bool CountedAsNumber(const QString& text)
     {
         if (!text.contains(u'E')) return false;
@@ -177,14 +192,14 @@ private:
         double value = 0.0;
         const CellColumn::Kind kind = CellColumn::KindOfText(folded_, value);
         if (kind == CellColumn::Kind::Text) return false;
-        if (numbers_.Insert(kind, value).second) codeOfNumber_.push_back(unmet);
+        bool isNew = false;
+        numbers_.Insert(kind, value, isNew);
         return true;
     }
 
     const CellColumn& cells_;
     std::vector<std::uint32_t> codeOfText_;     // by text code: unmet, marker or its code
-    NumberCells numbers_;                       // the distinct numbers, written or folded
-    std::vector<std::uint32_t> codeOfNumber_{unmet};
+    NumberCodes numbers_;                       // the distinct numbers, written or folded, with their codes
     TextIndex words_;                           // the distinct texts that are no number
     std::shared_ptr<std::vector<std::uint32_t>> codes_;
     std::vector<int> firstRow_{0};              // by code: the row of its first cell
@@ -198,31 +213,57 @@ struct GroupView {
     int values = 0;
 };
 
+// A numeric column judged: its view when it also serves as categorical, and the facts of
+// the number cells among the rows read.
+struct Judgement {
+    std::optional<GroupView> group;
+    ValueFacts facts;
+    int rowsRead = 0; // rows 0 .. rowsRead - 1
+};
+
 // The view of a numeric column whose distinct texts under the system's text equality number
-// at most 0.2 x the observations; none once they are more, or when the steps stop it.
-std::optional<GroupView> NumericGroup(const CellColumn& cells, int observations, Parallel::PieceSteps* steps)
+// at most 0.2 x the observations; none once they are more, or when the steps stop it. The
+// facts of its number cells are gathered on the way, up to the row where it stops.
+Judgement NumericGroup(const CellColumn& cells, int observations, Parallel::PieceSteps* steps)
 {
     const double bound = 0.2 * static_cast<double>(observations);
     const int rows = std::min(observations, cells.Size());
+    Judgement judgement{std::nullopt, ValueFacts(observations), 0};
+    ValueFacts& facts = judgement.facts;
     NumberGroup group(cells, observations);
     // A column whose first values are all distinct numbers most likely passes the bound:
     // its numbers are given room for the bound at once rather than grown through every
     // size on the way. (Only the speed depends on it.)
     constexpr int distinctRun = 4096;
+    // A table of many numbers is larger than the cache: the place of each row's number is
+    // sent for this many rows ahead.
+    constexpr int ahead = 8;
     int values = 0;
     // The rows go by in blocks, the steps told between them.
     for (int start = 0; start < rows; start += block) {
-        if (steps && !steps->At(start)) return std::nullopt;
+        if (steps && !steps->At(start)) return judgement;
         const int end = std::min(rows - start, block) + start;
         for (int r = start; r < end; ++r) {
-            if (!group.Add(r)) continue;
+            if (r + ahead < rows) __builtin_prefetch(group.PlaceOf(r + ahead));
+            const CellColumn::Kind kind = cells.KindAt(r);
+            if (!group.Add(r, kind)) continue;
+            if (kind != CellColumn::Kind::Text) {
+                const double value = cells.Value(r);
+                if (facts.integer && !IsIntegerNumber(cells, r, kind, value)) facts.integer = false;
+                facts.Add(r + 1, value);
+            }
             ++values;
             const int distinct = group.Distinct();
-            if (static_cast<double>(distinct) > bound) return std::nullopt;
+            if (static_cast<double>(distinct) > bound) {
+                judgement.rowsRead = r + 1;
+                return judgement;
+            }
             if (distinct == distinctRun && values == distinctRun) group.ReserveNumbers(static_cast<std::size_t>(bound) + 1);
         }
     }
-    return GroupView{std::move(group).View(observations), values};
+    judgement.rowsRead = rows;
+    judgement.group = GroupView{std::move(group).View(observations), values};
+    return judgement;
 }
 
 } // namespace
@@ -231,7 +272,7 @@ bool DataModel::IsContinuousGroup(int column, Parallel::PieceSteps* steps) const
 {
     // Distinct texts under the system's text equality, stopping as soon as there are too
     // many; hash sets keep this linear in the number of rows.
-    return NumericGroup(Sheet->Column(column), Observations, steps).has_value();
+    return NumericGroup(Sheet->Column(column), Observations, steps).group.has_value();
 }
 
 namespace {
@@ -283,8 +324,7 @@ int CategoricalTexts(const CellColumn& cells, int observations, CategoricalColum
     std::vector<std::uint32_t> codeOfText(At(cells.Texts()) + 1, unseen);
     texts.ReserveTexts(static_cast<std::size_t>(cells.Texts()));
     // A number's text is written out once, for its first cell.
-    NumberCells numbers;
-    std::vector<std::uint32_t> codeOfNumber{0};
+    NumberCodes numbers;
     int values = 0;
     for (int j = 1; j <= rows; ++j) {
         if (!steps.At(j - 1)) return values;
@@ -297,9 +337,10 @@ int CategoricalTexts(const CellColumn& cells, int observations, CategoricalColum
             if (known == unseen) known = texts.AddText(cells.TextOfCode(text));
             code = known;
         } else {
-            const auto [number, isNew] = numbers.Insert(kind, cells.Value(j - 1));
-            if (isNew) codeOfNumber.push_back(texts.AddText(cells.Text(j - 1)));
-            code = codeOfNumber[number];
+            bool isNew = false;
+            std::uint32_t& known = numbers.Insert(kind, cells.Value(j - 1), isNew);
+            if (isNew) known = texts.AddText(cells.Text(j - 1));
+            code = known;
         }
         texts.SetCode(At(j), code);
         ++values;
@@ -349,15 +390,16 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
     // of the time to the judging.
     constexpr double judging = 0.35;
     const std::int64_t columnSteps = Observations;
-    // A numeric column that also serves as categorical keeps the view its judging made.
-    std::vector<GroupView> groupViews(At(columns) + 1);
+    // A numeric column keeps what its judging found: the view made when it also serves as
+    // categorical, and the facts of the number cells it read.
+    std::vector<Judgement> judgements(At(columns) + 1);
     Parallel::Steps judgingSteps(columns * columnSteps, Parallel::Part(progress, 0.0, judging));
     Parallel::ForEach(columns, [&](int i) {
         Parallel::PieceSteps steps(&judgingSteps, columnSteps);
         if (IsCategoricalVariable(i, &steps)) return;
-        std::optional<GroupView> group = NumericGroup(Sheet->Column(i), Observations, &steps);
-        judged[At(i + 1)] = group ? Judged::NumericGroup : Judged::Numeric;
-        if (group) groupViews[At(i + 1)] = std::move(*group);
+        Judgement& judgement = judgements[At(i + 1)];
+        judgement = NumericGroup(Sheet->Column(i), Observations, &steps);
+        judged[At(i + 1)] = judgement.group ? Judged::NumericGroup : Judged::Numeric;
     }, parallel, &judgingSteps);
     if (judgingSteps.Stopped()) return false;
     for (int c = 1; c <= columns; ++c) {
@@ -405,21 +447,22 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
         Parallel::PieceSteps steps(&fillingSteps, columnSteps);
         // Only a numeric column reads its texts' numbers: a categorical one of many
         // distinct texts (an identifier) is spared a pass over them.
-        const std::vector<TextFacts> facts =
+        const std::vector<TextFacts> textFacts =
             numericIndex[At(c)] > 0 ? FactsOfTexts(cells, steps) : std::vector<TextFacts>();
         if (const int a = categoricalIndex[At(c)]; a > 0) {
             if (numericIndex[At(c)] > 0) {
-                Categorical[At(a)] = std::move(groupViews[At(c)].texts);
-                Values[At(c)] += groupViews[At(c)].values;
+                GroupView& group = *judgements[At(c)].group;
+                Categorical[At(a)] = std::move(group.texts);
+                Values[At(c)] += group.values;
             } else {
                 Values[At(c)] += CategoricalTexts(cells, Observations, Categorical[At(a)], steps);
             }
         }
         if (const int b = numericIndex[At(c)]; b > 0) {
-            bool integer = true;
-            bool first = true;
-            double minimum = 0.0;
-            double maximum = 0.0;
+            // The judging gathered the facts of the number cells of the rows it read; the
+            // rest are gathered here.
+            ValueFacts facts = std::move(judgements[At(c)].facts);
+            const int judgedRows = judgements[At(c)].rowsRead;
             // The sheet's numbers are the variable's values when they cover the
             // observations (every row's number, 0 where a cell holds none): shared, not
             // copied. Otherwise the values are written below into a column of their own.
@@ -427,50 +470,41 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
             const bool shared = numbers && numbers->size() == At(Observations) + 1;
             Continuous[At(b)] = shared ? NumberColumn::Shared(std::move(numbers)) : NumberColumn(At(Observations) + 1, 0.0);
             NumberColumn& values = Continuous[At(b)];
-            std::vector<bool>& present = Present[At(b)];
-            int count = 0;
+            // Rows read by the judging have nothing left to give when their values are
+            // shared and no cell is a text.
+            const int firstLeft = shared && cells.Texts() == 0 ? judgedRows + 1 : 1;
             // The rows go by in blocks, the steps told between them.
             for (int start = 1; start <= rows; start += block) {
                 if (!steps.At(start - 1)) return;
                 const int end = std::min(rows - start, block - 1) + start;
-                for (int j = start; j <= end; ++j) {
+                for (int j = std::max(start, firstLeft); j <= end; ++j) {
                     // A cell that does not begin with a number (a marker such as "NA" or
                     // "?", or a word) is missing.
                     double value = 0.0;
-                    switch (cells.KindAt(j - 1)) {
+                    switch (const CellColumn::Kind kind = cells.KindAt(j - 1)) {
                     case CellColumn::Kind::Empty: continue;
                     case CellColumn::Kind::Fixed:
-                        value = cells.Value(j - 1);
-                        if (integer && value != std::floor(value)) integer = false;
-                        break;
                     case CellColumn::Kind::Scientific:
                         value = cells.Value(j - 1);
-                        if (char buffer[64]; integer && cells.NumberText(j - 1, buffer).find('.') != std::string_view::npos)
-                            integer = false;
+                        if (!shared) values[At(j)] = value;
+                        if (j <= judgedRows) continue;
+                        if (facts.integer && !IsIntegerNumber(cells, j - 1, kind, value)) facts.integer = false;
                         break;
                     case CellColumn::Kind::Text: {
-                        const TextFacts& text = facts[At(cells.Code(j - 1))];
+                        const TextFacts& text = textFacts[At(cells.Code(j - 1))];
                         if (!text.number) continue;
                         value = *text.number;
-                        if (text.point) integer = false;
+                        if (text.point) facts.integer = false;
+                        if (!shared) values[At(j)] = value;
                     }
                     }
-                    present[At(j)] = true;
-                    if (!shared) values[At(j)] = value;
-                    ++count;
-                    if (first) {
-                        minimum = maximum = value;
-                        first = false;
-                    } else if (value < minimum) {
-                        minimum = value;
-                    } else if (value > maximum) {
-                        maximum = value;
-                    }
+                    facts.Add(j, value);
                 }
             }
-            Values[At(c)] += count;
-            integerValued[At(b)] = integer ? 1 : 0;
-            ContinuousRange[At(b)] = maximum - minimum;
+            Values[At(c)] += facts.count;
+            integerValued[At(b)] = facts.integer ? 1 : 0;
+            ContinuousRange[At(b)] = facts.maximum - facts.minimum;
+            Present[At(b)] = std::move(facts.present);
         }
     }, parallel, &fillingSteps);
     if (fillingSteps.Stopped()) return false;
