@@ -98,31 +98,36 @@ struct ValueFacts {
 class NumberGroup {
 public:
     NumberGroup(const CellColumn& cells, int observations)
-        : cells_(cells), codeOfText_(At(cells.Texts()) + 1, unmet), codes_(std::make_shared<std::vector<std::uint32_t>>())
+        : cells_(cells), codeOfText_(At(cells.Texts()) + 1, unmet)
     {
         // Room for every observation's code at once, as the view will hold them, without
         // touching it: a column of too many distinct texts stops early and fills little
         // of it. Grown by doubling instead, the codes of a long column would take up to
         // twice the view's size, and more while they are copied.
-        codes_->reserve(At(observations) + 1);
-        codes_->push_back(0);
+        codes_.reserve(At(observations) + 1);
+        codes_.push_back(0);
     }
 
-    // Adds the cell of the next row, of the kind given; true when it is not missing.
-    bool Add(int row, CellColumn::Kind kind)
+    // Adds the number cell of the next row; true when the number is new to the column.
+    bool AddNumber(int row, CellColumn::Kind kind, double value)
+    {
+        bool isNew = false;
+        std::uint32_t& code = numbers_.Insert(kind, value, isNew);
+        // A number first met as a text with a capital "E" has no code of its own yet.
+        if (code == unmet) code = NewCode(row);
+        codes_.push_back(code);
+        return isNew;
+    }
+    // Adds the empty or text cell of the next row; true when it is not missing.
+    bool AddOther(int row, CellColumn::Kind kind)
     {
         std::uint32_t code = 0;
-        switch (kind) {
-        case CellColumn::Kind::Empty: break;
-        case CellColumn::Kind::Fixed:
-        case CellColumn::Kind::Scientific: code = CodeOfNumber(kind, cells_.Value(row), row); break;
-        case CellColumn::Kind::Text: {
+        if (kind == CellColumn::Kind::Text) {
             std::uint32_t& known = codeOfText_[At(cells_.Code(row))];
             if (known == unmet) known = CodeOfNewText(row);
             if (known != marker) code = known;
         }
-        }
-        codes_->push_back(code);
+        codes_.push_back(code);
         return code != 0;
     }
     // Where adding the row's cell will first look, if it is a number; null else.
@@ -143,14 +148,15 @@ public:
     // The view of the observations, those beyond the rows added empty.
     CategoricalColumn View(int observations) &&
     {
-        codes_->resize(At(observations) + 1, 0);
+        codes_.resize(At(observations) + 1, 0);
         auto texts = std::make_shared<std::vector<QString>>();
         texts->reserve(firstRow_.size());
         texts->emplace_back();
         for (std::size_t code = 1; code < firstRow_.size(); ++code) texts->push_back(cells_.Text(firstRow_[code]));
         // Numbers alone are texts no two of which are equal: distinct written forms with
         // no capital letter.
-        return CategoricalColumn::Shared(std::move(codes_), std::move(texts), numbersOnly_);
+        return CategoricalColumn::Shared(std::make_shared<std::vector<std::uint32_t>>(std::move(codes_)), std::move(texts),
+                                         numbersOnly_);
     }
 
 private:
@@ -161,15 +167,6 @@ private:
     {
         firstRow_.push_back(row);
         return static_cast<std::uint32_t>(firstRow_.size() - 1);
-    }
-
-    std::uint32_t CodeOfNumber(CellColumn::Kind kind, double value, int row)
-    {
-        bool isNew = false;
-        std::uint32_t& code = numbers_.Insert(kind, value, isNew);
-        // A number first met as a text with a capital "E" has no code of its own yet.
-        if (code == unmet) code = NewCode(row);
-        return code;
     }
 
     // The code of a text met for the first time; a marker for a missing-value marker.
@@ -201,7 +198,7 @@ private:
     std::vector<std::uint32_t> codeOfText_;     // by text code: unmet, marker or its code
     NumberCodes numbers_;                       // the distinct numbers, written or folded, with their codes
     TextIndex words_;                           // the distinct texts that are no number
-    std::shared_ptr<std::vector<std::uint32_t>> codes_;
+    std::vector<std::uint32_t> codes_;          // by row from index 1: its code, the view's
     std::vector<int> firstRow_{0};              // by code: the row of its first cell
     bool numbersOnly_ = true;
     QString folded_;
@@ -231,6 +228,9 @@ Judgement NumericGroup(const CellColumn& cells, int observations, Parallel::Piec
     Judgement judgement{std::nullopt, ValueFacts(observations), 0};
     ValueFacts& facts = judgement.facts;
     NumberGroup group(cells, observations);
+    // The number of each row from index 1, there once any cell is a number.
+    const std::shared_ptr<std::vector<double>> numbers = cells.Numbers();
+    const double* const numberOf = numbers ? numbers->data() : nullptr;
     // A column whose first values are all distinct numbers most likely passes the bound:
     // its numbers are given room for the bound at once rather than grown through every
     // size on the way. (Only the speed depends on it.)
@@ -246,13 +246,18 @@ Judgement NumericGroup(const CellColumn& cells, int observations, Parallel::Piec
         for (int r = start; r < end; ++r) {
             if (r + ahead < rows) __builtin_prefetch(group.PlaceOf(r + ahead));
             const CellColumn::Kind kind = cells.KindAt(r);
-            if (!group.Add(r, kind)) continue;
-            if (kind != CellColumn::Kind::Text) {
-                const double value = cells.Value(r);
+            // The distinct texts are looked at only when they may have grown.
+            bool grown = true;
+            if (kind == CellColumn::Kind::Fixed || kind == CellColumn::Kind::Scientific) {
+                const double value = numberOf[r + 1];
+                grown = group.AddNumber(r, kind, value);
                 if (facts.integer && !IsIntegerNumber(cells, r, kind, value)) facts.integer = false;
                 facts.Add(r + 1, value);
+            } else if (!group.AddOther(r, kind)) {
+                continue;
             }
             ++values;
+            if (!grown) continue;
             const int distinct = group.Distinct();
             if (static_cast<double>(distinct) > bound) {
                 judgement.rowsRead = r + 1;
