@@ -300,6 +300,49 @@ std::vector<TextFacts> FactsOfTexts(const CellColumn& cells, Parallel::PieceStep
     return facts;
 }
 
+// Gathers into the facts the values of a numeric column's rows that its judging left
+// (judgedRows of them read, their number cells counted): the number cells after those
+// rows and every text cell that begins with a number; a cell beyond the sheet reads as
+// empty. Values not shared with the sheet are written into the column. False when the
+// steps stop it.
+bool FillValues(const CellColumn& cells, int observations, int judgedRows, const std::vector<TextFacts>& textFacts,
+                NumberColumn* unshared, ValueFacts& facts, Parallel::PieceSteps& steps)
+{
+    const int rows = std::min(observations, cells.Size());
+    // Rows read by the judging have nothing left to give when their values are shared and
+    // no cell is a text.
+    const int firstLeft = !unshared && cells.Texts() == 0 ? judgedRows + 1 : 1;
+    // The rows go by in blocks, the steps told between them.
+    for (int start = 1; start <= rows; start += block) {
+        if (!steps.At(start - 1)) return false;
+        const int end = std::min(rows - start, block - 1) + start;
+        for (int j = std::max(start, firstLeft); j <= end; ++j) {
+            // A cell that does not begin with a number (a marker such as "NA" or "?", or a
+            // word) is missing.
+            double value = 0.0;
+            switch (const CellColumn::Kind kind = cells.KindAt(j - 1)) {
+            case CellColumn::Kind::Empty: continue;
+            case CellColumn::Kind::Fixed:
+            case CellColumn::Kind::Scientific:
+                value = cells.Value(j - 1);
+                if (unshared) (*unshared)[At(j)] = value;
+                if (j <= judgedRows) continue;
+                if (facts.integer && !IsIntegerNumber(cells, j - 1, kind, value)) facts.integer = false;
+                break;
+            case CellColumn::Kind::Text: {
+                const TextFacts& text = textFacts[At(cells.Code(j - 1))];
+                if (!text.number) continue;
+                value = *text.number;
+                if (text.point) facts.integer = false;
+                if (unshared) (*unshared)[At(j)] = value;
+            }
+            }
+            facts.Add(j, value);
+        }
+    }
+    return true;
+}
+
 // Makes a categorical column's view of the observations from its cells (a cell beyond the
 // sheet reads as empty) and returns the count of its non-empty texts. Each of the cells'
 // distinct texts, and each distinct number in its written form, takes one code, in order
@@ -448,7 +491,6 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
     Parallel::ForEach(columns, [&](int i) {
         const int c = i + 1;
         const CellColumn& cells = Sheet->Column(c - 1);
-        const int rows = std::min(Observations, cells.Size());
         Parallel::PieceSteps steps(&fillingSteps, columnSteps);
         // Only a numeric column reads its texts' numbers: a categorical one of many
         // distinct texts (an identifier) is spared a pass over them.
@@ -467,45 +509,15 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
             // The judging gathered the facts of the number cells of the rows it read; the
             // rest are gathered here.
             ValueFacts facts = std::move(judgements[At(c)].facts);
-            const int judgedRows = judgements[At(c)].rowsRead;
             // The sheet's numbers are the variable's values when they cover the
             // observations (every row's number, 0 where a cell holds none): shared, not
-            // copied. Otherwise the values are written below into a column of their own.
+            // copied. Otherwise the values are written into a column of their own.
             std::shared_ptr<std::vector<double>> numbers = cells.Numbers();
             const bool shared = numbers && numbers->size() == At(Observations) + 1;
             Continuous[At(b)] = shared ? NumberColumn::Shared(std::move(numbers)) : NumberColumn(At(Observations) + 1, 0.0);
-            NumberColumn& values = Continuous[At(b)];
-            // Rows read by the judging have nothing left to give when their values are
-            // shared and no cell is a text.
-            const int firstLeft = shared && cells.Texts() == 0 ? judgedRows + 1 : 1;
-            // The rows go by in blocks, the steps told between them.
-            for (int start = 1; start <= rows; start += block) {
-                if (!steps.At(start - 1)) return;
-                const int end = std::min(rows - start, block - 1) + start;
-                for (int j = std::max(start, firstLeft); j <= end; ++j) {
-                    // A cell that does not begin with a number (a marker such as "NA" or
-                    // "?", or a word) is missing.
-                    double value = 0.0;
-                    switch (const CellColumn::Kind kind = cells.KindAt(j - 1)) {
-                    case CellColumn::Kind::Empty: continue;
-                    case CellColumn::Kind::Fixed:
-                    case CellColumn::Kind::Scientific:
-                        value = cells.Value(j - 1);
-                        if (!shared) values[At(j)] = value;
-                        if (j <= judgedRows) continue;
-                        if (facts.integer && !IsIntegerNumber(cells, j - 1, kind, value)) facts.integer = false;
-                        break;
-                    case CellColumn::Kind::Text: {
-                        const TextFacts& text = textFacts[At(cells.Code(j - 1))];
-                        if (!text.number) continue;
-                        value = *text.number;
-                        if (text.point) facts.integer = false;
-                        if (!shared) values[At(j)] = value;
-                    }
-                    }
-                    facts.Add(j, value);
-                }
-            }
+            if (!FillValues(cells, Observations, judgements[At(c)].rowsRead, textFacts, shared ? nullptr : &Continuous[At(b)],
+                            facts, steps))
+                return;
             Values[At(c)] += facts.count;
             integerValued[At(b)] = facts.integer ? 1 : 0;
             ContinuousRange[At(b)] = facts.maximum - facts.minimum;
