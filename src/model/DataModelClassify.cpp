@@ -9,6 +9,7 @@
 #include "numerics/Parallel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -109,10 +110,10 @@ public:
     }
 
     // Adds the number cell of the next row; true when the number is new to the column.
-    bool AddNumber(int row, CellColumn::Kind kind, double value)
+    bool AddNumber(int row, CellColumn::Kind kind, double value, std::uint64_t hash)
     {
         bool isNew = false;
-        std::uint32_t& code = numbers_.Insert(kind, value, isNew);
+        std::uint32_t& code = numbers_.Insert(kind, value, hash, isNew);
         // A number first met as a text with a capital "E" has no code of its own yet.
         if (code == unmet) code = NewCode(row);
         codes_.push_back(code);
@@ -130,13 +131,8 @@ public:
         codes_.push_back(code);
         return code != 0;
     }
-    // Where adding the row's cell will first look, if it is a number; null else.
-    const void* PlaceOf(int row) const
-    {
-        const CellColumn::Kind kind = cells_.KindAt(row);
-        if (kind != CellColumn::Kind::Fixed && kind != CellColumn::Kind::Scientific) return nullptr;
-        return numbers_.Place(kind, cells_.Value(row));
-    }
+    // Where adding a number of this hash will first look.
+    const void* PlaceOf(std::uint64_t hash) const { return numbers_.Place(hash); }
     // Room for this many distinct numbers before their table grows again.
     void ReserveNumbers(std::size_t count)
     {
@@ -238,19 +234,32 @@ Judgement NumericGroup(const CellColumn& cells, int observations, Parallel::Piec
     // A table of many numbers is larger than the cache: the place of each row's number is
     // sent for this many rows ahead.
     constexpr int ahead = 8;
+    // The hash of each row's number (0 for another cell), from its row on to ahead rows later.
+    std::array<std::uint64_t, ahead> hashes{};
+    const auto hashOf = [&](int r) {
+        const CellColumn::Kind kind = cells.KindAt(r);
+        return kind == CellColumn::Kind::Fixed || kind == CellColumn::Kind::Scientific
+                   ? NumberCodes::HashOf(kind, numberOf[r + 1]) : std::uint64_t{0};
+    };
+    for (int r = 0; r < std::min(ahead, rows); ++r) hashes[At(r)] = hashOf(r);
     int values = 0;
     // The rows go by in blocks, the steps told between them.
     for (int start = 0; start < rows; start += block) {
         if (steps && !steps->At(start)) return judgement;
         const int end = std::min(rows - start, block) + start;
         for (int r = start; r < end; ++r) {
-            if (r + ahead < rows) __builtin_prefetch(group.PlaceOf(r + ahead));
+            std::uint64_t& ring = hashes[static_cast<std::size_t>(r) % ahead];
+            const std::uint64_t hash = ring;
+            if (r + ahead < rows) {
+                ring = hashOf(r + ahead);
+                __builtin_prefetch(group.PlaceOf(ring));
+            }
             const CellColumn::Kind kind = cells.KindAt(r);
             // The distinct texts are looked at only when they may have grown.
             bool grown = true;
             if (kind == CellColumn::Kind::Fixed || kind == CellColumn::Kind::Scientific) {
                 const double value = numberOf[r + 1];
-                grown = group.AddNumber(r, kind, value);
+                grown = group.AddNumber(r, kind, value, hash);
                 if (facts.integer && !IsIntegerNumber(cells, r, kind, value)) facts.integer = false;
                 facts.Add(r + 1, value);
             } else if (!group.AddOther(r, kind)) {

@@ -21,10 +21,15 @@ public:
     // the next Insert or Reserve. kind is a number's (Fixed or Scientific).
     std::uint32_t& Insert(CellColumn::Kind kind, double value, bool& isNew)
     {
+        return Insert(kind, value, HashOf(kind, value), isNew);
+    }
+    // The same, the number's HashOf given (worked out once for its Place and its Insert).
+    std::uint32_t& Insert(CellColumn::Kind kind, double value, std::uint64_t hash, bool& isNew)
+    {
         if (2 * (count_ + 1) > slots_.size()) Rehash(2 * slots_.size());
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
         const std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = Hash(kind, bits) & mask;; i = (i + 1) & mask) {
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
             if (slot.kind == CellColumn::Kind::Empty) {
                 slot = {bits, 0, kind};
@@ -38,13 +43,12 @@ public:
             }
         }
     }
-    // The slot where the number is first sought, for the caller to bring in for an Insert
-    // a little later. (The prefetch is the caller's: a function that only prefetches has
-    // no effect the compiler keeps it for.)
-    const void* Place(CellColumn::Kind kind, double value) const
-    {
-        return &slots_[Hash(kind, std::bit_cast<std::uint64_t>(value)) & (slots_.size() - 1)];
-    }
+    // The hash of a number, whose low bits pick its first slot.
+    static std::uint64_t HashOf(CellColumn::Kind kind, double value) { return Hash(kind, std::bit_cast<std::uint64_t>(value)); }
+    // The slot where a number of this hash is first sought, for the caller to bring in for
+    // an Insert a little later. (The prefetch is the caller's: a function that only
+    // prefetches has no effect the compiler keeps it for.)
+    const void* Place(std::uint64_t hash) const { return &slots_[hash & (slots_.size() - 1)]; }
     // The distinct numbers inserted.
     std::size_t Size() const { return count_; }
     // Room for this many numbers before the table grows again.
