@@ -365,11 +365,17 @@ int CategoricalTexts(const CellColumn& cells, int observations, CategoricalColum
     if (cells.Codes() && cells.Size() == observations) {
         int values = 0;
         bool textsOnly = true;
-        for (int r = 0; r < rows && textsOnly; ++r) {
-            if (!steps.At(r)) return values;
-            const CellColumn::Kind kind = cells.KindAt(r);
-            textsOnly = kind == CellColumn::Kind::Text || kind == CellColumn::Kind::Empty;
-            values += kind == CellColumn::Kind::Text ? 1 : 0;
+        // The rows go by in blocks, the steps told between them.
+        for (int start = 0; start < rows && textsOnly; start += block) {
+            if (!steps.At(start)) return values;
+            const int end = std::min(rows - start, block) + start;
+            int numbers = 0;
+            for (int r = start; r < end; ++r) {
+                const CellColumn::Kind kind = cells.KindAt(r);
+                numbers += kind == CellColumn::Kind::Fixed || kind == CellColumn::Kind::Scientific ? 1 : 0;
+                values += kind == CellColumn::Kind::Text ? 1 : 0;
+            }
+            textsOnly = numbers == 0;
         }
         if (textsOnly) {
             texts = CategoricalColumn::Shared(cells.Codes(), cells.TextList(), cells.TextsUnequal());
