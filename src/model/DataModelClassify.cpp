@@ -233,7 +233,7 @@ Judgement NumericGroup(const CellColumn& cells, int observations, Parallel::Piec
     constexpr int distinctRun = 4096;
     // A table of many numbers is larger than the cache: the place of each row's number is
     // sent for this many rows ahead.
-    constexpr int ahead = 8;
+    constexpr int ahead = 16;
     // The hash of each row's number (0 for another cell), from its row on to ahead rows later.
     std::array<std::uint64_t, ahead> hashes{};
     const auto hashOf = [&](int r) {
