@@ -1,7 +1,7 @@
 // Classification: the typed model rebuilt from the sheet's text, column by column.
 #include "model/CellNumbers.h"
 #include "model/DataModel.h"
-#include "model/HashSlots.h"
+#include "model/NumberCodes.h"
 #include "model/SheetModel.h"
 #include "model/TextIndex.h"
 
@@ -9,7 +9,7 @@
 #include "numerics/Parallel.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -52,30 +52,41 @@ bool DataModel::IsCategoricalVariable(int column, Parallel::PieceSteps* steps) c
 
 namespace {
 
-// Distinct number cells, numbered 1, 2, ... in order of first insertion: the same value
-// written in its fixed and its scientific form are two.
-class NumberCells {
-public:
-    std::pair<std::uint32_t, bool> Insert(CellColumn::Kind kind, double value)
+// Whether a number cell's value is an integer as the values count one: a fixed form's
+// value, a scientific form's written mantissa (no ".").
+bool IsIntegerNumber(const CellColumn& cells, int row, CellColumn::Kind kind, double value)
+{
+    if (kind == CellColumn::Kind::Fixed) return value == std::floor(value);
+    char buffer[64];
+    return cells.NumberText(row, buffer).find('.') == std::string_view::npos;
+}
+
+// What a numeric variable's values tell of it: the observations that have one, how many,
+// whether all are integers and their range. None depends on the order the values come in
+// (they are finite), so the judging gathers the number cells' while it reads them and the
+// filling the rest.
+struct ValueFacts {
+    explicit ValueFacts(int observations = 0) : present(At(observations) + 1, false) {}
+
+    // Observation j's value.
+    void Add(int j, double value)
     {
-        const Key key{kind, std::bit_cast<std::uint64_t>(value)};
-        const auto found = slots_.Insert(HashSlots::Mix(key.second) ^ static_cast<std::uint64_t>(kind),
-                                         [&](std::uint32_t n) { return keys_[n] == key; });
-        if (found.second) keys_.push_back(key);
-        return found;
-    }
-    int Size() const { return static_cast<int>(slots_.Size()); }
-    // Room for this many numbers before the table grows again.
-    void Reserve(std::size_t count)
-    {
-        slots_.Reserve(count);
-        keys_.reserve(count + 1);
+        present[At(j)] = true;
+        ++count;
+        if (count == 1) {
+            minimum = maximum = value;
+        } else if (value < minimum) {
+            minimum = value;
+        } else if (value > maximum) {
+            maximum = value;
+        }
     }
 
-private:
-    using Key = std::pair<CellColumn::Kind, std::uint64_t>;
-    HashSlots slots_;
-    std::vector<Key> keys_{Key{}};
+    std::vector<bool> present;
+    int count = 0;
+    bool integer = true;
+    double minimum = 0.0;
+    double maximum = 0.0;
 };
 
 // A numeric column's cells as a category. Its distinct texts are counted under the
@@ -88,53 +99,60 @@ private:
 class NumberGroup {
 public:
     NumberGroup(const CellColumn& cells, int observations)
-        : cells_(cells), codeOfText_(At(cells.Texts()) + 1, unmet), codes_(std::make_shared<std::vector<std::uint32_t>>())
+        : cells_(cells), codeOfText_(At(cells.Texts()) + 1, unmet)
     {
         // Room for every observation's code at once, as the view will hold them, without
         // touching it: a column of too many distinct texts stops early and fills little
         // of it. Grown by doubling instead, the codes of a long column would take up to
         // twice the view's size, and more while they are copied.
-        codes_->reserve(At(observations) + 1);
-        codes_->push_back(0);
+        codes_.reserve(At(observations) + 1);
+        codes_.push_back(0);
     }
 
-    // Adds the cell of the next row; true when it is not missing.
-    bool Add(int row)
+    // Adds the number cell of the next row; true when the number is new to the column.
+    bool AddNumber(int row, CellColumn::Kind kind, double value, std::uint64_t hash)
+    {
+        bool isNew = false;
+        std::uint32_t& code = numbers_.Insert(kind, value, hash, isNew);
+        // A number first met as a text with a capital "E" has no code of its own yet.
+        if (code == unmet) code = NewCode(row);
+        codes_.push_back(code);
+        return isNew;
+    }
+    // Adds the empty or text cell of the next row; true when it is not missing.
+    bool AddOther(int row, CellColumn::Kind kind)
     {
         std::uint32_t code = 0;
-        switch (cells_.KindAt(row)) {
-        case CellColumn::Kind::Empty: break;
-        case CellColumn::Kind::Fixed:
-        case CellColumn::Kind::Scientific: code = CodeOfNumber(cells_.KindAt(row), cells_.Value(row), row); break;
-        case CellColumn::Kind::Text: {
+        if (kind == CellColumn::Kind::Text) {
             std::uint32_t& known = codeOfText_[At(cells_.Code(row))];
             if (known == unmet) known = CodeOfNewText(row);
             if (known != marker) code = known;
         }
-        }
-        codes_->push_back(code);
+        codes_.push_back(code);
         return code != 0;
     }
+    // Where adding a number of this hash will first look.
+    const void* PlaceOf(std::uint64_t hash) const { return numbers_.Place(hash); }
     // Room for this many distinct numbers before their table grows again.
     void ReserveNumbers(std::size_t count)
     {
         numbers_.Reserve(count);
-        codeOfNumber_.reserve(count + 1);
         firstRow_.reserve(count + 1);
     }
     // The distinct texts so far under the system's text equality.
-    int Distinct() const { return numbers_.Size() + words_.Size(); }
+    int Distinct() const { return static_cast<int>(numbers_.Size()) + words_.Size(); }
     // The view of the observations, those beyond the rows added empty.
     CategoricalColumn View(int observations) &&
     {
-        codes_->resize(At(observations) + 1, 0);
+        codes_.resize(At(observations) + 1, 0);
         auto texts = std::make_shared<std::vector<QString>>();
         texts->reserve(firstRow_.size());
         texts->emplace_back();
         for (std::size_t code = 1; code < firstRow_.size(); ++code) texts->push_back(cells_.Text(firstRow_[code]));
         // Numbers alone are texts no two of which are equal: distinct written forms with
         // no capital letter.
-        return CategoricalColumn::Shared(std::move(codes_), std::move(texts), numbersOnly_);
+        return CategoricalColumn::Shared(std::make_shared<std::vector<std::uint32_t>>(std::move(codes_)), std::move(texts),
+                                         numbersOnly_);
     }
 
 private:
@@ -145,16 +163,6 @@ private:
     {
         firstRow_.push_back(row);
         return static_cast<std::uint32_t>(firstRow_.size() - 1);
-    }
-
-    std::uint32_t CodeOfNumber(CellColumn::Kind kind, double value, int row)
-    {
-        const auto [number, isNew] = numbers_.Insert(kind, value);
-        if (isNew) codeOfNumber_.push_back(unmet);
-        std::uint32_t& code = codeOfNumber_[number];
-        // A number first met as a text with a capital "E" has no code of its own yet.
-        if (code == unmet) code = NewCode(row);
-        return code;
     }
 
     // The code of a text met for the first time; a marker for a missing-value marker.
@@ -168,7 +176,7 @@ private:
     }
 
     // Whether the text is a number's written form but for the case of its "e", counted
-    // as that number.
+    // as that number (with no code until a cell of that form is met).
     bool CountedAsNumber(const QString& text)
     {
         if (!text.contains(u'E')) return false;
@@ -177,16 +185,16 @@ private:
         double value = 0.0;
         const CellColumn::Kind kind = CellColumn::KindOfText(folded_, value);
         if (kind == CellColumn::Kind::Text) return false;
-        if (numbers_.Insert(kind, value).second) codeOfNumber_.push_back(unmet);
+        bool isNew = false;
+        numbers_.Insert(kind, value, isNew);
         return true;
     }
 
     const CellColumn& cells_;
     std::vector<std::uint32_t> codeOfText_;     // by text code: unmet, marker or its code
-    NumberCells numbers_;                       // the distinct numbers, written or folded
-    std::vector<std::uint32_t> codeOfNumber_{unmet};
+    NumberCodes numbers_;                       // the distinct numbers, written or folded, with their codes
     TextIndex words_;                           // the distinct texts that are no number
-    std::shared_ptr<std::vector<std::uint32_t>> codes_;
+    std::vector<std::uint32_t> codes_;          // by row from index 1: its code, the view's
     std::vector<int> firstRow_{0};              // by code: the row of its first cell
     bool numbersOnly_ = true;
     QString folded_;
@@ -198,31 +206,78 @@ struct GroupView {
     int values = 0;
 };
 
+// A numeric column judged: its view when it also serves as categorical, and the facts of
+// the number cells among the rows read.
+struct Judgement {
+    std::optional<GroupView> group;
+    ValueFacts facts;
+    int rowsRead = 0; // rows 0 .. rowsRead - 1
+};
+
 // The view of a numeric column whose distinct texts under the system's text equality number
-// at most 0.2 x the observations; none once they are more, or when the steps stop it.
-std::optional<GroupView> NumericGroup(const CellColumn& cells, int observations, Parallel::PieceSteps* steps)
+// at most 0.2 x the observations; none once they are more, or when the steps stop it. The
+// facts of its number cells are gathered on the way, up to the row where it stops.
+Judgement NumericGroup(const CellColumn& cells, int observations, Parallel::PieceSteps* steps)
 {
     const double bound = 0.2 * static_cast<double>(observations);
     const int rows = std::min(observations, cells.Size());
+    Judgement judgement{std::nullopt, ValueFacts(observations), 0};
+    ValueFacts& facts = judgement.facts;
     NumberGroup group(cells, observations);
+    // The number of each row from index 1, there once any cell is a number.
+    const std::shared_ptr<std::vector<double>> numbers = cells.Numbers();
+    const double* const numberOf = numbers ? numbers->data() : nullptr;
     // A column whose first values are all distinct numbers most likely passes the bound:
     // its numbers are given room for the bound at once rather than grown through every
     // size on the way. (Only the speed depends on it.)
     constexpr int distinctRun = 4096;
+    // A table of many numbers is larger than the cache: the place of each row's number is
+    // sent for this many rows ahead.
+    constexpr int ahead = 16;
+    // The hash of each row's number (0 for another cell), from its row on to ahead rows later.
+    std::array<std::uint64_t, ahead> hashes{};
+    const auto hashOf = [&](int r) {
+        const CellColumn::Kind kind = cells.KindAt(r);
+        return kind == CellColumn::Kind::Fixed || kind == CellColumn::Kind::Scientific
+                   ? NumberCodes::HashOf(kind, numberOf[r + 1]) : std::uint64_t{0};
+    };
+    for (int r = 0; r < std::min(ahead, rows); ++r) hashes[At(r)] = hashOf(r);
     int values = 0;
     // The rows go by in blocks, the steps told between them.
     for (int start = 0; start < rows; start += block) {
-        if (steps && !steps->At(start)) return std::nullopt;
+        if (steps && !steps->At(start)) return judgement;
         const int end = std::min(rows - start, block) + start;
         for (int r = start; r < end; ++r) {
-            if (!group.Add(r)) continue;
+            std::uint64_t& ring = hashes[static_cast<std::size_t>(r) % ahead];
+            const std::uint64_t hash = ring;
+            if (r + ahead < rows) {
+                ring = hashOf(r + ahead);
+                __builtin_prefetch(group.PlaceOf(ring));
+            }
+            const CellColumn::Kind kind = cells.KindAt(r);
+            // The distinct texts are looked at only when they may have grown.
+            bool grown = true;
+            if (kind == CellColumn::Kind::Fixed || kind == CellColumn::Kind::Scientific) {
+                const double value = numberOf[r + 1];
+                grown = group.AddNumber(r, kind, value, hash);
+                if (facts.integer && !IsIntegerNumber(cells, r, kind, value)) facts.integer = false;
+                facts.Add(r + 1, value);
+            } else if (!group.AddOther(r, kind)) {
+                continue;
+            }
             ++values;
+            if (!grown) continue;
             const int distinct = group.Distinct();
-            if (static_cast<double>(distinct) > bound) return std::nullopt;
+            if (static_cast<double>(distinct) > bound) {
+                judgement.rowsRead = r + 1;
+                return judgement;
+            }
             if (distinct == distinctRun && values == distinctRun) group.ReserveNumbers(static_cast<std::size_t>(bound) + 1);
         }
     }
-    return GroupView{std::move(group).View(observations), values};
+    judgement.rowsRead = rows;
+    judgement.group = GroupView{std::move(group).View(observations), values};
+    return judgement;
 }
 
 } // namespace
@@ -231,7 +286,7 @@ bool DataModel::IsContinuousGroup(int column, Parallel::PieceSteps* steps) const
 {
     // Distinct texts under the system's text equality, stopping as soon as there are too
     // many; hash sets keep this linear in the number of rows.
-    return NumericGroup(Sheet->Column(column), Observations, steps).has_value();
+    return NumericGroup(Sheet->Column(column), Observations, steps).group.has_value();
 }
 
 namespace {
@@ -254,6 +309,49 @@ std::vector<TextFacts> FactsOfTexts(const CellColumn& cells, Parallel::PieceStep
     return facts;
 }
 
+// Gathers into the facts the values of a numeric column's rows that its judging left
+// (judgedRows of them read, their number cells counted): the number cells after those
+// rows and every text cell that begins with a number; a cell beyond the sheet reads as
+// empty. Values not shared with the sheet are written into the column. False when the
+// steps stop it.
+bool FillValues(const CellColumn& cells, int observations, int judgedRows, const std::vector<TextFacts>& textFacts,
+                NumberColumn* unshared, ValueFacts& facts, Parallel::PieceSteps& steps)
+{
+    const int rows = std::min(observations, cells.Size());
+    // Rows read by the judging have nothing left to give when their values are shared and
+    // no cell is a text.
+    const int firstLeft = !unshared && cells.Texts() == 0 ? judgedRows + 1 : 1;
+    // The rows go by in blocks, the steps told between them.
+    for (int start = 1; start <= rows; start += block) {
+        if (!steps.At(start - 1)) return false;
+        const int end = std::min(rows - start, block - 1) + start;
+        for (int j = std::max(start, firstLeft); j <= end; ++j) {
+            // A cell that does not begin with a number (a marker such as "NA" or "?", or a
+            // word) is missing.
+            double value = 0.0;
+            switch (const CellColumn::Kind kind = cells.KindAt(j - 1)) {
+            case CellColumn::Kind::Empty: continue;
+            case CellColumn::Kind::Fixed:
+            case CellColumn::Kind::Scientific:
+                value = cells.Value(j - 1);
+                if (unshared) (*unshared)[At(j)] = value;
+                if (j <= judgedRows) continue;
+                if (facts.integer && !IsIntegerNumber(cells, j - 1, kind, value)) facts.integer = false;
+                break;
+            case CellColumn::Kind::Text: {
+                const TextFacts& text = textFacts[At(cells.Code(j - 1))];
+                if (!text.number) continue;
+                value = *text.number;
+                if (text.point) facts.integer = false;
+                if (unshared) (*unshared)[At(j)] = value;
+            }
+            }
+            facts.Add(j, value);
+        }
+    }
+    return true;
+}
+
 // Makes a categorical column's view of the observations from its cells (a cell beyond the
 // sheet reads as empty) and returns the count of its non-empty texts. Each of the cells'
 // distinct texts, and each distinct number in its written form, takes one code, in order
@@ -267,11 +365,17 @@ int CategoricalTexts(const CellColumn& cells, int observations, CategoricalColum
     if (cells.Codes() && cells.Size() == observations) {
         int values = 0;
         bool textsOnly = true;
-        for (int r = 0; r < rows && textsOnly; ++r) {
-            if (!steps.At(r)) return values;
-            const CellColumn::Kind kind = cells.KindAt(r);
-            textsOnly = kind == CellColumn::Kind::Text || kind == CellColumn::Kind::Empty;
-            values += kind == CellColumn::Kind::Text ? 1 : 0;
+        // The rows go by in blocks, the steps told between them.
+        for (int start = 0; start < rows && textsOnly; start += block) {
+            if (!steps.At(start)) return values;
+            const int end = std::min(rows - start, block) + start;
+            int numbers = 0;
+            for (int r = start; r < end; ++r) {
+                const CellColumn::Kind kind = cells.KindAt(r);
+                numbers += kind == CellColumn::Kind::Fixed || kind == CellColumn::Kind::Scientific ? 1 : 0;
+                values += kind == CellColumn::Kind::Text ? 1 : 0;
+            }
+            textsOnly = numbers == 0;
         }
         if (textsOnly) {
             texts = CategoricalColumn::Shared(cells.Codes(), cells.TextList(), cells.TextsUnequal());
@@ -283,8 +387,7 @@ int CategoricalTexts(const CellColumn& cells, int observations, CategoricalColum
     std::vector<std::uint32_t> codeOfText(At(cells.Texts()) + 1, unseen);
     texts.ReserveTexts(static_cast<std::size_t>(cells.Texts()));
     // A number's text is written out once, for its first cell.
-    NumberCells numbers;
-    std::vector<std::uint32_t> codeOfNumber{0};
+    NumberCodes numbers;
     int values = 0;
     for (int j = 1; j <= rows; ++j) {
         if (!steps.At(j - 1)) return values;
@@ -297,9 +400,10 @@ int CategoricalTexts(const CellColumn& cells, int observations, CategoricalColum
             if (known == unseen) known = texts.AddText(cells.TextOfCode(text));
             code = known;
         } else {
-            const auto [number, isNew] = numbers.Insert(kind, cells.Value(j - 1));
-            if (isNew) codeOfNumber.push_back(texts.AddText(cells.Text(j - 1)));
-            code = codeOfNumber[number];
+            bool isNew = false;
+            std::uint32_t& known = numbers.Insert(kind, cells.Value(j - 1), isNew);
+            if (isNew) known = texts.AddText(cells.Text(j - 1));
+            code = known;
         }
         texts.SetCode(At(j), code);
         ++values;
@@ -349,15 +453,16 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
     // of the time to the judging.
     constexpr double judging = 0.35;
     const std::int64_t columnSteps = Observations;
-    // A numeric column that also serves as categorical keeps the view its judging made.
-    std::vector<GroupView> groupViews(At(columns) + 1);
+    // A numeric column keeps what its judging found: the view made when it also serves as
+    // categorical, and the facts of the number cells it read.
+    std::vector<Judgement> judgements(At(columns) + 1);
     Parallel::Steps judgingSteps(columns * columnSteps, Parallel::Part(progress, 0.0, judging));
     Parallel::ForEach(columns, [&](int i) {
         Parallel::PieceSteps steps(&judgingSteps, columnSteps);
         if (IsCategoricalVariable(i, &steps)) return;
-        std::optional<GroupView> group = NumericGroup(Sheet->Column(i), Observations, &steps);
-        judged[At(i + 1)] = group ? Judged::NumericGroup : Judged::Numeric;
-        if (group) groupViews[At(i + 1)] = std::move(*group);
+        Judgement& judgement = judgements[At(i + 1)];
+        judgement = NumericGroup(Sheet->Column(i), Observations, &steps);
+        judged[At(i + 1)] = judgement.group ? Judged::NumericGroup : Judged::Numeric;
     }, parallel, &judgingSteps);
     if (judgingSteps.Stopped()) return false;
     for (int c = 1; c <= columns; ++c) {
@@ -401,76 +506,37 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
     Parallel::ForEach(columns, [&](int i) {
         const int c = i + 1;
         const CellColumn& cells = Sheet->Column(c - 1);
-        const int rows = std::min(Observations, cells.Size());
         Parallel::PieceSteps steps(&fillingSteps, columnSteps);
         // Only a numeric column reads its texts' numbers: a categorical one of many
         // distinct texts (an identifier) is spared a pass over them.
-        const std::vector<TextFacts> facts =
+        const std::vector<TextFacts> textFacts =
             numericIndex[At(c)] > 0 ? FactsOfTexts(cells, steps) : std::vector<TextFacts>();
         if (const int a = categoricalIndex[At(c)]; a > 0) {
             if (numericIndex[At(c)] > 0) {
-                Categorical[At(a)] = std::move(groupViews[At(c)].texts);
-                Values[At(c)] += groupViews[At(c)].values;
+                GroupView& group = *judgements[At(c)].group;
+                Categorical[At(a)] = std::move(group.texts);
+                Values[At(c)] += group.values;
             } else {
                 Values[At(c)] += CategoricalTexts(cells, Observations, Categorical[At(a)], steps);
             }
         }
         if (const int b = numericIndex[At(c)]; b > 0) {
-            bool integer = true;
-            bool first = true;
-            double minimum = 0.0;
-            double maximum = 0.0;
+            // The judging gathered the facts of the number cells of the rows it read; the
+            // rest are gathered here.
+            ValueFacts facts = std::move(judgements[At(c)].facts);
             // The sheet's numbers are the variable's values when they cover the
             // observations (every row's number, 0 where a cell holds none): shared, not
-            // copied. Otherwise the values are written below into a column of their own.
+            // copied. Otherwise the values are written into a column of their own.
             std::shared_ptr<std::vector<double>> numbers = cells.Numbers();
             const bool shared = numbers && numbers->size() == At(Observations) + 1;
             Continuous[At(b)] = shared ? NumberColumn::Shared(std::move(numbers)) : NumberColumn(At(Observations) + 1, 0.0);
-            NumberColumn& values = Continuous[At(b)];
-            std::vector<bool>& present = Present[At(b)];
-            int count = 0;
-            // The rows go by in blocks, the steps told between them.
-            for (int start = 1; start <= rows; start += block) {
-                if (!steps.At(start - 1)) return;
-                const int end = std::min(rows - start, block - 1) + start;
-                for (int j = start; j <= end; ++j) {
-                    // A cell that does not begin with a number (a marker such as "NA" or
-                    // "?", or a word) is missing.
-                    double value = 0.0;
-                    switch (cells.KindAt(j - 1)) {
-                    case CellColumn::Kind::Empty: continue;
-                    case CellColumn::Kind::Fixed:
-                        value = cells.Value(j - 1);
-                        if (integer && value != std::floor(value)) integer = false;
-                        break;
-                    case CellColumn::Kind::Scientific:
-                        value = cells.Value(j - 1);
-                        if (char buffer[64]; integer && cells.NumberText(j - 1, buffer).find('.') != std::string_view::npos)
-                            integer = false;
-                        break;
-                    case CellColumn::Kind::Text: {
-                        const TextFacts& text = facts[At(cells.Code(j - 1))];
-                        if (!text.number) continue;
-                        value = *text.number;
-                        if (text.point) integer = false;
-                    }
-                    }
-                    present[At(j)] = true;
-                    if (!shared) values[At(j)] = value;
-                    ++count;
-                    if (first) {
-                        minimum = maximum = value;
-                        first = false;
-                    } else if (value < minimum) {
-                        minimum = value;
-                    } else if (value > maximum) {
-                        maximum = value;
-                    }
-                }
-            }
-            Values[At(c)] += count;
-            integerValued[At(b)] = integer ? 1 : 0;
-            ContinuousRange[At(b)] = maximum - minimum;
+            if (!FillValues(cells, Observations, judgements[At(c)].rowsRead, textFacts, shared ? nullptr : &Continuous[At(b)],
+                            facts, steps))
+                return;
+            Values[At(c)] += facts.count;
+            integerValued[At(b)] = facts.integer ? 1 : 0;
+            ContinuousRange[At(b)] = facts.maximum - facts.minimum;
+            Present[At(b)] = std::move(facts.present);
         }
     }, parallel, &fillingSteps);
     if (fillingSteps.Stopped()) return false;
