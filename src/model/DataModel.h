@@ -62,7 +62,6 @@ public:
     // model half made (to be dropped).
     bool ClassifyColumns(const Parallel::Report& progress = {});
     bool IsCategoricalVariable(int column, Parallel::PieceSteps* steps = nullptr) const;   // sheet column from 0
-    bool IsContinuousGroup(int column, Parallel::PieceSteps* steps = nullptr) const;       // sheet column from 0
     // The whole model of a sheet just filled: classified, every observation in the slice,
     // the levels; progress as ClassifyColumns.
     bool Build(const Parallel::Report& progress = {});

@@ -280,16 +280,6 @@ Judgement NumericGroup(const CellColumn& cells, int observations, Parallel::Piec
     return judgement;
 }
 
-} // namespace
-
-bool DataModel::IsContinuousGroup(int column, Parallel::PieceSteps* steps) const
-{
-    // Distinct texts under the system's text equality, stopping as soon as there are too
-    // many; hash sets keep this linear in the number of rows.
-    return NumericGroup(Sheet->Column(column), Observations, steps).group.has_value();
-}
-
-namespace {
 
 // What a numeric column's values need of each of its distinct texts, worked out once per
 // text rather than once per cell.
