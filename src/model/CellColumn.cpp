@@ -476,15 +476,16 @@ void CellColumn::Append(QStringView text)
     Set(Size() - 1, text);
 }
 
-[[gnu::always_inline]] inline CellColumn::JudgedCell CellColumn::Judge(std::string_view text) const
+[[gnu::always_inline]] inline void CellColumn::Judge(std::string_view text, JudgedCell& cell) const
 {
-    JudgedCell cell;
+    // Written in place: a cell built aside and copied in would be read back whole before its
+    // parts, written separately, had reached memory, which stalls every cell.
+    cell.value = 0.0;
     cell.kind = text.empty() ? Kind::Empty : NumberKind(text, cell.value);
     if (cell.kind == Kind::Text) {
         cell.hash = HashSlots::FoldedText(text);
         utf8Index_.Prefetch(cell.hash);
     }
-    return cell;
 }
 
 [[gnu::always_inline]] inline void CellColumn::Put(std::size_t row, const JudgedCell& cell, std::string_view text, double*& values, std::uint32_t*& codes)
@@ -520,7 +521,9 @@ void CellColumn::AppendUtf8(std::string_view text)
         WritableCodes().push_back(0);
         codes = codes_->data();
     }
-    Put(row, Judge(text), text, values, codes);
+    JudgedCell cell;
+    Judge(text, cell);
+    Put(row, cell, text, values, codes);
 }
 
 void CellColumn::AppendUtf8Cells(const std::string_view* first, std::size_t count, std::size_t stride)
@@ -551,7 +554,7 @@ void CellColumn::AppendUtf8Cells(const std::string_view* first, std::size_t coun
     JudgedCell cells[ahead];
     for (std::size_t begin = 0; begin < count; begin += ahead) {
         const std::size_t end = std::min(count, begin + ahead);
-        for (std::size_t i = begin; i < end; ++i) cells[i - begin] = Judge(first[i * stride]);
+        for (std::size_t i = begin; i < end; ++i) Judge(first[i * stride], cells[i - begin]);
         for (std::size_t i = begin; i < end; ++i) Put(base + i, cells[i - begin], first[i * stride], values, codes);
     }
 }

@@ -101,7 +101,7 @@ private:
         double value = 0.0;
         std::uint64_t hash = 0;
     };
-    JudgedCell Judge(std::string_view text) const;
+    void Judge(std::string_view text, JudgedCell& cell) const;
     void Put(std::size_t row, const JudgedCell& cell, std::string_view text, double*& values, std::uint32_t*& codes);
 
     struct ViewHash {

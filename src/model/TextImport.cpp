@@ -4,6 +4,7 @@
 #include "model/TextDecoding.h"
 #include "model/TextSurvey.h"
 #include "numerics/Parallel.h"
+#include "platform/Cores.h"
 
 #include <QStringList>
 
@@ -396,7 +397,7 @@ std::size_t QuotedTextBreaks(const Marked& m, LineBreaks breaks, Index from)
 // depend on another's), while the next block is being read.
 class PendingRows {
 public:
-    explicit PendingRows(Table& table) : table_(table) {}
+    explicit PendingRows(Table& table) : table_(table), blockCells_(Cores::Available() > 1 ? threadedBlockCells : oneCoreBlockCells) {}
     PendingRows(const PendingRows&) = delete;
     PendingRows& operator=(const PendingRows&) = delete;
     // Reading was cut short (by an exception): the block in hand is waited for, not lost
@@ -421,7 +422,7 @@ public:
             if (!IsStar(m, field)) cells[k] = std::string_view(m.chars.data() + field.begin, field.end - field.begin);
         }
         ++rows_;
-        if (reading_.size() < blockCells) return false;
+        if (reading_.size() < blockCells_) return false;
         Wait();
         HandOver(true);
         return true;
@@ -435,9 +436,11 @@ public:
     }
 
 private:
-    // About 1 MB of cells a block; a block of fewer than about 1,600 rows of ten columns is
-    // not worth the threads.
-    static constexpr std::size_t blockCells = std::size_t{1} << 16;
+    // About 1 MB of cells a block shared among threads; a block of fewer than about 1,600
+    // rows of ten columns is not worth the threads. On one core a block is small enough for
+    // its bytes to be still in the cache when its columns read them.
+    static constexpr std::size_t threadedBlockCells = std::size_t{1} << 16;
+    static constexpr std::size_t oneCoreBlockCells = std::size_t{1} << 13;
     static constexpr std::size_t parallelCells = std::size_t{1} << 14;
 
     // The rows read go to the columns: in the background when asked and worth it, else
@@ -449,7 +452,8 @@ private:
         reading_.clear();
         table_.Rows += rows_;
         rows_ = 0;
-        const bool parallel = table_.ColumnCount > 1 && appending_.size() >= parallelCells;
+        // On one core the block is appended at once, while its bytes are still at hand.
+        const bool parallel = table_.ColumnCount > 1 && appending_.size() >= parallelCells && Cores::Available() > 1;
         auto append = [this, parallel] {
             const auto columns = static_cast<std::size_t>(table_.ColumnCount);
             Parallel::ForEach(table_.ColumnCount, [&](int k) {
@@ -475,6 +479,7 @@ private:
     }
 
     Table& table_;
+    const std::size_t blockCells_;
     std::vector<std::string_view> reading_;   // row by row, a cell per column
     std::vector<std::string_view> appending_; // the block handed over
     int rows_ = 0;                            // rows in reading_

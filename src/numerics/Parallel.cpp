@@ -1,5 +1,7 @@
 #include "numerics/Parallel.h"
 
+#include "platform/Cores.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -203,7 +205,7 @@ bool PieceSteps::Pass(std::int64_t done)
 void ForEach(int count, const std::function<void(int)>& work, bool parallel, Steps* steps)
 {
     if (count <= 0) return;
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = Cores::Available();
     const int helpers = parallel ? std::min(count, cores) - 1 : 0;
     Job job;
     job.work = &work;

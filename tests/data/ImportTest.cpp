@@ -16,6 +16,10 @@
 #include <optional>
 #include <random>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include <gtest/gtest.h>
 
 using DataTest::Kinds;
@@ -511,6 +515,23 @@ TEST(Import, TextsReadInBlocksReadAsWholeTexts)
         ASSERT_TRUE(blocks.has_value()) << step;
         EXPECT_EQ(Everything(*blocks), Everything(TextImport::ReadUtf8(large))) << step;
     }
+#ifdef __linux__
+    // Confined to one core, the rows go to the columns in smaller blocks and at once.
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int core = 0;
+    while (!CPU_ISSET(core, &allowed)) ++core;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const std::optional<TextImport::Table> oneCore = ReadInBlocks(large, 65536);
+    const QStringList oneCoreWhole = Everything(TextImport::ReadUtf8(large));
+    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    ASSERT_TRUE(oneCore.has_value());
+    EXPECT_EQ(Everything(*oneCore), Everything(TextImport::ReadUtf8(large)));
+    EXPECT_EQ(oneCoreWhole, Everything(TextImport::ReadUtf8(large)));
+#endif
     // A text to be resolved first (a quote, a run of spaces) or decoded does not suit; one
     // whose first lines a block does not hold is not begun.
     for (const char* text : {"a,\"b\"\n1,2\n", "a  b\n1 2\n", "a,b\n\xC3\xA9,2\n"})
