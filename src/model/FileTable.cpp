@@ -30,10 +30,11 @@ bool Utf16(QByteArrayView head)
 
 bool HoldsNul(QByteArrayView bytes) { return std::memchr(bytes.data(), 0, static_cast<std::size_t>(bytes.size())); }
 
-// A file larger than this is read a block at a time into one buffer of this size, when its
-// text allows: read twice from the system's cache (its survey, then its lines) rather than
-// once into as much new memory, which the system must clear and map page by page.
-constexpr qint64 blockBytes = qint64{1} << 23;
+// A large file is read twice from the system's cache (its survey, then its lines), a piece
+// at a time into one small buffer, rather than once into as much new memory, which the
+// system must clear and map page by page. A piece small enough to stay in the processor's
+// cache is still there when it is surveyed or split into lines.
+constexpr qint64 surveyBytes = qint64{1} << 18;
 
 enum class Pass { Read, Unsuited, Failed, NotText, Stopped };
 
@@ -43,13 +44,13 @@ enum class Pass { Read, Unsuited, Failed, NotText, Stopped };
 Pass ReadInBlocks(FileBytes::File& file, const TextImport::Progress& progress, const TextImport::Progress& parsing,
                   TextImport::Table& table)
 {
-    QByteArray buffer(blockBytes, Qt::Uninitialized);
+    QByteArray buffer(PieceBytes, Qt::Uninitialized);
     if (!file.Restart()) return Pass::Failed;
     const double size = static_cast<double>(std::max<qint64>(file.Size(), 1));
     TextSurvey survey;
     std::size_t total = 0;
     for (;;) {
-        const qint64 got = file.ReadOn(buffer.data(), buffer.size());
+        const qint64 got = file.ReadOn(buffer.data(), std::min<qint64>(surveyBytes, buffer.size()));
         if (got < 0) return Pass::Failed;
         if (got == 0) break;
         survey.Append(std::string_view(buffer.constData(), static_cast<std::size_t>(got)));
@@ -113,7 +114,7 @@ Reading Read(const QByteArray& name, const TextImport::Progress& progress)
     TextImport::Progress parsing;
     if (progress) parsing = [&](double done) { return progress(readingShare + (1.0 - readingShare) * done); };
     // A large file that begins as a text read a block at a time is tried so.
-    bool inBlocks = file.Size() > blockBytes && TextImport::BlockReading::Begins({head.constData(), static_cast<std::size_t>(head.size())});
+    bool inBlocks = file.Size() > LargeFileBytes && TextImport::BlockReading::Begins({head.constData(), static_cast<std::size_t>(head.size())});
     bool notText = false;
     QByteArray bytes;
     // The file as it was before and after its bytes were read: bytes read while it was

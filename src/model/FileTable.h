@@ -28,6 +28,12 @@ struct Reading {
     DiskStamp Stamp;
 };
 
+// A file larger than this whose text is read where it lies (no quotes, no runs of spaces,
+// ASCII) is surveyed and read as a table a piece at a time, each piece read into one buffer
+// of PieceBytes (doubled while a line is longer than half of it).
+inline constexpr qint64 LargeFileBytes = qint64{1} << 23;
+inline constexpr qint64 PieceBytes = qint64{1} << 19;
+
 // The most times a file is read while it keeps changing under the reading.
 inline constexpr int MostReads = 3;
 

@@ -549,20 +549,20 @@ void AppendRows(QByteArray& text, qint64 size, int first = 1)
     for (int r = first; text.size() < size; ++r) text += "r" + QByteArray::number(r) + "\t" + QByteArray::number(r) + ".5\r\n";
 }
 
-// Files larger than the block a large file is read in: one whose CR-LF pair is split by the
-// block's end, one with a line longer than the block, and that one rewritten while its lines
-// are read (so read again). Each reads as its bytes read whole.
+// Files large enough to be read a piece at a time: one whose CR-LF pair is split by the
+// first piece's end, one with a line longer than many pieces, and that one rewritten while
+// its lines are read (so read again). Each reads as its bytes read whole.
 TEST(Import, FilesLargerThanABlockReadAsTheirBytes)
 {
-    constexpr qint64 block = qint64{1} << 23;
+    constexpr qint64 piece = FileTable::PieceBytes;
     QByteArray split = "name\tvalue\r\n";
-    AppendRows(split, block - 100);
-    split += "pad\t" + QByteArray(block - 1 - split.size() - 4, 'x') + "\r\n";
-    ASSERT_EQ(split.at(block - 1), '\r');
-    AppendRows(split, split.size() + 2000, 1000000);
+    AppendRows(split, piece - 100);
+    split += "pad\t" + QByteArray(piece - 1 - split.size() - 4, 'x') + "\r\n";
+    ASSERT_EQ(split.at(piece - 1), '\r');
+    AppendRows(split, FileTable::LargeFileBytes + 2000, 1000000);
     QByteArray longLine = "name\tvalue\n";
     AppendRows(longLine, 1000000);
-    longLine += "long\t" + QByteArray(block + 100000, 'y') + "\n";
+    longLine += "long\t" + QByteArray(FileTable::LargeFileBytes + 100000, 'y') + "\n";
     AppendRows(longLine, longLine.size() + 2000, 1000000);
 
     QTemporaryDir folder;
@@ -580,12 +580,16 @@ TEST(Import, FilesLargerThanABlockReadAsTheirBytes)
         EXPECT_TRUE(reading.Failure.isEmpty());
         EXPECT_EQ(Everything(reading.Table), Everything(TextImport::ReadBytes(*bytes)));
     }
-    // The first two reports are the survey's, one a block; the third is the lines'.
-    int reports = 0;
-    const FileTable::Reading reread = FileTable::Read(name, [&](double) {
-        if (++reports == 3) write(split);
+    // Halfway through, the survey (a small part of the work) is done and lines are read.
+    bool rewritten = false;
+    const FileTable::Reading reread = FileTable::Read(name, [&](double done) {
+        if (done >= 0.5 && !rewritten) {
+            write(split);
+            rewritten = true;
+        }
         return true;
     });
+    EXPECT_TRUE(rewritten);
     EXPECT_TRUE(reread.Failure.isEmpty());
     EXPECT_EQ(reread.Stamp, DiskStamp::Of(name));
     EXPECT_EQ(Everything(reread.Table), Everything(TextImport::ReadBytes(split)));
