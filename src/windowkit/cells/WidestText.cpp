@@ -19,9 +19,11 @@ int WidthEstimate::Base(bool checkable)
     return base;
 }
 
-int WidthEstimate::Character(char32_t code, const QString& character)
+int WidthEstimate::Character(char32_t code, QStringView character)
 {
-    auto measured = [&] { return std::max(0, measure_(character, bold_, false) - Base(false)); };
+    // The character's text is made only to be measured, once per character: most texts
+    // are of characters measured already.
+    auto measured = [&] { return std::max(0, measure_(character.toString(), bold_, false) - Base(false)); };
     if (code < kBasicPlane) {
         if (basic_.empty()) basic_.assign(kBasicPlane, -1);
         int& known = basic_[code];
@@ -41,10 +43,10 @@ int WidthEstimate::Of(const QString& text, bool checkable)
     for (qsizetype i = 0; i < n && width < kWidest; ++i) {
         const QChar unit = shown[i];
         if (unit.isHighSurrogate() && i + 1 < n && shown[i + 1].isLowSurrogate()) {
-            width += Character(QChar::surrogateToUcs4(unit, shown[i + 1]), shown.mid(i, 2));
+            width += Character(QChar::surrogateToUcs4(unit, shown[i + 1]), QStringView(shown).mid(i, 2));
             ++i;
         } else {
-            width += Character(unit.unicode(), QString(unit));
+            width += Character(unit.unicode(), QStringView(shown).mid(i, 1));
         }
     }
     return static_cast<int>(std::min(width, kWidest));

@@ -28,7 +28,7 @@ public:
     int Of(const QString& text, bool checkable);
 
 private:
-    int Character(char32_t code, const QString& character);
+    int Character(char32_t code, QStringView character);
     int Base(bool checkable);
 
     const Measure& measure_;
