@@ -55,8 +55,12 @@ Pass ReadInBlocks(FileBytes::File& file, const TextImport::Progress& progress, c
         if (got == 0) break;
         survey.Append(std::string_view(buffer.constData(), static_cast<std::size_t>(got)));
         if (survey.nul) return Pass::NotText;
+        const std::size_t before = total;
         total += static_cast<std::size_t>(got);
-        if (progress && !progress(readingShare * std::min(1.0, static_cast<double>(total) / size))) return Pass::Stopped;
+        // Told every 8 MB and at the end, as the whole file's reading tells its pieces.
+        const auto step = static_cast<std::size_t>(LargeFileBytes);
+        const bool tell = total / step != before / step || static_cast<qint64>(total) >= file.Size();
+        if (tell && progress && !progress(readingShare * std::min(1.0, static_cast<double>(total) / size))) return Pass::Stopped;
     }
     if (!TextImport::BlockReading::Suits(survey)) return Pass::Unsuited;
     TextImport::BlockReading reading(survey, total, parsing);

@@ -580,16 +580,14 @@ TEST(Import, FilesLargerThanABlockReadAsTheirBytes)
         EXPECT_TRUE(reading.Failure.isEmpty());
         EXPECT_EQ(Everything(reading.Table), Everything(TextImport::ReadBytes(*bytes)));
     }
-    // Halfway through, the survey (a small part of the work) is done and lines are read.
-    bool rewritten = false;
-    const FileTable::Reading reread = FileTable::Read(name, [&](double done) {
-        if (done >= 0.5 && !rewritten) {
-            write(split);
-            rewritten = true;
-        }
+    // The first two reports are the survey's, one per 8 MB and one at the end; the third is
+    // the lines'.
+    int reports = 0;
+    const FileTable::Reading reread = FileTable::Read(name, [&](double) {
+        if (++reports == 3) write(split);
         return true;
     });
-    EXPECT_TRUE(rewritten);
+    EXPECT_GE(reports, 3);
     EXPECT_TRUE(reread.Failure.isEmpty());
     EXPECT_EQ(reread.Stamp, DiskStamp::Of(name));
     EXPECT_EQ(Everything(reread.Table), Everything(TextImport::ReadBytes(split)));
