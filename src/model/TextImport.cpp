@@ -407,8 +407,9 @@ public:
         if (inHand_.valid()) inHand_.wait();
     }
 
-    // A row of cells, one per column of the table as it stands; true when it completed a
-    // block, which went to the columns.
+    // A row of cells, one per column of the table as it stands; true when the blocks it
+    // completed and handed to the columns since the last true hold a threaded block's cells:
+    // the time to tell the progress, equally often however small the blocks.
     bool Add(const Marked& m, const std::vector<Span>& fields)
     {
         const auto columns = static_cast<std::size_t>(table_.ColumnCount);
@@ -423,8 +424,11 @@ public:
         }
         ++rows_;
         if (reading_.size() < blockCells_) return false;
+        untold_ += reading_.size();
         Wait();
         HandOver(true);
+        if (untold_ < threadedBlockCells) return false;
+        untold_ = 0;
         return true;
     }
 
@@ -483,6 +487,7 @@ private:
     std::vector<std::string_view> reading_;   // row by row, a cell per column
     std::vector<std::string_view> appending_; // the block handed over
     int rows_ = 0;                            // rows in reading_
+    std::size_t untold_ = 0;                  // cells handed over since progress was last told
     std::future<void> inHand_;
 };
 

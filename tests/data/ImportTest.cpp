@@ -516,7 +516,15 @@ TEST(Import, TextsReadInBlocksReadAsWholeTexts)
         EXPECT_EQ(Everything(*blocks), Everything(TextImport::ReadUtf8(large))) << step;
     }
 #ifdef __linux__
-    // Confined to one core, the rows go to the columns in smaller blocks and at once.
+    // Confined to one core, the rows go to the columns in smaller blocks and at once; the
+    // progress is told as often as on several cores, not once per smaller block.
+    int reports = 0;
+    const auto count = [&](double) {
+        ++reports;
+        return true;
+    };
+    const QStringList everything = Everything(TextImport::ReadUtf8(large, count));
+    const int reportsOnSeveral = reports;
     cpu_set_t allowed;
     ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
     int core = 0;
@@ -526,11 +534,13 @@ TEST(Import, TextsReadInBlocksReadAsWholeTexts)
     CPU_SET(core, &one);
     ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
     const std::optional<TextImport::Table> oneCore = ReadInBlocks(large, 65536);
-    const QStringList oneCoreWhole = Everything(TextImport::ReadUtf8(large));
+    reports = 0;
+    const QStringList oneCoreWhole = Everything(TextImport::ReadUtf8(large, count));
     ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
     ASSERT_TRUE(oneCore.has_value());
-    EXPECT_EQ(Everything(*oneCore), Everything(TextImport::ReadUtf8(large)));
-    EXPECT_EQ(oneCoreWhole, Everything(TextImport::ReadUtf8(large)));
+    EXPECT_EQ(Everything(*oneCore), everything);
+    EXPECT_EQ(oneCoreWhole, everything);
+    EXPECT_EQ(reports, reportsOnSeveral);
 #endif
     // A text to be resolved first (a quote, a run of spaces) or decoded does not suit; one
     // whose first lines a block does not hold is not begun.
