@@ -144,6 +144,9 @@ __attribute__((target("avx2"))) std::size_t SurveyWide(std::string_view text, Te
         s.breaks += Sum(_mm256_castsi256_si128(counts)) + Sum(_mm256_extracti128_si256(counts, 1));
     }
     Flag({Folded(quotes), Folded(spaces), Folded(crs), Folded(lfs), Folded(tabs), Folded(commas), Folded(high), Folded(nuls)}, s);
+    // The upper halves of the vector registers left in use would slow every later SSE
+    // instruction (platform/VectorState.h); the compiler does not always clear them itself.
+    _mm256_zeroupper();
     return i;
 }
 #endif
