@@ -158,6 +158,8 @@ TextSurvey TextSurvey::Of(std::string_view text)
     TextSurvey s;
     std::size_t i = 0;
 #if defined(__SSE2__)
+    // The wide steps as far as they go, the narrow ones on what they leave, then one byte at
+    // a time.
     i = SurveyNarrow(text, ScanWidth::Wide() ? SurveyWide(text, s) : 0, s);
 #endif
     SurveyBytes(text, i, text.size(), s);
