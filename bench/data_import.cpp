@@ -5,8 +5,11 @@
 // (--benchmark_filter=/100000) to read it for that size.
 #include "data/DataWindow.h"
 #include "model/BuiltTable.h"
+#include "model/ByteFinder.h"
 #include "model/FileTable.h"
+#include "model/ScanWidth.h"
 #include "model/TextImport.h"
+#include "model/TextSurvey.h"
 
 #include "ForR.h"
 
@@ -18,6 +21,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -141,6 +145,39 @@ void BM_ReadLineEnds(benchmark::State& state)
     state.counters["text_MB"] = static_cast<double>(bytes.size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ReadLineEnds)->ArgsProduct({{1000000}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The two scans of every byte of a file alone, on the piece of it the reader takes at a time
+// (256 KB, in the processor's cache): its survey, and the search for its fields' ends. Each 16
+// bytes at a time (0) and, where the processor has AVX2, 32 (1).
+template <class Scan>
+void ScanPiece(benchmark::State& state, Scan scan)
+{
+    std::optional<ScanWidth::Narrow> narrow;
+    if (state.range(0) == 0) narrow.emplace();
+    else if (!ScanWidth::Wide()) {
+        state.SkipWithError("this processor has no AVX2");
+        return;
+    }
+    const QByteArray bytes = Table(10000).toUtf8().left(1 << 18);
+    const std::string_view piece(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    for (auto _ : state) benchmark::DoNotOptimize(scan(piece));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes.size());
+}
+void BM_SurveyPiece(benchmark::State& state)
+{
+    ScanPiece(state, [](std::string_view piece) { return TextSurvey::Of(piece).breaks; });
+}
+BENCHMARK(BM_SurveyPiece)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+void BM_FindFieldEnds(benchmark::State& state)
+{
+    ScanPiece(state, [](std::string_view piece) {
+        ByteFinder finder(piece, '\t', '\r', '\n');
+        std::size_t fields = 0;
+        for (std::size_t from = 0; from <= piece.size(); from = finder.Next(from) + 1) ++fields;
+        return fields;
+    });
+}
+BENCHMARK(BM_FindFieldEnds)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One column of distinct texts (an identifier), appended as the reader appends a file's
 // cells: the column that bounds how fast a file with one can be read.

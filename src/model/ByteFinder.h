@@ -20,16 +20,17 @@ public:
             base_ = from;
             mask_ = MaskAt(base_);
             loaded_ = true;
-        } else {
-            // The bytes before from are passed.
-            mask_ &= ~std::uint64_t{0} << (from - base_);
         }
-        while (mask_ == 0) {
+        // The chunk's sought bytes from from on; those before stay in mask_ for a later call
+        // from further back.
+        std::uint64_t ahead = mask_ & (~std::uint64_t{0} << (from - base_));
+        while (ahead == 0) {
             if (size - base_ <= chunk) return size;
             base_ += chunk;
             mask_ = MaskAt(base_);
+            ahead = mask_;
         }
-        return base_ + static_cast<std::size_t>(__builtin_ctzll(mask_));
+        return base_ + static_cast<std::size_t>(__builtin_ctzll(ahead));
     }
 
 private:
@@ -42,7 +43,8 @@ private:
     char a_;
     char b_;
     char c_;
+    bool wide_;                // whether a chunk is scanned 32 bytes at a time (ScanWidth)
     std::size_t base_ = 0;     // where mask_'s chunk begins
-    std::uint64_t mask_ = 0;   // its sought bytes not yet passed
+    std::uint64_t mask_ = 0;   // its sought bytes
     bool loaded_ = false;      // whether mask_ holds a chunk yet
 };

@@ -1,7 +1,9 @@
-// The one-pass survey of a text tells what plain searches of it would: on texts of every
-// length around its 16-byte steps, with the bytes it looks for (and pairs of them) at every
-// place, within a step and across two, and on a text surveyed piece by piece.
+// The one-pass survey of a text tells what plain searches of it would, at each width it scans:
+// on texts of every length around its 16- and 32-byte steps, with the bytes it looks for (and
+// pairs of them) at every place, within a step and across two, and on a text surveyed piece
+// by piece.
 #include "model/TextSurvey.h"
+#include "model/ScanWidths.h"
 
 #include <gtest/gtest.h>
 
@@ -44,39 +46,44 @@ void ExpectSame(const TextSurvey& got, const TextSurvey& want, const std::string
 
 TEST(TextSurvey, TellsWhatSearchesWould)
 {
-    // Each sought byte or pair alone in a text of plain letters, at every place.
-    const std::string sought[] = {"\"", "  ", "\r", "\n", "\r\n", "\n\r", "\t", ",", "\xC3\xA9", " ", "\r\r", std::string(1, '\0')};
-    for (std::size_t length = 0; length <= 50; ++length)
-        for (const std::string& bytes : sought)
-            for (std::size_t at = 0; at + bytes.size() <= length; ++at) {
-                std::string text(length, 'x');
-                text.replace(at, bytes.size(), bytes);
-                ExpectSame(TextSurvey::Of(text), Searched(text), text);
-                if (HasFailure()) return;
-            }
-    // Long texts of mixed bytes, whose breaks are counted past the 255 steps a lane holds.
-    const std::string allBreaks(10000, '\n');
-    ExpectSame(TextSurvey::Of(allBreaks), Searched(allBreaks), "10000 LF");
-    std::mt19937 random(7);
-    const std::string alphabet = std::string("x \r\n\",\t\x80") + '\0';
-    for (int round = 0; round < 50; ++round) {
-        std::string text(std::uniform_int_distribution<std::size_t>(0, 20000)(random), 'x');
-        for (char& c : text) c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
-        ExpectSame(TextSurvey::Of(text), Searched(text), "a text of " + std::to_string(text.size()) + " mixed bytes");
-    }
-    // Breaks counted part by part add up to the whole text's; a text surveyed in pieces, cut
-    // anywhere (between a CR and its LF, between two spaces), is surveyed as a whole.
-    const std::string text = "a\r\nb\rc  \n\r\n\"";
-    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-        EXPECT_EQ(CountBreaks(text, 0, cut) + CountBreaks(text, cut, text.size()), Searched(text).breaks) << cut;
-        for (std::size_t second = cut; second <= text.size(); ++second) {
-            TextSurvey pieces;
-            for (const std::string_view piece : {std::string_view(text).substr(0, cut), std::string_view(text).substr(cut, second - cut),
-                                                 std::string_view(text).substr(second)})
-                pieces.Append(piece);
-            ExpectSame(pieces, Searched(text), "cut at " + std::to_string(cut) + " and " + std::to_string(second));
+    ModelTest::AtEachScanWidth([] {
+        // Each sought byte or pair alone in a text of plain letters, at every place.
+        const std::string sought[] = {"\"", "  ", "\r", "\n", "\r\n", "\n\r", "\t", ",", "\xC3\xA9", " ", "\r\r", std::string(1, '\0')};
+        for (std::size_t length = 0; length <= 100; ++length)
+            for (const std::string& bytes : sought)
+                for (std::size_t at = 0; at + bytes.size() <= length; ++at) {
+                    std::string text(length, 'x');
+                    text.replace(at, bytes.size(), bytes);
+                    ExpectSame(TextSurvey::Of(text), Searched(text), text);
+                    if (HasFailure()) return;
+                }
+        // Long texts of mixed bytes, whose breaks are counted past the 255 steps a lane holds.
+        const std::string allBreaks(10000, '\n');
+        ExpectSame(TextSurvey::Of(allBreaks), Searched(allBreaks), "10000 LF");
+        std::mt19937 random(7);
+        const std::string alphabet = std::string("x \r\n\",\t\x80") + '\0';
+        for (int round = 0; round < 50; ++round) {
+            std::string text(std::uniform_int_distribution<std::size_t>(0, 20000)(random), 'x');
+            for (char& c : text) c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
+            ExpectSame(TextSurvey::Of(text), Searched(text), "a text of " + std::to_string(text.size()) + " mixed bytes");
         }
-    }
+        // Breaks counted part by part add up to the whole text's; a text surveyed in pieces, cut
+        // anywhere (between a CR and its LF, between two spaces), is surveyed as a whole. The
+        // text is long enough for whole steps of either width within a piece.
+        std::string text;
+        for (int copy = 0; copy < 6; ++copy) text += "a\r\nb\rc  \n\r\n\"";
+        const TextSurvey whole = Searched(text);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            EXPECT_EQ(CountBreaks(text, 0, cut) + CountBreaks(text, cut, text.size()), whole.breaks) << cut;
+            for (std::size_t second = cut; second <= text.size(); ++second) {
+                TextSurvey pieces;
+                for (const std::string_view piece : {std::string_view(text).substr(0, cut), std::string_view(text).substr(cut, second - cut),
+                                                     std::string_view(text).substr(second)})
+                    pieces.Append(piece);
+                ExpectSame(pieces, whole, "cut at " + std::to_string(cut) + " and " + std::to_string(second));
+            }
+        }
+    });
 }
 
 } // namespace
