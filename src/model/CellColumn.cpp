@@ -105,9 +105,10 @@ std::size_t ReadDigits(View text, std::size_t& i, std::uint64_t& mantissa)
     return i - begin;
 }
 
-// A text of eight bytes or more is read eight bytes at a time (the last eight once fewer
-// remain), the digits among them found and valued together, the first byte the most
-// significant digit.
+// A text of eight bytes or more is read eight bytes at a time while eight remain, the
+// digits among them found and valued together (the first byte the most significant digit),
+// then a byte at a time: a run of one or two digits (the "0" before a point) and the last
+// few are cheaper so than as a word of their own.
 [[gnu::always_inline]] inline std::size_t ReadDigits(std::string_view text, std::size_t& i, std::uint64_t& mantissa)
 {
     const std::size_t n = text.size();
@@ -117,20 +118,14 @@ std::size_t ReadDigits(View text, std::size_t& i, std::uint64_t& mantissa)
         for (; i < n && IsDigit(Unit(text, i)); ++i) mantissa = mantissa * 10 + (Unit(text, i) - U'0');
         return i - begin;
     }
-    while (i < n) {
+    while (n - i >= 8) {
         std::uint64_t word;
-        if (i + 8 <= n) {
-            std::memcpy(&word, text.data() + i, sizeof word);
-        } else {
-            // The bytes before i shifted out, zeros (not digits) after the last.
-            std::memcpy(&word, text.data() + n - 8, sizeof word);
-            word >>= 8 * (i + 8 - n);
-        }
+        std::memcpy(&word, text.data() + i, sizeof word);
         const std::uint64_t values = word ^ 0x3030303030303030ull; // a digit's byte its value
         // A byte's high bit set unless its value is below 10.
         const std::uint64_t notDigits = (((values & 0x7f7f7f7f7f7f7f7full) + 0x7676767676767676ull) | values) & 0x8080808080808080ull;
         const std::size_t count = notDigits == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(notDigits)) / 8;
-        if (count == 0) break;
+        if (count < 3) break;
         // The digits moved to the top, zeros before them, then paired up, in fours, in eights.
         std::uint64_t digits = values << (8 * (8 - count));
         digits = digits * 10 + (digits >> 8);
@@ -138,8 +133,9 @@ std::size_t ReadDigits(View text, std::size_t& i, std::uint64_t& mantissa)
                   (((digits >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >> 32;
         mantissa = Extended(mantissa, count, digits);
         i += count;
-        if (count < 8) break;
+        if (count < 8) return i - begin;
     }
+    for (; i < n && IsDigit(Unit(text, i)); ++i) mantissa = Extended(mantissa, 1, Unit(text, i) - U'0');
     return i - begin;
 }
 
@@ -148,7 +144,7 @@ std::size_t ReadDigits(View text, std::size_t& i, std::uint64_t& mantissa)
 // correctly rounded product or quotient of two exact doubles (the same double the C-locale
 // conversion reads). Empty for any other text, which the full reading then decides.
 template <class View>
-std::optional<CellColumn::Kind> QuickNumber(View text, double& value)
+[[gnu::always_inline]] inline std::optional<CellColumn::Kind> QuickNumber(View text, double& value)
 {
     static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -196,12 +192,11 @@ std::optional<CellColumn::Kind> QuickNumber(View text, double& value)
     return CellColumn::Kind::Scientific;
 }
 
-// How a text would be kept: the number kind when the text is a number written exactly as
-// one of the shortest forms of its value, else Text.
+// NumberKind for a text the quick reading leaves undecided. Out of line: its room for a
+// written number and its registers would otherwise be set up on every call of the common path.
 template <class View>
-CellColumn::Kind NumberKind(View text, double& value)
+[[gnu::noinline]] CellColumn::Kind FullNumberKind(View text, double& value)
 {
-    if (const std::optional<CellColumn::Kind> kind = QuickNumber(text, value)) return *kind;
     if (text.size() == 0 || text.size() > 40 || !CellNumbers::IsNumber(text)) return CellColumn::Kind::Text;
     const std::optional<double> number = CellNumbers::LeadingNumber(text);
     if (!number || !std::isfinite(*number)) return CellColumn::Kind::Text;
@@ -217,6 +212,16 @@ CellColumn::Kind NumberKind(View text, double& value)
         if (same) return kind;
     }
     return CellColumn::Kind::Text;
+}
+
+// How a text would be kept: the number kind when the text is a number written exactly as
+// one of the shortest forms of its value, else Text. The common number is read in the
+// caller's loop, without a call.
+template <class View>
+[[gnu::always_inline]] inline CellColumn::Kind NumberKind(View text, double& value)
+{
+    if (const std::optional<CellColumn::Kind> kind = QuickNumber(text, value)) return *kind;
+    return FullNumberKind(text, value);
 }
 
 // How UTF-8 bytes compare with a text: they read as it, or read as a text equal to it under
