@@ -221,6 +221,8 @@ template <class View>
 [[gnu::always_inline]] inline CellColumn::Kind NumberKind(View text, double& value)
 {
     if (const std::optional<CellColumn::Kind> kind = QuickNumber(text, value)) return *kind;
+    // A word (an identifier, a group's name) is told at its first character.
+    if (text.size() == 0 || !CellNumbers::MayBeginNumber(Unit(text, 0))) return CellColumn::Kind::Text;
     return FullNumberKind(text, value);
 }
 

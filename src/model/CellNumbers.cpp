@@ -60,7 +60,7 @@ bool IsNumberOf(View text)
     const std::size_t n = Length(text);
     if (n == 0) return false;
     const char32_t first = CodeAt(text, 0);
-    if (!IsDigit(first) && first != U'+' && first != U'-' && first != U'.') return false;
+    if (!MayBeginNumber(first)) return false;
     bool digit = IsDigit(first);
     std::size_t i = 1;
     for (; i < n; ++i) {

@@ -16,6 +16,8 @@ namespace CellNumbers {
 // one digit ("1e-05", "-8e-04" and "3E+10" count; "1e" and "e5" do not).
 bool IsNumber(QStringView text);
 bool IsNumber(std::string_view text);
+// Whether a number's text may begin with the character: only one of "0123456789+-." does.
+inline bool MayBeginNumber(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-' || c == U'.'; }
 
 // The number the text begins with: an optional sign, then digits with at most one point,
 // at least one digit in all, then an exponent when one follows ("-3.5kg" reads -3.5,
