@@ -45,6 +45,8 @@ public:
 
     // ---- The codes ----
     std::uint32_t CodeAt(std::size_t j) const { return (*codes_)[j]; }
+    // Every code in place (index j the code of observation j), for a pass over them all.
+    const std::uint32_t* CodeData() const { return codes_->data(); }
     void SetCode(std::size_t j, std::uint32_t code) { Unshared(codes_)[j] = code; }
     // The distinct texts: codes 1 .. Texts(), code 0 the empty text.
     std::uint32_t Texts() const { return static_cast<std::uint32_t>(texts_->size()) - 1; }

@@ -92,21 +92,36 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps)
     // Only observations up to here can be included (a text inside the slice).
     const int last = std::min({observations, UBound(texts), UBound(Sliced)});
     const std::vector<bool>& sliced = Sliced;
-    // The code of observation j when it is included, else 0.
-    const auto included = [&](int j) -> std::uint32_t { return j <= last && sliced[At(j)] ? texts.CodeAt(At(j)) : 0; };
+    // The code of observation j when it is included, else 0. With every observation
+    // included (nothing sliced out, as after opening) the codes are read as they lie.
+    const std::uint32_t* const viewCodes = texts.CodeData();
+    const auto slicedEnd = sliced.begin() + 1 + last;
+    const bool everyIncluded = last == observations && std::find(sliced.begin() + 1, slicedEnd, false) == slicedEnd;
+    const auto included = [&](int j) -> std::uint32_t { return j <= last && sliced[At(j)] ? viewCodes[j] : 0; };
+    // A pass over the observations (visit(j, included code)), by blocks, the steps told
+    // between them; false when they stopped it.
+    constexpr int block = static_cast<int>(Parallel::PieceSteps::Block);
+    const auto pass = [&](auto&& visit) {
+        for (int start = 1; start <= observations; start += block) {
+            if (steps && !steps->At(start - 1)) return false;
+            const int end = std::min(observations - start, block - 1) + start;
+            if (everyIncluded) {
+                for (int j = start; j <= end; ++j) visit(j, viewCodes[j]);
+            } else {
+                for (int j = start; j <= end; ++j) visit(j, included(j));
+            }
+        }
+        return true;
+    };
     // The included observations of each of the column's distinct texts, and the texts in
     // order of first inclusion; each text is then looked up once, not once per observation.
-    // The observations go by in blocks, the steps told between them.
-    constexpr int block = static_cast<int>(Parallel::PieceSteps::Block);
     std::vector<int> level(texts.Texts() + 1, 0); // by code: its count, then its level
     std::vector<std::uint32_t> order{0};          // from 1
     order.reserve(texts.Texts() + 1);
-    for (int start = 1; start <= observations; start += block) {
-        if (steps && !steps->At(start - 1)) return;
-        const int end = std::min(observations - start, block - 1) + start;
-        for (int j = start; j <= end; ++j)
-            if (const std::uint32_t t = included(j); t != 0 && level[t]++ == 0) order.push_back(t);
-    }
+    if (!pass([&](int, std::uint32_t t) {
+            if (t != 0 && level[t]++ == 0) order.push_back(t);
+        }))
+        return;
     // Levels numbered in order of first appearance; the dictionary is keyed by the system's
     // text equality, so a label is the form of its first included observation. Texts known
     // to be pairwise unequal are each a level of their own, so then no text is looked up
@@ -139,11 +154,7 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps)
     }
     for (std::size_t i = 1; i < order.size(); ++i) level[order[i]] = final[At(level[order[i]])];
     int* const codes = code.data();
-    for (int start = 1; start <= observations; start += block) {
-        if (steps && !steps->At(start - 1)) return;
-        const int end = std::min(observations - start, block - 1) + start;
-        for (int j = start; j <= end; ++j) codes[j] = level[included(j)];
-    }
+    if (!pass([&](int j, std::uint32_t t) { codes[j] = level[t]; })) return;
     Groups[At(k)] = n;
 }
 
