@@ -337,8 +337,9 @@ Line PlainLine(const Marked& m, ByteFinder& finder, char delimiter, Index begin,
     fields.clear();
     std::size_t count = 0;
     Index end = begin;
+    // Each field after the first begins just after the delimiter the finder last gave.
     for (Index fieldBegin = begin;;) {
-        const Index at = finder.Next(fieldBegin);
+        const Index at = fieldBegin == begin ? finder.Next(fieldBegin) : finder.Following();
         ++count;
         if (fields.size() < MaxColumns) fields.push_back({fieldBegin, at});
         if (at == chars.size() || chars[at] != delimiter) {

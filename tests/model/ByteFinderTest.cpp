@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -45,9 +46,21 @@ TEST(ByteFinder, FindsWhatSearchesWould)
                 ByteFinder finder(text, sought[0], sought[1], sought[2]);
                 for (std::size_t from = 0; from <= text.size(); from = finder.Next(from) + 1)
                     ASSERT_EQ(finder.Next(from), Searched(text, sought, from)) << "a text of " << text.size() << " from " << from;
+                // Stepped through from the start, each position after the last one given.
+                std::size_t at = finder.Next(0);
+                ASSERT_EQ(at, Searched(text, sought, 0));
+                while (at < text.size()) {
+                    const std::size_t next = finder.Following();
+                    ASSERT_EQ(next, Searched(text, sought, at + 1)) << "a text of " << text.size() << " after " << at;
+                    at = next;
+                }
+                EXPECT_EQ(finder.Following(), text.size());
                 for (int jump = 0; jump < 200; ++jump) {
                     const std::size_t from = std::uniform_int_distribution<std::size_t>(0, text.size())(random);
-                    ASSERT_EQ(finder.Next(from), Searched(text, sought, from)) << "a text of " << text.size() << " from " << from;
+                    const std::size_t found = finder.Next(from);
+                    ASSERT_EQ(found, Searched(text, sought, from)) << "a text of " << text.size() << " from " << from;
+                    const std::size_t after = std::min(found + 1, text.size() + 1);
+                    ASSERT_EQ(finder.Following(), Searched(text, sought, after)) << "a text of " << text.size() << " after " << found;
                 }
             }
         }
