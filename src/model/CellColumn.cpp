@@ -486,8 +486,8 @@ void CellColumn::Append(QStringView text)
 [[gnu::always_inline]] inline void CellColumn::Judge(std::string_view text, JudgedCell& cell) const
 {
     // Written in place: a cell built aside and copied in would be read back whole before its
-    // parts, written separately, had reached memory, which stalls every cell.
-    cell.value = 0.0;
+    // parts, written separately, had reached memory, which stalls every cell. (The value is
+    // read only for a number cell, which sets it.)
     cell.kind = text.empty() ? Kind::Empty : NumberKind(text, cell.value);
     if (cell.kind == Kind::Text) {
         cell.hash = HashSlots::FoldedText(text);

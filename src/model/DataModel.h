@@ -101,6 +101,11 @@ protected:
     // Whether work over this many columns of every observation is worth sharing out over
     // threads: smaller tables are classified and levelled on the calling thread alone.
     bool WorthThreads(int columns) const { return static_cast<double>(Observations) * columns >= 1 << 16; }
+    // GetGroup, told how many observations from the first on are sliced in (SlicedRun),
+    // which GetGroups works out once for every variable.
+    void GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun);
+    // How many observations from the first on are sliced in, up to the first that is not.
+    int SlicedRun() const;
 
     std::vector<int> categoricalOfColumn_{0};
     std::vector<int> numericOfColumn_{0};

@@ -73,16 +73,25 @@ bool DataModel::GetGroups(const Parallel::Report& progress)
     // Each variable's levels are its own, so the variables are done side by side when
     // there are enough observations to be worth it.
     Parallel::Steps steps(std::int64_t{count} * Observations, progress);
+    const int slicedRun = SlicedRun();
     Parallel::ForEach(count, [&](int i) {
         Parallel::PieceSteps piece(&steps, Observations);
-        GetGroup(i + 1, &piece);
+        GetGroup(i + 1, &piece, slicedRun);
     }, WorthThreads(count), &steps);
     if (steps.Stopped()) return false;
     UpdateVariableTally();
     return true;
 }
 
-void DataModel::GetGroup(int k, Parallel::PieceSteps* steps)
+int DataModel::SlicedRun() const
+{
+    const auto first = Sliced.size() > 1 ? Sliced.begin() + 1 : Sliced.end();
+    return static_cast<int>(std::find(first, Sliced.end(), false) - first);
+}
+
+void DataModel::GetGroup(int k, Parallel::PieceSteps* steps) { GetGroup(k, steps, SlicedRun()); }
+
+void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
 {
     if (k < 1 || k > UBound(Group) || k > UBound(Categorical) || k > UBound(Code)) return;
     std::vector<int>& code = Code[At(k)];
@@ -95,8 +104,7 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps)
     // The code of observation j when it is included, else 0. With every observation
     // included (nothing sliced out, as after opening) the codes are read as they lie.
     const std::uint32_t* const viewCodes = texts.CodeData();
-    const auto slicedEnd = sliced.begin() + 1 + last;
-    const bool everyIncluded = last == observations && std::find(sliced.begin() + 1, slicedEnd, false) == slicedEnd;
+    const bool everyIncluded = last == observations && slicedRun >= last;
     const auto included = [&](int j) -> std::uint32_t { return j <= last && sliced[At(j)] ? viewCodes[j] : 0; };
     // A pass over the observations (visit(j, included code)), by blocks, the steps told
     // between them; false when they stopped it.
