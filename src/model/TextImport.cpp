@@ -338,8 +338,8 @@ Line PlainLine(const Marked& m, ByteFinder& finder, char delimiter, Index begin,
     std::size_t count = 0;
     Index end = begin;
     // Each field after the first begins just after the delimiter the finder last gave.
-    for (Index fieldBegin = begin;;) {
-        const Index at = fieldBegin == begin ? finder.Next(fieldBegin) : finder.Following();
+    Index fieldBegin = begin;
+    for (Index at = finder.Next(begin);; at = finder.Following()) {
         ++count;
         if (fields.size() < MaxColumns) fields.push_back({fieldBegin, at});
         if (at == chars.size() || chars[at] != delimiter) {
@@ -398,7 +398,10 @@ std::size_t QuotedTextBreaks(const Marked& m, LineBreaks breaks, Index from)
 // depend on another's), while the next block is being read.
 class PendingRows {
 public:
-    explicit PendingRows(Table& table) : table_(table), blockCells_(Cores::Available() > 1 ? threadedBlockCells : oneCoreBlockCells) {}
+    explicit PendingRows(Table& table)
+        : table_(table), severalCores_(Cores::Available() > 1), blockCells_(severalCores_ ? threadedBlockCells : oneCoreBlockCells)
+    {
+    }
     PendingRows(const PendingRows&) = delete;
     PendingRows& operator=(const PendingRows&) = delete;
     // Reading was cut short (by an exception): the block in hand is waited for, not lost
@@ -458,7 +461,7 @@ private:
         table_.Rows += rows_;
         rows_ = 0;
         // On one core the block is appended at once, while its bytes are still at hand.
-        const bool parallel = table_.ColumnCount > 1 && appending_.size() >= parallelCells && Cores::Available() > 1;
+        const bool parallel = severalCores_ && table_.ColumnCount > 1 && appending_.size() >= parallelCells;
         auto append = [this, parallel] {
             const auto columns = static_cast<std::size_t>(table_.ColumnCount);
             Parallel::ForEach(table_.ColumnCount, [&](int k) {
@@ -484,6 +487,7 @@ private:
     }
 
     Table& table_;
+    const bool severalCores_;                 // whether the process may run on more than one core
     const std::size_t blockCells_;
     std::vector<std::string_view> reading_;   // row by row, a cell per column
     std::vector<std::string_view> appending_; // the block handed over
