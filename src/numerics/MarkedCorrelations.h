@@ -27,4 +27,11 @@ struct PairCorrelation {
 // The correlation of x with each of ys, in their order.
 std::vector<PairCorrelation> MarkedCorrelations(const MarkedValues& x, std::span<const MarkedValues> ys);
 
+// The correlation of every pair of variables a < b, in the order (0, 1), (0, 2), ...,
+// (0, d - 1), (1, 2), ...: the same numbers as MarkedCorrelations of each variable with the
+// later ones. Every pair's rows are summed a stretch of rows at a time, so that the stretch
+// of every variable is read while it stays in the cache (rowsPerStretch: 0 chooses from the
+// number of variables; any other number gives the same results).
+std::vector<PairCorrelation> MarkedCorrelationMatrix(std::span<const MarkedValues> variables, int rowsPerStretch = 0);
+
 } // namespace Numerics
