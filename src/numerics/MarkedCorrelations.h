@@ -3,7 +3,10 @@
 // place from each variable's values and row marks rather than from gathered pairs. A pair's
 // sums are those Correlation takes over its gathered pairs, added in the same row order (a row
 // that one of the two lacks adds an exact zero), so each result is the same to the last bit;
-// the sums of several pairs are added side by side, so that their additions overlap.
+// the sums of several pairs are added side by side, so that their additions overlap. The sums
+// are the two passes of the textbook method: the means first, then the sums of products of
+// deviations from them (for many variables that all count every row, a symmetric rank-one
+// update of the cross products per row, as a SYRK forms X'X).
 #include <span>
 #include <vector>
 

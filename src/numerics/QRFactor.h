@@ -6,7 +6,8 @@
 // A term is aliased when the norm of its column, after orthogonalisation against the terms
 // kept before it, falls below a tolerance times its original norm (a column of zeros always
 // is): 1e-7 unless the caller gives another. Aliased terms are moved behind the others and
-// take no part in the solution, as in R's lm.
+// take no part in the solution, as in R's lm. Each reflection's vector is kept in the place of
+// the column it reduced (from the diagonal down, R's diagonal apart), as LINPACK's dqrdc keeps it.
 #include <vector>
 
 class Matrix;
