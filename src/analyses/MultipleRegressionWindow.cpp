@@ -183,11 +183,11 @@ void MultipleRegressionWindow::ShowRegression()
     TBox->Show(Regression::CoefficientTable(fit, labels));
     ANOVABox->Show(Regression::AnovaTable(fit));
 
-    const FitReference now = Reference(fit.SSR, fit.Rank, design.Cases, y);
+    FitReference now = Reference(fit.SSR, fit.Rank, design.Cases, y);
     QString summary = Regression::SummaryText(fit, ChangeFrom(now), TypeSSQ->isChecked() ? FullMSE() : std::nullopt);
     if (const QString leftOut = NotEstimableText(fit.Solution, labels); !leftOut.isEmpty())
         summary += (summary.endsWith(u'\n') ? QString() : QStringLiteral("\n")) + leftOut;
-    previous_ = now;
+    previous_ = std::move(now); // kept for the next fit to compare with: moved, not copied
     Fit = std::move(fit);
     ShowTerms(*Fit);
     UpdateCurrentValues();

@@ -181,6 +181,26 @@ TEST(CorrespondenceAnalysis, AgreesWithRsSvdOnA30By25Table)
             EXPECT_NEAR(ca->RowVectors.Cell(r, k), Frozen(file, key("row.", r, k)), 1e-10) << "row " << r << ", " << k;
 }
 
+// A table near independence: its second eigenvalue, 2.9e-4, is small but no rounding error,
+// and is kept (make-small-eigenvalues.R).
+TEST(CorrespondenceAnalysis, KeepsAnEigenvalueBelowAThousandth)
+{
+    const char* file = "small-eigenvalues-reference.txt";
+    std::vector<std::vector<int>> counts(3, std::vector<int>(4));
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            counts[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
+                static_cast<int>(Frozen(file, "ca.count." + std::to_string(r) + "." + std::to_string(c)));
+    const auto ca = Multivariate::Decompose(TableOf(counts));
+    ASSERT_TRUE(ca);
+    ASSERT_EQ(UBound(ca->Eigen), 3);
+    for (int k = 1; k <= 2; ++k) {
+        const double eigen = Frozen(file, "ca.eigen" + std::to_string(k));
+        EXPECT_NEAR(ca->Eigen[static_cast<std::size_t>(k)], eigen, 1e-10 * eigen) << k;
+    }
+    EXPECT_EQ(ca->Eigen[3], 0.0);
+}
+
 // Headings g (a, b, c) and G (x, y) differ only in letter case: rows g and columns G make
 // the 3 x 2 table of g by G, whichever heading comes first; the totals counted by hand.
 TEST_F(CorrespondenceWindowTest, RowsAndColumnsWhoseHeadingsDifferOnlyInCase)

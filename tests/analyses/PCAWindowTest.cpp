@@ -140,6 +140,22 @@ TEST_F(PCAWindowTest, AgreesWithRsPrcompAndStoresItsScores)
     }
 }
 
+// The third variable is the sum of the first two up to a small noise: the last component's
+// variability, 2.6e-5, is small but no rounding error, and is kept with its loadings
+// (make-small-eigenvalues.R).
+TEST_F(PCAWindowTest, KeepsAComponentOfVerySmallVariability)
+{
+    const char* file = "small-eigenvalues-reference.txt";
+    Open(AnalysesTest::FixtureText("near-collinear.txt"));
+    for (int v = 1; v <= 3; ++v) Tick(v);
+    ASSERT_TRUE(W().Last());
+    for (int a = 1; a <= 3; ++a)
+        EXPECT_NEAR(W().Last()->Eigenvalues[static_cast<std::size_t>(a)], Frozen(file, "pca.value" + std::to_string(a)), 1e-12) << a;
+    const double sign = Loading(3, 1) * Frozen(file, "pca.loading3.1") < 0 ? -1.0 : 1.0;
+    for (int b = 1; b <= 3; ++b)
+        EXPECT_NEAR(sign * Loading(3, b), Frozen(file, "pca.loading3." + std::to_string(b)), 1e-9) << b;
+}
+
 TEST_F(PCAWindowTest, PairwiseCompleteCorrelationsAgreeWithR)
 {
     // Ozone and Solar.R are missing in different rows: each correlation uses its own pairs.
