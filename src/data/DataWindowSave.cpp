@@ -31,6 +31,11 @@ void DataWindow::SetDocument(const QString& file, const DiskStamp& stamp)
 QString DataWindow::SuggestedFileName() const
 {
     if (!document_.isEmpty()) return QFileInfo(document_).fileName();
+    // Beside another program's file, under its name as comma-separated text.
+    if (!source_.isEmpty()) {
+        const QFileInfo source(source_);
+        return source.dir().filePath(source.completeBaseName() + QStringLiteral(".csv"));
+    }
     const QString name = TitleName(windowTitle());
     return name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".txt");
 }
@@ -61,6 +66,10 @@ bool DataWindow::MayWriteOver(const QString& target) const
 void DataWindow::SaveFile(const QString&, bool saveAs)
 {
     QString target = document_;
+    const bool fromSource = document_.isEmpty() && !source_.isEmpty();
+    if (fromSource)
+        Platform::ShowMessage("The data were read from " + QFileInfo(source_).fileName().toStdString() +
+                              ", which this program does not write. They are saved as text, comma-separated.");
     if (document_.isEmpty() || saveAs) {
         // The dialog starts in the folder of the window's file, when it has one.
         const QString name = SuggestedFileName();
@@ -68,6 +77,12 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
                                           AppServices::Current().TextFileFilter());
         // A cancelled Save As writes nothing, whether or not the window has a file.
         if (target.isEmpty()) return;
+    }
+    // The file the data came from is never written over with their text.
+    if (!source_.isEmpty() && SameFile(target, source_)) {
+        Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(),
+                                          QStringLiteral("It is the file the data were read from; save them as text under another name")));
+        return;
     }
     if (!MayWriteOver(target)) return;
     // A failed save leaves the old file whole and the window as it was (its edits kept,
