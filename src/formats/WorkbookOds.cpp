@@ -90,7 +90,7 @@ bool CellText(OdsReading& r, QString& text)
             if (name == u"p" && paragraphs++ > 0) text += u'\n';
             else if (name == u"tab") text += u'\t';
             else if (name == u"line-break") text += u'\n';
-            else if (name == u"s") text += QString(static_cast<qsizetype>(Repeats(r.part.Xml().attributes().value(QLatin1String("c")), 1024)), u' ');
+            else if (name == u"s") text += QString(static_cast<qsizetype>(Repeats(XmlAttribute(r.part.Xml().attributes(), QLatin1String("c")), 1024)), u' ');
         } else if (token == QXmlStreamReader::Characters && skipping == 0) {
             text += r.part.Xml().text();
         }
@@ -104,11 +104,11 @@ bool CellText(OdsReading& r, QString& text)
 bool ReadCell(OdsReading& r, Cell& cell)
 {
     const QXmlStreamAttributes attributes = r.part.Xml().attributes();
-    const QStringView type = attributes.value(QLatin1String("value-type"));
+    const QStringView type = XmlAttribute(attributes, QLatin1String("value-type"));
     QString text;
     if (!CellText(r, text)) return false;
     if (type == u"float" || type == u"percentage" || type == u"currency") {
-        const QByteArray bytes = attributes.value(QLatin1String("value")).toLatin1();
+        const QByteArray bytes = XmlAttribute(attributes, QLatin1String("value")).toLatin1();
         const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), cell.number);
         if (error == std::errc() && end == bytes.constData() + bytes.size() && !bytes.isEmpty()) {
             cell.type = Cell::Type::Number;
@@ -116,15 +116,15 @@ bool ReadCell(OdsReading& r, Cell& cell)
         }
     } else if (type == u"date") {
         cell.type = Cell::Type::Text;
-        cell.text = attributes.value(QLatin1String("date-value")).toString().replace(u'T', u' ');
+        cell.text = XmlAttribute(attributes, QLatin1String("date-value")).toString().replace(u'T', u' ');
         return true;
     } else if (type == u"time") {
         cell.type = Cell::Type::Text;
-        cell.text = TimeText(attributes.value(QLatin1String("time-value")));
+        cell.text = TimeText(XmlAttribute(attributes, QLatin1String("time-value")));
         return true;
     } else if (type == u"boolean") {
         cell.type = Cell::Type::Text;
-        cell.text = attributes.value(QLatin1String("boolean-value")) == u"true" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        cell.text = XmlAttribute(attributes, QLatin1String("boolean-value")) == u"true" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
         return true;
     }
     if (type.isEmpty() && text.isEmpty()) return true;
@@ -153,7 +153,7 @@ bool Tick(OdsReading& r)
 // says; row moves past it. Empty rows are only counted.
 bool ReadRow(OdsReading& r, std::int64_t& row, bool keep)
 {
-    const std::int64_t repeats = Repeats(r.part.Xml().attributes().value(QLatin1String("number-rows-repeated")), TableBuilder::MaxRows);
+    const std::int64_t repeats = Repeats(XmlAttribute(r.part.Xml().attributes(), QLatin1String("number-rows-repeated")), TableBuilder::MaxRows);
     const int depth = r.part.Depth();
     std::vector<std::pair<int, Cell>> cells;
     std::int64_t column = 0;
@@ -168,7 +168,7 @@ bool ReadRow(OdsReading& r, std::int64_t& row, bool keep)
         if (token != QXmlStreamReader::StartElement) continue;
         const QStringView name = r.part.Xml().name();
         if (name != u"table-cell" && name != u"covered-table-cell") continue;
-        const std::int64_t across = Repeats(r.part.Xml().attributes().value(QLatin1String("number-columns-repeated")), TextImport::MaxColumns + 1);
+        const std::int64_t across = Repeats(XmlAttribute(r.part.Xml().attributes(), QLatin1String("number-columns-repeated")), TextImport::MaxColumns + 1);
         Cell cell;
         if (!ReadCell(r, cell)) return false;
         if (keep && cell.type != Cell::Type::Empty) {
@@ -209,7 +209,7 @@ bool ReadContent(OdsReading& r)
         if (token == QXmlStreamReader::StartElement && name == u"table" && r.part.Xml().namespaceUri().contains(u"table")) {
             if (r.names.size() >= 4096) continue;
             inWanted = static_cast<std::size_t>(r.names.size()) == r.want;
-            r.names.append(r.part.Xml().attributes().value(QLatin1String("name")).toString());
+            r.names.append(XmlAttribute(r.part.Xml().attributes(), QLatin1String("name")).toString());
             tableDepth = r.part.Depth();
             row = 0;
         } else if (token == QXmlStreamReader::EndElement && name == u"table" && r.part.Depth() < tableDepth) {

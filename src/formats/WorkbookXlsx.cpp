@@ -146,12 +146,12 @@ bool ReadStyles(const ZipArchive& archive, std::vector<Shown>& styles, QString& 
         if (token == QXmlStreamReader::StartElement) {
             const QXmlStreamAttributes attributes = part.Xml().attributes();
             if (element == u"numFmt") {
-                codes[IntOf(attributes.value(QLatin1String("numFmtId")), -1)] = ShownByCode(attributes.value(QLatin1String("formatCode")).toString());
+                codes[IntOf(XmlAttribute(attributes, QLatin1String("numFmtId")), -1)] = ShownByCode(XmlAttribute(attributes, QLatin1String("formatCode")).toString());
             } else if (element == u"cellXfs") {
                 inCellXfs = true;
             } else if (element == u"xf" && inCellXfs) {
                 if (styles.size() >= static_cast<std::size_t>(1 << 20)) continue;
-                const int id = IntOf(attributes.value(QLatin1String("numFmtId")), 0);
+                const int id = IntOf(XmlAttribute(attributes, QLatin1String("numFmtId")), 0);
                 const auto custom = codes.find(id);
                 styles.push_back(custom != codes.end() ? custom->second : ShownByBuiltIn(id));
             }
@@ -205,9 +205,9 @@ bool ReadWorkbook(const ZipArchive& archive, std::vector<Sheet>& sheets, bool& f
             if (token != QXmlStreamReader::StartElement) continue;
             const QXmlStreamAttributes attributes = part.Xml().attributes();
             if (part.Xml().name() == u"sheet" && sheets.size() < 4096) {
-                sheets.push_back(Sheet{attributes.value(QLatin1String("name")).toString(), NamespacedAttribute(attributes, u"id"), QString()});
+                sheets.push_back(Sheet{XmlAttribute(attributes, QLatin1String("name")).toString(), NamespacedAttribute(attributes, u"id"), QString()});
             } else if (part.Xml().name() == u"workbookPr") {
-                const QStringView date1904 = attributes.value(QLatin1String("date1904"));
+                const QStringView date1904 = XmlAttribute(attributes, QLatin1String("date1904"));
                 from1904 = date1904 == u"1" || date1904 == u"true";
             }
         }
@@ -223,7 +223,7 @@ bool ReadWorkbook(const ZipArchive& archive, std::vector<Sheet>& sheets, bool& f
         }
         if (token == QXmlStreamReader::StartElement && part.Xml().name() == u"Relationship" && targets.size() < 65536) {
             const QXmlStreamAttributes attributes = part.Xml().attributes();
-            targets[attributes.value(QLatin1String("Id")).toString()] = attributes.value(QLatin1String("Target")).toString();
+            targets[XmlAttribute(attributes, QLatin1String("Id")).toString()] = XmlAttribute(attributes, QLatin1String("Target")).toString();
         }
     }
     for (Sheet& sheet : sheets) {
@@ -326,24 +326,24 @@ bool ReadSheet(SheetReading& s)
         if (token != QXmlStreamReader::StartElement) continue;
         const QStringView element = s.part.Xml().name();
         if (element == u"row") {
-            const QStringView r = s.part.Xml().attributes().value(QLatin1String("r"));
+            const QXmlStreamAttributes attributes = s.part.Xml().attributes();
             bool ok = false;
-            const qlonglong number = r.toLongLong(&ok);
+            const qlonglong number = XmlAttribute(attributes, QLatin1String("r")).toLongLong(&ok);
             row = ok && number >= 1 ? number - 1 : row + 1;
             column = -1;
         } else if (element == u"c") {
             const QXmlStreamAttributes attributes = s.part.Xml().attributes();
             std::int64_t cellRow = row;
             int cellColumn = column + 1;
-            const QStringView reference = attributes.value(QLatin1String("r"));
+            const QStringView reference = XmlAttribute(attributes, QLatin1String("r"));
             if (!reference.isEmpty() && !CellPlace(reference, cellRow, cellColumn)) {
                 s.failure = Damaged(QStringLiteral("Excel workbook"), QStringLiteral("A cell's place %1 is not a cell's").arg(reference.toString()));
                 return false;
             }
             if (cellRow < 0) cellRow = 0;
             column = cellColumn;
-            const QString type = attributes.value(QLatin1String("t")).toString();
-            const int style = IntOf(attributes.value(QLatin1String("s")), -1);
+            const QString type = XmlAttribute(attributes, QLatin1String("t")).toString();
+            const int style = IntOf(XmlAttribute(attributes, QLatin1String("s")), -1);
             // The cell's value: <v>, or an inline string's <is>; a formula <f> is skipped.
             QString value;
             bool hasValue = false;

@@ -2,6 +2,13 @@
 
 #include <zip.h>
 
+QStringView XmlAttribute(const QXmlStreamAttributes& attributes, QLatin1StringView name)
+{
+    for (const QXmlStreamAttribute& attribute : attributes)
+        if (attribute.name() == name) return attribute.value();
+    return QStringView();
+}
+
 ZipArchive::ZipArchive(const QByteArray& name)
 {
     int error = 0;

@@ -14,6 +14,10 @@
 
 struct zip;
 
+// The value of the attribute of that local name, whatever its prefix ("table:name" for
+// "name"); empty when there is none.
+QStringView XmlAttribute(const QXmlStreamAttributes& attributes, QLatin1StringView name);
+
 class ZipArchive {
 public:
     static constexpr std::int64_t MaxPartBytes = std::int64_t{1} << 32;

@@ -99,7 +99,7 @@ TEST(WorkbookBounds, WhatAHostileWorkbookInflatesIsBounded)
                                      "<table:table-row table:number-rows-repeated=\"1000000\">"
                                      "<table:table-cell table:number-columns-repeated=\"1000\" office:value-type=\"float\" "
                                      "office:value=\"1\"/></table:table-row>")}},
-         std::int64_t{100} << 20, "It needs about", 0},
+         std::int64_t{4} << 20, "It needs about", 0},
         {"more columns than a sheet holds", "wide.ods",
          {{"content.xml", OdsContent(headingAndRow + "<table:table-row><table:table-cell table:number-columns-repeated=\"20000\" "
                                                      "office:value-type=\"float\" office:value=\"1\"/></table:table-row>")}},
