@@ -41,6 +41,7 @@ App::App(MainFrame& frame) : frame_(frame), previousServices_(AppServices::Insta
 {
     Graphs::HueOffset = 0.77;
     connect(&Bar(), &Menu::Chosen, this, &App::Dispatch);
+    frame_.DroppedFile = [this](const QString& path) { ImportFromFolderItem(path); };
     connect(&Bar(), &Menu::AboutToShow, this, &App::RefreshMenus);
     connect(frame_.Area(), &QMdiArea::subWindowActivated, this, &App::SubWindowActivated);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &App::RefreshMenus);
@@ -56,6 +57,7 @@ App::App(MainFrame& frame) : frame_(frame), previousServices_(AppServices::Insta
 
 App::~App()
 {
+    frame_.DroppedFile = nullptr;
     AppServices::Install(previousServices_);
 }
 

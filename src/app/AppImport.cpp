@@ -107,7 +107,8 @@ void App::ImportFromFolderItem(const QByteArray& name)
         const bool foreign = format != ForeignFile::Format::None;
         ShowTable(std::move(reading.Table), progress, file.fileName(), named && !foreign ? file.absoluteFilePath() : QString(),
                   foreign ? DiskStamp() : reading.Stamp, window);
-        if (window && foreign) window->SetSource(file.absoluteFilePath());
+        // Save reads it (DataWindowSave.cpp): the data are saved as text, never over it.
+        if (window && foreign) window->setProperty("sourceFile", file.absoluteFilePath());
     } catch (const std::bad_alloc&) {
         // What was read so far is let go first, the half-made window with it; every other
         // window stays as it was.
@@ -132,7 +133,8 @@ DataWindow* App::WindowHolding(const QByteArray& name)
         auto* data = qobject_cast<DataWindow*>(document);
         if (data && !data->Document().isEmpty() && SameFile(QFile::encodeName(data->Document()), name))
             return data;
-        if (data && data->Document().isEmpty() && !data->Source().isEmpty() && SameFile(QFile::encodeName(data->Source()), name))
+        const QString source = data ? data->property("sourceFile").toString() : QString();
+        if (data && data->Document().isEmpty() && !source.isEmpty() && SameFile(QFile::encodeName(source), name))
             return data;
     }
     return nullptr;

@@ -75,10 +75,6 @@ public:
     void SetDocument(const QString& file);
     // The same with the file as it was found when it was read.
     void SetDocument(const QString& file, const DiskStamp& stamp);
-    // Another program's file the data were read from (none for a text file or pasted data):
-    // never written over; Save says the data are saved as text and suggests a .csv beside it.
-    void SetSource(const QString& file) { source_ = file; }
-    const QString& Source() const { return source_; }
     // The child windows, from index 1; closed children read as null.
     const std::vector<QPointer<DataChild>>& Children() const { return children_; }
     // ChildRoster: the entries of Children (from 1) and their update flags.
@@ -209,7 +205,6 @@ protected:
 private:
     DataModel model_;
     QString document_;
-    QString source_;
     // The document as last read or saved.
     DiskStamp stamp_;
     bool dataHasChanged_ = false;  // Save is enabled while true

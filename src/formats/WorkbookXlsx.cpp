@@ -7,6 +7,7 @@
 #include "formats/CalendarText.h"
 #include "formats/SheetRows.h"
 #include "formats/ZipXml.h"
+#include "model/OpeningCost.h"
 
 #include <QFile>
 
@@ -168,7 +169,7 @@ bool ReadSharedStrings(const ZipArchive& archive, std::int64_t available, std::v
     if (size < 0) return true;
     // Held whole: at most two bytes a character of its XML, and a text's own overhead.
     if (available >= 0 && 3 * size > available) {
-        failure = QStringLiteral("Its texts need about %1 MB and this machine has %2 MB available").arg(3 * size >> 20).arg(available >> 20);
+        failure = OpeningCost::Refusal(3 * size, available);
         return false;
     }
     XmlPart part(archive, name);
