@@ -227,11 +227,11 @@ void PutLabels(Reading& r, TextImport::Table& table)
 QString KindName(Kind kind)
 {
     switch (kind) {
-    case Kind::Sav: return QStringLiteral("SPSS data file");
-    case Kind::Por: return QStringLiteral("SPSS portable file");
-    case Kind::Dta: return QStringLiteral("Stata data file");
-    case Kind::Sas7bdat: return QStringLiteral("SAS data file");
-    case Kind::Xport: return QStringLiteral("SAS transport file");
+    case Kind::Sav: return QStringLiteral("an SPSS data file");
+    case Kind::Por: return QStringLiteral("an SPSS portable file");
+    case Kind::Dta: return QStringLiteral("a Stata data file");
+    case Kind::Sas7bdat: return QStringLiteral("a SAS data file");
+    case Kind::Xport: return QStringLiteral("a SAS transport file");
     }
     return QString();
 }
@@ -272,7 +272,7 @@ ForeignRead::Result Read(Kind kind, const ForeignRead::Request& request)
     if (r.builder.Failed()) return ForeignRead::Refused(r.builder.Failure());
     if (error != READSTAT_OK) {
         const char* why = readstat_error_message(error);
-        QString reason = QStringLiteral("It is damaged or is not a %1 (%2)").arg(KindName(kind), QString::fromUtf8(why ? why : ""));
+        QString reason = QStringLiteral("It is damaged or is not %1 (%2)").arg(KindName(kind), QString::fromUtf8(why ? why : ""));
         if (error == READSTAT_ERROR_OPEN || error == READSTAT_ERROR_READ) reason = QStringLiteral("It could not be read (%1)").arg(QString::fromUtf8(why ? why : ""));
         if (error == READSTAT_ERROR_MALLOC) reason = QStringLiteral("There is not enough memory to open it");
         return ForeignRead::Refused(reason);

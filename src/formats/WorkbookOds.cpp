@@ -239,12 +239,9 @@ bool ReadSheetAt(const ZipArchive& archive, const ForeignRead::Request& request,
 bool Encrypted(const ZipArchive& archive)
 {
     XmlPart part(archive, QStringLiteral("META-INF/manifest.xml"));
-    for (int tokens = 0; tokens < 1 << 20; ++tokens) {
-        const QXmlStreamReader::TokenType token = part.Next();
-        if (token == QXmlStreamReader::EndDocument || token == QXmlStreamReader::Invalid) return false;
-        if (token == QXmlStreamReader::StartElement && part.Xml().name() == u"encryption-data") return true;
-    }
-    return false;
+    bool encrypted = false;
+    EachElement(part, [&] { encrypted = encrypted || part.Xml().name() == u"encryption-data"; });
+    return encrypted;
 }
 
 } // namespace

@@ -194,38 +194,30 @@ bool ReadSharedStrings(const ZipArchive& archive, std::int64_t available, std::v
 // The sheets in order, and whether the workbook's days count from 1904.
 bool ReadWorkbook(const ZipArchive& archive, std::vector<Sheet>& sheets, bool& from1904, QString& failure)
 {
-    {
-        XmlPart part(archive, QStringLiteral("xl/workbook.xml"));
-        for (;;) {
-            const QXmlStreamReader::TokenType token = part.Next();
-            if (token == QXmlStreamReader::EndDocument) break;
-            if (token == QXmlStreamReader::Invalid) {
-                failure = PartFailure(part);
-                return false;
-            }
-            if (token != QXmlStreamReader::StartElement) continue;
-            const QXmlStreamAttributes attributes = part.Xml().attributes();
-            if (part.Xml().name() == u"sheet" && sheets.size() < 4096) {
-                sheets.push_back(Sheet{XmlAttribute(attributes, QLatin1String("name")).toString(), NamespacedAttribute(attributes, u"id"), QString()});
-            } else if (part.Xml().name() == u"workbookPr") {
-                const QStringView date1904 = XmlAttribute(attributes, QLatin1String("date1904"));
-                from1904 = date1904 == u"1" || date1904 == u"true";
-            }
+    XmlPart workbook(archive, QStringLiteral("xl/workbook.xml"));
+    const bool read = EachElement(workbook, [&] {
+        const QXmlStreamAttributes attributes = workbook.Xml().attributes();
+        if (workbook.Xml().name() == u"sheet" && sheets.size() < 4096) {
+            sheets.push_back(Sheet{XmlAttribute(attributes, QLatin1String("name")).toString(), NamespacedAttribute(attributes, u"id"), QString()});
+        } else if (workbook.Xml().name() == u"workbookPr") {
+            const QStringView date1904 = XmlAttribute(attributes, QLatin1String("date1904"));
+            from1904 = date1904 == u"1" || date1904 == u"true";
         }
+    });
+    if (!read) {
+        failure = PartFailure(workbook);
+        return false;
     }
-    XmlPart part(archive, QStringLiteral("xl/_rels/workbook.xml.rels"));
+    XmlPart relations(archive, QStringLiteral("xl/_rels/workbook.xml.rels"));
     std::map<QString, QString> targets;
-    for (;;) {
-        const QXmlStreamReader::TokenType token = part.Next();
-        if (token == QXmlStreamReader::EndDocument) break;
-        if (token == QXmlStreamReader::Invalid) {
-            failure = PartFailure(part);
-            return false;
-        }
-        if (token == QXmlStreamReader::StartElement && part.Xml().name() == u"Relationship" && targets.size() < 65536) {
-            const QXmlStreamAttributes attributes = part.Xml().attributes();
-            targets[XmlAttribute(attributes, QLatin1String("Id")).toString()] = XmlAttribute(attributes, QLatin1String("Target")).toString();
-        }
+    const bool related = EachElement(relations, [&] {
+        if (relations.Xml().name() != u"Relationship" || targets.size() >= 65536) return;
+        const QXmlStreamAttributes attributes = relations.Xml().attributes();
+        targets[XmlAttribute(attributes, QLatin1String("Id")).toString()] = XmlAttribute(attributes, QLatin1String("Target")).toString();
+    });
+    if (!related) {
+        failure = PartFailure(relations);
+        return false;
     }
     for (Sheet& sheet : sheets) {
         const auto target = targets.find(sheet.relation);

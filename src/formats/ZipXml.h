@@ -73,3 +73,16 @@ private:
     QByteArray block_;
     QString failure_;
 };
+
+// Calls each() at the start of every element of the part, to the part's end; false at a
+// fault (the part's Failure says which).
+template <class Each>
+bool EachElement(XmlPart& part, Each each)
+{
+    for (;;) {
+        const QXmlStreamReader::TokenType token = part.Next();
+        if (token == QXmlStreamReader::EndDocument) return true;
+        if (token == QXmlStreamReader::Invalid) return false;
+        if (token == QXmlStreamReader::StartElement) each();
+    }
+}
