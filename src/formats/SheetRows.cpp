@@ -27,3 +27,10 @@ bool SheetRows::Text(std::int64_t row, int column, QStringView text)
     if (observation < -1) return true;
     return builder_.Heading(column, text.toString());
 }
+
+bool SheetRows::TextUtf8(std::int64_t row, int column, std::string_view text)
+{
+    // Below the headings; the headings' own row and any above go as a text.
+    if (headingRow_ >= 0 && row > headingRow_) return builder_.TextUtf8(row - headingRow_ - 1, column, text);
+    return Text(row, column, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}

@@ -7,6 +7,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <string_view>
 
 class SheetRows {
 public:
@@ -14,6 +15,7 @@ public:
     // Each false once a bound was hit (the builder says why).
     bool Number(std::int64_t row, int column, double value);
     bool Text(std::int64_t row, int column, QStringView text);
+    bool TextUtf8(std::int64_t row, int column, std::string_view text);
     TableBuilder& Builder() { return builder_; }
 
 private:

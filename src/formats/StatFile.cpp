@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -25,6 +26,55 @@ enum class Shown { Number, Day, Moment, Time };
 constexpr double spssOrigin = 12219379200.0;
 constexpr double origin1960Days = 3653.0;
 constexpr double origin1960Seconds = 3653.0 * 86400.0;
+
+// The file read through a buffer of its own: ReadStat's own reading asks the system for a
+// few bytes at a time, and seeks before each read.
+struct Buffered {
+    std::FILE* file = nullptr;
+    std::int64_t size = 0;
+    std::vector<char> buffer = std::vector<char>(std::size_t{1} << 20);
+};
+
+int OpenFile(const char* path, void* context)
+{
+    auto& io = *static_cast<Buffered*>(context);
+    io.file = std::fopen(path, "rb");
+    if (!io.file) return -1;
+    std::setvbuf(io.file, io.buffer.data(), _IOFBF, io.buffer.size());
+    return 0;
+}
+
+int CloseFile(void* context)
+{
+    auto& io = *static_cast<Buffered*>(context);
+    const int closed = io.file ? std::fclose(io.file) : 0;
+    io.file = nullptr;
+    return closed;
+}
+
+readstat_off_t SeekFile(readstat_off_t offset, readstat_io_flags_t whence, void* context)
+{
+    auto& io = *static_cast<Buffered*>(context);
+    const int from = whence == READSTAT_SEEK_SET ? SEEK_SET : whence == READSTAT_SEEK_CUR ? SEEK_CUR : SEEK_END;
+    if (!io.file || fseeko(io.file, offset, from) != 0) return -1;
+    return ftello(io.file);
+}
+
+ssize_t ReadFile(void* bytes, size_t count, void* context)
+{
+    auto& io = *static_cast<Buffered*>(context);
+    if (!io.file) return -1;
+    const std::size_t got = std::fread(bytes, 1, count, io.file);
+    return got < count && std::ferror(io.file) ? -1 : static_cast<ssize_t>(got);
+}
+
+readstat_error_t UpdateProgress(long, readstat_progress_handler progress, void* user, void* context)
+{
+    auto& io = *static_cast<Buffered*>(context);
+    if (!progress || !io.file || io.size <= 0) return READSTAT_OK;
+    const double done = static_cast<double>(ftello(io.file)) / static_cast<double>(io.size);
+    return progress(done, user) == READSTAT_HANDLER_OK ? READSTAT_OK : READSTAT_ERROR_USER_ABORT;
+}
 
 bool Begins(const std::string& format, const char* prefix) { return format.rfind(prefix, 0) == 0; }
 
@@ -87,11 +137,12 @@ struct Variable {
     bool text = false;
     Shown shown = Shown::Number;
     std::string labels; // the name of its label set; empty for none
+    bool labelledAsRead = false; // its labels were known as its values were read
 };
 
 struct Labels {
-    std::map<double, QString> numbers;
-    std::map<std::string, QString> texts;
+    std::map<double, std::string> numbers;
+    std::map<std::string, std::string> texts;
 };
 
 struct Reading {
@@ -152,8 +203,8 @@ int OnValueLabel(const char* labelSet, readstat_value_t value, const char* label
     if (!labelSet || !label || readstat_value_is_tagged_missing(value) || readstat_value_is_system_missing(value))
         return READSTAT_HANDLER_OK;
     Labels& set = r.labels[labelSet];
-    const QString text = QString::fromUtf8(label);
-    if (text.size() > TableBuilder::MaxTextLength) return READSTAT_HANDLER_OK;
+    const std::string text = label;
+    if (text.size() > static_cast<std::size_t>(TableBuilder::MaxTextLength)) return READSTAT_HANDLER_OK;
     if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING) {
         const char* key = readstat_string_value(value);
         set.texts[key ? key : ""] = text;
@@ -168,16 +219,25 @@ int OnValue(int row, readstat_variable_t* variable, readstat_value_t value, void
     auto& r = *static_cast<Reading*>(context);
     const int index = readstat_variable_get_index(variable);
     if (index < 0 || static_cast<std::size_t>(index) >= r.variables.size()) return READSTAT_HANDLER_ABORT;
-    const Variable& v = r.variables[static_cast<std::size_t>(index)];
+    Variable& v = r.variables[static_cast<std::size_t>(index)];
     if (readstat_value_is_missing(value, variable)) {
         return r.builder.Missing(row, v.column) ? READSTAT_HANDLER_OK : READSTAT_HANDLER_ABORT;
     }
+    // A file whose labels come before its data (SPSS's) has them known here already.
+    const auto set = v.labels.empty() ? r.labels.end() : r.labels.find(v.labels);
+    if (set != r.labels.end()) v.labelledAsRead = true;
     bool kept = true;
     if (readstat_value_type_class(value) == READSTAT_TYPE_CLASS_STRING) {
         const char* text = readstat_string_value(value);
-        kept = r.builder.Text(row, v.column, QString::fromUtf8(text ? text : ""));
+        std::string_view bytes = text ? text : "";
+        if (set != r.labels.end())
+            if (const auto label = set->second.texts.find(std::string(bytes)); label != set->second.texts.end()) bytes = label->second;
+        kept = r.builder.TextUtf8(row, v.column, bytes);
     } else {
         const double number = NumberOf(value);
+        if (set != r.labels.end())
+            if (const auto label = set->second.numbers.find(number); label != set->second.numbers.end())
+                return r.builder.TextUtf8(row, v.column, label->second) ? READSTAT_HANDLER_OK : READSTAT_HANDLER_ABORT;
         const std::optional<QString> calendar = Calendar(r.kind, v.shown, number);
         kept = calendar ? r.builder.Text(row, v.column, *calendar) : r.builder.Number(row, v.column, number);
     }
@@ -201,11 +261,12 @@ void OnError(const char* message, void* context)
 }
 
 // A labelled variable's values that have a label become its text; the labels of a Stata
-// file come after its data, so they are put in once every value was read.
+// file come after its data, so they are put in once every value was read (a cell that is
+// a label already is no key of its set, or maps to itself).
 void PutLabels(Reading& r, TextImport::Table& table)
 {
     for (const Variable& v : r.variables) {
-        if (v.labels.empty() || v.column < 0 || static_cast<std::size_t>(v.column) >= table.Columns.size()) continue;
+        if (v.labels.empty() || v.labelledAsRead || v.column < 0 || static_cast<std::size_t>(v.column) >= table.Columns.size()) continue;
         const auto set = r.labels.find(v.labels);
         if (set == r.labels.end()) continue;
         CellColumn& cells = table.Columns[static_cast<std::size_t>(v.column)];
@@ -215,10 +276,10 @@ void PutLabels(Reading& r, TextImport::Table& table)
             if (kind == CellColumn::Kind::Text) {
                 if (set->second.texts.empty()) continue;
                 const auto label = set->second.texts.find(cells.TextOfCode(cells.Code(row)).toStdString());
-                if (label != set->second.texts.end()) cells.Set(row, label->second);
+                if (label != set->second.texts.end()) cells.Set(row, QString::fromStdString(label->second));
             } else {
                 const auto label = set->second.numbers.find(cells.Value(row));
-                if (label != set->second.numbers.end()) cells.Set(row, label->second);
+                if (label != set->second.numbers.end()) cells.Set(row, QString::fromStdString(label->second));
             }
         }
     }
@@ -259,6 +320,14 @@ ForeignRead::Result Read(Kind kind, const ForeignRead::Request& request)
     readstat_set_value_handler(parser.get(), OnValue);
     readstat_set_progress_handler(parser.get(), OnProgress);
     readstat_set_error_handler(parser.get(), OnError);
+    Buffered io;
+    io.size = request.Size;
+    readstat_set_open_handler(parser.get(), OpenFile);
+    readstat_set_close_handler(parser.get(), CloseFile);
+    readstat_set_seek_handler(parser.get(), SeekFile);
+    readstat_set_read_handler(parser.get(), ReadFile);
+    readstat_set_update_handler(parser.get(), UpdateProgress);
+    readstat_set_io_ctx(parser.get(), &io);
     const char* path = request.Name.constData();
     readstat_error_t error = READSTAT_OK;
     switch (kind) {

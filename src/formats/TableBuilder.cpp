@@ -58,7 +58,7 @@ bool TableBuilder::Heading(int column, const QString& text)
     return true;
 }
 
-CellColumn* TableBuilder::Cell(std::int64_t row, int column)
+CellColumn* TableBuilder::Cell(std::int64_t row, int column, bool grow)
 {
     if (!Column(column)) return nullptr;
     if (row < 0 || row >= MaxRows) {
@@ -75,7 +75,7 @@ CellColumn* TableBuilder::Cell(std::int64_t row, int column)
         }
     }
     CellColumn& cells = columns_[static_cast<std::size_t>(column)];
-    if (cells.Size() <= row) cells.Resize(static_cast<int>(row) + 1);
+    if (grow && cells.Size() <= row) cells.Resize(static_cast<int>(row) + 1);
     return &cells;
 }
 
@@ -102,6 +102,18 @@ bool TableBuilder::Text(std::int64_t row, int column, QStringView text)
     if (!cells) return false;
     textBytes_ += text.size();
     cells->Set(static_cast<int>(row), text);
+    return true;
+}
+
+bool TableBuilder::TextUtf8(std::int64_t row, int column, std::string_view text)
+{
+    if (text.size() > static_cast<std::size_t>(MaxTextLength)) return Fail(QStringLiteral("A cell holds more than %1 characters").arg(MaxTextLength));
+    if (row < 0 || column < 0 || static_cast<std::size_t>(column) >= columns_.size() || columns_[static_cast<std::size_t>(column)].Size() != row)
+        return Text(row, column, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    CellColumn* cells = Cell(row, column, false);
+    if (!cells) return false;
+    textBytes_ += static_cast<std::int64_t>(text.size());
+    cells->AppendUtf8(text);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 class TableBuilder {
@@ -32,6 +33,9 @@ public:
     bool Heading(int column, const QString& text);
     bool Number(std::int64_t row, int column, double value);
     bool Text(std::int64_t row, int column, QStringView text);
+    // The same for a text as UTF-8: a column's cells given in order of rows are appended
+    // as a text file's are, each looked up by its bytes.
+    bool TextUtf8(std::int64_t row, int column, std::string_view text);
     // The column with no cell, so that a file's trailing empty columns count too.
     bool Column(int column);
     // An empty cell: its row and column count, nothing is kept.
@@ -42,7 +46,9 @@ public:
     TextImport::Table Finish();
 
 private:
-    CellColumn* Cell(std::int64_t row, int column);
+    // The column of the cell, checked against the bounds; grown to hold the row unless the
+    // cell is to be appended.
+    CellColumn* Cell(std::int64_t row, int column, bool grow = true);
     bool Fail(const QString& reason);
 
     std::int64_t available_;

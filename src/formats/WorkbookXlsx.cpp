@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace Workbook {
@@ -162,7 +163,7 @@ bool ReadStyles(const ZipArchive& archive, std::vector<Shown>& styles, QString& 
     }
 }
 
-bool ReadSharedStrings(const ZipArchive& archive, std::int64_t available, std::vector<QString>& strings, QString& failure)
+bool ReadSharedStrings(const ZipArchive& archive, std::int64_t available, std::vector<std::string>& strings, QString& failure)
 {
     const QString name = QStringLiteral("xl/sharedStrings.xml");
     const std::int64_t size = archive.PartSize(name);
@@ -183,7 +184,8 @@ bool ReadSharedStrings(const ZipArchive& archive, std::int64_t available, std::v
                                                    : PartFailure(part);
                 return false;
             }
-            strings.push_back(std::move(text));
+            // Kept as UTF-8, the form a column appends in.
+            strings.push_back(text.toStdString());
         } else if (token == QXmlStreamReader::Invalid) {
             failure = PartFailure(part);
             return false;
@@ -250,7 +252,7 @@ bool CellPlace(QStringView reference, std::int64_t& row, int& column)
 struct SheetReading {
     XmlPart& part;
     SheetRows& rows;
-    const std::vector<QString>& strings;
+    const std::vector<std::string>& strings;
     const std::vector<Shown>& styles;
     bool from1904;
     const TextImport::Progress& progress;
@@ -286,7 +288,7 @@ bool PutCell(SheetReading& s, std::int64_t row, int column, QStringView type, in
             s.failure = Damaged(QStringLiteral("Excel workbook"), QStringLiteral("A cell names a text the workbook does not hold"));
             return false;
         }
-        return s.rows.Text(row, column, s.strings[index]);
+        return s.rows.TextUtf8(row, column, s.strings[index]);
     }
     if (type == u"str" || type == u"inlineStr") return s.rows.Text(row, column, value);
     if (type == u"b") return s.rows.Text(row, column, value.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
@@ -404,7 +406,7 @@ ForeignRead::Result ReadXlsx(const ForeignRead::Request& request)
     }
     std::vector<Shown> styles;
     if (!ReadStyles(archive, styles, failure)) return ForeignRead::Refused(failure);
-    std::vector<QString> strings;
+    std::vector<std::string> strings;
     if (!ReadSharedStrings(archive, request.Available, strings, failure)) return ForeignRead::Refused(failure);
     const QString sheetPart = sheets[chosen].part;
     // The builder's cells, checked as they come; the sheet's XML, an upper bound on them.
