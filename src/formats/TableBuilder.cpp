@@ -81,10 +81,8 @@ CellColumn* TableBuilder::Cell(std::int64_t row, int column, bool grow)
 
 bool TableBuilder::Missing(std::int64_t row, int column)
 {
-    if (!Column(column)) return false;
-    if (row < 0 || row >= MaxRows) return Fail(QStringLiteral("It holds more than %1 rows").arg(MaxRows));
-    rows_ = std::max(rows_, row + 1);
-    return true;
+    // An empty cell of its own, so that the column stays in step with its rows.
+    return Cell(row, column) != nullptr;
 }
 
 bool TableBuilder::Number(std::int64_t row, int column, double value)

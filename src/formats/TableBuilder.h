@@ -38,7 +38,7 @@ public:
     bool TextUtf8(std::int64_t row, int column, std::string_view text);
     // The column with no cell, so that a file's trailing empty columns count too.
     bool Column(int column);
-    // An empty cell: its row and column count, nothing is kept.
+    // An empty cell: its row and column count.
     bool Missing(std::int64_t row, int column);
     bool Failed() const { return !failure_.isEmpty(); }
     const QString& Failure() const { return failure_; }
