@@ -117,6 +117,9 @@ bool TableBuilder::TextUtf8(std::int64_t row, int column, std::string_view text)
 
 TextImport::Table TableBuilder::Finish()
 {
+    // The last cells, fewer than a check's worth, counted too.
+    const std::int64_t need = rows_ * static_cast<std::int64_t>(columns_.size()) * BytesPerCell + 2 * textBytes_;
+    if (available_ >= 0 && need > available_) Fail(OpeningCost::Refusal(need, available_));
     TextImport::Table table;
     if (Failed()) {
         table.Refusal = failure_;

@@ -159,6 +159,19 @@ TEST(ForeignFile, ADamagedFileOfEachKindIsRefusedWithAReason)
     }
 }
 
+TEST(ForeignFile, AFileWhoseCellsWouldNotFitIsRefusedWithTheSizes)
+{
+    const char* files[] = {"people.sav", "people.zsav", "people.por", "people.dta",
+                           "people.xpt", "people.sas7bdat", "people.xlsx", "people.ods"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const QString path = folder + QLatin1String(file);
+        const FileTable::Reading reading = ForeignFile::Read(QFile::encodeName(path), ForeignFile::FormatOf(path), 100, {}, {});
+        EXPECT_TRUE(reading.Failure.startsWith(QStringLiteral("It needs about"))) << reading.Failure.toStdString();
+        EXPECT_EQ(reading.Table.Rows, 0);
+    }
+}
+
 TEST(ForeignFile, TheNameTellsTheFormatAndATextFileIsNone)
 {
     EXPECT_EQ(ForeignFile::FormatOf(QStringLiteral("a/b/Survey.SAV")), ForeignFile::Format::Sav);
