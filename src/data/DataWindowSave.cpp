@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QVariant>
 
 #include <cstdint>
 #include <limits>
@@ -28,9 +29,21 @@ void DataWindow::SetDocument(const QString& file, const DiskStamp& stamp)
     stamp_ = stamp;
 }
 
+namespace {
+
+// The other program's file a window's data were read from, set by the opening as the
+// window's property "sourceFile" (none for a text file or pasted data): never written over;
+// Save says the data are saved as text and suggests a .csv beside it.
+QString SourceFile(const QObject& window) { return window.property("sourceFile").toString(); }
+
+} // namespace
+
 QString DataWindow::SuggestedFileName() const
 {
     if (!document_.isEmpty()) return QFileInfo(document_).fileName();
+    // Beside another program's file, under its name as comma-separated text.
+    if (const QFileInfo source(SourceFile(*this)); !source.filePath().isEmpty())
+        return source.dir().filePath(source.completeBaseName() + QStringLiteral(".csv"));
     const QString name = TitleName(windowTitle());
     return name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".txt");
 }
@@ -61,6 +74,11 @@ bool DataWindow::MayWriteOver(const QString& target) const
 void DataWindow::SaveFile(const QString&, bool saveAs)
 {
     QString target = document_;
+    const QString source = SourceFile(*this);
+    const bool fromSource = document_.isEmpty() && !source.isEmpty();
+    if (fromSource)
+        Platform::ShowMessage("The data were read from " + QFileInfo(source).fileName().toStdString() +
+                              ", which this program does not write. They are saved as text, comma-separated.");
     if (document_.isEmpty() || saveAs) {
         // The dialog starts in the folder of the window's file, when it has one.
         const QString name = SuggestedFileName();
@@ -68,6 +86,12 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
                                           AppServices::Current().TextFileFilter());
         // A cancelled Save As writes nothing, whether or not the window has a file.
         if (target.isEmpty()) return;
+    }
+    // The file the data came from is never written over with their text.
+    if (!source.isEmpty() && SameFile(target, source)) {
+        Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(),
+                                          QStringLiteral("It is the file the data were read from; save them as text under another name")));
+        return;
     }
     if (!MayWriteOver(target)) return;
     // A failed save leaves the old file whole and the window as it was (its edits kept,
