@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMdiSubWindow>
@@ -216,8 +217,24 @@ void App::ImportText(const QString& text)
     }
 }
 
+namespace {
+
+// The busy cursor for the whole of a paste, from before the clipboard's text is taken: taking
+// tens of megabytes from another program, judging them and reading them each take seconds,
+// and the progress dialog shows only after the first.
+class PasteCursor {
+public:
+    PasteCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~PasteCursor() { QGuiApplication::restoreOverrideCursor(); }
+    PasteCursor(const PasteCursor&) = delete;
+    PasteCursor& operator=(const PasteCursor&) = delete;
+};
+
+} // namespace
+
 bool App::_EditPaste_Action()
 {
+    const PasteCursor busy;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) {
         Platform::Beep();

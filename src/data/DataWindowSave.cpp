@@ -103,10 +103,17 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
         DataText::SaveLines lines(*sheet_);
         reason = Platform::ReplaceFile(target, [&lines](QByteArray& block) { return lines.Next(block); });
     } catch (const std::bad_alloc&) {
-        reason = QStringLiteral("There is not enough memory to save it");
+        Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(),
+                                          QStringLiteral("There is not enough memory to save it")));
+        return;
     }
     if (!reason.isEmpty()) {
-        Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(), reason));
+        // What the disk refused (a read-only file or folder, a full disk) may be saved
+        // elsewhere: the refusal offers Save As, which asks where, and may be cancelled.
+        if (Platform::Offer(FileFailure("save", QFileInfo(target).fileName(), reason) +
+                                " Choose Save As to save it under another name or in another folder.",
+                            "Save As..."))
+            SaveFile(QString(), true);
         return;
     }
     // Another window holding the file now holds data that is nowhere on disk.

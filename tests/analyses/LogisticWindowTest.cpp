@@ -16,10 +16,12 @@
 #include "LogisticWindowAccess.h"
 #include "app/AppHarness.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -357,20 +359,33 @@ TEST_F(LogisticWindowTest, PlotTabDrawsTheCurveAndItsGreyBand)
     EXPECT_EQ(Items(W().XVariableMenu()), std::vector<std::string>{"wt"});
 }
 
-TEST_F(LogisticWindowTest, CopyGivesTheWaldTableOnEveryPage)
+TEST_F(LogisticWindowTest, CopyTakesWhatThePageShownHolds)
 {
     OpenCars();
     Tick("wt");
-    const QString table = QStringLiteral("Variable\tEstimate\tSE\tWald\tP\nConstant\t%1\t%2\t%3\t%4\nwt\t%5\t%6\t%7\t%8\n")
-                              .arg(Sig("wt.b1"), Sig("wt.se1"), Sig("wt.z1"),
-                                   PTable("wt.p1"), Sig("wt.b2"),
-                                   Sig("wt.se2"), Sig("wt.z2"))
-                              .arg(PTable("wt.p2"));
-    for (int page = 0; page < 5; ++page) {
+    const QString wald = QStringLiteral("Variable\tEstimate\tSE\tWald\tP\nConstant\t%1\t%2\t%3\t%4\nwt\t%5\t%6\t%7\t%8\n")
+                             .arg(Sig("wt.b1"), Sig("wt.se1"), Sig("wt.z1"),
+                                  PTable("wt.p1"), Sig("wt.b2"),
+                                  Sig("wt.se2"), Sig("wt.z2"))
+                             .arg(PTable("wt.p2"));
+    const auto copy = [&](int page) {
         W().TabPanel1()->setCurrentIndex(page);
+        QApplication::clipboard()->clear();
         EXPECT_TRUE(window->MenuAction(Command::EditCopy));
-        EXPECT_EQ(QApplication::clipboard()->text(), table) << page;
-    }
+        return QApplication::clipboard()->text();
+    };
+    const QString model = copy(LogisticWindow::ModelPage);
+    EXPECT_TRUE(model.contains("\nwt\t" + Sig("wt.b2") + "\t")) << model.toStdString();
+    EXPECT_EQ(copy(LogisticWindow::WaldPage), wald);
+    EXPECT_EQ(copy(LogisticWindow::LikelihoodPage), W().ResultsField()->toPlainText() + "\n");
+    EXPECT_TRUE(copy(LogisticWindow::LikelihoodPage).startsWith(QStringLiteral("Likelihood = ") + Sig("wt.loglik") + "\n"));
+    const QString intervals = copy(LogisticWindow::CIPage);
+    EXPECT_TRUE(intervals.startsWith(W().XBox()->TableText())) << intervals.toStdString();
+    EXPECT_TRUE(intervals.endsWith(W().CIBox()->TableText())) << intervals.toStdString();
+    EXPECT_GT(W().CIBox()->rowCount(), 0);
+    // The plot page copies its picture.
+    copy(LogisticWindow::PlotPage);
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
 }
 
 TEST_F(LogisticWindowTest, AnEditThenActivationRefits)

@@ -80,7 +80,7 @@ void SetMode(const QString& path, mode_t mode) { ASSERT_EQ(::chmod(QFile::encode
 
 // A file the user may not write is refused with the system's reason, not the toolkit's
 // sentence with the whole path; a writable file in a folder the user may not write to is
-// refused too, with the folder's reason and the way out, rather than written over in place;
+// refused too, with the folder's reason, rather than written over in place;
 // a new file there is refused.
 TEST(FileWriter, PermissionsOfTheFileAndItsFolder)
 {
@@ -105,8 +105,7 @@ TEST(FileWriter, PermissionsOfTheFileAndItsFolder)
     EXPECT_EQ(refused, QStringLiteral("Permission denied"));
     EXPECT_EQ(TestFiles::Bytes(readOnly), QByteArray("H\n150\n"));
     EXPECT_EQ(inClosedFolder, QStringLiteral("Its folder takes no new file (Permission denied), and a save writes the new "
-                                             "file whole before it replaces the old one. Choose Save As to save it in "
-                                             "another folder"));
+                                             "file whole before it replaces the old one"));
     EXPECT_EQ(TestFiles::Bytes(writable), QByteArray("W\n60\n"));
     EXPECT_EQ(created, QStringLiteral("Permission denied"));
     EXPECT_EQ(QDir(open.path()).entryList(QDir::Files), QStringList{QStringLiteral("heights.txt")});
