@@ -130,3 +130,30 @@ TEST(WorkbookBounds, WhatAHostileWorkbookInflatesIsBounded)
         EXPECT_EQ(reading.Table.Columns[1].Text(0), QStringLiteral("a  b"));
     }
 }
+
+TEST(WorkbookBounds, ACancelStopsTheReadingAndLeavesNoTable)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray rows = "<row><c t=\"inlineStr\"><is><t>x</t></is></c></row>";
+    QByteArray cells = "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>x</text:p></table:table-cell></table:table-row>";
+    for (int r = 0; r < 40000; ++r) {
+        rows += "<row><c><v>1</v></c></row>";
+        cells += "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"1\"/></table:table-row>";
+    }
+    const std::pair<const char*, std::vector<Part>> files[] = {{"long.xlsx", Xlsx(XlsxSheet(rows))},
+                                                               {"long.ods", {{"content.xml", OdsContent(cells)}}}};
+    for (const auto& [file, parts] : files) {
+        SCOPED_TRACE(file);
+        const QString path = dir.filePath(QLatin1String(file));
+        ASSERT_TRUE(WriteZip(path, parts));
+        int reports = 0;
+        const FileTable::Reading reading = ForeignFile::Read(QFile::encodeName(path), ForeignFile::FormatOf(path), -1,
+                                                             [&reports](double) { return ++reports > 1; }, {});
+        EXPECT_EQ(reports, 1);
+        EXPECT_TRUE(reading.Stopped);
+        EXPECT_TRUE(reading.Failure.isEmpty());
+        EXPECT_EQ(reading.Table.Rows, 0);
+        EXPECT_TRUE(reading.Table.Columns.empty());
+    }
+}
