@@ -150,6 +150,8 @@ void LogisticWindow::Refresh()
     LevelPopup::Refill(ShowMenu, DataSet->Model(), response, LevelPopup::Levels(DataSet->Model(), response));
     response_ = response;
     terms_->Follow(DataSet->Model(), ResponseColumn());
+    // The fit before was of the data before: no likelihood ratio compares with it.
+    previous_.reset();
     ShowRegression();
 }
 

@@ -49,6 +49,7 @@ QString MeanText(const std::vector<double>& values)
 void ModelTermList::Build(const DataModel& data, int responseColumn)
 {
     references_.clear();
+    absent_.clear();
     BuildRows(data, responseColumn);
 }
 
@@ -104,7 +105,10 @@ bool IsSingle(const ModelTermRow& row) { return row.Kind == TermKind::Variable |
 
 std::vector<QString> ModelTermList::Follow(const DataModel& data, int responseColumn)
 {
-    const std::vector<ModelTermRow> before = std::move(rows_);
+    // The rows before, and after them the ticked rows an earlier change took out.
+    std::vector<ModelTermRow> before = std::move(rows_);
+    for (ModelTermRow& row : absent_) before.push_back(std::move(row));
+    absent_.clear();
     BuildRows(data, responseColumn);
     if (!before.empty() && !rows_.empty()) rows_.front().Ticked = before.front().Ticked;
 
@@ -152,7 +156,9 @@ std::vector<QString> ModelTermList::Follow(const DataModel& data, int responseCo
     for (std::size_t i = 1; i < before.size(); ++i) {
         const ModelTermRow& was = before[i];
         if (IsSingle(was)) {
-            if (was.Ticked && !matched[i] && !columnTicked(was.Factors.front().Column)) lost.push_back(was.Text);
+            if (!was.Ticked || matched[i]) continue;
+            absent_.push_back(was);
+            if (!columnTicked(was.Factors.front().Column)) lost.push_back(was.Text);
             continue;
         }
         // A composed row: its parts found again among the rows now.
@@ -165,8 +171,12 @@ std::vector<QString> ModelTermList::Follow(const DataModel& data, int responseCo
             product.Factors.push_back(Row(r).Factors.front());
             product.Parts.push_back(r);
         }
-        if (whole && Append(std::move(product))) rows_.back().Ticked = was.Ticked;
-        else if (was.Ticked) lost.push_back(was.Text);
+        if (whole && Append(std::move(product))) {
+            rows_.back().Ticked = was.Ticked;
+        } else if (was.Ticked && !whole) {
+            absent_.push_back(was);
+            lost.push_back(was.Text);
+        }
     }
     UpdateComposedValues();
     return lost;

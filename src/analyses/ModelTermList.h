@@ -47,7 +47,8 @@ public:
     // still listed. A row the list had no row like before is ticked when every row of its
     // column was (a level an edit added, a column whose kind changed): the variable stays
     // in the model whole. A value the user did not type follows the data (a mean now).
-    // Returns the texts of the ticked rows that could not be kept.
+    // A ticked row that could not be kept is ticked again when a later change lists it
+    // again, until the list is built anew. Returns the texts of the ticked rows not listed.
     std::vector<QString> Follow(const DataModel& data, int responseColumn);
     // The sentence for each categorical variable of too many levels to list, in column order:
     // "Too many levels of Id to list an indicator each: 100000 (at most 200)."
@@ -97,6 +98,9 @@ private:
     std::vector<QString> leftOut_;
     // The reference level the user exchanged to, by column; none while it is the last level.
     std::vector<std::pair<int, QString>> references_;
+    // The ticked rows a change of the data took out of the list (a slice passing through no
+    // value, say): each is ticked again when a later change lists it again.
+    std::vector<ModelTermRow> absent_;
 };
 
 // The mean of a variable as a variable row shows it: decimals from its standard error

@@ -130,6 +130,8 @@ void MultipleRegressionWindow::Refresh()
 {
     if (!AllowPlot || !DataSet) return;
     FollowData();
+    // The fit before was of the data before: no partial F test compares with it.
+    previous_.reset();
     ShowRegression();
 }
 

@@ -42,12 +42,8 @@ void PCAWindow::FollowData()
 {
     if (!AllowPlot || !DataSet) return;
     std::vector<int> tickedColumns;
-    bool every = UBound(names_) >= 1;
-    for (int i = 1; i <= UBound(names_); ++i) {
-        const bool ticked = PCABox->CellChecked(Multivariate::FirstVariableRow + i - 1, 0);
-        if (ticked) tickedColumns.push_back(columns_[At(i)]);
-        every = every && ticked;
-    }
+    for (int i = 1; i <= UBound(names_); ++i)
+        if (PCABox->CellChecked(Multivariate::FirstVariableRow + i - 1, 0)) tickedColumns.push_back(columns_[At(i)]);
     const std::vector<int> before = columns_;
     names_.assign(1, QString());
     columns_.assign(1, 0);
@@ -59,9 +55,10 @@ void PCAWindow::FollowData()
             names_.push_back(data.ContinuousVariable[At(i)]);
             columns_.push_back(column);
             const bool listed = std::find(before.begin() + 1, before.end(), column) != before.end();
-            ticked.push_back(listed ? std::find(tickedColumns.begin(), tickedColumns.end(), column) != tickedColumns.end()
-                                    : every);
+            ticked.push_back(listed && std::find(tickedColumns.begin(), tickedColumns.end(), column) != tickedColumns.end());
         }
+    // Other variables: the list starts again with the two columns it opened with.
+    if (columns_ != before) PCABox->setColumnCount(2);
     PCABox->Show(Multivariate::ComponentsTable(names_, ticked, std::nullopt));
 }
 

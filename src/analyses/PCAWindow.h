@@ -2,7 +2,7 @@
 // The principal components window (Summarize > Principal Components): one list that is at
 // once the choice of variables and the result. Every numeric variable treated as
 // continuous has a row with a check box, listed again after every change of the data (a
-// tick kept by its column; a variable new to the list ticked when every row was); with two or more ticked,
+// tick kept by its column; a variable new to the list unticked); with two or more ticked,
 // the list shows each component's share of the variability and the loadings of the ticked
 // variables. It recomputes at every tick, every change the data window broadcasts and every
 // activation after the data changed. Store computes again from the data as they stand, writes

@@ -382,7 +382,7 @@ TEST_F(CategoricalWindowTest, TypedProbabilitiesStayWithTheirLevelsLabels)
                                                   Qt::EditRole);
     window->Event_Activate();
     const std::vector<std::string> grid = Grid();
-    ASSERT_EQ(grid.size(), 8u);
+    ASSERT_EQ(grid.size(), 9u); // the headings, four levels, a blank row and three results
     EXPECT_EQ(grid[1], "c|5|0.3000|3.600");
     EXPECT_EQ(grid[2], "d|4|0.1000|1.200");
     EXPECT_EQ(grid[3], "e|2|0.2000|2.400");

@@ -273,7 +273,9 @@ TEST(ModelTermList, FollowingTheDataKeepsTheChoicesByIdentity)
         const int z = terms.Find(QStringLiteral("z"));
         ASSERT_GE(z, 0) << c.what;
         EXPECT_EQ(terms.Row(z).Number, fresh.Row(fresh.Find(QStringLiteral("z"))).Number) << c.what;
-        if (const int n = terms.Find(QStringLiteral("n")); n >= 0) EXPECT_EQ(terms.Row(n).Value, "0.25") << c.what;
+        if (const int n = terms.Find(QStringLiteral("n")); n >= 0) {
+            EXPECT_EQ(terms.Row(n).Value, "0.25") << c.what;
+        }
         for (const QString& text : c.composed) {
             const QString product = text.split(u'|').join(QStringLiteral(" * "));
             const int r = terms.Find(product);

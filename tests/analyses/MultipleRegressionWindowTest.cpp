@@ -573,13 +573,17 @@ TEST_F(MultipleRegressionWindowTest, ATermWhoseColumnChangesKindRebuildsTheListR
     data->ClassifyVariables();
     EXPECT_EQ(W().TBox()->CellText(1, 0), "Z");
     EXPECT_EQ(W().TBox()->CellText(1, 1), z);
-    // Z itself turning categorical leaves its row naming nothing: the list is made anew.
+    // Z itself turning categorical leaves its row naming nothing: the list is made anew,
+    // Z's tick kept by its column on its indicators (six levels, five indicators).
     DataWindow::Access{*data}.Sheet().SetCell(0, 2, QStringLiteral("one"));
     data->ClassifyVariables();
-    EXPECT_EQ(W().TBox()->rowCount(), 0);
     const std::vector<std::string> rows = Rows();
     EXPECT_EQ(rows.front(), "Constant");
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "Z"), 0);
+    ASSERT_EQ(W().TBox()->rowCount(), 7);
+    EXPECT_EQ(W().TBox()->CellText(0, 0), "Constant");
+    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(W().TBox()->CellText(k, 0).startsWith("Z:")) << k;
+    EXPECT_EQ(W().TBox()->CellText(6, 0), "Sex:F");
 }
 
 // After an edit the prediction is taken at the mean of the data as they stand, unless the

@@ -272,7 +272,9 @@ TEST_F(PCAWindowTest, AnEditIsFollowedByTheTableAndByStore)
             frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
             ASSERT_TRUE(W().Last());
             for (int a = 1; a <= 3; ++a) {
-                const double sign = SignAgainst(a, "pca.loading");
+                const double sign =
+                    Loading(a, 1) * Frozen("after-edit-reference.txt", "pca.loading" + std::to_string(a) + ".1") < 0 ? -1.0
+                                                                                                                   : 1.0;
                 for (int b = 1; b <= 3; ++b)
                     EXPECT_NEAR(sign * Loading(a, b), Frozen("after-edit-reference.txt",
                                                              "pca.loading" + std::to_string(a) + "." + std::to_string(b)),

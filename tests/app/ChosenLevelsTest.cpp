@@ -74,12 +74,13 @@ std::vector<QTableWidget*> CheckLists(const ChildWindow& window)
 
 // Ticks every box of the window's check lists, one at a time as a user does (a tick may
 // rebuild its list, so each row is found again).
-void TickEvery(const ChildWindow& window)
+void TickEvery(const ChildWindow& window, const char* except = nullptr)
 {
     for (QTableWidget* list : CheckLists(window))
         for (int r = 0; r < list->rowCount(); ++r) {
             QTableWidgetItem* item = list->item(r, 0);
             if (!item || !item->flags().testFlag(Qt::ItemIsUserCheckable) || item->checkState() == Qt::Checked) continue;
+            if (except && item->text() == QLatin1String(except)) continue;
             item->setCheckState(Qt::Checked);
             Sweep::Settle();
         }
@@ -100,6 +101,8 @@ struct Change {
     const char* name;
     const char* what;
     void (*apply)(ChosenLevels& test, DataWindow& data);
+    // A check box the change adds, which the window before it never offered to tick.
+    const char* added = nullptr;
 };
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.what; }
@@ -144,6 +147,12 @@ protected:
     {
         random.Next = 0; // a page that draws anew draws the same numbers in both windows
         std::vector<QByteArray> shown = Sweep::Copies(window);
+        // A term list names the ticked terms a change took out, which a fresh list never had.
+        for (QByteArray& page : shown) {
+            QList<QByteArray> lines = page.split('\n');
+            lines.removeIf([](const QByteArray& line) { return line.startsWith("No longer in the list after the data changed"); });
+            page = lines.join('\n');
+        }
         QStringList chosen;
         for (const int place : places) chosen << PopupAt(window, place)->currentText();
         shown.push_back(chosen.join(u'|').toUtf8());
@@ -208,7 +217,8 @@ const Change kChanges[] = {
          for (int r = 0; r < data.Model().Observations; ++r) cells.push_back(QString::number(r % 3));
          ColumnWriter::Write(data, QStringLiteral("k"), cells);
          DataWindow::Access{data}.Edit(0, 3, QStringLiteral("13.1"));
-     }},
+     },
+     "k"},
 };
 
 TEST_P(ChosenLevels, EveryWindowComputesTheLevelItsPopupShows)
@@ -223,17 +233,24 @@ TEST_P(ChosenLevels, EveryWindowComputesTheLevelItsPopupShows)
         {"every level popup on its last level", [](const QComboBox* popup) { return popup->count() - 1; }},
     };
 
-    // The windows that offer a level popup or a check list on these data.
-    std::vector<const CommandTable::Entry*> offering;
-    for (const CommandTable::Entry* entry : Sweep::WindowCommands()) {
-        if (!std::holds_alternative<CommandTable::OpensChild>(entry->does)) continue;
-        ChildWindow* window = Open(Data(), *entry);
-        if (window && (!LevelPopups(*window).empty() || !CheckLists(*window).empty())) offering.push_back(entry);
-        CloseAll();
-    }
+    // The windows that offer a level popup or a check list on these data, and those among
+    // them with a level popup; found once for every change.
+    static std::vector<const CommandTable::Entry*> offering;
+    static std::set<const CommandTable::Entry*> withLevels;
+    if (offering.empty())
+        for (const CommandTable::Entry* entry : Sweep::WindowCommands()) {
+            if (!std::holds_alternative<CommandTable::OpensChild>(entry->does)) continue;
+            ChildWindow* window = Open(Data(), *entry);
+            const bool levels = window && !LevelPopups(*window).empty();
+            if (levels) withLevels.insert(entry);
+            if (levels || (window && !CheckLists(*window).empty())) offering.push_back(entry);
+            CloseAll();
+        }
     std::set<std::string> caught;
     for (const CommandTable::Entry* entry : offering) {
         for (const Choice& choice : choices) {
+            // Without a level popup the choices are one.
+            if (&choice != &choices.front() && !withLevels.contains(entry)) continue;
             const std::string where = std::string(entry->caption) + ", " + change.what + ", " + choice.what;
             DataWindow* data = Data();
             ChildWindow* window = Open(data, *entry);
@@ -257,7 +274,11 @@ TEST_P(ChosenLevels, EveryWindowComputesTheLevelItsPopupShows)
             change.apply(*this, *changed);
             ChildWindow* fresh = Open(changed, *entry);
             ASSERT_NE(fresh, nullptr) << where;
-            TickEvery(*fresh);
+            TickEvery(*fresh, change.added);
+            // A model's partial F test compares with the fit before it: refreshed once, as a
+            // change of the data refreshes the other, the fresh window has none either.
+            fresh->UpdateWindow();
+            Sweep::Settle();
             for (std::size_t p = 0; p < places.size(); ++p) {
                 // A level that is gone leaves the popup as it opened.
                 QComboBox* popup = PopupAt(*fresh, places[p]);
