@@ -149,6 +149,10 @@ void LogisticWindow::Refresh()
     if (!AllowPlot || !DataSet) return;
     const int response = ChosenCategorical(DataSet, YVariableMenu);
     LevelPopup::Refill(ShowMenu, DataSet->Model(), response, LevelPopup::Levels(DataSet->Model(), response));
+    response_ = response;
+    terms_->Follow(DataSet->Model(), ResponseColumn());
+    // The fit before was of the data before: no likelihood ratio compares with it.
+    previous_.reset();
     ShowRegression();
 }
 
@@ -215,7 +219,7 @@ void LogisticWindow::ShowRegression()
     std::optional<ModelClass> ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
-        MakeVariableList();
+        terms_->Follow(DataSet->Model(), ResponseColumn());
         terms = terms_->TickedTerms();
         ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
         if (!ticked) {

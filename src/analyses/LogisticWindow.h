@@ -54,8 +54,8 @@ protected:
 
 private:
     void FillPopups() override;
-    // Brings the success levels up to the data's (the level chosen stays chosen), then
-    // fits again.
+    // Brings the success levels and the terms list up to the data's (the level chosen, the
+    // ticks and the typed values kept), then fits again.
     void Refresh() override;
 
     void YVariableMenu_Change();

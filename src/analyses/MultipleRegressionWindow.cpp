@@ -121,6 +121,20 @@ void MultipleRegressionWindow::MakeVariableList()
     Terms->Build(DataSet->Model(), NumericColumn(DataSet->Model(), PopupPosition(YVariableMenu)));
 }
 
+void MultipleRegressionWindow::FollowData()
+{
+    Terms->Follow(DataSet->Model(), NumericColumn(DataSet->Model(), PopupPosition(YVariableMenu)));
+}
+
+void MultipleRegressionWindow::Refresh()
+{
+    if (!AllowPlot || !DataSet) return;
+    FollowData();
+    // The fit before was of the data before: no partial F test compares with it.
+    previous_.reset();
+    ShowRegression();
+}
+
 void MultipleRegressionWindow::ShowRegression()
 {
     if (!AllowPlot || !DataSet) return;
@@ -138,7 +152,7 @@ void MultipleRegressionWindow::ShowRegression()
     std::optional<ModelClass> ticked = ModelTerms::FromFactors(DataSet->Model(), Terms->TickedTerms());
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
-        MakeVariableList();
+        FollowData();
         ticked = ModelTerms::FromFactors(DataSet->Model(), Terms->TickedTerms());
         if (!ticked) return;
     }

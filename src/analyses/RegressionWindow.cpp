@@ -91,6 +91,14 @@ void RegressionWindow::FillPopups()
     PredictorMenu->setCurrentIndex(Graphs::NextItem(*ResponseMenu));
 }
 
+void RegressionWindow::RefreshPopups()
+{
+    AllowPlot = false;
+    DataSet->UpdateContinuousMenu(ResponseMenu);
+    DataSet->UpdateContinuousMenu(PredictorMenu);
+    AllowPlot = true;
+}
+
 void RegressionWindow::SingleRegression()
 {
     if (!AllowPlot || !DataSet) return;

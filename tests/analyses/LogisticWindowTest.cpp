@@ -14,6 +14,7 @@
 #include "FrozenTexts.h"
 #include "FrozenValues.h"
 #include "LogisticWindowAccess.h"
+#include "SmallDataSets.h"
 #include "app/AppHarness.h"
 
 #include <QClipboard>
@@ -400,6 +401,57 @@ TEST_F(LogisticWindowTest, AnEditThenActivationRefits)
     EXPECT_EQ(Report()[0], before); // the flag alone changes nothing
     window->Event_Activate();
     EXPECT_NE(Report()[0], before);
+}
+
+// After an edit the interval is taken at the mean of the data as they stand, as R's predict
+// at mean(x) gives it: success a against x of d1 after x in row 1 becomes 13.1.
+TEST_F(LogisticWindowTest, AnEditMovesTheMeanTheIntervalIsTakenAt)
+{
+    Open(AnalysesTest::DataFromText(AnalysesTest::D1()));
+    ASSERT_EQ(W().YVariableMenu()->currentText(), "y");
+    ASSERT_EQ(W().ShowMenu()->currentText(), "a");
+    Tick("x");
+    DataWindow::Access{*data}.Edit(0, 3, QStringLiteral("13.1"));
+    window->Event_Activate();
+    const auto r = [](const char* key) { return AnalysesTest::Frozen("after-edit-reference.txt", key); };
+    const int x = Row("x");
+    ASSERT_GE(x, 0);
+    EXPECT_NEAR(W().Terms().Row(x).Number, r("logistic.mean"), 1e-12);
+    ASSERT_EQ(W().CIBox()->rowCount(), 3);
+    // Four significant figures shown.
+    EXPECT_NEAR(CI(0, 1).toDouble(), r("logistic.eta"), 5e-5);
+    EXPECT_NEAR(CI(0, 2).toDouble(), r("logistic.se"), 5e-5);
+}
+
+// Edit > Types making a ticked variable categorical keeps every tick, the variable now as its
+// indicator, and fits them; a ticked product that cannot be kept is named in the list.
+TEST_F(LogisticWindowTest, ATypesChangeKeepsTheTicksAndNamesATermItCouldNotKeep)
+{
+    for (const bool product : {false, true}) {
+        Open(AnalysesTest::DataFromText(AnalysesTest::D1()));
+        Tick("x");
+        if (product) {
+            Select({"x", "n"});
+            W().AddTermButton()->click();
+            Tick("x * n");
+        } else {
+            Tick("n");
+        }
+        data->TreatColumnAs(6, true);
+        data->TypesChanged();
+        window->Event_Activate();
+        QStringList ticked;
+        for (const ModelTermRow& row : W().Terms().Rows())
+            if (row.Ticked) ticked << row.Text;
+        const QString indicator = W().Terms().Row(W().Terms().Count() - 1).Text;
+        ASSERT_TRUE(indicator.startsWith("n:")) << indicator.toStdString();
+        EXPECT_EQ(ticked, product ? QStringList({"Constant", "x"}) : QStringList({"Constant", "x", indicator}));
+        EXPECT_EQ(W().WaldBox()->rowCount(), product ? 2 : 3); // a row per term fitted
+        const QString last = W().ModelBox()->CellText(W().ModelBox()->rowCount() - 1, 0);
+        EXPECT_EQ(last.startsWith("No longer in the list") && last.contains("x * n"), product) << last.toStdString();
+        window.reset();
+        data.reset();
+    }
 }
 
 TEST_F(LogisticWindowTest, SeparatedConstantAndEmptyResponsesShowNoEstimatesAndAZeroProductIsLeftOut)
