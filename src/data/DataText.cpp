@@ -21,7 +21,8 @@ const QString EOL = QStringLiteral("\n");
 // in the first value for the delimiter; every space is then protected.
 bool NeedsQuotes(const QString& field, bool oneColumn)
 {
-    if (field == u"*") return true;
+    // Unquoted, either would read back as a missing value.
+    if (field == u"*" || field == u"NA") return true;
     if (oneColumn && field.contains(u' ')) return true;
     if (!field.isEmpty() && (field.front() == u' ' || field.back() == u' ')) return true;
     for (qsizetype i = 0; i < field.size(); ++i) {

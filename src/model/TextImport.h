@@ -8,9 +8,13 @@
 //
 // Quoting: a field that begins with a double quote runs to its closing quote ("" inside it
 // is one quote) and may hold delimiters, blanks and line breaks, but only when that
-// closing quote is followed (after any spaces) by a delimiter, a line break or the end of
-// the text; otherwise the opening quote protects nothing. A quote that protects nothing is
-// dropped. A line holding a quoted field is never blank, even when the field is empty.
+// closing quote is followed by a space, a comma, a TAB, a line break or the end of the
+// text (so R's write.table reads whole, whatever its separator); otherwise the opening
+// quote protects nothing. A quote that protects nothing is dropped. A line holding a quoted
+// field is never blank, even when the field is empty.
+//
+// Missing values: a cell "*" or "NA" (as R writes a missing value, in every column) is
+// empty; quoted, either is the text itself.
 // Nothing else is rejected: every text whose lines fit a sheet gives some table.
 #include "model/CellColumn.h"
 #include "model/TextSurvey.h"
