@@ -98,22 +98,15 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
 
 bool DataWindow::_EditCopy_Action()
 {
-    // The clipboard takes the text whole. It holds two bytes a character, as much again
-    // while it grows, and one more when the clipboard hands it to another program as UTF-8:
-    // a text that would not fit in the memory available is given up early, with the sizes.
-    constexpr std::int64_t bytesPerCharacter = 5;
+    // The clipboard takes the text whole: a text that would not fit in the memory available
+    // (DataText::CopiedText) is given up early, with the sizes.
     const std::int64_t available = Platform::AvailableMemory();
-    const std::int64_t most =
-        available < 0 ? std::numeric_limits<std::int64_t>::max() : available / bytesPerCharacter;
+    const std::int64_t most = available < 0 ? std::numeric_limits<std::int64_t>::max() : available;
     const Platform::ModifierKeys keys = Platform::Modifiers();
     try {
         DataText::CopiedText copied = DataText::CopyText(*sheet_, model_.Sliced, keys.Shift, keys.Option, most);
-        if (copied.RefusedLength > 0) {
-            const std::int64_t need =
-                copied.RefusedLength > std::numeric_limits<std::int64_t>::max() / bytesPerCharacter
-                    ? std::numeric_limits<std::int64_t>::max()
-                    : copied.RefusedLength * bytesPerCharacter;
-            Platform::ShowMessage("Could not copy the data. " + OpeningCost::Refusal(need, available).toStdString() + ".");
+        if (copied.RefusedBytes > 0) {
+            Platform::ShowMessage("Could not copy the data. " + OpeningCost::Refusal(copied.RefusedBytes, available).toStdString() + ".");
             return false;
         }
         QGuiApplication::clipboard()->setText(copied.Text);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using namespace ScatterCurves;
 using ScatterTest::Near;
@@ -41,10 +42,10 @@ TEST(ScatterLeastSquares, AgreesWithR)
         const std::size_t k = at.size();
         for (std::size_t i = 0; i < k; ++i) {
             EXPECT_TRUE(Near(CurveValue(fit, at[i]), r.Raw(tag + ".fit")[i], c.tolerance)) << tag << " at " << at[i];
-            for (const char* level : {"0.95", "0.9"}) {
+            for (const auto& [level, confidence] : {std::pair{"0.95", 0.95}, std::pair{"0.9", 0.9}}) {
                 for (const auto& [kind, band] : {std::pair{"confidence", Band::Confidence}, std::pair{"prediction", Band::Prediction}}) {
                     const std::vector<double>& limits = r.Raw(tag + "." + kind + "." + level);
-                    const Limits mine = BandLimits(fit, band, 1 - std::stod(level), at[i]);
+                    const Limits mine = BandLimits(fit, band, 1 - confidence, at[i]);
                     EXPECT_TRUE(Near(mine.Lower, limits[i], c.tolerance)) << tag << " " << kind << " " << level << " at " << at[i];
                     EXPECT_TRUE(Near(mine.Upper, limits[k + i], c.tolerance)) << tag << " " << kind << " " << level << " at " << at[i];
                 }
