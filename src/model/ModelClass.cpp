@@ -168,8 +168,17 @@ Design DesignMatrix(const ModelClass& model, const DataModel& data, const std::f
     const int cases = UBound(design.Cases);
     if (cases < 1) return design;
     design.Terms = std::make_unique<Matrix>(terms, cases);
-    for (int t = 1; t <= terms; ++t)
+    for (int t = 1; t <= terms; ++t) {
+        const auto& ids = model.Variable[At(t)].Element;
+        if (UBound(ids) == 1 && ids[1] != 0 && !model.Categorical[At(t)].Element[1]) {
+            // A numeric variable alone: its values as they are, which is what the product of
+            // its one factor gives.
+            const NumberColumn& values = data.Continuous[At(ids[1])];
+            for (int c = 1; c <= cases; ++c) design.Terms->Cell(t, c) = values[At(design.Cases[At(c)])];
+            continue;
+        }
         for (int c = 1; c <= cases; ++c) design.Terms->Cell(t, c) = *TermValue(model, data, t, design.Cases[At(c)]);
+    }
     return design;
 }
 
