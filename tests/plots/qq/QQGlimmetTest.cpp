@@ -143,3 +143,32 @@ TEST_F(QQGlimmetTest, AllZeroValuesAreSizedAsEqualValues)
         std::round(2 * Reach().MultiplierText()->text().split(QStringLiteral(" / "))[0].toDouble() * 0.9) / 2;
     for (const Symbol& s : symbols) EXPECT_EQ(s.R, std::round(multiplier / 2 + 3));
 }
+
+// Many values: the page places an even sample of them, says so, and the search's tries stay
+// within their bound whatever the groups' sizes.
+TEST_F(QQGlimmetTest, ManyValuesArePlacedAsASampleWithBoundedTries)
+{
+    Platform::SequenceRandom random(Uniforms(100003, 11));
+    const std::vector<double> x = Uniforms(3000, 12), y = Uniforms(1200, 13);
+    auto table = std::make_unique<DataWindow>();
+    table->ImportData(TwoSamples(x, y));
+    Canvas canvas;
+    canvas.resize(400, 300);
+    PlotClass plot(&canvas);
+    TwoSample::Choice choice;
+    choice.Variable = 1;
+    choice.Group = 1;
+    choice.XLevel = 1;
+    choice.YLevel = 2;
+    const auto search = TwoSample::DrawGlimmet(plot, canvas, table->Model(), choice, TwoSample::Symbol::Circle);
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->Values, 4200);
+    EXPECT_EQ(search->Shown, TwoSample::MostSymbols);
+    EXPECT_LE(search->Trials, TwoSample::MostTrials);
+    EXPECT_EQ(static_cast<int>(Symbols(plot.Vectors).size()), TwoSample::MostSymbols);
+    EXPECT_EQ(UBound(plot.SObs), TwoSample::MostSymbols);
+    bool said = false;
+    for (const Shape& shape : plot.Vectors.Shapes)
+        if (const auto* text = std::get_if<TextShape>(&shape)) said |= text->Text == u"2000 of the 4200 values shown, taken evenly";
+    EXPECT_TRUE(said);
+}
