@@ -261,9 +261,11 @@ TEST_F(BarAreaTest, ASplitOfTooManyLevelsSaysSo)
 TEST_F(BarAreaTest, MoreLevelsThanPixelColumnsSaySo)
 {
     QString text = QStringLiteral("V\tS\n");
-    for (int i = 1; i <= 3000; ++i) text += QStringLiteral("L%1\t%2\n").arg(i).arg(i % 2 ? "a" : "b");
+    // Each level twice: a variable of one row per level would be an index, not offered.
+    for (int i = 1; i <= 6000; ++i) text += QStringLiteral("L%1\t%2\n").arg((i - 1) % 3000 + 1).arg(i % 2 ? "a" : "b");
     Open(text);
     ShowTab("Area");
+    Choose(Reach().VariableMenu(), "V");
     const int width = Plot().Width();
     ASSERT_LT(width, 3000);
     EXPECT_EQ(Texts(), (std::vector<std::string>{BarPlots::TooManyAreas(3000, width).toStdString()}));
