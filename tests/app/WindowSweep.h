@@ -98,6 +98,13 @@ inline QByteArray WithNumbers(const QByteArray& table, unsigned seed = 47)
     return text;
 }
 
+
+
+inline void Settle()
+{
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
 // Runs one step of the outcome as the program's handlers start (after an event through the
 // application's filters, which clear what the last step's painting left: bench/EventStep.h),
 // the events it leaves run; its wall seconds. SWEEP_STEPS set: each step's wall and processor
@@ -125,12 +132,6 @@ inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function
     outcome.SlowestProcessor = std::max(outcome.SlowestProcessor, used);
     if (used > BusyProcessorSeconds && !showed) ++outcome.Unbusy;
     return seconds;
-}
-
-
-inline void Settle()
-{
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
 // The commands that open a window bound to the front data window, in the menus' order.
