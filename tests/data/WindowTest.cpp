@@ -2,6 +2,8 @@
 // sorting by a heading.
 #include "DataFixture.h"
 #include "LabelWindowAccess.h"
+
+#include <QScreen>
 #include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 
@@ -187,8 +189,11 @@ TEST(Colouring, ALegendOfManyLevelsListsTheMostFrequentAndCountsTheRest)
         EXPECT_EQ(rows.front(), "L1 (2)") << c.levels;
         if (c.last) EXPECT_EQ(rows.back(), c.last) << c.levels;
         else EXPECT_TRUE(rows.back().startsWith(u'L') && rows.back().endsWith(QStringLiteral(" (1)"))) << c.levels;
+        // As tall as its rows, up to the screen's height less the frame's; past it, it scrolls.
         const int h = legend->Plot()->g.TextHeight();
-        EXPECT_EQ(legend->height(), c.rows * (h + 2) + 4) << c.levels;
+        const int content = c.rows * (h + 2) + 4;
+        EXPECT_EQ(LabelWindow::Access{const_cast<LabelWindow&>(*legend)}.ContentHeight(), content) << c.levels;
+        EXPECT_EQ(legend->height(), std::min(content, legend->screen()->availableGeometry().height() - 48)) << c.levels;
     }
 }
 
