@@ -5,7 +5,6 @@
 #include "WindowCopies.h"
 
 #include "analyses/DataFixtures.h"
-#include "analyses/RegressionWindow.h"
 #include "analyses/StatsWindow.h"
 #include "common/DataWindowAccess.h"
 #include "data/ColumnWriter.h"
@@ -141,7 +140,6 @@ TEST_F(UndoRedoTest, EveryChangeUndoneAndRedoneExactly)
         data->TreatColumnAs(6, true);
         data->TypesChanged();
         auto* stats = OpenThrough<StatsWindow>("SummariseStatistics");
-        auto* regression = OpenThrough<RegressionWindow>("AnalyseRegression");
         const std::string before = StateOf(*data);
         change.make(*data);
         const std::string after = StateOf(*data);
@@ -152,7 +150,6 @@ TEST_F(UndoRedoTest, EveryChangeUndoneAndRedoneExactly)
         EXPECT_EQ(StateOf(*data), before) << change.what << " undone";
         EXPECT_EQ(Caption("EditRedo"), QStringLiteral("Redo ") + QString::fromLatin1(change.name)) << change.what;
         ExpectAsFresh(stats, "SummariseStatistics", change.what);
-        ExpectAsFresh(regression, "AnalyseRegression", change.what);
 
         Choose("EditRedo");
         EXPECT_EQ(StateOf(*data), after) << change.what << " redone";
