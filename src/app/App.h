@@ -98,6 +98,9 @@ public:
     bool _AppleAboutTavrin_Action();
     bool _EditSlice_Action();
     bool _EditCopyLegend_Action();
+    // Edit > Undo and Redo on the front data window, whichever window is in front.
+    bool _EditUndo_Action();
+    bool _EditRedo_Action();
 
     // ---- The ways a command opens a window (the only places windows are opened) ----
     // A child of the front data window: with none, "Could not get front data window." and

@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QUndoStack>
 
 using Arrays::At;
 
@@ -37,6 +38,9 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
     counts.Observations = data.Observations;
     counts.LegendVisible = front.ColourLabels() && front.ColourLabels()->isVisible();
     counts.ConfidencePercent = front.ConfidencePercent();
+    const QUndoStack& history = front.UndoStack();
+    if (history.canUndo()) counts.UndoName = history.undoText().toStdString();
+    if (history.canRedo()) counts.RedoName = history.redoText().toStdString();
     return counts;
 }
 
@@ -59,6 +63,7 @@ void App::Event_EnableMenuItems()
         QAction* action = Bar().Item(QString::fromStdString(state.Name));
         if (!action) continue;
         action->setEnabled(state.Enabled);
+        if (action->text() != QString::fromStdString(state.Caption)) action->setText(QString::fromStdString(state.Caption));
         if (state.Checked) action->setChecked(*state.Checked);
     }
 }

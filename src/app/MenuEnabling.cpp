@@ -23,6 +23,7 @@ std::vector<ItemState> Rules(const Situation& situation)
     std::vector<ItemState> states;
     for (const CommandTable::Entry& entry : CommandTable::Entries()) {
         bool enabled = false;
+        std::string caption = entry.caption;
         switch (entry.enabled.when) {
         case When::NoRule:
         case When::Platform:
@@ -40,11 +41,19 @@ std::vector<ItemState> Rules(const Situation& situation)
         case When::ColourMenuFilled:
             enabled = situation.ColourMenuFilled;
             break;
+        case When::CanUndo:
+        case When::CanRedo: {
+            const std::optional<std::string>* name = nullptr;
+            if (front) name = entry.enabled.when == When::CanUndo ? &front->UndoName : &front->RedoName;
+            enabled = name && name->has_value();
+            if (enabled && !(*name)->empty()) caption += " " + **name;
+            break;
+        }
         }
         std::optional<bool> checked;
         if (const auto* level = std::get_if<CommandTable::SetsConfidence>(&entry.does); front && level)
             checked = front->ConfidencePercent == level->Percent;
-        states.push_back({entry.name, enabled, checked});
+        states.push_back({entry.name, enabled, checked, caption});
     }
     return states;
 }

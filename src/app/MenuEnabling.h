@@ -18,6 +18,10 @@ struct FrontCounts {
     int Observations = 0;        // rows (n)
     bool LegendVisible = false;  // a colour legend exists and is on screen
     int ConfidencePercent = 95;  // the confidence level: 90, 95 or 99
+    // The names of the change that Undo would undo and of the one Redo would redo; none
+    // when there is nothing to undo or redo.
+    std::optional<std::string> UndoName;
+    std::optional<std::string> RedoName;
 };
 
 // Everything the rules read.
@@ -31,6 +35,7 @@ struct ItemState {
     std::string Name;
     bool Enabled = false;
     std::optional<bool> Checked; // set only for the confidence entries, and only with data
+    std::string Caption;         // the item's text: the table's, or Undo and Redo with the change's name
 };
 
 // The states of every entry that the application enables, in the order of the bar; the

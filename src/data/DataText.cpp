@@ -199,16 +199,6 @@ bool SaveLines::Next(QByteArray& block)
     return true;
 }
 
-QString SaveText(const SheetModel& sheet)
-{
-    SaveLines lines(sheet);
-    QByteArray bytes;
-    // Each pass adds a block of at least one line; the lines end.
-    while (lines.Next(bytes)) {
-    }
-    return QString::fromUtf8(bytes);
-}
-
 CopiedText CopyText(const SheetModel& sheet, const std::vector<bool>& sliced, bool shift, bool option,
                     std::int64_t mostBytes)
 {

@@ -35,8 +35,6 @@ private:
     std::vector<QString> cells_; // one line's fields
     int next_ = 0;               // the next row to write, from 1; 0 before the headings
 };
-// The whole file as text.
-QString SaveText(const SheetModel& sheet);
 
 // The clipboard form chosen by the modifier keys: Shift gives the nested list; Option the
 // LaTeX forms (cells escaped as in report tables); otherwise the tab-separated table of the rows whose sliced(row + 1) holds.

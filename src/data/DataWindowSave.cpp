@@ -23,11 +23,7 @@
 
 void DataWindow::SetDocument(const QString& file) { SetDocument(file, DiskStamp::Of(file)); }
 
-void DataWindow::SetDocument(const QString& file, const DiskStamp& stamp)
-{
-    document_ = file;
-    stamp_ = stamp;
-}
+void DataWindow::SetDocument(const QString& file, const DiskStamp& stamp) { doc_.SetFile(file, stamp); }
 
 namespace {
 
@@ -40,7 +36,8 @@ QString SourceFile(const QObject& window) { return window.property("sourceFile")
 
 QString DataWindow::SuggestedFileName() const
 {
-    if (!document_.isEmpty()) return QFileInfo(document_).fileName();
+    const QString& file = doc_.File();
+    if (!file.isEmpty()) return QFileInfo(file).fileName();
     // Beside another program's file, under its name as comma-separated text.
     if (const QFileInfo source(SourceFile(*this)); !source.filePath().isEmpty())
         return source.dir().filePath(source.completeBaseName() + QStringLiteral(".csv"));
@@ -65,7 +62,8 @@ bool DataWindow::MayWriteOver(const QString& target) const
     // Only the window's own file can have changed behind its back; a file chosen in the
     // dialog was confirmed there.
     const DiskStamp now = DiskStamp::Of(target);
-    if (SameFile(target, document_) && stamp_.Exists && now.Exists && now != stamp_)
+    const DiskStamp& stamp = doc_.Stamp();
+    if (SameFile(target, doc_.File()) && stamp.Exists && now.Exists && now != stamp)
         return Platform::AskYesNo("The file " + name +
                                   " has changed on disk since this window read or saved it. Replace it with the data of this window?");
     return true;
@@ -73,16 +71,17 @@ bool DataWindow::MayWriteOver(const QString& target) const
 
 void DataWindow::SaveFile(const QString&, bool saveAs)
 {
-    QString target = document_;
+    const QString file = doc_.File();
+    QString target = file;
     const QString source = SourceFile(*this);
-    const bool fromSource = document_.isEmpty() && !source.isEmpty();
+    const bool fromSource = file.isEmpty() && !source.isEmpty();
     if (fromSource)
         Platform::ShowMessage("The data were read from " + QFileInfo(source).fileName().toStdString() +
                               ", which this program does not write. They are saved as text, comma-separated.");
-    if (document_.isEmpty() || saveAs) {
+    if (file.isEmpty() || saveAs) {
         // The dialog starts in the folder of the window's file, when it has one.
         const QString name = SuggestedFileName();
-        target = Platform::SaveFileDialog(this, document_.isEmpty() ? name : QFileInfo(document_).dir().filePath(name),
+        target = Platform::SaveFileDialog(this, file.isEmpty() ? name : QFileInfo(file).dir().filePath(name),
                                           AppServices::Current().TextFileFilter());
         // A cancelled Save As writes nothing, whether or not the window has a file.
         if (target.isEmpty()) return;
@@ -118,11 +117,9 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
     }
     // Another window holding the file now holds data that is nowhere on disk.
     for (DataWindow* holder : HoldersOf(target)) holder->MarkEdited();
-    if (target != document_) {
-        document_ = target;
-        setWindowTitle(LiteralTitle(QFileInfo(target).fileName()));
-    }
-    stamp_ = DiskStamp::Of(target);
+    doc_.SetFile(target, DiskStamp::Of(target));
+    if (target != file) setWindowTitle(LiteralTitle(QFileInfo(target).fileName()));
+    doc_.MarkSaved();
     dataHasChanged_ = false;
     AppServices::Current().RefreshMenus();
 }

@@ -12,6 +12,7 @@ using Arrays::At;
 
 void DataWindow::UpdateSliced()
 {
+    doc_.Raise();
     model_.SliceAll();
     for (int i = 1; i <= UBound(slices_); ++i) {
         CutWindow* slice = slices_[At(i)];

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <future>
 #include <system_error>
@@ -448,6 +449,9 @@ public:
         return true;
     }
 
+    // The rows read and not yet handed over.
+    int Pending() const { return rows_; }
+
     // Appends every row read; needed before the table gains a column, and at the end.
     void Finish()
     {
@@ -561,6 +565,14 @@ Table EmptyTable()
     empty.Columns.emplace_back();
     empty.ColumnCount = 1;
     return empty;
+}
+
+std::atomic<std::size_t> rowBound{MaxRows};
+
+// Why a text with more data lines than a sheet holds gives no table.
+QString RowsRefusal()
+{
+    return QStringLiteral("The data run on past %1 rows; a sheet holds at most %1 rows").arg(RowBound());
 }
 
 // The table of a reading that was stopped: nothing of it is kept.
@@ -682,6 +694,12 @@ Index LineReading::Read(const Marked& m, LineBreaks breaks, Index begin, bool la
             rowLabels_.Heading(fields_.size());
             continue;
         }
+        if (static_cast<std::size_t>(table_.Rows) + static_cast<std::size_t>(pending_.Pending()) >= RowBound()) {
+            Table refused = EmptyTable();
+            refused.Refusal = RowsRefusal();
+            End(std::move(refused));
+            break;
+        }
         rowLabels_.DataLine(m, fields_);
         if (!reserved_) {
             // Once the first data line has made every column, the row labels' included.
@@ -734,6 +752,11 @@ Table SingleLine(const Marked& m, char delimiter, Index start, const Progress& p
     // of cells keeps no list of them beside the column, whose room is had at once.
     std::size_t count = 0;
     ForEachField(m, line, delimiter, [&](Span) { ++count; });
+    if (count > RowBound()) {
+        table = EmptyTable();
+        table.Refusal = RowsRefusal();
+        return table;
+    }
     CellColumn& column = table.Columns[0];
     column.Reserve(count);
     bool stopped = false;
@@ -856,5 +879,11 @@ bool BlockReading::Ended() const { return lines_ && lines_->Ended(); }
 Table BlockReading::Finish() { return lines_ ? lines_->Finish() : EmptyTable(); }
 
 long long SearchedCharacters() { return searchedCharacters; }
+
+std::size_t RowBound() { return rowBound.load(std::memory_order_relaxed); }
+
+LoweredRowBound::LoweredRowBound(std::size_t rows) : previous_(rowBound.exchange(rows)) {}
+
+LoweredRowBound::~LoweredRowBound() { rowBound.store(previous_); }
 
 } // namespace TextImport

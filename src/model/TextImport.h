@@ -49,6 +49,22 @@ using Progress = std::function<bool(double done)>;
 // refused (Table::Refusal) rather than kept as millions of columns that no window could
 // show.
 inline constexpr std::size_t MaxColumns = 16384;
+// The most rows a sheet holds, what its row counters (int) hold: a text with more data lines
+// is refused as a too-wide one is, not counted on into a number that overflows.
+inline constexpr std::size_t MaxRows = 2147483647;
+// The bound the readings apply: MaxRows, unless a test lowered it (a text of two thousand
+// million lines is not made in a test) for as long as a LoweredRowBound lives.
+std::size_t RowBound();
+class LoweredRowBound {
+public:
+    explicit LoweredRowBound(std::size_t rows);
+    ~LoweredRowBound();
+    LoweredRowBound(const LoweredRowBound&) = delete;
+    LoweredRowBound& operator=(const LoweredRowBound&) = delete;
+
+private:
+    std::size_t previous_;
+};
 
 Table Read(QStringView text);
 // The same for text as UTF-8 bytes; the one reader every form goes through.

@@ -7,6 +7,7 @@
 #include "app/ProgramArguments.h"
 #include "model/FileTable.h"
 #include "model/SheetModel.h"
+#include "model/TextImport.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/FileWriter.h"
 
@@ -211,6 +212,32 @@ TEST_F(FileRefusal, ALineWiderThanASheetIsRefused)
     OpenFile(QStringLiteral("long.txt"), line);
     ASSERT_NE(Front(), nullptr);
     EXPECT_EQ(Front()->Model().Observations, 20000);
+}
+
+// More data lines than the row counters hold are refused as a too-wide line is, opened or
+// pasted, and so is a single line of more fields (the bound is lowered here: a text of two
+// thousand million lines is not made in a test); a table of as many rows as the bound opens.
+TEST_F(FileRefusal, MoreRowsThanASheetHoldsAreRefused)
+{
+    const TextImport::LoweredRowBound bound(3);
+    OpenFile(QStringLiteral("three.txt"), "X\n1\n2\n3\n");
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->Model().Observations, 3);
+    const std::string refusal = "The data run on past 3 rows; a sheet holds at most 3 rows.";
+    const std::vector<std::pair<const char*, QByteArray>> texts = {{"four.txt", "X\n1\n2\n3\n4\n"},
+                                                                   {"line.txt", "1\t2\t3\t4"}};
+    for (const auto& [name, bytes] : texts) {
+        messages.Sentences.clear();
+        const int before = Documents();
+        OpenFile(QString::fromLatin1(name), bytes);
+        EXPECT_EQ(Documents(), before) << name;
+        EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not read the file " + std::string(name) + ". " + refusal})
+            << name;
+        messages.Sentences.clear();
+        PasteTable(QString::fromLatin1(bytes));
+        EXPECT_EQ(Documents(), before) << name;
+        EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not paste the data. " + refusal}) << name;
+    }
 }
 
 TEST_F(FileRefusal, ANameThatIsNotUtf8Opens)

@@ -19,13 +19,25 @@
 
 namespace {
 
+// The bytes as one block.
+QString ReplaceFile(const QString& path, const QByteArray& bytes)
+{
+    bool given = false;
+    return Platform::ReplaceFile(path, [&](QByteArray& block) {
+        if (given) return false;
+        block = bytes;
+        given = true;
+        return true;
+    });
+}
+
 TEST(FileWriter, ReplacesTheWholeFile)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("data.txt"));
-    EXPECT_EQ(Platform::ReplaceFile(path, "A,B\n1,2\n"), QString());
+    EXPECT_EQ(ReplaceFile(path, "A,B\n1,2\n"), QString());
     EXPECT_EQ(TestFiles::Bytes(path), QByteArray("A,B\n1,2\n"));
-    EXPECT_EQ(Platform::ReplaceFile(path, "A\n"), QString());
+    EXPECT_EQ(ReplaceFile(path, "A\n"), QString());
     EXPECT_EQ(TestFiles::Bytes(path), QByteArray("A\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.txt")});
 }
@@ -33,21 +45,21 @@ TEST(FileWriter, ReplacesTheWholeFile)
 TEST(FileWriter, ARefusalSaysWhyAndLeavesTheOldFile)
 {
     QTemporaryDir folder;
-    EXPECT_EQ(Platform::ReplaceFile(folder.filePath(QStringLiteral("none/data.txt")), "A\n"),
+    EXPECT_EQ(ReplaceFile(folder.filePath(QStringLiteral("none/data.txt")), "A\n"),
               QStringLiteral("No such file or directory"));
 
     // A disk that fills up part way: the system stops the file at 64 kB (as root, whom
     // permissions do not stop, this is how a write is made to fail).
     const QString path = folder.filePath(QStringLiteral("data.txt"));
     const QByteArray old = "A\n1\n";
-    ASSERT_EQ(Platform::ReplaceFile(path, old), QString());
+    ASSERT_EQ(ReplaceFile(path, old), QString());
     rlimit before{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = before;
     small.rlim_cur = 65536;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString reason = Platform::ReplaceFile(path, QByteArray(1 << 20, 'x'));
+    const QString reason = ReplaceFile(path, QByteArray(1 << 20, 'x'));
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(reason, QStringLiteral("File too large"));
@@ -87,8 +99,8 @@ TEST(FileWriter, PermissionsOfTheFileAndItsFolder)
     QTemporaryDir open, closed;
     const QString readOnly = open.filePath(QStringLiteral("heights.txt"));
     const QString writable = closed.filePath(QStringLiteral("weights.txt"));
-    ASSERT_EQ(Platform::ReplaceFile(readOnly, "H\n150\n"), QString());
-    ASSERT_EQ(Platform::ReplaceFile(writable, "W\n60\n"), QString());
+    ASSERT_EQ(ReplaceFile(readOnly, "H\n150\n"), QString());
+    ASSERT_EQ(ReplaceFile(writable, "W\n60\n"), QString());
     SetMode(readOnly, 0444);
     SetMode(writable, 0666);
     SetMode(open.path(), 0777);
@@ -96,9 +108,9 @@ TEST(FileWriter, PermissionsOfTheFileAndItsFolder)
     QString refused, inClosedFolder, created;
     {
         AsPlainUser user;
-        refused = Platform::ReplaceFile(readOnly, "H\n155\n");
-        inClosedFolder = Platform::ReplaceFile(writable, "W\n61\n62\n");
-        created = Platform::ReplaceFile(closed.filePath(QStringLiteral("new.txt")), "N\n");
+        refused = ReplaceFile(readOnly, "H\n155\n");
+        inClosedFolder = ReplaceFile(writable, "W\n61\n62\n");
+        created = ReplaceFile(closed.filePath(QStringLiteral("new.txt")), "N\n");
     }
     SetMode(open.path(), 0700);
     SetMode(closed.path(), 0700);
@@ -128,7 +140,7 @@ TEST(FileWriter, AKillPartWayLeavesTheOldFile)
         SCOPED_TRACE(c.folder);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("weights.txt"));
-        ASSERT_EQ(Platform::ReplaceFile(path, old), QString());
+        ASSERT_EQ(ReplaceFile(path, old), QString());
         SetMode(path, 0666);
         SetMode(folder.path(), c.mode);
         std::fflush(nullptr);

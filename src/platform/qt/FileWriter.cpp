@@ -77,17 +77,6 @@ QString ReplaceFile(const QString& path, const FileBlocks& blocks)
     return Seam<FileWriter>::Current().Replace(path, blocks);
 }
 
-QString ReplaceFile(const QString& path, const QByteArray& bytes)
-{
-    bool given = false;
-    return ReplaceFile(path, [&](QByteArray& block) {
-        if (given) return false;
-        block = bytes;
-        given = true;
-        return true;
-    });
-}
-
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 } // namespace Platform
