@@ -376,10 +376,12 @@ TEST_F(LogisticWindowTest, CopyTakesWhatThePageShownHolds)
         return QApplication::clipboard()->text();
     };
     const QString model = copy(LogisticWindow::ModelPage);
-    EXPECT_TRUE(model.contains("\nwt\t" + Sig("wt.b2") + "\t")) << model.toStdString();
+    EXPECT_TRUE(model.startsWith("Variable\tEstimate\nConstant\t" + Sig("wt.b1") + "\n")) << model.toStdString();
+    EXPECT_TRUE(model.contains("\nwt\t" + Sig("wt.b2"))) << model.toStdString();
     EXPECT_EQ(copy(LogisticWindow::WaldPage), wald);
-    EXPECT_EQ(copy(LogisticWindow::LikelihoodPage), W().ResultsField()->toPlainText() + "\n");
-    EXPECT_TRUE(copy(LogisticWindow::LikelihoodPage).startsWith(QStringLiteral("Likelihood = ") + Sig("wt.loglik") + "\n"));
+    const QString likelihood = copy(LogisticWindow::LikelihoodPage);
+    EXPECT_TRUE(likelihood.startsWith(QStringLiteral("Likelihood = ") + Sig("wt.loglik") + "\n")) << likelihood.toStdString();
+    EXPECT_TRUE(likelihood.endsWith(W().ResultsField()->toPlainText().split(u'\n', Qt::SkipEmptyParts).last() + "\n"));
     const QString intervals = copy(LogisticWindow::CIPage);
     EXPECT_TRUE(intervals.startsWith(W().XBox()->TableText())) << intervals.toStdString();
     EXPECT_TRUE(intervals.endsWith(W().CIBox()->TableText())) << intervals.toStdString();

@@ -94,9 +94,9 @@ TEST(Import, TextTables)
         {"runs of spaces collapse, fields trimmed", "a,b\n5 ,  6", {"a", "b"}, {{"5", "6"}}, 2},
         {"surplus field adds an unnamed column", "a,b\n1,2,3\n4", {"a", "b", ""}, {{"1", "2", "3"}, {"4", "", ""}}, 3},
         // A heading one field shorter than every data line names the last columns (R's row names).
-        {"row labels before the columns", "a,b\nr1,1,2\nr2,3,4", {"", "a", "b"}, {{"r1", "1", "2"}, {"r2", "3", "4"}}, 3},
+        {"row labels before the columns", "a,b\nr1,1,2\nr2,3,4", {"row.names", "a", "b"}, {{"r1", "1", "2"}, {"r2", "3", "4"}}, 3},
         {"every line closed by a delimiter: no row labels", "a,b\n1,2,\n3,4,", {"a", "b", ""}, {{"1", "2", ""}, {"3", "4", ""}}, 3},
-        {"a quoted empty last field is a cell", "a,b\n1,2,\"\"\n3,4,\"\"", {"", "a", "b"}, {{"1", "2", ""}, {"3", "4", ""}}, 3},
+        {"a quoted empty last field is a cell", "a,b\n1,2,\"\"\n3,4,\"\"", {"row.names", "a", "b"}, {{"1", "2", ""}, {"3", "4", ""}}, 3},
         {"data lines two fields longer: no row labels", "a\n1,2,3\n4,5,6", {"a", "", ""}, {{"1", "2", "3"}, {"4", "5", "6"}}, 3},
         {"leading TAB keeps the empty first cell", "a\tb\n\t2\n1\t2", {"a", "b"}, {{"", "2"}, {"1", "2"}}, 2},
         {"quoted fields hold delimiters, quotes and line breaks",
@@ -149,11 +149,11 @@ TEST(Import, Files)
 }
 
 // Tables as R writes them (tests/fixtures/data/make-r-exports.R): with its row names, the
-// heading line is one field shorter, and the headings stand over their own columns with an
-// empty heading over the row labels, as write.csv's file reads.
+// heading line is one field shorter, and the headings stand over their own columns with R's
+// name for the row labels, "row.names", over them, as over write.csv's empty heading.
 TEST(Import, TablesWrittenByR)
 {
-    const QStringList withLabels = {"", "speed", "dist"};
+    const QStringList withLabels = {"row.names", "speed", "dist"};
     const Rows labelled = {{"1", "4", "2"}, {"2", "4", "10"}, {"3", "7", "4"}};
     const Rows unlabelled = {{"4", "2"}, {"4", "10"}, {"7", "4"}};
     const std::vector<ImportCase> cases = {
@@ -166,8 +166,8 @@ TEST(Import, TablesWrittenByR)
         {"write-table-no-row-names.txt", "", {"speed", "dist"}, unlabelled, 2},
         {"write-table-no-row-names-unquoted.txt", "", {"speed", "dist"}, unlabelled, 2},
         {"write-csv-no-row-names.csv", "", {"speed", "dist"}, unlabelled, 2},
-        {"write-table-text-row-names.txt", "", {"", "plant", "height"}, {{"north", "oak", "12.5"}, {"south", "elm", "8"}}, 3},
-        {"console-text-row-names.txt", "", {"", "plant", "height"}, {{"north", "oak", "12.5"}, {"south", "elm", "8.0"}}, 3},
+        {"write-table-text-row-names.txt", "", {"row.names", "plant", "height"}, {{"north", "oak", "12.5"}, {"south", "elm", "8"}}, 3},
+        {"console-text-row-names.txt", "", {"row.names", "plant", "height"}, {{"north", "oak", "12.5"}, {"south", "elm", "8.0"}}, 3},
     };
     for (const ImportCase& c : cases) {
         const QString file = QStringLiteral("r-exports/") + QString::fromLatin1(c.what);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using DataTest::Load;
@@ -156,7 +157,8 @@ TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
     dialogs.Answer = dir.filePath("no such folder/data.txt");
     data->SaveFile(data->windowTitle(), false);
     EXPECT_TRUE(DataWindow::Access{*data}.DataHasChanged());
-    ASSERT_EQ(messages.Sentences.size(), 1u);
+    // The refusal offers Save As; declined, nothing more happens.
+    ASSERT_EQ(messages.Offers.size(), 1u);
     // The window does not take the name of a file that was never written.
     EXPECT_EQ(data->windowTitle(), "Untitled");
     EXPECT_TRUE(data->Document().isEmpty());
@@ -244,6 +246,10 @@ TEST(Save, RoundTripOfRandomSheets)
                 cells[static_cast<std::size_t>(c)].push_back(cell);
             }
         }
+        // An empty first heading beside a named one reads back as R's name for row names.
+        if (headings.front().isEmpty() &&
+            std::any_of(headings.begin() + 1, headings.end(), [](const QString& h) { return !h.isEmpty(); }))
+            headings.front() = QStringLiteral("row.names");
         auto data = Sheet(headings, cells, rows);
         auto again = Reopened(*data);
         ExpectSameModel(*data, *again, Describe(*data->Model().Sheet));
