@@ -346,13 +346,16 @@ QString ManyLevelsText()
     return text;
 }
 
-// The sentence a plot shows in place of its drawing, empty when it shows none.
+// The sentence a plot shows in place of its drawing, its lines joined by spaces (a long one
+// is broken to fit the canvas), empty when it shows none.
 QString RefusalDrawn(const PlotClass& plot)
 {
+    QString sentence;
     for (const Shape& shape : plot.Vectors.Shapes)
         if (const auto* text = std::get_if<TextShape>(&shape))
-            if (text->Text.startsWith(QStringLiteral("Too many"))) return text->Text;
-    return {};
+            if (!sentence.isEmpty() || text->Text.startsWith(QStringLiteral("Too many")))
+                sentence += (sentence.isEmpty() ? QString() : QStringLiteral(" ")) + text->Text;
+    return sentence;
 }
 
 TEST_F(CorrespondenceWindowTest, RefusesTablesTooLargeNamingTheirSizesAndWorksAgainAfterASmallerChoice)

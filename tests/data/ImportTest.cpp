@@ -177,13 +177,14 @@ TEST(Import, TablesWrittenByR)
 
 // Data frames whose texts hold spaces, written by R with its quotes and NA, separated by
 // spaces (write.table's default), commas and TABs (tests/fixtures/data/make-r-quoted.R):
-// each reads as R's read.table reads it, the row names under an empty heading.
+// each reads as R's read.table reads it, the row names under the heading R gives them.
 TEST(Import, QuotedTablesWrittenByRReadAsRReadsThem)
 {
     for (const char* name : {"survey", "UScereal"}) {
         const QStringList lines = Fixture(("r-quoted/" + std::string(name) + "-expected.tsv").c_str()).split(u'\n', Qt::SkipEmptyParts);
         ASSERT_GT(lines.size(), 1) << name;
-        const QStringList headings = lines.front().split(u'\t');
+        QStringList headings = lines.front().split(u'\t');
+        if (headings.front().isEmpty()) headings.front() = QStringLiteral("row.names");
         Rows rows;
         for (qsizetype k = 1; k < lines.size(); ++k) rows.push_back(lines[k].split(u'\t'));
         for (const char* separator : {"space", "comma", "tab"}) {
