@@ -298,6 +298,20 @@ protected:
     Platform::RecordingSpeaker speaker;
     FixedPictureFile picture;
 
+    // mtcars with every window that has a text box: the regressions, the log and the assistant.
+    void OpenTextBoxWindows()
+    {
+        OpenFile(QStringLiteral("mtcars.txt"), Fixture("analyses/mtcars.txt"));
+        if (!Front()) return;
+        for (const char* command : {"AnalyseRegression", "AnalyseMultipleRegression", "AnalyseLogisticRegression"}) {
+            app.Dispatch(QString::fromLatin1(command));
+            app.ChangeFrontDataWindow(Front());
+        }
+        app.ShowLog(QStringLiteral("logged"));
+        app.OpenIndependentWindow(CommandTable::Assistant());
+        Settle();
+    }
+
 private:
     std::vector<const char*> commands_;
     std::size_t next_ = 0; // the next of commands_ to offer
@@ -309,14 +323,8 @@ private:
 // nothing is pasted and nothing crashes.
 TEST_F(RandomUse, AMiddleClickInATextBoxWithNothingSelectedPastesNothing)
 {
-    OpenFile(QStringLiteral("mtcars.txt"), Fixture("analyses/mtcars.txt"));
+    OpenTextBoxWindows();
     ASSERT_NE(Front(), nullptr);
-    for (const char* command : {"AnalyseRegression", "AnalyseMultipleRegression", "AnalyseLogisticRegression"}) {
-        app.Dispatch(QString::fromLatin1(command));
-        app.ChangeFrontDataWindow(Front());
-    }
-    app.ShowLog(QStringLiteral("logged"));
-    Settle();
     std::vector<QWidget*> boxes = TextBoxes();
     ASSERT_FALSE(boxes.empty());
     for (QWidget* box : boxes) {
@@ -336,15 +344,8 @@ TEST_F(RandomUse, AMiddleClickInATextBoxWithNothingSelectedPastesNothing)
 // format paste nothing and crash nothing; with a text on the clipboard, the keys paste it.
 TEST_F(RandomUse, EveryPastePathWithAnEmptyClipboardPastesNothing)
 {
-    OpenFile(QStringLiteral("mtcars.txt"), Fixture("analyses/mtcars.txt"));
+    OpenTextBoxWindows();
     ASSERT_NE(Front(), nullptr);
-    for (const char* command : {"AnalyseRegression", "AnalyseMultipleRegression", "AnalyseLogisticRegression"}) {
-        app.Dispatch(QString::fromLatin1(command));
-        app.ChangeFrontDataWindow(Front());
-    }
-    app.ShowLog(QStringLiteral("logged"));
-    app.OpenIndependentWindow(CommandTable::Assistant());
-    Settle();
     std::vector<QPlainTextEdit*> edits;
     for (QWidget* box : TextBoxes())
         if (auto* plain = qobject_cast<QPlainTextEdit*>(TextEditOf(box)); plain && !plain->isReadOnly())
