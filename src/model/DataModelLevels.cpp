@@ -96,7 +96,10 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
 {
     if (k < 1 || k > UBound(Group) || k > UBound(Categorical) || k > UBound(Code)) return;
     std::vector<int>& code = Code[At(k)];
-    if (UBound(code) != Observations) LargePages::Assign(code, At(Observations) + 1, 0);
+    if (UBound(code) != Observations) {
+        LargePages::Reserve(code, At(Observations) + 1);
+        code.assign(At(Observations) + 1, 0);
+    }
     const CategoricalColumn& texts = Categorical[At(k)];
     const int observations = Observations;
     // Only observations up to here can be included (a text inside the slice).
@@ -127,7 +130,8 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     // (An identifier's arrays, a slot per row, are many pages each: on large pages they
     // fault a few hundred times less.)
     std::vector<int> level; // by code: its count, then its level
-    LargePages::Assign(level, texts.Texts() + 1, 0);
+    LargePages::Reserve(level, texts.Texts() + 1);
+    level.resize(texts.Texts() + 1, 0);
     std::vector<std::uint32_t> order; // from 1
     LargePages::Reserve(order, texts.Texts() + 1);
     order.push_back(0);

@@ -21,16 +21,4 @@ void Reserve(std::vector<T>& values, std::size_t n)
     Advise(values.data(), values.capacity() * sizeof(T));
 }
 
-// n copies of value, on large pages where that is worth asking: fresh room when the array
-// has too little (its old content is not copied, only overwritten).
-template <class T>
-void Assign(std::vector<T>& values, std::size_t n, const T& value)
-{
-    if (values.capacity() < n) {
-        values = std::vector<T>();
-        Reserve(values, n);
-    }
-    values.assign(n, value);
-}
-
 } // namespace LargePages
