@@ -85,6 +85,14 @@ double PeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// The page faults this process has taken so far (minor ones: pages of new memory mapped).
+long PageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 void BM_ImportTable(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
@@ -211,7 +219,9 @@ std::unique_ptr<DataWindow> Open(const QString& path)
 // Opens the file once per iteration and checks the window holds the given rows.
 void OpenTimed(benchmark::State& state, const QString& path, qint64 rows)
 {
+    long faults = 0;
     for (auto _ : state) {
+        const long before = PageFaults();
         auto window = Open(path);
         if (!window) {
             state.SkipWithError("cannot read the file");
@@ -220,6 +230,7 @@ void OpenTimed(benchmark::State& state, const QString& path, qint64 rows)
         benchmark::DoNotOptimize(window->Model().Observations);
         // Closing the window is not part of opening the file.
         state.PauseTiming();
+        faults += PageFaults() - before;
         const bool whole = window->Model().Observations == rows;
         window.reset();
         state.ResumeTiming();
@@ -228,6 +239,8 @@ void OpenTimed(benchmark::State& state, const QString& path, qint64 rows)
             return;
         }
     }
+    // Per opening, as R's fread is counted (/proc/self/stat's minflt around the call).
+    state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 
 // The file opened: 11 columns (3 text columns, an

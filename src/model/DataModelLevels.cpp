@@ -7,6 +7,7 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/Parallel.h"
+#include "platform/LargePages.h"
 
 #include <algorithm>
 #include <array>
@@ -95,7 +96,10 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
 {
     if (k < 1 || k > UBound(Group) || k > UBound(Categorical) || k > UBound(Code)) return;
     std::vector<int>& code = Code[At(k)];
-    if (UBound(code) != Observations) code.assign(At(Observations) + 1, 0);
+    if (UBound(code) != Observations) {
+        LargePages::Reserve(code, At(Observations) + 1);
+        code.assign(At(Observations) + 1, 0);
+    }
     const CategoricalColumn& texts = Categorical[At(k)];
     const int observations = Observations;
     // Only observations up to here can be included (a text inside the slice).
@@ -123,9 +127,14 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     };
     // The included observations of each of the column's distinct texts, and the texts in
     // order of first inclusion; each text is then looked up once, not once per observation.
-    std::vector<int> level(texts.Texts() + 1, 0); // by code: its count, then its level
-    std::vector<std::uint32_t> order{0};          // from 1
-    order.reserve(texts.Texts() + 1);
+    // (An identifier's arrays, a slot per row, are many pages each: on large pages they
+    // fault a few hundred times less.)
+    std::vector<int> level; // by code: its count, then its level
+    LargePages::Reserve(level, texts.Texts() + 1);
+    level.resize(texts.Texts() + 1, 0);
+    std::vector<std::uint32_t> order; // from 1
+    LargePages::Reserve(order, texts.Texts() + 1);
+    order.push_back(0);
     if (!pass([&](int, std::uint32_t t) {
             if (t != 0 && level[t]++ == 0) order.push_back(t);
         }))
@@ -138,6 +147,7 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     std::vector<std::uint32_t> firstCode{0};
     std::vector<double> counts{0.0};
     if (unequal) {
+        LargePages::Reserve(counts, order.size());
         counts.resize(order.size());
         for (std::size_t i = 1; i < order.size(); ++i) {
             counts[i] = level[order[i]];
@@ -152,6 +162,7 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     const int n = UBound(levelCode);
     std::vector<int> final = LevelOrder::DescendingLevels(std::move(counts));
     QStringVector& group = Group[At(k)];
+    LargePages::Reserve(group.Name, At(n) + 1);
     Redim(group.Name, n);
     for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(levelCode[At(i)]);
     // "No" always stands before "Yes" when these are the only two levels.

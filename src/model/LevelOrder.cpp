@@ -3,6 +3,7 @@
 #include "numerics/Arrays.h"
 #include "numerics/Sorting.h"
 #include "numerics/SortingRoutines.h"
+#include "platform/LargePages.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,7 +13,9 @@ namespace LevelOrder {
 std::vector<int> DescendingLevels(std::vector<double> counts)
 {
     const int n = UBound(counts) < 0 ? 0 : UBound(counts);
-    std::vector<int> final(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<int> final;
+    LargePages::Reserve(final, static_cast<std::size_t>(n) + 1);
+    final.resize(static_cast<std::size_t>(n) + 1, 0);
     // Counts that never decrease are left as they are by the sort, so the levels stand in
     // the reverse of their first appearance: found in one pass (an identifier's counts,
     // all 1, are such).

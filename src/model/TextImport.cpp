@@ -441,13 +441,13 @@ public:
         }
         ++rows_;
         if (reading_.size() < blockCells_) return false;
-        untold_ += reading_.size();
-        Wait();
-        HandOver(true);
-        if (untold_ < threadedBlockCells) return false;
-        untold_ = 0;
-        return true;
+        return HandOverTold(true);
     }
+
+    // The end of a block of text, whose bytes are then replaced: every row read goes to the
+    // columns before this returns. True as for Add: a file read in blocks of fewer cells than
+    // a threaded block's is told as often as one read whole.
+    bool EndOfBlock() { return HandOverTold(false); }
 
     // The rows read and not yet handed over.
     int Pending() const { return rows_; }
@@ -466,6 +466,19 @@ private:
     static constexpr std::size_t threadedBlockCells = std::size_t{1} << 16;
     static constexpr std::size_t oneCoreBlockCells = std::size_t{1} << 13;
     static constexpr std::size_t parallelCells = std::size_t{1} << 14;
+
+    // The rows read go to the columns once the block before them has (see HandOver); true
+    // when the cells handed over since the last true make a threaded block's worth, however
+    // the blocks were cut: the time to tell the progress.
+    bool HandOverTold(bool background)
+    {
+        untold_ += reading_.size();
+        Wait();
+        HandOver(background);
+        if (untold_ < threadedBlockCells) return false;
+        untold_ = 0;
+        return true;
+    }
 
     // The rows read go to the columns: in the background when asked and worth it, else
     // before this returns.
@@ -641,6 +654,8 @@ private:
         ended_ = true;
         result_ = std::move(table);
     }
+    // Tells the part of the text read up to the byte at; false when the progress stops it.
+    bool Tell(std::size_t at) const { return !progress_ || progress_(static_cast<double>(at) / static_cast<double>(size_)); }
 
     char delimiter_;
     std::size_t breaks_;
@@ -709,10 +724,9 @@ Index LineReading::Read(const Marked& m, LineBreaks breaks, Index begin, bool la
             else if (before <= breaks_ && offset + lineBegin <= size_) ReserveRows(table_, breaks_ - before, size_ - (offset + lineBegin));
             reserved_ = true;
         }
-        if (pending_.Add(m, fields_) && progress_ && !progress_(static_cast<double>(offset + begin) / static_cast<double>(size_)))
-            End(StoppedTable());
+        if (pending_.Add(m, fields_) && !Tell(offset + begin)) End(StoppedTable());
     }
-    if (!last && !ended_) pending_.Finish();
+    if (!last && !ended_ && pending_.EndOfBlock() && !Tell(offset + begin)) End(StoppedTable());
     return begin;
 }
 

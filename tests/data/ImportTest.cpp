@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -472,12 +473,30 @@ TEST(Import, UnquotedTextsReadAsQuotedOnesDo)
     }
 }
 
+#ifdef __linux__
+// Runs work with the process confined to the first core it may use, as taskset confines
+// it (the reader then works on one thread), its cores given back afterwards.
+void OnOneCore(const std::function<void()>& work)
+{
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int core = 0;
+    while (core < CPU_SETSIZE - 1 && !CPU_ISSET(core, &allowed)) ++core;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    work();
+    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+}
+#endif
+
 // The text read a block at a time as a file is read: into a buffer of step bytes, after
 // those the last block left unread, the buffer doubled when they fill more than half of it;
 // nothing when its first block does not suit.
-std::optional<TextImport::Table> ReadInBlocks(std::string_view text, std::size_t step)
+std::optional<TextImport::Table> ReadInBlocks(std::string_view text, std::size_t step, const TextImport::Progress& progress = {})
 {
-    TextImport::BlockReading reading(TextSurvey::Of(text), text.size(), {});
+    TextImport::BlockReading reading(TextSurvey::Of(text), text.size(), progress);
     std::string block;
     std::size_t room = step;
     for (std::size_t next = 0;;) {
@@ -564,18 +583,13 @@ TEST(Import, TextsReadInBlocksReadAsWholeTexts)
     };
     const QStringList everything = Everything(TextImport::ReadUtf8(large, count));
     const int reportsOnSeveral = reports;
-    cpu_set_t allowed;
-    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
-    int core = 0;
-    while (!CPU_ISSET(core, &allowed)) ++core;
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(core, &one);
-    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-    const std::optional<TextImport::Table> oneCore = ReadInBlocks(large, 65536);
-    reports = 0;
-    const QStringList oneCoreWhole = Everything(TextImport::ReadUtf8(large, count));
-    ASSERT_EQ(sched_setaffinity(0, sizeof allowed, &allowed), 0);
+    std::optional<TextImport::Table> oneCore;
+    QStringList oneCoreWhole;
+    OnOneCore([&] {
+        oneCore = ReadInBlocks(large, 65536);
+        reports = 0;
+        oneCoreWhole = Everything(TextImport::ReadUtf8(large, count));
+    });
     ASSERT_TRUE(oneCore.has_value());
     EXPECT_EQ(Everything(*oneCore), everything);
     EXPECT_EQ(oneCoreWhole, everything);
@@ -590,6 +604,41 @@ TEST(Import, TextsReadInBlocksReadAsWholeTexts)
     for (const char* head : {"a\tb\t1\t2", "a b\n1 2", "\n\n", "{1,2}\n", "a\t\"b\"\n1\t2\n"})
         EXPECT_FALSE(TextImport::BlockReading::Begins(head)) << head;
 }
+
+#ifdef __linux__
+// A file read in blocks of fewer cells than the columns take at a time on several cores
+// tells its progress as the cells go to the columns, about every 65,000 of them, on one core
+// and on several alike (on several, it once told nothing until the end); told to stop, the
+// reading ends at once with no table.
+TEST(Import, BlocksOfAFileTellTheirProgress)
+{
+    std::string text = "id\tx\tg\n";
+    for (int r = 1; r <= 100000; ++r) text += "id" + std::to_string(r) + "\t" + std::to_string(r) + ".25\tg" + std::to_string(r % 5) + "\n";
+    // Blocks of about 10,000 lines: 30,000 cells each, 300,000 in all.
+    constexpr std::size_t step = 200000;
+    const QStringList whole = Everything(TextImport::ReadUtf8(text));
+    const auto check = [&](const char* cores) {
+        int reports = 0;
+        const std::optional<TextImport::Table> read = ReadInBlocks(text, step, [&](double) {
+            ++reports;
+            return true;
+        });
+        ASSERT_TRUE(read.has_value()) << cores;
+        EXPECT_EQ(Everything(*read), whole) << cores;
+        EXPECT_GE(reports, 3) << cores;
+        int asked = 0;
+        const std::optional<TextImport::Table> stopped = ReadInBlocks(text, step, [&](double) {
+            ++asked;
+            return false;
+        });
+        ASSERT_TRUE(stopped.has_value()) << cores;
+        EXPECT_TRUE(stopped->Stopped) << cores;
+        EXPECT_EQ(asked, 1) << cores;
+    };
+    check("several cores");
+    OnOneCore([&] { check("one core"); });
+}
+#endif
 
 // Rows of a text column and a number column, CR-LF ended, from row first on, until the
 // text holds at least size bytes.
