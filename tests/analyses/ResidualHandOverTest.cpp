@@ -27,6 +27,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -188,10 +189,12 @@ TEST_F(ResidualHandOverTest, AgreeWithROnWarpbreaks)
             ASSERT_EQ(cells.size() + 1, expected.size());
             std::vector<double> stored{0};
             for (const QString& cell : cells) stored.push_back(cell.toDouble());
-            const double scale = Numerics::StandardDeviation(expected);
-            for (std::size_t i = 1; i < expected.size(); ++i) EXPECT_NEAR(stored[i], expected[i], 1e-12 * std::fabs(expected[i]) + 1e-14 * scale) << i;
-            EXPECT_NEAR(Numerics::Mean(stored), Numerics::Mean(expected), 1e-12 * scale);
-            EXPECT_NEAR(Numerics::StandardDeviation(stored), scale, 1e-12 * scale);
+            // Relative to the column's size: one mean's fits have no spread but rounding's.
+            const double size = std::fabs(*std::max_element(expected.begin() + 1, expected.end(),
+                                                             [](double a, double b) { return std::fabs(a) < std::fabs(b); }));
+            for (std::size_t i = 1; i < expected.size(); ++i) EXPECT_NEAR(stored[i], expected[i], 1e-12 * size) << i;
+            EXPECT_NEAR(Numerics::Mean(stored), Numerics::Mean(expected), 1e-12 * size);
+            EXPECT_NEAR(Numerics::StandardDeviation(stored), Numerics::StandardDeviation(expected), 1e-12 * size);
         }
     };
     auto* continuous = OpenThrough<ContinuousWindow>("AnalyseContinuous");
