@@ -1,5 +1,6 @@
 #include "analyses/PrincipalComponents.h"
 
+#include "data/ColumnWriter.h"
 #include "model/DataModel.h"
 #include "model/PairSource.h"
 #include "numerics/Arrays.h"
@@ -111,7 +112,7 @@ std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const s
             double score = 0.0;
             for (int m = 1; m <= d; ++m)
                 score += components.Loading(l, m) * (data.Continuous[At(vid[At(m)])][At(i)] - mean[At(m)]) / sd[At(m)];
-            columns[At(l)][At(i - 1)] = QString::fromStdString(StringRoutines::Format(score, "+0.000;-0.000;0.000"));
+            columns[At(l)][At(i - 1)] = ColumnWriter::CarriedText(score);
         }
     }
     return columns;

@@ -37,7 +37,7 @@ ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector
 constexpr int FirstVariableRow = 3;
 
 // The score columns PC1 .. PCd (from index 1), each one cell text per sheet row (from 0),
-// written "+0.000;-0.000;0.000": the loadings times the variables standardised by the mean
+// written with the digits a double carries (ColumnWriter::CarriedText): the loadings times the variables standardised by the mean
 // and standard deviation of their own values in the slice. An observation missing any of the variables, and every
 // observation when a variable has no spread (or under two values), gets empty cells.
 std::vector<std::vector<QString>> ComponentScores(const DataModel& data, const std::vector<int>& vid,

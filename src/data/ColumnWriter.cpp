@@ -2,6 +2,7 @@
 
 #include "data/AppServices.h"
 #include "model/CellColumn.h"
+#include "model/DerivedNumbers.h"
 #include "model/SheetModel.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
@@ -74,10 +75,9 @@ QString NumberText(double x)
     return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
-QString FiniteText(double x, std::string (*format)(double))
-{
-    return std::isfinite(x) ? QString::fromStdString(format(x)) : QString();
-}
+QString CarriedText(double x) { return NumberText(DerivedNumbers::AtCarriedDigits(x)); }
+
+QString SumText(double result, double x, double y) { return NumberText(DerivedNumbers::OfSum(result, x, y)); }
 
 DataWindow* NewDataWindow()
 {

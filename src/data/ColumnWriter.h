@@ -47,8 +47,13 @@ void WriteAll(DataWindow& data, const std::vector<QString>& headings, const std:
 // same column reopened from a saved file hold equal values; the empty text for a value that
 // is not finite (a derived cell is then missing, never "nan" or "inf").
 QString NumberText(double x);
-// A number text of the report routines (std::string), empty for a value that is not finite.
-QString FiniteText(double x, std::string (*format)(double));
+// The one text of every number a command derives, empty for a value that is not finite: a
+// product, quotient, transform, fit, residual or score with the digits its double carries
+// (DerivedNumbers::AtCarriedDigits: 15 significant, trailing zeros dropped, as R writes it),
+// and the sum or difference result of x and y with no more decimals than they are written
+// with (DerivedNumbers::OfSum), each in its shortest text (NumberText).
+QString CarriedText(double x);
+QString SumText(double result, double x, double y);
 
 // A new, empty data window in the application frame (it takes the front role as it opens).
 DataWindow* NewDataWindow();

@@ -45,8 +45,10 @@ bool DataWindow::_EditDifferences_Action()
     for (int j = 1; j <= UBound(model_.Variable); ++j) {
         if (!model_.IsContinuous(model_.Variable[static_cast<std::size_t>(j)])) continue;
         std::vector<QString> cells;
-        for (int k = 1; k < n; ++k)
-            cells.push_back(ColumnWriter::NumberText(CellValue(*sheet_, k, j - 1) - CellValue(*sheet_, k - 1, j - 1)));
+        for (int k = 1; k < n; ++k) {
+            const double later = CellValue(*sheet_, k, j - 1), earlier = CellValue(*sheet_, k - 1, j - 1);
+            cells.push_back(ColumnWriter::SumText(later - earlier, later, earlier));
+        }
         headings.push_back(sheet_->Heading(j - 1));
         columns.push_back(std::move(cells));
     }

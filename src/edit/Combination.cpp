@@ -2,7 +2,6 @@
 
 #include "data/ColumnWriter.h"
 #include "model/DataModel.h"
-#include "model/DerivedNumbers.h"
 #include "numerics/Arrays.h"
 
 using Arrays::At;
@@ -32,10 +31,10 @@ double Combine(double x, double y, Operation operation)
 }
 
 // The result with the precision its operands justify.
-double Justified(double result, double x, double y, Operation operation)
+QString Justified(double result, double x, double y, Operation operation)
 {
-    if (operation == Operation::Difference || operation == Operation::Sum) return DerivedNumbers::OfSum(result, x, y);
-    return DerivedNumbers::AtCarriedDigits(result);
+    if (operation == Operation::Difference || operation == Operation::Sum) return ColumnWriter::SumText(result, x, y);
+    return ColumnWriter::CarriedText(result);
 }
 
 bool Exists(const DataModel& data, int v)
@@ -56,7 +55,7 @@ std::vector<QString> Cells(const DataModel& data, int x, int y, Operation operat
     for (int i = 1; i <= data.Observations && i <= UBound(px) && i <= UBound(py); ++i) {
         if (!px[At(i)] || !py[At(i)]) continue;
         if (operation == Operation::Quotient && vy[At(i)] == 0) continue;
-        cells[At(i - 1)] = ColumnWriter::NumberText(Justified(Combine(vx[At(i)], vy[At(i)], operation), vx[At(i)], vy[At(i)], operation));
+        cells[At(i - 1)] = Justified(Combine(vx[At(i)], vy[At(i)], operation), vx[At(i)], vy[At(i)], operation);
     }
     return cells;
 }

@@ -18,7 +18,7 @@ QChar Sign(Operation operation);
 // One cell per observation: the result where both numeric variables x and y are present,
 // else empty; empty also for a zero divisor and for a result that is not finite. Every
 // result is written with at most 15 significant digits, a sum or difference with no more
-// decimals than its operands have (DerivedNumbers).
+// decimals than its operands have (ColumnWriter::CarriedText, SumText).
 std::vector<QString> Cells(const DataModel& data, int x, int y, Operation operation);
 
 } // namespace Combination

@@ -3,7 +3,6 @@
 #include "data/ColumnWriter.h"
 #include "data/DataWindow.h"
 #include "numerics/Arrays.h"
-#include "numerics/StringRoutines.h"
 #include "platform/Platform.h"
 #include "windowkit/Popups.h"
 
@@ -89,17 +88,17 @@ std::optional<std::vector<QString>> ResidualsWindow::Cells() const
         QString& cell = cells[At(i - 1)];
         switch (series) {
         case Series::Fits:
-            if (const double* fit = Entry(v.Fits, i)) cell = ColumnWriter::FiniteText(*fit, StringRoutines::EasySigFigs);
+            if (const double* fit = Entry(v.Fits, i)) cell = ColumnWriter::CarriedText(*fit);
             break;
         case Series::Unstandardized:
-            cell = ColumnWriter::FiniteText(e, StringRoutines::EasySigFigsPM);
+            cell = ColumnWriter::CarriedText(e);
             break;
         case Series::Standardized:
-            cell = ColumnWriter::FiniteText(e / s, StringRoutines::EasySigFigsPM);
+            cell = ColumnWriter::CarriedText(e / s);
             break;
         case Series::Studentized:
             if (const double* h = Entry(v.Leverage, i))
-                cell = ColumnWriter::FiniteText(e / (s * std::sqrt(1 - *h)), StringRoutines::EasySigFigsPM);
+                cell = ColumnWriter::CarriedText(e / (s * std::sqrt(1 - *h)));
             break;
         }
     }

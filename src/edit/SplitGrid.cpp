@@ -1,5 +1,6 @@
 #include "edit/SplitGrid.h"
 
+#include "model/DerivedNumbers.h"
 #include "numerics/Arrays.h"
 #include "numerics/StringRoutines.h"
 
@@ -14,7 +15,10 @@ namespace SplitGrid {
 
 double Grid::Value(std::int64_t v) const
 {
-    return Single ? *Single : static_cast<double>(v + Left) * Step;
+    if (Single) return *Single;
+    // k steps of 0.2 are a sum of steps, exact in decimals: 6 * 0.2 is 1.2000000000000002 in
+    // doubles, which would put a value of 1.2 below the split shown as 1.2.
+    return DerivedNumbers::AtDecimals(static_cast<double>(v + Left) * Step, DerivedNumbers::Decimals(DerivedNumbers::AtCarriedDigits(Step)));
 }
 
 std::string Grid::Text(std::int64_t v) const { return StringRoutines::Format(Value(v), Mask); }

@@ -11,7 +11,7 @@ namespace SplitGrid {
 struct Grid {
     std::int64_t Left = 0;  // grid index of the lowest split value
     std::int64_t Right = 0; // grid index of the highest
-    double Step = 1;        // grid index k stands for k * Step
+    double Step = 1;        // grid index k stands for k * Step, exact in decimals
     std::string Mask;       // the number mask the split values are shown in
     // A variable whose values are all equal is offered the single split at their value.
     std::optional<double> Single;

@@ -112,7 +112,7 @@ CellColumn StandardScores(const DataModel& data, int v)
     const auto& present = data.Present[At(v)];
     const auto& x = data.Continuous[At(v)];
     for (int r = 1; r <= Rows(data, present.size()); ++r)
-        if (present[At(r)]) cells.Set(r - 1, ColumnWriter::FiniteText((x[At(r)] - m) / s, StringRoutines::TValue));
+        if (present[At(r)]) cells.SetNumber(r - 1, DerivedNumbers::AtCarriedDigits((x[At(r)] - m) / s));
     return cells;
 }
 
@@ -129,7 +129,7 @@ CellColumn ValueByValue(const DataModel& data, int v, Kind transform)
         if (!present[At(r)]) continue;
         const double x = logPlusOne ? values[At(r)] + 1 : values[At(r)];
         if (!single.Okay(x)) continue;
-        cells.Set(r - 1, ColumnWriter::FiniteText(single.Single(x), StringRoutines::EasySigFigs));
+        cells.SetNumber(r - 1, DerivedNumbers::AtCarriedDigits(single.Single(x)));
     }
     return cells;
 }
@@ -188,7 +188,7 @@ std::vector<QString> Days(const DataModel& data, int g)
         if (earliest == 0 || std::floor(*d) < earliest) earliest = std::floor(*d);
     }
     for (int r = 1; r <= rows; ++r)
-        if (days[At(r)] > 0) cells[At(r - 1)] = ColumnWriter::NumberText(DerivedNumbers::AtCarriedDigits(days[At(r)] - earliest));
+        if (days[At(r)] > 0) cells[At(r - 1)] = ColumnWriter::CarriedText(days[At(r)] - earliest);
     return cells;
 }
 

@@ -42,8 +42,9 @@ std::vector<QString> Days(const DataModel& data, int g);
 std::optional<double> DayCount(const QString& text);
 
 // The transform of numeric variable v ("Rank" and "Standard" over the present values in the
-// slice) as the sheet keeps it, a cell per observation (from 0); none for "Reliability",
-// which writes no cell; empty cells for "Code" and "Days".
+// slice) as the sheet keeps it, a cell per observation (from 0), each value with the digits
+// its double carries (DerivedNumbers::AtCarriedDigits) and a tied rank with two decimals;
+// none for "Reliability", which writes no cell; empty cells for "Code" and "Days".
 std::optional<CellColumn> Numeric(const DataModel& data, int v, Kind transform);
 
 } // namespace Transformation

@@ -53,7 +53,13 @@ double AtCarriedDigits(double x)
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
     if (result.ec != std::errc()) return x;
-    return Read(buffer, result.ptr, x);
+    const double rounded = Read(buffer, result.ptr, x);
+    // Written without an exponent, every digit left of the point is the double's own (R
+    // writes 1881676371789155, not 1881676371789150): past 15 whole digits that is the
+    // whole number nearest x. The form is the shorter one, fixed on a tie, as R chooses.
+    if (std::fabs(rounded) < 1e15) return rounded;
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, rounded).ptr;
+    return std::find(static_cast<const char*>(buffer), end, 'e') == end ? std::nearbyint(x) : rounded;
 }
 
 double OfSum(double result, double x, double y) { return AtCarriedDigits(AtDecimals(result, std::max(Decimals(x), Decimals(y)))); }

@@ -16,8 +16,10 @@ double AtDecimals(double x, int decimals);
 
 // A product, quotient or transform: the double nearest the value rounded to the 15
 // significant digits a double carries for certain, whose shortest text then drops the
-// trailing zeros (as R prints a number with digits = 15). A value that is not finite is
-// given back.
+// trailing zeros, as R prints a number with digits = 15 (its formatReal): the fixed form
+// where it is no longer than the scientific one, which keeps every whole digit, so a value
+// of 16 or more whole digits written without an exponent is the whole number nearest it. A
+// value that is not finite is given back.
 double AtCarriedDigits(double x);
 
 // The sum or difference of x and y, result, with both bounds: the digits its double carries

@@ -90,18 +90,48 @@ struct Span {
     Index end = 0;
 };
 
-// The closing quote of a quoted field opened at open: the first quote after it that is not
-// doubled, when a space, a comma, a TAB, a line break or the end of the text follows it;
-// npos otherwise. The delimiter is chosen only once the quotes are resolved, so any of them
-// closes: a space-delimited line (R's write.table) has the next field's opening quote just
-// after the space. The search stops at that first quote, so reading stays linear in the text.
-Index ClosingQuote(std::string_view text, Index open)
+// The first quote after open that is not doubled ("" is one quote) nor, with escapes, taken
+// by a backslash (a backslash takes the byte after it, so \" is a quote of the text and \\"
+// a backslash pair before the quote); npos when there is none.
+Index NextQuote(std::string_view text, Index open, bool escapes)
 {
-    Index k = text.find('"', open + 1);
-    while (k != std::string_view::npos && k + 1 < text.size() && text[k + 1] == '"') k = text.find('"', k + 2);
-    if (k == std::string_view::npos) return k;
-    const Index after = k + 1;
-    return after == text.size() || text[after] == ' ' || IsFieldEnd(text[after]) ? k : std::string_view::npos;
+    for (Index k = open + 1; k < text.size();) {
+        k = text.find_first_of(escapes ? std::string_view("\"\\") : std::string_view("\""), k);
+        if (k == std::string_view::npos) break;
+        if (text[k] == '\\' || (k + 1 < text.size() && text[k + 1] == '"')) k += 2;
+        else return k;
+    }
+    return std::string_view::npos;
+}
+
+// Whether the quote at k closes its field: a space, a comma, a TAB, a line break or the end
+// of the text follows it. The delimiter is chosen only once the quotes are resolved, so any
+// of them closes: a space-delimited line (R's write.table) has the next field's opening
+// quote just after the space.
+bool Closes(std::string_view text, Index k)
+{
+    return k != std::string_view::npos && (k + 1 == text.size() || text[k + 1] == ' ' || IsFieldEnd(text[k + 1]));
+}
+
+// The closing quote of a quoted field opened at open, npos when its first quote does not
+// close it. R's write.table writes a quote inside a quoted text as \" (its default, qmethod
+// "escape"), which R's read.table reads as the quote: where a backslash stands before the
+// field's first quote, the field is read so (escaped set), when that reading closes it;
+// otherwise, as in a file that doubles its quotes and ends a text with a backslash
+// ("C:\dir\",1), the first quote closes as it would without the backslash. Each search
+// stops at a quote that no backslash takes, at the latest the next field's opening one, so
+// reading stays linear in the text.
+Index ClosingQuote(std::string_view text, Index open, bool& escaped)
+{
+    const Index plain = NextQuote(text, open, false);
+    const Index end = plain == std::string_view::npos ? text.size() : plain;
+    escaped = text.substr(open + 1, end - open - 1).find('\\') != std::string_view::npos;
+    if (escaped) {
+        const Index close = NextQuote(text, open, true);
+        if (Closes(text, close)) return close;
+        escaped = false;
+    }
+    return Closes(text, plain) ? plain : std::string_view::npos;
 }
 
 // Resolves the text into m, which is not moved afterwards (its view may point into itself).
@@ -117,10 +147,19 @@ void Resolve(std::string_view text, const TextSurvey& survey, bool honourQuotes,
     for (Index i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"') {
-            const Index close = honourQuotes && fieldStart ? ClosingQuote(text, i) : std::string_view::npos;
+            bool escaped = false;
+            const Index close = honourQuotes && fieldStart ? ClosingQuote(text, i, escaped) : std::string_view::npos;
             if (close != std::string_view::npos) {
                 if (close == i + 1) writer.MarkEmptyQuoted();
                 for (Index k = i + 1; k < close; ++k) {
+                    if (escaped && text[k] == '\\') {
+                        // \" is the quote; a backslash before any other byte stays, as R
+                        // keeps it. The pair ends before the closing quote, which no
+                        // backslash takes.
+                        if (text[k + 1] != '"') writer.Append('\\', true);
+                        writer.Append(text[++k], true);
+                        continue;
+                    }
                     writer.Append(text[k], true);
                     if (text[k] == '"') ++k; // "" is one quote
                 }

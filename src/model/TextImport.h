@@ -11,7 +11,9 @@
 // closing quote is followed by a space, a comma, a TAB, a line break or the end of the
 // text (so R's write.table reads whole, whatever its separator); otherwise the opening
 // quote protects nothing. A quote that protects nothing is dropped. A line holding a quoted
-// field is never blank, even when the field is empty.
+// field is never blank, even when the field is empty. Inside a quoted field \" is a quote,
+// as R's write.table writes one and read.table reads it (a backslash before any other byte
+// stays), unless only the reading without escapes closes the field.
 //
 // Missing values: a cell "*" or "NA" (as R writes a missing value, in every column) is
 // empty; quoted, either is the text itself.

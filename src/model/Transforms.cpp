@@ -11,9 +11,9 @@ namespace {
 
 // The double nearest the real cube root of x, so that exact cubes give exact roots. The power
 // to the double nearest 1/3 gives 9.999999999999998 for 1000, and the C library's cbrt can be
-// an ulp off (3.0000000000000004 for 27 on glibc 2.36); of cbrt and its two neighbours, the
-// one whose cube lies nearest x is taken, the cube carried past double precision by fused
-// multiply-adds.
+// ulps off (3.0000000000000004 for 27 and 49.79338592181746 for 123456.789, two above the
+// nearest, on glibc 2.36): from cbrt the root steps to a neighbour while that one's cube
+// lies nearer x, the cube carried past double precision by fused multiply-adds.
 double CubeRoot(double x)
 {
     const double r = std::cbrt(x);
@@ -25,9 +25,14 @@ double CubeRoot(double x)
         const double cubeError = std::fma(square, c, -cube);
         return std::abs((cube - x) + cubeError + squareError * c);
     };
+    // Each step nears the root; cbrt is within a few ulps, so a few steps reach it.
     double nearest = r;
-    for (const double c : {std::nextafter(r, 0.0), std::nextafter(r, 2 * r)})
-        if (miss(c) < miss(nearest)) nearest = c;
+    for (int step = 0; step < 8; ++step) {
+        const double from = nearest;
+        for (const double c : {std::nextafter(from, 0.0), std::nextafter(from, 2 * from)})
+            if (miss(c) < miss(nearest)) nearest = c;
+        if (nearest == from) break;
+    }
     return nearest;
 }
 

@@ -13,6 +13,7 @@
 #include "app/AppHarness.h"
 
 #include "model/SheetModel.h"
+#include "numerics/Descriptive.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -131,16 +132,19 @@ TEST_F(PCAWindowTest, AgreesWithRsPrcompAndStoresItsScores)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
     ASSERT_EQ(data->Model().Sheet->ColumnCount(), 9);
+    // Each score with the digits its double carries, so the stored column's spread is R's.
     for (int a = 1; a <= 4; ++a) {
         EXPECT_EQ(data->Model().Sheet->Heading(4 + a), QStringLiteral("PC") + QString::number(a));
         EXPECT_TRUE(data->Model().IsContinuous(QStringLiteral("PC") + QString::number(a)));
+        const double sdev = std::sqrt(Frozen("pca-reference.txt", "arrests.percent" + std::to_string(a)) / 25);
+        std::vector<double> stored{0};
         for (int i = 1; i <= 50; ++i) {
-            const QString text = data->Model().Sheet->Cell(i - 1, 4 + a);
+            stored.push_back(data->Model().Sheet->Cell(i - 1, 4 + a).toDouble());
             const double r = signs[static_cast<std::size_t>(a)] *
                              Frozen("pca-reference.txt", "arrests.score" + std::to_string(a) + "." + std::to_string(i));
-            EXPECT_NEAR(text.toDouble(), r, 0.0005 + 1e-9) << a << "," << i;
-            EXPECT_TRUE(text.startsWith(r > 0 ? u'+' : u'-')) << text.toStdString();
+            EXPECT_NEAR(stored.back(), r, 1e-12 * sdev) << a << "," << i;
         }
+        EXPECT_NEAR(Numerics::StandardDeviation(stored), sdev, 1e-12 * sdev) << a;
     }
 }
 

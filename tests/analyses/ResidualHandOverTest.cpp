@@ -10,6 +10,7 @@
 #include "edit/ResidualsWindow.h"
 #include "edit/ResidualsWindowAccess.h"
 #include "numerics/Arrays.h"
+#include "numerics/Descriptive.h"
 
 #include "CompareGroupsWindowAccess.h"
 #include "ContinuousWindowAccess.h"
@@ -26,6 +27,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -57,6 +59,13 @@ protected:
     }
     static std::vector<double> Tail(const std::vector<double>& x) { return {x.begin() + 1, x.end()}; }
     static std::vector<bool> Tail(const std::vector<bool>& x) { return {x.begin() + 1, x.end()}; }
+    // R's values as written, each divided by divisor, from index 1.
+    static std::vector<double> Values(const QStringList& texts, double divisor)
+    {
+        std::vector<double> values{0};
+        for (const QString& text : texts) values.push_back(text.toDouble() / divisor);
+        return values;
+    }
 
     WindowHandle<DataWindow> data;
 };
@@ -79,8 +88,8 @@ TEST_F(ResidualHandOverTest, ContinuousOneMeanForEveryRowAndNothingWithoutValues
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const SheetModel& sheet = *data->Model().Sheet;
     ASSERT_EQ(sheet.Heading(2), QStringLiteral("Residuals"));
-    EXPECT_EQ(sheet.Cell(0, 2), QStringLiteral("-3.000"));
-    EXPECT_EQ(sheet.Cell(3, 2), QStringLiteral("+6.000"));
+    EXPECT_EQ(sheet.Cell(0, 2), QStringLiteral("-3"));
+    EXPECT_EQ(sheet.Cell(3, 2), QStringLiteral("6"));
     EXPECT_EQ(sheet.Cell(4, 2), QStringLiteral("0"));
     EXPECT_EQ(sheet.Cell(5, 2), QString());
 
@@ -131,7 +140,7 @@ TEST_F(ResidualHandOverTest, TwoWayCellMeansAndTheDeviationOfTheCurrentTableOnly
     ResidualsWindow::Access{*dialog}.CreateButton()->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(data->Model().Sheet->Heading(4), QStringLiteral("Residuals"));
-    EXPECT_EQ(data->Model().Sheet->Cell(7, 4), QStringLiteral("+2.000"));
+    EXPECT_EQ(data->Model().Sheet->Cell(7, 4), QStringLiteral("2"));
 
     // One observation per cell: residuals 0 and no error term, so no deviation from the
     // table before.
@@ -158,7 +167,8 @@ TEST_F(ResidualHandOverTest, AgreeWithROnWarpbreaks)
     ASSERT_EQ(reference.size(), 3u);
     Show(AnalysesTest::FixtureText("warpbreaks.txt"));
     auto check = [](ResidualsWindow& dialog, const QStringList& r) {
-        EXPECT_NEAR(ResidualsWindow::Access{dialog}.ResidualStandardDeviation(), r[1].toDouble(), 1e-13 * r[1].toDouble()) << r[0].toStdString();
+        const double sigma = r[1].toDouble();
+        EXPECT_NEAR(ResidualsWindow::Access{dialog}.ResidualStandardDeviation(), sigma, 1e-13 * sigma) << r[0].toStdString();
         const QStringList fits = r[2].split(u',');
         const QStringList residuals = r[3].split(u',');
         ASSERT_EQ(UBound(ResidualsWindow::Access{dialog}.Fits()), fits.size());
@@ -166,6 +176,25 @@ TEST_F(ResidualHandOverTest, AgreeWithROnWarpbreaks)
             EXPECT_TRUE(ResidualsWindow::Access{dialog}.Present()[At(i)]);
             EXPECT_NEAR(ResidualsWindow::Access{dialog}.Fits()[At(i)], fits[i - 1].toDouble(), 1e-12) << r[0].toStdString() << " " << i;
             EXPECT_NEAR(ResidualsWindow::Access{dialog}.Residuals()[At(i)], residuals[i - 1].toDouble(), 1e-12) << r[0].toStdString() << " " << i;
+        }
+        // The column each series writes: R's values to the digits a double carries, so its
+        // mean and spread are R's.
+        const std::pair<const char*, std::vector<double>> series[] = {
+            {"Fits", Values(fits, 1)}, {"Unstandardized", Values(residuals, 1)}, {"Standardized", Values(residuals, sigma)}};
+        for (const auto& [caption, expected] : series) {
+            SCOPED_TRACE(r[0].toStdString() + " " + caption);
+            QComboBox* type = ResidualsWindow::Access{dialog}.TypeMenu();
+            type->setCurrentIndex(type->findText(QLatin1String(caption)));
+            const std::vector<QString> cells = *dialog.Cells();
+            ASSERT_EQ(cells.size() + 1, expected.size());
+            std::vector<double> stored{0};
+            for (const QString& cell : cells) stored.push_back(cell.toDouble());
+            // Relative to the column's size: one mean's fits have no spread but rounding's.
+            const double size = std::fabs(*std::max_element(expected.begin() + 1, expected.end(),
+                                                             [](double a, double b) { return std::fabs(a) < std::fabs(b); }));
+            for (std::size_t i = 1; i < expected.size(); ++i) EXPECT_NEAR(stored[i], expected[i], 1e-12 * size) << i;
+            EXPECT_NEAR(Numerics::Mean(stored), Numerics::Mean(expected), 1e-12 * size);
+            EXPECT_NEAR(Numerics::StandardDeviation(stored), Numerics::StandardDeviation(expected), 1e-12 * size);
         }
     };
     auto* continuous = OpenThrough<ContinuousWindow>("AnalyseContinuous");

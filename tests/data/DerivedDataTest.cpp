@@ -2,6 +2,7 @@
 #include "DataFixture.h"
 #include "NamingWindowAccess.h"
 #include "common/CutWindowAccess.h"
+#include "common/TestFiles.h"
 
 #include "model/CellNumbers.h"
 #include "data/CutWindow.h"
@@ -75,25 +76,32 @@ TEST(Derived, ObservationColumnAndDifferences)
     delete differences;
 }
 
-// Each difference is written as the shortest text that reads back as the same double, so
-// the derived column and the same column reopened from a saved file agree.
-TEST(Derived, DifferencesReadBackAsTheSameValues)
+// Each difference is written as R prints it, with no more decimals than its two operands
+// (make-differences-reference.R: 89.4 - 80.7 is 8.7, not 8.700000000000003), in the text that
+// reads back as the value the derived column holds, so a saved and reopened copy agrees.
+TEST(Derived, DifferencesFollowTheirOperandsDecimalsAsRPrintsThem)
 {
-    const std::vector<double> x = {1e-05, 3.0000000000131e-05, 0.1, 0.3, 1e300, -1e300, 5e-324, 0};
+    const QStringList lines = QString::fromUtf8(TestFiles::Bytes(QStringLiteral(TAVRIN_FIXTURES "/data/differences-reference.txt")))
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 80);
     QString text = "X";
-    for (double v : x) text += QStringLiteral("\n%1").arg(v, 0, 'g', 17);
+    QStringList expected;
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        const QStringList fields = lines[k].split(u'\t');
+        ASSERT_EQ(fields.size(), 2);
+        text += u'\n' + fields[0];
+        if (k > 1) expected << fields[1];
+    }
     auto data = Load(text);
     data->_EditDifferences_Action();
     DataWindow* differences = AppServices::Current().FrontDataWindow();
     ASSERT_NE(differences, data.get());
-    ASSERT_EQ(differences->Model().Observations, static_cast<int>(x.size()) - 1);
-    for (std::size_t k = 1; k < x.size(); ++k) {
-        const double expected = x[k] - x[k - 1];
-        const QString cell = differences->Model().Sheet->Cell(static_cast<int>(k) - 1, 0);
-        EXPECT_EQ(CellNumbers::LeadingNumber(cell), expected) << cell.toStdString();
-        EXPECT_EQ(differences->Model().Continuous[1][k], expected) << cell.toStdString();
+    ASSERT_EQ(differences->Model().Observations, expected.size());
+    for (int k = 1; k <= differences->Model().Observations; ++k) {
+        const QString cell = differences->Model().Sheet->Cell(k - 1, 0);
+        EXPECT_EQ(cell.toStdString(), expected[k - 1].toStdString()) << k;
+        EXPECT_EQ(differences->Model().Continuous[1][static_cast<std::size_t>(k)], CellNumbers::LeadingNumber(cell)) << k;
     }
-    EXPECT_EQ(differences->Model().Sheet->Cell(2, 0), "0.19999999999999998");
     delete differences;
 }
 

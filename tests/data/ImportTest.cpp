@@ -117,6 +117,11 @@ TEST(Import, TextTables)
         {"quoted fields between spaces", "\"name\" \"v\"\n\"x y\" 1\n\"z  w\" 2\n\"q\" 3",
          {"name", "v"}, {{"x y", "1"}, {"z  w", "2"}, {"q", "3"}}, 2},
         {"an empty quoted field between spaces", "a b c\n\"x\" \"\" 1", {"a", "b", "c"}, {{"x", "", "1"}}, 3},
+        // A quote escaped by a backslash, as R writes it, is a quote; a file that doubles its
+        // quotes may end a text with a backslash, before its closing quote.
+        {"a backslash pair before the closing quote", "a b\n\"x\\\\\" \"\\\"\"", {"a", "b"}, {{"x\\\\", "\""}}, 2},
+        {"a text ending in a backslash where quotes are doubled", "path,n\n\"C:\\dir\\\",1\n\"say \"\"hi\"\"\\\",2",
+         {"path", "n"}, {{"C:\\dir\\", "1"}, {"say \"hi\"\\", "2"}}, 2},
         {"NA is missing in every column, quoted it is a text", "g,v\nNA,1\n\"NA\",NA\nx,\"NA\"\nna,N/A",
          {"g", "v"}, {{"", "1"}, {"NA", ""}, {"x", "NA"}, {"na", "N/A"}}, 2},
         {"NA and a star on a single line", "1,NA,*,\"NA\"", {"X"}, {{"1"}, {""}, {""}, {"NA"}}, 1},
@@ -178,10 +183,11 @@ TEST(Import, TablesWrittenByR)
 
 // Data frames whose texts hold spaces, written by R with its quotes and NA, separated by
 // spaces (write.table's default), commas and TABs (tests/fixtures/data/make-r-quoted.R):
-// each reads as R's read.table reads it, the row names under the heading R gives them.
+// each reads as R's read.table reads it, the row names under the heading R gives them, and a
+// quote inside a text, which R writes \", a quote of the text.
 TEST(Import, QuotedTablesWrittenByRReadAsRReadsThem)
 {
-    for (const char* name : {"survey", "UScereal"}) {
+    for (const char* name : {"survey", "UScereal", "quotes"}) {
         const QStringList lines = Fixture(("r-quoted/" + std::string(name) + "-expected.tsv").c_str()).split(u'\n', Qt::SkipEmptyParts);
         ASSERT_GT(lines.size(), 1) << name;
         QStringList headings = lines.front().split(u'\t');

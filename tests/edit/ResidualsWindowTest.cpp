@@ -53,14 +53,14 @@ TEST_F(ResidualsWindowTest, WritesEachSeriesUnderItsName)
     EXPECT_TRUE(dialog.isNull());
     ASSERT_EQ(Columns(), 3);
     EXPECT_EQ(Heading(2), QStringLiteral("Residuals"));
-    EXPECT_EQ(Last(), (std::vector<std::string>{"+3.000", "0", "-1.500", ""}));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"3", "0", "-1.5", ""}));
 
     // Again under the same name: the column is reused as it is, without a question.
     ASSERT_NE(Open(), nullptr);
     Choose(Reach().TypeMenu(), QStringLiteral("Standardized"));
     Create();
     EXPECT_EQ(Columns(), 3);
-    EXPECT_EQ(Last(), (std::vector<std::string>{"+1.500", "0", "-0.7500", ""}));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"1.5", "0", "-0.75", ""}));
     EXPECT_TRUE(messages.Questions.empty());
 
     ASSERT_NE(Open(), nullptr);
@@ -69,7 +69,7 @@ TEST_F(ResidualsWindowTest, WritesEachSeriesUnderItsName)
     Reach().NameField()->setText(QStringLiteral("Studentized"));
     Create();
     // 3 / (2 sqrt(1 - 0.75)); a leverage of 1 gives no value.
-    EXPECT_EQ(Last(), (std::vector<std::string>{"+3.000", "0", "", ""}));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"3", "0", "", ""}));
 
     ASSERT_NE(Open(), nullptr);
     Choose(Reach().TypeMenu(), QStringLiteral("Fits"));
@@ -79,7 +79,7 @@ TEST_F(ResidualsWindowTest, WritesEachSeriesUnderItsName)
     Choose(Reach().TypeMenu(), QStringLiteral("Fits"));
     Create();
     EXPECT_EQ(Heading(Columns() - 1), QStringLiteral("Fits"));
-    EXPECT_EQ(Last(), (std::vector<std::string>{"10.00", "11.00", "12.00", ""}));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"10", "11", "12", ""}));
 }
 
 TEST_F(ResidualsWindowTest, AsksBeforeOverwritingTheDataAndRefusesAnEmptyName)
@@ -97,7 +97,7 @@ TEST_F(ResidualsWindowTest, AsksBeforeOverwritingTheDataAndRefusesAnEmptyName)
     Create();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(Columns(), 2);
-    EXPECT_EQ(Column(0), (std::vector<std::string>{"+3.000", "0", "-1.500", ""}));
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"3", "0", "-1.5", ""}));
 
     ASSERT_NE(Open(), nullptr);
     Reach().NameField()->setText(QStringLiteral("  "));
@@ -121,7 +121,7 @@ TEST_F(ResidualsWindowTest, TheDatasOwnResidualsColumnStaysInTheFile)
     Create();
     ASSERT_EQ(messages.Questions.size(), 1u);
     EXPECT_EQ(Columns(), 2);
-    EXPECT_EQ(Column(1), (std::vector<std::string>{"+3.000", "0", "-1.500", ""}));
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"3", "0", "-1.5", ""}));
     EXPECT_FALSE(data->Model().Sheet->LeftOutOfFile(1));
 }
 
@@ -139,7 +139,7 @@ TEST_F(ResidualsWindowTest, WritesNothingForAGoneDataWindowOrOtherRows)
     ASSERT_NE(Open(), nullptr);
     Reach().Fits() = {0, 10};
     Choose(Reach().TypeMenu(), QStringLiteral("Fits"));
-    EXPECT_EQ(*dialog->Cells(), (std::vector<QString>{"10.00", "", "", ""}));
+    EXPECT_EQ(*dialog->Cells(), (std::vector<QString>{"10", "", "", ""}));
     Reach().ResidualStandardDeviation() = 0;
     Choose(Reach().TypeMenu(), QStringLiteral("Standardized"));
     EXPECT_EQ(*dialog->Cells(), (std::vector<QString>{"", "", "", ""}));

@@ -3,6 +3,7 @@
 
 #include "EditHarness.h"
 #include "SplitWindowAccess.h"
+#include "common/TestFiles.h"
 #include "data/CutWindow.h"
 
 #include <QLabel>
@@ -42,6 +43,31 @@ TEST(SplitGridPoints, TheSevenGrids)
         EXPECT_EQ(grid->Left, c.left) << c.x.front();
         EXPECT_EQ(grid->Right, c.right) << c.x.front();
         EXPECT_EQ(grid->Mask, c.mask) << c.x.front();
+    }
+}
+
+// Values on every point of five grids, counted at or above each split as R counts them
+// against the split as a decimal (make-split-reference.R): 6 steps of 0.2 are 1.2, and the
+// value 1.2 is at the split shown as 1.2, not below it.
+TEST(SplitGridPoints, CountAsRAtEveryPointOfTheGrid)
+{
+    const QStringList lines =
+        QString::fromUtf8(TestFiles::Bytes(QStringLiteral(TAVRIN_FIXTURES "/edit/split-reference.txt"))).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5);
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(u'\t');
+        ASSERT_EQ(fields.size(), 4);
+        std::vector<double> x{0};
+        for (const QString& value : fields[0].split(u',')) x.push_back(value.toDouble());
+        SCOPED_TRACE(fields[0].left(20).toStdString());
+        const auto grid = SplitGrid::Points(x);
+        ASSERT_TRUE(grid);
+        EXPECT_NEAR(grid->Step, fields[1].toDouble(), fields[1].toDouble() * 1e-15);
+        ASSERT_EQ(grid->Left, fields[2].toLongLong());
+        const QStringList high = fields[3].split(u',');
+        ASSERT_EQ(grid->Count() + 1, high.size());
+        for (std::int64_t v = 0; v <= grid->Count(); ++v)
+            EXPECT_EQ(SplitGrid::Count(x, grid->Value(v)).High, high[v].toInt()) << "split " << grid->Text(v);
     }
 }
 

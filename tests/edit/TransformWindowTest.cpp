@@ -89,7 +89,7 @@ TEST_F(TransformWindowTest, WritesOneReadOnlyRightAlignedColumnOfEightyPixels)
     EXPECT_TRUE(sheet.isNull());
     ASSERT_EQ(Columns(), before + 1);
     EXPECT_EQ(Heading(before), QStringLiteral("Log10(Height)"));
-    EXPECT_EQ(Last(), (std::vector<std::string>{"2.000", "", "", ""}));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"2", "", "", ""}));
     EXPECT_EQ(data->DataBox()->ColumnWidths(), widths + QStringLiteral(",80"));
     EXPECT_FALSE(data->Model().Sheet->Editable(before));
     EXPECT_TRUE(data->Model().Sheet->Editable(0));
@@ -101,7 +101,7 @@ TEST_F(TransformWindowTest, WritesOneReadOnlyRightAlignedColumnOfEightyPixels)
     DataWindow::Access{*data}.Sheet().SetCell(1, before, QStringLiteral("stale"));
     Transform(QStringLiteral("Height"), QStringLiteral("Log10"));
     EXPECT_EQ(Columns(), before + 1);
-    EXPECT_EQ(Last(), (std::vector<std::string>{"2.000", "", "", ""}));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"2", "", "", ""}));
     EXPECT_EQ(data->DataBox()->ColumnWidths(), widths + QStringLiteral(",80"));
 }
 
@@ -145,7 +145,7 @@ TEST_F(TransformWindowTest, TheLegendAndSlicesCloseFirstAndAnalysisWindowsStayRe
     for (int j = 1; j <= data->Model().Observations; ++j) EXPECT_TRUE(data->Model().Sliced[At(j)]);
     ASSERT_LE(statsID, UBound(data->Children()));
     EXPECT_EQ(data->Children()[At(statsID)].data(), stats);
-    EXPECT_EQ(Last(), (std::vector<std::string>{"10000", "0", "1.000", ""}));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"10000", "0", "1", ""}));
 }
 
 TEST_F(TransformWindowTest, CodeAndDays)

@@ -1,8 +1,11 @@
 // The transform sheet's worked cells against R (tests/fixtures/edit/worked-cells.R): log10,
-// scale, rank with average ties and date differences, each printed as the sheet prints it.
+// scale, rank with average ties and date differences, each printed as the sheet prints it;
+// every transform of a numeric column against R's write.csv of the same results.
 #include "edit/Transformation.h"
 
+#include "common/TestFiles.h"
 #include "data/DataWindow.h"
+#include "numerics/Descriptive.h"
 
 #include <QFile>
 #include <QTimeZone>
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <map>
 #include <memory>
 
 namespace {
@@ -69,6 +73,46 @@ TEST(TransformationCells, AgreeWithR)
     EXPECT_EQ(cases, 13);
 }
 
+// Each value-by-value transform and the standard scores of anorexia's Prewt and a few other
+// values, against R's write.csv of the same results (make-transform-reference.R): the text of
+// every cell, and the mean and standard deviation of the column as stored, to the last digits.
+TEST(TransformationCells, WriteWhatRWritesAndKeepItsStatistics)
+{
+    const QStringList lines = QString::fromUtf8(TestFiles::Bytes(QStringLiteral(TAVRIN_FIXTURES "/edit/transform-reference.txt")))
+                                  .split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 70);
+    const QStringList transforms = lines[0].split(u'\t').mid(1);
+    ASSERT_EQ(transforms.size(), 11);
+    std::vector<QStringList> rows;
+    QStringList x;
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        rows.push_back(lines[k].split(u'\t'));
+        ASSERT_EQ(rows.back().size(), 12) << lines[k].toStdString();
+        x << rows.back()[0];
+    }
+    std::map<QString, std::pair<double, double>> statistics;
+    for (const QString& line : QString::fromUtf8(TestFiles::Bytes(QStringLiteral(TAVRIN_FIXTURES "/edit/transform-statistics.txt")))
+                                   .split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(u'\t');
+        ASSERT_EQ(fields.size(), 3);
+        statistics[fields[0]] = {fields[1].toDouble(), fields[2].toDouble()};
+    }
+    const auto data = Data(x);
+    for (qsizetype t = 0; t < transforms.size(); ++t) {
+        SCOPED_TRACE(transforms[t].toStdString());
+        const CellColumn cells = *Transformation::Numeric(data->Model(), data->Model().NumericOfColumn(1), Numeric(transforms[t]));
+        ASSERT_EQ(cells.Size(), static_cast<int>(rows.size()));
+        std::vector<double> stored{0.0};
+        for (int row = 0; row < cells.Size(); ++row) {
+            EXPECT_EQ(cells.Text(row).toStdString(), rows[static_cast<std::size_t>(row)][t + 1].toStdString()) << "x = " << x[row].toStdString();
+            if (cells.KindAt(row) != CellColumn::Kind::Empty) stored.push_back(cells.Value(row));
+        }
+        const auto [mean, sd] = statistics.at(transforms[t]);
+        EXPECT_NEAR(Numerics::Mean(stored), mean, 1e-12 * std::max(std::fabs(mean), sd));
+        EXPECT_NEAR(Numerics::StandardDeviation(stored), sd, 1e-12 * sd);
+    }
+}
+
 struct Case {
     const char* transform;
     QStringList cells;
@@ -79,18 +123,18 @@ TEST(TransformationCells, NonFiniteResultsAreEmptyAndCubeRootsAreReal)
 {
     const std::vector<Case> cases = {
         {"Ln", {"1", "0", "-2"}, {"0", "", ""}},
-        {"Cube Root", {"-8", "27", "-0.001"}, {"-2.000", "3.000", "-0.1000"}},
+        {"Cube Root", {"-8", "27", "-0.001"}, {"-2", "3", "-0.1"}},
         // Exact cubes give exact roots, whose text is that of the root itself.
-        {"Cube Root", {"1000", "8", "-27", "1e-9", "1e30"}, {"10.00", "2.000", "-3.000", "0.001000", "10000000000"}},
+        {"Cube Root", {"1000", "8", "-27", "1e-9", "1e30"}, {"10", "2", "-3", "0.001", "1e+10"}},
         {"Standard", {"4"}, {""}},
         {"Standard", {"3", "3", "3"}, {"", "", ""}},
-        {"Exp", {"1000", "0", "-1000"}, {"", "1.000", "0"}},
-        {"Exp10", {"400", "2"}, {"", "100.0"}},
-        {"Square", {"1e200", "-3"}, {"", "9.000"}},
-        {"Cube", {"1e150", "2"}, {"", "8.000"}},
-        {"Reciprocal", {"0", "4"}, {"", "0.2500"}},
-        {"Log10+1", {"-1", "9", "-0.5"}, {"", "1.000", "-0.3010"}},
-        {"Square Root", {"-4", "16"}, {"", "4.000"}},
+        {"Exp", {"1000", "0", "-1000"}, {"", "1", "0"}},
+        {"Exp10", {"400", "2"}, {"", "100"}},
+        {"Square", {"1e200", "-3"}, {"", "9"}},
+        {"Cube", {"1e150", "2"}, {"", "8"}},
+        {"Reciprocal", {"0", "4"}, {"", "0.25"}},
+        {"Log10+1", {"-1", "9", "-0.5"}, {"", "1", "-0.301029995663981"}},
+        {"Square Root", {"-4", "16"}, {"", "4"}},
     };
     for (const Case& c : cases) {
         const auto data = Data(c.cells);

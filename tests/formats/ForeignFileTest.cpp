@@ -18,6 +18,10 @@ namespace {
 
 const QString folder = QStringLiteral(TAVRIN_FIXTURES "/foreign/");
 
+// One file of each format, all holding the same table.
+constexpr const char* fixtures[] = {"people.sav", "people.zsav", "people.por", "people.dta",
+                                    "people.xpt", "people.sas7bdat", "people.xlsx", "people.ods"};
+
 // R's write.csv of texts: every field quoted, "" a quote.
 std::vector<std::vector<QString>> ReadQuotedCsv(const QString& path)
 {
@@ -78,9 +82,7 @@ void ExpectCell(const CellColumn& column, int row, const QString& expected)
 
 TEST(ForeignFile, EveryFormatOpensAsRReadsIt)
 {
-    const char* files[] = {"people.sav", "people.zsav", "people.por", "people.dta",
-                           "people.xpt", "people.sas7bdat", "people.xlsx", "people.ods"};
-    for (const char* file : files) {
+    for (const char* file : fixtures) {
         SCOPED_TRACE(file);
         const QString path = folder + QLatin1String(file);
         const FileTable::Reading reading = ReadFixture(path);
@@ -134,9 +136,7 @@ TEST(ForeignFile, ADamagedFileOfEachKindIsRefusedWithAReason)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const char* files[] = {"people.sav", "people.zsav", "people.por", "people.dta",
-                           "people.xpt", "people.sas7bdat", "people.xlsx", "people.ods"};
-    for (const char* file : files) {
+    for (const char* file : fixtures) {
         const QByteArray whole = TestFiles::Bytes(folder + QLatin1String(file));
         ASSERT_FALSE(whole.isEmpty());
         QByteArray garbage(static_cast<qsizetype>(whole.size()), '\0');
@@ -161,9 +161,7 @@ TEST(ForeignFile, ADamagedFileOfEachKindIsRefusedWithAReason)
 
 TEST(ForeignFile, AFileWhoseCellsWouldNotFitIsRefusedWithTheSizes)
 {
-    const char* files[] = {"people.sav", "people.zsav", "people.por", "people.dta",
-                           "people.xpt", "people.sas7bdat", "people.xlsx", "people.ods"};
-    for (const char* file : files) {
+    for (const char* file : fixtures) {
         SCOPED_TRACE(file);
         const QString path = folder + QLatin1String(file);
         const FileTable::Reading reading = ForeignFile::Read(QFile::encodeName(path), ForeignFile::FormatOf(path), 100, {}, {});
