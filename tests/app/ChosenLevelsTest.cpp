@@ -1,9 +1,10 @@
 // A choice made in a window stays the choice it names when a change of the data renumbers
 // levels, adds one or changes a column's kind: every window offering a level popup or a
 // check list (the terms of a model, the variables of the components), brought to the front
-// after a cell edit, Edit > Order, a sort, a slice, Edit > Types or a column written, shows on
-// every page what the same window opened afresh on the changed data shows with the same
-// choices made, and its popups show the levels it computed with.
+// after a cell edit, Edit > Order, a sort, a slice, Edit > Types, a column written, a sample
+// or an Undo of a slice or a sample, shows on every page what the same window opened afresh
+// on the changed data shows with the same choices made, and its popups show the levels it
+// computed with.
 #include "AppHarness.h"
 #include "WindowCopies.h"
 #include "WindowSweep.h"
@@ -11,6 +12,7 @@
 #include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "data/ColumnWriter.h"
+#include "edit/SampleEdit.h"
 #include "model/QtText.h"
 
 #include <QComboBox>
@@ -201,6 +203,29 @@ const Change kChanges[] = {
     {"Slice", "a slice keeping s = u", [](ChosenLevels& test, DataWindow&) { test.Slice("s", "u"); }},
     {"SliceWithoutA", "a slice keeping y = b, so that a is gone",
      [](ChosenLevels& test, DataWindow&) { test.Slice("y", "b"); }},
+    {"SliceTickUndone", "a slice keeping s = u, v ticked too, then that tick undone",
+     [](ChosenLevels& test, DataWindow& data) {
+         test.Slice("s", "u");
+         ASSERT_TRUE(CutWindow::Access{*data.Slices().back()}.Tick(QStringLiteral("v")));
+         data.Undo();
+     }},
+    // As Edit > Sample draws it: the slice closed, then the sample opened as a new window.
+    {"Sample", "a slice keeping s = u, then a sample, which closes the slice",
+     [](ChosenLevels& test, DataWindow& data) {
+         test.Slice("s", "u");
+         data.ColoursOff();
+         data.SlicesOff();
+         SampleEdit::Draw(data, {0, 4, 7, 7, 11});
+     }},
+    {"SampleUndone", "a slice keeping s = u, a sample, then both undone",
+     [](ChosenLevels& test, DataWindow& data) {
+         test.Slice("s", "u");
+         data.ColoursOff();
+         data.SlicesOff();
+         SampleEdit::Draw(data, {0, 4, 7, 7, 11});
+         data.Undo();
+         data.Undo();
+     }},
     {"NewLevel", "a cell of y edited to a new level c, one of g to r",
      [](ChosenLevels&, DataWindow& data) {
          DataWindow::Access{data}.Edit(0, 0, QStringLiteral("c"));

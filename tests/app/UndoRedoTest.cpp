@@ -142,6 +142,7 @@ protected:
     void ExpectAsFresh(Window* open, const char* item, const char* what)
     {
         ASSERT_NE(open, nullptr) << item;
+        if (home) app.ChangeFrontDataWindow(home);
         Window* fresh = OpenThrough<Window>(item);
         ASSERT_NE(fresh, nullptr) << item;
         EXPECT_EQ(Sweep::Copies(*open), Sweep::Copies(*fresh)) << what << ": " << item;
@@ -199,8 +200,9 @@ TEST_F(UndoRedoTest, EveryChangeUndoneAndRedoneExactly)
         ReverseLevels(*data, 2);
         data->TreatColumnAs(6, true);
         data->TypesChanged();
-        const int prepared = change.prepare ? 1 : 0;
+        const int edits = data->UndoStack().index();
         if (change.prepare) change.prepare(*data);
+        const int prepared = data->UndoStack().index() - edits;
         auto* stats = OpenThrough<StatsWindow>("SummariseStatistics");
         const std::string before = StateOf(*data);
         change.make(*data);
