@@ -134,7 +134,8 @@ bool SheetEdit::Finish(const QString& name)
 void SheetEdit::Sort()
 {
     data_.ApplySort(rows_);
-    Follow(before_, true, true);
+    // The levels are those the sorted cells give, as after any classification.
+    Follow(before_, true, true, false);
 }
 
 bool SheetEdit::ColumnsChanged() const { return before_.Columns != after_.Columns || !after_.Written.empty(); }
@@ -193,11 +194,11 @@ void SheetEdit::Apply(bool forward)
         data_.UpdateWidth();
     }
     const bool classify = !rows_.empty() || ColumnsChanged();
-    Follow(to, classify, classify || slice);
+    Follow(to, classify, classify || slice, true);
     data_.FollowHistory();
 }
 
-void SheetEdit::Follow(const State& to, bool classify, bool slice)
+void SheetEdit::Follow(const State& to, bool classify, bool slice, bool levels)
 {
     if (classify) {
         data_.model_.ClassifyColumns();
@@ -207,7 +208,7 @@ void SheetEdit::Follow(const State& to, bool classify, bool slice)
     RestoreTypes(to.Chosen);
     if (slicesChanged_) PutSlices(to.Slices);
     if (slice || slicesChanged_) data_.UpdateSliced();
-    RestoreLevels(to.Chosen);
+    if (levels) RestoreLevels(to.Chosen);
     data_.model_.ColourVariable = to.Chosen.ColourVariable;
 }
 

@@ -35,8 +35,8 @@ public:
     // Completes the record with the window as it is now; false when nothing changed.
     bool Finish(const QString& name);
     // The sort recorded (SetRows) is made: the rows moved, the model classified anew from
-    // them, with the types, the level orders and the slice as they were (a sort changes
-    // none of them).
+    // them, with the types and the slice as they were (a sort changes neither); the levels
+    // are ordered as the sorted cells order them.
     void Sort();
 
     QString Name() const override { return name_; }
@@ -102,8 +102,8 @@ private:
     // After the cells of one side are in place: the model classified anew from them when
     // classify, that side's types put back, its slice windows when the change moved them,
     // the slice computed again when it may have changed, and then the side's level orders
-    // and colouring put back over the levels the cells and the slice give.
-    void Follow(const State& to, bool classify, bool slice);
+    // (when levels) and colouring put back over the levels the cells and the slice give.
+    void Follow(const State& to, bool classify, bool slice, bool levels);
     // Puts the types, then the level orders, back over the model as the cells now give it.
     void RestoreTypes(const Choices& chosen);
     void RestoreLevels(const Choices& chosen);
