@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using Arrays::At;
 
 namespace {
@@ -139,34 +141,34 @@ void CategoricalWindow::ShowChiSquare()
     Numerics::GroupCounts(DataSet->Model(), v, 0, counts);
     const std::vector<QString> none{QString()};
     const std::vector<QString>& labels = v > 0 ? DataSet->Model().Group[At(v)].Name : none;
-    const int column = v > 0 ? DataSet->Model().ColumnOfCategorical(v) : 0;
-    KeepProbabilitiesByLabel(column, labels);
+    const int k = std::min(UBound(counts), UBound(labels));
+    // A single level, or none, has no probabilities: they stay as they are.
+    if (k >= 2) ProbabilitiesFor(DataSet->Model().ColumnOfCategorical(v), labels, k);
     const Categorical::GoodnessOfFit fit = Categorical::GoodnessOfFitTable(labels, counts, PR);
     StatsBox->Show(fit.Table, fit.ProbabilityRows, Categorical::ProbabilityColumn);
-    // The labels the probabilities now stand beside.
-    prColumn_ = column;
-    prLabels_.assign(1, QString());
-    for (int i = 1; i <= UBound(PR) && i <= UBound(labels); ++i) prLabels_.push_back(labels[At(i)]);
 }
 
-void CategoricalWindow::KeepProbabilitiesByLabel(int column, const std::vector<QString>& labels)
+void CategoricalWindow::ProbabilitiesFor(int column, const std::vector<QString>& labels, int k)
 {
-    const int k = UBound(PR);
-    if (column < 1 || column != prColumn_ || UBound(prLabels_) != k || UBound(labels) < k) return;
-    bool same = true;
-    for (int i = 1; same && i <= k; ++i) same = prLabels_[At(i)] == labels[At(i)];
-    if (same) return;
-    // The labels shown before by their number (a variable may have hundreds of thousands).
-    TextIndex before(static_cast<std::size_t>(k));
-    for (int j = 1; j <= k; ++j) before.Insert(prLabels_[At(j)]);
-    if (before.Size() != k) return;
-    std::vector<double> byLabel{0.0};
-    for (int i = 1; i <= k; ++i) {
-        const int was = before.Find(labels[At(i)]);
-        if (was < 1) return; // another set of labels: the probabilities stay by position
-        byLabel.push_back(PR[At(was)]);
+    if (column != prColumn_) {
+        // Another variable: the probabilities typed stand beside its levels by position when
+        // it has as many, and are let go otherwise.
+        TextIndex typed;
+        std::vector<double> values{0.0};
+        const bool kept = UBound(PR) == k;
+        for (int i = 1; kept && i <= k && i <= UBound(prLabels_); ++i)
+            if (typedLabels_.Find(prLabels_[At(i)]) > 0 && typed.Insert(labels[At(i)]).second) values.push_back(PR[At(i)]);
+        typedLabels_ = std::move(typed);
+        typedValues_ = std::move(values);
+        prColumn_ = column;
     }
-    PR = std::move(byLabel);
+    PR.assign(At(k) + 1, 0.0);
+    prLabels_.assign(1, QString());
+    for (int i = 1; i <= k; ++i) {
+        const int typed = typedLabels_.Find(labels[At(i)]);
+        PR[At(i)] = typed > 0 ? typedValues_[At(typed)] : 1.0 / k;
+        prLabels_.push_back(labels[At(i)]);
+    }
 }
 
 void CategoricalWindow::ShowProportion()
@@ -209,7 +211,14 @@ void CategoricalWindow::StatsBox_CellAction(int row, int /*column*/, const QStri
 {
     // Only the level rows' probability cells are editable, so the row is the level.
     if (row < 1 || row > UBound(PR)) return;
-    PR[At(row)] = CellNumbers::TypedNumber(text).value_or(0);
+    const double p = CellNumbers::TypedNumber(text).value_or(0);
+    PR[At(row)] = p;
+    // Kept with the level's label, which the next edit of the data may renumber.
+    if (row <= UBound(prLabels_)) {
+        const auto [number, added] = typedLabels_.Insert(prLabels_[At(row)]);
+        if (added) typedValues_.push_back(p);
+        else typedValues_[At(number)] = p;
+    }
     if (AllowPlot) ShowChiSquare();
 }
 

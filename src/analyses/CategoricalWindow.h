@@ -4,6 +4,7 @@
 // the user types into the table's probability column; "Proportion" gives the interval and
 // the z test of one level's proportion. The page shown is recomputed at every change of a
 // control, every activation and every change the data window broadcasts.
+#include "model/TextIndex.h"
 #include "windowkit/ChildWindow.h"
 
 #include <QString>
@@ -50,15 +51,20 @@ private:
     void StatsBox_CellAction(int row, int column, const QString& text);
 
     // The hypothesised probability of each level of the analysed variable, from index 1,
-    // in level order. Reset to equal probabilities whenever the level count changes; kept,
-    // by position, for another variable of as many levels; for the same variable, each stays
-    // with its level's label when a change of the data renumbers the levels.
+    // in level order. For the same variable each probability typed stays with its level's
+    // label whatever an edit does to the levels: a level the variable did not have gets the
+    // equal share 1/k of k levels, and a level edited away keeps its typed probability for
+    // when it returns (an Undo). Another variable of as many levels takes them by position;
+    // one of another number of levels, 1/k each.
     std::vector<double> PR{0.0};
     // The labels PR was last shown beside (from index 1), and their variable's column.
     std::vector<QString> prLabels_{QString()};
     int prColumn_ = 0;
-    // PR put in the order of the labels now, when they are those it was shown beside.
-    void KeepProbabilitiesByLabel(int column, const std::vector<QString>& labels);
+    // The probabilities typed for that variable, by label: label number i has typedValues_(i).
+    TextIndex typedLabels_;
+    std::vector<double> typedValues_{0.0};
+    // PR for the k labels (from index 1, k >= 2) of the variable in column now.
+    void ProbabilitiesFor(int column, const std::vector<QString>& labels, int k);
 
     QLabel* StaticText2 = nullptr;
     QComboBox* VariableMenu = nullptr;

@@ -31,7 +31,7 @@ constexpr qsizetype kShownCharacters = 60;
 
 } // namespace
 
-CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"), QSize(200, 143)), DataSet(&data)
+CutWindow::CutWindow(DataWindow& data, int slot, const Choice* choice) : FloatingWindow(QStringLiteral("Slice"), QSize(200, 143)), DataSet(&data)
 {
     auto* groupLabel = new QLabel(QStringLiteral("Group:"), this);
     groupLabel->setGeometry(0, 8, 54, 20);
@@ -53,9 +53,14 @@ CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"),
     Note->setGeometry(10, 122, 180, 18);
     Note->setVisible(false);
 
-    FindSpotForMe(data.FloatingWindows());
-    ChildID = data.RegisterSlice(*this);
+    // A new window is a change of the slice: what it was before is kept for Undo.
+    if (!choice) {
+        FindSpotForMe(data.FloatingWindows());
+        data.BeginChange();
+    }
+    ChildID = data.RegisterSlice(*this, slot);
     FollowData();
+    if (choice) Choose(*choice);
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &CutWindow::GroupMenu_Change);
     connect(Values, &LevelList::dataChanged, this, &CutWindow::ValuesBox_CellAction);
     // A typed cell changes one value without a new slice: an edit of the sliced variable
@@ -63,9 +68,11 @@ CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"),
     connect(data.Model().Sheet, &SheetModel::CellAction, this, [this](int, int column) {
         if (DataSet && column + 1 == listedColumn_) DataSet->UpdateSliced();
     });
+    if (choice) return;
     // With nothing ticked yet every observation is outside the slice until the user ticks
     // a value or closes the window.
     data.UpdateSliced();
+    data.EndChange(QStringLiteral("Slice"));
 }
 
 CutWindow::~CutWindow() = default;
@@ -81,6 +88,39 @@ void CutWindow::FollowData()
 {
     ListVariables();
     ShowValues();
+    applied_.Column = listedColumn_;
+    applied_.Ticked.clear();
+    for (int row = 0; row < Values->Count(); ++row)
+        if (Values->Ticked(Values->Number(row))) applied_.Ticked.push_back(Values->Text(row));
+}
+
+void CutWindow::Choose(const Choice& choice)
+{
+    ListVariables();
+    for (int item = 0; item < GroupMenu->count(); ++item)
+        if (PopupColumn(GroupMenu, item) == choice.Column) {
+            const QSignalBlocker quiet(GroupMenu);
+            GroupMenu->setCurrentIndex(item);
+            Note->setVisible(false);
+        }
+    ShowValues();
+    TextIndex ticked(choice.Ticked.size());
+    for (const QString& text : choice.Ticked) ticked.Insert(text);
+    {
+        const QSignalBlocker quiet(Values);
+        for (int row = 0; row < Values->Count(); ++row)
+            Values->setData(Values->index(row), ticked.Find(Values->Text(row)) > 0 ? Qt::Checked : Qt::Unchecked,
+                            Qt::CheckStateRole);
+    }
+    ValuesBox->viewport()->update();
+    applied_ = choice;
+}
+
+void CutWindow::Dismiss()
+{
+    if (DataSet) DataSet->UnregisterSlice(ChildID, *this);
+    ChildID = 0;
+    close();
 }
 
 void CutWindow::ListVariables()
@@ -202,12 +242,17 @@ void CutWindow::GroupMenu_Change()
 {
     Note->setVisible(false);
     // The slice's computation lists the new variable's values.
-    if (DataSet) DataSet->UpdateSliced();
+    ChangeSlice();
 }
 
-void CutWindow::ValuesBox_CellAction()
+void CutWindow::ValuesBox_CellAction() { ChangeSlice(); }
+
+void CutWindow::ChangeSlice()
 {
-    if (DataSet) DataSet->UpdateSliced();
+    if (!DataSet) return;
+    DataSet->BeginChange();
+    DataSet->UpdateSliced();
+    DataSet->EndChange(QStringLiteral("Slice"));
 }
 
 void CutWindow::closeEvent(QCloseEvent* event)
@@ -219,7 +264,13 @@ void CutWindow::closeEvent(QCloseEvent* event)
 void CutWindow::Unregister()
 {
     DataWindow* data = DataSet;
-    if (!data || !data->UnregisterSlice(ChildID, *this)) return;
-    ChildID = 0;
-    data->UpdateSliced();
+    if (!data || ChildID == 0) return;
+    // Closed with its data window, the slice is no change of the data.
+    const bool change = !data->IsClosing();
+    if (change) data->BeginChange();
+    if (data->UnregisterSlice(ChildID, *this)) {
+        ChildID = 0;
+        data->UpdateSliced();
+    }
+    if (change) data->EndChange(QStringLiteral("Slice"));
 }

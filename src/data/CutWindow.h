@@ -7,11 +7,14 @@
 // values as the data hold them now, keeping the variable by its column and each tick by its
 // value's text. A value new to the list is ticked when every value listed before was (the
 // slice left nothing out, and goes on leaving nothing out), else not; a variable that is
-// no longer categorical gives way to the first that is, and the window says so.
+// no longer categorical gives way to the first that is, and the window says so. Every
+// change of the slice made in the window (opening it, a tick, another variable, closing it)
+// is one of its data window's named changes ("Slice"), which Undo and Redo put back.
 #include "data/FloatingWindow.h"
 #include "model/TextIndex.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <vector>
 
@@ -25,10 +28,20 @@ class QPushButton;
 class CutWindow final : public FloatingWindow {
     Q_OBJECT
 public:
+    // What the slice is computed with: the column of the variable (from 1) and the texts
+    // of the values ticked, in the order listed.
+    struct Choice {
+        int Column = 0;
+        std::vector<QString> Ticked;
+        bool operator==(const Choice&) const = default;
+    };
+
     // Binds the window to the data window: it enters itself in the data window's Slices,
     // lists the categorical variables and places itself clear of the data window's other
-    // floating windows. The application shows it.
-    explicit CutWindow(DataWindow& data);
+    // floating windows; the slice is computed and the change recorded. The application
+    // shows it. Given a choice (an Undo or a Redo putting a closed window back), it takes
+    // entry `slot` of Slices and that choice, and neither computes nor records anything.
+    explicit CutWindow(DataWindow& data, int slot = 0, const Choice* choice = nullptr);
     ~CutWindow() override;
     // Tests reach the controls through Access, which they define.
     struct Access;
@@ -40,6 +53,14 @@ public:
     // Lists the variables and the chosen one's values afresh from the data, keeping the
     // choices as the header says. Raises no change of the slice.
     void FollowData();
+    // The choice the slice was last computed with (a tick already made and not yet
+    // computed is not in it).
+    const Choice& Applied() const { return applied_; }
+    // Puts a choice back as Undo and Redo do, quietly: the caller computes the slice.
+    void Choose(const Choice& choice);
+    // Leaves the data window's Slices and closes, without computing the slice or
+    // recording a change: the caller does both.
+    void Dismiss();
     // Places the window clear of the given windows (only horizontal extents count).
     void FindSpotForMe(const std::vector<QWidget*>& windows);
     void GroupMenu_Change();
@@ -62,8 +83,11 @@ private:
     // Says why the variable chosen gave way to another; empty otherwise.
     QLabel* Note = nullptr;
 
-    // Clears this window's entry in its data window's Slices and recomputes the slice.
+    // Clears this window's entry in its data window's Slices and recomputes the slice, a
+    // change recorded for Undo.
     void Unregister();
+    // A tick or a variable chosen: the slice computed again, a change recorded for Undo.
+    void ChangeSlice();
     // Lists the categorical variables, keeping the column chosen where it still is one.
     void ListVariables();
     // Lists the chosen variable's values; ticks kept by text while the variable stays.
@@ -74,4 +98,5 @@ private:
     TextIndex listed_;
     // The column whose values are listed (from 1), 0 for none.
     int listedColumn_ = 0;
+    Choice applied_;
 };

@@ -66,6 +66,12 @@ public:
     // A column writer has written its columns (SetColumn, SetColumnCells, AppendColumn) and
     // the window is classified again: the change is recorded under name, unless named.
     void EndChange(const QString& name) { CloseEdit(name); }
+    // A change made by a window that follows the data (a slice window's tick) begins: what
+    // it changes is recorded when EndChange follows. Inside a change already begun, nothing.
+    void BeginChange() { OpenEdit(); }
+    // Keeps a change made outside the sheet (a sample drawn from it), done already, in the
+    // history for Undo and Redo.
+    void KeepEdit(std::shared_ptr<DataEdit> edit);
 
     // ---- The named changes of the data (each followed by ClassifyVariables where the
     // caller is done) ----
@@ -110,8 +116,9 @@ public:
     void ChildActivated() override;
     // The slice windows, from index 1; closed ones read as null.
     const std::vector<QPointer<CutWindow>>& Slices() const { return slices_; }
-    // Enters a slice window: its index in Slices (from 1).
-    int RegisterSlice(CutWindow& slice);
+    // Enters a slice window: its index in Slices (from 1); entry slot when that is free
+    // (a closed window put back by Undo takes its own place again).
+    int RegisterSlice(CutWindow& slice, int slot = 0);
     // Clears entry id of Slices when it still holds that window; false when it did not.
     bool UnregisterSlice(int id, const CutWindow& slice);
     // The open slice windows and the colour legend: what a new floating window keeps clear of.
@@ -249,6 +256,7 @@ private:
     // The edits of a change as Undo and Redo apply them, without recording.
     void ApplyLevelOrder(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels);
     void ApplyCell(int row, int column);
+    // The sheet's rows only: the model follows through the record (SheetEdit).
     void ApplySort(const std::vector<int>& rows);
     // What follows an Undo or a Redo: the revision rises, the sheet and every child show the
     // data again, and the mark follows the history.

@@ -48,3 +48,10 @@ void DataWindow::FollowHistory()
     UpdateMark();
     AppServices::Current().RefreshMenus();
 }
+
+void DataWindow::KeepEdit(std::shared_ptr<DataEdit> edit)
+{
+    doc_.Record(std::move(edit));
+    UpdateMark();
+    AppServices::Current().RefreshMenus();
+}

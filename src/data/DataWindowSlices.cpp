@@ -44,13 +44,24 @@ void DataWindow::ShowNewLevels()
 
 void DataWindow::SlicesOff()
 {
+    // With no slice window open every observation is inside the slice already.
+    bool open = false;
+    for (int i = 1; i <= UBound(slices_) && !open; ++i) open = slices_[At(i)] != nullptr;
+    if (!open) return;
+    // Every window closed is one change.
+    OpenEdit();
     for (int i = 1; i <= UBound(slices_); ++i)
-        if (CutWindow* slice = slices_[At(i)]) slice->close();
+        if (CutWindow* slice = slices_[At(i)]) slice->Dismiss();
     UpdateSliced();
+    CloseEdit(QStringLiteral("Slice"));
 }
 
-int DataWindow::RegisterSlice(CutWindow& slice)
+int DataWindow::RegisterSlice(CutWindow& slice, int slot)
 {
+    if (slot >= 1 && slot <= UBound(slices_) && !slices_[At(slot)]) {
+        slices_[At(slot)] = &slice;
+        return slot;
+    }
     slices_.emplace_back(&slice);
     return UBound(slices_);
 }

@@ -40,8 +40,10 @@ bool DataWindow::DataBox_SortColumn(int column)
     std::vector<int> rows(At(sheet_->RowCount()));
     for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);
     for (int i = 1; i <= n; ++i) rows[At(i - 1)] = order[At(i)] - 1;
-    ApplySort(rows);
     edit.SetRows(std::move(rows));
+    edit.Sort();
+    ColourObservations();
+    RaiseUpdateFlags();
     CloseEdit(QStringLiteral("Sort"));
     return true;
 }
@@ -49,7 +51,4 @@ bool DataWindow::DataBox_SortColumn(int column)
 void DataWindow::ApplySort(const std::vector<int>& rows)
 {
     for (int c = 0; c < UBound(model_.Variable) && c < sheet_->ColumnCount(); ++c) sheet_->SetColumn(c, sheet_->Column(c).Reordered(rows));
-    ClassifyVariables();
-    ColourObservations();
-    RaiseUpdateFlags();
 }

@@ -52,6 +52,7 @@ SheetEdit::SheetEdit(DataWindow& data, int column) : data_(data), only_(column)
     before_.Chosen = ChoicesNow();
     before_.Columns = data_.sheet_->ColumnCount();
     if (data_.dataBox_) before_.Widths = data_.dataBox_->ColumnWidths();
+    before_.Slices = SlicesNow();
 }
 
 void SheetEdit::SetCell(int row, int column, const QString& before, const QString& after)
@@ -75,6 +76,25 @@ SheetEdit::ColumnCells SheetEdit::CellsOf(int c) const
 {
     const SheetModel& sheet = *data_.sheet_;
     return {c, sheet.Column(c), sheet.Heading(c), sheet.LeftOutOfFile(c)};
+}
+
+std::vector<SheetEdit::SliceSlot> SheetEdit::SlicesNow() const
+{
+    std::vector<SliceSlot> slices;
+    for (int i = 1; i <= UBound(data_.slices_); ++i) {
+        const CutWindow* slice = data_.slices_[At(i)];
+        slices.push_back(slice ? SliceSlot{true, slice->Applied(), slice->pos()} : SliceSlot{});
+    }
+    // The closed windows at the end are no part of it, so that both sides compare.
+    while (!slices.empty() && !slices.back().Open) slices.pop_back();
+    return slices;
+}
+
+bool SheetEdit::SliceLists(int column) const
+{
+    for (int i = 1; i <= UBound(data_.slices_); ++i)
+        if (const CutWindow* slice = data_.slices_[At(i)]; slice && slice->Applied().Column == column) return true;
+    return false;
 }
 
 SheetEdit::Choices SheetEdit::ChoicesNow() const
@@ -103,15 +123,35 @@ bool SheetEdit::Finish(const QString& name)
     for (int c : touched_)
         if (c >= 0 && c < after_.Columns && c < before_.Columns) after_.Written.push_back(CellsOf(c));
     for (int c = before_.Columns; c < after_.Columns; ++c) after_.Written.push_back(CellsOf(c));
+    after_.Slices = SlicesNow();
+    slicesChanged_ = before_.Slices != after_.Slices;
+    // Slices the change left as they were are not kept (a window may list many values).
+    if (!slicesChanged_) before_.Slices = after_.Slices = {};
     return row_ >= 0 || !rows_.empty() || ColumnsChanged() || before_.Chosen.Columns != after_.Chosen.Columns ||
-           before_.Chosen.ColourVariable != after_.Chosen.ColourVariable;
+           before_.Chosen.ColourVariable != after_.Chosen.ColourVariable || slicesChanged_;
+}
+
+void SheetEdit::Sort()
+{
+    data_.ApplySort(rows_);
+    // The levels are those the sorted cells give, as after any classification.
+    Follow(before_, true, true, false);
 }
 
 bool SheetEdit::ColumnsChanged() const { return before_.Columns != after_.Columns || !after_.Written.empty(); }
 
 bool SheetEdit::ChangesFile() const
 {
-    return row_ >= 0 || !rows_.empty() || ColumnsChanged() || before_.Chosen.Columns != after_.Chosen.Columns;
+    if (row_ >= 0 || !rows_.empty() || ColumnsChanged()) return true;
+    // A change of the slice orders the levels by their counts inside it: that order is the
+    // slice's, not a choice that Save keeps; the types are.
+    if (!slicesChanged_) return before_.Chosen.Columns != after_.Chosen.Columns;
+    for (std::size_t i = 0; i < before_.Chosen.Columns.size() && i < after_.Chosen.Columns.size(); ++i) {
+        const ColumnChoice& was = before_.Chosen.Columns[i];
+        const ColumnChoice& is = after_.Chosen.Columns[i];
+        if (was.Categorical != is.Categorical || was.Continuous != is.Continuous) return true;
+    }
+    return false;
 }
 
 std::int64_t SheetEdit::Bytes() const
@@ -122,6 +162,8 @@ std::int64_t SheetEdit::Bytes() const
         for (const ColumnCells& written : side->Written) bytes += ColumnBytes(written.Cells) + TextBytes(written.Heading);
         for (const ColumnChoice& choice : side->Chosen.Columns)
             for (const QString& level : choice.Levels) bytes += TextBytes(level);
+        for (const SliceSlot& slice : side->Slices)
+            for (const QString& value : slice.Chosen.Ticked) bytes += TextBytes(value);
     }
     return bytes;
 }
@@ -130,9 +172,12 @@ void SheetEdit::Apply(bool forward)
 {
     const State& to = forward ? after_ : before_;
     SheetModel& sheet = *data_.sheet_;
+    // A slice of the typed column lists its values again, as after the typing itself.
+    bool slice = false;
     if (row_ >= 0) {
         sheet.SetCell(row_, column_, to.Cell);
         data_.ApplyCell(row_, column_);
+        slice = SliceLists(column_ + 1);
     }
     if (!rows_.empty()) data_.ApplySort(forward ? rows_ : Inverse(rows_));
     if (ColumnsChanged()) {
@@ -147,20 +192,61 @@ void SheetEdit::Apply(bool forward)
         }
         if (data_.dataBox_) data_.dataBox_->SetColumnWidths(to.Widths);
         data_.UpdateWidth();
-        data_.ClassifyVariables();
     }
-    Restore(to.Chosen);
+    const bool classify = !rows_.empty() || ColumnsChanged();
+    Follow(to, classify, classify || slice, true);
     data_.FollowHistory();
 }
 
-void SheetEdit::Restore(const Choices& chosen)
+void SheetEdit::Follow(const State& to, bool classify, bool slice, bool levels)
+{
+    if (classify) {
+        data_.model_.ClassifyColumns();
+        data_.StyleColumns();
+    }
+    // The types first: which variables are categorical decides what a slice window lists.
+    RestoreTypes(to.Chosen);
+    if (slicesChanged_) PutSlices(to.Slices);
+    if (slice || slicesChanged_) data_.UpdateSliced();
+    if (levels) RestoreLevels(to.Chosen);
+    data_.model_.ColourVariable = to.Chosen.ColourVariable;
+}
+
+void SheetEdit::PutSlices(const std::vector<SliceSlot>& slices)
+{
+    const int count = std::max(UBound(data_.slices_), static_cast<int>(slices.size()));
+    for (int i = 1; i <= count; ++i) {
+        CutWindow* open = i <= UBound(data_.slices_) ? data_.slices_[At(i)].data() : nullptr;
+        const SliceSlot* wanted = i <= static_cast<int>(slices.size()) ? &slices[At(i - 1)] : nullptr;
+        if (!wanted || !wanted->Open) {
+            if (open) open->Dismiss();
+        } else if (open) {
+            open->Choose(wanted->Chosen);
+        } else {
+            // A window the change closed opens again where it stood.
+            auto* window = new CutWindow(data_, i, &wanted->Chosen);
+            window->move(wanted->Place);
+            window->show();
+        }
+    }
+}
+
+void SheetEdit::RestoreTypes(const Choices& chosen)
 {
     DataModel& model = data_.model_;
     bool types = false;
     for (const ColumnChoice& choice : chosen.Columns) {
-        const int k = model.CategoricalOfColumn(choice.Column);
-        types = SetFlag(model.TreatAsCategorical, k, choice.Categorical) || types;
+        types = SetFlag(model.TreatAsCategorical, model.CategoricalOfColumn(choice.Column), choice.Categorical) || types;
         types = SetFlag(model.TreatAsContinuous, model.NumericOfColumn(choice.Column), choice.Continuous) || types;
+    }
+    if (types) model.UpdateVariableTally();
+}
+
+void SheetEdit::RestoreLevels(const Choices& chosen)
+{
+    DataModel& model = data_.model_;
+    for (const ColumnChoice& choice : chosen.Columns) {
+        const int k = model.CategoricalOfColumn(choice.Column);
         if (k < 1 || k > UBound(model.Groups) || k > UBound(model.Group)) continue;
         // The levels as the cells give them now, each moved to the place it had.
         const int levels = model.Groups[At(k)];
@@ -177,6 +263,4 @@ void SheetEdit::Restore(const Choices& chosen)
         }
         if (found && moved) data_.ApplyLevelOrder(k, newLevel, choice.Levels);
     }
-    if (types) model.UpdateVariableTally();
-    model.ColourVariable = chosen.ColourVariable;
 }

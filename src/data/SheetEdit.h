@@ -3,13 +3,16 @@
 // to be undone and done again, not a copy of the table. A typed cell keeps its two texts; a
 // sort its permutation; a column writer the columns it replaced and those it wrote or
 // added; every change the user's choices that classifying the cells anew would not keep
-// (each column's type and the order of its levels, the colouring). The window opens the
+// (each column's type and the order of its levels, the colouring) and, where the change
+// moved them, the slice windows (which are open, each one's variable and ticks). The window opens the
 // record before the change writes anything and completes it after; Apply then undoes or
 // redoes it through the window's own paths, so that every open window follows as it
 // follows the change itself.
+#include "data/CutWindow.h"
 #include "data/DataDocument.h"
 #include "model/CellColumn.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <vector>
@@ -31,6 +34,10 @@ public:
     void Touch(int c);
     // Completes the record with the window as it is now; false when nothing changed.
     bool Finish(const QString& name);
+    // The sort recorded (SetRows) is made: the rows moved, the model classified anew from
+    // them, with the types and the slice as they were (a sort changes neither); the levels
+    // are ordered as the sorted cells order them.
+    void Sort();
 
     QString Name() const override { return name_; }
     void Apply(bool forward) override;
@@ -50,6 +57,14 @@ private:
         std::vector<ColumnChoice> Columns;
         int ColourVariable = 0;
     };
+    // Slice window number i + 1 (its entry in the window's Slices): open or not, and
+    // what it chose and where it stood when open.
+    struct SliceSlot {
+        bool Open = false;
+        CutWindow::Choice Chosen;
+        QPoint Place;
+        bool operator==(const SliceSlot& other) const { return Open == other.Open && Chosen == other.Chosen; }
+    };
     struct ColumnCells {
         int Column = 0;
         CellColumn Cells;
@@ -63,6 +78,7 @@ private:
         QString Widths;
         std::vector<ColumnCells> Written;
         QString Cell;
+        std::vector<SliceSlot> Slices;
     };
 
     DataWindow& data_;
@@ -74,10 +90,23 @@ private:
     int column_ = -1;
     std::vector<int> rows_;
     std::vector<int> touched_;
+    // True when the change opened, closed or changed a slice window.
+    bool slicesChanged_ = false;
 
     Choices ChoicesNow() const;
+    std::vector<SliceSlot> SlicesNow() const;
     ColumnCells CellsOf(int c) const;
     bool ColumnsChanged() const;
-    // Puts the choices back over the model as the cells now give it.
-    void Restore(const Choices& chosen);
+    // True when an open slice window lists the values of column (from 1).
+    bool SliceLists(int column) const;
+    // After the cells of one side are in place: the model classified anew from them when
+    // classify, that side's types put back, its slice windows when the change moved them,
+    // the slice computed again when it may have changed, and then the side's level orders
+    // (when levels) and colouring put back over the levels the cells and the slice give.
+    void Follow(const State& to, bool classify, bool slice, bool levels);
+    // Puts the types, then the level orders, back over the model as the cells now give it.
+    void RestoreTypes(const Choices& chosen);
+    void RestoreLevels(const Choices& chosen);
+    // Opens, closes and sets the slice windows as they were on one side.
+    void PutSlices(const std::vector<SliceSlot>& slices);
 };

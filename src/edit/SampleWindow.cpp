@@ -1,9 +1,8 @@
 #include "edit/SampleWindow.h"
 
-#include "data/ColumnWriter.h"
-#include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "model/SheetModel.h"
+#include "edit/SampleEdit.h"
 #include "edit/Sampling.h"
 #include "platform/Platform.h"
 
@@ -53,18 +52,6 @@ bool SampleWindow::Act()
                               std::to_string(n) + ".");
         return true;
     }
-    const std::vector<int> rows = Sampling::Rows(n, s, replacement);
-    std::vector<QString> headings;
-    std::vector<std::vector<QString>> columns(static_cast<std::size_t>(sheet.ColumnCount()));
-    for (int c = 0; c < sheet.ColumnCount(); ++c) {
-        headings.push_back(sheet.Heading(c));
-        auto& column = columns[static_cast<std::size_t>(c)];
-        column.reserve(rows.size());
-        for (int r : rows) column.push_back(sheet.Cell(r, c));
-    }
-    const int count = static_cast<int>(headings.size());
-    ColumnWriter::OpenDataWindow(std::move(headings), columns, static_cast<int>(rows.size()),
-                                 source.DataBox()->ColumnWidths(), QStringLiteral("Sample from ") + source.windowTitle(),
-                                 count);
+    if (DataWindow* edited = EditedData()) SampleEdit::Draw(*edited, Sampling::Rows(n, s, replacement));
     return true;
 }

@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include <map>
+
 using AnalysesTest::CategoricalWindowTest;
 
 namespace {
@@ -390,6 +392,68 @@ TEST_F(CategoricalWindowTest, TypedProbabilitiesStayWithTheirLevelsLabels)
     const QString statistic = QString::fromStdString(grid[6]).section(u'|', 1, 1);
     // Four significant figures shown.
     EXPECT_NEAR(statistic.toDouble(), AnalysesTest::Frozen("after-edit-reference.txt", "gof.statistic"), 0.005);
+}
+
+// A level an edit adds gets the equal share beside the probabilities typed for the others;
+// one an edit takes away lets its probability go, and an Undo brings it back with it.
+TEST_F(CategoricalWindowTest, TypedProbabilitiesOutliveAChangeInTheNumberOfLevels)
+{
+    Open(AnalysesTest::DataFromText(QStringLiteral("w\nf\ne\ne\nd\nd\nd\nd\nc\nc\nc\ne\ne\n")));
+    // The probability beside each label, read through the row the label stands in.
+    const auto probabilities = [this] {
+        std::map<std::string, double> byLabel;
+        const std::vector<std::string> grid = Grid();
+        for (int r = 1; r < static_cast<int>(grid.size()) && !grid[static_cast<std::size_t>(r)].empty() &&
+                        grid[static_cast<std::size_t>(r)][0] != '|';
+             ++r)
+            byLabel[grid[static_cast<std::size_t>(r)].substr(0, grid[static_cast<std::size_t>(r)].find('|'))] =
+                W().PR()[static_cast<std::size_t>(r)];
+        return byLabel;
+    };
+    const auto type = [&](const char* label, const char* p) {
+        const std::vector<std::string> grid = Grid();
+        for (int r = 1; r < static_cast<int>(grid.size()); ++r)
+            if (grid[static_cast<std::size_t>(r)].rfind(std::string(label) + "|", 0) == 0) {
+                TypeIntoCell(r, 2, QString::fromLatin1(p));
+                return;
+            }
+        ADD_FAILURE() << "no row " << label;
+    };
+    const auto edit = [this](int row, const char* text) {
+        SheetModel& sheet = DataWindow::Access{*data}.Sheet();
+        sheet.setData(sheet.index(row, 0), QString::fromLatin1(text), Qt::EditRole);
+        window->Event_Activate();
+    };
+    const auto expectR = [this](const std::string& key) {
+        const std::vector<std::string> grid = Grid();
+        ASSERT_GE(grid.size(), 3u);
+        EXPECT_EQ(grid[grid.size() - 3], "Chi-square|" +
+                                             AnalysesTest::FrozenText("after-edit-shown.txt", key + ".statistic",
+                                                                      AnalysesTest::Shown::Sig4)
+                                                 .toStdString() +
+                                             "||")
+            << key;
+        EXPECT_EQ(grid.back(), "P|" +
+                                   AnalysesTest::FrozenText("after-edit-shown.txt", key + ".p", AnalysesTest::Shown::PValueTable)
+                                       .toStdString() +
+                                   "||")
+            << key;
+    };
+    for (const auto& [label, p] : {std::pair{"d", "0.1"}, std::pair{"e", "0.2"}, std::pair{"c", "0.3"}, std::pair{"f", "0.2"}})
+        type(label, p);
+    // Row 2 from e to g, a level the variable did not have: 1/5 of five.
+    edit(1, "g");
+    EXPECT_EQ(probabilities(), (std::map<std::string, double>{{"c", 0.3}, {"d", 0.1}, {"e", 0.2}, {"f", 0.2}, {"g", 0.2}}));
+    expectR("gof.added");
+    // Row 1 from f to g: f goes, the others keep theirs.
+    type("g", "0.4");
+    edit(0, "g");
+    EXPECT_EQ(probabilities(), (std::map<std::string, double>{{"c", 0.3}, {"d", 0.1}, {"e", 0.2}, {"g", 0.4}}));
+    expectR("gof.removed");
+    // Undone, f is back with the probability typed for it.
+    data->Undo();
+    window->Event_Activate();
+    EXPECT_EQ(probabilities(), (std::map<std::string, double>{{"c", 0.3}, {"d", 0.1}, {"e", 0.2}, {"f", 0.2}, {"g", 0.4}}));
 }
 
 // The proportion page names no level while the success popup is empty (a slice that keeps

@@ -1,9 +1,10 @@
 // A choice made in a window stays the choice it names when a change of the data renumbers
 // levels, adds one or changes a column's kind: every window offering a level popup or a
 // check list (the terms of a model, the variables of the components), brought to the front
-// after a cell edit, Edit > Order, a sort, a slice, Edit > Types or a column written, shows on
-// every page what the same window opened afresh on the changed data shows with the same
-// choices made, and its popups show the levels it computed with.
+// after a cell edit, Edit > Order, a sort, a slice, Edit > Types, a column written, a sample
+// or an Undo of a slice or a sample, shows on every page what the same window opened afresh
+// on the changed data shows with the same choices made, and its popups show the levels it
+// computed with.
 #include "AppHarness.h"
 #include "WindowCopies.h"
 #include "WindowSweep.h"
@@ -11,12 +12,14 @@
 #include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "data/ColumnWriter.h"
+#include "edit/SampleEdit.h"
 #include "model/QtText.h"
 
 #include <QComboBox>
 #include <QTableWidget>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <ostream>
 #include <set>
 #include <string>
@@ -123,6 +126,16 @@ public:
         Sweep::Settle();
     }
 
+    // A slice keeping s = u, then a sample as Edit > Sample draws it: the slice closed,
+    // then the sample opened as a new data window.
+    void SliceThenSample(DataWindow& data)
+    {
+        Slice("s", "u");
+        data.ColoursOff();
+        data.SlicesOff();
+        SampleEdit::Draw(data, {0, 4, 7, 7, 11});
+    }
+
 protected:
     DataWindow* Data()
     {
@@ -158,12 +171,18 @@ protected:
         shown.push_back(chosen.join(u'|').toUtf8());
         return shown;
     }
-    // Every window closed, the data windows too, their edits dropped.
-    void CloseAll()
+    // Every window closed, the data windows too, their edits dropped; but for the data window
+    // kept, with its slice windows, when one is given.
+    void CloseAll(const DataWindow* kept = nullptr)
     {
         messages.Answer = Platform::SaveAnswer::DontSave;
-        frame.Area()->closeAllSubWindows();
-        for (QWidget* window : Sweep::Windows()) window->close();
+        for (QMdiSubWindow* sub : frame.Area()->subWindowList())
+            if (!kept || sub->widget() != kept) sub->close();
+        for (QWidget* window : Sweep::Windows()) {
+            auto* slice = qobject_cast<CutWindow*>(window);
+            if (!kept || !slice || std::find(kept->Slices().begin(), kept->Slices().end(), slice) == kept->Slices().end())
+                window->close();
+        }
         Sweep::Settle();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -201,6 +220,20 @@ const Change kChanges[] = {
     {"Slice", "a slice keeping s = u", [](ChosenLevels& test, DataWindow&) { test.Slice("s", "u"); }},
     {"SliceWithoutA", "a slice keeping y = b, so that a is gone",
      [](ChosenLevels& test, DataWindow&) { test.Slice("y", "b"); }},
+    {"SliceTickUndone", "a slice keeping s = u, v ticked too, then that tick undone",
+     [](ChosenLevels& test, DataWindow& data) {
+         test.Slice("s", "u");
+         ASSERT_TRUE(CutWindow::Access{*data.Slices().back()}.Tick(QStringLiteral("v")));
+         data.Undo();
+     }},
+    {"Sample", "a slice keeping s = u, then a sample, which closes the slice",
+     [](ChosenLevels& test, DataWindow& data) { test.SliceThenSample(data); }},
+    {"SampleUndone", "a slice keeping s = u, a sample, then both undone",
+     [](ChosenLevels& test, DataWindow& data) {
+         test.SliceThenSample(data);
+         data.Undo();
+         data.Undo();
+     }},
     {"NewLevel", "a cell of y edited to a new level c, one of g to r",
      [](ChosenLevels&, DataWindow& data) {
          DataWindow::Access{data}.Edit(0, 0, QStringLiteral("c"));
@@ -247,6 +280,8 @@ TEST_P(ChosenLevels, EveryWindowComputesTheLevelItsPopupShows)
             CloseAll();
         }
     std::set<std::string> caught;
+    // The data with the change made, once: every fresh window opens on it and closes.
+    QPointer<DataWindow> changed;
     for (const CommandTable::Entry* entry : offering) {
         for (const Choice& choice : choices) {
             // Without a level popup the choices are one.
@@ -270,8 +305,10 @@ TEST_P(ChosenLevels, EveryWindowComputesTheLevelItsPopupShows)
             Sweep::Settle();
             const std::vector<QByteArray> seen = Shown(*window, places);
 
-            DataWindow* changed = Data();
-            change.apply(*this, *changed);
+            if (!changed) {
+                changed = Data();
+                change.apply(*this, *changed);
+            }
             ChildWindow* fresh = Open(changed, *entry);
             ASSERT_NE(fresh, nullptr) << where;
             TickEvery(*fresh, change.added);
@@ -295,9 +332,10 @@ TEST_P(ChosenLevels, EveryWindowComputesTheLevelItsPopupShows)
                                   << expected[page].left(400).toStdString();
                 if (!same) caught.insert(entry->caption);
             }
-            CloseAll();
+            CloseAll(changed);
         }
     }
+    CloseAll();
     std::string names;
     for (const CommandTable::Entry* entry : offering) names += std::string(entry->caption) + "; ";
     // Categorical, Two-Way Tables, Compare Groups, Logistic Regression, Logistic Plot and

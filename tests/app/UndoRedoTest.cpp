@@ -1,13 +1,17 @@
 // Undo and Redo of every named change of a data window: undone, the cells, the types, the
-// levels in their order, the colouring and the modified mark are as before the change, and
-// an open window shows what a fresh one shows; redone, as after it.
+// levels in their order, the colouring, the slice, the sample windows drawn from it and the
+// modified mark are as before the change, and an open window shows what a fresh one shows;
+// redone, as after it.
 #include "AppHarness.h"
 #include "WindowCopies.h"
 
 #include "analyses/DataFixtures.h"
 #include "analyses/StatsWindow.h"
+#include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "data/ColumnWriter.h"
+#include "data/CutWindow.h"
+#include "edit/SampleEdit.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 
@@ -49,7 +53,41 @@ std::string StateOf(const DataWindow& data)
         state += '\n';
     }
     state += "colour " + std::to_string(model.ColourVariable) + (data.HasUnsavedEdits() ? " modified" : " saved");
+    state += "\ninside:";
+    for (int j = 1; j <= model.Observations; ++j) state += model.Sliced[At(j)] ? " 1" : " 0";
+    for (int i = 1; i <= UBound(data.Slices()); ++i)
+        if (const CutWindow* slice = data.Slices()[At(i)]) {
+            state += "\nslice " + std::to_string(i) + " column " + std::to_string(slice->Applied().Column) + ':';
+            for (const QString& value : slice->Applied().Ticked) state += ' ' + value.toStdString();
+        }
+    state += "\ndata windows " + std::to_string(AppServices::Current().OpenDataWindows().size());
     return state;
+}
+
+// A slice window opened on the data as Edit > Slice opens it.
+CutWindow* OpenSlice(DataWindow& data)
+{
+    auto* slice = new CutWindow(data);
+    slice->show();
+    return slice;
+}
+
+// The first slice window open.
+CutWindow& FirstSlice(DataWindow& data)
+{
+    for (int i = 1; i <= UBound(data.Slices()); ++i)
+        if (CutWindow* slice = data.Slices()[At(i)]) return *slice;
+    ADD_FAILURE() << "no slice window";
+    static CutWindow* none = nullptr;
+    return *none;
+}
+
+// A slice window on n (column 6, which the test makes categorical) with value 1 ticked.
+void SliceOnN(DataWindow& data)
+{
+    CutWindow::Access slice{*OpenSlice(data)};
+    slice.GroupMenu()->setCurrentIndex(slice.GroupMenu()->findText(QStringLiteral("n")));
+    slice.Tick(QStringLiteral("1"));
 }
 
 // Each level of categorical variable k moved to the opposite end, as Edit > Order does.
@@ -76,6 +114,8 @@ struct Change {
     const char* name;     // as the Edit menu names it after "Undo "
     const char* what;
     std::function<void(DataWindow&)> make;
+    // What stands before the change, itself a change (none when empty).
+    std::function<void(DataWindow&)> prepare = {};
 };
 
 class UndoRedoTest : public AppHarness {
@@ -87,11 +127,13 @@ protected:
     }
     void Choose(const char* item)
     {
+        if (home) app.ChangeFrontDataWindow(home);
         app.RefreshMenus();
         app.Dispatch(QString::fromLatin1(item));
     }
     QString Caption(const char* item)
     {
+        if (home) app.ChangeFrontDataWindow(home);
         app.RefreshMenus();
         return Item(item).isEnabled() ? Item(item).text() : QString();
     }
@@ -100,6 +142,7 @@ protected:
     void ExpectAsFresh(Window* open, const char* item, const char* what)
     {
         ASSERT_NE(open, nullptr) << item;
+        if (home) app.ChangeFrontDataWindow(home);
         Window* fresh = OpenThrough<Window>(item);
         ASSERT_NE(fresh, nullptr) << item;
         EXPECT_EQ(Sweep::Copies(*open), Sweep::Copies(*fresh)) << what << ": " << item;
@@ -107,6 +150,9 @@ protected:
         Sweep::Settle();
     }
     DataWindow* data = nullptr;
+    // The window whose Edit menu the test chooses from, whatever window a change brought to
+    // the front (a sample's); null for the front window.
+    DataWindow* home = nullptr;
 };
 
 TEST_F(UndoRedoTest, EveryChangeUndoneAndRedoneExactly)
@@ -130,15 +176,33 @@ TEST_F(UndoRedoTest, EveryChangeUndoneAndRedoneExactly)
          }},
         {"Observation Numbers", "observation numbers", [](DataWindow& d) { d.MenuAction(Command::EditObservation); }},
         {"Colour", "a colouring", [](DataWindow& d) { d.ColourBy(2); }},
+        {"Slice", "a slice window opened", [](DataWindow& d) { OpenSlice(d); }},
+        {"Slice", "a value ticked", [](DataWindow& d) { CutWindow::Access{FirstSlice(d)}.Tick(QStringLiteral("a")); },
+         [](DataWindow& d) { OpenSlice(d); }},
+        {"Slice", "another variable", [](DataWindow& d) {
+             CutWindow::Access slice{FirstSlice(d)};
+             slice.GroupMenu()->setCurrentIndex(slice.GroupMenu()->findText(QStringLiteral("g")));
+         },
+         SliceOnN},
+        {"Slice", "a slice window closed", [](DataWindow& d) { FirstSlice(d).close(); }, SliceOnN},
+        {"Slice", "every slice window closed", [](DataWindow& d) { d.SlicesOff(); }, SliceOnN},
+        {"Sort", "a sort under a slice", [](DataWindow& d) { d.DataBox_SortColumn(3); }, SliceOnN},
+        {"Column", "a column written under a slice", [](DataWindow& d) { ColumnWriter::WriteAt(d, 5, Numbers(12, 9)); },
+         SliceOnN},
+        {"Sample", "a sample", [](DataWindow& d) { SampleEdit::Draw(d, {0, 2, 4, 4}); }},
     };
     for (const Change& change : changes) {
         Show();
+        home = data;
         const std::string initial = StateOf(*data);
         // Choices that classifying the cells anew does not keep: a level order of the
         // program's own making and a numeric column treated as categorical.
         ReverseLevels(*data, 2);
         data->TreatColumnAs(6, true);
         data->TypesChanged();
+        const int edits = data->UndoStack().index();
+        if (change.prepare) change.prepare(*data);
+        const int prepared = data->UndoStack().index() - edits;
         auto* stats = OpenThrough<StatsWindow>("SummariseStatistics");
         const std::string before = StateOf(*data);
         change.make(*data);
@@ -156,12 +220,29 @@ TEST_F(UndoRedoTest, EveryChangeUndoneAndRedoneExactly)
         ExpectAsFresh(stats, "SummariseStatistics", change.what);
 
         // Back past the types and the order to the data as opened: no longer modified.
-        for (int i = 0; i < 3; ++i) Choose("EditUndo");
+        for (int i = 0; i < 3 + prepared; ++i) Choose("EditUndo");
         EXPECT_EQ(StateOf(*data), initial) << change.what << " all undone";
         EXPECT_EQ(Caption("EditUndo"), QString()) << change.what;
+        home = nullptr;
         data->CloseWindow();
         Sweep::Settle();
     }
+}
+
+// A sort moves the rows and keeps what the user chose of the types and the slice.
+TEST_F(UndoRedoTest, ASortKeepsTheTypesAndTheSlice)
+{
+    Show();
+    data->TreatColumnAs(6, true);
+    data->TypesChanged();
+    SliceOnN(*data);
+    const DataModel& model = data->Model();
+    data->DataBox_SortColumn(3);
+    EXPECT_TRUE(model.TreatAsCategorical[At(model.CategoricalOfColumn(6))]);
+    EXPECT_FALSE(model.TreatAsContinuous[At(model.NumericOfColumn(6))]);
+    EXPECT_EQ(FirstSlice(*data).Applied(), (CutWindow::Choice{6, {QStringLiteral("1")}}));
+    for (int j = 1; j <= model.Observations; ++j)
+        EXPECT_EQ(model.Sliced[At(j)], model.Sheet->Cell(j - 1, 5) == QStringLiteral("1")) << j;
 }
 
 // The mark follows the saved state: an Undo back to it clears the mark, a Redo away from it

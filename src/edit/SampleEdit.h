@@ -1,0 +1,40 @@
+#pragma once
+// Edit > Sample as a change its source data window can undo: the sample opens as a new data
+// window, and the source's history keeps the rows drawn (not their cells), so that Undo
+// closes the sample window and Redo opens the same sample again from the source, which
+// Undo and Redo have brought back to the state it was drawn from.
+#include "data/DataDocument.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <vector>
+
+class DataWindow;
+
+class SampleEdit final : public DataEdit {
+public:
+    // Opens the sample of source's rows (from 0, in the order drawn; a row may come more
+    // than once) as a new data window titled "Sample from " and the source's title, which
+    // becomes the front data window, and records it in the source's history.
+    static DataWindow* Draw(DataWindow& source, std::vector<int> rows);
+
+    QString Name() const override { return QStringLiteral("Sample"); }
+    // Undone, the sample window closes, without asking when it holds nothing but the sample
+    // (an edit of its own, or a save, makes it the user's: it stays open); redone, the
+    // sample opens again.
+    void Apply(bool forward) override;
+    std::int64_t Bytes() const override;
+    // The source's cells do not change.
+    bool ChangesFile() const override { return false; }
+
+private:
+    SampleEdit(DataWindow& source, std::vector<int> rows);
+    // The sample window made from the source as it is now.
+    DataWindow* Open() const;
+
+    DataWindow& source_;
+    std::vector<int> rows_;
+    QString title_;
+    QPointer<DataWindow> sample_;
+};
