@@ -1,12 +1,17 @@
 // Drawing and rendering a scatter of 100,000 points on an 800 x 600 canvas: the full cycle
 // a graph window runs (clear, axes, one observation-coloured point per observation,
-// display), and its two halves.
+// display), and its two halves. And the rendering of the same points each in a colour of its
+// own (as a colouring by a variable of as many levels gives), blended straight into the
+// bitmap (argument 0) or drawn as a stamp per colour through a painter clipped to the whole
+// bitmap (argument 1), the way every disc was drawn before.
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
+#include "plot/PictureRenderer.h"
 #include "plot/PlotDataWindow.h"
 
 #include <QApplication>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -37,11 +42,21 @@ struct Scatter {
     }
 };
 
+// A colour per observation.
+class OwnColours final : public ObservationColourSource {
+public:
+    Colour ObservationColour(int row) const override { return Numerics::GroupColour(row); }
+};
+
 struct ScatterPlot {
     Canvas canvas;
     PlotClass plot;
     GroupColours colours;
-    ScatterPlot() : plot((canvas.resize(800, 600), &canvas)) { plot.DataSet = &colours; }
+    OwnColours own;
+    explicit ScatterPlot(bool colourEach = false) : plot((canvas.resize(800, 600), &canvas))
+    {
+        plot.DataSet = colourEach ? static_cast<ObservationColourSource*>(&own) : &colours;
+    }
 
     void Draw(const Scatter& data)
     {
@@ -96,6 +111,22 @@ void BM_RenderScatter(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RenderScatter)->Unit(benchmark::kMillisecond);
+
+void BM_RenderOwnColours(benchmark::State& state)
+{
+    ScatterPlot scatter(true);
+    scatter.Draw(Data());
+    QImage image = scatter.plot.Buffer;
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (state.range(0) == 1) painter.setClipRect(image.rect());
+        RenderPicture(scatter.plot.Vectors, painter, RenderTarget::Bitmap);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RenderOwnColours)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -34,13 +34,27 @@ QRectF CentredRect(double x, double y, double w, double h)
 // drawn in the pixels of the bitmap they are stamped on (its device pixel ratio times the
 // picture's), so that a disc on a high-density bitmap is as sharp as one drawn there;
 // positions are kept to a quarter of those pixels.
+//
+// On a plain bitmap (ratio 1, no transform, no clip, opaque painter, source-over) a stamp is
+// blended straight into the bitmap's pixels: the coverage of each size and quarter position
+// is painted once, in opaque white, and each disc is written as Qt's raster engine writes a
+// stamp of its colour and then the stamp: the stamp pixel is the premultiplied colour scaled
+// by the coverage, and source-over adds the bitmap pixel scaled by the stamp's transparency,
+// both with Qt's rounded byte product (x a + 128 + (x a + 128) / 256) / 256. A plot coloured
+// by a variable of many levels then needs no stamp per colour. Elsewhere the stamps of each
+// colour are kept, up to kStampsKept of them, and drawn through the painter.
 class OvalStamps {
 public:
     static constexpr double MaximumSize = 64;
+    static constexpr std::size_t kStampsKept = 4096;
 
     // The ratio of the bitmap's pixels to the picture's: positive and finite, as a paint
-    // device's is.
-    explicit OvalStamps(double pixelRatio) : ratio_(pixelRatio > 0 && std::isfinite(pixelRatio) ? pixelRatio : 1.0) {}
+    // device's is. `direct`: the painter's bitmap, when the stamps may be blended into it.
+    OvalStamps(double pixelRatio, QImage* direct)
+        : ratio_(pixelRatio > 0 && std::isfinite(pixelRatio) ? pixelRatio : 1.0), direct_(direct),
+          bits_(direct ? direct->bits() : nullptr), stride_(direct ? direct->bytesPerLine() : 0)
+    {
+    }
 
     static bool Suits(const OvalShape& oval)
     {
@@ -56,8 +70,28 @@ public:
         const double row = std::floor(top);
         const int quarterX = static_cast<int>((left - column) * 4);
         const int quarterY = static_cast<int>((top - row) * 4);
-        const QImage& stamp = StampFor(oval, quarterX, quarterY);
+        const QColor colour = ToQColor(oval.FillColour, oval.FillOpacity);
+        if (direct_) {
+            Blend(StampFor(QColor(Qt::white), oval, quarterX, quarterY, masks_), colour, column - 1, row - 1);
+            return;
+        }
+        if (stamps_.size() >= kStampsKept) stamps_.clear();
+        const QImage& stamp = StampFor(colour, oval, quarterX, quarterY, stamps_);
         painter.drawImage(QPointF((column - 1) / ratio_, (row - 1) / ratio_), stamp);
+    }
+
+    // Whether a painter's stamps may be blended straight into its bitmap.
+    static QImage* DirectTarget(QPainter& painter)
+    {
+        QImage* image = painter.device() && painter.device()->devType() == QInternal::Image
+                            ? static_cast<QImage*>(painter.device())
+                            : nullptr;
+        const bool plain = image && !image->isNull() && image->devicePixelRatio() == 1.0 &&
+                           (image->format() == QImage::Format_RGB32 ||
+                            image->format() == QImage::Format_ARGB32_Premultiplied) &&
+                           !painter.hasClipping() && painter.deviceTransform().isIdentity() &&
+                           painter.opacity() == 1.0 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+        return plain ? image : nullptr;
     }
 
 private:
@@ -76,13 +110,13 @@ private:
             return h * 31 + static_cast<std::size_t>(k.QuarterX * 4 + k.QuarterY);
         }
     };
+    using Stamps = std::unordered_map<Key, QImage, KeyHash>;
 
-    const QImage& StampFor(const OvalShape& oval, int quarterX, int quarterY)
+    const QImage& StampFor(const QColor& colour, const OvalShape& oval, int quarterX, int quarterY, Stamps& stamps)
     {
-        const QColor colour = ToQColor(oval.FillColour, oval.FillOpacity);
         const Key key{colour.rgba(), oval.Width, oval.Height, quarterX, quarterY};
-        auto found = stamps_.find(key);
-        if (found != stamps_.end()) return found->second;
+        auto found = stamps.find(key);
+        if (found != stamps.end()) return found->second;
         QImage stamp(static_cast<int>(std::ceil(oval.Width * ratio_)) + 3,
                      static_cast<int>(std::ceil(oval.Height * ratio_)) + 3, QImage::Format_ARGB32_Premultiplied);
         stamp.setDevicePixelRatio(ratio_);
@@ -94,11 +128,46 @@ private:
         painter.setBrush(colour);
         painter.drawEllipse(QRectF((1 + quarterX / 4.0) / ratio_, (1 + quarterY / 4.0) / ratio_, oval.Width, oval.Height));
         painter.end();
-        return stamps_.emplace(key, std::move(stamp)).first->second;
+        return stamps.emplace(key, std::move(stamp)).first->second;
+    }
+
+    // Qt's rounded product of the four bytes of x by a (0..255), byte by byte.
+    static quint32 ByteProduct(quint32 x, quint32 a)
+    {
+        quint64 t = ((static_cast<quint64>(x) | (static_cast<quint64>(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
+        t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
+        t &= 0x00ff00ff00ff00ffULL;
+        return static_cast<quint32>(t) | static_cast<quint32>(t >> 24);
+    }
+
+    // The stamp of `mask`'s coverage in `colour`, with its top left pixel at (left, top) of
+    // the bitmap, the part outside the bitmap left out.
+    void Blend(const QImage& mask, const QColor& colour, double left, double top)
+    {
+        const quint32 premultiplied = qPremultiply(colour.rgba64()).toArgb32();
+        const double width = direct_->width(), height = direct_->height();
+        if (left >= width || top >= height || left + mask.width() <= 0 || top + mask.height() <= 0) return;
+        const int x0 = static_cast<int>(left), y0 = static_cast<int>(top);
+        const int fromX = std::max(0, -x0), toX = std::min(mask.width(), direct_->width() - x0);
+        const int fromY = std::max(0, -y0), toY = std::min(mask.height(), direct_->height() - y0);
+        for (int y = fromY; y < toY; ++y) {
+            const auto* coverage = reinterpret_cast<const quint32*>(mask.constScanLine(y));
+            auto* pixel = reinterpret_cast<quint32*>(bits_ + stride_ * (y0 + y)) + x0;
+            for (int x = fromX; x < toX; ++x) {
+                const quint32 c = qAlpha(coverage[x]);
+                if (c == 0) continue;
+                const quint32 s = ByteProduct(premultiplied, c);
+                pixel[x] = s + ByteProduct(pixel[x], 255 - qAlpha(s));
+            }
+        }
     }
 
     double ratio_;
-    std::unordered_map<Key, QImage, KeyHash> stamps_;
+    QImage* direct_;
+    uchar* bits_;      // the bitmap's pixels, taken once: the painter holds them unshared
+    qsizetype stride_;
+    Stamps stamps_; // by colour, size and quarter position, drawn through the painter
+    Stamps masks_;  // by size and quarter position, in opaque white: the coverage
 };
 
 class Renderer {
@@ -108,7 +177,7 @@ public:
 
     Renderer(QPainter& painter, RenderTarget target)
         : painter_(painter), target_(target), ratio_(painter.device() ? painter.device()->devicePixelRatioF() : 1.0),
-          stamps_(ratio_)
+          stamps_(ratio_, target == RenderTarget::Bitmap ? OvalStamps::DirectTarget(painter) : nullptr)
     {
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.setRenderHint(QPainter::TextAntialiasing);

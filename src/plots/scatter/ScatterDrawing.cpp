@@ -86,10 +86,10 @@ void ScatterWindow::DrawScatterPlot()
         if (group == 0) {
             DrawFit(xs, ys, Colours::Black, xLabel);
         } else {
-            for (int level = 1; level <= DataSet->Model().Groups[At(group)]; ++level) {
-                Extraction::Pairs levelPairs = ExtractPairs(true, group, level);
-                DrawFit(std::move(levelPairs.X), std::move(levelPairs.Y), Numerics::GroupColour(level), xLabel);
-            }
+            // Every level's pairs in one pass over the rows, however many levels there are.
+            std::vector<Extraction::Pairs> byLevel = ExtractLevelPairs(group);
+            for (int level = 1; level <= DataSet->Model().Groups[At(group)] && level < static_cast<int>(byLevel.size()); ++level)
+                DrawFit(std::move(byLevel[At(level)].X), std::move(byLevel[At(level)].Y), Numerics::GroupColour(level), xLabel);
         }
     }
     plot.Display();

@@ -2,6 +2,7 @@
 
 #include "data/DataWindow.h"
 #include "model/Extraction.h"
+#include "model/LevelPairs.h"
 #include "model/Transforms.h"
 #include "platform/Platform.h"
 #include "plot/PictureCopy.h"
@@ -312,14 +313,27 @@ void ScatterWindow::EnableOwnMenuItems(Enabler& enable)
     enable.Enable(Command::EditSwapAxes, true);
 }
 
+namespace {
+
+// The transform a popup names for the extraction, which takes no name for "None"; none at all
+// for the untransformed values.
+QString TransformName(const QComboBox* menu, bool transformed)
+{
+    return transformed && menu->currentIndex() > 0 ? menu->currentText() : QString();
+}
+
+} // namespace
+
 Extraction::Pairs ScatterWindow::ExtractPairs(bool transformed, int group, int level) const
 {
-    // The extraction takes no name for "None".
-    auto transform = [transformed](const QComboBox* menu) {
-        return transformed && menu->currentIndex() > 0 ? menu->currentText() : QString();
-    };
     return Extraction::NumericalBi(DataSet->Model(), PopupPosition(XVariableMenu), PopupPosition(YVariableMenu), group, level,
-                                   transform(XTransformMenu), transform(YTransformMenu));
+                                   TransformName(XTransformMenu, transformed), TransformName(YTransformMenu, transformed));
+}
+
+std::vector<Extraction::Pairs> ScatterWindow::ExtractLevelPairs(int group) const
+{
+    return Extraction::NumericalBiByLevel(DataSet->Model(), PopupPosition(XVariableMenu), PopupPosition(YVariableMenu), group,
+                                          TransformName(XTransformMenu, true), TransformName(YTransformMenu, true));
 }
 
 QString ScatterWindow::AxisTitle(const QComboBox* variable, const QComboBox* transform) const

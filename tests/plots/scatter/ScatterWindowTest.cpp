@@ -3,6 +3,7 @@
 #include "ScatterWindowHarness.h"
 #include "common/DataWindowAccess.h"
 
+#include "model/Extraction.h"
 #include "plot/Colours.h"
 #include "plot/PlotTestDoubles.h"
 #include "plots/common/RecordedShapes.h"
@@ -146,6 +147,24 @@ TEST_F(ScatterWindowTest, OneCurvePerColourLevel)
         EXPECT_GT(checked, 10) << name;
     }
     EXPECT_TRUE(Lines(80, Colours::Black).empty());
+}
+
+// Coloured by a variable of many levels, the curves of the levels read the rows a few times,
+// never once per level; each level still gets its own line through its own points.
+TEST_F(ScatterWindowTest, CurvesPerColourLevelReadTheRowsAFewTimesOnly)
+{
+    constexpr int kRows = 1200, kLevels = 400;
+    QString text = QStringLiteral("x\ty\tc\n");
+    for (int r = 1; r <= kRows; ++r)
+        text += QStringLiteral("%1\t%2\tc%3\n").arg(r % 97).arg(r % 7 == 0 ? QStringLiteral("*") : QString::number(r % 31)).arg(r % kLevels);
+    OpenText(text);
+    Show("y", "x");
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("c"));
+    data->ColourObservations();
+    const long long before = Extraction::WalkedRows.load();
+    Choose(Reach().Curve(), "LS Linear");
+    EXPECT_LE(Extraction::WalkedRows.load() - before, 6LL * kRows);
+    EXPECT_FALSE(Lines(80, Numerics::GroupColour(kLevels)).empty());
 }
 
 // Bands: confidence in the group colour, prediction and bootstrap in its very light shade,
