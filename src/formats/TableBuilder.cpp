@@ -1,5 +1,6 @@
 #include "formats/TableBuilder.h"
 
+#include "formats/SheetXml.h"
 #include "model/OpeningCost.h"
 
 #include <QStringList>
@@ -105,7 +106,8 @@ bool TableBuilder::Text(std::int64_t row, int column, QStringView text)
 
 bool TableBuilder::TextUtf8(std::int64_t row, int column, std::string_view text)
 {
-    if (text.size() > static_cast<std::size_t>(MaxTextLength)) return Fail(QStringLiteral("A cell holds more than %1 characters").arg(MaxTextLength));
+    // The bound counts characters as Text's does; only a text of more bytes may pass it.
+    if (text.size() > static_cast<std::size_t>(MaxTextLength) && SheetValues::Utf16Length(text) > MaxTextLength) return Fail(QStringLiteral("A cell holds more than %1 characters").arg(MaxTextLength));
     if (row < 0 || column < 0 || static_cast<std::size_t>(column) >= columns_.size() || columns_[static_cast<std::size_t>(column)].Size() != row)
         return Text(row, column, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     CellColumn* cells = Cell(row, column, false);
