@@ -40,7 +40,8 @@ public:
 };
 
 // Which reader reads a sheet's part: the scanner, handing over to Qt's reader what it
-// does not read; Qt's reader alone; or (for tests) the scanner alone, refusing instead.
+// does not read; Qt's reader alone; or (for tests) the scanner alone, refusing instead, and
+// given the part a few bytes at a time, so that every kind of markup falls across an edge.
 enum class XmlReading : unsigned char { Scanned, Safe, ScannedOnly };
 
 namespace SheetValues {

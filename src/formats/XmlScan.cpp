@@ -2,6 +2,7 @@
 
 #include "formats/ZipXml.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -129,7 +130,9 @@ std::uint32_t CharacterReference(std::string_view digits)
 
 } // namespace
 
-XmlScan::XmlScan(std::unique_ptr<XmlBytes> bytes) : bytes_(std::move(bytes)), buffer_(static_cast<std::size_t>(BufferBytes))
+XmlScan::XmlScan(std::unique_ptr<XmlBytes> bytes, std::int64_t piece)
+    : bytes_(std::move(bytes)), piece_(static_cast<std::size_t>(std::clamp<std::int64_t>(piece, 1, BufferBytes))),
+      buffer_(static_cast<std::size_t>(BufferBytes))
 {
     // The prefix xml is bound from the start.
     bindings_.push_back(Binding{"xml", std::string(xmlUri)});
@@ -159,7 +162,7 @@ bool XmlScan::More()
         Stop("a tag longer than the buffer");
         return false;
     }
-    const std::int64_t got = bytes_->Read(buffer_.data() + end_, static_cast<std::int64_t>(buffer_.size() - end_));
+    const std::int64_t got = bytes_->Read(buffer_.data() + end_, static_cast<std::int64_t>(std::min(buffer_.size() - end_, piece_)));
     if (got < 0) {
         Stop("the part cannot be read");
         return false;

@@ -27,7 +27,9 @@ public:
     // The most bytes of the part held at once; a tag must fit in them.
     static constexpr std::int64_t BufferBytes = std::int64_t{1} << 20;
 
-    explicit XmlScan(std::unique_ptr<XmlBytes> bytes);
+    // piece: the most bytes read at once (less than the buffer only for tests, so that every
+    // kind of markup falls across a piece's edge somewhere).
+    explicit XmlScan(std::unique_ptr<XmlBytes> bytes, std::int64_t piece = BufferBytes);
 
     Token Next() override;
     int Depth() const override { return static_cast<int>(open_.size()) - (popPending_ ? 1 : 0); }
@@ -80,6 +82,7 @@ private:
     const Binding* Bound(std::string_view prefix) const;
 
     std::unique_ptr<XmlBytes> bytes_;
+    std::size_t piece_;
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;

@@ -4,65 +4,22 @@
 // without end are refused with the reason, each quickly.
 #include "formats/ForeignFile.h"
 
+#include "formats/WorkbookParts.h"
+
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
-
-#include <zip.h>
 
 #include <vector>
 
 namespace {
 
-struct Part {
-    const char* name;
-    QByteArray bytes;
-};
+using WorkbookParts::Part;
+using WorkbookParts::WriteZip;
+using WorkbookParts::Xlsx;
+using WorkbookParts::XlsxSheet;
 
-bool WriteZip(const QString& path, const std::vector<Part>& parts)
-{
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive) return false;
-    for (const Part& part : parts) {
-        zip_source_t* source = zip_source_buffer(archive, part.bytes.constData(), static_cast<zip_uint64_t>(part.bytes.size()), 0);
-        if (!source || zip_file_add(archive, part.name, source, ZIP_FL_OVERWRITE) < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
-            return false;
-        }
-    }
-    return zip_close(archive) == 0;
-}
-
-QByteArray OdsContent(const QByteArray& rows)
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-           "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-           "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-           "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
-           "<table:table table:name=\"S\">" +
-           rows + "</table:table></office:spreadsheet></office:body></office:document-content>";
-}
-
-std::vector<Part> Xlsx(const QByteArray& sheet)
-{
-    return {{"xl/workbook.xml",
-             "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-             "<sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-            {"xl/_rels/workbook.xml.rels",
-             "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-             "<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-            {"xl/worksheets/sheet1.xml", sheet}};
-}
-
-QByteArray XlsxSheet(const QByteArray& rows)
-{
-    return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + rows +
-           "</sheetData></worksheet>";
-}
+QByteArray OdsContent(const QByteArray& rows) { return WorkbookParts::OdsContent("<table:table table:name=\"S\">" + rows + "</table:table>"); }
 
 const QByteArray headingAndRow = "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>h</text:p></table:table-cell>"
                                  "<table:table-cell office:value-type=\"string\"><text:p>k</text:p></table:table-cell></table:table-row>"
