@@ -7,7 +7,7 @@
 // and the reading is the same.
 #include "formats/Workbook.h"
 
-#include "common/TestFiles.h"
+#include "common/TableText.h"
 #include "formats/WorkbookParts.h"
 
 #include <gtest/gtest.h>
@@ -22,21 +22,7 @@ namespace {
 
 using WorkbookParts::Part;
 
-// The table as text, every cell by its kind and its text: equal texts, equal tables.
-std::string Describe(const TextImport::Table& table)
-{
-    std::string out = "refusal: " + table.Refusal.toStdString() + "\nstopped: " + std::to_string(table.Stopped) +
-                      "\nrows: " + std::to_string(table.Rows) + " columns: " + std::to_string(table.ColumnCount) + "/" +
-                      std::to_string(table.OriginalVariables) + "\n";
-    for (std::size_t c = 0; c < table.Columns.size(); ++c) {
-        out += "[" + (c < table.Headings.size() ? table.Headings[c].toStdString() : std::string("?")) + "]";
-        const CellColumn& column = table.Columns[c];
-        for (int row = 0; row < column.Size(); ++row)
-            out += " " + std::to_string(static_cast<int>(column.KindAt(row))) + ":" + column.Text(row).toStdString();
-        out += "\n";
-    }
-    return out;
-}
+using TableText::Describe;
 
 TextImport::Table Read(const QString& path, XmlReading reading)
 {
