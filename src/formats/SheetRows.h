@@ -16,6 +16,9 @@ public:
     bool Number(std::int64_t row, int column, double value);
     bool Text(std::int64_t row, int column, QStringView text);
     bool TextUtf8(std::int64_t row, int column, std::string_view text);
+    // Once, with the part of the sheet read (0 to 1): room for as many rows again in the
+    // same proportion, so that the columns are not copied as they grow.
+    void Foresee(double done);
     TableBuilder& Builder() { return builder_; }
 
 private:
@@ -24,4 +27,6 @@ private:
 
     TableBuilder& builder_;
     std::int64_t headingRow_ = -1;
+    std::int64_t lastRow_ = -1;
+    bool foreseen_ = false;
 };

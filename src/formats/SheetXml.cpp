@@ -15,6 +15,7 @@ bool Ascii(std::string_view text)
     return true;
 }
 
+// Plain digits, few enough not to overflow; an empty text is none (as for Qt, no number).
 bool Digits(std::string_view text, std::size_t most)
 {
     if (text.empty() || text.size() > most) return false;
@@ -66,6 +67,7 @@ QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(),
 
 bool ToInt64(std::string_view utf8, std::int64_t& value)
 {
+    if (utf8.empty()) return false;
     if (Digits(utf8, 18)) {
         value = DigitsValue<std::int64_t>(utf8);
         return true;
@@ -88,6 +90,7 @@ bool ToUInt64(std::string_view utf8, std::uint64_t& value)
 
 int ToInt(std::string_view utf8, int otherwise)
 {
+    if (utf8.empty()) return otherwise;
     if (Digits(utf8, 9)) return DigitsValue<int>(utf8);
     bool ok = false;
     const int value = ToQString(utf8).toInt(&ok);

@@ -36,7 +36,8 @@ public:
     virtual ~XmlBytes() = default;
     // Up to most bytes into into: how many, 0 at the end, -1 at a fault.
     virtual std::int64_t Read(char* into, std::int64_t most) = 0;
-    virtual double Done() const = 0;
+    // The bytes the part holds in all.
+    virtual std::int64_t Size() const = 0;
 };
 
 // Which reader reads a sheet's part: the scanner, handing over to Qt's reader what it

@@ -39,14 +39,26 @@ bool TableBuilder::Reserve(std::int64_t rows, std::int64_t columns)
     return true;
 }
 
+void TableBuilder::Expect(std::int64_t rows)
+{
+    if (Failed() || rows <= rows_ || rows > MaxRows) return;
+    const auto columns = std::max<std::int64_t>(static_cast<std::int64_t>(columns_.size()), 1);
+    if (available_ >= 0 && rows * columns * BytesPerCell > available_) return;
+    expected_ = rows;
+    for (CellColumn& cells : columns_) cells.Reserve(static_cast<std::size_t>(rows));
+}
+
 bool TableBuilder::Column(int column)
 {
     if (Failed()) return false;
     if (column < 0 || static_cast<std::size_t>(column) >= TextImport::MaxColumns)
         return Fail(QStringLiteral("A row holds more than %1 cells; a sheet holds at most %1 columns").arg(TextImport::MaxColumns));
     if (static_cast<std::size_t>(column) >= columns_.size()) {
+        const std::size_t before = columns_.size();
         columns_.resize(static_cast<std::size_t>(column) + 1);
         headings_.resize(static_cast<std::size_t>(column) + 1);
+        if (expected_ > 0)
+            for (std::size_t c = before; c < columns_.size(); ++c) columns_[c].Reserve(static_cast<std::size_t>(expected_));
     }
     return true;
 }

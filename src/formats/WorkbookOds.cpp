@@ -150,9 +150,12 @@ bool Put(OdsReading& r, std::int64_t row, int column, const Cell& cell)
 
 bool Tick(OdsReading& r)
 {
-    if (++r.tokens % 65536 == 0 && r.progress && !r.progress(r.part.Done())) {
-        r.stopped = true;
-        return false;
+    if (++r.tokens % 65536 == 0) {
+        r.rows.Foresee(r.part.Done());
+        if (r.progress && !r.progress(r.part.Done())) {
+            r.stopped = true;
+            return false;
+        }
     }
     return true;
 }

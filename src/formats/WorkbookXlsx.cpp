@@ -41,13 +41,12 @@ struct Options {
     XmlReading reading;
 };
 
-// The text of the element the reader is at the start of, to its end, as UTF-8; nested
-// elements' texts joined, those of elements named skip left out. False at a fault or a
-// text too long.
+// The text of the element the reader is at the start of, to its end, appended to text as
+// UTF-8; nested elements' texts joined, those of elements named skip left out. False at a
+// fault or a text too long.
 bool ElementText(SheetXml& xml, std::string& text, std::string_view skip)
 {
-    text.clear();
-    std::int64_t length = 0; // in UTF-16 code units, as the bound counts
+    const std::size_t start = text.size();
     const int depth = xml.Depth();
     int skipping = 0;
     for (;;) {
@@ -60,8 +59,10 @@ bool ElementText(SheetXml& xml, std::string& text, std::string_view skip)
         }
         if (token == SheetXml::Token::Text && skipping == 0) {
             text += xml.Text();
-            length += SheetValues::Utf16Length(xml.Text());
-            if (length > TableBuilder::MaxTextLength) return false;
+            // The bound counts UTF-16 code units, never more than the bytes.
+            const std::string_view added = std::string_view(text).substr(start);
+            if (added.size() > static_cast<std::size_t>(TableBuilder::MaxTextLength) && SheetValues::Utf16Length(added) > TableBuilder::MaxTextLength)
+                return false;
         }
     }
 }
@@ -175,7 +176,30 @@ bool ReadStyles(const ZipArchive& archive, std::vector<Shown>& styles, QString& 
     }
 }
 
-bool ReadSharedStrings(const ZipArchive& archive, const Options& options, std::vector<std::string>& strings, QString& failure)
+// The workbook's shared texts, as UTF-8 (the form a column appends in), one after another.
+class SharedTexts {
+public:
+    void Clear()
+    {
+        bytes_.clear();
+        ends_.clear();
+    }
+    // The text to append the next one to, and its end once appended.
+    std::string& Bytes() { return bytes_; }
+    void End() { ends_.push_back(bytes_.size()); }
+    std::size_t Size() const { return ends_.size(); }
+    std::string_view operator[](std::size_t i) const
+    {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(bytes_).substr(begin, ends_[i] - begin);
+    }
+
+private:
+    std::string bytes_;
+    std::vector<std::size_t> ends_;
+};
+
+bool ReadSharedStrings(const ZipArchive& archive, const Options& options, SharedTexts& strings, QString& failure)
 {
     const QString name = QStringLiteral("xl/sharedStrings.xml");
     const std::int64_t size = archive.PartSize(name);
@@ -186,19 +210,17 @@ bool ReadSharedStrings(const ZipArchive& archive, const Options& options, std::v
         return false;
     }
     return ReadSheetPart(archive, name, options.reading, [&](SheetXml& part) {
-        strings.clear();
-        std::string text;
+        strings.Clear();
         for (;;) {
             const SheetXml::Token token = part.Next();
             if (token == SheetXml::Token::Done) return true;
             if (token == SheetXml::Token::Start && part.Name() == "si") {
-                if (!ElementText(part, text, "rPh")) {
+                if (!ElementText(part, strings.Bytes(), "rPh")) {
                     failure = part.Failure().isEmpty() ? QStringLiteral("A text is longer than %1 characters").arg(TableBuilder::MaxTextLength)
                                   : PartFailure(part);
                     return false;
                 }
-                // Kept as UTF-8, the form a column appends in.
-                strings.push_back(text);
+                strings.End();
             } else if (token == SheetXml::Token::Fault) {
                 failure = PartFailure(part);
                 return false;
@@ -266,7 +288,7 @@ bool CellPlace(std::string_view reference, std::int64_t& row, int& column)
 struct SheetReading {
     SheetXml& part;
     SheetRows& rows;
-    const std::vector<std::string>& strings;
+    const SharedTexts& strings;
     const std::vector<Shown>& styles;
     bool from1904;
     const TextImport::Progress& progress;
@@ -297,7 +319,7 @@ bool PutCell(SheetReading& s, std::int64_t row, int column, std::string_view typ
     if (!hasValue) return true;
     if (type == "s") {
         std::uint64_t index = 0;
-        if (!SheetValues::ToUInt64(value, index) || index >= s.strings.size()) {
+        if (!SheetValues::ToUInt64(value, index) || index >= s.strings.Size()) {
             s.failure = Damaged(QStringLiteral("Excel workbook"), QStringLiteral("A cell names a text the workbook does not hold"));
             return false;
         }
@@ -326,9 +348,12 @@ bool ReadSheet(SheetReading& s)
             s.failure = PartFailure(s.part);
             return false;
         }
-        if (++tokens % 65536 == 0 && s.progress && !s.progress(s.part.Done())) {
-            s.stopped = true;
-            return false;
+        if (++tokens % 65536 == 0) {
+            s.rows.Foresee(s.part.Done());
+            if (s.progress && !s.progress(s.part.Done())) {
+                s.stopped = true;
+                return false;
+            }
         }
         if (token != SheetXml::Token::Start) continue;
         const std::string_view element = s.part.Name();
@@ -349,7 +374,6 @@ bool ReadSheet(SheetReading& s)
             const std::string type(s.part.Attribute("t"));
             const int style = SheetValues::ToInt(s.part.Attribute("s"), -1);
             // The cell's value: <v>, or an inline string's <is>; a formula <f> is skipped.
-            value.clear();
             bool hasValue = false;
             const int depth = s.part.Depth();
             for (;;) {
@@ -362,6 +386,7 @@ bool ReadSheet(SheetReading& s)
                 if (token != SheetXml::Token::Start) continue;
                 const std::string_view inner = s.part.Name();
                 if (inner == "v" || inner == "is") {
+                    value.clear();
                     if (!ElementText(s.part, value, "rPh")) {
                         s.failure = s.part.Failure().isEmpty() ? QStringLiteral("A cell holds more than %1 characters").arg(TableBuilder::MaxTextLength)
                                                                : PartFailure(s.part);
@@ -416,7 +441,7 @@ ForeignRead::Result ReadXlsx(const ForeignRead::Request& request, XmlReading rea
     const Options options{request.Available, reading};
     std::vector<Shown> styles;
     if (!ReadStyles(archive, styles, failure)) return ForeignRead::Refused(failure);
-    std::vector<std::string> strings;
+    SharedTexts strings;
     if (!ReadSharedStrings(archive, options, strings, failure)) return ForeignRead::Refused(failure);
     const QString sheetPart = sheets[chosen].part;
     // The builder's cells, checked as they come; the sheet's XML, an upper bound on them.

@@ -138,6 +138,13 @@ XmlScan::XmlScan(std::unique_ptr<XmlBytes> bytes, std::int64_t piece)
     bindings_.push_back(Binding{"xml", std::string(xmlUri)});
 }
 
+double XmlScan::Done() const
+{
+    const std::int64_t size = bytes_->Size();
+    const auto taken = got_ - static_cast<std::int64_t>(end_ - pos_);
+    return size > 0 ? static_cast<double>(taken) / static_cast<double>(size) : 1.0;
+}
+
 QString XmlScan::Failure() const
 {
     if (unsure_.empty()) return QString();
@@ -172,6 +179,7 @@ bool XmlScan::More()
         return false;
     }
     end_ += static_cast<std::size_t>(got);
+    got_ += got;
     return true;
 }
 

@@ -37,7 +37,8 @@ public:
     std::string_view NamespaceUri() const override { return uri_; }
     std::string_view Attribute(std::string_view name) override;
     std::string_view Text() const override { return text_; }
-    double Done() const override { return bytes_->Done(); }
+    // The part taken so far, not only read: the rows a sheet will hold are foreseen from it.
+    double Done() const override;
     QString Failure() const override;
     // Whether the scanner stopped at what it leaves to Qt's reader.
     bool Unsure() const { return !unsure_.empty(); }
@@ -86,6 +87,7 @@ private:
     std::vector<char> buffer_;
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
+    std::int64_t got_ = 0;          // the bytes read in all
     bool ended_ = false;
     bool started_ = false;
     bool rootDone_ = false;

@@ -54,7 +54,9 @@ public:
     ZipPart& operator=(const ZipPart&) = delete;
 
     std::int64_t Read(char* into, std::int64_t most) override;
-    double Done() const override;
+    std::int64_t Size() const override { return size_ < 0 ? 0 : size_; }
+    // The part read so far (0 to 1).
+    double Done() const;
     // Why the part could not be read to its end; empty while it can.
     const QString& Failure() const { return failure_; }
 
