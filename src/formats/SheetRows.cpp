@@ -32,9 +32,11 @@ bool SheetRows::Text(std::int64_t row, int column, QStringView text)
 
 void SheetRows::Foresee(double done)
 {
-    if (foreseen_ || headingRow_ < 0 || !(done > 0.0 && done < 1.0)) return;
+    // Some rows, to judge by; and a sixteenth more, as the first rows may be the shorter.
+    constexpr std::int64_t judgedBy = 64;
+    if (foreseen_ || headingRow_ < 0 || lastRow_ - headingRow_ < judgedBy || !(done > 0.0 && done < 1.0)) return;
     foreseen_ = true;
-    builder_.Expect(static_cast<std::int64_t>(std::min(static_cast<double>(lastRow_ - headingRow_) / done, 1e12)));
+    builder_.Expect(static_cast<std::int64_t>(std::min(static_cast<double>(lastRow_ - headingRow_) / done * 17.0 / 16.0, 1e12)));
 }
 
 bool SheetRows::TextUtf8(std::int64_t row, int column, std::string_view text)

@@ -150,9 +150,9 @@ bool Put(OdsReading& r, std::int64_t row, int column, const Cell& cell)
 
 bool Tick(OdsReading& r)
 {
-    if (++r.tokens % 65536 == 0) {
+    if (++r.tokens % 4096 == 0) {
         r.rows.Foresee(r.part.Done());
-        if (r.progress && !r.progress(r.part.Done())) {
+        if (r.tokens % 65536 == 0 && r.progress && !r.progress(r.part.Done())) {
             r.stopped = true;
             return false;
         }

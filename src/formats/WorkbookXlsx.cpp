@@ -348,9 +348,9 @@ bool ReadSheet(SheetReading& s)
             s.failure = PartFailure(s.part);
             return false;
         }
-        if (++tokens % 65536 == 0) {
+        if (++tokens % 4096 == 0) {
             s.rows.Foresee(s.part.Done());
-            if (s.progress && !s.progress(s.part.Done())) {
+            if (tokens % 65536 == 0 && s.progress && !s.progress(s.part.Done())) {
                 s.stopped = true;
                 return false;
             }
