@@ -314,10 +314,22 @@ std::optional<QString> Calendar(Shown shown, double serial, bool from1904)
     return std::nullopt;
 }
 
-bool PutCell(SheetReading& s, std::int64_t row, int column, std::string_view type, int style, const std::string& value, bool hasValue)
+// A cell's type (t=), told before its value is read.
+enum class CellType : unsigned char { Number, Shared, Text, Boolean, Error };
+
+CellType TypeOf(std::string_view type)
+{
+    if (type == "s") return CellType::Shared;
+    if (type == "str" || type == "inlineStr") return CellType::Text;
+    if (type == "b") return CellType::Boolean;
+    if (type == "e") return CellType::Error;
+    return CellType::Number;
+}
+
+bool PutCell(SheetReading& s, std::int64_t row, int column, CellType type, int style, const std::string& value, bool hasValue)
 {
     if (!hasValue) return true;
-    if (type == "s") {
+    if (type == CellType::Shared) {
         std::uint64_t index = 0;
         if (!SheetValues::ToUInt64(value, index) || index >= s.strings.Size()) {
             s.failure = Damaged(QStringLiteral("Excel workbook"), QStringLiteral("A cell names a text the workbook does not hold"));
@@ -325,9 +337,9 @@ bool PutCell(SheetReading& s, std::int64_t row, int column, std::string_view typ
         }
         return s.rows.TextUtf8(row, column, s.strings[index]);
     }
-    if (type == "str" || type == "inlineStr") return s.rows.TextUtf8(row, column, value);
-    if (type == "b") return s.rows.TextUtf8(row, column, SheetValues::TrimmedIs(value, "1") ? "TRUE" : "FALSE");
-    if (type == "e") return true;
+    if (type == CellType::Text) return s.rows.TextUtf8(row, column, value);
+    if (type == CellType::Boolean) return s.rows.TextUtf8(row, column, SheetValues::TrimmedIs(value, "1") ? "TRUE" : "FALSE");
+    if (type == CellType::Error) return true;
     double number = 0.0;
     if (!SheetValues::TrimmedToDouble(value, number)) return s.rows.TextUtf8(row, column, value);
     const Shown shown = style >= 0 && static_cast<std::size_t>(style) < s.styles.size() ? s.styles[static_cast<std::size_t>(style)] : Shown::Number;
@@ -371,7 +383,7 @@ bool ReadSheet(SheetReading& s)
             }
             if (cellRow < 0) cellRow = 0;
             column = cellColumn;
-            const std::string type(s.part.Attribute("t"));
+            const CellType type = TypeOf(s.part.Attribute("t"));
             const int style = SheetValues::ToInt(s.part.Attribute("s"), -1);
             // The cell's value: <v>, or an inline string's <is>; a formula <f> is skipped.
             bool hasValue = false;

@@ -270,6 +270,17 @@ bool XmlScan::Decode(std::size_t from, std::size_t to, bool attribute, bool cut,
     return true;
 }
 
+void XmlScan::Rebind()
+{
+    const Binding* binding = Bound(std::string_view());
+    defaultUri_ = binding ? std::string_view(binding->uri) : std::string_view();
+}
+
+std::string_view XmlScan::LocalName(const Open& open) const
+{
+    return std::string_view(names_.data() + open.localStart, open.nameStart + open.nameLength - open.localStart);
+}
+
 const XmlScan::Binding* XmlScan::Bound(std::string_view prefix) const
 {
     for (auto binding = bindings_.rbegin(); binding != bindings_.rend(); ++binding)
@@ -340,14 +351,16 @@ SheetXml::Token XmlScan::Next()
     if (popPending_) {
         const Open& closed = open_.back();
         names_.resize(closed.nameStart);
-        bindings_.resize(closed.bindings);
+        if (bindings_.size() != closed.bindings) {
+            bindings_.resize(closed.bindings);
+            Rebind();
+        }
         open_.pop_back();
         popPending_ = false;
     }
     if (endPending_) {
         endPending_ = false;
-        const Open& closing = open_.back();
-        name_ = std::string_view(names_).substr(closing.localStart, closing.nameStart + closing.nameLength - closing.localStart);
+        name_ = LocalName(open_.back());
         popPending_ = true;
         if (open_.size() == 1) rootDone_ = true;
         return Token::End;
@@ -419,11 +432,19 @@ SheetXml::Token XmlScan::StartTag(std::size_t end)
         const void* close = std::memchr(buffer_.data() + p + 1, buffer_[p], end - p - 1);
         if (!close) return Stop("an unquoted value");
         const auto closing = static_cast<std::size_t>(static_cast<const char*>(close) - buffer_.data());
+        // A value of plain characters is given where it lies; another is decoded.
+        std::string_view plain(buffer_.data() + p + 1, closing - p - 1);
         const std::size_t valueStart = values_.size();
-        std::size_t stop = 0;
-        if (!Decode(p + 1, closing, true, false, values_, stop)) return Stop("an unusual attribute value");
+        for (const char c : plain) {
+            if (!plainValue[static_cast<unsigned char>(c)]) {
+                std::size_t stop = 0;
+                if (!Decode(p + 1, closing, true, false, values_, stop)) return Stop("an unusual attribute value");
+                plain = std::string_view();
+                break;
+            }
+        }
         p = closing + 1;
-        const std::string_view value = std::string_view(values_).substr(valueStart);
+        const std::string_view value = plain.data() ? plain : std::string_view(values_).substr(valueStart);
         if (name == "xmlns") {
             if (value == xmlUri || value == xmlnsUri) return Stop("an unusual namespace declaration");
             bindings_.push_back(Binding{std::string(), std::string(value)});
@@ -433,12 +454,13 @@ SheetXml::Token XmlScan::StartTag(std::size_t end)
                 return Stop("an unusual namespace declaration");
             bindings_.push_back(Binding{std::string(declared), std::string(value)});
         } else {
-            attrs_.push_back(Attr{name.substr(0, namePrefix), name.substr(namePrefix == 0 ? 0 : namePrefix + 1), std::string_view(), valueStart, value.size()});
+            attrs_.push_back(Attr{name.substr(0, namePrefix), name.substr(namePrefix == 0 ? 0 : namePrefix + 1), std::string_view(), plain, valueStart, value.size()});
         }
         if (attrs_.size() > maxAttributes || bindings_.size() > maxBindings) return Stop("many attributes");
     }
     // The names resolved once every declaration of the tag is bound.
-    const Binding* element = Bound(qualified.substr(0, prefix));
+    if (bindings_.size() != bindingsBefore) Rebind();
+    const Binding* element = prefix == 0 ? nullptr : Bound(qualified.substr(0, prefix));
     if (prefix != 0 && !element) return Stop("an undeclared prefix");
     for (std::size_t i = 0; i < attrs_.size(); ++i) {
         Attr& attr = attrs_[i];
@@ -454,8 +476,8 @@ SheetXml::Token XmlScan::StartTag(std::size_t end)
     names_.append(qualified);
     open_.push_back(Open{nameStart, static_cast<std::uint32_t>(length), static_cast<std::uint32_t>(nameStart + (prefix == 0 ? 0 : prefix + 1)),
                          static_cast<std::uint32_t>(bindingsBefore)});
-    name_ = std::string_view(names_).substr(open_.back().localStart);
-    uri_ = element ? std::string_view(element->uri) : std::string_view();
+    name_ = LocalName(open_.back());
+    uri_ = element ? std::string_view(element->uri) : defaultUri_;
     pos_ = end + 1;
     endPending_ = empty;
     return Token::Start;
@@ -463,14 +485,16 @@ SheetXml::Token XmlScan::StartTag(std::size_t end)
 
 SheetXml::Token XmlScan::EndTag(std::size_t end)
 {
-    std::size_t length = 0, prefix = 0;
-    if (open_.empty() || !NameAt(pos_ + 2, end, length, prefix)) return Stop("an unusual end tag");
-    std::size_t p = pos_ + 2 + length;
-    while (p < end && Space(buffer_[p])) ++p;
+    // It holds the open element's name exactly, then perhaps white space.
+    if (open_.empty()) return Stop("an end tag without its start");
     const Open& closing = open_.back();
-    if (p != end || std::string_view(buffer_.data() + pos_ + 2, length) != std::string_view(names_).substr(closing.nameStart, closing.nameLength))
+    const std::size_t name = pos_ + 2;
+    if (end - name < closing.nameLength || std::memcmp(buffer_.data() + name, names_.data() + closing.nameStart, closing.nameLength) != 0)
         return Stop("an end tag that does not match");
-    name_ = std::string_view(names_).substr(closing.localStart, closing.nameStart + closing.nameLength - closing.localStart);
+    std::size_t p = name + closing.nameLength;
+    while (p < end && Space(buffer_[p])) ++p;
+    if (p != end) return Stop("an end tag that does not match");
+    name_ = LocalName(closing);
     popPending_ = true;
     if (open_.size() == 1) rootDone_ = true;
     pos_ = end + 1;
@@ -511,6 +535,6 @@ SheetXml::Token XmlScan::Characters()
 std::string_view XmlScan::Attribute(std::string_view name)
 {
     for (const Attr& attr : attrs_)
-        if (attr.local == name) return std::string_view(values_).substr(attr.valueStart, attr.valueLength);
+        if (attr.local == name) return attr.plain.data() ? attr.plain : std::string_view(values_).substr(attr.valueStart, attr.valueLength);
     return std::string_view();
 }

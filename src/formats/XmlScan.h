@@ -58,7 +58,8 @@ private:
         std::string_view prefix;
         std::string_view local;
         std::string_view uri;
-        std::size_t valueStart;     // the decoded value, in values_
+        std::string_view plain;     // a value of plain characters, where it lies
+        std::size_t valueStart;     // else the decoded value, in values_
         std::size_t valueLength;
     };
 
@@ -81,6 +82,9 @@ private:
     // stopped (to, or earlier where an item would run past a cut); false when unsure.
     bool Decode(std::size_t from, std::size_t to, bool attribute, bool cut, std::string& out, std::size_t& stop);
     const Binding* Bound(std::string_view prefix) const;
+    // The default namespace looked up again, after the bindings changed.
+    void Rebind();
+    std::string_view LocalName(const Open& open) const;
 
     std::unique_ptr<XmlBytes> bytes_;
     std::size_t piece_;
@@ -98,6 +102,7 @@ private:
     std::vector<Open> open_;
     std::string names_;
     std::vector<Binding> bindings_;
+    std::string_view defaultUri_;   // of the bindings in force, for names without a prefix
     std::vector<Attr> attrs_;
     std::string values_;
     std::string textScratch_;
