@@ -41,9 +41,10 @@ bool TableBuilder::Reserve(std::int64_t rows, std::int64_t columns)
 
 void TableBuilder::Expect(std::int64_t rows)
 {
-    if (Failed() || rows <= rows_ || rows > MaxRows) return;
+    // Taken only where the memory there is is known and holds the cells foretold.
+    if (Failed() || rows <= rows_ || rows > MaxRows || available_ < 0) return;
     const auto columns = std::max<std::int64_t>(static_cast<std::int64_t>(columns_.size()), 1);
-    if (available_ >= 0 && rows * columns * BytesPerCell > available_) return;
+    if (rows * columns * BytesPerCell > available_) return;
     expected_ = rows;
     for (CellColumn& cells : columns_) cells.Reserve(static_cast<std::size_t>(rows));
 }
