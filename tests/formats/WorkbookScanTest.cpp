@@ -8,6 +8,7 @@
 #include "formats/Workbook.h"
 
 #include "common/TableText.h"
+#include "common/TestFiles.h"
 #include "formats/WorkbookParts.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -189,4 +192,134 @@ TEST(WorkbookScan, TheFixturesOfOtherProgramsAreReadByTheScannerAlone)
         SCOPED_TRACE(file);
         ExpectSameReading(QStringLiteral(TAVRIN_FIXTURES "/foreign/") + QLatin1String(file), true);
     }
+}
+
+namespace {
+
+// A random sheet made of the markup sheets are made of, mostly well formed: elements of the
+// names the readers look for, nested at random, with attributes, texts, entities and
+// references, line ends, characters of every width, and now and then what only Qt's reader
+// reads or what neither should (comments, CDATA, a stray end tag, a control character).
+class RandomSheet {
+public:
+    // One sheet in three holds one odd piece.
+    explicit RandomSheet(std::uint32_t seed) : random_(seed), odd_(Pick(3) == 0) {}
+
+    QByteArray Xlsx()
+    {
+        QByteArray body;
+        const int rows = Pick(8) + 1;
+        for (int r = 0; r < rows; ++r) body += Element(0, {"row"});
+        return Worksheet(body);
+    }
+
+    QByteArray Ods()
+    {
+        QByteArray tables;
+        for (int t = Pick(2) + 1; t > 0; --t) {
+            tables += "<table:table table:name=\"sheet " + QByteArray::number(t) + "\">";
+            for (int r = Pick(8) + 1; r > 0; --r) tables += Element(0, {"table:table-row"});
+            tables += "</table:table>";
+        }
+        return ::Ods(tables);
+    }
+
+private:
+    int Pick(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
+    // Whether to put the odd piece here.
+    bool Odd()
+    {
+        if (!odd_ || Pick(12) != 0) return false;
+        odd_ = false;
+        return true;
+    }
+
+    QByteArray Text()
+    {
+        static const char* pieces[] = {"12", " 3.5 ", "-1e-3", "abc", "TRUE", "&amp;", "&lt;&gt;", "&quot;&apos;", "&#65;",
+                                       "&#x1F600;", "&#13;", "&#10;", "&#9;", "\r\n", "\r", "\n", "\t", " ", "\xc3\xa9",
+                                       "\xe6\xbc\xa2", "\xf0\x9f\x98\x80", "\xc2\xa0", "]", "]]", "PT12H30M00S", "2024-01-31T10:00:00",
+                                       "0", "1", "45322.25", "#N/A", ">"};
+        static const char* odd[] = {"]]>", "&bogus;", "&#0;", "&#xD800;", "\x01", "\xff", "<!--c-->", "<![CDATA[<x>]]>",
+                                    "<?pi x?>", "&", "</x>", "<"};
+        QByteArray text;
+        for (int n = Pick(3) + 1; n > 0; --n) text += Odd() ? odd[Pick(std::size(odd))] : pieces[Pick(std::size(pieces))];
+        return text;
+    }
+
+    QByteArray Attributes(const QByteArray& name)
+    {
+        static const char* xlsx[] = {" r=\"A1\"", " r=\"C7\"", " r=\"B\"", " r=\"3\"", " t=\"s\"", " t=\"str\"", " t=\"inlineStr\"",
+                                     " t=\"b\"", " t=\"e\"", " s=\"1\"", " s=\" 2 \"", " s='3'", " xml:space=\"preserve\"",
+                                     " x14ac:dyDescent=\"0.25\"", " spans=\"1:3\"", " a = \"&amp;&lt;\""};
+        static const char* ods[] = {" office:value-type=\"float\"", " office:value=\"0.5\"", " office:value-type=\"string\"",
+                                    " office:value-type=\"date\" office:date-value=\"2024-01-31T10:00:00\"",
+                                    " office:value-type=\"time\" office:time-value=\"PT1H2M3S\"",
+                                    " office:value-type=\"boolean\" office:boolean-value=\"true\"",
+                                    " table:number-columns-repeated=\"3\"", " table:number-rows-repeated=\"2\"", " text:c=\"4\""};
+        static const char* odd[] = {" r=\"A&#49;\"", " t=\"s\nx\"", " r=\"A1\" r=\"B1\"", " y:a=\"1\"", " \xc3\xa9=\"1\"", " a=1"};
+        QByteArray attributes;
+        const bool odsName = name.contains(':');
+        for (int n = Pick(3); n > 0; --n) {
+            if (Odd()) {
+                attributes += odd[Pick(std::size(odd))];
+                continue;
+            }
+            // Each attribute once, as a tag holds it.
+            const QByteArray attribute = odsName ? ods[Pick(std::size(ods))] : xlsx[Pick(std::size(xlsx))];
+            const QByteArray named = attribute.left(attribute.indexOf('='));
+            if (!attributes.contains(named.trimmed() + "=") && !attributes.contains(named.trimmed() + " =")) attributes += attribute;
+        }
+        return attributes;
+    }
+
+    QByteArray Element(int depth, std::initializer_list<const char*> names)
+    {
+        static const char* xlsx[] = {"c", "v", "is", "t", "r", "rPh", "f", "row", "x14ac:x", "c"};
+        const QByteArray name = names.size() ? QByteArray(*(names.begin() + Pick(static_cast<int>(names.size()))))
+                                : QByteArray(xlsx[Pick(std::size(xlsx))]);
+        QByteArray element = "<" + name + Attributes(name);
+        if (depth > 3 || Pick(6) == 0) return element + (Pick(2) ? "/>" : " />");
+        element += ">";
+        for (int n = Pick(4); n > 0; --n) {
+            if (Pick(3) == 0) element += Text();
+            else if (name.startsWith("table:") || name.startsWith("text:") || name.startsWith("office:"))
+                element += Element(depth + 1, {"table:table-cell", "table:covered-table-cell", "text:p", "text:s", "text:span",
+                                               "text:tab", "text:line-break", "office:annotation"});
+            else element += Element(depth + 1, {});
+        }
+        return element + (Odd() ? QByteArray("</wrong>") : "</" + name + (Pick(8) == 0 ? " >" : ">"));
+    }
+
+    std::mt19937 random_;
+    bool odd_;
+};
+
+} // namespace
+
+TEST(WorkbookScan, RandomSheetsOfASheetsMarkupReadAsQtsReaderReadsThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // More sheets for a longer look: TAVRIN_RANDOM_SHEETS=100000.
+    const int sheets = qEnvironmentVariableIsSet("TAVRIN_RANDOM_SHEETS") ? qEnvironmentVariableIntValue("TAVRIN_RANDOM_SHEETS") : 30;
+    int scanned = 0;
+    for (int s = 0; s < sheets; ++s) {
+        SCOPED_TRACE(s);
+        RandomSheet sheet(static_cast<std::uint32_t>(s));
+        const bool ods = s % 3 == 2;
+        const QString path = dir.filePath(ods ? QStringLiteral("random.ods") : QStringLiteral("random.xlsx"));
+        ASSERT_TRUE(WorkbookParts::WriteZip(path, ods ? std::vector<Part>{{"content.xml", sheet.Ods()}} : WorkbookParts::Xlsx(sheet.Xlsx(), strings, styles)));
+        const std::string safe = Describe(Read(path, XmlReading::Safe));
+        ASSERT_EQ(Describe(Read(path, XmlReading::Scanned)), safe) << TestFiles::Bytes(path).size();
+        const TextImport::Table alone = Read(path, XmlReading::ScannedOnly);
+        if (alone.Refusal.contains(QLatin1String("left to the full reader"))) {
+            if (qEnvironmentVariableIsSet("TAVRIN_RANDOM_SHEETS")) std::printf("%d: %s\n", s, qPrintable(alone.Refusal));
+            continue;
+        }
+        ++scanned;
+        ASSERT_EQ(Describe(alone), safe);
+    }
+    // Most are read by the scanner itself.
+    EXPECT_GT(scanned, sheets / 3);
 }
