@@ -259,7 +259,7 @@ private:
                                     " table:number-columns-repeated=\"3\"", " table:number-rows-repeated=\"2\"", " text:c=\"4\""};
         static const char* odd[] = {" r=\"A&#49;\"", " t=\"s\nx\"", " r=\"A1\" r=\"B1\"", " y:a=\"1\"", " \xc3\xa9=\"1\"", " a=1"};
         QByteArray attributes;
-        const bool odsName = name.contains(':');
+        const bool odsName = name.startsWith("table:") || name.startsWith("text:") || name.startsWith("office:");
         for (int n = Pick(3); n > 0; --n) {
             if (Odd()) {
                 attributes += odd[Pick(std::size(odd))];
