@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <vector>
@@ -112,5 +113,29 @@ TEST(WorkbookBounds, ACancelStopsTheReadingAndLeavesNoTable)
         EXPECT_TRUE(reading.Failure.isEmpty());
         EXPECT_EQ(reading.Table.Rows, 0);
         EXPECT_TRUE(reading.Table.Columns.empty());
+    }
+}
+
+TEST(WorkbookBounds, ATextIsBoundedByItsCharactersNotItsBytes)
+{
+    // 600,000 characters of two bytes each: within the bound of 1,048,576 characters, shared
+    // or inline alike, though its UTF-8 is longer than that.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray wide;
+    for (int i = 0; i < 600000; ++i) wide += "\xc3\xa9";
+    const QByteArray strings = "<sst><si><t>h</t></si><si><t>" + wide + "</t></si></sst>";
+    const std::pair<const char*, QByteArray> sheets[] = {
+        {"shared", XlsxSheet("<row><c t=\"s\"><v>0</v></c></row><row><c t=\"s\"><v>1</v></c></row>")},
+        {"inline", XlsxSheet("<row><c t=\"s\"><v>0</v></c></row><row><c t=\"inlineStr\"><is><t>" + wide + "</t></is></c></row>")},
+    };
+    for (const auto& [what, sheet] : sheets) {
+        SCOPED_TRACE(what);
+        const QString path = dir.filePath(QStringLiteral("wide.xlsx"));
+        ASSERT_TRUE(WriteZip(path, WorkbookParts::Xlsx(sheet, strings)));
+        const FileTable::Reading reading = ForeignFile::Read(QFile::encodeName(path), ForeignFile::FormatOf(path), -1, {}, {});
+        ASSERT_TRUE(reading.Failure.isEmpty()) << reading.Failure.toStdString();
+        ASSERT_EQ(reading.Table.Rows, 1);
+        EXPECT_EQ(reading.Table.Columns[0].Text(0).size(), 600000);
     }
 }
