@@ -1,10 +1,12 @@
 // Opening a table of a million rows and 11 columns (an identifier of distinct texts, two
-// variables of 20 levels, 8 numbers) as a user opens it, from an SPSS data file and from an
-// Excel workbook, beside the comma-separated text file of the same data: read as a table,
-// then made into a sheet and its classified model. Each file is written once into the
-// temporary folder (the .sav by ReadStat's writer with its levels as value labels, the
-// .xlsx with its texts shared, as spreadsheets write them). Peak memory (maximum resident
-// set) is reported as a counter; run one format at a time to read it for that format.
+// variables of 20 levels, 8 numbers) as a user opens it, from an SPSS data file, an Excel
+// workbook and an OpenDocument spreadsheet, beside the comma-separated text file of the same
+// data: read as a table, then made into a sheet and its classified model. Each file is
+// written once into the temporary folder (the .sav by ReadStat's writer with its levels as
+// value labels, the .xlsx with its texts shared, the .ods with each cell's type, value and
+// shown text, as spreadsheets write them). Peak memory (maximum resident set) and the
+// processor time of the process (its threads' too) are reported as counters; run one
+// format at a time to read them for that format.
 #include "formats/ForeignFile.h"
 #include "model/BuiltTable.h"
 #include "model/FileTable.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <charconv>
 #include <cmath>
@@ -158,14 +161,62 @@ void WriteXlsx(const std::vector<Row>& data, const QString& path)
     zip_close(archive);
 }
 
-// The three files, written unless they are there.
+void WriteOds(const std::vector<Row>& data, const QString& path)
+{
+    // The content, a gigabyte of XML, written to a file and packed from there.
+    QTemporaryFile content;
+    if (!content.open()) return;
+    const auto cell = [](const char* type, const std::string& value, const std::string& shown) {
+        std::string written = "<table:table-cell office:value-type=\"";
+        written.append(type).append("\"");
+        if (!value.empty()) written.append(" office:value=\"").append(value).append("\"");
+        written.append(" calcext:value-type=\"").append(type).append("\"><text:p>").append(shown).append("</text:p></table:table-cell>");
+        return written;
+    };
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<office:document-content "
+                       "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                       "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                       "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\" "
+                       "xmlns:calcext=\"urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0\" office:version=\"1.3\">"
+                       "<office:body><office:spreadsheet><table:table table:name=\"data\" table:style-name=\"ta1\">"
+                       "<table:table-column table:number-columns-repeated=\"11\"/><table:table-row table:style-name=\"ro1\">";
+    for (const char* heading : headings) text += cell("string", "", heading);
+    text += "</table:table-row>";
+    for (int r = 0; r < rows; ++r) {
+        const Row& row = data[static_cast<std::size_t>(r)];
+        text += "<table:table-row table:style-name=\"ro1\">" + cell("string", "", "case" + std::to_string(r + 1)) +
+                cell("string", "", "group" + std::to_string(row.group)) + cell("string", "", "site" + std::to_string(row.site));
+        for (double x : row.numbers) text += cell("float", Shortest(x), Shortest(x));
+        text += "</table:table-row>";
+        if (text.size() > (std::size_t{1} << 24)) {
+            content.write(text.data(), static_cast<qint64>(text.size()));
+            text.clear();
+        }
+    }
+    text += "</table:table></office:spreadsheet></office:body></office:document-content>";
+    content.write(text.data(), static_cast<qint64>(text.size()));
+    content.flush();
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive) return;
+    static const char mimetype[] = "application/vnd.oasis.opendocument.spreadsheet";
+    zip_file_add(archive, "mimetype", zip_source_buffer(archive, mimetype, sizeof mimetype - 1, 0), ZIP_FL_OVERWRITE);
+    zip_file_add(archive, "content.xml", zip_source_file(archive, QFile::encodeName(content.fileName()).constData(), 0, -1), ZIP_FL_OVERWRITE);
+    zip_close(archive);
+}
+
+const char* extensions[] = {".csv", ".sav", ".xlsx", ".ods"};
+
+// The files, each written unless it is there.
 void WriteFiles()
 {
-    if (QFileInfo::exists(PathOf(".csv")) && QFileInfo::exists(PathOf(".sav")) && QFileInfo::exists(PathOf(".xlsx"))) return;
+    bool all = true;
+    for (const char* extension : extensions) all = all && QFileInfo::exists(PathOf(extension));
+    if (all) return;
     const std::vector<Row> data = Data();
-    WriteCsv(data, PathOf(".csv"));
-    WriteSav(data, PathOf(".sav"));
-    WriteXlsx(data, PathOf(".xlsx"));
+    void (*writers[])(const std::vector<Row>&, const QString&) = {WriteCsv, WriteSav, WriteXlsx, WriteOds};
+    for (std::size_t i = 0; i < std::size(writers); ++i)
+        if (!QFileInfo::exists(PathOf(extensions[i]))) writers[i](data, PathOf(extensions[i]));
 }
 
 double PeakMegabytes()
@@ -175,11 +226,20 @@ double PeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-// 0: the text file, 1: the .sav, 2: the .xlsx.
+// The processor seconds of the process so far, every thread's, in user and system mode.
+double ProcessorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// 0: the text file, 1: the .sav, 2: the .xlsx, 3: the .ods.
 void BM_OpenFormat(benchmark::State& state)
 {
     WriteFiles();
-    const char* extensions[] = {".csv", ".sav", ".xlsx"};
+    const double before = ProcessorSeconds();
     const QString path = PathOf(extensions[state.range(0)]);
     const QByteArray name = QFile::encodeName(path);
     for (auto _ : state) {
@@ -193,8 +253,9 @@ void BM_OpenFormat(benchmark::State& state)
     }
     state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / (1024.0 * 1024.0);
     state.counters["peak_MB"] = PeakMegabytes();
+    state.counters["processor_s"] = ProcessorSeconds() - before;
 }
-BENCHMARK(BM_OpenFormat)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OpenFormat)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

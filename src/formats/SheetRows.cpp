@@ -1,10 +1,12 @@
 #include "formats/SheetRows.h"
 
+#include <algorithm>
 #include <charconv>
 
 std::int64_t SheetRows::Observation(std::int64_t row)
 {
     if (headingRow_ < 0) headingRow_ = row;
+    if (row > lastRow_) lastRow_ = row;
     return row - headingRow_ - 1;
 }
 
@@ -28,9 +30,21 @@ bool SheetRows::Text(std::int64_t row, int column, QStringView text)
     return builder_.Heading(column, text.toString());
 }
 
+void SheetRows::Foresee(double done)
+{
+    // Some rows, to judge by; and a sixteenth more, as the first rows may be the shorter.
+    constexpr std::int64_t judgedBy = 64;
+    if (foreseen_ || headingRow_ < 0 || lastRow_ - headingRow_ < judgedBy || !(done > 0.0 && done < 1.0)) return;
+    foreseen_ = true;
+    builder_.Expect(static_cast<std::int64_t>(std::min(static_cast<double>(lastRow_ - headingRow_) / done * 17.0 / 16.0, 1e12)));
+}
+
 bool SheetRows::TextUtf8(std::int64_t row, int column, std::string_view text)
 {
     // Below the headings; the headings' own row and any above go as a text.
-    if (headingRow_ >= 0 && row > headingRow_) return builder_.TextUtf8(row - headingRow_ - 1, column, text);
+    if (headingRow_ >= 0 && row > headingRow_) {
+        if (row > lastRow_) lastRow_ = row;
+        return builder_.TextUtf8(row - headingRow_ - 1, column, text);
+    }
     return Text(row, column, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }

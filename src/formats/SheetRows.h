@@ -16,6 +16,10 @@ public:
     bool Number(std::int64_t row, int column, double value);
     bool Text(std::int64_t row, int column, QStringView text);
     bool TextUtf8(std::int64_t row, int column, std::string_view text);
+    // With the part of the sheet read (0 to 1), once some rows are in: room for the rows in
+    // the same proportion, so that the columns are not copied as they grow. Asked soon
+    // (every few thousand tokens), before a column of distinct texts sizes its index.
+    void Foresee(double done);
     TableBuilder& Builder() { return builder_; }
 
 private:
@@ -24,4 +28,6 @@ private:
 
     TableBuilder& builder_;
     std::int64_t headingRow_ = -1;
+    std::int64_t lastRow_ = -1;
+    bool foreseen_ = false;
 };

@@ -1,5 +1,6 @@
 #include "formats/TableBuilder.h"
 
+#include "formats/SheetXml.h"
 #include "model/OpeningCost.h"
 
 #include <QStringList>
@@ -38,14 +39,27 @@ bool TableBuilder::Reserve(std::int64_t rows, std::int64_t columns)
     return true;
 }
 
+void TableBuilder::Expect(std::int64_t rows)
+{
+    // Taken only where the memory there is is known and holds the cells foretold.
+    if (Failed() || rows <= rows_ || rows > MaxRows || available_ < 0) return;
+    const auto columns = std::max<std::int64_t>(static_cast<std::int64_t>(columns_.size()), 1);
+    if (rows * columns * BytesPerCell > available_) return;
+    expected_ = rows;
+    for (CellColumn& cells : columns_) cells.Reserve(static_cast<std::size_t>(rows));
+}
+
 bool TableBuilder::Column(int column)
 {
     if (Failed()) return false;
     if (column < 0 || static_cast<std::size_t>(column) >= TextImport::MaxColumns)
         return Fail(QStringLiteral("A row holds more than %1 cells; a sheet holds at most %1 columns").arg(TextImport::MaxColumns));
     if (static_cast<std::size_t>(column) >= columns_.size()) {
+        const std::size_t before = columns_.size();
         columns_.resize(static_cast<std::size_t>(column) + 1);
         headings_.resize(static_cast<std::size_t>(column) + 1);
+        if (expected_ > 0)
+            for (std::size_t c = before; c < columns_.size(); ++c) columns_[c].Reserve(static_cast<std::size_t>(expected_));
     }
     return true;
 }
@@ -105,7 +119,8 @@ bool TableBuilder::Text(std::int64_t row, int column, QStringView text)
 
 bool TableBuilder::TextUtf8(std::int64_t row, int column, std::string_view text)
 {
-    if (text.size() > static_cast<std::size_t>(MaxTextLength)) return Fail(QStringLiteral("A cell holds more than %1 characters").arg(MaxTextLength));
+    // The bound counts characters as Text's does; only a text of more bytes may pass it.
+    if (text.size() > static_cast<std::size_t>(MaxTextLength) && SheetValues::Utf16Length(text) > MaxTextLength) return Fail(QStringLiteral("A cell holds more than %1 characters").arg(MaxTextLength));
     if (row < 0 || column < 0 || static_cast<std::size_t>(column) >= columns_.size() || columns_[static_cast<std::size_t>(column)].Size() != row)
         return Text(row, column, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     CellColumn* cells = Cell(row, column, false);

@@ -29,6 +29,9 @@ public:
     // Room for rows of columns, when the file tells them; false (with the reason) when they
     // would not fit.
     bool Reserve(std::int64_t rows, std::int64_t columns);
+    // Room for rows in every column, now and as columns come, when the file's size foretells
+    // them: only a hint, taken where the cells would fit in the memory there is.
+    void Expect(std::int64_t rows);
     // Each gives false, with the reason in Failure, once a bound is hit; nothing more is kept.
     bool Heading(int column, const QString& text);
     bool Number(std::int64_t row, int column, double value);
@@ -55,6 +58,7 @@ private:
     std::vector<QString> headings_;
     std::vector<CellColumn> columns_;
     std::int64_t rows_ = 0;
+    std::int64_t expected_ = 0;
     std::int64_t textBytes_ = 0;
     std::int64_t sinceCheck_ = 0;
     QString failure_;

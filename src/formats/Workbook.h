@@ -7,11 +7,14 @@
 // ("2024-01-31", "2024-01-31 12:30:00", "12:30:00"); TRUE and FALSE are texts; an error
 // value (#N/A) is an empty cell; a formula gives the value it last had.
 #include "formats/ForeignRead.h"
+#include "formats/SheetXml.h"
 
 namespace Workbook {
 
-ForeignRead::Result ReadXlsx(const ForeignRead::Request& request);
-ForeignRead::Result ReadOds(const ForeignRead::Request& request);
+// The sheet's part (and an .xlsx's shared texts) read as reading says; the scanner, handing
+// over to Qt's reader what it leaves, unless a test asks for either alone.
+ForeignRead::Result ReadXlsx(const ForeignRead::Request& request, XmlReading reading = XmlReading::Scanned);
+ForeignRead::Result ReadOds(const ForeignRead::Request& request, XmlReading reading = XmlReading::Scanned);
 
 // A damaged or unreadable workbook's reason, from the archive's or the XML's.
 QString Damaged(const QString& kind, const QString& why);

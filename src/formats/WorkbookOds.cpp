@@ -7,11 +7,13 @@
 // only where something follows or it holds a value.
 #include "formats/Workbook.h"
 
+#include "formats/SheetPart.h"
 #include "formats/SheetRows.h"
 #include "formats/ZipXml.h"
 
 #include <charconv>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Workbook {
@@ -23,11 +25,11 @@ const QString kind = QStringLiteral("OpenDocument spreadsheet");
 struct Cell {
     enum class Type { Empty, Number, Text } type = Type::Empty;
     double number = 0.0;
-    QString text;
+    std::string text;                 // UTF-8
 };
 
 struct OdsReading {
-    XmlPart& part;
+    SheetXml& part;
     SheetRows& rows;
     std::size_t want;                 // the sheet read, by its place
     const TextImport::Progress& progress;
@@ -37,11 +39,10 @@ struct OdsReading {
     std::int64_t tokens = 0;
 };
 
-std::int64_t Repeats(QStringView text, std::int64_t most)
+std::int64_t Repeats(std::string_view text, std::int64_t most)
 {
-    bool ok = false;
-    const qlonglong n = text.toLongLong(&ok);
-    if (!ok || n < 1) return 1;
+    std::int64_t n = 0;
+    if (!SheetValues::ToInt64(text, n) || n < 1) return 1;
     return n > most ? most : n;
 }
 
@@ -67,34 +68,37 @@ QString TimeText(QStringView duration)
 
 // The text of a cell's paragraphs (each a line), with text:s spaces, tabs and line breaks;
 // notes (office:annotation) are left out.
-bool CellText(OdsReading& r, QString& text)
+bool CellText(OdsReading& r, std::string& text)
 {
     const int depth = r.part.Depth();
     int paragraphs = 0;
     int skipping = 0;
+    std::int64_t length = 0; // in UTF-16 code units, as the bound counts
     for (;;) {
-        const QXmlStreamReader::TokenType token = r.part.Next();
-        if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument) {
+        const SheetXml::Token token = r.part.Next();
+        if (token == SheetXml::Token::Fault || token == SheetXml::Token::Done) {
             r.failure = Damaged(kind, r.part.Failure());
             return false;
         }
-        const QStringView name = r.part.Xml().name();
-        if (token == QXmlStreamReader::EndElement) {
+        const std::string_view name = token == SheetXml::Token::Text ? std::string_view() : r.part.Name();
+        if (token == SheetXml::Token::End) {
             if (r.part.Depth() < depth) return true;
-            if (name == u"annotation" && skipping > 0) --skipping;
+            if (name == "annotation" && skipping > 0) --skipping;
             continue;
         }
-        if (token == QXmlStreamReader::StartElement) {
-            if (name == u"annotation") ++skipping;
+        const std::size_t before = text.size();
+        if (token == SheetXml::Token::Start) {
+            if (name == "annotation") ++skipping;
             if (skipping > 0) continue;
-            if (name == u"p" && paragraphs++ > 0) text += u'\n';
-            else if (name == u"tab") text += u'\t';
-            else if (name == u"line-break") text += u'\n';
-            else if (name == u"s") text += QString(static_cast<qsizetype>(Repeats(XmlAttribute(r.part.Xml().attributes(), QLatin1String("c")), 1024)), u' ');
-        } else if (token == QXmlStreamReader::Characters && skipping == 0) {
-            text += r.part.Xml().text();
+            if (name == "p" && paragraphs++ > 0) text += '\n';
+            else if (name == "tab") text += '\t';
+            else if (name == "line-break") text += '\n';
+            else if (name == "s") text.append(static_cast<std::size_t>(Repeats(r.part.Attribute("c"), 1024)), ' ');
+        } else if (token == SheetXml::Token::Text && skipping == 0) {
+            text += r.part.Text();
         }
-        if (text.size() > TableBuilder::MaxTextLength) {
+        length += SheetValues::Utf16Length(std::string_view(text).substr(before));
+        if (length > TableBuilder::MaxTextLength) {
             r.failure = QStringLiteral("A cell holds more than %1 characters").arg(TableBuilder::MaxTextLength);
             return false;
         }
@@ -103,31 +107,35 @@ bool CellText(OdsReading& r, QString& text)
 
 bool ReadCell(OdsReading& r, Cell& cell)
 {
-    const QXmlStreamAttributes attributes = r.part.Xml().attributes();
-    const QStringView type = XmlAttribute(attributes, QLatin1String("value-type"));
-    QString text;
+    // The attributes are read before the cell's text moves the reader on.
+    const std::string type(r.part.Attribute("value-type"));
+    std::string value;
+    if (type == "float" || type == "percentage" || type == "currency") value = r.part.Attribute("value");
+    else if (type == "date") value = r.part.Attribute("date-value");
+    else if (type == "time") value = r.part.Attribute("time-value");
+    else if (type == "boolean") value = r.part.Attribute("boolean-value");
+    std::string text;
     if (!CellText(r, text)) return false;
-    if (type == u"float" || type == u"percentage" || type == u"currency") {
-        const QByteArray bytes = XmlAttribute(attributes, QLatin1String("value")).toLatin1();
-        const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), cell.number);
-        if (error == std::errc() && end == bytes.constData() + bytes.size() && !bytes.isEmpty()) {
+    if (type == "float" || type == "percentage" || type == "currency") {
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), cell.number);
+        if (error == std::errc() && end == value.data() + value.size() && !value.empty()) {
             cell.type = Cell::Type::Number;
             return true;
         }
-    } else if (type == u"date") {
+    } else if (type == "date") {
         cell.type = Cell::Type::Text;
-        cell.text = XmlAttribute(attributes, QLatin1String("date-value")).toString().replace(u'T', u' ');
+        cell.text = SheetValues::ToQString(value).replace(u'T', u' ').toStdString();
         return true;
-    } else if (type == u"time") {
+    } else if (type == "time") {
         cell.type = Cell::Type::Text;
-        cell.text = TimeText(XmlAttribute(attributes, QLatin1String("time-value")));
+        cell.text = TimeText(SheetValues::ToQString(value)).toStdString();
         return true;
-    } else if (type == u"boolean") {
+    } else if (type == "boolean") {
         cell.type = Cell::Type::Text;
-        cell.text = XmlAttribute(attributes, QLatin1String("boolean-value")) == u"true" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+        cell.text = value == "true" ? "TRUE" : "FALSE";
         return true;
     }
-    if (type.isEmpty() && text.isEmpty()) return true;
+    if (type.empty() && text.empty()) return true;
     cell.type = Cell::Type::Text;
     cell.text = std::move(text);
     return true;
@@ -135,16 +143,19 @@ bool ReadCell(OdsReading& r, Cell& cell)
 
 bool Put(OdsReading& r, std::int64_t row, int column, const Cell& cell)
 {
-    const bool kept = cell.type == Cell::Type::Number ? r.rows.Number(row, column, cell.number) : r.rows.Text(row, column, cell.text);
+    const bool kept = cell.type == Cell::Type::Number ? r.rows.Number(row, column, cell.number) : r.rows.TextUtf8(row, column, cell.text);
     if (!kept && r.failure.isEmpty()) r.failure = r.rows.Builder().Failure();
     return kept;
 }
 
 bool Tick(OdsReading& r)
 {
-    if (++r.tokens % 65536 == 0 && r.progress && !r.progress(r.part.Done())) {
-        r.stopped = true;
-        return false;
+    if (++r.tokens % 4096 == 0) {
+        r.rows.Foresee(r.part.Done());
+        if (r.tokens % 65536 == 0 && r.progress && !r.progress(r.part.Done())) {
+            r.stopped = true;
+            return false;
+        }
     }
     return true;
 }
@@ -153,22 +164,22 @@ bool Tick(OdsReading& r)
 // says; row moves past it. Empty rows are only counted.
 bool ReadRow(OdsReading& r, std::int64_t& row, bool keep)
 {
-    const std::int64_t repeats = Repeats(XmlAttribute(r.part.Xml().attributes(), QLatin1String("number-rows-repeated")), TableBuilder::MaxRows);
+    const std::int64_t repeats = Repeats(r.part.Attribute("number-rows-repeated"), TableBuilder::MaxRows);
     const int depth = r.part.Depth();
     std::vector<std::pair<int, Cell>> cells;
     std::int64_t column = 0;
     for (;;) {
-        const QXmlStreamReader::TokenType token = r.part.Next();
-        if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument) {
+        const SheetXml::Token token = r.part.Next();
+        if (token == SheetXml::Token::Fault || token == SheetXml::Token::Done) {
             r.failure = Damaged(kind, r.part.Failure());
             return false;
         }
         if (!Tick(r)) return false;
-        if (token == QXmlStreamReader::EndElement && r.part.Depth() < depth) break;
-        if (token != QXmlStreamReader::StartElement) continue;
-        const QStringView name = r.part.Xml().name();
-        if (name != u"table-cell" && name != u"covered-table-cell") continue;
-        const std::int64_t across = Repeats(XmlAttribute(r.part.Xml().attributes(), QLatin1String("number-columns-repeated")), TextImport::MaxColumns + 1);
+        if (token == SheetXml::Token::End && r.part.Depth() < depth) break;
+        if (token != SheetXml::Token::Start) continue;
+        const std::string_view name = r.part.Name();
+        if (name != "table-cell" && name != "covered-table-cell") continue;
+        const std::int64_t across = Repeats(r.part.Attribute("number-columns-repeated"), TextImport::MaxColumns + 1);
         Cell cell;
         if (!ReadCell(r, cell)) return false;
         if (keep && cell.type != Cell::Type::Empty) {
@@ -198,41 +209,45 @@ bool ReadContent(OdsReading& r)
     bool inWanted = false;
     int tableDepth = 0;
     for (;;) {
-        const QXmlStreamReader::TokenType token = r.part.Next();
-        if (token == QXmlStreamReader::EndDocument) return true;
-        if (token == QXmlStreamReader::Invalid) {
+        const SheetXml::Token token = r.part.Next();
+        if (token == SheetXml::Token::Done) return true;
+        if (token == SheetXml::Token::Fault) {
             r.failure = Damaged(kind, r.part.Failure());
             return false;
         }
         if (!Tick(r)) return false;
-        const QStringView name = r.part.Xml().name();
-        if (token == QXmlStreamReader::StartElement && name == u"table" && r.part.Xml().namespaceUri().contains(u"table")) {
+        if (token == SheetXml::Token::Text) continue;
+        const std::string_view name = r.part.Name();
+        if (token == SheetXml::Token::Start && name == "table" && r.part.NamespaceUri().find("table") != std::string_view::npos) {
             if (r.names.size() >= 4096) continue;
             inWanted = static_cast<std::size_t>(r.names.size()) == r.want;
-            r.names.append(XmlAttribute(r.part.Xml().attributes(), QLatin1String("name")).toString());
+            r.names.append(SheetValues::ToQString(r.part.Attribute("name")));
             tableDepth = r.part.Depth();
             row = 0;
-        } else if (token == QXmlStreamReader::EndElement && name == u"table" && r.part.Depth() < tableDepth) {
+        } else if (token == SheetXml::Token::End && name == "table" && r.part.Depth() < tableDepth) {
             inWanted = false;
             tableDepth = 0;
-        } else if (token == QXmlStreamReader::StartElement && name == u"table-row" && tableDepth > 0) {
+        } else if (token == SheetXml::Token::Start && name == "table-row" && tableDepth > 0) {
             if (!ReadRow(r, row, inWanted)) return false;
         }
     }
 }
 
 // The sheet at place want read into builder, and every sheet's name.
-bool ReadSheetAt(const ZipArchive& archive, const ForeignRead::Request& request, std::size_t want, TableBuilder& builder,
-                 QStringList& names, QString& failure, bool& stopped)
+bool ReadSheetAt(const ZipArchive& archive, const ForeignRead::Request& request, XmlReading reading, std::size_t want,
+                 std::unique_ptr<TableBuilder>& builder, QStringList& names, QString& failure, bool& stopped)
 {
-    XmlPart part(archive, QStringLiteral("content.xml"));
-    SheetRows rows(builder);
-    OdsReading reading{part, rows, want, request.Progress, {}, {}, false, 0};
-    const bool read = ReadContent(reading);
-    names = reading.names;
-    failure = reading.failure;
-    stopped = reading.stopped;
-    return read;
+    return ReadSheetPart(archive, QStringLiteral("content.xml"), reading, [&](SheetXml& part) {
+        builder.reset(); // a first reading's cells go before a second's come
+        builder = std::make_unique<TableBuilder>(request.Available);
+        SheetRows rows(*builder);
+        OdsReading content{part, rows, want, request.Progress, {}, {}, false, 0};
+        const bool read = ReadContent(content);
+        names = content.names;
+        failure = content.failure;
+        stopped = content.stopped;
+        return read;
+    });
 }
 
 // Whether the manifest says the document's parts are encrypted.
@@ -246,18 +261,18 @@ bool Encrypted(const ZipArchive& archive)
 
 } // namespace
 
-ForeignRead::Result ReadOds(const ForeignRead::Request& request)
+ForeignRead::Result ReadOds(const ForeignRead::Request& request, XmlReading reading)
 {
     const ZipArchive archive(request.Name);
     if (!archive.Failure().isEmpty()) return ForeignRead::Refused(Damaged(kind, archive.Failure()));
     if (Encrypted(archive))
         return ForeignRead::Refused(QStringLiteral("It is encrypted (protected by a password), which this program cannot read"));
     // The first sheet is read as the names of all are found; another, when chosen, after.
-    auto builder = std::make_unique<TableBuilder>(request.Available);
+    std::unique_ptr<TableBuilder> builder;
     QStringList names;
     QString failure;
     bool stopped = false;
-    if (!ReadSheetAt(archive, request, 0, *builder, names, failure, stopped)) {
+    if (!ReadSheetAt(archive, request, reading, 0, builder, names, failure, stopped)) {
         if (stopped) return ForeignRead::Stopped();
         return ForeignRead::Refused(failure);
     }
@@ -266,8 +281,7 @@ ForeignRead::Result ReadOds(const ForeignRead::Request& request)
         const std::optional<int> choice = request.Choose(names);
         if (!choice) return ForeignRead::Stopped();
         if (*choice > 0 && *choice < names.size()) {
-            builder = std::make_unique<TableBuilder>(request.Available);
-            if (!ReadSheetAt(archive, request, static_cast<std::size_t>(*choice), *builder, names, failure, stopped)) {
+            if (!ReadSheetAt(archive, request, reading, static_cast<std::size_t>(*choice), builder, names, failure, stopped)) {
                 if (stopped) return ForeignRead::Stopped();
                 return ForeignRead::Refused(failure);
             }

@@ -5,6 +5,7 @@
 #include "formats/Workbook.h"
 
 #include "formats/CalendarText.h"
+#include "formats/SheetPart.h"
 #include "formats/SheetRows.h"
 #include "formats/ZipXml.h"
 #include "model/OpeningCost.h"
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,25 +33,36 @@ struct Sheet {
 
 // A fault of the XML of a part, or the part missing, as the workbook's reason.
 QString PartFailure(const XmlPart& part) { return Damaged(QStringLiteral("Excel workbook"), part.Failure()); }
+QString PartFailure(const SheetXml& part) { return Damaged(QStringLiteral("Excel workbook"), part.Failure()); }
 
-// The text of the element the reader is at the start of, to its end; nested elements'
-// texts joined, those of elements named skip left out. False at a fault or a text too long.
-bool ElementText(XmlPart& part, QString& text, QStringView skip = {})
+// What the reading is given besides the file.
+struct Options {
+    std::int64_t available;
+    XmlReading reading;
+};
+
+// The text of the element the reader is at the start of, to its end, appended to text as
+// UTF-8; nested elements' texts joined, those of elements named skip left out. False at a
+// fault or a text too long.
+bool ElementText(SheetXml& xml, std::string& text, std::string_view skip)
 {
-    text.clear();
-    const int depth = part.Depth();
+    const std::size_t start = text.size();
+    const int depth = xml.Depth();
     int skipping = 0;
     for (;;) {
-        const QXmlStreamReader::TokenType token = part.Next();
-        if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument) return false;
-        if (token == QXmlStreamReader::StartElement && !skip.isEmpty() && part.Xml().name() == skip) ++skipping;
-        if (token == QXmlStreamReader::EndElement) {
-            if (part.Depth() < depth) return true;
-            if (!skip.isEmpty() && part.Xml().name() == skip && skipping > 0) --skipping;
+        const SheetXml::Token token = xml.Next();
+        if (token == SheetXml::Token::Fault || token == SheetXml::Token::Done) return false;
+        if (token == SheetXml::Token::Start && xml.Name() == skip) ++skipping;
+        if (token == SheetXml::Token::End) {
+            if (xml.Depth() < depth) return true;
+            if (xml.Name() == skip && skipping > 0) --skipping;
         }
-        if (token == QXmlStreamReader::Characters && skipping == 0) {
-            text += part.Xml().text();
-            if (text.size() > TableBuilder::MaxTextLength) return false;
+        if (token == SheetXml::Token::Text && skipping == 0) {
+            text += xml.Text();
+            // The bound counts UTF-16 code units, never more than the bytes.
+            const std::string_view added = std::string_view(text).substr(start);
+            if (added.size() > static_cast<std::size_t>(TableBuilder::MaxTextLength) && SheetValues::Utf16Length(added) > TableBuilder::MaxTextLength)
+                return false;
         }
     }
 }
@@ -163,34 +176,57 @@ bool ReadStyles(const ZipArchive& archive, std::vector<Shown>& styles, QString& 
     }
 }
 
-bool ReadSharedStrings(const ZipArchive& archive, std::int64_t available, std::vector<std::string>& strings, QString& failure)
+// The workbook's shared texts, as UTF-8 (the form a column appends in), one after another.
+class SharedTexts {
+public:
+    void Clear()
+    {
+        bytes_.clear();
+        ends_.clear();
+    }
+    // The text to append the next one to, and its end once appended.
+    std::string& Bytes() { return bytes_; }
+    void End() { ends_.push_back(bytes_.size()); }
+    std::size_t Size() const { return ends_.size(); }
+    std::string_view operator[](std::size_t i) const
+    {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(bytes_).substr(begin, ends_[i] - begin);
+    }
+
+private:
+    std::string bytes_;
+    std::vector<std::size_t> ends_;
+};
+
+bool ReadSharedStrings(const ZipArchive& archive, const Options& options, SharedTexts& strings, QString& failure)
 {
     const QString name = QStringLiteral("xl/sharedStrings.xml");
     const std::int64_t size = archive.PartSize(name);
     if (size < 0) return true;
     // Held whole: at most two bytes a character of its XML, and a text's own overhead.
-    if (available >= 0 && 3 * size > available) {
-        failure = OpeningCost::Refusal(3 * size, available);
+    if (options.available >= 0 && 3 * size > options.available) {
+        failure = OpeningCost::Refusal(3 * size, options.available);
         return false;
     }
-    XmlPart part(archive, name);
-    for (;;) {
-        const QXmlStreamReader::TokenType token = part.Next();
-        if (token == QXmlStreamReader::EndDocument) return true;
-        if (token == QXmlStreamReader::StartElement && part.Xml().name() == u"si") {
-            QString text;
-            if (!ElementText(part, text, u"rPh")) {
-                failure = part.Failure().isEmpty() ? QStringLiteral("A text is longer than %1 characters").arg(TableBuilder::MaxTextLength)
-                                                   : PartFailure(part);
+    return ReadSheetPart(archive, name, options.reading, [&](SheetXml& part) {
+        strings.Clear();
+        for (;;) {
+            const SheetXml::Token token = part.Next();
+            if (token == SheetXml::Token::Done) return true;
+            if (token == SheetXml::Token::Start && part.Name() == "si") {
+                if (!ElementText(part, strings.Bytes(), "rPh")) {
+                    failure = part.Failure().isEmpty() ? QStringLiteral("A text is longer than %1 characters").arg(TableBuilder::MaxTextLength)
+                                  : PartFailure(part);
+                    return false;
+                }
+                strings.End();
+            } else if (token == SheetXml::Token::Fault) {
+                failure = PartFailure(part);
                 return false;
             }
-            // Kept as UTF-8, the form a column appends in.
-            strings.push_back(text.toStdString());
-        } else if (token == QXmlStreamReader::Invalid) {
-            failure = PartFailure(part);
-            return false;
         }
-    }
+    });
 }
 
 // The sheets in order, and whether the workbook's days count from 1904.
@@ -233,16 +269,16 @@ bool ReadWorkbook(const ZipArchive& archive, std::vector<Sheet>& sheets, bool& f
 }
 
 // A cell reference's column ("B2": 1) and row ("B2": 1), both from 0; false when it is none.
-bool CellPlace(QStringView reference, std::int64_t& row, int& column)
+bool CellPlace(std::string_view reference, std::int64_t& row, int& column)
 {
-    qsizetype i = 0;
+    std::size_t i = 0;
     std::int64_t c = 0;
-    for (; i < reference.size() && i < 4 && reference[i] >= u'A' && reference[i] <= u'Z'; ++i)
-        c = 26 * c + (reference[i].unicode() - u'A' + 1);
+    for (; i < reference.size() && i < 4 && reference[i] >= 'A' && reference[i] <= 'Z'; ++i)
+        c = 26 * c + (reference[i] - 'A' + 1);
     std::int64_t r = 0;
-    qsizetype digits = 0;
-    for (; i < reference.size() && digits < 10 && reference[i] >= u'0' && reference[i] <= u'9'; ++i, ++digits)
-        r = 10 * r + (reference[i].unicode() - u'0');
+    std::size_t digits = 0;
+    for (; i < reference.size() && digits < 10 && reference[i] >= '0' && reference[i] <= '9'; ++i, ++digits)
+        r = 10 * r + (reference[i] - '0');
     if (c == 0 || digits == 0 || r == 0 || i != reference.size()) return false;
     row = r - 1;
     column = static_cast<int>(c - 1);
@@ -250,9 +286,9 @@ bool CellPlace(QStringView reference, std::int64_t& row, int& column)
 }
 
 struct SheetReading {
-    XmlPart& part;
+    SheetXml& part;
     SheetRows& rows;
-    const std::vector<std::string>& strings;
+    const SharedTexts& strings;
     const std::vector<Shown>& styles;
     bool from1904;
     const TextImport::Progress& progress;
@@ -278,25 +314,34 @@ std::optional<QString> Calendar(Shown shown, double serial, bool from1904)
     return std::nullopt;
 }
 
-bool PutCell(SheetReading& s, std::int64_t row, int column, QStringView type, int style, const QString& value, bool hasValue)
+// A cell's type (t=), told before its value is read.
+enum class CellType : unsigned char { Number, Shared, Text, Boolean, Error };
+
+CellType TypeOf(std::string_view type)
+{
+    if (type == "s") return CellType::Shared;
+    if (type == "str" || type == "inlineStr") return CellType::Text;
+    if (type == "b") return CellType::Boolean;
+    if (type == "e") return CellType::Error;
+    return CellType::Number;
+}
+
+bool PutCell(SheetReading& s, std::int64_t row, int column, CellType type, int style, const std::string& value, bool hasValue)
 {
     if (!hasValue) return true;
-    if (type == u"s") {
-        bool ok = false;
-        const qulonglong index = value.toULongLong(&ok);
-        if (!ok || index >= s.strings.size()) {
+    if (type == CellType::Shared) {
+        std::uint64_t index = 0;
+        if (!SheetValues::ToUInt64(value, index) || index >= s.strings.Size()) {
             s.failure = Damaged(QStringLiteral("Excel workbook"), QStringLiteral("A cell names a text the workbook does not hold"));
             return false;
         }
         return s.rows.TextUtf8(row, column, s.strings[index]);
     }
-    if (type == u"str" || type == u"inlineStr") return s.rows.Text(row, column, value);
-    if (type == u"b") return s.rows.Text(row, column, value.trimmed() == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
-    if (type == u"e") return true;
-    const QByteArray bytes = value.trimmed().toLatin1();
+    if (type == CellType::Text) return s.rows.TextUtf8(row, column, value);
+    if (type == CellType::Boolean) return s.rows.TextUtf8(row, column, SheetValues::TrimmedIs(value, "1") ? "TRUE" : "FALSE");
+    if (type == CellType::Error) return true;
     double number = 0.0;
-    const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), number);
-    if (error != std::errc() || end != bytes.constData() + bytes.size()) return s.rows.Text(row, column, value);
+    if (!SheetValues::TrimmedToDouble(value, number)) return s.rows.TextUtf8(row, column, value);
     const Shown shown = style >= 0 && static_cast<std::size_t>(style) < s.styles.size() ? s.styles[static_cast<std::size_t>(style)] : Shown::Number;
     if (const std::optional<QString> calendar = Calendar(shown, number, s.from1904)) return s.rows.Text(row, column, *calendar);
     return s.rows.Number(row, column, number);
@@ -307,53 +352,54 @@ bool ReadSheet(SheetReading& s)
     std::int64_t row = -1;
     int column = -1;
     std::int64_t tokens = 0;
+    std::string value;
     for (;;) {
-        QXmlStreamReader::TokenType token = s.part.Next();
-        if (token == QXmlStreamReader::EndDocument) return true;
-        if (token == QXmlStreamReader::Invalid) {
+        SheetXml::Token token = s.part.Next();
+        if (token == SheetXml::Token::Done) return true;
+        if (token == SheetXml::Token::Fault) {
             s.failure = PartFailure(s.part);
             return false;
         }
-        if (++tokens % 65536 == 0 && s.progress && !s.progress(s.part.Done())) {
-            s.stopped = true;
-            return false;
+        if (++tokens % 4096 == 0) {
+            s.rows.Foresee(s.part.Done());
+            if (tokens % 65536 == 0 && s.progress && !s.progress(s.part.Done())) {
+                s.stopped = true;
+                return false;
+            }
         }
-        if (token != QXmlStreamReader::StartElement) continue;
-        const QStringView element = s.part.Xml().name();
-        if (element == u"row") {
-            const QXmlStreamAttributes attributes = s.part.Xml().attributes();
-            bool ok = false;
-            const qlonglong number = XmlAttribute(attributes, QLatin1String("r")).toLongLong(&ok);
-            row = ok && number >= 1 ? number - 1 : row + 1;
+        if (token != SheetXml::Token::Start) continue;
+        const std::string_view element = s.part.Name();
+        if (element == "row") {
+            std::int64_t number = 0;
+            row = SheetValues::ToInt64(s.part.Attribute("r"), number) && number >= 1 ? number - 1 : row + 1;
             column = -1;
-        } else if (element == u"c") {
-            const QXmlStreamAttributes attributes = s.part.Xml().attributes();
+        } else if (element == "c") {
             std::int64_t cellRow = row;
             int cellColumn = column + 1;
-            const QStringView reference = XmlAttribute(attributes, QLatin1String("r"));
-            if (!reference.isEmpty() && !CellPlace(reference, cellRow, cellColumn)) {
-                s.failure = Damaged(QStringLiteral("Excel workbook"), QStringLiteral("A cell's place %1 is not a cell's").arg(reference.toString()));
+            const std::string_view reference = s.part.Attribute("r");
+            if (!reference.empty() && !CellPlace(reference, cellRow, cellColumn)) {
+                s.failure = Damaged(QStringLiteral("Excel workbook"), QStringLiteral("A cell's place %1 is not a cell's").arg(SheetValues::ToQString(reference)));
                 return false;
             }
             if (cellRow < 0) cellRow = 0;
             column = cellColumn;
-            const QString type = XmlAttribute(attributes, QLatin1String("t")).toString();
-            const int style = IntOf(XmlAttribute(attributes, QLatin1String("s")), -1);
+            const CellType type = TypeOf(s.part.Attribute("t"));
+            const int style = SheetValues::ToInt(s.part.Attribute("s"), -1);
             // The cell's value: <v>, or an inline string's <is>; a formula <f> is skipped.
-            QString value;
             bool hasValue = false;
             const int depth = s.part.Depth();
             for (;;) {
                 token = s.part.Next();
-                if (token == QXmlStreamReader::Invalid || token == QXmlStreamReader::EndDocument) {
+                if (token == SheetXml::Token::Fault || token == SheetXml::Token::Done) {
                     s.failure = PartFailure(s.part);
                     return false;
                 }
-                if (token == QXmlStreamReader::EndElement && s.part.Depth() < depth) break;
-                if (token != QXmlStreamReader::StartElement) continue;
-                const QStringView inner = s.part.Xml().name();
-                if (inner == u"v" || inner == u"is") {
-                    if (!ElementText(s.part, value, u"rPh")) {
+                if (token == SheetXml::Token::End && s.part.Depth() < depth) break;
+                if (token != SheetXml::Token::Start) continue;
+                const std::string_view inner = s.part.Name();
+                if (inner == "v" || inner == "is") {
+                    value.clear();
+                    if (!ElementText(s.part, value, "rPh")) {
                         s.failure = s.part.Failure().isEmpty() ? QStringLiteral("A cell holds more than %1 characters").arg(TableBuilder::MaxTextLength)
                                                                : PartFailure(s.part);
                         return false;
@@ -386,7 +432,7 @@ QString Damaged(const QString& kind, const QString& why)
     return QStringLiteral("It is damaged or is not an %1 (%2)").arg(kind, why);
 }
 
-ForeignRead::Result ReadXlsx(const ForeignRead::Request& request)
+ForeignRead::Result ReadXlsx(const ForeignRead::Request& request, XmlReading reading)
 {
     if (CompoundDocument(request.Name))
         return ForeignRead::Refused(QStringLiteral("It is encrypted (protected by a password) or is an older Excel file, which this program cannot read"));
@@ -404,21 +450,30 @@ ForeignRead::Result ReadXlsx(const ForeignRead::Request& request)
         if (!choice) return ForeignRead::Stopped();
         if (*choice >= 0 && static_cast<std::size_t>(*choice) < sheets.size()) chosen = static_cast<std::size_t>(*choice);
     }
+    const Options options{request.Available, reading};
     std::vector<Shown> styles;
     if (!ReadStyles(archive, styles, failure)) return ForeignRead::Refused(failure);
-    std::vector<std::string> strings;
-    if (!ReadSharedStrings(archive, request.Available, strings, failure)) return ForeignRead::Refused(failure);
+    SharedTexts strings;
+    if (!ReadSharedStrings(archive, options, strings, failure)) return ForeignRead::Refused(failure);
     const QString sheetPart = sheets[chosen].part;
     // The builder's cells, checked as they come; the sheet's XML, an upper bound on them.
-    TableBuilder builder(request.Available);
-    SheetRows rows(builder);
-    XmlPart part(archive, sheetPart.isEmpty() ? QStringLiteral("xl/worksheets/sheet1.xml") : sheetPart);
-    SheetReading reading{part, rows, strings, styles, from1904, request.Progress, QString()};
-    if (!ReadSheet(reading)) {
-        if (reading.stopped) return ForeignRead::Stopped();
-        return ForeignRead::Refused(reading.failure.isEmpty() ? builder.Failure() : reading.failure);
+    std::unique_ptr<TableBuilder> builder;
+    bool stopped = false;
+    const bool read = ReadSheetPart(archive, sheetPart.isEmpty() ? QStringLiteral("xl/worksheets/sheet1.xml") : sheetPart, reading, [&](SheetXml& part) {
+        builder.reset(); // a first reading's cells go before a second's come
+        builder = std::make_unique<TableBuilder>(request.Available);
+        SheetRows rows(*builder);
+        SheetReading sheet{part, rows, strings, styles, from1904, request.Progress, QString()};
+        const bool done = ReadSheet(sheet);
+        failure = sheet.failure;
+        stopped = sheet.stopped;
+        return done;
+    });
+    if (!read) {
+        if (stopped) return ForeignRead::Stopped();
+        return ForeignRead::Refused(failure.isEmpty() ? builder->Failure() : failure);
     }
-    return builder.Finish();
+    return builder->Finish();
 }
 
 } // namespace Workbook

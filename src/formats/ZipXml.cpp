@@ -44,10 +44,8 @@ bool ZipArchive::PartEncrypted(const QString& part) const
     return (stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE;
 }
 
-XmlPart::XmlPart(const ZipArchive& archive, const QString& part)
+ZipPart::ZipPart(const ZipArchive& archive, const QString& part)
 {
-    // Entities are expanded no more than a document needs; a declaration is refused anyway.
-    xml_.setEntityExpansionLimit(64);
     size_ = archive.PartSize(part);
     if (size_ < 0) {
         failure_ = QStringLiteral("It has no part %1").arg(part);
@@ -65,29 +63,48 @@ XmlPart::XmlPart(const ZipArchive& archive, const QString& part)
     if (!file_) failure_ = QString::fromUtf8(zip_error_strerror(zip_get_error(archive.Handle())));
 }
 
-XmlPart::~XmlPart()
+ZipPart::~ZipPart()
 {
     if (file_) zip_fclose(file_);
 }
 
-double XmlPart::Done() const { return size_ > 0 ? static_cast<double>(read_) / static_cast<double>(size_) : 1.0; }
+double ZipPart::Done() const { return size_ > 0 ? static_cast<double>(read_) / static_cast<double>(size_) : 1.0; }
 
-bool XmlPart::Fill()
+std::int64_t ZipPart::Read(char* into, std::int64_t most)
 {
-    if (!file_ || ended_) return false;
-    block_.resize(BlockBytes);
-    const zip_int64_t got = zip_fread(file_, block_.data(), static_cast<zip_uint64_t>(block_.size()));
+    if (!failure_.isEmpty()) return -1;
+    if (!file_ || most <= 0) return 0;
+    const zip_int64_t got = zip_fread(file_, into, static_cast<zip_uint64_t>(most));
     if (got < 0) {
         failure_ = QString::fromUtf8(zip_error_strerror(zip_file_get_error(file_)));
-        return false;
-    }
-    if (got == 0) {
-        ended_ = true;
-        return false;
+        return -1;
     }
     read_ += got;
     if (read_ > size_) {
         failure_ = QStringLiteral("A part unpacks to more than its stated size");
+        return -1;
+    }
+    return got;
+}
+
+XmlPart::XmlPart(const ZipArchive& archive, const QString& part) : bytes_(archive, part)
+{
+    // Entities are expanded no more than a document needs; a declaration is refused anyway.
+    xml_.setEntityExpansionLimit(64);
+    failure_ = bytes_.Failure();
+}
+
+bool XmlPart::Fill()
+{
+    if (ended_) return false;
+    block_.resize(BlockBytes);
+    const std::int64_t got = bytes_.Read(block_.data(), block_.size());
+    if (got < 0) {
+        failure_ = bytes_.Failure();
+        return false;
+    }
+    if (got == 0) {
+        ended_ = true;
         return false;
     }
     xml_.addData(QByteArray(block_.constData(), static_cast<qsizetype>(got)));
@@ -119,4 +136,31 @@ QXmlStreamReader::TokenType XmlPart::Next()
         if (token == QXmlStreamReader::EndElement) --depth_;
         return token;
     }
+}
+
+SheetXml::Token PartXml::Next()
+{
+    values_.clear();
+    for (;;) {
+        switch (part_.Next()) {
+        case QXmlStreamReader::EndDocument: return Token::Done;
+        case QXmlStreamReader::Invalid: return Token::Fault;
+        case QXmlStreamReader::StartElement:
+            uri_ = part_.Xml().namespaceUri().toUtf8().toStdString();
+            [[fallthrough]];
+        case QXmlStreamReader::EndElement:
+            name_ = part_.Xml().name().toUtf8().toStdString();
+            return part_.Xml().isStartElement() ? Token::Start : Token::End;
+        case QXmlStreamReader::Characters:
+            text_ = part_.Xml().text().toUtf8().toStdString();
+            return Token::Text;
+        default: break; // declarations, comments, instructions: nothing a sheet holds
+        }
+    }
+}
+
+std::string_view PartXml::Attribute(std::string_view name)
+{
+    const QStringView value = XmlAttribute(part_.Xml().attributes(), QLatin1StringView(name.data(), static_cast<qsizetype>(name.size())));
+    return values_.emplace_back(value.toUtf8().toStdString());
 }

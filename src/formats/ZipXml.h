@@ -1,16 +1,20 @@
 #pragma once
-// The parts of a ZIP archive (a workbook) read as XML a block at a time, so that a part is
-// never held whole, within bounds a hostile file cannot stretch: a part larger than
-// MaxPartBytes unpacked is refused before it is read (an archive that unpacks to far more
-// than it holds, a "ZIP bomb", tells its size first), as is one that unpacks to more than
-// it said; an element nested deeper than MaxDepth, a document type declaration (where
-// entities could multiply) and an encrypted part are refused too.
+// The parts of a ZIP archive (a workbook) read a block at a time, so that a part is never
+// held whole, within bounds a hostile file cannot stretch: a part larger than MaxPartBytes
+// unpacked is refused before it is read (an archive that unpacks to far more than it
+// holds, a "ZIP bomb", tells its size first), as is one that unpacks to more than it said;
+// an encrypted part is refused too. Read as XML by Qt's reader, an element nested deeper
+// than MaxDepth and a document type declaration (where entities could multiply) are
+// refused.
+#include "formats/SheetXml.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
 
 #include <cstdint>
-#include <memory>
+#include <deque>
+#include <string>
 
 struct zip;
 
@@ -40,6 +44,29 @@ private:
     QString failure_;
 };
 
+// One part's unpacked bytes, within the bounds above.
+class ZipPart : public XmlBytes {
+public:
+    // A missing part reads as no bytes with Failure set.
+    ZipPart(const ZipArchive& archive, const QString& part);
+    ~ZipPart() override;
+    ZipPart(const ZipPart&) = delete;
+    ZipPart& operator=(const ZipPart&) = delete;
+
+    std::int64_t Read(char* into, std::int64_t most) override;
+    std::int64_t Size() const override { return size_ < 0 ? 0 : size_; }
+    // The part read so far (0 to 1).
+    double Done() const;
+    // Why the part could not be read to its end; empty while it can.
+    const QString& Failure() const { return failure_; }
+
+private:
+    struct zip_file* file_ = nullptr;
+    std::int64_t size_ = 0;
+    std::int64_t read_ = 0;
+    QString failure_;
+};
+
 class XmlPart {
 public:
     static constexpr int MaxDepth = 64;
@@ -47,7 +74,6 @@ public:
 
     // The part of the archive; a missing part reads as an empty document with Failure set.
     XmlPart(const ZipArchive& archive, const QString& part);
-    ~XmlPart();
     XmlPart(const XmlPart&) = delete;
     XmlPart& operator=(const XmlPart&) = delete;
 
@@ -59,15 +85,13 @@ public:
     // Why the part could not be read to its end; empty while it can.
     const QString& Failure() const { return failure_; }
     // The part read so far (0 to 1).
-    double Done() const;
+    double Done() const { return bytes_.Done(); }
 
 private:
     bool Fill();
 
     QXmlStreamReader xml_;
-    struct zip_file* file_ = nullptr;
-    std::int64_t size_ = 0;
-    std::int64_t read_ = 0;
+    ZipPart bytes_;
     bool ended_ = false;
     int depth_ = 0;
     QByteArray block_;
@@ -86,3 +110,25 @@ bool EachElement(XmlPart& part, Each each)
         if (token == QXmlStreamReader::StartElement) each();
     }
 }
+
+// A part read by Qt's reader as a sheet's XML: names, attributes and texts turned to UTF-8.
+class PartXml : public SheetXml {
+public:
+    PartXml(const ZipArchive& archive, const QString& part) : part_(archive, part) {}
+
+    Token Next() override;
+    int Depth() const override { return part_.Depth(); }
+    std::string_view Name() const override { return name_; }
+    std::string_view NamespaceUri() const override { return uri_; }
+    std::string_view Attribute(std::string_view name) override;
+    std::string_view Text() const override { return text_; }
+    double Done() const override { return part_.Done(); }
+    QString Failure() const override { return part_.Failure(); }
+
+private:
+    XmlPart part_;
+    std::string name_;
+    std::string uri_;
+    std::string text_;
+    std::deque<std::string> values_; // the attributes asked for at this start
+};

@@ -4,65 +4,23 @@
 // without end are refused with the reason, each quickly.
 #include "formats/ForeignFile.h"
 
+#include "formats/WorkbookParts.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <zip.h>
-
 #include <vector>
 
 namespace {
 
-struct Part {
-    const char* name;
-    QByteArray bytes;
-};
+using WorkbookParts::Part;
+using WorkbookParts::WriteZip;
+using WorkbookParts::Xlsx;
+using WorkbookParts::XlsxSheet;
 
-bool WriteZip(const QString& path, const std::vector<Part>& parts)
-{
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive) return false;
-    for (const Part& part : parts) {
-        zip_source_t* source = zip_source_buffer(archive, part.bytes.constData(), static_cast<zip_uint64_t>(part.bytes.size()), 0);
-        if (!source || zip_file_add(archive, part.name, source, ZIP_FL_OVERWRITE) < 0) {
-            zip_source_free(source);
-            zip_discard(archive);
-            return false;
-        }
-    }
-    return zip_close(archive) == 0;
-}
-
-QByteArray OdsContent(const QByteArray& rows)
-{
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-           "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-           "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-           "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
-           "<table:table table:name=\"S\">" +
-           rows + "</table:table></office:spreadsheet></office:body></office:document-content>";
-}
-
-std::vector<Part> Xlsx(const QByteArray& sheet)
-{
-    return {{"xl/workbook.xml",
-             "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-             "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
-             "<sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
-            {"xl/_rels/workbook.xml.rels",
-             "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-             "<Relationship Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-            {"xl/worksheets/sheet1.xml", sheet}};
-}
-
-QByteArray XlsxSheet(const QByteArray& rows)
-{
-    return "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>" + rows +
-           "</sheetData></worksheet>";
-}
+QByteArray OdsContent(const QByteArray& rows) { return WorkbookParts::OdsContent("<table:table table:name=\"S\">" + rows + "</table:table>"); }
 
 const QByteArray headingAndRow = "<table:table-row><table:table-cell office:value-type=\"string\"><text:p>h</text:p></table:table-cell>"
                                  "<table:table-cell office:value-type=\"string\"><text:p>k</text:p></table:table-cell></table:table-row>"
@@ -155,5 +113,29 @@ TEST(WorkbookBounds, ACancelStopsTheReadingAndLeavesNoTable)
         EXPECT_TRUE(reading.Failure.isEmpty());
         EXPECT_EQ(reading.Table.Rows, 0);
         EXPECT_TRUE(reading.Table.Columns.empty());
+    }
+}
+
+TEST(WorkbookBounds, ATextIsBoundedByItsCharactersNotItsBytes)
+{
+    // 600,000 characters of two bytes each: within the bound of 1,048,576 characters, shared
+    // or inline alike, though its UTF-8 is longer than that.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray wide;
+    for (int i = 0; i < 600000; ++i) wide += "\xc3\xa9";
+    const QByteArray strings = "<sst><si><t>h</t></si><si><t>" + wide + "</t></si></sst>";
+    const std::pair<const char*, QByteArray> sheets[] = {
+        {"shared", XlsxSheet("<row><c t=\"s\"><v>0</v></c></row><row><c t=\"s\"><v>1</v></c></row>")},
+        {"inline", XlsxSheet("<row><c t=\"s\"><v>0</v></c></row><row><c t=\"inlineStr\"><is><t>" + wide + "</t></is></c></row>")},
+    };
+    for (const auto& [what, sheet] : sheets) {
+        SCOPED_TRACE(what);
+        const QString path = dir.filePath(QStringLiteral("wide.xlsx"));
+        ASSERT_TRUE(WriteZip(path, WorkbookParts::Xlsx(sheet, strings)));
+        const FileTable::Reading reading = ForeignFile::Read(QFile::encodeName(path), ForeignFile::FormatOf(path), -1, {}, {});
+        ASSERT_TRUE(reading.Failure.isEmpty()) << reading.Failure.toStdString();
+        ASSERT_EQ(reading.Table.Rows, 1);
+        EXPECT_EQ(reading.Table.Columns[0].Text(0).size(), 600000);
     }
 }

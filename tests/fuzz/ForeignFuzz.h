@@ -12,14 +12,21 @@
 
 namespace ForeignFuzz {
 
-inline void ReadAndCheck(const QByteArray& bytes, const char* extension)
+// The input written to a file of the extension given; empty when it cannot be.
+inline QString InputFile(const QByteArray& bytes, const char* extension)
 {
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("input") + QLatin1String(extension));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) return;
-    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) return QString();
+    return path;
+}
+
+// The file's path, when the input was written; empty when not.
+inline QString ReadAndCheck(const QByteArray& bytes, const char* extension)
+{
+    const QString path = InputFile(bytes, extension);
+    if (path.isEmpty()) return path;
     // Four sheets at most are asked of; the last is chosen, so that a later one is read too.
     const FileTable::Reading reading = ForeignFile::Read(
         QFile::encodeName(path), ForeignFile::FormatOf(path), std::int64_t{512} << 20, {},
@@ -27,7 +34,7 @@ inline void ReadAndCheck(const QByteArray& bytes, const char* extension)
     if (!reading.Failure.isEmpty() || reading.Stopped) {
         if (reading.Table.Rows != 0 || !reading.Table.Columns.empty())
             Fuzz::Finding("refused-with-table", extension, "a refused file gave a table");
-        return;
+        return path;
     }
     const TextImport::Table& table = reading.Table;
     if (table.Columns.size() != static_cast<std::size_t>(table.ColumnCount) || table.Headings.size() != table.Columns.size())
@@ -38,6 +45,7 @@ inline void ReadAndCheck(const QByteArray& bytes, const char* extension)
             if (column.KindAt(row) == CellColumn::Kind::Text && column.Text(row).isEmpty())
                 Fuzz::Finding("empty-text", extension, "a text cell holds no text");
     }
+    return path;
 }
 
 } // namespace ForeignFuzz

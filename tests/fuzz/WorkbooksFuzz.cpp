@@ -2,8 +2,12 @@
 // (an archive) or the XML of its sheet, put into an archive with the parts around it, so
 // that the XML readers are reached by most inputs rather than stopped at the archive's
 // checksums. Whatever the bytes, the reading gives a table of the opening's shape or a
-// refusal, and nothing else.
+// refusal, and nothing else; and where the scanner of sheets reads the workbook alone (given
+// it a few bytes at a time), its table or refusal is Qt's XML reader's to the cell.
 #include "ForeignFuzz.h"
+
+#include "../common/TableText.h"
+#include "formats/Workbook.h"
 
 #include <zip.h>
 
@@ -37,22 +41,38 @@ QByteArray Archive(const std::vector<std::pair<const char*, QByteArray>>& parts)
     return out;
 }
 
+void CompareReaders(const QString& path, const char* extension)
+{
+    if (path.isEmpty()) return;
+    ForeignRead::Request request;
+    request.Name = QFile::encodeName(path);
+    request.Available = std::int64_t{512} << 20;
+    request.Choose = [](const QStringList& names) { return std::optional<int>(static_cast<int>(names.size()) - 1); };
+    const auto read = path.endsWith(QLatin1String(".ods")) ? Workbook::ReadOds : Workbook::ReadXlsx;
+    const TextImport::Table alone = read(request, XmlReading::ScannedOnly);
+    if (alone.Refusal.contains(QLatin1String("left to the full reader"))) return;
+    const std::string scanned = TableText::Describe(alone);
+    const std::string safe = TableText::Describe(read(request, XmlReading::Safe));
+    if (scanned != safe) Fuzz::Finding("scanned-differs", extension, "the scanner read\n" + scanned + "where Qt's reader read\n" + safe);
+}
+
 void Check(const std::uint8_t* data, std::size_t size)
 {
     if (size < 1) return;
     const QByteArray rest(reinterpret_cast<const char*>(data) + 1, static_cast<qsizetype>(size - 1));
     const bool ods = data[0] & 1;
     const bool whole = data[0] & 2;
+    const char* extension = ods ? ".ods" : ".xlsx";
     if (whole) {
-        ForeignFuzz::ReadAndCheck(rest, ods ? ".ods" : ".xlsx");
+        CompareReaders(ForeignFuzz::ReadAndCheck(rest, extension), extension);
         return;
     }
     if (ods) {
-        ForeignFuzz::ReadAndCheck(Archive({{"content.xml", rest}}), ".ods");
+        CompareReaders(ForeignFuzz::ReadAndCheck(Archive({{"content.xml", rest}}), extension), extension);
         return;
     }
     // The rest is the sheet, and its strings and styles too, so that each reader sees it.
-    ForeignFuzz::ReadAndCheck(
+    const QString path = ForeignFuzz::ReadAndCheck(
         Archive({{"xl/workbook.xml",
                   "<workbook xmlns:r=\"r\"><workbookPr date1904=\"0\"/><sheets><sheet name=\"a\" r:id=\"rId1\"/>"
                   "<sheet name=\"b\" r:id=\"rId2\"/></sheets></workbook>"},
@@ -62,7 +82,8 @@ void Check(const std::uint8_t* data, std::size_t size)
                  {"xl/worksheets/sheet1.xml", rest},
                  {"xl/sharedStrings.xml", rest},
                  {"xl/styles.xml", rest}}),
-        ".xlsx");
+        extension);
+    CompareReaders(path, extension);
 }
 
 } // namespace
