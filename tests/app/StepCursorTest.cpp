@@ -118,10 +118,10 @@ TEST_F(StepCursor, EveryListenedControlOfEveryWindowStartsItsStepThroughTheRule)
     EXPECT_GE(changed, 60);
 }
 
-// Edit > Colour is a step of the data window: it visits every row and draws a legend of
-// every level, so the busy cursor shows from its start when the rows reach the threshold of
-// the windows' steps, and not below it.
-TEST_F(StepCursor, ColouringByAVariableShowsTheBusyCursorWhenItsRowsMakeItLong)
+// Edit > Colour and Edit > Slice are steps of the data window: each visits every row (and
+// draws a legend of every level, or lists every value), so the busy cursor shows from its
+// start when the rows reach the threshold of the windows' steps, and not below it.
+TEST_F(StepCursor, TheDataWindowsOwnStepsShowTheBusyCursorWhenItsRowsMakeThemLong)
 {
     const double threshold = ChildWindow::LongStepWork;
     DataWindow* data = PasteTable(QStringLiteral("Id\tY\na\t1\nb\t2\nc\t3\nd\t4\n"));
@@ -130,10 +130,16 @@ TEST_F(StepCursor, ColouringByAVariableShowsTheBusyCursorWhenItsRowsMakeItLong)
     ASSERT_EQ(colour->actions().size(), 3);
     for (const double rows : {5.0, 4.0}) {
         ChildWindow::LongStepWork = rows;
-        const int busy = LongWork::BusyTimes();
+        int busy = LongWork::BusyTimes();
         colour->actions()[rows == 4.0 ? 1 : 2]->trigger();
-        EXPECT_EQ(LongWork::BusyTimes() > busy, rows <= 4.0) << "threshold " << rows;
+        EXPECT_EQ(LongWork::BusyTimes() > busy, rows <= 4.0) << "colour, threshold " << rows;
         EXPECT_TRUE(data->ColourLabels());
+        busy = LongWork::BusyTimes();
+        const QSet<QWidget*> before = ::Sweep::Windows();
+        app.Dispatch(QStringLiteral("EditSlice"));
+        EXPECT_EQ(::Sweep::Windows().size(), before.size() + 1);
+        EXPECT_EQ(LongWork::BusyTimes() > busy, rows <= 4.0) << "slice, threshold " << rows;
+        ::Sweep::CloseNew(before);
     }
     ChildWindow::LongStepWork = threshold;
 }
