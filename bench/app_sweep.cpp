@@ -21,7 +21,17 @@
 // columns), TwoSampleByG (every page of the two-sample plots of two levels of G, some 50,000
 // values a side), UnivariateColouredById and BivariateColouredById (every page with the data
 // coloured by Id), TrivariateYXT (Y, X and T, both fits, both pages) and BivariateFits
-// (LS Linear with bootstrap intervals, Power, LS Quartic).
+// (LS Linear with bootstrap intervals, Power, LS Quartic), BivariateQuartic (LS Quartic
+// alone), RegressionFits (Regression's Fit popup: Cubic, Quartic, Linear (0,0)),
+// UnivariateSplitById (Y split by Id, every page, the Quantile page among them),
+// LogisticPlotById (Logistic Plot with Response = Id), FactorEffectsById (Factor Plots of Y
+// by Id, both pages), and on a second table of two groups of 8,000 and 50,000 values,
+// TwoSample8kAnd50k (every page of the two-sample plots, the shape among them) and
+// CompareGroups8kAnd50k.
+//
+// Under each window's line, a line per step: what it did, its wall and processor seconds,
+// the peak memory at its end, and "busy" when the busy cursor showed (UNBUSY when a step of
+// over 0.3 s of processor time showed none).
 #include "../tests/app/WindowSweep.h"
 #include "WindowMeasures.h"
 
@@ -32,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <string>
 
 namespace {
@@ -52,7 +63,7 @@ bool ColourBy(App& app, MainFrame& frame, const char* variable, Sweep::Outcome& 
     for (QAction* action : colour ? colour->actions() : QList<QAction*>())
         if (action->text() == QLatin1String(variable)) item = qobject_cast<EditColourMenuItem*>(action);
     if (!item) return false;
-    Sweep::TimedStep(outcome, frame, [&] { item->Event_Action(); });
+    Sweep::TimedStep(outcome, frame, [&] { item->Event_Action(); }, std::string("Colour by ") + variable);
     return true;
 }
 
@@ -62,9 +73,9 @@ bool ColourBy(App& app, MainFrame& frame, const char* variable, Sweep::Outcome& 
 void OpenAndSet(App& app, MainFrame& frame, const char* command, const QStringList& choices, Sweep::Outcome& outcome,
                 const QStringList& then = {}, bool pages = false)
 {
-    auto step = [&](const std::function<void()>& act) { return Sweep::TimedStep(outcome, frame, act); };
+    auto step = [&](const std::function<void()>& act, const std::string& label) { return Sweep::TimedStep(outcome, frame, act, label); };
     const QSet<QWidget*> before = Sweep::Windows();
-    step([&] { app.Dispatch(QString::fromLatin1(command)); });
+    step([&] { app.Dispatch(QString::fromLatin1(command)); }, "open");
     QWidget* window = nullptr;
     for (QWidget* made : Sweep::Windows())
         if (!before.contains(made) && made->isVisible()) window = made;
@@ -79,16 +90,33 @@ void OpenAndSet(App& app, MainFrame& frame, const char* command, const QStringLi
         if (next >= menus.size() || !alive) return;
         QComboBox* menu = menus[next++];
         const int item = menu->findText(choice);
-        if (item != menu->currentIndex()) step([&] { menu->setCurrentIndex(item); });
+        if (item != menu->currentIndex()) step([&] { menu->setCurrentIndex(item); }, "popup " + std::to_string(next) + " = " + choice.toStdString());
     }
     for (const QString& choice : then)
         for (QComboBox* menu : alive ? window->findChildren<QComboBox*>() : QList<QComboBox*>()) {
             const int item = menu->findText(choice);
             if (item < 0) continue;
-            if (item != menu->currentIndex()) step([&] { menu->setCurrentIndex(item); });
+            if (item != menu->currentIndex()) step([&] { menu->setCurrentIndex(item); }, "= " + choice.toStdString());
             break;
         }
     if (pages && alive) Sweep::ShowEveryPage(*window, step);
+}
+
+// Two groups of a numeric Y, of 8,000 and 50,000 values, in a data window of their own made
+// the front one.
+void OpenTwoGroups(App& app)
+{
+    std::mt19937_64 rng(48);
+    std::normal_distribution<double> first(50, 10);
+    std::normal_distribution<double> second(53, 12);
+    QByteArray text("S\tY\n");
+    for (int i = 0; i < 58000; ++i)
+        text += (i < 8000 ? "A\t" + QByteArray::number(first(rng), 'f', 3) : "B\t" + QByteArray::number(second(rng), 'f', 3)) + '\n';
+    auto* two = new DataWindow;
+    two->ImportBytes(text);
+    app.ShowDocumentWindow(two);
+    app.ChangeFrontDataWindow(two);
+    Sweep::Settle();
 }
 
 // The pages a user reaches beside setting every popup to Id: another grouping, the data
@@ -128,6 +156,38 @@ const std::vector<Extra>& Extras()
              OpenAndSet(app, frame, "VisualiseScatterplot", {QStringLiteral("Y"), QStringLiteral("X")}, outcome,
                         {QStringLiteral("LS Linear"), QStringLiteral("Bootstrap"), QStringLiteral("Power"),
                          QStringLiteral("LS Quartic")});
+         }},
+        {"BivariateQuartic", "Bivariate LS Quartic",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "VisualiseScatterplot", {QStringLiteral("Y"), QStringLiteral("X")}, outcome,
+                        {QStringLiteral("LS Quartic")});
+         }},
+        {"RegressionFits", "Regression fits",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "AnalyseRegression", {QStringLiteral("Y"), QStringLiteral("X")}, outcome,
+                        {QStringLiteral("Cubic"), QStringLiteral("Quartic"), QStringLiteral("Linear (0,0)")});
+         }},
+        {"UnivariateSplitById", "Univariate Y split by Id",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "VisualisePolygonPlot", {QStringLiteral("Y"), QStringLiteral("Id")}, outcome, {}, true);
+         }},
+        {"LogisticPlotById", "Logistic Plot, Response Id",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "VisualiseLogisticPlot", {QStringLiteral("Id"), QStringLiteral("Y")}, outcome);
+         }},
+        {"FactorEffectsById", "Factor Plots of Y by Id",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "VisualiseEffectsPlot", {QStringLiteral("Y"), QStringLiteral("Id")}, outcome, {}, true);
+         }},
+        {"TwoSample8kAnd50k", "Two-Sample, 8k and 50k",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenTwoGroups(app);
+             OpenAndSet(app, frame, "VisualiseQuantilePlot", {QStringLiteral("Y"), QStringLiteral("S")}, outcome, {}, true);
+         }},
+        {"CompareGroups8kAnd50k", "Compare Groups, 8k and 50k",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenTwoGroups(app);
+             OpenAndSet(app, frame, "AnalyseCompareGroups", {QStringLiteral("Y"), QStringLiteral("S")}, outcome);
          }},
     };
     return extras;
@@ -196,6 +256,10 @@ int main(int argc, char** argv)
         std::printf("%-28s %-8s %8.3f %8.3f %8.3f %8.3f %8.3f %5d %8.0f  %s%s%s\n", o.Caption.c_str(), outcome, o.Open,
                     o.Slowest, o.Total, o.Processor, o.SlowestProcessor, o.Steps, o.PeakMB, check.c_str(),
                     o.Said.empty() ? "" : "  said: ", o.Said.c_str());
+        for (const Sweep::StepRecord& r : o.Taken) {
+            const char* cursor = r.Busy ? "busy" : r.Processor > Sweep::BusyProcessorSeconds ? "UNBUSY" : "";
+            std::printf("    %-32s %8.3f s %8.3f cpu %8.0f MB  %s\n", r.Label.c_str(), r.Wall, r.Processor, r.PeakMB, cursor);
+        }
         std::fflush(stdout);
     }
     std::printf("%s: %d window(s) past the bounds\n", failures ? "FAIL" : "PASS", failures);

@@ -80,13 +80,13 @@ CategoricalWindow::CategoricalWindow(DataWindow& data)
     Place(AlternativeMenu, {302, 280, 108, 20}, Right | Bottom);
     ShowPageControls();
 
-    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::VariableMenu_Change);
-    connect(MethodPanel, &QTabWidget::currentChanged, this, &CategoricalWindow::MethodPanel_Change);
-    connect(StatsBox, &ProbabilityBox::CellAction, this, &CategoricalWindow::StatsBox_CellAction);
-    connect(ShowMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
-    connect(TestField, &QLineEdit::textChanged, this, &CategoricalWindow::ShowAnalysis);
-    connect(SEMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
-    connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
+    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::VariableMenu_Change);
+    LongSteps::Connect(MethodPanel, &QTabWidget::currentChanged, this, &CategoricalWindow::MethodPanel_Change);
+    LongSteps::Connect(StatsBox, &ProbabilityBox::CellAction, this, &CategoricalWindow::StatsBox_CellAction);
+    LongSteps::Connect(ShowMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
+    LongSteps::Connect(TestField, &QLineEdit::textChanged, this, &CategoricalWindow::ShowAnalysis);
+    LongSteps::Connect(SEMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
+    LongSteps::Connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::ShowAnalysis);
 }
 
 void CategoricalWindow::FillPopups() { DataSet->AddNonIndexMenu(VariableMenu); }

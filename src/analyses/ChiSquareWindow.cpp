@@ -93,11 +93,11 @@ ChiSquareWindow::ChiSquareWindow(DataWindow& data)
     Place(NumeratorMenu, {302, 288, 108, 20}, Right | Bottom);
     ShowPageControls();
 
-    connect(RowMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::RowMenu_Change);
-    connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ColumnMenu_Change);
-    connect(MethodPanel, &QTabWidget::currentChanged, this, &ChiSquareWindow::MethodPanel_Change);
+    LongSteps::Connect(RowMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::RowMenu_Change);
+    LongSteps::Connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ColumnMenu_Change);
+    LongSteps::Connect(MethodPanel, &QTabWidget::currentChanged, this, &ChiSquareWindow::MethodPanel_Change);
     for (QComboBox* option : {ShowMenu, SEMenu, AlternativeMenu, NumeratorMenu, RatioMenu})
-        connect(option, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ShowResults);
+        LongSteps::Connect(option, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ShowResults);
 }
 
 void ChiSquareWindow::FillPopups()

@@ -115,13 +115,13 @@ CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
     (new QVBoxLayout(kw))->addWidget(KWText);
     MethodPanel->setCurrentIndex(0);
 
-    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
-    connect(GroupMenu, &QComboBox::currentIndexChanged, this, [this] {
+    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
+    LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, [this] {
         FillSumMenu();
         CompareGroups();
     });
     for (QComboBox* option : {DFMenu, AlternativeMenu, SumMenu, TiesMenu, MultipleMenu, WAlternativeMenu})
-        connect(option, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
+        LongSteps::Connect(option, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
 }
 
 void CompareGroupsWindow::FillPopups()

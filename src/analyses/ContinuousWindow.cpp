@@ -55,9 +55,9 @@ ContinuousWindow::ContinuousWindow(DataWindow& data)
     Place(AlternativeMenu, {312, 288, 108, 20}, Right | Bottom);
     Place(TimeText, {10, 288, 150, 20}, Left | Bottom);
 
-    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
-    connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
-    connect(NullField, &QLineEdit::textChanged, this, &ContinuousWindow::ShowAnalysis);
+    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
+    LongSteps::Connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
+    LongSteps::Connect(NullField, &QLineEdit::textChanged, this, &ContinuousWindow::ShowAnalysis);
 }
 
 QLabel* ContinuousWindow::AddResultTab(const QString& caption)

@@ -119,9 +119,9 @@ CorrespondenceWindow::CorrespondenceWindow(DataWindow& data)
     ScreeCanvas->hide();
 
     // The canvases paint the last picture handed to them: a paint never reruns the analysis.
-    connect(RowMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
-    connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
-    connect(PlotPanel, &QTabWidget::currentChanged, this, &CorrespondenceWindow::PlotPanel_Change);
+    LongSteps::Connect(RowMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
+    LongSteps::Connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
+    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &CorrespondenceWindow::PlotPanel_Change);
 }
 
 CorrespondenceWindow::~CorrespondenceWindow() { Plot = nullptr; }

@@ -104,13 +104,13 @@ LogisticWindow::LogisticWindow(DataWindow& data)
     Place(XVariableMenu, {91, 320, 108, 20}, Left | Bottom);
     ShowPageControls();
 
-    connect(YVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::YVariableMenu_Change);
-    connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowRegression);
-    connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowPlot);
-    connect(TabPanel1, &QTabWidget::currentChanged, this, &LogisticWindow::ShowPageControls);
-    connect(terms_, &TermListPanel::Changed, this, &LogisticWindow::ShowRegression);
-    connect(XBox, &QTableWidget::itemChanged, this, &LogisticWindow::XBox_CellTextChange);
-    connect(XBox, &QTableWidget::cellClicked, this, &LogisticWindow::XBox_CellClick);
+    LongSteps::Connect(YVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::YVariableMenu_Change);
+    LongSteps::Connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowRegression);
+    LongSteps::Connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowPlot);
+    LongSteps::Connect(TabPanel1, &QTabWidget::currentChanged, this, &LogisticWindow::ShowPageControls);
+    LongSteps::Connect(terms_, &TermListPanel::Changed, this, &LogisticWindow::ShowRegression);
+    LongSteps::Connect(XBox, &QTableWidget::itemChanged, this, &LogisticWindow::XBox_CellTextChange);
+    LongSteps::Connect(XBox, &QTableWidget::cellClicked, this, &LogisticWindow::XBox_CellClick);
 }
 
 LogisticWindow::~LogisticWindow() = default;

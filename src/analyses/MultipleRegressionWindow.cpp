@@ -99,14 +99,14 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataWindow& data)
                                                {XBox, CIBox}});
     TypeSSQ->hide();
 
-    connect(YVariableMenu, &QComboBox::currentIndexChanged, this, [this] {
+    LongSteps::Connect(YVariableMenu, &QComboBox::currentIndexChanged, this, [this] {
         if (!AllowPlot) return;
         MakeVariableList();
         ShowRegression();
     });
-    connect(Terms, &TermListPanel::Changed, this, &MultipleRegressionWindow::ShowRegression);
+    LongSteps::Connect(Terms, &TermListPanel::Changed, this, &MultipleRegressionWindow::ShowRegression);
     XBox->OnCellClick([this](int row, int column) { return XBox_CellClick(row, column); });
-    connect(XBox, &QTableWidget::itemChanged, this, &MultipleRegressionWindow::XBox_CellTextChange);
+    LongSteps::Connect(XBox, &QTableWidget::itemChanged, this, &MultipleRegressionWindow::XBox_CellTextChange);
 }
 
 void MultipleRegressionWindow::FillPopups()

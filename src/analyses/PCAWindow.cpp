@@ -23,8 +23,8 @@ PCAWindow::PCAWindow(DataWindow& data)
     Place(PCABox, {20, 14, 390, 190}, Left | Top | Right | Bottom);
     Place(PushButton1, {181, 220, 69, 20}, Left | Bottom);
     CopyFrom(PCABox);
-    connect(PCABox, &ReportBox::CheckAction, this, &PCAWindow::ShowPCA);
-    connect(PushButton1, &QPushButton::clicked, this, &PCAWindow::PushButton1_Action);
+    LongSteps::Connect(PCABox, &ReportBox::CheckAction, this, &PCAWindow::ShowPCA);
+    LongSteps::Connect(PushButton1, &QPushButton::clicked, this, &PCAWindow::PushButton1_Action);
 }
 
 void PCAWindow::FillPopups()

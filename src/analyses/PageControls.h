@@ -2,6 +2,7 @@
 // The controls of a tab panel's pages that belong to the window itself, placed by window
 // coordinates over the panel: each page shows its own controls and hides the others'. The
 // page a panel shows is read as a value with ShownPage (windowkit/Popups.h).
+#include "windowkit/LongSteps.h"
 #include "windowkit/Popups.h"
 
 #include <QTabWidget>
@@ -19,7 +20,7 @@ inline void KeepPageControls(QTabWidget* panel, std::vector<std::vector<QWidget*
                 if (p == shown) control->raise();
             }
     };
-    QObject::connect(panel, &QTabWidget::currentChanged, panel, show);
+    LongSteps::Connect(panel, &QTabWidget::currentChanged, panel, show);
     show(panel->currentIndex());
 }
 

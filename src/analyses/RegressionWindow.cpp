@@ -75,13 +75,13 @@ RegressionWindow::RegressionWindow(DataWindow& data)
                                                {PredictText, PredictField, PredictionField},
                                                {ANOVABox, RSText}});
 
-    connect(ResponseMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
-    connect(PredictorMenu, &QComboBox::currentIndexChanged, this, [this] {
+    LongSteps::Connect(ResponseMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
+    LongSteps::Connect(PredictorMenu, &QComboBox::currentIndexChanged, this, [this] {
         PredictField->clear();
         SingleRegression();
     });
-    connect(FitMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
-    connect(PredictField, &QLineEdit::textChanged, this, &RegressionWindow::ShowPrediction);
+    LongSteps::Connect(FitMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
+    LongSteps::Connect(PredictField, &QLineEdit::textChanged, this, &RegressionWindow::ShowPrediction);
 }
 
 void RegressionWindow::FillPopups()

@@ -57,11 +57,11 @@ StatsWindow::StatsWindow(DataWindow& data)
     Place(MethodMenu, {20, 368, 108, 20}, Right | Bottom);
     CopyFrom(StatsBox);
 
-    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::VariableMenu_Change);
-    connect(GroupMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::GroupMenu_Change);
-    connect(ProportionsMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::Refresh);
-    connect(ShowMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::ShowMenu_Change);
-    connect(MethodMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::Refresh);
+    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::VariableMenu_Change);
+    LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::GroupMenu_Change);
+    LongSteps::Connect(ProportionsMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::Refresh);
+    LongSteps::Connect(ShowMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::ShowMenu_Change);
+    LongSteps::Connect(MethodMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::Refresh);
 }
 
 void StatsWindow::FillPopups()

@@ -2,6 +2,7 @@
 
 #include "analyses/TermListBox.h"
 #include "platform/Platform.h"
+#include "windowkit/LongSteps.h"
 #include "windowkit/ReportTable.h"
 
 #include <QPushButton>
@@ -17,10 +18,10 @@ TermListPanel::TermListPanel(QWidget* window, Constant constant, std::function<c
     box_ = new TermListBox({QStringLiteral("Variable"), QStringLiteral("Estimate")}, QStringLiteral("66%,33%"), window);
     add_ = new QPushButton(QStringLiteral("Add Term"), window);
     add_->setEnabled(false);
-    connect(box_, &QTableWidget::itemChanged, this, &TermListPanel::CellChanged);
+    LongSteps::Connect(box_, &QTableWidget::itemChanged, this, &TermListPanel::CellChanged);
     box_->OnCellClick([this](int row, int column) { return CellClick(row, column); });
-    connect(box_, &QTableWidget::itemSelectionChanged, this, &TermListPanel::ShowAddCaption);
-    connect(add_, &QPushButton::clicked, this, &TermListPanel::AddTerm);
+    LongSteps::Connect(box_, &QTableWidget::itemSelectionChanged, this, &TermListPanel::ShowAddCaption);
+    LongSteps::Connect(add_, &QPushButton::clicked, this, &TermListPanel::AddTerm);
 }
 
 void TermListPanel::Build(const DataModel& data, int responseColumn)

@@ -62,16 +62,16 @@ TwoWayAnovaWindow::TwoWayAnovaWindow(DataWindow& data)
     Place(StaticText4, {215, 7, 82, 20}, Top | Right);
     CopyFrom(ANOVABox);
 
-    connect(RowsMenu, &QComboBox::currentIndexChanged, this, [this] {
+    LongSteps::Connect(RowsMenu, &QComboBox::currentIndexChanged, this, [this] {
         RowsText->setText(RowsMenu->currentText() + QStringLiteral(":"));
         TwoWayAnova();
     });
-    connect(ColumnsMenu, &QComboBox::currentIndexChanged, this, [this] {
+    LongSteps::Connect(ColumnsMenu, &QComboBox::currentIndexChanged, this, [this] {
         ColumnsText->setText(ColumnsMenu->currentText() + QStringLiteral(":"));
         TwoWayAnova();
     });
     for (QComboBox* menu : {VariableMenu, RowTypeMenu, ColumnTypeMenu})
-        connect(menu, &QComboBox::currentIndexChanged, this, &TwoWayAnovaWindow::TwoWayAnova);
+        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &TwoWayAnovaWindow::TwoWayAnova);
 }
 
 void TwoWayAnovaWindow::FillPopups()

@@ -73,6 +73,7 @@ public:
     void ShowDocumentWindow(QWidget* window) override;
     QWidget* FloatingParent() override;
     std::vector<DataWindow*> OpenDataWindows() override;
+    void RunStep(QWidget* window, const QString& what, double work, const std::function<void()>& step) override;
 
     // ---- Data in ----
     // Reads a text file into a new data window; a file that cannot be read (or is not a

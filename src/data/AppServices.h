@@ -7,6 +7,7 @@
 #include "data/Command.h"
 #include "platform/Seam.h"
 
+#include <functional>
 #include <vector>
 
 class DataWindow;
@@ -41,6 +42,15 @@ public:
     virtual void ShowDocumentWindow(QWidget* window) = 0;
     // The parent of floating tool windows (colour legend, slice windows); may be null.
     virtual QWidget* FloatingParent() = 0;
+    // Runs a step of a data window's own (Edit > Colour, say) whose work is `work` rows'
+    // worth: the application shows the busy cursor from its start when that work may take
+    // long, as it does for the steps of its child windows, and `what` says what runs; here
+    // the step simply runs.
+    virtual void RunStep(QWidget* window, const QString& what, double work, const std::function<void()>& step)
+    {
+        (void)window, (void)what, (void)work;
+        step();
+    }
     // The open data windows, front to back (a save asks before it writes over a file that
     // another of them holds); none where the application keeps no windows.
     virtual std::vector<DataWindow*> OpenDataWindows() { return {}; }

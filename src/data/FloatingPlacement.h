@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <vector>
+
 class QWidget;
 
 namespace FloatingPlacement {
@@ -16,6 +18,15 @@ inline constexpr int Gap = 4;
 // or against the area's right edge when neither side has; always inside the area (its top
 // and left edges win when the floating window is larger than the area).
 QPoint Beside(const QRect& document, const QSize& floating, const QRect& area);
+
+// The top-left corner for a floating window of the given size that covers neither the
+// document window nor any of `others` (the other windows on the screen): Beside's spot when
+// it is clear, else the clear spot inside the area nearest to it, tried at the edges of the
+// area and of the windows (each window's sides and the floating window's size set the
+// places to try, so the search is bounded by the square of their number); Beside's spot
+// when no spot is clear. At most MostOthers of the others are considered, the first ones.
+QPoint Clear(const QRect& document, const QSize& floating, const QRect& area, const std::vector<QRect>& others);
+inline constexpr int MostOthers = 64;
 
 // The part of the screen where a floating window of this document window may open: the
 // visible part of the frame's document area (below its menu bar) when the window is a

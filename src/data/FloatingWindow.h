@@ -10,7 +10,8 @@ public:
     QSize sizeHint() const override { return designed_; }
 
     // Shows the window beside the document window's frame, inside the part of the screen
-    // the application frame shows documents in (FloatingPlacement::Beside).
+    // the application frame shows documents in, clear of the frame's other documents and
+    // floating windows where that part has room (FloatingPlacement::Clear).
     void ShowBeside(const QWidget& documentFrame);
 
 protected:

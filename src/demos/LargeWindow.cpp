@@ -47,10 +47,10 @@ LargeWindow::LargeWindow(DataWindow& data)
 
     Animation.setInterval(StepMilliseconds);
     connect(&Animation, &QTimer::timeout, this, &LargeWindow::Step);
-    connect(VariableMenu, &QComboBox::currentIndexChanged, this, [this] {
+    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, [this] {
         if (AllowPlot) ResetPlot();
     });
-    connect(PlayButton, &QPushButton::clicked, this, &LargeWindow::PlayButton_Action);
+    LongSteps::Connect(PlayButton, &QPushButton::clicked, this, &LargeWindow::PlayButton_Action);
 }
 
 void LargeWindow::FillPopups() { DataSet->AddVariableMenu(VariableMenu); }

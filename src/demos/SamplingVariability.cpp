@@ -40,8 +40,8 @@ SamplingVariability::SamplingVariability(DataWindow& data)
     GenerateButton = new QPushButton(QStringLiteral("Generate"), this);
     GenerateButton->setDefault(true);
     Place(GenerateButton, {140, 150, 90, 26}, Right | Bottom);
-    connect(PushButton1, &QPushButton::clicked, this, [this] { CloseWindow(); });
-    connect(GenerateButton, &QPushButton::clicked, this, &SamplingVariability::GenerateButton_Action);
+    LongSteps::Connect(PushButton1, &QPushButton::clicked, this, [this] { CloseWindow(); });
+    LongSteps::Connect(GenerateButton, &QPushButton::clicked, this, &SamplingVariability::GenerateButton_Action);
 }
 
 void SamplingVariability::FillPopups()

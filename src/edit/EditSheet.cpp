@@ -20,8 +20,8 @@ void EditSheet::MakeButtons(const QString& action, bool escapeCancels)
     ActionButton->setDefault(true);
     Place(CancelButton, {10, size.height() - 34, 90, 24}, Left | Bottom);
     Place(ActionButton, {size.width() - 100, size.height() - 34, 90, 24}, Right | Bottom);
-    connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(ActionButton, &QPushButton::clicked, this, &EditSheet::ActionButton_Action);
+    LongSteps::Connect(CancelButton, &QPushButton::clicked, this, &QWidget::close);
+    LongSteps::Connect(ActionButton, &QPushButton::clicked, this, &EditSheet::ActionButton_Action);
 }
 
 void EditSheet::ActionButton_Action()

@@ -62,8 +62,8 @@ SplitWindow::SplitWindow(DataWindow& data)
     // Its Cancel is not the sheet's cancel button: Escape does not press it.
     MakeButtons(QStringLiteral("Create"), false);
     setFixedSize(sizeHint());
-    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &SplitWindow::VariableMenu_Change);
-    connect(SplitSlider, &QSlider::valueChanged, this, &SplitWindow::ShowSplit);
+    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &SplitWindow::VariableMenu_Change);
+    LongSteps::Connect(SplitSlider, &QSlider::valueChanged, this, &SplitWindow::ShowSplit);
 }
 
 void SplitWindow::FillPopups() { DataSet->AddContinuousMenu(VariableMenu); }

@@ -24,8 +24,8 @@ TransformWindow::TransformWindow(DataWindow& data)
     CensoringMenu->hide();
     MakeButtons(QStringLiteral("Transform"), true);
     setFixedSize(sizeHint());
-    connect(XMenu, &QComboBox::currentIndexChanged, this, &TransformWindow::XMenu_Change);
-    connect(TMenu, &QComboBox::currentIndexChanged, this, &TransformWindow::TMenu_Change);
+    LongSteps::Connect(XMenu, &QComboBox::currentIndexChanged, this, &TransformWindow::XMenu_Change);
+    LongSteps::Connect(TMenu, &QComboBox::currentIndexChanged, this, &TransformWindow::TMenu_Change);
 }
 
 void TransformWindow::FillPopups()

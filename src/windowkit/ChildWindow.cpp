@@ -6,7 +6,6 @@
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
-#include "windowkit/LongSteps.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ResizeRedraw.h"
@@ -28,7 +27,6 @@ ChildWindow::ChildWindow(DataWindow& data, const QString& title, QSize designed,
     resize(designed);
     setMinimumSize(minimum);
     setMaximumSize(32000, 32000);
-    LongSteps::Install();
 }
 
 // The window's plots and tables are freed by the members' and children's destructors after
@@ -41,7 +39,9 @@ ChildWindow::~ChildWindow()
 
 double ChildWindow::StepWork() const { return DataSet ? DataSet->Model().Observations : 0; }
 
-bool ChildWindow::ExpectsLongStep() const { return AllowPlot && StepWork() >= LongWork::LongStep; }
+double ChildWindow::LongStepWork = LongWork::LongStep;
+
+bool ChildWindow::ExpectsLongStep() const { return AllowPlot && StepWork() >= LongStepWork; }
 
 void ChildWindow::UpdateWindow()
 {
@@ -54,7 +54,7 @@ void ChildWindow::UpdateWindow()
 void ChildWindow::Open()
 {
     // The opening fills the popups with AllowPlot false: it is judged by the sizes alone.
-    LongWork work(this, QStringLiteral("Opening %1...").arg(windowTitle()), StepWork() >= LongWork::LongStep);
+    LongWork work(this, QStringLiteral("Opening %1...").arg(windowTitle()), StepWork() >= LongStepWork);
     AllowPlot = false;
     // A window may refuse already in its constructor: then it fills nothing.
     if (DataSet && !refused_) FillPopups();

@@ -9,11 +9,13 @@
 // it, and the window grows to it after every refresh), the anchored placing of the
 // controls at resizing, the one small font of every window (WindowFont), Edit > Copy of its report list box or of its plot, File > Close,
 // activation with the update-flag check, and the AllowPlot guard while popups are filled.
-// A window supplies its controls (in its constructor), its refresh and its own menu items.
+// A window supplies its controls (in its constructor, their handlers connected through
+// LongSteps::Connect), its refresh and its own menu items.
 #include "data/AppServices.h"
 #include "data/DataChild.h"
 #include "plot/PlotDataWindow.h"
 #include "windowkit/AnchoredLayout.h"
+#include "windowkit/LongSteps.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,9 +60,12 @@ public:
     // Recompute and redraw from the data window's current state.
     void UpdateWindow() final;
     // Whether a step of the window (its opening, a refresh, a change a control announces)
-    // may take over 0.3 s by its sizes: StepWork past LongWork::LongStep. Such a step shows
-    // the busy cursor from its start (windowkit/LongSteps.h).
+    // may take over 0.3 s by its sizes: StepWork past LongStepWork. Such a step shows the
+    // busy cursor from its start (windowkit/LongSteps.h).
     bool ExpectsLongStep() const;
+    // The step work from which a step is long: LongWork::LongStep; tests lower it to see
+    // every step take the long road.
+    static double LongStepWork;
     // Redraw the plot. Nothing in the base.
     void DrawPlot() override {}
 

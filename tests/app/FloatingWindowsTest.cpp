@@ -1,5 +1,5 @@
 // The colour legend opens beside its data window, inside the frame's document area and
-// clear of the menu bar.
+// clear of the menu bar and of the analysis windows.
 #include "AppHarness.h"
 
 #include "data/FloatingPlacement.h"
@@ -53,4 +53,28 @@ TEST_F(FloatingWindows, TheLegendOpensBesideItsDataWindowClearOfTheMenuBar)
         legend->close();
         EXPECT_FALSE(data->ColourLabels()) << c.where;
     }
+}
+
+TEST_F(FloatingWindows, TheLegendOpensClearOfTheAnalysisWindowsBesideItsDataWindow)
+{
+    frame.resize(1000, 700);
+    DataWindow* data = PasteTable(QStringLiteral("Group\tX\na\t1\nb\t2\nc\t3\n"));
+    ASSERT_NE(data, nullptr);
+    QWidget* document = data->parentWidget();
+    document->setGeometry(0, 0, 300, 200);
+    app.Dispatch(QStringLiteral("SummariseStatistics"));
+    QWidget* analysis = frame.Area()->activeSubWindow();
+    ASSERT_TRUE(analysis && analysis != document);
+    // The analysis window where the legend would open beside the data.
+    analysis->setGeometry(310, 0, 300, 400);
+    QMenu* colour = frame.Bar()->Submenu("EditColour");
+    app.ChangeFrontDataWindow(data);
+    ASSERT_EQ(colour->actions().size(), 3);
+    colour->actions()[1]->trigger(); // colour by Group
+    LabelWindow* legend = data->ColourLabels();
+    ASSERT_TRUE(legend && legend->isVisible());
+    const QRect shown = legend->frameGeometry();
+    EXPECT_TRUE(OnScreen(*frame.Area()->viewport()).contains(shown));
+    EXPECT_FALSE(shown.intersects(FloatingPlacement::ScreenRect(*analysis)));
+    EXPECT_FALSE(shown.intersects(FloatingPlacement::ScreenRect(*document)));
 }

@@ -8,7 +8,9 @@
 // reads the child's peak resident memory from wait4 and the time of each step through a
 // pipe; an abort, a crash or a child past its time limit comes back as the signal that
 // ended it. Each step's processor time is taken too, and a step of over BusyProcessorSeconds
-// that never showed the busy cursor is counted (Outcome::Unbusy).
+// that never showed the busy cursor is counted (Outcome::Unbusy). Every step is kept with
+// what it did, its wall and processor seconds, the peak memory so far and whether the busy
+// cursor showed (Outcome::Taken), for the step table.
 #include "app/App.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
@@ -50,6 +52,16 @@ namespace Sweep {
 // present.
 inline const std::set<std::string> kMendedElsewhere = {};
 
+// One step of a window: what it did ("open", "Split = Id", "page Quantile"), its wall and
+// processor seconds, the process's peak resident memory at its end, and the busy cursor.
+struct StepRecord {
+    std::string Label;
+    double Wall = 0;
+    double Processor = 0;
+    double PeakMB = 0;
+    bool Busy = false;
+};
+
 struct Outcome {
     std::string Name;    // the command's name
     std::string Caption; // its caption
@@ -66,6 +78,7 @@ struct Outcome {
     int Unbusy = 0;      // steps past BusyProcessorSeconds that never showed the busy cursor
     int Signal = 0;      // the signal that ended the child (SIGALRM: past its time), else 0
     int ExitCode = 0;
+    std::vector<StepRecord> Taken; // every step, in order (forked: as the child sent them)
 };
 
 // A step that takes more processor time than this must have shown the busy cursor.
@@ -109,7 +122,14 @@ inline void Settle()
 // application's filters, which clear what the last step's painting left: bench/EventStep.h),
 // the events it leaves run; its wall seconds. SWEEP_STEPS set: each step's wall and processor
 // seconds go to the standard error, to find the slow step of a window on a loaded machine.
-inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function<void()>& act)
+inline double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function<void()>& act, const std::string& label = "step")
 {
     QElapsedTimer timer;
     timer.start();
@@ -131,6 +151,7 @@ inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function
     outcome.Slowest = std::max(outcome.Slowest, seconds);
     outcome.SlowestProcessor = std::max(outcome.SlowestProcessor, used);
     if (used > BusyProcessorSeconds && !showed) ++outcome.Unbusy;
+    outcome.Taken.push_back({label, seconds, used, PeakMegabytes(), showed});
     return seconds;
 }
 
@@ -166,8 +187,23 @@ inline Outcome RunForked(Outcome outcome, unsigned seconds, const std::function<
                                  std::to_string(outcome.Open) + '\t' + std::to_string(outcome.Slowest) + '\t' +
                                  std::to_string(outcome.Total) + '\t' + std::to_string(outcome.SlowestProcessor) + '\t' +
                                  std::to_string(outcome.Unbusy) + '\t' + said + '\n';
-        const ssize_t written = write(pipeEnds[1], line.data(), line.size());
-        _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 2);
+        std::string steps;
+        for (const StepRecord& r : outcome.Taken) {
+            std::string label = r.Label;
+            for (char& c : label)
+                if (c == '\n' || c == '\t') c = ' ';
+            steps += label + '\t' + std::to_string(r.Wall) + '\t' + std::to_string(r.Processor) + '\t' +
+                     std::to_string(r.PeakMB) + '\t' + (r.Busy ? "1" : "0") + '\n';
+        }
+        const std::string all = line + steps;
+        // A pipe takes the whole at once only up to its buffer: written in a bounded loop.
+        std::size_t sent = 0;
+        for (int tries = 0; sent < all.size() && tries < 1000; ++tries) {
+            const ssize_t written = write(pipeEnds[1], all.data() + sent, all.size() - sent);
+            if (written <= 0) break;
+            sent += static_cast<std::size_t>(written);
+        }
+        _exit(sent == all.size() ? 0 : 2);
     }
     close(pipeEnds[1]);
     std::string text;
@@ -183,7 +219,8 @@ inline Outcome RunForked(Outcome outcome, unsigned seconds, const std::function<
                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     outcome.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const QStringList fields = QString::fromStdString(text).trimmed().split(u'\t');
+    const QStringList lines = QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList fields = lines.isEmpty() ? QStringList() : lines.front().split(u'\t');
     if (fields.size() >= 7) {
         outcome.Opened = fields[0] == u"1";
         outcome.Steps = fields[1].toInt();
@@ -193,6 +230,11 @@ inline Outcome RunForked(Outcome outcome, unsigned seconds, const std::function<
         outcome.SlowestProcessor = fields[5].toDouble();
         outcome.Unbusy = fields[6].toInt();
         if (fields.size() >= 8) outcome.Said = fields[7].toStdString();
+    }
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList step = lines[i].split(u'\t');
+        if (step.size() < 5) continue;
+        outcome.Taken.push_back({step[0].toStdString(), step[1].toDouble(), step[2].toDouble(), step[3].toDouble(), step[4] == u"1"});
     }
     return outcome;
 }
@@ -219,7 +261,7 @@ void ChooseOnPage(QWidget& window, Step& step)
         if (!menu || !menu->isVisible()) continue;
         for (const QString& choice : kDrawingChoices) {
             const int item = menu->findText(choice);
-            if (item >= 0 && item != menu->currentIndex()) step([&] { menu->setCurrentIndex(item); });
+            if (item >= 0 && item != menu->currentIndex()) step([&] { menu->setCurrentIndex(item); }, "= " + choice.toStdString());
         }
     }
 }
@@ -233,7 +275,7 @@ void ShowEveryPage(QWidget& window, Step& step)
     for (int panel = 0; alive && panel < static_cast<int>(window.findChildren<QTabWidget*>().size()); ++panel) {
         QTabWidget* tabs = window.findChildren<QTabWidget*>()[panel];
         for (int page = 0; alive && page < tabs->count(); ++page) {
-            if (page != tabs->currentIndex()) step([&] { tabs->setCurrentIndex(page); });
+            if (page != tabs->currentIndex()) step([&] { tabs->setCurrentIndex(page); }, "page " + tabs->tabText(page).toStdString());
             if (alive) ChooseOnPage(window, step);
         }
     }
@@ -251,8 +293,8 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
     Settle();
     const std::size_t said = messages.Sentences.size();
     const QSet<QWidget*> before = Windows();
-    auto step = [&](const std::function<void()>& act) { return TimedStep(outcome, frame, act); };
-    step([&] { app.Dispatch(QString::fromLatin1(entry.name)); });
+    auto step = [&](const std::function<void()>& act, const std::string& label) { return TimedStep(outcome, frame, act, label); };
+    step([&] { app.Dispatch(QString::fromLatin1(entry.name)); }, "open");
     QWidget* window = nullptr;
     for (QWidget* made : Windows())
         if (!before.contains(made) && made->isVisible()) window = made;
@@ -264,14 +306,14 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
             QComboBox* menu = window->findChildren<QComboBox*>()[popup];
             const int item = menu->findText(variable);
             if (item < 0 || item == menu->currentIndex()) continue;
-            step([&] { menu->setCurrentIndex(item); });
+            step([&] { menu->setCurrentIndex(item); }, "popup " + std::to_string(popup + 1) + " = " + variable.toStdString());
         }
         // Every variable of a check list is ticked, one at a time, as a user ticks them.
         for (QListWidget* list : window->findChildren<QListWidget*>())
             for (int row = 0; alive && row < list->count(); ++row) {
                 QListWidgetItem* item = list->item(row);
                 if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() != Qt::Checked)
-                    step([&] { item->setCheckState(Qt::Checked); });
+                    step([&] { item->setCheckState(Qt::Checked); }, "tick " + item->text().toStdString());
             }
         if (alive) ShowEveryPage(*window, step);
     }

@@ -35,3 +35,35 @@ TEST(FloatingPlacement, BesideTheDocumentAndInsideTheArea)
         }
     }
 }
+
+TEST(FloatingPlacement, ClearOfTheOtherWindowsWhereTheAreaHasRoom)
+{
+    const QRect area(0, 60, 1000, 700);
+    const int gap = FloatingPlacement::Gap;
+    const QRect document(0, 80, 300, 200);
+    const QSize floating(120, 300);
+    struct Case {
+        const char* what;
+        std::vector<QRect> others;
+        QPoint expected;
+        bool clear; // whether a clear spot exists
+    };
+    const std::vector<Case> cases = {
+        {"nothing else: beside", {}, {300 + gap, 80}, true},
+        {"a window elsewhere: beside", {{600, 400, 200, 200}}, {300 + gap, 80}, true},
+        {"a short window beside: below it, the nearest", {{310, 80, 300, 100}}, {300 + gap, 180 + gap}, true},
+        {"a window beside down to the bottom: below the data, before the window's left edge",
+         {{310, 60, 300, 700}}, {310 - gap - 120, 280 + gap}, true},
+        {"no room below the data either: right of the window", {{310, 60, 300, 700}, {0, 300, 310, 460}}, {610 + gap, 80}, true},
+        {"windows across the area: beside, as before", {{310, 60, 690, 700}, {0, 300, 310, 460}}, {300 + gap, 80}, false},
+    };
+    for (const Case& c : cases) {
+        const QPoint at = FloatingPlacement::Clear(document, floating, area, c.others);
+        EXPECT_EQ(at, c.expected) << c.what;
+        const QRect spot(at, floating);
+        EXPECT_TRUE(area.contains(spot)) << c.what;
+        bool clear = !spot.intersects(document);
+        for (const QRect& other : c.others) clear = clear && !spot.intersects(other);
+        EXPECT_EQ(clear, c.clear) << c.what;
+    }
+}

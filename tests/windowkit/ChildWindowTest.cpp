@@ -23,7 +23,7 @@ public:
         : ChildWindow(data, QStringLiteral("Probe"), QSize(300, 200), QSize(200, 150), activation), Work(work)
     {
         Popup = MakePopup({QStringLiteral("one"), QStringLiteral("two")}, 1);
-        connect(Popup, &QComboBox::currentIndexChanged, this, [this] { BusyAtChoice = WaitCursorShown(); });
+        LongSteps::Connect(Popup, &QComboBox::currentIndexChanged, this, [this] { BusyAtChoice = WaitCursorShown(); });
         Caption = MakeLabel(QStringLiteral("Caption:"));
         Place(Popup, {190, 10, 100, 20}, AnchoredLayout::Top | AnchoredLayout::Right);
         if (withReport) {
@@ -119,8 +119,8 @@ TEST_F(KitWindow, OpensFillingThePopupsQuietlyThenRefreshesOnce)
 }
 
 // A window whose sizes make its steps long shows the busy cursor from the start of each:
-// its opening, its update and a popup's change, whichever handler the window connected; a
-// window of small sizes shows none. Once the step ends the cursor is back.
+// its opening, its update and a popup's change through the kit's rule; a window of small
+// sizes shows none. Once the step ends the cursor is back.
 TEST_F(KitWindow, LongStepsShowTheBusyCursorFromTheirStart)
 {
     PasteTable(QStringLiteral("X\n1\n2\n"));

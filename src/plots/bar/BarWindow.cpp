@@ -62,10 +62,10 @@ BarWindow::BarWindow(DataWindow& data)
     Plot = BarChart->Plot();
     Plot->DataSet = DataSet;
     new ContextualColourMenu(this, {BarChart, AreaCanvas});
-    connect(PlotPanel, &QTabWidget::currentChanged, this, &BarWindow::PlotPanel_Change);
+    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &BarWindow::PlotPanel_Change);
     for (QComboBox* menu : {VariableMenu, GroupMenu, AreaMenu})
-        connect(menu, &QComboBox::currentIndexChanged, this, &BarWindow::DrawPlot);
-    for (QCheckBox* box : {ProportionBox, StackBox}) connect(box, &QCheckBox::toggled, this, &BarWindow::DrawPlot);
+        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &BarWindow::DrawPlot);
+    for (QCheckBox* box : {ProportionBox, StackBox}) LongSteps::Connect(box, &QCheckBox::toggled, this, &BarWindow::DrawPlot);
 }
 
 BarWindow::~BarWindow() = default;

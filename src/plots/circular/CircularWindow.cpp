@@ -71,10 +71,10 @@ CircularWindow::CircularWindow(DataWindow& data)
     if (!AdoptPlot(PlotCanvas, "Insufficient memory for circular plot.")) return;
 
     new ContextualColourMenu(this, {PlotCanvas});
-    connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);
-    connect(KernelMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);
-    connect(ShowMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::ShowMenu_Change);
-    connect(ModulusField, &QLineEdit::textChanged, this, &CircularWindow::DrawPlot);
+    LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);
+    LongSteps::Connect(KernelMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::DrawPlot);
+    LongSteps::Connect(ShowMenu, &QComboBox::currentIndexChanged, this, &CircularWindow::ShowMenu_Change);
+    LongSteps::Connect(ModulusField, &QLineEdit::textChanged, this, &CircularWindow::DrawPlot);
     connect(PlotCanvas, &Canvas::MouseDown, this, &CircularWindow::PlotCanvas_MouseDown);
     connect(PlotCanvas, &Canvas::MouseDrag, this, &CircularWindow::PlotCanvas_MouseDrag);
     connect(PlotCanvas, &Canvas::MouseUp, this, &CircularWindow::PlotCanvas_MouseUp);

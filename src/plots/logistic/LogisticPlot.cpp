@@ -61,10 +61,10 @@ LogisticPlot::LogisticPlot(DataWindow& data)
     Place(CIBox, {278, 344, 132, 20}, Right | Bottom);
     Place(AlphaText, {11, 344, 255, 20}, Left | Bottom);
 
-    connect(YVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::YVariableMenu_Change);
-    connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::DrawPlot);
-    connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::DrawPlot);
-    connect(CIBox, &QCheckBox::toggled, this, &LogisticPlot::DrawPlot);
+    LongSteps::Connect(YVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::YVariableMenu_Change);
+    LongSteps::Connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::DrawPlot);
+    LongSteps::Connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticPlot::DrawPlot);
+    LongSteps::Connect(CIBox, &QCheckBox::toggled, this, &LogisticPlot::DrawPlot);
     new ContextualColourMenu(this, {LogisticCanvas});
 }
 

@@ -123,10 +123,10 @@ QQWindow::QQWindow(DataWindow& data)
     connect(DensityCanvas, &Canvas::MouseDrag, this, &QQWindow::DensityCanvas_MouseDrag);
     connect(DensityCanvas, &Canvas::MouseUp, this, &QQWindow::DensityCanvas_MouseUp);
     connect(GlimmetCanvas, &Canvas::MouseUp, this, &QQWindow::GlimmetCanvas_MouseUp);
-    connect(PlotPanel, &QTabWidget::currentChanged, this, &QQWindow::PlotPanel_Change);
-    connect(GroupMenu, &QComboBox::currentIndexChanged, this, &QQWindow::GroupMenu_Change);
+    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &QQWindow::PlotPanel_Change);
+    LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, &QQWindow::GroupMenu_Change);
     for (QComboBox* menu : {VariableMenu, XMenu, YMenu, SmirnovMenu, KernelMenu, ShapeMenu})
-        connect(menu, &QComboBox::currentIndexChanged, this, &QQWindow::DrawPlot);
+        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &QQWindow::DrawPlot);
 }
 
 QQWindow::~QQWindow() = default;

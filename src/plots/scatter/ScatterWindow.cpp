@@ -124,15 +124,15 @@ ScatterWindow::ScatterWindow(DataWindow& data)
     plotMade_ = AdoptPlot(ScatterCanvas, "Insufficient memory for scatter plot.");
     if (!plotMade_) return;
 
-    connect(PlotPanel, &QTabWidget::currentChanged, this, [this] {
+    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, [this] {
         ShowTabControls();
         DrawScatterPlot();
     });
     for (QComboBox* menu : {XVariableMenu, YVariableMenu, XTransformMenu, YTransformMenu})
-        connect(menu, &QComboBox::currentIndexChanged, this, &ScatterWindow::VariableChanged);
-    connect(Curve, &QComboBox::currentIndexChanged, this, &ScatterWindow::CurveChanged);
-    connect(IntervalsMenu, &QComboBox::currentIndexChanged, this, &ScatterWindow::DrawScatterPlot);
-    connect(DensityMenu, &QComboBox::currentIndexChanged, this, &ScatterWindow::DrawScatterPlot);
+        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &ScatterWindow::VariableChanged);
+    LongSteps::Connect(Curve, &QComboBox::currentIndexChanged, this, &ScatterWindow::CurveChanged);
+    LongSteps::Connect(IntervalsMenu, &QComboBox::currentIndexChanged, this, &ScatterWindow::DrawScatterPlot);
+    LongSteps::Connect(DensityMenu, &QComboBox::currentIndexChanged, this, &ScatterWindow::DrawScatterPlot);
     connect(ScatterCanvas, &Canvas::MouseDown, this, [this](int x, int y) { MouseDown(x, y, ContextualPress()); });
     connect(DensityCanvas, &Canvas::MouseDown, this, [this](int x, int y) { MouseDown(x, y, ContextualPress()); });
     connect(ScatterCanvas, &Canvas::MouseDrag, this, &ScatterWindow::ScatterMouseDrag);

@@ -119,9 +119,9 @@ StarWindow::StarWindow(DataWindow& data)
 
     new ContextualColourMenu(this, {StarCanvas, MatrixCanvas, ChiSquareCanvas, CurveCanvas, VectorCanvas});
     SelectBox->installEventFilter(this);
-    connect(PlotPanel, &QTabWidget::currentChanged, this, &StarWindow::PlotPanel_Change);
-    connect(SelectBox, &VariableCheckList::CellAction, this, &StarWindow::SelectBox_CellAction);
-    connect(SelectBox, &QListWidget::itemSelectionChanged, this, &StarWindow::SelectBox_Change);
+    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &StarWindow::PlotPanel_Change);
+    LongSteps::Connect(SelectBox, &VariableCheckList::CellAction, this, &StarWindow::SelectBox_CellAction);
+    LongSteps::Connect(SelectBox, &QListWidget::itemSelectionChanged, this, &StarWindow::SelectBox_Change);
     connect(StarCanvas, &Canvas::MouseDown, this, &StarWindow::StarCanvas_MouseDown);
     connect(MatrixCanvas, &Canvas::MouseDown, this, &StarWindow::SelectUnder);
     connect(ChiSquareCanvas, &Canvas::MouseDown, this, &StarWindow::SelectUnder);
@@ -130,9 +130,9 @@ StarWindow::StarWindow(DataWindow& data)
     connect(VectorCanvas, &Canvas::MouseDrag, this, &StarWindow::VectorCanvas_MouseDrag);
     connect(VectorCanvas, &Canvas::MouseUp, this, &StarWindow::VectorCanvas_MouseUp);
     for (QComboBox* popup : {ShapeMenu, CurveMenu})
-        connect(popup, &QComboBox::currentIndexChanged, this, &StarWindow::DrawPlot);
-    connect(CorrelationMenu, &QComboBox::currentIndexChanged, this, &StarWindow::CorrelationMenu_Change);
-    for (QCheckBox* box : {FastBox, PlotlessBox}) connect(box, &QCheckBox::toggled, this, &StarWindow::DrawPlot);
+        LongSteps::Connect(popup, &QComboBox::currentIndexChanged, this, &StarWindow::DrawPlot);
+    LongSteps::Connect(CorrelationMenu, &QComboBox::currentIndexChanged, this, &StarWindow::CorrelationMenu_Change);
+    for (QCheckBox* box : {FastBox, PlotlessBox}) LongSteps::Connect(box, &QCheckBox::toggled, this, &StarWindow::DrawPlot);
 }
 
 StarWindow::~StarWindow() = default;

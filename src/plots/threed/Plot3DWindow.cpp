@@ -111,10 +111,10 @@ Plot3DWindow::Plot3DWindow(DataWindow& data)
     SetAngles(View, View.Theta, View.Phi);
 
     new ContextualColourMenu(this, {Plot3DCanvas, BubbleCanvas});
-    connect(PlotPanel, &QTabWidget::currentChanged, this, &Plot3DWindow::PlotPanel_Change);
+    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &Plot3DWindow::PlotPanel_Change);
     for (QComboBox* menu : {ScatterFitMenu, BubbleMenu, XVariableMenu, YVariableMenu, ZVariableMenu, XTransformMenu,
                             YTransformMenu, ZTransformMenu})
-        connect(menu, &QComboBox::currentIndexChanged, this, &Plot3DWindow::DrawPlot);
+        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &Plot3DWindow::DrawPlot);
     connect(Plot3DCanvas, &Canvas::MouseDown, this, &Plot3DWindow::Plot3DCanvas_MouseDown);
     connect(Plot3DCanvas, &Canvas::MouseDrag, this, &Plot3DWindow::Plot3DCanvas_MouseDrag);
     connect(Plot3DCanvas, &Canvas::MouseUp, this, &Plot3DWindow::Plot3DCanvas_MouseUp);

@@ -141,16 +141,16 @@ TimeWindow::TimeWindow(DataWindow& data)
     Plot = TimePlot->Plot();
     Plot->DataSet = DataSet;
 
-    connect(ShowPanel, &QTabWidget::currentChanged, this, &TimeWindow::ShowPanel_Change);
+    LongSteps::Connect(ShowPanel, &QTabWidget::currentChanged, this, &TimeWindow::ShowPanel_Change);
     for (QComboBox* popup : {ResponseMenu, TimeMenu, YTransformMenu})
-        connect(popup, &QComboBox::currentIndexChanged, this, [this] {
+        LongSteps::Connect(popup, &QComboBox::currentIndexChanged, this, [this] {
             StopMusic();
             DrawPlot();
         });
-    connect(DurationMenu, &QComboBox::currentIndexChanged, this, &TimeWindow::StopMusic);
-    connect(PlayButton, &QPushButton::clicked, this, &TimeWindow::PlayButton_Action);
-    connect(CumulativeBox, &QCheckBox::clicked, this, &TimeWindow::DrawPlot);
-    connect(LagSlider, &QSlider::valueChanged, this, &TimeWindow::LagSlider_ValueChanged);
+    LongSteps::Connect(DurationMenu, &QComboBox::currentIndexChanged, this, &TimeWindow::StopMusic);
+    LongSteps::Connect(PlayButton, &QPushButton::clicked, this, &TimeWindow::PlayButton_Action);
+    LongSteps::Connect(CumulativeBox, &QCheckBox::clicked, this, &TimeWindow::DrawPlot);
+    LongSteps::Connect(LagSlider, &QSlider::valueChanged, this, &TimeWindow::LagSlider_ValueChanged);
 }
 
 TimeWindow::~TimeWindow() = default;

@@ -177,13 +177,13 @@ PolygonWindow::PolygonWindow(DataWindow& data)
     WindowPlot = std::make_unique<PlotClass>(DensityCanvas);
     WindowPlot->DataSet = DataSet;
 
-    connect(PlotPanel, &QTabWidget::currentChanged, this, &PolygonWindow::PlotPanel_Change);
-    connect(QuantileMenu, &QComboBox::currentIndexChanged, this, &PolygonWindow::QuantileMenu_Change);
+    LongSteps::Connect(PlotPanel, &QTabWidget::currentChanged, this, &PolygonWindow::PlotPanel_Change);
+    LongSteps::Connect(QuantileMenu, &QComboBox::currentIndexChanged, this, &PolygonWindow::QuantileMenu_Change);
     for (QComboBox* popup : {VariableMenu, TransformMenu, GroupMenu, ErrorMenu, ClusterMenu, DisplayMenu, DensityMenu,
                              KernelMenu, FitMenu})
-        connect(popup, &QComboBox::currentIndexChanged, this, &PolygonWindow::DrawPlot);
+        LongSteps::Connect(popup, &QComboBox::currentIndexChanged, this, &PolygonWindow::DrawPlot);
     for (QCheckBox* box : {OrderBox, StackBox, IntegerBox, WidthBox, CumulativeBox, NotchBox})
-        connect(box, &QCheckBox::clicked, this, &PolygonWindow::DrawPlot);
+        LongSteps::Connect(box, &QCheckBox::clicked, this, &PolygonWindow::DrawPlot);
 }
 
 PolygonWindow::~PolygonWindow() = default;
