@@ -19,6 +19,7 @@ void DataWindow::CloseEdit(const QString& name)
     std::shared_ptr<SheetEdit> edit = std::exchange(edit_, nullptr);
     const QString shown = editName_.isEmpty() ? name : std::exchange(editName_, QString());
     doc_.Raise();
+    TellChildren();
     if (!edit->Finish(shown)) return;
     doc_.Record(std::move(edit));
     dataHasChanged_ = true;
@@ -29,13 +30,19 @@ void DataWindow::CloseEdit(const QString& name)
 void DataWindow::Undo()
 {
     if (!FinishEdit() || edit_ || !doc_.History().canUndo()) return;
+    applyingHistory_ = true;
     doc_.History().undo();
+    applyingHistory_ = false;
+    TellChildren();
 }
 
 void DataWindow::Redo()
 {
     if (!FinishEdit() || edit_ || !doc_.History().canRedo()) return;
+    applyingHistory_ = true;
     doc_.History().redo();
+    applyingHistory_ = false;
+    TellChildren();
 }
 
 void DataWindow::FollowHistory()

@@ -1,8 +1,7 @@
 #include "edit/SampleWindow.h"
 
 #include "data/ColumnWriter.h"
-#include "data/DataSheetView.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/SheetModel.h"
 #include "edit/Sampling.h"
 #include "platform/Platform.h"
@@ -13,7 +12,7 @@
 
 #include <algorithm>
 
-SampleWindow::SampleWindow(DataWindow& data)
+SampleWindow::SampleWindow(DataSource& data)
     : EditSheet(data, QStringLiteral("Sample"), {240, 150})
 {
     SizeMenu = MakePopup();
@@ -43,7 +42,7 @@ void SampleWindow::FillPopups()
 bool SampleWindow::Act()
 {
     if (!DataSet || SizeMenu->currentIndex() < 0) return true;
-    const DataWindow& source = *DataSet;
+    const DataSource& source = *DataSet;
     const SheetModel& sheet = *source.Model().Sheet;
     const int n = sheet.RowCount();
     const int s = SizeMenu->currentText().toInt();
@@ -64,7 +63,7 @@ bool SampleWindow::Act()
     }
     const int count = static_cast<int>(headings.size());
     ColumnWriter::OpenDataWindow(std::move(headings), columns, static_cast<int>(rows.size()),
-                                 source.DataBox()->ColumnWidths(), QStringLiteral("Sample from ") + source.windowTitle(),
+                                 source.ColumnWidths(), QStringLiteral("Sample from ") + source.Title(),
                                  count);
     return true;
 }

@@ -33,7 +33,7 @@ void click(QWidget* widget, QPoint at)
 class PlainChild final : public ChildWindow {
 public:
     explicit PlainChild(DataWindow& data)
-        : ChildWindow(data, QStringLiteral("Plain"), QSize(220, 130), QSize(100, 60), Activation::Flag)
+        : ChildWindow(data, QStringLiteral("Plain"), QSize(220, 130), QSize(100, 60), Activation::Follows)
     {
     }
     int Refreshes = 0;
