@@ -1,10 +1,10 @@
 #include "analyses/CategoricalChoice.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
 
-int ChosenCategorical(const DataWindow* data, const QComboBox* menu)
+int ChosenCategorical(const DataSource* data, const QComboBox* menu)
 {
     if (!data) return 0;
     const int v = PopupPosition(menu);
@@ -14,7 +14,7 @@ int ChosenCategorical(const DataWindow* data, const QComboBox* menu)
     return model.TreatAsCategorical[Arrays::At(v)] && model.CategoricalVariable[Arrays::At(v)] == PopupText(menu) ? v : 0;
 }
 
-QString NotCategoricalNow(const DataWindow* data, const QComboBox* menu)
+QString NotCategoricalNow(const DataSource* data, const QComboBox* menu)
 {
     if (!data || menu->currentIndex() < 0 || ChosenCategorical(data, menu) > 0) return {};
     return QStringLiteral("%1 is not a categorical variable now.").arg(PopupText(menu));

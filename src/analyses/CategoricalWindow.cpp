@@ -7,7 +7,7 @@
 #include "analyses/ProbabilityBox.h"
 #include "analyses/TwoWayDisplay.h"
 #include "model/CellNumbers.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/GroupCounts.h"
 #include "model/TextIndex.h"
 #include "numerics/Arrays.h"
@@ -34,8 +34,8 @@ Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::ChiSquare); 
 
 } // namespace
 
-CategoricalWindow::CategoricalWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Categorical Variable"), QSize(430, 330), QSize(430, 330), Activation::Always)
+CategoricalWindow::CategoricalWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Categorical Variable"), QSize(430, 330), QSize(430, 330), Activation::Follows)
 {
     StaticText2 = MakeLabel(QStringLiteral("Variable:"));
     VariableMenu = MakePopup();

@@ -21,7 +21,7 @@ class QTabWidget;
 class CategoricalWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit CategoricalWindow(DataWindow& data);
+    explicit CategoricalWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

@@ -5,7 +5,7 @@
 #include "analyses/RatioReport.h"
 #include "analyses/TwoProportions.h"
 #include "analyses/TwoWayChiSquare.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
 #include "plot/ReportCopy.h"
@@ -41,8 +41,8 @@ QLabel* ReportText(QWidget* parent)
 
 } // namespace
 
-ChiSquareWindow::ChiSquareWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Two-Way Tables"), QSize(430, 330), QSize(430, 330), Activation::Flag)
+ChiSquareWindow::ChiSquareWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Two-Way Tables"), QSize(430, 330), QSize(430, 330), Activation::Follows)
 {
     RowText = MakeLabel(QStringLiteral("Response:"));
     RowMenu = MakePopup();

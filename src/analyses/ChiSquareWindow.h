@@ -14,7 +14,7 @@ class QTabWidget;
 class ChiSquareWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit ChiSquareWindow(DataWindow& data);
+    explicit ChiSquareWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

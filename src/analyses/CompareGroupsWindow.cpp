@@ -7,7 +7,7 @@
 #include "analyses/ResultText.h"
 #include "analyses/TwoSampleTests.h"
 #include "analyses/TwoWayDisplay.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
@@ -40,8 +40,8 @@ Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::KruskalWalli
 
 } // namespace
 
-CompareGroupsWindow::CompareGroupsWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Compare Groups"), QSize(430, 300), QSize(430, 300), Activation::Flag),
+CompareGroupsWindow::CompareGroupsWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Compare Groups"), QSize(430, 300), QSize(430, 300), Activation::Follows),
       EditsData(data)
 {
     VariableMenu = MakePopup();

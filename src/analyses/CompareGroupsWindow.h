@@ -22,7 +22,7 @@ class ReportBox;
 class CompareGroupsWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
-    explicit CompareGroupsWindow(DataWindow& data);
+    explicit CompareGroupsWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

@@ -6,7 +6,7 @@
 #include "analyses/ResultText.h"
 #include "analyses/SignFlipTest.h"
 #include "model/CellNumbers.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/Popups.h"
@@ -26,9 +26,9 @@ Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::None); }
 
 } // namespace
 
-ContinuousWindow::ContinuousWindow(DataWindow& data)
+ContinuousWindow::ContinuousWindow(DataSource& data)
     : ChildWindow(data, QStringLiteral("Continuous Variable"), QSize(430, 320), QSize(430, 320),
-                  Activation::Always),
+                  Activation::Follows),
       EditsData(data)
 {
     MethodPanel = new QTabWidget(this);

@@ -16,7 +16,7 @@ class QTabWidget;
 class ContinuousWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
-    explicit ContinuousWindow(DataWindow& data);
+    explicit ContinuousWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

@@ -2,7 +2,7 @@
 
 #include "analyses/CategoricalChoice.h"
 #include "analyses/PageControls.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
 #include "plot/Canvas.h"
@@ -92,8 +92,8 @@ void DrawLabelledPoints(PlotClass& plot, PointLabels& labels, const std::vector<
 
 } // namespace
 
-CorrespondenceWindow::CorrespondenceWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Correspondence"), QSize(430, 400), QSize(430, 400), Activation::Flag)
+CorrespondenceWindow::CorrespondenceWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Correspondence"), QSize(430, 400), QSize(430, 400), Activation::Follows)
 {
     RowMenu = MakePopup();
     ColumnMenu = MakePopup();

@@ -22,7 +22,7 @@ class QTabWidget;
 class CorrespondenceWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit CorrespondenceWindow(DataWindow& data);
+    explicit CorrespondenceWindow(DataSource& data);
     ~CorrespondenceWindow() override;
 
     // Tests reach the controls and state through Access, which they define.

@@ -5,7 +5,7 @@
 #include "analyses/LogisticIntervals.h"
 #include "analyses/TermListBox.h"
 #include "analyses/TermListPanel.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "model/ModelFactors.h"
 #include "numerics/Arrays.h"
@@ -51,8 +51,8 @@ void AlignNumbers(ReportBox* box)
 
 } // namespace
 
-LogisticWindow::LogisticWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Logistic Regression"), QSize(400, 360), QSize(400, 360), Activation::Flag)
+LogisticWindow::LogisticWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Logistic Regression"), QSize(400, 360), QSize(400, 360), Activation::Follows)
 {
     StaticText1 = MakeLabel(QStringLiteral("Response:"));
     YVariableMenu = MakePopup();

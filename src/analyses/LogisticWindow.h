@@ -27,7 +27,7 @@ class QTableWidgetItem;
 class LogisticWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit LogisticWindow(DataWindow& data);
+    explicit LogisticWindow(DataSource& data);
     ~LogisticWindow() override;
 
     // Tests reach the controls and state through Access, which they define.

@@ -6,7 +6,7 @@
 #include "analyses/PageControls.h"
 #include "analyses/TermListBox.h"
 #include "analyses/TermListPanel.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
 #include "numerics/Fits.h"
@@ -52,8 +52,8 @@ int NumericColumn(const DataModel& data, int v)
 
 } // namespace
 
-MultipleRegressionWindow::MultipleRegressionWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Multiple Regression"), QSize(400, 380), QSize(400, 380), Activation::Flag),
+MultipleRegressionWindow::MultipleRegressionWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Multiple Regression"), QSize(400, 380), QSize(400, 380), Activation::Follows),
       EditsData(data)
 {
     YVariableMenu = MakePopup();

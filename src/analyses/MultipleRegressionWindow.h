@@ -31,7 +31,7 @@ class TermListPanel;
 class MultipleRegressionWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
-    explicit MultipleRegressionWindow(DataWindow& data);
+    explicit MultipleRegressionWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

@@ -1,7 +1,7 @@
 #include "analyses/PCAWindow.h"
 
 #include "data/ColumnWriter.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "windowkit/ReportBox.h"
 
@@ -11,9 +11,9 @@
 
 using Arrays::At;
 
-PCAWindow::PCAWindow(DataWindow& data)
+PCAWindow::PCAWindow(DataSource& data)
     : ChildWindow(data, QStringLiteral("Principal Component Analysis"), QSize(430, 260), QSize(430, 260),
-                  Activation::Flag),
+                  Activation::Follows),
       EditsData(data)
 {
     PCABox = new ReportBox(this);

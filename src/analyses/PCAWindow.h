@@ -20,7 +20,7 @@ class ReportBox;
 class PCAWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
-    explicit PCAWindow(DataWindow& data);
+    explicit PCAWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

@@ -3,7 +3,7 @@
 #include "analyses/PageControls.h"
 #include "analyses/PolynomialReport.h"
 #include "model/CellNumbers.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
@@ -30,8 +30,8 @@ Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::Anova); }
 
 } // namespace
 
-RegressionWindow::RegressionWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Regression"), QSize(430, 340), QSize(430, 340), Activation::Always),
+RegressionWindow::RegressionWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Regression"), QSize(430, 340), QSize(430, 340), Activation::Follows),
       EditsData(data)
 {
     MethodPanel = new QTabWidget(this);

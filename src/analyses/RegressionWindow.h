@@ -23,7 +23,7 @@ class ReportBox;
 class RegressionWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
-    explicit RegressionWindow(DataWindow& data);
+    explicit RegressionWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

@@ -1,6 +1,6 @@
 #include "analyses/ResidualHandOver.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "edit/ResidualsWindow.h"
 #include "numerics/Arrays.h"
 
@@ -89,7 +89,7 @@ HandOver AboutCellMeans(const DataModel& data, int v, int r, int c, const std::v
     return handOver;
 }
 
-void OpenDialog(QWidget& analysis, DataWindow& data, HandOver handOver, double s)
+void OpenDialog(QWidget& analysis, DataSource& data, HandOver handOver, double s)
 {
     auto* dialog = new ResidualsWindow(analysis, data,
                                        {std::move(handOver.Residuals), std::move(handOver.Present),

@@ -5,7 +5,7 @@
 #include <vector>
 
 class DataModel;
-class DataWindow;
+class DataSource;
 class QWidget;
 
 namespace Residuals {
@@ -34,6 +34,6 @@ HandOver AboutCellMeans(const DataModel& data, int v, int r, int c, const std::v
 
 // Opens the residuals dialog over the analysis window with the hand-over and the residual
 // standard deviation s; with leverages the dialog also offers "Studentized".
-void OpenDialog(QWidget& analysis, DataWindow& data, HandOver handOver, double s);
+void OpenDialog(QWidget& analysis, DataSource& data, HandOver handOver, double s);
 
 } // namespace Residuals

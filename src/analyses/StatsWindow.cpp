@@ -1,7 +1,7 @@
 #include "analyses/StatsWindow.h"
 
 #include "analyses/StatsTables.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
@@ -28,9 +28,9 @@ int ColumnLevels(const DataModel& data, const Stats::Choice& choice)
 
 } // namespace
 
-StatsWindow::StatsWindow(DataWindow& data)
+StatsWindow::StatsWindow(DataSource& data)
     : ChildWindow(data, QStringLiteral("Summary Statistics"), QSize(430, 440), QSize(430, 320),
-                  Activation::FlagThenAlways)
+                  Activation::Follows)
 {
     VariableMenu = MakePopup();
     StaticText1 = MakeLabel(QStringLiteral("Variable:"));

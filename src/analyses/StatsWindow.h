@@ -17,7 +17,7 @@ class ReportBox;
 class StatsWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit StatsWindow(DataWindow& data);
+    explicit StatsWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

@@ -3,7 +3,7 @@
 #include "analyses/ResidualHandOver.h"
 #include "analyses/TwoWayAnovaTable.h"
 #include "analyses/TwoWayDisplay.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
 #include "windowkit/Popups.h"
@@ -26,8 +26,8 @@ bool Fixed(const QComboBox* type) { return ItemOf(type, FactorType::Random) == F
 
 } // namespace
 
-TwoWayAnovaWindow::TwoWayAnovaWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Two-Way ANOVA"), QSize(430, 360), QSize(430, 360), Activation::Flag),
+TwoWayAnovaWindow::TwoWayAnovaWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Two-Way ANOVA"), QSize(430, 360), QSize(430, 360), Activation::Follows),
       EditsData(data)
 {
     // The panel frames the table and the factor types; its controls are the window's,

@@ -16,7 +16,7 @@ class ReportBox;
 class TwoWayAnovaWindow final : public ChildWindow, private EditsData {
     Q_OBJECT
 public:
-    explicit TwoWayAnovaWindow(DataWindow& data);
+    explicit TwoWayAnovaWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

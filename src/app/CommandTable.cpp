@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "assistant/window/QuorvaleWindow.h"
 #include "data/CutWindow.h"
+#include "data/DataWindow.h"
 #include "demos/CorrelationWindow.h"
 #include "demos/DiscreteProbWindow.h"
 #include "demos/DiscreteWindow.h"

@@ -15,9 +15,9 @@
 
 namespace ColumnWriter {
 
-int Append(DataWindow& data, const QString& heading) { return data.AppendColumn(heading); }
+int Append(DataSource& data, const QString& heading) { return data.AppendColumn(heading); }
 
-int FindOrAppend(DataWindow& data, const QString& heading)
+int FindOrAppend(DataSource& data, const QString& heading)
 {
     // Only a column the program appended (after the data's own) is written again, and only
     // under its very heading: a column of the data that shares the heading, in any case,
@@ -28,38 +28,38 @@ int FindOrAppend(DataWindow& data, const QString& heading)
     return Append(data, heading);
 }
 
-void Reclassify(DataWindow& data, const QString& name)
+void Reclassify(DataSource& data, const QString& name)
 {
     data.UpdateWidth();
     data.ClassifyVariables();
     data.EndChange(name);
 }
 
-void WriteAt(DataWindow& data, int c, const std::vector<QString>& cells)
+void WriteAt(DataSource& data, int c, const std::vector<QString>& cells)
 {
     data.SetColumnCells(c, cells);
     Reclassify(data);
 }
 
-void WriteAt(DataWindow& data, int c, CellColumn cells)
+void WriteAt(DataSource& data, int c, CellColumn cells)
 {
     data.SetColumn(c, std::move(cells));
     Reclassify(data);
 }
 
-void WriteAll(DataWindow& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns)
+void WriteAll(DataSource& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns)
 {
     for (std::size_t k = 0; k < headings.size() && k < columns.size(); ++k)
         data.SetColumnCells(FindOrAppend(data, headings[k]), columns[k]);
     Reclassify(data, QStringLiteral("Store"));
 }
 
-void Write(DataWindow& data, const QString& heading, const std::vector<QString>& cells)
+void Write(DataSource& data, const QString& heading, const std::vector<QString>& cells)
 {
     WriteAt(data, FindOrAppend(data, heading), cells);
 }
 
-void WriteResiduals(DataWindow& data, int c, const QString& heading, const std::vector<QString>& cells)
+void WriteResiduals(DataSource& data, int c, const QString& heading, const std::vector<QString>& cells)
 {
     if (c < 0) c = Append(data, heading);
     const bool programs = c >= data.Model().OriginalVariables && Text::Equals(heading, QString::fromLatin1(ResidualsHeading));

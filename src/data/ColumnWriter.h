@@ -10,6 +10,7 @@
 #include <vector>
 
 class CellColumn;
+class DataSource;
 class DataWindow;
 
 namespace ColumnWriter {
@@ -17,31 +18,31 @@ namespace ColumnWriter {
 // The sheet column (from 0) headed heading: the first column the program appended under
 // that very heading (never one of the data's own OriginalVariables columns, whatever their
 // headings), else a new column appended at the right.
-int FindOrAppend(DataWindow& data, const QString& heading);
+int FindOrAppend(DataSource& data, const QString& heading);
 // Appends a new column at the right, whatever columns share its heading.
-int Append(DataWindow& data, const QString& heading);
+int Append(DataSource& data, const QString& heading);
 // After columns were appended or written: widens the window, reclassifies its variables
 // and records the change for Undo under name (unless the window was told another name:
-// DataWindow::NameNextEdit), which marks the window modified.
-void Reclassify(DataWindow& data, const QString& name = QStringLiteral("Column"));
+// DataSource::NameNextEdit), which marks the window modified.
+void Reclassify(DataSource& data, const QString& name = QStringLiteral("Column"));
 // Writes cells (cell i - 1 for observation i; missing cells empty) into the column headed
 // heading, then widens and reclassifies the window.
-void Write(DataWindow& data, const QString& heading, const std::vector<QString>& cells);
+void Write(DataSource& data, const QString& heading, const std::vector<QString>& cells);
 // The residuals dialog's column: sheet column c (from 0), the one the name the user typed
 // found, or a new column headed heading when c < 0. A column the program appended under the
 // heading the dialog proposes, ResidualsHeading, is the program's residuals column, which
 // Save leaves out of the file (the fit makes it again from the data); under a name the user
 // chose, or in a column of the data's own, it is saved like any column.
-void WriteResiduals(DataWindow& data, int c, const QString& heading, const std::vector<QString>& cells);
+void WriteResiduals(DataSource& data, int c, const QString& heading, const std::vector<QString>& cells);
 inline constexpr const char* ResidualsHeading = "Residuals";
 // The same into sheet column c (from 0), which exists.
-void WriteAt(DataWindow& data, int c, const std::vector<QString>& cells);
+void WriteAt(DataSource& data, int c, const std::vector<QString>& cells);
 // The same with the cells already typed: numbers reach the sheet as numbers, never written
 // out as texts to be read back.
-void WriteAt(DataWindow& data, int c, CellColumn cells);
+void WriteAt(DataSource& data, int c, CellColumn cells);
 // Several columns at once, columns(k) under headings(k), with one widening and one
 // reclassification after the last.
-void WriteAll(DataWindow& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns);
+void WriteAll(DataSource& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns);
 
 // The shortest text that reads back as the same double, so that a derived column and the
 // same column reopened from a saved file hold equal values; the empty text for a value that

@@ -1,11 +1,9 @@
 #include "data/DataChild.h"
 
-#include "data/DataWindow.h"
-
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
-DataChild::DataChild(DataWindow& data, QWidget* parent) : QWidget(parent), DataSet(&data), roster_(&data) {}
+DataChild::DataChild(DataSource& data, QWidget* parent) : QWidget(parent), DataSet(&data), roster_(&data) {}
 
 DataChild::~DataChild()
 {
@@ -24,7 +22,7 @@ void DataChild::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-const DataWindow* DataChild::Data() const
+const DataSource* DataChild::Data() const
 {
     return DataSet;
 }

@@ -266,6 +266,13 @@ void DataWindow::SelectObservation(int row)
     dataBox_->scrollTo(index, QAbstractItemView::PositionAtTop);
 }
 
+bool DataWindow::ObservationSelected(int row) const
+{
+    return dataBox_ && dataBox_->selectionModel()->isRowSelected(row - 1, QModelIndex());
+}
+
+QString DataWindow::ColumnWidths() const { return dataBox_->ColumnWidths(); }
+
 void DataWindow::Event_Activate()
 {
     AppServices::Current().CheckFrontDataWindow(this);

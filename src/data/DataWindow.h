@@ -1,14 +1,16 @@
 #pragma once
 // One data set in its window. The window owns the document (DataDocument: the sheet of
-// cells, the master copy; the typed model built from it, which every analysis and graph
-// window reads through Model(); the file, the history of edits and the revision) and shows
-// it: DataBox over the sheet. Only the window's named changes write the document, each
-// recorded in its history for Undo and Redo; the window adds its child, slice and legend
-// windows, and its events.
+// cells, the master copy; the typed model built from it; the file, the history of edits and
+// the revision) and shows it: DataBox over the sheet. Every other window reaches it as a
+// DataSource (data/DataSource.h), which this window implements: read through const members,
+// written only by the named changes, each recorded in the history for Undo and Redo. The
+// window adds its child, slice and legend windows, and its events. Only src/data and the
+// application, which makes data windows, include this header.
 #include "data/AppServices.h"
 #include "data/CutWindow.h"
 #include "data/DataChild.h"
 #include "data/DataDocument.h"
+#include "data/DataSource.h"
 #include "model/DataModel.h"
 #include "model/DiskStamp.h"
 #include "data/LabelWindow.h"
@@ -33,25 +35,18 @@ class QUndoStack;
 class SheetEdit;
 class SheetModel;
 
-class DataWindow : public QWidget,
-                   public DocumentWindow,
-                   public ObservationColourSource,
-                   public RowSelectionTarget,
-                   public ChildRoster {
+class DataWindow : public QWidget, public DocumentWindow, public DataSource {
     Q_OBJECT
 public:
     explicit DataWindow(QWidget* parent = nullptr);
     ~DataWindow() override;
 
-    // The typed model of the sheet, as every analysis, graph and report reads it. Only the
-    // data window and the writers it names change it.
-    const DataModel& Model() const { return model_; }
-    // The document the window shows; windows read it, only the named changes write it.
-    const DataDocument& Doc() const { return doc_; }
-    // Raised by every change of the data: cells, columns, row order, types, level order,
-    // slices, colouring, and their Undo and Redo. A window that derived what it shows at
-    // an older revision derives it again.
-    std::uint64_t Revision() const { return doc_.Revision(); }
+    // DataSource: the document the window shows (Model(), Revision()), read by every window.
+    const DataDocument& Doc() const override { return doc_; }
+    QString Title() const override { return windowTitle(); }
+    QString ColumnWidths() const override;
+    bool ObservationSelected(int row) const override;
+    const QObject* Lifetime() const override { return this; }
     // The history of the named changes (Edit > Undo and Redo). Its clean state is the saved
     // one; every command on it is a DataEdit.
     QUndoStack& UndoStack() { return doc_.History(); }
@@ -62,16 +57,19 @@ public:
     void Redo();
     // The name that the next named change takes in the Edit menu ("Undo Transform"), in
     // place of its own; an empty name clears it.
-    void NameNextEdit(const QString& name) { editName_ = name; }
+    void NameNextEdit(const QString& name) override { editName_ = name; }
     // A column writer has written its columns (SetColumn, SetColumnCells, AppendColumn) and
     // the window is classified again: the change is recorded under name, unless named.
-    void EndChange(const QString& name) { CloseEdit(name); }
+    void EndChange(const QString& name) override { CloseEdit(name); }
     // A change made by a window that follows the data (a slice window's tick) begins: what
     // it changes is recorded when EndChange follows. Inside a change already begun, nothing.
     void BeginChange() { OpenEdit(); }
     // Keeps a change made outside the sheet (a sample drawn from it), done already, in the
     // history for Undo and Redo.
     void KeepEdit(std::shared_ptr<DataEdit> edit);
+    // The sample of these rows drawn as a new data window and kept in this window's history
+    // (SampleEdit).
+    void DrawSample(std::vector<int> rows) override;
 
     // ---- The named changes of the data (each followed by ClassifyVariables where the
     // caller is done) ----
@@ -80,24 +78,24 @@ public:
     void SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
                   int originalVariables);
     // A new empty column at the right of the sheet; its index from 0.
-    int AppendColumn(const QString& heading);
+    int AppendColumn(const QString& heading) override;
     // The cells of column c (from 0), one per row of the sheet however many are given. The
     // column is then the program's residuals, which Save leaves out of the file, exactly
     // when residuals is true.
-    void SetColumnCells(int c, std::vector<QString> cells, bool residuals = false);
+    void SetColumnCells(int c, std::vector<QString> cells, bool residuals = false) override;
     // The same with the cells already typed (a derived column's numbers kept as numbers).
-    void SetColumn(int c, CellColumn cells, bool residuals = false);
+    void SetColumn(int c, CellColumn cells, bool residuals = false) override;
     // Colours the observations by that variable (from 1; 0 for none, as is any index out of
     // range).
-    void ColourBy(int variable);
+    void ColourBy(int variable) override;
     // Edit > Types: column c (from 1) treated as categorical, or else as numeric; true when
     // that changed. TypesChanged follows the last of them: the tallies are counted anew and
     // every child refreshes when next activated.
-    bool TreatColumnAs(int c, bool categorical);
-    void TypesChanged();
+    bool TreatColumnAs(int c, bool categorical) override;
+    void TypesChanged() override;
     // Edit > Order: level k of categorical variable v becomes level newLevel(k), and level
     // k is named labels(k) (both from index 1).
-    void ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels);
+    void ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels) override;
 
     // ---- The window's own state ----
     // The file read from or last saved to; empty when none.
@@ -143,31 +141,21 @@ public:
     // once read, before the model is built.
     void ImportBytes(QByteArray bytes);
     // The model from the sheet, then the slice, levels, colours and children.
-    void ClassifyVariables();
-
-    // ---- Popup menus ----
-    void AddContinuousMenu(QComboBox* popup) const;
-    void AddNonIndexMenu(QComboBox* popup) const;
-    void AddVariableMenu(QComboBox* popup) const;
-    void AddBinaryMenu(QComboBox* popup) const;
-    void UpdateContinuousMenu(QComboBox* popup) const;
-    void UpdateNonIndexMenu(QComboBox* popup) const;
-    void UpdateVariableMenu(QComboBox* popup) const;
+    void ClassifyVariables() override;
 
     // ---- Children and confidence ----
-    // Every child recomputes and redraws from the data as it is now; nothing of the data
-    // window changes.
-    void UpdateChildren() const;
+    // Every child derives again from the data as they are now, where it derived from other
+    // data; nothing of the data window changes. While a change is being made (a named
+    // change still open, an Undo or a Redo being applied) the children are told once, when
+    // it is complete, so that none derives from half a change.
+    void UpdateChildren() const override;
     // The group colours' hue (Graphs::HueOffset) changed: the sheet and every child draw
     // again in the new hues.
-    void RedrawColours() const;
+    void RedrawColours() const override;
     // Raises the update flag of every child (the deferred path).
     void RaiseUpdateFlags();
-    // The level every interval is drawn at, in percent (95 and the like), as a tail
-    // probability and as the text reports show ("95%"); the children follow a new one.
-    int ConfidencePercent() const { return confidencePercent_; }
-    double ConfidenceAlpha() const;
-    QString ConfidencePercentage() const;
+    // The level every interval is drawn at, in percent; the children follow a new one.
+    int ConfidencePercent() const override { return confidencePercent_; }
     void SetConfidenceLevel(int percent);
 
     // ---- Slices and colours ----
@@ -181,7 +169,7 @@ public:
     // ---- Window ----
     // The designed size, at which the frame opens.
     QSize sizeHint() const override { return {385, 385}; }
-    void UpdateWidth();
+    void UpdateWidth() override;
     void UpdateColumnWidths();
     void HideMe();
     void ShowMe();
@@ -261,6 +249,12 @@ private:
     // What follows an Undo or a Redo: the revision rises, the sheet and every child show the
     // data again, and the mark follows the history.
     void FollowHistory();
+    // An Undo or a Redo is being applied.
+    bool applyingHistory_ = false;
+    // UpdateChildren was asked for while a change was being made.
+    mutable bool childrenPending_ = false;
+    // Tells the children of a change just completed, when one asked for it meanwhile.
+    void TellChildren();
     bool dataHasChanged_ = false;  // Save is enabled while true
     std::vector<QPointer<DataChild>> children_{nullptr};
     std::vector<bool> updateChild_{false};

@@ -8,15 +8,26 @@
 
 #include <QStringView>
 
+#include <utility>
+
 using Arrays::At;
 
 void DataWindow::UpdateChildren() const
 {
+    if (edit_ || applyingHistory_) {
+        childrenPending_ = true;
+        return;
+    }
     // The bound is read again before every pass: a child's update may register another.
     for (int i = 1; i <= UBound(children_); ++i) {
         DataChild* child = children_[At(i)];
-        if (child) child->UpdateWindow();
+        if (child) child->DocumentChanged();
     }
+}
+
+void DataWindow::TellChildren()
+{
+    if (std::exchange(childrenPending_, false)) UpdateChildren();
 }
 
 void DataWindow::RedrawColours() const
@@ -63,12 +74,3 @@ void DataWindow::SetConfidenceLevel(int percent)
     confidencePercent_ = percent;
     UpdateChildren();
 }
-
-double DataWindow::ConfidenceAlpha() const
-{
-    // 1 - v/100 in that order, so that 95 gives the double of 1 - 0.95, not the double
-    // nearest 0.05.
-    return 1.0 - static_cast<double>(confidencePercent_) / 100.0;
-}
-
-QString DataWindow::ConfidencePercentage() const { return QString::number(confidencePercent_) + u'%'; }

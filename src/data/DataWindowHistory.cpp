@@ -1,6 +1,7 @@
 // The data window's history: each named change recorded as it is made, Edit > Undo and
 // Redo, and the modified mark that follows the saved state.
 #include "data/DataWindow.h"
+#include "data/SampleEdit.h"
 #include "data/SheetEdit.h"
 
 #include <QUndoStack>
@@ -19,6 +20,7 @@ void DataWindow::CloseEdit(const QString& name)
     std::shared_ptr<SheetEdit> edit = std::exchange(edit_, nullptr);
     const QString shown = editName_.isEmpty() ? name : std::exchange(editName_, QString());
     doc_.Raise();
+    TellChildren();
     if (!edit->Finish(shown)) return;
     doc_.Record(std::move(edit));
     dataHasChanged_ = true;
@@ -29,13 +31,19 @@ void DataWindow::CloseEdit(const QString& name)
 void DataWindow::Undo()
 {
     if (!FinishEdit() || edit_ || !doc_.History().canUndo()) return;
+    applyingHistory_ = true;
     doc_.History().undo();
+    applyingHistory_ = false;
+    TellChildren();
 }
 
 void DataWindow::Redo()
 {
     if (!FinishEdit() || edit_ || !doc_.History().canRedo()) return;
+    applyingHistory_ = true;
     doc_.History().redo();
+    applyingHistory_ = false;
+    TellChildren();
 }
 
 void DataWindow::FollowHistory()
@@ -54,4 +62,9 @@ void DataWindow::KeepEdit(std::shared_ptr<DataEdit> edit)
     doc_.Record(std::move(edit));
     UpdateMark();
     AppServices::Current().RefreshMenus();
+}
+
+void DataWindow::DrawSample(std::vector<int> rows)
+{
+    SampleEdit::Draw(*this, std::move(rows));
 }

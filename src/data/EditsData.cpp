@@ -1,9 +1,7 @@
 #include "data/EditsData.h"
 
-#include "data/DataWindow.h"
-
-EditsData::EditsData(DataWindow& data) : edited_(&data) {}
+EditsData::EditsData(DataSource& data) : edited_(&data) {}
 
 EditsData::~EditsData() = default;
 
-DataWindow* EditsData::EditedData() const { return edited_; }
+DataSource* EditsData::EditedData() const { return edited_; }

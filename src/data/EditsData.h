@@ -1,22 +1,20 @@
 #pragma once
-// What a window that writes its data window keeps: the edit sheets, and the analyses that
-// store derived columns or hand residuals to the residuals dialog. Every other window reads
-// its data window only as the const view of DataChild; this is the one other way to the data
-// window's named changes.
-#include <QPointer>
-
-class DataWindow;
+// What a window that writes its data keeps: the edit sheets, and the analyses that store
+// derived columns or hand residuals to the residuals dialog. Every other window reads its
+// data only as the const DataSource of DataChild; this is the one other way to the named
+// edits.
+#include "data/DataSource.h"
 
 class EditsData {
 protected:
-    explicit EditsData(DataWindow& data);
+    explicit EditsData(DataSource& data);
     ~EditsData();
     EditsData(const EditsData&) = delete;
     EditsData& operator=(const EditsData&) = delete;
 
-    // The data window to write: the one the window reads. Null once that has gone.
-    DataWindow* EditedData() const;
+    // The data to write: those the window reads. Null once their window has gone.
+    DataSource* EditedData() const;
 
 private:
-    QPointer<DataWindow> edited_;
+    DataLink<DataSource> edited_;
 };

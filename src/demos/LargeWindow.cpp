@@ -1,6 +1,6 @@
 #include "demos/LargeWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "data/PopupPosition.h"
 #include "model/QtText.h"
@@ -25,7 +25,7 @@ using Arrays::At;
 
 using SamplingStatistics::Draw;
 
-LargeWindow::LargeWindow(DataWindow& data)
+LargeWindow::LargeWindow(DataSource& data)
     : ChildWindow(data, QStringLiteral("Law of Large Numbers"), QSize(400, 340), QSize(400, 340),
                   Activation::FrontOnly)
 {

@@ -23,7 +23,7 @@ public:
     static constexpr int Draws = 150;
     static constexpr int StepMilliseconds = 50;
 
-    explicit LargeWindow(DataWindow& data);
+    explicit LargeWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

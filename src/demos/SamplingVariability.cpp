@@ -2,8 +2,7 @@
 
 #include "data/ColumnWriter.h"
 
-#include "data/DataSheetView.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "model/SheetModel.h"
 #include "demos/Choices.h"
@@ -21,7 +20,7 @@ constexpr std::array<int, 5> kSampleSizes{4, 9, 16, 25, 100};
 
 } // namespace
 
-SamplingVariability::SamplingVariability(DataWindow& data)
+SamplingVariability::SamplingVariability(DataSource& data)
     : ChildWindow(data, QStringLiteral("Sampling Variability"), QSize(240, 190), QSize(240, 190), Activation::FrontOnly)
 {
     setMaximumSize(240, 190);
@@ -53,7 +52,7 @@ void SamplingVariability::FillPopups()
 
 void SamplingVariability::GenerateButton_Action()
 {
-    const DataWindow* data = DataSet;
+    const DataSource* data = DataSet;
     if (!data) return;
     const int n = Choices::NumberAt(kSampleSizes, SampleMenu->currentIndex(), 0);
     // A variable item's position is its column: the popups list every column in order.

@@ -12,7 +12,7 @@ class QPushButton;
 class SamplingVariability final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit SamplingVariability(DataWindow& data);
+    explicit SamplingVariability(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

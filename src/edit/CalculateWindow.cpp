@@ -1,14 +1,14 @@
 #include "edit/CalculateWindow.h"
 
 #include "data/ColumnWriter.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "edit/Combination.h"
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
 #include <QLabel>
 
-CalculateWindow::CalculateWindow(DataWindow& data)
+CalculateWindow::CalculateWindow(DataSource& data)
     : EditSheet(data, QStringLiteral("Combine"), {260, 160})
 {
     QStringList operations;

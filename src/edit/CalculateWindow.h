@@ -6,7 +6,7 @@
 class CalculateWindow final : public EditSheet {
     Q_OBJECT
 public:
-    explicit CalculateWindow(DataWindow& data);
+    explicit CalculateWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

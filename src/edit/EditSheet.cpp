@@ -1,11 +1,11 @@
 #include "edit/EditSheet.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
-EditSheet::EditSheet(DataWindow& data, const QString& title, QSize designed, QSize minimum)
+EditSheet::EditSheet(DataSource& data, const QString& title, QSize designed, QSize minimum)
     : ChildWindow(data, title, designed, minimum, Activation::FrontOnly), EditsData(data)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -27,7 +27,7 @@ void EditSheet::MakeButtons(const QString& action, bool escapeCancels)
 void EditSheet::ActionButton_Action()
 {
     // The change is named in the Edit menu's Undo item as the sheet is titled.
-    const QPointer<DataWindow> data = EditedData();
+    const DataLink<DataSource> data = EditedData();
     if (data) data->NameNextEdit(windowTitle());
     const bool done = Act();
     if (data) data->NameNextEdit(QString());

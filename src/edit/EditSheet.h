@@ -16,7 +16,7 @@ public:
     struct Access;
 
 protected:
-    EditSheet(DataWindow& data, const QString& title, QSize designed, QSize minimum = {64, 64});
+    EditSheet(DataSource& data, const QString& title, QSize designed, QSize minimum = {64, 64});
     // The two buttons of a sheet, placed at the bottom; escapeCancels makes Cancel the
     // button that Escape presses.
     void MakeButtons(const QString& action, bool escapeCancels);

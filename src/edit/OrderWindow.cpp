@@ -1,6 +1,6 @@
 #include "edit/OrderWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "data/LevelList.h"
 #include "numerics/Arrays.h"
 #include "windowkit/Popups.h"
@@ -13,7 +13,7 @@
 
 using Arrays::At;
 
-OrderWindow::OrderWindow(DataWindow& data)
+OrderWindow::OrderWindow(DataSource& data)
     : EditSheet(data, QStringLiteral("Change Order"), {260, 300})
 {
     VariableMenu = MakePopup();
@@ -53,7 +53,7 @@ bool OrderWindow::Act()
 {
     const int v = PopupPosition(VariableMenu);
     if (!DataSet || v < 1 || v > UBound(DataSet->Model().Code) || v > UBound(DataSet->Model().Group)) return true;
-    DataWindow& data = *EditedData();
+    DataSource& data = *EditedData();
     const int levels = Levels->Count();
     // newLevel[old level] = the row its label now stands in, from 1.
     std::vector<int> newLevel(At(levels) + 1, 0);

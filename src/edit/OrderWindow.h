@@ -9,7 +9,7 @@ class QListView;
 class OrderWindow final : public EditSheet {
     Q_OBJECT
 public:
-    explicit OrderWindow(DataWindow& data);
+    explicit OrderWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

@@ -1,7 +1,7 @@
 #include "edit/ResidualsWindow.h"
 
 #include "data/ColumnWriter.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
 #include "windowkit/Popups.h"
@@ -34,7 +34,7 @@ const T* Entry(const std::vector<T>& array, int i)
 
 } // namespace
 
-ResidualsWindow::ResidualsWindow(QWidget& analysis, DataWindow& data, Values values)
+ResidualsWindow::ResidualsWindow(QWidget& analysis, DataSource& data, Values values)
     : QDialog(&analysis, Qt::Dialog), values_(std::move(values)), DataSet(&data)
 {
     setWindowTitle(QStringLiteral("Residuals"));
@@ -117,7 +117,7 @@ void ResidualsWindow::CreateButton_Action()
         reject();
         return;
     }
-    DataWindow& data = *DataSet;
+    DataSource& data = *DataSet;
     const int c = data.Model().VariableID(name) - 1;
     if (c >= 0 && c < data.Model().OriginalVariables &&
         !Platform::AskYesNo("Replace the column \"" + name.toStdString() + "\" of the data?"))

@@ -4,13 +4,13 @@
 // that the data cannot be sorted, edited or closed meanwhile) with the values of every
 // observation and opens it; the user names the column, chooses the series and clicks
 // "Create".
+#include "data/DataSource.h"
+
 #include <QDialog>
-#include <QPointer>
 
 #include <optional>
 #include <vector>
 
-class DataWindow;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -28,7 +28,7 @@ public:
     };
 
     // A dialog over the analysis window, writing the values into data.
-    ResidualsWindow(QWidget& analysis, DataWindow& data, Values values);
+    ResidualsWindow(QWidget& analysis, DataSource& data, Values values);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;
@@ -45,7 +45,7 @@ private:
     void CreateButton_Action();
 
     Values values_;
-    QPointer<DataWindow> DataSet;
+    DataLink<DataSource> DataSet;
 
     QLineEdit* NameField = nullptr;
     QComboBox* TypeMenu = nullptr;

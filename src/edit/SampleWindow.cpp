@@ -1,8 +1,7 @@
 #include "edit/SampleWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/SheetModel.h"
-#include "edit/SampleEdit.h"
 #include "edit/Sampling.h"
 #include "platform/Platform.h"
 
@@ -12,7 +11,7 @@
 
 #include <algorithm>
 
-SampleWindow::SampleWindow(DataWindow& data)
+SampleWindow::SampleWindow(DataSource& data)
     : EditSheet(data, QStringLiteral("Sample"), {240, 150})
 {
     SizeMenu = MakePopup();
@@ -42,7 +41,7 @@ void SampleWindow::FillPopups()
 bool SampleWindow::Act()
 {
     if (!DataSet || SizeMenu->currentIndex() < 0) return true;
-    const DataWindow& source = *DataSet;
+    const DataSource& source = *DataSet;
     const SheetModel& sheet = *source.Model().Sheet;
     const int n = sheet.RowCount();
     const int s = SizeMenu->currentText().toInt();
@@ -52,6 +51,6 @@ bool SampleWindow::Act()
                               std::to_string(n) + ".");
         return true;
     }
-    if (DataWindow* edited = EditedData()) SampleEdit::Draw(*edited, Sampling::Rows(n, s, replacement));
+    if (DataSource* edited = EditedData()) edited->DrawSample(Sampling::Rows(n, s, replacement));
     return true;
 }

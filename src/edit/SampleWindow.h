@@ -9,7 +9,7 @@ class QCheckBox;
 class SampleWindow final : public EditSheet {
     Q_OBJECT
 public:
-    explicit SampleWindow(DataWindow& data);
+    explicit SampleWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

@@ -1,7 +1,7 @@
 #include "edit/SplitWindow.h"
 
 #include "data/ColumnWriter.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
@@ -28,7 +28,7 @@ QLabel* Centred(QWidget* parent, const QString& text)
 
 } // namespace
 
-SplitWindow::SplitWindow(DataWindow& data)
+SplitWindow::SplitWindow(DataSource& data)
     : EditSheet(data, QStringLiteral("Split Variable"), {240, 260})
 {
     VariableMenu = MakePopup();
@@ -121,7 +121,7 @@ bool SplitWindow::Act()
         Platform::Beep();
         return false;
     }
-    DataWindow& data = *EditedData();
+    DataSource& data = *EditedData();
     const int position = SplitSlider->value();
     const double split = Grid->Value(position);
     const QString heading =

@@ -13,7 +13,7 @@ class QSlider;
 class SplitWindow final : public EditSheet {
     Q_OBJECT
 public:
-    explicit SplitWindow(DataWindow& data);
+    explicit SplitWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

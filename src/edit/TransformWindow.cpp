@@ -1,13 +1,13 @@
 #include "edit/TransformWindow.h"
 
 #include "data/ColumnWriter.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
 #include <QLabel>
 
-TransformWindow::TransformWindow(DataWindow& data)
+TransformWindow::TransformWindow(DataSource& data)
     : EditSheet(data, QStringLiteral("Transform"), {260, 160})
 {
     XMenu = MakePopup();
@@ -70,7 +70,7 @@ bool TransformWindow::Act()
     const int column = PopupPosition(XMenu);
     const Transformation::Kind transform = ChosenTransform();
     const QString heading = Transformation::Caption(transform) + u'(' + PopupText(XMenu) + u')';
-    DataWindow& data = *EditedData();
+    DataSource& data = *EditedData();
     if (ChosenIsCategorical()) {
         const int g = data.Model().CategoricalOfColumn(column);
         const bool days = transform == Transformation::Kind::Days;

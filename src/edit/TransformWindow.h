@@ -8,7 +8,7 @@
 class TransformWindow final : public EditSheet {
     Q_OBJECT
 public:
-    explicit TransformWindow(DataWindow& data);
+    explicit TransformWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

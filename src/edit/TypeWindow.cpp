@@ -1,6 +1,6 @@
 #include "edit/TypeWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "numerics/Arrays.h"
 
 #include <QLabel>
@@ -14,7 +14,7 @@ bool Flag(const std::vector<bool>& flags, int i) { return i >= 1 && i <= UBound(
 
 } // namespace
 
-TypeWindow::TypeWindow(DataWindow& data)
+TypeWindow::TypeWindow(DataSource& data)
     : EditSheet(data, QStringLiteral("Change Type"), {240, 200})
 {
     VariablesBox = new QListWidget(this);
@@ -41,7 +41,7 @@ void TypeWindow::FillPopups()
 bool TypeWindow::Act()
 {
     if (!DataSet) return true;
-    DataWindow& data = *EditedData();
+    DataSource& data = *EditedData();
     for (int row = 0; row < VariablesBox->count(); ++row) {
         const QListWidgetItem* item = VariablesBox->item(row);
         const int c = item->data(Qt::UserRole).toInt();

@@ -9,7 +9,7 @@ class QListWidget;
 class TypeWindow final : public EditSheet {
     Q_OBJECT
 public:
-    explicit TypeWindow(DataWindow& data);
+    explicit TypeWindow(DataSource& data);
 
     // Tests reach the controls and state through Access, which they define.
     struct Access;

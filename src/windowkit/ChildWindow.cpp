@@ -1,8 +1,9 @@
 #include "windowkit/ChildWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "platform/Heap.h"
 #include "platform/Platform.h"
+#include "plot/Colours.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
@@ -19,7 +20,7 @@
 
 #include <optional>
 
-ChildWindow::ChildWindow(DataWindow& data, const QString& title, QSize designed, QSize minimum, Activation activation)
+ChildWindow::ChildWindow(DataSource& data, const QString& title, QSize designed, QSize minimum, Activation activation)
     : DataChild(data), rows_(&data), layout_(designed), activation_(activation)
 {
     setWindowTitle(title);
@@ -48,7 +49,26 @@ void ChildWindow::UpdateWindow()
     LongWork work(this, QStringLiteral("Updating %1...").arg(windowTitle()), ExpectsLongStep());
     BeforeUpdate();
     Refresh();
+    Derived();
     Fit();
+}
+
+void ChildWindow::DocumentChanged()
+{
+    if (!ShowsCurrentData()) UpdateWindow();
+}
+
+std::optional<ChildWindow::Derivation> ChildWindow::Now() const
+{
+    if (!DataSet) return std::nullopt;
+    return Derivation{DataSet->Revision(), DataSet->ConfidencePercent(), Graphs::HueOffset};
+}
+
+bool ChildWindow::ShowsCurrentData() const { return derived_ && derived_ == Now(); }
+
+void ChildWindow::Derived()
+{
+    if (AllowPlot) derived_ = Now();
 }
 
 void ChildWindow::Open()
@@ -61,7 +81,7 @@ void ChildWindow::Open()
     if (refused_) return;
     AllowPlot = true;
     Refresh();
-    openedUnseen_ = true;
+    Derived();
     Fit();
 }
 
@@ -86,33 +106,15 @@ void ChildWindow::Event_Activate()
     auto starting = [&] {
         if (!work) work.emplace(this, QStringLiteral("Updating %1...").arg(windowTitle()), ExpectsLongStep());
     };
-    // The activation that shows a window just opened finds its output current unless a
-    // change raised its flag meanwhile: computing again would give the same output.
-    const bool opening = openedUnseen_;
-    openedUnseen_ = false;
-    switch (activation_) {
-    case Activation::FrontOnly:
-        return;
-    case Activation::Always:
-        if (opening && !TakeUpdateFlag()) break;
+    if (activation_ == Activation::FrontOnly) return;
+    // The update flag is served by the comparison: computing again from the data the output
+    // was derived from would give the same output.
+    TakeUpdateFlag();
+    if (!ShowsCurrentData()) {
         starting();
         RefreshPopups();
         Refresh();
-        break;
-    case Activation::Flag:
-        if (TakeUpdateFlag()) {
-            starting();
-            RefreshPopups();
-            Refresh();
-        }
-        break;
-    case Activation::FlagThenAlways: {
-        const bool changed = TakeUpdateFlag();
-        if (changed || !opening) starting();
-        if (changed) RefreshPopups();
-        if (changed || !opening) Refresh();
-        break;
-    }
+        Derived();
     }
     Fit();
 }

@@ -20,7 +20,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class PlotCanvas;
 class PlotClass;
@@ -35,10 +37,8 @@ class ChildWindow : public DataChild, public DocumentWindow, public PlotParent {
 public:
     // What an activation does besides handing the front-data-window role to DataSet.
     enum class Activation {
-        Flag,           // when the update flag is raised: lower it, refresh popups and output
-        FlagThenAlways, // as Flag for the popups; the output is refreshed at every activation
-        Always,         // popups and output refreshed at every activation; the flag is not read
-        FrontOnly,      // nothing more
+        Follows,   // popups and output derived again when the data differ from those they show
+        FrontOnly, // nothing more
     };
 
     ~ChildWindow() override;
@@ -59,6 +59,11 @@ public:
 
     // Recompute and redraw from the data window's current state.
     void UpdateWindow() final;
+    // Told of a change: UpdateWindow when the output was derived from other data (another
+    // revision, confidence level or hue), else nothing.
+    void DocumentChanged() final;
+    // True when the output was derived from the data as they are now.
+    bool ShowsCurrentData() const final;
     // Whether a step of the window (its opening, a refresh, a change a control announces)
     // may take over 0.3 s by its sizes: StepWork past LongStepWork. Such a step shows the
     // busy cursor from its start (windowkit/LongSteps.h).
@@ -94,7 +99,7 @@ protected:
     static constexpr int Bottom = AnchoredLayout::Bottom;
 
     // A window of the designed size (the smallest it may be made) and title.
-    ChildWindow(DataWindow& data, const QString& title, QSize designed, QSize minimum, Activation activation);
+    ChildWindow(DataSource& data, const QString& title, QSize designed, QSize minimum, Activation activation);
 
     // ---- What a window supplies ----
     // Fills the variable popups from DataSet once, when the window opens.
@@ -153,9 +158,6 @@ protected:
     void CopyFrom(ReportBox* report) { report_ = report; }
 
     void resizeEvent(QResizeEvent* event) override;
-    // From the opening's computation to the first activation, the output is that of the data
-    // as they stand: the registration's flag is served already.
-    bool ShowsCurrentData() const final { return openedUnseen_; }
     // Called by a window's resizeEvent with its redraw: at once while redraws are quick,
     // once the size has settled while they are slow (ResizeRedraw).
     void RedrawResized(std::function<void()> redraw);
@@ -172,7 +174,15 @@ private:
     Activation activation_;
     ReportBox* report_ = nullptr;
     bool refused_ = false;
-    // Opened and not yet activated: the first activation refreshes only when a change raised
-    // the flag since the opening computed, whatever the window's policy.
-    bool openedUnseen_ = false;
+    // What the output was last derived from; none before the opening computed.
+    struct Derivation {
+        std::uint64_t Revision = 0;
+        int Confidence = 0;
+        double Hue = 0.0;
+        bool operator==(const Derivation&) const = default;
+    };
+    std::optional<Derivation> derived_;
+    std::optional<Derivation> Now() const;
+    // The output was derived just now (a derivation with AllowPlot down derives nothing).
+    void Derived();
 };

@@ -311,7 +311,7 @@ TEST_F(CategoricalWindowTest, EnablesCloseAndCopyOnBothPages)
     }
 }
 
-TEST_F(CategoricalWindowTest, ABroadcastRecomputesABackgroundWindowAndActivationAlways)
+TEST_F(CategoricalWindowTest, ABroadcastRecomputesABackgroundWindowAndActivationAfterAChange)
 {
     Open(AnalysesTest::DataFromFixture("answer-5-of-12.txt"));
     W().MethodPanel()->setCurrentIndex(1);
@@ -324,8 +324,11 @@ TEST_F(CategoricalWindowTest, ABroadcastRecomputesABackgroundWindowAndActivation
     EXPECT_EQ(after[2], "90% CI = (0.1826, 0.6508)");
     for (int i : {0, 1, 3, 4}) EXPECT_EQ(after[i], before[i]);
 
-    // Activation recomputes whether or not the update flag is raised.
+    // An activation with nothing changed computes nothing; one after a change does.
     W().ZText()->clear();
+    window->Event_Activate();
+    EXPECT_NE(ReportLines(), after);
+    DataWindow::Access{*data}.Model(); // the data change behind the window's back
     window->Event_Activate();
     EXPECT_EQ(ReportLines(), after);
 }

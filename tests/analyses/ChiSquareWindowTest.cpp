@@ -167,9 +167,9 @@ TEST_F(ChiSquareWindowTest, AConfidenceChangeRewritesABackgroundWindowsIntervals
     for (int i : {0, 1, 2, 6, 7}) EXPECT_EQ(after[i], before[i]);
 }
 
-// A click on the window recomputes nothing unless its data window raised its update flag:
-// a confidence level changed behind its back shows only at an activation with the flag.
-TEST_F(ChiSquareWindowTest, ActivationRecomputesOnlyWhenTheUpdateFlagIsRaised)
+// A click on the window recomputes nothing unless what it computed from changed: a
+// confidence level changed behind its back shows at the next activation.
+TEST_F(ChiSquareWindowTest, ActivationRecomputesOnlyWhenWhatItComputedFromChanged)
 {
     Open(Worked());
     W().MethodPanel()->setCurrentIndex(2);
@@ -177,16 +177,11 @@ TEST_F(ChiSquareWindowTest, ActivationRecomputesOnlyWhenTheUpdateFlagIsRaised)
     Choose(W().NumeratorMenu(), QStringLiteral("g1"));
     const QStringList before = Lines(W().ORText());
     ASSERT_TRUE(before[3].startsWith("95% CI for Ln(OR) = ("));
-    const auto child = static_cast<std::size_t>(window->ChildID());
-    ASSERT_LT(child, DataWindow::Access{*data}.UpdateChild().size());
-    DataWindow::Access{*data}.UpdateChild()[child] = false;
-    DataWindow::Access{*data}.ConfidenceLevel() = 99;
     window->Event_Activate();
     EXPECT_EQ(Lines(W().ORText()), before);
-    DataWindow::Access{*data}.UpdateChild()[child] = true;
+    DataWindow::Access{*data}.ConfidenceLevel() = 99;
     window->Event_Activate();
     EXPECT_TRUE(Lines(W().ORText())[3].startsWith("99% CI for Ln(OR) = ("));
-    EXPECT_FALSE(DataWindow::Access{*data}.UpdateChild()[child]);
 }
 
 TEST_F(ChiSquareWindowTest, CopyTakesThePageShown)

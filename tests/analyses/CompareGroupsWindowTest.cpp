@@ -335,12 +335,15 @@ TEST_F(CompareGroupsWindowTest, AReturnToTheFrontRecomputesOnlyAfterTheDataChang
     W().KWText()->setText(QStringLiteral("mark"));
     window->Event_Activate();
     EXPECT_EQ(W().KWText()->text(), "mark");
-    // An edit raises the window's flag: the next activation recomputes.
-    DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(window->ChildID())] = true;
+    // After an edit the next activation recomputes.
+    DataWindow::Access{*data}.Model(); // the data change behind the window's back
     window->Event_Activate();
     EXPECT_EQ(W().KWText()->text(), kw);
-    // A broadcast change recomputes at once.
+    // A broadcast recomputes at once after a change, and not without one.
     W().KWText()->setText(QStringLiteral("mark"));
+    data->UpdateChildren();
+    EXPECT_EQ(W().KWText()->text(), "mark");
+    DataWindow::Access{*data}.Model(); // the data change behind the window's back
     data->UpdateChildren();
     EXPECT_EQ(W().KWText()->text(), kw);
 }

@@ -417,10 +417,14 @@ TEST_F(CorrespondenceWindowTest, OpensWithOneAnalysisOfThePairingShownAndRepaint
     window->Event_Activate();
     EXPECT_EQ(W().Analyses(), opened + 1);
     EXPECT_EQ(W().PlotCanvas()->Picture().isNull(), false);
-    // A change of the data runs it again: a broadcast at once, an edit at the next activation.
+    // So does a broadcast over unchanged data. A change of the data runs it again: a
+    // broadcast at once, an edit at the next activation.
+    data->UpdateChildren();
+    EXPECT_EQ(W().Analyses(), opened + 1);
+    DataWindow::Access{*data}.Model(); // the data change behind the window's back
     data->UpdateChildren();
     EXPECT_EQ(W().Analyses(), opened + 2);
-    DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(window->ChildID())] = true;
+    DataWindow::Access{*data}.Model(); // the data change behind the window's back
     window->Event_Activate();
     EXPECT_EQ(W().Analyses(), opened + 3);
 }

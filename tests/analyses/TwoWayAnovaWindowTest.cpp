@@ -136,22 +136,17 @@ TEST_F(TwoWayAnovaWindowTest, UnbalancedAndOneObservationPerCell)
     EXPECT_EQ(Row(0), "Unbalanced");
 }
 
-TEST_F(TwoWayAnovaWindowTest, ActivationRefreshesOnlyWhenFlaggedABroadcastAtOnce)
+TEST_F(TwoWayAnovaWindowTest, ActivationRefreshesOnlyAfterAChangeABroadcastAtOnce)
 {
     Open(WorkedText());
-    const auto child = static_cast<std::size_t>(window->ChildID());
-    ASSERT_LT(child, DataWindow::Access{*data}.UpdateChild().size());
-    DataWindow::Access{*data}.UpdateChild()[child] = false;
-    // A value changes behind the window's back: an activation without the flag shows the
-    // old table, one with the flag the new.
+    // An activation with nothing changed keeps the table; after a value changes behind the
+    // window's back (as an edit changes it) the next activation shows the new table.
+    window->Event_Activate();
+    EXPECT_EQ(Row(5), "Total|7|91.50");
     const auto y = static_cast<std::size_t>(data->Model().ContinuousID("Y"));
     DataWindow::Access{*data}.Model().Continuous[y][8] = 12;
     window->Event_Activate();
-    EXPECT_EQ(Row(5), "Total|7|91.50");
-    DataWindow::Access{*data}.UpdateChild()[child] = true;
-    window->Event_Activate();
     EXPECT_EQ(Row(5), "Total|7|68.00");
-    EXPECT_FALSE(DataWindow::Access{*data}.UpdateChild()[child]);
     // A broadcast change recomputes at once.
     DataWindow::Access{*data}.Model().Continuous[y][8] = 14;
     data->UpdateChildren();

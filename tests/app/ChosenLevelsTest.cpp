@@ -12,7 +12,7 @@
 #include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "data/ColumnWriter.h"
-#include "edit/SampleEdit.h"
+#include "data/SampleEdit.h"
 #include "model/QtText.h"
 
 #include <QComboBox>

@@ -7,7 +7,7 @@ namespace {
 class RefusingChild final : public ChildWindow {
 public:
     explicit RefusingChild(DataWindow& data)
-        : ChildWindow(data, QStringLiteral("Refusing"), QSize(200, 100), QSize(200, 100), Activation::Flag)
+        : ChildWindow(data, QStringLiteral("Refusing"), QSize(200, 100), QSize(200, 100), Activation::Follows)
     {
     }
     static int Refreshes;

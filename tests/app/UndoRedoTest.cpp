@@ -11,7 +11,7 @@
 #include "common/DataWindowAccess.h"
 #include "data/ColumnWriter.h"
 #include "data/CutWindow.h"
-#include "edit/SampleEdit.h"
+#include "data/SampleEdit.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 

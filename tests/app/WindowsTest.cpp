@@ -33,7 +33,7 @@ void click(QWidget* widget, QPoint at)
 class PlainChild final : public ChildWindow {
 public:
     explicit PlainChild(DataWindow& data)
-        : ChildWindow(data, QStringLiteral("Plain"), QSize(220, 130), QSize(100, 60), Activation::Flag)
+        : ChildWindow(data, QStringLiteral("Plain"), QSize(220, 130), QSize(100, 60), Activation::Follows)
     {
     }
     int Refreshes = 0;
@@ -198,8 +198,8 @@ TEST_F(Windows, WithoutAFrontDataWindowNothingIsBuilt)
 }
 
 // Opening fills the popups with AllowPlot down, then computes once; the activation that
-// shows the new window finds the registration's flag served, and later ones refresh only
-// after a data edit.
+// shows the new window finds its output current, and later ones refresh only after a data
+// edit.
 TEST_F(Windows, AChildOpensComputesAndRefreshesOnTheFlag)
 {
     DataWindow* a = PasteTable(QStringLiteral("X\n1\n2\n"));
@@ -211,11 +211,13 @@ TEST_F(Windows, AChildOpensComputesAndRefreshesOnTheFlag)
     EXPECT_FALSE(DataWindow::Access{*a}.UpdateChild()[1]);
     child->Event_Activate();
     EXPECT_EQ(child->Refreshes, opened);
-    a->RaiseUpdateFlags();
+    DataWindow::Access{*a}.Model(); // an edit of the data: the revision rises
     child->Event_Activate();
     EXPECT_EQ(child->Refreshes, opened + 1);
-    EXPECT_FALSE(DataWindow::Access{*a}.UpdateChild()[1]);
-    // A broadcast change refreshes at once.
+    // A broadcast refreshes at once after a change, and not without one.
+    a->UpdateChildren();
+    EXPECT_EQ(child->Refreshes, opened + 1);
+    DataWindow::Access{*a}.Model();
     a->UpdateChildren();
     EXPECT_EQ(child->Refreshes, opened + 2);
 }

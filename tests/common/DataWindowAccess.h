@@ -6,7 +6,12 @@
 
 struct DataWindow::Access {
     DataWindow& w;
-    DataModel& Model() { return w.model_; }
+    // A test that writes the model as an edit would raises the revision as the edit does.
+    DataModel& Model()
+    {
+        w.doc_.Raise();
+        return w.model_;
+    }
     SheetModel& Sheet() { return *w.sheet_; }
     bool& DataHasChanged() { return w.dataHasChanged_; }
     // The update flag of each child, from index 1.

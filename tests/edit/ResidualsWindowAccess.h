@@ -9,7 +9,7 @@ struct ResidualsWindow::Access {
     std::vector<double>& Fits() { return w.values_.Fits; }
     std::vector<double>& Leverage() { return w.values_.Leverage; }
     double& ResidualStandardDeviation() { return w.values_.ResidualStandardDeviation; }
-    QPointer<DataWindow>& DataSet() { return w.DataSet; }
+    DataLink<DataSource>& DataSet() { return w.DataSet; }
     QLineEdit*& NameField() { return w.NameField; }
     QComboBox*& TypeMenu() { return w.TypeMenu; }
     QPushButton*& CreateButton() { return w.CreateButton; }

@@ -147,7 +147,7 @@ TEST_F(ResidualsWindowTest, WritesNothingForAGoneDataWindowOrOtherRows)
     WindowHandle<DataWindow> handle;
     handle = data;
     handle.reset();
-    EXPECT_TRUE(Reach().DataSet().isNull());
+    EXPECT_FALSE(Reach().DataSet());
     EXPECT_FALSE(dialog->Cells());
     Create();
     EXPECT_TRUE(dialog.isNull());

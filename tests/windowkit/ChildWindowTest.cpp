@@ -4,6 +4,8 @@
 #include "app/AppHarness.h"
 
 #include "common/DataWindowAccess.h"
+#include "data/ColumnWriter.h"
+#include "plot/Colours.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
@@ -13,6 +15,8 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+
+#include <functional>
 
 namespace {
 
@@ -141,90 +145,72 @@ TEST_F(KitWindow, LongStepsShowTheBusyCursorFromTheirStart)
     }
 }
 
-TEST_F(KitWindow, ActivationFollowsTheWindowsPolicy)
+// A window derives again exactly when what it shows was derived from other data: after
+// every kind of change, delivered by the activation that brings it to the front or by the
+// data window telling it, it derives once; with nothing changed, neither derives. A window
+// that only takes the front role derives nothing at its activation.
+TEST_F(KitWindow, DerivesAgainOnlyWhenTheDataDiffer)
 {
     using A = ChildWindow::Activation;
-    struct Case {
-        A activation;
-        int refreshesFlagDown; // refreshes at an activation with the flag down
-        int refreshesFlagUp;   // and with it raised
-        int popupsFlagUp;      // popup refreshes with it raised
-        bool lowers;           // the activation lowers the flag
+    DataWindow* data = PasteTable(QStringLiteral("Y\tG\n3\ta\n1\tb\n2\ta\n"));
+    ProbeWindow* probe = Open(A::Follows);
+    ASSERT_NE(probe, nullptr);
+    QApplication::processEvents();
+    // The activation that shows the window just opened finds its output current.
+    EXPECT_EQ(probe->Refreshes, 1);
+    ProbeWindow* front = Open(A::FrontOnly);
+    ASSERT_NE(front, nullptr);
+    struct Change {
+        const char* name;
+        std::function<void()> make;
     };
-    const Case cases[] = {
-        {A::Flag, 0, 1, 1, true},
-        {A::FlagThenAlways, 1, 1, 1, true},
-        {A::Always, 1, 1, 1, false},
-        {A::FrontOnly, 0, 0, 0, false},
+    const Change changes[] = {
+        {"typing", [&] { DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("7")); }},
+        {"sort", [&] { data->DataBox_SortColumn(0); }},
+        {"types",
+         [&] {
+             data->TreatColumnAs(1, true);
+             data->TypesChanged();
+         }},
+        {"order",
+         [&] {
+             const int g = data->Model().CategoricalID(QStringLiteral("G"));
+             data->ReorderLevels(g, {0, 2, 1}, {QString(), QStringLiteral("b"), QStringLiteral("a")});
+         }},
+        {"column writer", [&] { ColumnWriter::Write(*data, QStringLiteral("W"), {"1", "2", "3"}); }},
+        {"colouring", [&] { data->ColourBy(2); }},
+        {"slice", [&] { data->UpdateSliced(); }},
+        {"undo", [&] { data->Undo(); }},
+        {"redo", [&] { data->Redo(); }},
+        {"confidence level", [&] { data->SetConfidenceLevel(90); }},
+        {"hues",
+         [&] {
+             Graphs::HueOffset = 0.5;
+             data->RedrawColours();
+         }},
     };
-    DataWindow* data = PasteTable(QStringLiteral("X\n1\n2\n"));
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.activation));
-        ProbeWindow* probe = Open(c.activation);
-        ASSERT_NE(probe, nullptr);
-        const auto flag = [&] { return bool(DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(probe->ChildID())]); };
-        DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(probe->ChildID())] = false;
-        int refreshes = probe->Refreshes;
-        int popups = probe->PopupRefreshes;
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        const int refreshes = probe->Refreshes;
         probe->Event_Activate();
-        EXPECT_EQ(probe->Refreshes - refreshes, c.refreshesFlagDown);
-        refreshes = probe->Refreshes;
-        data->RaiseUpdateFlags();
-        popups = probe->PopupRefreshes;
+        data->UpdateChildren();
+        EXPECT_EQ(probe->Refreshes, refreshes);
+        change.make();
         probe->Event_Activate();
-        EXPECT_EQ(probe->Refreshes - refreshes, c.refreshesFlagUp);
-        EXPECT_EQ(probe->PopupRefreshes - popups, c.popupsFlagUp);
-        EXPECT_EQ(flag(), !c.lowers);
-        EXPECT_EQ(Front(), data);
+        data->UpdateChildren();
+        probe->Event_Activate();
+        EXPECT_EQ(probe->Refreshes - refreshes, 1);
+        const int fronts = front->Refreshes;
+        front->Event_Activate();
+        EXPECT_EQ(front->Refreshes, fronts);
     }
-}
-
-// Opening computes once: the activation that shows the new window finds its output current,
-// whatever the policy, unless a change raised the flag between the opening and that
-// activation.
-TEST_F(KitWindow, OpeningComputesOnceUnlessTheDataChangedBeforeTheFirstActivation)
-{
-    using A = ChildWindow::Activation;
-    DataWindow* data = PasteTable(QStringLiteral("X\n1\n2\n"));
-    for (A activation : {A::Flag, A::FlagThenAlways, A::Always, A::FrontOnly}) {
-        SCOPED_TRACE(static_cast<int>(activation));
-        ProbeWindow* probe = Open(activation);
-        ASSERT_NE(probe, nullptr);
-        QApplication::processEvents();
-        ASSERT_EQ(frame.Area()->activeSubWindow()->widget(), probe); // the first activation came
-        EXPECT_EQ(probe->Refreshes, 1);
-        EXPECT_FALSE(DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(probe->ChildID())]);
-    }
-
-    struct Case {
-        A activation;
-        bool changed;  // an edit raised the flags between the opening and the first activation
-        int refreshes; // computations by the opening and that activation together
-    };
-    const Case cases[] = {
-        {A::Flag, false, 1},           {A::Flag, true, 2},   {A::FlagThenAlways, false, 1},
-        {A::FlagThenAlways, true, 2},  {A::Always, false, 1}, {A::Always, true, 2},
-        {A::FrontOnly, true, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.activation) * 2 + c.changed);
-        ProbeWindow probe(*data, c.activation, false);
-        probe.Open();
-        probe.Register();
-        if (c.changed) data->RaiseUpdateFlags();
-        probe.Event_Activate();
-        EXPECT_EQ(probe.Refreshes, c.refreshes);
-        // Later activations follow the policy again.
-        const int before = probe.Refreshes;
-        probe.Event_Activate();
-        EXPECT_EQ(probe.Refreshes - before, c.activation == A::Always || c.activation == A::FlagThenAlways);
-    }
+    Graphs::HueOffset = 0.77;
 }
 
 TEST_F(KitWindow, CloseCopyAndTheWindowsOwnItems)
 {
     DataWindow* data = PasteTable(QStringLiteral("X\n1\n2\n"));
-    ProbeWindow* probe = Open(ChildWindow::Activation::Flag);
+    ProbeWindow* probe = Open(ChildWindow::Activation::Follows);
     Recorder recorder;
     probe->EnableMenuItems(recorder);
     EXPECT_EQ(recorder.enabled, (QStringList{"FileClose+", "EditCopy+", "EditSwapAxes+"}));
@@ -238,7 +224,7 @@ TEST_F(KitWindow, CloseCopyAndTheWindowsOwnItems)
     EXPECT_FALSE(probe->MenuAction(Command::FileSave));
 
     // Without a report or a plot, Copy is not the window's.
-    ProbeWindow* bare = Open(ChildWindow::Activation::Flag, false);
+    ProbeWindow* bare = Open(ChildWindow::Activation::Follows, false);
     Recorder bareRecorder;
     bare->EnableMenuItems(bareRecorder);
     EXPECT_EQ(bareRecorder.enabled, (QStringList{"FileClose+", "EditSwapAxes+"}));
@@ -257,7 +243,7 @@ TEST_F(KitWindow, CloseCopyAndTheWindowsOwnItems)
 TEST_F(KitWindow, DesignedSizeAnchorsAndSmallFont)
 {
     PasteTable(QStringLiteral("X\n1\n2\n"));
-    ProbeWindow* probe = Open(ChildWindow::Activation::Flag);
+    ProbeWindow* probe = Open(ChildWindow::Activation::Follows);
     EXPECT_EQ(probe->sizeHint(), QSize(300, 200));
     EXPECT_EQ(probe->size(), QSize(300, 200));
     EXPECT_EQ(probe->minimumSize(), QSize(200, 150));

@@ -57,7 +57,7 @@ TEST(TextRoomWiden, AWidenedControlMovesItsRowOverAndNoOtherRow)
 class RowWindow final : public ChildWindow {
 public:
     explicit RowWindow(DataWindow& data)
-        : ChildWindow(data, QStringLiteral("Rows"), QSize(300, 200), QSize(200, 150), Activation::Always)
+        : ChildWindow(data, QStringLiteral("Rows"), QSize(300, 200), QSize(200, 150), Activation::Follows)
     {
         Caption = MakeLabel(QStringLiteral("Standard Deviation:"));
         Popup = MakePopup({QStringLiteral("one")});
@@ -174,7 +174,7 @@ TEST_F(TextRoomWindow, AWideReportGrowsTheWindowInItsFrameAndNeverShrinksIt)
 class TabWindow final : public ChildWindow {
 public:
     explicit TabWindow(DataWindow& data)
-        : ChildWindow(data, QStringLiteral("Tabs"), QSize(200, 150), QSize(200, 150), Activation::Always)
+        : ChildWindow(data, QStringLiteral("Tabs"), QSize(200, 150), QSize(200, 150), Activation::Follows)
     {
         Panel = new QTabWidget(this);
         for (const char* caption : {"Q-Q", "Histogram", "Density", "Rank", "Glimmet", "Another Long Caption"})

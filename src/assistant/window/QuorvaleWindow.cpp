@@ -8,7 +8,7 @@
 #include "assistant/window/Templates.h"
 #include "numerics/TextEquality.h"
 #include "assistant/window/FactCollection.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "platform/Platform.h"
 #include "platform/Speech.h"
 
@@ -171,22 +171,22 @@ void QuorvaleWindow::SayIfStopped()
     inOwnMessage_ = false;
 }
 
-std::vector<const DataWindow*> QuorvaleWindow::OpenDataWindows() const
+std::vector<const DataSource*> QuorvaleWindow::OpenDataWindows() const
 {
-    std::vector<const DataWindow*> windows;
+    std::vector<const DataSource*> windows;
     const QMdiArea* area = nullptr;
     for (QWidget* w = parentWidget(); w && !area; w = w->parentWidget()) area = qobject_cast<QMdiArea*>(w);
     if (!area) return windows;
     for (QMdiSubWindow* frame : area->subWindowList())
-        if (const auto* data = qobject_cast<const DataWindow*>(frame->widget())) windows.push_back(data);
+        if (const auto* data = dynamic_cast<const DataSource*>(frame->widget())) windows.push_back(data);
     return windows;
 }
 
 void QuorvaleWindow::CollectAllData()
 {
     Assistant::DataRules& facts = BasicBeliefs->Data;
-    for (const DataWindow* data : OpenDataWindows())
-        FactCollection::CollectData(facts, data->Model(), data->windowTitle(), [this](const std::string& line) { AddLog(line); });
+    for (const DataSource* data : OpenDataWindows())
+        FactCollection::CollectData(facts, data->Model(), data->Title(), [this](const std::string& line) { AddLog(line); });
     facts.Support = SupportMenu->currentIndex() + 1;
     facts.SubsetConjectures();
     facts.FunctionConjectures();

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class DataWindow;
+class DataSource;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -61,7 +61,7 @@ public:
     // A statement added and completed without weighing it.
     std::string AssertSentence(const std::string& sentence);
     // The data windows open in the frame, in the frame's order.
-    std::vector<const DataWindow*> OpenDataWindows() const;
+    std::vector<const DataSource*> OpenDataWindows() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

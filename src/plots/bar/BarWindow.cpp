@@ -1,6 +1,6 @@
 #include "plots/bar/BarWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
@@ -26,8 +26,8 @@ enum Page { BarPage, AreaPage };
 
 } // namespace
 
-BarWindow::BarWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Categorical Plots"), QSize(440, 530), QSize(440, 400), Activation::Flag)
+BarWindow::BarWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Categorical Plots"), QSize(440, 530), QSize(440, 400), Activation::Follows)
 {
     PlotPanel = new QTabWidget(this);
     PlotPanel->addTab(new QWidget, QStringLiteral("Bar"));

@@ -19,7 +19,7 @@ class QTabWidget;
 class BarWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit BarWindow(DataWindow& data);
+    explicit BarWindow(DataSource& data);
     ~BarWindow() override;
 
     // Tests reach the controls and state through Access, which they define.

@@ -2,7 +2,7 @@
 // keys and resizing.
 #include "plots/circular/CircularWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 

@@ -1,6 +1,6 @@
 #include "plots/circular/CircularWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "numerics/StringRoutines.h"
 #include "platform/Platform.h"
 #include "plot/PictureCopy.h"
@@ -27,8 +27,8 @@ enum class Summary { None, Direction, Density, Histogram };
 
 } // namespace
 
-CircularWindow::CircularWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Circular Plot"), QSize(415, 520), QSize(415, 470), Activation::Flag)
+CircularWindow::CircularWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Circular Plot"), QSize(415, 520), QSize(415, 470), Activation::Follows)
 {
     StaticText1 = MakeLabel(QStringLiteral("Variable:"));
     VariableMenu = MakePopup();

@@ -16,7 +16,7 @@ class QLineEdit;
 class CircularWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit CircularWindow(DataWindow& data);
+    explicit CircularWindow(DataSource& data);
     ~CircularWindow() override;
 
     // Tests reach the controls and state through Access, which they define.

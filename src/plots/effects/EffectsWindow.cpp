@@ -2,7 +2,7 @@
 
 
 #include "data/AppServices.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "plot/Canvas.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotClass.h"
@@ -39,8 +39,8 @@ Canvas* MakeCanvas(QWidget* parent, const QString& help)
 
 } // namespace
 
-EffectsWindow::EffectsWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Factor Plots"), QSize(460, 400), QSize(460, 400), Activation::Flag)
+EffectsWindow::EffectsWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Factor Plots"), QSize(460, 400), QSize(460, 400), Activation::Follows)
 {
     PlotPanel = new QTabWidget(this);
     PlotPanel->addTab(new QWidget, QStringLiteral("Factors"));

@@ -21,7 +21,7 @@ class QTabWidget;
 class EffectsWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit EffectsWindow(DataWindow& data);
+    explicit EffectsWindow(DataSource& data);
     ~EffectsWindow() override;
 
     // Tests reach the controls and state through Access, which they define.

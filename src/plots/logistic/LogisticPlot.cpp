@@ -3,7 +3,7 @@
 #include "plots/common/Colouring.h"
 #include "plots/common/ContextualColourMenu.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
@@ -34,8 +34,8 @@
 
 using Arrays::At;
 
-LogisticPlot::LogisticPlot(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Logistic Plot"), QSize(430, 380), QSize(430, 380), Activation::Flag)
+LogisticPlot::LogisticPlot(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Logistic Plot"), QSize(430, 380), QSize(430, 380), Activation::Follows)
 {
     LogisticCanvas = new PlotCanvas(this);
     LogisticCanvas->BindParent(this);

@@ -20,7 +20,7 @@ class QLabel;
 class LogisticPlot final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit LogisticPlot(DataWindow& data);
+    explicit LogisticPlot(DataSource& data);
 
     // Tests reach the controls through Access, which they define.
     struct Access;

@@ -1,6 +1,6 @@
 #include "plots/qq/QQWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "numerics/StringRoutines.h"
 #include "plot/PictureCopy.h"
@@ -44,8 +44,8 @@ constexpr SmirnovItem kSmirnovLevels[] = {{std::nullopt, "None"}, {0.10, "0.10"}
 
 } // namespace
 
-QQWindow::QQWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Two-Sample Plots"), QSize(400, 500), QSize(400, 500), Activation::Flag)
+QQWindow::QQWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Two-Sample Plots"), QSize(400, 500), QSize(400, 500), Activation::Follows)
 {
     StaticText1 = MakeLabel(QStringLiteral("Variable:"));
     VariableMenu = MakePopup();

@@ -18,7 +18,7 @@ class QTabWidget;
 class QQWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit QQWindow(DataWindow& data);
+    explicit QQWindow(DataSource& data);
     ~QQWindow() override;
 
     // Tests reach the controls and state through Access, which they define.

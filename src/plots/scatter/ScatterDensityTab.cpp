@@ -1,7 +1,7 @@
 // The Density tab and the joint confidence region, both drawn on the window's one plot.
 #include "plots/scatter/ScatterWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "data/PopupPosition.h"
 #include "model/Extraction.h"
 #include "density/Density2D.h"

@@ -1,7 +1,7 @@
 // The Scatter tab: axes, bin guide lines, points and one curve per colour group.
 #include "plots/scatter/ScatterWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "density/DensityEstimates.h"
 #include "density/Kernels.h"

@@ -1,6 +1,6 @@
 #include "plots/scatter/ScatterWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "model/LevelPairs.h"
 #include "model/Transforms.h"
@@ -64,8 +64,8 @@ bool ContextualPress() { return QGuiApplication::mouseButtons() & Qt::RightButto
 
 } // namespace
 
-ScatterWindow::ScatterWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Bivariate Plots"), QSize(460, 460), QSize(460, 460), Activation::Flag)
+ScatterWindow::ScatterWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Bivariate Plots"), QSize(460, 460), QSize(460, 460), Activation::Follows)
 {
     StaticText1 = MakeLabel(QStringLiteral("Y Variable:"));
     YVariableMenu = MakePopup();

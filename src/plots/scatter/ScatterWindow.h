@@ -30,7 +30,7 @@ class QTabWidget;
 class ScatterWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit ScatterWindow(DataWindow& data);
+    explicit ScatterWindow(DataSource& data);
     ~ScatterWindow() override;
 
     // Tests reach the controls and state through Access, which they define.

@@ -1,6 +1,6 @@
 #include "plots/star/ChernoffControlWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
 #include "plots/star/FaceGlyph.h"
@@ -85,7 +85,7 @@ void ChernoffControlWindow::SetFeatureVariable(int feature, const QString& name,
     cell->setData(Qt::UserRole, variable);
 }
 
-void ChernoffControlWindow::FillVariables(const DataWindow& data) { data.AddContinuousMenu(VariableMenu); }
+void ChernoffControlWindow::FillVariables(const DataSource& data) { data.AddContinuousMenu(VariableMenu); }
 
 QString ChernoffControlWindow::FeatureVariable(int feature) const
 {

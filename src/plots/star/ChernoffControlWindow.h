@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class DataWindow;
+class DataSource;
 class QComboBox;
 class QPushButton;
 class QTableWidget;
@@ -27,7 +27,7 @@ public:
     void SetFeatureVariable(int feature, const QString& name, int variable);
     QString FeatureVariable(int feature) const;
     // The popup lists the continuous variables of that data window.
-    void FillVariables(const DataWindow& data);
+    void FillVariables(const DataSource& data);
 
     // Tests reach the controls through Access, which they define.
     struct Access;

@@ -1,7 +1,6 @@
 #include "plots/star/StarWindow.h"
 
-#include "data/DataSheetView.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "plot/Canvas.h"
 #include "plot/PictureCopy.h"
@@ -53,8 +52,8 @@ constexpr int kFeatures = 20;
 
 } // namespace
 
-StarWindow::StarWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Multivariate Plots"), QSize(550, 510), QSize(480, 410), Activation::Flag)
+StarWindow::StarWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Multivariate Plots"), QSize(550, 510), QSize(480, 410), Activation::Follows)
 {
     PlotPanel = new QTabWidget(this);
     for (const QString& caption : kTabs) PlotPanel->addTab(new QWidget, caption);
@@ -257,8 +256,8 @@ void StarWindow::DrawPlot()
     }
     default: {
         const auto shape = ItemOf(ShapeMenu, Multivariate::GlyphShape::Star);
-        const DataSheetView* sheet = DataSet->DataBox();
-        auto selected = [sheet](int o) { return sheet && sheet->selectionModel()->isRowSelected(o - 1, QModelIndex()); };
+        const DataSource* data = DataSet;
+        auto selected = [data](int o) { return data && data->ObservationSelected(o); };
         Multivariate::DrawStarPlot(*Plot, DataSet->Model(), *this, shape, DataSet->Model().NumericOfColumn(SelectBox->SelectedColumn()),
                                    selected, StarCanvas->height());
         break;

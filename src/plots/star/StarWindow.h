@@ -29,7 +29,7 @@ class VariableCheckList;
 class StarWindow final : public ChildWindow, private StarFields {
     Q_OBJECT
 public:
-    explicit StarWindow(DataWindow& data);
+    explicit StarWindow(DataSource& data);
     ~StarWindow() override;
 
     // Tests reach the controls and state through Access, which they define.

@@ -1,6 +1,6 @@
 #include "plots/threed/Plot3DWindow.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/QtText.h"
 #include "model/Transforms.h"
 #include "platform/Platform.h"
@@ -52,8 +52,8 @@ void SetAngles(ViewThreeD& view, double theta, double phi)
 
 } // namespace
 
-Plot3DWindow::Plot3DWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Trivariate Plots"), QSize(460, 480), QSize(460, 480), Activation::Flag)
+Plot3DWindow::Plot3DWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Trivariate Plots"), QSize(460, 480), QSize(460, 480), Activation::Follows)
 {
     PlotPanel = new QTabWidget(this);
     PlotPanel->addTab(new QWidget, QStringLiteral("Scatter"));

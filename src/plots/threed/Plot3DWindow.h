@@ -26,7 +26,7 @@ enum class SurfaceModel;
 class Plot3DWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit Plot3DWindow(DataWindow& data);
+    explicit Plot3DWindow(DataSource& data);
     ~Plot3DWindow() override;
 
     // Tests reach the controls and state through Access, which they define.

@@ -1,7 +1,7 @@
 #include "plots/time/TimeWindow.h"
 
 #include "data/AppServices.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "model/Transforms.h"
 #include "numerics/Sorting.h"
@@ -44,8 +44,8 @@ bool IsContextual(const QMouseEvent* mouse)
 
 } // namespace
 
-TimeWindow::TimeWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Time Plot"), QSize(460, 480), QSize(460, 480), Activation::Always)
+TimeWindow::TimeWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Time Plot"), QSize(460, 480), QSize(460, 480), Activation::Follows)
 {
     StaticText1 = MakeLabel(QStringLiteral("Response:"));
     ResponseMenu = MakePopup();

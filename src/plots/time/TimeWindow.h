@@ -23,7 +23,7 @@ class QTabWidget;
 class TimeWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit TimeWindow(DataWindow& data);
+    explicit TimeWindow(DataSource& data);
     ~TimeWindow() override;
 
     // Tests reach the controls and state through Access, which they define.

@@ -3,7 +3,7 @@
 #include "plots/univariate/PolygonWindow.h"
 
 #include "data/AppServices.h"
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"

@@ -3,7 +3,7 @@
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
 
-#include "data/DataWindow.h"
+#include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "model/Transforms.h"
 #include "numerics/Arrays.h"
@@ -54,8 +54,8 @@ int Treated(int id, const std::vector<bool>& treated)
 
 } // namespace
 
-PolygonWindow::PolygonWindow(DataWindow& data)
-    : ChildWindow(data, QStringLiteral("Univariate Plots"), QSize(460, 480), QSize(460, 480), Activation::Flag)
+PolygonWindow::PolygonWindow(DataSource& data)
+    : ChildWindow(data, QStringLiteral("Univariate Plots"), QSize(460, 480), QSize(460, 480), Activation::Follows)
 {
     PlotPanel = new QTabWidget(this);
     for (const QString& caption : kTabs) AddPage(PlotPanel, new QWidget, caption);

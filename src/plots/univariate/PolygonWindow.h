@@ -25,7 +25,7 @@ class QTabWidget;
 class PolygonWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit PolygonWindow(DataWindow& data);
+    explicit PolygonWindow(DataSource& data);
     ~PolygonWindow() override;
 
     // Tests reach the controls and state through Access, which they define.

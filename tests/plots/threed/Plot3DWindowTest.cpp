@@ -130,7 +130,10 @@ TEST_F(Plot3DWindowTest, EveryPopupTabAndFitRedraws)
     EXPECT_FALSE(A().ScatterFitMenu()->isVisibleTo(window.get()));
     redraws("shape", [&] { Choose(A().BubbleMenu(), "Direction"); });
     redraws("Scatter tab", [&] { ShowTab("Scatter"); });
-    redraws("broadcast", [&] { data->UpdateChildren(); });
+    redraws("broadcast", [&] {
+        DataWindow::Access{*data}.Model(); // a change of the data: the revision rises
+        data->UpdateChildren();
+    });
     redraws("resize", [&] { ResizeLater(*window, QSize(500, 520)); });
     EXPECT_EQ(Plot().Vectors.Width, 460);
 }

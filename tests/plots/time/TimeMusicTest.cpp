@@ -134,7 +134,11 @@ TEST_F(TimeMusicTest, APopupChangeOrAnUpdateStopsButTempoTabsAndScaleDoNot)
     Open(QStringLiteral("Day\tY\tZ\n1\t1\t3\n2\t2\t4\n"));
     for (auto change : std::vector<std::function<void()>>{
              [&] { A().YTransformMenu()->setCurrentIndex(1); }, [&] { Choose(A().DurationMenu(), "Z"); },
-             [&] { Choose(A().ResponseMenu(), "Z"); }, [&] { data->UpdateChildren(); }}) {
+             [&] { Choose(A().ResponseMenu(), "Z"); },
+             [&] {
+                 DataWindow::Access{*data}.Model(); // a change of the data: the revision rises
+                 data->UpdateChildren();
+             }}) {
         A().PlayButton()->click();
         A().TempoMenu()->setCurrentIndex(4);
         ShowTab("Spectrum");

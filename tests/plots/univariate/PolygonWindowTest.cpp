@@ -157,7 +157,7 @@ TEST_F(PolygonWindowTest, ActivationRedrawsOnlyAfterTheDataChanged)
     Reach().BinSlider() = 6;
     window->Event_Activate();
     EXPECT_FALSE(redrawn());
-    data->RaiseUpdateFlags(); // an edit of the data
+    DataWindow::Access{*data}.Model(); // an edit of the data: the revision rises
     window->Event_Activate();
     EXPECT_TRUE(redrawn());
     window->Event_Activate();

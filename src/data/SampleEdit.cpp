@@ -1,4 +1,4 @@
-#include "edit/SampleEdit.h"
+#include "data/SampleEdit.h"
 
 #include "data/ColumnWriter.h"
 #include "data/DataSheetView.h"
