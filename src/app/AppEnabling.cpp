@@ -1,6 +1,8 @@
 // The application's menu enabling: the rules applied to the bar from the front data window.
 #include "app/App.h"
 
+#include "app/CommandTable.h"
+#include "app/MainFrame.h"
 #include "app/Menu.h"
 #include "app/MenuEnabling.h"
 #include "data/DataWindow.h"
@@ -12,6 +14,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+
+#include <algorithm>
+#include <utility>
 
 using Arrays::At;
 
@@ -25,6 +30,8 @@ int countSet(const std::vector<bool>& flags, int upperBound)
     return count;
 }
 
+bool flag(const std::vector<bool>& flags, int i) { return i >= 1 && i <= UBound(flags) && flags[At(i)]; }
+
 MenuEnabling::FrontCounts countsOf(const DataWindow& front)
 {
     MenuEnabling::FrontCounts counts;
@@ -37,6 +44,18 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
     counts.Observations = data.Observations;
     counts.LegendVisible = front.ColourLabels() && front.ColourLabels()->isVisible();
     counts.ConfidencePercent = front.ConfidencePercent();
+    // The variables Edit > Types lists, on the side they could go; the fewest levels first
+    // (a 0/1 code before a count of years), in column order among equals.
+    std::vector<std::pair<int, int>> listed; // levels, categorical variable
+    for (int c = 1; c <= UBound(data.Variable); ++c) {
+        const int g = data.CategoricalOfColumn(c);
+        if (flag(data.PossiblyContinuous, g)) listed.emplace_back(g <= UBound(data.Groups) ? data.Groups[At(g)] : 0, g);
+    }
+    std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [levels, g] : listed) {
+        const std::string name = data.CategoricalVariable[At(g)].toStdString();
+        (flag(data.TreatAsCategorical, g) ? counts.CanBeContinuous : counts.CanBeCategorical).push_back(name);
+    }
     return counts;
 }
 
@@ -44,6 +63,13 @@ bool clipboardHasText()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasText();
+}
+
+// The reason an item is greyed, as its tooltip and its status-bar text; none while it is enabled.
+void ShowReason(QAction& action, const QString& reason)
+{
+    action.setToolTip(reason);
+    action.setStatusTip(reason);
 }
 
 } // namespace
@@ -55,10 +81,18 @@ void App::Event_EnableMenuItems()
     situation.ClipboardHasText = clipboardHasText();
     const QMenu* colours = Bar().Submenu(QString::fromLatin1(CommandTable::kColourMenu));
     situation.ColourMenuFilled = colours && !colours->isEmpty();
+    // The front document window has enabled its own items: those it left greyed say so.
+    const QString frontReason = QString::fromStdString(MenuEnabling::FrontWindowReason(frame_.FrontDocument() != nullptr));
+    for (const CommandTable::Entry& entry : CommandTable::Entries()) {
+        if (entry.enabled.when != CommandTable::When::FrontWindow) continue;
+        if (QAction* action = Bar().Item(QString::fromLatin1(entry.name)))
+            ShowReason(*action, action->isEnabled() ? QString() : frontReason);
+    }
     for (const MenuEnabling::ItemState& state : MenuEnabling::Rules(situation)) {
         QAction* action = Bar().Item(QString::fromStdString(state.Name));
         if (!action) continue;
         action->setEnabled(state.Enabled);
+        ShowReason(*action, QString::fromStdString(state.Reason));
         if (state.Checked) action->setChecked(*state.Checked);
     }
 }

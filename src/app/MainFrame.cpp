@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QStatusBar>
 #include <QVariant>
 
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)), menu_(new Menu(this))
@@ -19,6 +20,8 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(
     setWindowTitle(QStringLiteral("Tavrin"));
     setCentralWidget(area_);
     setMenuBar(menu_);
+    // Where a menu item's status text shows: why a greyed item is greyed.
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
     area_->setActivationOrder(QMdiArea::StackingOrder);
 }
 
