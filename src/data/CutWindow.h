@@ -31,7 +31,8 @@ public:
     // True when the value is listed and ticked.
     bool IncludeCase(const QString& value) const;
     void ShowValues();
-    // Places the window clear of the given windows (only horizontal extents count).
+    // Places the window clear of the given windows (only horizontal extents count), and then,
+    // where that spot hides a document of the frame, at the nearest spot clear of both.
     void FindSpotForMe(const std::vector<QWidget*>& windows);
     void GroupMenu_Change();
     void ValuesBox_CellAction();

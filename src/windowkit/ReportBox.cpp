@@ -8,9 +8,11 @@
 #include "windowkit/cells/CellRoom.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -160,6 +162,13 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
     setUpdatesEnabled(true);
     showing_ = false;
     updateGeometry();
+    // The answer of a table too long for the list is in view rather than its first rows.
+    if (table.KeyRows > 0) scrollToBottom();
+    // The window fits itself to the new rows, also when the list stands on a page of a panel.
+    QWidget* window = this;
+    while (!window->isWindow() && window->parentWidget() && !qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        window = window->parentWidget();
+    if (window != this) QCoreApplication::postEvent(window, new QEvent(QEvent::LayoutRequest));
 }
 
 QTableWidgetItem* ReportBox::MakeItem(const ReportCell& cell, int row, int column) const

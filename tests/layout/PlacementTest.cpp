@@ -80,6 +80,33 @@ TEST_P(Placement, EveryWindowOpensInsideTheDocumentArea)
                                    << outside.join(u'\n').toStdString();
 }
 
+// The slice window opens clear of the frame's documents where the area has room for it: here
+// an analysis window stands by the area's right edge, where the slice window opens first.
+TEST_P(Placement, TheSliceWindowOpensClearOfTheDocuments)
+{
+    DataWindow* data = OpenDataSet(OpenedWindows::kDataSets[0]);
+    ASSERT_NE(data, nullptr);
+    app.Dispatch(QStringLiteral("SummariseStatistics"));
+    OpenedWindows::Settle();
+    QWidget* statistics = frame.FrontDocument();
+    ASSERT_NE(statistics, data);
+    auto* statisticsFrame = qobject_cast<QMdiSubWindow*>(statistics->parentWidget());
+    ASSERT_NE(statisticsFrame, nullptr);
+    statisticsFrame->move(frame.Area()->viewport()->width() - statisticsFrame->width(), 0);
+    frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(data->parentWidget()));
+    app.ChangeFrontDataWindow(data);
+    app.Dispatch(QStringLiteral("EditSlice"));
+    OpenedWindows::Settle();
+    CutWindow* slice = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* cut = qobject_cast<CutWindow*>(window); cut && cut->isVisible()) slice = cut;
+    ASSERT_NE(slice, nullptr);
+    EXPECT_TRUE(Viewport().contains(slice->frameGeometry()));
+    for (QMdiSubWindow* document : frame.Area()->subWindowList())
+        EXPECT_FALSE(FrameOf(*document->widget()).intersects(slice->frameGeometry()))
+            << document->widget()->windowTitle().toStdString() << " under the slice window";
+}
+
 // The one rule: no larger than the area, moved by the least that puts it inside.
 TEST(WindowPlacement, InsideShrinksToTheAreaAndMovesByTheLeast)
 {
