@@ -3,6 +3,7 @@
 // environment names a folder in TAVRIN_BENCH_DATA, a benchmark writes the data it measures
 // there as TAB text (a heading line, then a row a line, empty where missing), so that R times
 // the same task on the same data. Nothing is written, nor formatted, otherwise.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -45,8 +46,9 @@ inline std::string ColumnsText(const std::vector<std::string>& headings, const s
     char number[32];
     for (std::size_t i = 1; i <= rows; ++i)
         for (std::size_t c = 0; c < columns.size(); ++c) {
-            std::snprintf(number, sizeof number, "%.17g", (*columns[c])[i]);
-            text += number;
+            // As %.17g writes it, but with a point whatever the locale.
+            const auto written = std::to_chars(number, number + sizeof number, (*columns[c])[i], std::chars_format::general, 17);
+            text.append(number, written.ptr);
             text += c + 1 < columns.size() ? '\t' : '\n';
         }
     return text;

@@ -1,7 +1,8 @@
 // The logistic regression window at n = 10,000 observations and p = 10 terms (the constant
 // and nine variables), as every live-resize step reruns it: the design from the data
 // window, the Newton fit, the Wald table, the likelihood report, the intervals and the
-// fitted-probability plot. Also the fit alone on the same design.
+// fitted-probability plot. Also the fit alone on the same design; and both the refit and the
+// fit alone at n = 100,000, which scripts/bench-against-r compares with R.
 #include "../tests/analyses/LogisticWindowAccess.h"
 #include "analyses/LogisticWindow.h"
 #include "data/DataWindow.h"
@@ -26,14 +27,14 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace {
 
-constexpr int Rows = 10000;
 constexpr int Predictors = 9;
 
 // x1..x9 normal, y "yes" or "no" from a logistic model in them.
-QString DataText()
+QString DataText(int rows)
 {
     std::mt19937_64 rng(26);
     std::normal_distribution<double> normal;
@@ -41,7 +42,7 @@ QString DataText()
     QString text = QStringLiteral("y");
     for (int j = 1; j <= Predictors; ++j) text += QStringLiteral("\tx%1").arg(j);
     text += u'\n';
-    for (int i = 0; i < Rows; ++i) {
+    for (int i = 0; i < rows; ++i) {
         QString row;
         double eta = 0.3;
         for (int j = 1; j <= Predictors; ++j) {
@@ -54,11 +55,12 @@ QString DataText()
     return text;
 }
 
+template <int Rows>
 struct Fixture {
     Fixture()
     {
-        const QString text = DataText();
-        Bench::SaveForR("logistic", [&] { return text.toStdString(); });
+        const QString text = DataText(Rows);
+        Bench::SaveForR(Rows == 10000 ? "logistic" : "logistic" + std::to_string(Rows), [&] { return text.toStdString(); });
         data = std::make_unique<DataWindow>();
         data->ImportData(text);
         window = std::make_unique<LogisticWindow>(*data);
@@ -73,7 +75,7 @@ struct Fixture {
 
 void BM_LogisticResizeStep(benchmark::State& state)
 {
-    Fixture& f = Bench::Shared<Fixture>();
+    auto& f = Bench::Shared<Fixture<10000>>();
     Bench::ResizeSteps steps(*f.window);
     for (auto _ : state)
         if (!steps.Step(state)) break; // each step a new size: the plot redrawn, nothing refitted
@@ -84,9 +86,10 @@ BENCHMARK(BM_LogisticResizeStep)->Unit(benchmark::kMillisecond);
 
 // A user's change of a term: x9 ticked off, then on again, each a whole refit (the design from
 // the data window, the fit, the Wald table, the likelihood report, the intervals and the plot).
-void BM_LogisticTermChange(benchmark::State& state)
+template <int Rows>
+void TermChange(benchmark::State& state)
 {
-    Fixture& f = Bench::Shared<Fixture>();
+    auto& f = Bench::Shared<Fixture<Rows>>();
     QTableWidgetItem* last = LogisticWindow::Access{*f.window}.ModelBox()->item(Predictors, 0);
     for (auto _ : state) {
         Bench::StartAsAnEvent(*f.window);
@@ -97,11 +100,15 @@ void BM_LogisticTermChange(benchmark::State& state)
     if (LogisticWindow::Access{*f.window}.WaldBox()->rowCount() < Predictors)
         state.SkipWithError("the term change fitted nothing");
 }
+void BM_LogisticTermChange(benchmark::State& state) { TermChange<10000>(state); }
 BENCHMARK(BM_LogisticTermChange)->Unit(benchmark::kMillisecond);
+void BM_LogisticTermChange1e5(benchmark::State& state) { TermChange<100000>(state); }
+BENCHMARK(BM_LogisticTermChange1e5)->Unit(benchmark::kMillisecond);
 
-void BM_LogisticFitOnly(benchmark::State& state)
+template <int Rows>
+void FitOnly(benchmark::State& state)
 {
-    Fixture& f = Bench::Shared<Fixture>();
+    auto& f = Bench::Shared<Fixture<Rows>>();
     Matrix design(Predictors + 1, Rows);
     std::vector<double> y{0.0};
     for (int i = 1; i <= Rows; ++i) {
@@ -118,7 +125,10 @@ void BM_LogisticFitOnly(benchmark::State& state)
     if (state.range(0) == 0) Bench::StartAsAnEvent(*f.window);
     for (auto _ : state) benchmark::DoNotOptimize(Numerics::LogisticRegression(design, y));
 }
+void BM_LogisticFitOnly(benchmark::State& state) { FitOnly<10000>(state); }
 BENCHMARK(BM_LogisticFitOnly)->ArgName("after_paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+void BM_LogisticFitOnly1e5(benchmark::State& state) { FitOnly<100000>(state); }
+BENCHMARK(BM_LogisticFitOnly1e5)->ArgName("after_paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

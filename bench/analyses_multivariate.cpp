@@ -2,7 +2,7 @@
 // window with 20 variables over 10,000 rows (20 x 19 / 2 pairwise extractions, the eigen
 // decomposition and the list), one paint of the correspondence map of a 20 x 20 table, and the
 // whole correspondence analysis of a 200 x 200 table (the two-way table, the decomposition and
-// the map).
+// the map); and one tick among 50 complete variables over 100,000 rows.
 #include "../tests/analyses/CorrespondenceWindowAccess.h"
 #include "../tests/analyses/PCAWindowAccess.h"
 #include "analyses/CorrespondenceWindow.h"
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <random>
+#include <string>
 
 #include "ForR.h"
 #include "EventStep.h"
@@ -20,8 +21,8 @@
 
 namespace {
 
-// 20 correlated numeric columns X1..X20, with one value in fifty missing.
-QString NumericText(int rows, int columns)
+// Correlated numeric columns X1..X<columns>, with one value in fifty missing unless complete.
+QString NumericText(int rows, int columns, bool complete = false)
 {
     std::mt19937_64 rng(5);
     std::normal_distribution<double> normal;
@@ -30,7 +31,7 @@ QString NumericText(int rows, int columns)
     for (int i = 0; i < rows; ++i) {
         const double common = normal(rng);
         for (int c = 1; c <= columns; ++c) {
-            const bool missing = (i + c) % 50 == 0;
+            const bool missing = !complete && (i + c) % 50 == 0;
             text += (missing ? QString() : QString::number(common * c / columns + normal(rng), 'f', 4)) +
                     (c < columns ? u'\t' : u'\n');
         }
@@ -53,11 +54,14 @@ QString FactorText(int rows, int levels)
     return text;
 }
 
+// The principal components window over numeric columns, every one ticked; the data written
+// for R under name.
+template <int Rows, int Columns, bool Complete>
 struct PCAFixture {
     PCAFixture()
     {
-        const QString text = NumericText(10000, 20);
-        Bench::SaveForR("pca", [&] { return text.toStdString(); });
+        const QString text = NumericText(Rows, Columns, Complete);
+        Bench::SaveForR(Complete ? "pca" + std::to_string(Columns) : "pca", [&] { return text.toStdString(); });
         data.ImportData(text);
         window = new PCAWindow(data);
         window->Open();
@@ -86,7 +90,7 @@ struct CorrespondenceFixture {
 
 void BM_PCATwentyVariables(benchmark::State& state)
 {
-    PCAFixture& f = Bench::Shared<PCAFixture>();
+    auto& f = Bench::Shared<PCAFixture<10000, 20, false>>();
     for (auto _ : state) {
         Bench::StartAsAnEvent(*f.window);
         f.window->ShowPCA();
@@ -94,6 +98,20 @@ void BM_PCATwentyVariables(benchmark::State& state)
     state.counters["components"] = PCAWindow::Access{*f.window}.Last() ? PCAWindow::Access{*f.window}.Last()->Count : 0;
 }
 BENCHMARK(BM_PCATwentyVariables)->Unit(benchmark::kMillisecond);
+
+void BM_PCAFiftyVariables1e5(benchmark::State& state)
+{
+    // 50 complete columns over 100,000 rows: the correlations of 1,225 pairs, which
+    // scripts/bench-against-r compares with R's eigen(cor()).
+    auto& f = Bench::Shared<PCAFixture<100000, 50, true>>();
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        f.window->ShowPCA();
+    }
+    if (!PCAWindow::Access{*f.window}.Last() || PCAWindow::Access{*f.window}.Last()->Count != 50)
+        state.SkipWithError("the fifty variables were not decomposed");
+}
+BENCHMARK(BM_PCAFiftyVariables1e5)->Unit(benchmark::kMillisecond);
 
 template <int Rows, int Levels>
 void CorrespondencePaint(benchmark::State& state)

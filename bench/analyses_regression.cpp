@@ -1,11 +1,14 @@
 // The regression windows' refits over 100,000 observations: the multiple regression window
 // with the constant and 19 numeric terms ticked (p = 20), as every tick, broadcast and
-// flagged activation runs it, and the regression window's quartic.
+// flagged activation runs it, and the regression window's quartic; and the same refit with the
+// constant and 9 terms (p = 10), which scripts/bench-against-r compares with R's summary(lm).
 #include "../tests/analyses/RegressionWindowAccess.h"
 #include "../tests/analyses/MultipleRegressionWindowAccess.h"
 #include "analyses/MultipleRegressionWindow.h"
 #include "analyses/RegressionWindow.h"
 #include "data/DataWindow.h"
+#include "EventStep.h"
+#include "ForR.h"
 #include "SharedWindows.h"
 
 #include <QComboBox>
@@ -23,19 +26,19 @@ constexpr int Predictors = 19;
 
 // Y = 1 + the sum of the predictors + normal noise; predictors uniform on (0, 10), three
 // decimals.
-QString DataText()
+QString DataText(int predictors)
 {
     std::mt19937_64 rng(25);
     std::uniform_real_distribution<double> uniform(0, 10);
     std::normal_distribution<double> noise(0, 1);
     QString text = QStringLiteral("Y");
-    for (int j = 1; j <= Predictors; ++j) text += QStringLiteral("\tX") + QString::number(j);
+    for (int j = 1; j <= predictors; ++j) text += QStringLiteral("\tX") + QString::number(j);
     text += u'\n';
-    text.reserve(Rows * (Predictors + 1) * 7);
+    text.reserve(Rows * (predictors + 1) * 7);
     for (int i = 0; i < Rows; ++i) {
         QString row;
         double y = 1 + noise(rng);
-        for (int j = 1; j <= Predictors; ++j) {
+        for (int j = 1; j <= predictors; ++j) {
             const double x = uniform(rng);
             y += x;
             row += u'\t' + QString::number(x, 'f', 3);
@@ -49,7 +52,7 @@ struct Fixture {
     Fixture()
     {
         data = std::make_unique<DataWindow>();
-        data->ImportData(DataText());
+        data->ImportData(DataText(Predictors));
         multiple = std::make_unique<MultipleRegressionWindow>(*data);
         multiple->Open();
         for (int r = 0; r < MultipleRegressionWindow::Access{*multiple}.ModelBox()->rowCount(); ++r) MultipleRegressionWindow::Access{*multiple}.ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
@@ -80,6 +83,35 @@ void BM_QuarticRefit(benchmark::State& state)
     state.SetLabel(RegressionWindow::Access{*f.single}.FitText()->text().left(60).toStdString());
 }
 BENCHMARK(BM_QuarticRefit)->Unit(benchmark::kMillisecond);
+
+// The multiple regression window with the constant and 9 terms ticked (p = 10).
+struct TenTermsFixture {
+    TenTermsFixture()
+    {
+        const QString text = DataText(9);
+        Bench::SaveForR("regression", [&] { return text.toStdString(); });
+        data.ImportData(text);
+        window = std::make_unique<MultipleRegressionWindow>(data);
+        window->Open();
+        for (int r = 0; r < MultipleRegressionWindow::Access{*window}.ModelBox()->rowCount(); ++r)
+            MultipleRegressionWindow::Access{*window}.ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
+    }
+    DataWindow data;
+    std::unique_ptr<MultipleRegressionWindow> window;
+};
+
+// The refit as a tick runs it: the design from the data, the fit, its tables and summary.
+void BM_MultipleRegressionRefit10Terms(benchmark::State& state)
+{
+    TenTermsFixture& f = Bench::Shared<TenTermsFixture>();
+    for (auto _ : state) {
+        Bench::StartAsAnEvent(*f.window);
+        f.window->ShowRegression();
+    }
+    const auto& fit = MultipleRegressionWindow::Access{*f.window}.Fit();
+    if (!fit || fit->p != 10 || fit->n != Rows) state.SkipWithError("the refit did not fit the ten terms");
+}
+BENCHMARK(BM_MultipleRegressionRefit10Terms)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,22 +1,27 @@
 // Every window the menus open, on a file of many levels: ROWS rows of Id (LEVELS levels),
-// G (20 levels) and numbers Y and X. Each command of the table that opens a window on the front
+// G (20 levels) and numbers Y, X and T. Each command of the table that opens a window on the front
 // data window runs in a process of its own (tests/app/WindowSweep.h): the window opens, each
 // popup offering Id is set to it, each variable of a check list ticked and each tab page
 // shown, with its drawing choices (Join Points, Andrews). The check: every step (the
 // opening, one choice, one page) ends within SECONDS, the process's peak stays within MB,
-// and no window aborts. Windows being mended elsewhere are run and listed, marked known,
+// every step of over 0.3 s of processor time showed the busy cursor, and no window aborts. Windows being mended elsewhere are run and listed, marked known,
 // and do not fail the check. Prints one line per window; exits 1 when a check fails.
 //
 //   bench_app_sweep [ROWS LEVELS [SECONDS MB [LIMIT]]]   defaults 1000000 100000 2 1024 30
 //                                                         LIMIT: seconds before a child is stopped
 //   SWEEP_ONLY=EditSlice,AnalyseChiSquare bench_app_sweep ...  only the commands named
 //   SWEEP_STEPS=1 bench_app_sweep ...   each step's wall and processor seconds on the standard error
+//   Columns: the opening's, the slowest step's and all steps' wall seconds, the child's
+//   processor seconds, the processor seconds of its costliest step, steps, peak memory.
 //
 // After the windows, steps a user takes beside setting every popup to Id, each in a
 // process of its own and named as SWEEP_ONLY takes them: ColourById (Edit > Colour > Id,
-// its legend drawn), StatisticsYById (Summarize > Statistics of Y by Id, a column per level)
-// and MultipleRegressionTerms (Analyze > Multiple Regression, whose term list holds the
-// text columns).
+// its legend drawn), StatisticsYById (Summarize > Statistics of Y by Id, a column per level),
+// MultipleRegressionTerms (Analyze > Multiple Regression, whose term list holds the text
+// columns), TwoSampleByG (every page of the two-sample plots of two levels of G, some 50,000
+// values a side), UnivariateColouredById and BivariateColouredById (every page with the data
+// coloured by Id), TrivariateYXT (Y, X and T, both fits, both pages) and BivariateFits
+// (LS Linear with bootstrap intervals, Power, LS Quartic).
 #include "../tests/app/WindowSweep.h"
 #include "WindowMeasures.h"
 
@@ -36,70 +41,93 @@ namespace {
 struct Extra {
     const char* Name;
     const char* Caption;
-    std::function<void(App&, Platform::RecordingMessageBox&, Sweep::Outcome&)> Act;
+    std::function<void(App&, MainFrame&, Sweep::Outcome&)> Act;
 };
 
-// Times act as one step of the outcome, the events it leaves run; with SWEEP_STEPS set, its
-// wall and processor seconds go to the standard error as the window sweep's steps do.
-void TimedStep(Sweep::Outcome& outcome, const std::function<void()>& act)
+// Colours the data by the variable named (Edit > Colour), its legend drawn, as a step.
+bool ColourBy(App& app, MainFrame& frame, const char* variable, Sweep::Outcome& outcome)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const std::clock_t processor = std::clock();
-    act();
-    Sweep::Settle();
-    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-    if (qEnvironmentVariableIsSet("SWEEP_STEPS"))
-        std::fprintf(stderr, "  %s step %d: %.3f s, %.3f s of processor\n", outcome.Name.c_str(), outcome.Steps + 1, seconds,
-                     static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC);
-    if (outcome.Steps == 0) outcome.Open = seconds;
-    ++outcome.Steps;
-    outcome.Total += seconds;
-    outcome.Slowest = std::max(outcome.Slowest, seconds);
+    QMenu* colour = app.EditColour();
+    EditColourMenuItem* item = nullptr;
+    for (QAction* action : colour ? colour->actions() : QList<QAction*>())
+        if (action->text() == QLatin1String(variable)) item = qobject_cast<EditColourMenuItem*>(action);
+    if (!item) return false;
+    Sweep::TimedStep(outcome, frame, [&] { item->Event_Action(); });
+    return true;
 }
 
-// Opens the command's window, then sets its popups in turn, the first offering each text to it.
-void OpenAndSet(App& app, const char* command, const QStringList& choices, Sweep::Outcome& outcome)
+// Opens the command's window, then sets its popups in turn, the first offering each of
+// `choices` after the one set before to it; then each of `then` in whichever popup offers
+// it; then shows every page. Each a step.
+void OpenAndSet(App& app, MainFrame& frame, const char* command, const QStringList& choices, Sweep::Outcome& outcome,
+                const QStringList& then = {}, bool pages = false)
 {
+    auto step = [&](const std::function<void()>& act) { return Sweep::TimedStep(outcome, frame, act); };
     const QSet<QWidget*> before = Sweep::Windows();
-    TimedStep(outcome, [&] { app.Dispatch(QString::fromLatin1(command)); });
+    step([&] { app.Dispatch(QString::fromLatin1(command)); });
     QWidget* window = nullptr;
     for (QWidget* made : Sweep::Windows())
         if (!before.contains(made) && made->isVisible()) window = made;
     outcome.Opened = window != nullptr;
     if (!window) return;
+    QPointer<QWidget> alive(window);
     const QList<QComboBox*> menus = window->findChildren<QComboBox*>();
     int next = 0;
     for (const QString& choice : choices) {
         for (; next < menus.size() && menus[next]->findText(choice) < 0; ++next) {
         }
-        if (next >= menus.size()) return;
+        if (next >= menus.size() || !alive) return;
         QComboBox* menu = menus[next++];
         const int item = menu->findText(choice);
-        if (item != menu->currentIndex()) TimedStep(outcome, [&] { menu->setCurrentIndex(item); });
+        if (item != menu->currentIndex()) step([&] { menu->setCurrentIndex(item); });
     }
+    for (const QString& choice : then)
+        for (QComboBox* menu : alive ? window->findChildren<QComboBox*>() : QList<QComboBox*>()) {
+            const int item = menu->findText(choice);
+            if (item < 0) continue;
+            if (item != menu->currentIndex()) step([&] { menu->setCurrentIndex(item); });
+            break;
+        }
+    if (pages && alive) Sweep::ShowEveryPage(*window, step);
 }
 
+// The pages a user reaches beside setting every popup to Id: another grouping, the data
+// coloured by Id, three numbers, the fits and intervals of the bivariate plots.
 const std::vector<Extra>& Extras()
 {
     static const std::vector<Extra> extras = {
         {"ColourById", "Colour by Id",
-         [](App& app, Platform::RecordingMessageBox&, Sweep::Outcome& outcome) {
-             QMenu* colour = app.EditColour();
-             EditColourMenuItem* item = nullptr;
-             for (QAction* action : colour ? colour->actions() : QList<QAction*>())
-                 if (action->text() == u"Id") item = qobject_cast<EditColourMenuItem*>(action);
-             if (!item) return;
-             TimedStep(outcome, [&] { item->Event_Action(); });
-             outcome.Opened = true;
-         }},
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { outcome.Opened = ColourBy(app, frame, "Id", outcome); }},
         {"StatisticsYById", "Statistics of Y by Id",
-         [](App& app, Platform::RecordingMessageBox&, Sweep::Outcome& outcome) {
-             OpenAndSet(app, "SummariseStatistics", {QStringLiteral("Y"), QStringLiteral("Id")}, outcome);
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "SummariseStatistics", {QStringLiteral("Y"), QStringLiteral("Id")}, outcome);
          }},
         {"MultipleRegressionTerms", "Multiple Regression terms",
-         [](App& app, Platform::RecordingMessageBox&, Sweep::Outcome& outcome) {
-             OpenAndSet(app, "AnalyseMultipleRegression", {}, outcome);
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "AnalyseMultipleRegression", {}, outcome);
+         }},
+        {"TwoSampleByG", "Two-Sample Plots by G",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "VisualiseQuantilePlot", {QStringLiteral("G")}, outcome, {}, true);
+         }},
+        {"UnivariateColouredById", "Univariate, coloured by Id",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             if (ColourBy(app, frame, "Id", outcome)) OpenAndSet(app, frame, "VisualisePolygonPlot", {}, outcome, {}, true);
+         }},
+        {"BivariateColouredById", "Bivariate, coloured by Id",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             if (ColourBy(app, frame, "Id", outcome)) OpenAndSet(app, frame, "VisualiseScatterplot", {}, outcome, {}, true);
+         }},
+        {"TrivariateYXT", "Trivariate of Y, X, T",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "VisualiseScatterPlot3D", {QStringLiteral("Y"), QStringLiteral("X"), QStringLiteral("T")},
+                        outcome, {QStringLiteral("LS Linear"), QStringLiteral("LS Quadratic")}, true);
+         }},
+        {"BivariateFits", "Bivariate fits and intervals",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "VisualiseScatterplot", {QStringLiteral("Y"), QStringLiteral("X")}, outcome,
+                        {QStringLiteral("LS Linear"), QStringLiteral("Bootstrap"), QStringLiteral("Power"),
+                         QStringLiteral("LS Quartic")});
          }},
     };
     return extras;
@@ -123,13 +151,13 @@ int main(int argc, char** argv)
     MainFrame frame;
     App app{frame}; // shown in each window's process only (WindowSweep.h)
     auto* data = new DataWindow;
-    data->ImportBytes(Sweep::WithSecondNumber(Bench::LevelsData(rows, levels, 20)));
+    data->ImportBytes(Sweep::WithNumbers(Bench::LevelsData(rows, levels, 20)));
     app.ShowDocumentWindow(data);
     app.ChangeFrontDataWindow(data);
-    std::printf("sweep: %d rows, Id of %d levels, G of 20, Y, X; data %0.0f MB resident; bounds %.1f s a step, %.0f MB\n",
+    std::printf("sweep: %d rows, Id of %d levels, G of 20, Y, X, T; data %0.0f MB resident; bounds %.1f s a step, %.0f MB\n",
                 rows, levels, Bench::StatusMegabytes("VmRSS:"), seconds, megabytes);
-    std::printf("%-28s %-8s %8s %8s %8s %8s %5s %8s  %s\n", "window", "outcome", "open s", "slowest", "total s", "cpu s",
-                "steps", "peak MB", "check");
+    std::printf("%-28s %-8s %8s %8s %8s %8s %8s %5s %8s  %s\n", "window", "outcome", "open s", "slowest", "total s",
+                "cpu s", "cpu max", "steps", "peak MB", "check");
 
     const QStringList only = qEnvironmentVariable("SWEEP_ONLY").split(u',', Qt::SkipEmptyParts);
     auto chosen = [&](const CommandTable::Entry& entry) { return only.isEmpty() || only.contains(QString::fromLatin1(entry.name)); };
@@ -145,7 +173,7 @@ int main(int argc, char** argv)
             frame.show();
             Sweep::Settle();
             const std::size_t said = messages.Sentences.size();
-            extra.Act(app, messages, o);
+            extra.Act(app, frame, o);
             for (std::size_t i = said; i < messages.Sentences.size(); ++i)
                 o.Said += (i > said ? " / " : "") + messages.Sentences[i];
         }));
@@ -159,13 +187,15 @@ int main(int argc, char** argv)
         else if (o.ExitCode != 0) check = "exit " + std::to_string(o.ExitCode);
         else if (o.Slowest > seconds) check = "too slow";
         else if (o.PeakMB > megabytes) check = "too much memory";
+        else if (o.Unbusy > 0) check = std::to_string(o.Unbusy) + " step(s) without the busy cursor";
         else check = "ok";
         const bool failed = o.Enabled && check != "ok";
         if (failed && known) check += " (known)";
         else if (failed) ++failures;
         const char* outcome = !o.Enabled ? "-" : o.Opened ? "opened" : "refused";
-        std::printf("%-28s %-8s %8.3f %8.3f %8.3f %8.3f %5d %8.0f  %s%s%s\n", o.Caption.c_str(), outcome, o.Open, o.Slowest,
-                    o.Total, o.Processor, o.Steps, o.PeakMB, check.c_str(), o.Said.empty() ? "" : "  said: ", o.Said.c_str());
+        std::printf("%-28s %-8s %8.3f %8.3f %8.3f %8.3f %8.3f %5d %8.0f  %s%s%s\n", o.Caption.c_str(), outcome, o.Open,
+                    o.Slowest, o.Total, o.Processor, o.SlowestProcessor, o.Steps, o.PeakMB, check.c_str(),
+                    o.Said.empty() ? "" : "  said: ", o.Said.c_str());
         std::fflush(stdout);
     }
     std::printf("%s: %d window(s) past the bounds\n", failures ? "FAIL" : "PASS", failures);

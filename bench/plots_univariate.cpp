@@ -86,8 +86,9 @@ BENCHMARK(BM_BoxRedraw1e5By200Levels)->Unit(benchmark::kMillisecond);
 void BM_NormalPlotRedraw1e5(benchmark::State& state) { TabRedraw<20>(state, 4, false, "Normal"); }
 BENCHMARK(BM_NormalPlotRedraw1e5)->Unit(benchmark::kMillisecond);
 
-// A million values to three decimals, so with many ties (R: qqnorm on a device that keeps no
-// picture).
+// A million values to three decimals, so with many ties (R: qqnorm drawn on a cairo PNG
+// device of 400 x 300, as scripts/bench-against-r opens it; the drawing of a million points
+// there is most of R's time).
 void BM_NormalPlotRedraw1e6(benchmark::State& state) { TabRedraw<20, 1000000>(state, 4, false, "Normal"); }
 BENCHMARK(BM_NormalPlotRedraw1e6)->Unit(benchmark::kMillisecond);
 

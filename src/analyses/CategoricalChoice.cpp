@@ -8,6 +8,14 @@ int ChosenCategorical(const DataWindow* data, const QComboBox* menu)
 {
     if (!data) return 0;
     const int v = PopupPosition(menu);
-    if (v < 1 || v > UBound(data->Model().CategoricalVariable) || v > UBound(data->Model().Group)) return 0;
-    return data->Model().CategoricalVariable[Arrays::At(v)] == PopupText(menu) ? v : 0;
+    const DataModel& model = data->Model();
+    if (v < 1 || v > UBound(model.CategoricalVariable) || v > UBound(model.Group) || v > UBound(model.TreatAsCategorical))
+        return 0;
+    return model.TreatAsCategorical[Arrays::At(v)] && model.CategoricalVariable[Arrays::At(v)] == PopupText(menu) ? v : 0;
+}
+
+QString NotCategoricalNow(const DataWindow* data, const QComboBox* menu)
+{
+    if (!data || menu->currentIndex() < 0 || ChosenCategorical(data, menu) > 0) return {};
+    return QStringLiteral("%1 is not a categorical variable now.").arg(PopupText(menu));
 }

@@ -5,9 +5,11 @@
 #include "analyses/OneProportion.h"
 #include "analyses/PageControls.h"
 #include "analyses/ProbabilityBox.h"
+#include "analyses/TwoWayDisplay.h"
 #include "model/CellNumbers.h"
 #include "data/DataWindow.h"
 #include "model/GroupCounts.h"
+#include "model/TextIndex.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/LevelPopup.h"
@@ -129,12 +131,42 @@ void CategoricalWindow::ShowChiSquare()
 {
     if (!DataSet) return;
     const int v = ChosenVariable();
+    if (const QString gone = NotCategoricalNow(DataSet, VariableMenu); !gone.isEmpty()) {
+        StatsBox->Show(Stats::RefusedTable(gone), 0, Categorical::ProbabilityColumn);
+        return;
+    }
     std::vector<double> counts;
     Numerics::GroupCounts(DataSet->Model(), v, 0, counts);
     const std::vector<QString> none{QString()};
-    const Categorical::GoodnessOfFit fit =
-        Categorical::GoodnessOfFitTable(v > 0 ? DataSet->Model().Group[At(v)].Name : none, counts, PR);
+    const std::vector<QString>& labels = v > 0 ? DataSet->Model().Group[At(v)].Name : none;
+    const int column = v > 0 ? DataSet->Model().ColumnOfCategorical(v) : 0;
+    KeepProbabilitiesByLabel(column, labels);
+    const Categorical::GoodnessOfFit fit = Categorical::GoodnessOfFitTable(labels, counts, PR);
     StatsBox->Show(fit.Table, fit.ProbabilityRows, Categorical::ProbabilityColumn);
+    // The labels the probabilities now stand beside.
+    prColumn_ = column;
+    prLabels_.assign(1, QString());
+    for (int i = 1; i <= UBound(PR) && i <= UBound(labels); ++i) prLabels_.push_back(labels[At(i)]);
+}
+
+void CategoricalWindow::KeepProbabilitiesByLabel(int column, const std::vector<QString>& labels)
+{
+    const int k = UBound(PR);
+    if (column < 1 || column != prColumn_ || UBound(prLabels_) != k || UBound(labels) < k) return;
+    bool same = true;
+    for (int i = 1; same && i <= k; ++i) same = prLabels_[At(i)] == labels[At(i)];
+    if (same) return;
+    // The labels shown before by their number (a variable may have hundreds of thousands).
+    TextIndex before(static_cast<std::size_t>(k));
+    for (int j = 1; j <= k; ++j) before.Insert(prLabels_[At(j)]);
+    if (before.Size() != k) return;
+    std::vector<double> byLabel{0.0};
+    for (int i = 1; i <= k; ++i) {
+        const int was = before.Find(labels[At(i)]);
+        if (was < 1) return; // another set of labels: the probabilities stay by position
+        byLabel.push_back(PR[At(was)]);
+    }
+    PR = std::move(byLabel);
 }
 
 void CategoricalWindow::ShowProportion()
@@ -152,9 +184,11 @@ void CategoricalWindow::ShowProportion()
     choice.Alpha = DataSet->ConfidenceAlpha();
     choice.Percentage = DataSet->ConfidencePercentage();
     const QString report = Categorical::OneProportionReport(counts, choice);
-    if (!report.isEmpty())
-        Graphs::SetStaticText(*TestText, QStringLiteral("Test P(") + choice.SuccessLabel + QStringLiteral("):"));
-    Graphs::SetStaticText(*ZText, report);
+    // Without a report (no level to count as success) the label names no level either.
+    Graphs::SetStaticText(*TestText, report.isEmpty() ? QString()
+                                                      : QStringLiteral("Test P(") + choice.SuccessLabel + QStringLiteral("):"));
+    const QString gone = NotCategoricalNow(DataSet, VariableMenu);
+    Graphs::SetStaticText(*ZText, gone.isEmpty() ? report : gone);
 }
 
 void CategoricalWindow::VariableMenu_Change()

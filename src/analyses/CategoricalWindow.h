@@ -6,6 +6,8 @@
 // control, every activation and every change the data window broadcasts.
 #include "windowkit/ChildWindow.h"
 
+#include <QString>
+
 #include <vector>
 
 class ProbabilityBox;
@@ -49,8 +51,14 @@ private:
 
     // The hypothesised probability of each level of the analysed variable, from index 1,
     // in level order. Reset to equal probabilities whenever the level count changes; kept,
-    // by position, for another variable of as many levels.
+    // by position, for another variable of as many levels; for the same variable, each stays
+    // with its level's label when a change of the data renumbers the levels.
     std::vector<double> PR{0.0};
+    // The labels PR was last shown beside (from index 1), and their variable's column.
+    std::vector<QString> prLabels_{QString()};
+    int prColumn_ = 0;
+    // PR put in the order of the labels now, when they are those it was shown beside.
+    void KeepProbabilitiesByLabel(int column, const std::vector<QString>& labels);
 
     QLabel* StaticText2 = nullptr;
     QComboBox* VariableMenu = nullptr;

@@ -1,10 +1,12 @@
 #include "analyses/CompareGroupsWindow.h"
+#include "analyses/CategoricalChoice.h"
 
 #include "analyses/OneWayAnalysis.h"
 #include "analyses/PageControls.h"
 #include "analyses/ResidualHandOver.h"
 #include "analyses/ResultText.h"
 #include "analyses/TwoSampleTests.h"
+#include "analyses/TwoWayDisplay.h"
 #include "data/DataWindow.h"
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
@@ -157,10 +159,21 @@ void CompareGroupsWindow::CompareGroups()
 {
     if (!AllowPlot || !DataSet) return;
     vid = PopupPosition(VariableMenu);
-    gid = PopupPosition(GroupMenu);
+    gid = ChosenCategorical(DataSet, GroupMenu);
     if (vid > UBound(DataSet->Model().ContinuousVariable)) vid = 0;
-    if (gid > UBound(DataSet->Model().Groups) || !DataSet->Model().TreatAsCategorical[At(gid)]) gid = 0;
-    if (vid == 0 || gid == 0) return;
+    if (vid == 0 || gid == 0) {
+        // No result stays under a variable that is gone: the pages are cleared, and the
+        // table says why when the group is no longer categorical.
+        vid = gid = 0;
+        Means.assign(1, 0.0);
+        ResidualStandardDeviation = 0;
+        for (QLabel* text : {ResultsText, WilcoxonText, KWText}) text->clear();
+        RSText->setText(QStringLiteral("R-Square:"));
+        const QString gone = NotCategoricalNow(DataSet, GroupMenu);
+        ANOVABox->Show(gone.isEmpty() ? ReportTable() : Stats::RefusedTable(gone));
+        CIBox->Show(ReportTable());
+        return;
+    }
 
     // The levels may have changed order or number since the popup was filled: the label
     // shown must name the level whose ranks are summed.

@@ -8,6 +8,7 @@
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
+#include "plot/PointLabels.h"
 #include "plot/Refusal.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/LongWork.h"
@@ -61,25 +62,31 @@ std::vector<QString> NonEmptyLabels(const std::vector<QString>& labels, const st
     return kept;
 }
 
-// A map of at most this many levels labels every point. Past it a label is drawn only where
-// it keeps clear of the labels drawn before it (one cell of the canvas each), so that a side
-// of 500,000 levels draws its points and as many names as can be read, not 500,000 texts.
+// A map of at most this many levels tries a label at every point. Past it a label is tried
+// only where its point keeps clear of the points labelled before it (one cell of the canvas
+// each), so that a side of 500,000 levels draws its points and as many names as can be read,
+// not 500,000 texts measured and placed.
 constexpr int AllLabelled = 1000;
 constexpr int LabelCellWidth = 48;
 constexpr int LabelCellHeight = 14;
 
-// Points of one group, each followed by its label centred just under it; with `taken`, the
-// canvas cells already labelled, only labels in free cells.
-void DrawLabelledPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y,
-                        const std::vector<QString>& labels, int group, std::set<std::pair<int, int>>* taken)
+// Points of one group, each followed by its black label, under it where it keeps clear of
+// the labels written before (PointLabels); with `taken`, the canvas cells already labelled,
+// only points in free cells are labelled.
+void DrawLabelledPoints(PlotClass& plot, PointLabels& labels, const std::vector<double>& x,
+                        const std::vector<double>& y, const std::vector<QString>& names, int group,
+                        std::set<std::pair<int, int>>* taken)
 {
     for (int r = 1; r <= UBound(x); ++r) {
         plot.DrawPoint(x[At(r)], y[At(r)], group);
-        if (r > UBound(labels)) continue;
+        if (r > UBound(names)) continue;
         const int px = static_cast<int>(plot.XTransform(x[At(r)]));
         const int py = static_cast<int>(plot.YTransform(y[At(r)]));
         if (taken && !taken->insert({px / LabelCellWidth, py / LabelCellHeight}).second) continue;
-        plot.DrawStringCenter(labels[At(r)], px, py);
+        const Colour colour = plot.CurrentColour;
+        plot.SetColour(Colours::Black);
+        labels.Write(names[At(r)], px, py);
+        plot.SetColour(colour);
     }
 }
 
@@ -236,7 +243,9 @@ void CorrespondenceWindow::DrawCorrespondence()
     plot.HorizontalAxis(QStringLiteral("Component 1"));
     std::set<std::pair<int, int>> taken;
     std::set<std::pair<int, int>>* thinned = UBound(rowX) + UBound(columnX) > AllLabelled ? &taken : nullptr;
-    DrawLabelledPoints(plot, rowX, rowY, NonEmptyLabels(table.Row, table.RowTotal), RowGroup, thinned);
-    DrawLabelledPoints(plot, columnX, columnY, NonEmptyLabels(table.Column, table.ColumnTotal), ColumnGroup, thinned);
+    PointLabels labels(plot);
+    DrawLabelledPoints(plot, labels, rowX, rowY, NonEmptyLabels(table.Row, table.RowTotal), RowGroup, thinned);
+    DrawLabelledPoints(plot, labels, columnX, columnY, NonEmptyLabels(table.Column, table.ColumnTotal), ColumnGroup,
+                       thinned);
     plot.Display();
 }

@@ -21,7 +21,9 @@
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -100,7 +102,6 @@ LogisticWindow::LogisticWindow(DataWindow& data)
     Place(LogisticCanvas, {20, 75, 360, 235}, Left | Top | Right | Bottom);
     Place(XVariableText, {20, 320, 65, 20}, Left | Bottom);
     Place(XVariableMenu, {91, 320, 108, 20}, Left | Bottom);
-    CopyFrom(WaldBox);
     ShowPageControls();
 
     connect(YVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::YVariableMenu_Change);
@@ -148,6 +149,10 @@ void LogisticWindow::Refresh()
     if (!AllowPlot || !DataSet) return;
     const int response = ChosenCategorical(DataSet, YVariableMenu);
     LevelPopup::Refill(ShowMenu, DataSet->Model(), response, LevelPopup::Levels(DataSet->Model(), response));
+    response_ = response;
+    terms_->Follow(DataSet->Model(), ResponseColumn());
+    // The fit before was of the data before: no likelihood ratio compares with it.
+    previous_.reset();
     ShowRegression();
 }
 
@@ -214,7 +219,7 @@ void LogisticWindow::ShowRegression()
     std::optional<ModelClass> ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
-        MakeVariableList();
+        terms_->Follow(DataSet->Model(), ResponseColumn());
         terms = terms_->TickedTerms();
         ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
         if (!ticked) {
@@ -363,6 +368,23 @@ void LogisticWindow::XBox_CellClick(int row, int column)
     UpdateCurrentValues();
     ShowCI();
     ShowPlot();
+}
+
+void LogisticWindow::CopyPlot()
+{
+    // Every page's result can be copied: a fixed list would leave the others' out of reach.
+    QString text;
+    switch (TabPanel1->currentIndex()) {
+    case ModelPage: text = terms_->Box()->TableText(); break;
+    case WaldPage: text = WaldBox->TableText(); break;
+    case LikelihoodPage:
+        text = ResultsField->toPlainText();
+        if (!text.isEmpty() && !text.endsWith(u'\n')) text += u'\n';
+        break;
+    case CIPage: text = XBox->TableText() + CIBox->TableText(); break;
+    default: ChildWindow::CopyPlot(); return;
+    }
+    QGuiApplication::clipboard()->setText(text);
 }
 
 void LogisticWindow::resizeEvent(QResizeEvent* event)

@@ -6,7 +6,7 @@
 // log-odds, odds and probability at chosen term values with their intervals, and the
 // fitted probability against one predictor. Every change that can alter the fit refits;
 // an activation refits only when the data changed since; changing a term value recomputes
-// the intervals and the plot from the stored fit. Edit > Copy copies the Wald table.
+// the intervals and the plot from the stored fit. Edit > Copy copies what the page shown holds.
 #include "analyses/LogisticFit.h"
 #include "windowkit/ChildWindow.h"
 
@@ -48,11 +48,14 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Edit > Copy: the list, text or picture of the page shown (the window has no one report
+    // list to copy).
+    void CopyPlot() override;
 
 private:
     void FillPopups() override;
-    // Brings the success levels up to the data's (the level chosen stays chosen), then
-    // fits again.
+    // Brings the success levels and the terms list up to the data's (the level chosen, the
+    // ticks and the typed values kept), then fits again.
     void Refresh() override;
 
     void YVariableMenu_Change();

@@ -48,6 +48,13 @@ QString MeanText(const std::vector<double>& values)
 
 void ModelTermList::Build(const DataModel& data, int responseColumn)
 {
+    references_.clear();
+    absent_.clear();
+    BuildRows(data, responseColumn);
+}
+
+void ModelTermList::BuildRows(const DataModel& data, int responseColumn)
+{
     rows_.clear();
     leftOut_.clear();
     rows_.push_back({QStringLiteral("Constant"), TermKind::Constant, {}, {}, QStringLiteral("1"), 1.0});
@@ -64,7 +71,13 @@ void ModelTermList::Build(const DataModel& data, int responseColumn)
                                        .arg(MostIndicatorLevels));
                 continue;
             }
-            for (int j = 1; j <= levels - 1; ++j) {
+            // The reference level: the one the user exchanged to while it is a level, else the last.
+            int reference = levels;
+            for (const auto& [column, label] : references_)
+                for (int j = 1; column == c && j <= levels; ++j)
+                    if (Text::Equals(data.Group[At(k)].Name[At(j)], label)) reference = j;
+            for (int j = 1; j <= levels; ++j) {
+                if (j == reference) continue;
                 const TermFactor factor{c, name, true, data.Group[At(k)].Name[At(j)]};
                 const int r = Count();
                 rows_.push_back({IndicatorText(factor), TermKind::Indicator, {factor}, {r}, QStringLiteral("0"), 0.0});
@@ -76,6 +89,97 @@ void ModelTermList::Build(const DataModel& data, int responseColumn)
             rows_.push_back({name, TermKind::Variable, {{c, name, false, {}}}, {r}, MeanText(column.Values), mean});
         }
     }
+}
+
+namespace {
+
+// The same factor: the same column, taken the same way, and for an indicator the same level.
+bool SameFactor(const TermFactor& a, const TermFactor& b)
+{
+    return a.Column == b.Column && a.Categorical == b.Categorical && (!a.Categorical || Text::Equals(a.Level, b.Level));
+}
+
+bool IsSingle(const ModelTermRow& row) { return row.Kind == TermKind::Variable || row.Kind == TermKind::Indicator; }
+
+} // namespace
+
+std::vector<QString> ModelTermList::Follow(const DataModel& data, int responseColumn)
+{
+    // The rows before, and after them the ticked rows an earlier change took out.
+    std::vector<ModelTermRow> before = std::move(rows_);
+    for (ModelTermRow& row : absent_) before.push_back(std::move(row));
+    absent_.clear();
+    BuildRows(data, responseColumn);
+    if (!before.empty() && !rows_.empty()) rows_.front().Ticked = before.front().Ticked;
+
+    // Whether every single-factor row of a column was ticked, and whether it had any.
+    const auto everyTicked = [&](int column) {
+        bool any = false, every = true;
+        for (const ModelTermRow& row : before)
+            if (IsSingle(row) && row.Factors.front().Column == column) {
+                any = true;
+                every = every && row.Ticked;
+            }
+        return any && every;
+    };
+    const auto findNow = [&](const TermFactor& factor) {
+        for (int r = 1; r < Count(); ++r)
+            if (IsSingle(Row(r)) && SameFactor(Row(r).Factors.front(), factor)) return r;
+        return -1;
+    };
+    std::vector<char> matched(before.size(), 0);
+    for (ModelTermRow& row : rows_) {
+        if (!IsSingle(row)) continue;
+        const auto old = std::find_if(before.begin(), before.end(), [&](const ModelTermRow& was) {
+            return IsSingle(was) && SameFactor(was.Factors.front(), row.Factors.front());
+        });
+        if (old == before.end()) {
+            row.Ticked = everyTicked(row.Factors.front().Column);
+            continue;
+        }
+        matched[At(static_cast<int>(old - before.begin()))] = 1;
+        row.Ticked = old->Ticked;
+        if (old->Typed) {
+            row.Value = old->Value;
+            row.Number = old->Number;
+            row.Typed = true;
+        }
+    }
+    // A ticked row is kept when its own row is listed, or, for a variable or an indicator,
+    // when its column's rows are ticked in its place.
+    std::vector<QString> lost;
+    const auto columnTicked = [&](int column) {
+        return std::any_of(rows_.begin(), rows_.end(), [&](const ModelTermRow& row) {
+            return IsSingle(row) && row.Ticked && row.Factors.front().Column == column;
+        });
+    };
+    for (std::size_t i = 1; i < before.size(); ++i) {
+        const ModelTermRow& was = before[i];
+        if (IsSingle(was)) {
+            if (!was.Ticked || matched[i]) continue;
+            absent_.push_back(was);
+            if (!columnTicked(was.Factors.front().Column)) lost.push_back(was.Text);
+            continue;
+        }
+        // A composed row: its parts found again among the rows now.
+        ModelTermRow product{was.Text, TermKind::Composed, {}, {}, {}, 0.0};
+        bool whole = true;
+        for (const TermFactor& factor : was.Factors) {
+            const int r = findNow(factor);
+            whole = whole && r >= 1;
+            if (r < 1) break;
+            product.Factors.push_back(Row(r).Factors.front());
+            product.Parts.push_back(r);
+        }
+        if (whole && Append(std::move(product))) {
+            rows_.back().Ticked = was.Ticked;
+        } else if (was.Ticked && !whole) {
+            absent_.push_back(was);
+            lost.push_back(was.Text);
+        }
+    }
+    UpdateComposedValues();
+    return lost;
 }
 
 int ModelTermList::Find(const QString& text) const
@@ -154,6 +258,9 @@ bool ModelTermList::SwapLevel(const DataModel& data, int r)
         });
         if (named) continue;
         ModelTermRow& row = rows_[At(r)];
+        // The level the row named becomes the reference, kept so through a refresh.
+        std::erase_if(references_, [&](const auto& kept) { return kept.first == factor.Column; });
+        references_.emplace_back(factor.Column, row.Factors.front().Level);
         row.Factors.front().Level = label;
         row.Text = IndicatorText(row.Factors.front());
         return true;
@@ -172,6 +279,7 @@ void ModelTermList::SetValue(int r, const QString& text)
     ModelTermRow& row = rows_[At(r)];
     row.Value = text;
     row.Number = CellNumbers::LeadingNumber(text).value_or(0.0);
+    row.Typed = true;
 }
 
 bool ModelTermList::ToggleIndicator(int r)

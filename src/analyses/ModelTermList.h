@@ -29,6 +29,7 @@ struct ModelTermRow {
     QString Value;                   // the X value as shown
     double Number = 0;               // the X value as used
     bool Ticked = false;
+    bool Typed = false;              // the X value is the user's (typed, or an indicator turned)
 };
 
 class ModelTermList {
@@ -40,6 +41,15 @@ public:
     // last level the reference), a numeric one's row (value its mean over the present values
     // inside the slice). Nothing is ticked.
     void Build(const DataModel& data, int responseColumn);
+    // The rows afresh from the data as they stand, keeping the user's choices by identity: a
+    // row's tick and typed value by its factors (a column, and a level's label), a
+    // reference level exchanged by its label, each composed row whose factors are all
+    // still listed. A row the list had no row like before is ticked when every row of its
+    // column was (a level an edit added, a column whose kind changed): the variable stays
+    // in the model whole. A value the user did not type follows the data (a mean now).
+    // A ticked row that could not be kept is ticked again when a later change lists it
+    // again, until the list is built anew. Returns the texts of the ticked rows not listed.
+    std::vector<QString> Follow(const DataModel& data, int responseColumn);
     // The sentence for each categorical variable of too many levels to list, in column order:
     // "Too many levels of Id to list an indicator each: 100000 (at most 200)."
     const std::vector<QString>& LeftOut() const { return leftOut_; }
@@ -82,8 +92,15 @@ public:
 
 private:
     bool Append(ModelTermRow row);
+    // The constant, the variable and the indicator rows, a reference level exchanged kept.
+    void BuildRows(const DataModel& data, int responseColumn);
     std::vector<ModelTermRow> rows_;
     std::vector<QString> leftOut_;
+    // The reference level the user exchanged to, by column; none while it is the last level.
+    std::vector<std::pair<int, QString>> references_;
+    // The ticked rows a change of the data took out of the list (a slice passing through no
+    // value, say): each is ticked again when a later change lists it again.
+    std::vector<ModelTermRow> absent_;
 };
 
 // The mean of a variable as a variable row shows it: decimals from its standard error

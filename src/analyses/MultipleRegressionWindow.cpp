@@ -121,6 +121,20 @@ void MultipleRegressionWindow::MakeVariableList()
     Terms->Build(DataSet->Model(), NumericColumn(DataSet->Model(), PopupPosition(YVariableMenu)));
 }
 
+void MultipleRegressionWindow::FollowData()
+{
+    Terms->Follow(DataSet->Model(), NumericColumn(DataSet->Model(), PopupPosition(YVariableMenu)));
+}
+
+void MultipleRegressionWindow::Refresh()
+{
+    if (!AllowPlot || !DataSet) return;
+    FollowData();
+    // The fit before was of the data before: no partial F test compares with it.
+    previous_.reset();
+    ShowRegression();
+}
+
 void MultipleRegressionWindow::ShowRegression()
 {
     if (!AllowPlot || !DataSet) return;
@@ -138,7 +152,7 @@ void MultipleRegressionWindow::ShowRegression()
     std::optional<ModelClass> ticked = ModelTerms::FromFactors(DataSet->Model(), Terms->TickedTerms());
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
-        MakeVariableList();
+        FollowData();
         ticked = ModelTerms::FromFactors(DataSet->Model(), Terms->TickedTerms());
         if (!ticked) return;
     }
@@ -183,11 +197,11 @@ void MultipleRegressionWindow::ShowRegression()
     TBox->Show(Regression::CoefficientTable(fit, labels));
     ANOVABox->Show(Regression::AnovaTable(fit));
 
-    const FitReference now = Reference(fit.SSR, fit.Rank, design.Cases, y);
+    FitReference now = Reference(fit.SSR, fit.Rank, design.Cases, y);
     QString summary = Regression::SummaryText(fit, ChangeFrom(now), TypeSSQ->isChecked() ? FullMSE() : std::nullopt);
     if (const QString leftOut = NotEstimableText(fit.Solution, labels); !leftOut.isEmpty())
         summary += (summary.endsWith(u'\n') ? QString() : QStringLiteral("\n")) + leftOut;
-    previous_ = now;
+    previous_ = std::move(now); // kept for the next fit to compare with: moved, not copied
     Fit = std::move(fit);
     ShowTerms(*Fit);
     UpdateCurrentValues();

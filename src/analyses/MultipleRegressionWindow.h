@@ -60,7 +60,10 @@ private:
     };
 
     void FillPopups() override;
-    void Refresh() override { ShowRegression(); }
+    // The model list as the data stand (ticks and typed values kept), then a refit.
+    void Refresh() override;
+    // The model list afresh from the data, the user's choices kept.
+    void FollowData();
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 

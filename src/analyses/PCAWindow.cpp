@@ -13,7 +13,7 @@ using Arrays::At;
 
 PCAWindow::PCAWindow(DataWindow& data)
     : ChildWindow(data, QStringLiteral("Principal Component Analysis"), QSize(430, 260), QSize(430, 260),
-                  Activation::FrontOnly),
+                  Activation::Flag),
       EditsData(data)
 {
     PCABox = new ReportBox(this);
@@ -29,7 +29,6 @@ PCAWindow::PCAWindow(DataWindow& data)
 
 void PCAWindow::FillPopups()
 {
-    // The rows are the variables offered as continuous now; they never change afterwards.
     const DataModel& data = DataSet->Model();
     for (int i = 1; i <= UBound(data.ContinuousVariable); ++i)
         if (data.TreatAsContinuous[At(i)]) {
@@ -37,6 +36,30 @@ void PCAWindow::FillPopups()
             columns_.push_back(data.ColumnOfNumeric(i));
         }
     PCABox->Show(Multivariate::ComponentsTable(names_, {}, std::nullopt));
+}
+
+void PCAWindow::FollowData()
+{
+    if (!AllowPlot || !DataSet) return;
+    std::vector<int> tickedColumns;
+    for (int i = 1; i <= UBound(names_); ++i)
+        if (PCABox->CellChecked(Multivariate::FirstVariableRow + i - 1, 0)) tickedColumns.push_back(columns_[At(i)]);
+    const std::vector<int> before = columns_;
+    names_.assign(1, QString());
+    columns_.assign(1, 0);
+    std::vector<bool> ticked{false};
+    const DataModel& data = DataSet->Model();
+    for (int i = 1; i <= UBound(data.ContinuousVariable) && i <= UBound(data.TreatAsContinuous); ++i)
+        if (data.TreatAsContinuous[At(i)]) {
+            const int column = data.ColumnOfNumeric(i);
+            names_.push_back(data.ContinuousVariable[At(i)]);
+            columns_.push_back(column);
+            const bool listed = std::find(before.begin() + 1, before.end(), column) != before.end();
+            ticked.push_back(listed && std::find(tickedColumns.begin(), tickedColumns.end(), column) != tickedColumns.end());
+        }
+    // Other variables: the list starts again with the two columns it opened with.
+    if (columns_ != before) PCABox->setColumnCount(2);
+    PCABox->Show(Multivariate::ComponentsTable(names_, ticked, std::nullopt));
 }
 
 void PCAWindow::ShowPCA()
@@ -59,9 +82,10 @@ void PCAWindow::ShowPCA()
 
 void PCAWindow::PushButton1_Action()
 {
-    // Only a table computed from the current ticks is stored: otherwise the ticks and the
-    // loadings could disagree.
+    // Only a table computed from the current ticks and data is stored: otherwise the ticks
+    // and the loadings could disagree, or old loadings be applied to edited values.
     if (!DataSet) return;
+    ShowPCA();
     std::vector<QString> headings;
     std::vector<std::vector<QString>> columns;
     if (Last && UBound(VID) == Last->Count) {

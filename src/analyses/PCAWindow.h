@@ -1,11 +1,12 @@
 #pragma once
 // The principal components window (Summarize > Principal Components): one list that is at
 // once the choice of variables and the result. Every numeric variable treated as
-// continuous when the window opened has a row with a check box; with two or more ticked,
+// continuous has a row with a check box, listed again after every change of the data (a
+// tick kept by its column; a variable new to the list unticked); with two or more ticked,
 // the list shows each component's share of the variability and the loadings of the ticked
-// variables. It recomputes at every tick and every change the data window broadcasts,
-// never at activation. Store writes the component scores into the data window as columns
-// PC1, PC2, ... and closes the window.
+// variables. It recomputes at every tick, every change the data window broadcasts and every
+// activation after the data changed. Store computes again from the data as they stand, writes
+// the component scores into the data window as columns PC1, PC2, ... and closes the window.
 #include "analyses/PrincipalComponents.h"
 #include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
@@ -29,9 +30,15 @@ public:
 
 private:
     void FillPopups() override;
-    void Refresh() override { ShowPCA(); }
+    void Refresh() override
+    {
+        FollowData();
+        ShowPCA();
+    }
+    // The rows afresh for the variables treated as continuous now, the ticks kept.
+    void FollowData();
 
-    // The variable rows' names and columns, from index 1, fixed when the window opened.
+    // The variable rows' names and columns, from index 1.
     std::vector<QString> names_{QString()};
     std::vector<int> columns_{0};
 

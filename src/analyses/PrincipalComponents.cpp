@@ -25,12 +25,12 @@ std::optional<Components> PrincipalComponents(const DataModel& data, const std::
     const Extraction::PairSource source(data, vid);
     std::vector<Numerics::MarkedValues> marked(1);
     for (int a = 1; a <= d; ++a) marked.push_back(source.Marked(a));
+    // Every pair at once, each over the rows both have, in the order (1, 2), (1, 3), ...
+    const std::vector<Numerics::PairCorrelation> all = Numerics::MarkedCorrelationMatrix(std::span(marked).subspan(1));
+    std::size_t next = 0;
     for (int a = 1; a < d; ++a) {
-        // Variable a with every later one at once, each pair over the rows both have.
-        const std::vector<Numerics::PairCorrelation> row =
-            Numerics::MarkedCorrelations(marked[At(a)], std::span(marked).subspan(At(a + 1)));
         for (int b = a + 1; b <= d; ++b) {
-            const Numerics::PairCorrelation& p = row[At(b - a - 1)];
+            const Numerics::PairCorrelation& p = all[next++];
             if (p.Pairs < 2) continue;
             ++pairs;
             // A constant variable has no correlation: it counts as uncorrelated, as a pair

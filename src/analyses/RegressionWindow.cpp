@@ -91,6 +91,14 @@ void RegressionWindow::FillPopups()
     PredictorMenu->setCurrentIndex(Graphs::NextItem(*ResponseMenu));
 }
 
+void RegressionWindow::RefreshPopups()
+{
+    AllowPlot = false;
+    DataSet->UpdateContinuousMenu(ResponseMenu);
+    DataSet->UpdateContinuousMenu(PredictorMenu);
+    AllowPlot = true;
+}
+
 void RegressionWindow::SingleRegression()
 {
     if (!AllowPlot || !DataSet) return;
@@ -179,7 +187,8 @@ void RegressionWindow::CopyPage() const
         text = Graphs::StaticText(*PredictText) + u' ' + PredictField->text() + u'\n' + PredictionField->toPlainText();
         break;
     case Page::Anova:
-        text = Graphs::ListBoxString(*ANOVABox);
+        // The R-squared line under the table is a result as much as the table's rows.
+        text = Graphs::ListBoxString(*ANOVABox) + RSText->text() + u'\n';
         break;
     }
     QGuiApplication::clipboard()->setText(text);

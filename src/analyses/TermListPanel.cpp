@@ -6,6 +6,7 @@
 
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
 
 #include <utility>
 
@@ -26,6 +27,19 @@ void TermListPanel::Build(const DataModel& data, int responseColumn)
 {
     terms_.Build(data, responseColumn);
     if (constant_ == Constant::Always) terms_.SetTicked(0, true);
+    lost_.clear();
+    Show();
+}
+
+void TermListPanel::Follow(const DataModel& data, int responseColumn)
+{
+    const std::vector<QString> lost = terms_.Follow(data, responseColumn);
+    if (constant_ == Constant::Always) terms_.SetTicked(0, true);
+    QStringList names;
+    for (const QString& text : lost) names << text;
+    lost_ = names.isEmpty() ? QString()
+                            : QStringLiteral("No longer in the list after the data changed, so not fitted: %1.")
+                                  .arg(names.join(QStringLiteral(", ")));
     Show();
 }
 
@@ -39,6 +53,7 @@ void TermListPanel::Show()
     }
     // Below the terms, the variables left out, each in a sentence: no term, never chosen.
     for (const QString& sentence : terms_.LeftOut()) table.AddRow(sentence);
+    if (!lost_.isEmpty()) table.AddRow(lost_);
     box_->Show(table);
     for (int r = terms_.Count(); r < box_->rowCount(); ++r)
         for (int c = 0; c < box_->columnCount(); ++c)

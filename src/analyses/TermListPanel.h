@@ -35,6 +35,10 @@ public:
     // The rows afresh for the response's column: nothing ticked but a constant that is
     // always in, no estimates.
     void Build(const DataModel& data, int responseColumn);
+    // The rows afresh from the data as they stand, the user's ticks, typed values and
+    // composed rows kept (ModelTermList::Follow); a ticked row that could not be kept is
+    // named below the rows until the list is made again.
+    void Follow(const DataModel& data, int responseColumn);
     // The ticked rows as terms of a model, in row order.
     std::vector<FactorTerm> TickedTerms() const;
     // The estimate column, in place (a refit runs inside the list's own signal when a tick
@@ -57,6 +61,8 @@ private:
     void AddTerm();
 
     ModelTermList terms_;
+    // The sentence naming the ticked rows the last Follow could not keep; empty for none.
+    QString lost_;
     Constant constant_;
     std::function<const DataModel*()> data_;
     TermListBox* box_ = nullptr;

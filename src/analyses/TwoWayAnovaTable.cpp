@@ -81,12 +81,17 @@ TwoWayAnova Shape(int rows, int columns, CountAt count, std::vector<int>& I, std
     if (anova.a < 2 || anova.b < 2) return anova;
     // Every held row has a filled cell in a held column, so equal counts are at least 1.
     const int n = count(I[0], J[0]);
+    anova.fewest = anova.most = {I[0], J[0], n};
     for (int i : I)
-        for (int j : J)
-            if (count(i, j) != n) {
-                anova.outcome = TwoWayAnova::Outcome::Unbalanced;
-                return anova;
-            }
+        for (int j : J) {
+            const int k = count(i, j);
+            if (k < anova.fewest.Count) anova.fewest = {i, j, k};
+            if (k > anova.most.Count) anova.most = {i, j, k};
+        }
+    if (anova.fewest.Count != anova.most.Count) {
+        anova.outcome = TwoWayAnova::Outcome::Unbalanced;
+        return anova;
+    }
     anova.outcome = TwoWayAnova::Outcome::Computed;
     anova.n = n;
     anova.N = anova.a * anova.b * n;
@@ -184,13 +189,33 @@ TwoWayAnova TwoWayAnalysis(const Cells& cells)
     return anova;
 }
 
+namespace {
+
+QString LevelName(const std::vector<QString>& levels, int level)
+{
+    return level >= 1 && level < static_cast<int>(levels.size()) ? levels[At(level)] : QString::number(level);
+}
+
+} // namespace
+
 ReportTable TwoWayAnovaTable(const TwoWayAnova& anova, const QString& rowName, const QString& columnName,
-                             bool rowFixed, bool columnFixed)
+                             bool rowFixed, bool columnFixed, const std::vector<QString>& rowLevels,
+                             const std::vector<QString>& columnLevels)
 {
     ReportTable table;
     if (anova.outcome == TwoWayAnova::Outcome::Empty) return table;
     if (anova.outcome == TwoWayAnova::Outcome::Unbalanced) {
+        // The table alone says nothing of why: what the analysis needs, and the cells that
+        // show it is not so.
         table.AddRow(QStringLiteral("Unbalanced"));
+        table.AddRow(QStringLiteral("Needs balanced cells: every pairing of levels with the same count."));
+        const auto cell = [&](const char* which, const TwoWayAnova::Cell& c) {
+            table.AddRow(QStringLiteral("%1: %2 in %3 %4 \u00d7 %5 %6")
+                             .arg(QString::fromLatin1(which), QString::number(c.Count), rowName,
+                                  LevelName(rowLevels, c.Row), columnName, LevelName(columnLevels, c.Column)));
+        };
+        cell("Fewest", anova.fewest);
+        cell("Most", anova.most);
         return table;
     }
     const QString heading[] = {"Source", "df", "SS", "MS", "F", "P"};

@@ -39,6 +39,13 @@ std::vector<std::vector<double>> CellMeansOf(const CellSums& sums);
 struct TwoWayAnova {
     enum class Outcome { Empty, Unbalanced, Computed };
     Outcome outcome = Outcome::Empty;
+    // A cell by its row and column levels, and its count of observations.
+    struct Cell {
+        int Row = 0, Column = 0, Count = 0;
+    };
+    // Unbalanced: the first cell (row by row) holding the fewest observations and the first
+    // holding the most, among the levels that hold any.
+    Cell fewest, most;
     // Levels holding observations; a level without any takes no part.
     int a = 0, b = 0;
     int n = 0;  // observations per cell
@@ -53,9 +60,12 @@ TwoWayAnova TwoWayAnalysis(const Cells& cells);
 // TwoWayAnalysis.
 TwoWayAnova TwoWayShape(const CellSums& counts);
 
-// No rows when empty; the one row "Unbalanced"; else "Source", the two factors,
-// "Interaction", "Error" (with replication only) and "Total".
+// No rows when empty; "Unbalanced", then what the table needs and its fewest and most
+// filled cells, named by rowLevels and columnLevels (from 1; a level they do not name is
+// shown by its number); else "Source", the two factors, "Interaction", "Error" (with
+// replication only) and "Total".
 ReportTable TwoWayAnovaTable(const TwoWayAnova& anova, const QString& rowName, const QString& columnName,
-                             bool rowFixed, bool columnFixed);
+                             bool rowFixed, bool columnFixed, const std::vector<QString>& rowLevels = {},
+                             const std::vector<QString>& columnLevels = {});
 
 } // namespace Inference

@@ -127,8 +127,9 @@ void TwoWayAnovaWindow::TwoWayAnova()
     Inference::TwoWayAnova anova = TwoWayShape(sums);
     if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed)
         anova = TwoWayAnalysis(TwoWayCells(DataSet->Model(), vid, rid, cid));
-    ReportTable table = TwoWayAnovaTable(anova, PopupText(RowsMenu), PopupText(ColumnsMenu),
-                                         Fixed(RowTypeMenu), Fixed(ColumnTypeMenu));
+    ReportTable table = TwoWayAnovaTable(anova, PopupText(RowsMenu), PopupText(ColumnsMenu), Fixed(RowTypeMenu),
+                                         Fixed(ColumnTypeMenu), DataSet->Model().Group[At(rid)].Name,
+                                         DataSet->Model().Group[At(cid)].Name);
     table.ColumnCount = 6;
     ANOVABox->Show(table);
     if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed && anova.dfE() > 0)

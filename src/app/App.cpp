@@ -41,6 +41,10 @@ App::App(MainFrame& frame) : frame_(frame), previousServices_(AppServices::Insta
 {
     Graphs::HueOffset = 0.77;
     connect(&Bar(), &Menu::Chosen, this, &App::Dispatch);
+    // Either may go first: a drop after this application is gone opens nothing.
+    frame_.DroppedFile = [self = QPointer<App>(this)](const QString& path) {
+        if (self) self->ImportFromFolderItem(path);
+    };
     connect(&Bar(), &Menu::AboutToShow, this, &App::RefreshMenus);
     connect(frame_.Area(), &QMdiArea::subWindowActivated, this, &App::SubWindowActivated);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &App::RefreshMenus);

@@ -12,7 +12,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <QStringList>
+
+#include <functional>
 #include <memory>
+#include <optional>
 
 class LogWindow;
 class MainFrame;
@@ -79,6 +83,9 @@ public:
     void ImportFromFolderItem(const QString& path);
     // The same for a name as the system gives it (a program argument), in any bytes.
     void ImportFromFolderItem(const QByteArray& name);
+    // Which sheet of a workbook of several to open (its index; none: the opening is
+    // cancelled). Unset, a dialog lists them; a test puts its own.
+    std::function<std::optional<int>(const QStringList& names)> ChooseSheet;
 
     // ---- Log ----
     void ShowLog(const QString& message);
@@ -91,6 +98,9 @@ public:
     bool _AppleAboutTavrin_Action();
     bool _EditSlice_Action();
     bool _EditCopyLegend_Action();
+    // Edit > Undo and Redo on the front data window, whichever window is in front.
+    bool _EditUndo_Action();
+    bool _EditRedo_Action();
 
     // ---- The ways a command opens a window (the only places windows are opened) ----
     // A child of the front data window: with none, "Could not get front data window." and
@@ -124,6 +134,8 @@ private:
     // A new, empty data window shown in the frame, titled title, with its file document
     // (none when empty) as stamp found it on disk.
     DataWindow* NewDataWindow(const QString& title, const QString& document, const DiskStamp& stamp);
+    // The sheet to open of a workbook's (ChooseSheet, or a dialog).
+    std::optional<int> ChooseSheetOf(const QStringList& names);
     // The data window whose file the name reaches, or null.
     DataWindow* WindowHolding(const QByteArray& name);
     // Closes and deletes a data window whose opening failed, with its frame.

@@ -141,6 +141,18 @@ bool App::_EditSlice_Action()
     return false;
 }
 
+bool App::_EditUndo_Action()
+{
+    if (front_) front_->Undo();
+    return false;
+}
+
+bool App::_EditRedo_Action()
+{
+    if (front_) front_->Redo();
+    return false;
+}
+
 bool App::_EditCopyLegend_Action()
 {
     // The legend of the front data window, whichever window is in front.

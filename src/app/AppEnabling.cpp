@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <utility>
@@ -56,6 +57,9 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
         const std::string name = data.CategoricalVariable[At(g)].toStdString();
         (flag(data.TreatAsCategorical, g) ? counts.CanBeContinuous : counts.CanBeCategorical).push_back(name);
     }
+    const QUndoStack& history = front.UndoStack();
+    if (history.canUndo()) counts.UndoName = history.undoText().toStdString();
+    if (history.canRedo()) counts.RedoName = history.redoText().toStdString();
     return counts;
 }
 
@@ -93,6 +97,7 @@ void App::Event_EnableMenuItems()
         if (!action) continue;
         action->setEnabled(state.Enabled);
         ShowReason(*action, QString::fromStdString(state.Reason));
+        if (action->text() != QString::fromStdString(state.Caption)) action->setText(QString::fromStdString(state.Caption));
         if (state.Checked) action->setChecked(*state.Checked);
     }
 }

@@ -10,6 +10,7 @@
 #include "data/WindowTitle.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
+#include "formats/ForeignFile.h"
 #include "model/FileFailure.h"
 #include "model/DiskStamp.h"
 #include "model/FileTable.h"
@@ -23,7 +24,9 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMdiSubWindow>
 #include <QMimeData>
 
@@ -51,8 +54,13 @@ constexpr const char* NoMemoryToPaste = "Could not paste the data. There is not 
 
 bool App::_FileOpen_Action()
 {
-    // The text data files together first; any other file may be chosen too.
-    const QString filters = TextFileFilter() + QStringLiteral(";;All files (*)");
+    // Every data file it opens together first, then the text files and the other programs'
+    // files apart; any other file may be chosen too.
+    FileTypes::FileType data = FileTypes::Text();
+    data.Name = QStringLiteral("Data files");
+    data.Extensions += FileTypes::Foreign().Extensions;
+    const QString filters = FileTypes::DialogFilter(data) + QStringLiteral(";;") + TextFileFilter() + QStringLiteral(";;") +
+                            FileTypes::DialogFilter(FileTypes::Foreign()) + QStringLiteral(";;All files (*)");
     const QString path = Platform::OpenFileDialog(&frame_, filters);
     if (!path.isEmpty()) ImportFromFolderItem(path);
     return false;
@@ -81,8 +89,13 @@ void App::ImportFromFolderItem(const QByteArray& name)
         // only invalid bytes read as Latin-1), so no letter is lost and a Save writes back
         // what was read. The bytes are let go once read, before the model is built.
         auto progress = std::make_unique<OpeningProgress>(&frame_, QStringLiteral("Opening %1\u2026").arg(file.fileName()));
+        const auto step = [&progress](double done) { return progress->Step(readShare * done); };
+        // Another program's file, told by its name, is read as a table alike; it is never
+        // written back: the window has no file, and Save suggests a text file beside it.
+        const ForeignFile::Format format = ForeignFile::FormatOf(file.fileName());
+        const ForeignRead::SheetChoice choose = [this](const QStringList& names) { return ChooseSheetOf(names); };
         FileTable::Reading reading =
-            FileTable::Read(name, [&progress](double done) { return progress->Step(readShare * done); });
+            format == ForeignFile::Format::None ? FileTable::Read(name, step) : ForeignFile::Read(name, format, step, choose);
         if (reading.Stopped) return;
         if (!reading.Failure.isEmpty()) {
             progress.reset();
@@ -92,8 +105,11 @@ void App::ImportFromFolderItem(const QByteArray& name)
         // A name that does not survive decoding cannot be saved to by its text: the window
         // then has no file, and Save asks where.
         const bool named = QFile::encodeName(QFile::decodeName(name)) == name;
-        ShowTable(std::move(reading.Table), progress, file.fileName(), named ? file.absoluteFilePath() : QString(),
-                  reading.Stamp, window);
+        const bool foreign = format != ForeignFile::Format::None;
+        ShowTable(std::move(reading.Table), progress, file.fileName(), named && !foreign ? file.absoluteFilePath() : QString(),
+                  foreign ? DiskStamp() : reading.Stamp, window);
+        // Save reads it (DataWindowSave.cpp): the data are saved as text, never over it.
+        if (window && foreign) window->setProperty("sourceFile", file.absoluteFilePath());
     } catch (const std::bad_alloc&) {
         // What was read so far is let go first, the half-made window with it; every other
         // window stays as it was.
@@ -102,11 +118,24 @@ void App::ImportFromFolderItem(const QByteArray& name)
     }
 }
 
+std::optional<int> App::ChooseSheetOf(const QStringList& names)
+{
+    if (ChooseSheet) return ChooseSheet(names);
+    bool chosen = false;
+    const QString name = QInputDialog::getItem(&frame_, QStringLiteral("Open"), QStringLiteral("Sheet:"), names, 0, false, &chosen);
+    if (!chosen) return std::nullopt;
+    const qsizetype index = names.indexOf(name);
+    return index < 0 ? std::nullopt : std::optional<int>(static_cast<int>(index));
+}
+
 DataWindow* App::WindowHolding(const QByteArray& name)
 {
     for (QWidget* document : frame_.DocumentsFrontToBack()) {
         auto* data = qobject_cast<DataWindow*>(document);
         if (data && !data->Document().isEmpty() && SameFile(QFile::encodeName(data->Document()), name))
+            return data;
+        const QString source = data ? data->property("sourceFile").toString() : QString();
+        if (data && data->Document().isEmpty() && !source.isEmpty() && SameFile(QFile::encodeName(source), name))
             return data;
     }
     return nullptr;
@@ -188,8 +217,24 @@ void App::ImportText(const QString& text)
     }
 }
 
+namespace {
+
+// The busy cursor for the whole of a paste, from before the clipboard's text is taken: taking
+// tens of megabytes from another program, judging them and reading them each take seconds,
+// and the progress dialog shows only after the first.
+class PasteCursor {
+public:
+    PasteCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~PasteCursor() { QGuiApplication::restoreOverrideCursor(); }
+    PasteCursor(const PasteCursor&) = delete;
+    PasteCursor& operator=(const PasteCursor&) = delete;
+};
+
+} // namespace
+
 bool App::_EditPaste_Action()
 {
+    const PasteCursor busy;
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) {
         Platform::Beep();

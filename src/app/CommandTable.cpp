@@ -117,6 +117,9 @@ std::vector<Entry> MakeEntries()
         command(Kind::Quit, kFile, Command::FileQuit, "Quit", "Cmd+Q", Quits{}, {When::Platform}),
 
         menu(kEdit, "Edit"),
+        command(kEdit, Command::EditUndo, "Undo", "Cmd+Z", RunsOnApp{&App::_EditUndo_Action}, {When::CanUndo}),
+        command(kEdit, Command::EditRedo, "Redo", "Cmd+Shift+Z", RunsOnApp{&App::_EditRedo_Action}, {When::CanRedo}),
+        separator(kEdit),
         command(kEdit, Command::EditCopy, "Copy", "Cmd+C", FrontWindowOnly{}, kByWindow),
         command(kEdit, Command::EditCopyLegend, "Copy Legend", "", RunsOnApp{&App::_EditCopyLegend_Action},
                 needs({.Legend = true})),

@@ -87,6 +87,8 @@ enum class When {
     WithData,         // a front data window that has what `needs` asks for
     ClipboardHasText, // the clipboard holds text
     ColourMenuFilled, // the Edit > Colour submenu holds the front data window's variables
+    CanUndo,          // the front data window has a change to undo; the caption names it
+    CanRedo,          // the front data window has an undone change to redo; the caption names it
 };
 struct Enabling {
     When when = When::NoRule;
@@ -99,7 +101,7 @@ struct Entry {
     const char* name;               // unique within the bar ("" for separators); a command's, its Name
     std::optional<Command> command; // what a command's item runs; none for menus and separators
     const char* caption;            // "-" for separators
-    const char* shortcut;           // "Cmd+" and one key, or "" for none
+    const char* shortcut;           // "Cmd+", perhaps "Shift+", and one key, or "" for none
     Effect does;
     Enabling enabled;
 };

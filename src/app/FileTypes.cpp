@@ -1,5 +1,7 @@
 #include "app/FileTypes.h"
 
+#include "formats/ForeignFile.h"
+
 namespace FileTypes {
 
 const FileType& Text()
@@ -8,6 +10,13 @@ const FileType& Text()
                                {QStringLiteral(".txt"), QStringLiteral(".csv"), QStringLiteral(".tsv"), QStringLiteral(".dat")},
                                QStringLiteral("TEXT"), QStringLiteral("TVRt")};
     return text;
+}
+
+const FileType& Foreign()
+{
+    static const FileType foreign{QStringLiteral("SPSS, Stata, SAS and spreadsheet files"), ForeignFile::Extensions(),
+                                  QString(), QString()};
+    return foreign;
 }
 
 QString DialogFilter(const FileType& type)

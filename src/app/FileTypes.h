@@ -1,6 +1,7 @@
 #pragma once
-// The program's single document file type: plain text tables, saved with the extension
-// ".txt" and read from ".txt", ".csv", ".tsv" and ".dat" files alike.
+// The program's document file type: plain text tables, saved with the extension ".txt" and
+// read from ".txt", ".csv", ".tsv" and ".dat" files alike; and the other programs' data files
+// it opens (never saves) as tables.
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,9 @@ struct FileType {
 
 // The document file type, made once on first use.
 const FileType& Text();
+
+// SPSS, Stata, SAS and spreadsheet files (ForeignFile), opened only.
+const FileType& Foreign();
 
 // The type as a file-dialog filter: "Text data files (*.txt *.csv *.tsv *.dat)".
 QString DialogFilter(const FileType& type);

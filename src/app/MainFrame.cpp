@@ -6,10 +6,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 #include <QStatusBar>
 #include <QVariant>
@@ -23,6 +26,35 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(
     // Where a menu item's status text shows: why a greyed item is greyed.
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     area_->setActivationOrder(QMdiArea::StackingOrder);
+    setAcceptDrops(true);
+}
+
+namespace {
+
+bool HoldsLocalFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls()) return false;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) return true;
+    return false;
+}
+
+} // namespace
+
+void MainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (HoldsLocalFile(event->mimeData())) event->acceptProposedAction();
+}
+
+void MainFrame::dropEvent(QDropEvent* event)
+{
+    if (!HoldsLocalFile(event->mimeData())) return;
+    event->acceptProposedAction();
+    // Each opened as File > Open opens it; the list is copied first, as an opening runs
+    // events while it shows its progress.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl& url : urls)
+        if (url.isLocalFile() && DroppedFile) DroppedFile(url.toLocalFile());
 }
 
 MainFrame::~MainFrame()

@@ -5,6 +5,8 @@
 // edits first and then closes every document window; after a Cancel nothing is closed.
 #include <QMainWindow>
 
+#include <functional>
+
 class Menu;
 class QMdiArea;
 class QMdiSubWindow;
@@ -29,11 +31,16 @@ public:
     // unsaved edits, front to back, then closes every document window. False when a window
     // stays: after a Cancel (or a save that failed) every window is as it was.
     bool CloseDocuments();
+    // Hears each local file dropped on the frame, in the order given.
+    std::function<void(const QString& path)> DroppedFile;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     // A document window that closes itself takes its frame along.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Files dragged from the desktop are taken; anything else is not.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QMdiArea* area_;

@@ -67,6 +67,7 @@ std::vector<ItemState> Rules(const Situation& situation)
     std::vector<ItemState> states;
     for (const CommandTable::Entry& entry : CommandTable::Entries()) {
         std::string reason;
+        std::string caption = entry.caption;
         switch (entry.enabled.when) {
         case When::NoRule:
         case When::Platform:
@@ -83,12 +84,23 @@ std::vector<ItemState> Rules(const Situation& situation)
         case When::ColourMenuFilled:
             if (!situation.ColourMenuFilled) reason = front ? "The data set has no variable to colour by" : kNoData;
             break;
+        case When::CanUndo:
+        case When::CanRedo: {
+            const bool undo = entry.enabled.when == When::CanUndo;
+            const std::optional<std::string>* name = nullptr;
+            if (front) name = undo ? &front->UndoName : &front->RedoName;
+            if (!name || !name->has_value())
+                reason = undo ? "There is no change to undo" : "There is no change to redo";
+            else if (!(*name)->empty())
+                caption += " " + **name;
+            break;
+        }
         }
         std::optional<bool> checked;
         if (const auto* level = std::get_if<CommandTable::SetsConfidence>(&entry.does); front && level)
             checked = front->ConfidencePercent == level->Percent;
         const bool enabled = reason.empty();
-        states.push_back({entry.name, enabled, checked, std::move(reason)});
+        states.push_back({entry.name, enabled, checked, caption, std::move(reason)});
     }
     return states;
 }

@@ -23,6 +23,10 @@ struct FrontCounts {
     // continuous), and those it can make continuous again (now categorical), in column order.
     std::vector<std::string> CanBeCategorical;
     std::vector<std::string> CanBeContinuous;
+    // The names of the change that Undo would undo and of the one Redo would redo; none
+    // when there is nothing to undo or redo.
+    std::optional<std::string> UndoName;
+    std::optional<std::string> RedoName;
 };
 
 // Everything the rules read.
@@ -36,6 +40,7 @@ struct ItemState {
     std::string Name;
     bool Enabled = false;
     std::optional<bool> Checked; // set only for the confidence entries, and only with data
+    std::string Caption;         // the item's text: the table's, or Undo and Redo with the change's name
     // Why the item is greyed, and what would make it available: shown as its tooltip and in
     // the status bar. Empty while it is enabled.
     std::string Reason;

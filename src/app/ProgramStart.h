@@ -5,7 +5,7 @@
 // runs on a real display (the layout test under X).
 #include "app/Application.h"
 #include "app/ProgramArguments.h"
-#include "platform/qt/SelectionPasteGuard.h"
+#include "platform/qt/PasteGuard.h"
 #include "platform/qt/VectorStateGuard.h"
 
 class ProgramStart {
@@ -21,5 +21,5 @@ private:
     ProgramArguments arguments_; // before the application, which keeps its toolkit count
     Application application_;
     VectorStateGuard vectorState_; // on the application, so after it
-    SelectionPasteGuard selectionPaste_;
+    PasteGuard paste_;
 };

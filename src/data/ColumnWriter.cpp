@@ -27,12 +27,11 @@ int FindOrAppend(DataWindow& data, const QString& heading)
     return Append(data, heading);
 }
 
-void Reclassify(DataWindow& data)
+void Reclassify(DataWindow& data, const QString& name)
 {
-    // Marked before the children hear of the change.
-    data.MarkEdited();
     data.UpdateWidth();
     data.ClassifyVariables();
+    data.EndChange(name);
 }
 
 void WriteAt(DataWindow& data, int c, const std::vector<QString>& cells)
@@ -51,7 +50,7 @@ void WriteAll(DataWindow& data, const std::vector<QString>& headings, const std:
 {
     for (std::size_t k = 0; k < headings.size() && k < columns.size(); ++k)
         data.SetColumnCells(FindOrAppend(data, headings[k]), columns[k]);
-    Reclassify(data);
+    Reclassify(data, QStringLiteral("Store"));
 }
 
 void Write(DataWindow& data, const QString& heading, const std::vector<QString>& cells)
@@ -64,7 +63,7 @@ void WriteResiduals(DataWindow& data, int c, const QString& heading, const std::
     if (c < 0) c = Append(data, heading);
     const bool programs = c >= data.Model().OriginalVariables && Text::Equals(heading, QString::fromLatin1(ResidualsHeading));
     data.SetColumnCells(c, cells, programs);
-    Reclassify(data);
+    Reclassify(data, QStringLiteral("Residuals"));
 }
 
 QString NumberText(double x)

@@ -20,9 +20,10 @@ namespace ColumnWriter {
 int FindOrAppend(DataWindow& data, const QString& heading);
 // Appends a new column at the right, whatever columns share its heading.
 int Append(DataWindow& data, const QString& heading);
-// After columns were appended or written: marks the window modified, widens it and
-// reclassifies its variables.
-void Reclassify(DataWindow& data);
+// After columns were appended or written: widens the window, reclassifies its variables
+// and records the change for Undo under name (unless the window was told another name:
+// DataWindow::NameNextEdit), which marks the window modified.
+void Reclassify(DataWindow& data, const QString& name = QStringLiteral("Column"));
 // Writes cells (cell i - 1 for observation i; missing cells empty) into the column headed
 // heading, then widens and reclassifies the window.
 void Write(DataWindow& data, const QString& heading, const std::vector<QString>& cells);

@@ -16,6 +16,8 @@
     X(FileSave)                                                                                                        \
     X(FileSaveAs)                                                                                                      \
     X(FileQuit)                                                                                                        \
+    X(EditUndo)                                                                                                        \
+    X(EditRedo)                                                                                                        \
     X(EditCopy)                                                                                                        \
     X(EditCopyLegend)                                                                                                  \
     X(EditPaste)                                                                                                       \

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include <algorithm>
@@ -49,17 +50,20 @@ CutWindow::CutWindow(DataWindow& data) : FloatingWindow(QStringLiteral("Slice"),
     ValuesBox = MakeLevelView(*Values, this);
     ValuesBox->setGeometry(66, 40, 108, 80);
     connect(PushButton1, &QPushButton::clicked, this, &CutWindow::PushButton1_Action);
+    Note = new QLabel(this);
+    Note->setGeometry(10, 122, 180, 18);
+    Note->setVisible(false);
 
     FindSpotForMe(data.FloatingWindows());
     ChildID = data.RegisterSlice(*this);
-    const DataModel& model = data.Model();
-    for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
-        if (i <= UBound(model.TreatAsCategorical) && model.TreatAsCategorical[At(i)])
-            GroupMenu->addItem(CellRoom::Shown(model.CategoricalVariable[At(i)], kShownCharacters), i);
-    if (GroupMenu->count() > 0) GroupMenu->setCurrentIndex(0);
-    ShowValues();
+    FollowData();
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &CutWindow::GroupMenu_Change);
     connect(Values, &LevelList::dataChanged, this, &CutWindow::ValuesBox_CellAction);
+    // A typed cell changes one value without a new slice: an edit of the sliced variable
+    // computes it again (the data window has taken the cell first, its connection being older).
+    connect(data.Model().Sheet, &SheetModel::CellAction, this, [this](int, int column) {
+        if (DataSet && column + 1 == listedColumn_) DataSet->UpdateSliced();
+    });
     // With nothing ticked yet every observation is outside the slice until the user ticks
     // a value or closes the window.
     data.UpdateSliced();
@@ -74,18 +78,86 @@ bool CutWindow::IncludeCase(const QString& value) const
     return Values->Ticked(listed_.Find(value));
 }
 
+void CutWindow::FollowData()
+{
+    ListVariables();
+    ShowValues();
+}
+
+void CutWindow::ListVariables()
+{
+    if (!DataSet) return;
+    const DataModel& model = DataSet->Model();
+    const int chosen = GroupMenu->count() > 0 ? PopupColumn(GroupMenu) : 0;
+    const QString chosenName = GroupMenu->currentText();
+    // The categorical variables now, by position and column; the popup is filled again only
+    // when they differ from its items.
+    std::vector<std::pair<int, int>> variables;
+    for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
+        if (i <= UBound(model.TreatAsCategorical) && model.TreatAsCategorical[At(i)])
+            variables.emplace_back(i, model.ColumnOfCategorical(i));
+    bool same = static_cast<int>(variables.size()) == GroupMenu->count();
+    for (int item = 0; same && item < GroupMenu->count(); ++item)
+        same = PopupPosition(GroupMenu, item) == variables[At(item)].first &&
+               PopupColumn(GroupMenu, item) == variables[At(item)].second &&
+               GroupMenu->itemText(item) == CellRoom::Shown(model.CategoricalVariable[At(variables[At(item)].first)], kShownCharacters);
+    int kept = -1;
+    for (int item = 0; kept < 0 && item < static_cast<int>(variables.size()); ++item)
+        if (variables[At(item)].second == chosen) kept = item;
+    const QSignalBlocker quiet(GroupMenu);
+    if (!same) {
+        GroupMenu->clear();
+        for (const auto& [i, column] : variables) {
+            GroupMenu->addItem(CellRoom::Shown(model.CategoricalVariable[At(i)], kShownCharacters), i);
+            GroupMenu->setItemData(GroupMenu->count() - 1, column, kPopupColumnRole);
+        }
+    }
+    if (GroupMenu->count() > 0) GroupMenu->setCurrentIndex(std::max(kept, 0));
+    // A variable chosen before that is no longer categorical: the window says which gave way.
+    if (chosen > 0 && kept < 0) {
+        Note->setText(QStringLiteral("%1 is not categorical now.").arg(chosenName));
+        Note->setVisible(true);
+    } else if (kept >= 0) {
+        Note->setVisible(false);
+    }
+}
+
 void CutWindow::ShowValues()
 {
-    listed_ = TextIndex();
     // The values of the chosen variable's column in the order they first occur.
-    const int column = DataSet ? DataSet->Model().ColumnOfCategorical(Variable()) - 1 : -1;
-    for (int r = 0; column >= 0 && r < DataSet->Model().Observations && r < DataSet->Model().Sheet->RowCount(); ++r) {
-        const QString& value = DataSet->Model().Sheet->Cell(r, column);
-        if (!value.isEmpty()) listed_.Insert(value);
+    const int column = DataSet ? DataSet->Model().ColumnOfCategorical(Variable()) : 0;
+    TextIndex now;
+    for (int r = 0; column >= 1 && r < DataSet->Model().Observations && r < DataSet->Model().Sheet->RowCount(); ++r) {
+        const QString& value = DataSet->Model().Sheet->Cell(r, column - 1);
+        if (!value.isEmpty()) now.Insert(value);
     }
+    const bool sameColumn = column >= 1 && column == listedColumn_;
+    // The same values in the same order: the list stays as it is, scrolled and ticked.
+    if (sameColumn && now.Texts() == listed_.Texts()) return;
+
+    // The ticks by text, for the same column only; whether the slice left anything out.
+    const TextIndex before = sameColumn ? std::move(listed_) : TextIndex();
+    std::vector<char> tickedBefore(static_cast<std::size_t>(before.Size()) + 1, 0);
+    bool everyTicked = before.Size() > 0;
+    for (int k = 1; k <= before.Size(); ++k) {
+        tickedBefore[At(k)] = Values->Ticked(k);
+        everyTicked = everyTicked && tickedBefore[At(k)];
+    }
+    listed_ = std::move(now);
+    listedColumn_ = column;
     // The list shows each value's bounded prefix; ticks are kept by the value's number, so
     // the whole value decides the slice.
     Values->SetTexts(listed_.Texts());
+    {
+        // The ticks are set back quietly: the caller decides whether the slice is computed.
+        const QSignalBlocker quiet(Values);
+        for (int row = 0; row < Values->Count(); ++row) {
+            const int was = before.Find(Values->Text(row));
+            if (was > 0 ? tickedBefore[At(was)] != 0 : everyTicked)
+                Values->setData(Values->index(row), Qt::Checked, Qt::CheckStateRole);
+        }
+    }
+    ValuesBox->viewport()->update();
     FitValues();
 }
 
@@ -138,7 +210,8 @@ void CutWindow::FindSpotForMe(const std::vector<QWidget*>& windows)
 
 void CutWindow::GroupMenu_Change()
 {
-    ShowValues();
+    Note->setVisible(false);
+    // The slice's computation lists the new variable's values.
     if (DataSet) DataSet->UpdateSliced();
 }
 

@@ -2,6 +2,12 @@
 // A slice window: a small floating window bound to one data window that names one
 // categorical variable (GroupMenu) and ticks some of its values (ValuesBox). An observation
 // is inside its data window's slice when every open slice window accepts its value.
+// Whenever the slice is recomputed (a tick, a sort, a column written, a reclassification)
+// and whenever a cell of the variable is edited, the window lists the variables and the
+// values as the data hold them now, keeping the variable by its column and each tick by its
+// value's text. A value new to the list is ticked when every value listed before was (the
+// slice left nothing out, and goes on leaving nothing out), else not; a variable that is
+// no longer categorical gives way to the first that is, and the window says so.
 #include "data/FloatingWindow.h"
 #include "model/TextIndex.h"
 
@@ -12,6 +18,7 @@
 class DataWindow;
 class LevelList;
 class QComboBox;
+class QLabel;
 class QListView;
 class QPushButton;
 
@@ -30,7 +37,9 @@ public:
     int Variable() const;
     // True when the value is listed and ticked.
     bool IncludeCase(const QString& value) const;
-    void ShowValues();
+    // Lists the variables and the chosen one's values afresh from the data, keeping the
+    // choices as the header says. Raises no change of the slice.
+    void FollowData();
     // Places the window clear of the given windows (only horizontal extents count), and then,
     // where that spot hides a document of the frame, at the nearest spot clear of both.
     void FindSpotForMe(const std::vector<QWidget*>& windows);
@@ -51,11 +60,19 @@ private:
     LevelList* Values = nullptr;
     QListView* ValuesBox = nullptr;
     QPushButton* PushButton1 = nullptr;
+    // Says why the variable chosen gave way to another; empty otherwise.
+    QLabel* Note = nullptr;
 
     // Clears this window's entry in its data window's Slices and recomputes the slice.
     void Unregister();
+    // Lists the categorical variables, keeping the column chosen where it still is one.
+    void ListVariables();
+    // Lists the chosen variable's values; ticks kept by text while the variable stays.
+    void ShowValues();
     // Widens the popup, the list and the window to the longest variable name and value.
     void FitValues();
     // The listed values: value number k is Values's number k.
     TextIndex listed_;
+    // The column whose values are listed (from 1), 0 for none.
+    int listedColumn_ = 0;
 };

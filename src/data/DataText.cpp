@@ -21,7 +21,8 @@ const QString EOL = QStringLiteral("\n");
 // in the first value for the delimiter; every space is then protected.
 bool NeedsQuotes(const QString& field, bool oneColumn)
 {
-    if (field == u"*") return true;
+    // Unquoted, either would read back as a missing value.
+    if (field == u"*" || field == u"NA") return true;
     if (oneColumn && field.contains(u' ')) return true;
     if (!field.isEmpty() && (field.front() == u' ' || field.back() == u' ')) return true;
     for (qsizetype i = 0; i < field.size(); ++i) {
@@ -69,16 +70,20 @@ QString TwoDecimals(const QString& cell)
     return QString::fromStdString(StringRoutines::Format(x, "-0.00"));
 }
 
-// Stops a clipboard text that would grow past its limit: after each row the whole text's
-// length is projected from the rows written so far, so a table too large is given up early,
-// long before its text has taken the memory.
+// Stops a clipboard text whose memory would grow past its limit: after each row the whole
+// text's need is projected from the rows written so far, so a table too large is given up
+// early, long before its text has taken the memory. The clipboard holds two bytes a
+// character, as much again while the text grows, and its UTF-8 form when it hands the text
+// to another program: one to four bytes a character, counted as the text grows.
 class Budget {
 public:
     Budget(std::int64_t most, int rows) : most_(most), rows_(std::max(rows, 1)) {}
     // After the row of index r: false once the text projects past the limit.
     bool Fits(int r, const QString& text)
     {
-        const double projected = static_cast<double>(text.size()) * rows_ / std::max(r + 1, 1);
+        for (; counted_ < text.size(); ++counted_) utf8_ += Utf8Bytes(text[counted_].unicode());
+        const double written = 4.0 * static_cast<double>(text.size()) + static_cast<double>(utf8_);
+        const double projected = written * rows_ / std::max(r + 1, 1);
         if (projected <= static_cast<double>(most_)) return true;
         refused_ = static_cast<std::int64_t>(std::min(projected, 9e18));
         return false;
@@ -86,8 +91,13 @@ public:
     std::int64_t Refused() const { return refused_; }
 
 private:
+    // The UTF-8 bytes of a UTF-16 unit: a surrogate is half of a four-byte character.
+    static int Utf8Bytes(char16_t unit) { return unit < 0x80 ? 1 : unit < 0x800 ? 2 : QChar::isSurrogate(unit) ? 2 : 3; }
+
     std::int64_t most_;
     int rows_;
+    qsizetype counted_ = 0; // the characters whose UTF-8 bytes utf8_ holds
+    std::int64_t utf8_ = 0;
     std::int64_t refused_ = 0;
 };
 
@@ -189,26 +199,16 @@ bool SaveLines::Next(QByteArray& block)
     return true;
 }
 
-QString SaveText(const SheetModel& sheet)
-{
-    SaveLines lines(sheet);
-    QByteArray bytes;
-    // Each pass adds a block of at least one line; the lines end.
-    while (lines.Next(bytes)) {
-    }
-    return QString::fromUtf8(bytes);
-}
-
 CopiedText CopyText(const SheetModel& sheet, const std::vector<bool>& sliced, bool shift, bool option,
-                    std::int64_t mostCharacters)
+                    std::int64_t mostBytes)
 {
-    Budget budget(mostCharacters, sheet.RowCount());
+    Budget budget(mostBytes, sheet.RowCount());
     CopiedText copied;
     if (shift) copied.Text = NestedList(sheet, budget);
     else if (option && sheet.ColumnCount() == 2) copied.Text = GroupedLatex(sheet, budget);
     else if (option && sheet.ColumnCount() == 1) copied.Text = LatexTen(sheet, budget);
     else copied.Text = Table(sheet, sliced, option, budget);
-    copied.RefusedLength = budget.Refused();
+    copied.RefusedBytes = budget.Refused();
     return copied;
 }
 

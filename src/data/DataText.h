@@ -35,21 +35,20 @@ private:
     std::vector<QString> cells_; // one line's fields
     int next_ = 0;               // the next row to write, from 1; 0 before the headings
 };
-// The whole file as text.
-QString SaveText(const SheetModel& sheet);
 
 // The clipboard form chosen by the modifier keys: Shift gives the nested list; Option the
 // LaTeX forms (cells escaped as in report tables); otherwise the tab-separated table of the rows whose sliced(row + 1) holds.
 QString CopyText(const SheetModel& sheet, const std::vector<bool>& sliced, bool shift, bool option);
 
-// The same text, given up as soon as it would grow past mostCharacters (judged after each row
-// from the rows written so far): then Text is empty and RefusedLength the whole text's length
-// as projected.
+// The same text, given up as soon as the memory it takes on the clipboard would grow past
+// mostBytes (judged after each row from the rows written so far: two bytes a character, as
+// much again while it grows, and its UTF-8 bytes): then Text is empty and RefusedBytes the
+// whole text's need as projected.
 struct CopiedText {
     QString Text;
-    std::int64_t RefusedLength = 0;
+    std::int64_t RefusedBytes = 0;
 };
 CopiedText CopyText(const SheetModel& sheet, const std::vector<bool>& sliced, bool shift, bool option,
-                    std::int64_t mostCharacters);
+                    std::int64_t mostBytes);
 
 } // namespace DataText

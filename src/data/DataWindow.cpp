@@ -8,6 +8,7 @@
 #include "data/DataSheetView.h"
 #include "data/EditColourMenuItem.h"
 #include "data/LabelWindow.h"
+#include "data/SheetEdit.h"
 #include "model/SheetModel.h"
 
 #include "data/WindowPlacement.h"
@@ -22,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -34,8 +36,6 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
     resize(385, 385);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    sheet_ = new SheetModel(this);
-    model_.Sheet = sheet_;
     dataBox_ = new DataSheetView(sheet_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -44,10 +44,12 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
         const ::Colour c = ObservationColour(row + 1);
         return QColor(c.Red, c.Green, c.Blue);
     };
-    connect(sheet_, &SheetModel::CellAction, this, &DataWindow::DataBox_CellAction);
-    connect(dataBox_, &DataSheetView::SortColumn, this, [this](int column) {
-        if (DataBox_SortColumn(column)) MarkEdited();
-    });
+    connect(sheet_, &SheetModel::CellAction, this,
+            [this](int row, int column, const QString& replaced) { DataBox_CellAction(row, column, replaced); });
+    connect(dataBox_, &DataSheetView::SortColumn, this, &DataWindow::DataBox_SortColumn);
+    // The mark follows the history: an Undo back to the saved state clears it.
+    connect(&doc_.History(), &QUndoStack::indexChanged, this, &DataWindow::UpdateMark);
+    connect(&doc_.History(), &QUndoStack::cleanChanged, this, &DataWindow::UpdateMark);
     // The window grows with its columns, as when a column is added.
     connect(dataBox_, &DataSheetView::ColumnWidened, this, &DataWindow::UpdateWidth);
     connect(dataBox_, &DataSheetView::ContextClick, this, [](const QPoint& at) {
@@ -68,6 +70,10 @@ DataWindow::~DataWindow()
     // they must not reach back into the half-destroyed window.
     for (const QPointer<DataChild>& child : children_)
         if (child) child->DetachFromData();
+    // The view goes before the sheet it shows, which the document owns.
+    delete dataBox_;
+    dataBox_ = nullptr;
+    disconnect(&doc_.History(), nullptr, this, nullptr);
 }
 
 QWidget* DataWindow::Frame()
@@ -76,20 +82,36 @@ QWidget* DataWindow::Frame()
     return this;
 }
 
-void DataWindow::DataBox_CellAction(int row, int column)
+void DataWindow::DataBox_CellAction(int row, int column, std::optional<QString> replaced)
+{
+    if (!replaced) {
+        ApplyCell(row, column);
+        doc_.Raise();
+        MarkEdited();
+        return;
+    }
+    SheetEdit& edit = OpenEdit(column + 1);
+    ApplyCell(row, column);
+    edit.SetCell(row, column, *replaced, sheet_->Cell(row, column));
+    CloseEdit(QStringLiteral("Typing"));
+}
+
+void DataWindow::ApplyCell(int row, int column)
 {
     UpdateModelCell(row + 1, column + 1);
     if (model_.ColourVariable == column + 1) ColourObservations();
     RaiseUpdateFlags();
-    MarkEdited();
 }
 
 void DataWindow::MarkEdited()
 {
     dataHasChanged_ = true;
-    SetModified(true);
+    doc_.MarkNowhereOnDisk();
+    UpdateMark();
     AppServices::Current().RefreshMenus();
 }
+
+void DataWindow::UpdateMark() { SetModified(doc_.Unsaved()); }
 
 void DataWindow::SetModified(bool modified)
 {
@@ -109,8 +131,8 @@ void DataWindow::Save(bool saveAs)
 {
     if (!FinishEdit()) return;
     SaveFile(windowTitle(), saveAs);
-    // Only a save that wrote the file lowers the flag; the edits are then on disk.
-    if (!dataHasChanged_) SetModified(false);
+    // Only a save that wrote the file lowers the mark; the edits are then on disk.
+    UpdateMark();
 }
 
 bool DataWindow::AskBeforeClosing()

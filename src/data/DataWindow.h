@@ -1,13 +1,14 @@
 #pragma once
-// One data set in its window. The sheet of cells (DataBox over the sheet) is the master
-// copy; the typed model built from it (variable lists, numeric values with presence flags,
-// categorical texts, levels and level codes, slice flags, colours) is the DataModel this
-// window owns, which every analysis and graph window reads through Model() and only the
-// window's named changes write; the window adds its file, its child, slice and legend
+// One data set in its window. The window owns the document (DataDocument: the sheet of
+// cells, the master copy; the typed model built from it, which every analysis and graph
+// window reads through Model(); the file, the history of edits and the revision) and shows
+// it: DataBox over the sheet. Only the window's named changes write the document, each
+// recorded in its history for Undo and Redo; the window adds its child, slice and legend
 // windows, and its events.
 #include "data/AppServices.h"
 #include "data/CutWindow.h"
 #include "data/DataChild.h"
+#include "data/DataDocument.h"
 #include "model/DataModel.h"
 #include "model/DiskStamp.h"
 #include "data/LabelWindow.h"
@@ -16,6 +17,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 struct BuiltTable;
@@ -25,6 +29,8 @@ namespace TextImport {
 struct Table;
 }
 class QComboBox;
+class QUndoStack;
+class SheetEdit;
 class SheetModel;
 
 class DataWindow : public QWidget,
@@ -40,6 +46,26 @@ public:
     // The typed model of the sheet, as every analysis, graph and report reads it. Only the
     // data window and the writers it names change it.
     const DataModel& Model() const { return model_; }
+    // The document the window shows; windows read it, only the named changes write it.
+    const DataDocument& Doc() const { return doc_; }
+    // Raised by every change of the data: cells, columns, row order, types, level order,
+    // slices, colouring, and their Undo and Redo. A window that derived what it shows at
+    // an older revision derives it again.
+    std::uint64_t Revision() const { return doc_.Revision(); }
+    // The history of the named changes (Edit > Undo and Redo). Its clean state is the saved
+    // one; every command on it is a DataEdit.
+    QUndoStack& UndoStack() { return doc_.History(); }
+    const QUndoStack& UndoStack() const { return doc_.History(); }
+    // Edit > Undo and Redo: the last change undone, or the last undone one done again; the
+    // windows follow as they follow the change itself.
+    void Undo();
+    void Redo();
+    // The name that the next named change takes in the Edit menu ("Undo Transform"), in
+    // place of its own; an empty name clears it.
+    void NameNextEdit(const QString& name) { editName_ = name; }
+    // A column writer has written its columns (SetColumn, SetColumnCells, AppendColumn) and
+    // the window is classified again: the change is recorded under name, unless named.
+    void EndChange(const QString& name) { CloseEdit(name); }
 
     // ---- The named changes of the data (each followed by ClassifyVariables where the
     // caller is done) ----
@@ -69,7 +95,7 @@ public:
 
     // ---- The window's own state ----
     // The file read from or last saved to; empty when none.
-    const QString& Document() const { return document_; }
+    const QString& Document() const { return doc_.File(); }
     // The file this window's data came from: Save writes there. The file as it is now on
     // disk is kept, so that a save over a file changed since asks first.
     void SetDocument(const QString& file);
@@ -158,8 +184,10 @@ public:
     bool _EditDifferences_Action();
     bool _EditObservation_Action();
     bool _EditName_Action();
-    // The in-place edit of a cell (row, column from 0) that already holds the new text.
-    void DataBox_CellAction(int row, int column);
+    // The in-place edit of a cell (row, column from 0) that already holds the new text;
+    // replaced is the text it held, which Undo puts back (without it the edit cannot be
+    // undone, and the saved state is no longer reachable).
+    void DataBox_CellAction(int row, int column, std::optional<QString> replaced = std::nullopt);
 
     // RowSelectionTarget: a click on a plot selects sheet rows.
     int ObservationCount() const override { return model_.Observations; }
@@ -203,10 +231,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    DataModel model_;
-    QString document_;
-    // The document as last read or saved.
-    DiskStamp stamp_;
+    friend class SheetEdit;
+    DataDocument doc_;
+    DataModel& model_ = doc_.EditModel();
+    // The change being made, recorded for Undo once the change is complete; null between
+    // changes.
+    std::shared_ptr<SheetEdit> edit_;
+    QString editName_;
+    // Opens the record of a change before it writes anything: the choices of every column,
+    // or of column (from 1) alone.
+    SheetEdit& OpenEdit(int column = 0);
+    // Completes the record opened (under the name given with NameNextEdit, else name) and
+    // keeps it when it changed anything; the revision rises and the modified mark follows.
+    void CloseEdit(const QString& name);
+    // The modified mark from the document's history.
+    void UpdateMark();
+    // The edits of a change as Undo and Redo apply them, without recording.
+    void ApplyLevelOrder(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels);
+    void ApplyCell(int row, int column);
+    void ApplySort(const std::vector<int>& rows);
+    // What follows an Undo or a Redo: the revision rises, the sheet and every child show the
+    // data again, and the mark follows the history.
+    void FollowHistory();
     bool dataHasChanged_ = false;  // Save is enabled while true
     std::vector<QPointer<DataChild>> children_{nullptr};
     std::vector<bool> updateChild_{false};
@@ -219,7 +265,7 @@ private:
     int currentTop_ = 0;
     bool closing_ = false;
     // The cells the model is built from, which only this window writes.
-    SheetModel* sheet_ = nullptr;
+    SheetModel* sheet_ = &doc_.EditSheet();
     // The window frame that is moved and sized: the MDI subwindow holding this window when
     // there is one, else the window itself.
     QWidget* Frame();

@@ -1,6 +1,7 @@
 // Colouring the observations by one variable: shades over a numeric variable's range, or
 // one colour per level; very light outside the slice.
 #include "data/DataWindow.h"
+#include "data/SheetEdit.h"
 #include "model/GroupCounts.h"
 #include "data/LabelWindow.h"
 #include "model/SheetModel.h"
@@ -12,6 +13,7 @@ using Arrays::At;
 
 void DataWindow::ColourObservations()
 {
+    doc_.Raise();
     const int observations = std::min(model_.Observations, UBound(model_.Observation));
     // A colouring variable that this window does not have colours nothing.
     if (model_.ColourVariable < 0 || model_.ColourVariable > UBound(model_.Variable)) model_.ColourVariable = 0;
@@ -93,6 +95,8 @@ void DataWindow::ColoursOff()
 
 void DataWindow::ColourBy(int variable)
 {
+    OpenEdit();
     model_.ColourVariable = variable >= 0 && variable <= UBound(model_.Variable) ? variable : 0;
     ColourObservations();
+    CloseEdit(QStringLiteral("Colour"));
 }

@@ -1,6 +1,7 @@
 // The edit sheets' changes of the model: which columns are treated as categorical, and the
 // order of a categorical variable's levels.
 #include "data/DataWindow.h"
+#include "data/SheetEdit.h"
 
 #include "numerics/Arrays.h"
 
@@ -19,6 +20,7 @@ void SetFlag(std::vector<bool>& flags, int i, bool on)
 
 bool DataWindow::TreatColumnAs(int c, bool categorical)
 {
+    OpenEdit();
     const int k = model_.CategoricalOfColumn(c);
     const bool changed = Flag(model_.TreatAsCategorical, k) != categorical;
     SetFlag(model_.TreatAsCategorical, k, categorical);
@@ -30,9 +32,17 @@ void DataWindow::TypesChanged()
 {
     RaiseUpdateFlags();
     model_.UpdateVariableTally();
+    CloseEdit(QStringLiteral("Types"));
 }
 
 void DataWindow::ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels)
+{
+    OpenEdit();
+    ApplyLevelOrder(v, newLevel, labels);
+    CloseEdit(QStringLiteral("Order"));
+}
+
+void DataWindow::ApplyLevelOrder(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels)
 {
     if (v < 1 || v > UBound(model_.Code) || v > UBound(model_.Group)) return;
     const int levels = UBound(newLevel);

@@ -2,6 +2,7 @@
 #include "model/BuiltTable.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
+#include "data/SheetEdit.h"
 #include "model/SheetModel.h"
 #include "model/TextImport.h"
 
@@ -28,6 +29,8 @@ void DataWindow::TakeTable(BuiltTable built)
         StyleColumns();
         ShowNewLevels();
     }
+    doc_.ForgetHistory();
+    doc_.Raise();
     AppServices::Current().RefreshMenus();
     dataHasChanged_ = true;
 }
@@ -55,10 +58,13 @@ void DataWindow::SetTable(std::vector<QString> headings, const std::vector<std::
     sheet_->SetTable(std::move(headings), columns, rows);
     model_.OriginalVariables = originalVariables;
     model_.SetObservations();
+    doc_.ForgetHistory();
+    doc_.Raise();
 }
 
 int DataWindow::AppendColumn(const QString& heading)
 {
+    OpenEdit();
     const int c = sheet_->ColumnCount();
     sheet_->SetColumnCount(c + 1);
     sheet_->SetHeading(c, heading);
@@ -76,6 +82,7 @@ void DataWindow::SetColumnCells(int c, std::vector<QString> cells, bool residual
 
 void DataWindow::SetColumn(int c, CellColumn cells, bool residuals)
 {
+    OpenEdit().Touch(c);
     sheet_->SetColumn(c, std::move(cells));
     sheet_->SetLeftOutOfFile(c, residuals);
 }

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QVariant>
 
 #include <cstdint>
 #include <limits>
@@ -22,15 +23,24 @@
 
 void DataWindow::SetDocument(const QString& file) { SetDocument(file, DiskStamp::Of(file)); }
 
-void DataWindow::SetDocument(const QString& file, const DiskStamp& stamp)
-{
-    document_ = file;
-    stamp_ = stamp;
-}
+void DataWindow::SetDocument(const QString& file, const DiskStamp& stamp) { doc_.SetFile(file, stamp); }
+
+namespace {
+
+// The other program's file a window's data were read from, set by the opening as the
+// window's property "sourceFile" (none for a text file or pasted data): never written over;
+// Save says the data are saved as text and suggests a .csv beside it.
+QString SourceFile(const QObject& window) { return window.property("sourceFile").toString(); }
+
+} // namespace
 
 QString DataWindow::SuggestedFileName() const
 {
-    if (!document_.isEmpty()) return QFileInfo(document_).fileName();
+    const QString& file = doc_.File();
+    if (!file.isEmpty()) return QFileInfo(file).fileName();
+    // Beside another program's file, under its name as comma-separated text.
+    if (const QFileInfo source(SourceFile(*this)); !source.filePath().isEmpty())
+        return source.dir().filePath(source.completeBaseName() + QStringLiteral(".csv"));
     const QString name = TitleName(windowTitle());
     return name.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive) ? name : name + QStringLiteral(".txt");
 }
@@ -52,7 +62,8 @@ bool DataWindow::MayWriteOver(const QString& target) const
     // Only the window's own file can have changed behind its back; a file chosen in the
     // dialog was confirmed there.
     const DiskStamp now = DiskStamp::Of(target);
-    if (SameFile(target, document_) && stamp_.Exists && now.Exists && now != stamp_)
+    const DiskStamp& stamp = doc_.Stamp();
+    if (SameFile(target, doc_.File()) && stamp.Exists && now.Exists && now != stamp)
         return Platform::AskYesNo("The file " + name +
                                   " has changed on disk since this window read or saved it. Replace it with the data of this window?");
     return true;
@@ -60,14 +71,26 @@ bool DataWindow::MayWriteOver(const QString& target) const
 
 void DataWindow::SaveFile(const QString&, bool saveAs)
 {
-    QString target = document_;
-    if (document_.isEmpty() || saveAs) {
+    const QString file = doc_.File();
+    QString target = file;
+    const QString source = SourceFile(*this);
+    const bool fromSource = file.isEmpty() && !source.isEmpty();
+    if (fromSource)
+        Platform::ShowMessage("The data were read from " + QFileInfo(source).fileName().toStdString() +
+                              ", which this program does not write. They are saved as text, comma-separated.");
+    if (file.isEmpty() || saveAs) {
         // The dialog starts in the folder of the window's file, when it has one.
         const QString name = SuggestedFileName();
-        target = Platform::SaveFileDialog(this, document_.isEmpty() ? name : QFileInfo(document_).dir().filePath(name),
+        target = Platform::SaveFileDialog(this, file.isEmpty() ? name : QFileInfo(file).dir().filePath(name),
                                           AppServices::Current().TextFileFilter());
         // A cancelled Save As writes nothing, whether or not the window has a file.
         if (target.isEmpty()) return;
+    }
+    // The file the data came from is never written over with their text.
+    if (!source.isEmpty() && SameFile(target, source)) {
+        Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(),
+                                          QStringLiteral("It is the file the data were read from; save them as text under another name")));
+        return;
     }
     if (!MayWriteOver(target)) return;
     // A failed save leaves the old file whole and the window as it was (its edits kept,
@@ -79,41 +102,39 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
         DataText::SaveLines lines(*sheet_);
         reason = Platform::ReplaceFile(target, [&lines](QByteArray& block) { return lines.Next(block); });
     } catch (const std::bad_alloc&) {
-        reason = QStringLiteral("There is not enough memory to save it");
+        Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(),
+                                          QStringLiteral("There is not enough memory to save it")));
+        return;
     }
     if (!reason.isEmpty()) {
-        Platform::ShowMessage(FileFailure("save", QFileInfo(target).fileName(), reason));
+        // What the disk refused (a read-only file or folder, a full disk) may be saved
+        // elsewhere: the refusal offers Save As, which asks where, and may be cancelled.
+        if (Platform::Offer(FileFailure("save", QFileInfo(target).fileName(), reason) +
+                                " Choose Save As to save it under another name or in another folder.",
+                            "Save As..."))
+            SaveFile(QString(), true);
         return;
     }
     // Another window holding the file now holds data that is nowhere on disk.
     for (DataWindow* holder : HoldersOf(target)) holder->MarkEdited();
-    if (target != document_) {
-        document_ = target;
-        setWindowTitle(LiteralTitle(QFileInfo(target).fileName()));
-    }
-    stamp_ = DiskStamp::Of(target);
+    doc_.SetFile(target, DiskStamp::Of(target));
+    if (target != file) setWindowTitle(LiteralTitle(QFileInfo(target).fileName()));
+    doc_.MarkSaved();
     dataHasChanged_ = false;
     AppServices::Current().RefreshMenus();
 }
 
 bool DataWindow::_EditCopy_Action()
 {
-    // The clipboard takes the text whole. It holds two bytes a character, as much again
-    // while it grows, and one more when the clipboard hands it to another program as UTF-8:
-    // a text that would not fit in the memory available is given up early, with the sizes.
-    constexpr std::int64_t bytesPerCharacter = 5;
+    // The clipboard takes the text whole: a text that would not fit in the memory available
+    // (DataText::CopiedText) is given up early, with the sizes.
     const std::int64_t available = Platform::AvailableMemory();
-    const std::int64_t most =
-        available < 0 ? std::numeric_limits<std::int64_t>::max() : available / bytesPerCharacter;
+    const std::int64_t most = available < 0 ? std::numeric_limits<std::int64_t>::max() : available;
     const Platform::ModifierKeys keys = Platform::Modifiers();
     try {
         DataText::CopiedText copied = DataText::CopyText(*sheet_, model_.Sliced, keys.Shift, keys.Option, most);
-        if (copied.RefusedLength > 0) {
-            const std::int64_t need =
-                copied.RefusedLength > std::numeric_limits<std::int64_t>::max() / bytesPerCharacter
-                    ? std::numeric_limits<std::int64_t>::max()
-                    : copied.RefusedLength * bytesPerCharacter;
-            Platform::ShowMessage("Could not copy the data. " + OpeningCost::Refusal(need, available).toStdString() + ".");
+        if (copied.RefusedBytes > 0) {
+            Platform::ShowMessage("Could not copy the data. " + OpeningCost::Refusal(copied.RefusedBytes, available).toStdString() + ".");
             return false;
         }
         QGuiApplication::clipboard()->setText(copied.Text);

@@ -12,10 +12,13 @@ using Arrays::At;
 
 void DataWindow::UpdateSliced()
 {
+    doc_.Raise();
     model_.SliceAll();
     for (int i = 1; i <= UBound(slices_); ++i) {
         CutWindow* slice = slices_[At(i)];
         if (!slice) continue;
+        // The slice window lists the values as they stand before it is asked about them.
+        slice->FollowData();
         const int v = slice->Variable();
         if (v < 1 || v > UBound(model_.Categorical)) {
             for (int j = 1; j <= model_.Observations; ++j) model_.Sliced[At(j)] = false;

@@ -1,6 +1,7 @@
 // Sorting the sheet's rows by a clicked heading, then rebuilding the model from it.
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
+#include "data/SheetEdit.h"
 #include "model/SelectionOrder.h"
 #include "model/SheetModel.h"
 
@@ -10,6 +11,7 @@ using Arrays::At;
 
 bool DataWindow::DataBox_SortColumn(int column)
 {
+    SheetEdit& edit = OpenEdit();
     const int n = std::min(model_.Observations, sheet_->RowCount());
     std::vector<int> order(At(n) + 1, 0);
     for (int i = 1; i <= n; ++i) order[At(i)] = i;
@@ -38,9 +40,16 @@ bool DataWindow::DataBox_SortColumn(int column)
     std::vector<int> rows(At(sheet_->RowCount()));
     for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);
     for (int i = 1; i <= n; ++i) rows[At(i - 1)] = order[At(i)] - 1;
+    ApplySort(rows);
+    edit.SetRows(std::move(rows));
+    CloseEdit(QStringLiteral("Sort"));
+    return true;
+}
+
+void DataWindow::ApplySort(const std::vector<int>& rows)
+{
     for (int c = 0; c < UBound(model_.Variable) && c < sheet_->ColumnCount(); ++c) sheet_->SetColumn(c, sheet_->Column(c).Reordered(rows));
     ClassifyVariables();
     ColourObservations();
     RaiseUpdateFlags();
-    return true;
 }

@@ -12,6 +12,9 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +23,24 @@ using Arrays::At;
 
 LabelWindow::LabelWindow() : FloatingWindow(QStringLiteral("Untitled"), QSize(300, 300))
 {
-    LabelCanvas = new Canvas(this);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setGeometry(0, 0, 300, 300);
+    LabelCanvas = new Canvas;
     LabelCanvas->setGeometry(0, 0, 300, 300);
     LabelCanvas->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(LabelCanvas);
+}
+
+void LabelWindow::SetContentHeight(int content)
+{
+    // The window's frame and title take about this much of the screen's height.
+    constexpr int kFrame = 48;
+    const QScreen* shown = screen();
+    const int most = shown ? std::max(shown->availableGeometry().height() - kFrame, 64) : content;
+    setFixedHeight(std::min(content, most));
+    LabelCanvas->resize(LabelCanvas->width(), content);
 }
 
 LabelWindow::~LabelWindow() = default;
@@ -44,8 +62,12 @@ void LabelWindow::DrawLabels()
     for (const QString& text : rowTexts_) widest = std::max(widest, static_cast<int>(std::lround(plot_->g.StringWidth(text))));
     const QFontMetrics title(font());
     const int width = std::max(widest + 20, title.horizontalAdvance(windowTitle()) + 40);
-    setFixedWidth(width);
-    LabelCanvas->setGeometry(0, 0, width, height());
+    // A legend taller than the screen scrolls: its scroll bar beside the rows.
+    const int content = LabelCanvas->height();
+    const int bar = content > height() ? scroll_->verticalScrollBar()->sizeHint().width() : 0;
+    setFixedWidth(width + bar);
+    scroll_->setGeometry(0, 0, width + bar, height());
+    LabelCanvas->setGeometry(0, 0, width, content);
     plot_->Display();
 }
 
@@ -58,8 +80,7 @@ void LabelWindow::DrawScale(int h)
     // With no range (every value equal, or none present) the scale is the one value in the
     // middle shade.
     const int n = range ? static_cast<int>(ticks.size()) - 1 : 0;
-    setFixedHeight((n + 1) * (h + 2) + 4);
-    LabelCanvas->resize(LabelCanvas->width(), height());
+    SetContentHeight((n + 1) * (h + 2) + 4);
     plot_->Clear();
     for (int i = 0; i <= n; ++i) {
         const double y = RowCentre(i + 1, h);
@@ -79,10 +100,9 @@ void LabelWindow::DrawLevels(int h)
     for (int k = 1; k <= UBound(Labels); ++k)
         if (!Labels[At(k)].isEmpty()) ++m;
     // A line saying "1 more level" would take the room of that level's own row.
-    const int listed = m <= MostLevelRows + 1 ? m : MostLevelRows;
+    const int listed = Graphs::ListedLevels(m);
     const int rows = m > listed ? listed + 1 : listed;
-    setFixedHeight(rows * (h + 2) + 4);
-    LabelCanvas->resize(LabelCanvas->width(), height());
+    SetContentHeight(rows * (h + 2) + 4);
     plot_ = std::make_unique<PlotClass>(LabelCanvas);
     plot_->Clear();
     int r = 1;

@@ -6,7 +6,8 @@
 // levels (the most frequent: levels come in order of frequency) and then a line saying how
 // many more there are, so that a variable of thousands of levels still gives a legend that
 // fits on the screen and is drawn in a moment. Graphs::CreateColourLabels and
-// CreateShadeLabels (plot/Legends.h) fill it.
+// CreateShadeLabels (plot/Legends.h) fill it. A legend taller than the screen is as tall as
+// the screen and scrolls.
 #include "data/FloatingWindow.h"
 #include "plot/Legends.h"
 
@@ -18,11 +19,12 @@
 class Canvas;
 class DataWindow;
 class PlotClass;
+class QScrollArea;
 
 class LabelWindow final : public FloatingWindow {
     Q_OBJECT
 public:
-    static constexpr int MostLevelRows = 50;
+    static constexpr int MostLevelRows = Graphs::MostListedLevels;
 
     LabelWindow();
     ~LabelWindow() override;
@@ -61,6 +63,9 @@ private:
     std::unique_ptr<PlotClass> plot_;
     Canvas* LabelCanvas = nullptr;
 
+    QScrollArea* scroll_ = nullptr;
+    // The rows' height: the window takes it up to the screen's height, then scrolls.
+    void SetContentHeight(int content);
     // Row r (from 1) is centred at this height for rows of text height h.
     static double RowCentre(int r, int h) { return (r - 0.25) * (h + 2) - 2; }
     void DrawScale(int h);

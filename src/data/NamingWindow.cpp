@@ -42,6 +42,7 @@ void NamingWindow::CreateButton_Action()
     const int n = data->Model().Observations;
     std::vector<QString> cells;
     for (int i = 1; i <= n; ++i) cells.push_back(DerivedData::Name(PrefixField->text(), i, n));
+    data->NameNextEdit(windowTitle());
     ColumnWriter::Write(*data, QStringLiteral("Name"), cells);
     close();
 }

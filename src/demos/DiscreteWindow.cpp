@@ -6,6 +6,8 @@
 #include "demos/FieldNumber.h"
 #include "numerics/StringRoutines.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -45,7 +47,7 @@ DiscreteWindow::DiscreteWindow()
     QLabel** results[] = {&ExactText, &GText, &LText};
     for (int i = 0; i < 3; ++i) {
         const int top = 162 + 30 * i;
-        DemoControls::Label(labels[i], this, QRect(10, top, 90, 22));
+        ResultLabels[i] = DemoControls::Label(labels[i], this, QRect(10, top, 90, 22));
         auto* result = new QLabel(this);
         result->setGeometry(110, top, 120, 22);
         *results[i] = result;
@@ -57,6 +59,23 @@ DiscreteWindow::DiscreteWindow()
     for (QLineEdit* field : {LambdaField, PoissonXField})
         connect(field, &QLineEdit::textChanged, this, &DiscreteWindow::ShowPoisson);
     ShowBinomial();
+}
+
+bool DiscreteWindow::MenuAction(Command command)
+{
+    if (command != Command::EditCopy) return DemoWindow::MenuAction(command);
+    // The results shown are the window's output: they leave it as TAB text, one a line.
+    QString text;
+    const QLabel* results[] = {ExactText, GText, LText};
+    for (int i = 0; i < 3; ++i) text += ResultLabels[i]->text() + u'\t' + results[i]->text() + u'\n';
+    QGuiApplication::clipboard()->setText(text);
+    return true;
+}
+
+void DiscreteWindow::EnableMenuItems(Enabler& enable)
+{
+    DemoWindow::EnableMenuItems(enable);
+    enable.Enable(Command::EditCopy, true);
 }
 
 void DiscreteWindow::DistributionPanel_Change()

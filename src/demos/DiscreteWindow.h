@@ -1,6 +1,7 @@
 #pragma once
 // Learn > Calculate Probabilities: the point and tail probabilities of a binomial or a
 // Poisson distribution, recomputed at every keystroke in the fields of the chosen tab.
+// Edit > Copy copies the three probabilities shown, each beside its label.
 #include "demos/DemoWindow.h"
 
 class QLabel;
@@ -15,6 +16,9 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    bool MenuAction(Command command) override;
+    void EnableMenuItems(Enabler& enable) override;
+
 private:
     QTabWidget* DistributionPanel;
     QLineEdit* NField;
@@ -25,6 +29,8 @@ private:
     QLabel* ExactText;
     QLabel* GText;
     QLabel* LText;
+    // The labels beside ExactText, GText and LText.
+    QLabel* ResultLabels[3] = {};
 
     void DistributionPanel_Change();
     void ShowBinomial();

@@ -2,6 +2,7 @@
 
 #include "data/ColumnWriter.h"
 #include "model/DataModel.h"
+#include "model/DerivedNumbers.h"
 #include "numerics/Arrays.h"
 
 using Arrays::At;
@@ -30,6 +31,13 @@ double Combine(double x, double y, Operation operation)
     return 0;
 }
 
+// The result with the precision its operands justify.
+double Justified(double result, double x, double y, Operation operation)
+{
+    if (operation == Operation::Difference || operation == Operation::Sum) return DerivedNumbers::OfSum(result, x, y);
+    return DerivedNumbers::AtCarriedDigits(result);
+}
+
 bool Exists(const DataModel& data, int v)
 {
     return v >= 1 && v <= UBound(data.Present) && v <= UBound(data.Continuous);
@@ -48,7 +56,7 @@ std::vector<QString> Cells(const DataModel& data, int x, int y, Operation operat
     for (int i = 1; i <= data.Observations && i <= UBound(px) && i <= UBound(py); ++i) {
         if (!px[At(i)] || !py[At(i)]) continue;
         if (operation == Operation::Quotient && vy[At(i)] == 0) continue;
-        cells[At(i - 1)] = ColumnWriter::NumberText(Combine(vx[At(i)], vy[At(i)], operation));
+        cells[At(i - 1)] = ColumnWriter::NumberText(Justified(Combine(vx[At(i)], vy[At(i)], operation), vx[At(i)], vy[At(i)], operation));
     }
     return cells;
 }

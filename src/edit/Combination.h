@@ -16,7 +16,9 @@ const std::vector<QString>& Items();
 QChar Sign(Operation operation);
 
 // One cell per observation: the result where both numeric variables x and y are present,
-// else empty; empty also for a zero divisor and for a result that is not finite.
+// else empty; empty also for a zero divisor and for a result that is not finite. Every
+// result is written with at most 15 significant digits, a sum or difference with no more
+// decimals than its operands have (DerivedNumbers).
 std::vector<QString> Cells(const DataModel& data, int x, int y, Operation operation);
 
 } // namespace Combination

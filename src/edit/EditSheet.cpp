@@ -26,7 +26,12 @@ void EditSheet::MakeButtons(const QString& action, bool escapeCancels)
 
 void EditSheet::ActionButton_Action()
 {
-    if (Act()) close();
+    // The change is named in the Edit menu's Undo item as the sheet is titled.
+    const QPointer<DataWindow> data = EditedData();
+    if (data) data->NameNextEdit(windowTitle());
+    const bool done = Act();
+    if (data) data->NameNextEdit(QString());
+    if (done) close();
 }
 
 void EditSheet::keyPressEvent(QKeyEvent* event)

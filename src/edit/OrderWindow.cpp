@@ -58,15 +58,13 @@ bool OrderWindow::Act()
     // newLevel[old level] = the row its label now stands in, from 1.
     std::vector<int> newLevel(At(levels) + 1, 0);
     std::vector<QString> labels(At(levels) + 1);
-    bool moved = false;
     for (int row = 1; row <= levels; ++row) {
         const int old = Levels->Number(row - 1);
         if (old >= 1 && old <= levels) newLevel[At(old)] = row;
-        moved = moved || old != row;
         labels[At(row)] = Levels->Text(row - 1);
     }
+    // Recorded, and the window marked modified, only when a level moved.
     data.ReorderLevels(v, newLevel, labels);
     data.UpdateChildren();
-    if (moved) data.MarkEdited();
     return true;
 }

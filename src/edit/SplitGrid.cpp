@@ -3,7 +3,10 @@
 #include "numerics/Arrays.h"
 #include "numerics/StringRoutines.h"
 
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 using Arrays::At;
 
@@ -23,11 +26,16 @@ constexpr double kIndexLimit = 4611686018427387904.0; // 2^62
 
 bool Fits(double index) { return std::isfinite(index) && std::fabs(index) < kIndexLimit; }
 
-// The fewest decimals (up to five) that show x as it is.
+// The fewest decimals (up to five) that show x as it is; the text read back as the mask
+// wrote it, with a point whatever the locale.
 int DecimalsShowing(double x)
 {
-    for (int d = 0; d < 5; ++d)
-        if (std::stod(StringRoutines::Format(x, Numerics::FormatString(d))) == x) return d;
+    for (int d = 0; d < 5; ++d) {
+        const std::string text = StringRoutines::Format(x, Numerics::FormatString(d));
+        double shown = 0;
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), shown);
+        if (read.ec == std::errc() && shown == x) return d;
+    }
     return 5;
 }
 

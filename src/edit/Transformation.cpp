@@ -2,6 +2,7 @@
 
 #include "data/ColumnWriter.h"
 #include "model/DataModel.h"
+#include "model/DerivedNumbers.h"
 #include "model/Extraction.h"
 #include "model/Transforms.h"
 #include "numerics/Arrays.h"
@@ -187,7 +188,7 @@ std::vector<QString> Days(const DataModel& data, int g)
         if (earliest == 0 || std::floor(*d) < earliest) earliest = std::floor(*d);
     }
     for (int r = 1; r <= rows; ++r)
-        if (days[At(r)] > 0) cells[At(r - 1)] = ColumnWriter::NumberText(days[At(r)] - earliest);
+        if (days[At(r)] > 0) cells[At(r - 1)] = ColumnWriter::NumberText(DerivedNumbers::AtCarriedDigits(days[At(r)] - earliest));
     return cells;
 }
 

@@ -99,14 +99,12 @@ bool TypeWindow::Act()
 {
     if (!DataSet) return true;
     DataWindow& data = *EditedData();
-    bool changed = false;
     for (int row = 0; row < VariablesBox->count(); ++row) {
         const QListWidgetItem* item = VariablesBox->item(row);
         const int c = item->data(Qt::UserRole).toInt();
-        const bool categorical = item->checkState() == Qt::Checked;
-        changed = data.TreatColumnAs(c, categorical) || changed;
+        data.TreatColumnAs(c, item->checkState() == Qt::Checked);
     }
+    // Recorded, and the window marked modified, only when a type changed.
     data.TypesChanged();
-    if (changed) data.MarkEdited();
     return true;
 }

@@ -4,7 +4,7 @@
 // opening a large file, so it tells its progress and can be stopped; and since nothing else
 // can reach the cells or the model until a window takes them whole (DataWindow::TakeTable),
 // the events processed meanwhile never meet them half built, and a stopped building leaves
-// nothing behind.
+// nothing behind. A column of row names under an empty heading is named "row.names".
 #include "model/DataModel.h"
 #include "model/SheetModel.h"
 #include "model/TextImport.h"

@@ -88,16 +88,30 @@ using Arrays::At;
 
 namespace {
 
+// Whether observation j has a value for a factor (the constant, id 0, always has).
+bool FactorPresent(const DataModel& data, int id, bool categorical, int j)
+{
+    if (id == 0) return true;
+    if (categorical) return id <= UBound(data.Categorical) && !data.Categorical[At(id)][At(j)].isEmpty();
+    return id <= UBound(data.Present) && data.Present[At(id)][At(j)];
+}
+
 // A factor's value for observation j; nullopt when the observation has no value for it.
 std::optional<double> FactorValue(const DataModel& data, int id, bool categorical, int code, int j)
 {
+    if (!FactorPresent(data, id, categorical, j)) return std::nullopt;
     if (id == 0) return 1.0;
-    if (categorical) {
-        if (id > UBound(data.Categorical) || data.Categorical[At(id)][At(j)].isEmpty()) return std::nullopt;
-        return data.Code[At(id)][At(j)] == code ? 1.0 : 0.0;
-    }
-    if (id > UBound(data.Present) || !data.Present[At(id)][At(j)]) return std::nullopt;
+    if (categorical) return data.Code[At(id)][At(j)] == code ? 1.0 : 0.0;
     return data.Continuous[At(id)][At(j)];
+}
+
+// Whether every factor of term t has a value for observation j.
+bool Defined(const ModelClass& model, const DataModel& data, int t, int j)
+{
+    const auto& ids = model.Variable[At(t)].Element;
+    for (int k = 1; k <= UBound(ids); ++k)
+        if (!FactorPresent(data, ids[At(k)], model.Categorical[At(t)].Element[At(k)], j)) return false;
+    return true;
 }
 
 // The term's value for observation j, or nullopt when a factor has no value there.
@@ -141,26 +155,30 @@ ModelClass FromTerms(const DataModel& data, const std::vector<QString>& rows, co
 
 Design DesignMatrix(const ModelClass& model, const DataModel& data, const std::function<bool(int j)>& responseOkay)
 {
+    // The observations first, then each term's row filled in place: no observation's values
+    // are gathered anywhere before they reach the matrix.
     Design design;
     const int terms = std::min(model.Variables, UBound(model.Variable));
-    std::vector<std::vector<double>> columns;
     for (int j = 1; j <= data.Observations; ++j) {
         if (At(j) >= data.Sliced.size() || !data.Sliced[At(j)] || !responseOkay(j)) continue;
-        std::vector<double> column(At(terms) + 1, 0.0);
         bool used = true;
-        for (int t = 1; t <= terms && used; ++t) {
-            const auto value = TermValue(model, data, t, j);
-            used = value.has_value();
-            if (used) column[At(t)] = *value;
-        }
-        if (!used) continue;
-        design.Cases.push_back(j);
-        columns.push_back(std::move(column));
+        for (int t = 1; t <= terms && used; ++t) used = Defined(model, data, t, j);
+        if (used) design.Cases.push_back(j);
     }
-    if (columns.empty()) return design;
-    design.Terms = std::make_unique<Matrix>(terms, static_cast<int>(columns.size()));
-    for (std::size_t c = 0; c < columns.size(); ++c)
-        for (int t = 1; t <= terms; ++t) design.Terms->Cell(t, static_cast<int>(c) + 1) = columns[c][At(t)];
+    const int cases = UBound(design.Cases);
+    if (cases < 1) return design;
+    design.Terms = std::make_unique<Matrix>(terms, cases);
+    for (int t = 1; t <= terms; ++t) {
+        const auto& ids = model.Variable[At(t)].Element;
+        if (UBound(ids) == 1 && ids[1] != 0 && !model.Categorical[At(t)].Element[1]) {
+            // A numeric variable alone: its values as they are, which is what the product of
+            // its one factor gives.
+            const NumberColumn& values = data.Continuous[At(ids[1])];
+            for (int c = 1; c <= cases; ++c) design.Terms->Cell(t, c) = values[At(design.Cases[At(c)])];
+            continue;
+        }
+        for (int c = 1; c <= cases; ++c) design.Terms->Cell(t, c) = *TermValue(model, data, t, design.Cases[At(c)]);
+    }
     return design;
 }
 

@@ -235,8 +235,9 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (!index.isValid() || role != Qt::EditRole || !Editable(index.column())) return false;
     // An editor closed on the text it opened with changes nothing, and reports no edit.
     const QString text = value.toString();
-    if (text == Cell(index.row(), index.column())) return true;
+    const QString replaced = Cell(index.row(), index.column());
+    if (text == replaced) return true;
     SetCell(index.row(), index.column(), text);
-    emit CellAction(index.row(), index.column());
+    emit CellAction(index.row(), index.column(), replaced);
     return true;
 }

@@ -71,8 +71,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 signals:
-    // The user finished editing a cell in place; the cell already holds the new text.
-    void CellAction(int row, int column);
+    // The user finished editing a cell in place; the cell already holds the new text, and
+    // replaced is the text it held.
+    void CellAction(int row, int column, const QString& replaced);
 
 private:
     struct ColumnStyle {

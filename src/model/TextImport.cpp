@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <future>
 #include <system_error>
@@ -65,7 +66,12 @@ public:
         if (q || !m_.quoted.empty()) m_.quoted.push_back(q);
         m_.owned[size_++] = c;
     }
-    void MarkEmptyQuoted() { m_.emptyQuoted.push_back(size_); }
+    void MarkEmptyQuoted()
+    {
+        m_.emptyQuoted.push_back(size_);
+        // The spaces on either side delimit the empty field: neither run absorbs the other.
+        lastPlainSpace_ = false;
+    }
     void Finish()
     {
         m_.owned.resize(size_);
@@ -85,16 +91,17 @@ struct Span {
 };
 
 // The closing quote of a quoted field opened at open: the first quote after it that is not
-// doubled, when spaces and then a delimiter, a line break or the end of the text follow it;
-// npos otherwise. The search stops at that first quote, so reading stays linear in the text.
+// doubled, when a space, a comma, a TAB, a line break or the end of the text follows it;
+// npos otherwise. The delimiter is chosen only once the quotes are resolved, so any of them
+// closes: a space-delimited line (R's write.table) has the next field's opening quote just
+// after the space. The search stops at that first quote, so reading stays linear in the text.
 Index ClosingQuote(std::string_view text, Index open)
 {
     Index k = text.find('"', open + 1);
     while (k != std::string_view::npos && k + 1 < text.size() && text[k + 1] == '"') k = text.find('"', k + 2);
     if (k == std::string_view::npos) return k;
-    Index after = k + 1;
-    while (after < text.size() && text[after] == ' ') ++after;
-    return after == text.size() || IsFieldEnd(text[after]) ? k : std::string_view::npos;
+    const Index after = k + 1;
+    return after == text.size() || text[after] == ' ' || IsFieldEnd(text[after]) ? k : std::string_view::npos;
 }
 
 // Resolves the text into m, which is not moved afterwards (its view may point into itself).
@@ -360,8 +367,14 @@ Line PlainLine(const Marked& m, ByteFinder& finder, char delimiter, Index begin,
     return line;
 }
 
-// A missing cell is written "*"; a quoted "*" is the text itself.
-bool IsStar(const Marked& m, Span s) { return s.end - s.begin == 1 && m.Plain(s.begin, '*'); }
+// A missing cell is written "*", or NA as R writes a missing value in every column; a quoted
+// "*" or "NA" is the text itself.
+bool IsMissing(const Marked& m, Span s)
+{
+    const Index n = s.end - s.begin;
+    if (n == 1) return m.Plain(s.begin, '*');
+    return n == 2 && m.chars[s.begin] == 'N' && m.chars[s.begin + 1] == 'A' && !m.Quoted(s.begin);
+}
 
 // A new column, empty in the rows read so far. Nothing is reserved: a wide line followed
 // by many blank lines must not cost a cell per column and line.
@@ -424,7 +437,7 @@ public:
         std::string_view* cells = reading_.data() + first;
         for (std::size_t k = 0; k < kept; ++k) {
             const Span field = Trim(m, fields[k]);
-            if (!IsStar(m, field)) cells[k] = std::string_view(m.chars.data() + field.begin, field.end - field.begin);
+            if (!IsMissing(m, field)) cells[k] = std::string_view(m.chars.data() + field.begin, field.end - field.begin);
         }
         ++rows_;
         if (reading_.size() < blockCells_) return false;
@@ -435,6 +448,9 @@ public:
         untold_ = 0;
         return true;
     }
+
+    // The rows read and not yet handed over.
+    int Pending() const { return rows_; }
 
     // Appends every row read; needed before the table gains a column, and at the end.
     void Finish()
@@ -549,6 +565,14 @@ Table EmptyTable()
     empty.Columns.emplace_back();
     empty.ColumnCount = 1;
     return empty;
+}
+
+std::atomic<std::size_t> rowBound{MaxRows};
+
+// Why a text with more data lines than a sheet holds gives no table.
+QString RowsRefusal()
+{
+    return QStringLiteral("The data run on past %1 rows; a sheet holds at most %1 rows").arg(RowBound());
 }
 
 // The table of a reading that was stopped: nothing of it is kept.
@@ -670,6 +694,12 @@ Index LineReading::Read(const Marked& m, LineBreaks breaks, Index begin, bool la
             rowLabels_.Heading(fields_.size());
             continue;
         }
+        if (static_cast<std::size_t>(table_.Rows) + static_cast<std::size_t>(pending_.Pending()) >= RowBound()) {
+            Table refused = EmptyTable();
+            refused.Refusal = RowsRefusal();
+            End(std::move(refused));
+            break;
+        }
         rowLabels_.DataLine(m, fields_);
         if (!reserved_) {
             // Once the first data line has made every column, the row labels' included.
@@ -722,13 +752,19 @@ Table SingleLine(const Marked& m, char delimiter, Index start, const Progress& p
     // of cells keeps no list of them beside the column, whose room is had at once.
     std::size_t count = 0;
     ForEachField(m, line, delimiter, [&](Span) { ++count; });
+    if (count > RowBound()) {
+        table = EmptyTable();
+        table.Refusal = RowsRefusal();
+        return table;
+    }
     CellColumn& column = table.Columns[0];
     column.Reserve(count);
     bool stopped = false;
     std::size_t appended = 0;
     ForEachField(m, line, delimiter, [&](Span field) {
         if (stopped) return;
-        column.AppendUtf8(Bytes(m, Trim(m, field)));
+        const Span cell = Trim(m, field);
+        column.AppendUtf8(IsMissing(m, cell) ? std::string_view() : Bytes(m, cell));
         if (++appended % fieldsBetweenReports == 0 && progress)
             stopped = !progress(static_cast<double>(field.end) / static_cast<double>(m.Size()));
     });
@@ -843,5 +879,11 @@ bool BlockReading::Ended() const { return lines_ && lines_->Ended(); }
 Table BlockReading::Finish() { return lines_ ? lines_->Finish() : EmptyTable(); }
 
 long long SearchedCharacters() { return searchedCharacters; }
+
+std::size_t RowBound() { return rowBound.load(std::memory_order_relaxed); }
+
+LoweredRowBound::LoweredRowBound(std::size_t rows) : previous_(rowBound.exchange(rows)) {}
+
+LoweredRowBound::~LoweredRowBound() { rowBound.store(previous_); }
 
 } // namespace TextImport

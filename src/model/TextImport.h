@@ -8,9 +8,13 @@
 //
 // Quoting: a field that begins with a double quote runs to its closing quote ("" inside it
 // is one quote) and may hold delimiters, blanks and line breaks, but only when that
-// closing quote is followed (after any spaces) by a delimiter, a line break or the end of
-// the text; otherwise the opening quote protects nothing. A quote that protects nothing is
-// dropped. A line holding a quoted field is never blank, even when the field is empty.
+// closing quote is followed by a space, a comma, a TAB, a line break or the end of the
+// text (so R's write.table reads whole, whatever its separator); otherwise the opening
+// quote protects nothing. A quote that protects nothing is dropped. A line holding a quoted
+// field is never blank, even when the field is empty.
+//
+// Missing values: a cell "*" or "NA" (as R writes a missing value, in every column) is
+// empty; quoted, either is the text itself.
 // Nothing else is rejected: every text whose lines fit a sheet gives some table.
 #include "model/CellColumn.h"
 #include "model/TextSurvey.h"
@@ -45,6 +49,22 @@ using Progress = std::function<bool(double done)>;
 // refused (Table::Refusal) rather than kept as millions of columns that no window could
 // show.
 inline constexpr std::size_t MaxColumns = 16384;
+// The most rows a sheet holds, what its row counters (int) hold: a text with more data lines
+// is refused as a too-wide one is, not counted on into a number that overflows.
+inline constexpr std::size_t MaxRows = 2147483647;
+// The bound the readings apply: MaxRows, unless a test lowered it (a text of two thousand
+// million lines is not made in a test) for as long as a LoweredRowBound lives.
+std::size_t RowBound();
+class LoweredRowBound {
+public:
+    explicit LoweredRowBound(std::size_t rows);
+    ~LoweredRowBound();
+    LoweredRowBound(const LoweredRowBound&) = delete;
+    LoweredRowBound& operator=(const LoweredRowBound&) = delete;
+
+private:
+    std::size_t previous_;
+};
 
 Table Read(QStringView text);
 // The same for text as UTF-8 bytes; the one reader every form goes through.

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -154,11 +155,15 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
     std::vector<double> change(At(k + 1), 0.0);
     double largest = 0.0;
     StepOutcome outcome = StepOutcome::Continue;
+    // One factor for the whole fit, refactorised in its own room at every step's weights.
+    std::optional<QRFactor> weighted;
     for (int step = 1; step <= kMaxNewtonSteps && outcome == StepOutcome::Continue; ++step) {
         ++newtonSteps;
         const double previous = largest;
         response.Fill(b);
-        const QRFactor factor(X, &response.weight, kAliasTolerance);
+        if (weighted) weighted->Refactor(&response.weight);
+        else weighted.emplace(X, &response.weight, kAliasTolerance);
+        const QRFactor& factor = *weighted;
         double rss = 0.0;
         const std::vector<double> solution = factor.Solve(response.working, rss);
 
@@ -189,7 +194,8 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
         // weights of the iterate before it, up to 1e-6 away, which can move the standard
         // errors in their eighth figure.
         response.Fill(b);
-        const QRFactor information(X, &response.weight, kAliasTolerance);
+        weighted->Refactor(&response.weight);
+        const QRFactor& information = *weighted;
         if (Separated(X, response, information)) {
             outcome = StepOutcome::Diverged;
         } else {

@@ -1,6 +1,7 @@
 #pragma once
-// The one dense matrix type of the program: its entries, a scratch array that shows the working
-// state of the last operation that used it, and room for an eigen decomposition.
+// The one dense matrix type of the program: its entries and a scratch array that shows the
+// working state of the last operation that used it. Eigen decompositions are
+// Numerics::SymmetricEigen's.
 //
 // Everything is indexed from 1. Every array keeps a row 0 and a column 0, which hold 0.0 and
 // which no operation reads or writes. Design matrices hold one row per model term and one
@@ -9,7 +10,7 @@
 //
 // The loops take their bounds from Rows and Columns. Preconditions that would otherwise index
 // out of range (a vector or right factor that is too short, a non-square matrix where a square
-// one is needed, an Eigen or Temp array that was never filled) throw std::out_of_range or
+// one is needed, a Temp array that was never filled) throw std::out_of_range or
 // std::invalid_argument instead of reading past the end.
 #include "numerics/DoubleVector.h"
 
@@ -37,21 +38,19 @@ private:
 
 class Matrix {
 public:
-    // Every entry of the new Cell is 0.0; Temp, Eigen and Eigenvalue start empty.
+    // Every entry of the new Cell is 0.0; Temp starts empty.
     Matrix(int rows, int columns);
 
     DoubleArray2D Cell;
     int Rows = 0;
     int Columns = 0;
     DoubleArray2D Temp;
-    DoubleArray2D Eigen;
-    std::vector<double> Eigenvalue;
 
     // Storage and products.
     int Cells() const; // the allocated upper bound of Cell's first dimension
     void TempCopy();   // Temp := Cell (Rows x Columns)
     void Zero();
-    // A new matrix with this one's entries; its Temp, Eigen and Eigenvalue are fresh.
+    // A new matrix with this one's entries; its Temp is fresh.
     Matrix Copy() const;
     Matrix MultiplyByTranspose() const;     // A A', Rows x Rows
     Matrix LeftMultiplyByTranspose() const; // A' A, Columns x Columns
@@ -76,38 +75,15 @@ public:
     bool InvertChecked();
     void TempUpperTriangular();                     // Temp := its reduced row-echelon form
 
-    // Eigenvalues and eigenvectors.
-    // The eigenvalues of a symmetric Cell, largest first: the closed form at order 2 (values
-    // below 1e-5 cleared), else those of Numerics::SymmetricEigen (below 1e-6 in magnitude
-    // cleared).
-    void Jacobi(std::vector<double>& eigenvalues) const;
-    // A unit null vector of Cell - lambda I (free components positive).
-    void Eigenvector(double lambda, std::vector<double>& v);
-    // Rows x UBound(eigenvalues), column r the unit eigenvector of eigenvalues(r): for a simple
-    // eigenvalue Eigenvector(eigenvalues(r)); coinciding eigenvalues get an orthonormal basis
-    // of their common eigenspace, and an eigenvalue without a null vector (one cleared to 0
-    // that is not quite singular) the unit vector orthogonal to the others. Distinct columns
-    // never share a vector.
-    Matrix Eigenmatrix(const std::vector<double>& eigenvalues);
-    // For an upper-triangular Cell with distinct diagonal: Eigenvalue := the diagonal,
-    // Eigen := the unit eigenvectors by column, Cell := the inverse of Eigen.
-    void EigenvectorsUpperTriangular();
-    // exp(t A) from the decomposition left by EigenvectorsUpperTriangular.
-    Matrix Exponential(double t);
-
     // Text forms and the Cholesky factor.
     std::string ToString() const;     // Cell, two significant figures
     std::string TempString() const;   // Temp(1..Rows, 1..Columns), two decimals
-    std::string EigenString() const;  // Eigen(1..Rows, 1..Columns), two decimals
     std::string ToMathematica() const; // Cell as a list of lists, eight significant figures
     // Cell := the upper-triangular U with A = U' U, from the diagonal and upper triangle.
     void Cholesky();
 
 private:
     void RequireSquare(const char* operation) const;
-    // An orthonormal basis of the null space of Cell - lambda I, led by Eigenvector(lambda);
-    // empty when the reduction leaves no free column.
-    std::vector<std::vector<double>> EigenspaceBasis(double lambda);
     // TempUpperTriangular with the given pivot threshold; returns the number of columns
     // among the first `counted` that found a pivot.
     int ReduceTemp(double threshold, int counted = 0);

@@ -43,12 +43,6 @@ std::string Matrix::TempString() const
     return Dump(Temp, Rows, Columns, TwoDecimals);
 }
 
-std::string Matrix::EigenString() const
-{
-    Eigen.Require(Rows, Columns, "EigenString");
-    return Dump(Eigen, Rows, Columns, TwoDecimals);
-}
-
 std::string Matrix::ToMathematica() const
 {
     std::string s = std::string("{") + kEndOfLine;

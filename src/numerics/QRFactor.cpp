@@ -31,48 +31,60 @@ double NormFrom(const std::vector<double>& v, int from)
 } // namespace
 
 QRFactor::QRFactor(const Matrix& design, const std::vector<double>* weights, double aliasTolerance)
-    : terms_(design.Rows < 0 ? 0 : design.Rows), observations_(design.Columns < 0 ? 0 : design.Columns)
+    : design_(design), aliasTolerance_(aliasTolerance), terms_(design.Rows < 0 ? 0 : design.Rows),
+      observations_(design.Columns < 0 ? 0 : design.Columns)
+{
+    Refactor(weights);
+}
+
+void QRFactor::Refactor(const std::vector<double>* weights)
 {
     const int n = observations_;
     if (weights) {
         if (static_cast<int>(weights->size()) - 1 < n) throw std::out_of_range("QRFactor: fewer weights than observations");
         rootWeight_.resize(At(n));
         for (int i = 0; i < n; ++i) rootWeight_[At(i)] = std::sqrt((*weights)[At(i + 1)]);
+    } else {
+        rootWeight_.clear();
     }
-    std::vector<double> originalNorm;
+    columns_.resize(At(terms_));
+    originalNorm_.resize(At(terms_));
+    order_.resize(At(terms_));
     for (int t = 1; t <= terms_; ++t) {
-        std::vector<double> column(At(n));
+        std::vector<double>& column = columns_[At(t - 1)];
+        column.resize(At(n));
         for (int i = 0; i < n; ++i)
-            column[At(i)] = design.Cell(t, i + 1) * (rootWeight_.empty() ? 1.0 : rootWeight_[At(i)]);
+            column[At(i)] = design_.Cell(t, i + 1) * (rootWeight_.empty() ? 1.0 : rootWeight_[At(i)]);
         const double norm = NormFrom(column, 0);
-        originalNorm.push_back(norm == 0.0 ? 1.0 : norm);
-        columns_.push_back(std::move(column));
-        order_.push_back(t);
+        originalNorm_[At(t - 1)] = norm == 0.0 ? 1.0 : norm;
+        order_[At(t - 1)] = t;
     }
+    diagonal_.clear();
+    beta_.clear();
 
     // Columns l.. of kept terms lie in front of `kept`; aliased ones are rotated behind it.
     int kept = terms_;
     const int steps = std::min(terms_, n);
     int l = 0;
     for (; l < steps && l < kept; ++l) {
-        while (l < kept && !(NormFrom(columns_[At(l)], l) >= aliasTolerance * originalNorm[At(l)])) {
+        double norm = 0.0;
+        while (l < kept) {
+            norm = NormFrom(columns_[At(l)], l);
+            if (norm >= aliasTolerance_ * originalNorm_[At(l)]) break;
             std::rotate(columns_.begin() + l, columns_.begin() + l + 1, columns_.end());
             std::rotate(order_.begin() + l, order_.begin() + l + 1, order_.end());
-            std::rotate(originalNorm.begin() + l, originalNorm.begin() + l + 1, originalNorm.end());
+            std::rotate(originalNorm_.begin() + l, originalNorm_.begin() + l + 1, originalNorm_.end());
             --kept;
         }
         if (l >= kept) break;
+        // The reflection's v takes the column's place from the diagonal down.
         std::vector<double>& x = columns_[At(l)];
-        const double norm = NormFrom(x, l);
         const double alpha = x[At(l)] > 0 ? -norm : norm;
-        std::vector<double> v(x.begin() + l, x.end());
-        v[0] -= alpha;
+        x[At(l)] -= alpha;
         double vv = 0.0;
-        for (double e : v) vv += e * e;
-        reflector_.push_back(std::move(v));
+        for (std::size_t i = At(l); i < x.size(); ++i) vv += x[i] * x[i];
         beta_.push_back(vv > 0.0 ? 2.0 / vv : 0.0);
-        x[At(l)] = alpha;
-        std::fill(x.begin() + l + 1, x.end(), 0.0);
+        diagonal_.push_back(alpha);
         for (int j = l + 1; j < terms_; ++j) Reflect(l, columns_[At(j)]);
     }
     rank_ = l;
@@ -87,11 +99,11 @@ bool QRFactor::Aliased(int term) const
 
 void QRFactor::Reflect(int l, std::vector<double>& c) const
 {
-    const std::vector<double>& v = reflector_[At(l)];
+    const std::vector<double>& v = columns_[At(l)];
     double dot = 0.0;
-    for (std::size_t i = 0; i < v.size(); ++i) dot += v[i] * c[At(l) + i];
+    for (std::size_t i = At(l); i < v.size(); ++i) dot += v[i] * c[i];
     const double f = beta_[At(l)] * dot;
-    for (std::size_t i = 0; i < v.size(); ++i) c[At(l) + i] -= f * v[i];
+    for (std::size_t i = At(l); i < v.size(); ++i) c[i] -= f * v[i];
 }
 
 std::vector<double> QRFactor::Solve(const std::vector<double>& y, double& rss) const
@@ -109,7 +121,7 @@ std::vector<double> QRFactor::Solve(const std::vector<double>& y, double& rss) c
     for (int i = rank_ - 1; i >= 0; --i) {
         double s = effects[At(i)];
         for (int j = i + 1; j < rank_; ++j) s -= columns_[At(j)][At(i)] * solution[At(j)];
-        solution[At(i)] = s / columns_[At(i)][At(i)];
+        solution[At(i)] = s / diagonal_[At(i)];
     }
     std::vector<double> coefficient(At(terms_ + 1), std::numeric_limits<double>::quiet_NaN());
     coefficient[0] = 0.0;
@@ -122,11 +134,11 @@ Matrix QRFactor::InverseFactor() const
     // R^-1 column by column (upper triangular), its rows placed at their terms.
     std::vector<std::vector<double>> inverse(At(rank_), std::vector<double>(At(rank_), 0.0));
     for (int j = 0; j < rank_; ++j) {
-        inverse[At(j)][At(j)] = 1.0 / columns_[At(j)][At(j)];
+        inverse[At(j)][At(j)] = 1.0 / diagonal_[At(j)];
         for (int i = j - 1; i >= 0; --i) {
             double s = 0.0;
             for (int k = i + 1; k <= j; ++k) s += columns_[At(k)][At(i)] * inverse[At(k)][At(j)];
-            inverse[At(i)][At(j)] = -s / columns_[At(i)][At(i)];
+            inverse[At(i)][At(j)] = -s / diagonal_[At(i)];
         }
     }
     Matrix factor(terms_, rank_);

@@ -6,7 +6,8 @@
 // A term is aliased when the norm of its column, after orthogonalisation against the terms
 // kept before it, falls below a tolerance times its original norm (a column of zeros always
 // is): 1e-7 unless the caller gives another. Aliased terms are moved behind the others and
-// take no part in the solution, as in R's lm.
+// take no part in the solution, as in R's lm. Each reflection's vector is kept in the place of
+// the column it reduced (from the diagonal down, R's diagonal apart), as LINPACK's dqrdc keeps it.
 #include <vector>
 
 class Matrix;
@@ -20,8 +21,13 @@ class QRFactor {
 public:
     // design holds one row per term and one column per observation. With weights (used from
     // index 1, one per observation, none negative) the factor is that of W^1/2 X'.
+    // The factor keeps a reference to design, which must outlive it.
     explicit QRFactor(const Matrix& design, const std::vector<double>* weights = nullptr,
                       double aliasTolerance = LeastSquaresAliasTolerance);
+    // The factor of the same design under new weights, in place of this one and in its room:
+    // each step of an iterative fit reweights the design, and taking fresh memory for every
+    // weighted column at every step costs more than the factorisation.
+    void Refactor(const std::vector<double>* weights);
 
     int Terms() const { return terms_; }
     int Rank() const { return rank_; }
@@ -42,14 +48,19 @@ private:
     // The Householder reflection of step l applied to v (length observations_).
     void Reflect(int l, std::vector<double>& v) const;
 
+    const Matrix& design_;
+    double aliasTolerance_;
     int terms_ = 0;
     int observations_ = 0;
     int rank_ = 0;
-    std::vector<std::vector<double>> columns_;   // in pivot order; R above the diagonal
-    std::vector<std::vector<double>> reflector_; // v of step l, over observations l..n-1
-    std::vector<double> beta_;                   // the reflections' factors 2 / v'v
-    std::vector<int> order_;                   // the term (from 1) at each pivot position
-    std::vector<double> rootWeight_;           // from 0, one per observation (empty: all 1)
+    // In pivot order: R above the diagonal; from the diagonal down, the v of the reflection of
+    // that step (over observations l..n-1).
+    std::vector<std::vector<double>> columns_;
+    std::vector<double> diagonal_;   // R's diagonal
+    std::vector<double> beta_;       // the reflections' factors 2 / v'v
+    std::vector<int> order_;         // the term (from 1) at each pivot position
+    std::vector<double> rootWeight_; // from 0, one per observation (empty: all 1)
+    std::vector<double> originalNorm_;
 };
 
 } // namespace Numerics

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace RadixSort {
 
@@ -94,12 +95,64 @@ void SortByKey(T* items, T* scratch, std::size_t n, int shift)
     }
 }
 
+// Room for one sort's items and the copy they pass through, taken once per sort and left
+// uncleared. The room of sorts up to kKeptBytes is kept for the thread's next sort: a page
+// the system hands out afresh costs a fault and its clearing, which at a million values cost
+// more than the sort itself. A larger sort's room is given back when it ends, and keeping
+// one kind of room gives back the other's, so that a thread keeps at most kKeptBytes.
+constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
+
 template <class T>
-void SortByKey(std::vector<T>& items)
+struct KeptRoom {
+    std::unique_ptr<T[]> items;
+    std::size_t size = 0;
+};
+
+template <class T>
+KeptRoom<T>& Kept()
 {
-    std::vector<T> scratch(items.size());
-    SortByKey(items.data(), scratch.data(), items.size(), 64 - kDigitBits);
+    thread_local KeptRoom<T> kept;
+    return kept;
 }
+
+template <class T>
+void GiveBackOthers();
+template <>
+void GiveBackOthers<Item>() { Kept<std::uint64_t>() = {}; }
+template <>
+void GiveBackOthers<std::uint64_t>() { Kept<Item>() = {}; }
+
+template <class T>
+class Room {
+public:
+    explicit Room(std::size_t n) : n_(n)
+    {
+        KeptRoom<T>& kept = Kept<T>();
+        if (2 * n <= kept.size) {
+            base_ = kept.items.get();
+            return;
+        }
+        std::unique_ptr<T[]> fresh(new T[2 * n]); // uncleared: every item is written before it is read
+        base_ = fresh.get();
+        if (2 * n * sizeof(T) <= kKeptBytes) {
+            GiveBackOthers<T>();
+            kept = {std::move(fresh), 2 * n};
+        } else {
+            own_ = std::move(fresh);
+        }
+    }
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+    T* Items() const { return base_; }
+    // n places after the items.
+    T* Scratch() const { return base_ + n_; }
+    void Sort() const { SortByKey(Items(), Scratch(), n_, 64 - kDigitBits); }
+
+private:
+    std::size_t n_;
+    T* base_ = nullptr;
+    std::unique_ptr<T[]> own_;
+};
 
 // Whether the sorts below give the comparison sort's result: no NaN, not both zeros.
 bool Sortable(const std::vector<double>& values, std::size_t first, std::size_t last)
@@ -120,9 +173,10 @@ bool SortDistinct(std::vector<double>& values, std::vector<int>& index, int lo, 
     if (lo >= hi) return true;
     const std::size_t first = static_cast<std::size_t>(lo), n = static_cast<std::size_t>(hi - lo) + 1;
     if (!Sortable(values, first, first + n - 1)) return false;
-    std::vector<Item> items(n);
+    const Room<Item> room(n);
+    Item* items = room.Items();
     for (std::size_t i = 0; i < n; ++i) items[i] = {Key(values[first + i]), index[first + i]};
-    SortByKey(items);
+    room.Sort();
     for (std::size_t i = 1; i < n; ++i)
         if (items[i].key == items[i - 1].key) return false; // a tie: the order is the caller's
     for (std::size_t i = 0; i < n; ++i) {
@@ -136,21 +190,25 @@ bool SortValues(std::vector<double>& values)
 {
     if (values.size() < 3) return true;
     if (!Sortable(values, 1, values.size() - 1)) return false;
-    std::vector<std::uint64_t> keys(values.size() - 1);
-    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = Key(values[i + 1]);
-    SortByKey(keys);
-    for (std::size_t i = 0; i < keys.size(); ++i) values[i + 1] = Value(keys[i]);
+    const std::size_t n = values.size() - 1;
+    const Room<std::uint64_t> room(n);
+    std::uint64_t* keys = room.Items();
+    for (std::size_t i = 0; i < n; ++i) keys[i] = Key(values[i + 1]);
+    room.Sort();
+    for (std::size_t i = 0; i < n; ++i) values[i + 1] = Value(keys[i]);
     return true;
 }
 
 bool SortStable(std::vector<double>& values, std::vector<int>& order)
 {
     if (values.empty() || !Sortable(values, 1, values.size() - 1)) return false;
-    std::vector<Item> items(values.size() - 1);
-    for (std::size_t i = 0; i < items.size(); ++i) items[i] = {Key(values[i + 1]), static_cast<int>(i + 1)};
-    SortByKey(items);
+    const std::size_t n = values.size() - 1;
+    const Room<Item> room(n);
+    Item* items = room.Items();
+    for (std::size_t i = 0; i < n; ++i) items[i] = {Key(values[i + 1]), static_cast<int>(i + 1)};
+    room.Sort();
     order.resize(values.size()); // element 0 as it was, as Redim leaves it
-    for (std::size_t i = 0; i < items.size(); ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         values[i + 1] = Value(items[i].key);
         order[i + 1] = items[i].index;
     }

@@ -5,7 +5,8 @@
 // twice as fast as comparisons at a hundred thousand values. Each sort gives exactly what the
 // comparison sort of SortingRoutines.h gives where it says so, and otherwise returns false
 // having changed nothing: with a NaN (which compares with nothing), or with both 0 and -0
-// (equal values, which the comparison sort leaves in an order of its own).
+// (equal values, which the comparison sort leaves in an order of its own). A sort takes the
+// room its items pass through once, and keeps up to 32 MB of it for the thread's next sort.
 #include <vector>
 
 namespace RadixSort {

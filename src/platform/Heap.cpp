@@ -18,4 +18,11 @@ void SetUp()
 #endif
 }
 
+void GiveBack()
+{
+#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    malloc_trim(0);
+#endif
+}
+
 } // namespace Heap

@@ -11,4 +11,9 @@ namespace Heap {
 // (LargePages.h), where they measurably pay.
 void SetUp();
 
+// Hands the heap's free memory back to the system: the C library keeps what was freed in the
+// middle of its heap for reuse, so that a window that worked on a million rows would leave
+// the program holding its peak after it closed.
+void GiveBack();
+
 } // namespace Heap

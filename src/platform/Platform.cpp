@@ -65,6 +65,12 @@ bool MessageBox::AskYesNo(const std::string& question)
     return false;
 }
 
+bool MessageBox::Offer(const std::string& sentence, const std::string&)
+{
+    std::cerr << sentence << '\n';
+    return false;
+}
+
 LogSink& LogSink::Default() { static DiscardingLog s; return s; }
 MessageBox& MessageBox::Default() { static StderrMessageBox s; return s; }
 Beeper& Beeper::Default() { static SilentBeeper s; return s; }
@@ -76,6 +82,10 @@ Browser& Browser::Default() { static NoBrowser s; return s; }
 void ShowMessage(const std::string& sentence) { Seam<MessageBox>::Current().Show(sentence); }
 SaveAnswer AskToSave(const std::string& question) { return Seam<MessageBox>::Current().AskToSave(question); }
 bool AskYesNo(const std::string& question) { return Seam<MessageBox>::Current().AskYesNo(question); }
+bool Offer(const std::string& sentence, const std::string& action)
+{
+    return Seam<MessageBox>::Current().Offer(sentence, action);
+}
 void Beep() { Seam<Beeper>::Current().Beep(); }
 ModifierKeys Modifiers() { return Seam<Keyboard>::Current().Modifiers(); }
 double Microseconds() { return Seam<Clock>::Current().Microseconds(); }

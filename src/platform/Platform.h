@@ -22,6 +22,10 @@ public:
     // A question (such as "Replace the column Height?") with the buttons Yes and No; true
     // for Yes. The base answers No, which loses nothing.
     virtual bool AskYesNo(const std::string& question);
+    // A refusal (such as "Could not save the file data.txt. Permission denied.") with a way
+    // out offered as a button beside Cancel (such as "Save As..."); true when the way out
+    // was chosen. The base answers Cancel.
+    virtual bool Offer(const std::string& sentence, const std::string& action);
     static MessageBox& Default(); // writes to standard error; answers Cancel, losing nothing
 };
 
@@ -85,6 +89,7 @@ public:
 void ShowMessage(const std::string& sentence);
 SaveAnswer AskToSave(const std::string& question);
 bool AskYesNo(const std::string& question);
+bool Offer(const std::string& sentence, const std::string& action);
 void Beep();
 ModifierKeys Modifiers();
 double Microseconds();

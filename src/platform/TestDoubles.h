@@ -24,8 +24,17 @@ public:
         Questions.push_back(question);
         return Yes;
     }
+    bool Offer(const std::string& sentence, const std::string& action) override
+    {
+        Offers.push_back(sentence + " [" + action + "]");
+        return TakeOffer;
+    }
     std::vector<std::string> Sentences;
     std::vector<std::string> Questions;
+    // Each offer's sentence and then its way out in brackets.
+    std::vector<std::string> Offers;
+    // Whether every offer's way out is taken.
+    bool TakeOffer = false;
     // The answer to every question whether to save.
     SaveAnswer Answer = SaveAnswer::DontSave;
     // The answer to every yes/no question.

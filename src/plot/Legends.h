@@ -16,6 +16,15 @@ class PlotGraphics;
 
 namespace Graphs {
 
+// The most levels of a colouring shown apart, the most frequent (levels come in order of
+// frequency); the rest are shown together. Taken by the legend and the plots that draw a
+// shape per level, so that a variable of thousands of levels gives what a reader can tell apart.
+constexpr int MostListedLevels = 50;
+
+// Of m levels, how many are shown apart: all when one more would only take the room of the
+// line that gathers the rest.
+constexpr int ListedLevels(int m) { return m <= MostListedLevels + 1 ? m : MostListedLevels; }
+
 // The widest of labels 1 .. n in the surface's current font, each with its fraction dropped;
 // 0 when there is no label.
 int MaximumWidth(const PlotGraphics& g, const std::vector<QString>& labels);

@@ -1,18 +1,24 @@
 #include "windowkit/ChildWindow.h"
 
 #include "data/DataWindow.h"
+#include "platform/Heap.h"
 #include "platform/Platform.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "windowkit/LongSteps.h"
+#include "windowkit/LongWork.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ResizeRedraw.h"
 #include "windowkit/WindowFont.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+
+#include <optional>
 
 ChildWindow::ChildWindow(DataWindow& data, const QString& title, QSize designed, QSize minimum, Activation activation)
     : DataChild(data), rows_(&data), layout_(designed), activation_(activation)
@@ -22,12 +28,33 @@ ChildWindow::ChildWindow(DataWindow& data, const QString& title, QSize designed,
     resize(designed);
     setMinimumSize(minimum);
     setMaximumSize(32000, 32000);
+    LongSteps::Install();
 }
 
-ChildWindow::~ChildWindow() = default;
+// The window's plots and tables are freed by the members' and children's destructors after
+// this body: the heap is given back once they are gone (QObject deletes the children
+// later in the same destruction, so the hand-back is posted).
+ChildWindow::~ChildWindow()
+{
+    QMetaObject::invokeMethod(qApp, [] { Heap::GiveBack(); }, Qt::QueuedConnection);
+}
+
+double ChildWindow::StepWork() const { return DataSet ? DataSet->Model().Observations : 0; }
+
+bool ChildWindow::ExpectsLongStep() const { return AllowPlot && StepWork() >= LongWork::LongStep; }
+
+void ChildWindow::UpdateWindow()
+{
+    LongWork work(this, QStringLiteral("Updating %1...").arg(windowTitle()), ExpectsLongStep());
+    BeforeUpdate();
+    Refresh();
+    Fit();
+}
 
 void ChildWindow::Open()
 {
+    // The opening fills the popups with AllowPlot false: it is judged by the sizes alone.
+    LongWork work(this, QStringLiteral("Opening %1...").arg(windowTitle()), StepWork() >= LongWork::LongStep);
     AllowPlot = false;
     // A window may refuse already in its constructor: then it fills nothing.
     if (DataSet && !refused_) FillPopups();
@@ -54,6 +81,11 @@ void ChildWindow::Event_Activate()
     ChildRoster* roster = Roster();
     if (!roster) return;
     roster->ChildActivated();
+    // The work starts once the activation knows it refreshes: the busy cursor from then on.
+    std::optional<LongWork> work;
+    auto starting = [&] {
+        if (!work) work.emplace(this, QStringLiteral("Updating %1...").arg(windowTitle()), ExpectsLongStep());
+    };
     // The activation that shows a window just opened finds its output current unless a
     // change raised its flag meanwhile: computing again would give the same output.
     const bool opening = openedUnseen_;
@@ -63,17 +95,20 @@ void ChildWindow::Event_Activate()
         return;
     case Activation::Always:
         if (opening && !TakeUpdateFlag()) break;
+        starting();
         RefreshPopups();
         Refresh();
         break;
     case Activation::Flag:
         if (TakeUpdateFlag()) {
+            starting();
             RefreshPopups();
             Refresh();
         }
         break;
     case Activation::FlagThenAlways: {
         const bool changed = TakeUpdateFlag();
+        if (changed || !opening) starting();
         if (changed) RefreshPopups();
         if (changed || !opening) Refresh();
         break;

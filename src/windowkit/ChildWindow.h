@@ -56,12 +56,11 @@ public:
     bool OpenRefused() const { return refused_; }
 
     // Recompute and redraw from the data window's current state.
-    void UpdateWindow() final
-    {
-        BeforeUpdate();
-        Refresh();
-        Fit();
-    }
+    void UpdateWindow() final;
+    // Whether a step of the window (its opening, a refresh, a change a control announces)
+    // may take over 0.3 s by its sizes: StepWork past LongWork::LongStep. Such a step shows
+    // the busy cursor from its start (windowkit/LongSteps.h).
+    bool ExpectsLongStep() const;
     // Redraw the plot. Nothing in the base.
     void DrawPlot() override {}
 
@@ -102,6 +101,9 @@ protected:
     virtual void BeforeUpdate() {}
     // Recomputes and shows the output; returns at once while AllowPlot is false.
     virtual void Refresh() = 0;
+    // The size of a step's work in rows' worth: the data's rows, by default; a window whose
+    // steps do more per row (or per level) says so.
+    virtual double StepWork() const;
     // The window's own menu items beyond Close and Copy.
     virtual bool OwnMenuAction(Command) { return false; }
     // Edit > Copy of a window with a plot and no report list: the plot's picture. A window

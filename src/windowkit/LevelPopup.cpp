@@ -56,6 +56,17 @@ void Forget(QComboBox* menu)
     menu->setProperty(kInstead, QVariant());
 }
 
+// A level the user picks from the popup is the user's choice, even the stand-in itself:
+// the level chosen before no longer returns over it. Connected once per popup.
+const char* const kWatched = "levelPickWatched";
+
+void WatchPicks(QComboBox* menu)
+{
+    if (menu->property(kWatched).toBool()) return;
+    menu->setProperty(kWatched, true);
+    QObject::connect(menu, &QComboBox::activated, menu, [menu] { Forget(menu); });
+}
+
 bool Lists(const QComboBox* menu, const std::vector<QString>* labels, int count)
 {
     if (menu->count() != count) return false;
@@ -132,6 +143,7 @@ void Refill(QComboBox* menu, const DataModel& data, int k, int count, int fallba
     if (kept < 0 && !chosen.isNull()) {
         menu->setProperty(kWanted, chosen);
         menu->setProperty(kInstead, Shown(menu));
+        WatchPicks(menu);
     }
 }
 

@@ -19,7 +19,8 @@ int Levels(const DataModel& data, int k);
 void Fill(QComboBox* menu, const DataModel& data, int k, int count, int selected = 0);
 
 // The same, keeping the level chosen selected when it is still listed; else item `fallback`,
-// until a later refill lists the level chosen again while the user has chosen no other. A
+// until a later refill lists the level chosen again while the user has chosen no other
+// (picking the fallback item from the popup chooses it). A
 // popup that lists those labels already is left alone. Raises no change signal.
 void Refill(QComboBox* menu, const DataModel& data, int k, int count, int fallback = 0);
 

@@ -16,6 +16,7 @@ namespace {
 
 // The work running now, outermost first: a LongWork made inside it reports to it.
 LongWork* running = nullptr;
+int busyTimes = 0;
 
 double Seconds() { return Platform::Microseconds() / 1e6; }
 
@@ -73,7 +74,11 @@ private:
 LongWork::LongWork(QWidget* window, QString what, bool expectLong)
     : window_(window), what_(std::move(what)), outer_(running), start_(Seconds())
 {
-    if (outer_) return;
+    if (outer_) {
+        // The inner work knows better what runs.
+        if (!outer_->dialog_) outer_->what_ = what_;
+        return;
+    }
     running = this;
     if (expectLong) BecomeBusy();
 }
@@ -117,9 +122,12 @@ bool LongWork::ShowsProgress() const { return !dialog_.isNull(); }
 
 int LongWork::ProgressValue() const { return dialog_ ? dialog_->value() : -1; }
 
+int LongWork::BusyTimes() { return busyTimes; }
+
 void LongWork::BecomeBusy()
 {
     busy_ = true;
+    ++busyTimes;
     drop_ = std::make_unique<InputDrop>();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     // A popup whose choice started the work is closed, so that the screen shows the window

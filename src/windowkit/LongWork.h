@@ -2,7 +2,8 @@
 // Work on the calling thread that may take long: a computation over many rows or levels
 // that a popup, a click or an activation starts. Make a LongWork on the stack around the
 // work and let the work report its own steps between its blocks (Step, or Reporter() for
-// a computation that takes a Numerics::Progress):
+// a computation that takes a Numerics::Progress). A LongWork made inside another reports to
+// it and lends it its text for the dialog:
 //   - under BusySeconds nothing shows and nothing else runs;
 //   - past BusySeconds the busy cursor shows and the screen is drawn (a popup still open is
 //     closed first), so no popup's list stays drawn open over a frozen window;
@@ -29,6 +30,9 @@ public:
     // A plot of this many values or more takes about half a second to draw (a point, a line
     // or a symbol per value): its window expects long work.
     static constexpr int LongDrawing = 400000;
+    // A step of a window over this many rows (times the window's work per row) may take over
+    // 0.3 s: the busy cursor shows from its start (LongSteps, ChildWindow::ExpectsLongStep).
+    static constexpr double LongStep = 250000;
 
     // The work of `window` (the dialog's parent; may be null), `what` saying what runs, as
     // the dialog shows it ("Computing the summaries of 500000 levels..."). A caller that
@@ -46,6 +50,8 @@ public:
 
     // What the user has been shown so far.
     bool Busy() const { return busy_; }
+    // How many times the busy cursor was shown since the program started.
+    static int BusyTimes();
     bool ShowsProgress() const;
     // The progress dialog's value in thousandths of the total, -1 without a dialog.
     int ProgressValue() const;

@@ -5,7 +5,10 @@
 #include "model/SheetModel.h"
 
 #include "FrozenTexts.h"
+#include "FrozenValues.h"
 #include "CategoricalWindowHarness.h"
+#include "SmallDataSets.h"
+#include "data/CutWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -337,9 +340,9 @@ TEST_F(CategoricalWindowTest, AVariableNoLongerCategoricalOrWithoutLevelsLeavesT
     Choose(W().VariableMenu(), QStringLiteral("Shape"));
     EXPECT_EQ(W().ShowMenu()->count(), 0);
     EXPECT_EQ(W().ShowMenu()->currentIndex(), -1);
-    EXPECT_EQ(W().ZText()->text(), "");
+    EXPECT_EQ(W().ZText()->text(), "Shape is not a categorical variable now.");
     W().MethodPanel()->setCurrentIndex(0);
-    EXPECT_EQ(W().StatsBox()->rowCount(), 0);
+    EXPECT_EQ(Grid(), std::vector<std::string>{"Shape is not a categorical variable now."});
 
     // Size with no level left.
     DataWindow::Access{*data}.Model().Group[3].Name = {QString()};
@@ -360,4 +363,66 @@ TEST_F(CategoricalWindowTest, ClosingEmptiesItsEntryOnly)
     window.reset();
     EXPECT_EQ(data->Children()[static_cast<std::size_t>(id)], nullptr);
     EXPECT_EQ(data->Children()[static_cast<std::size_t>(second->ChildID())], second);
+}
+
+// A probability typed beside a level stays with that level's label when an edit renumbers
+// the levels. R: chisq.test(c(4, 2, 5, 1), p = c(.1, .2, .3, .4)) for d, e, c, f.
+TEST_F(CategoricalWindowTest, TypedProbabilitiesStayWithTheirLevelsLabels)
+{
+    Open(AnalysesTest::DataFromText(QStringLiteral("w\nf\ne\ne\nd\nd\nd\nd\nc\nc\nc\ne\ne\n")));
+    const auto rowOf = [this](const char* label) {
+        const std::vector<std::string> grid = Grid();
+        for (int r = 1; r <= 4; ++r)
+            if (grid[static_cast<std::size_t>(r)].rfind(std::string(label) + "|", 0) == 0) return r;
+        ADD_FAILURE() << "no row " << label;
+        return 1;
+    };
+    const std::pair<const char*, const char*> typed[] = {{"d", "0.1"}, {"e", "0.2"}, {"c", "0.3"}, {"f", "0.4"}};
+    for (const auto& [label, p] : typed) TypeIntoCell(rowOf(label), 2, QString::fromLatin1(p));
+    // Rows 11 and 12 from e to c: the levels become c 5, d 4, e 2, f 1.
+    for (int row : {10, 11})
+        DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(row, 0), QStringLiteral("c"),
+                                                  Qt::EditRole);
+    window->Event_Activate();
+    const std::vector<std::string> grid = Grid();
+    ASSERT_EQ(grid.size(), 9u); // the headings, four levels, a blank row and three results
+    EXPECT_EQ(grid[1], "c|5|0.3000|3.600");
+    EXPECT_EQ(grid[2], "d|4|0.1000|1.200");
+    EXPECT_EQ(grid[3], "e|2|0.2000|2.400");
+    EXPECT_EQ(grid[4], "f|1|0.4000|4.800");
+    const QString statistic = QString::fromStdString(grid[6]).section(u'|', 1, 1);
+    // Four significant figures shown.
+    EXPECT_NEAR(statistic.toDouble(), AnalysesTest::Frozen("after-edit-reference.txt", "gof.statistic"), 0.005);
+}
+
+// The proportion page names no level while the success popup is empty (a slice that keeps
+// no observation), and a variable that Edit > Types made numeric is no longer analysed.
+TEST_F(CategoricalWindowTest, NoLevelNoVariableNoAnalysis)
+{
+    Open(AnalysesTest::DataFromText(AnalysesTest::D1()));
+    W().MethodPanel()->setCurrentIndex(1);
+    EXPECT_EQ(W().TestText()->text(), "Test P(a):");
+    auto* slice = new CutWindow(*data);
+    EXPECT_EQ(W().ShowMenu()->count(), 0);
+    EXPECT_EQ(W().TestText()->text(), "");
+    slice->close();
+    EXPECT_EQ(W().TestText()->text(), "Test P(a):");
+
+    window.reset();
+    data.reset();
+    data = ShowData(AnalysesTest::DataFromText(AnalysesTest::D1()));
+    data->TreatColumnAs(6, true);
+    data->TypesChanged();
+    window = OpenThrough<CategoricalWindow>("AnalyseCategorical");
+    ASSERT_NE(window.get(), nullptr);
+    W().MethodPanel()->setCurrentIndex(1);
+    Choose(W().VariableMenu(), QStringLiteral("n"));
+    ASSERT_FALSE(W().ZText()->text().isEmpty());
+    data->TreatColumnAs(6, false);
+    data->TypesChanged();
+    window->Event_Activate();
+    EXPECT_EQ(W().ZText()->text(), "n is not a categorical variable now.");
+    EXPECT_EQ(W().TestText()->text(), "");
+    W().MethodPanel()->setCurrentIndex(0);
+    EXPECT_EQ(Grid(), std::vector<std::string>{"n is not a categorical variable now."});
 }

@@ -11,6 +11,7 @@
 #include "DataFixtures.h"
 #include "MenuItemsEnabled.h"
 #include "QtPrinting.h"
+#include "SmallDataSets.h"
 #include "app/AppHarness.h"
 
 #include <QApplication>
@@ -342,4 +343,28 @@ TEST_F(CompareGroupsWindowTest, AReturnToTheFrontRecomputesOnlyAfterTheDataChang
     W().KWText()->setText(QStringLiteral("mark"));
     data->UpdateChildren();
     EXPECT_EQ(W().KWText()->text(), kw);
+}
+
+// A group that Edit > Types made numeric leaves no result under its name: every page is
+// cleared and the table says why, as a window opened afresh no longer offers it.
+TEST_F(CompareGroupsWindowTest, AGroupNoLongerCategoricalLeavesNoResult)
+{
+    data = ShowData(AnalysesTest::DataFromText(AnalysesTest::D1()));
+    data->TreatColumnAs(6, true);
+    data->TypesChanged();
+    window = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
+    ASSERT_NE(window.get(), nullptr);
+    Choose(W().VariableMenu(), QStringLiteral("x"));
+    Choose(W().GroupMenu(), QStringLiteral("n"));
+    ASSERT_FALSE(W().ResultsText()->text().isEmpty());
+    ASSERT_GT(W().CIBox()->rowCount(), 0);
+    data->TreatColumnAs(6, false);
+    data->TypesChanged();
+    DataWindow::Access{*data}.Edit(0, 3, QStringLiteral("13.1"));
+    window->Event_Activate();
+    for (const QLabel* text : {W().ResultsText(), W().WilcoxonText(), W().KWText()}) EXPECT_EQ(text->text(), "");
+    ASSERT_EQ(W().ANOVABox()->rowCount(), 1);
+    EXPECT_EQ(W().ANOVABox()->CellText(0, 0), "n is not a categorical variable now.");
+    EXPECT_EQ(W().CIBox()->rowCount(), 0);
+    EXPECT_EQ(W().RSText()->text(), "R-Square:");
 }

@@ -2,6 +2,7 @@
 // against R's singular value decomposition of the Pearson residuals: eigenvalues, the two
 // sides' vectors, the map's labelled points and the scree plot's ranges.
 #include "common/DrawnShapes.h"
+#include "common/DrawnText.h"
 #include "analyses/CorrespondenceWindow.h"
 #include "model/TwoWayTable.h"
 #include "plot/Canvas.h"
@@ -181,6 +182,26 @@ TEST(CorrespondenceAnalysis, AgreesWithRsSvdOnA30By25Table)
             EXPECT_NEAR(ca->RowVectors.Cell(r, k), Frozen(file, key("row.", r, k)), 1e-10) << "row " << r << ", " << k;
 }
 
+// A table near independence: its second eigenvalue, 2.9e-4, is small but no rounding error,
+// and is kept (make-small-eigenvalues.R).
+TEST(CorrespondenceAnalysis, KeepsAnEigenvalueBelowAThousandth)
+{
+    const char* file = "small-eigenvalues-reference.txt";
+    std::vector<std::vector<int>> counts(3, std::vector<int>(4));
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 4; ++c)
+            counts[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
+                static_cast<int>(Frozen(file, "ca.count." + std::to_string(r) + "." + std::to_string(c)));
+    const auto ca = Multivariate::Decompose(TableOf(counts));
+    ASSERT_TRUE(ca);
+    ASSERT_EQ(UBound(ca->Eigen), 3);
+    for (int k = 1; k <= 2; ++k) {
+        const double eigen = Frozen(file, "ca.eigen" + std::to_string(k));
+        EXPECT_NEAR(ca->Eigen[static_cast<std::size_t>(k)], eigen, 1e-10 * eigen) << k;
+    }
+    EXPECT_EQ(ca->Eigen[3], 0.0);
+}
+
 // Headings g (a, b, c) and G (x, y) differ only in letter case: rows g and columns G make
 // the 3 x 2 table of g by G, whichever heading comes first; the totals counted by hand.
 TEST_F(CorrespondenceWindowTest, RowsAndColumnsWhoseHeadingsDifferOnlyInCase)
@@ -211,7 +232,7 @@ TEST_F(CorrespondenceWindowTest, MapLabelsFollowTheLevelsAndTheScreePlotItsRange
     std::vector<std::string> levels{"r3", "r1", "r2"};
     for (int c = 1; c <= 4; ++c) levels.push_back(W().table().Column[static_cast<std::size_t>(c)].toStdString());
     EXPECT_EQ(Labels(), levels);
-    // Each point sits just over its label.
+    // Each point sits just over its label, these points being far apart.
     const std::vector<Shape> map = DrawnShapes::Of(W().MapPlot()->Vectors);
     for (std::size_t i = 1; i < map.size(); ++i)
         if (const auto* label = std::get_if<TextShape>(&map[i]))
@@ -223,6 +244,27 @@ TEST_F(CorrespondenceWindowTest, MapLabelsFollowTheLevelsAndTheScreePlotItsRange
     EXPECT_EQ(W().ScreePlot()->Xmax, 4.0);
     EXPECT_EQ(W().ScreePlot()->Ymin, 0.0);
     EXPECT_DOUBLE_EQ(W().ScreePlot()->Ymax, 1.1 * W().eigen()[1]);
+}
+
+// esoph's age and alcohol groups crowd the map ("75+" by "40-79", "45-54" by "55-64"): no
+// label is drawn over another, each stays inside the picture, and none is left out.
+TEST_F(CorrespondenceWindowTest, CrowdedLabelsNeverRunIntoEachOther)
+{
+    Open(AnalysesTest::FixtureText("esoph.txt"));
+    ASSERT_TRUE(W().Decomposed());
+    const PlotClass& plot = *W().MapPlot();
+    QStringList levels;
+    for (std::size_t r = 1; r < W().table().Row.size(); ++r) levels << W().table().Row[r];
+    for (std::size_t c = 1; c < W().table().Column.size(); ++c) levels << W().table().Column[c];
+    std::vector<QRectF> boxes;
+    for (const Shape& shape : DrawnShapes::Of(plot.Vectors))
+        if (const auto* text = std::get_if<TextShape>(&shape))
+            if (levels.contains(text->Text)) boxes.push_back(DrawnText::Box(*text));
+    EXPECT_EQ(boxes.size(), 10U); // six age groups and four alcohol groups
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(QRectF(0, 0, plot.Vectors.Width, plot.Vectors.Height).contains(boxes[i])) << i;
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+    }
 }
 
 TEST_F(CorrespondenceWindowTest, AgreesWithRsDecompositionOfHairAndEyeColour)
@@ -304,13 +346,16 @@ QString ManyLevelsText()
     return text;
 }
 
-// The sentence a plot shows in place of its drawing, empty when it shows none.
+// The sentence a plot shows in place of its drawing, its lines joined by spaces (a long one
+// is broken to fit the canvas), empty when it shows none.
 QString RefusalDrawn(const PlotClass& plot)
 {
+    QString sentence;
     for (const Shape& shape : plot.Vectors.Shapes)
         if (const auto* text = std::get_if<TextShape>(&shape))
-            if (text->Text.startsWith(QStringLiteral("Too many"))) return text->Text;
-    return {};
+            if (!sentence.isEmpty() || text->Text.startsWith(QStringLiteral("Too many")))
+                sentence += (sentence.isEmpty() ? QString() : QStringLiteral(" ")) + text->Text;
+    return sentence;
 }
 
 TEST_F(CorrespondenceWindowTest, RefusesTablesTooLargeNamingTheirSizesAndWorksAgainAfterASmallerChoice)

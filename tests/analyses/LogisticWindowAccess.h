@@ -10,6 +10,7 @@ struct LogisticWindow::Access {
     QComboBox*& ShowMenu() { return w.ShowMenu; }
     QTabWidget*& TabPanel1() { return w.TabPanel1; }
     TermListBox* ModelBox() { return w.terms_->Box(); }
+    const ModelTermList& Terms() { return w.terms_->Terms(); }
     QPushButton* AddTermButton() { return w.terms_->AddButton(); }
     ReportBox*& WaldBox() { return w.WaldBox; }
     QPlainTextEdit*& ResultsField() { return w.ResultsField; }

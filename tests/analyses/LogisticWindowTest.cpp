@@ -14,12 +14,15 @@
 #include "FrozenTexts.h"
 #include "FrozenValues.h"
 #include "LogisticWindowAccess.h"
+#include "SmallDataSets.h"
 #include "app/AppHarness.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -359,20 +362,35 @@ TEST_F(LogisticWindowTest, PlotTabDrawsTheCurveAndItsGreyBand)
     EXPECT_EQ(Items(W().XVariableMenu()), std::vector<std::string>{"wt"});
 }
 
-TEST_F(LogisticWindowTest, CopyGivesTheWaldTableOnEveryPage)
+TEST_F(LogisticWindowTest, CopyTakesWhatThePageShownHolds)
 {
     OpenCars();
     Tick("wt");
-    const QString table = QStringLiteral("Variable\tEstimate\tSE\tWald\tP\nConstant\t%1\t%2\t%3\t%4\nwt\t%5\t%6\t%7\t%8\n")
-                              .arg(Sig("wt.b1"), Sig("wt.se1"), Sig("wt.z1"),
-                                   PTable("wt.p1"), Sig("wt.b2"),
-                                   Sig("wt.se2"), Sig("wt.z2"))
-                              .arg(PTable("wt.p2"));
-    for (int page = 0; page < 5; ++page) {
+    const QString wald = QStringLiteral("Variable\tEstimate\tSE\tWald\tP\nConstant\t%1\t%2\t%3\t%4\nwt\t%5\t%6\t%7\t%8\n")
+                             .arg(Sig("wt.b1"), Sig("wt.se1"), Sig("wt.z1"),
+                                  PTable("wt.p1"), Sig("wt.b2"),
+                                  Sig("wt.se2"), Sig("wt.z2"))
+                             .arg(PTable("wt.p2"));
+    const auto copy = [&](int page) {
         W().TabPanel1()->setCurrentIndex(page);
+        QApplication::clipboard()->clear();
         EXPECT_TRUE(window->MenuAction(Command::EditCopy));
-        EXPECT_EQ(QApplication::clipboard()->text(), table) << page;
-    }
+        return QApplication::clipboard()->text();
+    };
+    const QString model = copy(LogisticWindow::ModelPage);
+    EXPECT_TRUE(model.startsWith("Variable\tEstimate\nConstant\t" + Sig("wt.b1") + "\n")) << model.toStdString();
+    EXPECT_TRUE(model.contains("\nwt\t" + Sig("wt.b2"))) << model.toStdString();
+    EXPECT_EQ(copy(LogisticWindow::WaldPage), wald);
+    const QString likelihood = copy(LogisticWindow::LikelihoodPage);
+    EXPECT_TRUE(likelihood.startsWith(QStringLiteral("Likelihood = ") + Sig("wt.loglik") + "\n")) << likelihood.toStdString();
+    EXPECT_TRUE(likelihood.endsWith(W().ResultsField()->toPlainText().split(u'\n', Qt::SkipEmptyParts).last() + "\n"));
+    const QString intervals = copy(LogisticWindow::CIPage);
+    EXPECT_TRUE(intervals.startsWith(W().XBox()->TableText())) << intervals.toStdString();
+    EXPECT_TRUE(intervals.endsWith(W().CIBox()->TableText())) << intervals.toStdString();
+    EXPECT_GT(W().CIBox()->rowCount(), 0);
+    // The plot page copies its picture.
+    copy(LogisticWindow::PlotPage);
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
 }
 
 TEST_F(LogisticWindowTest, AnEditThenActivationRefits)
@@ -387,6 +405,57 @@ TEST_F(LogisticWindowTest, AnEditThenActivationRefits)
     EXPECT_EQ(Report()[0], before); // the flag alone changes nothing
     window->Event_Activate();
     EXPECT_NE(Report()[0], before);
+}
+
+// After an edit the interval is taken at the mean of the data as they stand, as R's predict
+// at mean(x) gives it: success a against x of d1 after x in row 1 becomes 13.1.
+TEST_F(LogisticWindowTest, AnEditMovesTheMeanTheIntervalIsTakenAt)
+{
+    Open(AnalysesTest::DataFromText(AnalysesTest::D1()));
+    ASSERT_EQ(W().YVariableMenu()->currentText(), "y");
+    ASSERT_EQ(W().ShowMenu()->currentText(), "a");
+    Tick("x");
+    DataWindow::Access{*data}.Edit(0, 3, QStringLiteral("13.1"));
+    window->Event_Activate();
+    const auto r = [](const char* key) { return AnalysesTest::Frozen("after-edit-reference.txt", key); };
+    const int x = Row("x");
+    ASSERT_GE(x, 0);
+    EXPECT_NEAR(W().Terms().Row(x).Number, r("logistic.mean"), 1e-12);
+    ASSERT_EQ(W().CIBox()->rowCount(), 3);
+    // Four significant figures shown.
+    EXPECT_NEAR(CI(0, 1).toDouble(), r("logistic.eta"), 5e-5);
+    EXPECT_NEAR(CI(0, 2).toDouble(), r("logistic.se"), 5e-5);
+}
+
+// Edit > Types making a ticked variable categorical keeps every tick, the variable now as its
+// indicator, and fits them; a ticked product that cannot be kept is named in the list.
+TEST_F(LogisticWindowTest, ATypesChangeKeepsTheTicksAndNamesATermItCouldNotKeep)
+{
+    for (const bool product : {false, true}) {
+        Open(AnalysesTest::DataFromText(AnalysesTest::D1()));
+        Tick("x");
+        if (product) {
+            Select({"x", "n"});
+            W().AddTermButton()->click();
+            Tick("x * n");
+        } else {
+            Tick("n");
+        }
+        data->TreatColumnAs(6, true);
+        data->TypesChanged();
+        window->Event_Activate();
+        QStringList ticked;
+        for (const ModelTermRow& row : W().Terms().Rows())
+            if (row.Ticked) ticked << row.Text;
+        const QString indicator = W().Terms().Row(W().Terms().Count() - 1).Text;
+        ASSERT_TRUE(indicator.startsWith("n:")) << indicator.toStdString();
+        EXPECT_EQ(ticked, product ? QStringList({"Constant", "x"}) : QStringList({"Constant", "x", indicator}));
+        EXPECT_EQ(W().WaldBox()->rowCount(), product ? 2 : 3); // a row per term fitted
+        const QString last = W().ModelBox()->CellText(W().ModelBox()->rowCount() - 1, 0);
+        EXPECT_EQ(last.startsWith("No longer in the list") && last.contains("x * n"), product) << last.toStdString();
+        window.reset();
+        data.reset();
+    }
 }
 
 TEST_F(LogisticWindowTest, SeparatedConstantAndEmptyResponsesShowNoEstimatesAndAZeroProductIsLeftOut)

@@ -8,6 +8,7 @@
 #include "numerics/Matrix.h"
 
 #include "DataFixtures.h"
+#include "SmallDataSets.h"
 
 #include <gtest/gtest.h>
 
@@ -112,17 +113,19 @@ TEST_F(ModelTermListData, NamesWithOperatorsAreOneFactorAndComposedRowsMultiplyA
 
 // Two columns whose headings differ only in case are two variables: their squares are two
 // terms, though their texts are equal to the text equality; a term of the same factors, in
-// whatever order they were multiplied, is refused.
+// whatever order they were multiplied, is refused. The rows are chosen as the add button
+// takes them: the selected rows in row order.
 TEST(ModelTermList, TermsAreTheSameOnlyWhenTheirFactorsAre)
 {
-    const auto data = AnalysesTest::DataFromText(QStringLiteral("y\tx\tX\n1\t2\t5\n2\t3\t7\n4\t5\t1\n"));
+    const auto data = AnalysesTest::DataFromText(QStringLiteral("y\tx\tX\tz\n1\t2\t5\t1\n2\t3\t7\t4\n4\t5\t1\t2\n"));
     ModelTermList terms;
     terms.Build(data->Model(), data->Model().VariableID(QStringLiteral("y")));
     ASSERT_EQ(terms.Row(1).Text, "x");
     ASSERT_EQ(terms.Row(2).Text, "X");
+    ASSERT_EQ(terms.Row(3).Text, "z");
     struct Case {
         const char* what;
-        std::vector<int> rows;
+        std::vector<int> selected;
         bool added;
     };
     const Case cases[] = {
@@ -132,14 +135,17 @@ TEST(ModelTermList, TermsAreTheSameOnlyWhenTheirFactorsAre)
         {"X^2 again", {2}, false},
         {"x * X", {1, 2}, true},
         {"X * x, the same factors", {2, 1}, false},
+        {"X * z", {2, 3}, true},
+        {"z with x * X", {6, 3}, true},
+        {"x with X * z: the same three factors", {1, 7}, false},
+        {"X^2 * x^2 against (x * X)^2", {4, 5}, true},
+        {"(x * X)^2, the same four factors", {6}, false},
     };
-    for (const Case& c : cases) {
-        const bool added = c.rows.size() == 1 ? terms.AddSquare(c.rows[0]) : terms.AddProduct(c.rows[0], c.rows[1]);
-        EXPECT_EQ(added, c.added) << c.what;
-    }
+    for (const Case& c : cases) EXPECT_EQ(terms.Compose(ModelTermList::Factors(c.selected)), c.added) << c.what;
     std::vector<QString> texts;
     for (const auto& row : terms.Rows()) texts.push_back(row.Text);
-    EXPECT_EQ(texts, (std::vector<QString>{"Constant", "x", "X", "x^2", "X^2", "x * X"}));
+    EXPECT_EQ(texts, (std::vector<QString>{"Constant", "x", "X", "z", "x^2", "X^2", "x * X", "X * z", "z * x * X",
+                                           "x^2 * X^2"}));
 }
 
 TEST_F(ModelTermListData, SwapsToTheLevelNoRowNames)
@@ -187,6 +193,102 @@ TEST(ModelTermList, FactorsFollowTheirColumnThroughAReclassification)
     // constant or another column in its place.
     EXPECT_EQ(design(1), std::nullopt);
     EXPECT_FALSE(terms.SwapLevel(data->Model(), 1));
+}
+
+// A list made again from changed data keeps the user's choices by identity: ticks by the
+// factors' columns and levels, typed values, composed rows whose factors are still listed;
+// a level or a kind new to a column whose rows were all ticked is ticked; a mean not typed
+// follows the data; a ticked row that cannot be kept is named.
+TEST(ModelTermList, FollowingTheDataKeepsTheChoicesByIdentity)
+{
+    using Texts = std::vector<QString>;
+    struct Case {
+        const char* what;
+        Texts ticked;   // before the change
+        Texts composed; // pairs of rows multiplied before the change, "a|b"
+        void (*change)(DataWindow& data);
+        Texts tickedAfter;
+        Texts lost;
+    };
+    const Case cases[] = {
+        {"n made categorical", {"z", "n"}, {}, [](DataWindow& data) {
+             data.TreatColumnAs(6, true);
+             data.TypesChanged();
+         },
+         {"z", "n:*"}, {}},
+        {"n made categorical with z * n ticked", {"z"}, {"z|n"}, [](DataWindow& data) {
+             data.TreatColumnAs(6, true);
+             data.TypesChanged();
+         },
+         {"z"}, {"z * n"}},
+        {"a level r added to g", {"g:p", "z"}, {}, [](DataWindow& data) {
+             DataWindow::Access{data}.Edit(11, 1, QStringLiteral("r"));
+         },
+         {"g:p", "g:q", "z"}, {}},
+        {"a level r added to g, g not in the model", {"z"}, {}, [](DataWindow& data) {
+             DataWindow::Access{data}.Edit(11, 1, QStringLiteral("r"));
+         },
+         {"z"}, {}},
+        {"every p of g edited to q: g has no indicator", {"g:p"}, {}, [](DataWindow& data) {
+             for (const int row : {0, 1, 2, 3, 4, 7, 8}) DataWindow::Access{data}.Edit(row, 1, QStringLiteral("q"));
+         },
+         {}, {"g:p"}},
+        {"z * g:p kept through an edit of z", {}, {"z|g:p"}, [](DataWindow& data) {
+             DataWindow::Access{data}.Edit(0, 4, QStringLiteral("11.2"));
+         },
+         {}, {}},
+    };
+    for (const Case& c : cases) {
+        auto data = AnalysesTest::DataFromText(AnalysesTest::D1());
+        ModelTermList terms;
+        terms.Build(data->Model(), 4); // x the response
+        for (const QString& text : c.composed) {
+            const QStringList parts = text.split(u'|');
+            ASSERT_TRUE(terms.AddProduct(terms.Find(parts[0]), terms.Find(parts[1]))) << c.what;
+            terms.SetTicked(terms.Count() - 1, true);
+        }
+        for (const QString& text : c.ticked) {
+            ASSERT_GE(terms.Find(text), 0) << c.what << ": " << text.toStdString();
+            terms.SetTicked(terms.Find(text), true);
+        }
+        terms.SetValue(terms.Find(QStringLiteral("n")), QStringLiteral("0.25"));
+        c.change(*data);
+        const Texts lost = terms.Follow(data->Model(), 4);
+        // An indicator of n, whichever of its equally frequent levels is the reference.
+        Texts ticked;
+        std::vector<FactorTerm> model;
+        for (int r = 0; r < terms.Count(); ++r) {
+            const ModelTermRow& row = terms.Row(r);
+            if (!row.Ticked) continue;
+            model.push_back(terms.Term(r));
+            if (row.Kind != TermKind::Composed) ticked.push_back(row.Text.startsWith("n:") ? QStringLiteral("n:*") : row.Text);
+        }
+        EXPECT_EQ(ticked, c.tickedAfter) << c.what;
+        EXPECT_EQ(lost, c.lost) << c.what;
+        // The model of the ticked rows is one of the data as they stand.
+        EXPECT_TRUE(ModelTerms::FromFactors(data->Model(), model)) << c.what;
+        // z's mean follows the data; n's typed value stays while n is numeric.
+        ModelTermList fresh;
+        fresh.Build(data->Model(), 4);
+        const int z = terms.Find(QStringLiteral("z"));
+        ASSERT_GE(z, 0) << c.what;
+        EXPECT_EQ(terms.Row(z).Number, fresh.Row(fresh.Find(QStringLiteral("z"))).Number) << c.what;
+        if (const int n = terms.Find(QStringLiteral("n")); n >= 0) {
+            EXPECT_EQ(terms.Row(n).Value, "0.25") << c.what;
+        }
+        for (const QString& text : c.composed) {
+            const QString product = text.split(u'|').join(QStringLiteral(" * "));
+            const int r = terms.Find(product);
+            if (c.lost.empty()) {
+                ASSERT_GE(r, 0) << c.what;
+                EXPECT_TRUE(terms.Row(r).Ticked) << c.what;
+                EXPECT_EQ(terms.Row(r).Number, terms.Row(z).Number * terms.Row(terms.Find(text.split(u'|')[1])).Number)
+                    << c.what;
+            } else {
+                EXPECT_EQ(r, -1) << c.what;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "FrozenValues.h"
 #include "MenuItemsEnabled.h"
 #include "MultipleRegressionWindowAccess.h"
+#include "SmallDataSets.h"
 #include "app/AppHarness.h"
 #include "model/SheetModel.h"
 #include "edit/ResidualsWindow.h"
@@ -572,11 +573,48 @@ TEST_F(MultipleRegressionWindowTest, ATermWhoseColumnChangesKindRebuildsTheListR
     data->ClassifyVariables();
     EXPECT_EQ(W().TBox()->CellText(1, 0), "Z");
     EXPECT_EQ(W().TBox()->CellText(1, 1), z);
-    // Z itself turning categorical leaves its row naming nothing: the list is made anew.
+    // Z itself turning categorical leaves its row naming nothing: the list is made anew,
+    // Z's tick kept by its column on its indicators (six levels, five indicators).
     DataWindow::Access{*data}.Sheet().SetCell(0, 2, QStringLiteral("one"));
     data->ClassifyVariables();
-    EXPECT_EQ(W().TBox()->rowCount(), 0);
     const std::vector<std::string> rows = Rows();
     EXPECT_EQ(rows.front(), "Constant");
     EXPECT_EQ(std::count(rows.begin(), rows.end(), "Z"), 0);
+    ASSERT_EQ(W().TBox()->rowCount(), 7);
+    EXPECT_EQ(W().TBox()->CellText(0, 0), "Constant");
+    for (int k = 1; k <= 5; ++k) EXPECT_TRUE(W().TBox()->CellText(k, 0).startsWith("Z:")) << k;
+    EXPECT_EQ(W().TBox()->CellText(6, 0), "Sex:F");
+}
+
+// After an edit the prediction is taken at the mean of the data as they stand, unless the
+// user typed the value: R's predict of x ~ z of d1 after z in row 1 becomes 11.2, at mean(z)
+// and at 3.
+TEST_F(MultipleRegressionWindowTest, AnEditMovesTheMeanButNotATypedValue)
+{
+    const auto r = [](const char* key) { return AnalysesTest::Frozen("after-edit-reference.txt", key); };
+    for (const bool typed : {false, true}) {
+        OpenText(AnalysesTest::D1());
+        ASSERT_EQ(W().YVariableMenu()->currentText(), "x");
+        Tick(QStringLiteral("Constant"));
+        Tick(QStringLiteral("z"));
+        if (typed) X(QStringLiteral("z"))->setText(QStringLiteral("3"));
+        DataWindow::Access{*data}.Edit(0, 4, QStringLiteral("11.2"));
+        window->Event_Activate();
+        const ModelTermRow& z = W().Terms().Row(RowOf(QStringLiteral("z")));
+        EXPECT_NEAR(z.Number, typed ? 3.0 : r("mr.mean"), 1e-12) << typed;
+        EXPECT_EQ(z.Typed, typed);
+        ASSERT_TRUE(W().Fit());
+        const auto& b = W().Fit()->Solution.Estimate.Element;
+        EXPECT_NEAR(b[1] + b[2] * z.Number, r(typed ? "mr.typed.fit" : "mr.fit"), 1e-12) << typed;
+        if (!typed) {
+            // The limits as shown, to four significant figures.
+            EXPECT_EQ(W().CIBox()->CellText(1, 0), "PI");
+            const QStringList limits = W().CIBox()->CellText(1, 3).mid(1).chopped(1).split(QStringLiteral(", "));
+            ASSERT_EQ(limits.size(), 2);
+            EXPECT_NEAR(limits[0].toDouble(), r("mr.pi.lower"), 5e-4);
+            EXPECT_NEAR(limits[1].toDouble(), r("mr.pi.upper"), 5e-4);
+        }
+        window.reset();
+        data.reset();
+    }
 }

@@ -8,12 +8,16 @@
 #include "DataFixtures.h"
 #include "FrozenValues.h"
 #include "PCAWindowAccess.h"
+#include "SmallDataSets.h"
+#include "common/DataWindowAccess.h"
 #include "app/AppHarness.h"
 
 #include "model/SheetModel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <cmath>
@@ -142,6 +146,22 @@ TEST_F(PCAWindowTest, AgreesWithRsPrcompAndStoresItsScores)
     }
 }
 
+// The third variable is the sum of the first two up to a small noise: the last component's
+// variability, 2.6e-5, is small but no rounding error, and is kept with its loadings
+// (make-small-eigenvalues.R).
+TEST_F(PCAWindowTest, KeepsAComponentOfVerySmallVariability)
+{
+    const char* file = "small-eigenvalues-reference.txt";
+    Open(AnalysesTest::FixtureText("near-collinear.txt"));
+    for (int v = 1; v <= 3; ++v) Tick(v);
+    ASSERT_TRUE(W().Last());
+    for (int a = 1; a <= 3; ++a)
+        EXPECT_NEAR(W().Last()->Eigenvalues[static_cast<std::size_t>(a)], Frozen(file, "pca.value" + std::to_string(a)), 1e-12) << a;
+    const double sign = Loading(3, 1) * Frozen(file, "pca.loading3.1") < 0 ? -1.0 : 1.0;
+    for (int b = 1; b <= 3; ++b)
+        EXPECT_NEAR(sign * Loading(3, b), Frozen(file, "pca.loading3." + std::to_string(b)), 1e-9) << b;
+}
+
 TEST_F(PCAWindowTest, PairwiseCompleteCorrelationsAgreeWithR)
 {
     // Ozone and Solar.R are missing in different rows: each correlation uses its own pairs.
@@ -251,6 +271,51 @@ TEST_F(PCAWindowTest, StoreLeavesTheDatasColumnsOfItsHeadings)
             EXPECT_EQ(sheet.Cell(row, 3), QStringLiteral("b")) << store;
             EXPECT_FALSE(sheet.Cell(row, 4).isEmpty()) << store;
         }
+    }
+}
+
+// After an edit the table is computed again when the window comes to the front, and Store
+// always computes from the data as they stand: never the old loadings on the new values.
+// R: prcomp(scale = TRUE) of x, z, n of d1 after x in row 1 becomes 13.1.
+TEST_F(PCAWindowTest, AnEditIsFollowedByTheTableAndByStore)
+{
+    for (const bool front : {true, false}) {
+        Open(AnalysesTest::D1());
+        ASSERT_EQ(Cell(3, 0), QStringLiteral("x"));
+        ASSERT_EQ(Cell(5, 0), QStringLiteral("n"));
+        for (int v = 1; v <= 3; ++v) Tick(v);
+        DataWindow::Access{*data}.Edit(0, 3, QStringLiteral("13.1"));
+        if (front) {
+            frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(data->parentWidget()));
+            frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+            ASSERT_TRUE(W().Last());
+            for (int a = 1; a <= 3; ++a) {
+                const double sign =
+                    Loading(a, 1) * Frozen("after-edit-reference.txt", "pca.loading" + std::to_string(a) + ".1") < 0 ? -1.0
+                                                                                                                   : 1.0;
+                for (int b = 1; b <= 3; ++b)
+                    EXPECT_NEAR(sign * Loading(a, b), Frozen("after-edit-reference.txt",
+                                                             "pca.loading" + std::to_string(a) + "." + std::to_string(b)),
+                                1e-12)
+                        << a << "," << b;
+            }
+        }
+        W().PushButton1()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(data->Model().Sheet->ColumnCount(), 9) << front;
+        for (int a = 1; a <= 3; ++a) {
+            // The stored scores' signs are the table's: matched to R's by the first row's.
+            const double first = Frozen("after-edit-reference.txt", "pca.score" + std::to_string(a) + ".1");
+            const double sign = data->Model().Sheet->Cell(0, 5 + a).toDouble() * first < 0 ? -1.0 : 1.0;
+            for (int i = 1; i <= 12; ++i) {
+                const double r = Frozen("after-edit-reference.txt", "pca.score" + std::to_string(a) + "." + std::to_string(i));
+                // Written to three decimals.
+                EXPECT_NEAR(sign * data->Model().Sheet->Cell(i - 1, 5 + a).toDouble(), r, 0.0005 + 1e-12)
+                    << front << ": PC" << a << ", row " << i;
+            }
+        }
+        window.reset();
+        data.reset();
     }
 }
 

@@ -286,8 +286,10 @@ TEST_F(RegressionWindowTest, CopyTakesThePageShowingAndShiftOnlyChangesTheTables
     W().MethodPanel()->setCurrentIndex(2);
     const QString anova = copy();
     EXPECT_TRUE(anova.startsWith("Source\tdf\tSS\tMS\tF\tP\nSpeed\t1\t")) << anova.toStdString();
-    EXPECT_TRUE(anova.endsWith("Total\t49\t" + RegressionText("linear.SST") + "\t\t\t\n")) << anova.toStdString();
-    EXPECT_FALSE(anova.contains("R-squared"));
+    // The R-squared line under the table comes with it.
+    EXPECT_TRUE(anova.endsWith("Total\t49\t" + RegressionText("linear.SST") + "\t\t\t\nR-squared = " +
+                               RegressionText("linear.r2", Shown::FourDecimals) + "\n"))
+        << anova.toStdString();
 }
 
 TEST_F(RegressionWindowTest, FittedValuesAndResidualsCoverEveryRowWithBothValuesSliceOrNot)

@@ -112,11 +112,26 @@ TEST(TwoWayAnova, BalanceAndSumsRunOverTheLevelsHoldingObservations)
         EXPECT_EQ(anova.n, 2);
         EXPECT_EQ(Rows(TwoWayAnovaTable(anova, "R", "C", true, true)), expected);
     }
-    // A cell of another count, or an empty cell of held levels, is unbalanced.
-    for (const Cells& cells : {Design({{{3, 5}, {4, 6}}, {{7, 9}, {10, 14, 1}}}), Design({{{3, 5}, {4, 6}}, {{7, 9}, {}}}),
-                               Design({{{}, {4, 6}}, {{7, 9}, {10, 14}}}), Design({{{3}, {}}, {{}, {10}}})})
-        EXPECT_EQ(Rows(TwoWayAnovaTable(TwoWayAnalysis(cells), "R", "C", true, true)),
-                  (std::vector<std::string>{"Unbalanced"}));
+    // A cell of another count, or an empty cell of held levels, is unbalanced: the table says
+    // what it needs and names the first cell of the fewest and of the most observations.
+    struct Unbalanced {
+        Cells cells;
+        std::vector<QString> columns; // unnamed levels show as numbers
+        const char* fewest;
+        const char* most;
+    };
+    const std::vector<QString> named{"", "c1", "c2"};
+    const std::string needs = "Needs balanced cells: every pairing of levels with the same count.";
+    for (const Unbalanced& u : {Unbalanced{Design({{{3, 5}, {4, 6}}, {{7, 9}, {10, 14, 1}}}), named,
+                                           "Fewest: 2 in R r1 \u00d7 C c1", "Most: 3 in R r2 \u00d7 C c2"},
+                                Unbalanced{Design({{{3, 5}, {4, 6}}, {{7, 9}, {}}}), named,
+                                           "Fewest: 0 in R r2 \u00d7 C c2", "Most: 2 in R r1 \u00d7 C c1"},
+                                Unbalanced{Design({{{}, {4, 6}}, {{7, 9}, {10, 14}}}), named,
+                                           "Fewest: 0 in R r1 \u00d7 C c1", "Most: 2 in R r1 \u00d7 C c2"},
+                                Unbalanced{Design({{{3}, {}}, {{}, {10}}}), {},
+                                           "Fewest: 0 in R r1 \u00d7 C 2", "Most: 1 in R r1 \u00d7 C 1"}})
+        EXPECT_EQ(Rows(TwoWayAnovaTable(TwoWayAnalysis(u.cells), "R", "C", true, true, {"", "r1", "r2"}, u.columns)),
+                  (std::vector<std::string>{"Unbalanced", needs, u.fewest, u.most}));
     // Fewer than two held levels on a side: no table.
     for (const Cells& cells : {Design({{{3, 5}, {4, 6}}, {{}, {}}}), Design({{{3, 5}, {}}, {{7, 9}, {}}}), Cells{{}},
                                Design({{{}, {}}, {{}, {}}})})

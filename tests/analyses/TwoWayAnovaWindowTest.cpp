@@ -1,7 +1,7 @@
 // The two-way ANOVA window through the application: its opening choices and size, the
-// worked table by factor types, "Unbalanced" and a design without replication, Copy, a
-// refresh on activation only when the data window flagged a change, and a pairing of too many
-// cells refused with its sizes.
+// worked table by factor types, "Unbalanced" with what it needs and a design without
+// replication, Copy, a refresh on activation only when the data window flagged a change, and
+// a pairing of too many cells refused with its sizes.
 #include "analyses/TwoWayAnovaWindow.h"
 #include "common/DataWindowAccess.h"
 #include "windowkit/ReportBox.h"
@@ -114,10 +114,14 @@ TEST_F(TwoWayAnovaWindowTest, WorkedTableFixedAndRandom)
 TEST_F(TwoWayAnovaWindowTest, UnbalancedAndOneObservationPerCell)
 {
     Open(WorkedText());
-    // W's second level holds one observation only, in cell (high, B): no balance.
+    // W's second level holds one observation only, in cell (high, B): no balance, and the
+    // window says what it needs and which cells differ most.
     Choose(W().ColumnsMenu(), "W");
-    ASSERT_EQ(W().ANOVABox()->rowCount(), 1);
+    ASSERT_EQ(W().ANOVABox()->rowCount(), 4);
     EXPECT_EQ(Row(0), "Unbalanced");
+    EXPECT_EQ(Row(1), "Needs balanced cells: every pairing of levels with the same count.");
+    EXPECT_EQ(Row(2), QString::fromUtf8("Fewest: 0 in Dose low \u00d7 W v"));
+    EXPECT_EQ(Row(3), QString::fromUtf8("Most: 4 in Dose low \u00d7 W u"));
     // Z: one observation per cell; no error row, the interaction untested, and no error SD
     // (the residuals belong to this table, not to the one before).
     Choose(W().ColumnsMenu(), "Diet");

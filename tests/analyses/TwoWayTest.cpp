@@ -289,3 +289,20 @@ TEST(RatioReport, AdmissionsByGenderAgreeWithBinomialFits)
     EXPECT_EQ(risk[1], QStringLiteral("Ln(RR) = ") + TwoWayText("ucb.log.coefficient"));
     EXPECT_EQ(risk[2], QStringLiteral("SE of Ln(RR) = ") + TwoWayText("ucb.log.se"));
 }
+
+// MASS's survey as R's write.table writes it (tests/fixtures/data/make-r-quoted.R): its NA
+// cells, unquoted in the text columns too, are missing, so Sex and W.Hnd have two levels
+// each. R: chisq.test(table(survey$Sex, survey$W.Hnd), correct = FALSE), X-squared =
+// 0.54351, df = 1, p = 0.461 (Pearson's statistic without Yates's correction).
+TEST(TwoWayChiSquare, SurveyAsRWritesItHasTwoLevelsOfSex)
+{
+    QFile file(QStringLiteral(TAVRIN_FIXTURES "/data/r-quoted/survey-space.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto data = AnalysesTest::DataFromText(QString::fromUtf8(file.readAll()));
+    const int sex = data->Model().CategoricalID(QStringLiteral("Sex"));
+    const int hand = data->Model().CategoricalID(QStringLiteral("W.Hnd"));
+    const std::vector<std::string> rows = Rows(ChiSquareTable(data->Model(), sex, hand));
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[4], "Chi-Square|0.5435|");
+    EXPECT_EQ(rows[5], "df|1|");
+}

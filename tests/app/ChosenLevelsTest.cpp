@@ -1,17 +1,20 @@
-// A level chosen in a popup stays the level it names when a change of the data numbers the
-// levels anew (levels are numbered by count and order): every window offering a level popup,
-// brought to the front after a cell edit, Edit > Order, a sort or a slice, shows on every
-// page what the same window opened afresh on the changed data shows with the same levels
-// chosen, and its popups show the levels it computed with.
+// A choice made in a window stays the choice it names when a change of the data renumbers
+// levels, adds one or changes a column's kind: every window offering a level popup or a
+// check list (the terms of a model, the variables of the components), brought to the front
+// after a cell edit, Edit > Order, a sort, a slice, Edit > Types or a column written, shows on
+// every page what the same window opened afresh on the changed data shows with the same
+// choices made, and its popups show the levels it computed with.
 #include "AppHarness.h"
 #include "WindowCopies.h"
 #include "WindowSweep.h"
 
 #include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
+#include "data/ColumnWriter.h"
 #include "model/QtText.h"
 
 #include <QComboBox>
+#include <QTableWidget>
 #include <QMdiSubWindow>
 
 #include <ostream>
@@ -23,11 +26,12 @@ namespace {
 
 // Counted by hand: y holds a 7 times (the fifth written "A") and b 5 times; g holds p 7 times
 // and q 5 times; s is v on the first four rows, u on the others. Among the rows of u, b (5)
-// outnumbers a (3), q (5) outnumbers p (3), and the first a is the one written "A".
-const char* const kData = "y\tg\ts\tx\n"
-                          "a\tp\tv\t3.1\na\tp\tv\t4.7\na\tp\tv\t2.2\na\tp\tv\t5.9\nA\tp\tu\t4.4\n"
-                          "a\tq\tu\t6.3\na\tq\tu\t5.1\nb\tp\tu\t7.8\nb\tp\tu\t3.6\nb\tq\tu\t8.2\n"
-                          "b\tq\tu\t5.5\nb\tq\tu\t7.1\n";
+// outnumbers a (3), q (5) outnumbers p (3), and the first a is the one written "A". n is a
+// number of two values, 0 and 1, that Edit > Types may make categorical.
+const char* const kData = "y\tg\ts\tx\tn\n"
+                          "a\tp\tv\t3.1\t0\na\tp\tv\t4.7\t1\na\tp\tv\t2.2\t0\na\tp\tv\t5.9\t0\nA\tp\tu\t4.4\t1\n"
+                          "a\tq\tu\t6.3\t1\na\tq\tu\t5.1\t0\nb\tp\tu\t7.8\t1\nb\tp\tu\t3.6\t1\nb\tq\tu\t8.2\t0\n"
+                          "b\tq\tu\t5.5\t1\nb\tq\tu\t7.1\t0\n";
 
 // The texts of the data's categorical cells: a popup whose every item is one of them lists levels.
 const QStringList kLevelTexts = {"a", "b", "p", "q", "u", "v"};
@@ -54,6 +58,34 @@ std::vector<int> LevelPopups(const ChildWindow& window)
 
 QComboBox* PopupAt(const ChildWindow& window, int place) { return window.findChildren<QComboBox*>().at(place); }
 
+// The window's lists with a check box in some row (the terms of a model, the variables of
+// the components).
+std::vector<QTableWidget*> CheckLists(const ChildWindow& window)
+{
+    std::vector<QTableWidget*> lists;
+    for (QTableWidget* list : window.findChildren<QTableWidget*>()) {
+        bool checkable = false;
+        for (int r = 0; !checkable && r < list->rowCount(); ++r)
+            if (const QTableWidgetItem* item = list->item(r, 0)) checkable = item->flags().testFlag(Qt::ItemIsUserCheckable);
+        if (checkable) lists.push_back(list);
+    }
+    return lists;
+}
+
+// Ticks every box of the window's check lists, one at a time as a user does (a tick may
+// rebuild its list, so each row is found again).
+void TickEvery(const ChildWindow& window, const char* except = nullptr)
+{
+    for (QTableWidget* list : CheckLists(window))
+        for (int r = 0; r < list->rowCount(); ++r) {
+            QTableWidgetItem* item = list->item(r, 0);
+            if (!item || !item->flags().testFlag(Qt::ItemIsUserCheckable) || item->checkState() == Qt::Checked) continue;
+            if (except && item->text() == QLatin1String(except)) continue;
+            item->setCheckState(Qt::Checked);
+            Sweep::Settle();
+        }
+}
+
 // The item of the popup equal to the label under the system's text equality; -1 for none.
 int ItemEqualTo(const QComboBox* popup, const QString& label)
 {
@@ -69,6 +101,8 @@ struct Change {
     const char* name;
     const char* what;
     void (*apply)(ChosenLevels& test, DataWindow& data);
+    // A check box the change adds, which the window before it never offered to tick.
+    const char* added = nullptr;
 };
 
 void PrintTo(const Change& change, std::ostream* out) { *out << change.what; }
@@ -113,6 +147,12 @@ protected:
     {
         random.Next = 0; // a page that draws anew draws the same numbers in both windows
         std::vector<QByteArray> shown = Sweep::Copies(window);
+        // A term list names the ticked terms a change took out, which a fresh list never had.
+        for (QByteArray& page : shown) {
+            QList<QByteArray> lines = page.split('\n');
+            lines.removeIf([](const QByteArray& line) { return line.startsWith("No longer in the list after the data changed"); });
+            page = lines.join('\n');
+        }
         QStringList chosen;
         for (const int place : places) chosen << PopupAt(window, place)->currentText();
         shown.push_back(chosen.join(u'|').toUtf8());
@@ -161,6 +201,24 @@ const Change kChanges[] = {
     {"Slice", "a slice keeping s = u", [](ChosenLevels& test, DataWindow&) { test.Slice("s", "u"); }},
     {"SliceWithoutA", "a slice keeping y = b, so that a is gone",
      [](ChosenLevels& test, DataWindow&) { test.Slice("y", "b"); }},
+    {"NewLevel", "a cell of y edited to a new level c, one of g to r",
+     [](ChosenLevels&, DataWindow& data) {
+         DataWindow::Access{data}.Edit(0, 0, QStringLiteral("c"));
+         DataWindow::Access{data}.Edit(11, 1, QStringLiteral("r"));
+     }},
+    {"Types", "Edit > Types makes n categorical",
+     [](ChosenLevels&, DataWindow& data) {
+         data.TreatColumnAs(5, true);
+         data.TypesChanged();
+     }},
+    {"Writer", "a column written beside the data, then a cell of x edited",
+     [](ChosenLevels&, DataWindow& data) {
+         std::vector<QString> cells;
+         for (int r = 0; r < data.Model().Observations; ++r) cells.push_back(QString::number(r % 3));
+         ColumnWriter::Write(data, QStringLiteral("k"), cells);
+         DataWindow::Access{data}.Edit(0, 3, QStringLiteral("13.1"));
+     },
+     "k"},
 };
 
 TEST_P(ChosenLevels, EveryWindowComputesTheLevelItsPopupShows)
@@ -175,21 +233,29 @@ TEST_P(ChosenLevels, EveryWindowComputesTheLevelItsPopupShows)
         {"every level popup on its last level", [](const QComboBox* popup) { return popup->count() - 1; }},
     };
 
-    // The windows that offer a level popup on these data.
-    std::vector<const CommandTable::Entry*> offering;
-    for (const CommandTable::Entry* entry : Sweep::WindowCommands()) {
-        if (!std::holds_alternative<CommandTable::OpensChild>(entry->does)) continue;
-        ChildWindow* window = Open(Data(), *entry);
-        if (window && !LevelPopups(*window).empty()) offering.push_back(entry);
-        CloseAll();
-    }
+    // The windows that offer a level popup or a check list on these data, and those among
+    // them with a level popup; found once for every change.
+    static std::vector<const CommandTable::Entry*> offering;
+    static std::set<const CommandTable::Entry*> withLevels;
+    if (offering.empty())
+        for (const CommandTable::Entry* entry : Sweep::WindowCommands()) {
+            if (!std::holds_alternative<CommandTable::OpensChild>(entry->does)) continue;
+            ChildWindow* window = Open(Data(), *entry);
+            const bool levels = window && !LevelPopups(*window).empty();
+            if (levels) withLevels.insert(entry);
+            if (levels || (window && !CheckLists(*window).empty())) offering.push_back(entry);
+            CloseAll();
+        }
     std::set<std::string> caught;
     for (const CommandTable::Entry* entry : offering) {
         for (const Choice& choice : choices) {
+            // Without a level popup the choices are one.
+            if (&choice != &choices.front() && !withLevels.contains(entry)) continue;
             const std::string where = std::string(entry->caption) + ", " + change.what + ", " + choice.what;
             DataWindow* data = Data();
             ChildWindow* window = Open(data, *entry);
             ASSERT_NE(window, nullptr) << where;
+            TickEvery(*window);
             const std::vector<int> places = LevelPopups(*window);
             QStringList labels;
             for (const int place : places) {
@@ -208,6 +274,11 @@ TEST_P(ChosenLevels, EveryWindowComputesTheLevelItsPopupShows)
             change.apply(*this, *changed);
             ChildWindow* fresh = Open(changed, *entry);
             ASSERT_NE(fresh, nullptr) << where;
+            TickEvery(*fresh, change.added);
+            // A model's partial F test compares with the fit before it: refreshed once, as a
+            // change of the data refreshes the other, the fresh window has none either.
+            fresh->UpdateWindow();
+            Sweep::Settle();
             for (std::size_t p = 0; p < places.size(); ++p) {
                 // A level that is gone leaves the popup as it opened.
                 QComboBox* popup = PopupAt(*fresh, places[p]);
@@ -230,8 +301,8 @@ TEST_P(ChosenLevels, EveryWindowComputesTheLevelItsPopupShows)
     std::string names;
     for (const CommandTable::Entry* entry : offering) names += std::string(entry->caption) + "; ";
     // Categorical, Two-Way Tables, Compare Groups, Logistic Regression, Logistic Plot and
-    // Two-Sample Plots offer levels.
-    EXPECT_GE(offering.size(), 6u) << names;
+    // Two-Sample Plots offer levels; Multiple Regression and Principal Components check lists.
+    EXPECT_GE(offering.size(), 8u) << names;
     for (const std::string& name : caught) ADD_FAILURE() << "differs: " << name;
 }
 

@@ -5,8 +5,12 @@
 #include "data/DataSheetView.h"
 #include "model/SheetModel.h"
 
+#include <QClipboard>
+#include <QCursor>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QMenu>
 #include <QWindow>
 
@@ -158,13 +162,26 @@ TEST_F(DataIn, PastingATableGivesAnUntitledFrontDataWindow)
 }
 
 // A data frame printed in R's console and pasted, its lines ended as the clipboard of another
-// system ends them: the headings stand over their own columns, the row labels under an empty one.
+// system ends them: the headings stand over their own columns, the row labels under R's name
+// for them.
 TEST_F(DataIn, PastedConsolePrintOfRKeepsEachHeadingOverItsColumn)
 {
     DataWindow* w = PasteTable(QStringLiteral("  speed dist\r\n1     4    2\r\n2     4   10\n"));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(headings(*w), (QStringList{"", "speed", "dist"}));
+    EXPECT_EQ(headings(*w), (QStringList{"row.names", "speed", "dist"}));
     EXPECT_EQ(column(*w, 2), (QStringList{"2", "10"}));
+}
+
+// write.csv's row names under an empty heading are a variable with a name to choose, never a
+// blank popup item; an empty heading elsewhere, or over every column, stays empty.
+TEST_F(DataIn, RowNamesUnderAnEmptyHeadingAreNamedAsRNamesThem)
+{
+    DataWindow* w = PasteTable(QStringLiteral("\"\",\"mpg\",\"cyl\"\n\"Mazda RX4\",21,6\n\"Datsun 710\",22.8,4\n"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(headings(*w), (QStringList{"row.names", "mpg", "cyl"}));
+    EXPECT_EQ(w->Model().Variable[1], QStringLiteral("row.names"));
+    for (std::size_t k = 1; k < w->Model().Variable.size(); ++k) EXPECT_FALSE(w->Model().Variable[k].isEmpty()) << k;
+    EXPECT_EQ(headings(*PasteTable(QStringLiteral("a,,b\n1,2,3\n"))), (QStringList{"a", "", "b"}));
 }
 
 TEST_F(DataIn, PasteWithoutTextOnlyBeeps)
@@ -177,6 +194,33 @@ TEST_F(DataIn, PasteWithoutTextOnlyBeeps)
     EXPECT_EQ(beeper.Count, 1);
     EXPECT_EQ(Documents(), 0);
     EXPECT_TRUE(messages.Sentences.empty());
+}
+
+// Another program's text may take seconds to arrive: the busy cursor shows from before it is
+// taken until the paste has made its window, and not after.
+TEST_F(DataIn, APasteShowsTheBusyCursorFromBeforeTheTextIsTaken)
+{
+    // Clipboard data that note the cursor when their text is taken.
+    class Noting final : public QMimeData {
+    public:
+        QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+        bool hasFormat(const QString& format) const override { return format == QStringLiteral("text/plain"); }
+        QVariant retrieveData(const QString&, QMetaType) const override
+        {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            shapes.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+            return QStringLiteral("Y\n1\n2\n");
+        }
+        mutable std::vector<Qt::CursorShape> shapes;
+    };
+    auto* noting = new Noting;
+    QGuiApplication::clipboard()->setMimeData(noting);
+    app._EditPaste_Action();
+    ASSERT_FALSE(noting->shapes.empty());
+    for (const Qt::CursorShape shape : noting->shapes) EXPECT_EQ(shape, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(column(*Front(), 0), (QStringList{"1", "2"}));
 }
 
 TEST_F(DataIn, RingtoneOnTheClipboardGivesASheetOfNotes)

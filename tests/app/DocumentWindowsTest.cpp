@@ -209,7 +209,11 @@ TEST_F(DocumentWindows, OpenOffersTextDataFilesTogetherAndSaveAsStartsInTheFiles
     Platform::RecordingFileDialogs dialogs;
     app.Dispatch(QStringLiteral("FileOpen"));
     ASSERT_EQ(dialogs.Filters.size(), 1);
-    EXPECT_EQ(dialogs.Filters[0], QStringLiteral("Text data files (*.txt *.csv *.tsv *.dat);;All files (*)"));
+    EXPECT_EQ(dialogs.Filters[0],
+              QStringLiteral("Data files (*.txt *.csv *.tsv *.dat *.sav *.zsav *.por *.dta *.sas7bdat *.xpt *.xlsx *.ods);;"
+                             "Text data files (*.txt *.csv *.tsv *.dat);;"
+                             "SPSS, Stata, SAS and spreadsheet files (*.sav *.zsav *.por *.dta *.sas7bdat *.xpt *.xlsx *.ods);;"
+                             "All files (*)"));
 
     const QString path = QStringLiteral(TAVRIN_APP_FIXTURES "/people.txt");
     app.ImportFromFolderItem(path);

@@ -7,6 +7,7 @@
 #include "app/ProgramArguments.h"
 #include "model/FileTable.h"
 #include "model/SheetModel.h"
+#include "model/TextImport.h"
 #include "platform/qt/FileDialogs.h"
 #include "platform/qt/FileWriter.h"
 
@@ -37,7 +38,7 @@ int ReportsBeforeRefusal(const QString& path, QString& failure)
 
 using FileRefusal = AppHarness;
 
-TEST_F(FileRefusal, AFailedSaveSaysWhyAndKeepsTheOldFileAndTheEdit)
+TEST_F(FileRefusal, AFailedSaveSaysWhyOffersSaveAsAndKeepsTheOldFileAndTheEdit)
 {
     struct Case {
         int error;
@@ -50,27 +51,30 @@ TEST_F(FileRefusal, AFailedSaveSaysWhyAndKeepsTheOldFileAndTheEdit)
     const QByteArray old = "H\n150\n160\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence);
+        const std::vector<std::string> offered{
+            std::string(c.sentence) + " Choose Save As to save it under another name or in another folder. [Save As...]"};
         const QString path = OpenFile(QStringLiteral("heights.txt"), old);
         QPointer<DataWindow> data = Front();
         ASSERT_NE(data, nullptr);
         DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("155"));
         Platform::FailingFileWriter disk(c.error);
-        messages.Sentences.clear();
+        messages.Offers.clear();
         app.Dispatch(QStringLiteral("FileSave"));
         EXPECT_EQ(disk.Paths, QStringList{path});
-        EXPECT_EQ(messages.Sentences, std::vector<std::string>{c.sentence});
+        EXPECT_EQ(messages.Offers, offered);
+        EXPECT_TRUE(messages.Sentences.empty());
         EXPECT_EQ(TestFiles::Bytes(path), old);
         EXPECT_EQ(data->Model().Sheet->Cell(0, 0), QStringLiteral("155"));
         EXPECT_TRUE(data->HasUnsavedEdits());
         EXPECT_TRUE(Enabled("FileSave"));
 
         // Save at the question before closing fails the same way: the window stays.
-        messages.Sentences.clear();
+        messages.Offers.clear();
         messages.Answer = Platform::SaveAnswer::Save;
         data->CloseWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(data.isNull());
-        EXPECT_EQ(messages.Sentences, std::vector<std::string>{c.sentence});
+        EXPECT_EQ(messages.Offers, offered);
         EXPECT_EQ(TestFiles::Bytes(path), old);
         EXPECT_TRUE(data->HasUnsavedEdits());
         // Save As to another name keeps the window's name and file when refused.
@@ -85,6 +89,37 @@ TEST_F(FileRefusal, AFailedSaveSaysWhyAndKeepsTheOldFileAndTheEdit)
         data->CloseWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The offer taken: Save As asks where, and the data go there.
+TEST_F(FileRefusal, TheOfferedSaveAsSavesElsewhere)
+{
+    const QString path = OpenFile(QStringLiteral("heights.txt"), "H\n150\n160\n");
+    QPointer<DataWindow> data = Front();
+    ASSERT_NE(data, nullptr);
+    DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("155"));
+    Platform::RecordingFileDialogs dialogs;
+    dialogs.Answer = folder.filePath(QStringLiteral("elsewhere.txt"));
+    messages.TakeOffer = true;
+    {
+        // Refuses the first save only: the one at the file's own place.
+        struct RefusingOnce final : Platform::FileWriter {
+            Platform::FileWriter& disk = Platform::FileWriter::Default();
+            Platform::ScopedInstall<Platform::FileWriter> install{this};
+            QStringList paths;
+            QString Replace(const QString& target, const Platform::FileBlocks& blocks) override
+            {
+                paths << target;
+                return paths.size() == 1 ? Platform::SystemReason(EACCES) : disk.Replace(target, blocks);
+            }
+        } once;
+        app.Dispatch(QStringLiteral("FileSave"));
+        EXPECT_EQ(once.paths, (QStringList{path, dialogs.Answer}));
+    }
+    EXPECT_EQ(messages.Offers.size(), 1U);
+    EXPECT_EQ(TestFiles::Bytes(dialogs.Answer), QByteArray("H\n155\n160\n"));
+    EXPECT_EQ(data->Document(), dialogs.Answer);
+    EXPECT_FALSE(data->HasUnsavedEdits());
 }
 
 TEST_F(FileRefusal, WhatIsNotARegularFileIsRefusedAtOnce)
@@ -177,6 +212,32 @@ TEST_F(FileRefusal, ALineWiderThanASheetIsRefused)
     OpenFile(QStringLiteral("long.txt"), line);
     ASSERT_NE(Front(), nullptr);
     EXPECT_EQ(Front()->Model().Observations, 20000);
+}
+
+// More data lines than the row counters hold are refused as a too-wide line is, opened or
+// pasted, and so is a single line of more fields (the bound is lowered here: a text of two
+// thousand million lines is not made in a test); a table of as many rows as the bound opens.
+TEST_F(FileRefusal, MoreRowsThanASheetHoldsAreRefused)
+{
+    const TextImport::LoweredRowBound bound(3);
+    OpenFile(QStringLiteral("three.txt"), "X\n1\n2\n3\n");
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(Front()->Model().Observations, 3);
+    const std::string refusal = "The data run on past 3 rows; a sheet holds at most 3 rows.";
+    const std::vector<std::pair<const char*, QByteArray>> texts = {{"four.txt", "X\n1\n2\n3\n4\n"},
+                                                                   {"line.txt", "1\t2\t3\t4"}};
+    for (const auto& [name, bytes] : texts) {
+        messages.Sentences.clear();
+        const int before = Documents();
+        OpenFile(QString::fromLatin1(name), bytes);
+        EXPECT_EQ(Documents(), before) << name;
+        EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not read the file " + std::string(name) + ". " + refusal})
+            << name;
+        messages.Sentences.clear();
+        PasteTable(QString::fromLatin1(bytes));
+        EXPECT_EQ(Documents(), before) << name;
+        EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not paste the data. " + refusal}) << name;
+    }
 }
 
 TEST_F(FileRefusal, ANameThatIsNotUtf8Opens)

@@ -172,3 +172,40 @@ TEST_F(LargeTable, ALongPasteShowsItsProgressAndCancelLeavesNothing)
     EXPECT_EQ(Documents(), 2);
     EXPECT_EQ(Front()->Model().Observations, 300000);
 }
+
+// The memory a paste and a copy need grows with the UTF-8 bytes of their characters: a table
+// of letters of two or three bytes needs more than the same table in ASCII letters, which
+// the same count of characters would not tell.
+TEST_F(LargeTable, PasteAndCopyCountTheBytesOfEachCharacter)
+{
+    const QRegularExpression needs(QStringLiteral(R"(^Could not (paste|copy) the data\. It needs about ([0-9.]+) MB and)"));
+    auto need = [&] {
+        EXPECT_EQ(messages.Sentences.size(), 1u);
+        const QRegularExpressionMatch match = needs.match(QString::fromStdString(messages.Sentences.back()));
+        EXPECT_TRUE(match.hasMatch()) << messages.Sentences.back();
+        messages.Sentences.clear();
+        return match.captured(2).toDouble();
+    };
+    std::vector<double> pastes, copies;
+    for (const char16_t letter : {u'a', u'\u00E9', u'\u3042'}) {
+        QString text = QStringLiteral("T\tN\n");
+        for (int r = 1; r <= 20000; ++r) text += QString(40, QChar(letter)) + QString::number(r) + u'\t' + QString::number(r) + u'\n';
+        SetClipboard(text);
+        {
+            Platform::FixedMemory little(1 << 20);
+            Paste();
+        }
+        pastes.push_back(need());
+        Paste();
+        ASSERT_EQ(Front()->Model().Observations, 20000);
+        {
+            Platform::FixedMemory little(1 << 20);
+            app.Dispatch(QStringLiteral("EditCopy"));
+        }
+        copies.push_back(need());
+    }
+    EXPECT_LT(pastes[0], pastes[1]);
+    EXPECT_LT(pastes[1], pastes[2]);
+    EXPECT_LT(copies[0], copies[1]);
+    EXPECT_LT(copies[1], copies[2]);
+}

@@ -40,7 +40,7 @@ TEST_F(MenuBar, StartsWithTheFullBarAndNoWindow)
     EXPECT_EQ(captions(bar.Submenu("UntitledMenu20")),
               (QStringList{"Open...", "Close", "-", "Save", "Save As...", "-", "Quit"}));
     EXPECT_EQ(captions(bar.Submenu("UntitledMenu13")),
-              (QStringList{"Copy", "Copy Legend", "Paste", "-", "Slice", "Colour", "Confidence", "-", "Sample...",
+              (QStringList{"Undo", "Redo", "-", "Copy", "Copy Legend", "Paste", "-", "Slice", "Colour", "Confidence", "-", "Sample...",
                            "Split...", "-", "Types...", "Order...", "-", "Combine...", "Transform...", "Residuals...",
                            "-", "Swap Axes"}));
     EXPECT_EQ(captions(bar.Submenu("EditConfidence")), (QStringList{"90%", "95%", "99%"}));
@@ -74,10 +74,11 @@ TEST_F(MenuBar, OpeningMaximisesTheFrameAndNothingElse)
     EXPECT_EQ(Front(), nullptr);
 }
 
-TEST_F(MenuBar, ShortcutsAreTheMenuCommandKeyAndOneKey)
+TEST_F(MenuBar, ShortcutsAreTheMenuCommandKeyWithOneKey)
 {
     const std::pair<const char*, const char*> shortcuts[] = {
         {"FileOpen", "Ctrl+O"},        {"FileClose", "Ctrl+W"},          {"FileSave", "Ctrl+S"},
+        {"EditUndo", "Ctrl+Z"},        {"EditRedo", "Ctrl+Shift+Z"},
         {"FileQuit", "Ctrl+Q"},        {"EditCopy", "Ctrl+C"},           {"EditPaste", "Ctrl+V"},
         {"EditSlice", "Ctrl+L"},       {"EditSample", "Ctrl+R"},         {"EditTypes", "Ctrl+T"},
         {"EditResiduals", "Ctrl+D"},   {"EditSwapAxes", "Ctrl+A"},       {"VisualisePolygonPlot", "Ctrl+1"},

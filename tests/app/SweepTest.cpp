@@ -16,7 +16,7 @@ using Sweep = AppHarness;
 TEST_F(Sweep, EveryWindowOpensOrSaysWhyOnAVariableOfManyLevels)
 {
     auto owned = std::make_unique<DataWindow>();
-    owned->ImportBytes(::Sweep::WithSecondNumber(Bench::LevelsData(3000, 600, 20)));
+    owned->ImportBytes(::Sweep::WithNumbers(Bench::LevelsData(3000, 600, 20)));
     DataWindow* data = ShowData(std::move(owned));
     const auto outcomes = ::Sweep::Run(app, frame, *data, QStringLiteral("Id"), messages, 0,
                                        [](const CommandTable::Entry& entry) { return !::Sweep::kMendedElsewhere.count(entry.name); },

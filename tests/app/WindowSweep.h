@@ -7,7 +7,8 @@
 // turn, with the drawing choices of its popups (kDrawingChoices) made there. The parent
 // reads the child's peak resident memory from wait4 and the time of each step through a
 // pipe; an abort, a crash or a child past its time limit comes back as the signal that
-// ended it.
+// ended it. Each step's processor time is taken too, and a step of over BusyProcessorSeconds
+// that never showed the busy cursor is counted (Outcome::Unbusy).
 #include "app/App.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
@@ -16,6 +17,7 @@
 #include "data/DataWindow.h"
 #include "platform/TestDoubles.h"
 #include "windowkit/ChildWindow.h"
+#include "windowkit/LongWork.h"
 
 #include <QAction>
 #include <QApplication>
@@ -60,26 +62,35 @@ struct Outcome {
     double Total = 0;    // every step, seconds
     double PeakMB = 0;   // the child's peak resident memory, data included
     double Processor = 0; // the child's processor seconds (user and system), forked only
+    double SlowestProcessor = 0; // the step of most processor seconds
+    int Unbusy = 0;      // steps past BusyProcessorSeconds that never showed the busy cursor
     int Signal = 0;      // the signal that ended the child (SIGALRM: past its time), else 0
     int ExitCode = 0;
 };
 
-// The sweep's table: a table of TAB text (a heading line, then rows) with a second number,
-// X, beside its last column, so that the windows of two numbers (Bivariate Plots, Time
-// Plot) open on it too. X is drawn at random: a line through the points in row order
-// crosses the plot, as real data's does.
-inline QByteArray WithSecondNumber(const QByteArray& table, unsigned seed = 47)
+// A step that takes more processor time than this must have shown the busy cursor.
+constexpr double BusyProcessorSeconds = 0.3;
+
+// The sweep's table: a table of TAB text (a heading line, then rows) with two more numbers,
+// X and T, beside its last column, so that the windows of two and three numbers (Bivariate
+// and Trivariate Plots, Time Plot, the matrix of Multivariate Plots) open on it too. They are
+// drawn at random: a line through the points in row order crosses the plot, as real data's does.
+inline QByteArray WithNumbers(const QByteArray& table, unsigned seed = 47)
 {
     std::mt19937_64 rng(seed);
     std::normal_distribution<double> noise(50, 20);
     QByteArray text;
-    text.reserve(table.size() + table.size() / 2);
+    text.reserve(table.size() + table.size());
     bool heading = true;
     for (qsizetype start = 0; start < table.size();) {
         qsizetype end = table.indexOf('\n', start);
         if (end < 0) end = table.size();
         text += QByteArrayView(table).sliced(start, end - start);
-        text += heading ? QByteArray("\tX") : '\t' + QByteArray::number(noise(rng), 'f', 2);
+        if (heading) text += "\tX\tT";
+        else {
+            text += '\t' + QByteArray::number(noise(rng), 'f', 2);
+            text += '\t' + QByteArray::number(noise(rng), 'f', 2);
+        }
         text += '\n';
         heading = false;
         start = end + 1;
@@ -87,9 +98,40 @@ inline QByteArray WithSecondNumber(const QByteArray& table, unsigned seed = 47)
     return text;
 }
 
+
+
 inline void Settle()
 {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// Runs one step of the outcome as the program's handlers start (after an event through the
+// application's filters, which clear what the last step's painting left: bench/EventStep.h),
+// the events it leaves run; its wall seconds. SWEEP_STEPS set: each step's wall and processor
+// seconds go to the standard error, to find the slow step of a window on a loaded machine.
+inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function<void()>& act)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const std::clock_t processor = std::clock();
+    const int busy = LongWork::BusyTimes();
+    QEvent start(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &start);
+    act();
+    Settle();
+    const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    const double used = static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC;
+    const bool showed = LongWork::BusyTimes() != busy;
+    if (qEnvironmentVariableIsSet("SWEEP_STEPS"))
+        std::fprintf(stderr, "  %s step %d: %.3f s, %.3f s of processor%s\n", outcome.Name.c_str(), outcome.Steps + 1, seconds,
+                     used, showed ? ", busy cursor" : "");
+    if (outcome.Steps == 0) outcome.Open = seconds;
+    ++outcome.Steps;
+    outcome.Total += seconds;
+    outcome.Slowest = std::max(outcome.Slowest, seconds);
+    outcome.SlowestProcessor = std::max(outcome.SlowestProcessor, used);
+    if (used > BusyProcessorSeconds && !showed) ++outcome.Unbusy;
+    return seconds;
 }
 
 // The commands that open a window bound to the front data window, in the menus' order.
@@ -122,7 +164,8 @@ inline Outcome RunForked(Outcome outcome, unsigned seconds, const std::function<
             if (c == '\n' || c == '\t') c = ' ';
         const std::string line = std::to_string(outcome.Opened) + '\t' + std::to_string(outcome.Steps) + '\t' +
                                  std::to_string(outcome.Open) + '\t' + std::to_string(outcome.Slowest) + '\t' +
-                                 std::to_string(outcome.Total) + '\t' + said + '\n';
+                                 std::to_string(outcome.Total) + '\t' + std::to_string(outcome.SlowestProcessor) + '\t' +
+                                 std::to_string(outcome.Unbusy) + '\t' + said + '\n';
         const ssize_t written = write(pipeEnds[1], line.data(), line.size());
         _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 2);
     }
@@ -141,13 +184,15 @@ inline Outcome RunForked(Outcome outcome, unsigned seconds, const std::function<
     outcome.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     const QStringList fields = QString::fromStdString(text).trimmed().split(u'\t');
-    if (fields.size() >= 5) {
+    if (fields.size() >= 7) {
         outcome.Opened = fields[0] == u"1";
         outcome.Steps = fields[1].toInt();
         outcome.Open = fields[2].toDouble();
         outcome.Slowest = fields[3].toDouble();
         outcome.Total = fields[4].toDouble();
-        if (fields.size() >= 6) outcome.Said = fields[5].toStdString();
+        outcome.SlowestProcessor = fields[5].toDouble();
+        outcome.Unbusy = fields[6].toInt();
+        if (fields.size() >= 8) outcome.Said = fields[7].toStdString();
     }
     return outcome;
 }
@@ -179,6 +224,21 @@ void ChooseOnPage(QWidget& window, Step& step)
     }
 }
 
+// Shows each tab page of the window in turn, a step each, with the drawing choices of its
+// popups (kDrawingChoices) made there.
+template <class Step>
+void ShowEveryPage(QWidget& window, Step& step)
+{
+    QPointer<QWidget> alive(&window);
+    for (int panel = 0; alive && panel < static_cast<int>(window.findChildren<QTabWidget*>().size()); ++panel) {
+        QTabWidget* tabs = window.findChildren<QTabWidget*>()[panel];
+        for (int page = 0; alive && page < tabs->count(); ++page) {
+            if (page != tabs->currentIndex()) step([&] { tabs->setCurrentIndex(page); });
+            if (alive) ChooseOnPage(window, step);
+        }
+    }
+}
+
 // In the child: shows the frame, chooses the command on the data window, then sets each
 // popup of the new window that offers `variable` to it and shows each tab page, timing
 // every step. The parent never shows the frame: painting starts the toolkit's helper
@@ -191,29 +251,8 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
     Settle();
     const std::size_t said = messages.Sentences.size();
     const QSet<QWidget*> before = Windows();
-    // SWEEP_STEPS set: each step's wall and processor seconds go to the standard error, to
-    // find the slow step of a window on a loaded machine.
-    const bool traced = qEnvironmentVariableIsSet("SWEEP_STEPS");
-    auto step = [&](const std::function<void()>& act) {
-        QElapsedTimer timer;
-        timer.start();
-        const std::clock_t processor = std::clock();
-        // As the program's handlers start: after an event through the application's filters,
-        // which clear what the last step's painting left (bench/EventStep.h).
-        QEvent start(QEvent::User);
-        QCoreApplication::sendEvent(&frame, &start);
-        act();
-        Settle();
-        const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
-        if (traced)
-            std::fprintf(stderr, "  %s step %d: %.3f s, %.3f s of processor\n", entry.name, outcome.Steps + 1, seconds,
-                         static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC);
-        ++outcome.Steps;
-        outcome.Total += seconds;
-        outcome.Slowest = std::max(outcome.Slowest, seconds);
-        return seconds;
-    };
-    outcome.Open = step([&] { app.Dispatch(QString::fromLatin1(entry.name)); });
+    auto step = [&](const std::function<void()>& act) { return TimedStep(outcome, frame, act); };
+    step([&] { app.Dispatch(QString::fromLatin1(entry.name)); });
     QWidget* window = nullptr;
     for (QWidget* made : Windows())
         if (!before.contains(made) && made->isVisible()) window = made;
@@ -234,13 +273,7 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
                 if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() != Qt::Checked)
                     step([&] { item->setCheckState(Qt::Checked); });
             }
-        for (int panel = 0; alive && panel < static_cast<int>(window->findChildren<QTabWidget*>().size()); ++panel) {
-            QTabWidget* tabs = window->findChildren<QTabWidget*>()[panel];
-            for (int page = 0; alive && page < tabs->count(); ++page) {
-                if (page != tabs->currentIndex()) step([&] { tabs->setCurrentIndex(page); });
-                ChooseOnPage(*window, step);
-            }
-        }
+        if (alive) ShowEveryPage(*window, step);
     }
     for (std::size_t i = said; i < messages.Sentences.size(); ++i) outcome.Said += (i > said ? " / " : "") + messages.Sentences[i];
 }

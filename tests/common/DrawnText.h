@@ -50,4 +50,14 @@ inline QRectF Ink(const TextShape& text)
     return placed.mapRect(metrics.tightBoundingRect(text.Text).translated(-width / 2, 0));
 }
 
+// The box an unturned text takes: its advance across, centred on its anchor, and its font's
+// ascent above and descent below the baseline.
+inline QRectF Box(const TextShape& text)
+{
+    const QFontMetricsF metrics(FontOf(text));
+    const double width = metrics.horizontalAdvance(text.Text) * text.Scale;
+    return QRectF(text.X - width / 2, text.Y - metrics.ascent() * text.Scale, width,
+                  (metrics.ascent() + metrics.descent()) * text.Scale);
+}
+
 } // namespace DrawnText

@@ -19,13 +19,25 @@
 
 namespace {
 
+// The bytes as one block.
+QString ReplaceFile(const QString& path, const QByteArray& bytes)
+{
+    bool given = false;
+    return Platform::ReplaceFile(path, [&](QByteArray& block) {
+        if (given) return false;
+        block = bytes;
+        given = true;
+        return true;
+    });
+}
+
 TEST(FileWriter, ReplacesTheWholeFile)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("data.txt"));
-    EXPECT_EQ(Platform::ReplaceFile(path, "A,B\n1,2\n"), QString());
+    EXPECT_EQ(ReplaceFile(path, "A,B\n1,2\n"), QString());
     EXPECT_EQ(TestFiles::Bytes(path), QByteArray("A,B\n1,2\n"));
-    EXPECT_EQ(Platform::ReplaceFile(path, "A\n"), QString());
+    EXPECT_EQ(ReplaceFile(path, "A\n"), QString());
     EXPECT_EQ(TestFiles::Bytes(path), QByteArray("A\n"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("data.txt")});
 }
@@ -33,21 +45,21 @@ TEST(FileWriter, ReplacesTheWholeFile)
 TEST(FileWriter, ARefusalSaysWhyAndLeavesTheOldFile)
 {
     QTemporaryDir folder;
-    EXPECT_EQ(Platform::ReplaceFile(folder.filePath(QStringLiteral("none/data.txt")), "A\n"),
+    EXPECT_EQ(ReplaceFile(folder.filePath(QStringLiteral("none/data.txt")), "A\n"),
               QStringLiteral("No such file or directory"));
 
     // A disk that fills up part way: the system stops the file at 64 kB (as root, whom
     // permissions do not stop, this is how a write is made to fail).
     const QString path = folder.filePath(QStringLiteral("data.txt"));
     const QByteArray old = "A\n1\n";
-    ASSERT_EQ(Platform::ReplaceFile(path, old), QString());
+    ASSERT_EQ(ReplaceFile(path, old), QString());
     rlimit before{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = before;
     small.rlim_cur = 65536;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const QString reason = Platform::ReplaceFile(path, QByteArray(1 << 20, 'x'));
+    const QString reason = ReplaceFile(path, QByteArray(1 << 20, 'x'));
     ::setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, previous);
     EXPECT_EQ(reason, QStringLiteral("File too large"));
@@ -80,15 +92,15 @@ void SetMode(const QString& path, mode_t mode) { ASSERT_EQ(::chmod(QFile::encode
 
 // A file the user may not write is refused with the system's reason, not the toolkit's
 // sentence with the whole path; a writable file in a folder the user may not write to is
-// refused too, with the folder's reason and the way out, rather than written over in place;
+// refused too, with the folder's reason, rather than written over in place;
 // a new file there is refused.
 TEST(FileWriter, PermissionsOfTheFileAndItsFolder)
 {
     QTemporaryDir open, closed;
     const QString readOnly = open.filePath(QStringLiteral("heights.txt"));
     const QString writable = closed.filePath(QStringLiteral("weights.txt"));
-    ASSERT_EQ(Platform::ReplaceFile(readOnly, "H\n150\n"), QString());
-    ASSERT_EQ(Platform::ReplaceFile(writable, "W\n60\n"), QString());
+    ASSERT_EQ(ReplaceFile(readOnly, "H\n150\n"), QString());
+    ASSERT_EQ(ReplaceFile(writable, "W\n60\n"), QString());
     SetMode(readOnly, 0444);
     SetMode(writable, 0666);
     SetMode(open.path(), 0777);
@@ -96,17 +108,16 @@ TEST(FileWriter, PermissionsOfTheFileAndItsFolder)
     QString refused, inClosedFolder, created;
     {
         AsPlainUser user;
-        refused = Platform::ReplaceFile(readOnly, "H\n155\n");
-        inClosedFolder = Platform::ReplaceFile(writable, "W\n61\n62\n");
-        created = Platform::ReplaceFile(closed.filePath(QStringLiteral("new.txt")), "N\n");
+        refused = ReplaceFile(readOnly, "H\n155\n");
+        inClosedFolder = ReplaceFile(writable, "W\n61\n62\n");
+        created = ReplaceFile(closed.filePath(QStringLiteral("new.txt")), "N\n");
     }
     SetMode(open.path(), 0700);
     SetMode(closed.path(), 0700);
     EXPECT_EQ(refused, QStringLiteral("Permission denied"));
     EXPECT_EQ(TestFiles::Bytes(readOnly), QByteArray("H\n150\n"));
     EXPECT_EQ(inClosedFolder, QStringLiteral("Its folder takes no new file (Permission denied), and a save writes the new "
-                                             "file whole before it replaces the old one. Choose Save As to save it in "
-                                             "another folder"));
+                                             "file whole before it replaces the old one"));
     EXPECT_EQ(TestFiles::Bytes(writable), QByteArray("W\n60\n"));
     EXPECT_EQ(created, QStringLiteral("Permission denied"));
     EXPECT_EQ(QDir(open.path()).entryList(QDir::Files), QStringList{QStringLiteral("heights.txt")});
@@ -129,7 +140,7 @@ TEST(FileWriter, AKillPartWayLeavesTheOldFile)
         SCOPED_TRACE(c.folder);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("weights.txt"));
-        ASSERT_EQ(Platform::ReplaceFile(path, old), QString());
+        ASSERT_EQ(ReplaceFile(path, old), QString());
         SetMode(path, 0666);
         SetMode(folder.path(), c.mode);
         std::fflush(nullptr);

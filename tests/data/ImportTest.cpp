@@ -76,6 +76,8 @@ TEST(Import, TextTables)
         {"LF lines appended to a CR-LF text", "a,b\r\n1,2\r\n3,4\n5,6\n", {"a", "b"}, {{"1", "2"}, {"3", "4"}, {"5", "6"}}, 2},
         {"CR lines then LF lines", "a,b\r1,2\r3,4\n5,6", {"a", "b"}, {{"1", "2"}, {"3", "4"}, {"5", "6"}}, 2},
         {"a CR inside an unquoted cell ends its line", "x,y\n1,2\n3\r4,5\n", {"x", "y"}, {{"1", "2"}, {"3", ""}, {"4", "5"}}, 2},
+        {"a CR after a line with an empty quoted field ends its line", "x,y\n\"\",1\n2,3\r4,5\n", {"x", "y"},
+         {{"", "1"}, {"2", "3"}, {"4", "5"}}, 2},
         {"blank CR-LF and LF lines", "\r\n\n\ra,b\r\n\r\n1,2\n\n3,4\r\n", {"a", "b"}, {{"1", "2"}, {"3", "4"}}, 2},
         {"a CR-LF quoted in an LF text stays in its cell", "a,b\n\"two\r\nlines\",x\n1,2", {"a", "b"}, {{"two\r\nlines", "x"}, {"1", "2"}}, 2},
         {"an LF quoted in a CR-LF text stays in its cell", "a,b\r\n\"two\nlines\",x\r\n1,2\r\n", {"a", "b"}, {{"two\nlines", "x"}, {"1", "2"}}, 2},
@@ -92,9 +94,9 @@ TEST(Import, TextTables)
         {"runs of spaces collapse, fields trimmed", "a,b\n5 ,  6", {"a", "b"}, {{"5", "6"}}, 2},
         {"surplus field adds an unnamed column", "a,b\n1,2,3\n4", {"a", "b", ""}, {{"1", "2", "3"}, {"4", "", ""}}, 3},
         // A heading one field shorter than every data line names the last columns (R's row names).
-        {"row labels before the columns", "a,b\nr1,1,2\nr2,3,4", {"", "a", "b"}, {{"r1", "1", "2"}, {"r2", "3", "4"}}, 3},
+        {"row labels before the columns", "a,b\nr1,1,2\nr2,3,4", {"row.names", "a", "b"}, {{"r1", "1", "2"}, {"r2", "3", "4"}}, 3},
         {"every line closed by a delimiter: no row labels", "a,b\n1,2,\n3,4,", {"a", "b", ""}, {{"1", "2", ""}, {"3", "4", ""}}, 3},
-        {"a quoted empty last field is a cell", "a,b\n1,2,\"\"\n3,4,\"\"", {"", "a", "b"}, {{"1", "2", ""}, {"3", "4", ""}}, 3},
+        {"a quoted empty last field is a cell", "a,b\n1,2,\"\"\n3,4,\"\"", {"row.names", "a", "b"}, {{"1", "2", ""}, {"3", "4", ""}}, 3},
         {"data lines two fields longer: no row labels", "a\n1,2,3\n4,5,6", {"a", "", ""}, {{"1", "2", "3"}, {"4", "5", "6"}}, 3},
         {"leading TAB keeps the empty first cell", "a\tb\n\t2\n1\t2", {"a", "b"}, {{"", "2"}, {"1", "2"}}, 2},
         {"quoted fields hold delimiters, quotes and line breaks",
@@ -111,7 +113,17 @@ TEST(Import, TextTables)
         {"an empty quoted field keeps its line", "a,b\n\"\",\n1,2", {"a", "b"}, {{"", ""}, {"1", "2"}}, 2},
         {"a byte-order mark before the first heading is dropped", u"\uFEFFa,b\n1,2"_s, {"a", "b"}, {{"1", "2"}}, 2},
         {"a quoted star is text", "a\n\"*\"\n*", {"a"}, {{"*"}, {""}}, 1},
+        {"quoted fields between spaces", "\"name\" \"v\"\n\"x y\" 1\n\"z  w\" 2\n\"q\" 3",
+         {"name", "v"}, {{"x y", "1"}, {"z  w", "2"}, {"q", "3"}}, 2},
+        {"an empty quoted field between spaces", "a b c\n\"x\" \"\" 1", {"a", "b", "c"}, {{"x", "", "1"}}, 3},
+        {"NA is missing in every column, quoted it is a text", "g,v\nNA,1\n\"NA\",NA\nx,\"NA\"\nna,N/A",
+         {"g", "v"}, {{"", "1"}, {"NA", ""}, {"x", "NA"}, {"na", "N/A"}}, 2},
+        {"NA and a star on a single line", "1,NA,*,\"NA\"", {"X"}, {{"1"}, {""}, {""}, {"NA"}}, 1},
         {"all blank lines", "\n , \n,,\n", {""}, {}, 0},
+        // Cells of eight bytes or more are read eight at a time: a character just past the
+        // digits (":" to "?") is no digit.
+        {"times and other digits with punctuation are texts", "t,u\n12:30:45,1234567:\n1;2<3=4>,12345678?9\n00:00:00,23:59:59",
+         {"t", "u"}, {{"12:30:45", "1234567:"}, {"1;2<3=4>", "12345678?9"}, {"00:00:00", "23:59:59"}}, 2},
     };
     for (const ImportCase& c : cases) {
         auto data = Load(c.text);
@@ -137,11 +149,11 @@ TEST(Import, Files)
 }
 
 // Tables as R writes them (tests/fixtures/data/make-r-exports.R): with its row names, the
-// heading line is one field shorter, and the headings stand over their own columns with an
-// empty heading over the row labels, as write.csv's file reads.
+// heading line is one field shorter, and the headings stand over their own columns with R's
+// name for the row labels, "row.names", over them, as over write.csv's empty heading.
 TEST(Import, TablesWrittenByR)
 {
-    const QStringList withLabels = {"", "speed", "dist"};
+    const QStringList withLabels = {"row.names", "speed", "dist"};
     const Rows labelled = {{"1", "4", "2"}, {"2", "4", "10"}, {"3", "7", "4"}};
     const Rows unlabelled = {{"4", "2"}, {"4", "10"}, {"7", "4"}};
     const std::vector<ImportCase> cases = {
@@ -154,13 +166,38 @@ TEST(Import, TablesWrittenByR)
         {"write-table-no-row-names.txt", "", {"speed", "dist"}, unlabelled, 2},
         {"write-table-no-row-names-unquoted.txt", "", {"speed", "dist"}, unlabelled, 2},
         {"write-csv-no-row-names.csv", "", {"speed", "dist"}, unlabelled, 2},
-        {"write-table-text-row-names.txt", "", {"", "plant", "height"}, {{"north", "oak", "12.5"}, {"south", "elm", "8"}}, 3},
-        {"console-text-row-names.txt", "", {"", "plant", "height"}, {{"north", "oak", "12.5"}, {"south", "elm", "8.0"}}, 3},
+        {"write-table-text-row-names.txt", "", {"row.names", "plant", "height"}, {{"north", "oak", "12.5"}, {"south", "elm", "8"}}, 3},
+        {"console-text-row-names.txt", "", {"row.names", "plant", "height"}, {{"north", "oak", "12.5"}, {"south", "elm", "8.0"}}, 3},
     };
     for (const ImportCase& c : cases) {
         const QString file = QStringLiteral("r-exports/") + QString::fromLatin1(c.what);
         Check(c, *Load(Fixture(file.toLatin1().constData())));
     }
+}
+
+// Data frames whose texts hold spaces, written by R with its quotes and NA, separated by
+// spaces (write.table's default), commas and TABs (tests/fixtures/data/make-r-quoted.R):
+// each reads as R's read.table reads it, the row names under the heading R gives them.
+TEST(Import, QuotedTablesWrittenByRReadAsRReadsThem)
+{
+    for (const char* name : {"survey", "UScereal"}) {
+        const QStringList lines = Fixture(("r-quoted/" + std::string(name) + "-expected.tsv").c_str()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GT(lines.size(), 1) << name;
+        QStringList headings = lines.front().split(u'\t');
+        if (headings.front().isEmpty()) headings.front() = QStringLiteral("row.names");
+        Rows rows;
+        for (qsizetype k = 1; k < lines.size(); ++k) rows.push_back(lines[k].split(u'\t'));
+        for (const char* separator : {"space", "comma", "tab"}) {
+            const std::string file = "r-quoted/" + std::string(name) + "-" + separator + ".txt";
+            Check({file.c_str(), "", headings, rows, static_cast<int>(headings.size())}, *Load(Fixture(file.c_str())));
+        }
+    }
+    // survey's Sex, NA in one row, has its two levels.
+    auto survey = Load(Fixture("r-quoted/survey-space.txt"));
+    const DataModel& model = survey->Model();
+    QStringList sexes = DataTest::Labels(model, model.CategoricalID(QStringLiteral("Sex")));
+    sexes.sort();
+    EXPECT_EQ(sexes, QStringList({"Female", "Male"}));
 }
 
 TEST(Import, EmptyTextsGiveAnEmptyWindow)
@@ -261,14 +298,16 @@ TEST(Import, TypedTables)
     const std::optional<double> NA;
     const std::vector<std::optional<double>> rColumnX = {1e-05, -8e-04, 0.5, NA, 3e10};
     const std::vector<std::optional<double>> rColumnY = {NA, 2, 3.25, 4, 5};
-    const Rows rRows = {{"1e-05", "NA", "a"}, {"-8e-04", "2", "NA"}, {"0.5", "3.25", "b"}, {"NA", "4", "a"}, {"3e+10", "5", "b"}};
+    // R writes a missing value as NA, unquoted: an empty cell in every column.
+    const Rows rRows = {{"1e-05", "", "a"}, {"-8e-04", "2", ""}, {"0.5", "3.25", "b"}, {"", "4", "a"}, {"3e+10", "5", "b"}};
     const std::vector<TypedCase> cases = {
         {"R's write.table, TAB-separated", FixtureBytes("r-exponents.txt"), {"x", "y", "g"}, rRows, {"N", "N", "C"}, {rColumnX, rColumnY}},
         {"R's write.table, quoted and comma-separated", FixtureBytes("r-exponents.csv"), {"x", "y", "g"}, rRows, {"N", "N", "C"}, {rColumnX, rColumnY}},
         {"exponents in both cases and signs", "v\n3E+10\n-2.5e-3\n+1e2\n.5E1", {"v"}, {{"3E+10"}, {"-2.5e-3"}, {"+1e2"}, {".5E1"}}, {"N"}, {{3e10, -2.5e-3, 100, 5}}},
         {"missing-value markers first are passed over", "a,b,c\nNA,n/a,?\n.,NaN,*\n7,x,2.5",
-         {"a", "b", "c"}, {{"NA", "n/a", "?"}, {".", "NaN", ""}, {"7", "x", "2.5"}}, {"N", "C", "N"}, {{NA, NA, 7}, {NA, NA, 2.5}}},
-        {"a column of markers only is categorical", "m\nNA\n?", {"m"}, {{"NA"}, {"?"}}, {"C"}, {}},
+         {"a", "b", "c"}, {{"", "n/a", "?"}, {".", "NaN", ""}, {"7", "x", "2.5"}}, {"N", "C", "N"}, {{NA, NA, 7}, {NA, NA, 2.5}}},
+        {"a column of markers only is categorical", "m\nN/A\n?", {"m"}, {{"N/A"}, {"?"}}, {"C"}, {}},
+        {"a quoted NA is a marker in a numeric column", "v\n\"NA\"\n4", {"v"}, {{"NA"}, {"4"}}, {"N"}, {{NA, 4}}},
         {"a quoted star is a marker in a numeric column", "v\n\"*\"\n4", {"v"}, {{"*"}, {"4"}}, {"N"}, {{NA, 4}}},
         {"underflow reads zero, overflow missing", "v\n1e-400\n-2e-324\n1e400\n4.9e-324",
          {"v"}, {{"1e-400"}, {"-2e-324"}, {"1e400"}, {"4.9e-324"}}, {"N"}, {{0.0, -0.0, NA, 4.9406564584124654e-324}}},
@@ -290,7 +329,7 @@ TEST(Import, TypedTables)
 // Classification, the sheet's values and sorting agree on exponent cells.
 TEST(Import, ExponentCellsSortByValue)
 {
-    auto data = Load("v\n1e-05\n-8e-04\n3E+10\nNA\n2");
+    auto data = Load("v\n1e-05\n-8e-04\n3E+10\n\"NA\"\n2");
     data->DataBox_SortColumn(0);
     QStringList sorted;
     for (int r = 0; r < data->Model().Sheet->RowCount(); ++r) sorted << data->Model().Sheet->Cell(r, 0);
@@ -575,6 +614,16 @@ TEST(Import, FilesLargerThanABlockReadAsTheirBytes)
     longLine += "long\t" + QByteArray(FileTable::LargeFileBytes + 100000, 'y') + "\n";
     AppendRows(longLine, longLine.size() + 2000, 1000000);
 
+    // Space-delimited, its only pair of spaces cut in two by the end of the first piece the
+    // survey reads (256 KB): the pair is seen, so the text is resolved and read whole.
+    QByteArray spaced = "name value\n";
+    for (int r = 1; spaced.size() < (qint64{1} << 18) - 100; ++r) spaced += "r" + QByteArray::number(r) + " " + QByteArray::number(r) + ".5\n";
+    const qint64 pair = (qint64{1} << 18) - 1;
+    spaced += "pad" + QByteArray(pair - spaced.size() - 3, 'x') + "  7\n";
+    ASSERT_EQ(spaced.mid(pair - 1, 3), "x  ");
+    for (int r = 1000000; spaced.size() < FileTable::LargeFileBytes + 2000; ++r)
+        spaced += "r" + QByteArray::number(r) + " " + QByteArray::number(r) + ".5\n";
+
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("large.txt"));
@@ -584,7 +633,7 @@ TEST(Import, FilesLargerThanABlockReadAsTheirBytes)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(file.write(bytes), bytes.size());
     };
-    for (const QByteArray* bytes : {&split, &longLine}) {
+    for (const QByteArray* bytes : {&split, &longLine, &spaced}) {
         write(*bytes);
         const FileTable::Reading reading = FileTable::Read(name);
         EXPECT_TRUE(reading.Failure.isEmpty());

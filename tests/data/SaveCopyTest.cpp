@@ -2,6 +2,7 @@
 #include "DataFixture.h"
 #include "common/DataWindowAccess.h"
 
+#include "common/SavedText.h"
 #include "data/DataText.h"
 #include "model/SheetModel.h"
 #include "model/TextDecoding.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using DataTest::Load;
@@ -44,12 +46,12 @@ QStringList Cells(const SheetModel& sheet)
 TEST(Save, CommaSeparatedWithoutTheProgramsResiduals)
 {
     auto data = Load("A\tResiduals\tB\n1\t0.5\tx\n2\t*\t*");
-    EXPECT_EQ(DataText::SaveText(*data->Model().Sheet), "A,Residuals,B\n1,0.5,x\n2,,\n");
+    EXPECT_EQ(SavedText(*data->Model().Sheet), "A,Residuals,B\n1,0.5,x\n2,,\n");
     data->SetColumnCells(1, {"0.5", ""}, true);
-    EXPECT_EQ(DataText::SaveText(*data->Model().Sheet), "A,B\n1,x\n2,\n");
+    EXPECT_EQ(SavedText(*data->Model().Sheet), "A,B\n1,x\n2,\n");
     // Written again as any derived column, it is saved.
     data->SetColumnCells(1, {"0.5", ""});
-    EXPECT_EQ(DataText::SaveText(*data->Model().Sheet), "A,Residuals,B\n1,0.5,x\n2,,\n");
+    EXPECT_EQ(SavedText(*data->Model().Sheet), "A,Residuals,B\n1,0.5,x\n2,,\n");
 }
 
 TEST(Save, SavedFileOpensAsTheSameSheet)
@@ -87,7 +89,7 @@ TEST(Save, OneColumnOfTextsWithSpacesOpensAsOneColumn)
         DataWindow::Access{*data}.Sheet().SetHeading(0, cells.first());
         for (int r = 1; r < cells.size(); ++r) DataWindow::Access{*data}.Sheet().SetCell(r - 1, 0, cells[r]);
         ASSERT_EQ(Cells(*data->Model().Sheet), cells);
-        auto again = Load(DataText::SaveText(*data->Model().Sheet));
+        auto again = Load(SavedText(*data->Model().Sheet));
         EXPECT_EQ(Cells(*again->Model().Sheet), cells) << cells.join(u'|').toStdString();
     }
 }
@@ -143,7 +145,7 @@ TEST(Save, WritesTheFileABlockAtATime)
     }
     EXPECT_TRUE(whole == text.toUtf8());
     // The whole text, from the same lines, comes to the same file however many blocks it takes.
-    EXPECT_TRUE(DataText::SaveText(*data->Model().Sheet) == text);
+    EXPECT_TRUE(SavedText(*data->Model().Sheet) == text);
 }
 
 TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
@@ -155,7 +157,8 @@ TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
     dialogs.Answer = dir.filePath("no such folder/data.txt");
     data->SaveFile(data->windowTitle(), false);
     EXPECT_TRUE(DataWindow::Access{*data}.DataHasChanged());
-    ASSERT_EQ(messages.Sentences.size(), 1u);
+    // The refusal offers Save As; declined, nothing more happens.
+    ASSERT_EQ(messages.Offers.size(), 1u);
     // The window does not take the name of a file that was never written.
     EXPECT_EQ(data->windowTitle(), "Untitled");
     EXPECT_TRUE(data->Document().isEmpty());
@@ -192,7 +195,7 @@ std::unique_ptr<DataWindow> Sheet(std::vector<QString> headings, std::vector<std
 // The saved file's bytes, decoded and read as a file is opened.
 std::unique_ptr<DataWindow> Reopened(const DataWindow& data)
 {
-    return Load(TextDecoding::Decode(DataText::SaveText(*data.Model().Sheet).toUtf8()));
+    return Load(TextDecoding::Decode(SavedText(*data.Model().Sheet).toUtf8()));
 }
 
 void ExpectSameModel(const DataWindow& a, const DataWindow& b, const std::string& what)
@@ -243,6 +246,10 @@ TEST(Save, RoundTripOfRandomSheets)
                 cells[static_cast<std::size_t>(c)].push_back(cell);
             }
         }
+        // An empty first heading beside a named one reads back as R's name for row names.
+        if (headings.front().isEmpty() &&
+            std::any_of(headings.begin() + 1, headings.end(), [](const QString& h) { return !h.isEmpty(); }))
+            headings.front() = QStringLiteral("row.names");
         auto data = Sheet(headings, cells, rows);
         auto again = Reopened(*data);
         ExpectSameModel(*data, *again, Describe(*data->Model().Sheet));

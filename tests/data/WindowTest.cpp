@@ -2,6 +2,8 @@
 // sorting by a heading.
 #include "DataFixture.h"
 #include "LabelWindowAccess.h"
+
+#include <QScreen>
 #include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 
@@ -187,8 +189,11 @@ TEST(Colouring, ALegendOfManyLevelsListsTheMostFrequentAndCountsTheRest)
         EXPECT_EQ(rows.front(), "L1 (2)") << c.levels;
         if (c.last) EXPECT_EQ(rows.back(), c.last) << c.levels;
         else EXPECT_TRUE(rows.back().startsWith(u'L') && rows.back().endsWith(QStringLiteral(" (1)"))) << c.levels;
+        // As tall as its rows, up to the screen's height less the frame's; past it, it scrolls.
         const int h = legend->Plot()->g.TextHeight();
-        EXPECT_EQ(legend->height(), c.rows * (h + 2) + 4) << c.levels;
+        const int content = c.rows * (h + 2) + 4;
+        EXPECT_EQ(LabelWindow::Access{const_cast<LabelWindow&>(*legend)}.ContentHeight(), content) << c.levels;
+        EXPECT_EQ(legend->height(), std::min(content, legend->screen()->availableGeometry().height() - 48)) << c.levels;
     }
 }
 
@@ -235,6 +240,50 @@ TEST(Slices, ManyValuesListAtOnceAndATickKeepsTheirRows)
     expected[123] = expected[kValues + 123] = true;
     EXPECT_EQ(Items(data->Model().Sliced), expected);
     slice->close();
+}
+
+// The slice window lists the values as the data hold them after every edit, keeps each
+// tick by its value, and computes the slice at once: a value an edit adds is ticked when
+// every value was, else left out.
+TEST(Slices, AnEditedValueIsListedAndSlicedAtOnce)
+{
+    struct CellEdit {
+        int row;
+        const char* text;
+    };
+    struct Case {
+        const char* what;
+        QStringList ticked;
+        std::vector<CellEdit> edits;
+        QStringList listed;
+        QStringList tickedAfter;
+        std::vector<bool> sliced;
+    };
+    const Case cases[] = {
+        {"every value ticked, f added", {"e", "d", "c"}, {{0, "f"}}, {"f", "e", "d", "c"}, {"f", "e", "d", "c"},
+         {true, true, true, true, true, true, true, true, true, true, true, true}},
+        {"e ticked, a d edited to f and a c to e", {"e"}, {{3, "f"}, {7, "e"}}, {"e", "f", "d", "c"}, {"e"},
+         {true, true, true, false, false, false, false, true, false, false, false, false}},
+        {"d and c ticked, every e edited to c", {"d", "c"}, {{0, "c"}, {1, "c"}, {2, "c"}}, {"c", "d"}, {"c", "d"},
+         {true, true, true, true, true, true, true, true, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        auto data = Load("w\ne\ne\ne\nd\nd\nd\nd\nc\nc\nc\nc\nc");
+        auto* slice = new CutWindow(*data);
+        CutWindow::Access access{*slice};
+        for (const QString& value : c.ticked) ASSERT_TRUE(access.Tick(value)) << c.what;
+        for (const CellEdit& edit : c.edits) Edit(*data, edit.row, 0, QString::fromLatin1(edit.text));
+        EXPECT_EQ(access.Texts(), c.listed) << c.what;
+        QStringList ticked;
+        for (int row = 0; row < access.Values().Count(); ++row)
+            if (access.Values().Ticked(access.Values().Number(row))) ticked << access.Values().Text(row);
+        EXPECT_EQ(ticked, c.tickedAfter) << c.what;
+        EXPECT_EQ(Items(data->Model().Sliced), c.sliced) << c.what;
+        // A tick after the edit slices by the values listed: the rows of every value ticked.
+        access.Tick(0, access.Values().Ticked(access.Values().Number(0)));
+        EXPECT_EQ(Items(data->Model().Sliced), c.sliced) << c.what << ", a tick set again";
+        slice->close();
+    }
 }
 
 QStringList ColumnTexts(const DataWindow& data, int column)

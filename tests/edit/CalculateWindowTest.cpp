@@ -3,6 +3,9 @@
 
 #include "EditHarness.h"
 #include "CalculateWindowAccess.h"
+#include "edit/Combination.h"
+
+#include <QFile>
 
 using namespace EditTest;
 
@@ -73,9 +76,39 @@ TEST_F(CalculateWindowTest, AProductOrSumThatOverflowsIsAnEmptyCell)
 {
     Show(QStringLiteral("X\tY\n1e200\t1e200\n1.7e308\t1.7e308\n0.1\t0.2\n"));
     Combine(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("X*Y"));
-    EXPECT_EQ(Last(), (std::vector<std::string>{"", "", "0.020000000000000004"}));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"", "", "0.02"}));
     Combine(QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("X+Y"));
-    EXPECT_EQ(Last(), (std::vector<std::string>{"2e+200", "", "0.30000000000000004"}));
+    EXPECT_EQ(Last(), (std::vector<std::string>{"2e+200", "", "0.3"}));
+}
+
+// Each operation on MASS's anorexia weights and a few other pairs, written as R prints the
+// same results (tests/fixtures/edit/make-combine-reference.R): a sum or difference with the
+// decimals of its operands (80.7 - 71.4 is 9.3, not 9.300000000000011), a product or
+// quotient with 15 significant digits, trailing zeros dropped.
+TEST(Combination, WritesWhatTheOperandsJustifyAsRPrintsIt)
+{
+    QFile file(QStringLiteral(TAVRIN_FIXTURES "/edit/combine-reference.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GT(lines.size(), 72);
+    QString operands = QStringLiteral("X\tY\n");
+    std::vector<QStringList> expected;
+    for (qsizetype k = 1; k < lines.size(); ++k) {
+        expected.push_back(lines[k].split(u'\t'));
+        ASSERT_EQ(expected.back().size(), 6) << lines[k].toStdString();
+        operands += expected.back()[0] + u'\t' + expected.back()[1] + u'\n';
+    }
+    const auto data = DataFromText(operands);
+    const DataModel& model = data->Model();
+    using Combination::Operation;
+    const std::pair<Operation, int> columns[] = {
+        {Operation::Difference, 2}, {Operation::Quotient, 3}, {Operation::Sum, 4}, {Operation::Product, 5}};
+    for (const auto& [operation, column] : columns) {
+        const std::vector<QString> cells = Combination::Cells(model, model.NumericOfColumn(1), model.NumericOfColumn(2), operation);
+        ASSERT_EQ(cells.size(), expected.size());
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            EXPECT_EQ(cells[i], expected[i][column]) << expected[i][0].toStdString() << " " << Combination::Sign(operation).toLatin1() << " " << expected[i][1].toStdString();
+    }
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "analyses/StatsWindow.h"
 #include "model/CellColumn.h"
 #include "data/ColumnWriter.h"
-#include "data/DataText.h"
+#include "common/SavedText.h"
 #include "data/LabelWindow.h"
 #include "model/SheetModel.h"
 
@@ -192,7 +192,7 @@ TEST_F(TransformWindowTest, RanksShowAndSaveAsTheirTextsWould)
 
     DataWindow* asTexts = ShowData(DataFromText(text));
     ColumnWriter::Write(*asTexts, QStringLiteral("Rank(X)"), ranks);
-    EXPECT_EQ(DataText::SaveText(*data->Model().Sheet), DataText::SaveText(*asTexts->Model().Sheet));
+    EXPECT_EQ(SavedText(*data->Model().Sheet), SavedText(*asTexts->Model().Sheet));
     const CellColumn& typed = data->Model().Sheet->Column(2);
     const CellColumn& written = asTexts->Model().Sheet->Column(2);
     for (int r = 0; r < written.Size(); ++r) {

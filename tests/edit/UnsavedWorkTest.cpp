@@ -122,6 +122,10 @@ TEST_F(UnsavedWork, EveryDerivedDataCommandMarksTheWindowAndClosingAsks)
          [&] {
              auto* pca = OpenThrough<PCAWindow>("SummarisePCA");
              ASSERT_NE(pca, nullptr);
+             // Two variables ticked give scores to store; a Store with none writes nothing.
+             for (int row : {3, 4}) PCAWindow::Access{*pca}.PCABox()->item(row, 0)->setCheckState(Qt::Checked);
+             QCoreApplication::processEvents();
+             ASSERT_TRUE(PCAWindow::Access{*pca}.Last());
              PCAWindow::Access{*pca}.PushButton1()->click();
              Settle();
          }},

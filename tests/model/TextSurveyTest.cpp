@@ -67,6 +67,14 @@ TEST(TextSurvey, TellsWhatSearchesWould)
             for (char& c : text) c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(random)];
             ExpectSame(TextSurvey::Of(text), Searched(text), "a text of " + std::to_string(text.size()) + " mixed bytes");
         }
+        // A text whose only pair of spaces, or only CR-LF, is cut in two by the pieces' end.
+        for (const std::string text : {std::string("a b\n1 ") + " 2\n", std::string("a,b\r") + "\n1,2"})
+            for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+                TextSurvey pieces;
+                pieces.Append(std::string_view(text).substr(0, cut));
+                pieces.Append(std::string_view(text).substr(cut));
+                ExpectSame(pieces, Searched(text), "one pair cut at " + std::to_string(cut));
+            }
         // Breaks counted part by part add up to the whole text's; a text surveyed in pieces, cut
         // anywhere (between a CR and its LF, between two spaces), is surveyed as a whole. The
         // text is long enough for whole steps of either width within a piece.

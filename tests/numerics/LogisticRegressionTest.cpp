@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -139,5 +140,33 @@ TEST(LogisticRegression, AgreesWithR)
         ExpectArrayNear(fit.Estimate.Element, r.Array(key + ".estimate"), 1e-7, key + " estimate");
         // The covariance is taken at the weights that entered the last step.
         ExpectMatrixNear(fit.Covariance, r.MatrixOf(key + ".cov"), 1e-5, key + " covariance");
+    }
+}
+
+// An ill-conditioned design (x near 1e6, z equal to x within 0.01, and a small count): the
+// estimates and standard errors of the fit as it was when every Newton step factorised the
+// weighted design afresh, frozen, to 1e-12 of their size.
+TEST(LogisticRegression, IllConditionedFitKeepsItsDigits)
+{
+    const int n = 400;
+    std::mt19937 rng(1968);
+    Matrix x(4, n);
+    std::vector<double> y{0.0};
+    for (int i = 1; i <= n; ++i) {
+        const double v = 1e6 + static_cast<double>(rng() % 10000) / 100;
+        x.Cell(1, i) = 1;
+        x.Cell(2, i) = v;
+        x.Cell(3, i) = v + static_cast<double>(rng() % 1000) / 1e5;
+        x.Cell(4, i) = static_cast<double>(rng() % 7);
+        const double p = 1 / (1 + std::exp(-0.05 * (v - 1e6 - 50) - 0.3 * (x.Cell(4, i) - 3)));
+        y.push_back(static_cast<double>(rng() % 100000) < 100000 * p ? 1.0 : 0.0);
+    }
+    const RegressionSolution fit = Numerics::LogisticRegression(x, y);
+    ASSERT_FALSE(fit.Diverged);
+    const double estimate[] = {-42256.427537945412, -24.885274346841815, 24.927527953746505, 0.21850513931986573};
+    const double error[] = {4723.0144249721116, 40.432987638908138, 40.432793565500489, 0.06296606292369171};
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_NEAR(fit.Estimate.Element[static_cast<std::size_t>(j)], estimate[j - 1], 1e-12 * std::abs(estimate[j - 1])) << j;
+        EXPECT_NEAR(std::sqrt(fit.Covariance.Cell(j, j)), error[j - 1], 1e-12 * error[j - 1]) << j;
     }
 }

@@ -102,4 +102,39 @@ TEST(MarkedCorrelations, TooFewPairsOrAConstantSideGiveNaN)
     for (const auto& p : r) EXPECT_TRUE(std::isnan(p.R));
 }
 
+// Every pair of the variables at once against each pair gathered: complete variables of one
+// length (read through their own sums), and variables with rows missing or of different
+// lengths, their rows summed a stretch at a time in stretches that end inside, at and past
+// the variables' ends.
+TEST(MarkedCorrelationMatrix, SameBitsAsCorrelationOfEachPairGathered)
+{
+    std::mt19937_64 random(20261216);
+    struct Case {
+        double missing;
+        bool sameLength;
+        int rowsPerStretch;
+    };
+    for (const Case c : {Case{0.0, true, 0}, Case{0.0, true, 7}, Case{0.0, false, 64}, Case{0.02, true, 0},
+                         Case{0.3, false, 1}, Case{0.3, false, 1000}}) {
+        for (const int count : {2, 3, 6, 11}) {
+            std::vector<Variable> variables;
+            for (int k = 0; k < count; ++k) variables.push_back(Random(random, c.sameLength ? 900 : 880 + 9 * k, c.missing));
+            std::vector<Numerics::MarkedValues> marked;
+            for (const Variable& v : variables) marked.push_back(v.Marked());
+            const std::vector<Numerics::PairCorrelation> r = Numerics::MarkedCorrelationMatrix(marked, c.rowsPerStretch);
+            ASSERT_EQ(r.size(), static_cast<std::size_t>(count * (count - 1) / 2));
+            std::size_t at = 0;
+            for (int a = 0; a < count; ++a)
+                for (int b = a + 1; b < count; ++b, ++at) {
+                    int pairs = 0;
+                    const double expected = Gathered(variables[a], variables[b], pairs);
+                    EXPECT_EQ(r[at].Pairs, pairs) << a << ", " << b;
+                    if (std::isnan(expected)) EXPECT_TRUE(std::isnan(r[at].R)) << a << ", " << b;
+                    else EXPECT_EQ(std::bit_cast<std::uint64_t>(r[at].R), std::bit_cast<std::uint64_t>(expected))
+                        << "missing " << c.missing << ", stretch " << c.rowsPerStretch << ", " << a << " with " << b << " of " << count;
+                }
+        }
+    }
+}
+
 } // namespace

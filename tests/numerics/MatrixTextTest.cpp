@@ -24,7 +24,7 @@ TEST(MatrixText, DumpsAndMathematicaText)
     }
 }
 
-TEST(MatrixText, ScratchAndEigenDumpsUseTwoDecimals)
+TEST(MatrixText, ScratchDumpsUseTwoDecimals)
 {
     Matrix m = MakeMatrix(2, 2, {1, 2.5, -3, 40});
     m.TempCopy();
@@ -33,11 +33,6 @@ TEST(MatrixText, ScratchAndEigenDumpsUseTwoDecimals)
     Matrix a = MakeMatrix(2, 2, {2, 0, 0, 4});
     a.Invert(); // Temp is [I | A^-1]; only its first Columns columns are shown
     EXPECT_EQ(a.TempString(), "1.00 0.00 \r0.00 1.00 \r");
-
-    Matrix t = MakeMatrix(2, 2, {1, 1, 0, 2});
-    t.EigenvectorsUpperTriangular();
-    EXPECT_EQ(t.EigenString(), "1.00 0.71 \r0.00 0.71 \r");
-    EXPECT_THROW(Matrix(2, 2).EigenString(), std::out_of_range);
 }
 
 TEST(MatrixCholesky, UpperFactors)

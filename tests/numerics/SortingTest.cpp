@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -176,6 +177,43 @@ TEST(OneSort, LongArraysGiveThePlainRecursionsValues)
         LiteralDoQuickSort(expected, index);
         Numerics::OneSort(v);
         EXPECT_TRUE(SameBits(v, expected)) << "shape " << s;
+    }
+}
+
+// The stable permutation of long arrays (by radix where it can) against the stable order of
+// the positions by value, on ties, sorted, reversed, organ-pipe and one-outlier inputs, at
+// sizes that grow and shrink between calls so that each sort meets the room the last one
+// left: larger, smaller, or taken by the sort of values alone in between.
+TEST(StablePermutation, EqualsTheStableOrderOfThePositions)
+{
+    std::mt19937 rng(68);
+    const std::vector<std::pair<const char*, std::function<double(int, int)>>> shapes = {
+        {"ten values", [&](int, int) { return static_cast<double>(rng() % 10); }},
+        {"distinct", [&](int, int) { return std::uniform_real_distribution<double>(-1, 1)(rng); }},
+        {"sorted", [](int i, int) { return static_cast<double>(i); }},
+        {"reversed with ties", [](int i, int n) { return static_cast<double>((n - i) / 3); }},
+        {"organ pipe", [](int i, int n) { return static_cast<double>(std::min(i, n - i)); }},
+        {"ascending, then one outlier", [](int i, int n) { return i < n ? static_cast<double>(i) : -1e9; }},
+    };
+    for (const int n : {5000, 1200, 30000, 1024, 5000}) {
+        for (const auto& [name, shape] : shapes) {
+            std::vector<double> v = Blank(n);
+            for (int i = 1; i <= n; ++i) v[i] = shape(i, n);
+            std::vector<int> expected(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) expected[static_cast<std::size_t>(i)] = i + 1;
+            std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) { return v[a] < v[b]; });
+            std::vector<double> values = v;
+            std::vector<int> perm;
+            Numerics::StablePermutation(values, perm);
+            ASSERT_EQ(perm.size(), static_cast<std::size_t>(n) + 1) << name;
+            for (int i = 1; i <= n; ++i) {
+                ASSERT_EQ(perm[i], expected[static_cast<std::size_t>(i - 1)]) << name << ", n = " << n << ", at " << i;
+                ASSERT_EQ(values[i], v[perm[i]]) << name << ", n = " << n << ", at " << i;
+            }
+            std::vector<double> alone = v;
+            Numerics::OneSort(alone);
+            EXPECT_TRUE(SameBits(alone, values)) << name << ", n = " << n;
+        }
     }
 }
 

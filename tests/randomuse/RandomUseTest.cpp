@@ -1,5 +1,5 @@
 // Random use of the program as a user makes it, run under the sanitizers: seeded random menu
-// commands, clicks, middle clicks in text boxes, keys, cell edits and window switches on an
+// commands, clicks, middle clicks and paste keys in text boxes, keys, cell edits and window switches on an
 // ordinary and a hostile file, reaching every window the menus open, bounded in actions and
 // in time so that CI stays fast (RANDOM_USE_ACTIONS and RANDOM_USE_SECONDS run it longer;
 // RANDOM_USE_TRACE prints each action). Passing means no crash, hang or sanitizer report.
@@ -16,9 +16,13 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -88,11 +92,20 @@ std::vector<QWidget*> TextBoxes()
     return boxes;
 }
 
+// The multi-line edit whose viewport box is, or null (a one-line edit is its own box).
+QWidget* TextEditOf(QWidget* box)
+{
+    QWidget* parent = box ? box->parentWidget() : nullptr;
+    if (qobject_cast<QPlainTextEdit*>(parent) || qobject_cast<QTextEdit*>(parent)) return parent;
+    return nullptr;
+}
+
 struct Tally {
     int Actions = 0;
     int Commands = 0;
     int Clicks = 0;
     int MiddleClicks = 0;
+    int Pastes = 0;
     int Keys = 0;
     int Edits = 0;
     int WindowsOpened = 0;
@@ -180,6 +193,23 @@ protected:
         QTest::mouseClick(w, Qt::MiddleButton, {}, SomewhereIn(*w));
         ++tally.MiddleClicks;
     }
+    // A paste key in a text box, with the clipboard emptied half the time (as it is in a
+    // freshly started desktop session) and holding a short text otherwise.
+    void PasteIntoATextBox()
+    {
+        std::vector<QWidget*> boxes = TextBoxes();
+        if (boxes.empty()) return;
+        QPointer<QWidget> w = Pick(boxes);
+        if (QWidget* edit = TextEditOf(w)) w = edit;
+        if (std::bernoulli_distribution(0.5)(random_)) QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+        else QGuiApplication::clipboard()->setText(QStringLiteral("3.5\ty"), QClipboard::Clipboard);
+        const bool shiftInsert = std::bernoulli_distribution(0.5)(random_);
+        Trace(std::string(shiftInsert ? "shift+insert in " : "ctrl+v in ") + w->metaObject()->className());
+        w->setFocus();
+        if (shiftInsert) QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+        else QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        ++tally.Pastes;
+    }
     void TypeKeys()
     {
         QWidget* focus = QApplication::focusWidget();
@@ -244,7 +274,10 @@ protected:
             const int kind = std::uniform_int_distribution<int>(0, 9)(random_);
             if (kind <= 2) ChooseACommand();
             else if (kind <= 4) ClickSomewhere();
-            else if (kind <= 5) MiddleClickATextBox();
+            else if (kind <= 5) {
+                if (std::bernoulli_distribution(0.5)(random_)) MiddleClickATextBox();
+                else PasteIntoATextBox();
+            }
             else if (kind <= 7) TypeKeys();
             else if (kind <= 8) EditACell();
             else SwitchWindow();
@@ -253,9 +286,9 @@ protected:
         std::sort(tally.CommandsChosen.begin(), tally.CommandsChosen.end());
         const auto distinct = std::unique(tally.CommandsChosen.begin(), tally.CommandsChosen.end()) - tally.CommandsChosen.begin();
         std::printf("random use of %s: %d actions (%d commands, %d of them distinct, %d clicks, %d middle clicks in text "
-                    "boxes, %d keys, %d cell edits), %d windows opened, %.1f s\n",
+                    "boxes, %d paste keys, %d keys, %d cell edits), %d windows opened, %.1f s\n",
                     fixture, tally.Actions, tally.Commands, static_cast<int>(distinct), tally.Clicks, tally.MiddleClicks,
-                    tally.Keys, tally.Edits, tally.WindowsOpened, clock.elapsed() / 1000.0);
+                    tally.Pastes, tally.Keys, tally.Edits, tally.WindowsOpened, clock.elapsed() / 1000.0);
         EXPECT_GT(tally.Actions, 0);
     }
 
@@ -264,6 +297,20 @@ protected:
     Platform::RecordingBrowser browser;
     Platform::RecordingSpeaker speaker;
     FixedPictureFile picture;
+
+    // mtcars with every window that has a text box: the regressions, the log and the assistant.
+    void OpenTextBoxWindows()
+    {
+        OpenFile(QStringLiteral("mtcars.txt"), Fixture("analyses/mtcars.txt"));
+        if (!Front()) return;
+        for (const char* command : {"AnalyseRegression", "AnalyseMultipleRegression", "AnalyseLogisticRegression"}) {
+            app.Dispatch(QString::fromLatin1(command));
+            app.ChangeFrontDataWindow(Front());
+        }
+        app.ShowLog(QStringLiteral("logged"));
+        app.OpenIndependentWindow(CommandTable::Assistant());
+        Settle();
+    }
 
 private:
     std::vector<const char*> commands_;
@@ -276,14 +323,8 @@ private:
 // nothing is pasted and nothing crashes.
 TEST_F(RandomUse, AMiddleClickInATextBoxWithNothingSelectedPastesNothing)
 {
-    OpenFile(QStringLiteral("mtcars.txt"), Fixture("analyses/mtcars.txt"));
+    OpenTextBoxWindows();
     ASSERT_NE(Front(), nullptr);
-    for (const char* command : {"AnalyseRegression", "AnalyseMultipleRegression", "AnalyseLogisticRegression"}) {
-        app.Dispatch(QString::fromLatin1(command));
-        app.ChangeFrontDataWindow(Front());
-    }
-    app.ShowLog(QStringLiteral("logged"));
-    Settle();
     std::vector<QWidget*> boxes = TextBoxes();
     ASSERT_FALSE(boxes.empty());
     for (QWidget* box : boxes) {
@@ -295,6 +336,66 @@ TEST_F(RandomUse, AMiddleClickInATextBoxWithNothingSelectedPastesNothing)
         Settle();
         ASSERT_FALSE(alive.isNull());
         if (plain) EXPECT_EQ(plain->toPlainText(), before) << plain->objectName().toStdString();
+    }
+}
+
+// Every way of pasting into every editable text box of the windows that have one, with the
+// clipboard emptied: the paste keys, the context menu's Paste and a drop of data holding no
+// format paste nothing and crash nothing; with a text on the clipboard, the keys paste it.
+TEST_F(RandomUse, EveryPastePathWithAnEmptyClipboardPastesNothing)
+{
+    OpenTextBoxWindows();
+    ASSERT_NE(Front(), nullptr);
+    std::vector<QPlainTextEdit*> edits;
+    for (QWidget* box : TextBoxes())
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(TextEditOf(box)); plain && !plain->isReadOnly())
+            edits.push_back(plain);
+    ASSERT_FALSE(edits.empty());
+    enum class Path { CtrlV, ShiftInsert, ContextMenu, Drop };
+    for (QPlainTextEdit* edit : edits) {
+        const QString name = edit->objectName();
+        for (Path path : {Path::CtrlV, Path::ShiftInsert, Path::ContextMenu, Path::Drop}) {
+            SCOPED_TRACE(name.toStdString() + " path " + std::to_string(static_cast<int>(path)));
+            QPointer<QPlainTextEdit> alive = edit;
+            const QString before = edit->toPlainText();
+            QGuiApplication::clipboard()->clear(QClipboard::Clipboard);
+            edit->setFocus();
+            QWidget* viewport = edit->viewport();
+            const QPoint middle(viewport->width() / 2, viewport->height() / 2);
+            switch (path) {
+            case Path::CtrlV: QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); break;
+            case Path::ShiftInsert: QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier); break;
+            case Path::ContextMenu: {
+                // The menu opens in a nested event loop: its Paste is chosen from there, when enabled.
+                QTimer::singleShot(0, [] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    if (!menu) return;
+                    for (QAction* action : menu->actions())
+                        if (action->objectName() == QLatin1String("edit-paste") && action->isEnabled()) action->trigger();
+                    menu->close();
+                });
+                QContextMenuEvent event(QContextMenuEvent::Mouse, middle, viewport->mapToGlobal(middle));
+                QApplication::sendEvent(viewport, &event);
+                break;
+            }
+            case Path::Drop: {
+                QMimeData nothing;
+                QDragEnterEvent enter(middle, Qt::CopyAction, &nothing, Qt::LeftButton, {});
+                QApplication::sendEvent(viewport, &enter);
+                QDropEvent drop(QPointF(middle), Qt::CopyAction, &nothing, Qt::LeftButton, {});
+                QApplication::sendEvent(viewport, &drop);
+                break;
+            }
+            }
+            Settle();
+            ASSERT_FALSE(alive.isNull());
+            EXPECT_EQ(edit->toPlainText(), before);
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("2.5"), QClipboard::Clipboard);
+        edit->setFocus();
+        edit->moveCursor(QTextCursor::End);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_TRUE(edit->toPlainText().endsWith(QStringLiteral("2.5"))) << name.toStdString();
     }
 }
 

@@ -4,12 +4,14 @@
 #include "app/AppHarness.h"
 
 #include "common/DataWindowAccess.h"
+#include "windowkit/LongWork.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
 #include "windowkit/WindowFont.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 
 namespace {
@@ -17,10 +19,11 @@ namespace {
 // A kit window that records what the base asks of it.
 class ProbeWindow final : public ChildWindow {
 public:
-    ProbeWindow(DataWindow& data, Activation activation, bool withReport)
-        : ChildWindow(data, QStringLiteral("Probe"), QSize(300, 200), QSize(200, 150), activation)
+    ProbeWindow(DataWindow& data, Activation activation, bool withReport, double work = -1)
+        : ChildWindow(data, QStringLiteral("Probe"), QSize(300, 200), QSize(200, 150), activation), Work(work)
     {
         Popup = MakePopup({QStringLiteral("one"), QStringLiteral("two")}, 1);
+        connect(Popup, &QComboBox::currentIndexChanged, this, [this] { BusyAtChoice = WaitCursorShown(); });
         Caption = MakeLabel(QStringLiteral("Caption:"));
         Place(Popup, {190, 10, 100, 20}, AnchoredLayout::Top | AnchoredLayout::Right);
         if (withReport) {
@@ -38,6 +41,15 @@ public:
     int Refreshes = 0;
     int Blocked = 0; // refreshes asked while AllowPlot was down
     QStringList Own;
+    double Work;                // the step work the window declares; negative: the base's
+    bool BusyAtRefresh = false; // the busy cursor showed at the last refresh
+    bool BusyAtChoice = false;  // and at the popup's last change
+
+    static bool WaitCursorShown()
+    {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        return cursor && cursor->shape() == Qt::WaitCursor;
+    }
 
 private:
     void FillPopups() override
@@ -53,6 +65,7 @@ private:
             return;
         }
         ++Refreshes;
+        BusyAtRefresh = WaitCursorShown();
         if (Report) {
             ReportTable table;
             table.ColumnCount = 2;
@@ -67,6 +80,7 @@ private:
         return true;
     }
     void EnableOwnMenuItems(Enabler& enable) override { enable.Enable(Command::EditSwapAxes, true); }
+    double StepWork() const override { return Work >= 0 ? Work : ChildWindow::StepWork(); }
 };
 
 struct Recorder : DocumentWindow::Enabler {
@@ -81,10 +95,10 @@ struct Recorder : DocumentWindow::Enabler {
 
 class KitWindow : public AppHarness {
 protected:
-    ProbeWindow* Open(ChildWindow::Activation activation, bool withReport = true)
+    ProbeWindow* Open(ChildWindow::Activation activation, bool withReport = true, double work = -1)
     {
         return static_cast<ProbeWindow*>(app.OpenChildWindow([=](DataWindow& data) {
-            return new ProbeWindow(data, activation, withReport);
+            return new ProbeWindow(data, activation, withReport, work);
         }));
     }
 };
@@ -102,6 +116,29 @@ TEST_F(KitWindow, OpensFillingThePopupsQuietlyThenRefreshesOnce)
     EXPECT_EQ(data->Children()[static_cast<std::size_t>(probe->ChildID())], probe);
     EXPECT_EQ(probe->windowTitle(), QStringLiteral("Probe"));
     EXPECT_TRUE(probe->isVisible());
+}
+
+// A window whose sizes make its steps long shows the busy cursor from the start of each:
+// its opening, its update and a popup's change, whichever handler the window connected; a
+// window of small sizes shows none. Once the step ends the cursor is back.
+TEST_F(KitWindow, LongStepsShowTheBusyCursorFromTheirStart)
+{
+    PasteTable(QStringLiteral("X\n1\n2\n"));
+    for (const double work : {10.0, LongWork::LongStep}) {
+        const bool busy = work >= LongWork::LongStep;
+        SCOPED_TRACE(work);
+        ProbeWindow* probe = Open(ChildWindow::Activation::FrontOnly, false, work);
+        ASSERT_NE(probe, nullptr);
+        EXPECT_EQ(probe->ExpectsLongStep(), busy);
+        EXPECT_EQ(probe->BusyAtRefresh, busy);
+        probe->BusyAtRefresh = !busy;
+        probe->UpdateWindow();
+        EXPECT_EQ(probe->BusyAtRefresh, busy);
+        probe->Popup->setCurrentIndex(0);
+        EXPECT_EQ(probe->BusyAtChoice, busy);
+        EXPECT_FALSE(ProbeWindow::WaitCursorShown());
+        probe->CloseWindow();
+    }
 }
 
 TEST_F(KitWindow, ActivationFollowsTheWindowsPolicy)

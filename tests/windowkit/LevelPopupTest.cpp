@@ -76,3 +76,49 @@ TEST(LevelPopup, ARefillFromManyLevelsToFewKeepsTheLevelChosenAndFitsAgain)
     EXPECT_EQ(popup.currentText(), kLong);
     EXPECT_GE(popup.sizeHint().width(), QFontMetrics(popup.font()).horizontalAdvance(kLong));
 }
+
+// A refill follows the data's labels to the last one, and a level the user picks after a
+// fallback stays picked when the level chosen before returns.
+TEST(LevelPopup, ARefillFollowsEveryLabelAndKeepsTheUsersLaterPick)
+{
+    // Levels are numbered by count: c, b, a.
+    const QString withA = QStringLiteral("Id\nc\nc\nc\nb\nb\na\n");
+    const QString withAA = QStringLiteral("Id\nc\nc\nc\nb\nb\naa\n");
+    const QString withoutA = QStringLiteral("Id\nc\nc\nc\nb\nb\n");
+    enum class Pick { None, Other, StandIn };
+    struct Case {
+        const char* what;
+        QString between; // the data the popup is refilled from after "a" was chosen
+        Pick pick;       // what the user does then
+        QString after;   // the data of the last refill
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"every a renamed aa: the last label differs", withAA, Pick::None, withAA, "c"},
+        {"a gone and back, nothing picked meanwhile", withoutA, Pick::None, withA, "a"},
+        {"a gone, b chosen, a back", withoutA, Pick::Other, withA, "b"},
+        {"a gone, the stand-in c picked on purpose, a back", withoutA, Pick::StandIn, withA, "c"},
+    };
+    for (const Case& c : cases) {
+        auto first = Load(withA);
+        const int k = first->CategoricalID("Id");
+        QComboBox popup;
+        LevelPopup::Fill(&popup, *first, k, LevelPopup::Levels(*first, k));
+        popup.setCurrentIndex(popup.findText(QStringLiteral("a")));
+        ASSERT_EQ(popup.currentText(), "a") << c.what;
+
+        auto between = Load(c.between);
+        LevelPopup::Refill(&popup, *between, k, LevelPopup::Levels(*between, k));
+        ExpectListsEveryLevel(popup, *between, k, c.what);
+        if (c.pick == Pick::Other) popup.setCurrentIndex(popup.findText(QStringLiteral("b")));
+        if (c.pick == Pick::StandIn) emit popup.activated(popup.currentIndex());
+
+        auto after = Load(c.after);
+        LevelPopup::Refill(&popup, *after, k, LevelPopup::Levels(*after, k));
+        ExpectListsEveryLevel(popup, *after, k, c.what);
+        EXPECT_EQ(popup.currentText(), QString::fromLatin1(c.shown)) << c.what;
+        EXPECT_EQ(LevelPopup::Chosen(&popup, *after, k, LevelPopup::Levels(*after, k)),
+                  after->GroupID(k, QString::fromLatin1(c.shown)))
+            << c.what;
+    }
+}

@@ -17,11 +17,12 @@ namespace {
 bool MayWrite(const QByteArray& name) { return ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0; }
 
 // Why a writable file in a folder that takes no new file is not saved: writing over it in
-// place would leave it half new and half old if the program were stopped part way.
+// place would leave it half new and half old if the program were stopped part way. The
+// way out (another folder) is the saving window's to offer.
 QString FolderRefusal(int error)
 {
     return QStringLiteral("Its folder takes no new file (%1), and a save writes the new file whole before it replaces "
-                          "the old one. Choose Save As to save it in another folder")
+                          "the old one")
         .arg(SystemReason(error));
 }
 
@@ -74,17 +75,6 @@ FileWriter& FileWriter::Default()
 QString ReplaceFile(const QString& path, const FileBlocks& blocks)
 {
     return Seam<FileWriter>::Current().Replace(path, blocks);
-}
-
-QString ReplaceFile(const QString& path, const QByteArray& bytes)
-{
-    bool given = false;
-    return ReplaceFile(path, [&](QByteArray& block) {
-        if (given) return false;
-        block = bytes;
-        given = true;
-        return true;
-    });
 }
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -34,8 +34,6 @@ public:
 };
 
 QString ReplaceFile(const QString& path, const FileBlocks& blocks);
-// The same for bytes already whole.
-QString ReplaceFile(const QString& path, const QByteArray& bytes);
 
 // The system's text for an error number.
 QString SystemReason(int error);

@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QUrl>
 
 namespace Platform {
@@ -21,6 +23,17 @@ QPointer<QWidget>& messageParent()
     return parent;
 }
 
+// A message waits for the user's click: the arrow shows over it, also while work under way
+// (a paste, say) shows the busy cursor.
+int Exec(QMessageBox& box)
+{
+    const bool busy = QGuiApplication::overrideCursor() != nullptr;
+    if (busy) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int answer = box.exec();
+    if (busy) QGuiApplication::restoreOverrideCursor();
+    return answer;
+}
+
 class QtMessageBox final : public MessageBox {
 public:
     void Show(const std::string& sentence) override
@@ -29,7 +42,7 @@ public:
         box.setIcon(QMessageBox::Warning);
         box.setWindowTitle(QStringLiteral("Tavrin"));
         box.setText(QString::fromStdString(sentence));
-        box.exec();
+        Exec(box);
     }
     SaveAnswer AskToSave(const std::string& question) override
     {
@@ -41,7 +54,7 @@ public:
         box.button(QMessageBox::Discard)->setText(QStringLiteral("Don't Save"));
         box.setDefaultButton(QMessageBox::Save);
         box.setEscapeButton(QMessageBox::Cancel);
-        switch (box.exec()) {
+        switch (Exec(box)) {
         case QMessageBox::Save:
             return SaveAnswer::Save;
         case QMessageBox::Discard:
@@ -59,7 +72,20 @@ public:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::No);
         box.setEscapeButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        return Exec(box) == QMessageBox::Yes;
+    }
+    bool Offer(const std::string& sentence, const std::string& action) override
+    {
+        QMessageBox box(messageParent().data());
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(QStringLiteral("Tavrin"));
+        box.setText(QString::fromStdString(sentence));
+        QPushButton* wayOut = box.addButton(QString::fromStdString(action), QMessageBox::AcceptRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(wayOut);
+        box.setEscapeButton(QMessageBox::Cancel);
+        Exec(box);
+        return box.clickedButton() == wayOut;
     }
 };
 

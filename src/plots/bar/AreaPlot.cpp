@@ -75,6 +75,7 @@ void Unsplit(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaS
     plot.Left = 5;
     // A name that is no longer a categorical variable has no levels and nothing to count.
     if (chosen.Groups < 1) return Title(plot, chosen);
+    if (chosen.Groups > plot.Width()) return Graphs::DrawRefusal(plot, TooManyAreas(chosen.Groups, plot.Width()));
     const Grid grid{std::floor(plot.Width() / static_cast<double>(chosen.Groups)), static_cast<double>(plot.Height())};
     const LevelTallies t = TallyLevels(data, chosen.VID, chosen.Groups, colouring);
     const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
@@ -165,6 +166,15 @@ CellTallies TallyCells(const DataModel& data, const Chosen& chosen, int rows, co
     return t;
 }
 
+} // namespace
+
+QString TooManyAreas(int levels, int most)
+{
+    return QStringLiteral("Too many levels to draw an area each: %1 (at most %2).").arg(levels).arg(most);
+}
+
+namespace {
+
 void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaShape shape,
            const Colouring::Choice& colouring)
 {
@@ -181,6 +191,8 @@ void Split(PlotClass& plot, const DataModel& data, const Chosen& chosen, AreaSha
     const bool counted = chosen.Groups >= 1 && rows >= 1 && chosen.VID <= UBound(data.Code) &&
                          chosen.GID <= UBound(data.Code) && UBound(table.RowTotal) == rows &&
                          UBound(table.ColumnTotal) == chosen.Groups;
+    if (counted && chosen.Groups > plot.Width())
+        return Graphs::DrawRefusal(plot, TooManyAreas(chosen.Groups, plot.Width()));
     const Grid grid = counted ? Grid{std::floor(plot.Width() / static_cast<double>(chosen.Groups)),
                                      std::floor(plot.Height() / static_cast<double>(rows))}
                               : Grid{};

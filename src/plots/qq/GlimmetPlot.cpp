@@ -56,11 +56,17 @@ private:
 
 } // namespace
 
-int GlimmetJiggle(PlotClass& plot, const GlimmetSymbols& symbols, double multiplier, Symbol shape)
+int GlimmetJiggle(const PlotClass& plot, const GlimmetSymbols& symbols, double multiplier, Symbol shape,
+                  GlimmetPacking& packing, long long& trialsLeft)
 {
     const int n = UBound(symbols.Values);
     const double range = symbols.High - symbols.Low;
-    std::vector<double> x(At(n) + 1), y(At(n) + 1), r(At(n) + 1);
+    packing.X.assign(At(n) + 1, 0.0);
+    packing.Y.assign(At(n) + 1, 0.0);
+    packing.R.assign(At(n) + 1, 0.0);
+    std::vector<double>& x = packing.X;
+    std::vector<double>& y = packing.Y;
+    std::vector<double>& r = packing.R;
     double largest = 0;
     for (int j = 1; j <= n; ++j) {
         // An empty range (every value 0) sizes every symbol as equal values do.
@@ -84,6 +90,9 @@ int GlimmetJiggle(PlotClass& plot, const GlimmetSymbols& symbols, double multipl
         for (int attempt = 1; attempt <= 101 && !fitted; ++attempt) {
             x[At(j)] = plot.XTransform(s * Platform::Rnd());
             y[At(j)] = plot.YTransform(Platform::Rnd());
+            // Once the tries are spent, the symbol is only put somewhere: it has failed.
+            if (trialsLeft <= 0) break;
+            --trialsLeft;
             const double xj = x[At(j)], yj = y[At(j)];
             const bool inside = xj + rj <= plot.Right - 2 && xj - rj >= plot.Left + 2 && yj + rj <= plot.Bottom - 2 &&
                                 yj - rj >= plot.Top + 2 && (s < 0 ? xj + rj <= centre - 2 : xj - rj >= centre + 2);
@@ -93,6 +102,12 @@ int GlimmetJiggle(PlotClass& plot, const GlimmetSymbols& symbols, double multipl
         if (!fitted) ++failures;
         placed.Add(j, x[At(j)], y[At(j)]);
     }
+    return failures;
+}
+
+void DrawGlimmetPacking(PlotClass& plot, const GlimmetSymbols& symbols, const GlimmetPacking& packing, Symbol shape)
+{
+    const int n = std::min(UBound(symbols.Values), UBound(packing.R));
     plot.Opacity = 80;
     plot.SX.assign(1, 0);
     plot.SY.assign(1, 0);
@@ -100,12 +115,28 @@ int GlimmetJiggle(PlotClass& plot, const GlimmetSymbols& symbols, double multipl
     for (int j = 1; j <= n; ++j) {
         plot.CurrentObservation = symbols.Rows[At(j)];
         plot.SetObservationColour();
-        const double rj = r[At(j)];
-        if (shape == Symbol::Square) plot.DrawRectBorder(x[At(j)] - rj, y[At(j)] - rj, 2 * rj, 2 * rj);
-        else plot.DrawOvalBorder(x[At(j)], y[At(j)], rj, rj);
+        const double xj = packing.X[At(j)], yj = packing.Y[At(j)], rj = packing.R[At(j)];
+        if (shape == Symbol::Square) plot.DrawRectBorder(xj - rj, yj - rj, 2 * rj, 2 * rj);
+        else plot.DrawOvalBorder(xj, yj, rj, rj);
     }
     plot.Opacity = 100;
-    return failures;
+}
+
+GlimmetSymbols EvenSample(const GlimmetSymbols& symbols, int most)
+{
+    const int n = UBound(symbols.Values);
+    if (n <= most || most < 1) return symbols;
+    GlimmetSymbols sample;
+    sample.Low = symbols.Low;
+    sample.High = symbols.High;
+    const double stride = static_cast<double>(n) / most;
+    for (int k = 0; k < most; ++k) {
+        const int j = std::clamp(1 + static_cast<int>(k * stride), 1, n);
+        sample.Values.push_back(symbols.Values[At(j)]);
+        sample.Groups.push_back(symbols.Groups[At(j)]);
+        sample.Rows.push_back(symbols.Rows[At(j)]);
+    }
+    return sample;
 }
 
 std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,
@@ -134,30 +165,43 @@ std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, const 
     plot.Xmin = -1;
     plot.Xmax = 1;
     GlimmetSearch search;
+    search.Values = UBound(symbols.Values);
+    const GlimmetSymbols shown = EvenSample(symbols, MostSymbols);
+    search.Shown = UBound(shown.Values);
+    long long trialsLeft = MostTrials;
+    GlimmetPacking packing;
+    double packed = 0; // the multiplier of the last packing
     auto packingFails = [&](double m) {
-        plot.Clear();
-        plot.Frame = false;
-        plot.SetColour(Colours::Black);
-        plot.DrawRect(plot.Left, plot.Top, plot.Width(), plot.Height());
-        plot.DrawLine(plot.CenterH(), plot.Top, plot.CenterH(), plot.Bottom);
         ++search.Packings;
-        return GlimmetJiggle(plot, symbols, m, shape) > 0;
+        packed = m;
+        return GlimmetJiggle(plot, shown, m, shape, packing, trialsLeft) > 0;
     };
     double lower = 1, upper = 1;
     bool failed = false;
-    for (int doubling = 1; doubling <= MostDoublings && !failed; ++doubling) {
+    for (int doubling = 1; doubling <= MostDoublings && !failed && trialsLeft > 0; ++doubling) {
         lower = upper;
         upper = 2 * upper;
         failed = packingFails(upper);
     }
-    while (upper - lower > 0.5) {
+    while (upper - lower > 0.5 && trialsLeft > 0) {
         const double middle = (lower + upper) / 2;
         failed = packingFails(middle);
         (failed ? upper : lower) = middle;
     }
-    for (int repeat = 1; failed && repeat <= MostRepeats; ++repeat) failed = packingFails(lower);
-    search.Multiplier = lower;
+    for (int repeat = 1; failed && repeat <= MostRepeats && trialsLeft > 0; ++repeat) failed = packingFails(lower);
+    // Short of tries, the search may end on a packing at another multiplier than lower.
+    search.Multiplier = packed;
     search.Complete = !failed;
+    search.Trials = MostTrials - trialsLeft;
+    plot.Clear();
+    plot.Frame = false;
+    plot.SetColour(Colours::Black);
+    plot.DrawRect(plot.Left, plot.Top, plot.Width(), plot.Height());
+    plot.DrawLine(plot.CenterH(), plot.Top, plot.CenterH(), plot.Bottom);
+    DrawGlimmetPacking(plot, shown, packing, shape);
+    if (search.Shown < search.Values)
+        plot.DrawStringCenter(QStringLiteral("%1 of the %2 values shown, taken evenly").arg(search.Shown).arg(search.Values),
+                              plot.CenterH(), plot.Bottom + 28);
     plot.DrawStringCenter(choice.YName, static_cast<int>(plot.Left + 3 * plot.Width() / 4.0), plot.Bottom + 13);
     plot.DrawStringCenter(choice.XName, static_cast<int>(plot.Left + plot.Width() / 4.0), plot.Bottom + 13);
     plot.DisplayOnCanvas(&canvas);

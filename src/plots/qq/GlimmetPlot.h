@@ -4,7 +4,11 @@
 // growing with the value, scattered at random so that no two come within 2 pixels of each
 // other, of the frame or of the centre line; the symbols as large as a search over a size
 // multiplier allows (doubling, then halving the step down to 0.5), in the observations'
-// colours, their centres recorded for selection by clicking.
+// colours, their centres recorded for selection by clicking. Past MostSymbols values the
+// page shows an even sample of them, and says so under the plot: the search places every
+// symbol up to a hundred times per packing, so its work must not grow with the data. The
+// placing tries of one search are bounded too (MostTrials): a search that spends them ends
+// with the packing it has, marked incomplete.
 #include "plots/qq/SampleChoice.h"
 
 #include <optional>
@@ -18,10 +22,17 @@ namespace TwoSample {
 
 enum class Symbol { Circle, Square };
 
+// The most symbols placed, and the most placing tries of one search.
+constexpr int MostSymbols = 2000;
+constexpr long long MostTrials = 4000000;
+
 struct GlimmetSearch {
     double Multiplier = 0; // of the packing shown
     int Packings = 0;      // made in the search
-    bool Complete = true;  // false when the bound on repeats was hit: the packing shown has failures
+    bool Complete = true;  // false when a bound (repeats, tries) was hit: the packing shown has failures
+    long long Trials = 0;  // places tried in the search
+    int Shown = 0;         // symbols drawn (a sample when fewer than Values)
+    int Values = 0;        // values of the two levels
 };
 
 // The symbols of one packing: values, groups (1 left, 2 right) and observation numbers.
@@ -32,9 +43,21 @@ struct GlimmetSymbols {
     double Low = 0, High = 0;
 };
 
-// One random packing at the multiplier, drawn on the plot (which the caller has cleared and
-// framed); the number of symbols that found no free place.
-int GlimmetJiggle(PlotClass& plot, const GlimmetSymbols& symbols, double multiplier, Symbol shape);
+// The centres and radii of one packing (from index 1).
+struct GlimmetPacking {
+    std::vector<double> X, Y, R;
+};
+
+// One random packing at the multiplier inside the plot's frame, trying at most `trialsLeft`
+// places in all (counted down); the number of symbols that found no free place.
+int GlimmetJiggle(const PlotClass& plot, const GlimmetSymbols& symbols, double multiplier, Symbol shape,
+                  GlimmetPacking& packing, long long& trialsLeft);
+
+// Draws the packing's symbols on the plot, recording their centres for clicks.
+void DrawGlimmetPacking(PlotClass& plot, const GlimmetSymbols& symbols, const GlimmetPacking& packing, Symbol shape);
+
+// At most `most` of the symbols, taken evenly through them in their order.
+GlimmetSymbols EvenSample(const GlimmetSymbols& symbols, int most);
 
 // Nothing when no value is shown (none present and not negative at either level).
 std::optional<GlimmetSearch> DrawGlimmet(PlotClass& plot, Canvas& canvas, const DataModel& data, const Choice& choice,

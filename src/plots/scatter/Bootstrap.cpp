@@ -34,8 +34,9 @@ std::optional<std::array<double, 2>> ResampledLine(Platform::RandomSource& rando
                                                    double my)
 {
     const int n = static_cast<int>(deviations.size()) - 1;
+    const int m = std::min(n, MostDraws);
     double sx = 0, sy = 0, sxx = 0, sxy = 0, low = 0, high = 0;
-    for (int j = 1; j <= n; ++j) {
+    for (int j = 1; j <= m; ++j) {
         const auto [dx, dy] = deviations[At(DrawIndex(random, n))];
         if (j == 1) low = high = dx;
         low = std::min(low, dx);
@@ -46,8 +47,8 @@ std::optional<std::array<double, 2>> ResampledLine(Platform::RandomSource& rando
         sxy += dx * dy;
     }
     if (!(low < high)) return std::nullopt;
-    const double slope = (sxy - sx * sy / n) / (sxx - sx * sx / n);
-    const std::array<double, 2> c{my + sy / n - slope * (mx + sx / n), slope};
+    const double slope = (sxy - sx * sy / m) / (sxx - sx * sx / m);
+    const std::array<double, 2> c{my + sy / m - slope * (mx + sx / m), slope};
     if (!Finite(c)) return std::nullopt;
     return c;
 }
@@ -57,8 +58,8 @@ std::optional<std::array<double, 2>> ResampledPower(Platform::RandomSource& rand
                                                     const std::vector<double>& y, std::vector<double>& rx,
                                                     std::vector<double>& ry)
 {
-    const int n = UBound(x);
-    for (int j = 1; j <= n; ++j) {
+    const int n = UBound(x), m = UBound(rx);
+    for (int j = 1; j <= m; ++j) {
         const int k = DrawIndex(random, n);
         rx[At(j)] = x[At(k)];
         ry[At(j)] = y[At(k)];
@@ -91,19 +92,42 @@ void BootstrapEstimates(BootstrapKind kind, const std::vector<double>& x, const 
     const double mx = Numerics::Mean(x), my = Numerics::Mean(y);
     // The platform's uniform numbers, taken from the seam once for the 200 n draws.
     Platform::RandomSource& random = Platform::Seam<Platform::RandomSource>::Current();
+    const int m = std::min(n, MostDraws);
     std::vector<double> rx, ry;
     std::vector<std::array<double, 2>> deviations;
     if (kind == BootstrapKind::DirectPower) {
-        rx.assign(At(n) + 1, 0.0);
-        ry.assign(At(n) + 1, 0.0);
+        rx.assign(At(m) + 1, 0.0);
+        ry.assign(At(m) + 1, 0.0);
     } else {
         deviations.assign(At(n) + 1, {0.0, 0.0});
         for (int j = 1; j <= n; ++j) deviations[At(j)] = {x[At(j)] - mx, y[At(j)] - my};
     }
+    // Resamples of fewer pairs than there are vary about the fit to all pairs by sqrt(n / m)
+    // times too much: their departures from it are shrunk.
+    std::array<double, 2> whole{0.0, 0.0};
+    const double shrink = std::sqrt(static_cast<double>(m) / n);
+    if (m < n) {
+        if (kind == BootstrapKind::DirectPower) {
+            const DirectFit fit = DirectVariation(x, y);
+            if (!fit.Converged) return;
+            whole = {fit.A, fit.B};
+        } else {
+            double sxx = 0, sxy = 0;
+            for (int j = 1; j <= n; ++j) {
+                sxx += deviations[At(j)][0] * deviations[At(j)][0];
+                sxy += deviations[At(j)][0] * deviations[At(j)][1];
+            }
+            const double slope = sxy / sxx;
+            whole = {my - slope * mx, slope};
+        }
+        if (!Finite(whole)) return;
+    }
     for (int r = 1; r <= Resamples; ++r) {
-        const auto c = kind == BootstrapKind::DirectPower ? ResampledPower(random, x, y, rx, ry)
-                                                          : ResampledLine(random, deviations, mx, my);
-        if (c) {
+        auto c = kind == BootstrapKind::DirectPower ? ResampledPower(random, x, y, rx, ry)
+                                                    : ResampledLine(random, deviations, mx, my);
+        if (c && m < n)
+            for (int k = 0; k < 2; ++k) (*c)[static_cast<std::size_t>(k)] = whole[static_cast<std::size_t>(k)] + shrink * ((*c)[static_cast<std::size_t>(k)] - whole[static_cast<std::size_t>(k)]);
+        if (c && Finite(*c)) {
             curves.Coefficients[At(r)] = *c;
             curves.Kept[At(r)] = true;
         }

@@ -5,6 +5,12 @@
 // out, and so is a prediction that is not finite; the percentiles are taken over the rest.
 // Each resample's line is the least-squares line; a resample whose x are all one value has
 // none, however the rounding of its sums falls.
+//
+// Past MostDraws pairs a resample draws MostDraws of them (the m-out-of-n bootstrap, Bickel,
+// Goetze and van Zwet 1997) and its coefficients' departure from the fit to all pairs is
+// shrunk by sqrt(m / n), the ratio of the two samples' standard errors for these smooth
+// estimates: the bands keep their width while the work stays 200 MostDraws draws, where
+// 200 resamples of a million pairs took a quarter of a minute.
 #include <array>
 #include <optional>
 #include <vector>
@@ -16,6 +22,7 @@ namespace ScatterCurves {
 enum class BootstrapKind { Linear, LogPower, DirectPower };
 
 constexpr int Resamples = 200;
+constexpr int MostDraws = 20000;
 
 // The resamples' coefficient pairs, from index 1; made at the first bootstrap and reused.
 struct BootstrapCurves {

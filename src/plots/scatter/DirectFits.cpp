@@ -25,19 +25,20 @@ double LineCoefficient(const RegressionSolution& line, int k)
 
 } // namespace
 
-DirectFit DirectVariation(const std::vector<double>& x, const std::vector<double>& y)
+namespace {
+
+// Newton steps on the exponent over the pairs j = 1, 1 + stride, ... with x > 0, from b; a
+// step below Tolerance within 201 passes converges.
+DirectFit PowerSteps(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& logs,
+                     int stride, double b)
 {
     const int n = UBound(x);
-    std::vector<double> logs(x.size(), 0.0);
-    for (int j = 1; j <= n; ++j)
-        if (x[At(j)] > 0) logs[At(j)] = std::log(x[At(j)]);
-    double b = 8;
     int passes = 0;
     double s0 = 0, t0 = 0;
     for (;;) {
         s0 = 0, t0 = 0;
         double s1 = 0, t1 = 0, ds0 = 0, ds1 = 0, dt0 = 0, dt1 = 0;
-        for (int j = 1; j <= n; ++j) {
+        for (int j = 1; j <= n; j += stride) {
             const double xj = x[At(j)];
             if (!(xj > 0)) continue;
             const double yj = y[At(j)], l = logs[At(j)], p = std::pow(xj, b);
@@ -59,8 +60,26 @@ DirectFit DirectVariation(const std::vector<double>& x, const std::vector<double
         if (std::fabs(b - next) < Tolerance || passes > 200) break;
         b = next;
     }
-    if (passes > 200) return {};
-    return {t0 / s0, b, true};
+    if (passes > 200) return {.Passes = passes};
+    return {t0 / s0, b, true, passes};
+}
+
+} // namespace
+
+DirectFit DirectVariation(const std::vector<double>& x, const std::vector<double>& y)
+{
+    const int n = UBound(x);
+    std::vector<double> logs(x.size(), 0.0);
+    for (int j = 1; j <= n; ++j)
+        if (x[At(j)] > 0) logs[At(j)] = std::log(x[At(j)]);
+    // Many pairs: the search from b = 8 runs on an even sample first, and the pairs all
+    // take the steps from where it ended, a few passes where twenty or more over all were made.
+    double start = 8;
+    if (n > MostSearchPairs) {
+        const DirectFit sample = PowerSteps(x, y, logs, n / MostSearchPairs + 1, start);
+        if (sample.Converged && std::isfinite(sample.B)) start = sample.B;
+    }
+    return PowerSteps(x, y, logs, 1, start);
 }
 
 DirectFit FitExponential(const std::vector<double>& x, const std::vector<double>& y)

@@ -11,10 +11,16 @@ struct DirectFit {
     double A = 0; // the multiplier
     double B = 0; // the exponent, or the rate
     bool Converged = false;
+    int Passes = 0; // over all the pairs
 };
 
+// Past this many pairs the power fit's search starts on an even sample of them.
+constexpr int MostSearchPairs = 20000;
+
 // y = a x^b over the pairs with x > 0, from b = 8; a step below 0.00001 within 201 passes
-// converges, and the exponent is the one the last sums were formed at.
+// converges, and the exponent is the one the last sums were formed at. Of more than
+// MostSearchPairs pairs, the steps from b = 8 are taken over an even sample of about that
+// many first, and the steps over all pairs start where they converged.
 DirectFit DirectVariation(const std::vector<double>& x, const std::vector<double>& y);
 
 // y = a e^(b x) over all pairs, from the least-squares line of ln y on x over the pairs with

@@ -204,6 +204,7 @@ void DrawCells(Surface& surface, PlotClass& plot, const DataModel& data, const S
                      w - AxisNames::Gap);
 
     Extraction::Pairs pairs;
+    std::vector<int> pixel, last;
     for (int i = 1; i <= cts; ++i) {
         for (int j = 1; j <= cts; ++j) {
             if (j == i) continue;
@@ -232,7 +233,24 @@ void DrawCells(Surface& surface, PlotClass& plot, const DataModel& data, const S
             const double vmin = Numerics::Minimum(ys), vmax = Numerics::Maximum(ys);
             surface.Frame(box);
             const double left = cell.OffsetX + (i - 1) * w, bottom = cell.OffsetY + j * h;
+            // Each pair's pixel in the cell; -1 outside every pixel.
+            pixel.assign(At(n) + 1, -1);
+            const int columns = std::max(cell.CellWidth, 1) + 1, rows = std::max(cell.CellHeight, 1) + 1;
+            last.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
             for (int k = 1; k <= n; ++k) {
+                const double x = AxisPlace(xs[At(k)], umin, umax, left, w);
+                const double y = bottom - (AxisPlace(ys[At(k)], vmin, vmax, 0, h));
+                int px = 0, py = 0;
+                if (!WholePixels::Nearest(x, px) || !WholePixels::Nearest(y, py)) continue;
+                const int cx = std::clamp(px - static_cast<int>(left), 0, columns - 1);
+                const int cy = std::clamp(py - (static_cast<int>(bottom) - rows + 1), 0, rows - 1);
+                pixel[At(k)] = cy * columns + cx;
+                last[static_cast<std::size_t>(pixel[At(k)])] = k;
+            }
+            for (int k = 1; k <= n; ++k) {
+                // A point drawn later at the same pixel covers this one wholly: only the last
+                // point of each pixel is drawn and can be clicked.
+                if (pixel[At(k)] < 0 || last[static_cast<std::size_t>(pixel[At(k)])] != k) continue;
                 const double x = AxisPlace(xs[At(k)], umin, umax, left, w);
                 const double y = bottom - (AxisPlace(ys[At(k)], vmin, vmax, 0, h));
                 int px = 0, py = 0;

@@ -4,7 +4,9 @@
 // of its two variables scaled to the cell, optionally shaded by the size of their
 // correlation or showing that correlation in place of the points. Drawn either on the plot
 // (blended points, a picture Copy and Save can take) or, "Faster", straight into a bitmap;
-// in both ways the plot's hit list holds one entry per drawn point.
+// in both ways the plot's hit list holds one entry per drawn point. A cell draws only the last
+// of the pairs that fall on one pixel, which covers the others: its work and its shapes are
+// bounded by its pixels, not by the rows.
 #include <QSize>
 
 class DataModel;

@@ -7,8 +7,8 @@
 #include "model/DataModel.h"
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
-#include "plot/AxisNames.h"
 #include "plot/PlotClass.h"
+#include "plot/PointLabels.h"
 #include "plots/star/StarFields.h"
 
 #include <algorithm>
@@ -52,14 +52,13 @@ bool ScaledValues(const DataModel& data, const StarFields& star, int row, std::v
     return true;
 }
 
-// The axis label beside the end of the axis: beginning 4 pixels right of it when the axis
-// points right, else ending 4 pixels left of it; none for an axis that projects onto
-// (nearly) a point.
-// The name beside its axis's end, on the side away from the centre, inside the canvas.
-void DrawAxisLabel(PlotClass& plot, const QString& name, double p1, double p2, double x, double y)
+// The name beside its axis's end, on the side away from the centre, inside the canvas and
+// clear of the names written before (moved aside or left out where it is not); none for an
+// axis that projects onto (nearly) a point.
+void DrawAxisLabel(PointLabels& labels, const QString& name, double p1, double p2, double x, double y)
 {
     if (!(std::fabs(p1) > 0.01 || std::fabs(p2) > 0.01)) return;
-    AxisNames::DrawBesideEnd(plot, name, x, y, p1 > 0, 4);
+    labels.Write(name, x, y, p1 > 0 ? PointLabels::First::Right : PointLabels::First::Left);
 }
 
 } // namespace
@@ -146,12 +145,13 @@ void DrawScatterPlot(PlotClass& plot, const DataModel& data, const StarFields& s
     const std::vector<double> origin(At(n) + 1, 0.0);
     std::vector<double> unit(At(n) + 1, 0.0);
     std::vector<double> p;
+    PointLabels labels(plot);
     for (int c = 1; c <= n; ++c) {
         std::fill(unit.begin(), unit.end(), 0.0);
         unit[At(c)] = 1.0;
         DrawProjectLine(plot, origin, unit, m, radius, canvas);
         ProjectPoint(unit, m, p);
-        DrawAxisLabel(plot, star.VariableName[At(c)], p[1], p[2], cx + radius * p[1], cy + radius * p[2]);
+        DrawAxisLabel(labels, star.VariableName[At(c)], p[1], p[2], cx + radius * p[1], cy + radius * p[2]);
     }
 
     plot.Opacity = 80;

@@ -22,6 +22,14 @@ double BubbleScale(double size);
 // The fraction of the way from min to max; 0.5 when min equals max.
 double ThirdFraction(double z, double min, double max);
 
+// The most bubbles or hands drawn one per case. Past it the cases are merged per square cell
+// of the plot too small to be told apart (its side chosen from the plot's area so that at
+// most MostShapes cells are drawn): a reader sees no more of a million translucent bubbles
+// than their density, and drawing each would take minutes. A cell's bubble lies at its
+// cases' mean centre in their mean colour, as large as their largest and filled as opaque
+// as their bubbles stacked (1 - 0.8^k for k cases); its hand points at their mean fraction.
+constexpr int MostShapes = 20000;
+
 // Draws every case in its row's colour (cases.Rows(i) is case i's row) over the two axes and
 // records each point in the plot's hit list; leaves the opacity at 100. Nothing is drawn
 // without a case.

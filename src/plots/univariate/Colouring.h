@@ -4,10 +4,15 @@
 // numeric one, found by the colouring column as the other graph windows find it
 // (plots/common/Colouring.h). A colouring column that holds no such variable counts as
 // none, so nothing is read at index 0.
+#include "plot/Colour.h"
+
 class DataModel;
 class QString;
 
 namespace Univariate {
+
+// The colour the plots draw the levels past the legend's (Graphs::ListedLevels) in, together.
+constexpr Colour RestOfLevels{160, 160, 160};
 
 struct Colouring {
     enum class Kind { None, Levels, Shade };

@@ -4,6 +4,7 @@
 #include "numerics/Arrays.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
+#include "plot/Legends.h"
 #include "plots/ModelObservationLevels.h"
 #include "plots/univariate/Colouring.h"
 #include "plots/univariate/FittedCurve.h"
@@ -21,7 +22,7 @@ namespace {
 // (shaded).
 struct BinTallies {
     std::vector<int> Total;
-    std::vector<std::vector<int>> ByLevel; // [bin][level 0..Levels]
+    std::vector<std::vector<int>> ByLevel; // [bin][level 0..listed, then the rest together]
     std::vector<int> Present;
     std::vector<double> LevelSum;
 };
@@ -33,8 +34,8 @@ BinTallies Tally(const HistogramBins& bins, const DataModel& data, const std::ve
     const ModelObservationLevels levels(data, rows);
     const std::size_t size = At(bins.Count) + 1;
     t.Total.assign(size, 0);
-    if (colouring.Is == Colouring::Kind::Levels)
-        t.ByLevel.assign(size, std::vector<int>(At(colouring.Levels) + 1, 0));
+    const int listed = Graphs::ListedLevels(colouring.Levels);
+    if (colouring.Is == Colouring::Kind::Levels) t.ByLevel.assign(size, std::vector<int>(At(listed) + 2, 0));
     if (colouring.Is == Colouring::Kind::Shade) {
         t.Present.assign(size, 0);
         t.LevelSum.assign(size, 0.0);
@@ -46,7 +47,7 @@ BinTallies Tally(const HistogramBins& bins, const DataModel& data, const std::ve
         if (colouring.Is == Colouring::Kind::Levels) {
             int k = LevelCode(data, colouring.Variable, obs);
             if (k < 0 || k > colouring.Levels) k = 0;
-            ++t.ByLevel[b][At(k)];
+            ++t.ByLevel[b][At(std::min(k, listed + 1))];
         } else if (colouring.Is == Colouring::Kind::Shade) {
             if (levels.Present(colouring.Variable, obs)) {
                 ++t.Present[b];
@@ -119,11 +120,13 @@ HistogramResult DrawHistogram(PlotClass& plot, const DataModel& data, const std:
             break;
         case Colouring::Kind::Levels: {
             if (count <= 0) break;
+            // The legend's levels each in its colour, the rest together in grey on top.
             int below = 0;
-            for (int k = 0; k <= colouring.Levels; ++k) {
+            const int listed = Graphs::ListedLevels(colouring.Levels);
+            for (int k = 0; k <= listed + 1; ++k) {
                 const int c = tallies.ByLevel[At(b)][At(k)];
                 if (c <= 0) continue;
-                plot.SetColour(Numerics::GroupColour(k));
+                plot.SetColour(k <= listed ? Numerics::GroupColour(k) : RestOfLevels);
                 plot.FillRectBorder(left, base - perCount * below, width, -perCount * c);
                 below += c;
             }

@@ -12,6 +12,7 @@
 #include "plots/univariate/Colouring.h"
 #include "plots/univariate/SplitValues.h"
 #include "plot/EmptyRange.h"
+#include "plot/Legends.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,16 +48,18 @@ void Vertex(std::vector<double>& vertices, const PlotClass& plot, double x, doub
     vertices.push_back(plot.YTransform(y));
 }
 
-// The values of x by colour level 1..levels: value i belongs to the level of its
-// observation; values without a level belong to none.
+// The values of x by colour level 1..listed, then those of every later level together as
+// level listed + 1: value i belongs to the level of its observation; values without a
+// level belong to none.
 std::vector<LevelValues> ValuesByLevel(const DataModel& data, const std::vector<double>& x,
-                                       const std::vector<int>& rows, int variable, int levels)
+                                       const std::vector<int>& rows, int variable, int listed)
 {
     std::vector<int> codes(x.size(), 0);
     for (int i = 1; i <= UBound(x); ++i)
-        codes[At(i)] = LevelCode(data, variable, i <= UBound(rows) ? rows[At(i)] : 0);
-    return SplitByLevel(x, codes, rows, levels);
+        codes[At(i)] = std::min(LevelCode(data, variable, i <= UBound(rows) ? rows[At(i)] : 0), listed + 1);
+    return SplitByLevel(x, codes, rows, listed + 1);
 }
+
 
 } // namespace
 
@@ -102,14 +105,16 @@ KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::v
         if (UBound(shade) < kGrid) shaded = false;
     }
 
-    // One column per level, or one for all values.
-    const int columns = categorical ? colouring.Levels : 1;
+    // One column per level shown apart and one for the rest together (as the legend lists
+    // them), or one for all values.
+    const int listed = categorical ? Graphs::ListedLevels(colouring.Levels) : 1;
+    const int columns = categorical && colouring.Levels > listed ? listed + 1 : listed;
     CurveTable cell(At(columns) + 1, std::vector<double>(kGrid + 1, 0.0));
     double ymax = 0;
     std::vector<double> density;
     if (categorical) {
         const double n = UBound(x);
-        const auto byLevel = ValuesByLevel(data, x, rows, colouring.Variable, columns);
+        const auto byLevel = ValuesByLevel(data, x, rows, colouring.Variable, listed);
         for (int s = 1; s <= columns; ++s) {
             const std::vector<double>& values = byLevel[At(s)].Values;
             const int ns = UBound(values);
@@ -155,7 +160,7 @@ KernelResult DrawKernelPlot(PlotClass& plot, const DataModel& data, const std::v
     plot.Opacity = categorical && !choice.Stacked ? 90 : 100;
     const auto [first, last] = DrawnPoints(grid, plot.Xmin, plot.Xmax, 0, 1);
     for (int c = columns; c >= 1; --c) {
-        plot.SetColour(categorical ? Numerics::GroupColour(c) : Colours::Black);
+        plot.SetColour(!categorical ? Colours::Black : c <= listed ? Numerics::GroupColour(c) : RestOfLevels);
         vertices.assign(1, 0.0);
         Vertex(vertices, plot, grid.At(first), 0);
         for (int q = first; q <= last; ++q) Vertex(vertices, plot, grid.At(q), cell[At(c)][At(q)]);

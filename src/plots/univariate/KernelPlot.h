@@ -1,7 +1,7 @@
 #pragma once
 // The Density tab: a kernel density estimate of the extracted values as a filled area; one
-// area per level of a categorical colouring variable, overlaid or stacked by the levels'
-// shares, or one area shaded by the smoothed mean shade of a numeric colouring variable.
+// area per level of a categorical colouring variable (the legend's most frequent levels, then
+// the rest together in grey), overlaid or stacked by the levels' shares, or one area shaded by the smoothed mean shade of a numeric colouring variable.
 #include <QString>
 
 #include <optional>

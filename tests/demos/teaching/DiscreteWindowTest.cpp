@@ -4,6 +4,8 @@
 #include "DiscreteWindowAccess.h"
 #include "TeachingHarness.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -165,7 +167,11 @@ TEST_F(DiscreteWindowTest, EachChoiceOpensAnIndependentWindowThatFileCloseCloses
     DiscreteWindow::Access{*second}.NField()->setText(QStringLiteral("20"));
     EXPECT_EQ(Results(), "0.2461 0.6230 0.6230");
     EXPECT_TRUE(Enabled("FileClose"));
-    EXPECT_FALSE(Enabled("EditCopy"));
+    // Copy takes the results the window shows.
+    ASSERT_TRUE(Enabled("EditCopy"));
+    app.Dispatch(QStringLiteral("EditCopy"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("P(X = x):\t0.0148\nP(X \u2265 x):\t0.9941\nP(X \u2264 x):\t0.0207\n"));
     const int before = Documents();
     app.Dispatch(QStringLiteral("FileClose"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

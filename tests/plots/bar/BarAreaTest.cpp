@@ -1,6 +1,7 @@
 // The categorical plots window's Area tab: bars and squares scaled by the largest count,
 // the grid of a split with empty rows and columns closed up, its colourings and faults.
 #include "BarWindowHarness.h"
+#include "plots/bar/AreaPlot.h"
 #include "common/DataWindowAccess.h"
 
 #include "data/DataWindow.h"
@@ -252,5 +253,24 @@ TEST_F(BarAreaTest, ASplitOfTooManyLevelsSaysSo)
     ShowTab("Area");
     Choose(Reach().GroupMenu(), "V");
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Too many levels to tabulate: 3163 \u00d7 3163."}));
+    EXPECT_TRUE(Fills().empty());
+}
+
+// More levels than the plot has pixel columns, split or not: the page says so in place of
+// the areas, which would each be less than a pixel wide.
+TEST_F(BarAreaTest, MoreLevelsThanPixelColumnsSaySo)
+{
+    QString text = QStringLiteral("V\tS\n");
+    // Each level twice: a variable of one row per level would be an index, not offered.
+    for (int i = 1; i <= 6000; ++i) text += QStringLiteral("L%1\t%2\n").arg((i - 1) % 3000 + 1).arg(i % 2 ? "a" : "b");
+    Open(text);
+    ShowTab("Area");
+    Choose(Reach().VariableMenu(), "V");
+    const int width = Plot().Width();
+    ASSERT_LT(width, 3000);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{BarPlots::TooManyAreas(3000, width).toStdString()}));
+    EXPECT_TRUE(Fills().empty());
+    Choose(Reach().GroupMenu(), "S");
+    EXPECT_EQ(Texts(), (std::vector<std::string>{BarPlots::TooManyAreas(3000, Plot().Width()).toStdString()}));
     EXPECT_TRUE(Fills().empty());
 }

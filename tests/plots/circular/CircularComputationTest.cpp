@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 using namespace Circular;
@@ -218,7 +220,10 @@ TEST(CircularDensity, GaussianAgreesWithWrappedNormal)
             double peak = 0;
             std::vector<double> expected(129, 0.0);
             for (int j = 1; j <= 128; ++j) {
-                std::snprintf(key, sizeof key, "%s.h%.4f.t%d", name.c_str(), h, j);
+                // The bandwidth with four decimals and a point whatever the locale.
+                char bandwidth[32];
+                const char* end = std::to_chars(bandwidth, bandwidth + sizeof bandwidth, h, std::chars_format::fixed, 4).ptr;
+                std::snprintf(key, sizeof key, "%s.h%.*s.t%d", name.c_str(), static_cast<int>(end - bandwidth), bandwidth, j);
                 expected[j] = Reference()(key);
                 peak = std::max(peak, expected[j]);
             }

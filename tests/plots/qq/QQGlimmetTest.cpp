@@ -45,6 +45,19 @@ std::vector<Symbol> Symbols(const VectorPicture& picture)
     return symbols;
 }
 
+// The Glimmet page of V on level x against level y of TwoSamples text, in circles.
+std::optional<TwoSample::GlimmetSearch> DrawXAgainstY(PlotClass& plot, Canvas& canvas, const QString& text)
+{
+    auto table = std::make_unique<DataWindow>();
+    table->ImportData(text);
+    TwoSample::Choice choice;
+    choice.Variable = 1;
+    choice.Group = 1;
+    choice.XLevel = 1;
+    choice.YLevel = 2;
+    return TwoSample::DrawGlimmet(plot, canvas, table->Model(), choice, TwoSample::Symbol::Circle);
+}
+
 } // namespace
 
 TEST_F(QQGlimmetTest, SymbolsKeepTheirDistancesAndTheSearchEndsOnAHalfStep)
@@ -115,17 +128,10 @@ TEST_F(QQGlimmetTest, AClickWithinSixPixelsSelectsTheRow)
 TEST_F(QQGlimmetTest, TheSearchIsBoundedWhereNothingFits)
 {
     Platform::SequenceRandom random(Uniforms(1000, 7));
-    auto table = std::make_unique<DataWindow>();
-    table->ImportData(TwoSamples({1, 2, 3}, {4, 5}));
     Canvas canvas;
     canvas.resize(40, 60); // a plot 20 wide and 5 high: no symbol fits
     PlotClass plot(&canvas);
-    TwoSample::Choice choice;
-    choice.Variable = 1;
-    choice.Group = 1;
-    choice.XLevel = 1;
-    choice.YLevel = 2;
-    const auto search = TwoSample::DrawGlimmet(plot, canvas, table->Model(), choice, TwoSample::Symbol::Circle);
+    const auto search = DrawXAgainstY(plot, canvas, TwoSamples({1, 2, 3}, {4, 5}));
     ASSERT_TRUE(search);
     EXPECT_FALSE(search->Complete);
     EXPECT_EQ(search->Multiplier, 1);
@@ -142,4 +148,26 @@ TEST_F(QQGlimmetTest, AllZeroValuesAreSizedAsEqualValues)
     const double multiplier =
         std::round(2 * Reach().MultiplierText()->text().split(QStringLiteral(" / "))[0].toDouble() * 0.9) / 2;
     for (const Symbol& s : symbols) EXPECT_EQ(s.R, std::round(multiplier / 2 + 3));
+}
+
+// Many values: the page places an even sample of them, says so, and the search's tries stay
+// within their bound whatever the groups' sizes.
+TEST_F(QQGlimmetTest, ManyValuesArePlacedAsASampleWithBoundedTries)
+{
+    Platform::SequenceRandom random(Uniforms(100003, 11));
+    const std::vector<double> x = Uniforms(3000, 12), y = Uniforms(1200, 13);
+    Canvas canvas;
+    canvas.resize(400, 300);
+    PlotClass plot(&canvas);
+    const auto search = DrawXAgainstY(plot, canvas, TwoSamples(x, y));
+    ASSERT_TRUE(search);
+    EXPECT_EQ(search->Values, 4200);
+    EXPECT_EQ(search->Shown, TwoSample::MostSymbols);
+    EXPECT_LE(search->Trials, TwoSample::MostTrials);
+    EXPECT_EQ(static_cast<int>(Symbols(plot.Vectors).size()), TwoSample::MostSymbols);
+    EXPECT_EQ(UBound(plot.SObs), TwoSample::MostSymbols);
+    bool said = false;
+    for (const Shape& shape : plot.Vectors.Shapes)
+        if (const auto* text = std::get_if<TextShape>(&shape)) said |= text->Text == u"2000 of the 4200 values shown, taken evenly";
+    EXPECT_TRUE(said);
 }

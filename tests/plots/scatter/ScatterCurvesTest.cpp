@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using namespace ScatterCurves;
 using ScatterTest::Near;
@@ -41,10 +42,10 @@ TEST(ScatterLeastSquares, AgreesWithR)
         const std::size_t k = at.size();
         for (std::size_t i = 0; i < k; ++i) {
             EXPECT_TRUE(Near(CurveValue(fit, at[i]), r.Raw(tag + ".fit")[i], c.tolerance)) << tag << " at " << at[i];
-            for (const char* level : {"0.95", "0.9"}) {
+            for (const auto& [level, confidence] : {std::pair{"0.95", 0.95}, std::pair{"0.9", 0.9}}) {
                 for (const auto& [kind, band] : {std::pair{"confidence", Band::Confidence}, std::pair{"prediction", Band::Prediction}}) {
                     const std::vector<double>& limits = r.Raw(tag + "." + kind + "." + level);
-                    const Limits mine = BandLimits(fit, band, 1 - std::stod(level), at[i]);
+                    const Limits mine = BandLimits(fit, band, 1 - confidence, at[i]);
                     EXPECT_TRUE(Near(mine.Lower, limits[i], c.tolerance)) << tag << " " << kind << " " << level << " at " << at[i];
                     EXPECT_TRUE(Near(mine.Upper, limits[k + i], c.tolerance)) << tag << " " << kind << " " << level << " at " << at[i];
                 }
@@ -289,4 +290,43 @@ TEST(ScatterBootstrap, ResampleOfEveryPairIsTheLine)
             EXPECT_TRUE(Near(p[200], r.Raw(data + ".Linear.fit")[i], tolerance)) << data << " at " << at[i];
         }
     }
+}
+
+// More pairs than a resample draws: each resample draws MostDraws of them, and its line's
+// departure from the line of all pairs is shrunk by sqrt(m / n); the lines of pairs on an
+// exact line are that line.
+TEST(ScatterBootstrap, ManyPairsDrawABoundedResampleEach)
+{
+    const int n = ScatterCurves::MostDraws + 10000;
+    std::vector<double> x{0.0}, y{0.0}, u;
+    for (int j = 1; j <= n; ++j) {
+        x.push_back(j % 101);
+        y.push_back(3 + 2 * (j % 101));
+    }
+    for (int j = 0; j < 1009; ++j) u.push_back((j + 0.5) / 1009);
+    Platform::SequenceRandom uniform(u);
+    BootstrapCurves curves;
+    BootstrapEstimates(BootstrapKind::Linear, x, y, curves);
+    EXPECT_EQ(uniform.Next, static_cast<std::size_t>(Resamples) * ScatterCurves::MostDraws);
+    const std::vector<double> at = BootstrapPredict(BootstrapKind::Linear, curves, 10);
+    ASSERT_EQ(at.size(), 201u);
+    EXPECT_NEAR(at[1], 23, 1e-9);
+    EXPECT_NEAR(at[200], 23, 1e-9);
+}
+
+// Many pairs: the power fit searches on a sample first, so that few passes run over all the
+// pairs, and still ends at the data's exponent.
+TEST(ScatterDirectFits, ManyPairsTakeFewPassesOverAll)
+{
+    const int n = 3 * MostSearchPairs;
+    std::vector<double> x{0.0}, y{0.0};
+    for (int j = 1; j <= n; ++j) {
+        x.push_back(1 + (j % 997) / 100.0);
+        y.push_back(2 * std::pow(x.back(), 1.5) * (1 + 0.01 * ((j % 7) - 3)));
+    }
+    const DirectFit fit = DirectVariation(x, y);
+    ASSERT_TRUE(fit.Converged);
+    EXPECT_LE(fit.Passes, 3);
+    EXPECT_NEAR(fit.B, 1.5, 1e-3);
+    EXPECT_NEAR(fit.A, 2, 1e-2);
 }

@@ -368,6 +368,17 @@ TEST_F(ScatterWindowTest, JoinPointsOfManyRowsIsOneShapeOrPastTheBoundInRowOrder
         const auto texts = PlotsTest::Texts(Plot().Vectors);
         const bool said = std::find(texts.begin(), texts.end(), c.sentence) != texts.end();
         EXPECT_EQ(said, !c.sentence.empty()) << c.what;
+        // Over the points, the sentence stands on a clear band drawn just before it.
+        for (std::size_t k = 1; said && k < Plot().Vectors.Shapes.size(); ++k) {
+            const auto* sentence = std::get_if<TextShape>(&Plot().Vectors.Shapes[k]);
+            if (!sentence || sentence->Text.toStdString() != c.sentence) continue;
+            const auto* band = std::get_if<RectShape>(&Plot().Vectors.Shapes[k - 1]);
+            ASSERT_TRUE(band) << c.what;
+            EXPECT_EQ(band->FillColour, Colours::White);
+            EXPECT_EQ(band->FillOpacity, 100);
+            EXPECT_LT(std::fabs(band->X - sentence->X), band->Width / 2);
+            EXPECT_LT(std::fabs(band->Y - sentence->Y), band->Height / 2);
+        }
         EXPECT_EQ(Lines(80, Colours::Black).size(), c.sentence.empty() ? static_cast<std::size_t>(c.rows - 1) : 0u) << c.what;
         EXPECT_LT(Plot().Vectors.Count(), 100) << c.what; // the points are a run, the line another
         EXPECT_EQ(Count<OvalShape>(), c.rows) << c.what;

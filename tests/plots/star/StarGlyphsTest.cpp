@@ -4,6 +4,7 @@
 
 #include "plot/Colours.h"
 #include "plots/common/RecordedShapes.h"
+#include "plots/common/RefusalText.h"
 #include "plots/star/StarGlyphs.h"
 
 #include <gtest/gtest.h>
@@ -160,9 +161,10 @@ TEST(StarGlyphsDrawing, PastTheBoundTheGlyphsGiveWayToASentence)
             t.star.N = {3, 3, 9};
             Multivariate::DrawStarPlot(t.Plot(), *t.data, t.star, shape, 0, NoneSelected, 370);
             const bool refused = rows > Multivariate::MostGlyphs;
-            const auto texts = PlotsTest::Texts(t.Plot().Vectors);
+            // The sentence whole, in lines that fit the canvas.
             const std::string sentence = "Too many observations to draw a glyph each: " + std::to_string(rows) + " (at most 2500).";
-            EXPECT_EQ(std::count(texts.begin(), texts.end(), sentence), refused ? 1 : 0) << rows;
+            EXPECT_EQ(PlotsTest::AllText(t.Plot().Vectors).find(sentence) != std::string::npos, refused) << rows;
+            EXPECT_TRUE(PlotsTest::TextsInsideTheCanvas(t.Plot())) << rows;
             EXPECT_EQ(t.star.N[2], refused ? 0 : rows) << rows;
             EXPECT_EQ(Multivariate::GlyphObservation(t.Plot(), t.star, 100, 100) > 0, !refused) << rows;
         }

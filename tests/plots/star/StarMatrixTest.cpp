@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 using Arrays::At;
 using Multivariate::CorrelationKind;
@@ -185,7 +187,8 @@ TEST(StarMatrixPaths, TheFasterPathLeavesTheSameHitListAndThePlotAsItWas)
     m.Draw(CorrelationKind::Spearman, false, false);
     const std::vector<int> sx = m.Plot().SX, sy = m.Plot().SY, obs = m.Plot().SObs;
     const std::size_t shapes = m.Plot().Vectors.Shapes.size();
-    // Every pair of every cell: 12 cells, each with its own pairwise-complete count.
+    // At most every pair of every cell (12 cells, each with its own pairwise-complete count),
+    // no two on one pixel: the last pair of a pixel covers the others there.
     int pairs = 0;
     for (int i = 1; i <= 4; ++i)
         for (int j = 1; j <= 4; ++j)
@@ -193,7 +196,10 @@ TEST(StarMatrixPaths, TheFasterPathLeavesTheSameHitListAndThePlotAsItWas)
                 pairs += UBound(Extraction::NumericalBi(*m.data, m.star.VariableID[At(i)],
                                                         m.star.VariableID[At(j)], 0, 0, {}, {}).X);
             }
-    EXPECT_EQ(UBound(obs), pairs);
+    EXPECT_LE(UBound(obs), pairs);
+    std::set<std::pair<int, int>> pixels;
+    for (int k = 1; k <= UBound(obs); ++k) pixels.insert({sx[At(k)], sy[At(k)]});
+    EXPECT_EQ(static_cast<int>(pixels.size()), UBound(obs));
 
     m.Draw(CorrelationKind::Spearman, false, true);
     m.Draw(CorrelationKind::Spearman, false, true);
@@ -205,6 +211,24 @@ TEST(StarMatrixPaths, TheFasterPathLeavesTheSameHitListAndThePlotAsItWas)
     // A point's pixel is painted; the ground elsewhere is white.
     EXPECT_NE(m.picture.pixel(sx[1], sy[1]), QColor(Qt::white).rgb());
     EXPECT_EQ(m.picture.pixel(0, 0), QColor(Qt::white).rgb());
+}
+
+// Many rows on few pixels: each cell draws one point per pixel it covers, the last row's,
+// in both ways of drawing, however many rows there are.
+TEST(StarMatrixPaths, ACellDrawsOnePointPerPixel)
+{
+    QString table = QStringLiteral("A\tB\tC\n");
+    const int rows = 5000;
+    for (int i = 1; i <= rows; ++i) table += QStringLiteral("%1\t%2\t%3\n").arg(i % 10).arg(i % 7).arg(i % 5);
+    Matrix m(table, {"A", "B", "C"});
+    for (const bool faster : {false, true}) {
+        m.Draw(CorrelationKind::None, false, faster);
+        // Cells (A, B) and (B, A) hold the 70 pairs of values, (A, C) and (C, A) 10, (B, C) and (C, B) 35.
+        EXPECT_EQ(UBound(m.Plot().SObs), 2 * (70 + 10 + 35)) << faster;
+        // Row 4991 is the last of 1 for A, 0 for B: (1 mod 10, 4991 mod 7 = 0).
+        EXPECT_NE(std::find(m.Plot().SObs.begin(), m.Plot().SObs.end(), rows - 9), m.Plot().SObs.end());
+        EXPECT_EQ(std::find(m.Plot().SObs.begin(), m.Plot().SObs.end(), 1), m.Plot().SObs.end());
+    }
 }
 
 TEST(StarMatrixPaths, TooFewVariablesOrObservationsGiveABlankSurface)

@@ -2,6 +2,7 @@
 // repeated-measures curves on small tables whose pixels are worked out by hand, all read
 // from the plot's recorded shapes; and the cleared plot where there is nothing to draw.
 #include "StarPagesHarness.h"
+#include "plots/common/RefusalText.h"
 #include "common/DrawnText.h"
 
 #include "plot/Colours.h"
@@ -329,7 +330,9 @@ TEST_F(StarCurveTest, CurvesPastTheLineBoundGiveWayToASentence)
             const std::string sentence = "Too many observations to draw a curve each: " + std::to_string(rows) +
                                          " (at most " + std::to_string(most) + ").";
             const std::string what = std::string(c.what) + ", " + std::to_string(rows) + " rows";
-            EXPECT_EQ(HasText(*plot, sentence.c_str()), rows > most) << what;
+            // The sentence whole, in lines that fit the canvas.
+            EXPECT_EQ(PlotsTest::AllText(plot->Vectors).find(sentence) != std::string::npos, rows > most) << what;
+            EXPECT_TRUE(PlotsTest::TextsInsideTheCanvas(*plot)) << what;
             EXPECT_EQ(ObservationLines().size(), rows > most ? 0u : static_cast<std::size_t>(rows) * c.linesEach) << what;
         }
     }

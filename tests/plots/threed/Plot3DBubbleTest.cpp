@@ -3,6 +3,7 @@
 #include "Plot3DHarness.h"
 
 #include "plots/common/RecordedShapes.h"
+#include "plots/threed/BubblePlot.h"
 #include "plots/threed/CubeAxis.h"
 
 #include <cmath>
@@ -146,6 +147,25 @@ TEST_F(Plot3DBubbleTest, NoRangeAndExtremeValuesDrawFinitely)
         window.reset();
         data.reset();
     }
+}
+
+// More cases than shapes drawn one by one: the bubbles are merged per cell, at most
+// MostShapes of them, the densest cells the most opaque; every case stays in the hit list.
+TEST_F(Plot3DBubbleTest, ManyCasesAreMergedIntoBoundedBubbles)
+{
+    const int n = ThreeD::MostShapes + 5000;
+    QString text = QStringLiteral("x\ty\tz\n");
+    for (int i = 0; i < n; ++i) text += QStringLiteral("%1\t%2\t%3\n").arg(i % 97).arg((i * 7) % 89).arg(i % 13);
+    Open(text);
+    Show("z", "x", "y");
+    ShowTab("Bubble");
+    const auto bubbles = Ovals();
+    ASSERT_GE(bubbles.size(), 1u);
+    EXPECT_LE(bubbles.size(), static_cast<std::size_t>(ThreeD::MostShapes));
+    double densest = 0;
+    for (const OvalShape& bubble : bubbles) densest = std::max(densest, bubble.FillOpacity);
+    EXPECT_GT(densest, 20);
+    EXPECT_EQ(UBound(Plot().SObs), n);
 }
 
 // The cube coordinate: the smallest value on one face, the largest on the other, a variable

@@ -3,6 +3,7 @@
 #include "PolygonWindowHarness.h"
 
 #include "plot/Colours.h"
+#include "plot/Legends.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,6 +141,25 @@ TEST_F(PolygonKernelTest, StackedLevelsAddUpToTheEstimateOfAllValues)
         for (double h : Heights(area)) highest = std::max(highest, h);
     }
     EXPECT_NEAR(highest, Plot().Ymax, 1e-12 * highest);
+}
+
+// A colouring of more levels than the legend lists: the listed levels each get an area and
+// the rest one grey area together, stacked still up to the estimate of all values.
+TEST_F(PolygonKernelTest, LevelsPastTheListedOnesShareOneArea)
+{
+    QString text = QStringLiteral("Y\tC\n");
+    for (int i = 0; i < 120; ++i) text += QStringLiteral("%1\tL%2\n").arg(i % 17 + 0.5 * (i % 3)).arg(i % 60);
+    OpenDensity(text);
+    const std::vector<double> alone = Heights(Areas().at(0));
+    Reach().StackBox()->click();
+    ColourBy("C");
+    const auto areas = Areas();
+    ASSERT_EQ(static_cast<int>(areas.size()), Graphs::MostListedLevels + 1);
+    EXPECT_EQ(areas[0].FillColour, (Colour{160, 160, 160}));
+    EXPECT_EQ(areas.back().FillColour, Numerics::GroupColour(1));
+    const std::vector<double> total = Heights(areas[0]);
+    ASSERT_EQ(total.size(), alone.size());
+    for (std::size_t i = 0; i < total.size(); ++i) EXPECT_NEAR(total[i], alone[i], 1e-12 * alone[i] + 1e-15) << i;
 }
 
 TEST_F(PolygonKernelTest, ANumericColouringShadesOneColumnPerGridStep)

@@ -1,0 +1,183 @@
+// Every format opens to R's reading of the same file (tests/fixtures/foreign, made by
+// make-fixtures.R): the same headings, the same cells, labelled values as their labels,
+// missing values empty, numbers to the last bit. A damaged file of each kind is refused
+// with a reason and gives no table.
+#include "formats/ForeignFile.h"
+
+#include "common/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <charconv>
+#include <vector>
+
+namespace {
+
+const QString folder = QStringLiteral(TAVRIN_FIXTURES "/foreign/");
+
+// R's write.csv of texts: every field quoted, "" a quote.
+std::vector<std::vector<QString>> ReadQuotedCsv(const QString& path)
+{
+    const QString text = QString::fromUtf8(TestFiles::Bytes(path));
+    std::vector<std::vector<QString>> rows(1);
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            rows.back().push_back(field);
+            field.clear();
+        } else if (c == u'\n') {
+            rows.back().push_back(field);
+            field.clear();
+            rows.emplace_back();
+        }
+    }
+    if (rows.back().empty()) rows.pop_back();
+    return rows;
+}
+
+FileTable::Reading ReadFixture(const QString& path, const ForeignRead::SheetChoice& choose = {})
+{
+    return ForeignFile::Read(QFile::encodeName(path), ForeignFile::FormatOf(path), -1, {}, choose);
+}
+
+// The cell as R read it: empty for missing; a number to the last bit; else the same text.
+void ExpectCell(const CellColumn& column, int row, const QString& expected)
+{
+    if (expected.isEmpty()) {
+        EXPECT_EQ(column.KindAt(row), CellColumn::Kind::Empty) << column.Text(row).toStdString();
+        return;
+    }
+    if (column.KindAt(row) == CellColumn::Kind::Fixed || column.KindAt(row) == CellColumn::Kind::Scientific) {
+        const QByteArray bytes = expected.toLatin1();
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
+        ASSERT_TRUE(error == std::errc() && end == bytes.constData() + bytes.size()) << expected.toStdString() << " is no number";
+        EXPECT_EQ(column.Value(row), value) << expected.toStdString();
+        return;
+    }
+    EXPECT_EQ(column.Text(row), expected);
+}
+
+} // namespace
+
+TEST(ForeignFile, EveryFormatOpensAsRReadsIt)
+{
+    const char* files[] = {"people.sav", "people.zsav", "people.por", "people.dta",
+                           "people.xpt", "people.sas7bdat", "people.xlsx", "people.ods"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const QString path = folder + QLatin1String(file);
+        const FileTable::Reading reading = ReadFixture(path);
+        ASSERT_TRUE(reading.Failure.isEmpty()) << reading.Failure.toStdString();
+        const TextImport::Table& table = reading.Table;
+        const std::vector<std::vector<QString>> expected = ReadQuotedCsv(path + QStringLiteral(".expected.csv"));
+        ASSERT_GE(expected.size(), 2u);
+        const std::size_t columns = expected[0].size();
+        ASSERT_EQ(table.Headings.size(), columns);
+        ASSERT_EQ(table.Columns.size(), columns);
+        EXPECT_EQ(table.OriginalVariables, static_cast<int>(columns));
+        EXPECT_TRUE(table.Classify);
+        ASSERT_EQ(table.Rows, static_cast<int>(expected.size() - 1));
+        for (std::size_t c = 0; c < columns; ++c) {
+            SCOPED_TRACE(expected[0][c].toStdString());
+            EXPECT_EQ(table.Headings[c], expected[0][c]);
+            ASSERT_EQ(table.Columns[c].Size(), table.Rows);
+            for (int row = 0; row < table.Rows; ++row) {
+                SCOPED_TRACE(row);
+                ExpectCell(table.Columns[c], row, expected[static_cast<std::size_t>(row) + 1][c]);
+            }
+        }
+    }
+}
+
+TEST(ForeignFile, AWorkbookOfSeveralSheetsOpensTheOneChosen)
+{
+    for (const char* file : {"people.xlsx", "people.ods"}) {
+        SCOPED_TRACE(file);
+        const QString path = folder + QLatin1String(file);
+        QStringList asked;
+        const FileTable::Reading chosen = ReadFixture(path, [&asked](const QStringList& names) {
+            asked = names;
+            return std::optional<int>(1);
+        });
+        EXPECT_EQ(asked, (QStringList{QStringLiteral("people"), QStringLiteral("other")}));
+        ASSERT_TRUE(chosen.Failure.isEmpty()) << chosen.Failure.toStdString();
+        ASSERT_EQ(chosen.Table.Headings, (std::vector<QString>{QStringLiteral("x"), QStringLiteral("y")}));
+        ASSERT_EQ(chosen.Table.Rows, 2);
+        EXPECT_EQ(chosen.Table.Columns[0].Value(1), 20.0);
+        EXPECT_EQ(chosen.Table.Columns[1].Text(0), QStringLiteral("p"));
+
+        const FileTable::Reading cancelled = ReadFixture(path, [](const QStringList&) { return std::optional<int>(); });
+        EXPECT_TRUE(cancelled.Stopped);
+        EXPECT_TRUE(cancelled.Failure.isEmpty());
+        EXPECT_EQ(cancelled.Table.Rows, 0);
+    }
+}
+
+TEST(ForeignFile, ADamagedFileOfEachKindIsRefusedWithAReason)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const char* files[] = {"people.sav", "people.zsav", "people.por", "people.dta",
+                           "people.xpt", "people.sas7bdat", "people.xlsx", "people.ods"};
+    for (const char* file : files) {
+        const QByteArray whole = TestFiles::Bytes(folder + QLatin1String(file));
+        ASSERT_FALSE(whole.isEmpty());
+        QByteArray garbage(static_cast<qsizetype>(whole.size()), '\0');
+        for (qsizetype i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 131 + 7) % 251);
+        const std::pair<const char*, QByteArray> damages[] = {
+            {"truncated", whole.left(whole.size() / 2)},
+            {"garbage", garbage},
+            {"empty", QByteArray()},
+        };
+        for (const auto& [damage, bytes] : damages) {
+            SCOPED_TRACE(std::string(file) + " " + damage);
+            const QString path = dir.filePath(QLatin1String(file));
+            ASSERT_TRUE(TestFiles::Write(path, bytes));
+            const FileTable::Reading reading = ReadFixture(path);
+            EXPECT_FALSE(reading.Failure.isEmpty());
+            EXPECT_FALSE(reading.Stopped);
+            EXPECT_EQ(reading.Table.Rows, 0);
+            EXPECT_TRUE(reading.Table.Columns.empty());
+        }
+    }
+}
+
+TEST(ForeignFile, AFileWhoseCellsWouldNotFitIsRefusedWithTheSizes)
+{
+    const char* files[] = {"people.sav", "people.zsav", "people.por", "people.dta",
+                           "people.xpt", "people.sas7bdat", "people.xlsx", "people.ods"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        const QString path = folder + QLatin1String(file);
+        const FileTable::Reading reading = ForeignFile::Read(QFile::encodeName(path), ForeignFile::FormatOf(path), 100, {}, {});
+        EXPECT_TRUE(reading.Failure.startsWith(QStringLiteral("It needs about"))) << reading.Failure.toStdString();
+        EXPECT_EQ(reading.Table.Rows, 0);
+    }
+}
+
+TEST(ForeignFile, TheNameTellsTheFormatAndATextFileIsNone)
+{
+    EXPECT_EQ(ForeignFile::FormatOf(QStringLiteral("a/b/Survey.SAV")), ForeignFile::Format::Sav);
+    EXPECT_EQ(ForeignFile::FormatOf(QStringLiteral("x.zsav")), ForeignFile::Format::Sav);
+    EXPECT_EQ(ForeignFile::FormatOf(QStringLiteral("x.sas7bdat")), ForeignFile::Format::Sas7bdat);
+    EXPECT_EQ(ForeignFile::FormatOf(QStringLiteral("x.Xlsx")), ForeignFile::Format::Xlsx);
+    EXPECT_EQ(ForeignFile::FormatOf(QStringLiteral("x.csv")), ForeignFile::Format::None);
+    EXPECT_EQ(ForeignFile::FormatOf(QStringLiteral("sav")), ForeignFile::Format::None);
+}
