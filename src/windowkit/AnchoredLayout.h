@@ -49,7 +49,7 @@ public:
     void Fit(QWidget* window);
     // Makes the window (with its frame in the application's document area) at least the
     // size needed, within the area it is shown in but never below the designed size; a
-    // window is never made narrower than it is.
+    // window is never made smaller than it is, also where it is larger than the area.
     void Grow(QWidget* window, QSize needed) const;
 
 private:
