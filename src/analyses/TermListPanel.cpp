@@ -3,6 +3,7 @@
 #include "analyses/TermListBox.h"
 #include "platform/Platform.h"
 #include "windowkit/ReportTable.h"
+#include "windowkit/WhyGreyed.h"
 
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -16,7 +17,7 @@ TermListPanel::TermListPanel(QWidget* window, Constant constant, std::function<c
 {
     box_ = new TermListBox({QStringLiteral("Variable"), QStringLiteral("Estimate")}, QStringLiteral("66%,33%"), window);
     add_ = new QPushButton(QStringLiteral("Add Term"), window);
-    add_->setEnabled(false);
+    ShowAddCaption();
     connect(box_, &QTableWidget::itemChanged, this, &TermListPanel::CellChanged);
     box_->OnCellClick([this](int row, int column) { return CellClick(row, column); });
     connect(box_, &QTableWidget::itemSelectionChanged, this, &TermListPanel::ShowAddCaption);
@@ -119,7 +120,9 @@ void TermListPanel::ShowAddCaption()
 {
     const int factors = static_cast<int>(ModelTermList::Factors(box_->SelectedRows()).size());
     add_->setText(ModelTermList::AddCaption(factors));
-    add_->setEnabled(factors == 1 || factors == 2);
+    WhyGreyed::Set(*add_, factors == 1 || factors == 2
+                              ? QString()
+                              : QStringLiteral("Select one row to add its square, or two rows to add their interaction"));
 }
 
 void TermListPanel::AddTerm()

@@ -8,6 +8,7 @@
 #include "data/DataWindow.h"
 #include "data/LabelWindow.h"
 #include "numerics/Arrays.h"
+#include "windowkit/WhyGreyed.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -69,13 +70,6 @@ bool clipboardHasText()
     return data && data->hasText();
 }
 
-// The reason an item is greyed, as its tooltip and its status-bar text; none while it is enabled.
-void ShowReason(QAction& action, const QString& reason)
-{
-    action.setToolTip(reason);
-    action.setStatusTip(reason);
-}
-
 } // namespace
 
 void App::Event_EnableMenuItems()
@@ -90,13 +84,12 @@ void App::Event_EnableMenuItems()
     for (const CommandTable::Entry& entry : CommandTable::Entries()) {
         if (entry.enabled.when != CommandTable::When::FrontWindow) continue;
         if (QAction* action = Bar().Item(QString::fromLatin1(entry.name)))
-            ShowReason(*action, action->isEnabled() ? QString() : frontReason);
+            WhyGreyed::Set(*action, action->isEnabled() ? QString() : frontReason);
     }
     for (const MenuEnabling::ItemState& state : MenuEnabling::Rules(situation)) {
         QAction* action = Bar().Item(QString::fromStdString(state.Name));
         if (!action) continue;
-        action->setEnabled(state.Enabled);
-        ShowReason(*action, QString::fromStdString(state.Reason));
+        WhyGreyed::Set(*action, QString::fromStdString(state.Reason));
         if (action->text() != QString::fromStdString(state.Caption)) action->setText(QString::fromStdString(state.Caption));
         if (state.Checked) action->setChecked(*state.Checked);
     }
