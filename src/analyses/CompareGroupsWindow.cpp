@@ -16,6 +16,7 @@
 #include "windowkit/ManyLevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/WhyGreyed.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -185,7 +186,10 @@ void CompareGroupsWindow::CompareGroups()
     work.Step(1, 2);
 
     const bool two = k == 2;
-    for (QComboBox* option : {SumMenu, DFMenu, AlternativeMenu, TiesMenu, WAlternativeMenu}) option->setEnabled(two);
+    const QString needsTwo = two ? QString()
+                                 : QStringLiteral("The two-sample tests need 2 groups: %1 has %2 levels")
+                                       .arg(PopupText(GroupMenu), QString::number(k));
+    for (QComboBox* option : {SumMenu, DFMenu, AlternativeMenu, TiesMenu, WAlternativeMenu}) WhyGreyed::Set(*option, needsTwo);
     if (two) {
         TwoSample(samples);
     } else {

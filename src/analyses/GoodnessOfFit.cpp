@@ -92,6 +92,7 @@ GoodnessOfFit GoodnessOfFitTable(const std::vector<QString>& labels, const std::
         return ReportCell{levels->Results[result][column], false, {}};
     };
     table.SetGrid(std::move(grid));
+    table.KeyRows = 3;
     return result;
 }
 

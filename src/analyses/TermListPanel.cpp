@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "windowkit/LongSteps.h"
 #include "windowkit/ReportTable.h"
+#include "windowkit/WhyGreyed.h"
 
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -17,7 +18,7 @@ TermListPanel::TermListPanel(QWidget* window, Constant constant, std::function<c
 {
     box_ = new TermListBox({QStringLiteral("Variable"), QStringLiteral("Estimate")}, QStringLiteral("66%,33%"), window);
     add_ = new QPushButton(QStringLiteral("Add Term"), window);
-    add_->setEnabled(false);
+    ShowAddCaption();
     LongSteps::Connect(box_, &QTableWidget::itemChanged, this, &TermListPanel::CellChanged);
     box_->OnCellClick([this](int row, int column) { return CellClick(row, column); });
     LongSteps::Connect(box_, &QTableWidget::itemSelectionChanged, this, &TermListPanel::ShowAddCaption);
@@ -120,7 +121,9 @@ void TermListPanel::ShowAddCaption()
 {
     const int factors = static_cast<int>(ModelTermList::Factors(box_->SelectedRows()).size());
     add_->setText(ModelTermList::AddCaption(factors));
-    add_->setEnabled(factors == 1 || factors == 2);
+    WhyGreyed::Set(*add_, factors == 1 || factors == 2
+                              ? QString()
+                              : QStringLiteral("Select one row to add its square, or two rows to add their interaction"));
 }
 
 void TermListPanel::AddTerm()

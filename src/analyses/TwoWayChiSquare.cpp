@@ -92,6 +92,7 @@ ReportTable ChiSquareTable(const DataModel& data, int response, int group)
         return ReportCell{results[result][column], false, {}};
     };
     table.SetGrid(std::move(grid));
+    table.KeyRows = 3;
     return table;
 }
 

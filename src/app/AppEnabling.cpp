@@ -1,11 +1,14 @@
 // The application's menu enabling: the rules applied to the bar from the front data window.
 #include "app/App.h"
 
+#include "app/CommandTable.h"
+#include "app/MainFrame.h"
 #include "app/Menu.h"
 #include "app/MenuEnabling.h"
 #include "data/DataWindow.h"
 #include "data/LabelWindow.h"
 #include "numerics/Arrays.h"
+#include "windowkit/WhyGreyed.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,6 +16,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QUndoStack>
+
+#include <algorithm>
+#include <utility>
 
 using Arrays::At;
 
@@ -26,6 +32,8 @@ int countSet(const std::vector<bool>& flags, int upperBound)
     return count;
 }
 
+bool flag(const std::vector<bool>& flags, int i) { return i >= 1 && i <= UBound(flags) && flags[At(i)]; }
+
 MenuEnabling::FrontCounts countsOf(const DataWindow& front)
 {
     MenuEnabling::FrontCounts counts;
@@ -38,6 +46,18 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
     counts.Observations = data.Observations;
     counts.LegendVisible = front.ColourLabels() && front.ColourLabels()->isVisible();
     counts.ConfidencePercent = front.ConfidencePercent();
+    // The variables Edit > Types lists, on the side they could go; the fewest levels first
+    // (a 0/1 code before a count of years), in column order among equals.
+    std::vector<std::pair<int, int>> listed; // levels, categorical variable
+    for (int c = 1; c <= UBound(data.Variable); ++c) {
+        const int g = data.CategoricalOfColumn(c);
+        if (flag(data.PossiblyContinuous, g)) listed.emplace_back(g <= UBound(data.Groups) ? data.Groups[At(g)] : 0, g);
+    }
+    std::stable_sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [levels, g] : listed) {
+        const std::string name = data.CategoricalVariable[At(g)].toStdString();
+        (flag(data.TreatAsCategorical, g) ? counts.CanBeContinuous : counts.CanBeCategorical).push_back(name);
+    }
     const QUndoStack& history = front.UndoStack();
     if (history.canUndo()) counts.UndoName = history.undoText().toStdString();
     if (history.canRedo()) counts.RedoName = history.redoText().toStdString();
@@ -59,10 +79,17 @@ void App::Event_EnableMenuItems()
     situation.ClipboardHasText = clipboardHasText();
     const QMenu* colours = Bar().Submenu(QString::fromLatin1(CommandTable::kColourMenu));
     situation.ColourMenuFilled = colours && !colours->isEmpty();
+    // The front document window has enabled its own items: those it left greyed say so.
+    const QString frontReason = QString::fromStdString(MenuEnabling::FrontWindowReason(frame_.FrontDocument() != nullptr));
+    for (const CommandTable::Entry& entry : CommandTable::Entries()) {
+        if (entry.enabled.when != CommandTable::When::FrontWindow) continue;
+        if (QAction* action = Bar().Item(QString::fromLatin1(entry.name)))
+            WhyGreyed::Set(*action, action->isEnabled() ? QString() : frontReason);
+    }
     for (const MenuEnabling::ItemState& state : MenuEnabling::Rules(situation)) {
         QAction* action = Bar().Item(QString::fromStdString(state.Name));
         if (!action) continue;
-        action->setEnabled(state.Enabled);
+        WhyGreyed::Set(*action, QString::fromStdString(state.Reason));
         if (action->text() != QString::fromStdString(state.Caption)) action->setText(QString::fromStdString(state.Caption));
         if (state.Checked) action->setChecked(*state.Checked);
     }

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QStatusBar>
 #include <QVariant>
 
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)), menu_(new Menu(this))
@@ -22,6 +23,8 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(
     setWindowTitle(QStringLiteral("Tavrin"));
     setCentralWidget(area_);
     setMenuBar(menu_);
+    // Where a menu item's status text shows: why a greyed item is greyed.
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
     area_->setActivationOrder(QMdiArea::StackingOrder);
     setAcceptDrops(true);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The application frame: the shared menu bar over an MDI area that holds every document
-// window. It is maximised at start and opens nothing else. Closing it (Quit) asks about
-// every data window with unsaved edits first and then closes every document window; after
-// a Cancel nothing is closed.
+// window, and a status bar below it for the menu items' status texts. It is maximised at
+// start and opens nothing else. Closing it (Quit) asks about every data window with unsaved
+// edits first and then closes every document window; after a Cancel nothing is closed.
 #include <QMainWindow>
 
 #include <functional>

@@ -3,9 +3,12 @@
 #include "app/CommandTable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHash>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QStatusTipEvent>
 
 namespace {
 
@@ -34,6 +37,9 @@ Menu::Menu(QWidget* parent) : QMenuBar(parent)
         case CommandTable::Kind::Submenu: {
             QMenu* menu = holder ? holder->addMenu(caption) : addMenu(caption);
             menu->setObjectName(name + QStringLiteral("Menu"));
+            // A greyed item's tooltip says why it is greyed (App sets it with the enabling).
+            menu->setToolTipsVisible(true);
+            menu->installEventFilter(this);
             connect(menu, &QMenu::aboutToShow, this, &Menu::AboutToShow);
             menus.insert(name, menu);
             action = menu->menuAction();
@@ -63,6 +69,22 @@ Menu::Menu(QWidget* parent) : QMenuBar(parent)
         action->setEnabled(e.kind == CommandTable::Kind::Menu);
         named_.append(action);
     }
+}
+
+bool Menu::eventFilter(QObject* watched, QEvent* event)
+{
+    // The menu shows the status text of the item under the pointer only while the item is
+    // enabled; a greyed item's text says why it is greyed, so it is shown too.
+    if (event->type() == QEvent::MouseMove) {
+        auto* menu = qobject_cast<QMenu*>(watched);
+        const QAction* action = menu ? menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint()) : nullptr;
+        if (action && !action->isEnabled() && action != greyedShown_) {
+            QStatusTipEvent tip(action->statusTip());
+            QCoreApplication::sendEvent(window(), &tip);
+        }
+        greyedShown_ = action && !action->isEnabled() ? action : nullptr;
+    }
+    return QMenuBar::eventFilter(watched, event);
 }
 
 QAction* Menu::Item(const QString& name) const

@@ -30,6 +30,11 @@ signals:
     // A menu or submenu is about to open.
     void AboutToShow();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QList<QAction*> named_;
+    // The greyed item whose reason the status bar shows, so that it is sent once.
+    const QAction* greyedShown_ = nullptr;
 };

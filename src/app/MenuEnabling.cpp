@@ -2,18 +2,62 @@
 
 #include "app/CommandTable.h"
 
+#include <algorithm>
+#include <string>
+
 namespace MenuEnabling {
 
 namespace {
 
 using CommandTable::When;
 
-bool meets(const FrontCounts& front, const CommandTable::Needs& needs)
+// "a", "a and b", "a, b and c", "a, b, c and 2 more": the names a reason suggests.
+std::string NameList(const std::vector<std::string>& names)
 {
-    return front.Continuous >= needs.Continuous && front.Categorical >= needs.Categorical &&
-           front.PossiblyContinuous >= needs.PossiblyContinuous && front.NonIndex >= needs.NonIndex &&
-           front.Observations >= needs.Observations && (!needs.Legend || front.LegendVisible);
+    constexpr std::size_t kNamed = 3;
+    const std::size_t named = std::min(names.size(), kNamed);
+    std::string list;
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0) list += i + 1 == named && names.size() <= kNamed ? " and " : ", ";
+        list += names[i];
+    }
+    if (names.size() > kNamed) list += " and " + std::to_string(names.size() - kNamed) + " more";
+    return list;
 }
+
+// "a categorical variable", "2 categorical variables".
+std::string Some(int count, const char* kind)
+{
+    return count == 1 ? std::string("a ") + kind + " variable" : std::to_string(count) + " " + kind + " variables";
+}
+
+// Why a front data window with these counts falls short of the needs; empty when it meets
+// them. The first need it falls short of is named, with what would meet it where the
+// program can do that itself.
+std::string Shortfall(const FrontCounts& front, const CommandTable::Needs& needs)
+{
+    if (front.Observations < needs.Observations) return "Needs observations: the data set has no rows";
+    if (front.Continuous < needs.Continuous) {
+        std::string reason = "Needs " + Some(needs.Continuous, "continuous");
+        if (!front.CanBeContinuous.empty())
+            reason += ": Edit > Types can make " + NameList(front.CanBeContinuous) + " continuous";
+        return reason;
+    }
+    if (front.NonIndex < needs.NonIndex || front.Categorical < needs.Categorical) {
+        std::string reason = "Needs " + Some(std::max(needs.NonIndex, needs.Categorical), "categorical");
+        if (front.NonIndex < needs.NonIndex && front.Categorical > front.NonIndex)
+            reason += " (a text variable with a different value in nearly every row is an identifier, not a category)";
+        if (!front.CanBeCategorical.empty())
+            reason += ": Edit > Types can make " + NameList(front.CanBeCategorical) + " categorical";
+        return reason;
+    }
+    if (front.PossiblyContinuous < needs.PossiblyContinuous)
+        return "Needs a numeric variable with few distinct values (at most one per five rows) to change";
+    if (needs.Legend && !front.LegendVisible) return "Needs the colour legend shown: choose a variable in Edit > Colour";
+    return {};
+}
+
+constexpr const char* kNoData = "Needs a data set: open one with File > Open";
 
 } // namespace
 
@@ -22,7 +66,7 @@ std::vector<ItemState> Rules(const Situation& situation)
     const std::optional<FrontCounts>& front = situation.Front;
     std::vector<ItemState> states;
     for (const CommandTable::Entry& entry : CommandTable::Entries()) {
-        bool enabled = false;
+        std::string reason;
         std::string caption = entry.caption;
         switch (entry.enabled.when) {
         case When::NoRule:
@@ -30,32 +74,40 @@ std::vector<ItemState> Rules(const Situation& situation)
         case When::FrontWindow:
             continue;
         case When::Always:
-            enabled = true;
             break;
         case When::WithData:
-            enabled = front && meets(*front, entry.enabled.needs);
+            reason = front ? Shortfall(*front, entry.enabled.needs) : kNoData;
             break;
         case When::ClipboardHasText:
-            enabled = situation.ClipboardHasText;
+            if (!situation.ClipboardHasText) reason = "The clipboard holds no text to paste";
             break;
         case When::ColourMenuFilled:
-            enabled = situation.ColourMenuFilled;
+            if (!situation.ColourMenuFilled) reason = front ? "The data set has no variable to colour by" : kNoData;
             break;
         case When::CanUndo:
         case When::CanRedo: {
+            const bool undo = entry.enabled.when == When::CanUndo;
             const std::optional<std::string>* name = nullptr;
-            if (front) name = entry.enabled.when == When::CanUndo ? &front->UndoName : &front->RedoName;
-            enabled = name && name->has_value();
-            if (enabled && !(*name)->empty()) caption += " " + **name;
+            if (front) name = undo ? &front->UndoName : &front->RedoName;
+            if (!name || !name->has_value())
+                reason = undo ? "There is no change to undo" : "There is no change to redo";
+            else if (!(*name)->empty())
+                caption += " " + **name;
             break;
         }
         }
         std::optional<bool> checked;
         if (const auto* level = std::get_if<CommandTable::SetsConfidence>(&entry.does); front && level)
             checked = front->ConfidencePercent == level->Percent;
-        states.push_back({entry.name, enabled, checked, caption});
+        const bool enabled = reason.empty();
+        states.push_back({entry.name, enabled, checked, caption, std::move(reason)});
     }
     return states;
+}
+
+std::string FrontWindowReason(bool anyWindow)
+{
+    return anyWindow ? "The front window does not offer this command" : "Needs an open window";
 }
 
 } // namespace MenuEnabling

@@ -1,8 +1,9 @@
 #pragma once
 // The application's enabling rules, read from the command table: from the front data
 // window's counts (or its absence), the clipboard and the Edit > Colour submenu, which
-// items can be chosen and which confidence level carries the checkmark. Plain data in,
-// plain data out; App applies the result to the bar.
+// items can be chosen, why a greyed one is greyed, and which confidence level carries the
+// checkmark. The reason is found by the same test that greys the item, so that the two
+// never disagree. Plain data in, plain data out; App applies the result to the bar.
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,10 @@ struct FrontCounts {
     int Observations = 0;        // rows (n)
     bool LegendVisible = false;  // a colour legend exists and is on screen
     int ConfidencePercent = 95;  // the confidence level: 90, 95 or 99
+    // Numeric variables of few distinct values that Edit > Types can make categorical (now
+    // continuous), and those it can make continuous again (now categorical), in column order.
+    std::vector<std::string> CanBeCategorical;
+    std::vector<std::string> CanBeContinuous;
     // The names of the change that Undo would undo and of the one Redo would redo; none
     // when there is nothing to undo or redo.
     std::optional<std::string> UndoName;
@@ -36,10 +41,17 @@ struct ItemState {
     bool Enabled = false;
     std::optional<bool> Checked; // set only for the confidence entries, and only with data
     std::string Caption;         // the item's text: the table's, or Undo and Redo with the change's name
+    // Why the item is greyed, and what would make it available: shown as its tooltip and in
+    // the status bar. Empty while it is enabled.
+    std::string Reason;
 };
 
 // The states of every entry that the application enables, in the order of the bar; the
 // front document window enables its own items, and the platform's quit item stays on.
 std::vector<ItemState> Rules(const Situation& situation);
+
+// Why an item that the front document window enables for itself is greyed: `anyWindow`
+// tells whether there is a front window at all.
+std::string FrontWindowReason(bool anyWindow);
 
 } // namespace MenuEnabling

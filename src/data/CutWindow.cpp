@@ -1,6 +1,7 @@
 #include "data/CutWindow.h"
 
 #include "data/DataWindow.h"
+#include "data/FloatingPlacement.h"
 #include "data/LabelWindow.h"
 #include "data/LevelList.h"
 #include "data/PopupPosition.h"
@@ -236,6 +237,15 @@ void CutWindow::FindSpotForMe(const std::vector<QWidget*>& windows)
     } while (collides(left));
     move(left, top);
     WindowPlacement::KeepInside(*this);
+    // Where that hides one of the frame's documents (a data or analysis window), the window
+    // moves to the nearest spot clear of them all, where the area has one.
+    if (!DataSet) return;
+    std::vector<QRect> obstacles = FloatingPlacement::DocumentFrames(*DataSet);
+    const QRect placed = frameGeometry();
+    if (std::none_of(obstacles.begin(), obstacles.end(), [&](const QRect& o) { return o.intersects(placed); })) return;
+    for (const QWidget* o : windows)
+        if (o) obstacles.push_back(o->frameGeometry());
+    if (const auto spot = FloatingPlacement::ClearSpot(placed.size(), placed.topLeft(), obstacles, area)) move(*spot);
 }
 
 void CutWindow::GroupMenu_Change()

@@ -61,7 +61,8 @@ public:
     // Leaves the data window's Slices and closes, without computing the slice or
     // recording a change: the caller does both.
     void Dismiss();
-    // Places the window clear of the given windows (only horizontal extents count).
+    // Places the window clear of the given windows (only horizontal extents count), and then,
+    // where that spot hides a document of the frame, at the nearest spot clear of both.
     void FindSpotForMe(const std::vector<QWidget*>& windows);
     void GroupMenu_Change();
     void ValuesBox_CellAction();

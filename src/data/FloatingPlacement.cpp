@@ -3,10 +3,13 @@
 #include "data/WindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace FloatingPlacement {
 
@@ -71,6 +74,47 @@ QRect VisibleArea(const QWidget& documentFrame)
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect visible = screen ? documents & screen->availableGeometry() : documents;
     return visible.isEmpty() ? documents : visible;
+}
+
+std::vector<QRect> DocumentFrames(const QWidget& document)
+{
+    std::vector<QRect> frames;
+    const auto* own = qobject_cast<const QMdiSubWindow*>(document.parentWidget());
+    const QMdiArea* area = own ? own->mdiArea() : nullptr;
+    if (!area) return frames;
+    for (const QMdiSubWindow* frame : area->subWindowList())
+        if (frame->isVisible()) frames.push_back(ScreenRect(*frame));
+    return frames;
+}
+
+std::optional<QPoint> ClearSpot(const QSize& floating, const QPoint& preferred, const std::vector<QRect>& obstacles,
+                                const QRect& area)
+{
+    if (floating.width() > area.width() || floating.height() > area.height()) return std::nullopt;
+    // The places worth trying: the preferred top and the row below each obstacle; the
+    // preferred left and the columns beside each obstacle.
+    std::vector<int> tops{preferred.y()};
+    std::vector<int> lefts{preferred.x()};
+    for (const QRect& o : obstacles) {
+        tops.push_back(o.bottom() + 1 + Gap);
+        lefts.push_back(o.left() - Gap - floating.width());
+        lefts.push_back(o.right() + 1 + Gap);
+    }
+    auto inside = [&](const QRect& r) { return area.contains(r); };
+    auto clear = [&](const QRect& r) {
+        const QRect kept = r.adjusted(-Gap + 1, -Gap + 1, Gap - 1, Gap - 1);
+        return std::none_of(obstacles.begin(), obstacles.end(), [&](const QRect& o) { return o.intersects(kept); });
+    };
+    // The preferred top first, then the others from the top down; at each, from the right.
+    std::sort(tops.begin() + 1, tops.end());
+    std::sort(lefts.begin(), lefts.end(), std::greater<>());
+    for (const int top : tops)
+        for (const int left : lefts) {
+            if (left > preferred.x()) continue;
+            const QRect spot(QPoint(left, top), floating);
+            if (inside(spot) && clear(spot)) return spot.topLeft();
+        }
+    return std::nullopt;
 }
 
 } // namespace FloatingPlacement

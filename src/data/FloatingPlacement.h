@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -35,5 +36,16 @@ QRect VisibleArea(const QWidget& documentFrame);
 
 // The frame's rectangle in screen coordinates.
 QRect ScreenRect(const QWidget& frame);
+
+// The frames of the documents in the frame's document area that holds the document window,
+// in screen coordinates; none outside a frame.
+std::vector<QRect> DocumentFrames(const QWidget& document);
+
+// The top-left corner nearest the preferred one at which a floating window of the given
+// size lies inside the area and at least Gap pixels clear of every obstacle: at the
+// preferred top as far right as it can be, else below an obstacle; none when no such spot
+// is left.
+std::optional<QPoint> ClearSpot(const QSize& floating, const QPoint& preferred, const std::vector<QRect>& obstacles,
+                                const QRect& area);
 
 } // namespace FloatingPlacement

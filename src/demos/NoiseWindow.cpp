@@ -5,6 +5,7 @@
 #include "data/ColumnWriter.h"
 #include "demos/NoiseSequence.h"
 #include "numerics/StringRoutines.h"
+#include "windowkit/WhyGreyed.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,13 +78,14 @@ NoiseWindow::NoiseWindow()
 void NoiseWindow::ShowMethods()
 {
     MethodMenu->clear();
-    DiceCheck->setEnabled(true);
+    WhyGreyed::Set(*DiceCheck, QString());
     const std::optional<NoiseColour> colour = Choices::ItemAt(kColours, ColourMenu->currentIndex());
     for (const MethodName& method : kMethods)
         if (method.Of == colour) MethodMenu->addItem(QString::fromLatin1(method.Name), static_cast<int>(method.Method));
     if (colour == NoiseColour::Brown) {
-        DiceCheck->setEnabled(false);
         DiceCheck->setChecked(false);
+        WhyGreyed::Set(*DiceCheck, QStringLiteral("Brown noise chooses for itself: its Discrete walk always throws dice, "
+                                                  "its Continuous walk never does"));
     }
     MethodMenu->setCurrentIndex(0);
 }

@@ -1,10 +1,16 @@
 #include "edit/TypeWindow.h"
 
 #include "data/DataSource.h"
+#include "model/QtText.h"
+#include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 
 #include <QLabel>
 #include <QListWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
 
 using Arrays::At;
 
@@ -12,30 +18,81 @@ namespace {
 
 bool Flag(const std::vector<bool>& flags, int i) { return i >= 1 && i <= UBound(flags) && flags[At(i)]; }
 
+// The numeric variables the note names at most, and the distinct texts counted at most for each.
+constexpr int kNamed = 5;
+constexpr int kCounted = 1000;
+
+// The distinct non-empty texts of the column's cells in the observations, under the
+// system's text equality, counted up to kCounted + 1.
+int DistinctTexts(const DataModel& data, int column)
+{
+    struct Same {
+        bool operator()(const QString& a, const QString& b) const { return Text::Equals(a, b); }
+    };
+    std::unordered_set<QString, Text::FoldedHash, Same> seen;
+    const int rows = std::min(data.Observations, data.Sheet ? data.Sheet->RowCount() : 0);
+    for (int r = 0; r < rows && static_cast<int>(seen.size()) <= kCounted; ++r) {
+        const QString text = data.Sheet->Cell(r, column - 1);
+        if (!text.isEmpty()) seen.insert(text);
+    }
+    return static_cast<int>(seen.size());
+}
+
 } // namespace
 
 TypeWindow::TypeWindow(DataSource& data)
-    : EditSheet(data, QStringLiteral("Change Type"), {240, 200})
+    : EditSheet(data, QStringLiteral("Change Type"), {240, 290})
 {
     VariablesBox = new QListWidget(this);
     VariablesBox->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* label = new QLabel(QStringLiteral("Categorical variables:"), this);
+    LeftOut = new QLabel(this);
+    LeftOut->setWordWrap(true);
+    LeftOut->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(label, {10, 8, 220, 20}, Left | Top);
     Place(VariablesBox, {10, 30, 220, 124}, Left | Top | Right | Bottom);
+    Place(LeftOut, {10, 160, 220, 86}, Left | Right | Bottom);
     MakeButtons(QStringLiteral("Apply"), true);
 }
 
 void TypeWindow::FillPopups()
 {
+    const DataModel& model = DataSet->Model();
+    QStringList leftOut;
+    int unnamed = 0;
     // By column, so that two columns of one heading each keep their own row.
-    for (int c = 1; c <= UBound(DataSet->Model().Variable); ++c) {
-        const int g = DataSet->Model().CategoricalOfColumn(c);
-        if (!Flag(DataSet->Model().PossiblyContinuous, g)) continue;
-        auto* row = new QListWidgetItem(DataSet->Model().CategoricalVariable[At(g)], VariablesBox);
+    for (int c = 1; c <= UBound(model.Variable); ++c) {
+        const int g = model.CategoricalOfColumn(c);
+        if (!Flag(model.PossiblyContinuous, g)) {
+            // A numeric column that is not listed has too many distinct values.
+            if (g == 0 && model.NumericOfColumn(c) > 0) {
+                if (leftOut.size() >= kNamed) ++unnamed;
+                else {
+                    const int distinct = DistinctTexts(model, c);
+                    leftOut << QStringLiteral("%1 (%2%3 values)")
+                                   .arg(model.Variable[At(c)], distinct > kCounted ? QStringLiteral("over ") : QString())
+                                   .arg(std::min(distinct, kCounted));
+                }
+            }
+            continue;
+        }
+        auto* row = new QListWidgetItem(model.CategoricalVariable[At(g)], VariablesBox);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(Flag(DataSet->Model().TreatAsCategorical, g) ? Qt::Checked : Qt::Unchecked);
+        row->setCheckState(Flag(model.TreatAsCategorical, g) ? Qt::Checked : Qt::Unchecked);
         row->setData(Qt::UserRole, c);
     }
+    // The rule, with the bound for this data set, and the numeric variables it leaves out.
+    const int most = static_cast<int>(std::floor(DataModel::GroupShare * model.Observations));
+    QString note = QStringLiteral("A numeric variable is listed when it has at most one distinct value per five "
+                                  "rows: at most %1 in these %2 rows.")
+                       .arg(most)
+                       .arg(model.Observations);
+    if (!leftOut.isEmpty()) {
+        note += QStringLiteral(" Left out: ") + leftOut.join(QStringLiteral(", "));
+        if (unnamed > 0) note += QStringLiteral(" and %1 more").arg(unnamed);
+        note += u'.';
+    }
+    LeftOut->setText(note);
 }
 
 bool TypeWindow::Act()

@@ -40,6 +40,9 @@ public:
     std::vector<bool> IntegerValued{false};
     std::vector<double> ContinuousRange{0.0};
     int BinaryVariables = 0;
+    // A numeric column whose distinct non-empty texts number at most this share of the
+    // observations serves as a categorical variable too (PossiblyContinuous).
+    static constexpr double GroupShare = 0.2;
     std::vector<bool> PossiblyContinuous{false};
     std::vector<bool> TreatAsCategorical{false};
     std::vector<bool> TreatAsContinuous{false};

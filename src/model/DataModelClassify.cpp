@@ -219,7 +219,7 @@ struct Judgement {
 // facts of its number cells are gathered on the way, up to the row where it stops.
 Judgement NumericGroup(const CellColumn& cells, int observations, Parallel::PieceSteps* steps)
 {
-    const double bound = 0.2 * static_cast<double>(observations);
+    const double bound = DataModel::GroupShare * static_cast<double>(observations);
     const int rows = std::min(observations, cells.Size());
     Judgement judgement{std::nullopt, ValueFacts(observations), 0};
     ValueFacts& facts = judgement.facts;

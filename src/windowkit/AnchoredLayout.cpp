@@ -1,11 +1,16 @@
 #include "windowkit/AnchoredLayout.h"
 
+#include "windowkit/ContentRoom.h"
 #include "windowkit/TextRoom.h"
 
 #include "data/WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -43,6 +48,12 @@ void AnchoredLayout::Place(QWidget* control, QRect designed, int anchors)
     if (auto* panel = qobject_cast<QTabWidget*>(control)) {
         panel->setElideMode(Qt::ElideNone);
         panel->setUsesScrollButtons(false);
+        // Another page may need more height: the window fits itself again once the page's
+        // own handlers have filled it.
+        QObject::connect(panel, &QTabWidget::currentChanged, panel, [panel] {
+            if (QWidget* window = panel->parentWidget())
+                QCoreApplication::postEvent(window, new QEvent(QEvent::LayoutRequest));
+        });
     }
     // A popup refilled after a choice asks its window to fit it again.
     if (auto* popup = qobject_cast<QComboBox*>(control)) popup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -100,13 +111,20 @@ void AnchoredLayout::Apply(QSize size)
     appliedSize_ = size;
     const int dx = size.width() - designed_.width();
     const int dy = size.height() - designed_.height();
+    // A list held to the bottom edge that was made taller takes the height from the
+    // stretching controls above it.
+    std::vector<int> given(placed_.size(), 0);
+    for (std::size_t i = 0; i < taller_.size() && i < placed_.size(); ++i)
+        if (taller_[i] > 0)
+            for (const std::size_t g : Givers(i)) given[g] += taller_[i];
     for (std::size_t i = 0; i < placed_.size(); ++i) {
         const Placed& p = placed_[i];
         const int shift = widened[i].x() - p.Designed.x();
         const int extra = widened[i].width() - p.Designed.width();
         const auto [x, w] = Span(p.Designed.x(), p.Designed.width(), dx, p.Anchors & Left, p.Anchors & Right, shift, extra);
         const auto [y, h] = Span(p.Designed.y(), p.Designed.height(), dy, p.Anchors & Top, p.Anchors & Bottom);
-        TextRoom::Put(p.Control, QRect(x, y, w, h));
+        const int up = i < taller_.size() ? taller_[i] : 0;
+        TextRoom::Put(p.Control, QRect(x, y - up, w, std::max(h + up - given[i], 0)));
     }
 }
 
@@ -119,6 +137,89 @@ void AnchoredLayout::Fit(QWidget* window)
     Grow(window, {NeededWidth(widened), designed_.height()});
     // Controls a window moved itself stay where it put them while nothing changed.
     if (window->size() != appliedSize_ || widened != applied_) Apply(window->size());
+    GrowTaller(window);
+}
+
+bool AnchoredLayout::GrowsTaller(const QWidget* window, const QWidget* control) const
+{
+    for (const QWidget* w = control; w && w != window; w = w->parentWidget())
+        for (const Placed& p : placed_)
+            if (p.Control == w) return (p.Anchors & Top) && (p.Anchors & Bottom);
+    return false;
+}
+
+std::vector<std::size_t> AnchoredLayout::Givers(std::size_t i) const
+{
+    std::vector<std::size_t> givers;
+    const QRect& held = placed_[i].Designed;
+    for (std::size_t g = 0; g < placed_.size(); ++g) {
+        const Placed& p = placed_[g];
+        if (g == i || !(p.Anchors & Top) || !(p.Anchors & Bottom)) continue;
+        if (p.Designed.bottom() < held.top() && p.Designed.left() <= held.right() && held.left() <= p.Designed.right())
+            givers.push_back(g);
+    }
+    return givers;
+}
+
+int AnchoredLayout::HeldToBottom(const QWidget* control) const
+{
+    for (std::size_t i = 0; i < placed_.size(); ++i) {
+        const Placed& p = placed_[i];
+        if (p.Control != control) continue;
+        return (p.Anchors & Bottom) && !(p.Anchors & Top) && !Givers(i).empty() ? static_cast<int>(i) : -1;
+    }
+    return -1;
+}
+
+void AnchoredLayout::GrowTaller(QWidget* window)
+{
+    // Lists are measured as they are shown: a hidden one is laid out only when it shows.
+    if (!window->isVisible()) return;
+    QSize room = WindowPlacement::Room(*window);
+    if (!room.isValid()) {
+        const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        room = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    }
+    // Each round grows the window by the largest shortfall; a second and third round serve
+    // a list that another control's growth left short.
+    for (int round = 0; round < 3; ++round) {
+        struct Short {
+            QWidget* Control;
+            int Missing;
+        };
+        std::vector<Short> shorts;
+        int largest = 0;
+        bool held = false;
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            if (!control->isVisible()) continue;
+            const int bottom = HeldToBottom(control);
+            if (bottom < 0 && !GrowsTaller(window, control)) continue;
+            if (std::find(fixed_.begin(), fixed_.end(), control) != fixed_.end()) continue;
+            const int missing = ContentRoom::Missing(*control, room.height());
+            if (missing <= 0) continue;
+            shorts.push_back({control, missing});
+            largest = std::max(largest, missing);
+            if (bottom >= 0) {
+                // Taller by what it lacks, up to half of what a control above it was designed.
+                taller_.resize(placed_.size(), 0);
+                int most = room.height();
+                for (const std::size_t g : Givers(static_cast<std::size_t>(bottom)))
+                    most = std::min(most, placed_[g].Designed.height() / 2);
+                const auto at = static_cast<std::size_t>(bottom);
+                const int now = std::min(taller_[at] + missing, most);
+                held = held || now != taller_[at];
+                taller_[at] = now;
+            }
+        }
+        const int before = window->height();
+        if (largest == 0) return;
+        if (before < room.height()) Grow(window, {window->width(), std::min(before + largest, room.height())});
+        if (held) Apply(window->size());
+        if (window->height() <= before && !held) return;
+        // A control that the window's growth left as short is laid out by its window itself.
+        for (const Short& s : shorts)
+            if (ContentRoom::Missing(*s.Control, room.height()) >= s.Missing) fixed_.emplace_back(s.Control);
+    }
 }
 
 void AnchoredLayout::Grow(QWidget* window, QSize needed) const
@@ -126,9 +227,11 @@ void AnchoredLayout::Grow(QWidget* window, QSize needed) const
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QSize target = needed.expandedTo(window->size());
     // In the frame's document area, beside the window's border: no larger than the area
-    // (lists scroll beyond it), but never below the designed size. Before the window is
-    // placed the frame bounds it as it opens.
-    if (const QSize room = WindowPlacement::Room(*window); room.isValid()) target = target.boundedTo(room).expandedTo(designed_);
+    // (lists scroll beyond it), but never below the designed size, nor below the size the
+    // window has: growing never shrinks a window, so a fit asked again at the same size
+    // changes nothing. Before the window is placed the frame bounds it as it opens.
+    if (const QSize room = WindowPlacement::Room(*window); room.isValid())
+        target = target.boundedTo(room).expandedTo(designed_).expandedTo(window->size());
     if (target == window->size()) return;
     if (window->minimumSize() == window->maximumSize()) {
         // A window of fixed size stays fixed at its new size; its frame follows it.

@@ -10,6 +10,15 @@
 // to the width of the document area it is shown in: no control grows past that.
 // Controls a window placed by coordinates without Place are adopted as anchored left and
 // top, so that the same rule holds for them.
+//
+// Heights follow one rule too: a shown window is made as much taller as the visible list or
+// text that grows with it (anchored top and bottom, or standing on a page of a panel that
+// is) lacks most to show its content whole (ContentRoom), up to the height of the document
+// area; beyond that the list scrolls. A list of fixed height held to the bottom edge grows
+// upwards by what it lacks, taking it from the stretching controls above it (at most half
+// of their designed height), and the window grows by as much. A control found not to grow
+// with the window after all is not asked again.
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
@@ -34,12 +43,13 @@ public:
     QSize Needed() const;
 
     // Adopts the window's unplaced controls, makes the window as large as its controls
-    // need (Grow) and places them again when a control's room or the size changed: what a
-    // window base does after every refresh.
+    // need (Grow), places them again when a control's room or the size changed, and makes
+    // a shown window as tall as its lists need (GrowTaller): what a window base does after
+    // every refresh.
     void Fit(QWidget* window);
     // Makes the window (with its frame in the application's document area) at least the
     // size needed, within the area it is shown in but never below the designed size; a
-    // window is never made narrower than it is.
+    // window is never made smaller than it is, also where it is larger than the area.
     void Grow(QWidget* window, QSize needed) const;
 
 private:
@@ -54,6 +64,17 @@ private:
     // The places of the controls at the needed width, widened for their texts.
     std::vector<QRect> Widened() const;
     int NeededWidth(const std::vector<QRect>& widened) const;
+    // Whether the control grows with the window's height: it, or the placed control it
+    // stands in, is anchored top and bottom.
+    bool GrowsTaller(const QWidget* window, const QWidget* control) const;
+    // The heights rule above, for a shown window.
+    void GrowTaller(QWidget* window);
+    // The placed controls anchored top and bottom that end above placed control i and
+    // overlap it sideways: from them a list held to the bottom edge takes height.
+    std::vector<std::size_t> Givers(std::size_t i) const;
+    // The place in placed_ of a control anchored to the bottom and not the top, with a
+    // control above it to take height from; -1 for any other.
+    int HeldToBottom(const QWidget* control) const;
 
     QSize designed_;
     std::vector<Placed> placed_;
@@ -62,4 +83,9 @@ private:
     // The places and the window size the controls were last laid out for.
     std::vector<QRect> applied_;
     QSize appliedSize_;
+    // Controls that did not grow when the window grew for them.
+    std::vector<QPointer<QWidget>> fixed_;
+    // How much taller than designed each list held to the bottom edge is made, by place;
+    // the controls above it give that height, and the window grows by it.
+    std::vector<int> taller_;
 };

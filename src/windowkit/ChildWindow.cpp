@@ -17,6 +17,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMdiSubWindow>
 
 #include <optional>
 
@@ -178,6 +179,11 @@ QFrame* ChildWindow::MakeSeparator(QWidget* page)
 void ChildWindow::resizeEvent(QResizeEvent* event)
 {
     DataChild::resizeEvent(event);
+    // A size given to the window itself is kept: its MDI frame follows it, so the frame's
+    // layout does not take it back at the next layout request.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        frame && !frame->isMinimized() && !frame->isMaximized() && frame->contentsRect().size() != size())
+        frame->resize(size() + (frame->size() - frame->contentsRect().size()));
     layout_.Apply(size());
 }
 

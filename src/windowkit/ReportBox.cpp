@@ -8,11 +8,14 @@
 #include "windowkit/cells/CellRoom.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QSignalBlocker>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -124,6 +127,8 @@ ReportBox::ReportBox(QWidget* parent) : QTableWidget(parent)
 void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progress)
 {
     const QSignalBlocker quiet(this);
+    // A list the user has scrolled stays where it is; one at its top shows a table's answer.
+    const bool atTop = verticalScrollBar()->value() == 0;
     showing_ = true;
     setUpdatesEnabled(false);
     DropGrid();
@@ -160,6 +165,13 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
     setUpdatesEnabled(true);
     showing_ = false;
     updateGeometry();
+    // The answer of a table too long for the list is in view rather than its first rows.
+    if (table.KeyRows > 0 && atTop) scrollToBottom();
+    // The window fits itself to the new rows, also when the list stands on a page of a panel.
+    QWidget* window = this;
+    while (!window->isWindow() && window->parentWidget() && !qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        window = window->parentWidget();
+    if (window != this) QCoreApplication::postEvent(window, new QEvent(QEvent::LayoutRequest));
 }
 
 QTableWidgetItem* ReportBox::MakeItem(const ReportCell& cell, int row, int column) const

@@ -77,6 +77,9 @@ public:
     // A comma-separated list, one entry per column: pixels ("120"), a percentage of the
     // list's width ("50%") or a share of what the other columns leave ("1*").
     std::optional<QString> ColumnWidths;
+    // The last rows that hold the table's answer (a statistic, its degrees of freedom and
+    // P): a list too short for every row shows these first, scrolled to its end.
+    int KeyRows = 0;
 
 private:
     ReportCell& At(int row, int column);

@@ -48,10 +48,13 @@ TEST_F(CategoricalWindowTest, OpensOnTheFirstVariableWithEqualProbabilities)
     EXPECT_EQ(window->windowTitle(), "Categorical Variable");
     // The designed 430 x 330, as much wider as the list's columns need ("122,95,95,95" and
     // the list's border): the list does not scroll sideways.
+    // As much taller as the list's rows need, so that it shows them all.
     const int grown = window->width() - 430;
-    EXPECT_EQ(window->size(), QSize(430 + grown, 330));
+    const int taller = window->height() - 330;
     EXPECT_GE(grown, 0);
-    EXPECT_EQ(W().StatsBox()->geometry(), QRect(20, 81, 390 + grown, 200));
+    EXPECT_GE(taller, 0);
+    EXPECT_EQ(W().StatsBox()->geometry(), QRect(20, 81, 390 + grown, 200 + taller));
+    EXPECT_EQ(W().StatsBox()->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(W().StatsBox()->horizontalScrollBar()->maximum(), 0);
     EXPECT_EQ(Items(W().VariableMenu()), (std::vector<std::string>{"Colour"}));
     EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"c", "b", "a"}));
@@ -71,8 +74,8 @@ TEST_F(CategoricalWindowTest, OpensOnTheFirstVariableWithEqualProbabilities)
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     ASSERT_NE(frame, nullptr);
     frame->resize(frame->size() + QSize(100, 50));
-    EXPECT_EQ(W().StatsBox()->geometry(), QRect(20, 81, 490 + grown, 250));
-    EXPECT_EQ(W().AlternativeMenu()->geometry(), QRect(402 + grown, 330, 108, 20));
+    EXPECT_EQ(W().StatsBox()->geometry(), QRect(20, 81, 490 + grown, 250 + taller));
+    EXPECT_EQ(W().AlternativeMenu()->geometry(), QRect(402 + grown, 330 + taller, 108, 20));
 }
 
 TEST_F(CategoricalWindowTest, ATypedProbabilityIsStoredByItsLeadingNumberAndRecomputes)

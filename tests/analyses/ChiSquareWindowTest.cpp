@@ -75,7 +75,9 @@ TEST_F(ChiSquareWindowTest, OpensOnTheFirstVariableByTheSecond)
 {
     Open(ThreeVariables());
     EXPECT_EQ(window->windowTitle(), "Two-Way Tables");
-    EXPECT_EQ(window->size(), QSize(430, 330));
+    // The designed width; at least the designed height, taller as the report needs.
+    EXPECT_EQ(window->width(), 430);
+    EXPECT_GE(window->height(), 330);
     EXPECT_EQ(Items(W().RowMenu()), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(Items(W().ColumnMenu()), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(W().RowMenu()->currentText(), "A");

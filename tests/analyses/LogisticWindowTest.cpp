@@ -109,7 +109,9 @@ TEST_F(LogisticWindowTest, OpensOnTheConstantModelOfTheFirstResponse)
 {
     Open(AnalysesTest::DataFromFixture("logistic/mtcars-logistic.txt"));
     EXPECT_EQ(window->windowTitle(), "Logistic Regression");
-    EXPECT_EQ(window->size(), QSize(400, 360));
+    // The designed width; at least the designed height, taller as the report needs.
+    EXPECT_EQ(window->width(), 400);
+    EXPECT_GE(window->height(), 360);
     EXPECT_EQ(W().YVariableMenu()->currentText(), "cyl");
     EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"c8", "c4", "c6"}));
     Choose(W().YVariableMenu(), "am");

@@ -68,7 +68,9 @@ TEST_F(PCAWindowTest, OpensListingTheContinuousVariablesUnticked)
 {
     Open(AnalysesTest::FixtureText("usarrests.txt"));
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Principal Component Analysis"));
-    EXPECT_EQ(window->size(), QSize(430, 260));
+    // The designed width; at least the designed height, taller as the report needs.
+    EXPECT_EQ(window->width(), 430);
+    EXPECT_GE(window->height(), 260);
     EXPECT_EQ(AnalysesTest::Grid(*W().PCABox()),
               (std::vector<std::string>{"Component|", "Variability|", "|", "Murder|", "Assault|", "UrbanPop|", "Rape|"}));
     for (int row = 0; row < 7; ++row) {

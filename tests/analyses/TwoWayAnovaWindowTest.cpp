@@ -81,7 +81,9 @@ TEST_F(TwoWayAnovaWindowTest, WorkedTableFixedAndRandom)
 {
     Open(WorkedText());
     EXPECT_EQ(window->windowTitle(), "Two-Way ANOVA");
-    EXPECT_EQ(window->size(), QSize(430, 360));
+    // The designed width; at least the designed height, taller as the report needs.
+    EXPECT_EQ(window->width(), 430);
+    EXPECT_GE(window->height(), 360);
     EXPECT_EQ(W().VariableMenu()->currentText(), "Y");
     EXPECT_EQ(W().RowsMenu()->currentText(), "Dose");
     EXPECT_EQ(W().ColumnsMenu()->currentText(), "Diet");

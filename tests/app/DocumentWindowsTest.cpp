@@ -60,12 +60,15 @@ TEST_F(DocumentWindows, WindowsOpenAtTheirDesignedSizes)
     EXPECT_EQ(a->height(), 385);
     StatsWindow* stats = OpenThrough<StatsWindow>("SummariseStatistics");
     ASSERT_NE(stats, nullptr);
-    EXPECT_EQ(stats->size(), QSize(430, 440));
-    EXPECT_EQ(StatsWindow::Access{*stats}.StatsBox()->geometry(), QRect(10, 39, 410, 317));
+    // The designed width; at least the designed height, taller as the list's rows need.
+    EXPECT_EQ(stats->width(), 430);
+    const int taller = stats->height() - 440;
+    EXPECT_GE(taller, 0);
+    EXPECT_EQ(StatsWindow::Access{*stats}.StatsBox()->geometry(), QRect(10, 39, 410, 317 + taller));
     // Resized by the user, the list grows with the window and the popups keep their corner.
     FrameOf(stats)->resize(FrameOf(stats)->size() + QSize(100, 50));
-    EXPECT_EQ(StatsWindow::Access{*stats}.StatsBox()->geometry(), QRect(10, 39, 510, 367));
-    EXPECT_EQ(StatsWindow::Access{*stats}.ShowMenu()->geometry(), QRect(412, 418, 108, 20));
+    EXPECT_EQ(StatsWindow::Access{*stats}.StatsBox()->geometry(), QRect(10, 39, 510, 367 + taller));
+    EXPECT_EQ(StatsWindow::Access{*stats}.ShowMenu()->geometry(), QRect(412, 418 + taller, 108, 20));
 }
 
 // The window's width takes in the row numbers and the scroll bar: the last column shows

@@ -2,6 +2,10 @@
 
 #include "app/MenuEnabling.h"
 
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+
 #include <map>
 
 namespace {
@@ -142,4 +146,98 @@ TEST_F(Enabling, ConfidenceItemsCarryTheFrontWindowsCheckmark)
     app.Dispatch(QStringLiteral("Confidence"));
     EXPECT_EQ(Front()->ConfidencePercentage(), QStringLiteral("90%"));
     EXPECT_EQ(first->ConfidencePercentage(), QStringLiteral("99%"));
+}
+
+// Why a greyed item is greyed: the first need the front data window falls short of, with
+// what Edit > Types could do about it; an enabled item has no reason.
+TEST(MenuEnablingRules, AGreyedItemSaysWhatItNeeds)
+{
+    FrontCounts codes = counts(2, 0, 3, 0, 189);
+    codes.CanBeCategorical = {"low", "smoke", "race"};
+    FrontCounts identifiers = counts(1, 1, 0, 0, 20);
+    FrontCounts typed = counts(0, 1, 1, 1, 5);
+    typed.CanBeContinuous = {"dose"};
+    struct Reason {
+        const char* what;
+        std::optional<FrontCounts> front;
+        const char* item;
+        const char* reason; // "" for an enabled item
+    };
+    const Reason cases[] = {
+        {"0/1 codes", codes, "AnalyseCategorical", "Needs a categorical variable: Edit > Types can make low, smoke and race categorical"},
+        {"0/1 codes", codes, "AnalyseTwoWayANOVA", "Needs 2 categorical variables: Edit > Types can make low, smoke and race categorical"},
+        {"0/1 codes", codes, "AnalyseRegression", ""},
+        {"0/1 codes", codes, "EditTypes", ""},
+        {"an identifier only", identifiers, "AnalyseCategorical",
+         "Needs a categorical variable (a text variable with a different value in nearly every row is an identifier, not a category)"},
+        {"a code made categorical", typed, "AnalyseContinuous", "Needs a continuous variable: Edit > Types can make dose continuous"},
+        {"headings without rows", counts(2, 1, 0, 1, 0), "SummariseStatistics", "Needs observations: the data set has no rows"},
+        {"no data", std::nullopt, "AnalyseRegression", "Needs a data set: open one with File > Open"},
+        {"no data", std::nullopt, "EditPaste", "The clipboard holds no text to paste"},
+    };
+    for (const Reason& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", " + c.item);
+        for (const auto& s : MenuEnabling::Rules({c.front, false}))
+            if (s.Name == c.item) {
+                EXPECT_EQ(s.Reason, c.reason);
+                EXPECT_EQ(s.Enabled, s.Reason.empty());
+            }
+    }
+    // Five names and more: the first three and how many more.
+    codes.CanBeCategorical = {"a", "b", "c", "d", "e"};
+    for (const auto& s : MenuEnabling::Rules({codes, false}))
+        if (s.Name == "AnalyseCategorical")
+            EXPECT_EQ(s.Reason, "Needs a categorical variable: Edit > Types can make a, b, c and 2 more categorical");
+}
+
+// birthwt's categories are 0/1 and 1-3 codes: each greyed Analyze command says, as its
+// tooltip and its status text, that Edit > Types can make them categorical, and says
+// nothing once it is enabled. Hovering over a greyed item puts its reason in the status bar.
+TEST_F(Enabling, GreyedAnalyzeCommandsNameTheCodesTypesCanMakeCategorical)
+{
+    QFile file(QStringLiteral(TAVRIN_FIXTURES "/edit/birthwt.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    OpenFile(QStringLiteral("birthwt.txt"), file.readAll());
+    DataWindow* data = Front();
+    ASSERT_NE(data, nullptr);
+    const char* analyze[] = {"AnalyseCategorical", "AnalyseChiSquare", "AnalyseContinuous", "AnalyseCompareGroups",
+                             "AnalyseTwoWayANOVA", "AnalyseRegression", "AnalyseMultipleRegression",
+                             "AnalyseLogisticRegression"};
+    auto reasons = [&] {
+        std::map<std::string, QString> greyed;
+        app.RefreshMenus();
+        for (const char* name : analyze) {
+            QAction& item = Item(name);
+            EXPECT_EQ(item.toolTip() == item.text(), item.isEnabled()) << name; // Qt's own tooltip is the caption
+            EXPECT_EQ(item.statusTip().isEmpty(), item.isEnabled()) << name;
+            if (!item.isEnabled()) greyed[name] = item.statusTip();
+        }
+        return greyed;
+    };
+    const QString needsOne = QStringLiteral("Needs a categorical variable: Edit > Types can make low, smoke, race and 1 more categorical");
+    const QString needsTwo = QStringLiteral("Needs 2 categorical variables: Edit > Types can make low, smoke, race and 1 more categorical");
+    EXPECT_EQ(reasons(), (std::map<std::string, QString>{{"AnalyseCategorical", needsOne},
+                                                         {"AnalyseChiSquare", needsTwo},
+                                                         {"AnalyseCompareGroups", needsOne},
+                                                         {"AnalyseTwoWayANOVA", needsTwo},
+                                                         {"AnalyseLogisticRegression", needsOne}}));
+    EXPECT_EQ(Item("AnalyseChiSquare").toolTip(), needsTwo);
+
+    // The status bar shows the reason of the greyed item under the pointer.
+    QMenu* menu = nullptr;
+    for (QObject* object : Item("AnalyseChiSquare").associatedObjects())
+        if (auto* holder = qobject_cast<QMenu*>(object)) menu = holder;
+    ASSERT_NE(menu, nullptr);
+    menu->popup(frame.mapToGlobal(QPoint(20, 20)));
+    QCoreApplication::processEvents();
+    QTest::mouseMove(menu, menu->actionGeometry(&Item("AnalyseChiSquare")).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.statusBar()->currentMessage(), needsTwo);
+    menu->hide();
+
+    // low made categorical: the commands that need one category are enabled and say nothing.
+    ASSERT_TRUE(data->TreatColumnAs(1, true));
+    data->TypesChanged();
+    const QString stillTwo = QStringLiteral("Needs 2 categorical variables: Edit > Types can make smoke, race and age categorical");
+    EXPECT_EQ(reasons(), (std::map<std::string, QString>{{"AnalyseChiSquare", stillTwo}, {"AnalyseTwoWayANOVA", stillTwo}}));
 }

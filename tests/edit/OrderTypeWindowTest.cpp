@@ -7,7 +7,9 @@
 #include "TypeWindowAccess.h"
 #include "analyses/StatsWindow.h"
 
+#include <QFile>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QListView>
 #include <QListWidget>
 
@@ -188,6 +190,23 @@ TEST_F(TypeWindowTest, TwoColumnsOfOneHeadingChangeApart)
     EXPECT_TRUE(data->Model().TreatAsContinuous[At(data->Model().NumericOfColumn(2))]);
     EXPECT_TRUE(data->Model().TreatAsCategorical[At(data->Model().CategoricalOfColumn(3))]);
     EXPECT_FALSE(data->Model().TreatAsContinuous[At(data->Model().NumericOfColumn(3))]);
+}
+
+// npk's block has six codes in 24 rows, more than one per five rows: the sheet lists the
+// 0/1 factors and says why block and yield are not listed.
+TEST_F(TypeWindowTest, SaysWhyANumericVariableIsLeftOut)
+{
+    QFile file(QStringLiteral(TAVRIN_FIXTURES "/edit/npk.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    Show(QString::fromUtf8(file.readAll()));
+    ASSERT_NE(Open(), nullptr);
+    std::vector<std::string> listed;
+    for (int r = 0; r < Reach().VariablesBox()->count(); ++r) listed.push_back(Reach().VariablesBox()->item(r)->text().toStdString());
+    EXPECT_EQ(listed, (std::vector<std::string>{"N", "P", "K"}));
+    EXPECT_EQ(Reach().LeftOut()->text(),
+              QStringLiteral("A numeric variable is listed when it has at most one distinct value per five rows: at most 4 "
+                             "in these 24 rows. Left out: block (6 values), yield (21 values)."));
+    EXPECT_TRUE(Reach().LeftOut()->isVisible());
 }
 
 } // namespace

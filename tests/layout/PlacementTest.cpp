@@ -80,6 +80,45 @@ TEST_P(Placement, EveryWindowOpensInsideTheDocumentArea)
                                    << outside.join(u'\n').toStdString();
 }
 
+// The slice window opens clear of the frame's documents where the area has room for it: here
+// an analysis window stands where the slice window opened first.
+TEST_P(Placement, TheSliceWindowOpensClearOfTheDocuments)
+{
+    DataWindow* data = OpenDataSet(OpenedWindows::kDataSets[0]);
+    ASSERT_NE(data, nullptr);
+    auto openSlice = [&]() -> CutWindow* {
+        frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(data->parentWidget()));
+        app.ChangeFrontDataWindow(data);
+        app.Dispatch(QStringLiteral("EditSlice"));
+        OpenedWindows::Settle();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* cut = qobject_cast<CutWindow*>(window); cut && cut->isVisible()) return cut;
+        return nullptr;
+    };
+    CutWindow* first = openSlice();
+    ASSERT_NE(first, nullptr);
+    const QRect spot = first->frameGeometry();
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    app.Dispatch(QStringLiteral("SummariseStatistics"));
+    OpenedWindows::Settle();
+    QWidget* statistics = frame.FrontDocument();
+    ASSERT_NE(statistics, data);
+    auto* statisticsFrame = qobject_cast<QMdiSubWindow*>(statistics->parentWidget());
+    ASSERT_NE(statisticsFrame, nullptr);
+    statisticsFrame->move(frame.Area()->viewport()->mapFromGlobal(spot.topLeft()));
+    WindowPlacement::KeepInside(*statistics);
+    ASSERT_TRUE(FrameOf(*statistics).intersects(spot));
+
+    CutWindow* slice = openSlice();
+    ASSERT_NE(slice, nullptr);
+    EXPECT_TRUE(Viewport().contains(slice->frameGeometry()));
+    for (QMdiSubWindow* document : frame.Area()->subWindowList())
+        EXPECT_FALSE(FrameOf(*document->widget()).intersects(slice->frameGeometry()))
+            << document->widget()->windowTitle().toStdString() << " under the slice window";
+}
+
 // The one rule: no larger than the area, moved by the least that puts it inside.
 TEST(WindowPlacement, InsideShrinksToTheAreaAndMovesByTheLeast)
 {

@@ -19,6 +19,7 @@
 #include "plots/scatter/LeastSquaresCurves.h"
 #include "plots/scatter/Smoothers.h"
 #include "windowkit/LongWork.h"
+#include "windowkit/WhyGreyed.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,9 +65,11 @@ void ScatterWindow::DrawScatterPlot()
     plot.Xmin = Numerics::Minimum(xs);
     plot.Xmax = Numerics::Maximum(xs);
     ZeroXVariability = plot.Xmax == plot.Xmin;
-    Curve->setEnabled(!ZeroXVariability);
-    IntervalsMenu->setEnabled(!ZeroXVariability);
     const QString xLabel = AxisTitle(XVariableMenu, XTransformMenu);
+    const QString flat = ZeroXVariability
+                             ? QStringLiteral("Needs x values that differ: every value of %1 is the same").arg(xLabel)
+                             : QString();
+    for (QComboBox* fit : {Curve, IntervalsMenu}) WhyGreyed::Set(*fit, flat);
     plot.HorizontalAxis(xLabel);
 
     if (BinnedCurve(ChosenCurve())) {
