@@ -3,32 +3,70 @@
 #include "model/Transforms.h"
 #include "numerics/Arrays.h"
 
+#include <initializer_list>
+
 using Arrays::At;
 
 namespace Extraction {
+
+namespace {
+
+int LevelsOf(const DataModel& data, int g)
+{
+    const bool okay = g >= 1 && g <= UBound(data.Code) && g <= UBound(data.Categorical) && g <= UBound(data.Groups);
+    return okay ? std::max(data.Groups[At(g)], 0) : -1;
+}
+
+// One walk over the rows that hands each accepted row to the element of its level of g:
+// element k then holds what a walk restricted to level k would have gathered, in row order.
+template <class Result, class Accept, class Visit>
+std::vector<Result> SplitByLevel(const DataModel& data, std::initializer_list<int> numerics, int g, bool okay,
+                                 const Result& empty, Accept accept, Visit visit)
+{
+    const int levels = LevelsOf(data, g);
+    std::vector<Result> byLevel(At(std::max(levels, 0)) + 1, empty);
+    if (levels < 0) return byLevel;
+    auto code = [&](int r) { return data.Code[At(g)][At(r)]; };
+    Walk(
+        data, numerics, okay,
+        [&](int r) {
+            const int k = code(r);
+            return k >= 1 && k <= levels && accept(r);
+        },
+        [&](int r) { visit(byLevel[At(code(r))], r); });
+    return byLevel;
+}
+
+} // namespace
 
 std::vector<Pairs> NumericalBiByLevel(const DataModel& data, int a, int b, int g, const QString& nameA, const QString& nameB)
 {
     const Numerics::Transform ta(nameA);
     const Numerics::Transform tb(nameB);
-    const bool okay = g >= 1 && g <= UBound(data.Code) && g <= UBound(data.Categorical) && g <= UBound(data.Groups);
-    const int levels = okay ? data.Groups[At(g)] : 0;
-    std::vector<Pairs> byLevel(At(std::max(levels, 0)) + 1);
     auto value = [&](int v, int r) { return data.Continuous[At(v)][At(r)]; };
-    auto code = [&](int r) { return data.Code[At(g)][At(r)]; };
-    Walk(
-        data, {a, b}, okay,
-        [&](int r) {
-            const int k = code(r);
-            return k >= 1 && k <= levels && ta.Okay(value(a, r)) && tb.Okay(value(b, r));
-        },
-        [&](int r) {
-            Pairs& level = byLevel[At(code(r))];
+    return SplitByLevel(
+        data, {a, b}, g, true, Pairs{}, [&](int r) { return ta.Okay(value(a, r)) && tb.Okay(value(b, r)); },
+        [&](Pairs& level, int r) {
             level.X.push_back(ta.Single(value(a, r)));
             level.Y.push_back(tb.Single(value(b, r)));
             level.Rows.push_back(r);
         });
-    return byLevel;
+}
+
+std::vector<CodedColumn> NumericalCutGroupByLevel(const DataModel& data, int v, int g, int h)
+{
+    const int levelsH = LevelsOf(data, h);
+    CodedColumn empty;
+    empty.Counts.assign(At(std::max(levelsH, 0)) + 1, 0.0);
+    return SplitByLevel(
+        data, {v}, g, levelsH >= 0, empty, [](int) { return true; },
+        [&](CodedColumn& level, int r) {
+            const int code = data.Code[At(h)][At(r)];
+            level.Values.push_back(data.Continuous[At(v)][At(r)]);
+            level.Codes.push_back(code);
+            level.Rows.push_back(r);
+            if (code >= 0 && code <= levelsH) level.Counts[At(code)] += 1.0;
+        });
 }
 
 } // namespace Extraction

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 using ModelTest::Items;
 using ModelTest::Load;
@@ -118,6 +119,31 @@ TEST_F(Extraction, PairsByLevelEqualPairsOfEachLevel)
         }
     EXPECT_EQ(::Extraction::NumericalBiByLevel(*data, x, y, 0, "", "").size(), 1u);
     EXPECT_EQ(::Extraction::NumericalBiByLevel(*data, x, y, h + 5, "", "").size(), 1u);
+}
+
+// The same for the values of one variable with another grouping's codes and counts: the rows
+// of a colour level with their response, the empty response cell kept as code 0.
+TEST_F(Extraction, CodedValuesByLevelEqualThoseOfEachLevel)
+{
+    data->Sliced[6] = false;
+    for (const auto& [group, coded] : {std::pair{g, h}, std::pair{h, g}, std::pair{g, g}}) {
+        const std::vector<::Extraction::CodedColumn> byLevel = ::Extraction::NumericalCutGroupByLevel(*data, x, group, coded);
+        const int levels = data->Groups[static_cast<std::size_t>(group)];
+        ASSERT_EQ(static_cast<int>(byLevel.size()), levels + 1);
+        for (int k = 1; k <= levels; ++k) {
+            const ::Extraction::CodedColumn one = ::Extraction::NumericalCutGroup(*data, x, group, k, coded);
+            const ::Extraction::CodedColumn& all = byLevel[static_cast<std::size_t>(k)];
+            EXPECT_EQ(all.Values, one.Values) << group << coded << k;
+            EXPECT_EQ(all.Codes, one.Codes) << group << coded << k;
+            EXPECT_EQ(all.Rows, one.Rows) << group << coded << k;
+            EXPECT_EQ(all.Counts, one.Counts) << group << coded << k;
+        }
+    }
+    EXPECT_EQ(::Extraction::NumericalCutGroupByLevel(*data, x, 0, h).size(), 1u);
+    const std::vector<::Extraction::CodedColumn> noResponse = ::Extraction::NumericalCutGroupByLevel(*data, x, g, h + 5);
+    ASSERT_EQ(noResponse.size(), 3u);
+    EXPECT_EQ(UBound(noResponse[1].Values), 0);
+    EXPECT_EQ(noResponse[1].Counts, ::Extraction::NumericalCutGroup(*data, x, g, 1, h + 5).Counts);
 }
 
 TEST_F(Extraction, IndicesOutOfRangeExtractNothing)

@@ -5,6 +5,7 @@
 
 #include "data/DataSource.h"
 #include "model/Extraction.h"
+#include "model/LevelPairs.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
@@ -128,9 +129,11 @@ void LogisticPlot::DrawPlot()
         xMax_ = Numerics::Maximum(x);
         const Colouring::Choice colouring = Colouring::ColouringOf(DataSet->Model());
         if (colouring.Mode == Colouring::Mode::Categorical) {
-            const int cid = colouring.Index;
-            for (int i = 1; i <= DataSet->Model().Groups[At(cid)]; ++i) {
-                const Extraction::CodedColumn group = Extraction::NumericalCutGroup(DataSet->Model(), xid, cid, i, yid);
+            // Every colour level's cases from one pass over the rows, however many levels.
+            const std::vector<Extraction::CodedColumn> byLevel =
+                Extraction::NumericalCutGroupByLevel(DataSet->Model(), xid, colouring.Index, yid);
+            for (int i = 1; i < static_cast<int>(byLevel.size()); ++i) {
+                const Extraction::CodedColumn& group = byLevel[At(i)];
                 const std::vector<double>& groupX = group.Values;
                 const std::vector<int>& groupCodes = group.Codes;
                 const std::vector<double>& groupCounts = group.Counts;

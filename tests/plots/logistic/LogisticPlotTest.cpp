@@ -3,6 +3,7 @@
 // colour level, the groups that give no curve, and copying.
 #include "LogisticPlotAccess.h"
 #include "common/DataWindowAccess.h"
+#include "model/Extraction.h"
 #include "plot/Colours.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
@@ -177,6 +178,26 @@ TEST_F(LogisticPlotTest, ACurvePerColourLevelWithoutAnEquation)
     data->UpdateChildren();
     EXPECT_TRUE(Curves(Plot()).empty());
     EXPECT_GT(Plot().Vectors.Count(), 1);
+}
+
+// Coloured by a variable of many levels, every level's cases come from one pass over the
+// rows, not one per level; each level (x 1 to 4, responses y n y n) still has its curve.
+TEST_F(LogisticPlotTest, CurvesPerColourLevelReadTheRowsAFewTimesOnly)
+{
+    constexpr int kRows = 1200, kLevels = 300;
+    QString text = QStringLiteral("r\tx\tc\n");
+    for (int row = 1; row <= kRows; ++row) {
+        const int x = (row - 1) / kLevels + 1;
+        text += QStringLiteral("%1\t%2\tc%3\n").arg(x % 2 ? QStringLiteral("y") : QStringLiteral("n")).arg(x).arg(row % kLevels);
+    }
+    Open(AnalysesTest::DataFromText(text));
+    Choose(Reach().YVariableMenu(), "r");
+    Choose(Reach().XVariableMenu(), "x");
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("c"));
+    const long long before = Extraction::WalkedRows.load();
+    data->UpdateChildren();
+    EXPECT_LE(Extraction::WalkedRows.load() - before, 6LL * kRows);
+    EXPECT_EQ(Curves(Plot()).count(Key(Numerics::GroupColour(kLevels))), 1u);
 }
 
 // Two columns headed c: coloured by the second (u, v), a curve per level in the colours of
