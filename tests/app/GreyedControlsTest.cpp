@@ -73,14 +73,14 @@ TEST_F(GreyedControls, EveryGreyedControlInEveryWindowSaysWhy)
         QWidget* window = Open(entry->name);
         if (!window) continue;
         QPointer<QWidget> alive(window);
-        auto step = [&](const std::function<void()>& act) {
+        auto step = [&](const std::function<void()>& act, const std::string& = {}) {
             act();
             Sweep::Settle();
             if (!alive) return;
             const std::set<std::string> reasons = Reasons(*window, entry->caption);
             seen[entry->caption].insert(reasons.begin(), reasons.end());
         };
-        step([] {});
+        step([] {}, "open");
         Sweep::ShowEveryPage(*window, step);
         Sweep::CloseNew(before);
     }
