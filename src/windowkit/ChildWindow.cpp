@@ -195,6 +195,8 @@ void ChildWindow::RedrawResized(std::function<void()> redraw)
 
 int ChildWindow::ResizeRedraws() const { return resizeRedraw_ ? resizeRedraw_->Redraws() : 0; }
 
+bool ChildWindow::ResizeRedrawWaiting() const { return resizeRedraw_ && resizeRedraw_->Waiting(); }
+
 void ChildWindow::Fit() { layout_.Fit(this); }
 
 bool ChildWindow::event(QEvent* event)

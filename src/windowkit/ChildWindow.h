@@ -166,6 +166,8 @@ protected:
 public:
     // The resize redraws made so far.
     int ResizeRedraws() const;
+    // True while a resize redraw waits for the size to settle.
+    bool ResizeRedrawWaiting() const;
 
 private:
     RowSelectionTarget* rows_ = nullptr;

@@ -22,6 +22,8 @@ public:
     void Resized(std::function<void()> redraw);
     // The redraws made so far.
     int Redraws() const { return redraws_; }
+    // True while a redraw waits for the size to settle.
+    bool Waiting() const { return settle_.isActive(); }
 
     // Tests reach the settling timer through Access, which they define.
     struct Access;

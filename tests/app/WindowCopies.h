@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTabWidget>
+#include <QTest>
 
 #include <vector>
 
@@ -23,7 +24,10 @@ inline std::vector<QByteArray> Copies(ChildWindow& window)
     // One size for both windows: a window grows with the texts it showed before.
     window.resize(700, 560);
     Settle();
-    window.DrawPlot(); // a slow redraw would wait for the size to settle
+    // Redraws that came in a burst (a change, then the resize) wait for the size to settle
+    // before the plot is drawn at it.
+    for (int wait = 0; wait < 40 && window.ResizeRedrawWaiting(); ++wait) QTest::qWait(5);
+    window.DrawPlot();
     QTabWidget* tabs = window.findChild<QTabWidget*>();
     const int pages = tabs ? static_cast<int>(tabs->count()) : 1;
     for (int page = 0; page < pages; ++page) {
