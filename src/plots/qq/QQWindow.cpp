@@ -279,6 +279,13 @@ void QQWindow::ShowPageControls()
     MultiplierText->hide();
 }
 
+double QQWindow::StepWork() const
+{
+    const double rows = ChildWindow::StepWork();
+    if (PlotPanel->currentIndex() != GlimmetPage || rows < TwoSample::MostSymbols) return rows;
+    return std::max(rows, LongStepWork);
+}
+
 void QQWindow::PlotPanel_Change()
 {
     ShowPageControls();

@@ -33,6 +33,13 @@ public:
     void ShowValues();
     void _EditSwapAxes_Action();
 
+protected:
+    // The Glimmet page's placement search tries up to TwoSample::MostTrials places however
+    // few rows there are: with a full sample of symbols its step counts as long.
+    double StepWork() const override;
+
+public:
+
     // Dragging up or down on the histogram: ten pixels a bin, from 1 to 30 bins.
     void HistogramCanvas_MouseDown(int x, int y);
     void HistogramCanvas_MouseDrag(int x, int y);

@@ -171,3 +171,16 @@ TEST_F(QQGlimmetTest, ManyValuesArePlacedAsASampleWithBoundedTries)
         if (const auto* text = std::get_if<TextShape>(&shape)) said |= text->Text == u"2000 of the 4200 values shown, taken evenly";
     EXPECT_TRUE(said);
 }
+
+// The placement search's length follows the symbols placed, not the rows: a Glimmet page of
+// a full sample counts as a long step (the busy cursor from its start) on few rows too,
+// while the other pages of the same rows do not.
+TEST_F(QQGlimmetTest, AFullSampleOfSymbolsIsALongStepOnFewRows)
+{
+    Open(TwoSamples(Uniforms(1500, 21), Uniforms(1500, 22)));
+    EXPECT_FALSE(window->ExpectsLongStep());
+    Reach().PlotPanel()->setCurrentIndex(4);
+    EXPECT_TRUE(window->ExpectsLongStep());
+    Reach().PlotPanel()->setCurrentIndex(1);
+    EXPECT_FALSE(window->ExpectsLongStep());
+}
