@@ -4,7 +4,6 @@
 #include "model/CopyOnWrite.h"
 #include "model/QtText.h"
 #include "model/TextDecoding.h"
-#include "platform/Heap.h"
 #include "platform/LargePages.h"
 
 #include <QHashFunctions>
@@ -407,13 +406,10 @@ std::uint32_t CellColumn::CodeOfUtf8(std::string_view text, std::uint64_t hash, 
         utf8Index_.Reserve(kinds_.capacity());
         LargePages::Reserve(utf8Codes_, kinds_.capacity() + 1);
         LargePages::Reserve(texts, kinds_.capacity() + 1);
-        Heap::MarkEnd();
-        adviseGrowth_ = true;
     }
     // ASCII bytes are their own UTF-16 units, read without decoding.
     const bool ascii = IsAscii(text);
     texts.push_back(ascii ? QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())) : TextDecoding::Utf8Text(text));
-    if (adviseGrowth_) Heap::AdviseGrowth();
     utf8Codes_.push_back(code);
     if (!index_.empty()) index_.clear();
     if (!ascii && textsUnequal_ && !DecodesFaithfully(text, texts.back())) textsUnequal_ = false;
@@ -606,5 +602,4 @@ void CellColumn::FinishAppending()
     // empty the list of texts but keep its room.
     utf8Index_ = HashSlots();
     utf8Codes_ = std::vector<std::uint32_t>();
-    adviseGrowth_ = false;
 }

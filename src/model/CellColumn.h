@@ -121,9 +121,6 @@ private:
     // While appending UTF-8: each text appended found by the hash of its bytes, and its code.
     HashSlots utf8Index_;
     std::vector<std::uint32_t> utf8Codes_;
-    // While appending a column of nearly all distinct texts: the heap's growth asked for on
-    // large pages (Heap::AdviseGrowth).
-    bool adviseGrowth_ = false;
     // See TextsUnequal: true until a text is kept that may equal another.
     bool textsUnequal_ = true;
 };
