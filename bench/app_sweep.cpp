@@ -25,7 +25,8 @@
 // alone), RegressionFits (Regression's Fit popup: Cubic, Quartic, Linear (0,0)),
 // UnivariateSplitById (Y split by Id, every page, the Quantile page among them),
 // LogisticPlotById (Logistic Plot with Response = Id), FactorEffectsById (Factor Plots of Y
-// by Id, both pages), and on a second table of two groups of 8,000 and 50,000 values,
+// by Id, both pages), MultivariateChi (Multivariate Plots with Y, X and T ticked, the Chi
+// page alone), CorrespondenceIdByG and TwoWayTablesIdByG (Id by G, every page), and on a second table of two groups of 8,000 and 50,000 values,
 // TwoSample8kAnd50k (every page of the two-sample plots, the shape among them) and
 // CompareGroups8kAnd50k.
 //
@@ -67,6 +68,18 @@ bool ColourBy(App& app, MainFrame& frame, const char* variable, Sweep::Outcome& 
     return true;
 }
 
+// Opens the command's window as a step; the window, or none when nothing opened.
+QWidget* OpenTimed(App& app, MainFrame& frame, const char* command, Sweep::Outcome& outcome)
+{
+    const QSet<QWidget*> before = Sweep::Windows();
+    Sweep::TimedStep(outcome, frame, [&] { app.Dispatch(QString::fromLatin1(command)); }, "open");
+    QWidget* window = nullptr;
+    for (QWidget* made : Sweep::Windows())
+        if (!before.contains(made) && made->isVisible()) window = made;
+    outcome.Opened = window != nullptr;
+    return window;
+}
+
 // Opens the command's window, then sets its popups in turn, the first offering each of
 // `choices` after the one set before to it; then each of `then` in whichever popup offers
 // it; then shows every page. Each a step.
@@ -74,12 +87,7 @@ void OpenAndSet(App& app, MainFrame& frame, const char* command, const QStringLi
                 const QStringList& then = {}, bool pages = false)
 {
     auto step = [&](const std::function<void()>& act, const std::string& label) { return Sweep::TimedStep(outcome, frame, act, label); };
-    const QSet<QWidget*> before = Sweep::Windows();
-    step([&] { app.Dispatch(QString::fromLatin1(command)); }, "open");
-    QWidget* window = nullptr;
-    for (QWidget* made : Sweep::Windows())
-        if (!before.contains(made) && made->isVisible()) window = made;
-    outcome.Opened = window != nullptr;
+    QWidget* window = OpenTimed(app, frame, command, outcome);
     if (!window) return;
     QPointer<QWidget> alive(window);
     const QList<QComboBox*> menus = window->findChildren<QComboBox*>();
@@ -100,6 +108,26 @@ void OpenAndSet(App& app, MainFrame& frame, const char* command, const QStringLi
             break;
         }
     if (pages && alive) Sweep::ShowEveryPage(*window, step);
+}
+
+// Opens the command's window, ticks every variable of its check lists, then shows the page
+// captioned `page` alone. Each a step.
+void TickThenShow(App& app, MainFrame& frame, const char* command, const char* page, Sweep::Outcome& outcome)
+{
+    auto step = [&](const std::function<void()>& act, const std::string& label) { return Sweep::TimedStep(outcome, frame, act, label); };
+    QWidget* window = OpenTimed(app, frame, command, outcome);
+    if (!window) return;
+    QPointer<QWidget> alive(window);
+    for (QListWidget* list : window->findChildren<QListWidget*>())
+        for (int row = 0; alive && row < list->count(); ++row) {
+            QListWidgetItem* item = list->item(row);
+            if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() != Qt::Checked)
+                step([&] { item->setCheckState(Qt::Checked); }, "tick " + item->text().toStdString());
+        }
+    for (QTabWidget* tabs : alive ? window->findChildren<QTabWidget*>() : QList<QTabWidget*>())
+        for (int i = 0; alive && i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QLatin1String(page) && i != tabs->currentIndex())
+                step([&] { tabs->setCurrentIndex(i); }, std::string("page ") + page);
 }
 
 // Two groups of a numeric Y, of 8,000 and 50,000 values, in a data window of their own made
@@ -178,6 +206,16 @@ const std::vector<Extra>& Extras()
         {"FactorEffectsById", "Factor Plots of Y by Id",
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
              OpenAndSet(app, frame, "VisualiseEffectsPlot", {QStringLiteral("Y"), QStringLiteral("Id")}, outcome, {}, true);
+         }},
+        {"MultivariateChi", "Multivariate, Chi of Y, X, T",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { TickThenShow(app, frame, "VisualiseStarPlot", "Chi", outcome); }},
+        {"CorrespondenceIdByG", "Correspondence Id by G",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "SummariseCorrespondence", {QStringLiteral("Id"), QStringLiteral("G")}, outcome, {}, true);
+         }},
+        {"TwoWayTablesIdByG", "Two-Way Tables Id by G",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "AnalyseChiSquare", {QStringLiteral("Id"), QStringLiteral("G")}, outcome, {}, true);
          }},
         {"TwoSample8kAnd50k", "Two-Sample, 8k and 50k",
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {

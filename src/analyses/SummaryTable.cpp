@@ -11,9 +11,11 @@
 #include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
-#include <memory>
 #include <limits>
+#include <memory>
 
 namespace Stats {
 
@@ -27,6 +29,40 @@ void WriteColumn(ReportTable& table, std::vector<double>& values, int column)
     const std::array<QString, SummaryRows> texts = NumericalStats(values);
     for (int row = 1; row < SummaryRows; ++row) table.Cell(row, column, texts[At(row)]);
 }
+
+// The values of numeric variable c by the levels of categorical variable b, every level's
+// in one block, each in the order of its rows: a By variable of 500,000 levels is two
+// arrays, not 500,000 of its own.
+class LevelBlocks {
+public:
+    LevelBlocks(const DataModel& data, int c, int b, int levels)
+    {
+        const Extraction::CodedColumn column = Extraction::NumericalGroup(data, c, b, QString());
+        start_.assign(At(levels) + 2, 0);
+        const int n = std::min(UBound(column.Values), UBound(column.Codes));
+        auto known = [&](int code) { return code >= 1 && code <= levels; };
+        for (int i = 1; i <= n; ++i)
+            if (const int code = column.Codes[At(i)]; known(code)) ++start_[At(code) + 1];
+        for (std::size_t k = 1; k < start_.size(); ++k) start_[k] += start_[k - 1];
+        values_.resize(start_.back());
+        std::vector<std::size_t> next(start_.begin(), start_.end() - 1);
+        for (int i = 1; i <= n; ++i)
+            if (const int code = column.Codes[At(i)]; known(code)) values_[next[At(code)]++] = column.Values[At(i)];
+    }
+    int Levels() const { return static_cast<int>(start_.size()) - 2; }
+    // Level k's values from index 1 into `into` (none for a level out of range).
+    void Copy(int k, std::vector<double>& into) const
+    {
+        into.assign(1, 0.0);
+        if (k < 1 || k > Levels()) return;
+        into.insert(into.end(), values_.begin() + static_cast<std::ptrdiff_t>(start_[At(k)]),
+                    values_.begin() + static_cast<std::ptrdiff_t>(start_[At(k) + 1]));
+    }
+
+private:
+    std::vector<double> values_;
+    std::vector<std::size_t> start_; // level k's values: values_[start_[k]] up to values_[start_[k + 1]]
+};
 
 } // namespace
 
@@ -45,16 +81,19 @@ ReportTable SummaryTable(const DataModel& data, int c, int b, bool byIsNumeric)
     const int k = b <= UBound(data.Groups) ? data.Groups[At(b)] : 0;
     std::vector<QString> labels;
     data.Names(b, labels);
-    std::vector<std::vector<double>> byLevel = Extraction::NumericalByLevel(data, c, b, QString());
-    if (UBound(byLevel) < k) byLevel.resize(At(k) + 1, std::vector<double>{0.0});
+    auto blocks = std::make_shared<const LevelBlocks>(data, c, b, k);
 
     // A numeric By variable orders its columns by the numbers its labels read as; any other
     // by the level means of the summarised variable.
     std::vector<double> keys(At(k) + 1, 0.0);
+    std::vector<double> level;
     for (int i = 1; i <= k; ++i) {
-        if (byIsNumeric) keys[At(i)] = i <= UBound(labels) ? LabelNumber(labels[At(i)]) : 0.0;
-        else keys[At(i)] = UBound(byLevel[At(i)]) >= 1 ? Numerics::Mean(byLevel[At(i)])
-                                                       : std::numeric_limits<double>::quiet_NaN();
+        if (byIsNumeric) {
+            keys[At(i)] = i <= UBound(labels) ? LabelNumber(labels[At(i)]) : 0.0;
+            continue;
+        }
+        blocks->Copy(i, level);
+        keys[At(i)] = UBound(level) >= 1 ? Numerics::Mean(level) : std::numeric_limits<double>::quiet_NaN();
     }
     const std::vector<int> order = SummaryColumnOrder(keys);
 
@@ -64,19 +103,30 @@ ReportTable SummaryTable(const DataModel& data, int c, int b, bool byIsNumeric)
     table.ColumnCount = k + 1;
     table.ColumnWidths = widths;
 
-    // The level columns are made when read, a column's summaries at a time: a By variable
-    // of many levels keeps its values, not seventeen texts per level.
+    // The level columns are made when read, a column's summaries at a time, from its values
+    // sorted then: a By variable of many levels keeps its values, not seventeen texts per
+    // level, and sorts the levels it shows.
     struct Columns {
         std::vector<QString> Labels;
-        std::vector<std::vector<double>> Sorted; // per level
+        std::shared_ptr<const LevelBlocks> Blocks;
         std::vector<int> Order;
-        int Level = 0; // the level whose texts are kept
+        int Level = 0;               // the level whose values are sorted
+        std::vector<double> Sorted{0.0};
+        int TextsLevel = 0;          // the level whose texts are kept
         std::array<QString, SummaryRows> Texts;
+        const std::vector<double>& SortedOf(int level)
+        {
+            if (Level != level) {
+                Blocks->Copy(level, Sorted);
+                Numerics::OneSort(Sorted);
+                Level = level;
+            }
+            return Sorted;
+        }
     };
     auto columns = std::make_shared<Columns>();
-    for (auto& values : byLevel) Numerics::OneSort(values);
     columns->Labels = std::move(labels);
-    columns->Sorted = std::move(byLevel);
+    columns->Blocks = std::move(blocks);
     columns->Order = order;
     ReportGrid grid;
     grid.Rows = SummaryRows;
@@ -86,14 +136,15 @@ ReportTable SummaryTable(const DataModel& data, int c, int b, bool byIsNumeric)
         if (column == 0) return ReportCell{SummaryLabels()[At(row)], false, {}};
         const int level = columns->Order[At(column)];
         if (row == 0) return ReportCell{level <= UBound(columns->Labels) ? columns->Labels[At(level)] : QString(), true, {}};
-        if (columns->Level != level) {
-            columns->Texts = NumericalStats(columns->Sorted[At(level)]);
-            columns->Level = level;
+        if (columns->TextsLevel != level) {
+            columns->Texts = NumericalStats(columns->SortedOf(level));
+            columns->TextsLevel = level;
         }
         return ReportCell{columns->Texts[At(row)], false, {}};
     };
     grid.BodyShapes = [columns](int column) {
-        return column == 0 ? std::vector<CellRoom::NumberShape>{{}} : NumericalStatsShapes(columns->Sorted[At(columns->Order[At(column)])]);
+        return column == 0 ? std::vector<CellRoom::NumberShape>{{}}
+                           : NumericalStatsShapes(columns->SortedOf(columns->Order[At(column)]));
     };
     table.SetGrid(std::move(grid));
     return table;

@@ -1,13 +1,26 @@
 #include "analyses/TwoByTwo.h"
 
 #include "analyses/ReportNumbers.h"
+#include "model/DataModel.h"
 #include "model/TwoWayTable.h"
+#include "numerics/Arrays.h"
 #include "numerics/StringRoutines.h"
 
 namespace TwoWay {
 
+namespace {
+
+// Whether categorical variable g has two levels; a variable the data window does not hold
+// has none.
+bool TwoLevels(const DataModel& data, int g) { return g >= 1 && g <= UBound(data.Groups) && data.Groups[Arrays::At(g)] == 2; }
+
+} // namespace
+
 std::optional<TwoByTwo> TwoByTwoTable(const DataModel& data, int response, int group)
 {
+    // Told from the levels before any row is counted: a variable of 500,000 levels would
+    // otherwise fill a table of that many rows only to find it is not two by two.
+    if (!TwoLevels(data, response) || !TwoLevels(data, group)) return std::nullopt;
     TwoWayTable cross;
     cross.TwoWayTableData(data, group, response, 0);
     if (!cross.Counts || cross.Counts->Rows != 2 || cross.Counts->Columns != 2) return std::nullopt;

@@ -377,15 +377,20 @@ double ChiSquareInverse(double p, int df)
 
 namespace {
 
-// The quantile of upper-tail probability p by Newton steps on the tail from `start`, a
-// point at or below it (the quantile of a larger p); none when a step leaves the half-line
-// above start or does not settle within a few steps.
-std::optional<double> ChiSquareNewton(double start, double p, int df)
+// The quantile of upper-tail probability p by Newton steps on the tail from `guess`, and
+// the density at the last point a step was taken from; none when a step leaves the
+// half-line above `start` (the quantile of a larger p, at or below p's) or does not settle
+// within a few steps.
+struct NewtonQuantile {
+    double Quantile = 0;
+    double Density = 0;
+};
+std::optional<NewtonQuantile> ChiSquareNewton(double start, double guess, double p, int df)
 {
     constexpr int MostSteps = 8;
     constexpr double Settled = 1e-12; // a step this small leaves an error the square of it
     const double a = df / 2.0;
-    double x = start;
+    double x = guess;
     for (int step = 0; step < MostSteps; ++step) {
         const Tails t = ChiSquareTails(x, df);
         // The tail minus its target, on the side that is exact there (BelowQuantile).
@@ -394,22 +399,43 @@ std::optional<double> ChiSquareNewton(double start, double p, int df)
         if (!(density > 0) || !std::isfinite(density)) return std::nullopt;
         const double next = x - gap / density;
         if (!(next >= start) || !std::isfinite(next)) return std::nullopt;
-        if (std::abs(next - x) <= Settled * next) return next;
+        if (std::abs(next - x) <= Settled * next) return NewtonQuantile{next, density};
         x = next;
     }
     return std::nullopt;
 }
 
+// Where the quantile of upper tail p lies by the second-order Taylor series of the quantile
+// function about the quantile x of the larger tail `previous`, f the density there:
+// x + h - (f'/f) h^2 / 2 with h = (previous - p)/f, and f'/f = (a - 1)/x - 1/2 for the
+// chi-square density of 2a degrees of freedom. Newton's method from there settles in one
+// step where the tails are evenly spaced and close, rather than in two or three from x.
+// Falls back to x where the series gives no point above it.
+double TaylorStart(double x, double density, double previous, double p, int df)
+{
+    const double h = (previous - p) / density;
+    const double slope = (df / 2.0 - 1) / x - 0.5;
+    const double guess = x + h - slope * h * h / 2;
+    return std::isfinite(guess) && guess >= x ? guess : x;
+}
+
 } // namespace
 
+// Each quantile after the first starts its Newton steps from the previous quantile's Taylor
+// series (TaylorStart); one that does not settle is found from scratch by ChiSquareInverse.
 std::vector<double> ChiSquareInverses(const std::vector<double>& p, int df)
 {
     std::vector<double> q(p.size(), 0.0);
     bool fromPrevious = false;
+    double density = 0; // at the previous quantile, when fromPrevious
     for (std::size_t i = 1; i < p.size(); ++i) {
-        std::optional<double> x;
-        if (fromPrevious && p[i] <= p[i - 1] && p[i] > 0 && p[i] < 1) x = ChiSquareNewton(q[i - 1], p[i], df);
-        q[i] = x ? *x : ChiSquareInverse(p[i], df);
+        std::optional<NewtonQuantile> x;
+        if (fromPrevious && p[i] <= p[i - 1] && p[i] > 0 && p[i] < 1) {
+            const double guess = density > 0 ? TaylorStart(q[i - 1], density, p[i - 1], p[i], df) : q[i - 1];
+            x = ChiSquareNewton(q[i - 1], guess, p[i], df);
+        }
+        q[i] = x ? x->Quantile : ChiSquareInverse(p[i], df);
+        density = x ? x->Density : 0;
         fromPrevious = std::isfinite(q[i]) && q[i] > 0;
     }
     return q;

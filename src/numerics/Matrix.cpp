@@ -11,9 +11,9 @@
 
 void DoubleArray2D::Redim(int rows, int columns)
 {
-    const std::size_t width = columns < 0 ? 0 : static_cast<std::size_t>(columns) + 1;
-    rows_.assign(rows < 0 ? 0 : static_cast<std::size_t>(rows) + 1, std::vector<double>(width, 0.0));
+    rows_ = rows < 0 ? -1 : rows;
     columns_ = columns < 0 ? -1 : columns;
+    values_.assign(static_cast<std::size_t>(rows_ + 1) * static_cast<std::size_t>(columns_ + 1), 0.0);
 }
 
 void DoubleArray2D::Require(int rows, int columns, const char* what) const

@@ -19,20 +19,31 @@
 #include <vector>
 
 // A two-dimensional Double array with upper bounds (rows, columns), elements from (0, 0).
+// The elements lie row after row in one block: a table of hundreds of thousands of rows is
+// one allocation, not one per row.
 class DoubleArray2D {
 public:
     // Sets the upper bounds; every element becomes 0.0. Negative bounds give an empty array.
     void Redim(int rows, int columns);
-    int UBound1() const { return static_cast<int>(rows_.size()) - 1; }
+    int UBound1() const { return rows_; }
     int UBound2() const { return columns_; }
-    double& operator()(int i, int j) { return rows_[Index(i)][Index(j)]; }
-    double operator()(int i, int j) const { return rows_[Index(i)][Index(j)]; }
+    double& operator()(int i, int j) { return values_[Index(i, j)]; }
+    double operator()(int i, int j) const { return values_[Index(i, j)]; }
     // Throws std::out_of_range unless the array reaches at least (rows, columns).
     void Require(int rows, int columns, const char* what) const;
 
 private:
-    static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
-    std::vector<std::vector<double>> rows_;
+    std::size_t Index(int i, int j) const
+    {
+#ifdef _GLIBCXX_ASSERTIONS
+        // The block's own bound catches a row past the end; a column past the end would
+        // read the next row.
+        __glibcxx_assert(j >= 0 && j <= columns_);
+#endif
+        return static_cast<std::size_t>(i) * static_cast<std::size_t>(columns_ + 1) + static_cast<std::size_t>(j);
+    }
+    std::vector<double> values_;
+    int rows_ = -1;
     int columns_ = -1;
 };
 

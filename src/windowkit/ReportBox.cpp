@@ -158,7 +158,8 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
     content_ = ReportColumns::ContentWidths(
         table, columnCount(),
         [&](const QString& text, bool isBold, bool checkable) { return beside.Needed(isBold ? bold : plain, text, checkable); },
-        progress, [&](const CellRoom::NumberShape& shape) { return numberRoom.Needed(shape); });
+        progress, [&](const CellRoom::NumberShape& shape) { return numberRoom.Needed(shape); }, &deferred_);
+    if (std::find(deferred_.begin(), deferred_.end(), true) != deferred_.end()) unmeasured_ = table;
     // The heading keeps every column at least this wide, text or not.
     for (int& width : content_) width = std::max(width, horizontalHeader()->minimumSectionSize());
     ApplyWidths();
@@ -198,6 +199,32 @@ void ReportBox::DropGrid()
 {
     grid_.reset();
     made_ = QRect();
+    unmeasured_.reset();
+    deferred_.clear();
+}
+
+void ReportBox::MeasureDeferred(int first, int last)
+{
+    if (!unmeasured_) return;
+    const CellRoom::Beside beside(*this);
+    const QFontMetricsF plain(font()), bold(boldFont_);
+    const ReportColumns::CellMeasure measure = [&](const QString& text, bool isBold, bool checkable) {
+        return beside.Needed(isBold ? bold : plain, text, checkable);
+    };
+    ReportColumns::Estimates estimates(measure);
+    bool wider = false;
+    const int columns = std::min({columnCount(), static_cast<int>(deferred_.size()), static_cast<int>(content_.size())});
+    for (int c = std::max(first, 0); c <= last && c < columns; ++c) {
+        const auto at = static_cast<std::size_t>(c);
+        if (!deferred_[at]) continue;
+        deferred_[at] = false;
+        const int room = ReportColumns::ColumnContent(*unmeasured_, c, columns, measure, estimates);
+        if (room > content_[at]) {
+            content_[at] = room;
+            wider = true;
+        }
+    }
+    if (wider) ApplyWidths();
 }
 
 void ReportBox::paintEvent(QPaintEvent* event)
@@ -223,6 +250,8 @@ void ReportBox::MakeGridInView()
     const QRect wanted = firstRow <= lastRow && lastColumn >= 0
                              ? QRect(QPoint(std::max(left - columnPage, 0), firstRow), QPoint(lastColumn, lastRow))
                              : QRect();
+    // Columns coming into view that were not measured are, before any of their cells shows.
+    if (wanted.isValid()) MeasureDeferred(wanted.left(), wanted.right());
     if (wanted == made_) return;
     // The cells change without telling the view: it is about to paint them anyway.
     const QSignalBlocker quiet(model());
@@ -374,7 +403,9 @@ void ReportBox::ApplyWidths()
     QHeaderView* header = horizontalHeader();
     const bool showing = header->updatesEnabled();
     if (showing) header->setUpdatesEnabled(false);
-    for (std::size_t c = 0; c < widths.size(); ++c) setColumnWidth(static_cast<int>(c), widths[c]);
+    // A width set again emits its signals all the same: only the columns that change are set.
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        if (columnWidth(static_cast<int>(c)) != widths[c]) setColumnWidth(static_cast<int>(c), widths[c]);
     if (showing) header->setUpdatesEnabled(true);
 }
 

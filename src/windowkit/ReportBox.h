@@ -13,7 +13,10 @@
 // The rows a table writes cell by cell become items at once. A table's grid (its rows that
 // grow with the data) is made as it scrolls into view: only the cells in view and a page
 // around them are items, the accessors read the others from the grid, and copying takes
-// every cell. Rows taken away other than by Show take the grid along.
+// every cell. Rows taken away other than by Show take the grid along. A grid of more number
+// columns than ReportColumns samples (a column per level of hundreds of thousands) has the
+// columns outside the sample measured as they scroll into view, before they are drawn: until
+// then each is as wide as the widest of the sample.
 #include "numerics/Progress.h"
 #include "windowkit/ReportColumns.h"
 #include "windowkit/ReportTable.h"
@@ -86,6 +89,9 @@ private:
     // The grid holding the cell, or nullptr.
     const ReportGrid* GridAt(int row, int column) const;
     void DropGrid();
+    // Measures the columns from first to last that are not measured yet, widening those
+    // whose texts need more room.
+    void MeasureDeferred(int first, int last);
 
     QString widths_;
     // widths_ read for rulesColumns_ columns: a table of a column per level has hundreds of
@@ -95,6 +101,9 @@ private:
     // The room each column's texts need, measured when a table is shown.
     std::vector<int> content_;
     std::optional<ReportGrid> grid_;
+    // The table shown, kept while some of its columns are still to be measured (deferred_).
+    std::optional<ReportTable> unmeasured_;
+    std::vector<bool> deferred_;
     QRect made_; // the grid cells that are items (x: columns, y: rows)
     std::vector<bool> numeric_;
     QFont boldFont_;

@@ -56,6 +56,14 @@ std::vector<int> Spread(int total, int count)
     return picked;
 }
 
+// The widest of a column's texts in the rows given, within the measurements a column of a
+// table of `columns` columns has.
+int WidestInColumn(const ReportTable& table, int column, const std::vector<int>& rows, int columns,
+                   const CellMeasure& measure, Estimates& estimates)
+{
+    return WidestCell(rows, [&](int r) { return table.Read(r, column); }, estimates, measure, MeasuredPerColumn(columns));
+}
+
 ScannedRows Scanned(const ReportTable& table)
 {
     const int rows = table.RowCount();
@@ -154,14 +162,14 @@ std::vector<Rule> Rules(const QString& widths, int columns)
 }
 
 std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure,
-                               const Numerics::Progress& progress, const ShapeMeasure& shapeRoom)
+                               const Numerics::Progress& progress, const ShapeMeasure& shapeRoom,
+                               std::vector<bool>* deferred)
 {
     std::vector<int> content(Index(std::max(columns, 0)));
+    if (deferred) deferred->assign(content.size(), false);
     Estimates estimates(measure);
-    const int perColumn = MeasuredPerColumn(columns);
-    // The widest of a column's texts in the rows given.
     auto widest = [&](int column, const std::vector<int>& rows) {
-        return WidestCell(rows, [&](int r) { return table.Read(r, column); }, estimates, measure, perColumn);
+        return WidestInColumn(table, column, rows, columns, measure, estimates);
     };
     const ScannedRows rows = Scanned(table);
     std::vector<int> everyRow = rows.Written;
@@ -172,20 +180,38 @@ std::vector<int> ContentWidths(const ReportTable& table, int columns, const Cell
     // A grid's number columns hold numbers of one kind: those whose body is not read take
     // the widest body of the columns read.
     int sampledBody = 0;
+    int sampledWritten = 0;
     for (int c = 0; c < columns; ++c) {
         if (!numberColumn(c)) content[Index(c)] = widest(c, everyRow);
         else if (sampled[Index(c)]) {
             const int body = widest(c, rows.Body);
+            const int written = widest(c, rows.Written);
             sampledBody = std::max(sampledBody, body);
-            content[Index(c)] = std::max(body, widest(c, rows.Written));
+            sampledWritten = std::max(sampledWritten, written);
+            content[Index(c)] = std::max(body, written);
         }
         if ((c + 1) % 1024 == 0) Numerics::Report(progress, c + 1, columns);
+    }
+    if (deferred) {
+        for (int c = 0; c < columns; ++c)
+            if (numberColumn(c) && !sampled[Index(c)]) {
+                content[Index(c)] = std::max(sampledBody, sampledWritten);
+                (*deferred)[Index(c)] = true;
+            }
+        return content;
     }
     if (grid && grid->BodyShapes && shapeRoom) sampledBody = WidestBody(*grid, columns, sampled, sampledBody, shapeRoom,
                                                                      [&](int c) { return widest(c, rows.Body); });
     for (int c = 0; c < columns; ++c)
         if (numberColumn(c) && !sampled[Index(c)]) content[Index(c)] = std::max(sampledBody, widest(c, rows.Written));
     return content;
+}
+
+int ColumnContent(const ReportTable& table, int column, int columns, const CellMeasure& measure, Estimates& estimates)
+{
+    const ScannedRows rows = Scanned(table);
+    return std::max(WidestInColumn(table, column, rows.Body, columns, measure, estimates),
+                    WidestInColumn(table, column, rows.Written, columns, measure, estimates));
 }
 
 std::vector<int> Widths(const std::vector<Rule>& rules, const std::vector<int>& content, int listWidth)

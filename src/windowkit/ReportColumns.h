@@ -79,8 +79,17 @@ int WidestCell(const std::vector<int>& keys, const std::function<ReportCell(int 
 
 // The room each of the first `columns` columns needs for its widest text. The progress
 // counts the columns scanned (a table of a column per level makes every column's texts).
+// With `deferred`, a grid's number columns outside the sample are not read at all (their
+// headings neither): each takes the widest body and the widest written rows and headings of
+// the columns sampled, and is marked in `deferred` (sized to `columns`), for a list to
+// measure by ColumnContent once it comes into view.
 std::vector<int> ContentWidths(const ReportTable& table, int columns, const CellMeasure& measure,
-                               const Numerics::Progress& progress = {}, const ShapeMeasure& shapeRoom = {});
+                               const Numerics::Progress& progress = {}, const ShapeMeasure& shapeRoom = {},
+                               std::vector<bool>* deferred = nullptr);
+
+// The room one column needs for its widest text, read as ContentWidths reads a column it
+// samples: its written rows and grid headings, and its grid body whole or spread.
+int ColumnContent(const ReportTable& table, int column, int columns, const CellMeasure& measure, Estimates& estimates);
 
 // The width of each column in a list `listWidth` wide.
 std::vector<int> Widths(const std::vector<Rule>& rules, const std::vector<int>& content, int listWidth);

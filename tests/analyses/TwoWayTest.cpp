@@ -140,6 +140,24 @@ TEST(TwoWayChiSquare, TheSameVariableTwiceIsDiagonal)
                                         "P|0.0833|"})); // R: 2 * pnorm(-sqrt(3))
 }
 
+// Only two variables of two levels each make the table, in either role; a third level, or a
+// variable the data window does not hold, makes none.
+TEST(TwoProportions, TheTableNeedsTwoLevelsOnEachSide)
+{
+    // a and u the more frequent and first in the alphabet: first by either order.
+    const auto data = Pairs(QStringLiteral("a\tu\na\tu\na\tv\nb\tu\n"));
+    const auto table = TwoByTwoTable(data->Model(), 1, 2);
+    ASSERT_TRUE(table);
+    EXPECT_EQ((std::vector<double>{table->A, table->B, table->C, table->D}), (std::vector<double>{2, 1, 1, 0}));
+    EXPECT_EQ(table->Group1 + table->Group2 + table->Response1 + table->Response2, "uvab");
+    EXPECT_TRUE(TwoByTwoTable(data->Model(), 2, 1));
+    const auto three = Pairs(QStringLiteral("a\tu\nb\tv\nc\tu\n"));
+    EXPECT_FALSE(TwoByTwoTable(three->Model(), 1, 2));
+    EXPECT_FALSE(TwoByTwoTable(three->Model(), 2, 1));
+    for (int missing : {0, -1, 3})
+        EXPECT_FALSE(TwoByTwoTable(data->Model(), missing, 2)) << missing;
+}
+
 TEST(TwoProportions, DrugAgainstPlaceboAgreesWithR)
 {
     const auto data = AnalysesTest::DataFromFixture("drug-placebo.txt");

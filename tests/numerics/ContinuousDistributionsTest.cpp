@@ -188,3 +188,20 @@ TEST(ChiSquareInverses, AreTheInverseOfEachProbabilityToRounding)
         }
     }
 }
+
+// At a million rows the probabilities lie a millionth apart, where each quantile starts from
+// the Taylor series about the one before: still the bisection's to rounding, in the bulk
+// and at both ends (checked at every 499th and the last hundred of 200,000).
+TEST(ChiSquareInverses, CloselySpacedProbabilitiesKeepTheirPrecision)
+{
+    const int n = 200000;
+    std::vector<double> p{0.0};
+    for (int r = 1; r <= n; ++r) p.push_back(1 - (r - 0.5) / n);
+    for (int df : {1, 3, 10}) {
+        const std::vector<double> q = Numerics::ChiSquareInverses(p, df);
+        for (int r = 1; r <= n; r += (r < n - 100 ? 499 : 1)) {
+            const double exact = Numerics::ChiSquareInverse(p[static_cast<std::size_t>(r)], df);
+            EXPECT_NEAR(q[static_cast<std::size_t>(r)], exact, 1e-14 * exact) << "df " << df << " r " << r;
+        }
+    }
+}

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -98,6 +100,49 @@ TEST(ReportGrid, TheListMakesItemsForTheCellsInViewAndReadsTheOthersFromTheGrid)
     // Of 300,000 cells only the label column was read whole, to decide its alignment; the
     // column widths read each column at the rows they scan, once each.
     EXPECT_LT(*made, 100000 + 3 * ReportColumns::kScannedGridRows + 3000);
+}
+
+// A summary by 5,000 levels, a column per level: the columns outside the sample the widths
+// are read in are measured as they scroll into view, not when the table is shown; until then
+// each is as wide as the widest sampled, and none shows narrower than its texts.
+TEST(ReportGrid, ColumnsOutsideTheSampleAreMeasuredAsTheyComeIntoView)
+{
+    const int levels = 5000;
+    std::set<int> sampled; // as ReportColumns spreads its sample over the number columns
+    for (int i = 0; i < ReportColumns::kScannedGridColumns; ++i)
+        sampled.insert(1 + static_cast<int>(std::lround(i * (levels - 1.0) / (ReportColumns::kScannedGridColumns - 1))));
+    int wide = levels / 2;
+    while (sampled.count(wide)) ++wide;
+    auto headings = std::make_shared<int>(0);
+    ReportTable table;
+    ReportGrid grid;
+    grid.Rows = 3;
+    grid.Columns = levels + 1;
+    grid.HeadingRows = 1;
+    grid.Cell = [wide, headings](int row, int column) {
+        if (column == 0) return ReportCell{QStringLiteral("Row %1").arg(row), false, {}};
+        if (row > 0) return ReportCell{QString::number(row), false, {}};
+        ++*headings;
+        return ReportCell{column == wide ? QStringLiteral("a level of a much longer name") : QStringLiteral("L"), true, {}};
+    };
+    table.SetGrid(std::move(grid));
+    table.ColumnCount = levels + 1;
+    ReportBox box;
+    box.resize(300, 200);
+    box.Show(table);
+    box.show();
+    QApplication::processEvents();
+    // The sample's headings, the alignment's and those in view: not every level's.
+    EXPECT_LT(*headings, 3 * ReportColumns::kScannedGridColumns);
+    EXPECT_EQ(box.columnWidth(wide), box.columnWidth(wide - 1));
+
+    box.scrollTo(box.model()->index(1, wide));
+    QApplication::processEvents();
+    EXPECT_NE(box.item(0, wide), nullptr);
+    const QFont bold = [&] { QFont f = box.font(); f.setBold(true); return f; }();
+    EXPECT_GE(box.columnWidth(wide), QFontMetrics(bold).horizontalAdvance(box.CellText(0, wide)));
+    EXPECT_GT(box.columnWidth(wide), box.columnWidth(wide - 1));
+    EXPECT_EQ(box.CellText(0, wide), "a level of a much longer name");
 }
 
 TEST(ReportGrid, CopyTakesEveryRowAndRowsTakenAwayTakeTheGrid)

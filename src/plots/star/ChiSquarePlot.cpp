@@ -1,7 +1,6 @@
 #include "plots/star/ChiSquarePlot.h"
 
 #include "plot/PlotClass.h"
-#include "plots/star/ChiSquareDistances.h"
 #include "plots/star/PlottedValues.h"
 
 #include <cstddef>
@@ -10,10 +9,14 @@ namespace Multivariate {
 
 void DrawChiSquarePlot(PlotClass& plot, const DataModel& data, const StarFields& star)
 {
+    DrawChiSquarePoints(plot, ChiSquarePointsOf(data, star));
+}
+
+void DrawChiSquarePoints(PlotClass& plot, const std::optional<ChiSquarePoints>& points)
+{
     ClearPage(plot, 45);
     // Distances from a partial inverse would be wrong, not merely rough: such a plot stays
     // cleared, as does one with nothing to plot.
-    const std::optional<ChiSquarePoints> points = ChiSquarePointsOf(data, star);
     if (!points) return;
     const std::size_t n = points->Distance.size() - 1;
     plot.Xmin = points->Distance[1];

@@ -2,6 +2,10 @@
 // The Chi page of the multivariate plots window: squared Mahalanobis distances of the
 // plotted observations against chi-square quantiles. It clears the plot, sets its own
 // margins and draws; showing the plot on the page's canvas is the window's.
+#include "plots/star/ChiSquareDistances.h"
+
+#include <optional>
+
 class DataModel;
 class PlotClass;
 struct StarFields;
@@ -9,5 +13,8 @@ struct StarFields;
 namespace Multivariate {
 
 void DrawChiSquarePlot(PlotClass& plot, const DataModel& data, const StarFields& star);
+// The same page from points ChiSquarePointsOf gave for the data and fields (none: the
+// cleared plot), so that a window redrawing unchanged data computes them once.
+void DrawChiSquarePoints(PlotClass& plot, const std::optional<ChiSquarePoints>& points);
 
 } // namespace Multivariate

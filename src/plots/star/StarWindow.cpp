@@ -216,6 +216,7 @@ void StarWindow::CorrelationMenu_Change()
 
 void StarWindow::GetRanges()
 {
+    ChiPoints.reset();
     if (!DataSet || !Multivariate::GetRanges(DataSet->Model(), *this)) return;
     for (int j = 1; j <= kFeatures; ++j)
         ChernoffMapWindow->SetFeatureVariable(j, VariableName[At(ChernoffMap[At(j)])], VariableID[At(ChernoffMap[At(j)])]);
@@ -242,7 +243,11 @@ void StarWindow::DrawPlot()
         Multivariate::DrawVectorPlot(*Plot, DataSet->Model(), *this, VectorCanvas->height());
         break;
     case ChiTab:
-        Multivariate::DrawChiSquarePlot(*Plot, DataSet->Model(), *this);
+        if (!ChiPoints || ChiRevision != DataSet->Revision()) {
+            ChiPoints = Multivariate::ChiSquarePointsOf(DataSet->Model(), *this);
+            ChiRevision = DataSet->Revision();
+        }
+        Multivariate::DrawChiSquarePoints(*Plot, *ChiPoints);
         break;
     case CurveTab: {
         const int curve = CurveMenu->currentIndex();

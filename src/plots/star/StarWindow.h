@@ -6,6 +6,7 @@
 // (StarFields); DrawPlot draws the page in front. A tick, a change of the data and an
 // activation after a change recompute and redraw; the page controls, tab changes, keys and
 // resizing only redraw.
+#include "plots/star/ChiSquareDistances.h"
 #include "plots/star/MatrixPlot.h"
 #include "plots/star/StarFields.h"
 #include "windowkit/ChildWindow.h"
@@ -13,6 +14,8 @@
 
 #include <QImage>
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class Canvas;
@@ -81,6 +84,11 @@ private:
     ChernoffControlWindow* ChernoffMapWindow = nullptr;
     // The Matrix page as last drawn with "Faster" ticked, at the canvas's pixel ratio.
     QImage MatrixPicture;
+    // The Chi page's points for the ranges GetRanges last made of the data at ChiRevision
+    // (a sort and a quantile per observation: seconds at a million rows), which a redraw
+    // of the same page (a resize, a point size, a colour) reuses.
+    std::optional<std::optional<Multivariate::ChiSquarePoints>> ChiPoints;
+    std::uint64_t ChiRevision = 0;
 
     // ---- Controls ----
     QTabWidget* PlotPanel = nullptr;

@@ -24,6 +24,8 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using Arrays::At;
 using PlotTest::ShapesOf;
 
@@ -357,6 +359,33 @@ TEST_F(StarWindowTest, AnEmptiedCellIsGoneAtTheNextActivation)
     Plot().Vectors.Shapes.pop_back();
     window->Event_Activate();
     EXPECT_EQ(Plot().Vectors.Shapes.size(), shapes - 1);
+}
+
+// The Chi page keeps its points between redraws of unchanged data; a changed value is a
+// new set of distances at once, a point size alone is not.
+TEST_F(StarWindowTest, TheChiPageRedrawsAChangedValueAtTheNextActivation)
+{
+    Open(kSmall);
+    Tick("A");
+    ShowTab("Chi");
+    // One variable: the distances are the squared z-scores of 1, 2, 4 (divisor n - 1).
+    auto largest = [](std::vector<double> x) {
+        const double mean = (x[0] + x[1] + x[2]) / 3;
+        double ss = 0, top = 0;
+        for (double v : x) ss += (v - mean) * (v - mean);
+        for (double v : x) top = std::max(top, (v - mean) * (v - mean) / (ss / 2));
+        return top;
+    };
+    ASSERT_EQ(UBound(Plot().SObs), 3);
+    EXPECT_NEAR(Plot().Xmax, largest({1, 2, 4}), 1e-12);
+    Plot().PointSize = 5;
+    EXPECT_FALSE(window->Event_KeyDown(QStringLiteral("7")));
+    EXPECT_NEAR(Plot().Xmax, largest({1, 2, 4}), 1e-12);
+    DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(2, 0), QStringLiteral("40"), Qt::EditRole);
+    window->Event_Activate();
+    ASSERT_EQ(UBound(Plot().SObs), 3);
+    EXPECT_NEAR(Plot().Xmax, largest({1, 2, 40}), 1e-12);
+    EXPECT_EQ(Plot().SObs[3], 3);
 }
 
 TEST_F(StarWindowTest, TheFaceFeaturesNameThePlottedVariablesInTurnAndTheSymbolCommandRedraws)
