@@ -100,12 +100,12 @@ void ScatterWindow::DrawScatterPlot()
         if (group == 0) {
             DrawFit(xs, ys, Colours::Black, xLabel);
         } else {
-            // Every level's pairs in one pass over the rows, however many levels there are; a
-            // curve for each of the levels the legend lists (the most frequent), so that a
-            // variable of thousands of levels draws what a reader can tell apart, in a moment.
-            std::vector<Extraction::Pairs> byLevel = ExtractLevelPairs(group);
+            // A curve for each of the levels the legend lists (the most frequent), so that a
+            // variable of thousands of levels draws what a reader can tell apart, in a moment:
+            // their pairs in one pass over the rows, however many levels there are.
             const int levels = DataSet->Model().Groups[At(group)];
             const int listed = Graphs::ListedLevels(levels);
+            std::vector<Extraction::Pairs> byLevel = ExtractLevelPairs(group, listed);
             for (int level = 1; level <= listed && level < static_cast<int>(byLevel.size()); ++level)
                 DrawFit(std::move(byLevel[At(level)].X), std::move(byLevel[At(level)].Y), Numerics::GroupColour(level), xLabel);
             if (listed < levels) Graphs::DrawNote(plot, CurvesOfListedLevels(ChosenCurve(), listed, levels));
