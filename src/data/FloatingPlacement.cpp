@@ -24,42 +24,6 @@ QPoint Beside(const QRect& document, const QSize& floating, const QRect& area)
     return WindowPlacement::Inside(QRect(QPoint(left, document.top()), floating), area).topLeft();
 }
 
-QPoint Clear(const QRect& document, const QSize& floating, const QRect& area, const std::vector<QRect>& others)
-{
-    const QPoint beside = Beside(document, floating, area);
-    std::vector<QRect> blocking{document};
-    for (std::size_t i = 0; i < others.size() && i < static_cast<std::size_t>(MostOthers); ++i) blocking.push_back(others[i]);
-    const int w = floating.width();
-    const int h = floating.height();
-    std::vector<int> lefts{beside.x(), area.left(), area.right() + 1 - w};
-    std::vector<int> tops{beside.y(), area.top(), area.bottom() + 1 - h};
-    for (const QRect& b : blocking) {
-        lefts.push_back(b.right() + 1 + Gap);
-        lefts.push_back(b.left() - Gap - w);
-        tops.push_back(b.bottom() + 1 + Gap);
-        tops.push_back(b.top() - Gap - h);
-    }
-    auto clear = [&](const QRect& spot) {
-        if (!area.contains(spot)) return false;
-        return std::none_of(blocking.begin(), blocking.end(), [&](const QRect& b) { return b.intersects(spot); });
-    };
-    QPoint best = beside;
-    long long nearest = -1;
-    for (const int top : tops)
-        for (const int left : lefts) {
-            const QRect spot(QPoint(left, top), floating);
-            if (!clear(spot)) continue;
-            const long long dx = left - beside.x();
-            const long long dy = top - beside.y();
-            const long long distance = dx * dx + dy * dy;
-            if (nearest < 0 || distance < nearest) {
-                nearest = distance;
-                best = spot.topLeft();
-            }
-        }
-    return best;
-}
-
 QRect ScreenRect(const QWidget& frame)
 {
     if (frame.isWindow()) return frame.frameGeometry();
@@ -91,30 +55,41 @@ std::optional<QPoint> ClearSpot(const QSize& floating, const QPoint& preferred, 
                                 const QRect& area)
 {
     if (floating.width() > area.width() || floating.height() > area.height()) return std::nullopt;
-    // The places worth trying: the preferred top and the row below each obstacle; the
-    // preferred left and the columns beside each obstacle.
-    std::vector<int> tops{preferred.y()};
-    std::vector<int> lefts{preferred.x()};
-    for (const QRect& o : obstacles) {
-        tops.push_back(o.bottom() + 1 + Gap);
-        lefts.push_back(o.left() - Gap - floating.width());
+    const std::size_t considered = std::min(obstacles.size(), static_cast<std::size_t>(MostObstacles));
+    const int w = floating.width();
+    const int h = floating.height();
+    std::vector<int> lefts{preferred.x(), area.left(), area.right() + 1 - w};
+    std::vector<int> tops{preferred.y(), area.top(), area.bottom() + 1 - h};
+    for (std::size_t i = 0; i < considered; ++i) {
+        const QRect& o = obstacles[i];
         lefts.push_back(o.right() + 1 + Gap);
+        lefts.push_back(o.left() - Gap - w);
+        tops.push_back(o.bottom() + 1 + Gap);
+        tops.push_back(o.top() - Gap - h);
     }
-    auto inside = [&](const QRect& r) { return area.contains(r); };
-    auto clear = [&](const QRect& r) {
-        const QRect kept = r.adjusted(-Gap + 1, -Gap + 1, Gap - 1, Gap - 1);
-        return std::none_of(obstacles.begin(), obstacles.end(), [&](const QRect& o) { return o.intersects(kept); });
+    auto clear = [&](const QRect& spot) {
+        if (!area.contains(spot)) return false;
+        const QRect kept = spot.adjusted(-Gap, -Gap, Gap, Gap);
+        for (std::size_t i = 0; i < considered; ++i)
+            if (obstacles[i].intersects(kept)) return false;
+        return true;
     };
-    // The preferred top first, then the others from the top down; at each, from the right.
-    std::sort(tops.begin() + 1, tops.end());
+    // From the top down and from the right, so that the first of equally near spots wins.
+    std::sort(tops.begin(), tops.end());
     std::sort(lefts.begin(), lefts.end(), std::greater<>());
+    std::optional<QPoint> best;
+    long long nearest = 0;
     for (const int top : tops)
         for (const int left : lefts) {
-            if (left > preferred.x()) continue;
-            const QRect spot(QPoint(left, top), floating);
-            if (inside(spot) && clear(spot)) return spot.topLeft();
+            const long long dx = left - preferred.x();
+            const long long dy = top - preferred.y();
+            const long long distance = dx * dx + dy * dy;
+            if (best && distance >= nearest) continue;
+            if (!clear(QRect(QPoint(left, top), floating))) continue;
+            best = QPoint(left, top);
+            nearest = distance;
         }
-    return std::nullopt;
+    return best;
 }
 
 } // namespace FloatingPlacement

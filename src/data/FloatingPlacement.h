@@ -20,15 +20,6 @@ inline constexpr int Gap = 4;
 // and left edges win when the floating window is larger than the area).
 QPoint Beside(const QRect& document, const QSize& floating, const QRect& area);
 
-// The top-left corner for a floating window of the given size that covers neither the
-// document window nor any of `others` (the other windows on the screen): Beside's spot when
-// it is clear, else the clear spot inside the area nearest to it, tried at the edges of the
-// area and of the windows (each window's sides and the floating window's size set the
-// places to try, so the search is bounded by the square of their number); Beside's spot
-// when no spot is clear. At most MostOthers of the others are considered, the first ones.
-QPoint Clear(const QRect& document, const QSize& floating, const QRect& area, const std::vector<QRect>& others);
-inline constexpr int MostOthers = 64;
-
 // The part of the screen where a floating window of this document window may open: the
 // visible part of the frame's document area (below its menu bar) when the window is a
 // document of the frame, else the available part of its screen.
@@ -41,11 +32,15 @@ QRect ScreenRect(const QWidget& frame);
 // in screen coordinates; none outside a frame.
 std::vector<QRect> DocumentFrames(const QWidget& document);
 
-// The top-left corner nearest the preferred one at which a floating window of the given
-// size lies inside the area and at least Gap pixels clear of every obstacle: at the
-// preferred top as far right as it can be, else below an obstacle; none when no such spot
-// is left.
+// The top-left corner nearest the preferred one (ties: the higher, then the further right)
+// at which a floating window of the given size lies inside the area and at least Gap pixels
+// clear of every obstacle; none when no such spot is left or the window is larger than the
+// area. Tried at the preferred corner, at the area's edges and Gap pixels beyond each
+// obstacle's sides, so that the search is bounded by the square of the number of obstacles;
+// at most MostObstacles of them are considered, the first ones. The one search of every
+// floating window: the legend (preferring Beside's spot) and the slice window.
 std::optional<QPoint> ClearSpot(const QSize& floating, const QPoint& preferred, const std::vector<QRect>& obstacles,
                                 const QRect& area);
+inline constexpr int MostObstacles = 64;
 
 } // namespace FloatingPlacement

@@ -3,6 +3,10 @@
 #include "data/AppServices.h"
 #include "data/FloatingPlacement.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <optional>
 #include <vector>
 
 FloatingWindow::FloatingWindow(const QString& title, QSize designed)
@@ -15,6 +19,12 @@ FloatingWindow::FloatingWindow(const QString& title, QSize designed)
     setMaximumSize(32000, 32000);
 }
 
+void FloatingWindow::BoundFrame(const QSize& most)
+{
+    const QSize frame = frameGeometry().size();
+    if (const QSize bounded = frame.boundedTo(most); bounded != frame) resize(size() + (bounded - frame));
+}
+
 void FloatingWindow::ShowBeside(const QWidget& documentFrame)
 {
     using namespace FloatingPlacement;
@@ -22,21 +32,37 @@ void FloatingWindow::ShowBeside(const QWidget& documentFrame)
     const QRect area = VisibleArea(documentFrame);
     // Clear of the other documents of the frame (the analysis windows beside the data) and of
     // the other floating windows, where the area has room.
-    std::vector<QRect> others;
+    std::vector<QRect> obstacles{document};
     auto avoid = [&](const QWidget* parent, bool floatingOnes) {
         for (const QObject* child : parent ? parent->children() : QObjectList()) {
             const auto* window = qobject_cast<const QWidget*>(child);
             if (!window || window == &documentFrame || window == this || !window->isVisible()) continue;
-            if (floatingOnes == window->isWindow()) others.push_back(ScreenRect(*window));
+            if (floatingOnes == window->isWindow()) obstacles.push_back(ScreenRect(*window));
         }
     };
     avoid(documentFrame.parentWidget(), false);
     avoid(parentWidget(), true);
-    // No larger than the area, so that its edges and title bar stay within reach.
+    // Where the area has no such room, a window of its own may take the screen's free room
+    // beside the frame, clear of the frame's menu bar and edges as well.
+    const QScreen* screen = documentFrame.screen() ? documentFrame.screen() : QGuiApplication::primaryScreen();
+    const QRect free = isWindow() && screen ? screen->availableGeometry() : QRect();
+    std::vector<QRect> beyond = obstacles;
+    if (const QWidget* frame = documentFrame.window(); frame && frame != &documentFrame) {
+        const QRect outer = ScreenRect(*frame);
+        beyond.push_back(QRect(outer.topLeft(), QPoint(outer.right(), area.top() - 1)));
+        beyond.push_back(QRect(QPoint(outer.left(), area.bottom() + 1), outer.bottomRight()));
+        beyond.push_back(QRect(outer.topLeft(), QPoint(area.left() - 1, outer.bottom())));
+        beyond.push_back(QRect(QPoint(area.right() + 1, outer.top()), outer.bottomRight()));
+    }
+    // Bounded to the area first, so that its edges and title bar stay within reach and the
+    // search places it at the size it has.
     auto place = [&] {
-        const QSize frame = frameGeometry().size();
-        if (const QSize bounded = frame.boundedTo(area.size()); bounded != frame) resize(size() + (bounded - frame));
-        move(Clear(document, frameGeometry().size(), area, others));
+        BoundFrame(area.size());
+        const QSize size = frameGeometry().size();
+        const QPoint beside = Beside(document, size, area);
+        std::optional<QPoint> spot = ClearSpot(size, beside, obstacles, area);
+        if (!spot && !free.isEmpty()) spot = ClearSpot(size, beside, beyond, free);
+        move(spot.value_or(beside));
     };
     place();
     show();

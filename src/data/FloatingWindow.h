@@ -9,13 +9,18 @@ class FloatingWindow : public QWidget {
 public:
     QSize sizeHint() const override { return designed_; }
 
-    // Shows the window beside the document window's frame, inside the part of the screen
-    // the application frame shows documents in, clear of the frame's other documents and
-    // floating windows where that part has room (FloatingPlacement::Clear).
+    // Shows the window, no larger than the part of the screen the application frame shows
+    // documents in, beside the document window's frame inside that part, at the nearest spot
+    // clear of the frame's other documents and floating windows where that part has room
+    // (FloatingPlacement::ClearSpot); else at the nearest clear spot of the screen beside the
+    // frame where the screen has one; else beside the document window.
     void ShowBeside(const QWidget& documentFrame);
 
 protected:
     FloatingWindow(const QString& title, QSize designed);
+    // Brings the window's frame within `most` before it is placed: by default the window is
+    // resized; one that sizes itself to its contents sizes itself again.
+    virtual void BoundFrame(const QSize& most);
 
 private:
     QSize designed_;

@@ -3,6 +3,7 @@
 #include "data/AppServices.h"
 #include "data/DataWindow.h"
 #include "data/EditColourMenuItem.h"
+#include "data/WindowPlacement.h"
 
 #include "plot/Axes.h"
 #include "plot/Canvas.h"
@@ -12,7 +13,6 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -33,14 +33,24 @@ LabelWindow::LabelWindow() : FloatingWindow(QStringLiteral("Untitled"), QSize(30
     scroll_->setWidget(LabelCanvas);
 }
 
+int LabelWindow::MostHeight() const
+{
+    // The window's frame and title take about this much until it is shown with them.
+    constexpr int kFrame = 48;
+    const int decoration = frameGeometry().height() - height();
+    return std::max(WindowPlacement::DocumentArea(*this).height() - (decoration > 0 ? decoration : kFrame), 64);
+}
+
 void LabelWindow::SetContentHeight(int content)
 {
-    // The window's frame and title take about this much of the screen's height.
-    constexpr int kFrame = 48;
-    const QScreen* shown = screen();
-    const int most = shown ? std::max(shown->availableGeometry().height() - kFrame, 64) : content;
-    setFixedHeight(std::min(content, most));
+    setFixedHeight(std::min(content, MostHeight()));
     LabelCanvas->resize(LabelCanvas->width(), content);
+}
+
+void LabelWindow::BoundFrame(const QSize& most)
+{
+    // Its rows set its height: drawn again, it takes the room it has.
+    if (frameGeometry().height() > most.height()) DrawLabels();
 }
 
 LabelWindow::~LabelWindow() = default;
@@ -62,7 +72,7 @@ void LabelWindow::DrawLabels()
     for (const QString& text : rowTexts_) widest = std::max(widest, static_cast<int>(std::lround(plot_->g.StringWidth(text))));
     const QFontMetrics title(font());
     const int width = std::max(widest + 20, title.horizontalAdvance(windowTitle()) + 40);
-    // A legend taller than the screen scrolls: its scroll bar beside the rows.
+    // A legend taller than its room scrolls: its scroll bar beside the rows.
     const int content = LabelCanvas->height();
     const int bar = content > height() ? scroll_->verticalScrollBar()->sizeHint().width() : 0;
     setFixedWidth(width + bar);

@@ -6,8 +6,8 @@
 // levels (the most frequent: levels come in order of frequency) and then a line saying how
 // many more there are, so that a variable of thousands of levels still gives a legend that
 // fits on the screen and is drawn in a moment. Graphs::CreateColourLabels and
-// CreateShadeLabels (plot/Legends.h) fill it. A legend taller than the screen is as tall as
-// the screen and scrolls.
+// CreateShadeLabels (plot/Legends.h) fill it. A legend taller than the frame's document area
+// on the screen is as tall as that area and scrolls.
 #include "data/FloatingWindow.h"
 #include "plot/Legends.h"
 
@@ -64,8 +64,11 @@ private:
     Canvas* LabelCanvas = nullptr;
 
     QScrollArea* scroll_ = nullptr;
-    // The rows' height: the window takes it up to the screen's height, then scrolls.
+    // The rows' height: the window takes it up to the height of the part of the screen the
+    // frame shows documents in (MostHeight), then scrolls.
     void SetContentHeight(int content);
+    int MostHeight() const;
+    void BoundFrame(const QSize& most) override;
     // Row r (from 1) is centred at this height for rows of text height h.
     static double RowCentre(int r, int h) { return (r - 0.25) * (h + 2) - 2; }
     void DrawScale(int h);

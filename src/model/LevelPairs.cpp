@@ -3,7 +3,9 @@
 #include "model/Transforms.h"
 #include "numerics/Arrays.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <limits>
 
 using Arrays::At;
 
@@ -17,13 +19,14 @@ int LevelsOf(const DataModel& data, int g)
     return okay ? std::max(data.Groups[At(g)], 0) : -1;
 }
 
-// One walk over the rows that hands each accepted row to the element of its level of g:
-// element k then holds what a walk restricted to level k would have gathered, in row order.
+// One walk over the rows that hands each accepted row of levels 1 .. most of g to the element
+// of its level: element k then holds what a walk restricted to level k would have gathered,
+// in row order.
 template <class Result, class Accept, class Visit>
 std::vector<Result> SplitByLevel(const DataModel& data, std::initializer_list<int> numerics, int g, bool okay,
-                                 const Result& empty, Accept accept, Visit visit)
+                                 const Result& empty, Accept accept, Visit visit, int most = std::numeric_limits<int>::max())
 {
-    const int levels = LevelsOf(data, g);
+    const int levels = std::min(LevelsOf(data, g), most);
     std::vector<Result> byLevel(At(std::max(levels, 0)) + 1, empty);
     if (levels < 0) return byLevel;
     auto code = [&](int r) { return data.Code[At(g)][At(r)]; };
@@ -39,7 +42,8 @@ std::vector<Result> SplitByLevel(const DataModel& data, std::initializer_list<in
 
 } // namespace
 
-std::vector<Pairs> NumericalBiByLevel(const DataModel& data, int a, int b, int g, const QString& nameA, const QString& nameB)
+std::vector<Pairs> NumericalBiByLevel(const DataModel& data, int a, int b, int g, const QString& nameA, const QString& nameB,
+                                      int most)
 {
     const Numerics::Transform ta(nameA);
     const Numerics::Transform tb(nameB);
@@ -50,7 +54,8 @@ std::vector<Pairs> NumericalBiByLevel(const DataModel& data, int a, int b, int g
             level.X.push_back(ta.Single(value(a, r)));
             level.Y.push_back(tb.Single(value(b, r)));
             level.Rows.push_back(r);
-        });
+        },
+        most);
 }
 
 std::vector<CodedColumn> NumericalCutGroupByLevel(const DataModel& data, int v, int g, int h)

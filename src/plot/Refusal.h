@@ -12,6 +12,11 @@ namespace Graphs {
 
 void DrawRefusal(PlotClass& plot, const QString& sentence);
 
+// A short line about what the plot leaves out (the levels it draws no curve for), at the
+// top left inside the frame, on a clear band over whatever is drawn there; broken between
+// words where the frame is narrower.
+void DrawNote(PlotClass& plot, const QString& line);
+
 // The lines the sentence is drawn in: whole words, each line at most `room` wide by `width`
 // (a word wider than the room alone on its line).
 template <class Width>

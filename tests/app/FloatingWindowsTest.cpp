@@ -7,6 +7,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 namespace {
 
@@ -77,4 +78,38 @@ TEST_F(FloatingWindows, TheLegendOpensClearOfTheAnalysisWindowsBesideItsDataWind
     EXPECT_TRUE(OnScreen(*frame.Area()->viewport()).contains(shown));
     EXPECT_FALSE(shown.intersects(FloatingPlacement::ScreenRect(*analysis)));
     EXPECT_FALSE(shown.intersects(FloatingPlacement::ScreenRect(*document)));
+}
+
+// A legend taller than the frame's document area is cut to the area's height before it is
+// placed; where the area has no clear spot for it, it opens in the screen's free room beside
+// the frame, clear of the documents and of the frame's menu bar.
+TEST_F(FloatingWindows, ATallLegendOpensInTheScreensFreeRoomWhereTheAreaHasNone)
+{
+    const QRect screen = frame.screen()->availableGeometry();
+    frame.move(screen.topLeft());
+    frame.resize(screen.width() / 2, screen.height() * 3 / 4);
+    QString text = QStringLiteral("Group\tX\n");
+    for (int k = 1; k <= 60; ++k) text += QStringLiteral("L%1\t%1\n").arg(k);
+    DataWindow* data = PasteTable(text);
+    ASSERT_NE(data, nullptr);
+    QWidget* document = data->parentWidget();
+    const QRect area = OnScreen(*frame.Area()->viewport());
+    document->setGeometry(0, 0, area.width() / 2, area.height() / 2);
+    app.Dispatch(QStringLiteral("SummariseStatistics"));
+    QWidget* analysis = frame.Area()->activeSubWindow();
+    ASSERT_TRUE(analysis && analysis != document);
+    // The analysis window takes the rest of the area's width, from top to bottom.
+    analysis->setGeometry(area.width() / 2 + 10, 0, area.width() / 2 - 10, area.height());
+    app.ChangeFrontDataWindow(data);
+    QMenu* colour = frame.Bar()->Submenu("EditColour");
+    ASSERT_GE(colour->actions().size(), 2);
+    colour->actions()[1]->trigger(); // colour by Group
+    LabelWindow* legend = data->ColourLabels();
+    ASSERT_TRUE(legend && legend->isVisible());
+    const QRect shown = legend->frameGeometry();
+    EXPECT_LE(shown.height(), area.height());
+    EXPECT_TRUE(screen.contains(shown));
+    EXPECT_GT(shown.left(), FloatingPlacement::ScreenRect(frame).right());
+    for (const QWidget* other : {document, static_cast<QWidget*>(analysis), static_cast<QWidget*>(frame.menuBar())})
+        EXPECT_FALSE(shown.intersects(FloatingPlacement::ScreenRect(*other)));
 }

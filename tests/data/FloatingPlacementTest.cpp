@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 TEST(FloatingPlacement, BesideTheDocumentAndInsideTheArea)
@@ -36,6 +37,8 @@ TEST(FloatingPlacement, BesideTheDocumentAndInsideTheArea)
     }
 }
 
+// The one search of the legend (from Beside's spot, its data window an obstacle) and the slice
+// window: the nearest spot inside the area and Gap pixels clear of every obstacle, if any.
 TEST(FloatingPlacement, ClearOfTheOtherWindowsWhereTheAreaHasRoom)
 {
     const QRect area(0, 60, 1000, 700);
@@ -45,25 +48,32 @@ TEST(FloatingPlacement, ClearOfTheOtherWindowsWhereTheAreaHasRoom)
     struct Case {
         const char* what;
         std::vector<QRect> others;
-        QPoint expected;
-        bool clear; // whether a clear spot exists
+        std::optional<QPoint> expected; // none: no clear spot
     };
     const std::vector<Case> cases = {
-        {"nothing else: beside", {}, {300 + gap, 80}, true},
-        {"a window elsewhere: beside", {{600, 400, 200, 200}}, {300 + gap, 80}, true},
-        {"a short window beside: below it, the nearest", {{310, 80, 300, 100}}, {300 + gap, 180 + gap}, true},
+        {"nothing else: beside", {}, QPoint(300 + gap, 80)},
+        {"a window elsewhere: beside", {{600, 400, 200, 200}}, QPoint(300 + gap, 80)},
+        {"a short window beside: below it, the nearest", {{310, 80, 300, 100}}, QPoint(300 + gap, 180 + gap)},
         {"a window beside down to the bottom: below the data, before the window's left edge",
-         {{310, 60, 300, 700}}, {310 - gap - 120, 280 + gap}, true},
-        {"no room below the data either: right of the window", {{310, 60, 300, 700}, {0, 300, 310, 460}}, {610 + gap, 80}, true},
-        {"windows across the area: beside, as before", {{310, 60, 690, 700}, {0, 300, 310, 460}}, {300 + gap, 80}, false},
+         {{310, 60, 300, 700}}, QPoint(310 - gap - 120, 280 + gap)},
+        {"no room below the data either: right of the window", {{310, 60, 300, 700}, {0, 300, 310, 460}}, QPoint(610 + gap, 80)},
+        {"the gap exactly between the window and the area's right edge: there",
+         {{310, 60, 570 - gap, 700}, {0, 300, 310, 460}}, QPoint(880, 80)},
+        {"a pixel short of the gap: none", {{310, 60, 571 - gap, 700}, {0, 300, 310, 460}}, std::nullopt},
+        {"windows across the area: none", {{310, 60, 690, 700}, {0, 300, 310, 460}}, std::nullopt},
     };
     for (const Case& c : cases) {
-        const QPoint at = FloatingPlacement::Clear(document, floating, area, c.others);
+        std::vector<QRect> obstacles{document};
+        obstacles.insert(obstacles.end(), c.others.begin(), c.others.end());
+        const QPoint beside = FloatingPlacement::Beside(document, floating, area);
+        const std::optional<QPoint> at = FloatingPlacement::ClearSpot(floating, beside, obstacles, area);
         EXPECT_EQ(at, c.expected) << c.what;
-        const QRect spot(at, floating);
+        if (!at) continue;
+        const QRect spot(*at, floating);
         EXPECT_TRUE(area.contains(spot)) << c.what;
-        bool clear = !spot.intersects(document);
-        for (const QRect& other : c.others) clear = clear && !spot.intersects(other);
-        EXPECT_EQ(clear, c.clear) << c.what;
+        const QRect kept = spot.adjusted(-gap, -gap, gap, gap);
+        for (const QRect& o : obstacles) EXPECT_FALSE(o.intersects(kept)) << c.what;
     }
+    // Larger than the area: none.
+    EXPECT_FALSE(FloatingPlacement::ClearSpot(QSize(120, 701), QPoint(0, 60), {}, area));
 }

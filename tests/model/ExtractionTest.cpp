@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 using ModelTest::Items;
@@ -100,23 +102,25 @@ TEST_F(Extraction, GroupsWithCounts)
 }
 
 // The pairs of every level in one pass are those extracted level by level: for each grouping,
-// transform and slice, and none for a grouping that does not exist.
+// transform and slice, up to the last level asked for, and none for a grouping that does not
+// exist.
 TEST_F(Extraction, PairsByLevelEqualPairsOfEachLevel)
 {
     data->Sliced[6] = false;
     for (const int group : {g, h})
-        for (const char* transform : {"", "Log10", "Sqrt"}) {
-            const std::vector<::Extraction::Pairs> byLevel = ::Extraction::NumericalBiByLevel(*data, x, y, group, transform, "");
-            const int levels = data->Groups[static_cast<std::size_t>(group)];
-            ASSERT_EQ(static_cast<int>(byLevel.size()), levels + 1);
-            for (int k = 1; k <= levels; ++k) {
-                const ::Extraction::Pairs one = ::Extraction::NumericalBi(*data, x, y, group, k, transform, "");
-                const ::Extraction::Pairs& all = byLevel[static_cast<std::size_t>(k)];
-                EXPECT_EQ(all.X, one.X) << group << transform << k;
-                EXPECT_EQ(all.Y, one.Y) << group << transform << k;
-                EXPECT_EQ(all.Rows, one.Rows) << group << transform << k;
+        for (const char* transform : {"", "Log10", "Sqrt"})
+            for (const int most : {std::numeric_limits<int>::max(), 1}) {
+                const std::vector<::Extraction::Pairs> byLevel = ::Extraction::NumericalBiByLevel(*data, x, y, group, transform, "", most);
+                const int levels = std::min(data->Groups[static_cast<std::size_t>(group)], most);
+                ASSERT_EQ(static_cast<int>(byLevel.size()), levels + 1);
+                for (int k = 1; k <= levels; ++k) {
+                    const ::Extraction::Pairs one = ::Extraction::NumericalBi(*data, x, y, group, k, transform, "");
+                    const ::Extraction::Pairs& all = byLevel[static_cast<std::size_t>(k)];
+                    EXPECT_EQ(all.X, one.X) << group << transform << k;
+                    EXPECT_EQ(all.Y, one.Y) << group << transform << k;
+                    EXPECT_EQ(all.Rows, one.Rows) << group << transform << k;
+                }
             }
-        }
     EXPECT_EQ(::Extraction::NumericalBiByLevel(*data, x, y, 0, "", "").size(), 1u);
     EXPECT_EQ(::Extraction::NumericalBiByLevel(*data, x, y, h + 5, "", "").size(), 1u);
 }

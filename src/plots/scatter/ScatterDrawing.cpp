@@ -11,7 +11,9 @@
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
 #include "plot/EmptyRange.h"
+#include "plot/Legends.h"
 #include "plot/PlotClass.h"
+#include "plot/Refusal.h"
 #include "plots/scatter/Bootstrap.h"
 #include "plots/scatter/CurveTrace.h"
 #include "plots/scatter/DirectFits.h"
@@ -32,6 +34,15 @@ using namespace ScatterCurves;
 using Arrays::At;
 
 namespace {
+
+// The note of a plot that draws curves for the listed levels only.
+QString CurvesOfListedLevels(FitCurve curve, int listed, int levels)
+{
+    return QStringLiteral("%1: the %2 most frequent of %3 levels")
+        .arg(curve == FitCurve::JoinPoints ? QStringLiteral("Joined") : QStringLiteral("Fitted"))
+        .arg(listed)
+        .arg(levels);
+}
 
 bool BinnedCurve(FitCurve curve)
 {
@@ -89,10 +100,15 @@ void ScatterWindow::DrawScatterPlot()
         if (group == 0) {
             DrawFit(xs, ys, Colours::Black, xLabel);
         } else {
-            // Every level's pairs in one pass over the rows, however many levels there are.
-            std::vector<Extraction::Pairs> byLevel = ExtractLevelPairs(group);
-            for (int level = 1; level <= DataSet->Model().Groups[At(group)] && level < static_cast<int>(byLevel.size()); ++level)
+            // A curve for each of the levels the legend lists (the most frequent), so that a
+            // variable of thousands of levels draws what a reader can tell apart, in a moment:
+            // their pairs in one pass over the rows, however many levels there are.
+            const int levels = DataSet->Model().Groups[At(group)];
+            const int listed = Graphs::ListedLevels(levels);
+            std::vector<Extraction::Pairs> byLevel = ExtractLevelPairs(group, listed);
+            for (int level = 1; level <= listed && level < static_cast<int>(byLevel.size()); ++level)
                 DrawFit(std::move(byLevel[At(level)].X), std::move(byLevel[At(level)].Y), Numerics::GroupColour(level), xLabel);
+            if (listed < levels) Graphs::DrawNote(plot, CurvesOfListedLevels(ChosenCurve(), listed, levels));
         }
     }
     plot.Display();

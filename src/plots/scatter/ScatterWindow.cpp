@@ -330,10 +330,10 @@ Extraction::Pairs ScatterWindow::ExtractPairs(bool transformed, int group, int l
                                    TransformName(XTransformMenu, transformed), TransformName(YTransformMenu, transformed));
 }
 
-std::vector<Extraction::Pairs> ScatterWindow::ExtractLevelPairs(int group) const
+std::vector<Extraction::Pairs> ScatterWindow::ExtractLevelPairs(int group, int most) const
 {
     return Extraction::NumericalBiByLevel(DataSet->Model(), PopupPosition(XVariableMenu), PopupPosition(YVariableMenu), group,
-                                          TransformName(XTransformMenu, true), TransformName(YTransformMenu, true));
+                                          TransformName(XTransformMenu, true), TransformName(YTransformMenu, true), most);
 }
 
 QString ScatterWindow::AxisTitle(const QComboBox* variable, const QComboBox* transform) const

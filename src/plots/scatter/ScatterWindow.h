@@ -142,8 +142,8 @@ private:
     // The pairs of the chosen variables (of one level of categorical variable group when it
     // is positive), with the chosen transforms or untransformed, and the row of each pair.
     Extraction::Pairs ExtractPairs(bool transformed, int group = 0, int level = 0) const;
-    // The transformed pairs of each level of categorical variable group (from 1), in one pass.
-    std::vector<Extraction::Pairs> ExtractLevelPairs(int group) const;
+    // The transformed pairs of each level 1 .. most of categorical variable group, in one pass.
+    std::vector<Extraction::Pairs> ExtractLevelPairs(int group, int most) const;
     void SetAlphaText(const QString& text);
 
     bool plotMade_ = false;

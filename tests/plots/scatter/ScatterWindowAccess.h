@@ -8,6 +8,7 @@ struct ScatterWindow::Access {
     QLabel*& BandwidthText() { return w.BandwidthText; }
     ScatterCurves::BootstrapCurves& BootstrapCurves() { return w.BootstrapCurves; }
     QComboBox*& Curve() { return w.Curve; }
+    PlotCanvas*& ScatterCanvas() { return w.ScatterCanvas; }
     QComboBox*& DensityMenu() { return w.DensityMenu; }
     QComboBox*& IntervalsMenu() { return w.IntervalsMenu; }
     QLabel*& IntervalsText() { return w.IntervalsText; }

@@ -5,8 +5,11 @@
 
 #include "model/Extraction.h"
 #include "plot/Colours.h"
+#include "plot/Legends.h"
+#include "plot/PlotCanvas.h"
 #include "plot/PlotTestDoubles.h"
 #include "plots/common/RecordedShapes.h"
+#include "plots/common/RefusalText.h"
 #include "plots/scatter/JoinedPoints.h"
 #include "plots/scatter/LeastSquaresCurves.h"
 
@@ -164,7 +167,48 @@ TEST_F(ScatterWindowTest, CurvesPerColourLevelReadTheRowsAFewTimesOnly)
     const long long before = Extraction::WalkedRows.load();
     Choose(Reach().Curve(), "LS Linear");
     EXPECT_LE(Extraction::WalkedRows.load() - before, 6LL * kRows);
-    EXPECT_FALSE(Lines(80, Numerics::GroupColour(kLevels)).empty());
+    EXPECT_FALSE(Lines(80, Numerics::GroupColour(Graphs::MostListedLevels)).empty());
+}
+
+// Join Points coloured by a variable of more levels than the legend lists joins the points of
+// the listed (most frequent) levels, each in its colour, and says so; up to the legend's
+// count, every level is joined.
+TEST_F(ScatterWindowTest, JoinPointsJoinsTheLegendsLevels)
+{
+    const int most = Graphs::MostListedLevels;
+    for (const int levels : {most + 1, most + 3}) {
+        // Levels 1 .. most three rows each, in row order on a rising x; the others two each
+        // (so the most frequent are the first `most`, whatever their order among themselves).
+        QString text = QStringLiteral("x\ty\tc\n");
+        int x = 0;
+        for (int k = 1; k <= levels; ++k)
+            for (int r = 1; r <= (k <= most ? 3 : 2); ++r) {
+                ++x;
+                text += QStringLiteral("%1\t%2\tc%3\n").arg(x).arg((x * 7) % 11).arg(k);
+            }
+        OpenText(text);
+        Show("y", "x");
+        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("c"));
+        data->ColourObservations();
+        Choose(Reach().Curve(), "Join Points");
+        const bool capped = Graphs::ListedLevels(levels) < levels;
+        for (int k = 1; k <= most; ++k) EXPECT_EQ(Lines(80, Numerics::GroupColour(k)).size(), 2u) << levels << " level " << k;
+        EXPECT_EQ(Lines(80).size(), capped ? 2u * most : 2u * most + 1) << levels;
+        const std::string note = "Joined: the 50 most frequent of " + std::to_string(levels) + " levels";
+        const auto texts = PlotsTest::Texts(Plot().Vectors);
+        EXPECT_EQ(std::find(texts.begin(), texts.end(), note) != texts.end(), capped) << levels;
+        if (capped) EXPECT_EQ(PlotsTest::SentenceOffTheWindow(Plot(), *Reach().ScatterCanvas(), *scatter, note), "") << levels;
+        // The note inside the plot's frame.
+        for (const Shape& shape : Plot().Vectors.Shapes) {
+            const auto* t = std::get_if<TextShape>(&shape);
+            if (!t || t->Text.toStdString() != note) continue;
+            const double half = Plot().TextWidth(t->Text) / 2;
+            EXPECT_GE(t->X - half, Plot().Left);
+            EXPECT_LE(t->X + half, Plot().Right);
+            EXPECT_GT(t->Y, Plot().Top);
+            EXPECT_LT(t->Y, Plot().Bottom);
+        }
+    }
 }
 
 // Bands: confidence in the group colour, prediction and bootstrap in its very light shade,
@@ -387,6 +431,7 @@ TEST_F(ScatterWindowTest, JoinPointsOfManyRowsIsOneShapeOrPastTheBoundInRowOrder
         const auto texts = PlotsTest::Texts(Plot().Vectors);
         const bool said = std::find(texts.begin(), texts.end(), c.sentence) != texts.end();
         EXPECT_EQ(said, !c.sentence.empty()) << c.what;
+        if (said) EXPECT_EQ(PlotsTest::SentenceOffTheWindow(Plot(), *Reach().ScatterCanvas(), *scatter, c.sentence), "") << c.what;
         // Over the points, the sentence stands on a clear band drawn just before it.
         for (std::size_t k = 1; said && k < Plot().Vectors.Shapes.size(); ++k) {
             const auto* sentence = std::get_if<TextShape>(&Plot().Vectors.Shapes[k]);

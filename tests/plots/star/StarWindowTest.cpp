@@ -7,6 +7,8 @@
 #include "plots/starfaces/ChernoffControlWindowAccess.h"
 
 #include "plots/common/GraphWindowHarness.h"
+#include "plots/common/RefusalText.h"
+#include "plots/star/StarGlyphs.h"
 #include "data/DataSheetView.h"
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"
@@ -254,6 +256,31 @@ TEST_F(StarWindowTest, TheStarPageDrawsFacesWhenTheShapeAsksAndOtherPagesLeaveTh
         EXPECT_EQ(A().N(), (std::array<int, 3>{2, 2, 3})) << tab;
     }
     EXPECT_EQ(window->ShownCanvas(), A().MatrixCanvas());
+}
+
+// Past the bounds, the Star page and the Curve page's Andrews curves say why in lines that
+// stay whole inside the canvas the window shows, at the window's opening size.
+TEST_F(StarWindowTest, RefusalsStayWholeInsideTheWindow)
+{
+    QString table = QStringLiteral("A\tB\tC\n");
+    const int rows = Multivariate::MostGlyphs + 1; // and more than MostCurveLines / 40 Andrews curves
+    for (int i = 1; i <= rows; ++i) table += QStringLiteral("%1\t%2\t%3\n").arg(i % 7).arg(i % 11).arg(i % 13);
+    Open(table);
+    for (const char* name : {"A", "B", "C"}) Tick(name);
+    struct Case {
+        const char* page;
+        const char* curve; // null: the page's own
+        std::string sentence;
+    };
+    const Case cases[] = {
+        {"Star", nullptr, "Too many observations to draw a glyph each: " + std::to_string(rows) + " (at most 2500)."},
+        {"Curve", "Andrews", "Too many observations to draw a curve each: " + std::to_string(rows) + " (at most 2500)."},
+    };
+    for (const Case& c : cases) {
+        ShowTab(c.page);
+        if (c.curve) PlotTest::Choose(A().CurveMenu(), c.curve);
+        EXPECT_EQ(PlotsTest::SentenceOffTheWindow(Plot(), *window->ShownCanvas(), *window, c.sentence), "") << c.page;
+    }
 }
 
 TEST_F(StarWindowTest, DraggingOnTheScatterPageTurnsAndSpreadsAndAClickSelects)
