@@ -58,9 +58,10 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
         const std::string name = data.CategoricalVariable[At(g)].toStdString();
         (flag(data.TreatAsCategorical, g) ? counts.CanBeContinuous : counts.CanBeCategorical).push_back(name);
     }
+    if (const std::optional<QString> undo = front.UndoName()) counts.UndoName = undo->toStdString();
     const QUndoStack& history = front.UndoStack();
-    if (history.canUndo()) counts.UndoName = history.undoText().toStdString();
     if (history.canRedo()) counts.RedoName = history.redoText().toStdString();
+    counts.UndoneElsewhere = front.UndoneElsewhere().toStdString();
     return counts;
 }
 

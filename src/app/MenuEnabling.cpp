@@ -90,7 +90,8 @@ std::vector<ItemState> Rules(const Situation& situation)
             const std::optional<std::string>* name = nullptr;
             if (front) name = undo ? &front->UndoName : &front->RedoName;
             if (!name || !name->has_value())
-                reason = undo ? "There is no change to undo" : "There is no change to redo";
+                reason = undo ? (front && !front->UndoneElsewhere.empty() ? front->UndoneElsewhere : "There is no change to undo")
+                              : "There is no change to redo";
             else if (!(*name)->empty())
                 caption += " " + **name;
             break;

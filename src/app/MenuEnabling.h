@@ -27,6 +27,9 @@ struct FrontCounts {
     // when there is nothing to undo or redo.
     std::optional<std::string> UndoName;
     std::optional<std::string> RedoName;
+    // Where the change that made the data is undone, when not here (a sample drawn from
+    // data changed since); empty otherwise.
+    std::string UndoneElsewhere;
 };
 
 // Everything the rules read.

@@ -37,7 +37,6 @@ void DataChild::Register()
     ChildRoster* roster = Roster();
     if (!roster) return;
     childID_ = roster->RegisterChild(*this);
-    if (ShowsCurrentData()) roster->TakeUpdateFlag(childID_);
 }
 
 void DataChild::Unregister()

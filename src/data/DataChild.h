@@ -3,8 +3,8 @@
 // needs of its children to update and close them. The window kit's ChildWindow builds on it.
 // A registered child's ChildID is its index in its data window's Children; its close clears
 // that entry, so the data window neither updates nor closes it again. A child reads its data
-// as a const DataSource: the named edits are out of its reach; the bookkeeping of its
-// registration and update flag goes through ChildRoster alone.
+// as a const DataSource: the named edits are out of its reach; its registration goes
+// through ChildRoster alone, and the document tells it of changes as a DocumentFollower.
 #include "data/DataSource.h"
 
 #include <QWidget>
@@ -13,7 +13,7 @@
 // that no empty frame stays behind. Returns false when the window refused to close.
 bool CloseWithFrame(QWidget& window);
 
-class DataChild : public QWidget {
+class DataChild : public QWidget, public DocumentFollower {
     Q_OBJECT
 public:
     explicit DataChild(DataSource& data, QWidget* parent = nullptr);
@@ -23,17 +23,17 @@ public:
     int ChildID() const { return childID_; }
     // The data the child belongs to, read only; null once their window has gone.
     const DataSource* Data() const;
-    // Enters the window in its data window's Children, its update flag raised; a window that
-    // already shows the data as they stand (ShowsCurrentData) lowers it again at once.
+    // Enters the window in its data window's Children.
     void Register();
     // The data window is being destroyed: the child no longer reaches back into it.
     void DetachFromData() { DataSet.clear(); }
+    void DocumentGone() override { DetachFromData(); }
 
     // Recompute and redraw from the data window's current state. Nothing here.
     virtual void UpdateWindow() {}
     // The data window tells of a change (or of a new confidence level or hues): the window
     // derives again where what it shows was derived from other data. UpdateWindow here.
-    virtual void DocumentChanged() { UpdateWindow(); }
+    void DocumentChanged() override { UpdateWindow(); }
 
     // Closes the window and its frame (CloseWithFrame).
     bool CloseWindow() { return CloseWithFrame(*this); }
@@ -45,8 +45,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Clears this child's entry in its data window's Children.
     void Unregister();
-    // True when the window's output was computed from the data as they stand: its
-    // registration then leaves it nothing to refresh. False here.
+    // True when the window's output was computed from the data as they stand. False here.
     virtual bool ShowsCurrentData() const { return false; }
     // The data window's list of children, while the data window is there; else null.
     ChildRoster* Roster() const;

@@ -71,6 +71,12 @@ void DataDocument::Record(std::shared_ptr<DataEdit> edit)
     Bound();
 }
 
+const DataEdit* DataDocument::Edit(int i) const
+{
+    const HistoryStep* step = i >= 0 && i < history_->count() ? StepAt(*history_, i) : nullptr;
+    return step ? step->Edit().get() : nullptr;
+}
+
 void DataDocument::ForgetHistory()
 {
     const bool unsaved = Unsaved();

@@ -1,21 +1,45 @@
 #pragma once
 // One data set apart from every window: the sheet of cells (the master copy), the typed
 // model built from it, the file it came from, the history of its named edits for Undo and
-// Redo, and a revision number raised by every change of what the windows read. The data
-// window owns one and shows it; the windows that read it compare the revision they derived
-// from with Revision() to tell whether what they show is still current. Nothing here is a
-// widget: the history applies an edit through the edit itself (DataEdit), which knows its
-// window.
+// Redo, a revision number raised by every change of what the windows read, what the named
+// edits do to the sheet and the model, the windows that follow it and the confidence level
+// they draw at. The data window owns one and is its view: it records each named edit for
+// Undo and shows it (the sheet, the slice windows, the legend). The windows that read it
+// compare the revision they derived from with Revision() to tell whether what they show is
+// still current. Nothing here is a widget: the history applies an edit through the edit
+// itself (DataEdit), which knows its view.
 #include "model/DataModel.h"
 #include "model/DiskStamp.h"
+#include "plot/Colour.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
+struct BuiltTable;
+class CellColumn;
 class QUndoStack;
 class SheetModel;
+
+// A window that follows a document (an analysis or a graph): told of every change, and let
+// go of when the document goes.
+class DocumentFollower {
+public:
+    // The document changed (or its confidence level, or the hues): the window derives again
+    // where what it shows was derived from other data.
+    virtual void DocumentChanged() = 0;
+    // The document is going: the window no longer reaches it.
+    virtual void DocumentGone() = 0;
+
+protected:
+    ~DocumentFollower() = default;
+};
 
 // One named edit of a document as the history keeps it, done already when recorded: Apply
 // undoes it (forward false) or does it again (forward true), then the windows follow.
@@ -60,6 +84,9 @@ public:
     // Keeps an edit that has been done; the oldest edits are let go while the history holds
     // more than HistoryBytes.
     void Record(std::shared_ptr<DataEdit> edit);
+    // Edit i of the history (from 0, oldest first; History().index() of them are done), null
+    // out of range; the edit Undo would undo is Edit(History().index() - 1).
+    const DataEdit* Edit(int i) const;
     // Forgets every edit (a new table): nothing before it can be undone.
     void ForgetHistory();
     static constexpr std::int64_t HistoryBytes = std::int64_t{256} << 20;
@@ -75,6 +102,97 @@ public:
     // The present state exists nowhere on disk, whatever Undo does.
     void MarkNowhereOnDisk();
 
+    // ---- Levels (DataDocumentLevels.cpp) ----
+    // Level k of categorical variable v becomes level newLevel(k), and level k is named
+    // labels(k) (both from index 1): the codes and labels of the model, nothing else.
+    void ApplyLevelOrder(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels);
+    // The order of the levels the user chose for column c (from 1) with Edit > Order, by
+    // label from index 1; empty where none was chosen. A new table forgets every one.
+    const std::vector<QString>& ChosenOrder(int c) const;
+    void SetChosenOrder(int c, std::vector<QString> labels);
+    void ForgetChosenOrders() { chosenOrders_.assign(1, {}); }
+    // The levels of column c (from 1), as counting them anew has just numbered them, put
+    // back in the order chosen: the chosen labels first, in that order, then the others as
+    // counted. Nothing where no order was chosen. KeepChosenOrders does so for every column.
+    void KeepChosenOrder(int c);
+    void KeepChosenOrders();
+    // Edit > Order: level k of categorical variable v becomes level newLevel(k), and level
+    // k is named labels(k) (both from index 1); the order is kept as the user's choice.
+    void ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels);
+
+    // ---- The named edits' changes of the sheet and model (DataDocumentEdits.cpp) ----
+    // The sheet becomes the table given (the first originalVariables columns editable), or
+    // the sheet and model built from one; the history and the orders chosen are forgotten.
+    void SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
+                  int originalVariables);
+    void TakeTable(BuiltTable built);
+    // The model classified anew from the sheet, the columns styled (StyleColumns); the slice
+    // and the levels follow with Slice.
+    void Classify();
+    // Every column right-aligned; the columns that came with the data edit in place.
+    void StyleColumns();
+    // A new empty column at the right of the sheet; its index from 0.
+    int AppendColumn(const QString& heading);
+    // The cells of column c (from 0); the column is the program's residuals, which Save
+    // leaves out, exactly when residuals is true.
+    void SetColumn(int c, CellColumn cells, bool residuals);
+    // Colours the observations by that variable (from 1; 0 for none, as is any index out of
+    // range) once ColourObservations follows.
+    void ColourBy(int variable);
+    // The model takes the text now in the sheet's cell (row, column from 0).
+    void TakeCell(int row, int column);
+    // The sort by sheet column (from 0): new row i holds the row that was rows[i] (from 0).
+    std::vector<int> SortedRows(int column, bool descending) const;
+    // The sheet's rows put in that order (the model follows when classified anew).
+    void ApplySort(const std::vector<int>& rows);
+    // Edit > Types: column c (from 1) treated as categorical, or else as numeric; true when
+    // that changed.
+    bool TreatColumnAs(int c, bool categorical);
+    // One slice window's test: the values of categorical variable Variable it accepts.
+    struct SliceTest {
+        int Variable = 0;
+        std::function<bool(const QString&)> Includes;
+    };
+    // The slice flags from the open slice windows' tests (every observation inside without
+    // one), then the levels counted inside the slice, in the orders chosen.
+    void Slice(const std::vector<SliceTest>& slices);
+    // What a legend of the colouring shows: the range shaded, or the levels and their counts.
+    struct ColourKey {
+        QString Name;
+        bool Shading = false;
+        double Minimum = 0.0;
+        double Maximum = 0.0;
+        std::vector<QString> Labels;
+        std::vector<double> Counts;
+    };
+    // Every observation's colour level from the colouring variable; the legend's key, none
+    // while nothing is coloured.
+    std::optional<ColourKey> ColourObservations();
+    // The colour observation j (1 .. Observations) is drawn in; black outside that range.
+    ::Colour ObservationColour(int j) const;
+
+    // ---- The windows that follow, and the confidence level (DataDocumentRoster.cpp) ----
+    // Enters a follower whose object is lifetime: its index (from 1).
+    int RegisterFollower(DocumentFollower& follower, QObject& lifetime);
+    // Clears entry id when it still holds that follower.
+    void UnregisterFollower(int id, const DocumentFollower& follower);
+    // The entries (from 1), and each one's follower and object; null once it left.
+    int FollowerCount() const { return static_cast<int>(followers_.size()) - 1; }
+    DocumentFollower* Follower(int i) const;
+    QObject* FollowerObject(int i) const;
+    // Every follower derives again, now, or when TellPending follows when later (a change
+    // still being made: none derives from half a change).
+    void TellFollowers(bool later) const;
+    void TellPending() const;
+    // The document is going: every follower is let go of.
+    void LetFollowersGo();
+    // The level every interval is drawn at, in percent.
+    int ConfidencePercent() const { return confidencePercent_; }
+    void SetConfidencePercent(int percent) { confidencePercent_ = percent; }
+    // The levels of categorical variable k put in the order of the labels given (from index
+    // 1, under the system's text equality); levels not among them follow, as they stand.
+    void OrderLevels(int k, const std::vector<QString>& labels);
+
 private:
     std::unique_ptr<SheetModel> sheet_;
     DataModel model_;
@@ -82,6 +200,16 @@ private:
     DiskStamp stamp_;
     std::uint64_t revision_ = 0;
     std::unique_ptr<QUndoStack> history_;
+    std::vector<std::vector<QString>> chosenOrders_{{}};
+    struct Following {
+        DocumentFollower* Follower = nullptr;
+        QPointer<QObject> Alive;
+    };
+    std::vector<Following> followers_{Following{}};
+    mutable bool followersPending_ = false;
+    int confidencePercent_ = 95;
+    // Forgets the history and the orders chosen, and raises the revision: a new table.
+    void NewTable();
     // True while the history is rebuilt or let go: its steps then do nothing.
     bool replaying_ = false;
     // Let go of the oldest edits until the history keeps no more than HistoryBytes.

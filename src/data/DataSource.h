@@ -21,18 +21,15 @@ class CellColumn;
 class DataChild;
 class QComboBox;
 
-// The list of the windows that follow a data set and their update flags, which a child
-// enters, leaves and reads, and the front role a child's activation hands to its data
-// window; it holds nothing of the data.
+// The list of the windows that follow a data set, which a child enters and leaves, and the
+// front role a child's activation hands to its data window; it holds nothing of the data.
 class ChildRoster {
 public:
     virtual ~ChildRoster() = default;
-    // Enters a child: its index in the list (from 1), with its update flag raised.
+    // Enters a child: its index in the list (from 1).
     virtual int RegisterChild(DataChild& child) = 0;
     // Clears entry id when it still holds that child.
     virtual void UnregisterChild(int id, const DataChild& child) = 0;
-    // True once after child id's update flag was raised: the flag is lowered.
-    virtual bool TakeUpdateFlag(int id) = 0;
     // A child became the active window: its data window takes the front data window's role.
     virtual void ChildActivated() = 0;
 };

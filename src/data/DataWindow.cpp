@@ -3,7 +3,6 @@
 // front-data-window role.
 #include "data/DataWindow.h"
 
-#include "model/CellNumbers.h"
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
 #include "data/EditColourMenuItem.h"
@@ -68,8 +67,7 @@ DataWindow::~DataWindow()
     if (AppServices::Current().FrontDataWindow() == this) AppServices::Current().SetFrontDataWindow(nullptr);
     // Children that are Qt children of this window are deleted after this body has run;
     // they must not reach back into the half-destroyed window.
-    for (const QPointer<DataChild>& child : children_)
-        if (child) child->DetachFromData();
+    doc_.LetFollowersGo();
     // The view goes before the sheet it shows, which the document owns.
     delete dataBox_;
     dataBox_ = nullptr;
@@ -98,9 +96,8 @@ void DataWindow::DataBox_CellAction(int row, int column, std::optional<QString> 
 
 void DataWindow::ApplyCell(int row, int column)
 {
-    UpdateModelCell(row + 1, column + 1);
+    doc_.TakeCell(row, column);
     if (model_.ColourVariable == column + 1) ColourObservations();
-    RaiseUpdateFlags();
 }
 
 void DataWindow::MarkEdited()
@@ -172,25 +169,6 @@ void DataWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowTitleChange) UpdateFrameTitle();
-}
-
-void DataWindow::UpdateModelCell(int j, int column)
-{
-    if (j < 1 || j > model_.Observations) return;
-    const QString& text = sheet_->Cell(j - 1, column - 1);
-    if (const int k = model_.CategoricalOfColumn(column); k > 0 && k <= UBound(model_.Categorical)) {
-        // A numeric column serving as categorical holds a missing-value marker as missing.
-        const bool missing = model_.NumericOfColumn(column) > 0 && CellNumbers::IsMissingMarker(text);
-        model_.Categorical[At(k)].Set(At(j), missing ? QString() : text);
-        model_.GetGroup(k);
-    }
-    if (const int n = model_.NumericOfColumn(column); n > 0 && n <= UBound(model_.Present)) {
-        // A text that does not begin with a number is missing; an emptied cell keeps its
-        // old value behind the dropped flag.
-        const std::optional<double> value = CellNumbers::LeadingNumber(text);
-        model_.Present[At(n)][At(j)] = value.has_value();
-        if (value) model_.Continuous[At(n)][At(j)] = *value;
-    }
 }
 
 void DataWindow::UpdateWidth()
@@ -310,8 +288,8 @@ void DataWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
-    for (int i = 1; i <= UBound(children_); ++i)
-        if (DataChild* child = children_[At(i)]) child->CloseWindow();
+    for (const QPointer<DataChild>& child : Children())
+        if (child) child->CloseWindow();
     if (colourLabels_) colourLabels_->close();
     EmptyColourMenu();
     for (int i = 1; i <= UBound(slices_); ++i)

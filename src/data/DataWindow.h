@@ -1,11 +1,12 @@
 #pragma once
 // One data set in its window. The window owns the document (DataDocument: the sheet of
-// cells, the master copy; the typed model built from it; the file, the history of edits and
-// the revision) and shows it: DataBox over the sheet. Every other window reaches it as a
-// DataSource (data/DataSource.h), which this window implements: read through const members,
-// written only by the named changes, each recorded in the history for Undo and Redo. The
-// window adds its child, slice and legend windows, and its events. Only src/data and the
-// application, which makes data windows, include this header.
+// cells, the master copy; the typed model built from it; the file, the history of edits,
+// the revision, what each named edit does to the sheet and model, the windows that follow
+// it and the confidence level) and is its view: DataBox over the sheet, the slice windows
+// and the legend. Every other window reaches it as a DataSource (data/DataSource.h), which
+// this window implements: read through const members, written only by the named changes,
+// which the window hands to the document and records in the history for Undo and Redo.
+// Only src/data and the application, which makes data windows, include this header.
 #include "data/AppServices.h"
 #include "data/CutWindow.h"
 #include "data/DataChild.h"
@@ -55,6 +56,15 @@ public:
     // windows follow as they follow the change itself.
     void Undo();
     void Redo();
+    // The name of the change Edit > Undo undoes here: the window's own last change, or, in a
+    // sample window that holds nothing but the sample, the sample itself, which its source
+    // keeps and which closes this window; none when there is nothing to undo here.
+    std::optional<QString> UndoName() const;
+    // Why the sample this window holds is not undone here (its source changed since it was
+    // drawn, and those changes are undone first, there); empty otherwise.
+    QString UndoneElsewhere() const;
+    // The data window whose history keeps the change that made this one (a sample's source).
+    void SetSource(DataWindow& source) { source_ = &source; }
     // The name that the next named change takes in the Edit menu ("Undo Transform"), in
     // place of its own; an empty name clears it.
     void NameNextEdit(const QString& name) override { editName_ = name; }
@@ -106,11 +116,10 @@ public:
     // The same with the file as it was found when it was read.
     void SetDocument(const QString& file, const DiskStamp& stamp);
     // The child windows, from index 1; closed children read as null.
-    const std::vector<QPointer<DataChild>>& Children() const { return children_; }
-    // ChildRoster: the entries of Children (from 1) and their update flags.
+    std::vector<QPointer<DataChild>> Children() const;
+    // ChildRoster: the entries of Children (from 1), kept by the document.
     int RegisterChild(DataChild& child) override;
     void UnregisterChild(int id, const DataChild& child) override;
-    bool TakeUpdateFlag(int id) override;
     void ChildActivated() override;
     // The slice windows, from index 1; closed ones read as null.
     const std::vector<QPointer<CutWindow>>& Slices() const { return slices_; }
@@ -152,10 +161,8 @@ public:
     // The group colours' hue (Graphs::HueOffset) changed: the sheet and every child draw
     // again in the new hues.
     void RedrawColours() const override;
-    // Raises the update flag of every child (the deferred path).
-    void RaiseUpdateFlags();
     // The level every interval is drawn at, in percent; the children follow a new one.
-    int ConfidencePercent() const override { return confidencePercent_; }
+    int ConfidencePercent() const override { return doc_.ConfidencePercent(); }
     void SetConfidenceLevel(int percent);
 
     // ---- Slices and colours ----
@@ -241,25 +248,24 @@ private:
     void CloseEdit(const QString& name);
     // The modified mark from the document's history.
     void UpdateMark();
-    // The edits of a change as Undo and Redo apply them, without recording.
-    void ApplyLevelOrder(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels);
+    // A typed cell as Undo and Redo apply it, without recording: the model takes it and
+    // the colours follow.
     void ApplyCell(int row, int column);
-    // The sheet's rows only: the model follows through the record (SheetEdit).
-    void ApplySort(const std::vector<int>& rows);
     // What follows an Undo or a Redo: the revision rises, the sheet and every child show the
     // data again, and the mark follows the history.
     void FollowHistory();
     // An Undo or a Redo is being applied.
     bool applyingHistory_ = false;
+    QPointer<DataWindow> source_;
+    // Where in its source's history the change that made this window lies (from 0), when
+    // this window holds nothing but what that change made; -1 otherwise.
+    int MadeAt() const;
     // UpdateChildren was asked for while a change was being made.
     mutable bool childrenPending_ = false;
     // Tells the children of a change just completed, when one asked for it meanwhile.
     void TellChildren();
     bool dataHasChanged_ = false;  // Save is enabled while true
-    std::vector<QPointer<DataChild>> children_{nullptr};
-    std::vector<bool> updateChild_{false};
     std::vector<QPointer<CutWindow>> slices_{nullptr};
-    int confidencePercent_ = 95;
     QPointer<LabelWindow> colourLabels_;
     DataSheetView* dataBox_ = nullptr;
     // The frame's place when last seen: a move carries the legend along.
@@ -272,15 +278,11 @@ private:
     // there is one, else the window itself.
     QWidget* Frame();
     void EmptyColourMenu();
-    // The classified columns right-aligned, the columns that came with the data editable.
-    void StyleColumns();
     // What follows new levels: the cells repainted, the observations coloured, the children
     // told.
     void ShowNewLevels();
     void Event_Moved();
     bool programResize_ = false;
-    // Brings the numeric or categorical model entries of one edited cell up to date.
-    void UpdateModelCell(int j, int column);
     // Saves as File > Save does; the modified mark follows the outcome.
     void Save(bool saveAs);
     // The name Save As proposes: the file's own, or the title as a text file's name.

@@ -1,34 +1,17 @@
-// The data window's side of the child-window contract: the immediate and the deferred
-// update paths, and the confidence level.
+// The data window's side of the child-window contract, kept by the document: the list of
+// children, their updates and the confidence level.
 #include "data/DataChild.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 
 #include "numerics/Arrays.h"
 
-#include <QStringView>
-
-#include <utility>
-
-using Arrays::At;
-
 void DataWindow::UpdateChildren() const
 {
-    if (edit_ || applyingHistory_) {
-        childrenPending_ = true;
-        return;
-    }
-    // The bound is read again before every pass: a child's update may register another.
-    for (int i = 1; i <= UBound(children_); ++i) {
-        DataChild* child = children_[At(i)];
-        if (child) child->DocumentChanged();
-    }
+    doc_.TellFollowers(edit_ || applyingHistory_);
 }
 
-void DataWindow::TellChildren()
-{
-    if (std::exchange(childrenPending_, false)) UpdateChildren();
-}
+void DataWindow::TellChildren() { doc_.TellPending(); }
 
 void DataWindow::RedrawColours() const
 {
@@ -41,36 +24,21 @@ void DataWindow::RedrawColours() const
     UpdateChildren();
 }
 
-int DataWindow::RegisterChild(DataChild& child)
+std::vector<QPointer<DataChild>> DataWindow::Children() const
 {
-    children_.emplace_back(&child);
-    updateChild_.resize(children_.size(), false);
-    updateChild_.back() = true;
-    return UBound(children_);
+    std::vector<QPointer<DataChild>> children{nullptr};
+    for (int i = 1; i <= doc_.FollowerCount(); ++i) children.emplace_back(qobject_cast<DataChild*>(doc_.FollowerObject(i)));
+    return children;
 }
 
-void DataWindow::UnregisterChild(int id, const DataChild& child)
-{
-    if (id >= 1 && id <= UBound(children_) && children_[At(id)] == &child) children_[At(id)] = nullptr;
-}
+int DataWindow::RegisterChild(DataChild& child) { return doc_.RegisterFollower(child, child); }
 
-bool DataWindow::TakeUpdateFlag(int id)
-{
-    if (id < 1 || id > UBound(updateChild_) || !updateChild_[At(id)]) return false;
-    updateChild_[At(id)] = false;
-    return true;
-}
+void DataWindow::UnregisterChild(int id, const DataChild& child) { doc_.UnregisterFollower(id, child); }
 
 void DataWindow::ChildActivated() { AppServices::Current().CheckFrontDataWindow(this); }
 
-void DataWindow::RaiseUpdateFlags()
-{
-    updateChild_.assign(children_.size(), true);
-    updateChild_[0] = false;
-}
-
 void DataWindow::SetConfidenceLevel(int percent)
 {
-    confidencePercent_ = percent;
+    doc_.SetConfidencePercent(percent);
     UpdateChildren();
 }

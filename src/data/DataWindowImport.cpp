@@ -1,4 +1,5 @@
-// Filling a new data window from a text table, and rebuilding its model from the sheet.
+// Filling a new data window from a text table, rebuilding its model from the sheet and
+// writing columns: the document does each, the window records and shows it.
 #include "model/BuiltTable.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
@@ -19,56 +20,32 @@ void DataWindow::ImportTable(TextImport::Table table) { TakeTable(BuiltTable::Bu
 
 void DataWindow::TakeTable(BuiltTable built)
 {
-    sheet_->TakeTable(*built.Sheet);
-    for (int c = 0; c < sheet_->ColumnCount(); ++c) sheet_->SetEditable(c, true);
-    model_ = std::move(built.Model);
-    model_.Sheet = sheet_;
-    dataBox_->SetColumnWidths(built.Widths);
+    const QString widths = built.Widths;
+    const bool classified = built.Classified;
+    doc_.TakeTable(std::move(built));
+    dataBox_->SetColumnWidths(widths);
     UpdateWidth();
-    if (built.Classified) {
-        StyleColumns();
-        ShowNewLevels();
-    }
-    doc_.ForgetHistory();
-    doc_.Raise();
+    if (classified) ShowNewLevels();
     AppServices::Current().RefreshMenus();
     dataHasChanged_ = true;
 }
 
 void DataWindow::ClassifyVariables()
 {
-    model_.ClassifyColumns();
-    StyleColumns();
+    doc_.Classify();
     UpdateSliced();
-}
-
-void DataWindow::StyleColumns()
-{
-    // Every column right-aligned; the columns that came with the data edit in place, those
-    // appended later stay as they are.
-    for (int c = 1; c <= sheet_->ColumnCount(); ++c) {
-        sheet_->SetRightAligned(c - 1, true);
-        if (c <= model_.OriginalVariables) sheet_->SetEditable(c - 1, true);
-    }
 }
 
 void DataWindow::SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
                           int originalVariables)
 {
-    sheet_->SetTable(std::move(headings), columns, rows);
-    model_.OriginalVariables = originalVariables;
-    model_.SetObservations();
-    doc_.ForgetHistory();
-    doc_.Raise();
+    doc_.SetTable(std::move(headings), columns, rows, originalVariables);
 }
 
 int DataWindow::AppendColumn(const QString& heading)
 {
     OpenEdit();
-    const int c = sheet_->ColumnCount();
-    sheet_->SetColumnCount(c + 1);
-    sheet_->SetHeading(c, heading);
-    sheet_->SetRightAligned(c, true);
+    const int c = doc_.AppendColumn(heading);
     const QString widths = dataBox_->ColumnWidths();
     dataBox_->SetColumnWidths(widths.isEmpty() ? QStringLiteral("80") : widths + QStringLiteral(",80"));
     return c;
@@ -83,6 +60,5 @@ void DataWindow::SetColumnCells(int c, std::vector<QString> cells, bool residual
 void DataWindow::SetColumn(int c, CellColumn cells, bool residuals)
 {
     OpenEdit().Touch(c);
-    sheet_->SetColumn(c, std::move(cells));
-    sheet_->SetLeftOutOfFile(c, residuals);
+    doc_.SetColumn(c, std::move(cells), residuals);
 }

@@ -1,5 +1,6 @@
-// The slice: one flag per observation, true when every open slice window accepts it; and
-// the chain that follows every change of it (levels, colours, children).
+// The slice windows: their tests handed to the document, which flags each observation
+// inside when every open slice window accepts it; and the chain that follows every change
+// of it (levels, colours, children).
 #include "data/CutWindow.h"
 #include "data/DataWindow.h"
 #include "data/LabelWindow.h"
@@ -12,26 +13,15 @@ using Arrays::At;
 
 void DataWindow::UpdateSliced()
 {
-    doc_.Raise();
-    model_.SliceAll();
+    std::vector<DataDocument::SliceTest> tests;
     for (int i = 1; i <= UBound(slices_); ++i) {
         CutWindow* slice = slices_[At(i)];
         if (!slice) continue;
         // The slice window lists the values as they stand before it is asked about them.
         slice->FollowData();
-        const int v = slice->Variable();
-        if (v < 1 || v > UBound(model_.Categorical)) {
-            for (int j = 1; j <= model_.Observations; ++j) model_.Sliced[At(j)] = false;
-            continue;
-        }
-        // Each distinct text is looked up once; a row then reads its text's answer.
-        const CategoricalColumn& column = std::as_const(model_.Categorical)[At(v)];
-        std::vector<char> included(static_cast<std::size_t>(column.Texts()) + 1, 0);
-        for (std::uint32_t code = 1; code <= column.Texts(); ++code) included[code] = slice->IncludeCase(column.TextOfCode(code));
-        for (int j = 1; j <= model_.Observations; ++j)
-            if (model_.Sliced[At(j)] && !included[column.CodeAt(At(j))]) model_.Sliced[At(j)] = false;
+        tests.push_back({slice->Variable(), [slice](const QString& value) { return slice->IncludeCase(value); }});
     }
-    model_.GetGroups();
+    doc_.Slice(tests);
     ShowNewLevels();
 }
 

@@ -38,8 +38,10 @@ DataWindow* SampleEdit::Open() const
     }
     const int count = static_cast<int>(headings.size());
     const int rows = columns.empty() ? 0 : static_cast<int>(columns.front().size());
-    return ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, source_.DataBox()->ColumnWidths(), title_,
-                                        count);
+    DataWindow* sample =
+        ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, source_.DataBox()->ColumnWidths(), title_, count);
+    sample->SetSource(source_);
+    return sample;
 }
 
 void SampleEdit::Apply(bool forward)

@@ -27,6 +27,8 @@ public:
     std::int64_t Bytes() const override;
     // The source's cells do not change.
     bool ChangesFile() const override { return false; }
+    // True when window is the sample this edit opened (and has not closed).
+    bool Opened(const DataWindow& window) const { return sample_ == &window; }
 
 private:
     SampleEdit(DataWindow& source, std::vector<int> rows);

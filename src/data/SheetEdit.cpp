@@ -5,8 +5,6 @@
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <utility>
 
@@ -106,7 +104,8 @@ SheetEdit::Choices SheetEdit::ChoicesNow() const
     const int last = only_ > 0 ? only_ : UBound(model.Variable);
     for (int c = first; c <= last; ++c) {
         const int k = model.CategoricalOfColumn(c);
-        ColumnChoice choice{c, Flag(model.TreatAsCategorical, k), Flag(model.TreatAsContinuous, model.NumericOfColumn(c)), {}};
+        ColumnChoice choice{c, Flag(model.TreatAsCategorical, k), Flag(model.TreatAsContinuous, model.NumericOfColumn(c)), {},
+                            data_.doc_.ChosenOrder(c)};
         if (k > 0) model.Names(k, choice.Levels);
         chosen.Columns.push_back(std::move(choice));
     }
@@ -133,9 +132,8 @@ bool SheetEdit::Finish(const QString& name)
 
 void SheetEdit::Sort()
 {
-    data_.ApplySort(rows_);
-    // The levels are those the sorted cells give, as after any classification.
-    Follow(before_, true, true, false);
+    data_.doc_.ApplySort(rows_);
+    Follow(before_, true, true, true);
 }
 
 bool SheetEdit::ColumnsChanged() const { return before_.Columns != after_.Columns || !after_.Written.empty(); }
@@ -160,8 +158,10 @@ std::int64_t SheetEdit::Bytes() const
     for (const State* side : {&before_, &after_}) {
         bytes += TextBytes(side->Cell) + TextBytes(side->Widths);
         for (const ColumnCells& written : side->Written) bytes += ColumnBytes(written.Cells) + TextBytes(written.Heading);
-        for (const ColumnChoice& choice : side->Chosen.Columns)
+        for (const ColumnChoice& choice : side->Chosen.Columns) {
             for (const QString& level : choice.Levels) bytes += TextBytes(level);
+            for (const QString& level : choice.Chosen) bytes += TextBytes(level);
+        }
         for (const SliceSlot& slice : side->Slices)
             for (const QString& value : slice.Chosen.Ticked) bytes += TextBytes(value);
     }
@@ -179,7 +179,7 @@ void SheetEdit::Apply(bool forward)
         data_.ApplyCell(row_, column_);
         slice = SliceLists(column_ + 1);
     }
-    if (!rows_.empty()) data_.ApplySort(forward ? rows_ : Inverse(rows_));
+    if (!rows_.empty()) data_.doc_.ApplySort(forward ? rows_ : Inverse(rows_));
     if (ColumnsChanged()) {
         // Undone, the columns added go and those written take their old cells again.
         sheet.SetColumnCount(to.Columns);
@@ -201,8 +201,7 @@ void SheetEdit::Apply(bool forward)
 void SheetEdit::Follow(const State& to, bool classify, bool slice, bool levels)
 {
     if (classify) {
-        data_.model_.ClassifyColumns();
-        data_.StyleColumns();
+        data_.doc_.Classify();
     }
     // The types first: which variables are categorical decides what a slice window lists.
     RestoreTypes(to.Chosen);
@@ -236,6 +235,7 @@ void SheetEdit::RestoreTypes(const Choices& chosen)
     DataModel& model = data_.model_;
     bool types = false;
     for (const ColumnChoice& choice : chosen.Columns) {
+        data_.doc_.SetChosenOrder(choice.Column, choice.Chosen);
         types = SetFlag(model.TreatAsCategorical, model.CategoricalOfColumn(choice.Column), choice.Categorical) || types;
         types = SetFlag(model.TreatAsContinuous, model.NumericOfColumn(choice.Column), choice.Continuous) || types;
     }
@@ -244,23 +244,6 @@ void SheetEdit::RestoreTypes(const Choices& chosen)
 
 void SheetEdit::RestoreLevels(const Choices& chosen)
 {
-    DataModel& model = data_.model_;
-    for (const ColumnChoice& choice : chosen.Columns) {
-        const int k = model.CategoricalOfColumn(choice.Column);
-        if (k < 1 || k > UBound(model.Groups) || k > UBound(model.Group)) continue;
-        // The levels as the cells give them now, each moved to the place it had.
-        const int levels = model.Groups[At(k)];
-        if (levels != UBound(choice.Levels) || levels > UBound(model.Group[At(k)].Name)) continue;
-        QHash<QString, int> place;
-        for (int i = 1; i <= levels; ++i) place.insert(choice.Levels[At(i)], i);
-        std::vector<int> newLevel(At(levels) + 1, 0);
-        bool moved = false;
-        bool found = true;
-        for (int i = 1; i <= levels && found; ++i) {
-            newLevel[At(i)] = place.value(model.Group[At(k)].Name[At(i)], 0);
-            found = newLevel[At(i)] > 0;
-            moved = moved || newLevel[At(i)] != i;
-        }
-        if (found && moved) data_.ApplyLevelOrder(k, newLevel, choice.Levels);
-    }
+    // The levels as the cells give them now, each moved to the place it had.
+    for (const ColumnChoice& choice : chosen.Columns) data_.doc_.OrderLevels(data_.model_.CategoricalOfColumn(choice.Column), choice.Levels);
 }

@@ -35,8 +35,8 @@ public:
     // Completes the record with the window as it is now; false when nothing changed.
     bool Finish(const QString& name);
     // The sort recorded (SetRows) is made: the rows moved, the model classified anew from
-    // them, with the types and the slice as they were (a sort changes neither); the levels
-    // are ordered as the sorted cells order them.
+    // them, with the types, the slice and the order of every variable's levels as they were
+    // (a sort changes none of them).
     void Sort();
 
     QString Name() const override { return name_; }
@@ -45,12 +45,14 @@ public:
     bool ChangesFile() const override;
 
 private:
-    // A column's type and its levels in their order (from index 1).
+    // A column's type, its levels in their order and the order the user chose for them
+    // (both from index 1).
     struct ColumnChoice {
         int Column = 0;
         bool Categorical = false;
         bool Continuous = false;
         std::vector<QString> Levels;
+        std::vector<QString> Chosen;
         bool operator==(const ColumnChoice&) const = default;
     };
     struct Choices {
@@ -104,7 +106,8 @@ private:
     // the slice computed again when it may have changed, and then the side's level orders
     // (when levels) and colouring put back over the levels the cells and the slice give.
     void Follow(const State& to, bool classify, bool slice, bool levels);
-    // Puts the types, then the level orders, back over the model as the cells now give it.
+    // Puts the types and the orders chosen, then the level orders, back over the model as the
+    // cells now give it.
     void RestoreTypes(const Choices& chosen);
     void RestoreLevels(const Choices& chosen);
     // Opens, closes and sets the slice windows as they were on one side.

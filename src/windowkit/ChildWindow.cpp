@@ -86,12 +86,6 @@ void ChildWindow::Open()
     Fit();
 }
 
-bool ChildWindow::TakeUpdateFlag()
-{
-    ChildRoster* roster = Roster();
-    return roster && roster->TakeUpdateFlag(ChildID());
-}
-
 RowSelectionTarget* ChildWindow::RowSelection() const
 {
     return DataSet ? rows_ : nullptr;
@@ -108,9 +102,8 @@ void ChildWindow::Event_Activate()
         if (!work) work.emplace(this, QStringLiteral("Updating %1...").arg(windowTitle()), ExpectsLongStep());
     };
     if (activation_ == Activation::FrontOnly) return;
-    // The update flag is served by the comparison: computing again from the data the output
-    // was derived from would give the same output.
-    TakeUpdateFlag();
+    // Derived again only where derived from other data: computing again from the data the
+    // output was derived from would give the same output.
     if (!ShowsCurrentData()) {
         starting();
         RefreshPopups();

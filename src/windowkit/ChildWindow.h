@@ -74,10 +74,6 @@ public:
     // Redraw the plot. Nothing in the base.
     void DrawPlot() override {}
 
-    // The update flag its data window keeps for this child, lowered when it was raised:
-    // true when the window must refresh.
-    bool TakeUpdateFlag();
-
     QSize sizeHint() const final { return layout_.Needed(); }
 
     // DocumentWindow: the base serves File > Close and Edit > Copy and passes every other

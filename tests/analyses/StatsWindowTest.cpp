@@ -217,15 +217,14 @@ TEST_F(StatsWindowTest, ActivationRecomputesAndAfterAnEditRefreshesThePopups)
     stats->Event_Activate();
     EXPECT_EQ(Cell(10, 0), "Max");
     EXPECT_EQ(Cell(10, 1), "1500");
-    // After a change of type the raised flag brings the display popups up to date, and is
-    // lowered.
+    // After a change of type the activation brings the display popups up to date.
     Choose(W().VariableMenu(), "Sex");
     ASSERT_FALSE(W().ShowMenu()->isHidden());
     const auto sex = static_cast<std::size_t>(data->Model().CategoricalID("Sex"));
     DataWindow::Access{*data}.Model().TreatAsCategorical[sex] = false;
-    DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(stats->ChildID())] = true;
+    ASSERT_FALSE(stats->ShowsCurrentData());
     stats->Event_Activate();
-    EXPECT_FALSE(DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(stats->ChildID())]);
+    EXPECT_TRUE(stats->ShowsCurrentData());
     EXPECT_TRUE(W().ShowMenu()->isHidden());
     // Neither categorical nor numeric now: nothing to tabulate.
     EXPECT_EQ(W().StatsBox()->rowCount(), 0);

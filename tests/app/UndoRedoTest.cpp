@@ -6,6 +6,7 @@
 #include "WindowCopies.h"
 
 #include "analyses/DataFixtures.h"
+#include "analyses/CategoricalWindow.h"
 #include "analyses/StatsWindow.h"
 #include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
@@ -243,6 +244,96 @@ TEST_F(UndoRedoTest, ASortKeepsTheTypesAndTheSlice)
     EXPECT_EQ(FirstSlice(*data).Applied(), (CutWindow::Choice{6, {QStringLiteral("1")}}));
     for (int j = 1; j <= model.Observations; ++j)
         EXPECT_EQ(model.Sliced[At(j)], model.Sheet->Cell(j - 1, 5) == QStringLiteral("1")) << j;
+}
+
+// The levels in the order the user chose (Edit > Order) stay so through a sort and through
+// a slice, whose counts would order them otherwise; a level the slice leaves out comes back
+// to its place. An open window then shows what a fresh one does, and Undo and Redo of the
+// change are exact.
+TEST_F(UndoRedoTest, ASortOrASliceKeepsTheLevelOrderChosen)
+{
+    const std::vector<QString> chosen = {QString(), QStringLiteral("b"), QStringLiteral("a")};
+    const Change changes[] = {
+        // y's a rows hold the smallest x: the sort brings them to the top, yet b stays first.
+        {"Sort", "a sort by x", [](DataWindow& d) { d.DataBox_SortColumn(3); }},
+        // Among the rows of p, a (5) outnumbers b (2).
+        {"Slice", "a slice keeping g = p", [](DataWindow& d) { CutWindow::Access{FirstSlice(d)}.Tick(QStringLiteral("p")); },
+         [](DataWindow& d) {
+             CutWindow::Access slice{*OpenSlice(d)};
+             slice.GroupMenu()->setCurrentIndex(slice.GroupMenu()->findText(QStringLiteral("g")));
+         }},
+        // b left out, then ticked again: it comes back before a.
+        {"Slice", "a slice on y keeping a, then b again", [](DataWindow& d) {
+             CutWindow::Access{FirstSlice(d)}.Tick(QStringLiteral("b"));
+         },
+         [](DataWindow& d) {
+             CutWindow::Access slice{*OpenSlice(d)};
+             slice.GroupMenu()->setCurrentIndex(slice.GroupMenu()->findText(QStringLiteral("y")));
+             slice.Tick(QStringLiteral("a"));
+         }},
+    };
+    for (const Change& change : changes) {
+        Show();
+        ReverseLevels(*data, 1);
+        data->TreatColumnAs(6, true);
+        data->TypesChanged();
+        ASSERT_EQ(data->Model().Group[1].Name, chosen);
+        auto* categorical = OpenThrough<CategoricalWindow>("AnalyseCategorical");
+        if (change.prepare) change.prepare(*data);
+        const std::string before = StateOf(*data);
+        change.make(*data);
+        const std::string after = StateOf(*data);
+        EXPECT_EQ(data->Model().Group[1].Name, chosen) << change.what;
+        const DataModel& model = data->Model();
+        EXPECT_TRUE(model.TreatAsCategorical[At(model.CategoricalOfColumn(6))]) << change.what;
+        ExpectAsFresh(categorical, "AnalyseCategorical", change.what);
+        for (int i = 0; i < 2; ++i) {
+            Choose("EditUndo");
+            EXPECT_EQ(StateOf(*data), before) << change.what << " undone";
+            Choose("EditRedo");
+            EXPECT_EQ(StateOf(*data), after) << change.what << " redone";
+        }
+        ExpectAsFresh(categorical, "AnalyseCategorical", change.what);
+        data->CloseWindow();
+        Sweep::Settle();
+    }
+}
+
+// The sample window was made by Edit > Sample: its own Edit > Undo offers the sample and
+// closes it, and the source's Redo opens it again. Once the source changed since, the sample
+// is undone there, after those changes, and the greyed item says so.
+TEST_F(UndoRedoTest, TheSampleIsUndoneInItsOwnWindow)
+{
+    Show();
+    const std::size_t windows = AppServices::Current().OpenDataWindows().size();
+    SampleEdit::Draw(*data, {0, 2, 4, 4});
+    DataWindow* sample = Front();
+    ASSERT_NE(sample, data);
+    EXPECT_EQ(Caption("EditUndo"), QStringLiteral("Undo Sample"));
+    Choose("EditUndo");
+    Sweep::Settle();
+    EXPECT_EQ(AppServices::Current().OpenDataWindows().size(), windows);
+    EXPECT_FALSE(data->UndoStack().canUndo());
+
+    home = data;
+    EXPECT_EQ(Caption("EditRedo"), QStringLiteral("Redo Sample"));
+    Choose("EditRedo");
+    home = nullptr;
+    sample = Front();
+    ASSERT_NE(sample, data);
+    EXPECT_EQ(sample->Model().Observations, 4);
+    DataWindow::Access{*data}.Edit(0, 3, QStringLiteral("13.1"));
+    app.ChangeFrontDataWindow(sample);
+    EXPECT_EQ(Caption("EditUndo"), QString());
+    EXPECT_EQ(Item("EditUndo").toolTip(),
+              QStringLiteral("The sample is undone in ") + data->windowTitle() +
+                  QStringLiteral(", once the changes made there since are undone"));
+    // An edit of its own makes the sample the user's: its Undo is the window's own.
+    DataWindow::Access{*sample}.Edit(0, 3, QStringLiteral("1"));
+    EXPECT_EQ(Caption("EditUndo"), QStringLiteral("Undo Typing"));
+    Choose("EditUndo");
+    EXPECT_EQ(Caption("EditUndo"), QString());
+    EXPECT_EQ(Item("EditUndo").toolTip(), QStringLiteral("There is no change to undo"));
 }
 
 // The mark follows the saved state: an Undo back to it clears the mark, a Redo away from it

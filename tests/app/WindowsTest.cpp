@@ -158,7 +158,6 @@ TEST_F(Windows, ChildWindowsAreNumberedPerDataWindow)
     app.OpenChildWindow(makePlain);
     ASSERT_EQ(UBound(a->Children()), 2);
     EXPECT_EQ(a->Children()[2]->ChildID(), 2);
-    EXPECT_EQ(UBound(DataWindow::Access{*a}.UpdateChild()), 2);
     a->Children()[1]->CloseWindow();
     app.OpenChildWindow(makePlain);
     EXPECT_EQ(a->Children()[3]->ChildID(), 3);
@@ -194,13 +193,12 @@ TEST_F(Windows, WithoutAFrontDataWindowNothingIsBuilt)
     EXPECT_EQ(app.OpenChildWindow([](DataWindow&) -> ChildWindow* { return nullptr; }), nullptr);
     EXPECT_EQ(messages.Sentences.back(), "Could not create window.");
     EXPECT_EQ(UBound(a->Children()), 0);
-    EXPECT_EQ(UBound(DataWindow::Access{*a}.UpdateChild()), 0);
 }
 
 // Opening fills the popups with AllowPlot down, then computes once; the activation that
 // shows the new window finds its output current, and later ones refresh only after a data
 // edit.
-TEST_F(Windows, AChildOpensComputesAndRefreshesOnTheFlag)
+TEST_F(Windows, AChildOpensComputesAndRefreshesAfterAChange)
 {
     DataWindow* a = PasteTable(QStringLiteral("X\n1\n2\n"));
     auto* child = static_cast<PlainChild*>(app.OpenChildWindow(makePlain));
@@ -208,7 +206,7 @@ TEST_F(Windows, AChildOpensComputesAndRefreshesOnTheFlag)
     EXPECT_TRUE(child->PlotAllowed());
     const int opened = child->Refreshes;
     EXPECT_EQ(opened, 1);
-    EXPECT_FALSE(DataWindow::Access{*a}.UpdateChild()[1]);
+    EXPECT_TRUE(child->ShowsCurrentData());
     child->Event_Activate();
     EXPECT_EQ(child->Refreshes, opened);
     DataWindow::Access{*a}.Model(); // an edit of the data: the revision rises

@@ -14,9 +14,12 @@ struct DataWindow::Access {
     }
     SheetModel& Sheet() { return *w.sheet_; }
     bool& DataHasChanged() { return w.dataHasChanged_; }
-    // The update flag of each child, from index 1.
-    std::vector<bool>& UpdateChild() { return w.updateChild_; }
-    int& ConfidenceLevel() { return w.confidencePercent_; }
+    // The confidence level set as the window keeps it, without telling the children.
+    struct Confidence {
+        DataWindow& w;
+        void operator=(int percent) { w.doc_.SetConfidencePercent(percent); }
+    };
+    Confidence ConfidenceLevel() { return {w}; }
     // Edits a cell as the sheet's editor commits it.
     void Edit(int row, int column, const QString& text) { Sheet().setData(Sheet().index(row, column), text, Qt::EditRole); }
 };

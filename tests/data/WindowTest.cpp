@@ -49,12 +49,13 @@ void Edit(DataWindow& data, int row, int column, const QString& text)
     DataWindow::Access{data}.Sheet().setData(DataWindow::Access{data}.Sheet().index(row, column), text, Qt::EditRole);
 }
 
-TEST(DataWindowEdits, EditsUpdateTheModelAndRaiseFlags)
+TEST(DataWindowEdits, EditsUpdateTheModelAndRaiseTheRevision)
 {
     auto data = Load("N\tT\n1\ta\n2\tb\n3\ta");
     CountingChild* child = AddChild(*data);
-    DataWindow::Access{*data}.UpdateChild()[1] = false;
+    const std::uint64_t revision = data->Revision();
     Edit(*data, 1, 0, "word");
+    EXPECT_GT(data->Revision(), revision);
     EXPECT_FALSE(data->Model().Present[1][2]); // a word is missing, not 0
     Edit(*data, 0, 0, "");
     EXPECT_FALSE(data->Model().Present[1][1]);
@@ -64,7 +65,6 @@ TEST(DataWindowEdits, EditsUpdateTheModelAndRaiseFlags)
     Edit(*data, 1, 1, "a");
     EXPECT_EQ(data->Model().Groups[1], 1);
     EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({1, 1, 1}));
-    EXPECT_TRUE(DataWindow::Access{*data}.UpdateChild()[1]);
     delete child;
 }
 
@@ -302,10 +302,10 @@ TEST(Sorting, ByNumbersAndByText)
 {
     auto data = Load("N\tRow\n3\t1\n*\t2\n1\t3\n3\t4\n2\t5\n3\t6");
     CountingChild* child = AddChild(*data);
-    DataWindow::Access{*data}.UpdateChild()[1] = false;
+    const std::uint64_t revision = data->Revision();
     ClickHeading(*data, 0);
     EXPECT_EQ(ColumnTexts(*data, 1), QStringList({"3", "5", "1", "4", "6", "2"}));
-    EXPECT_TRUE(DataWindow::Access{*data}.UpdateChild()[1]);
+    EXPECT_GT(data->Revision(), revision);
     ClickHeading(*data, 0); // the same heading again: descending
     EXPECT_EQ(ColumnTexts(*data, 1), QStringList({"2", "6", "4", "1", "5", "3"}));
     delete child;

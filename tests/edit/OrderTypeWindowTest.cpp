@@ -144,14 +144,18 @@ TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilReclassification
 
     auto* stats = OpenThrough<StatsWindow>("SummariseStatistics");
     ASSERT_NE(stats, nullptr);
-    DataWindow::Access{*data}.UpdateChild()[At(stats->ChildID())] = false;
+    stats->Event_Activate();
+    ASSERT_TRUE(stats->ShowsCurrentData());
     ASSERT_NE(Open(), nullptr);
     Reach().VariablesBox()->item(0)->setCheckState(Qt::Checked);
     Buttons().ActionButton()->click();
     Settle();
     EXPECT_TRUE(data->Model().IsCategorical(QStringLiteral("Code")));
     EXPECT_FALSE(data->Model().IsContinuous(QStringLiteral("Code")));
-    EXPECT_TRUE(DataWindow::Access{*data}.UpdateChild()[At(stats->ChildID())]);
+    // The statistics window behind derives again when it comes to the front.
+    EXPECT_FALSE(stats->ShowsCurrentData());
+    stats->Event_Activate();
+    EXPECT_TRUE(stats->ShowsCurrentData());
     QComboBox continuous;
     data->AddContinuousMenu(&continuous);
     EXPECT_EQ(Items(&continuous), (std::vector<std::string>{"Size"}));

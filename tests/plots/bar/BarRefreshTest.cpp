@@ -120,8 +120,10 @@ TEST_F(BarRefreshTest, PopupsAreFilledAtOpeningOnly)
     ASSERT_GE(data->Model().CategoricalID("C"), 1);
     EXPECT_EQ(Reach().VariableMenu()->count(), 2);
     EXPECT_EQ(Reach().GroupMenu()->count(), 3);
-    DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(window->ChildID())] = true;
+    // Brought to the front after the change, the window derives again, its popups as they were.
+    ASSERT_FALSE(window->ShowsCurrentData());
     window->Event_Activate();
+    EXPECT_TRUE(window->ShowsCurrentData());
     EXPECT_EQ(Reach().VariableMenu()->count(), 2);
     EXPECT_EQ(Reach().GroupMenu()->count(), 3);
 }

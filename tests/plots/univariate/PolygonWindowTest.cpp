@@ -152,8 +152,8 @@ TEST_F(PolygonWindowTest, ActivationRedrawsOnlyAfterTheDataChanged)
         Reach().BinSlider() = 6;
         return changed;
     };
-    // The activation as the frame showed the window took the flag that registration raised.
-    EXPECT_FALSE(DataWindow::Access{*data}.UpdateChild()[static_cast<std::size_t>(window->ChildID())]);
+    // The window shows the data as they are: an activation has nothing to derive again.
+    EXPECT_TRUE(window->ShowsCurrentData());
     Reach().BinSlider() = 6;
     window->Event_Activate();
     EXPECT_FALSE(redrawn());

@@ -1,0 +1,250 @@
+// The named edits of a document as they change its sheet and model: a new table, a column
+// appended or written, a typed cell, a sort's row order, the types, the level order, the
+// slice and the colouring. The view that shows the document records each for Undo and
+// shows it; what is computed here needs no window.
+#include "data/DataDocument.h"
+
+#include "model/BuiltTable.h"
+#include "model/CellColumn.h"
+#include "model/CellNumbers.h"
+#include "model/GroupCounts.h"
+#include "model/SelectionOrder.h"
+#include "model/SheetModel.h"
+#include "numerics/Arrays.h"
+#include "plot/Colours.h"
+
+#include <algorithm>
+#include <utility>
+
+using Arrays::At;
+
+namespace {
+
+bool Flag(const std::vector<bool>& flags, int i) { return i >= 1 && i <= UBound(flags) && flags[At(i)]; }
+
+void SetFlag(std::vector<bool>& flags, int i, bool on)
+{
+    if (i >= 1 && i <= UBound(flags)) flags[At(i)] = on;
+}
+
+} // namespace
+
+void DataDocument::NewTable()
+{
+    ForgetHistory();
+    ForgetChosenOrders();
+    Raise();
+}
+
+void DataDocument::SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
+                            int originalVariables)
+{
+    sheet_->SetTable(std::move(headings), columns, rows);
+    model_.OriginalVariables = originalVariables;
+    model_.SetObservations();
+    NewTable();
+}
+
+void DataDocument::TakeTable(BuiltTable built)
+{
+    sheet_->TakeTable(*built.Sheet);
+    for (int c = 0; c < sheet_->ColumnCount(); ++c) sheet_->SetEditable(c, true);
+    model_ = std::move(built.Model);
+    model_.Sheet = sheet_.get();
+    if (built.Classified) StyleColumns();
+    NewTable();
+}
+
+void DataDocument::StyleColumns()
+{
+    // Every column right-aligned; the columns that came with the data edit in place, those
+    // appended later stay as they are.
+    for (int c = 1; c <= sheet_->ColumnCount(); ++c) {
+        sheet_->SetRightAligned(c - 1, true);
+        if (c <= model_.OriginalVariables) sheet_->SetEditable(c - 1, true);
+    }
+}
+
+void DataDocument::Classify()
+{
+    model_.ClassifyColumns();
+    StyleColumns();
+}
+
+int DataDocument::AppendColumn(const QString& heading)
+{
+    const int c = sheet_->ColumnCount();
+    sheet_->SetColumnCount(c + 1);
+    sheet_->SetHeading(c, heading);
+    sheet_->SetRightAligned(c, true);
+    return c;
+}
+
+void DataDocument::SetColumn(int c, CellColumn cells, bool residuals)
+{
+    sheet_->SetColumn(c, std::move(cells));
+    sheet_->SetLeftOutOfFile(c, residuals);
+}
+
+void DataDocument::ColourBy(int variable)
+{
+    model_.ColourVariable = variable >= 0 && variable <= UBound(model_.Variable) ? variable : 0;
+}
+
+void DataDocument::TakeCell(int row, int column)
+{
+    const int j = row + 1;
+    if (j < 1 || j > model_.Observations) return;
+    const QString& text = sheet_->Cell(row, column);
+    const int c = column + 1;
+    if (const int k = model_.CategoricalOfColumn(c); k > 0 && k <= UBound(model_.Categorical)) {
+        // A numeric column serving as categorical holds a missing-value marker as missing.
+        const bool missing = model_.NumericOfColumn(c) > 0 && CellNumbers::IsMissingMarker(text);
+        model_.Categorical[At(k)].Set(At(j), missing ? QString() : text);
+        model_.GetGroup(k);
+        KeepChosenOrder(c);
+    }
+    if (const int n = model_.NumericOfColumn(c); n > 0 && n <= UBound(model_.Present)) {
+        // A text that does not begin with a number is missing; an emptied cell keeps its
+        // old value behind the dropped flag.
+        const std::optional<double> value = CellNumbers::LeadingNumber(text);
+        model_.Present[At(n)][At(j)] = value.has_value();
+        if (value) model_.Continuous[At(n)][At(j)] = *value;
+    }
+}
+
+std::vector<int> DataDocument::SortedRows(int column, bool descending) const
+{
+    const int n = std::min(model_.Observations, sheet_->RowCount());
+    std::vector<int> order(At(n) + 1, 0);
+    for (int i = 1; i <= n; ++i) order[At(i)] = i;
+    // The kind of comparison follows the sheet, not the model; a column whose kind changed
+    // through edits since the last classification, and that the model does not list under
+    // that kind, does not move.
+    if (model_.IsCategoricalVariable(column)) {
+        if (const int k = model_.CategoricalOfColumn(column + 1); k > 0 && k <= UBound(model_.Categorical)) {
+            const CategoricalColumn& texts = model_.Categorical[At(k)];
+            order = SelectionOrder::Order(n, [&](int a, int b) { return Text::Compare(texts[At(a)], texts[At(b)]) < 0; });
+        }
+    } else if (const int v = model_.NumericOfColumn(column + 1); v > 0 && v <= UBound(model_.Present)) {
+        const std::vector<double>& values = model_.Continuous[At(v)];
+        const std::vector<bool>& present = model_.Present[At(v)];
+        // Present values ascending, every missing value after them.
+        order = SelectionOrder::Order(n, [&](int a, int b) {
+            if (!present[At(a)] || !present[At(b)]) return present[At(a)] && !present[At(b)];
+            return values[At(a)] < values[At(b)];
+        });
+    }
+    if (descending) {
+        const std::vector<int> copy = order;
+        for (int i = 1; i <= n; ++i) order[At(i)] = copy[At(n - i + 1)];
+    }
+    // Rows 0 .. n - 1 take their new order; any row beyond the observations stays.
+    std::vector<int> rows(At(sheet_->RowCount()));
+    for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = static_cast<int>(r);
+    for (int i = 1; i <= n; ++i) rows[At(i - 1)] = order[At(i)] - 1;
+    return rows;
+}
+
+void DataDocument::ApplySort(const std::vector<int>& rows)
+{
+    for (int c = 0; c < UBound(model_.Variable) && c < sheet_->ColumnCount(); ++c) sheet_->SetColumn(c, sheet_->Column(c).Reordered(rows));
+}
+
+bool DataDocument::TreatColumnAs(int c, bool categorical)
+{
+    const int k = model_.CategoricalOfColumn(c);
+    const bool changed = Flag(model_.TreatAsCategorical, k) != categorical;
+    SetFlag(model_.TreatAsCategorical, k, categorical);
+    SetFlag(model_.TreatAsContinuous, model_.NumericOfColumn(c), !categorical);
+    return changed;
+}
+
+void DataDocument::ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels)
+{
+    ApplyLevelOrder(v, newLevel, labels);
+    // The order is the user's: later counts of the levels keep it.
+    if (v >= 1 && v <= UBound(model_.Group)) SetChosenOrder(model_.ColumnOfCategorical(v), model_.Group[At(v)].Name);
+}
+
+void DataDocument::Slice(const std::vector<SliceTest>& slices)
+{
+    Raise();
+    model_.SliceAll();
+    for (const SliceTest& slice : slices) {
+        const int v = slice.Variable;
+        if (v < 1 || v > UBound(model_.Categorical)) {
+            for (int j = 1; j <= model_.Observations; ++j) model_.Sliced[At(j)] = false;
+            continue;
+        }
+        // Each distinct text is looked up once; a row then reads its text's answer.
+        const CategoricalColumn& column = std::as_const(model_.Categorical)[At(v)];
+        std::vector<char> included(static_cast<std::size_t>(column.Texts()) + 1, 0);
+        for (std::uint32_t code = 1; code <= column.Texts(); ++code) included[code] = slice.Includes(column.TextOfCode(code));
+        for (int j = 1; j <= model_.Observations; ++j)
+            if (model_.Sliced[At(j)] && !included[column.CodeAt(At(j))]) model_.Sliced[At(j)] = false;
+    }
+    model_.GetGroups();
+    KeepChosenOrders();
+}
+
+std::optional<DataDocument::ColourKey> DataDocument::ColourObservations()
+{
+    Raise();
+    const int observations = std::min(model_.Observations, UBound(model_.Observation));
+    // A colouring variable that the data do not have colours nothing.
+    if (model_.ColourVariable < 0 || model_.ColourVariable > UBound(model_.Variable)) model_.ColourVariable = 0;
+    if (model_.ColourVariable == 0) {
+        model_.Colour = false;
+        return std::nullopt;
+    }
+    model_.Colour = true;
+    ColourKey key;
+    key.Name = model_.Variable[At(model_.ColourVariable)];
+    const int d = model_.NumericOfColumn(model_.ColourVariable);
+    if (d > 0 && d <= UBound(model_.TreatAsContinuous) && model_.TreatAsContinuous[At(d)]) {
+        model_.Shading = key.Shading = true;
+        // Read through a const column: reading never copies the values shared with the sheet.
+        const NumberColumn& values = model_.Continuous[At(d)];
+        bool first = true;
+        for (int j = 1; j <= model_.Observations; ++j) {
+            if (!model_.Present[At(d)][At(j)]) continue;
+            const double x = values[At(j)];
+            if (first) {
+                key.Minimum = key.Maximum = x;
+                first = false;
+            } else if (x < key.Minimum) {
+                key.Minimum = x;
+            } else if (x > key.Maximum) {
+                key.Maximum = x;
+            }
+        }
+        const double range = key.Maximum - key.Minimum;
+        for (int j = 1; j <= observations; ++j) {
+            double& level = model_.Observation[At(j)].Level;
+            if (!model_.Present[At(d)][At(j)]) level = -1.0;
+            else if (range > 0.0) level = (values[At(j)] - key.Minimum) / range;
+            else level = 0.5; // every present value equal: the middle shade
+        }
+    } else {
+        model_.Shading = false;
+        const int c = model_.CategoricalOfColumn(model_.ColourVariable);
+        for (int j = 1; j <= observations; ++j)
+            model_.Observation[At(j)].Level = c > 0 ? static_cast<double>(model_.Code[At(c)][At(j)]) : 0.0;
+        Numerics::GroupCounts(model_, c, 0, key.Counts);
+        model_.Names(c, key.Labels);
+    }
+    return key;
+}
+
+::Colour DataDocument::ObservationColour(int j) const
+{
+    if (j < 1 || j > model_.Observations || j > UBound(model_.Observation)) return Colours::Black;
+    ::Colour base = Colours::Black;
+    if (model_.Colour) {
+        const double level = model_.Observation[At(j)].Level;
+        base = model_.Shading ? Graphs::ShadeColour(level) : Numerics::GroupColour(static_cast<int>(level));
+    }
+    const bool inside = j <= UBound(model_.Sliced) && model_.Sliced[At(j)];
+    return inside ? base : Graphs::VeryLight(base);
+}

@@ -1,0 +1,82 @@
+// The order of a document's levels: an order given level by level, and the order the user
+// chose kept by label through every change that counts the levels anew (a sort, a slice,
+// a typed cell, a column written), which would otherwise order them by their counts.
+#include "data/DataDocument.h"
+
+#include "model/QtText.h"
+#include "numerics/Arrays.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+using Arrays::At;
+
+namespace {
+
+struct SameText {
+    bool operator()(const QString& a, const QString& b) const { return Text::Equals(a, b); }
+};
+
+} // namespace
+
+void DataDocument::ApplyLevelOrder(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels)
+{
+    if (v < 1 || v > UBound(model_.Code) || v > UBound(model_.Group)) return;
+    const int levels = UBound(newLevel);
+    auto& codes = model_.Code[At(v)];
+    for (int i = 1; i <= model_.Observations && i <= UBound(codes); ++i) {
+        int& code = codes[At(i)];
+        if (code >= 1 && code <= levels) code = newLevel[At(code)];
+    }
+    auto& names = model_.Group[At(v)].Name;
+    for (int k = 1; k <= levels && k <= UBound(names) && k <= UBound(labels); ++k) names[At(k)] = labels[At(k)];
+}
+
+const std::vector<QString>& DataDocument::ChosenOrder(int c) const
+{
+    static const std::vector<QString> none;
+    return c >= 1 && c <= UBound(chosenOrders_) ? chosenOrders_[At(c)] : none;
+}
+
+void DataDocument::SetChosenOrder(int c, std::vector<QString> labels)
+{
+    if (c < 1) return;
+    if (c > UBound(chosenOrders_)) Redim(chosenOrders_, c);
+    chosenOrders_[At(c)] = UBound(labels) >= 1 ? std::move(labels) : std::vector<QString>{};
+}
+
+void DataDocument::KeepChosenOrder(int c) { OrderLevels(model_.CategoricalOfColumn(c), ChosenOrder(c)); }
+
+void DataDocument::OrderLevels(int k, const std::vector<QString>& chosen)
+{
+    if (UBound(chosen) < 1 || k < 1 || k > UBound(model_.Groups) || k > UBound(model_.Group)) return;
+    const std::vector<QString>& names = model_.Group[At(k)].Name;
+    const int levels = std::min(model_.Groups[At(k)], UBound(names));
+    if (levels < 2) return;
+    std::unordered_map<QString, int, Text::FoldedHash, SameText> place;
+    for (int i = 1; i <= UBound(chosen); ++i) place.emplace(chosen[At(i)], i);
+    const auto rank = [&](int level) {
+        const auto found = place.find(names[At(level)]);
+        return found == place.end() ? UBound(chosen) + 1 : found->second;
+    };
+    // The levels as they are to stand: chosen labels by their place, the others after them
+    // in the order counted.
+    std::vector<int> order(At(levels));
+    for (int i = 0; i < levels; ++i) order[At(i)] = i + 1;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
+    std::vector<int> newLevel(At(levels) + 1, 0);
+    std::vector<QString> labels(At(levels) + 1);
+    bool moved = false;
+    for (int i = 1; i <= levels; ++i) {
+        const int old = order[At(i - 1)];
+        newLevel[At(old)] = i;
+        labels[At(i)] = names[At(old)];
+        moved = moved || old != i;
+    }
+    if (moved) ApplyLevelOrder(k, newLevel, labels);
+}
+
+void DataDocument::KeepChosenOrders()
+{
+    for (int c = 1; c <= UBound(chosenOrders_) && c <= UBound(model_.Variable); ++c) KeepChosenOrder(c);
+}
