@@ -4,6 +4,7 @@
 #include "AppHarness.h"
 
 #include "data/WindowPlacement.h"
+#include "plot/Canvas.h"
 #include "windowkit/ResizeRedraw.h"
 
 #include <QTest>
@@ -39,6 +40,14 @@ TEST_F(OpeningDraws, AWindowDrawsOnceAtTheSizeItShowsAt)
         SettleFully();
         EXPECT_EQ(window->ResizeRedraws(), 0);
         EXPECT_FALSE(window->ResizeRedrawWaiting());
+        // What it shows was drawn at the size its canvas shows at.
+        int shown = 0;
+        for (const Canvas* canvas : window->findChildren<Canvas*>()) {
+            if (!canvas->isVisible() || canvas->Picture().isNull()) continue;
+            ++shown;
+            EXPECT_EQ(canvas->Picture().deviceIndependentSize().toSize(), canvas->size());
+        }
+        EXPECT_GT(shown, 0);
         // Made larger, it draws again.
         auto* frameOf = qobject_cast<QMdiSubWindow*>(window->parentWidget());
         ASSERT_NE(frameOf, nullptr);
