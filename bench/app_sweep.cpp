@@ -11,6 +11,8 @@
 //                                                         LIMIT: seconds before a child is stopped
 //   SWEEP_ONLY=EditSlice,AnalyseChiSquare bench_app_sweep ...  only the commands named
 //   SWEEP_STEPS=1 bench_app_sweep ...   each step's wall and processor seconds on the standard error
+//   SWEEP_CLOSE=1 bench_app_sweep ...   the steps beside the sweep end by closing their windows: the
+//                                        process's resident memory before and after, in that step's line
 //   Columns: the opening's, the slowest step's and all steps' wall seconds, the child's
 //   processor seconds, the processor seconds of its costliest step, steps, peak memory.
 //
@@ -26,7 +28,9 @@
 // UnivariateSplitById (Y split by Id, every page, the Quantile page among them),
 // LogisticPlotById (Logistic Plot with Response = Id), FactorEffectsById (Factor Plots of Y
 // by Id, both pages), MultivariateChi (Multivariate Plots with Y, X and T ticked, the Chi
-// page alone), CorrespondenceIdByG and TwoWayTablesIdByG (Id by G, every page), and on a second table of two groups of 8,000 and 50,000 values,
+// page alone), MultivariateMatrixYXT (Multivariate Plots with Y, X and T ticked, every page,
+// the matrix among them), CorrespondenceIdByG and TwoWayTablesIdByG (Id by G, every page),
+// and on a second table of two groups of 8,000 and 50,000 values,
 // TwoSample8kAnd50k (every page of the two-sample plots, the shape among them) and
 // CompareGroups8kAnd50k.
 //
@@ -217,6 +221,21 @@ const std::vector<Extra>& Extras()
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
              OpenAndSet(app, frame, "AnalyseChiSquare", {QStringLiteral("Id"), QStringLiteral("G")}, outcome, {}, true);
          }},
+        {"MultivariateMatrixYXT", "Multivariate, matrix of Y, X, T",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             OpenAndSet(app, frame, "VisualiseStarPlot", {}, outcome, {}, false);
+             QWidget* window = frame.FrontDocument();
+             if (!outcome.Opened || !window) return;
+             for (QListWidget* list : window->findChildren<QListWidget*>())
+                 for (int row = 0; row < list->count(); ++row) {
+                     QListWidgetItem* item = list->item(row);
+                     const bool wanted = item->text() == u"Y" || item->text() == u"X" || item->text() == u"T";
+                     if (wanted && (item->flags() & Qt::ItemIsUserCheckable) && item->checkState() != Qt::Checked)
+                         Sweep::TimedStep(outcome, frame, [&] { item->setCheckState(Qt::Checked); }, "tick " + item->text().toStdString());
+                 }
+             auto step = [&](const std::function<void()>& act, const std::string& label) { return Sweep::TimedStep(outcome, frame, act, label); };
+             Sweep::ShowEveryPage(*window, step);
+         }},
         {"TwoSample8kAnd50k", "Two-Sample, 8k and 50k",
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
              OpenTwoGroups(app);
@@ -271,7 +290,20 @@ int main(int argc, char** argv)
             frame.show();
             Sweep::Settle();
             const std::size_t said = messages.Sentences.size();
+            const double residentBefore = Bench::StatusMegabytes("VmRSS:");
+            const QSet<QWidget*> before = Sweep::Windows();
             extra.Act(app, frame, o);
+            if (qEnvironmentVariableIsSet("SWEEP_CLOSE") && !o.Taken.empty()) {
+                // Closed as File > Close does; what the window held is given back once the
+                // events its closing posted have run.
+                const double open = Bench::StatusMegabytes("VmRSS:");
+                Sweep::TimedStep(o, frame, [&] { Sweep::CloseNew(before); }, "close");
+                Sweep::Settle();
+                char line[160];
+                std::snprintf(line, sizeof line, "close: resident %.0f MB before, %.0f MB open, %.0f MB after", residentBefore,
+                              open, Bench::StatusMegabytes("VmRSS:"));
+                o.Taken.back().Label = line;
+            }
             for (std::size_t i = said; i < messages.Sentences.size(); ++i)
                 o.Said += (i > said ? " / " : "") + messages.Sentences[i];
         }));

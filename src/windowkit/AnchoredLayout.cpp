@@ -228,11 +228,14 @@ void AnchoredLayout::Grow(QWidget* window, QSize needed) const
     auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QSize target = needed.expandedTo(window->size());
     // In the frame's document area, beside the window's border: no larger than the area
-    // (lists scroll beyond it), but never below the designed size, nor below the size the
-    // window has: growing never shrinks a window, so a fit asked again at the same size
-    // changes nothing. Before the window is placed the frame bounds it as it opens.
+    // (lists scroll beyond it), but never below the designed size where the area holds it,
+    // nor below the size the window has: growing never shrinks a window, so a fit asked
+    // again at the same size changes nothing. A window designed larger than the area is as
+    // large as the area: grown past it, the frame would be bounded again (KeepInside) and
+    // the next fit would grow it again, for ever. Before the window is placed the frame
+    // bounds it as it opens.
     if (const QSize room = WindowPlacement::Room(*window); room.isValid())
-        target = target.boundedTo(room).expandedTo(designed_).expandedTo(window->size());
+        target = target.boundedTo(room).expandedTo(designed_.boundedTo(room)).expandedTo(window->size());
     if (target == window->size()) return;
     if (window->minimumSize() == window->maximumSize()) {
         // A window of fixed size stays fixed at its new size; its frame follows it.

@@ -81,7 +81,12 @@ void ChildWindow::Open()
     if (DataSet && !refused_) FillPopups();
     if (refused_) return;
     AllowPlot = true;
+    // Sized for the filled popups before it computes, so that the first drawing is made at
+    // the size the window shows at; the resize its first showing brings at that size then
+    // draws nothing again.
+    Fit();
     Refresh();
+    drawnAt_ = size();
     Derived();
     Fit();
 }
@@ -178,10 +183,15 @@ void ChildWindow::resizeEvent(QResizeEvent* event)
         frame && !frame->isMinimized() && !frame->isMaximized() && frame->contentsRect().size() != size())
         frame->resize(size() + (frame->size() - frame->contentsRect().size()));
     layout_.Apply(size());
+    resized_ = size() != drawnAt_;
+    drawnAt_ = size();
 }
 
 void ChildWindow::RedrawResized(std::function<void()> redraw)
 {
+    // A resize to the size the window last had (the one every window gets at its first
+    // showing, after its opening drew at that size) leaves the picture as it is.
+    if (!resized_ && !ResizeRedrawWaiting()) return;
     if (!resizeRedraw_) resizeRedraw_ = new ResizeRedraw(this);
     resizeRedraw_->Resized(std::move(redraw));
 }

@@ -155,7 +155,8 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override;
     // Called by a window's resizeEvent with its redraw: at once while redraws are quick,
-    // once the size has settled while they are slow (ResizeRedraw).
+    // once the size has settled while they are slow (ResizeRedraw); not at all when the
+    // size is the one the window had (or drew at when it opened).
     void RedrawResized(std::function<void()> redraw);
     bool event(QEvent* event) override;
 
@@ -168,6 +169,10 @@ public:
 private:
     RowSelectionTarget* rows_ = nullptr;
     ResizeRedraw* resizeRedraw_ = nullptr;
+    // The size the window last had at a resize, or drew at when it opened; whether the
+    // last resize changed it.
+    QSize drawnAt_;
+    bool resized_ = true;
     AnchoredLayout layout_;
     Activation activation_;
     ReportBox* report_ = nullptr;

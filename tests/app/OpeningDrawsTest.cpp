@@ -1,0 +1,78 @@
+// A window computes and draws once when it opens, at the size it shows at: the resize that
+// its first showing brings redraws nothing, while a resize by the user still does; and a
+// window designed taller than the document area settles at the area's height.
+#include "AppHarness.h"
+
+#include "data/WindowPlacement.h"
+#include "plot/Canvas.h"
+#include "windowkit/ResizeRedraw.h"
+
+#include <QTest>
+
+namespace {
+
+// Y, X, T numeric; G and H of a few levels each.
+QString SmallTable()
+{
+    QString text = QStringLiteral("Y\tX\tT\tG\tH\n");
+    for (int i = 0; i < 60; ++i)
+        text += QStringLiteral("%1\t%2\t%3\t%4\t%5\n").arg(i * 0.7 + i % 7).arg(i).arg(i % 13).arg(QChar(u'a' + i % 3)).arg(QChar(u'p' + i % 4));
+    return text;
+}
+
+// Long enough for a redraw waiting for the size to settle to have been made.
+void SettleFully() { QTest::qWait(3 * ResizeRedraw::SettleMilliseconds); }
+
+} // namespace
+
+using OpeningDraws = AppHarness;
+
+TEST_F(OpeningDraws, AWindowDrawsOnceAtTheSizeItShowsAt)
+{
+    frame.resize(1100, 900);
+    PasteTable(SmallTable());
+    // A plot window with pages, one whose resize computes again (the effects), and an
+    // analysis report with a plot.
+    for (const char* command : {"VisualiseScatterplot", "VisualisePolygonPlot", "VisualiseEffectsPlot", "SummariseCorrespondence"}) {
+        SCOPED_TRACE(command);
+        ChildWindow* window = OpenThrough<ChildWindow>(command);
+        ASSERT_NE(window, nullptr);
+        SettleFully();
+        EXPECT_EQ(window->ResizeRedraws(), 0);
+        EXPECT_FALSE(window->ResizeRedrawWaiting());
+        // What it shows was drawn at the size its canvas shows at.
+        int shown = 0;
+        for (const Canvas* canvas : window->findChildren<Canvas*>()) {
+            if (!canvas->isVisible() || canvas->Picture().isNull()) continue;
+            ++shown;
+            EXPECT_EQ(canvas->Picture().deviceIndependentSize().toSize(), canvas->size());
+        }
+        EXPECT_GT(shown, 0);
+        // Made larger, it draws again.
+        auto* frameOf = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        ASSERT_NE(frameOf, nullptr);
+        frameOf->resize(frameOf->size() + QSize(30, 20));
+        SettleFully();
+        EXPECT_EQ(window->ResizeRedraws(), 1);
+        window->CloseWindow();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(OpeningDraws, AWindowTallerThanTheAreaSettlesAtItsHeight)
+{
+    PasteTable(SmallTable());
+    // The categorical plots are designed 530 pixels tall.
+    frame.resize(700, 420);
+    QCoreApplication::processEvents();
+    ChildWindow* window = OpenThrough<ChildWindow>("VisualiseBarChart");
+    ASSERT_NE(window, nullptr);
+    SettleFully();
+    const int redraws = window->ResizeRedraws();
+    EXPECT_LE(redraws, 1);
+    const QSize room = WindowPlacement::Room(*window);
+    EXPECT_EQ(window->height(), room.height());
+    SettleFully();
+    EXPECT_EQ(window->ResizeRedraws(), redraws);
+    EXPECT_FALSE(window->ResizeRedrawWaiting());
+}
