@@ -13,12 +13,15 @@ namespace {
 
 using Sweep = AppHarness;
 
+// The steps of each window here, to keep the run short under the sanitizers.
+constexpr int kSteps = 0;
+
 TEST_F(Sweep, EveryWindowOpensOrSaysWhyOnAVariableOfManyLevels)
 {
     auto owned = std::make_unique<DataWindow>();
     owned->ImportBytes(::Sweep::WithNumbers(Bench::LevelsData(3000, 600, 20)));
     DataWindow* data = ShowData(std::move(owned));
-    const auto outcomes = ::Sweep::Run(app, frame, *data, QStringLiteral("Id"), messages, 0,
+    const auto outcomes = ::Sweep::Run(app, frame, *data, {QStringLiteral("Id")}, messages, {.Steps = kSteps},
                                        [](const CommandTable::Entry& entry) { return !::Sweep::kMendedElsewhere.count(entry.name); },
                                        ::Sweep::Isolation::InProcess);
     int opened = 0;
