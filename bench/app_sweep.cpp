@@ -86,7 +86,7 @@ void OpenAndSet(App& app, MainFrame& frame, const char* command, const QStringLi
     QWidget* window = nullptr;
     for (QWidget* made : Sweep::Windows())
         if (!before.contains(made) && made->isVisible()) window = made;
-    outcome.Opened = window != nullptr;
+    Sweep::MarkOpened(outcome, window != nullptr);
     if (!window) return;
     QPointer<QWidget> alive(window);
     const QList<QComboBox*> menus = window->findChildren<QComboBox*>();
@@ -132,7 +132,7 @@ const std::vector<Extra>& Extras()
 {
     static const std::vector<Extra> extras = {
         {"ColourById", "Colour by Id",
-         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { outcome.Opened = ColourBy(app, frame, "Id", outcome); }},
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { Sweep::MarkOpened(outcome, ColourBy(app, frame, "Id", outcome)); }},
         {"StatisticsYById", "Statistics of Y by Id",
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
              OpenAndSet(app, frame, "SummariseStatistics", {QStringLiteral("Y"), QStringLiteral("Id")}, outcome);

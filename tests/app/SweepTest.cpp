@@ -9,6 +9,11 @@
 
 #include "../bench/LevelsData.h"
 
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
 namespace {
 
 using Sweep = AppHarness;
@@ -32,6 +37,52 @@ TEST_F(Sweep, EveryWindowOpensOrSaysWhyOnAVariableOfManyLevels)
     }
     // Each popup and page was visited: the sweep reached the windows' many-level cases.
     EXPECT_GE(opened, 20);
+}
+
+// The walk of a window's pages tries each item of each fixed popup on each page and goes
+// back, ticks each check box and back, and reaches the drawing choices that draw every row
+// again (Join Points, Andrews); a cap stops the window where it is hit and says so.
+TEST_F(Sweep, TheWalkTriesEveryChoiceOnEveryPageAndSaysWhereItsCapStoppedIt)
+{
+    auto owned = std::make_unique<DataWindow>();
+    owned->ImportBytes(::Sweep::WithNumbers(Bench::LevelsData(200, 20, 4)));
+    DataWindow* data = ShowData(std::move(owned));
+    const QStringList windows = {QStringLiteral("AnalyseRegression"), QStringLiteral("VisualiseScatterplot"),
+                                 QStringLiteral("VisualiseStarPlot")};
+    auto chosen = [&](const CommandTable::Entry& entry) { return windows.contains(QString::fromLatin1(entry.name)); };
+    const auto outcomes = ::Sweep::Run(app, frame, *data, {QStringLiteral("Id")}, messages, {}, chosen, ::Sweep::Isolation::InProcess);
+    ASSERT_EQ(outcomes.size(), 3u);
+    std::map<std::string, std::set<std::string>> labels;
+    for (const ::Sweep::Outcome& o : outcomes) {
+        EXPECT_TRUE(o.Opened) << o.Caption;
+        EXPECT_EQ(o.CappedAfter, -1) << o.Caption;
+        for (const ::Sweep::StepRecord& r : o.Taken) labels[o.Name].insert(r.Label);
+    }
+    // Regression's Fit popup sits beside its pages: every item is tried on every page, and back.
+    int pages = 0;
+    for (const std::string& label : labels["AnalyseRegression"]) {
+        if (label.rfind("page ", 0) != 0) continue;
+        const std::string page = "[" + label.substr(5) + "] ";
+        ++pages;
+        for (const char* item : {"= Quadratic", "= Cubic", "= Quartic", "= Linear (0,0)", "= Linear (back)"})
+            EXPECT_TRUE(labels["AnalyseRegression"].count(page + item)) << page << item;
+    }
+    EXPECT_GE(pages, 2);
+    auto any = [&](const char* name, const std::string& part) {
+        for (const std::string& label : labels[name])
+            if (label.find(part) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(any("VisualiseScatterplot", "= Join Points"));
+    EXPECT_TRUE(any("VisualiseStarPlot", "= Andrews"));
+    EXPECT_TRUE(any("VisualiseStarPlot", "tick ") && any("VisualiseStarPlot", "(back)"));
+
+    const auto capped = ::Sweep::Run(app, frame, *data, {QStringLiteral("Id")}, messages, {.Steps = 4},
+                                     [](const CommandTable::Entry& entry) { return std::string_view(entry.name) == "AnalyseRegression"; },
+                                     ::Sweep::Isolation::InProcess);
+    ASSERT_EQ(capped.size(), 1u);
+    EXPECT_EQ(capped[0].Steps, 4);
+    EXPECT_EQ(capped[0].CappedAfter, 4);
 }
 
 } // namespace

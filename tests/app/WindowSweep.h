@@ -3,9 +3,10 @@
 // opens a child window, an editing sheet or the slice window is chosen on the front data
 // window in a process of its own (forked from the one holding the data), where the window
 // opens, every popup that offers one of the chosen variables is set to it, one choice at a
-// time as a user makes them, every variable of a check list is ticked, every tab page is
-// shown in turn, and on each page every other choice in view is tried (PageVisit.h: each
-// item of the fixed popups, each check box and radio button, and back). A window's steps are
+// time as a user makes them, every variable of a check list and every check box of a report
+// is ticked, every tab page is shown in turn, and on each page every other choice in view is
+// tried (PageVisit.h: each item of the fixed popups, each check box and radio button, and
+// back). A window's steps are
 // bounded by a count and by seconds (Bounds): a window that reaches either stops there and
 // says so (Outcome::CappedAfter), and a step past its own limit ends the child, which names
 // the step (Outcome::Stopped). The child sends each step to the parent through a pipe as it
@@ -23,6 +24,7 @@
 #include "platform/TestDoubles.h"
 #include "windowkit/ChildWindow.h"
 #include "windowkit/LongWork.h"
+#include "windowkit/ReportBox.h"
 #include "PageVisit.h"
 
 #include <QAction>
@@ -187,6 +189,14 @@ inline bool Send(const std::string& line)
     return sent == line.size();
 }
 
+// Records whether the window opened, and tells the parent at once (a child stopped later
+// still counts as opened).
+inline void MarkOpened(Outcome& outcome, bool opened)
+{
+    outcome.Opened = opened;
+    if (opened) Send("O\n");
+}
+
 // Whether a cap stops the window before another step; records where it did.
 inline bool Capped(Outcome& outcome)
 {
@@ -279,7 +289,8 @@ inline Outcome RunForked(Outcome outcome, unsigned stepSeconds, const std::funct
     bool ended = false;
     for (const QString& line : QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts)) {
         const QStringList field = line.split(u'\t');
-        if (field[0] == u"B" && field.size() >= 2) outcome.Stopped = field[1].toStdString();
+        if (field[0] == u"O") outcome.Opened = true;
+        else if (field[0] == u"B" && field.size() >= 2) outcome.Stopped = field[1].toStdString();
         else if (field[0] == u"S" && field.size() >= 6) {
             Count(outcome, {field[1].toStdString(), field[2].toDouble(), field[3].toDouble(), field[4].toDouble(), field[5] == u"1"});
             outcome.Stopped.clear();
@@ -303,6 +314,33 @@ inline QSet<QWidget*> Windows()
     return windows;
 }
 
+// Ticks every check box of the window's reports (the variables of a list drawn as a table:
+// Principal Components, the terms of a regression), one at a time, a step each. A tick may
+// show a new table: the boxes are looked for again after each, and none is ticked twice.
+template <class Step>
+void TickReports(QWidget& window, Step& step)
+{
+    constexpr int kRowsLooked = 500; // the boxes sit in a table's first rows, above its grid
+    for (const QPointer<ReportBox>& box : window.findChildren<ReportBox*>()) {
+        std::set<std::pair<int, int>> ticked;
+        auto next = [&]() -> std::pair<int, int> {
+            for (int row = 0; box && row < std::min(box->rowCount(), kRowsLooked); ++row)
+                for (int column = 0; column < box->columnCount(); ++column)
+                    if (box->CellCheckable(row, column) && !box->CellChecked(row, column) && !ticked.count({row, column}))
+                        return {row, column};
+            return {-1, -1};
+        };
+        for (int tries = 0; tries < kRowsLooked; ++tries) {
+            const auto [row, column] = next();
+            if (row < 0) break;
+            ticked.insert({row, column});
+            QString name = box->CellText(row, column);
+            if (name.isEmpty() && column + 1 < box->columnCount()) name = box->CellText(row, column + 1);
+            step([&] { if (box) box->CellItem(row, column)->setCheckState(Qt::Checked); }, "tick " + name.toStdString());
+        }
+    }
+}
+
 // In the child: shows the frame, chooses the command on the data window, then sets the
 // popups of the new window to the variables, taken in turn (one variable: every popup that
 // offers it; Id and G: the first popup offering Id, the next offering G, and so on), and
@@ -321,7 +359,7 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
     QWidget* window = nullptr;
     for (QWidget* made : Windows())
         if (!before.contains(made) && made->isVisible()) window = made;
-    outcome.Opened = window != nullptr;
+    MarkOpened(outcome, window != nullptr);
     if (window) {
         QPointer<QWidget> alive(window);
         // A choice may refill other popups: each is looked up again before it is set.
@@ -342,6 +380,7 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
                 if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() != Qt::Checked)
                     step([&] { item->setCheckState(Qt::Checked); }, "tick " + item->text().toStdString());
             }
+        if (alive) TickReports(*window, step);
         if (alive) ShowEveryPage(*window, step);
     }
     for (std::size_t i = said; i < messages.Sentences.size(); ++i) outcome.Said += (i > said ? " / " : "") + messages.Sentences[i];
