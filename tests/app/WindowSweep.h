@@ -321,7 +321,8 @@ template <class Step>
 void TickReports(QWidget& window, Step& step)
 {
     constexpr int kRowsLooked = 500; // the boxes sit in a table's first rows, above its grid
-    for (const QPointer<ReportBox>& box : window.findChildren<ReportBox*>()) {
+    for (ReportBox* found : window.findChildren<ReportBox*>()) {
+        const QPointer<ReportBox> box(found);
         std::set<std::pair<int, int>> ticked;
         auto next = [&]() -> std::pair<int, int> {
             for (int row = 0; box && row < std::min(box->rowCount(), kRowsLooked); ++row)
