@@ -6,9 +6,9 @@
 // button tried and set back (tests/app/PageVisit.h). The check: every step (the opening, one
 // choice, one page) takes at most SECONDS of processor time, the process's peak stays
 // within MB, every step of over 0.3 s of processor time showed the busy cursor, no window
-// aborts, and no window reaches its caps (STEPS steps, BUDGET wall seconds of steps: it
-// stops there, "cap hit after N steps") or has a step past LIMIT seconds (the process is
-// stopped and the step named). Windows being mended elsewhere are run and listed, marked
+// aborts, and no window reaches its caps (STEPS steps, BUDGET processor seconds of steps:
+// it stops there, "cap hit after N steps") or has a step past LIMIT seconds of processor
+// time (or 8 times that of wall time: the process is stopped and the step named). Windows being mended elsewhere are run and listed, marked
 // known, and do not fail the check. Prints one line per window and one per step, then the
 // steps past a bound, the steps and the wall time of the run; exits 1 when a check fails.
 //
@@ -225,7 +225,9 @@ const QStringList kTwoFactorWindows = {QStringLiteral("AnalyseChiSquare"),      
 std::string Check(const Sweep::Outcome& o, double seconds, double megabytes, unsigned limit)
 {
     if (!o.Enabled) return "not offered";
-    if (o.Signal == SIGALRM) return "stopped in \"" + o.Stopped + "\" after " + std::to_string(limit) + " s";
+    if (o.Signal == SIGPROF) return "stopped in \"" + o.Stopped + "\" after " + std::to_string(limit) + " s of processor";
+    if (o.Signal == SIGALRM)
+        return "stopped in \"" + o.Stopped + "\" after " + std::to_string(limit * Sweep::kWallPerProcessor) + " s of wall time";
     if (o.Signal != 0) return std::string("ended by ") + strsignal(o.Signal) + (o.Stopped.empty() ? "" : " in \"" + o.Stopped + "\"");
     if (o.ExitCode != 0) return "exit " + std::to_string(o.ExitCode);
     std::string check;
@@ -263,7 +265,7 @@ int main(int argc, char** argv)
     app.ShowDocumentWindow(data);
     app.ChangeFrontDataWindow(data);
     std::printf("sweep: %d rows, Id of %d levels, G of 20, Y, X, T; data %0.0f MB resident; bounds %.1f s of processor a step, "
-                "%.0f MB; caps %d steps, %.0f s a window, %u s a step\n",
+                "%.0f MB; caps %d steps, %.0f s of processor a window, %u s a step\n",
                 rows, levels, Bench::StatusMegabytes("VmRSS:"), seconds, megabytes, cap, budget, limit);
     std::printf("%-28s %-8s %8s %8s %8s %8s %8s %5s %8s  %s\n", "window", "outcome", "open s", "slowest", "total s",
                 "cpu s", "cpu max", "steps", "peak MB", "check");

@@ -38,6 +38,7 @@
 #include <QTabWidget>
 
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,23 +82,28 @@ struct Outcome {
     double PeakMB = 0;   // the child's peak resident memory, data included
     double Processor = 0; // the child's processor seconds (user and system), forked only
     double SlowestProcessor = 0; // the step of most processor seconds
+    double StepsProcessor = 0;   // every step, processor seconds
     int Unbusy = 0;      // steps past BusyProcessorSeconds that never showed the busy cursor
-    int Signal = 0;      // the signal that ended the child (SIGALRM: a step past its time), else 0
+    int Signal = 0;      // the signal that ended the child (SIGPROF, SIGALRM: a step past its time), else 0
     int ExitCode = 0;
     int StepCap = 0;        // no step past this many (0: no cap)
-    double SecondsCap = 0;  // no step begun once the steps took this many wall seconds (0: none)
+    double SecondsCap = 0;  // no step begun once the steps took this many processor seconds (0: none)
     int CappedAfter = -1;   // the steps taken when a cap stopped the window; -1 while none did
     std::string Stopped;    // the step under way when the child ended before its last step
     std::vector<StepRecord> Taken; // every step, in order (forked: as the child sent them)
 };
 
-// A window's bounds: at most Steps steps and Seconds wall seconds of steps (0: unbounded),
-// and, forked, StepSeconds for any one step before the child is stopped.
+// A window's bounds: at most Steps steps and Seconds processor seconds of steps (0:
+// unbounded), and, forked, StepSeconds of processor time for any one step before the child
+// is stopped (SIGPROF), or kWallPerProcessor times that in wall seconds (SIGALRM: a step
+// that waits rather than works). Processor time, so that a machine loaded by other work
+// neither stops a window early nor lets it run longer.
 struct Bounds {
     int Steps = 0;
     double Seconds = 0;
     unsigned StepSeconds = 0;
 };
+constexpr unsigned kWallPerProcessor = 8;
 
 // A step that takes more processor time than this must have shown the busy cursor.
 constexpr double BusyProcessorSeconds = 0.3;
@@ -150,6 +156,7 @@ inline void Count(Outcome& outcome, const StepRecord& record)
     if (outcome.Steps == 0) outcome.Open = record.Wall;
     ++outcome.Steps;
     outcome.Total += record.Wall;
+    outcome.StepsProcessor += record.Processor;
     outcome.Slowest = std::max(outcome.Slowest, record.Wall);
     outcome.SlowestProcessor = std::max(outcome.SlowestProcessor, record.Processor);
     if (record.Processor > BusyProcessorSeconds && !record.Busy) ++outcome.Unbusy;
@@ -166,6 +173,16 @@ inline unsigned& StepSeconds()
 {
     static unsigned seconds = 0;
     return seconds;
+}
+
+// From now, the process ends after `seconds` more of processor time (SIGPROF) or
+// kWallPerProcessor times that of wall time (SIGALRM); 0: never.
+inline void Limit(unsigned seconds)
+{
+    itimerval processor{};
+    processor.it_value.tv_sec = static_cast<time_t>(seconds);
+    setitimer(ITIMER_PROF, &processor, nullptr);
+    alarm(seconds * kWallPerProcessor);
 }
 
 // Label text on one line of the pipe.
@@ -201,7 +218,8 @@ inline void MarkOpened(Outcome& outcome, bool opened)
 inline bool Capped(Outcome& outcome)
 {
     if (outcome.CappedAfter >= 0) return true;
-    if ((outcome.StepCap > 0 && outcome.Steps >= outcome.StepCap) || (outcome.SecondsCap > 0 && outcome.Total >= outcome.SecondsCap))
+    if ((outcome.StepCap > 0 && outcome.Steps >= outcome.StepCap) ||
+        (outcome.SecondsCap > 0 && outcome.StepsProcessor >= outcome.SecondsCap))
         outcome.CappedAfter = outcome.Steps;
     return outcome.CappedAfter >= 0;
 }
@@ -215,7 +233,7 @@ inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function
 {
     if (Capped(outcome)) return 0;
     Send("B\t" + OneLine(label) + '\n');
-    if (StepSeconds() > 0) alarm(StepSeconds());
+    Limit(StepSeconds());
     QElapsedTimer timer;
     timer.start();
     const std::clock_t processor = std::clock();
@@ -265,9 +283,9 @@ inline Outcome RunForked(Outcome outcome, unsigned stepSeconds, const std::funct
         close(pipeEnds[0]);
         StepPipe() = pipeEnds[1];
         StepSeconds() = stepSeconds;
-        if (stepSeconds > 0) alarm(stepSeconds);
+        Limit(stepSeconds);
         work(outcome);
-        alarm(0);
+        Limit(0);
         const bool sent = Send("E\t" + std::to_string(outcome.Opened) + '\t' + std::to_string(outcome.CappedAfter) + '\t' +
                                OneLine(outcome.Said) + '\n');
         _exit(sent ? 0 : 2);
