@@ -1,14 +1,19 @@
 // Every window the menus open, on a file of many levels: ROWS rows of Id (LEVELS levels),
 // G (20 levels) and numbers Y, X and T. Each command of the table that opens a window on the front
 // data window runs in a process of its own (tests/app/WindowSweep.h): the window opens, each
-// popup offering Id is set to it, each variable of a check list ticked and each tab page
-// shown, with its drawing choices (Join Points, Andrews). The check: every step (the
-// opening, one choice, one page) ends within SECONDS, the process's peak stays within MB,
-// every step of over 0.3 s of processor time showed the busy cursor, and no window aborts. Windows being mended elsewhere are run and listed, marked known,
-// and do not fail the check. Prints one line per window; exits 1 when a check fails.
+// popup offering Id is set to it, each variable of a check list ticked, each tab page
+// shown, and on each page every item of every fixed popup, every check box and every radio
+// button tried and set back (tests/app/PageVisit.h). The check: every step (the opening, one
+// choice, one page) takes at most SECONDS of processor time, the process's peak stays
+// within MB, every step of over 0.3 s of processor time showed the busy cursor, no window
+// aborts, and no window reaches its caps (STEPS steps, BUDGET processor seconds of steps:
+// it stops there, "cap hit after N steps") or has a step past LIMIT seconds of processor
+// time (or 8 times that of wall time: the process is stopped and the step named). Windows being mended elsewhere are run and listed, marked
+// known, and do not fail the check. Prints one line per window and one per step, then the
+// steps past a bound, the steps and the wall time of the run; exits 1 when a check fails.
 //
-//   bench_app_sweep [ROWS LEVELS [SECONDS MB [LIMIT]]]   defaults 1000000 100000 2 1024 30
-//                                                         LIMIT: seconds before a child is stopped
+//   bench_app_sweep [ROWS LEVELS [SECONDS MB [LIMIT [STEPS [BUDGET]]]]]
+//                                        defaults 1000000 100000 2 1024 30 150 120
 //   SWEEP_ONLY=EditSlice,AnalyseChiSquare bench_app_sweep ...  only the commands named
 //   SWEEP_STEPS=1 bench_app_sweep ...   each step's wall and processor seconds on the standard error
 //   SWEEP_CLOSE=1 bench_app_sweep ...   the steps beside the sweep end by closing their windows: the
@@ -32,7 +37,9 @@
 // the matrix among them), CorrespondenceIdByG and TwoWayTablesIdByG (Id by G, every page),
 // and on a second table of two groups of 8,000 and 50,000 values,
 // TwoSample8kAnd50k (every page of the two-sample plots, the shape among them) and
-// CompareGroups8kAnd50k.
+// CompareGroups8kAnd50k. Last, TwoFactors200: on a third table of ROWS rows of two variables
+// of 200 levels, A and B, and Y, the windows of two factors (kTwoFactorWindows) swept with
+// their popups set to A and B in turn.
 //
 // Under each window's line, a line per step: what it did, its wall and processor seconds,
 // the peak memory at its end, and "busy" when the busy cursor showed (UNBUSY when a step of
@@ -80,7 +87,7 @@ QWidget* OpenTimed(App& app, MainFrame& frame, const char* command, Sweep::Outco
     QWidget* window = nullptr;
     for (QWidget* made : Sweep::Windows())
         if (!before.contains(made) && made->isVisible()) window = made;
-    outcome.Opened = window != nullptr;
+    Sweep::MarkOpened(outcome, window != nullptr);
     return window;
 }
 
@@ -115,7 +122,7 @@ void OpenAndSet(App& app, MainFrame& frame, const char* command, const QStringLi
 }
 
 // Opens the command's window, ticks every variable of its check lists, then shows the page
-// captioned `page` alone. Each a step.
+// captioned `page` alone, or every page with its choices when page is null. Each a step.
 void TickThenShow(App& app, MainFrame& frame, const char* command, const char* page, Sweep::Outcome& outcome)
 {
     auto step = [&](const std::function<void()>& act, const std::string& label) { return Sweep::TimedStep(outcome, frame, act, label); };
@@ -128,7 +135,12 @@ void TickThenShow(App& app, MainFrame& frame, const char* command, const char* p
             if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() != Qt::Checked)
                 step([&] { item->setCheckState(Qt::Checked); }, "tick " + item->text().toStdString());
         }
-    for (QTabWidget* tabs : alive ? window->findChildren<QTabWidget*>() : QList<QTabWidget*>())
+    if (!alive) return;
+    if (!page) {
+        Sweep::ShowEveryPage(*window, step);
+        return;
+    }
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>())
         for (int i = 0; alive && i < tabs->count(); ++i)
             if (tabs->tabText(i) == QLatin1String(page) && i != tabs->currentIndex())
                 step([&] { tabs->setCurrentIndex(i); }, std::string("page ") + page);
@@ -157,7 +169,7 @@ const std::vector<Extra>& Extras()
 {
     static const std::vector<Extra> extras = {
         {"ColourById", "Colour by Id",
-         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { outcome.Opened = ColourBy(app, frame, "Id", outcome); }},
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { Sweep::MarkOpened(outcome, ColourBy(app, frame, "Id", outcome)); }},
         {"StatisticsYById", "Statistics of Y by Id",
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
              OpenAndSet(app, frame, "SummariseStatistics", {QStringLiteral("Y"), QStringLiteral("Id")}, outcome);
@@ -222,20 +234,7 @@ const std::vector<Extra>& Extras()
              OpenAndSet(app, frame, "AnalyseChiSquare", {QStringLiteral("Id"), QStringLiteral("G")}, outcome, {}, true);
          }},
         {"MultivariateMatrixYXT", "Multivariate, matrix of Y, X, T",
-         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
-             OpenAndSet(app, frame, "VisualiseStarPlot", {}, outcome, {}, false);
-             QWidget* window = frame.FrontDocument();
-             if (!outcome.Opened || !window) return;
-             for (QListWidget* list : window->findChildren<QListWidget*>())
-                 for (int row = 0; row < list->count(); ++row) {
-                     QListWidgetItem* item = list->item(row);
-                     const bool wanted = item->text() == u"Y" || item->text() == u"X" || item->text() == u"T";
-                     if (wanted && (item->flags() & Qt::ItemIsUserCheckable) && item->checkState() != Qt::Checked)
-                         Sweep::TimedStep(outcome, frame, [&] { item->setCheckState(Qt::Checked); }, "tick " + item->text().toStdString());
-                 }
-             auto step = [&](const std::function<void()>& act, const std::string& label) { return Sweep::TimedStep(outcome, frame, act, label); };
-             Sweep::ShowEveryPage(*window, step);
-         }},
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { TickThenShow(app, frame, "VisualiseStarPlot", nullptr, outcome); }},
         {"TwoSample8kAnd50k", "Two-Sample, 8k and 50k",
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
              OpenTwoGroups(app);
@@ -250,6 +249,44 @@ const std::vector<Extra>& Extras()
     return extras;
 }
 
+// The second table of the sweep: two categorical variables A and B of 200 levels each and a
+// numeric Y, ROWS rows, in a data window of its own; and the windows of two factors swept on it.
+DataWindow* OpenTwoFactors(App& app, int rows)
+{
+    std::mt19937_64 rng(49);
+    std::uniform_int_distribution<int> level(1, 200);
+    std::normal_distribution<double> noise(100, 10);
+    QByteArray text("A\tB\tY\n");
+    text.reserve(static_cast<qsizetype>(rows) * 20);
+    for (int i = 0; i < rows; ++i)
+        text += 'A' + QByteArray::number(level(rng)) + "\tB" + QByteArray::number(level(rng)) + '\t' +
+                QByteArray::number(noise(rng), 'f', 2) + '\n';
+    auto* two = new DataWindow;
+    two->ImportBytes(text);
+    app.ShowDocumentWindow(two);
+    return two;
+}
+const QStringList kTwoFactorWindows = {QStringLiteral("AnalyseChiSquare"),      QStringLiteral("SummariseCorrespondence"),
+                                       QStringLiteral("AnalyseTwoWayANOVA"),    QStringLiteral("AnalyseCategorical"),
+                                       QStringLiteral("VisualiseBarChart"),     QStringLiteral("VisualiseEffectsPlot")};
+
+// Why a window's run fails the check, or "ok".
+std::string Check(const Sweep::Outcome& o, double seconds, double megabytes, unsigned limit)
+{
+    if (!o.Enabled) return "not offered";
+    if (o.Signal == SIGPROF) return "stopped in \"" + o.Stopped + "\" after " + std::to_string(limit) + " s of processor";
+    if (o.Signal == SIGALRM)
+        return "stopped in \"" + o.Stopped + "\" after " + std::to_string(limit * Sweep::kWallPerProcessor) + " s of wall time";
+    if (o.Signal != 0) return std::string("ended by ") + strsignal(o.Signal) + (o.Stopped.empty() ? "" : " in \"" + o.Stopped + "\"");
+    if (o.ExitCode != 0) return "exit " + std::to_string(o.ExitCode);
+    std::string check;
+    if (o.SlowestProcessor > seconds) check += "too slow; ";
+    if (o.PeakMB > megabytes) check += "too much memory; ";
+    if (o.Unbusy > 0) check += std::to_string(o.Unbusy) + " step(s) without the busy cursor; ";
+    if (o.CappedAfter >= 0) check += "cap hit after " + std::to_string(o.CappedAfter) + " steps; ";
+    return check.empty() ? "ok" : check.substr(0, check.size() - 2);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -257,11 +294,16 @@ int main(int argc, char** argv)
     Bench::PrepareQtProcess();
     Application application(argc, argv);
     VectorStateGuard vectorState; // as main() has it
+    QElapsedTimer wall;
+    wall.start();
     const int rows = argc >= 3 ? std::atoi(argv[1]) : 1000000;
     const int levels = argc >= 3 ? std::atoi(argv[2]) : 100000;
     const double seconds = argc >= 5 ? std::atof(argv[3]) : 2.0;
     const double megabytes = argc >= 5 ? std::atof(argv[4]) : 1024.0;
     const unsigned limit = argc >= 6 ? static_cast<unsigned>(std::atoi(argv[5])) : 30u;
+    const int cap = argc >= 7 ? std::atoi(argv[6]) : 150;
+    const double budget = argc >= 8 ? std::atof(argv[7]) : 120.0;
+    const Sweep::Bounds bounds{cap, budget, limit};
 
     Platform::RecordingMessageBox messages;
     Platform::CountingBeeper beeper;
@@ -271,20 +313,23 @@ int main(int argc, char** argv)
     data->ImportBytes(Sweep::WithNumbers(Bench::LevelsData(rows, levels, 20)));
     app.ShowDocumentWindow(data);
     app.ChangeFrontDataWindow(data);
-    std::printf("sweep: %d rows, Id of %d levels, G of 20, Y, X, T; data %0.0f MB resident; bounds %.1f s a step, %.0f MB\n",
-                rows, levels, Bench::StatusMegabytes("VmRSS:"), seconds, megabytes);
+    std::printf("sweep: %d rows, Id of %d levels, G of 20, Y, X, T; data %0.0f MB resident; bounds %.1f s of processor a step, "
+                "%.0f MB; caps %d steps, %.0f s of processor a window, %u s a step\n",
+                rows, levels, Bench::StatusMegabytes("VmRSS:"), seconds, megabytes, cap, budget, limit);
     std::printf("%-28s %-8s %8s %8s %8s %8s %8s %5s %8s  %s\n", "window", "outcome", "open s", "slowest", "total s",
                 "cpu s", "cpu max", "steps", "peak MB", "check");
 
     const QStringList only = qEnvironmentVariable("SWEEP_ONLY").split(u',', Qt::SkipEmptyParts);
     auto chosen = [&](const CommandTable::Entry& entry) { return only.isEmpty() || only.contains(QString::fromLatin1(entry.name)); };
     int failures = 0;
-    std::vector<Sweep::Outcome> outcomes = Sweep::Run(app, frame, *data, QStringLiteral("Id"), messages, limit, chosen);
+    std::vector<Sweep::Outcome> outcomes = Sweep::Run(app, frame, *data, {QStringLiteral("Id")}, messages, bounds, chosen);
     for (const Extra& extra : Extras()) {
         if (!only.isEmpty() && !only.contains(QString::fromLatin1(extra.Name))) continue;
         Sweep::Outcome outcome;
         outcome.Name = extra.Name;
         outcome.Caption = extra.Caption;
+        outcome.StepCap = cap;
+        outcome.SecondsCap = budget;
         app.ChangeFrontDataWindow(data);
         outcomes.push_back(Sweep::RunForked(outcome, limit, [&](Sweep::Outcome& o) {
             frame.show();
@@ -308,17 +353,20 @@ int main(int argc, char** argv)
                 o.Said += (i > said ? " / " : "") + messages.Sentences[i];
         }));
     }
+    // The windows of two factors on the table of two 200-level columns, named TwoFactors200.
+    if (only.isEmpty() || only.contains(QStringLiteral("TwoFactors200"))) {
+        DataWindow* two = OpenTwoFactors(app, rows);
+        for (Sweep::Outcome o : Sweep::Run(app, frame, *two, {QStringLiteral("A"), QStringLiteral("B")}, messages, bounds,
+                                           [](const CommandTable::Entry& entry) { return kTwoFactorWindows.contains(QString::fromLatin1(entry.name)); })) {
+            o.Caption += ", A x B of 200";
+            outcomes.push_back(o);
+        }
+    }
+    int steps = 0;
+    std::string over; // the steps past a bound, listed at the end
     for (const Sweep::Outcome& o : outcomes) {
         const bool known = Sweep::kMendedElsewhere.count(o.Name) > 0;
-        std::string check;
-        if (!o.Enabled) check = "not offered";
-        else if (o.Signal == SIGALRM) check = "stopped after " + std::to_string(limit) + " s";
-        else if (o.Signal != 0) check = std::string("ended by ") + strsignal(o.Signal);
-        else if (o.ExitCode != 0) check = "exit " + std::to_string(o.ExitCode);
-        else if (o.Slowest > seconds) check = "too slow";
-        else if (o.PeakMB > megabytes) check = "too much memory";
-        else if (o.Unbusy > 0) check = std::to_string(o.Unbusy) + " step(s) without the busy cursor";
-        else check = "ok";
+        std::string check = Check(o, seconds, megabytes, limit);
         const bool failed = o.Enabled && check != "ok";
         if (failed && known) check += " (known)";
         else if (failed) ++failures;
@@ -326,12 +374,29 @@ int main(int argc, char** argv)
         std::printf("%-28s %-8s %8.3f %8.3f %8.3f %8.3f %8.3f %5d %8.0f  %s%s%s\n", o.Caption.c_str(), outcome, o.Open,
                     o.Slowest, o.Total, o.Processor, o.SlowestProcessor, o.Steps, o.PeakMB, check.c_str(),
                     o.Said.empty() ? "" : "  said: ", o.Said.c_str());
+        double peak = 0;
         for (const Sweep::StepRecord& r : o.Taken) {
-            const char* cursor = r.Busy ? "busy" : r.Processor > Sweep::BusyProcessorSeconds ? "UNBUSY" : "";
-            std::printf("    %-32s %8.3f s %8.3f cpu %8.0f MB  %s\n", r.Label.c_str(), r.Wall, r.Processor, r.PeakMB, cursor);
+            const bool unbusy = !r.Busy && r.Processor > Sweep::BusyProcessorSeconds;
+            const char* cursor = r.Busy ? "busy" : unbusy ? "UNBUSY" : "";
+            std::printf("    %-40s %8.3f s %8.3f cpu %8.0f MB  %s\n", r.Label.c_str(), r.Wall, r.Processor, r.PeakMB, cursor);
+            // Memory past the bound is listed at the step that raised the peak past it.
+            const bool memory = r.PeakMB > megabytes && r.PeakMB > peak + 1;
+            peak = std::max(peak, r.PeakMB);
+            if (r.Processor > seconds || memory || unbusy) {
+                char line[512];
+                std::snprintf(line, sizeof line, "  %-34s %-44s %8.3f cpu %8.3f s %6.0f MB %s%s%s\n", o.Caption.c_str(),
+                              r.Label.c_str(), r.Processor, r.Wall, r.PeakMB, r.Processor > seconds ? " SLOW" : "",
+                              memory ? " MEMORY" : "", unbusy ? " UNBUSY" : "");
+                over += line;
+            }
         }
+        if (o.Enabled && (o.Signal != 0 || o.CappedAfter >= 0)) over += "  " + o.Caption + ": " + check + "\n";
+        steps += o.Steps;
         std::fflush(stdout);
     }
-    std::printf("%s: %d window(s) past the bounds\n", failures ? "FAIL" : "PASS", failures);
+    std::printf("\nsteps past a bound (%.1f s of processor, %.0f MB, or over %.1f s of processor without the busy cursor):\n%s",
+                seconds, megabytes, Sweep::BusyProcessorSeconds, over.empty() ? "  none\n" : over.c_str());
+    std::printf("%s: %d window(s) past the bounds; %d steps in %.0f s\n", failures ? "FAIL" : "PASS", failures, steps,
+                static_cast<double>(wall.elapsed()) / 1000.0);
     return failures ? 1 : 0;
 }

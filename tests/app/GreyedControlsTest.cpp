@@ -52,7 +52,15 @@ protected:
 
 const std::string kTwoGroups = "The two-sample tests need 2 groups: g has 3 levels";
 const std::string kAddTerm = "Select one row to add its square, or two rows to add their interaction";
-const std::string kFlatX = "Needs x values that differ: every value of x is the same";
+// The reason names x as the plot transforms it: the walk tries every transform of x.
+std::set<std::string> FlatX()
+{
+    std::set<std::string> reasons;
+    for (const char* x : {"x", "Ln(x)", "Log10(x)", "Exp(x)", "Exp10(x)", "Reciprocal(x)", "Square Root(x)", "Square(x)",
+                          "Cube Root(x)", "Cube(x)"})
+        reasons.insert(std::string("Needs x values that differ: every value of ") + x + " is the same");
+    return reasons;
+}
 
 TEST_F(GreyedControls, EveryGreyedControlInEveryWindowSaysWhy)
 {
@@ -64,7 +72,7 @@ TEST_F(GreyedControls, EveryGreyedControlInEveryWindowSaysWhy)
         {"Compare Groups", {kTwoGroups}},
         {"Multiple Regression", {kAddTerm}},
         {"Logistic Regression", {kAddTerm}},
-        {"Bivariate Plots", {kFlatX}},
+        {"Bivariate Plots", FlatX()},
     };
     std::map<std::string, std::set<std::string>> seen;
     for (const CommandTable::Entry* entry : Sweep::WindowCommands()) {

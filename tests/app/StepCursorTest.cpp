@@ -11,7 +11,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMetaMethod>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -21,17 +20,7 @@
 
 namespace {
 
-// Whether anything is connected to the control's signal (QObject's own question, asked of
-// another object).
-struct SignalPeek : QObject {
-    using QObject::isSignalConnected;
-};
-
-template <class Signal>
-bool Connected(const QObject& control, Signal signal)
-{
-    return (control.*(&SignalPeek::isSignalConnected))(QMetaMethod::fromSignal(signal));
-}
+using ::Sweep::Connected;
 
 // Changes the control as a user would when a step's handler listens to that change; false
 // when nothing listens (or the control offers no other state).

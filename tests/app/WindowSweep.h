@@ -2,15 +2,19 @@
 // The sweep of every window the menus open on a data window: each command of the table that
 // opens a child window, an editing sheet or the slice window is chosen on the front data
 // window in a process of its own (forked from the one holding the data), where the window
-// opens, every popup that offers the chosen variable is set to it, one choice at a time as a
-// user makes them, every variable of a check list is ticked, and every tab page is shown in
-// turn, with the drawing choices of its popups (kDrawingChoices) made there. The parent
-// reads the child's peak resident memory from wait4 and the time of each step through a
-// pipe; an abort, a crash or a child past its time limit comes back as the signal that
-// ended it. Each step's processor time is taken too, and a step of over BusyProcessorSeconds
-// that never showed the busy cursor is counted (Outcome::Unbusy). Every step is kept with
-// what it did, its wall and processor seconds, the peak memory so far and whether the busy
-// cursor showed (Outcome::Taken), for the step table.
+// opens, every popup that offers one of the chosen variables is set to it, one choice at a
+// time as a user makes them, every variable of a check list and every check box of a report
+// is ticked, every tab page is shown in turn, and on each page every other choice in view is
+// tried (PageVisit.h: each item of the fixed popups, each check box and radio button, and
+// back). A window's steps are
+// bounded by a count and by seconds (Bounds): a window that reaches either stops there and
+// says so (Outcome::CappedAfter), and a step past its own limit ends the child, which names
+// the step (Outcome::Stopped). The child sends each step to the parent through a pipe as it
+// ends, so the steps before a crash or a stop are kept; the parent reads the child's peak
+// resident memory from wait4. Each step's processor time is taken too, and a step of over
+// BusyProcessorSeconds that never showed the busy cursor is counted (Outcome::Unbusy). Every
+// step is kept with what it did, its wall and processor seconds, the peak memory so far and
+// whether the busy cursor showed (Outcome::Taken), for the step table.
 #include "app/App.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
@@ -20,6 +24,8 @@
 #include "platform/TestDoubles.h"
 #include "windowkit/ChildWindow.h"
 #include "windowkit/LongWork.h"
+#include "windowkit/ReportBox.h"
+#include "PageVisit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,6 +38,7 @@
 #include <QTabWidget>
 
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,11 +82,28 @@ struct Outcome {
     double PeakMB = 0;   // the child's peak resident memory, data included
     double Processor = 0; // the child's processor seconds (user and system), forked only
     double SlowestProcessor = 0; // the step of most processor seconds
+    double StepsProcessor = 0;   // every step, processor seconds
     int Unbusy = 0;      // steps past BusyProcessorSeconds that never showed the busy cursor
-    int Signal = 0;      // the signal that ended the child (SIGALRM: past its time), else 0
+    int Signal = 0;      // the signal that ended the child (SIGPROF, SIGALRM: a step past its time), else 0
     int ExitCode = 0;
+    int StepCap = 0;        // no step past this many (0: no cap)
+    double SecondsCap = 0;  // no step begun once the steps took this many processor seconds (0: none)
+    int CappedAfter = -1;   // the steps taken when a cap stopped the window; -1 while none did
+    std::string Stopped;    // the step under way when the child ended before its last step
     std::vector<StepRecord> Taken; // every step, in order (forked: as the child sent them)
 };
+
+// A window's bounds: at most Steps steps and Seconds processor seconds of steps (0:
+// unbounded), and, forked, StepSeconds of processor time for any one step before the child
+// is stopped (SIGPROF), or kWallPerProcessor times that in wall seconds (SIGALRM: a step
+// that waits rather than works). Processor time, so that a machine loaded by other work
+// neither stops a window early nor lets it run longer.
+struct Bounds {
+    int Steps = 0;
+    double Seconds = 0;
+    unsigned StepSeconds = 0;
+};
+constexpr unsigned kWallPerProcessor = 8;
 
 // A step that takes more processor time than this must have shown the busy cursor.
 constexpr double BusyProcessorSeconds = 0.3;
@@ -118,10 +142,7 @@ inline void Settle()
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-// Runs one step of the outcome as the program's handlers start (after an event through the
-// application's filters, which clear what the last step's painting left: bench/EventStep.h),
-// the events it leaves run; its wall seconds. SWEEP_STEPS set: each step's wall and processor
-// seconds go to the standard error, to find the slow step of a window on a loaded machine.
+// The process's peak resident memory so far, in megabytes.
 inline double PeakMegabytes()
 {
     rusage usage{};
@@ -129,8 +150,90 @@ inline double PeakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+// Adds a step to the outcome's figures and table.
+inline void Count(Outcome& outcome, const StepRecord& record)
+{
+    if (outcome.Steps == 0) outcome.Open = record.Wall;
+    ++outcome.Steps;
+    outcome.Total += record.Wall;
+    outcome.StepsProcessor += record.Processor;
+    outcome.Slowest = std::max(outcome.Slowest, record.Wall);
+    outcome.SlowestProcessor = std::max(outcome.SlowestProcessor, record.Processor);
+    if (record.Processor > BusyProcessorSeconds && !record.Busy) ++outcome.Unbusy;
+    outcome.Taken.push_back(record);
+}
+
+// In a forked child, the pipe each step is sent through as it ends, and each step's limit.
+inline int& StepPipe()
+{
+    static int end = -1;
+    return end;
+}
+inline unsigned& StepSeconds()
+{
+    static unsigned seconds = 0;
+    return seconds;
+}
+
+// From now, the process ends after `seconds` more of processor time (SIGPROF) or
+// kWallPerProcessor times that of wall time (SIGALRM); 0: never.
+inline void Limit(unsigned seconds)
+{
+    itimerval processor{};
+    processor.it_value.tv_sec = static_cast<time_t>(seconds);
+    setitimer(ITIMER_PROF, &processor, nullptr);
+    alarm(seconds * kWallPerProcessor);
+}
+
+// Label text on one line of the pipe.
+inline std::string OneLine(std::string text)
+{
+    for (char& c : text)
+        if (c == '\n' || c == '\t') c = ' ';
+    return text;
+}
+
+// Writes the whole line to the pipe, in a bounded loop (a pipe takes the whole at once only
+// up to its buffer); false when it could not.
+inline bool Send(const std::string& line)
+{
+    std::size_t sent = 0;
+    for (int tries = 0; StepPipe() >= 0 && sent < line.size() && tries < 1000; ++tries) {
+        const ssize_t written = write(StepPipe(), line.data() + sent, line.size() - sent);
+        if (written <= 0) break;
+        sent += static_cast<std::size_t>(written);
+    }
+    return sent == line.size();
+}
+
+// Records whether the window opened, and tells the parent at once (a child stopped later
+// still counts as opened).
+inline void MarkOpened(Outcome& outcome, bool opened)
+{
+    outcome.Opened = opened;
+    if (opened) Send("O\n");
+}
+
+// Whether a cap stops the window before another step; records where it did.
+inline bool Capped(Outcome& outcome)
+{
+    if (outcome.CappedAfter >= 0) return true;
+    if ((outcome.StepCap > 0 && outcome.Steps >= outcome.StepCap) ||
+        (outcome.SecondsCap > 0 && outcome.StepsProcessor >= outcome.SecondsCap))
+        outcome.CappedAfter = outcome.Steps;
+    return outcome.CappedAfter >= 0;
+}
+
+// Runs one step of the outcome as the program's handlers start (after an event through the
+// application's filters, which clear what the last step's painting left: bench/EventStep.h),
+// the events it leaves run; its wall seconds (0 for a step a cap declined). SWEEP_STEPS set:
+// each step's wall and processor seconds go to the standard error, to find the slow step of
+// a window on a loaded machine.
 inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function<void()>& act, const std::string& label = "step")
 {
+    if (Capped(outcome)) return 0;
+    Send("B\t" + OneLine(label) + '\n');
+    Limit(StepSeconds());
     QElapsedTimer timer;
     timer.start();
     const std::clock_t processor = std::clock();
@@ -143,15 +246,12 @@ inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function
     const double used = static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC;
     const bool showed = LongWork::BusyTimes() != busy;
     if (qEnvironmentVariableIsSet("SWEEP_STEPS"))
-        std::fprintf(stderr, "  %s step %d: %.3f s, %.3f s of processor%s\n", outcome.Name.c_str(), outcome.Steps + 1, seconds,
-                     used, showed ? ", busy cursor" : "");
-    if (outcome.Steps == 0) outcome.Open = seconds;
-    ++outcome.Steps;
-    outcome.Total += seconds;
-    outcome.Slowest = std::max(outcome.Slowest, seconds);
-    outcome.SlowestProcessor = std::max(outcome.SlowestProcessor, used);
-    if (used > BusyProcessorSeconds && !showed) ++outcome.Unbusy;
-    outcome.Taken.push_back({label, seconds, used, PeakMegabytes(), showed});
+        std::fprintf(stderr, "  %s step %d %s: %.3f s, %.3f s of processor%s\n", outcome.Name.c_str(), outcome.Steps + 1,
+                     label.c_str(), seconds, used, showed ? ", busy cursor" : "");
+    const StepRecord record{label, seconds, used, PeakMegabytes(), showed};
+    Count(outcome, record);
+    Send("S\t" + OneLine(label) + '\t' + std::to_string(seconds) + '\t' + std::to_string(used) + '\t' +
+         std::to_string(record.PeakMB) + '\t' + (showed ? "1" : "0") + '\n');
     return seconds;
 }
 
@@ -169,41 +269,26 @@ inline std::vector<const CommandTable::Entry*> WindowCommands()
     return commands;
 }
 
-// Runs work in a forked child that ends after `seconds` at most; the outcome it wrote, with
-// its peak memory and the way it ended.
-inline Outcome RunForked(Outcome outcome, unsigned seconds, const std::function<void(Outcome&)>& work)
+// Runs work in a forked child, each of whose steps ends within `stepSeconds` (0: no limit);
+// the outcome it sent, with its peak memory and the way it ended. The child sends a line as
+// each step begins ("B", its label) and ends ("S", its figures), and one at its end ("E":
+// opened, where a cap stopped it, what the program said), so that a child ended by a signal
+// still returns the steps it finished and names the one under way.
+inline Outcome RunForked(Outcome outcome, unsigned stepSeconds, const std::function<void(Outcome&)>& work)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return outcome;
     const pid_t child = fork();
     if (child == 0) {
         close(pipeEnds[0]);
-        alarm(seconds);
+        StepPipe() = pipeEnds[1];
+        StepSeconds() = stepSeconds;
+        Limit(stepSeconds);
         work(outcome);
-        std::string said = outcome.Said;
-        for (char& c : said)
-            if (c == '\n' || c == '\t') c = ' ';
-        const std::string line = std::to_string(outcome.Opened) + '\t' + std::to_string(outcome.Steps) + '\t' +
-                                 std::to_string(outcome.Open) + '\t' + std::to_string(outcome.Slowest) + '\t' +
-                                 std::to_string(outcome.Total) + '\t' + std::to_string(outcome.SlowestProcessor) + '\t' +
-                                 std::to_string(outcome.Unbusy) + '\t' + said + '\n';
-        std::string steps;
-        for (const StepRecord& r : outcome.Taken) {
-            std::string label = r.Label;
-            for (char& c : label)
-                if (c == '\n' || c == '\t') c = ' ';
-            steps += label + '\t' + std::to_string(r.Wall) + '\t' + std::to_string(r.Processor) + '\t' +
-                     std::to_string(r.PeakMB) + '\t' + (r.Busy ? "1" : "0") + '\n';
-        }
-        const std::string all = line + steps;
-        // A pipe takes the whole at once only up to its buffer: written in a bounded loop.
-        std::size_t sent = 0;
-        for (int tries = 0; sent < all.size() && tries < 1000; ++tries) {
-            const ssize_t written = write(pipeEnds[1], all.data() + sent, all.size() - sent);
-            if (written <= 0) break;
-            sent += static_cast<std::size_t>(written);
-        }
-        _exit(sent == all.size() ? 0 : 2);
+        Limit(0);
+        const bool sent = Send("E\t" + std::to_string(outcome.Opened) + '\t' + std::to_string(outcome.CappedAfter) + '\t' +
+                               OneLine(outcome.Said) + '\n');
+        _exit(sent ? 0 : 2);
     }
     close(pipeEnds[1]);
     std::string text;
@@ -219,23 +304,22 @@ inline Outcome RunForked(Outcome outcome, unsigned seconds, const std::function<
                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     outcome.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     outcome.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    const QStringList lines = QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts);
-    const QStringList fields = lines.isEmpty() ? QStringList() : lines.front().split(u'\t');
-    if (fields.size() >= 7) {
-        outcome.Opened = fields[0] == u"1";
-        outcome.Steps = fields[1].toInt();
-        outcome.Open = fields[2].toDouble();
-        outcome.Slowest = fields[3].toDouble();
-        outcome.Total = fields[4].toDouble();
-        outcome.SlowestProcessor = fields[5].toDouble();
-        outcome.Unbusy = fields[6].toInt();
-        if (fields.size() >= 8) outcome.Said = fields[7].toStdString();
+    bool ended = false;
+    for (const QString& line : QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList field = line.split(u'\t');
+        if (field[0] == u"O") outcome.Opened = true;
+        else if (field[0] == u"B" && field.size() >= 2) outcome.Stopped = field[1].toStdString();
+        else if (field[0] == u"S" && field.size() >= 6) {
+            Count(outcome, {field[1].toStdString(), field[2].toDouble(), field[3].toDouble(), field[4].toDouble(), field[5] == u"1"});
+            outcome.Stopped.clear();
+        } else if (field[0] == u"E" && field.size() >= 4) {
+            ended = true;
+            outcome.Opened = field[1] == u"1";
+            outcome.CappedAfter = field[2].toInt();
+            outcome.Said = field[3].toStdString();
+        }
     }
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QStringList step = lines[i].split(u'\t');
-        if (step.size() < 5) continue;
-        outcome.Taken.push_back({step[0].toStdString(), step[1].toDouble(), step[2].toDouble(), step[3].toDouble(), step[4] == u"1"});
-    }
+    if (ended) outcome.Stopped.clear();
     return outcome;
 }
 
@@ -248,45 +332,41 @@ inline QSet<QWidget*> Windows()
     return windows;
 }
 
-// Items that draw every row again in another way (a line through all the points, a curve
-// per observation): on each page shown, a popup in view that offers one is set to it.
-inline const QStringList kDrawingChoices = {QStringLiteral("Join Points"), QStringLiteral("Andrews")};
-
-// Sets each popup in view that offers one of kDrawingChoices to it, a step each.
+// Ticks every check box of the window's reports (the variables of a list drawn as a table:
+// Principal Components, the terms of a regression), one at a time, a step each. A tick may
+// show a new table: the boxes are looked for again after each, and none is ticked twice.
 template <class Step>
-void ChooseOnPage(QWidget& window, Step& step)
+void TickReports(QWidget& window, Step& step)
 {
-    const QList<QComboBox*> menus = window.findChildren<QComboBox*>();
-    for (const QPointer<QComboBox> menu : menus) {
-        if (!menu || !menu->isVisible()) continue;
-        for (const QString& choice : kDrawingChoices) {
-            const int item = menu->findText(choice);
-            if (item >= 0 && item != menu->currentIndex()) step([&] { menu->setCurrentIndex(item); }, "= " + choice.toStdString());
+    constexpr int kRowsLooked = 500; // the boxes sit in a table's first rows, above its grid
+    for (ReportBox* found : window.findChildren<ReportBox*>()) {
+        const QPointer<ReportBox> box(found);
+        std::set<std::pair<int, int>> ticked;
+        auto next = [&]() -> std::pair<int, int> {
+            for (int row = 0; box && row < std::min(box->rowCount(), kRowsLooked); ++row)
+                for (int column = 0; column < box->columnCount(); ++column)
+                    if (box->CellCheckable(row, column) && !box->CellChecked(row, column) && !ticked.count({row, column}))
+                        return {row, column};
+            return {-1, -1};
+        };
+        for (int tries = 0; tries < kRowsLooked; ++tries) {
+            const auto [row, column] = next();
+            if (row < 0) break;
+            ticked.insert({row, column});
+            QString name = box->CellText(row, column);
+            if (name.isEmpty() && column + 1 < box->columnCount()) name = box->CellText(row, column + 1);
+            step([&] { if (box) box->CellItem(row, column)->setCheckState(Qt::Checked); }, "tick " + name.toStdString());
         }
     }
 }
 
-// Shows each tab page of the window in turn, a step each, with the drawing choices of its
-// popups (kDrawingChoices) made there.
-template <class Step>
-void ShowEveryPage(QWidget& window, Step& step)
-{
-    QPointer<QWidget> alive(&window);
-    for (int panel = 0; alive && panel < static_cast<int>(window.findChildren<QTabWidget*>().size()); ++panel) {
-        QTabWidget* tabs = window.findChildren<QTabWidget*>()[panel];
-        for (int page = 0; alive && page < tabs->count(); ++page) {
-            if (page != tabs->currentIndex()) step([&] { tabs->setCurrentIndex(page); }, "page " + tabs->tabText(page).toStdString());
-            if (alive) ChooseOnPage(window, step);
-        }
-    }
-}
-
-// In the child: shows the frame, chooses the command on the data window, then sets each
-// popup of the new window that offers `variable` to it and shows each tab page, timing
-// every step. The parent never shows the frame: painting starts the toolkit's helper
+// In the child: shows the frame, chooses the command on the data window, then sets the
+// popups of the new window to the variables, taken in turn (one variable: every popup that
+// offers it; Id and G: the first popup offering Id, the next offering G, and so on), and
+// walks its pages and choices (ShowEveryPage), timing every step. The parent never shows the frame: painting starts the toolkit's helper
 // threads, which a forked child does not have, so a child painting with them would wait
 // for ever.
-inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry& entry, const QString& variable,
+inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry& entry, const QStringList& variables,
                           Platform::RecordingMessageBox& messages, Outcome& outcome)
 {
     frame.show();
@@ -298,14 +378,18 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
     QWidget* window = nullptr;
     for (QWidget* made : Windows())
         if (!before.contains(made) && made->isVisible()) window = made;
-    outcome.Opened = window != nullptr;
+    MarkOpened(outcome, window != nullptr);
     if (window) {
         QPointer<QWidget> alive(window);
         // A choice may refill other popups: each is looked up again before it is set.
-        for (int popup = 0; alive && popup < static_cast<int>(window->findChildren<QComboBox*>().size()); ++popup) {
+        qsizetype next = 0;
+        for (int popup = 0; alive && !variables.isEmpty() && popup < static_cast<int>(window->findChildren<QComboBox*>().size()); ++popup) {
             QComboBox* menu = window->findChildren<QComboBox*>()[popup];
+            const QString& variable = variables[next % variables.size()];
             const int item = menu->findText(variable);
-            if (item < 0 || item == menu->currentIndex()) continue;
+            if (item < 0) continue;
+            ++next;
+            if (item == menu->currentIndex()) continue;
             step([&] { menu->setCurrentIndex(item); }, "popup " + std::to_string(popup + 1) + " = " + variable.toStdString());
         }
         // Every variable of a check list is ticked, one at a time, as a user ticks them.
@@ -315,6 +399,7 @@ inline void OpenAndChoose(App& app, MainFrame& frame, const CommandTable::Entry&
                 if ((item->flags() & Qt::ItemIsUserCheckable) && item->checkState() != Qt::Checked)
                     step([&] { item->setCheckState(Qt::Checked); }, "tick " + item->text().toStdString());
             }
+        if (alive) TickReports(*window, step);
         if (alive) ShowEveryPage(*window, step);
     }
     for (std::size_t i = said; i < messages.Sentences.size(); ++i) outcome.Said += (i > said ? " / " : "") + messages.Sentences[i];
@@ -339,8 +424,8 @@ enum class Isolation { Forked, InProcess };
 
 // Sweeps every window command on the data window. Forked, the frame must not have been
 // painted in this process (see OpenAndChoose).
-inline std::vector<Outcome> Run(App& app, MainFrame& frame, DataWindow& data, const QString& variable,
-                                Platform::RecordingMessageBox& messages, unsigned secondsEach,
+inline std::vector<Outcome> Run(App& app, MainFrame& frame, DataWindow& data, const QStringList& variables,
+                                Platform::RecordingMessageBox& messages, const Bounds& bounds,
                                 const std::function<bool(const CommandTable::Entry&)>& include = {},
                                 Isolation isolation = Isolation::Forked)
 {
@@ -350,6 +435,8 @@ inline std::vector<Outcome> Run(App& app, MainFrame& frame, DataWindow& data, co
         Outcome outcome;
         outcome.Name = entry->name;
         outcome.Caption = entry->caption;
+        outcome.StepCap = bounds.Steps;
+        outcome.SecondsCap = bounds.Seconds;
         app.ChangeFrontDataWindow(&data);
         app.RefreshMenus();
         const QAction* action = frame.Bar()->Item(QString::fromLatin1(entry->name));
@@ -360,12 +447,13 @@ inline std::vector<Outcome> Run(App& app, MainFrame& frame, DataWindow& data, co
         }
         if (isolation == Isolation::InProcess) {
             const QSet<QWidget*> before = Windows();
-            OpenAndChoose(app, frame, *entry, variable, messages, outcome);
+            OpenAndChoose(app, frame, *entry, variables, messages, outcome);
             CloseNew(before);
             outcomes.push_back(outcome);
             continue;
         }
-        outcomes.push_back(RunForked(outcome, secondsEach, [&](Outcome& o) { OpenAndChoose(app, frame, *entry, variable, messages, o); }));
+        outcomes.push_back(
+            RunForked(outcome, bounds.StepSeconds, [&](Outcome& o) { OpenAndChoose(app, frame, *entry, variables, messages, o); }));
     }
     return outcomes;
 }
