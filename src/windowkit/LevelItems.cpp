@@ -5,9 +5,15 @@
 
 void LevelItems::Replace(QStringList labels)
 {
-    beginResetModel();
+    if (!labels_.isEmpty()) {
+        beginRemoveRows(QModelIndex(), 0, static_cast<int>(labels_.size()) - 1);
+        labels_.clear();
+        endRemoveRows();
+    }
+    if (labels.isEmpty()) return;
+    beginInsertRows(QModelIndex(), 0, static_cast<int>(labels.size()) - 1);
     labels_ = std::move(labels);
-    endResetModel();
+    endInsertRows();
 }
 
 int LevelItems::rowCount(const QModelIndex& parent) const

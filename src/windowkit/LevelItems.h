@@ -12,7 +12,8 @@ public:
     explicit LevelItems(QObject* parent) : QAbstractListModel(parent) {}
 
     const QStringList& Labels() const { return labels_; }
-    // Replaces every row (a model reset: a popup keeps no current item through it).
+    // Replaces every row: all removed, then the new ones inserted at once, as a popup's
+    // clear and one insertion of many items would.
     void Replace(QStringList labels);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -78,13 +78,19 @@ bool Lists(const QComboBox* menu, const std::vector<QString>* labels, int count)
 }
 
 // Replaces the items at once: a variable of many levels makes no item object per level.
-void Replace(QComboBox* menu, const std::vector<QString>* labels, int count)
+LevelItems* ItemsOf(QComboBox* menu)
 {
     auto* items = dynamic_cast<LevelItems*>(menu->model());
     if (!items) {
         items = new LevelItems(menu);
         menu->setModel(items);
     }
+    return items;
+}
+
+void Replace(QComboBox* menu, const std::vector<QString>* labels, int count)
+{
+    LevelItems* items = ItemsOf(menu);
     QStringList listed;
     listed.reserve(std::max(count, 0));
     for (int i = 1; i <= count; ++i) listed.append((*labels)[At(i)]);
@@ -107,6 +113,12 @@ void Select(QComboBox* menu, int item)
 } // namespace
 
 namespace LevelPopup {
+
+void Adopt(QComboBox* menu)
+{
+    const QSignalBlocker quiet(menu);
+    ItemsOf(menu);
+}
 
 int Levels(const DataModel& data, int k) { return k >= 1 && k <= UBound(data.Groups) ? data.Groups[At(k)] : 0; }
 
