@@ -169,7 +169,7 @@ void CutWindow::ShowValues()
     // per observation (a million rows of half a million values).
     const int column = DataSet ? DataSet->Model().ColumnOfCategorical(Variable()) : 0;
     TextIndex now;
-    if (column >= 1) {
+    if (column >= 1 && Variable() <= UBound(DataSet->Model().Categorical)) {
         const DataModel& model = DataSet->Model();
         const CategoricalColumn& texts = model.Categorical[At(Variable())];
         const int rows = std::min({model.Observations, UBound(texts), model.Sheet->RowCount()});
