@@ -102,6 +102,7 @@ CompareGroupsWindow::CompareGroupsWindow(DataSource& data)
     WilcoxonText = Inference::MakeResultText(wilcoxon);
     // Lists every level of the group, which may number hundreds of thousands.
     SumMenu = new ManyLevelPopup(this);
+    LevelPopup::Adopt(SumMenu);
     TiesMenu = MakePopup({QStringLiteral("Rank Averaging"), QStringLiteral("Integer Scoring")});
     WAlternativeMenu = MakePopup(alternatives);
     auto* wLayout = new QVBoxLayout(wilcoxon);
@@ -230,7 +231,9 @@ void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& sa
     table.ColumnCount = 6;
     ANOVABox->Show(table);
     RSText->setText(RSquaredText(anova));
-    ReportTable intervals = IntervalTable(anova, LevelLabels(), ItemOf(MultipleMenu, Comparisons::Tukey),
+    // A table of too many pairs names no level: the labels of 500,000 levels are not copied.
+    const QStringList labels = PairsOf(anova.m) > MaxPairs ? QStringList() : LevelLabels();
+    ReportTable intervals = IntervalTable(anova, labels, ItemOf(MultipleMenu, Comparisons::Tukey),
                                           DataSet->ConfidenceAlpha());
     if (!intervals.ColumnCount) {
         intervals.ColumnCount = 4;

@@ -1,5 +1,6 @@
 #include "analyses/ResidualHandOver.h"
 
+#include "analyses/TwoWayAnovaTable.h"
 #include "data/DataSource.h"
 #include "edit/ResidualsWindow.h"
 #include "numerics/Arrays.h"
@@ -74,7 +75,7 @@ HandOver AboutLevelMeans(const DataModel& data, int v, int g, const std::vector<
     return handOver;
 }
 
-HandOver AboutCellMeans(const DataModel& data, int v, int r, int c, const std::vector<std::vector<double>>& means)
+HandOver AboutCellMeans(const DataModel& data, int v, int r, int c, const Inference::CellSums& cells)
 {
     HandOver handOver = Sized(data);
     if (!Numeric(data, v) || !Factor(data, r) || !Factor(data, c)) return handOver;
@@ -84,7 +85,7 @@ HandOver AboutCellMeans(const DataModel& data, int v, int r, int c, const std::v
         if (data.Categorical[At(r)][At(i)].isEmpty() || data.Categorical[At(c)][At(i)].isEmpty()) continue;
         const int row = data.Code[At(r)][At(i)];
         const int column = data.Code[At(c)][At(i)];
-        if (Has(means, row) && Has(means[At(row)], column)) Set(handOver, data, v, i, means[At(row)][At(column)]);
+        Set(handOver, data, v, i, cells.MeanAt(row, column));
     }
     return handOver;
 }

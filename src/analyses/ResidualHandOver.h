@@ -5,6 +5,9 @@
 #include <vector>
 
 class DataModel;
+namespace Inference {
+struct CellSums;
+}
 class DataSource;
 class QWidget;
 
@@ -28,9 +31,8 @@ HandOver AboutMean(const DataModel& data, int v, double mean);
 // the mean of the level of its label; one whose label is no level has no value.
 HandOver AboutLevelMeans(const DataModel& data, int v, int g, const std::vector<double>& means);
 // Rows inside the slice where v is present and both factor cells (r, c) are filled, about
-// the mean of their cell (means[i][j] by level codes from 1; a cell without observations
-// has none).
-HandOver AboutCellMeans(const DataModel& data, int v, int r, int c, const std::vector<std::vector<double>>& means);
+// the mean of their cell (by level codes; a cell without observations has none).
+HandOver AboutCellMeans(const DataModel& data, int v, int r, int c, const Inference::CellSums& cells);
 
 // Opens the residuals dialog over the analysis window with the hand-over and the residual
 // standard deviation s; with leverages the dialog also offers "Studentized".

@@ -7,6 +7,8 @@
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/StringRoutines.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 using Arrays::At;
@@ -21,8 +23,6 @@ bool FactorOkay(const DataModel& data, int g)
 {
     return g >= 1 && g <= UBound(data.Groups) && g <= UBound(data.Code) && g <= UBound(data.Categorical);
 }
-
-int Count(const Cells& cells, int i, int j) { return UBound(cells[At(i)][At(j)]); }
 
 // A source's F and P against a denominator term, left empty when its sum of squares is not
 // above 0.
@@ -62,40 +62,70 @@ int LevelsOf(const DataModel& data, int g, int other)
     return FactorOkay(data, g) && FactorOkay(data, other) ? data.Groups[At(g)] : 0;
 }
 
-// Which levels hold observations and whether the cells they make are balanced, from a count
-// per cell.
-template <typename CountAt>
-TwoWayAnova Shape(int rows, int columns, CountAt count, std::vector<int>& I, std::vector<int>& J)
+// Which levels hold observations and whether the cells they make are balanced, from the
+// filled cells. The fewest and the most are each the first such cell row by row among the
+// held levels' pairings, an empty one counting 0.
+TwoWayAnova Shape(const CellSums& sums, std::vector<int>& I, std::vector<int>& J)
 {
     TwoWayAnova anova;
-    std::vector<char> heldRow(At(rows) + 1, 0), heldColumn(At(columns) + 1, 0);
-    for (int i = 1; i <= rows; ++i)
-        for (int j = 1; j <= columns; ++j)
-            if (count(i, j) > 0) heldRow[At(i)] = heldColumn[At(j)] = 1;
-    for (int i = 1; i <= rows; ++i)
-        if (heldRow[At(i)]) I.push_back(i);
-    for (int j = 1; j <= columns; ++j)
+    if (sums.Rows < 1 || sums.Columns < 1 || sums.RowStart.size() < At(sums.Rows) + 2) return anova;
+    const auto begin = [&](int i) { return sums.RowStart[At(i)]; };
+    const auto end = [&](int i) { return sums.RowStart[At(i) + 1]; };
+    std::vector<char> heldColumn(At(sums.Columns) + 1, 0);
+    for (const CellSums::Cell& cell : sums.Filled) heldColumn[At(cell.Column)] = 1;
+    for (int i = 1; i <= sums.Rows; ++i)
+        if (end(i) > begin(i)) I.push_back(i);
+    for (int j = 1; j <= sums.Columns; ++j)
         if (heldColumn[At(j)]) J.push_back(j);
     anova.a = static_cast<int>(I.size());
     anova.b = static_cast<int>(J.size());
     if (anova.a < 2 || anova.b < 2) return anova;
-    // Every held row has a filled cell in a held column, so equal counts are at least 1.
-    const int n = count(I[0], J[0]);
-    anova.fewest = anova.most = {I[0], J[0], n};
-    for (int i : I)
-        for (int j : J) {
-            const int k = count(i, j);
-            if (k < anova.fewest.Count) anova.fewest = {i, j, k};
-            if (k > anova.most.Count) anova.most = {i, j, k};
+    anova.most = {I[0], J[0], 0};
+    anova.fewest = {I[0], J[0], INT_MAX};
+    const bool full = sums.Filled.size() == I.size() * J.size();
+    for (int i : I) {
+        for (std::size_t k = begin(i); k < end(i); ++k) {
+            const CellSums::Cell& cell = sums.Filled[k];
+            if (cell.Count > anova.most.Count) anova.most = {i, cell.Column, cell.Count};
+            if (full && cell.Count < anova.fewest.Count) anova.fewest = {i, cell.Column, cell.Count};
         }
+        // Every cell of a held row is in a held column: the row's first gap is the first held
+        // column it does not fill.
+        if (full || anova.fewest.Count == 0) continue;
+        std::size_t k = begin(i);
+        for (int j : J) {
+            if (k < end(i) && sums.Filled[k].Column == j) {
+                ++k;
+                continue;
+            }
+            anova.fewest = {i, j, 0};
+            break;
+        }
+    }
     if (anova.fewest.Count != anova.most.Count) {
         anova.outcome = TwoWayAnova::Outcome::Unbalanced;
         return anova;
     }
     anova.outcome = TwoWayAnova::Outcome::Computed;
-    anova.n = n;
-    anova.N = anova.a * anova.b * n;
+    anova.n = anova.most.Count;
+    anova.N = anova.a * anova.b * anova.n;
     return anova;
+}
+
+// The counts of gathered cells as filled cells (their sums left 0).
+CellSums CountsOf(const Cells& cells)
+{
+    CellSums counts;
+    counts.Rows = UBound(cells);
+    counts.Columns = counts.Rows >= 1 ? UBound(cells[1]) : 0;
+    counts.RowStart.assign(At(counts.Rows) + 2, 0);
+    for (int i = 1; i <= counts.Rows; ++i) {
+        counts.RowStart[At(i)] = counts.Filled.size();
+        for (int j = 1; j <= counts.Columns && j <= UBound(cells[At(i)]); ++j)
+            if (const int count = UBound(cells[At(i)][At(j)]); count > 0) counts.Filled.push_back({j, count, 0.0});
+    }
+    counts.RowStart[At(counts.Rows) + 1] = counts.Filled.size();
+    return counts;
 }
 
 } // namespace
@@ -113,43 +143,78 @@ CellSums TwoWayCellSums(const DataModel& data, int v, int r, int c)
     CellSums sums;
     sums.Rows = LevelsOf(data, r, c);
     sums.Columns = LevelsOf(data, c, r);
-    const std::size_t cells = static_cast<std::size_t>(sums.Rows) * static_cast<std::size_t>(sums.Columns);
-    sums.Count.assign(cells + 1, 0);
-    sums.Sum.assign(cells + 1, 0.0);
+    std::vector<int> rowOf, columnOf;
+    std::vector<double> response;
     WalkCells(data, v, r, c, sums.Rows, sums.Columns, [&](int i, int j, double y) {
-        const std::size_t at = static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(sums.Columns) + static_cast<std::size_t>(j);
-        ++sums.Count[at];
-        sums.Sum[at] += y;
+        rowOf.push_back(i);
+        columnOf.push_back(j);
+        response.push_back(y);
     });
+    // The observations of each row together, in row order: a counting sort by row level.
+    std::vector<std::size_t> start(At(sums.Rows) + 2, 0);
+    for (int i : rowOf) ++start[At(i) + 1];
+    for (std::size_t i = 1; i < start.size(); ++i) start[i] += start[i - 1];
+    std::vector<std::size_t> byRow(rowOf.size()), next = start;
+    for (std::size_t o = 0; o < rowOf.size(); ++o) byRow[next[At(rowOf[o])]++] = o;
+    // Each row's cells in the order met, then in column order; slot[j] is the place of
+    // column j's cell in the row being summed, -1 for none yet.
+    sums.RowStart.assign(start.size(), 0);
+    std::vector<std::ptrdiff_t> slot(At(sums.Columns) + 1, -1);
+    for (int i = 1; i <= sums.Rows; ++i) {
+        const std::size_t first = sums.Filled.size();
+        sums.RowStart[At(i)] = first;
+        for (std::size_t k = start[At(i)]; k < start[At(i) + 1]; ++k) {
+            const std::size_t o = byRow[k];
+            const int j = columnOf[o];
+            if (slot[At(j)] < 0) {
+                slot[At(j)] = static_cast<std::ptrdiff_t>(sums.Filled.size());
+                sums.Filled.push_back({j, 0, 0.0});
+            }
+            CellSums::Cell& cell = sums.Filled[static_cast<std::size_t>(slot[At(j)])];
+            ++cell.Count;
+            cell.Sum += response[o];
+        }
+        const auto rowBegin = sums.Filled.begin() + static_cast<std::ptrdiff_t>(first);
+        for (auto cell = rowBegin; cell != sums.Filled.end(); ++cell) slot[At(cell->Column)] = -1;
+        std::sort(rowBegin, sums.Filled.end(),
+                  [](const CellSums::Cell& x, const CellSums::Cell& y) { return x.Column < y.Column; });
+    }
+    sums.RowStart[At(sums.Rows) + 1] = sums.Filled.size();
     return sums;
 }
 
-std::vector<std::vector<double>> CellMeansOf(const CellSums& sums)
+const CellSums::Cell* CellSums::Find(int i, int j) const
 {
-    std::vector<std::vector<double>> means(At(sums.Rows) + 1);
-    for (int i = 1; i <= sums.Rows; ++i) {
-        means[At(i)].assign(At(sums.Columns) + 1, 0.0);
-        for (int j = 1; j <= sums.Columns; ++j) {
-            const int count = sums.CountAt(i, j);
-            means[At(i)][At(j)] = count > 0 ? sums.Sum[static_cast<std::size_t>((i - 1) * sums.Columns + j)] / count : std::nan("");
-        }
-    }
-    return means;
+    if (i < 1 || i > Rows || RowStart.size() < At(Rows) + 2) return nullptr;
+    const auto first = Filled.begin() + static_cast<std::ptrdiff_t>(RowStart[At(i)]);
+    const auto last = Filled.begin() + static_cast<std::ptrdiff_t>(RowStart[At(i) + 1]);
+    const auto cell = std::lower_bound(first, last, j, [](const Cell& x, int column) { return x.Column < column; });
+    return cell != last && cell->Column == j ? &*cell : nullptr;
+}
+
+int CellSums::CountAt(int i, int j) const
+{
+    const Cell* cell = Find(i, j);
+    return cell ? cell->Count : 0;
+}
+
+double CellSums::MeanAt(int i, int j) const
+{
+    const Cell* cell = Find(i, j);
+    return cell ? cell->Sum / cell->Count : std::nan("");
 }
 
 TwoWayAnova TwoWayShape(const CellSums& counts)
 {
     std::vector<int> I, J;
-    return Shape(counts.Rows, counts.Columns, [&](int i, int j) { return counts.CountAt(i, j); }, I, J);
+    return Shape(counts, I, J);
 }
 
 TwoWayAnova TwoWayAnalysis(const Cells& cells)
 {
-    const int rows = UBound(cells);
-    const int columns = rows >= 1 ? UBound(cells[1]) : 0;
     // The levels holding observations, in level order.
     std::vector<int> I, J;
-    TwoWayAnova anova = Shape(rows, columns, [&](int i, int j) { return Count(cells, i, j); }, I, J);
+    TwoWayAnova anova = Shape(CountsOf(cells), I, J);
     if (anova.outcome != TwoWayAnova::Outcome::Computed) return anova;
     const int n = anova.n;
 

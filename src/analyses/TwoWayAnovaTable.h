@@ -21,20 +21,29 @@ using Cells = std::vector<std::vector<std::vector<double>>>;
 // cells filled. A variable index out of range gives no cells.
 Cells TwoWayCells(const DataModel& data, int v, int r, int c);
 
-// The count and the sum of the responses of each cell, from one walk over the same
-// observations as TwoWayCells, held flat: cell (i, j) at (i - 1) Columns + j, from index 1.
-// Memory in the cells, not in vectors per cell: a table of many levels can be judged (empty
-// or unbalanced) without gathering its responses.
+// The count and the sum of the responses of each filled cell, from one walk over the same
+// observations as TwoWayCells. Only the cells holding a response are kept, row by row and
+// in column order within a row: row i's at Filled[RowStart[i]] up to Filled[RowStart[i + 1]]
+// (i from 1). Memory in the responses, not in the cells: a table of 500,000 by 20 levels has
+// ten million cells, nearly all empty, and is judged (empty or unbalanced) and averaged
+// without a count for each.
 struct CellSums {
+    struct Cell {
+        int Column = 0, Count = 0;
+        double Sum = 0;
+    };
     int Rows = 0, Columns = 0;
-    std::vector<int> Count;
-    std::vector<double> Sum;
-    int CountAt(int i, int j) const { return Count[static_cast<std::size_t>((i - 1) * Columns + j)]; }
+    std::vector<std::size_t> RowStart;  // Rows + 2 entries; none when Rows is 0
+    std::vector<Cell> Filled;
+    // The count of cell (i, j); 0 for an empty cell or one out of range.
+    int CountAt(int i, int j) const;
+    // The mean of cell (i, j): its responses add in row order, so it equals the mean of the
+    // gathered cell; NaN for an empty cell.
+    double MeanAt(int i, int j) const;
+    // Cell (i, j) when it is filled; null for none.
+    const Cell* Find(int i, int j) const;
 };
 CellSums TwoWayCellSums(const DataModel& data, int v, int r, int c);
-// The mean of each cell (indices from 1); NaN for a cell without responses. Each cell's
-// responses add in row order, so the means equal those of the gathered cells.
-std::vector<std::vector<double>> CellMeansOf(const CellSums& sums);
 
 struct TwoWayAnova {
     enum class Outcome { Empty, Unbalanced, Computed };

@@ -108,23 +108,22 @@ void TwoWayAnovaWindow::TwoWayAnova()
     cid = FactorOf(ColumnsMenu);
     // The residuals belong to the current table only.
     ResidualStandardDeviation = 0;
-    CellMeans.assign(1, {});
+    CellSums = {};
     if (vid == 0 || rid == 0 || cid == 0) {
         ANOVABox->Show(ReportTable());
         return;
     }
-    // A count, a sum and a mean are kept for every cell: a table of more cells than a two-way
-    // table may hold is refused before any is made.
+    // A balanced table's responses are gathered into every cell: a table of more cells than
+    // a two-way table may hold is refused before any is made.
     const int rows = DataSet->Model().Groups[At(rid)], columns = DataSet->Model().Groups[At(cid)];
     if (!TwoWayTable::Fits(rows, columns)) {
         ANOVABox->Show(Stats::RefusedTable(TwoWayTable::TooManyLevels(rows, columns)));
         return;
     }
-    // The counts decide first: an unbalanced table, the rule with many levels, is shown
-    // without gathering every cell's responses.
-    const Inference::CellSums sums = TwoWayCellSums(DataSet->Model(), vid, rid, cid);
-    CellMeans = CellMeansOf(sums);
-    Inference::TwoWayAnova anova = TwoWayShape(sums);
+    // The counts of the filled cells decide first: an unbalanced table, the rule with many
+    // levels, is shown without a count for every cell or gathering any cell's responses.
+    CellSums = TwoWayCellSums(DataSet->Model(), vid, rid, cid);
+    Inference::TwoWayAnova anova = TwoWayShape(CellSums);
     if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed)
         anova = TwoWayAnalysis(TwoWayCells(DataSet->Model(), vid, rid, cid));
     ReportTable table = TwoWayAnovaTable(anova, PopupText(RowsMenu), PopupText(ColumnsMenu), Fixed(RowTypeMenu),
@@ -140,7 +139,7 @@ bool TwoWayAnovaWindow::OwnMenuAction(Command command)
 {
     if (command != Command::EditResiduals) return false;
     // The model is the mean of each cell, balanced or not.
-    Residuals::OpenDialog(*this, *EditedData(), Residuals::AboutCellMeans(DataSet->Model(), vid, rid, cid, CellMeans),
+    Residuals::OpenDialog(*this, *EditedData(), Residuals::AboutCellMeans(DataSet->Model(), vid, rid, cid, CellSums),
                           ResidualStandardDeviation);
     return true;
 }

@@ -4,6 +4,7 @@
 // of a balanced design with interaction. Every popup change and broadcast change
 // recomputes; an activation does so only when the data window flagged a change. Edit > Copy
 // copies the table.
+#include "analyses/TwoWayAnovaTable.h"
 #include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
 
@@ -53,7 +54,7 @@ private:
     // The square root of the error mean square of the current table; 0 without an error
     // term.
     double ResidualStandardDeviation = 0;
-    // The cell means of the current table by row and column level code, from 1; NaN for a
-    // cell without observations.
-    std::vector<std::vector<double>> CellMeans{{}};
+    // The counts and sums of the filled cells of the current table, whose means the
+    // residuals are taken about.
+    Inference::CellSums CellSums;
 };

@@ -164,12 +164,23 @@ void CutWindow::ListVariables()
 
 void CutWindow::ShowValues()
 {
-    // The values of the chosen variable's column in the order they first occur.
+    // The values of the chosen variable's column in the order they first occur. The column
+    // codes its distinct texts: each is looked up once, at its first observation, not once
+    // per observation (a million rows of half a million values).
     const int column = DataSet ? DataSet->Model().ColumnOfCategorical(Variable()) : 0;
     TextIndex now;
-    for (int r = 0; column >= 1 && r < DataSet->Model().Observations && r < DataSet->Model().Sheet->RowCount(); ++r) {
-        const QString& value = DataSet->Model().Sheet->Cell(r, column - 1);
-        if (!value.isEmpty()) now.Insert(value);
+    if (column >= 1 && Variable() <= UBound(DataSet->Model().Categorical)) {
+        const DataModel& model = DataSet->Model();
+        const CategoricalColumn& texts = model.Categorical[At(Variable())];
+        const int rows = std::min({model.Observations, UBound(texts), model.Sheet->RowCount()});
+        const std::uint32_t* codes = texts.CodeData();
+        std::vector<char> seen(static_cast<std::size_t>(texts.Texts()) + 1, 0);
+        for (int j = 1; j <= rows; ++j) {
+            const std::uint32_t code = codes[j];
+            if (code == 0 || code > texts.Texts() || seen[code]) continue;
+            seen[code] = 1;
+            if (const QString& value = texts.TextOfCode(code); !value.isEmpty()) now.Insert(value);
+        }
     }
     const bool sameColumn = column >= 1 && column == listedColumn_;
     // The same values in the same order: the list stays as it is, scrolled and ticked.

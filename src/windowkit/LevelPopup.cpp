@@ -5,11 +5,11 @@
 #include "model/DataModel.h"
 #include "model/QtText.h"
 #include "numerics/Arrays.h"
+#include "windowkit/LevelItems.h"
 #include "windowkit/TextRoom.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -18,10 +18,9 @@ using Arrays::At;
 namespace {
 
 // Each item keeps its level's label (PopupText: the text shown is a long label's beginning,
-// the whole label beside it). The popup keeps the labels it lists beside its
-// items as well, so that a refresh finds the levels unchanged without reading its items back:
-// a variable of half a million levels is compared in a few milliseconds.
-const char* const kListed = "levelsListed";
+// the whole label beside it). The popup's items are the labels it lists (LevelItems), so
+// that a refresh finds the levels unchanged without reading its items back: a variable of
+// half a million levels is compared in a few milliseconds.
 
 // The labels of levels 1 to count of variable k, no more than it has.
 const std::vector<QString>* Labels(const DataModel& data, int k, int& count)
@@ -69,41 +68,41 @@ void WatchPicks(QComboBox* menu)
 
 bool Lists(const QComboBox* menu, const std::vector<QString>* labels, int count)
 {
-    if (menu->count() != count) return false;
-    const QStringList listed = menu->property(kListed).toStringList();
+    const auto* items = dynamic_cast<const LevelItems*>(menu->model());
+    if (!items || menu->count() != count) return false;
+    const QStringList& listed = items->Labels();
     if (listed.size() != count) return false;
     for (int i = 1; i <= count; ++i)
         if (listed[i - 1] != (*labels)[At(i)]) return false;
     return true;
 }
 
-// Replaces the items in one insertion: a variable of many levels does not add them one by one.
+// Replaces the items at once: a variable of many levels makes no item object per level.
+LevelItems* ItemsOf(QComboBox* menu)
+{
+    auto* items = dynamic_cast<LevelItems*>(menu->model());
+    if (!items) {
+        items = new LevelItems(menu);
+        menu->setModel(items);
+    }
+    return items;
+}
+
 void Replace(QComboBox* menu, const std::vector<QString>* labels, int count)
 {
-    menu->clear();
-    // A popup fitting its contents measures every item each time it is filled: half a
-    // million levels took a second a popup. One of more levels than its place measures
-    // (TextRoom) keeps the width of its place instead.
-    menu->setSizeAdjustPolicy(count > TextRoom::kPopupItemsMeasured ? QComboBox::AdjustToMinimumContentsLengthWithIcon
-                                                              : QComboBox::AdjustToContents);
+    LevelItems* items = ItemsOf(menu);
     QStringList listed;
     listed.reserve(std::max(count, 0));
     for (int i = 1; i <= count; ++i) listed.append((*labels)[At(i)]);
-    menu->setProperty(kListed, listed);
-    if (count < 1) return;
-    auto* items = qobject_cast<QStandardItemModel*>(menu->model());
-    if (!items) {
-        for (const QString& label : listed) AddShownItem(menu, label);
-        return;
-    }
-    QList<QStandardItem*> row;
-    row.reserve(count);
-    for (const QString& label : listed) {
-        auto* item = new QStandardItem(CellText::Shown(label));
-        if (CellText::Shortened(label)) item->setData(label, kPopupWholeTextRole);
-        row.append(item);
-    }
-    items->invisibleRootItem()->appendRows(row);
+    // A popup fitting its contents measures every item each time it is filled: half a
+    // million levels took a second a popup. One of more levels than its place measures
+    // (TextRoom) keeps the width of its place instead. The policy changes while the popup
+    // holds the fewer items, so that no change measures the many.
+    const auto policy = count > TextRoom::kPopupItemsMeasured ? QComboBox::AdjustToMinimumContentsLengthWithIcon
+                                                              : QComboBox::AdjustToContents;
+    if (policy != QComboBox::AdjustToContents) menu->setSizeAdjustPolicy(policy);
+    items->Replace(std::move(listed));
+    menu->setSizeAdjustPolicy(policy);
 }
 
 void Select(QComboBox* menu, int item)
@@ -114,6 +113,12 @@ void Select(QComboBox* menu, int item)
 } // namespace
 
 namespace LevelPopup {
+
+void Adopt(QComboBox* menu)
+{
+    const QSignalBlocker quiet(menu);
+    ItemsOf(menu);
+}
 
 int Levels(const DataModel& data, int k) { return k >= 1 && k <= UBound(data.Groups) ? data.Groups[At(k)] : 0; }
 

@@ -10,6 +10,10 @@ class QComboBox;
 
 namespace LevelPopup {
 
+// Gives an empty popup a level popup's items now (a fill does so otherwise), so that the
+// items a caller watches are those every fill replaces.
+void Adopt(QComboBox* menu);
+
 // The number of levels of categorical variable k; 0 for a k out of range.
 int Levels(const DataModel& data, int k);
 

@@ -16,6 +16,8 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace Inference;
@@ -188,38 +190,84 @@ TEST(TwoWayAnova, CellsLeaveOutMissingResponsesAndEmptyFactorCells)
     EXPECT_EQ(TwoWayAnalysis(TwoWayCells(data->Model(), data->Model().ContinuousID("Y"), 99, c)).outcome, TwoWayAnova::Outcome::Empty);
 }
 
-// The counts alone judge a table as the gathered cells do: the same outcome, levels held and
-// replication on every shape of the balance test.
+namespace {
+
+// The data of cells: a row per response (Y, R = "r<i>", C = "c<j>"), the cells' k-th
+// responses before any (k+1)-th, so that the rows of a cell lie apart.
+QString DataOf(const Cells& cells)
+{
+    QString text = QStringLiteral("Y\tR\tC\n");
+    bool more = true;
+    for (int k = 1; more && k <= 100; ++k) {
+        more = false;
+        for (int i = 1; i <= UBound(cells); ++i)
+            for (int j = 1; j <= UBound(cells[i]); ++j)
+                if (k <= UBound(cells[i][j])) {
+                    more = true;
+                    text += QStringLiteral("%1\tr%2\tc%3\n").arg(cells[i][j][k]).arg(i).arg(j);
+                }
+    }
+    return text;
+}
+
+// A shape of many row levels and missing cells scattered: counts 0 to 3 by a fixed rule.
+Cells ManyRows()
+{
+    Cells cells{{}};
+    for (int i = 1; i <= 300; ++i) {
+        Row row{{0.0}};
+        for (int j = 1; j <= 4; ++j) {
+            std::vector<double> cell{0.0};
+            for (int k = 1; k <= (i * 7 + j * 3) % 4; ++k) cell.push_back(i * 0.1 + j + k * 0.01);
+            row.push_back(cell);
+        }
+        cells.push_back(row);
+    }
+    return cells;
+}
+
+} // namespace
+
+// The counts and sums of one walk over the filled cells judge a table as its gathered cells
+// do: the same outcome, levels held, replication, fewest and most filled cells, and each
+// cell's count and mean.
 TEST(TwoWayAnova, CountsAloneJudgeEveryShapeAsTheCellsDo)
 {
-    auto sumsOf = [](const Cells& cells) {
-        CellSums sums;
-        sums.Rows = UBound(cells);
-        sums.Columns = sums.Rows >= 1 ? UBound(cells[1]) : 0;
-        sums.Count.assign(static_cast<std::size_t>(sums.Rows * sums.Columns) + 1, 0);
-        sums.Sum.assign(sums.Count.size(), 0.0);
-        for (int i = 1; i <= sums.Rows; ++i)
-            for (int j = 1; j <= sums.Columns; ++j)
-                sums.Count[static_cast<std::size_t>((i - 1) * sums.Columns + j)] = UBound(cells[i][j]);
-        return sums;
-    };
     const Cells shapes[] = {Worked,
-                            Design({{{}, {}}, {{3, 5}, {4, 6}}, {{7, 9}, {10, 14}}}),
+                            Design({{{3, 5}, {4, 6}}, {{7, 9}, {10, 14}}, {{1, 2}, {3, 4}}}),
                             Design({{{3, 5}, {}, {4, 6}}, {{7, 9}, {}, {10, 14}}}),
                             Design({{{3, 5}, {4, 6}}, {{7, 9}, {10, 14, 1}}}),
                             Design({{{}, {4, 6}}, {{7, 9}, {10, 14}}}),
                             Design({{{3}, {}}, {{}, {10}}}),
                             Design({{{3, 5}, {4, 6}}, {{}, {}}}),
-                            Design({{{}, {}}, {{}, {}}}),
-                            Cells{{}}};
+                            Design({{{3, 5}, {4, 6}, {1}}, {{7, 9}, {10, 14}, {2}}, {{1}, {}, {2, 3}}}),
+                            ManyRows()};
     int checked = 0;
-    for (const Cells& cells : shapes) {
-        const TwoWayAnova byCells = TwoWayAnalysis(cells), byCounts = TwoWayShape(sumsOf(cells));
+    for (const Cells& shape : shapes) {
+        auto data = AnalysesTest::DataFromText(DataOf(shape));
+        const int v = data->Model().ContinuousID("Y");
+        const int r = data->Model().CategoricalID("R"), c = data->Model().CategoricalID("C");
+        const Cells cells = TwoWayCells(data->Model(), v, r, c);
+        const CellSums sums = TwoWayCellSums(data->Model(), v, r, c);
+        const TwoWayAnova byCells = TwoWayAnalysis(cells), byCounts = TwoWayShape(sums);
         EXPECT_EQ(byCounts.outcome, byCells.outcome) << checked;
         EXPECT_EQ(byCounts.a, byCells.a) << checked;
         EXPECT_EQ(byCounts.b, byCells.b) << checked;
         EXPECT_EQ(byCounts.n, byCells.n) << checked;
         EXPECT_EQ(byCounts.N, byCells.N) << checked;
+        for (const auto& [counted, gathered] : {std::pair{byCounts.fewest, byCells.fewest}, {byCounts.most, byCells.most}})
+            EXPECT_EQ(std::tuple(counted.Row, counted.Column, counted.Count),
+                      std::tuple(gathered.Row, gathered.Column, gathered.Count))
+                << checked;
+        for (int i = 0; i <= UBound(cells) + 1; ++i)
+            for (int j = 0; j <= sums.Columns + 1; ++j) {
+                const int count = i >= 1 && i <= UBound(cells) && j >= 1 && j <= UBound(cells[i]) ? UBound(cells[i][j]) : 0;
+                ASSERT_EQ(sums.CountAt(i, j), count) << checked << ": " << i << ", " << j;
+                double sum = 0;
+                for (int k = 1; k <= count; ++k) sum += cells[i][j][k];
+                if (count > 0) EXPECT_EQ(sums.MeanAt(i, j), sum / count) << checked;
+                else EXPECT_TRUE(std::isnan(sums.MeanAt(i, j))) << checked;
+            }
         ++checked;
     }
     EXPECT_EQ(checked, 9);
@@ -234,16 +282,15 @@ TEST(TwoWayAnova, CellMeansFromOneWalkAreTheGatheredCellsMeans)
     const int wool = data->Model().CategoricalID("Wool"), tension = data->Model().CategoricalID("Tension");
     const CellSums sums = TwoWayCellSums(data->Model(), v, wool, tension);
     const Cells cells = TwoWayCells(data->Model(), v, wool, tension);
-    const std::vector<std::vector<double>> means = CellMeansOf(sums);
-    ASSERT_EQ(UBound(means), 2);
+    ASSERT_EQ(sums.Rows, 2);
+    ASSERT_EQ(sums.Columns, 3);
     int compared = 0;
     for (int i = 1; i <= 2; ++i) {
-        ASSERT_EQ(UBound(means[i]), 3);
         for (int j = 1; j <= 3; ++j) {
             double sum = 0;
             for (int k = 1; k <= UBound(cells[i][j]); ++k) sum += cells[i][j][k];
             EXPECT_EQ(sums.CountAt(i, j), 9);
-            EXPECT_EQ(means[i][j], sum / UBound(cells[i][j]));
+            EXPECT_EQ(sums.MeanAt(i, j), sum / UBound(cells[i][j]));
             ++compared;
         }
     }
@@ -256,7 +303,7 @@ TEST(TwoWayAnova, CellMeansFromOneWalkAreTheGatheredCellsMeans)
     ASSERT_EQ(woolNames[static_cast<std::size_t>(a)], "A");
     const std::map<QString, double> sumsOfA{{"L", 401}, {"M", 216}, {"H", 221}};
     for (int j = 1; j <= 3; ++j)
-        EXPECT_NEAR(means[static_cast<std::size_t>(a)][static_cast<std::size_t>(j)],
+        EXPECT_NEAR(sums.MeanAt(a, j),
                     sumsOfA.at(tensionNames[static_cast<std::size_t>(j)]) / 9, 1e-13) << j;
     // A response missing from one cell leaves it empty.
     auto few = AnalysesTest::DataFromText(QStringLiteral("Y\tR\tC\n1\ta\tx\n2\ta\ty\n\tb\tx\n6\tb\ty\n"));
@@ -265,7 +312,7 @@ TEST(TwoWayAnova, CellMeansFromOneWalkAreTheGatheredCellsMeans)
     EXPECT_EQ(TwoWayShape(gaps).outcome, TwoWayAnova::Outcome::Unbalanced);
     int empty = 0, visited = 0;
     for (int i = 1; i <= 2; ++i)
-        for (int j = 1; j <= 2; ++j, ++visited) empty += std::isnan(CellMeansOf(gaps)[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)]);
+        for (int j = 1; j <= 2; ++j, ++visited) empty += std::isnan(gaps.MeanAt(i, j));
     EXPECT_EQ(visited, 4);
     EXPECT_EQ(empty, 1);
 }

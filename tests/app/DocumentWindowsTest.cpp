@@ -274,3 +274,21 @@ TEST_F(DocumentWindows, TheSliceWindowSlicesByTheColumnItsItemKeeps)
     CutWindow::Access{*slice}.Tick(1);
     EXPECT_EQ(std::vector<bool>(a->Model().Sliced.begin() + 1, a->Model().Sliced.end()), (std::vector<bool>{false, true, true}));
 }
+
+// The slice window lists a variable's values once each in the order they first occur, a
+// value equal to an earlier one in the system's text equality under the earlier form, no
+// empty cell; a typed cell's new value joins the list.
+TEST_F(DocumentWindows, TheSliceWindowListsEachValueOnceInTheOrderOfFirstOccurrence)
+{
+    DataWindow* a = PasteTable(QStringLiteral("G\tX\nb\t1\na\t2\n\t3\nB\t4\nc\t5\na\t6\n"));
+    app.Dispatch(QStringLiteral("EditSlice"));
+    ASSERT_EQ(UBound(a->Slices()), 1);
+    CutWindow::Access slice{*a->Slices()[1]};
+    ASSERT_EQ(slice.GroupMenu()->currentText(), QStringLiteral("G"));
+    EXPECT_EQ(slice.Texts(), (QStringList{"b", "a", "c"}));
+    DataWindow::Access{*a}.Edit(2, 0, QStringLiteral("d"));
+    EXPECT_EQ(slice.Texts(), (QStringList{"b", "a", "d", "c"}));
+    ASSERT_TRUE(slice.Tick(QStringLiteral("b")));
+    EXPECT_EQ(std::vector<bool>(a->Model().Sliced.begin() + 1, a->Model().Sliced.end()),
+              (std::vector<bool>{true, false, false, true, false, false}));
+}

@@ -3,6 +3,8 @@
 // would measure every level each time it is filled), and a refill with few levels fits it again.
 #include "windowkit/LevelPopup.h"
 
+#include "data/PopupPosition.h"
+#include "model/CellText.h"
 #include "model/PlainData.h"
 #include "numerics/Arrays.h"
 #include "windowkit/TextRoom.h"
@@ -121,4 +123,26 @@ TEST(LevelPopup, ARefillFollowsEveryLabelAndKeepsTheUsersLaterPick)
                   after->GroupID(k, QString::fromLatin1(c.shown)))
             << c.what;
     }
+}
+
+// A label longer than a cell shows is listed by its beginning and kept whole: the whole
+// label is what the popup's choice reads, what finds its item, and what picks its level;
+// a cleared popup holds no items.
+TEST(LevelPopup, ALongLabelShowsItsBeginningAndIsChosenWhole)
+{
+    const QString whole = QString(CellText::kShownCharacters + 200, u'x') + QStringLiteral("end");
+    auto data = Load(QStringLiteral("Id\na\na\n") + whole + QStringLiteral("\nb\n"));
+    const int k = data->CategoricalID("Id");
+    QComboBox popup;
+    LevelPopup::Fill(&popup, *data, k, LevelPopup::Levels(*data, k));
+    const int item = FindPopupText(&popup, whole);
+    ASSERT_GE(item, 0);
+    EXPECT_EQ(popup.itemText(item), CellText::Shown(whole));
+    EXPECT_NE(popup.itemText(item), whole);
+    EXPECT_EQ(PopupText(&popup, item), whole);
+    EXPECT_FALSE(popup.itemData(popup.findText(QStringLiteral("a")), kPopupWholeTextRole).isValid());
+    popup.setCurrentIndex(item);
+    EXPECT_EQ(LevelPopup::Chosen(&popup, *data, k, LevelPopup::Levels(*data, k)), data->GroupID(k, whole));
+    popup.clear();
+    EXPECT_EQ(popup.count(), 0);
 }
