@@ -98,11 +98,11 @@ void DrawBars(PlotClass& plot, const EffectsChoice& choice, const SlotLayout& la
               const std::vector<double>& means, const std::vector<double>& sds)
 {
     if (choice.Bars == BarKind::None) return;
-    const PooledError pooled = Pool(counts, sds);
+    BarLengths bars(choice.Bars, Pool(counts, sds), choice.Alpha, layout.Levels);
     plot.SetColour(Colours::Black);
     for (int i = 1; i <= layout.Levels; ++i) {
         const std::size_t l = At(layout.Order[At(i)]);
-        const double h = HalfLength(choice.Bars, counts[l], sds[l], pooled, choice.Alpha, layout.Levels);
+        const double h = bars.HalfLength(counts[l], sds[l]);
         if (!std::isfinite(h) || !std::isfinite(means[l])) continue;
         const double x = layout.Centre(plot, i);
         const double low = plot.YTransform(means[l] - h), high = plot.YTransform(means[l] + h);

@@ -25,20 +25,29 @@ PooledError Pool(const std::vector<int>& counts, const std::vector<double>& sds)
     return {dfe, dfe > 0 ? sse / dfe : NaN};
 }
 
-double HalfLength(BarKind kind, int n, double sd, const PooledError& pooled, double alpha, int levels)
+BarLengths::BarLengths(BarKind kind, const PooledError& pooled, double alpha, int levels)
+    : kind_(kind), alpha_(alpha), mse_(pooled.MSE), common_(NaN)
+{
+    if (pooled.Dfe < 1) return;
+    if (kind == BarKind::Pooled) common_ = Numerics::StudentsInverse(alpha / 2, pooled.Dfe);
+    if (kind == BarKind::HalfHSD && levels >= 2)
+        common_ = Numerics::StudentizedRangeInverse(alpha, pooled.Dfe, levels) / 2;
+}
+
+double BarLengths::HalfLength(int n, double sd)
 {
     if (n < 2) return NaN;
-    switch (kind) {
+    switch (kind_) {
     case BarKind::None:
         return NaN;
-    case BarKind::Individual:
-        return Numerics::StudentsInverse(alpha / 2, n - 1) * sd / std::sqrt(n);
+    case BarKind::Individual: {
+        auto [at, added] = individual_.try_emplace(n, NaN);
+        if (added) at->second = Numerics::StudentsInverse(alpha_ / 2, n - 1);
+        return at->second * sd / std::sqrt(n);
+    }
     case BarKind::Pooled:
-        if (pooled.Dfe < 1) return NaN;
-        return Numerics::StudentsInverse(alpha / 2, pooled.Dfe) * std::sqrt(pooled.MSE / n);
     case BarKind::HalfHSD:
-        if (pooled.Dfe < 1 || levels < 2) return NaN;
-        return Numerics::StudentizedRangeInverse(alpha, pooled.Dfe, levels) * std::sqrt(pooled.MSE / n) / 2;
+        return common_ * std::sqrt(mse_ / n);
     }
     return NaN;
 }

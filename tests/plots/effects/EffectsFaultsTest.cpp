@@ -5,7 +5,9 @@
 #include "plots/common/RecordedShapes.h"
 #include "plots/effects/LevelBars.h"
 #include "plots/effects/SlotOrder.h"
+#include "numerics/StudentizedRange.h"
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -79,19 +81,44 @@ TEST_F(EffectsFaultsTest, OneLevelDrawsNoHalfHSDBarAndNothingUndefined)
 TEST(EffectsBars, UndefinedBarsAreNotFiniteAndHSDIsHalved)
 {
     using Effects::BarKind;
+    using Effects::BarLengths;
     const Effects::PooledError none = Effects::Pool({0, 1, 1}, {0, 0, 0});
     EXPECT_EQ(none.Dfe, 0);
-    EXPECT_FALSE(std::isfinite(Effects::HalfLength(BarKind::Pooled, 2, 1.0, none, 0.05, 2)));
+    EXPECT_FALSE(std::isfinite(BarLengths(BarKind::Pooled, none, 0.05, 2).HalfLength(2, 1.0)));
     const Effects::PooledError pooled = Effects::Pool({0, 4, 4, 1}, {0, 2, 2, 0});
     EXPECT_EQ(pooled.Dfe, 6);
     EXPECT_DOUBLE_EQ(pooled.MSE, 4.0);
-    EXPECT_FALSE(std::isfinite(Effects::HalfLength(BarKind::Individual, 1, 0.0, pooled, 0.05, 3)));
-    EXPECT_FALSE(std::isfinite(Effects::HalfLength(BarKind::HalfHSD, 4, 2.0, pooled, 0.05, 1)));
-    EXPECT_FALSE(std::isfinite(Effects::HalfLength(BarKind::None, 4, 2.0, pooled, 0.05, 3)));
-    // Four values of sd 2 at 95%: R's qt(0.975, 3) * 2 / sqrt(4).
-    EXPECT_NEAR(Effects::HalfLength(BarKind::Individual, 4, 2.0, pooled, 0.05, 3), 3.1824463052837078, 1e-12);
+    BarLengths individual(BarKind::Individual, pooled, 0.05, 3);
+    EXPECT_FALSE(std::isfinite(individual.HalfLength(1, 0.0)));
+    EXPECT_FALSE(std::isfinite(BarLengths(BarKind::HalfHSD, pooled, 0.05, 1).HalfLength(4, 2.0)));
+    EXPECT_FALSE(std::isfinite(BarLengths(BarKind::None, pooled, 0.05, 3).HalfLength(4, 2.0)));
+    // Four values of sd 2 at 95%: R's qt(0.975, 3) * 2 / sqrt(4); asked again, the kept
+    // quantile gives the same, and another size its own (qt(0.975, 8) * 3 / sqrt(9)).
+    EXPECT_NEAR(individual.HalfLength(4, 2.0), 3.1824463052837078, 1e-12);
+    EXPECT_NEAR(individual.HalfLength(9, 3.0), 2.3060041352041671, 1e-12);
+    EXPECT_NEAR(individual.HalfLength(4, 2.0), 3.1824463052837078, 1e-12);
     // R's qtukey(0.95, 3, 6) * sqrt(4 / 4) / 2: the bar is half the honest difference.
-    EXPECT_NEAR(Effects::HalfLength(BarKind::HalfHSD, 4, 2.0, pooled, 0.05, 3), 4.3391953130269938 / 2, 1e-3);
+    EXPECT_NEAR(BarLengths(BarKind::HalfHSD, pooled, 0.05, 3).HalfLength(4, 2.0), 4.3391953130269938 / 2, 1e-3);
+}
+
+// A factor of 100,000 levels: the studentized range quantile, a search of some hundredths of
+// a second, is sought once for the plot, not once a bar (which took hours).
+TEST(EffectsBars, HSDBarsOfAHundredThousandLevelsSeekTheirQuantileOnce)
+{
+    using Effects::BarKind;
+    const int levels = 100000;
+    const Effects::PooledError pooled{9 * levels, 4.0};
+    const auto start = std::chrono::steady_clock::now();
+    Effects::BarLengths bars(BarKind::HalfHSD, pooled, 0.05, levels);
+    double first = 0.0;
+    for (int l = 1; l <= levels; ++l) {
+        const double h = bars.HalfLength(10, 2.0);
+        if (l == 1) first = h;
+        ASSERT_EQ(h, first);
+    }
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10.0);
+    // Every bar is the one quantile's.
+    EXPECT_DOUBLE_EQ(first, Numerics::StudentizedRangeInverse(0.05, 9 * levels, levels) * std::sqrt(0.4) / 2);
 }
 
 TEST(EffectsSlotOrder, UndefinedKeysGoLastInLevelOrderAndTiesKeepLevelOrder)
