@@ -1,15 +1,14 @@
 #include "windowkit/LevelPopup.h"
 
 #include "data/PopupPosition.h"
-#include "model/CellText.h"
 #include "model/DataModel.h"
 #include "model/QtText.h"
 #include "numerics/Arrays.h"
+#include "windowkit/LevelItems.h"
 #include "windowkit/TextRoom.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
-#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -77,10 +76,10 @@ bool Lists(const QComboBox* menu, const std::vector<QString>* labels, int count)
     return true;
 }
 
-// Replaces the items in one insertion: a variable of many levels does not add them one by one.
+// Replaces the items at once by a list model over the labels (LevelItems): a variable of
+// many levels neither adds them one by one nor makes an item per level.
 void Replace(QComboBox* menu, const std::vector<QString>* labels, int count)
 {
-    menu->clear();
     // A popup fitting its contents measures every item each time it is filled: half a
     // million levels took a second a popup. One of more levels than its place measures
     // (TextRoom) keeps the width of its place instead.
@@ -90,20 +89,8 @@ void Replace(QComboBox* menu, const std::vector<QString>* labels, int count)
     listed.reserve(std::max(count, 0));
     for (int i = 1; i <= count; ++i) listed.append((*labels)[At(i)]);
     menu->setProperty(kListed, listed);
-    if (count < 1) return;
-    auto* items = qobject_cast<QStandardItemModel*>(menu->model());
-    if (!items) {
-        for (const QString& label : listed) AddShownItem(menu, label);
-        return;
-    }
-    QList<QStandardItem*> row;
-    row.reserve(count);
-    for (const QString& label : listed) {
-        auto* item = new QStandardItem(CellText::Shown(label));
-        if (CellText::Shortened(label)) item->setData(label, kPopupWholeTextRole);
-        row.append(item);
-    }
-    items->invisibleRootItem()->appendRows(row);
+    // The popup deletes the model it owned before (its own first model among them).
+    menu->setModel(new LevelItems(listed, menu));
 }
 
 void Select(QComboBox* menu, int item)

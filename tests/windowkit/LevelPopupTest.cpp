@@ -3,6 +3,8 @@
 // would measure every level each time it is filled), and a refill with few levels fits it again.
 #include "windowkit/LevelPopup.h"
 
+#include "data/PopupPosition.h"
+#include "model/CellText.h"
 #include "model/PlainData.h"
 #include "numerics/Arrays.h"
 #include "windowkit/TextRoom.h"
@@ -11,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QPointer>
 
 using Arrays::At;
 using ModelTest::Load;
@@ -121,4 +124,29 @@ TEST(LevelPopup, ARefillFollowsEveryLabelAndKeepsTheUsersLaterPick)
                   after->GroupID(k, QString::fromLatin1(c.shown)))
             << c.what;
     }
+}
+
+// A label longer than an item shows keeps its whole text for the window (PopupText) and is
+// chosen by it; a refill to other levels leaves no earlier list behind, and clear() empties
+// the popup as for any other.
+TEST(LevelPopup, ALongLabelShowsItsBeginningAndIsChosenWhole)
+{
+    const QString longLabel = QString(CellText::kShownCharacters + 20, u'x');
+    auto data = Load(QStringLiteral("Id\tG\nA\tP\n") + longLabel + QStringLiteral("\tQ\nA\tQ\n"));
+    const int id = data->CategoricalID("Id");
+    const int g = data->CategoricalID("G");
+    QComboBox popup;
+    LevelPopup::Fill(&popup, *data, id, LevelPopup::Levels(*data, id), 1);
+    ASSERT_EQ(popup.count(), 2);
+    EXPECT_EQ(popup.itemText(1), CellText::Shown(longLabel));
+    EXPECT_EQ(PopupText(&popup, 1), longLabel);
+    EXPECT_EQ(PopupText(&popup, 0), QStringLiteral("A"));
+    EXPECT_EQ(LevelPopup::Chosen(&popup, *data, id, 2), data->GroupID(id, longLabel));
+
+    QPointer<QAbstractItemModel> first = popup.model();
+    LevelPopup::Fill(&popup, *data, g, LevelPopup::Levels(*data, g), 0);
+    EXPECT_TRUE(first.isNull()) << "the list of the levels before is freed";
+    EXPECT_EQ(PopupText(&popup, 1), QStringLiteral("P"));
+    popup.clear();
+    EXPECT_EQ(popup.count(), 0);
 }
