@@ -58,6 +58,7 @@ TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::v
     const double lo = Numerics::Minimum(x), hi = Numerics::Maximum(x);
     if (!std::isfinite(lo) || !std::isfinite(hi)) return texts;
     const bool swap = !horizontal;
+    WriteTogetherNote(plot, data, split);
     if (horizontal) {
         plot.Xmin = lo;
         plot.Xmax = hi;
