@@ -124,8 +124,15 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
         return {};
     }
     const double grandMean = Numerics::Mean(x);
-    std::vector<QString> labels;
-    data.Names(choice.Factor, labels);
+    // The labels read where the model keeps them, when it keeps exactly the factor's: half a
+    // million copied take a tenth of a second.
+    std::vector<QString> copied;
+    const std::vector<QString>* kept = choice.Factor <= UBound(data.Group) ? &data.Group[At(choice.Factor)].Name : nullptr;
+    if (!kept || UBound(*kept) != k) {
+        data.Names(choice.Factor, copied);
+        kept = &copied;
+    }
+    const std::vector<QString>& labels = *kept;
     plot.Ymin = Numerics::Minimum(x);
     plot.Ymax = Numerics::Maximum(x);
 
@@ -165,7 +172,9 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
         DrawMeanLine(plot, layout, means);
         DrawMeanMarkers(plot, layout, means);
         DrawBars(plot, choice, layout, counts, means, sds);
-        DrawMeanMarkers(plot, layout, means);
+        // The markers again over the bars. Without bars they only cover themselves: past a
+        // slot a pixel column (no labels either) that is a second of shapes for nothing.
+        if (choice.Bars != BarKind::None || k <= plot.Width()) DrawMeanMarkers(plot, layout, means);
     }
     plot.Display();
     return layout;
