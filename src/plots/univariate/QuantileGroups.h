@@ -4,6 +4,7 @@
 // group's lines. A split of more levels than a reader can tell apart draws the most
 // frequent levels apart and the rest together as one group in grey (LevelsTogether).
 #include "plot/Colour.h"
+#include "plot/PlotClass.h"
 #include "plots/univariate/LevelsTogether.h"
 
 #include <functional>
@@ -35,6 +36,30 @@ int GroupCount(const DataModel& data, int split);
 void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std::vector<int>& rows,
                   const std::vector<int>& codes, int split,
                   const std::function<void(const SortedGroup&, int)>& draw);
+
+// Joins a group's points (x, y) = point(k), k = 1..n, in data units (drawn with x and y
+// exchanged when swap), each to the next: line by line, or, of more points than the canvas
+// has pixel columns, as one run of lines, which takes a third of the room and which the
+// picture draws with the work of its columns (LineThinning) rather than of its lines.
+template <class Point>
+void JoinPoints(PlotClass& plot, int n, bool swap, Point point)
+{
+    if (n <= plot.Vectors.Width) {
+        for (int k = 1; k < n; ++k) {
+            const auto [x1, y1] = point(k);
+            const auto [x2, y2] = point(k + 1);
+            plot.DrawClipLineSwap(x1, y1, x2, y2, swap);
+        }
+        return;
+    }
+    std::vector<double> xs(static_cast<std::size_t>(n) + 1, 0.0), ys(xs.size(), 0.0);
+    for (int k = 1; k <= n; ++k) {
+        const auto [x, y] = point(k);
+        xs[static_cast<std::size_t>(k)] = swap ? y : x;
+        ys[static_cast<std::size_t>(k)] = swap ? x : y;
+    }
+    plot.DrawClipPolyline(xs, ys);
+}
 
 // The line colour of a group: its level's group colour when the data are coloured by the
 // split variable, else grey (102, 102, 102); the levels drawn together in RestOfLevels.

@@ -50,8 +50,7 @@ void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const std::vector<
         auto position = [n](int k) { return (k - 0.5) / n; };
         plot.SetColour(LineColour(coloured, level));
         if (plot.PointSize >= 1) {
-            for (int k = 1; k < n; ++k)
-                plot.DrawClipLineSwap(v[At(k)], position(k), v[At(k + 1)], position(k + 1), swap);
+            JoinPoints(plot, n, swap, [&](int k) { return std::pair{v[At(k)], position(k)}; });
             for (int k = 1; k <= n; ++k) {
                 plot.CurrentObservation = group.Observation[At(k)];
                 plot.DrawColourPointSwap(v[At(k)], position(k), swap);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 TEST(QuantileGroups, EachLevelSortedOnItsOwnWithTiesInRowOrder)
@@ -85,5 +86,41 @@ TEST(QuantileGroups, ManyLevelsTheMostFrequentApartTheRestTogether)
         ASSERT_EQ(static_cast<int>(seen.size()), groups);
         EXPECT_EQ(seen.back(), together ? Univariate::kRestOfLevels : levels);
         EXPECT_EQ(Univariate::LineColour(true, Univariate::kRestOfLevels), Univariate::RestOfLevels);
+    }
+}
+
+// A group of more points than the canvas has pixel columns is joined by one run of lines,
+// segment for segment the lines drawn one by one otherwise, either way round.
+TEST(QuantileGroups, ManyPointsAreJoinedByOneRunOfTheSameLines)
+{
+    auto point = [](int k) { return std::pair{std::sqrt(static_cast<double>(k)), (k - 0.5) / 200}; };
+    for (const bool swap : {false, true}) {
+        PlotClass one(nullptr), run(nullptr);
+        for (PlotClass* plot : {&one, &run}) {
+            plot->Left = 10;
+            plot->Top = 10;
+            plot->Right = 110;
+            plot->Bottom = 90;
+            plot->Xmin = plot->Ymin = 0;
+            plot->Xmax = plot->Ymax = swap ? 1 : 15;
+            if (swap) plot->Ymax = 15;
+        }
+        one.Vectors.Width = 1000;
+        run.Vectors.Width = 100;
+        const std::size_t before = one.Vectors.Shapes.size(); // the background, if any
+        ASSERT_EQ(run.Vectors.Shapes.size(), before);
+        Univariate::JoinPoints(one, 200, swap, point);
+        Univariate::JoinPoints(run, 200, swap, point);
+        ASSERT_EQ(run.Vectors.Shapes.size(), before + 1);
+        const auto& segments = std::get<LineRunShape>(run.Vectors.Shapes[before]).Segments;
+        ASSERT_EQ(segments.size(), 199u);
+        ASSERT_EQ(one.Vectors.Shapes.size(), before + 199);
+        for (std::size_t i = 0; i < segments.size(); ++i) {
+            const LineShape& line = std::get<LineShape>(one.Vectors.Shapes[before + i]);
+            EXPECT_EQ(segments[i].X, line.X) << i;
+            EXPECT_EQ(segments[i].Y, line.Y) << i;
+            EXPECT_EQ(segments[i].X2, line.X2) << i;
+            EXPECT_EQ(segments[i].Y2, line.Y2) << i;
+        }
     }
 }
