@@ -1,6 +1,7 @@
 #include "windowkit/LevelPopup.h"
 
 #include "data/PopupPosition.h"
+#include "model/CellText.h"
 #include "model/DataModel.h"
 #include "model/QtText.h"
 #include "numerics/Arrays.h"
@@ -9,6 +10,7 @@
 
 #include <QComboBox>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 #include <algorithm>
 
@@ -76,21 +78,39 @@ bool Lists(const QComboBox* menu, const std::vector<QString>* labels, int count)
     return true;
 }
 
-// Replaces the items at once by a list model over the labels (LevelItems): a variable of
-// many levels neither adds them one by one nor makes an item per level.
+// Replaces the items in one insertion: a variable of many levels does not add them one by
+// one. Past the levels a place measures, the items are a list model over the labels
+// (LevelItems), which makes an item only when it is shown: half a million standard items
+// took a second a popup.
 void Replace(QComboBox* menu, const std::vector<QString>* labels, int count)
 {
+    const bool many = count > TextRoom::kPopupItemsMeasured;
+    if (!many && !qobject_cast<QStandardItemModel*>(menu->model()))
+        menu->setModel(new QStandardItemModel(0, 1, menu)); // the list model goes with the popup's old one
+    if (!many) menu->clear();
     // A popup fitting its contents measures every item each time it is filled: half a
     // million levels took a second a popup. One of more levels than its place measures
     // (TextRoom) keeps the width of its place instead.
-    menu->setSizeAdjustPolicy(count > TextRoom::kPopupItemsMeasured ? QComboBox::AdjustToMinimumContentsLengthWithIcon
-                                                              : QComboBox::AdjustToContents);
+    menu->setSizeAdjustPolicy(many ? QComboBox::AdjustToMinimumContentsLengthWithIcon : QComboBox::AdjustToContents);
     QStringList listed;
     listed.reserve(std::max(count, 0));
     for (int i = 1; i <= count; ++i) listed.append((*labels)[At(i)]);
     menu->setProperty(kListed, listed);
-    // The popup deletes the model it owned before (its own first model among them).
-    menu->setModel(new LevelItems(listed, menu));
+    if (many) {
+        // The popup deletes the model it owned before (its own first model among them).
+        menu->setModel(new LevelItems(listed, menu));
+        return;
+    }
+    if (count < 1) return;
+    auto* items = qobject_cast<QStandardItemModel*>(menu->model());
+    QList<QStandardItem*> row;
+    row.reserve(count);
+    for (const QString& label : listed) {
+        auto* item = new QStandardItem(CellText::Shown(label));
+        if (CellText::Shortened(label)) item->setData(label, kPopupWholeTextRole);
+        row.append(item);
+    }
+    items->invisibleRootItem()->appendRows(row);
 }
 
 void Select(QComboBox* menu, int item)

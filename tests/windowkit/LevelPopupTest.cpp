@@ -126,27 +126,35 @@ TEST(LevelPopup, ARefillFollowsEveryLabelAndKeepsTheUsersLaterPick)
     }
 }
 
-// A label longer than an item shows keeps its whole text for the window (PopupText) and is
-// chosen by it; a refill to other levels leaves no earlier list behind, and clear() empties
-// the popup as for any other.
-TEST(LevelPopup, ALongLabelShowsItsBeginningAndIsChosenWhole)
+// Of many levels (items made only when shown), a label longer than an item shows keeps its
+// whole text for the window (PopupText) and is chosen by it; a refill to few levels leaves no
+// earlier list behind, and clear() empties the popup as for any other.
+TEST(LevelPopup, ManyLevelsKeepALongLabelWholeAndGiveWayToFew)
 {
     const QString longLabel = QString(CellText::kShownCharacters + 20, u'x');
-    auto data = Load(QStringLiteral("Id\tG\nA\tP\n") + longLabel + QStringLiteral("\tQ\nA\tQ\n"));
+    const int many = TextRoom::kPopupItemsMeasured + 10;
+    // A, twice, then the long label and many other levels once each; G of two levels.
+    QString text = QStringLiteral("Id\tG\nA\tP\nA\tQ\n") + longLabel + QStringLiteral("\tQ\n");
+    for (int i = 1; i <= many; ++i) text += QStringLiteral("M%1\tQ\n").arg(i);
+    auto data = Load(text);
     const int id = data->CategoricalID("Id");
     const int g = data->CategoricalID("G");
     QComboBox popup;
     LevelPopup::Fill(&popup, *data, id, LevelPopup::Levels(*data, id), 1);
-    ASSERT_EQ(popup.count(), 2);
-    EXPECT_EQ(popup.itemText(1), CellText::Shown(longLabel));
-    EXPECT_EQ(PopupText(&popup, 1), longLabel);
+    ASSERT_EQ(popup.count(), many + 2);
+    const int code = data->GroupID(id, longLabel);
+    ASSERT_GE(code, 2);
+    EXPECT_EQ(popup.itemText(code - 1), CellText::Shown(longLabel));
+    EXPECT_EQ(PopupText(&popup, code - 1), longLabel);
     EXPECT_EQ(PopupText(&popup, 0), QStringLiteral("A"));
-    EXPECT_EQ(LevelPopup::Chosen(&popup, *data, id, 2), data->GroupID(id, longLabel));
+    popup.setCurrentIndex(code - 1);
+    EXPECT_EQ(LevelPopup::Chosen(&popup, *data, id, many + 2), code);
 
     QPointer<QAbstractItemModel> first = popup.model();
     LevelPopup::Fill(&popup, *data, g, LevelPopup::Levels(*data, g), 0);
     EXPECT_TRUE(first.isNull()) << "the list of the levels before is freed";
     EXPECT_EQ(PopupText(&popup, 1), QStringLiteral("P"));
+    LevelPopup::Fill(&popup, *data, id, LevelPopup::Levels(*data, id), 0);
     popup.clear();
     EXPECT_EQ(popup.count(), 0);
 }
