@@ -106,26 +106,49 @@ std::vector<Written> SideBySide(const std::vector<Name>& names, double low, doub
     return written;
 }
 
-std::vector<Written> Stacked(const std::vector<Name>& names, double low, double high, double width, const QFont& font)
+namespace {
+
+// The names stacked one line apart from `low` to `high`, the first of a run kept, as far as
+// `written` says each is written (Stacked leaves out one with no text that fits).
+template <class Written>
+void Stack(const std::vector<Name>& names, double low, double high, double line, Written&& written)
 {
-    const QFontMetricsF metrics(font);
-    const double line = metrics.height();
-    std::vector<Written> written;
     double clear = -HUGE_VAL; // the first place after the last name written
     for (const std::size_t i : AlongTheAxis(names)) {
         const double centre = names[i].Centre;
         if (centre - line / 2 < std::max(low, clear) || centre + line / 2 > high) continue;
-        const QString text = Shortened(names[i].Text, width, font);
-        if (text.isEmpty()) continue;
-        written.push_back({names[i].Level, text, centre});
-        clear = centre + line / 2;
+        if (written(names[i])) clear = centre + line / 2;
     }
+}
+
+} // namespace
+
+std::vector<Written> Stacked(const std::vector<Name>& names, double low, double high, double width, const QFont& font)
+{
+    std::vector<Written> written;
+    Stack(names, low, high, QFontMetricsF(font).height(), [&](const Name& name) {
+        QString text = Shortened(name.Text, width, font);
+        if (text.isEmpty()) return false;
+        written.push_back({name.Level, std::move(text), name.Centre});
+        return true;
+    });
     return written;
 }
 
 double LeftRoom(const PlotClass& plot, const std::vector<QString>& texts, int n)
 {
     return Widest(texts, n, plot.Vectors.Width / 3.0, plot.TextFont(0));
+}
+
+double LeftRoom(const PlotClass& plot, const std::vector<Name>& names)
+{
+    const QFont font = plot.TextFont(0);
+    std::vector<QString> texts{QString()};
+    Stack(names, 0, plot.Vectors.Height, QFontMetricsF(font).height(), [&](const Name& name) {
+        texts.push_back(name.Text);
+        return !name.Text.isEmpty();
+    });
+    return Widest(texts, static_cast<int>(texts.size()) - 1, plot.Vectors.Width / 3.0, font);
 }
 
 void WriteLeft(PlotClass& plot, const std::vector<Name>& names, double room, double right)

@@ -60,6 +60,9 @@ std::vector<Written> Stacked(const std::vector<Name>& names, double low, double 
 // third of the canvas's width; and their writing, stacked (Stacked) over the canvas's
 // height, each shortened to that room and ending at `right`.
 double LeftRoom(const PlotClass& plot, const std::vector<QString>& texts, int n);
+// The same room for the names WriteLeft can write of these (those Stacked keeps over the
+// canvas's height): of more names than lines, only those written are measured.
+double LeftRoom(const PlotClass& plot, const std::vector<Name>& names);
 void WriteLeft(PlotClass& plot, const std::vector<Name>& names, double room, double right);
 
 // The names under a horizontal axis from `low` to `high`, drawn centred (DrawStringCenter)

@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QPointer>
 
 using Arrays::At;
 using ModelTest::Load;

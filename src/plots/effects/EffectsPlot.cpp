@@ -73,20 +73,47 @@ void DrawDots(PlotClass& plot, const DataModel& data, const EffectsChoice& choic
         layout.Dot(plot, data, dots.Rows[At(j)], dots.Codes[At(j)], dots.Values[At(j)]);
 }
 
-// The level means joined slot to slot; a level without a mean breaks the line.
-void DrawMeanLine(PlotClass& plot, const SlotLayout& layout, const std::vector<double>& means)
+// The slots whose means are drawn, in slot order: every slot while each has a pixel column;
+// past that, of the slots sharing a column, those of its smallest and largest mean, which
+// with the line between them cover what the column shows of all of them.
+std::vector<int> DrawnSlots(const PlotClass& plot, const SlotLayout& layout, const std::vector<double>& means)
 {
-    for (int i = 2; i <= layout.Levels; ++i) {
-        const double a = means[At(layout.Order[At(i - 1)])];
-        const double b = means[At(layout.Order[At(i)])];
+    std::vector<int> drawn;
+    const int k = layout.Levels;
+    if (k <= plot.Width()) {
+        for (int i = 1; i <= k; ++i) drawn.push_back(i);
+        return drawn;
+    }
+    for (int i = 1; i <= k;) {
+        const double column = layout.Centre(plot, i);
+        int low = 0, high = 0;
+        for (; i <= k && layout.Centre(plot, i) == column; ++i) {
+            const double m = means[At(layout.Order[At(i)])];
+            if (!std::isfinite(m)) continue;
+            if (low == 0 || m < means[At(layout.Order[At(low)])]) low = i;
+            if (high == 0 || m > means[At(layout.Order[At(high)])]) high = i;
+        }
+        if (low > 0) drawn.push_back(std::min(low, high));
+        if (high != low) drawn.push_back(std::max(low, high));
+    }
+    return drawn;
+}
+
+// The level means joined slot to slot; a level without a mean breaks the line.
+void DrawMeanLine(PlotClass& plot, const SlotLayout& layout, const std::vector<double>& means, const std::vector<int>& drawn)
+{
+    for (std::size_t d = 1; d < drawn.size(); ++d) {
+        const int from = drawn[d - 1], to = drawn[d];
+        const double a = means[At(layout.Order[At(from)])];
+        const double b = means[At(layout.Order[At(to)])];
         if (std::isfinite(a) && std::isfinite(b))
-            plot.ClipLine(layout.Centre(plot, i - 1), plot.YTransform(a), layout.Centre(plot, i), plot.YTransform(b));
+            plot.ClipLine(layout.Centre(plot, from), plot.YTransform(a), layout.Centre(plot, to), plot.YTransform(b));
     }
 }
 
-void DrawMeanMarkers(PlotClass& plot, const SlotLayout& layout, const std::vector<double>& means)
+void DrawMeanMarkers(PlotClass& plot, const SlotLayout& layout, const std::vector<double>& means, const std::vector<int>& drawn)
 {
-    for (int i = 1; i <= layout.Levels; ++i) {
+    for (const int i : drawn) {
         const double m = means[At(layout.Order[At(i)])];
         if (std::isfinite(m)) MeanMarker(plot, layout.Centre(plot, i), plot.YTransform(m), Colours::Black);
     }
@@ -95,12 +122,12 @@ void DrawMeanMarkers(PlotClass& plot, const SlotLayout& layout, const std::vecto
 // A vertical bar of half-length h on each mean, with 5-pixel ticks at its ends; a bar whose
 // half-length is not finite is not drawn.
 void DrawBars(PlotClass& plot, const EffectsChoice& choice, const SlotLayout& layout, const std::vector<int>& counts,
-              const std::vector<double>& means, const std::vector<double>& sds)
+              const std::vector<double>& means, const std::vector<double>& sds, const std::vector<int>& drawn)
 {
     if (choice.Bars == BarKind::None) return;
     BarLengths bars(choice.Bars, Pool(counts, sds), choice.Alpha, layout.Levels);
     plot.SetColour(Colours::Black);
-    for (int i = 1; i <= layout.Levels; ++i) {
+    for (const int i : drawn) {
         const std::size_t l = At(layout.Order[At(i)]);
         const double h = bars.HalfLength(counts[l], sds[l]);
         if (!std::isfinite(h) || !std::isfinite(means[l])) continue;
@@ -124,8 +151,15 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
         return {};
     }
     const double grandMean = Numerics::Mean(x);
-    std::vector<QString> labels;
-    data.Names(choice.Factor, labels);
+    // The labels read where the model keeps them, when it keeps exactly the factor's: half a
+    // million copied take a tenth of a second.
+    std::vector<QString> copied;
+    const std::vector<QString>* kept = choice.Factor <= UBound(data.Group) ? &data.Group[At(choice.Factor)].Name : nullptr;
+    if (!kept || UBound(*kept) != k) {
+        data.Names(choice.Factor, copied);
+        kept = &copied;
+    }
+    const std::vector<QString>& labels = *kept;
     plot.Ymin = Numerics::Minimum(x);
     plot.Ymax = Numerics::Maximum(x);
 
@@ -162,10 +196,11 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
         DrawDots(plot, data, choice, layout);
         plot.Opacity = 100;
         plot.SetColour(Colours::Black);
-        DrawMeanLine(plot, layout, means);
-        DrawMeanMarkers(plot, layout, means);
-        DrawBars(plot, choice, layout, counts, means, sds);
-        DrawMeanMarkers(plot, layout, means);
+        const std::vector<int> drawn = DrawnSlots(plot, layout, means);
+        DrawMeanLine(plot, layout, means, drawn);
+        DrawMeanMarkers(plot, layout, means, drawn);
+        DrawBars(plot, choice, layout, counts, means, sds, drawn);
+        DrawMeanMarkers(plot, layout, means, drawn);
     }
     plot.Display();
     return layout;

@@ -26,10 +26,12 @@ bool StartValueAxis(PlotClass& plot, const std::vector<double>& x, const QString
 // of the plot (values horizontal) or centred under each band (values vertical), the split
 // variable's name beside or under them; between, draw(values, level, centre) for each band
 // in turn with the level's values and their observations: those of x(1..n), x(i) from
-// observation rows(i), whose split level codes(i) is that level.
+// observation rows(i), whose split level codes(i) is that level. With a `restName`, the
+// last level (n) is the group of the levels drawn together (LevelsTogether), so named.
 void DrawLevelBands(PlotClass& plot, const DataModel& data, const std::vector<double>& x,
                     const std::vector<int>& rows, const std::vector<int>& codes, int split,
                     const std::vector<int>& order, const QString& splitName, bool horizontal,
-                    const std::function<void(std::vector<double>&, const std::vector<int>&, int, int)>& draw);
+                    const std::function<void(std::vector<double>&, const std::vector<int>&, int, int)>& draw,
+                    const QString& restName = QString());
 
 } // namespace Univariate

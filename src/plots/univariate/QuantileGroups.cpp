@@ -4,6 +4,8 @@
 #include "numerics/Arrays.h"
 #include "numerics/Sorting.h"
 #include "plot/Colours.h"
+#include "plots/univariate/Colouring.h"
+#include "plots/univariate/LevelsTogether.h"
 #include "plots/univariate/SplitValues.h"
 
 using Arrays::At;
@@ -33,7 +35,8 @@ SortedGroup Sorted(std::vector<double> values, const std::vector<int>& rows)
 int GroupCount(const DataModel& data, int split)
 {
     if (split <= 0) return 1;
-    return split <= UBound(data.Groups) ? data.Groups[At(split)] : 0;
+    const int apart = LevelsApart(data, split);
+    return DrawsLevelsTogether(data, split) ? apart + 1 : apart;
 }
 
 void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std::vector<int>& rows,
@@ -44,14 +47,26 @@ void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std
         draw(Sorted(x, rows), 0);
         return;
     }
-    const int levels = GroupCount(data, split);
-    std::vector<LevelValues> groups = SplitByLevel(x, codes, rows, levels);
-    for (int level = 1; level <= levels; ++level)
-        draw(Sorted(std::move(groups[At(level)].Values), groups[At(level)].Observations), level);
+    // All values sorted at once, ties in row order, then dealt to their levels in that
+    // order: each level's values come sorted, ties in row order, as a sort of each level's
+    // own would leave them, without a sort and its storage per level. Levels come in order
+    // of frequency: those past the ones drawn apart are dealt to one group.
+    const int groups = GroupCount(data, split);
+    const bool together = DrawsLevelsTogether(data, split);
+    std::vector<double> sorted = x;
+    std::vector<int> order;
+    Numerics::StablePermutation(sorted, order);
+    const LevelRuns runs(x, CodesAsDrawn(data, split, codes), rows, groups, order);
+    SortedGroup group;
+    for (int level = 1; level <= groups; ++level) {
+        runs.Take(level, group.Values, group.Observation);
+        draw(group, together && level == groups ? kRestOfLevels : level);
+    }
 }
 
 Colour LineColour(bool groupColours, int level)
 {
+    if (level == kRestOfLevels) return RestOfLevels;
     return groupColours ? Numerics::GroupColour(level) : Graphs::Lighten(Colours::Black);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // What the quantile plots share: their groups (all values, or those of each level of the
 // split variable), each sorted with the observation of every value, and the colour of a
-// group's lines.
+// group's lines. A split of more levels than a reader can tell apart draws the most
+// frequent levels apart and the rest together as one group in grey (LevelsTogether).
 #include "plot/Colour.h"
+#include "plot/PlotClass.h"
+#include "plots/univariate/LevelsTogether.h"
 
 #include <functional>
 #include <vector>
@@ -19,18 +22,47 @@ struct SortedGroup {
     int Count() const { return static_cast<int>(Values.size()) - 1; }
 };
 
-// The groups ForEachGroup draws: 1 without a split, else the split variable's levels.
+// The level ForEachGroup gives the group of the levels drawn together.
+constexpr int kRestOfLevels = -1;
+
+// The groups ForEachGroup draws: 1 without a split, else the split variable's levels, the
+// levels drawn together counting as one.
 int GroupCount(const DataModel& data, int split);
 
 // Calls draw(group, level) for x itself (level 0, x(i) from observation rows(i)) when split
 // is 0, else for each level 1..Groups(split) of the split variable, in level order, levels
-// without values included, with the values of x whose level codes(i) is that level.
+// without values included, with the values of x whose level codes(i) is that level; past
+// the levels drawn apart, one group of all the others' values (level kRestOfLevels).
 void ForEachGroup(const DataModel& data, const std::vector<double>& x, const std::vector<int>& rows,
                   const std::vector<int>& codes, int split,
                   const std::function<void(const SortedGroup&, int)>& draw);
 
+// Joins a group's points (x, y) = point(k), k = 1..n, in data units (drawn with x and y
+// exchanged when swap), each to the next: line by line, or, of more points than the canvas
+// has pixel columns, as one run of lines, which takes a third of the room and which the
+// picture draws with the work of its columns (LineThinning) rather than of its lines.
+template <class Point>
+void JoinPoints(PlotClass& plot, int n, bool swap, Point point)
+{
+    if (n <= plot.Vectors.Width) {
+        for (int k = 1; k < n; ++k) {
+            const auto [x1, y1] = point(k);
+            const auto [x2, y2] = point(k + 1);
+            plot.DrawClipLineSwap(x1, y1, x2, y2, swap);
+        }
+        return;
+    }
+    std::vector<double> xs(static_cast<std::size_t>(n) + 1, 0.0), ys(xs.size(), 0.0);
+    for (int k = 1; k <= n; ++k) {
+        const auto [x, y] = point(k);
+        xs[static_cast<std::size_t>(k)] = swap ? y : x;
+        ys[static_cast<std::size_t>(k)] = swap ? x : y;
+    }
+    plot.DrawClipPolyline(xs, ys);
+}
+
 // The line colour of a group: its level's group colour when the data are coloured by the
-// split variable, else grey (102, 102, 102).
+// split variable, else grey (102, 102, 102); the levels drawn together in RestOfLevels.
 Colour LineColour(bool groupColours, int level);
 
 } // namespace Univariate

@@ -21,6 +21,7 @@ void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const std::vector<
     const double lo = Numerics::Minimum(x), hi = Numerics::Maximum(x);
     if (!std::isfinite(lo) || !std::isfinite(hi)) return;
     const bool swap = !choice.Horizontal;
+    WriteTogetherNote(plot, data, split);
     if (choice.Horizontal) {
         plot.Xmin = lo;
         plot.Xmax = hi;
@@ -49,8 +50,7 @@ void DrawQuantilePlot(PlotClass& plot, const DataModel& data, const std::vector<
         auto position = [n](int k) { return (k - 0.5) / n; };
         plot.SetColour(LineColour(coloured, level));
         if (plot.PointSize >= 1) {
-            for (int k = 1; k < n; ++k)
-                plot.DrawClipLineSwap(v[At(k)], position(k), v[At(k + 1)], position(k + 1), swap);
+            JoinPoints(plot, n, swap, [&](int k) { return std::pair{v[At(k)], position(k)}; });
             for (int k = 1; k <= n; ++k) {
                 plot.CurrentObservation = group.Observation[At(k)];
                 plot.DrawColourPointSwap(v[At(k)], position(k), swap);
@@ -86,6 +86,7 @@ void DrawNormalPlot(PlotClass& plot, const DataModel& data, const std::vector<do
     // One value alone would give an empty Z range: it takes that of two values.
     const int extreme = std::max(n, 2);
     const double zmax = split > 0 ? 3.2 : Numerics::InverseNormal((extreme - 0.5) / extreme);
+    WriteTogetherNote(plot, data, split);
     plot.Ymin = -zmax;
     plot.Ymax = zmax;
     plot.VerticalAxis(QStringLiteral("Z"));

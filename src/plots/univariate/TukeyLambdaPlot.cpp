@@ -58,6 +58,7 @@ TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::v
     const double lo = Numerics::Minimum(x), hi = Numerics::Maximum(x);
     if (!std::isfinite(lo) || !std::isfinite(hi)) return texts;
     const bool swap = !horizontal;
+    WriteTogetherNote(plot, data, split);
     if (horizontal) {
         plot.Xmin = lo;
         plot.Xmax = hi;
@@ -78,7 +79,7 @@ TukeyTexts DrawTukeysLambda(PlotClass& plot, const DataModel& data, const std::v
         const std::vector<double>& values = group.Values;
         auto q = [&](int k) { return TukeysLambda(lambda, (k - 0.5) / n); };
         plot.SetColour(LineColour(coloured, level));
-        for (int k = 1; k < n; ++k) plot.DrawClipLineSwap(values[At(k)], q(k), values[At(k + 1)], q(k + 1), swap);
+        JoinPoints(plot, n, swap, [&](int k) { return std::pair{values[At(k)], q(k)}; });
         for (int k = 1; k <= n; ++k) {
             plot.CurrentObservation = group.Observation[At(k)];
             if (plot.PointSize > 0) plot.DrawColourPointSwap(values[At(k)], q(k), swap);

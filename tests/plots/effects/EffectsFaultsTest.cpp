@@ -143,3 +143,33 @@ TEST(EffectsSlotOrder, UndefinedKeysGoLastInLevelOrderAndTiesKeepLevelOrder)
 }
 
 } // namespace
+
+// More slots than pixel columns: each column draws the markers of its smallest and largest
+// mean only (twice, under and over the bars), the overall smallest and largest among them;
+// every value still has its dot.
+TEST_F(EffectsFaultsTest, MoreSlotsThanColumnsDrawEachColumnsExtremeMeans)
+{
+    const int levels = 2000;
+    QString text = QStringLiteral("Y\tG\n");
+    for (int l = 1; l <= levels; ++l) text += QStringLiteral("%1\tL%2\n%3\tL%2\n").arg(l % 97).arg(l).arg(l % 89);
+    Open(text);
+    ShowEffects();
+    const int columns = Plot().Width();
+    ASSERT_LT(columns, levels);
+    const std::vector<EffectsTest::Disc> markers = Discs(100);
+    EXPECT_LE(markers.size(), static_cast<std::size_t>(4 * (columns + 1)));
+    double low = HUGE_VAL, high = -HUGE_VAL;
+    for (const EffectsTest::Disc& marker : markers) {
+        low = std::min(low, Value(marker.Y));
+        high = std::max(high, Value(marker.Y));
+    }
+    double lowest = HUGE_VAL, highest = -HUGE_VAL;
+    for (int l = 1; l <= levels; ++l) {
+        const double mean = ((l % 97) + (l % 89)) / 2.0;
+        lowest = std::min(lowest, mean);
+        highest = std::max(highest, mean);
+    }
+    EXPECT_NEAR(low, lowest, 1e-9);
+    EXPECT_NEAR(high, highest, 1e-9);
+    EXPECT_EQ(HitCount(), 2 * levels);
+}

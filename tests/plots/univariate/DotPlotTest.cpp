@@ -290,3 +290,36 @@ TEST_F(PolygonDotTest, ASplitVariableThatStopsBeingACategoryNoLongerSplits)
     EXPECT_TRUE(Labels({"a", "b", "c", "G"}).isEmpty());
     EXPECT_EQ(UBound(Dots().SObs), 15);
 }
+
+// Split by more levels than the legend lists, the most frequent each have a band, ordered
+// by mean, and the others share the last band (named for them), with a note above the plot;
+// every value is still drawn. At the legend's count every level has its band.
+TEST_F(PolygonDotTest, ManyLevelsShareTheLastBandAndSaySo)
+{
+    for (const int levels : {51, 60}) {
+        // Level Lk twice, except L1 three times (the most frequent).
+        QString text = QStringLiteral("X\tG\n1\tL1\n");
+        for (int l = 1; l <= levels; ++l) text += QStringLiteral("%1\tL%2\n%3\tL%2\n").arg(l).arg(l).arg(l + 0.5);
+        Open(text);
+        Choose(Reach().GroupMenu(), "G");
+        const QStringList texts = Texts(Dots());
+        const bool together = levels == 60;
+        EXPECT_EQ(texts.contains(QStringLiteral("The 50 most frequent of 60 levels apart, the other 10 together in grey.")),
+                  together);
+        const PlotClass& plot = Dots();
+        ASSERT_EQ(UBound(plot.SObs), 2 * levels + 1);
+        if (!together) continue;
+        // The values of levels 51 on (levels come in order of frequency) stand in the last
+        // band of 51.
+        const DataModel& model = data->Model();
+        const std::vector<int>& codes = model.Code[static_cast<std::size_t>(model.CategoricalID("G"))];
+        const int span = plot.Bottom - plot.Top;
+        const int last = Univariate::BandCentre(plot.Top, span, 51, 51);
+        const int jitter = Univariate::JitterWidth(span, 51, 25);
+        int inLast = 0;
+        for (int i = 1; i <= UBound(plot.SObs); ++i)
+            if (codes[static_cast<std::size_t>(plot.SObs[static_cast<std::size_t>(i)])] >= 51)
+                inLast += std::abs(plot.SY[static_cast<std::size_t>(i)] - last) <= jitter / 2 + 1 ? 1 : 0;
+        EXPECT_EQ(inLast, 2 * (levels - 50));
+    }
+}

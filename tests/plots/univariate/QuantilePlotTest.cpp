@@ -5,6 +5,7 @@
 #include "data/DataSheetView.h"
 #include "numerics/Arrays.h"
 #include "plot/Colours.h"
+#include "plots/univariate/Colouring.h"
 #include "plots/univariate/TukeyLambdaPlot.h"
 
 #include <cmath>
@@ -260,4 +261,27 @@ TEST_F(PolygonQuantileTest, TukeyEdgeCases)
     Choose(Reach().GroupMenu(), "G");
     EXPECT_EQ(Reach().TukeyRText()->text(), "");
     EXPECT_NEAR(Plot().Ymax, Univariate::TukeysLambda(0.15, 3.5 / 4), 1e-15);
+}
+
+// Split by more levels than the legend lists, every show draws the most frequent apart and
+// the others together in grey, and says so above the plot; at the legend's count it says
+// nothing.
+TEST_F(PolygonQuantileTest, ManyLevelsSayTheRestIsDrawnTogether)
+{
+    for (const int levels : {51, 60}) {
+        QString text = QStringLiteral("X\tG\n");
+        for (int l = 1; l <= levels; ++l) text += QStringLiteral("%1\tL%2\n%3\tL%2\n").arg(l).arg(l).arg(l + 0.5);
+        for (const char* shown : {"Empirical", "Normal", "Tukey's λ"}) {
+            OpenQuantile(text, shown);
+            Choose(Reach().GroupMenu(), "G");
+            bool noted = false;
+            for (const TextShape& t : ShapesOf<TextShape>(Plot()))
+                noted = noted || t.Text == QStringLiteral("The 50 most frequent of 60 levels apart, the other 10 together in grey.");
+            EXPECT_EQ(noted, levels == 60) << shown << ", " << levels << " levels";
+            // The normal plot joins no points: its lines are the reference lines only.
+            if (QString::fromUtf8(shown) == QStringLiteral("Normal")) continue;
+            const bool greyRest = !LinesOf(Plot(), Univariate::RestOfLevels).empty();
+            EXPECT_EQ(greyRest, levels == 60) << shown << ", " << levels << " levels";
+        }
+    }
 }
