@@ -2,6 +2,7 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/MatrixProduct.h"
+#include "platform/LargePages.h"
 
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,14 @@
 void DoubleArray2D::Redim(int rows, int columns)
 {
     const std::size_t width = columns < 0 ? 0 : static_cast<std::size_t>(columns) + 1;
-    rows_.assign(rows < 0 ? 0 : static_cast<std::size_t>(rows) + 1, std::vector<double>(width, 0.0));
+    // Row by row, not copies of one zero row: a design of a million cases reads no template,
+    // and each row asks for large pages (a fit's refit faulted its design in small page by
+    // small page for longer than it computed).
+    rows_.resize(rows < 0 ? 0 : static_cast<std::size_t>(rows) + 1);
+    for (std::vector<double>& row : rows_) {
+        if (row.capacity() < width) LargePages::Reserve(row, width);
+        row.assign(width, 0.0);
+    }
     columns_ = columns < 0 ? -1 : columns;
 }
 
