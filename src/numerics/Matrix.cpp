@@ -2,6 +2,7 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/MatrixProduct.h"
+#include "platform/LargePages.h"
 
 #include <stdexcept>
 #include <string>
@@ -13,7 +14,11 @@ void DoubleArray2D::Redim(int rows, int columns)
 {
     rows_ = rows < 0 ? -1 : rows;
     columns_ = columns < 0 ? -1 : columns;
-    values_.assign(static_cast<std::size_t>(rows_ + 1) * static_cast<std::size_t>(columns_ + 1), 0.0);
+    const std::size_t size = static_cast<std::size_t>(rows_ + 1) * static_cast<std::size_t>(columns_ + 1);
+    // The block asks for large pages: a fit's design of a million cases, faulted in small
+    // page by small page, took longer to touch than to compute with.
+    if (values_.capacity() < size) LargePages::Reserve(values_, size);
+    values_.assign(size, 0.0);
 }
 
 void DoubleArray2D::Require(int rows, int columns, const char* what) const

@@ -2,6 +2,7 @@
 
 #include "numerics/Arrays.h"
 #include "numerics/Matrix.h"
+#include "platform/LargePages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,9 @@ void QRFactor::Refactor(const std::vector<double>* weights)
     order_.resize(At(terms_));
     for (int t = 1; t <= terms_; ++t) {
         std::vector<double>& column = columns_[At(t - 1)];
+        // A fit of a million cases spent more on faulting in its columns one small page at a
+        // time than on the reflections themselves.
+        if (column.capacity() < At(n)) LargePages::Reserve(column, At(n));
         column.resize(At(n));
         for (int i = 0; i < n; ++i)
             column[At(i)] = design_.Cell(t, i + 1) * (rootWeight_.empty() ? 1.0 : rootWeight_[At(i)]);
@@ -62,18 +66,25 @@ void QRFactor::Refactor(const std::vector<double>* weights)
     diagonal_.clear();
     beta_.clear();
 
-    // Columns l.. of kept terms lie in front of `kept`; aliased ones are rotated behind it.
+    // Columns l.. of kept terms lie in front of `kept`; aliased ones are rotated behind it and
+    // take no further reflections (nothing reads them). Each step's reflection reaches the
+    // columns behind its pivot one step late, in the pass that takes the next step's dot
+    // products, so every column streams through memory once per step instead of twice: the
+    // products and updates are those of one reflection after another, element for element.
+    pending_.assign(At(terms_), 0.0);
     int kept = terms_;
     const int steps = std::min(terms_, n);
     int l = 0;
     for (; l < steps && l < kept; ++l) {
         double norm = 0.0;
         while (l < kept) {
+            if (l > 0) Update(l - 1, pending_[At(l)], columns_[At(l)].data(), l - 1, n);
             norm = NormFrom(columns_[At(l)], l);
             if (norm >= aliasTolerance_ * originalNorm_[At(l)]) break;
             std::rotate(columns_.begin() + l, columns_.begin() + l + 1, columns_.end());
             std::rotate(order_.begin() + l, order_.begin() + l + 1, order_.end());
             std::rotate(originalNorm_.begin() + l, originalNorm_.begin() + l + 1, originalNorm_.end());
+            std::rotate(pending_.begin() + l, pending_.begin() + l + 1, pending_.end());
             --kept;
         }
         if (l >= kept) break;
@@ -85,8 +96,37 @@ void QRFactor::Refactor(const std::vector<double>* weights)
         for (std::size_t i = At(l); i < x.size(); ++i) vv += x[i] * x[i];
         beta_.push_back(vv > 0.0 ? 2.0 / vv : 0.0);
         diagonal_.push_back(alpha);
-        for (int j = l + 1; j < terms_; ++j) Reflect(l, columns_[At(j)]);
+        UpdateAndProject(l, kept);
     }
+    rank_ = l;
+}
+
+void QRFactor::Update(int step, double f, double* c, int from, int to) const
+{
+    const double* v = columns_[At(step)].data();
+    for (int i = from; i < to; ++i) c[At(i)] -= f * v[At(i)];
+}
+
+void QRFactor::UpdateAndProject(int l, int kept)
+{
+    // Chunks of observations small enough that v and each column's slice stay in cache
+    // between the update and the dot product.
+    constexpr int kChunk = 2048;
+    const int n = observations_;
+    const double* v = columns_[At(l)].data();
+    dots_.assign(At(terms_), 0.0);
+    const int start = l > 0 ? l - 1 : l;
+    for (int a = start; a < n; a += std::min(kChunk, n - a)) {
+        const int b = a + std::min(kChunk, n - a);
+        for (int j = l + 1; j < kept; ++j) {
+            double* c = columns_[At(j)].data();
+            if (l > 0) Update(l - 1, pending_[At(j)], c, a, b);
+            double dot = dots_[At(j)];
+            for (int i = std::max(a, l); i < b; ++i) dot += v[At(i)] * c[At(i)];
+            dots_[At(j)] = dot;
+        }
+    }
+    for (int j = l + 1; j < kept; ++j) pending_[At(j)] = beta_[At(l)] * dots_[At(j)];
     rank_ = l;
 }
 

@@ -47,6 +47,11 @@ public:
 private:
     // The Householder reflection of step l applied to v (length observations_).
     void Reflect(int l, std::vector<double>& v) const;
+    // c(from..to-1) -= f v, v the reflection vector of step `step`.
+    void Update(int step, double f, double* c, int from, int to) const;
+    // Applies the pending reflection of step l - 1 to columns l+1..kept-1 and takes their dot
+    // products with step l's v into pending_ (as beta v'c).
+    void UpdateAndProject(int l, int kept);
 
     const Matrix& design_;
     double aliasTolerance_;
@@ -61,6 +66,8 @@ private:
     std::vector<int> order_;         // the term (from 1) at each pivot position
     std::vector<double> rootWeight_; // from 0, one per observation (empty: all 1)
     std::vector<double> originalNorm_;
+    std::vector<double> pending_; // per column, the factor of the reflection not yet applied
+    std::vector<double> dots_;    // scratch of UpdateAndProject
 };
 
 } // namespace Numerics
