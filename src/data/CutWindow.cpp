@@ -60,8 +60,11 @@ CutWindow::CutWindow(DataWindow& data, int slot, const Choice* choice) : Floatin
         data.BeginChange();
     }
     ChildID = data.RegisterSlice(*this, slot);
-    FollowData();
-    if (choice) Choose(*choice);
+    // A window put back by Undo or Redo lists the data once, as its choice had them.
+    if (choice)
+        Choose(*choice);
+    else
+        FollowData();
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &CutWindow::GroupMenu_Change);
     connect(Values, &LevelList::dataChanged, this, &CutWindow::ValuesBox_CellAction);
     // A typed cell changes one value without a new slice: an edit of the sliced variable

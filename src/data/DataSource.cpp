@@ -95,13 +95,6 @@ void DataSource::UpdateContinuousMenu(QComboBox* popup) const
     Reselect(popup, selected);
 }
 
-void DataSource::UpdateNonIndexMenu(QComboBox* popup) const
-{
-    const int selected = ClearKeepingNone(popup);
-    AddNonIndexMenu(popup);
-    Reselect(popup, selected);
-}
-
 void DataSource::UpdateVariableMenu(QComboBox* popup) const
 {
     const DataModel& model = Model();

@@ -64,7 +64,6 @@ public:
     void AddVariableMenu(QComboBox* popup) const;
     void AddBinaryMenu(QComboBox* popup) const;
     void UpdateContinuousMenu(QComboBox* popup) const;
-    void UpdateNonIndexMenu(QComboBox* popup) const;
     void UpdateVariableMenu(QComboBox* popup) const;
 
     // Every following window derives again from the data as they are now (those that

@@ -46,7 +46,9 @@ struct Options {
 // fault or a text too long.
 bool ElementText(SheetXml& xml, std::string& text, std::string_view skip)
 {
-    const std::size_t start = text.size();
+    // The UTF-16 code units appended, counted piece by piece: a long text of many runs is
+    // never counted again from its start.
+    std::int64_t length = 0;
     const int depth = xml.Depth();
     int skipping = 0;
     for (;;) {
@@ -58,11 +60,10 @@ bool ElementText(SheetXml& xml, std::string& text, std::string_view skip)
             if (xml.Name() == skip && skipping > 0) --skipping;
         }
         if (token == SheetXml::Token::Text && skipping == 0) {
+            const std::size_t before = text.size();
             text += xml.Text();
-            // The bound counts UTF-16 code units, never more than the bytes.
-            const std::string_view added = std::string_view(text).substr(start);
-            if (added.size() > static_cast<std::size_t>(TableBuilder::MaxTextLength) && SheetValues::Utf16Length(added) > TableBuilder::MaxTextLength)
-                return false;
+            length += SheetValues::Utf16Length(std::string_view(text).substr(before));
+            if (length > TableBuilder::MaxTextLength) return false;
         }
     }
 }

@@ -56,8 +56,8 @@ std::vector<FactorMeans> LevelMeans(const DataModel& data, int response, double&
 std::vector<int> DrawnMeans(int k, double width)
 {
     std::vector<int> drawn{0};
-    // A column holds every pixel of the means it would take; one mean a column, the
-    // smallest and the largest among them, draws the curve a reader sees of the rest.
+    // Past a mean a pixel column, one mean a column, evenly through the sorted means (the
+    // first and the last among them), draws the curve a reader sees of the rest.
     const int columns = std::max(static_cast<int>(width), 2);
     if (k <= columns) {
         for (int j = 1; j <= k; ++j) drawn.push_back(j);
