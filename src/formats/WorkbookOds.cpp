@@ -7,6 +7,7 @@
 // only where something follows or it holds a value.
 #include "formats/Workbook.h"
 
+#include "formats/PartProgress.h"
 #include "formats/SheetPart.h"
 #include "formats/SheetRows.h"
 #include "formats/ZipXml.h"
@@ -32,11 +33,9 @@ struct OdsReading {
     SheetXml& part;
     SheetRows& rows;
     std::size_t want;                 // the sheet read, by its place
-    const TextImport::Progress& progress;
+    PartProgress progress;
     QStringList names;                // every sheet's name, in order
     QString failure;
-    bool stopped = false;
-    std::int64_t tokens = 0;
 };
 
 std::int64_t Repeats(std::string_view text, std::int64_t most)
@@ -148,18 +147,6 @@ bool Put(OdsReading& r, std::int64_t row, int column, const Cell& cell)
     return kept;
 }
 
-bool Tick(OdsReading& r)
-{
-    if (++r.tokens % 4096 == 0) {
-        r.rows.Foresee(r.part.Done());
-        if (r.tokens % 65536 == 0 && r.progress && !r.progress(r.part.Done())) {
-            r.stopped = true;
-            return false;
-        }
-    }
-    return true;
-}
-
 // One row of the sheet read (the reader at its start), its cells put at row, repeated as it
 // says; row moves past it. Empty rows are only counted.
 bool ReadRow(OdsReading& r, std::int64_t& row, bool keep)
@@ -174,7 +161,7 @@ bool ReadRow(OdsReading& r, std::int64_t& row, bool keep)
             r.failure = Damaged(kind, r.part.Failure());
             return false;
         }
-        if (!Tick(r)) return false;
+        if (!r.progress.Tick()) return false;
         if (token == SheetXml::Token::End && r.part.Depth() < depth) break;
         if (token != SheetXml::Token::Start) continue;
         const std::string_view name = r.part.Name();
@@ -198,7 +185,7 @@ bool ReadRow(OdsReading& r, std::int64_t& row, bool keep)
     for (std::int64_t k = 0; k < repeats; ++k, ++row) {
         for (const auto& [at, cell] : cells)
             if (!Put(r, row, at, cell)) return false;
-        if (!Tick(r)) return false;
+        if (!r.progress.Tick()) return false;
     }
     return true;
 }
@@ -215,7 +202,7 @@ bool ReadContent(OdsReading& r)
             r.failure = Damaged(kind, r.part.Failure());
             return false;
         }
-        if (!Tick(r)) return false;
+        if (!r.progress.Tick()) return false;
         if (token == SheetXml::Token::Text) continue;
         const std::string_view name = r.part.Name();
         if (token == SheetXml::Token::Start && name == "table" && r.part.NamespaceUri().find("table") != std::string_view::npos) {
@@ -241,11 +228,11 @@ bool ReadSheetAt(const ZipArchive& archive, const ForeignRead::Request& request,
         builder.reset(); // a first reading's cells go before a second's come
         builder = std::make_unique<TableBuilder>(request.Available);
         SheetRows rows(*builder);
-        OdsReading content{part, rows, want, request.Progress, {}, {}, false, 0};
+        OdsReading content{part, rows, want, PartProgress(part, rows, request.Progress), {}, {}};
         const bool read = ReadContent(content);
         names = content.names;
         failure = content.failure;
-        stopped = content.stopped;
+        stopped = content.progress.Stopped();
         return read;
     });
 }

@@ -5,6 +5,7 @@
 #include "formats/Workbook.h"
 
 #include "formats/CalendarText.h"
+#include "formats/PartProgress.h"
 #include "formats/SheetPart.h"
 #include "formats/SheetRows.h"
 #include "formats/ZipXml.h"
@@ -292,9 +293,8 @@ struct SheetReading {
     const SharedTexts& strings;
     const std::vector<Shown>& styles;
     bool from1904;
-    const TextImport::Progress& progress;
+    PartProgress progress;
     QString failure;
-    bool stopped = false;
 };
 
 // A serial day number of the workbook (days and their fraction) as the text of its format.
@@ -352,7 +352,6 @@ bool ReadSheet(SheetReading& s)
 {
     std::int64_t row = -1;
     int column = -1;
-    std::int64_t tokens = 0;
     std::string value;
     for (;;) {
         SheetXml::Token token = s.part.Next();
@@ -361,13 +360,7 @@ bool ReadSheet(SheetReading& s)
             s.failure = PartFailure(s.part);
             return false;
         }
-        if (++tokens % 4096 == 0) {
-            s.rows.Foresee(s.part.Done());
-            if (tokens % 65536 == 0 && s.progress && !s.progress(s.part.Done())) {
-                s.stopped = true;
-                return false;
-            }
-        }
+        if (!s.progress.Tick()) return false;
         if (token != SheetXml::Token::Start) continue;
         const std::string_view element = s.part.Name();
         if (element == "row") {
@@ -464,10 +457,10 @@ ForeignRead::Result ReadXlsx(const ForeignRead::Request& request, XmlReading rea
         builder.reset(); // a first reading's cells go before a second's come
         builder = std::make_unique<TableBuilder>(request.Available);
         SheetRows rows(*builder);
-        SheetReading sheet{part, rows, strings, styles, from1904, request.Progress, QString()};
+        SheetReading sheet{part, rows, strings, styles, from1904, PartProgress(part, rows, request.Progress), QString()};
         const bool done = ReadSheet(sheet);
         failure = sheet.failure;
-        stopped = sheet.stopped;
+        stopped = sheet.progress.Stopped();
         return done;
     });
     if (!read) {
