@@ -1,8 +1,8 @@
 #include "edit/TypeWindow.h"
 
 #include "data/DataSource.h"
-#include "model/QtText.h"
 #include "model/SheetModel.h"
+#include "model/TextIndex.h"
 #include "numerics/Arrays.h"
 
 #include <QLabel>
@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 using Arrays::At;
 
@@ -26,16 +25,13 @@ constexpr int kCounted = 1000;
 // system's text equality, counted up to kCounted + 1.
 int DistinctTexts(const DataModel& data, int column)
 {
-    struct Same {
-        bool operator()(const QString& a, const QString& b) const { return Text::Equals(a, b); }
-    };
-    std::unordered_set<QString, Text::FoldedHash, Same> seen;
+    TextIndex seen;
     const int rows = std::min(data.Observations, data.Sheet ? data.Sheet->RowCount() : 0);
-    for (int r = 0; r < rows && static_cast<int>(seen.size()) <= kCounted; ++r) {
+    for (int r = 0; r < rows && seen.Size() <= kCounted; ++r) {
         const QString text = data.Sheet->Cell(r, column - 1);
-        if (!text.isEmpty()) seen.insert(text);
+        if (!text.isEmpty()) seen.Insert(text);
     }
-    return static_cast<int>(seen.size());
+    return seen.Size();
 }
 
 } // namespace
