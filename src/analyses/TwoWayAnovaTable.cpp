@@ -210,13 +210,21 @@ TwoWayAnova TwoWayShape(const CellSums& counts)
     return Shape(counts, I, J);
 }
 
-TwoWayAnova TwoWayAnalysis(const Cells& cells)
+TwoWayAnova TwoWayAnalysis(const Cells& cells) { return TwoWayAnalysis(cells, CountsOf(cells)); }
+
+TwoWayAnova TwoWayAnalysis(const Cells& cells, const CellSums& counts)
 {
     // The levels holding observations, in level order.
     std::vector<int> I, J;
-    TwoWayAnova anova = Shape(CountsOf(cells), I, J);
+    TwoWayAnova anova = Shape(counts, I, J);
     if (anova.outcome != TwoWayAnova::Outcome::Computed) return anova;
     const int n = anova.n;
+    // Counts of other observations than the cells' would read past a cell: the cells' own
+    // counts decide then.
+    for (int i : I)
+        for (int j : J)
+            if (i > UBound(cells) || j > UBound(cells[At(i)]) || UBound(cells[At(i)][At(j)]) != n)
+                return TwoWayAnalysis(cells);
 
     // Every mean is taken of the responses less the first one: on values far from 0 (1e8
     // plus a small spread) the differences keep the digits that raw sums would lose.

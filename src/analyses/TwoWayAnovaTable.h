@@ -64,6 +64,9 @@ struct TwoWayAnova {
     int dfE() const { return a * b * (n - 1); }
 };
 TwoWayAnova TwoWayAnalysis(const Cells& cells);
+// The same from the cells and the counts TwoWayCellSums made of the same observations, so
+// that a caller that judged the table by its counts does not count the cells again.
+TwoWayAnova TwoWayAnalysis(const Cells& cells, const CellSums& counts);
 // What the counts alone decide: Empty (fewer than two levels holding observations on a
 // side), Unbalanced, or Computed with a, b, n and N set and the sums of squares left to
 // TwoWayAnalysis.

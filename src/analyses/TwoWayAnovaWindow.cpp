@@ -125,7 +125,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
     CellSums = TwoWayCellSums(DataSet->Model(), vid, rid, cid);
     Inference::TwoWayAnova anova = TwoWayShape(CellSums);
     if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed)
-        anova = TwoWayAnalysis(TwoWayCells(DataSet->Model(), vid, rid, cid));
+        anova = TwoWayAnalysis(TwoWayCells(DataSet->Model(), vid, rid, cid), CellSums);
     ReportTable table = TwoWayAnovaTable(anova, PopupText(RowsMenu), PopupText(ColumnsMenu), Fixed(RowTypeMenu),
                                          Fixed(ColumnTypeMenu), DataSet->Model().Group[At(rid)].Name,
                                          DataSet->Model().Group[At(cid)].Name);

@@ -1,7 +1,8 @@
 // The two-way analysis of variance of the two-way ANOVA window without a window: the worked
 // 2x2 table by factor types, designs without replication or without spread, the balance test
 // over the levels holding observations, agreement with R on warpbreaks, also at 1e8, and the
-// counts and sums of one walk judging and averaging the cells as the gathered cells do.
+// counts and sums of one walk judging and averaging the cells as the gathered cells do, and
+// the analysis given those counts with the cells.
 #include "ReportRows.h"
 #include "analyses/TwoWayAnovaTable.h"
 #include "model/DataModel.h"
@@ -255,6 +256,11 @@ TEST(TwoWayAnova, CountsAloneJudgeEveryShapeAsTheCellsDo)
         EXPECT_EQ(byCounts.b, byCells.b) << checked;
         EXPECT_EQ(byCounts.n, byCells.n) << checked;
         EXPECT_EQ(byCounts.N, byCells.N) << checked;
+        // The analysis given the counts with the cells is the cells' own.
+        const TwoWayAnova both = TwoWayAnalysis(cells, sums);
+        EXPECT_EQ(std::tuple(both.outcome, both.n, both.SSA, both.SSB, both.SSAB, both.SSE, both.SST),
+                  std::tuple(byCells.outcome, byCells.n, byCells.SSA, byCells.SSB, byCells.SSAB, byCells.SSE, byCells.SST))
+            << checked;
         for (const auto& [counted, gathered] : {std::pair{byCounts.fewest, byCells.fewest}, {byCounts.most, byCells.most}})
             EXPECT_EQ(std::tuple(counted.Row, counted.Column, counted.Count),
                       std::tuple(gathered.Row, gathered.Column, gathered.Count))
@@ -271,6 +277,12 @@ TEST(TwoWayAnova, CountsAloneJudgeEveryShapeAsTheCellsDo)
         ++checked;
     }
     EXPECT_EQ(checked, 9);
+    // Counts of other observations than the cells' are not read past the cells.
+    auto other = AnalysesTest::DataFromText(DataOf(Design({{{1, 2, 3}, {4, 5, 6}}, {{7, 8, 9}, {1, 2, 3}}})));
+    const CellSums three = TwoWayCellSums(other->Model(), other->Model().ContinuousID("Y"), other->Model().CategoricalID("R"),
+                                          other->Model().CategoricalID("C"));
+    ASSERT_EQ(TwoWayShape(three).n, 3);
+    EXPECT_EQ(TwoWayAnalysis(Worked, three).SSE, TwoWayAnalysis(Worked).SSE);
 }
 
 // The sums of one walk give each cell's mean exactly as its gathered responses do (the same
