@@ -8,7 +8,6 @@
 #include "model/Extraction.h"
 
 #include "numerics/Arrays.h"
-#include "numerics/Descriptive.h"
 #include "numerics/Sorting.h"
 
 #include <algorithm>
@@ -58,6 +57,15 @@ public:
         into.insert(into.end(), values_.begin() + static_cast<std::ptrdiff_t>(start_[At(k)]),
                     values_.begin() + static_cast<std::ptrdiff_t>(start_[At(k) + 1]));
     }
+    // The mean of level k's values, added in the order of their rows; NaN for a level
+    // without values or out of range.
+    double Mean(int k) const
+    {
+        if (k < 1 || k > Levels() || start_[At(k)] == start_[At(k) + 1]) return std::numeric_limits<double>::quiet_NaN();
+        double sum = 0;
+        for (std::size_t i = start_[At(k)]; i < start_[At(k) + 1]; ++i) sum += values_[i];
+        return sum / static_cast<double>(start_[At(k) + 1] - start_[At(k)]);
+    }
 
 private:
     std::vector<double> values_;
@@ -86,15 +94,8 @@ ReportTable SummaryTable(const DataModel& data, int c, int b, bool byIsNumeric)
     // A numeric By variable orders its columns by the numbers its labels read as; any other
     // by the level means of the summarised variable.
     std::vector<double> keys(At(k) + 1, 0.0);
-    std::vector<double> level;
-    for (int i = 1; i <= k; ++i) {
-        if (byIsNumeric) {
-            keys[At(i)] = i <= UBound(labels) ? LabelNumber(labels[At(i)]) : 0.0;
-            continue;
-        }
-        blocks->Copy(i, level);
-        keys[At(i)] = UBound(level) >= 1 ? Numerics::Mean(level) : std::numeric_limits<double>::quiet_NaN();
-    }
+    for (int i = 1; i <= k; ++i)
+        keys[At(i)] = byIsNumeric ? (i <= UBound(labels) ? LabelNumber(labels[At(i)]) : 0.0) : blocks->Mean(i);
     const std::vector<int> order = SummaryColumnOrder(keys);
 
     const QString width = SummaryColumnWidth(k);
