@@ -243,10 +243,7 @@ void StarWindow::DrawPlot()
         Multivariate::DrawVectorPlot(*Plot, DataSet->Model(), *this, VectorCanvas->height());
         break;
     case ChiTab:
-        if (!ChiPoints || ChiRevision != DataSet->Revision()) {
-            ChiPoints = Multivariate::ChiSquarePointsOf(DataSet->Model(), *this);
-            ChiRevision = DataSet->Revision();
-        }
+        if (!ChiPoints) ChiPoints = Multivariate::ChiSquarePointsOf(DataSet->Model(), *this);
         Multivariate::DrawChiSquarePoints(*Plot, *ChiPoints);
         break;
     case CurveTab: {

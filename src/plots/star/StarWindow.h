@@ -14,7 +14,6 @@
 
 #include <QImage>
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -84,11 +83,11 @@ private:
     ChernoffControlWindow* ChernoffMapWindow = nullptr;
     // The Matrix page as last drawn with "Faster" ticked, at the canvas's pixel ratio.
     QImage MatrixPicture;
-    // The Chi page's points for the ranges GetRanges last made of the data at ChiRevision
-    // (a sort and a quantile per observation: seconds at a million rows), which a redraw
-    // of the same page (a resize, a point size, a colour) reuses.
+    // The Chi page's points for the ranges GetRanges last made (a sort and a quantile per
+    // observation: seconds at a million rows), which a redraw of the same page (a resize, a
+    // point size, a colour) reuses. GetRanges drops them: a change of the data or the ticks
+    // comes through it.
     std::optional<std::optional<Multivariate::ChiSquarePoints>> ChiPoints;
-    std::uint64_t ChiRevision = 0;
 
     // ---- Controls ----
     QTabWidget* PlotPanel = nullptr;
