@@ -68,6 +68,12 @@ struct Fixture {
     StarFields star;
 };
 
+// The Chi page as the window draws it: the points of the data and fields, then the plot.
+void DrawChiPage(PlotClass& plot, const DataModel& data, const StarFields& star)
+{
+    Multivariate::DrawChiSquarePoints(plot, Multivariate::ChiSquarePointsOf(data, star));
+}
+
 template <void (*Draw)(PlotClass&, const DataModel&, const StarFields&)>
 void BM_Page(benchmark::State& state)
 {
@@ -75,7 +81,7 @@ void BM_Page(benchmark::State& state)
     for (auto _ : state) Draw(*f.plot, f.data->Model(), f.star);
     state.counters["shapes"] = f.plot->Vectors.Count();
 }
-BENCHMARK(BM_Page<Multivariate::DrawChiSquarePlot>)->Name("BM_StarChiPage")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Page<DrawChiPage>)->Name("BM_StarChiPage")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Page<Multivariate::DrawCurvePlot>)->Name("BM_StarAndrewsPage")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Page<Multivariate::DrawParallelPlot>)->Name("BM_StarParallelPage")->Unit(benchmark::kMillisecond);
 

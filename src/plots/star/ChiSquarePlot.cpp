@@ -7,11 +7,6 @@
 
 namespace Multivariate {
 
-void DrawChiSquarePlot(PlotClass& plot, const DataModel& data, const StarFields& star)
-{
-    DrawChiSquarePoints(plot, ChiSquarePointsOf(data, star));
-}
-
 void DrawChiSquarePoints(PlotClass& plot, const std::optional<ChiSquarePoints>& points)
 {
     ClearPage(plot, 45);

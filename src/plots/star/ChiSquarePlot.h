@@ -6,14 +6,11 @@
 
 #include <optional>
 
-class DataModel;
 class PlotClass;
-struct StarFields;
 
 namespace Multivariate {
 
-void DrawChiSquarePlot(PlotClass& plot, const DataModel& data, const StarFields& star);
-// The same page from points ChiSquarePointsOf gave for the data and fields (none: the
+// The page from the points ChiSquarePointsOf gave for the data and fields (none: the
 // cleared plot), so that a window redrawing unchanged data computes them once.
 void DrawChiSquarePoints(PlotClass& plot, const std::optional<ChiSquarePoints>& points);
 

@@ -40,6 +40,12 @@ QString Column(const std::vector<double>& values)
 
 class StarChiTest : public StarPageTest {
 protected:
+    // The page drawn as the window draws it: the points of the data and fields, then the plot.
+    void Draw(const StarFields& fields)
+    {
+        Multivariate::DrawChiSquarePoints(*plot, Multivariate::ChiSquarePointsOf(*data, fields));
+    }
+
     // Every plotted observation's distance agrees with R's to the tolerance and its quantile
     // to 1e-12 of its size; distances ascend, each row once.
     void ExpectAgreesWithR(const char* set, double tolerance = 1e-12)
@@ -96,7 +102,7 @@ TEST_F(StarChiTest, DrawsEachObservationAtItsDistanceAndQuantileInItsColour)
 {
     Load(PlotTest::FixtureText("plots/starpages/iris-missing.txt"), kIrisVariables);
     plot->Opacity = 35; // left by another page
-    Multivariate::DrawChiSquarePlot(*plot, *data, star);
+    Draw(star);
     const auto points = Multivariate::ChiSquarePointsOf(*data, star);
     ASSERT_TRUE(points.has_value());
     const int n = 144;
@@ -138,7 +144,7 @@ TEST_F(StarChiTest, DrawsEachObservationAtItsDistanceAndQuantileInItsColour)
 TEST_F(StarChiTest, OneVariableAndTwoObservationsShareOneDistance)
 {
     Load(Column({3, 8}), {"x"});
-    Multivariate::DrawChiSquarePlot(*plot, *data, star);
+    Draw(star);
     // Equal ends of the range are widened around 0.5.
     EXPECT_DOUBLE_EQ(plot->Xmin, 0.45);
     EXPECT_DOUBLE_EQ(plot->Xmax, 0.55);
@@ -170,13 +176,13 @@ TEST_F(StarChiTest, ClearedWithoutAFullInverse)
     };
     for (const Case& c : cases) {
         Load(c.Table, c.Ticked);
-        Multivariate::DrawChiSquarePlot(*plot, *data, star);
+        Draw(star);
         EXPECT_TRUE(Cleared()) << c.Name;
         EXPECT_FALSE(Multivariate::ChiSquarePointsOf(*data, star).has_value()) << c.Name;
     }
     // One row more than variables is enough.
     Load(fewRows + QStringLiteral("3\t3\t3\n"), {"a", "b", "c"});
-    Multivariate::DrawChiSquarePlot(*plot, *data, star);
+    Draw(star);
     EXPECT_EQ(PlotTest::ShapesOf<OvalShape>(*plot).size(), 4u);
 }
 
@@ -187,20 +193,20 @@ TEST_F(StarChiTest, ClearedForAStateThatDoesNotFitTheData)
     Load(QStringLiteral("x\ty\n1\t2\n2\t*\n4\t3\n7\t1\n"), {"x", "y"});
     ASSERT_EQ(star.P, (std::vector<int>{0, 1, 3, 4}));
     star.P = {0, 1, 2, 3, 4};
-    Multivariate::DrawChiSquarePlot(*plot, *data, star);
+    Draw(star);
     EXPECT_TRUE(Cleared());
 
     Load(Column({1, 2, 4, 7, 11}), {"x"});
     StarFields stale = star;
     stale.P.push_back(6);
-    Multivariate::DrawChiSquarePlot(*plot, *data, stale);
+    Draw(stale);
     EXPECT_TRUE(Cleared());
     stale = star;
     stale.Include[1] = 2;
-    Multivariate::DrawChiSquarePlot(*plot, *data, stale);
+    Draw(stale);
     EXPECT_TRUE(Cleared());
     stale = star;
     stale.Cts = 2;
-    Multivariate::DrawChiSquarePlot(*plot, *data, stale);
+    Draw(stale);
     EXPECT_TRUE(Cleared());
 }
