@@ -16,8 +16,8 @@ namespace Regression {
 
 namespace {
 
+using Reports::PTable;
 using Reports::Sig;
-QString PTable(double p) { return QString::fromStdString(Numerics::PValueTable(p)); }
 QString Fixed4(double x) { return QString::fromStdString(StringRoutines::Format(x, "0.0000")); }
 
 } // namespace

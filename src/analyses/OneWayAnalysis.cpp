@@ -83,7 +83,7 @@ ReportTable AnovaTable(const OneWayAnova& a, const QString& groupName)
     table.Cell(group, 2, Sig(a.SSB));
     table.Cell(group, 3, Sig(a.SSB / (a.m - 1)));
     table.Cell(group, 4, Sig(a.F));
-    table.Cell(group, 5, QString::fromStdString(Numerics::PValueTable(a.p)));
+    table.Cell(group, 5, Reports::PTable(a.p));
     const int error = table.AddRow(QStringLiteral("Error"));
     table.Cell(error, 1, QString::number(a.N - a.m));
     table.Cell(error, 2, Sig(a.SSE));

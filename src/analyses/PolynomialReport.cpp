@@ -17,9 +17,9 @@ namespace Regression {
 
 namespace {
 
+using Reports::PTable;
 using Reports::Sig;
 QString SigPM(double x) { return QString::fromStdString(StringRoutines::EasySigFigsPM(x)); }
-QString PTable(double p) { return QString::fromStdString(Numerics::PValueTable(p)); }
 
 int Degree(PolynomialKind kind) { return kind == PolynomialKind::Origin ? 1 : static_cast<int>(kind) + 1; }
 

@@ -1,5 +1,6 @@
 #pragma once
-// A value as the report tables write it: four significant figures.
+// A value as the report tables write it: four significant figures; a P value as their P
+// columns write it ("<0.0001" below 0.0001).
 #include "numerics/StringRoutines.h"
 
 #include <QString>
@@ -7,5 +8,6 @@
 namespace Reports {
 
 inline QString Sig(double x) { return QString::fromStdString(StringRoutines::EasySigFigs(x)); }
+inline QString PTable(double p) { return QString::fromStdString(Numerics::PValueTable(p)); }
 
 } // namespace Reports

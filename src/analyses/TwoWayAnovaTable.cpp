@@ -5,7 +5,6 @@
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
-#include "numerics/StringRoutines.h"
 
 #include <algorithm>
 #include <climits>
@@ -31,7 +30,7 @@ void Test(ReportTable& table, int row, double SS, int df, double denominatorSS, 
     if (!(denominatorSS > 0)) return;
     const double F = (SS / df) / (denominatorSS / denominatorDf);
     table.Cell(row, 4, Sig(F));
-    table.Cell(row, 5, QString::fromStdString(Numerics::PValueTable(Numerics::FCumulative(F, df, denominatorDf))));
+    table.Cell(row, 5, Reports::PTable(Numerics::FCumulative(F, df, denominatorDf)));
 }
 
 } // namespace

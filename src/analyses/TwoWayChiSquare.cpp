@@ -8,7 +8,6 @@
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/Sorting.h"
-#include "numerics/StringRoutines.h"
 
 #include <memory>
 
@@ -64,7 +63,7 @@ ReportTable ChiSquareTable(const DataModel& data, int response, int group)
     const double p = df >= 1 ? Numerics::ChiSquareCumulative(statistic, df) : 1.0;
     const QString results[3][2] = {{QStringLiteral("Chi-Square"), Reports::Sig(statistic)},
                                    {QStringLiteral("df"), QString::number(df)},
-                                   {QStringLiteral("P"), QString::fromStdString(Numerics::PValueTable(p))}};
+                                   {QStringLiteral("P"), Reports::PTable(p)}};
 
     QString widths = QString::number(LabelWidth);
     for (std::size_t k = 0; k < columns->size(); ++k) widths += u',' + QString::number(ColumnWidth);
