@@ -21,8 +21,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
+
+// How the list measures a cell's text while it sizes its columns: in the list's font or its
+// bold one, with the room the view keeps beside a text and a check box.
+struct TextMeasure {
+    TextMeasure(const QAbstractItemView& view, const QFont& plain, const QFont& bold) : Beside(view), Plain(plain), Bold(bold) {}
+    int operator()(const QString& text, bool isBold, bool checkable) const
+    {
+        return Beside.Needed(isBold ? Bold : Plain, text, checkable);
+    }
+    const CellRoom::Beside Beside;
+    const QFontMetricsF Plain, Bold;
+};
 
 // A report's number as printed: "-1.25", "+3.000", "1e-05", "67.0%", "< 0.0001".
 bool IsNumberText(QStringView text)
@@ -152,13 +165,11 @@ void ReportBox::Show(const ReportTable& table, const Numerics::Progress& progres
         }
     }
     grid_ = table.Grid;
-    const CellRoom::Beside beside(*this);
-    const QFontMetricsF plain(font()), bold(boldFont_);
-    const CellRoom::NumberRoom numberRoom(beside, plain);
+    const TextMeasure measure(*this, font(), boldFont_);
+    const CellRoom::NumberRoom numberRoom(measure.Beside, measure.Plain);
     content_ = ReportColumns::ContentWidths(
-        table, columnCount(),
-        [&](const QString& text, bool isBold, bool checkable) { return beside.Needed(isBold ? bold : plain, text, checkable); },
-        progress, [&](const CellRoom::NumberShape& shape) { return numberRoom.Needed(shape); }, &deferred_);
+        table, columnCount(), std::cref(measure), progress,
+        [&](const CellRoom::NumberShape& shape) { return numberRoom.Needed(shape); }, &deferred_);
     if (std::find(deferred_.begin(), deferred_.end(), true) != deferred_.end()) unmeasured_ = table;
     // The heading keeps every column at least this wide, text or not.
     for (int& width : content_) width = std::max(width, horizontalHeader()->minimumSectionSize());
@@ -206,11 +217,8 @@ void ReportBox::DropGrid()
 void ReportBox::MeasureDeferred(int first, int last)
 {
     if (!unmeasured_) return;
-    const CellRoom::Beside beside(*this);
-    const QFontMetricsF plain(font()), bold(boldFont_);
-    const ReportColumns::CellMeasure measure = [&](const QString& text, bool isBold, bool checkable) {
-        return beside.Needed(isBold ? bold : plain, text, checkable);
-    };
+    const TextMeasure texts(*this, font(), boldFont_);
+    const ReportColumns::CellMeasure measure = std::cref(texts);
     ReportColumns::Estimates estimates(measure);
     bool wider = false;
     const int columns = std::min({columnCount(), static_cast<int>(deferred_.size()), static_cast<int>(content_.size())});
@@ -330,11 +338,8 @@ void ReportBox::WriteColumn(int column, const std::vector<QString>& texts, Qt::A
 
 void ReportBox::Widen(int from, int to, int firstColumn, int lastColumn)
 {
-    const CellRoom::Beside beside(*this);
-    const QFontMetricsF plain(font()), bold(boldFont_);
-    const ReportColumns::CellMeasure measure = [&](const QString& text, bool isBold, bool checkable) {
-        return beside.Needed(isBold ? bold : plain, text, checkable);
-    };
+    const TextMeasure texts(*this, font(), boldFont_);
+    const ReportColumns::CellMeasure measure = std::cref(texts);
     ReportColumns::Estimates estimates(measure);
     std::vector<int> rows;
     for (int r = std::max(from, 0); r <= to && r < rowCount(); ++r) rows.push_back(r);
