@@ -58,10 +58,11 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
         const std::string name = data.CategoricalVariable[At(g)].toStdString();
         (flag(data.TreatAsCategorical, g) ? counts.CanBeContinuous : counts.CanBeCategorical).push_back(name);
     }
-    if (const std::optional<QString> undo = front.UndoName()) counts.UndoName = undo->toStdString();
+    const DataWindow::UndoOffer undo = front.UndoOffered();
+    if (undo.Name) counts.UndoName = undo.Name->toStdString();
     const QUndoStack& history = front.UndoStack();
     if (history.canRedo()) counts.RedoName = history.redoText().toStdString();
-    counts.UndoneElsewhere = front.UndoneElsewhere().toStdString();
+    counts.UndoneElsewhere = undo.Elsewhere.toStdString();
     return counts;
 }
 

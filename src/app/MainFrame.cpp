@@ -1,7 +1,7 @@
 #include "app/MainFrame.h"
 
 #include "app/Menu.h"
-#include "data/DataWindow.h"
+#include "data/AppServices.h"
 #include "data/WindowPlacement.h"
 
 #include <QAction>
@@ -131,16 +131,16 @@ bool MainFrame::CloseDocuments()
 {
     // Every data window with unsaved edits is asked about, front to back, before any window
     // closes: Cancel at any question (or a save that failed) leaves every window as it was.
-    QList<QPointer<DataWindow>> asked;
+    QList<QPointer<QWidget>> asked;
     for (QWidget* document : DocumentsFrontToBack()) {
-        auto* data = qobject_cast<DataWindow*>(document);
-        if (!data) continue;
-        if (!data->AskBeforeClosing()) {
-            for (const QPointer<DataWindow>& earlier : asked)
-                if (earlier) earlier->ForgetCloseAnswer();
+        auto* window = dynamic_cast<DocumentWindow*>(document);
+        if (!window) continue;
+        if (!window->AskBeforeClosing()) {
+            for (const QPointer<QWidget>& earlier : asked)
+                if (auto* answered = dynamic_cast<DocumentWindow*>(earlier.data())) answered->ForgetCloseAnswer();
             return false;
         }
-        asked.append(data);
+        asked.append(document);
     }
     area_->closeAllSubWindows();
     for (const QMdiSubWindow* frame : area_->subWindowList())

@@ -85,4 +85,10 @@ public:
     };
     // Event_EnableMenuItems: the window enables its own items.
     virtual void EnableMenuItems(Enabler& enable) = 0;
+    // Quitting asks every window before it closes any: the window asks whether to save what
+    // no file holds, and false keeps it open (and stops the quitting). A true answer holds
+    // for the window's next close. A window that holds nothing to save asks nothing.
+    virtual bool AskBeforeClosing() { return true; }
+    // Another window's Cancel stopped the quitting: the next close asks again.
+    virtual void ForgetCloseAnswer() {}
 };

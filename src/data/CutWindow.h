@@ -10,6 +10,7 @@
 // no longer categorical gives way to the first that is, and the window says so. Every
 // change of the slice made in the window (opening it, a tick, another variable, closing it)
 // is one of its data window's named changes ("Slice"), which Undo and Redo put back.
+#include "data/DocumentView.h"
 #include "data/FloatingWindow.h"
 #include "model/TextIndex.h"
 
@@ -28,13 +29,8 @@ class QPushButton;
 class CutWindow final : public FloatingWindow {
     Q_OBJECT
 public:
-    // What the slice is computed with: the column of the variable (from 1) and the texts
-    // of the values ticked, in the order listed.
-    struct Choice {
-        int Column = 0;
-        std::vector<QString> Ticked;
-        bool operator==(const Choice&) const = default;
-    };
+    // What the slice is computed with (the variable's column and the values ticked).
+    using Choice = SliceChoice;
 
     // Binds the window to the data window: it enters itself in the data window's Slices,
     // lists the categorical variables and places itself clear of the data window's other

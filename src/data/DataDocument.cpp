@@ -1,60 +1,25 @@
 #include "data/DataDocument.h"
 
+#include "data/DocumentView.h"
 #include "model/SheetModel.h"
 
-#include <QUndoCommand>
 #include <QUndoStack>
-
-#include <algorithm>
-#include <utility>
-#include <vector>
-
-namespace {
-
-// An edit on Qt's undo stack. The edit is done when it is recorded, so the push's own redo
-// does nothing; while the history is rebuilt (replaying) neither undo nor redo does anything.
-class HistoryStep final : public QUndoCommand {
-public:
-    HistoryStep(std::shared_ptr<DataEdit> edit, const bool& replaying)
-        : edit_(std::move(edit)), bytes_(edit_->Bytes()), replaying_(replaying)
-    {
-        setText(edit_->Name());
-    }
-    void undo() override
-    {
-        if (!replaying_) edit_->Apply(false);
-    }
-    void redo() override
-    {
-        if (std::exchange(pushed_, false) || replaying_) return;
-        edit_->Apply(true);
-    }
-    const std::shared_ptr<DataEdit>& Edit() const { return edit_; }
-    // What the edit keeps, counted once.
-    std::int64_t Bytes() const { return bytes_; }
-
-private:
-    std::shared_ptr<DataEdit> edit_;
-    std::int64_t bytes_;
-    const bool& replaying_;
-    bool pushed_ = true;
-};
-
-const HistoryStep* StepAt(const QUndoStack& history, int i)
-{
-    return dynamic_cast<const HistoryStep*>(history.command(i));
-}
-
-} // namespace
 
 DataDocument::DataDocument() : sheet_(std::make_unique<SheetModel>()), history_(std::make_unique<QUndoStack>())
 {
     model_.Sheet = sheet_.get();
+    // The mark follows the history: an Undo back to the saved state clears it.
+    const auto showMark = [this] {
+        if (view_) view_->ShowMark(Unsaved());
+    };
+    QObject::connect(history_.get(), &QUndoStack::indexChanged, showMark);
+    QObject::connect(history_.get(), &QUndoStack::cleanChanged, showMark);
 }
 
 DataDocument::~DataDocument()
 {
-    // The edits reach their window; none may run while the history is let go.
+    // The edits reach their view; none may run while the history is let go.
+    view_ = nullptr;
     replaying_ = true;
     history_->clear();
 }
@@ -64,78 +29,3 @@ void DataDocument::SetFile(const QString& file, const DiskStamp& stamp)
     file_ = file;
     stamp_ = stamp;
 }
-
-void DataDocument::Record(std::shared_ptr<DataEdit> edit)
-{
-    history_->push(new HistoryStep(std::move(edit), replaying_));
-    Bound();
-}
-
-const DataEdit* DataDocument::Edit(int i) const
-{
-    const HistoryStep* step = i >= 0 && i < history_->count() ? StepAt(*history_, i) : nullptr;
-    return step ? step->Edit().get() : nullptr;
-}
-
-void DataDocument::ForgetHistory()
-{
-    const bool unsaved = Unsaved();
-    replaying_ = true;
-    history_->clear();
-    replaying_ = false;
-    if (unsaved) history_->resetClean();
-}
-
-std::int64_t DataDocument::HistoryKept() const
-{
-    std::int64_t kept = 0;
-    for (int i = 0; i < history_->count(); ++i)
-        if (const HistoryStep* step = StepAt(*history_, i)) kept += step->Bytes();
-    return kept;
-}
-
-void DataDocument::Bound()
-{
-    std::int64_t kept = HistoryKept();
-    if (kept <= HistoryBytes) return;
-    // Qt's stack lets go of its oldest commands only by a count fixed while it is empty: the
-    // edits kept are pushed again, without being done again, onto the emptied stack. Bound
-    // runs just after a push, so the present is the last edit.
-    const int count = history_->count();
-    const int clean = history_->cleanIndex();
-    std::vector<std::shared_ptr<DataEdit>> edits;
-    std::vector<std::int64_t> bytes;
-    for (int i = 0; i < count; ++i)
-        if (const HistoryStep* step = StepAt(*history_, i)) {
-            edits.push_back(step->Edit());
-            bytes.push_back(step->Bytes());
-        }
-    std::size_t drop = 0;
-    while (drop < edits.size() && kept > HistoryBytes) kept -= bytes[drop++];
-    replaying_ = true;
-    history_->clear();
-    for (std::size_t i = drop; i < edits.size(); ++i) history_->push(new HistoryStep(edits[i], replaying_));
-    const int shift = static_cast<int>(drop);
-    if (clean >= shift) {
-        while (history_->index() > clean - shift) history_->undo();
-        history_->setClean();
-        while (history_->index() < history_->count()) history_->redo();
-    } else {
-        history_->resetClean();
-    }
-    replaying_ = false;
-}
-
-bool DataDocument::Unsaved() const
-{
-    const int clean = history_->cleanIndex();
-    if (clean < 0) return true;
-    const int now = history_->index();
-    for (int i = std::min(clean, now); i < std::max(clean, now); ++i)
-        if (const HistoryStep* step = StepAt(*history_, i); !step || step->Edit()->ChangesFile()) return true;
-    return false;
-}
-
-void DataDocument::MarkSaved() { history_->setClean(); }
-
-void DataDocument::MarkNowhereOnDisk() { history_->resetClean(); }

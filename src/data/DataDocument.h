@@ -3,11 +3,12 @@
 // model built from it, the file it came from, the history of its named edits for Undo and
 // Redo, a revision number raised by every change of what the windows read, what the named
 // edits do to the sheet and the model, the windows that follow it and the confidence level
-// they draw at. The data window owns one and is its view: it records each named edit for
-// Undo and shows it (the sheet, the slice windows, the legend). The windows that read it
-// compare the revision they derived from with Revision() to tell whether what they show is
-// still current. Nothing here is a widget: the history applies an edit through the edit
-// itself (DataEdit), which knows its view.
+// they draw at. The data window owns one and is its view (DocumentView: the sheet, the slice
+// windows, the legend, the modified mark). The document opens the record of each named
+// edit before the edit writes and keeps it once complete, and applies Undo and Redo; the
+// windows that read it compare the revision they derived from with Revision() to tell
+// whether what they show is still current. Nothing here is a widget: the history applies
+// an edit through the edit itself (DataEdit), which reaches the view through DocumentView.
 #include "model/DataModel.h"
 #include "model/DiskStamp.h"
 #include "plot/Colour.h"
@@ -24,7 +25,9 @@
 
 struct BuiltTable;
 class CellColumn;
+class DocumentView;
 class QUndoStack;
+class SheetEdit;
 class SheetModel;
 
 // A window that follows a document (an analysis or a graph): told of every change, and let
@@ -78,7 +81,35 @@ public:
     std::uint64_t Revision() const { return revision_; }
     void Raise() { ++revision_; }
 
-    // The history of the named edits (Qt's undo stack: index, clean index, texts).
+    // ---- The history of the named edits (DataDocumentHistory.cpp) ----
+    // The view that shows the document and whose state the edits keep beside the cells; the
+    // modified mark it shows follows the history from then on. Null lets it go.
+    void SetView(DocumentView* view);
+    // Opens the record of a change before it writes anything: the choices of every column,
+    // or of column (from 1) alone. Inside a change already opened, that change's record.
+    // Needs a view.
+    SheetEdit& OpenEdit(int column = 0);
+    // Completes the record opened (under the name given with NameNextEdit, else name) and
+    // keeps it when it changed anything: the revision rises, the following windows are told
+    // once, and the view shows the history.
+    void CloseEdit(const QString& name);
+    // The name that the next change recorded takes in the Edit menu, in place of its own;
+    // an empty name clears it.
+    void NameNextEdit(const QString& name) { editName_ = name; }
+    // A change has been opened and not yet closed.
+    bool Editing() const { return edit_ != nullptr; }
+    // A change is being made or an Undo or a Redo applied: followers are told once it is done.
+    bool Changing() const { return edit_ != nullptr || applying_; }
+    // Keeps a change made outside the sheet (a sample drawn from it), done already.
+    void KeepEdit(std::shared_ptr<DataEdit> edit);
+    // The view shows where the history stands: the modified mark, Save offered when the data
+    // changed, the menus.
+    void ShowHistory(bool dataChanged) const;
+    // Edit > Undo and Redo: the last change undone, or the last undone one done again, and
+    // every follower told; false (nothing done) while a change is open or none is there.
+    bool Undo();
+    bool Redo();
+    // Qt's undo stack: index, clean index, texts.
     QUndoStack& History() { return *history_; }
     const QUndoStack& History() const { return *history_; }
     // Keeps an edit that has been done; the oldest edits are let go while the history holds
@@ -212,6 +243,14 @@ private:
     void NewTable();
     // True while the history is rebuilt or let go: its steps then do nothing.
     bool replaying_ = false;
+    DocumentView* view_ = nullptr;
+    // The change being recorded, kept once complete; null between changes.
+    std::shared_ptr<SheetEdit> edit_;
+    QString editName_;
+    // An Undo or a Redo is being applied.
+    bool applying_ = false;
+    // Undo or Redo applied through the history, the followers told after.
+    bool Apply(bool forward);
     // Let go of the oldest edits until the history keeps no more than HistoryBytes.
     void Bound();
 };

@@ -22,7 +22,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QScreen>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -35,6 +34,7 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
     resize(385, 385);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
+    doc_.SetView(this);
     dataBox_ = new DataSheetView(sheet_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -46,9 +46,6 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
     connect(sheet_, &SheetModel::CellAction, this,
             [this](int row, int column, const QString& replaced) { DataBox_CellAction(row, column, replaced); });
     connect(dataBox_, &DataSheetView::SortColumn, this, &DataWindow::DataBox_SortColumn);
-    // The mark follows the history: an Undo back to the saved state clears it.
-    connect(&doc_.History(), &QUndoStack::indexChanged, this, &DataWindow::UpdateMark);
-    connect(&doc_.History(), &QUndoStack::cleanChanged, this, &DataWindow::UpdateMark);
     // The window grows with its columns, as when a column is added.
     connect(dataBox_, &DataSheetView::ColumnWidened, this, &DataWindow::UpdateWidth);
     connect(dataBox_, &DataSheetView::ContextClick, this, [](const QPoint& at) {
@@ -71,7 +68,7 @@ DataWindow::~DataWindow()
     // The view goes before the sheet it shows, which the document owns.
     delete dataBox_;
     dataBox_ = nullptr;
-    disconnect(&doc_.History(), nullptr, this, nullptr);
+    doc_.SetView(nullptr);
 }
 
 QWidget* DataWindow::Frame()
@@ -88,10 +85,10 @@ void DataWindow::DataBox_CellAction(int row, int column, std::optional<QString> 
         MarkEdited();
         return;
     }
-    SheetEdit& edit = OpenEdit(column + 1);
+    SheetEdit& edit = doc_.OpenEdit(column + 1);
     ApplyCell(row, column);
     edit.SetCell(row, column, *replaced, sheet_->Cell(row, column));
-    CloseEdit(QStringLiteral("Typing"));
+    doc_.CloseEdit(QStringLiteral("Typing"));
 }
 
 void DataWindow::ApplyCell(int row, int column)
@@ -107,8 +104,6 @@ void DataWindow::MarkEdited()
     UpdateMark();
     AppServices::Current().RefreshMenus();
 }
-
-void DataWindow::UpdateMark() { SetModified(doc_.Unsaved()); }
 
 void DataWindow::SetModified(bool modified)
 {

@@ -1,17 +1,19 @@
 #pragma once
 // One data set in its window. The window owns the document (DataDocument: the sheet of
-// cells, the master copy; the typed model built from it; the file, the history of edits,
-// the revision, what each named edit does to the sheet and model, the windows that follow
-// it and the confidence level) and is its view: DataBox over the sheet, the slice windows
-// and the legend. Every other window reaches it as a DataSource (data/DataSource.h), which
-// this window implements: read through const members, written only by the named changes,
-// which the window hands to the document and records in the history for Undo and Redo.
+// cells, the master copy; the typed model built from it; the file, the history of edits
+// with Undo and Redo, the revision, what each named edit does to the sheet and model, the
+// windows that follow it and the confidence level) and is its view (DocumentView): DataBox
+// over the sheet, the slice windows, the legend and the modified mark. Every other window
+// reaches it as a DataSource (data/DataSource.h), which this window implements: read
+// through const members, written only by the named changes, which the window hands to the
+// document, whose history records each for Undo and Redo.
 // Only src/data and the application, which makes data windows, include this header.
 #include "data/AppServices.h"
 #include "data/CutWindow.h"
 #include "data/DataChild.h"
 #include "data/DataDocument.h"
 #include "data/DataSource.h"
+#include "data/DocumentView.h"
 #include "model/DataModel.h"
 #include "model/DiskStamp.h"
 #include "data/LabelWindow.h"
@@ -33,10 +35,9 @@ struct Table;
 }
 class QComboBox;
 class QUndoStack;
-class SheetEdit;
 class SheetModel;
 
-class DataWindow : public QWidget, public DocumentWindow, public DataSource {
+class DataWindow : public QWidget, public DocumentWindow, public DataSource, public DocumentView {
     Q_OBJECT
 public:
     explicit DataWindow(QWidget* parent = nullptr);
@@ -47,39 +48,53 @@ public:
     QString Title() const override { return windowTitle(); }
     QString ColumnWidths() const override;
     bool ObservationSelected(int row) const override;
+    // DataSource and DocumentView: the window's end ends both.
     const QObject* Lifetime() const override { return this; }
     // The history of the named changes (Edit > Undo and Redo). Its clean state is the saved
     // one; every command on it is a DataEdit.
     QUndoStack& UndoStack() { return doc_.History(); }
     const QUndoStack& UndoStack() const { return doc_.History(); }
-    // Edit > Undo and Redo: the last change undone, or the last undone one done again; the
-    // windows follow as they follow the change itself.
+    // Edit > Undo and Redo: the cell being typed committed first, then the document's last
+    // change undone, or the last undone one done again; the windows follow as they follow
+    // the change itself. Undo in a sample window that holds nothing but the sample undoes
+    // the sample in its source, which closes this window.
     void Undo();
     void Redo();
-    // The name of the change Edit > Undo undoes here: the window's own last change, or, in a
-    // sample window that holds nothing but the sample, the sample itself, which its source
-    // keeps and which closes this window; none when there is nothing to undo here.
-    std::optional<QString> UndoName() const;
-    // Why the sample this window holds is not undone here (its source changed since it was
-    // drawn, and those changes are undone first, there); empty otherwise.
-    QString UndoneElsewhere() const;
-    // The data window whose history keeps the change that made this one (a sample's source).
-    void SetSource(DataWindow& source) { source_ = &source; }
+    // What Edit > Undo offers here, found in one pass over the source's history: the name
+    // of the change it undoes (the window's own last change, or, in a sample window that
+    // holds nothing but the sample, the sample itself, which its source keeps), none when
+    // there is nothing to undo here; and then why the sample this window holds is not
+    // undone here (its source changed since it was drawn, and those changes are undone
+    // first, there), empty otherwise.
+    struct UndoOffer {
+        std::optional<QString> Name;
+        QString Elsewhere;
+    };
+    UndoOffer UndoOffered() const;
     // The name that the next named change takes in the Edit menu ("Undo Transform"), in
     // place of its own; an empty name clears it.
-    void NameNextEdit(const QString& name) override { editName_ = name; }
+    void NameNextEdit(const QString& name) override { doc_.NameNextEdit(name); }
     // A column writer has written its columns (SetColumn, SetColumnCells, AppendColumn) and
     // the window is classified again: the change is recorded under name, unless named.
-    void EndChange(const QString& name) override { CloseEdit(name); }
+    void EndChange(const QString& name) override { doc_.CloseEdit(name); }
     // A change made by a window that follows the data (a slice window's tick) begins: what
     // it changes is recorded when EndChange follows. Inside a change already begun, nothing.
-    void BeginChange() { OpenEdit(); }
-    // Keeps a change made outside the sheet (a sample drawn from it), done already, in the
-    // history for Undo and Redo.
-    void KeepEdit(std::shared_ptr<DataEdit> edit);
+    void BeginChange() { doc_.OpenEdit(); }
     // The sample of these rows drawn as a new data window and kept in this window's history
     // (SampleEdit).
     void DrawSample(std::vector<int> rows) override;
+
+    // ---- DocumentView: what the document's history keeps of this view and shows in it ----
+    QString SheetWidths() const override;
+    void ShowSheetWidths(const QString& widths) override;
+    std::vector<SliceSlot> SliceSlots() const override;
+    void PutSliceSlots(const std::vector<SliceSlot>& wanted) override;
+    void ShowDocument() override;
+    void ShowMark(bool unsaved) override;
+    void ShowChanged(bool dataChanged) override;
+    DocumentView* OpenCopy(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
+                           const QString& title) override;
+    void CloseIfUntouched() override;
 
     // ---- The named changes of the data (each followed by ClassifyVariables where the
     // caller is done) ----
@@ -166,7 +181,7 @@ public:
     void SetConfidenceLevel(int percent);
 
     // ---- Slices and colours ----
-    void UpdateSliced();
+    void UpdateSliced() override;
     void SlicesOff();
     void ColourObservations();
     // The colour observation j (1 .. Observations) is drawn in; black outside that range.
@@ -220,9 +235,9 @@ public:
     // Asks, as closing does, whether to save unsaved edits; false when the window must stay
     // (Cancel, or a save that failed). A true answer holds for the window's next close,
     // which then asks nothing: quitting asks every window before it closes any.
-    bool AskBeforeClosing();
+    bool AskBeforeClosing() override;
     // Drops that answer (another window's Cancel stopped the quitting): the next close asks.
-    void ForgetCloseAnswer() { closeAnswered_ = false; }
+    void ForgetCloseAnswer() override { closeAnswered_ = false; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -233,37 +248,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class SheetEdit;
     DataDocument doc_;
     DataModel& model_ = doc_.EditModel();
-    // The change being made, recorded for Undo once the change is complete; null between
-    // changes.
-    std::shared_ptr<SheetEdit> edit_;
-    QString editName_;
-    // Opens the record of a change before it writes anything: the choices of every column,
-    // or of column (from 1) alone.
-    SheetEdit& OpenEdit(int column = 0);
-    // Completes the record opened (under the name given with NameNextEdit, else name) and
-    // keeps it when it changed anything; the revision rises and the modified mark follows.
-    void CloseEdit(const QString& name);
     // The modified mark from the document's history.
-    void UpdateMark();
-    // A typed cell as Undo and Redo apply it, without recording: the model takes it and
-    // the colours follow.
+    void UpdateMark() { ShowMark(doc_.Unsaved()); }
+    // A typed cell, recorded or not: the model takes it and the colours follow.
     void ApplyCell(int row, int column);
-    // What follows an Undo or a Redo: the revision rises, the sheet and every child show the
-    // data again, and the mark follows the history.
-    void FollowHistory();
-    // An Undo or a Redo is being applied.
-    bool applyingHistory_ = false;
+    // The data window whose history keeps the change that made this one (a sample's source).
     QPointer<DataWindow> source_;
     // Where in its source's history the change that made this window lies (from 0), when
     // this window holds nothing but what that change made; -1 otherwise.
     int MadeAt() const;
-    // UpdateChildren was asked for while a change was being made.
-    mutable bool childrenPending_ = false;
-    // Tells the children of a change just completed, when one asked for it meanwhile.
-    void TellChildren();
     bool dataHasChanged_ = false;  // Save is enabled while true
     std::vector<QPointer<CutWindow>> slices_{nullptr};
     QPointer<LabelWindow> colourLabels_;

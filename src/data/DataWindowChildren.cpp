@@ -8,10 +8,8 @@
 
 void DataWindow::UpdateChildren() const
 {
-    doc_.TellFollowers(edit_ || applyingHistory_);
+    doc_.TellFollowers(doc_.Changing());
 }
-
-void DataWindow::TellChildren() { doc_.TellPending(); }
 
 void DataWindow::RedrawColours() const
 {

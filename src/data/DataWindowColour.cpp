@@ -2,7 +2,6 @@
 // numeric variable's range, or one colour per level; very light outside the slice): the
 // legend and the sheet show it.
 #include "data/DataWindow.h"
-#include "data/SheetEdit.h"
 #include "data/LabelWindow.h"
 #include "model/SheetModel.h"
 
@@ -39,8 +38,8 @@ void DataWindow::ColoursOff()
 
 void DataWindow::ColourBy(int variable)
 {
-    OpenEdit();
+    doc_.OpenEdit();
     doc_.ColourBy(variable);
     ColourObservations();
-    CloseEdit(QStringLiteral("Colour"));
+    doc_.CloseEdit(QStringLiteral("Colour"));
 }

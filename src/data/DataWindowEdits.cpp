@@ -1,23 +1,22 @@
 // The edit sheets' changes of the model, recorded: which columns are treated as
 // categorical, and the order of a categorical variable's levels.
 #include "data/DataWindow.h"
-#include "data/SheetEdit.h"
 
 bool DataWindow::TreatColumnAs(int c, bool categorical)
 {
-    OpenEdit();
+    doc_.OpenEdit();
     return doc_.TreatColumnAs(c, categorical);
 }
 
 void DataWindow::TypesChanged()
 {
     model_.UpdateVariableTally();
-    CloseEdit(QStringLiteral("Types"));
+    doc_.CloseEdit(QStringLiteral("Types"));
 }
 
 void DataWindow::ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels)
 {
-    OpenEdit();
+    doc_.OpenEdit();
     doc_.ReorderLevels(v, newLevel, labels);
-    CloseEdit(QStringLiteral("Order"));
+    doc_.CloseEdit(QStringLiteral("Order"));
 }

@@ -1,32 +1,54 @@
-// The data window's history: each named change recorded as it is made, Edit > Undo and
-// Redo, and the modified mark that follows the saved state.
+// The data window as its document's view: what the history keeps of the view (the column
+// widths; the slice windows, in DataWindowSlices.cpp) and shows in it (the data after an
+// Undo or a Redo, the modified mark), the sample windows its history opens and closes, and
+// Edit > Undo and Redo as the window offers them.
+#include "data/ColumnWriter.h"
+#include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "data/SampleEdit.h"
-#include "data/SheetEdit.h"
 #include "data/WindowTitle.h"
 
 #include <QUndoStack>
 
 #include <utility>
 
-SheetEdit& DataWindow::OpenEdit(int column)
+QString DataWindow::SheetWidths() const { return dataBox_ ? dataBox_->ColumnWidths() : QString(); }
+
+void DataWindow::ShowSheetWidths(const QString& widths)
 {
-    if (!edit_) edit_ = std::make_shared<SheetEdit>(*this, column);
-    return *edit_;
+    if (dataBox_) dataBox_->SetColumnWidths(widths);
+    UpdateWidth();
 }
 
-void DataWindow::CloseEdit(const QString& name)
+void DataWindow::ShowDocument()
 {
-    if (!edit_) return;
-    std::shared_ptr<SheetEdit> edit = std::exchange(edit_, nullptr);
-    const QString shown = editName_.isEmpty() ? name : std::exchange(editName_, QString());
-    doc_.Raise();
-    TellChildren();
-    if (!edit->Finish(shown)) return;
-    doc_.Record(std::move(edit));
-    dataHasChanged_ = true;
-    UpdateMark();
+    // Repaints the sheet, colours the observations and updates every child.
+    ColourObservations();
+}
+
+void DataWindow::ShowMark(bool unsaved) { SetModified(unsaved); }
+
+void DataWindow::ShowChanged(bool dataChanged)
+{
+    if (dataChanged) dataHasChanged_ = true;
     AppServices::Current().RefreshMenus();
+}
+
+DocumentView* DataWindow::OpenCopy(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
+                                   const QString& title)
+{
+    const int count = static_cast<int>(headings.size());
+    DataWindow* copy = ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, SheetWidths(), title, count);
+    copy->source_ = this;
+    return copy;
+}
+
+void DataWindow::CloseIfUntouched()
+{
+    if (doc_.History().count() > 0 || !doc_.File().isEmpty()) return;
+    // What made it can make it again: nothing is lost that closing should ask about.
+    setWindowModified(false);
+    CloseWindow();
 }
 
 int DataWindow::MadeAt() const
@@ -39,62 +61,35 @@ int DataWindow::MadeAt() const
     return -1;
 }
 
-std::optional<QString> DataWindow::UndoName() const
+DataWindow::UndoOffer DataWindow::UndoOffered() const
 {
-    if (doc_.History().canUndo()) return doc_.History().undoText();
-    if (const int made = MadeAt(); made >= 0 && made == source_->Doc().History().index() - 1)
-        return source_->Doc().History().undoText();
-    return std::nullopt;
-}
-
-QString DataWindow::UndoneElsewhere() const
-{
-    if (doc_.History().canUndo() || MadeAt() < 0 || UndoName()) return {};
-    return QStringLiteral("The sample is undone in ") + TitleName(source_->windowTitle()) +
-           QStringLiteral(", once the changes made there since are undone");
+    if (doc_.History().canUndo()) return {doc_.History().undoText(), {}};
+    const int made = MadeAt();
+    if (made < 0) return {};
+    const QUndoStack& history = source_->Doc().History();
+    if (made == history.index() - 1) return {history.undoText(), {}};
+    return {std::nullopt, QStringLiteral("The sample is undone in ") + TitleName(source_->windowTitle()) +
+                              QStringLiteral(", once the changes made there since are undone")};
 }
 
 void DataWindow::Undo()
 {
-    if (!FinishEdit() || edit_) return;
+    if (!FinishEdit() || doc_.Editing()) return;
     // The sample that made this window, undone in its source, closes it.
     if (!doc_.History().canUndo()) {
-        if (UndoName()) source_->Undo();
+        if (UndoOffered().Name) source_->Undo();
         return;
     }
-    applyingHistory_ = true;
-    doc_.History().undo();
-    applyingHistory_ = false;
-    TellChildren();
+    doc_.Undo();
 }
 
 void DataWindow::Redo()
 {
-    if (!FinishEdit() || edit_ || !doc_.History().canRedo()) return;
-    applyingHistory_ = true;
-    doc_.History().redo();
-    applyingHistory_ = false;
-    TellChildren();
-}
-
-void DataWindow::FollowHistory()
-{
-    doc_.Raise();
-    dataHasChanged_ = true;
-    // Repaints the sheet, colours the observations and updates every child.
-    ColourObservations();
-    UpdateMark();
-    AppServices::Current().RefreshMenus();
-}
-
-void DataWindow::KeepEdit(std::shared_ptr<DataEdit> edit)
-{
-    doc_.Record(std::move(edit));
-    UpdateMark();
-    AppServices::Current().RefreshMenus();
+    if (!FinishEdit()) return;
+    doc_.Redo();
 }
 
 void DataWindow::DrawSample(std::vector<int> rows)
 {
-    SampleEdit::Draw(*this, std::move(rows));
+    SampleEdit::Draw(doc_, *this, QStringLiteral("Sample from ") + windowTitle(), std::move(rows));
 }

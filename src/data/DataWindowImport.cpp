@@ -44,7 +44,7 @@ void DataWindow::SetTable(std::vector<QString> headings, const std::vector<std::
 
 int DataWindow::AppendColumn(const QString& heading)
 {
-    OpenEdit();
+    doc_.OpenEdit();
     const int c = doc_.AppendColumn(heading);
     const QString widths = dataBox_->ColumnWidths();
     dataBox_->SetColumnWidths(widths.isEmpty() ? QStringLiteral("80") : widths + QStringLiteral(",80"));
@@ -59,6 +59,6 @@ void DataWindow::SetColumnCells(int c, std::vector<QString> cells, bool residual
 
 void DataWindow::SetColumn(int c, CellColumn cells, bool residuals)
 {
-    OpenEdit().Touch(c);
+    doc_.OpenEdit().Touch(c);
     doc_.SetColumn(c, std::move(cells), residuals);
 }

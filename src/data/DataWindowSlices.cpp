@@ -1,6 +1,7 @@
 // The slice windows: their tests handed to the document, which flags each observation
 // inside when every open slice window accepts it; and the chain that follows every change
-// of it (levels, colours, children).
+// of it (levels, colours, children); and the slice windows as the history keeps them and
+// puts them back (DocumentView's slots).
 #include "data/CutWindow.h"
 #include "data/DataWindow.h"
 #include "data/LabelWindow.h"
@@ -8,6 +9,7 @@
 
 #include "numerics/Arrays.h"
 
+#include <algorithm>
 
 using Arrays::At;
 
@@ -39,11 +41,11 @@ void DataWindow::SlicesOff()
     for (int i = 1; i <= UBound(slices_) && !open; ++i) open = slices_[At(i)] != nullptr;
     if (!open) return;
     // Every window closed is one change.
-    OpenEdit();
+    doc_.OpenEdit();
     for (int i = 1; i <= UBound(slices_); ++i)
         if (CutWindow* slice = slices_[At(i)]) slice->Dismiss();
     UpdateSliced();
-    CloseEdit(QStringLiteral("Slice"));
+    doc_.CloseEdit(QStringLiteral("Slice"));
 }
 
 int DataWindow::RegisterSlice(CutWindow& slice, int slot)
@@ -70,4 +72,33 @@ std::vector<QWidget*> DataWindow::FloatingWindows() const
         if (slices_[At(i)]) windows.push_back(slices_[At(i)]);
     if (colourLabels_) windows.push_back(colourLabels_);
     return windows;
+}
+
+std::vector<SliceSlot> DataWindow::SliceSlots() const
+{
+    std::vector<SliceSlot> kept;
+    for (int i = 1; i <= UBound(slices_); ++i) {
+        const CutWindow* slice = slices_[At(i)];
+        kept.push_back(slice ? SliceSlot{true, slice->Applied(), slice->pos()} : SliceSlot{});
+    }
+    return kept;
+}
+
+void DataWindow::PutSliceSlots(const std::vector<SliceSlot>& wantedSlots)
+{
+    const int count = std::max(UBound(slices_), static_cast<int>(wantedSlots.size()));
+    for (int i = 1; i <= count; ++i) {
+        CutWindow* open = i <= UBound(slices_) ? slices_[At(i)].data() : nullptr;
+        const SliceSlot* wanted = i <= static_cast<int>(wantedSlots.size()) ? &wantedSlots[At(i - 1)] : nullptr;
+        if (!wanted || !wanted->Open) {
+            if (open) open->Dismiss();
+        } else if (open) {
+            open->Choose(wanted->Chosen);
+        } else {
+            // A window the change closed opens again where it stood.
+            auto* window = new CutWindow(*this, i, &wanted->Chosen);
+            window->move(wanted->Place);
+            window->show();
+        }
+    }
 }

@@ -5,10 +5,10 @@
 
 bool DataWindow::DataBox_SortColumn(int column)
 {
-    SheetEdit& edit = OpenEdit();
+    SheetEdit& edit = doc_.OpenEdit();
     edit.SetRows(doc_.SortedRows(column, dataBox_->SortDirection(column) == -1));
     edit.Sort();
     ColourObservations();
-    CloseEdit(QStringLiteral("Sort"));
+    doc_.CloseEdit(QStringLiteral("Sort"));
     return true;
 }

@@ -1,31 +1,25 @@
 #include "data/SampleEdit.h"
 
-#include "data/ColumnWriter.h"
-#include "data/DataSheetView.h"
-#include "data/DataWindow.h"
+#include "data/DocumentView.h"
 #include "model/SheetModel.h"
-
-#include <QUndoStack>
 
 #include <utility>
 
-SampleEdit::SampleEdit(DataWindow& source, std::vector<int> rows)
-    : source_(source), rows_(std::move(rows)), title_(QStringLiteral("Sample from ") + source.windowTitle())
+SampleEdit::SampleEdit(DataDocument& source, DocumentView& view, const QString& title, std::vector<int> rows)
+    : source_(source), view_(view), rows_(std::move(rows)), title_(title)
 {
 }
 
-DataWindow* SampleEdit::Draw(DataWindow& source, std::vector<int> rows)
+void SampleEdit::Draw(DataDocument& source, DocumentView& view, const QString& title, std::vector<int> rows)
 {
-    auto edit = std::shared_ptr<SampleEdit>(new SampleEdit(source, std::move(rows)));
-    DataWindow* sample = edit->Open();
-    edit->sample_ = sample;
+    auto edit = std::shared_ptr<SampleEdit>(new SampleEdit(source, view, title, std::move(rows)));
+    edit->Open();
     source.KeepEdit(std::move(edit));
-    return sample;
 }
 
-DataWindow* SampleEdit::Open() const
+void SampleEdit::Open()
 {
-    const SheetModel& sheet = *source_.Model().Sheet;
+    const SheetModel& sheet = source_.Sheet();
     const int n = sheet.RowCount();
     std::vector<QString> headings;
     std::vector<std::vector<QString>> columns(static_cast<std::size_t>(sheet.ColumnCount()));
@@ -36,26 +30,20 @@ DataWindow* SampleEdit::Open() const
         for (int r : rows_)
             if (r >= 0 && r < n) column.push_back(sheet.Cell(r, c));
     }
-    const int count = static_cast<int>(headings.size());
     const int rows = columns.empty() ? 0 : static_cast<int>(columns.front().size());
-    DataWindow* sample =
-        ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, source_.DataBox()->ColumnWidths(), title_, count);
-    sample->SetSource(source_);
-    return sample;
+    sample_ = view_.OpenCopy(std::move(headings), columns, rows, title_);
+    alive_ = sample_ ? sample_->Lifetime() : nullptr;
 }
 
 void SampleEdit::Apply(bool forward)
 {
     if (forward) {
-        sample_ = Open();
+        Open();
         return;
     }
-    DataWindow* sample = std::exchange(sample_, nullptr);
-    if (!sample || sample->UndoStack().count() > 0 || !sample->Document().isEmpty()) return;
-    // The rows are kept here and Redo opens the same window again: nothing is lost that
-    // closing should ask about.
-    sample->setWindowModified(false);
-    sample->CloseWindow();
+    DocumentView* sample = alive_ ? std::exchange(sample_, nullptr) : nullptr;
+    alive_.clear();
+    if (sample) sample->CloseIfUntouched();
 }
 
 std::int64_t SampleEdit::Bytes() const

@@ -1,5 +1,5 @@
 #pragma once
-// Edit > Sample as a change its source data window can undo: the sample opens as a new data
+// Edit > Sample as a change its source document can undo: the sample opens as a new data
 // window, and the source's history keeps the rows drawn (not their cells), so that Undo
 // closes the sample window and Redo opens the same sample again from the source, which
 // Undo and Redo have brought back to the state it was drawn from.
@@ -10,14 +10,14 @@
 
 #include <vector>
 
-class DataWindow;
+class DocumentView;
 
 class SampleEdit final : public DataEdit {
 public:
     // Opens the sample of source's rows (from 0, in the order drawn; a row may come more
-    // than once) as a new data window titled "Sample from " and the source's title, which
+    // than once) as a new window titled title beside view, the source's view, which
     // becomes the front data window, and records it in the source's history.
-    static DataWindow* Draw(DataWindow& source, std::vector<int> rows);
+    static void Draw(DataDocument& source, DocumentView& view, const QString& title, std::vector<int> rows);
 
     QString Name() const override { return QStringLiteral("Sample"); }
     // Undone, the sample window closes, without asking when it holds nothing but the sample
@@ -28,15 +28,18 @@ public:
     // The source's cells do not change.
     bool ChangesFile() const override { return false; }
     // True when window is the sample this edit opened (and has not closed).
-    bool Opened(const DataWindow& window) const { return sample_ == &window; }
+    bool Opened(const DocumentView& window) const { return alive_ && sample_ == &window; }
 
 private:
-    SampleEdit(DataWindow& source, std::vector<int> rows);
-    // The sample window made from the source as it is now.
-    DataWindow* Open() const;
+    SampleEdit(DataDocument& source, DocumentView& view, const QString& title, std::vector<int> rows);
+    // Opens the sample window made from the source as it is now, and follows it.
+    void Open();
 
-    DataWindow& source_;
+    DataDocument& source_;
+    DocumentView& view_;
     std::vector<int> rows_;
     QString title_;
-    QPointer<DataWindow> sample_;
+    // The sample window while it is open.
+    DocumentView* sample_ = nullptr;
+    QPointer<const QObject> alive_;
 };

@@ -1,7 +1,5 @@
 #include "data/SheetEdit.h"
 
-#include "data/DataSheetView.h"
-#include "data/DataWindow.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 
@@ -45,11 +43,11 @@ std::vector<int> Inverse(const std::vector<int>& rows)
 
 } // namespace
 
-SheetEdit::SheetEdit(DataWindow& data, int column) : data_(data), only_(column)
+SheetEdit::SheetEdit(DataDocument& doc, DocumentView& view, int column) : doc_(doc), view_(view), only_(column)
 {
     before_.Chosen = ChoicesNow();
-    before_.Columns = data_.sheet_->ColumnCount();
-    if (data_.dataBox_) before_.Widths = data_.dataBox_->ColumnWidths();
+    before_.Columns = doc_.Sheet().ColumnCount();
+    before_.Widths = view_.SheetWidths();
     before_.Slices = SlicesNow();
 }
 
@@ -72,17 +70,13 @@ void SheetEdit::Touch(int c)
 
 SheetEdit::ColumnCells SheetEdit::CellsOf(int c) const
 {
-    const SheetModel& sheet = *data_.sheet_;
+    const SheetModel& sheet = doc_.Sheet();
     return {c, sheet.Column(c), sheet.Heading(c), sheet.LeftOutOfFile(c)};
 }
 
-std::vector<SheetEdit::SliceSlot> SheetEdit::SlicesNow() const
+std::vector<SliceSlot> SheetEdit::SlicesNow() const
 {
-    std::vector<SliceSlot> slices;
-    for (int i = 1; i <= UBound(data_.slices_); ++i) {
-        const CutWindow* slice = data_.slices_[At(i)];
-        slices.push_back(slice ? SliceSlot{true, slice->Applied(), slice->pos()} : SliceSlot{});
-    }
+    std::vector<SliceSlot> slices = view_.SliceSlots();
     // The closed windows at the end are no part of it, so that both sides compare.
     while (!slices.empty() && !slices.back().Open) slices.pop_back();
     return slices;
@@ -90,14 +84,14 @@ std::vector<SheetEdit::SliceSlot> SheetEdit::SlicesNow() const
 
 bool SheetEdit::SliceLists(int column) const
 {
-    for (int i = 1; i <= UBound(data_.slices_); ++i)
-        if (const CutWindow* slice = data_.slices_[At(i)]; slice && slice->Applied().Column == column) return true;
+    for (const SliceSlot& slice : view_.SliceSlots())
+        if (slice.Open && slice.Chosen.Column == column) return true;
     return false;
 }
 
 SheetEdit::Choices SheetEdit::ChoicesNow() const
 {
-    const DataModel& model = data_.model_;
+    const DataModel& model = doc_.Model();
     Choices chosen;
     chosen.ColourVariable = model.ColourVariable;
     const int first = only_ > 0 ? only_ : 1;
@@ -105,7 +99,7 @@ SheetEdit::Choices SheetEdit::ChoicesNow() const
     for (int c = first; c <= last; ++c) {
         const int k = model.CategoricalOfColumn(c);
         ColumnChoice choice{c, Flag(model.TreatAsCategorical, k), Flag(model.TreatAsContinuous, model.NumericOfColumn(c)), {},
-                            data_.doc_.ChosenOrder(c)};
+                            doc_.ChosenOrder(c)};
         if (k > 0) model.Names(k, choice.Levels);
         chosen.Columns.push_back(std::move(choice));
     }
@@ -115,10 +109,10 @@ SheetEdit::Choices SheetEdit::ChoicesNow() const
 bool SheetEdit::Finish(const QString& name)
 {
     name_ = name;
-    const SheetModel& sheet = *data_.sheet_;
+    const SheetModel& sheet = doc_.Sheet();
     after_.Chosen = ChoicesNow();
     after_.Columns = sheet.ColumnCount();
-    if (data_.dataBox_) after_.Widths = data_.dataBox_->ColumnWidths();
+    after_.Widths = view_.SheetWidths();
     for (int c : touched_)
         if (c >= 0 && c < after_.Columns && c < before_.Columns) after_.Written.push_back(CellsOf(c));
     for (int c = before_.Columns; c < after_.Columns; ++c) after_.Written.push_back(CellsOf(c));
@@ -132,7 +126,7 @@ bool SheetEdit::Finish(const QString& name)
 
 void SheetEdit::Sort()
 {
-    data_.doc_.ApplySort(rows_);
+    doc_.ApplySort(rows_);
     Follow(before_, true, true, true);
 }
 
@@ -171,15 +165,16 @@ std::int64_t SheetEdit::Bytes() const
 void SheetEdit::Apply(bool forward)
 {
     const State& to = forward ? after_ : before_;
-    SheetModel& sheet = *data_.sheet_;
+    SheetModel& sheet = doc_.EditSheet();
     // A slice of the typed column lists its values again, as after the typing itself.
     bool slice = false;
     if (row_ >= 0) {
         sheet.SetCell(row_, column_, to.Cell);
-        data_.ApplyCell(row_, column_);
+        // The colours follow with the rest of the document, once it is complete.
+        doc_.TakeCell(row_, column_);
         slice = SliceLists(column_ + 1);
     }
-    if (!rows_.empty()) data_.doc_.ApplySort(forward ? rows_ : Inverse(rows_));
+    if (!rows_.empty()) doc_.ApplySort(forward ? rows_ : Inverse(rows_));
     if (ColumnsChanged()) {
         // Undone, the columns added go and those written take their old cells again.
         sheet.SetColumnCount(to.Columns);
@@ -190,52 +185,34 @@ void SheetEdit::Apply(bool forward)
             sheet.SetLeftOutOfFile(written.Column, written.LeftOut);
             sheet.SetRightAligned(written.Column, true);
         }
-        if (data_.dataBox_) data_.dataBox_->SetColumnWidths(to.Widths);
-        data_.UpdateWidth();
+        view_.ShowSheetWidths(to.Widths);
     }
     const bool classify = !rows_.empty() || ColumnsChanged();
     Follow(to, classify, classify || slice, true);
-    data_.FollowHistory();
+    doc_.Raise();
+    view_.ShowDocument();
+    doc_.ShowHistory(true);
 }
 
 void SheetEdit::Follow(const State& to, bool classify, bool slice, bool levels)
 {
     if (classify) {
-        data_.doc_.Classify();
+        doc_.Classify();
     }
     // The types first: which variables are categorical decides what a slice window lists.
     RestoreTypes(to.Chosen);
-    if (slicesChanged_) PutSlices(to.Slices);
-    if (slice || slicesChanged_) data_.UpdateSliced();
+    if (slicesChanged_) view_.PutSliceSlots(to.Slices);
+    if (slice || slicesChanged_) view_.UpdateSliced();
     if (levels) RestoreLevels(to.Chosen);
-    data_.model_.ColourVariable = to.Chosen.ColourVariable;
-}
-
-void SheetEdit::PutSlices(const std::vector<SliceSlot>& slices)
-{
-    const int count = std::max(UBound(data_.slices_), static_cast<int>(slices.size()));
-    for (int i = 1; i <= count; ++i) {
-        CutWindow* open = i <= UBound(data_.slices_) ? data_.slices_[At(i)].data() : nullptr;
-        const SliceSlot* wanted = i <= static_cast<int>(slices.size()) ? &slices[At(i - 1)] : nullptr;
-        if (!wanted || !wanted->Open) {
-            if (open) open->Dismiss();
-        } else if (open) {
-            open->Choose(wanted->Chosen);
-        } else {
-            // A window the change closed opens again where it stood.
-            auto* window = new CutWindow(data_, i, &wanted->Chosen);
-            window->move(wanted->Place);
-            window->show();
-        }
-    }
+    doc_.EditModel().ColourVariable = to.Chosen.ColourVariable;
 }
 
 void SheetEdit::RestoreTypes(const Choices& chosen)
 {
-    DataModel& model = data_.model_;
+    DataModel& model = doc_.EditModel();
     bool types = false;
     for (const ColumnChoice& choice : chosen.Columns) {
-        data_.doc_.SetChosenOrder(choice.Column, choice.Chosen);
+        doc_.SetChosenOrder(choice.Column, choice.Chosen);
         types = SetFlag(model.TreatAsCategorical, model.CategoricalOfColumn(choice.Column), choice.Categorical) || types;
         types = SetFlag(model.TreatAsContinuous, model.NumericOfColumn(choice.Column), choice.Continuous) || types;
     }
@@ -245,5 +222,5 @@ void SheetEdit::RestoreTypes(const Choices& chosen)
 void SheetEdit::RestoreLevels(const Choices& chosen)
 {
     // The levels as the cells give them now, each moved to the place it had.
-    for (const ColumnChoice& choice : chosen.Columns) data_.doc_.OrderLevels(data_.model_.CategoricalOfColumn(choice.Column), choice.Levels);
+    for (const ColumnChoice& choice : chosen.Columns) doc_.OrderLevels(doc_.Model().CategoricalOfColumn(choice.Column), choice.Levels);
 }

@@ -4,26 +4,23 @@
 // sort its permutation; a column writer the columns it replaced and those it wrote or
 // added; every change the user's choices that classifying the cells anew would not keep
 // (each column's type and the order of its levels, the colouring) and, where the change
-// moved them, the slice windows (which are open, each one's variable and ticks). The window opens the
-// record before the change writes anything and completes it after; Apply then undoes or
-// redoes it through the window's own paths, so that every open window follows as it
-// follows the change itself.
-#include "data/CutWindow.h"
+// moved them, the slice windows (which are open, each one's variable and ticks). The
+// document opens the record before the change writes anything and completes it after;
+// Apply then undoes or redoes it on the document and its view, so that every open window
+// follows as it follows the change itself.
 #include "data/DataDocument.h"
+#include "data/DocumentView.h"
 #include "model/CellColumn.h"
 
-#include <QPoint>
 #include <QString>
 
 #include <vector>
 
-class DataWindow;
-
 class SheetEdit final : public DataEdit {
 public:
-    // Opened on the window as it is now: the choices of every column, or of column (from 1)
-    // alone when column > 0.
-    SheetEdit(DataWindow& data, int column);
+    // Opened on the document and its view as they are now: the choices of every column, or
+    // of column (from 1) alone when column > 0.
+    SheetEdit(DataDocument& doc, DocumentView& view, int column);
 
     // A typed cell (row and column from 0) and its texts before and after.
     void SetCell(int row, int column, const QString& before, const QString& after);
@@ -32,7 +29,7 @@ public:
     // Sheet column c (from 0) is about to be written: its cells as they are now are kept
     // (once), unless the column is new.
     void Touch(int c);
-    // Completes the record with the window as it is now; false when nothing changed.
+    // Completes the record with the document as it is now; false when nothing changed.
     bool Finish(const QString& name);
     // The sort recorded (SetRows) is made: the rows moved, the model classified anew from
     // them, with the types, the slice and the order of every variable's levels as they were
@@ -59,14 +56,6 @@ private:
         std::vector<ColumnChoice> Columns;
         int ColourVariable = 0;
     };
-    // Slice window number i + 1 (its entry in the window's Slices): open or not, and
-    // what it chose and where it stood when open.
-    struct SliceSlot {
-        bool Open = false;
-        CutWindow::Choice Chosen;
-        QPoint Place;
-        bool operator==(const SliceSlot& other) const { return Open == other.Open && Chosen == other.Chosen; }
-    };
     struct ColumnCells {
         int Column = 0;
         CellColumn Cells;
@@ -83,7 +72,8 @@ private:
         std::vector<SliceSlot> Slices;
     };
 
-    DataWindow& data_;
+    DataDocument& doc_;
+    DocumentView& view_;
     int only_ = 0;
     QString name_;
     State before_;
@@ -110,6 +100,4 @@ private:
     // cells now give it.
     void RestoreTypes(const Choices& chosen);
     void RestoreLevels(const Choices& chosen);
-    // Opens, closes and sets the slice windows as they were on one side.
-    void PutSlices(const std::vector<SliceSlot>& slices);
 };

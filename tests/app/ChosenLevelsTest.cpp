@@ -12,7 +12,6 @@
 #include "common/CutWindowAccess.h"
 #include "common/DataWindowAccess.h"
 #include "data/ColumnWriter.h"
-#include "data/SampleEdit.h"
 #include "model/QtText.h"
 
 #include <QComboBox>
@@ -133,7 +132,7 @@ public:
         Slice("s", "u");
         data.ColoursOff();
         data.SlicesOff();
-        SampleEdit::Draw(data, {0, 4, 7, 7, 11});
+        data.DrawSample({0, 4, 7, 7, 11});
     }
 
 protected:

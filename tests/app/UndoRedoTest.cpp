@@ -12,7 +12,6 @@
 #include "common/DataWindowAccess.h"
 #include "data/ColumnWriter.h"
 #include "data/CutWindow.h"
-#include "data/SampleEdit.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 
@@ -190,7 +189,7 @@ TEST_F(UndoRedoTest, EveryChangeUndoneAndRedoneExactly)
         {"Sort", "a sort under a slice", [](DataWindow& d) { d.DataBox_SortColumn(3); }, SliceOnN},
         {"Column", "a column written under a slice", [](DataWindow& d) { ColumnWriter::WriteAt(d, 5, Numbers(12, 9)); },
          SliceOnN},
-        {"Sample", "a sample", [](DataWindow& d) { SampleEdit::Draw(d, {0, 2, 4, 4}); }},
+        {"Sample", "a sample", [](DataWindow& d) { d.DrawSample({0, 2, 4, 4}); }},
     };
     for (const Change& change : changes) {
         Show();
@@ -306,7 +305,7 @@ TEST_F(UndoRedoTest, TheSampleIsUndoneInItsOwnWindow)
 {
     Show();
     const std::size_t windows = AppServices::Current().OpenDataWindows().size();
-    SampleEdit::Draw(*data, {0, 2, 4, 4});
+    data->DrawSample({0, 2, 4, 4});
     DataWindow* sample = Front();
     ASSERT_NE(sample, data);
     EXPECT_EQ(Caption("EditUndo"), QStringLiteral("Undo Sample"));

@@ -1,0 +1,175 @@
+// The document's history: each named change recorded as it is made (SheetEdit, opened
+// before the change writes and kept once complete), Edit > Undo and Redo applied, the
+// memory bound, and the saved state the modified mark follows.
+#include "data/DataDocument.h"
+
+#include "data/DocumentView.h"
+#include "data/SheetEdit.h"
+
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// An edit on Qt's undo stack. The edit is done when it is recorded, so the push's own redo
+// does nothing; while the history is rebuilt (replaying) neither undo nor redo does anything.
+class HistoryStep final : public QUndoCommand {
+public:
+    HistoryStep(std::shared_ptr<DataEdit> edit, const bool& replaying)
+        : edit_(std::move(edit)), bytes_(edit_->Bytes()), replaying_(replaying)
+    {
+        setText(edit_->Name());
+    }
+    void undo() override
+    {
+        if (!replaying_) edit_->Apply(false);
+    }
+    void redo() override
+    {
+        if (std::exchange(pushed_, false) || replaying_) return;
+        edit_->Apply(true);
+    }
+    const std::shared_ptr<DataEdit>& Edit() const { return edit_; }
+    // What the edit keeps, counted once.
+    std::int64_t Bytes() const { return bytes_; }
+
+private:
+    std::shared_ptr<DataEdit> edit_;
+    std::int64_t bytes_;
+    const bool& replaying_;
+    bool pushed_ = true;
+};
+
+const HistoryStep* StepAt(const QUndoStack& history, int i)
+{
+    return dynamic_cast<const HistoryStep*>(history.command(i));
+}
+
+} // namespace
+
+void DataDocument::SetView(DocumentView* view) { view_ = view; }
+
+SheetEdit& DataDocument::OpenEdit(int column)
+{
+    if (!edit_) edit_ = std::make_shared<SheetEdit>(*this, *view_, column);
+    return *edit_;
+}
+
+void DataDocument::CloseEdit(const QString& name)
+{
+    if (!edit_) return;
+    std::shared_ptr<SheetEdit> edit = std::exchange(edit_, nullptr);
+    const QString shown = editName_.isEmpty() ? name : std::exchange(editName_, QString());
+    Raise();
+    TellPending();
+    if (!edit->Finish(shown)) return;
+    Record(std::move(edit));
+    ShowHistory(true);
+}
+
+void DataDocument::KeepEdit(std::shared_ptr<DataEdit> edit)
+{
+    Record(std::move(edit));
+    ShowHistory(false);
+}
+
+void DataDocument::ShowHistory(bool dataChanged) const
+{
+    if (!view_) return;
+    view_->ShowMark(Unsaved());
+    view_->ShowChanged(dataChanged);
+}
+
+bool DataDocument::Undo() { return Apply(false); }
+
+bool DataDocument::Redo() { return Apply(true); }
+
+bool DataDocument::Apply(bool forward)
+{
+    if (edit_ || !(forward ? history_->canRedo() : history_->canUndo())) return false;
+    applying_ = true;
+    if (forward) history_->redo();
+    else history_->undo();
+    applying_ = false;
+    TellPending();
+    return true;
+}
+
+void DataDocument::Record(std::shared_ptr<DataEdit> edit)
+{
+    history_->push(new HistoryStep(std::move(edit), replaying_));
+    Bound();
+}
+
+const DataEdit* DataDocument::Edit(int i) const
+{
+    const HistoryStep* step = i >= 0 && i < history_->count() ? StepAt(*history_, i) : nullptr;
+    return step ? step->Edit().get() : nullptr;
+}
+
+void DataDocument::ForgetHistory()
+{
+    const bool unsaved = Unsaved();
+    replaying_ = true;
+    history_->clear();
+    replaying_ = false;
+    if (unsaved) history_->resetClean();
+}
+
+std::int64_t DataDocument::HistoryKept() const
+{
+    std::int64_t kept = 0;
+    for (int i = 0; i < history_->count(); ++i)
+        if (const HistoryStep* step = StepAt(*history_, i)) kept += step->Bytes();
+    return kept;
+}
+
+void DataDocument::Bound()
+{
+    std::int64_t kept = HistoryKept();
+    if (kept <= HistoryBytes) return;
+    // Qt's stack lets go of its oldest commands only by a count fixed while it is empty: the
+    // edits kept are pushed again, without being done again, onto the emptied stack. Bound
+    // runs just after a push, so the present is the last edit.
+    const int count = history_->count();
+    const int clean = history_->cleanIndex();
+    std::vector<std::shared_ptr<DataEdit>> edits;
+    std::vector<std::int64_t> bytes;
+    for (int i = 0; i < count; ++i)
+        if (const HistoryStep* step = StepAt(*history_, i)) {
+            edits.push_back(step->Edit());
+            bytes.push_back(step->Bytes());
+        }
+    std::size_t drop = 0;
+    while (drop < edits.size() && kept > HistoryBytes) kept -= bytes[drop++];
+    replaying_ = true;
+    history_->clear();
+    for (std::size_t i = drop; i < edits.size(); ++i) history_->push(new HistoryStep(edits[i], replaying_));
+    const int shift = static_cast<int>(drop);
+    if (clean >= shift) {
+        while (history_->index() > clean - shift) history_->undo();
+        history_->setClean();
+        while (history_->index() < history_->count()) history_->redo();
+    } else {
+        history_->resetClean();
+    }
+    replaying_ = false;
+}
+
+bool DataDocument::Unsaved() const
+{
+    const int clean = history_->cleanIndex();
+    if (clean < 0) return true;
+    const int now = history_->index();
+    for (int i = std::min(clean, now); i < std::max(clean, now); ++i)
+        if (const HistoryStep* step = StepAt(*history_, i); !step || step->Edit()->ChangesFile()) return true;
+    return false;
+}
+
+void DataDocument::MarkSaved() { history_->setClean(); }
+
+void DataDocument::MarkNowhereOnDisk() { history_->resetClean(); }
