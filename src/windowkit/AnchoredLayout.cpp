@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -31,6 +32,29 @@ std::pair<int, int> Span(int start, int length, int delta, bool nearEdge, bool f
     if (nearEdge && farEdge) return {start + shift, std::max(length + delta - shift, 0)};
     if (farEdge) return {start + delta - extra, length + extra};
     return {start + shift, length + extra};
+}
+
+// Lays out the controls of a window not shown yet at their present sizes, as its showing
+// would: a widget not shown learns of a new size only when it shows, so until then a page
+// keeps its controls, a list its viewport and a canvas its picture at the sizes before.
+// The window itself is not told: it places its own controls (Apply), and a resize it is
+// told of redraws.
+void LayOutUnshown(QWidget* window)
+{
+    if (window->isVisible()) return;
+    window->ensurePolished();
+    // Parents before their children, whose places a parent's layout sets when it is told.
+    std::vector<QWidget*> pending{window};
+    for (std::size_t next = 0; next < pending.size(); ++next) {
+        QWidget* widget = pending[next];
+        if (widget != window && widget->testAttribute(Qt::WA_PendingResizeEvent)) {
+            QResizeEvent resized(widget->size(), QSize());
+            QCoreApplication::sendEvent(widget, &resized);
+            widget->setAttribute(Qt::WA_PendingResizeEvent, false);
+        }
+        for (QObject* child : widget->children())
+            if (auto* control = qobject_cast<QWidget*>(child); control && !control->isWindow()) pending.push_back(control);
+    }
 }
 
 bool ShowsText(const QWidget* control)
@@ -138,6 +162,7 @@ void AnchoredLayout::Fit(QWidget* window)
     Grow(window, {NeededWidth(widened), designed_.height()});
     // Controls a window moved itself stay where it put them while nothing changed.
     if (window->size() != appliedSize_ || widened != applied_) Apply(window->size());
+    LayOutUnshown(window);
     GrowTaller(window);
 }
 
@@ -174,9 +199,10 @@ int AnchoredLayout::HeldToBottom(const QWidget* control) const
 
 void AnchoredLayout::GrowTaller(QWidget* window)
 {
-    // Lists are measured as they are shown: a hidden one is laid out only when it shows.
-    if (!window->isVisible()) return;
+    // Lists are measured as they will show: in a window shown, or placed in its frame and
+    // about to show (then they are laid out first, as the showing would).
     QSize room = WindowPlacement::Room(*window);
+    if (!window->isVisible() && !room.isValid()) return;
     if (!room.isValid()) {
         const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         room = screen ? screen->availableGeometry().size() : QSize(1024, 768);
@@ -192,7 +218,7 @@ void AnchoredLayout::GrowTaller(QWidget* window)
         int largest = 0;
         bool held = false;
         for (QWidget* control : window->findChildren<QWidget*>()) {
-            if (!control->isVisible()) continue;
+            if (!control->isVisibleTo(window)) continue;
             const int bottom = HeldToBottom(control);
             if (bottom < 0 && !GrowsTaller(window, control)) continue;
             if (std::find(fixed_.begin(), fixed_.end(), control) != fixed_.end()) continue;
@@ -216,6 +242,7 @@ void AnchoredLayout::GrowTaller(QWidget* window)
         if (largest == 0) return;
         if (before < room.height()) Grow(window, {window->width(), std::min(before + largest, room.height())});
         if (held) Apply(window->size());
+        LayOutUnshown(window);
         if (window->height() <= before && !held) return;
         // A control that the window's growth left as short is laid out by its window itself.
         for (const Short& s : shorts)
@@ -225,7 +252,6 @@ void AnchoredLayout::GrowTaller(QWidget* window)
 
 void AnchoredLayout::Grow(QWidget* window, QSize needed) const
 {
-    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QSize target = needed.expandedTo(window->size());
     // In the frame's document area, beside the window's border: no larger than the area
     // (lists scroll beyond it), but never below the designed size where the area holds it,
@@ -242,9 +268,8 @@ void AnchoredLayout::Grow(QWidget* window, QSize needed) const
         window->setFixedSize(target);
     } else {
         window->setMaximumSize(window->maximumSize().expandedTo(target));
-        if (frame) frame->resize(frame->size() + (target - window->size()));
-        else window->resize(target);
     }
+    WindowPlacement::Resize(*window, target);
     // Moved back inside the document area as far as its new size needs.
     WindowPlacement::KeepInside(*window);
 }
