@@ -35,12 +35,10 @@ QRect ViewportRect(const QMdiArea& area)
     return {viewport->mapToGlobal(QPoint(0, 0)), viewport->size()};
 }
 
-// The size the window's frame adds around it (an MDI frame's margins hold its title bar
-// and border, also before it is shown and has laid the window out).
+// The size the window's frame adds around it.
 QSize Decoration(const QWidget& window)
 {
-    if (const auto* frame = qobject_cast<const QMdiSubWindow*>(window.parentWidget()))
-        return frame->size() - frame->contentsRect().size();
+    if (const auto* frame = qobject_cast<const QMdiSubWindow*>(window.parentWidget())) return frame->size() - window.size();
     if (window.isWindow()) return window.frameGeometry().size() - window.size();
     return {0, 0};
 }
@@ -79,31 +77,13 @@ QSize Room(const QWidget& window)
     return (DocumentArea(window).size() - Decoration(window)).expandedTo(QSize(0, 0));
 }
 
-void Resize(QWidget& window, QSize size)
-{
-    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
-    if (!frame) {
-        window.resize(size);
-        return;
-    }
-    const QSize decoration = Decoration(window);
-    frame->resize(size + decoration);
-    // A frame not shown yet lays its window out only when it shows: the window takes its
-    // size now, and the frame the window's, where the window's least size holds more.
-    if (!frame->isVisible()) {
-        window.resize(size);
-        frame->resize(window.size() + decoration);
-    }
-}
-
 void KeepInside(QWidget& window)
 {
     if (auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget()); frame && frame->mdiArea()) {
         // A document's frame is placed in its viewport's coordinates.
         const QPoint origin = frame->mdiArea()->viewport()->mapToGlobal(QPoint(0, 0));
         const QRect placed = Inside(frame->geometry(), DocumentArea(window).translated(-origin));
-        if (placed.topLeft() != frame->pos()) frame->move(placed.topLeft());
-        if (placed.size() != frame->size()) Resize(window, placed.size() - Decoration(window));
+        if (placed != frame->geometry()) frame->setGeometry(placed);
         return;
     }
     if (!window.isWindow() || !AreaOf(window)) return;

@@ -25,10 +25,6 @@ QRect DocumentArea(const QWidget& window);
 // invalid size, no bound, for a window that is in no frame yet.
 QSize Room(const QWidget& window);
 
-// Gives the window this size and its MDI frame (where it has one) the size around it, at
-// once also for a frame that is not shown yet.
-void Resize(QWidget& window, QSize size);
-
 // Moves and, where it is larger, shrinks the window's frame (its MDI frame for a document)
 // so that it lies inside the area; what a window does when it opens or grows.
 void KeepInside(QWidget& window);
