@@ -3,6 +3,7 @@
 #include "app/Menu.h"
 #include "data/DataWindow.h"
 #include "data/WindowPlacement.h"
+#include "windowkit/Unshown.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -96,11 +97,13 @@ QMdiSubWindow* MainFrame::PlaceDocument(QWidget* window)
             if (action->shortcut() == QKeySequence(QKeySequence::Close)) action->setShortcut(QKeySequence());
     window->installEventFilter(this);
     if (fixedSize && frame->layout()) frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    // At the size the area gave its frame (which the frame gives the window only when it
-    // shows), wholly inside the area: a window larger than the area opens as large as the
-    // area and scrolls inside.
-    WindowPlacement::Resize(*window, frame->testAttribute(Qt::WA_Resized) ? frame->contentsRect().size() : window->size());
+    // At the size the area gave its frame (a frame of an area not shown takes its size hint,
+    // as its showing would), wholly inside the area: a window larger than the area opens as
+    // large as the area and scrolls inside.
+    if (!frame->testAttribute(Qt::WA_Resized)) frame->adjustSize();
+    Unshown::FollowFrame(*window);
     WindowPlacement::KeepInside(*window);
+    Unshown::FollowFrame(*window);
     return frame;
 }
 

@@ -3,6 +3,7 @@
 #include "windowkit/ContentRoom.h"
 #include "windowkit/LongSteps.h"
 #include "windowkit/TextRoom.h"
+#include "windowkit/Unshown.h"
 
 #include "data/WindowPlacement.h"
 
@@ -10,7 +11,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QResizeEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QLabel>
@@ -32,29 +32,6 @@ std::pair<int, int> Span(int start, int length, int delta, bool nearEdge, bool f
     if (nearEdge && farEdge) return {start + shift, std::max(length + delta - shift, 0)};
     if (farEdge) return {start + delta - extra, length + extra};
     return {start + shift, length + extra};
-}
-
-// Lays out the controls of a window not shown yet at their present sizes, as its showing
-// would: a widget not shown learns of a new size only when it shows, so until then a page
-// keeps its controls, a list its viewport and a canvas its picture at the sizes before.
-// The window itself is not told: it places its own controls (Apply), and a resize it is
-// told of redraws.
-void LayOutUnshown(QWidget* window)
-{
-    if (window->isVisible()) return;
-    window->ensurePolished();
-    // Parents before their children, whose places a parent's layout sets when it is told.
-    std::vector<QWidget*> pending{window};
-    for (std::size_t next = 0; next < pending.size(); ++next) {
-        QWidget* widget = pending[next];
-        if (widget != window && widget->testAttribute(Qt::WA_PendingResizeEvent)) {
-            QResizeEvent resized(widget->size(), QSize());
-            QCoreApplication::sendEvent(widget, &resized);
-            widget->setAttribute(Qt::WA_PendingResizeEvent, false);
-        }
-        for (QObject* child : widget->children())
-            if (auto* control = qobject_cast<QWidget*>(child); control && !control->isWindow()) pending.push_back(control);
-    }
 }
 
 bool ShowsText(const QWidget* control)
@@ -162,7 +139,7 @@ void AnchoredLayout::Fit(QWidget* window)
     Grow(window, {NeededWidth(widened), designed_.height()});
     // Controls a window moved itself stay where it put them while nothing changed.
     if (window->size() != appliedSize_ || widened != applied_) Apply(window->size());
-    LayOutUnshown(window);
+    Unshown::LayOutControls(*window);
     GrowTaller(window);
 }
 
@@ -242,7 +219,7 @@ void AnchoredLayout::GrowTaller(QWidget* window)
         if (largest == 0) return;
         if (before < room.height()) Grow(window, {window->width(), std::min(before + largest, room.height())});
         if (held) Apply(window->size());
-        LayOutUnshown(window);
+        Unshown::LayOutControls(*window);
         if (window->height() <= before && !held) return;
         // A control that the window's growth left as short is laid out by its window itself.
         for (const Short& s : shorts)
@@ -263,13 +240,17 @@ void AnchoredLayout::Grow(QWidget* window, QSize needed) const
     if (const QSize room = WindowPlacement::Room(*window); room.isValid())
         target = target.boundedTo(room).expandedTo(designed_.boundedTo(room)).expandedTo(window->size());
     if (target == window->size()) return;
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (window->minimumSize() == window->maximumSize()) {
         // A window of fixed size stays fixed at its new size; its frame follows it.
         window->setFixedSize(target);
     } else {
         window->setMaximumSize(window->maximumSize().expandedTo(target));
+        if (frame) frame->resize(frame->size() + (target - window->size()));
+        else window->resize(target);
     }
-    WindowPlacement::Resize(*window, target);
+    Unshown::FollowFrame(*window);
     // Moved back inside the document area as far as its new size needs.
     WindowPlacement::KeepInside(*window);
+    Unshown::FollowFrame(*window);
 }
