@@ -1,6 +1,6 @@
 // A window computes and draws once when it opens, at the size it shows at: the resize that
 // its first showing brings redraws nothing, while a resize by the user still does; and a
-// window designed taller than the document area settles at the area's height.
+// window designed taller than the document area draws once too, at the area's height.
 #include "AppHarness.h"
 
 #include "data/WindowPlacement.h"
@@ -33,7 +33,8 @@ TEST_F(OpeningDraws, AWindowDrawsOnceAtTheSizeItShowsAt)
     frame.resize(1100, 900);
     PasteTable(SmallTable());
     // A plot window with pages, one whose resize computes again (the effects), an analysis
-    // report with a plot, and one whose report is wider than it was designed.
+    // report with a plot, and one whose lists, once filled, need more room than designed
+    // (the logistic regression's terms and estimates).
     for (const char* command : {"VisualiseScatterplot", "VisualisePolygonPlot", "VisualiseEffectsPlot", "SummariseCorrespondence",
                                 "AnalyseLogisticRegression"}) {
         SCOPED_TRACE(command);
@@ -64,7 +65,8 @@ TEST_F(OpeningDraws, AWindowDrawsOnceAtTheSizeItShowsAt)
 TEST_F(OpeningDraws, AWindowTallerThanTheAreaSettlesAtItsHeight)
 {
     PasteTable(SmallTable());
-    // The categorical plots are designed 530 pixels tall.
+    // The categorical plots are designed 530 pixels tall and may be 400: an area of a height
+    // between the two.
     frame.resize(700, 500);
     QCoreApplication::processEvents();
     ChildWindow* window = OpenThrough<ChildWindow>("VisualiseBarChart");
