@@ -291,6 +291,9 @@ void LogisticWindow::ShowRegression()
     solution_ = std::move(report.Solution);
     UpdateCurrentValues();
     ShowCI();
+    // The estimates may need wider lists than the window has: it is widened for them before
+    // the plot is drawn, so that the plot is drawn once, at the size it shows at.
+    Fit();
     ShowPlot();
 }
 

@@ -3,6 +3,7 @@
 #include "app/AboutWindow.h"
 #include "app/App.h"
 #include "app/LicenseWindow.h"
+#include "app/MainFrame.h"
 #include "app/CommandTable.h"
 #include "data/CutWindow.h"
 #include "data/DataWindow.h"
@@ -12,6 +13,8 @@
 #include "windowkit/ChildWindow.h"
 
 #include <QDialog>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 namespace {
 
@@ -82,10 +85,12 @@ ChildWindow* App::OpenChildWindow(const CommandTable::ChildFactory& create)
         Platform::ShowMessage("Could not create window.");
         return nullptr;
     }
+    // In its frame before it computes, so that it draws at the size it shows at.
+    QPointer<QMdiSubWindow> placed = frame_.PlaceDocument(child);
     child->Open();
     // A window that closed at opening is not registered, so no broadcast reaches it.
     if (child->OpenRefused()) {
-        delete child;
+        delete placed.data(); // and the window with it
         return nullptr;
     }
     child->Register();

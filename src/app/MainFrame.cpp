@@ -3,6 +3,7 @@
 #include "app/Menu.h"
 #include "data/AppServices.h"
 #include "data/WindowPlacement.h"
+#include "windowkit/Unshown.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -66,13 +67,21 @@ MainFrame::~MainFrame()
     for (const QPointer<QMdiSubWindow>& frame : frames) delete frame.data();
 }
 
-QMdiSubWindow* MainFrame::AddDocument(QWidget* window)
+namespace {
+// Marks a frame placed and not shown yet.
+const char* const kPlaced = "tavrinPlaced";
+} // namespace
+
+QMdiSubWindow* MainFrame::FrameOf(const QWidget* window) const
 {
     for (QMdiSubWindow* frame : area_->subWindowList())
-        if (frame->widget() == window) {
-            area_->setActiveSubWindow(frame);
-            return frame;
-        }
+        if (frame->widget() == window) return frame;
+    return nullptr;
+}
+
+QMdiSubWindow* MainFrame::PlaceDocument(QWidget* window)
+{
+    if (QMdiSubWindow* placed = FrameOf(window)) return placed;
     const bool fixedSize = window->minimumSize() == window->maximumSize();
     Qt::WindowFlags flags = Qt::SubWindow;
     if (fixedSize)
@@ -80,6 +89,7 @@ QMdiSubWindow* MainFrame::AddDocument(QWidget* window)
                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     QMdiSubWindow* frame = area_->addSubWindow(window, flags);
     frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setProperty(kPlaced, true);
     // The frame's system menu binds the platform's Close key (Ctrl+W) as well; File > Close
     // owns that key, and two bindings would make it ambiguous and do nothing.
     if (QMenu* system = frame->systemMenu())
@@ -87,10 +97,25 @@ QMdiSubWindow* MainFrame::AddDocument(QWidget* window)
             if (action->shortcut() == QKeySequence(QKeySequence::Close)) action->setShortcut(QKeySequence());
     window->installEventFilter(this);
     if (fixedSize && frame->layout()) frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
-    frame->show();
-    // Where the area placed it, but wholly inside the area: a window larger than the area
-    // opens as large as the area and scrolls inside.
+    // At the size the area gave its frame (a frame of an area not shown takes its size hint,
+    // as its showing would), wholly inside the area: a window larger than the area opens as
+    // large as the area and scrolls inside.
+    if (!frame->testAttribute(Qt::WA_Resized)) frame->adjustSize();
+    Unshown::FollowFrame(*window);
     WindowPlacement::KeepInside(*window);
+    Unshown::FollowFrame(*window);
+    return frame;
+}
+
+QMdiSubWindow* MainFrame::AddDocument(QWidget* window)
+{
+    QMdiSubWindow* frame = FrameOf(window);
+    if (!frame) frame = PlaceDocument(window);
+    if (frame->property(kPlaced).toBool()) {
+        frame->setProperty(kPlaced, QVariant());
+        frame->show();
+        WindowPlacement::KeepInside(*window);
+    }
     area_->setActiveSubWindow(frame);
     return frame;
 }

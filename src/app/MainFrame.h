@@ -20,8 +20,12 @@ public:
     QMdiArea* Area() const { return area_; }
     Menu* Bar() const { return menu_; }
 
-    // Puts a document window into the frame and shows it in front. A window of fixed size
-    // gets a frame without maximise button; closing the window closes its frame.
+    // Puts a document window into a frame of the area, not shown yet, where the area places
+    // it and wholly inside the area, so that what it draws before it shows is drawn at the
+    // size it shows at. A window of fixed size gets a frame without maximise button;
+    // closing the window closes its frame.
+    QMdiSubWindow* PlaceDocument(QWidget* window);
+    // Places the window (where it is not placed yet) and shows it in front.
     QMdiSubWindow* AddDocument(QWidget* window);
     // The document windows, front to back.
     QList<QWidget*> DocumentsFrontToBack() const;
@@ -43,6 +47,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The frame holding the document window, or null.
+    QMdiSubWindow* FrameOf(const QWidget* window) const;
+
     QMdiArea* area_;
     Menu* menu_;
 };

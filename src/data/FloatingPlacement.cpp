@@ -43,10 +43,11 @@ QRect VisibleArea(const QWidget& documentFrame)
 std::vector<QRect> DocumentFrames(const QWidget& document)
 {
     std::vector<QRect> frames;
-    const auto* own = qobject_cast<const QMdiSubWindow*>(document.parentWidget());
+    const auto* own = qobject_cast<const QMdiSubWindow*>(&document);
+    if (!own) own = qobject_cast<const QMdiSubWindow*>(document.parentWidget());
     const QMdiArea* area = own ? own->mdiArea() : nullptr;
     if (!area) return frames;
-    for (const QMdiSubWindow* frame : area->subWindowList())
+    for (const QMdiSubWindow* frame : area->subWindowList(QMdiArea::StackingOrder))
         if (frame->isVisible()) frames.push_back(ScreenRect(*frame));
     return frames;
 }

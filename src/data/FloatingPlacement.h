@@ -28,8 +28,8 @@ QRect VisibleArea(const QWidget& documentFrame);
 // The frame's rectangle in screen coordinates.
 QRect ScreenRect(const QWidget& frame);
 
-// The frames of the documents in the frame's document area that holds the document window,
-// in screen coordinates; none outside a frame.
+// The frames of the documents shown in the frame's document area that holds the document
+// window (or its frame, as given), bottom to top, in screen coordinates; none outside a frame.
 std::vector<QRect> DocumentFrames(const QWidget& document);
 
 // The top-left corner nearest the preferred one (ties: the higher, then the further right)

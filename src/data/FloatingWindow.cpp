@@ -33,15 +33,12 @@ void FloatingWindow::ShowBeside(const QWidget& documentFrame)
     // Clear of the other documents of the frame (the analysis windows beside the data) and of
     // the other floating windows, where the area has room.
     std::vector<QRect> obstacles{document};
-    auto avoid = [&](const QWidget* parent, bool floatingOnes) {
-        for (const QObject* child : parent ? parent->children() : QObjectList()) {
-            const auto* window = qobject_cast<const QWidget*>(child);
-            if (!window || window == &documentFrame || window == this || !window->isVisible()) continue;
-            if (floatingOnes == window->isWindow()) obstacles.push_back(ScreenRect(*window));
-        }
-    };
-    avoid(documentFrame.parentWidget(), false);
-    avoid(parentWidget(), true);
+    for (const QRect& other : DocumentFrames(documentFrame))
+        if (other != document) obstacles.push_back(other);
+    for (const QObject* child : parentWidget() ? parentWidget()->children() : QObjectList()) {
+        const auto* window = qobject_cast<const QWidget*>(child);
+        if (window && window != this && window->isWindow() && window->isVisible()) obstacles.push_back(ScreenRect(*window));
+    }
     // Where the area has no such room, a window of its own may take the screen's free room
     // beside the frame, clear of the frame's menu bar and edges as well.
     const QScreen* screen = documentFrame.screen() ? documentFrame.screen() : QGuiApplication::primaryScreen();

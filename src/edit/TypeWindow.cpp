@@ -1,6 +1,7 @@
 #include "edit/TypeWindow.h"
 
 #include "data/DataSource.h"
+#include "model/CellNumbers.h"
 #include "model/SheetModel.h"
 #include "model/TextIndex.h"
 #include "numerics/Arrays.h"
@@ -22,14 +23,15 @@ constexpr int kNamed = 5;
 constexpr int kCounted = 1000;
 
 // The distinct non-empty texts of the column's cells in the observations, under the
-// system's text equality, counted up to kCounted + 1.
+// system's text equality, counted up to kCounted + 1. A missing-value marker is no value,
+// as the classification's rule counts them.
 int DistinctTexts(const DataModel& data, int column)
 {
     TextIndex seen;
     const int rows = std::min(data.Observations, data.Sheet ? data.Sheet->RowCount() : 0);
     for (int r = 0; r < rows && seen.Size() <= kCounted; ++r) {
         const QString text = data.Sheet->Cell(r, column - 1);
-        if (!text.isEmpty()) seen.Insert(text);
+        if (!text.isEmpty() && !CellNumbers::IsMissingMarker(text)) seen.Insert(text);
     }
     return seen.Size();
 }
@@ -78,6 +80,7 @@ void TypeWindow::FillPopups()
         row->setData(Qt::UserRole, c);
     }
     // The rule, with the bound for this data set, and the numeric variables it leaves out.
+    static_assert(DataModel::GroupShare == 0.2, "the note says one value per five rows");
     const int most = static_cast<int>(std::floor(DataModel::GroupShare * model.Observations));
     QString note = QStringLiteral("A numeric variable is listed when it has at most one distinct value per five "
                                   "rows: at most %1 in these %2 rows.")

@@ -3,6 +3,7 @@
 #include "windowkit/ContentRoom.h"
 #include "windowkit/LongSteps.h"
 #include "windowkit/TextRoom.h"
+#include "windowkit/Unshown.h"
 
 #include "data/WindowPlacement.h"
 
@@ -138,6 +139,7 @@ void AnchoredLayout::Fit(QWidget* window)
     Grow(window, {NeededWidth(widened), designed_.height()});
     // Controls a window moved itself stay where it put them while nothing changed.
     if (window->size() != appliedSize_ || widened != applied_) Apply(window->size());
+    Unshown::LayOutControls(*window);
     GrowTaller(window);
 }
 
@@ -174,9 +176,10 @@ int AnchoredLayout::HeldToBottom(const QWidget* control) const
 
 void AnchoredLayout::GrowTaller(QWidget* window)
 {
-    // Lists are measured as they are shown: a hidden one is laid out only when it shows.
-    if (!window->isVisible()) return;
+    // Lists are measured as they will show: in a window shown, or placed in its frame and
+    // about to show (then they are laid out first, as the showing would).
     QSize room = WindowPlacement::Room(*window);
+    if (!window->isVisible() && !room.isValid()) return;
     if (!room.isValid()) {
         const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         room = screen ? screen->availableGeometry().size() : QSize(1024, 768);
@@ -192,7 +195,7 @@ void AnchoredLayout::GrowTaller(QWidget* window)
         int largest = 0;
         bool held = false;
         for (QWidget* control : window->findChildren<QWidget*>()) {
-            if (!control->isVisible()) continue;
+            if (!control->isVisibleTo(window)) continue;
             const int bottom = HeldToBottom(control);
             if (bottom < 0 && !GrowsTaller(window, control)) continue;
             if (std::find(fixed_.begin(), fixed_.end(), control) != fixed_.end()) continue;
@@ -216,6 +219,7 @@ void AnchoredLayout::GrowTaller(QWidget* window)
         if (largest == 0) return;
         if (before < room.height()) Grow(window, {window->width(), std::min(before + largest, room.height())});
         if (held) Apply(window->size());
+        Unshown::LayOutControls(*window);
         if (window->height() <= before && !held) return;
         // A control that the window's growth left as short is laid out by its window itself.
         for (const Short& s : shorts)
@@ -225,7 +229,6 @@ void AnchoredLayout::GrowTaller(QWidget* window)
 
 void AnchoredLayout::Grow(QWidget* window, QSize needed) const
 {
-    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     QSize target = needed.expandedTo(window->size());
     // In the frame's document area, beside the window's border: no larger than the area
     // (lists scroll beyond it), but never below the designed size where the area holds it,
@@ -237,6 +240,7 @@ void AnchoredLayout::Grow(QWidget* window, QSize needed) const
     if (const QSize room = WindowPlacement::Room(*window); room.isValid())
         target = target.boundedTo(room).expandedTo(designed_.boundedTo(room)).expandedTo(window->size());
     if (target == window->size()) return;
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (window->minimumSize() == window->maximumSize()) {
         // A window of fixed size stays fixed at its new size; its frame follows it.
         window->setFixedSize(target);
@@ -245,6 +249,8 @@ void AnchoredLayout::Grow(QWidget* window, QSize needed) const
         if (frame) frame->resize(frame->size() + (target - window->size()));
         else window->resize(target);
     }
+    Unshown::FollowFrame(*window);
     // Moved back inside the document area as far as its new size needs.
     WindowPlacement::KeepInside(*window);
+    Unshown::FollowFrame(*window);
 }

@@ -11,9 +11,10 @@
 // Controls a window placed by coordinates without Place are adopted as anchored left and
 // top, so that the same rule holds for them.
 //
-// Heights follow one rule too: a shown window is made as much taller as the visible list or
-// text that grows with it (anchored top and bottom, or standing on a page of a panel that
-// is) lacks most to show its content whole (ContentRoom), up to the height of the document
+// Heights follow one rule too: a shown window (or one placed in its frame and about to
+// show, its controls laid out first as the showing would: Unshown) is made as much taller
+// as the visible list or text that grows with it (anchored top and bottom, or standing on
+// a page of a panel that is) lacks most to show its content whole (ContentRoom), up to the height of the document
 // area; beyond that the list scrolls. A list of fixed height held to the bottom edge grows
 // upwards by what it lacks, taking it from the stretching controls above it (at most half
 // of their designed height), and the window grows by as much. A control found not to grow

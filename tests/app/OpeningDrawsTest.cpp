@@ -1,6 +1,6 @@
 // A window computes and draws once when it opens, at the size it shows at: the resize that
 // its first showing brings redraws nothing, while a resize by the user still does; and a
-// window designed taller than the document area settles at the area's height.
+// window designed taller than the document area draws once too, at the area's height.
 #include "AppHarness.h"
 
 #include "data/WindowPlacement.h"
@@ -11,12 +11,13 @@
 
 namespace {
 
-// Y, X, T numeric; G and H of a few levels each.
+// Y, X, T numeric (X large, so that a fit's estimates take long texts); G and H of a few
+// levels each.
 QString SmallTable()
 {
     QString text = QStringLiteral("Y\tX\tT\tG\tH\n");
     for (int i = 0; i < 60; ++i)
-        text += QStringLiteral("%1\t%2\t%3\t%4\t%5\n").arg(i * 0.7 + i % 7).arg(i).arg(i % 13).arg(QChar(u'a' + i % 3)).arg(QChar(u'p' + i % 4));
+        text += QStringLiteral("%1\t%2\t%3\t%4\t%5\n").arg(i * 0.7 + i % 7).arg(i * 1234567).arg(i % 13).arg(QChar(u'a' + i % 3)).arg(QChar(u'p' + i % 4));
     return text;
 }
 
@@ -31,19 +32,21 @@ TEST_F(OpeningDraws, AWindowDrawsOnceAtTheSizeItShowsAt)
 {
     frame.resize(1100, 900);
     PasteTable(SmallTable());
-    // A plot window with pages, one whose resize computes again (the effects), and an
-    // analysis report with a plot.
-    for (const char* command : {"VisualiseScatterplot", "VisualisePolygonPlot", "VisualiseEffectsPlot", "SummariseCorrespondence"}) {
+    // A plot window with pages, one whose resize computes again (the effects), an analysis
+    // report with a plot, and one whose lists, once filled, need more room than designed
+    // (the logistic regression's terms and estimates).
+    for (const char* command : {"VisualiseScatterplot", "VisualisePolygonPlot", "VisualiseEffectsPlot", "SummariseCorrespondence",
+                                "AnalyseLogisticRegression"}) {
         SCOPED_TRACE(command);
         ChildWindow* window = OpenThrough<ChildWindow>(command);
         ASSERT_NE(window, nullptr);
         SettleFully();
         EXPECT_EQ(window->ResizeRedraws(), 0);
         EXPECT_FALSE(window->ResizeRedrawWaiting());
-        // What it shows was drawn at the size its canvas shows at.
+        // What it drew was drawn at the size its canvas shows at (on a page not shown too).
         int shown = 0;
         for (const Canvas* canvas : window->findChildren<Canvas*>()) {
-            if (!canvas->isVisible() || canvas->Picture().isNull()) continue;
+            if (canvas->Picture().isNull()) continue;
             ++shown;
             EXPECT_EQ(canvas->Picture().deviceIndependentSize().toSize(), canvas->size());
         }
@@ -62,17 +65,18 @@ TEST_F(OpeningDraws, AWindowDrawsOnceAtTheSizeItShowsAt)
 TEST_F(OpeningDraws, AWindowTallerThanTheAreaSettlesAtItsHeight)
 {
     PasteTable(SmallTable());
-    // The categorical plots are designed 530 pixels tall.
-    frame.resize(700, 420);
+    // The categorical plots are designed 530 pixels tall and may be 400: an area of a height
+    // between the two.
+    frame.resize(700, 500);
     QCoreApplication::processEvents();
     ChildWindow* window = OpenThrough<ChildWindow>("VisualiseBarChart");
     ASSERT_NE(window, nullptr);
     SettleFully();
-    const int redraws = window->ResizeRedraws();
-    EXPECT_LE(redraws, 1);
+    // Drawn once, at the area's height: placed in its frame before it drew.
+    EXPECT_EQ(window->ResizeRedraws(), 0);
     const QSize room = WindowPlacement::Room(*window);
     EXPECT_EQ(window->height(), room.height());
     SettleFully();
-    EXPECT_EQ(window->ResizeRedraws(), redraws);
+    EXPECT_EQ(window->ResizeRedraws(), 0);
     EXPECT_FALSE(window->ResizeRedrawWaiting());
 }

@@ -213,4 +213,15 @@ TEST_F(TypeWindowTest, SaysWhyANumericVariableIsLeftOut)
     EXPECT_TRUE(Reach().LeftOut()->isVisible());
 }
 
+// A missing-value marker ("NA", "?") is no value to the rule, so the count beside a left-out
+// variable leaves the markers out too: N has three values. (B, of two, is listed.)
+TEST_F(TypeWindowTest, CountsTheValuesOfALeftOutVariableAsTheRuleDoes)
+{
+    Show(QStringLiteral("N\tB\n1\t0\n2\t1\n3\t0\nNA\t1\n?\t0\n1\t1\n2\t0\n3\t1\nNA\t0\n1\t1\n"));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Reach().LeftOut()->text().toStdString(),
+              "A numeric variable is listed when it has at most one distinct value per five rows: at most 2 "
+              "in these 10 rows. Left out: N (3 values).");
+}
+
 } // namespace
