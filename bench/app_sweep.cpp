@@ -39,7 +39,9 @@
 // TwoSample8kAnd50k (every page of the two-sample plots, the shape among them) and
 // CompareGroups8kAnd50k. Last, TwoFactors200: on a third table of ROWS rows of two variables
 // of 200 levels, A and B, and Y, the windows of two factors (kTwoFactorWindows) swept with
-// their popups set to A and B in turn.
+// their popups set to A and B in turn; and FactorEffectsColouredByB, the factor plots of Y by
+// A, every page, with the data coloured by B (as FactorEffectsColouredById colours the first
+// table by Id and shows Y by G).
 //
 // Under each window's line, a line per step: what it did, its wall and processor seconds,
 // the peak memory at its end, and "busy" when the busy cursor showed (UNBUSY when a step of
@@ -223,6 +225,11 @@ const std::vector<Extra>& Extras()
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
              OpenAndSet(app, frame, "VisualiseEffectsPlot", {QStringLiteral("Y"), QStringLiteral("Id")}, outcome, {}, true);
          }},
+        {"FactorEffectsColouredById", "Factor Plots of Y by G, coloured by Id",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             if (ColourBy(app, frame, "Id", outcome))
+                 OpenAndSet(app, frame, "VisualiseEffectsPlot", {QStringLiteral("Y"), QStringLiteral("G")}, outcome, {}, true);
+         }},
         {"MultivariateChi", "Multivariate, Chi of Y, X, T",
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { TickThenShow(app, frame, "VisualiseStarPlot", "Chi", outcome); }},
         {"CorrespondenceIdByG", "Correspondence Id by G",
@@ -353,14 +360,31 @@ int main(int argc, char** argv)
                 o.Said += (i > said ? " / " : "") + messages.Sentences[i];
         }));
     }
-    // The windows of two factors on the table of two 200-level columns, named TwoFactors200.
-    if (only.isEmpty() || only.contains(QStringLiteral("TwoFactors200"))) {
-        DataWindow* two = OpenTwoFactors(app, rows);
+    // The windows of two factors on the table of two 200-level columns, named TwoFactors200,
+    // and the factor plots of Y by A with the data coloured by B (FactorEffectsColouredByB).
+    const bool twoFactors = only.isEmpty() || only.contains(QStringLiteral("TwoFactors200"));
+    const bool colouredByB = only.isEmpty() || only.contains(QStringLiteral("FactorEffectsColouredByB"));
+    DataWindow* two = twoFactors || colouredByB ? OpenTwoFactors(app, rows) : nullptr;
+    if (twoFactors) {
         for (Sweep::Outcome o : Sweep::Run(app, frame, *two, {QStringLiteral("A"), QStringLiteral("B")}, messages, bounds,
                                            [](const CommandTable::Entry& entry) { return kTwoFactorWindows.contains(QString::fromLatin1(entry.name)); })) {
             o.Caption += ", A x B of 200";
             outcomes.push_back(o);
         }
+    }
+    if (colouredByB) {
+        Sweep::Outcome outcome;
+        outcome.Name = "FactorEffectsColouredByB";
+        outcome.Caption = "Factor Plots of Y by A, coloured by B of 200";
+        outcome.StepCap = cap;
+        outcome.SecondsCap = budget;
+        app.ChangeFrontDataWindow(two);
+        outcomes.push_back(Sweep::RunForked(outcome, limit, [&](Sweep::Outcome& o) {
+            frame.show();
+            Sweep::Settle();
+            if (ColourBy(app, frame, "B", o))
+                OpenAndSet(app, frame, "VisualiseEffectsPlot", {QStringLiteral("Y"), QStringLiteral("A")}, o, {}, true);
+        }));
     }
     int steps = 0;
     std::string over; // the steps past a bound, listed at the end

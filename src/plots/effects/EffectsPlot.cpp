@@ -13,6 +13,7 @@
 #include "plots/effects/MeanMarks.h"
 #include "plots/effects/SlotOrder.h"
 #include "plots/effects/TwoFactorPlot.h"
+#include "plots/univariate/LevelsTogether.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +147,9 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
     const std::vector<QString>& labels = *kept;
     plot.Ymin = Numerics::Minimum(x);
     plot.Ymax = Numerics::Maximum(x);
+
+    // A colouring of more levels than the legend lists says above the plot which it draws apart.
+    if (second > 0) Univariate::WriteTogetherNote(plot, data, second);
 
     SlotLayout layout;
     layout.Levels = k;

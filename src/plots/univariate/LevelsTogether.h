@@ -31,6 +31,10 @@ QString TogetherName(const DataModel& data, int split);
 // drawn apart.
 QString TogetherNote(const DataModel& data, int split);
 
+// The frame's top edge, pixels, as a drawing starts: a window sets it at each redraw, since
+// the note moves it down for the drawing that writes it only.
+constexpr int FrameTop = 10;
+
 // Writes the note (TogetherNote) above the plot's frame, in as many lines as the canvas's
 // width needs, moving the frame's top down by them to make room; does nothing when every
 // level is drawn apart. Call before the axes.

@@ -20,6 +20,7 @@
 #include "plots/univariate/Histogram.h"
 #include "plots/univariate/KernelPlot.h"
 #include "plots/univariate/QuantilePlots.h"
+#include "plots/univariate/LevelsTogether.h"
 #include "plots/univariate/TukeyLambdaPlot.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
@@ -32,9 +33,6 @@
 using Arrays::At;
 
 namespace {
-
-// The frame's top edge, pixels, as each drawing starts (the plot class's own).
-constexpr int kFrameTop = 10;
 
 // The items of the tabs and fixed popups, in the order of the enumerations they stand for.
 const QStringList kTabs = {QStringLiteral("Dot"), QStringLiteral("Histogram"), QStringLiteral("Density"),
@@ -285,14 +283,13 @@ void PolygonWindow::DrawPlot()
     Extract();
     LongWork work(this, QStringLiteral("Drawing the plots of %1...").arg(VariableMenu->currentText()), UBound(X) >= LongWork::LongDrawing);
     WindowPlot->Clear();
-    // A note above the frame moves its top down for the drawing that writes it only.
-    WindowPlot->Top = kFrameTop;
+    WindowPlot->Top = Univariate::FrameTop;
     const Tab tab = ShownTab();
     if (tab == Tab::Dot) {
         PlotClass& dots = *DotCanvas->Plot();
         dots.DataSet = DataSet;
         dots.Clear();
-        dots.Top = kFrameTop;
+        dots.Top = Univariate::FrameTop;
         dots.Frame = false;
         dots.Grid = false;
         DrawDotPlot();

@@ -51,6 +51,7 @@ inline QString Column(const std::vector<double>& values, const QString& heading 
     return text;
 }
 
+using PlotTest::NoteAbove;
 using PlotTest::ShapesOf;
 
 // The filled bars of the histogram: every rectangle but the white background.
@@ -73,26 +74,6 @@ inline void SetFrame(PlotClass& plot, QRect frame, double xmin, double xmax, dou
     plot.Xmax = xmax;
     plot.Ymin = ymin;
     plot.Ymax = ymax;
-}
-
-// The note above the plot's frame: the texts drawn first (after the background), above the
-// frame's top, joined line to line; fits false when one of them runs past the canvas's edges.
-inline QString NoteAbove(const PlotClass& plot, bool& fits)
-{
-    QStringList lines;
-    fits = true;
-    for (const Shape& shape : plot.Vectors.Shapes) {
-        const auto* text = std::get_if<TextShape>(&shape);
-        if (!text) {
-            if (lines.isEmpty()) continue;
-            break;
-        }
-        if (text->Y >= plot.Top) break;
-        const double half = plot.TextWidth(text->Text) / 2;
-        fits = fits && text->X - half >= 0 && text->X + half <= plot.Vectors.Width;
-        lines.push_back(text->Text);
-    }
-    return lines.join(u' ');
 }
 
 // A bar's height in the units of the vertical axis.
