@@ -76,9 +76,9 @@ void DrawLevelDots(PlotClass& plot, const DataModel& data, const RowsByLevel& gr
 // The cell means of one group of the second factor's levels (its rows Rows(from .. to - 1)),
 // by level of the main factor: a scratch of the main factor's size, used group after group,
 // each cleared of the levels it touched.
-class GroupMeans {
+class CellMeans {
 public:
-    explicit GroupMeans(int levels) : sums_(At(levels) + 1, 0.0), counts_(At(levels) + 1, 0) {}
+    explicit CellMeans(int levels) : sums_(At(levels) + 1, 0.0), counts_(At(levels) + 1, 0) {}
     void Gather(const RowsByLevel& grouped, int from, int to)
     {
         for (const int l : touched_) {
@@ -119,7 +119,7 @@ void DrawTwoFactorPlot(PlotClass& plot, const DataModel& data, const EffectsChoi
     const int apart = Univariate::LevelsApart(data, second);
     const int groups = Univariate::DrawsLevelsTogether(data, second) ? apart + 1 : apart;
     const RowsByLevel grouped = GroupRows(data, choice, second, levels);
-    GroupMeans cells(mainLevels);
+    CellMeans cells(mainLevels);
     for (int g = 1; g <= groups; ++g) {
         const int first = g, last = g > apart ? levels : g;
         for (int j = first; j <= last; ++j) DrawLevelDots(plot, data, grouped, j, layout);
