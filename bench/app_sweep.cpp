@@ -39,7 +39,9 @@
 // TwoSample8kAnd50k (every page of the two-sample plots, the shape among them) and
 // CompareGroups8kAnd50k. Last, TwoFactors200: on a third table of ROWS rows of two variables
 // of 200 levels, A and B, and Y, the windows of two factors (kTwoFactorWindows) swept with
-// their popups set to A and B in turn.
+// their popups set to A and B in turn; and FactorEffectsColouredByB, the factor plots of Y by
+// A, every page, with the data coloured by B (as FactorEffectsColouredById colours the first
+// table by Id and shows Y by G).
 //
 // Under each window's line, a line per step: what it did, its wall and processor seconds,
 // the peak memory at its end, and "busy" when the busy cursor showed (UNBUSY when a step of
@@ -59,12 +61,14 @@
 
 namespace {
 
-// A step beside the window sweep: its name (for SWEEP_ONLY), its caption, and what it does
-// in the child process, timed step by step.
+// A step beside the window sweep: its name (for SWEEP_ONLY), its caption, what it does in
+// the child process, timed step by step, and whether it works on the table of two 200-level
+// factors (opened after the others ran, so that their memory figures leave it out).
 struct Extra {
     const char* Name;
     const char* Caption;
     std::function<void(App&, MainFrame&, Sweep::Outcome&)> Act;
+    bool OnTwoFactors = false;
 };
 
 // Colours the data by the variable named (Edit > Colour), its legend drawn, as a step.
@@ -223,6 +227,11 @@ const std::vector<Extra>& Extras()
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
              OpenAndSet(app, frame, "VisualiseEffectsPlot", {QStringLiteral("Y"), QStringLiteral("Id")}, outcome, {}, true);
          }},
+        {"FactorEffectsColouredById", "Factor Plots of Y by G, coloured by Id",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             if (ColourBy(app, frame, "Id", outcome))
+                 OpenAndSet(app, frame, "VisualiseEffectsPlot", {QStringLiteral("Y"), QStringLiteral("G")}, outcome, {}, true);
+         }},
         {"MultivariateChi", "Multivariate, Chi of Y, X, T",
          [](App& app, MainFrame& frame, Sweep::Outcome& outcome) { TickThenShow(app, frame, "VisualiseStarPlot", "Chi", outcome); }},
         {"CorrespondenceIdByG", "Correspondence Id by G",
@@ -245,6 +254,12 @@ const std::vector<Extra>& Extras()
              OpenTwoGroups(app);
              OpenAndSet(app, frame, "AnalyseCompareGroups", {QStringLiteral("Y"), QStringLiteral("S")}, outcome);
          }},
+        {"FactorEffectsColouredByB", "Factor Plots of Y by A, coloured by B of 200",
+         [](App& app, MainFrame& frame, Sweep::Outcome& outcome) {
+             if (ColourBy(app, frame, "B", outcome))
+                 OpenAndSet(app, frame, "VisualiseEffectsPlot", {QStringLiteral("Y"), QStringLiteral("A")}, outcome, {}, true);
+         },
+         true},
     };
     return extras;
 }
@@ -323,45 +338,54 @@ int main(int argc, char** argv)
     auto chosen = [&](const CommandTable::Entry& entry) { return only.isEmpty() || only.contains(QString::fromLatin1(entry.name)); };
     int failures = 0;
     std::vector<Sweep::Outcome> outcomes = Sweep::Run(app, frame, *data, {QStringLiteral("Id")}, messages, bounds, chosen);
-    for (const Extra& extra : Extras()) {
-        if (!only.isEmpty() && !only.contains(QString::fromLatin1(extra.Name))) continue;
-        Sweep::Outcome outcome;
-        outcome.Name = extra.Name;
-        outcome.Caption = extra.Caption;
-        outcome.StepCap = cap;
-        outcome.SecondsCap = budget;
-        app.ChangeFrontDataWindow(data);
-        outcomes.push_back(Sweep::RunForked(outcome, limit, [&](Sweep::Outcome& o) {
-            frame.show();
-            Sweep::Settle();
-            const std::size_t said = messages.Sentences.size();
-            const double residentBefore = Bench::StatusMegabytes("VmRSS:");
-            const QSet<QWidget*> before = Sweep::Windows();
-            extra.Act(app, frame, o);
-            if (qEnvironmentVariableIsSet("SWEEP_CLOSE") && !o.Taken.empty()) {
-                // Closed as File > Close does; what the window held is given back once the
-                // events its closing posted have run.
-                const double open = Bench::StatusMegabytes("VmRSS:");
-                Sweep::TimedStep(o, frame, [&] { Sweep::CloseNew(before); }, "close");
+    auto wanted = [&](const char* name) { return only.isEmpty() || only.contains(QString::fromLatin1(name)); };
+    // Each extra wanted on the data window given, in a process of its own.
+    auto runExtras = [&](DataWindow* on, bool twoFactors) {
+        for (const Extra& extra : Extras()) {
+            if (extra.OnTwoFactors != twoFactors || !wanted(extra.Name)) continue;
+            Sweep::Outcome outcome;
+            outcome.Name = extra.Name;
+            outcome.Caption = extra.Caption;
+            outcome.StepCap = cap;
+            outcome.SecondsCap = budget;
+            app.ChangeFrontDataWindow(on);
+            outcomes.push_back(Sweep::RunForked(outcome, limit, [&](Sweep::Outcome& o) {
+                frame.show();
                 Sweep::Settle();
-                char line[160];
-                std::snprintf(line, sizeof line, "close: resident %.0f MB before, %.0f MB open, %.0f MB after", residentBefore,
-                              open, Bench::StatusMegabytes("VmRSS:"));
-                o.Taken.back().Label = line;
-            }
-            for (std::size_t i = said; i < messages.Sentences.size(); ++i)
-                o.Said += (i > said ? " / " : "") + messages.Sentences[i];
-        }));
-    }
-    // The windows of two factors on the table of two 200-level columns, named TwoFactors200.
-    if (only.isEmpty() || only.contains(QStringLiteral("TwoFactors200"))) {
-        DataWindow* two = OpenTwoFactors(app, rows);
+                const std::size_t said = messages.Sentences.size();
+                const double residentBefore = Bench::StatusMegabytes("VmRSS:");
+                const QSet<QWidget*> before = Sweep::Windows();
+                extra.Act(app, frame, o);
+                if (qEnvironmentVariableIsSet("SWEEP_CLOSE") && !o.Taken.empty()) {
+                    // Closed as File > Close does; what the window held is given back once the
+                    // events its closing posted have run.
+                    const double open = Bench::StatusMegabytes("VmRSS:");
+                    Sweep::TimedStep(o, frame, [&] { Sweep::CloseNew(before); }, "close");
+                    Sweep::Settle();
+                    char line[160];
+                    std::snprintf(line, sizeof line, "close: resident %.0f MB before, %.0f MB open, %.0f MB after", residentBefore,
+                                  open, Bench::StatusMegabytes("VmRSS:"));
+                    o.Taken.back().Label = line;
+                }
+                for (std::size_t i = said; i < messages.Sentences.size(); ++i)
+                    o.Said += (i > said ? " / " : "") + messages.Sentences[i];
+            }));
+        }
+    };
+    runExtras(data, false);
+    // The windows of two factors on the table of two 200-level columns, named TwoFactors200,
+    // then the extras on that table.
+    bool onTwo = wanted("TwoFactors200");
+    for (const Extra& extra : Extras()) onTwo = onTwo || (extra.OnTwoFactors && wanted(extra.Name));
+    DataWindow* two = onTwo ? OpenTwoFactors(app, rows) : nullptr;
+    if (two && wanted("TwoFactors200")) {
         for (Sweep::Outcome o : Sweep::Run(app, frame, *two, {QStringLiteral("A"), QStringLiteral("B")}, messages, bounds,
                                            [](const CommandTable::Entry& entry) { return kTwoFactorWindows.contains(QString::fromLatin1(entry.name)); })) {
             o.Caption += ", A x B of 200";
             outcomes.push_back(o);
         }
     }
+    if (two) runExtras(two, true);
     int steps = 0;
     std::string over; // the steps past a bound, listed at the end
     for (const Sweep::Outcome& o : outcomes) {

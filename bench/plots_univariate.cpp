@@ -1,7 +1,8 @@
 // The univariate plots window's redraw, extraction included: the Histogram tab over
 // 1,000,000 values, the Density tab over 100,000 values coloured by a categorical variable
 // of 20 levels (overlaid and stacked), and over 100,000 values the Dot tab, the Box tab split
-// by a variable of 200 levels and the normal quantile plot (also over 1,000,000 values).
+// by a variable of 200 levels and the normal quantile plot (also over 1,000,000 values), and
+// the empirical quantile plot of 1,000,000 values split by 500,000 levels.
 #include "../tests/plots/univariate/PolygonWindowAccess.h"
 #include "../tests/common/DataWindowAccess.h"
 #include "plots/univariate/PolygonWindow.h"
@@ -91,6 +92,11 @@ BENCHMARK(BM_NormalPlotRedraw1e5)->Unit(benchmark::kMillisecond);
 // there is most of R's time).
 void BM_NormalPlotRedraw1e6(benchmark::State& state) { TabRedraw<20, 1000000>(state, 4, false, "Normal"); }
 BENCHMARK(BM_NormalPlotRedraw1e6)->Unit(benchmark::kMillisecond);
+
+// A million values split by 500,000 levels: the 50 most frequent drawn apart, the others
+// together in grey, each a line through its sorted values and a point a value.
+void BM_QuantileRedraw1e6By500kLevels(benchmark::State& state) { TabRedraw<500000, 1000000>(state, 4, true); }
+BENCHMARK(BM_QuantileRedraw1e6By500kLevels)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

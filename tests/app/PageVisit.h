@@ -10,6 +10,7 @@
 #include "data/DataChild.h"
 #include "data/PopupPosition.h"
 #include "model/DataModel.h"
+#include "windowkit/LevelItems.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -54,11 +55,12 @@ inline QSet<QString> Headings(const QWidget& window)
     return headings;
 }
 
-// A popup of fixed choices: none of its items names a variable or keeps a column, it keeps
-// no list of levels (windowkit/LevelPopup.h), and it has few items.
+// A popup of fixed choices: none of its items names a variable or keeps a column, it does
+// not list a variable's levels (windowkit/LevelPopup.h, whose items are LevelItems), and it
+// has few items.
 inline bool FixedChoices(const QComboBox& menu, const QSet<QString>& headings)
 {
-    if (menu.count() > kMostFixedItems || menu.property("levelsListed").isValid()) return false;
+    if (menu.count() > kMostFixedItems || dynamic_cast<const LevelItems*>(menu.model())) return false;
     for (int i = 0; i < menu.count(); ++i)
         if (headings.contains(PopupText(&menu, i)) || menu.itemData(i, kPopupColumnRole).isValid()) return false;
     return true;

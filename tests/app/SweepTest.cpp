@@ -11,6 +11,7 @@
 #include "../bench/LevelsData.h"
 
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -53,7 +54,8 @@ TEST_F(Sweep, EveryWindowOpensOrSaysWhyOnAVariableOfManyLevels)
 
 // The walk of a window's pages tries each item of each fixed popup on each page and goes
 // back, ticks each check box and back, and reaches the drawing choices that draw every row
-// again (Join Points, Andrews); a cap stops the window where it is hit and says so.
+// again (Join Points, Andrews), leaves popups of levels alone; a cap stops the window where
+// it is hit and says so.
 TEST_F(Sweep, TheWalkTriesEveryChoiceOnEveryPageAndSaysWhereItsCapStoppedIt)
 {
     auto owned = std::make_unique<DataWindow>();
@@ -88,6 +90,16 @@ TEST_F(Sweep, TheWalkTriesEveryChoiceOnEveryPageAndSaysWhereItsCapStoppedIt)
     EXPECT_TRUE(any("VisualiseScatterplot", "= Join Points"));
     EXPECT_TRUE(any("VisualiseStarPlot", "= Andrews"));
     EXPECT_TRUE(any("VisualiseStarPlot", "tick ") && any("VisualiseStarPlot", "(back)"));
+
+    // A popup of a variable's levels is no choice of the computation: the two-sample
+    // window's two level popups are left as they are, on every page.
+    const auto levels = ::Sweep::Run(app, frame, *data, {QStringLiteral("G")}, messages, {},
+                                     [](const CommandTable::Entry& entry) { return std::string_view(entry.name) == "VisualiseQuantilePlot"; },
+                                     ::Sweep::Isolation::InProcess);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_TRUE(levels[0].Opened);
+    const std::regex level("= G[0-9]");
+    for (const ::Sweep::StepRecord& r : levels[0].Taken) EXPECT_FALSE(std::regex_search(r.Label, level)) << r.Label;
 
     const auto capped = ::Sweep::Run(app, frame, *data, {QStringLiteral("Id")}, messages, {.Steps = 4},
                                      [](const CommandTable::Entry& entry) { return std::string_view(entry.name) == "AnalyseRegression"; },

@@ -76,4 +76,24 @@ inline void ShowTab(QTabWidget* panel, const QString& caption)
     ASSERT_EQ(panel->tabText(panel->currentIndex()), caption);
 }
 
+// The note above the plot's frame: the texts drawn first (after the background), above the
+// frame's top, joined line to line; fits false when one of them runs past the canvas's edges.
+inline QString NoteAbove(const PlotClass& plot, bool& fits)
+{
+    QStringList lines;
+    fits = true;
+    for (const Shape& shape : plot.Vectors.Shapes) {
+        const auto* text = std::get_if<TextShape>(&shape);
+        if (!text) {
+            if (lines.isEmpty()) continue;
+            break;
+        }
+        if (text->Y >= plot.Top) break;
+        const double half = plot.TextWidth(text->Text) / 2;
+        fits = fits && text->X - half >= 0 && text->X + half <= plot.Vectors.Width;
+        lines.push_back(text->Text);
+    }
+    return lines.join(u' ');
+}
+
 } // namespace PlotTest

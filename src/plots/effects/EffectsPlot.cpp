@@ -9,9 +9,11 @@
 #include "plot/AxisNames.h"
 #include "plot/Colour.h"
 #include "plot/PlotClass.h"
+#include "plots/effects/DrawnMeans.h"
 #include "plots/effects/MeanMarks.h"
 #include "plots/effects/SlotOrder.h"
 #include "plots/effects/TwoFactorPlot.h"
+#include "plots/univariate/LevelsTogether.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,30 +75,13 @@ void DrawDots(PlotClass& plot, const DataModel& data, const EffectsChoice& choic
         layout.Dot(plot, data, dots.Rows[At(j)], dots.Codes[At(j)], dots.Values[At(j)]);
 }
 
-// The slots whose means are drawn, in slot order: every slot while each has a pixel column;
-// past that, of the slots sharing a column, those of its smallest and largest mean, which
-// with the line between them cover what the column shows of all of them.
+// The slots whose means are drawn, in slot order (DrawnMeans): every slot while each has a
+// pixel column; past that, of the slots sharing a column, those of its smallest and largest mean.
 std::vector<int> DrawnSlots(const PlotClass& plot, const SlotLayout& layout, const std::vector<double>& means)
 {
-    std::vector<int> drawn;
-    const int k = layout.Levels;
-    if (k <= plot.Width()) {
-        for (int i = 1; i <= k; ++i) drawn.push_back(i);
-        return drawn;
-    }
-    for (int i = 1; i <= k;) {
-        const double column = layout.Centre(plot, i);
-        int low = 0, high = 0;
-        for (; i <= k && layout.Centre(plot, i) == column; ++i) {
-            const double m = means[At(layout.Order[At(i)])];
-            if (!std::isfinite(m)) continue;
-            if (low == 0 || m < means[At(layout.Order[At(low)])]) low = i;
-            if (high == 0 || m > means[At(layout.Order[At(high)])]) high = i;
-        }
-        if (low > 0) drawn.push_back(std::min(low, high));
-        if (high != low) drawn.push_back(std::max(low, high));
-    }
-    return drawn;
+    return DrawnMeans(
+        layout.Levels, plot.Width(), [&](int i) { return layout.Centre(plot, i); },
+        [&](int i) { return means[At(layout.Order[At(i)])]; });
 }
 
 // The level means joined slot to slot; a level without a mean breaks the line.
@@ -162,6 +147,9 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
     const std::vector<QString>& labels = *kept;
     plot.Ymin = Numerics::Minimum(x);
     plot.Ymax = Numerics::Maximum(x);
+
+    // A colouring of more levels than the legend lists says above the plot which it draws apart.
+    if (second > 0) Univariate::WriteTogetherNote(plot, data, second);
 
     SlotLayout layout;
     layout.Levels = k;

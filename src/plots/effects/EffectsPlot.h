@@ -27,14 +27,11 @@ struct EffectsChoice {
 // The Effects tab on the cleared plot, which shows it when done. Each drawn dot moves its
 // observation one step along its jitter walk. The slots drawn: their levels and whole
 // labels (no levels when there was nothing to draw).
-// Which of k sorted means a slot `width` pixels wide draws, from index 1: all of them, or,
-// past a mean a pixel column, one a column, evenly through them, the first and last among them.
-std::vector<int> DrawnMeans(int k, double width);
-
 SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice);
 
 // The Factors tab on the cleared plot; the caller shows it. A factor of more levels than
-// pixel columns in its slot draws one of its sorted means a column (DrawnMeans).
+// pixel columns in its slot draws the smallest and largest of its sorted means in each
+// column (DrawnMeans).
 void DrawFactorsPlot(PlotClass& plot, const DataModel& data, int response, const QString& responseName);
 
 } // namespace Effects

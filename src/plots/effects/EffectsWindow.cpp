@@ -9,6 +9,7 @@
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/effects/EffectsPlot.h"
 #include "plots/effects/JitterGesture.h"
+#include "plots/univariate/LevelsTogether.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
@@ -118,6 +119,7 @@ void EffectsWindow::DrawPlot()
     if (!DataSet || !plot_) return;
     PlotClass& plot = *plot_;
     plot.Clear();
+    plot.Top = Univariate::FrameTop;
     if (EffectsTab()) {
         Effects::EffectsChoice choice;
         choice.Response = PopupPosition(VariableMenu);

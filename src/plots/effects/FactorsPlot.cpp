@@ -10,6 +10,7 @@
 #include "numerics/Sorting.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
+#include "plots/effects/DrawnMeans.h"
 #include "plots/effects/MeanMarks.h"
 
 #include <algorithm>
@@ -53,21 +54,6 @@ std::vector<FactorMeans> LevelMeans(const DataModel& data, int response, double&
 
 } // namespace
 
-std::vector<int> DrawnMeans(int k, double width)
-{
-    std::vector<int> drawn{0};
-    // Past a mean a pixel column, one mean a column, evenly through the sorted means (the
-    // first and the last among them), draws the curve a reader sees of the rest.
-    const int columns = std::max(static_cast<int>(width), 2);
-    if (k <= columns) {
-        for (int j = 1; j <= k; ++j) drawn.push_back(j);
-        return drawn;
-    }
-    for (int c = 0; c < columns; ++c)
-        drawn.push_back(1 + static_cast<int>(std::llround(static_cast<double>(k - 1) * c / (columns - 1))));
-    return drawn;
-}
-
 void DrawFactorsPlot(PlotClass& plot, const DataModel& data, int response, const QString& responseName)
 {
     const std::vector<double> x = Extraction::Numerical(data, response, QString()).Values;
@@ -87,14 +73,14 @@ void DrawFactorsPlot(PlotClass& plot, const DataModel& data, int response, const
         const int k = UBound(means);
         const double start = plot.Left + w * static_cast<double>(f);
         auto at = [&](int j) { return start + w / k * (j - 0.5); };
-        const std::vector<int> drawn = DrawnMeans(k, w);
+        const std::vector<int> drawn = DrawnMeans(
+            k, static_cast<int>(w), [&](int j) { return std::floor(at(j)); }, [&](int j) { return means[At(j)]; });
         plot.SetColour(Graphs::Lighten(Colours::Black));
-        for (std::size_t d = 1; d + 1 < drawn.size(); ++d) {
+        for (std::size_t d = 0; d + 1 < drawn.size(); ++d) {
             const int j = drawn[d], next = drawn[d + 1];
             plot.DrawLine(at(j), plot.YTransform(means[At(j)]), at(next), plot.YTransform(means[At(next)]));
         }
-        for (std::size_t d = 1; d < drawn.size(); ++d)
-            MeanMarker(plot, at(drawn[d]), plot.YTransform(means[At(drawn[d])]), Colours::Black);
+        for (const int j : drawn) MeanMarker(plot, at(j), plot.YTransform(means[At(j)]), Colours::Black);
         plot.DrawStringCenter(data.CategoricalVariable[At(factors[f].Variable)],
                               static_cast<int>(start + w / 2), plot.Bottom + 8);
     }

@@ -2,15 +2,16 @@
 
 #include "model/DataModel.h"
 #include "model/Extraction.h"
-#include "model/TwoWayTable.h"
-#include "plot/Refusal.h"
 #include "numerics/Arrays.h"
-#include "numerics/Matrix.h"
 #include "plot/Colours.h"
 #include "plot/PlotClass.h"
+#include "plots/effects/DrawnMeans.h"
 #include "plots/effects/MeanMarks.h"
+#include "plots/univariate/Colouring.h"
+#include "plots/univariate/LevelsTogether.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using Arrays::At;
@@ -72,37 +73,71 @@ void DrawLevelDots(PlotClass& plot, const DataModel& data, const RowsByLevel& gr
         if (grouped.Main[At(i)] >= 1) layout.Dot(plot, data, grouped.Rows[At(i)], grouped.Main[At(i)], grouped.Values[At(i)]);
 }
 
+// The cell means of one group of the second factor's levels (its rows Rows(from .. to - 1)),
+// by level of the main factor: a scratch of the main factor's size, used group after group,
+// each cleared of the levels it touched.
+class CellMeans {
+public:
+    explicit CellMeans(int levels) : sums_(At(levels) + 1, 0.0), counts_(At(levels) + 1, 0) {}
+    void Gather(const RowsByLevel& grouped, int from, int to)
+    {
+        for (const int l : touched_) {
+            sums_[At(l)] = 0.0;
+            counts_[At(l)] = 0;
+        }
+        touched_.clear();
+        for (int i = from; i < to; ++i) {
+            const int l = grouped.Main[At(i)];
+            if (l < 1 || l >= static_cast<int>(counts_.size())) continue;
+            if (counts_[At(l)]++ == 0) touched_.push_back(l);
+            sums_[At(l)] += grouped.Values[At(i)];
+        }
+    }
+    // The mean of main level l in the group gathered; NaN for an empty cell.
+    double Mean(int l) const
+    {
+        if (l < 1 || l >= static_cast<int>(counts_.size()) || counts_[At(l)] == 0) return std::nan("");
+        return sums_[At(l)] / counts_[At(l)];
+    }
+
+private:
+    std::vector<double> sums_;
+    std::vector<int> counts_;
+    std::vector<int> touched_;
+};
+
 } // namespace
 
 void DrawTwoFactorPlot(PlotClass& plot, const DataModel& data, const EffectsChoice& choice, int second,
                        const SlotLayout& layout)
 {
-    TwoWayTable table;
-    table.TwoWayTableDataByGroup(data, choice.Factor, second, choice.Response, 0, 0); // no means needed
-    if (table.Refused) return Graphs::DrawRefusal(plot, table.Refusal());
-    if (!table.Counts || !table.Sums) return;
-    const Matrix& counts = *table.Counts;
-    const Matrix& sums = *table.Sums;
-    const int k = std::min(layout.Levels, counts.Rows);
-    // The y of the mean of cell (slot i, level j); false for an empty cell.
-    auto cellMean = [&](int i, int j, double& y) {
-        const int l = layout.Order[At(i)];
-        if (l < 1 || l > counts.Rows || counts.Cell(l, j) <= 0) return false;
-        y = plot.YTransform(sums.Cell(l, j) / counts.Cell(l, j));
-        return true;
-    };
-    const RowsByLevel grouped = GroupRows(data, choice, second, counts.Columns);
-    for (int j = 1; j <= counts.Columns; ++j) {
-        DrawLevelDots(plot, data, grouped, j, layout);
+    const int levels = second >= 1 && second <= UBound(data.Groups) ? data.Groups[At(second)] : 0;
+    const int mainLevels = choice.Factor >= 1 && choice.Factor <= UBound(data.Groups) ? data.Groups[At(choice.Factor)] : 0;
+    const int k = std::min(layout.Levels, mainLevels);
+    // As many of the second factor's levels as the legend lists have their own colour; the
+    // rest, which come last (levels come in order of frequency), are one group in grey.
+    const int apart = Univariate::LevelsApart(data, second);
+    const int groups = Univariate::DrawsLevelsTogether(data, second) ? apart + 1 : apart;
+    const RowsByLevel grouped = GroupRows(data, choice, second, levels);
+    CellMeans cells(mainLevels);
+    for (int g = 1; g <= groups; ++g) {
+        const int first = g, last = g > apart ? levels : g;
+        for (int j = first; j <= last; ++j) DrawLevelDots(plot, data, grouped, j, layout);
+        cells.Gather(grouped, grouped.Start[At(first)], grouped.Start[At(last) + 1]);
+        auto mean = [&](int i) { return cells.Mean(layout.Order[At(i)]); };
         plot.Opacity = 100;
-        const Colour colour = Numerics::GroupColour(j);
+        const Colour colour = g > apart ? Univariate::RestOfLevels : Numerics::GroupColour(g);
         plot.SetColour(colour);
-        double before = 0.0, after = 0.0;
-        for (int i = 2; i <= k; ++i)
-            if (cellMean(i - 1, j, before) && cellMean(i, j, after))
-                plot.ClipLine(layout.Centre(plot, i - 1), before, layout.Centre(plot, i), after);
-        for (int i = 1; i <= k; ++i)
-            if (cellMean(i, j, after)) MeanMarker(plot, layout.Centre(plot, i), after, colour);
+        // Past a slot a pixel column, each column's extreme cell means (DrawnMeans).
+        const std::vector<int> drawn = DrawnMeans(k, plot.Width(), [&](int i) { return layout.Centre(plot, i); }, mean);
+        for (std::size_t d = 1; d < drawn.size(); ++d) {
+            const double before = mean(drawn[d - 1]), after = mean(drawn[d]);
+            if (std::isfinite(before) && std::isfinite(after))
+                plot.ClipLine(layout.Centre(plot, drawn[d - 1]), plot.YTransform(before), layout.Centre(plot, drawn[d]),
+                              plot.YTransform(after));
+        }
+        for (const int i : drawn)
+            if (std::isfinite(mean(i))) MeanMarker(plot, layout.Centre(plot, i), plot.YTransform(mean(i)), colour);
     }
 }
 

@@ -194,13 +194,22 @@ void TimeWindow::ShowPanel_Change()
 
 // ---- The redraw ----
 
+const TimeSeries::Series& TimeWindow::CurrentSeries()
+{
+    const SeriesSource source{DataSet->Revision(), PopupPosition(TimeMenu), PopupPosition(ResponseMenu),
+                              PopupText(ResponseMenu), YTransformMenu->currentText()};
+    if (seriesSource_ != source) {
+        series_ = TimeSeries::Extract(DataSet->Model(), source.Time, source.Response, source.ResponseName, source.Transform);
+        seriesSource_ = source;
+    }
+    return series_;
+}
+
 void TimeWindow::DrawPlot()
 {
     if (!DataSet || !AllowPlot) return;
     Plot->Clear();
-    const TimeSeries::Series series =
-        TimeSeries::Extract(DataSet->Model(), PopupPosition(TimeMenu), PopupPosition(ResponseMenu),
-                            PopupText(ResponseMenu), YTransformMenu->currentText());
+    const TimeSeries::Series& series = CurrentSeries();
     LongWork work(this, QStringLiteral("Drawing the time plot of %1...").arg(ResponseMenu->currentText()),
                   series.Count() >= LongWork::LongDrawing);
     if (series.Count() < 1) {

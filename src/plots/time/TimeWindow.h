@@ -2,12 +2,16 @@
 // The time plot window (Visualize > Time Plot): one continuous variable of its data window
 // (the response, optionally transformed) as a series ordered by a second one (the time), on
 // five tabs: Time Plot, Lag, Correlogram, Variance Plot and Spectrum. Every change ends in
-// DrawPlot, which extracts the series afresh and draws the tab in front on the window's one
-// plot. The window redraws at every activation; its popups are filled once, at opening.
+// DrawPlot, which draws the tab in front on the window's one plot from the series, extracted
+// afresh when the data or the choices it came from changed. The window redraws at every
+// activation; its popups are filled once, at opening.
+#include "plots/time/Series.h"
 #include "windowkit/ChildWindow.h"
 #include "windowkit/TabPageControls.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Canvas;
@@ -62,6 +66,21 @@ private:
 
     void ShowPanel_Change();
     void ShowPages();
+
+    // The series the tabs draw: extracted and sorted (a million pairs take a tenth of a
+    // second) only when the data's revision or the variables and transform it came from
+    // changed, not at every page, lag or resize.
+    struct SeriesSource {
+        std::uint64_t Revision = 0;
+        int Time = 0;
+        int Response = 0;
+        QString ResponseName;
+        QString Transform;
+        bool operator==(const SeriesSource&) const = default;
+    };
+    const TimeSeries::Series& CurrentSeries();
+    std::optional<SeriesSource> seriesSource_;
+    TimeSeries::Series series_;
 
     // The note player of the Play button; made at its first press.
     std::unique_ptr<MusicThread> Music;

@@ -5,6 +5,7 @@
 #include "plot/Colours.h"
 #include "plot/Legends.h"
 #include "plot/PlotClass.h"
+#include "plot/Refusal.h"
 
 #include <algorithm>
 
@@ -13,6 +14,9 @@ using Arrays::At;
 namespace Univariate {
 
 namespace {
+
+// The clear margin the note keeps from the canvas's edges, pixels.
+constexpr double kNoteMargin = 4;
 
 int Levels(const DataModel& data, int split)
 {
@@ -54,9 +58,13 @@ void WriteTogetherNote(PlotClass& plot, const DataModel& data, int split)
 {
     const QString note = TogetherNote(data, split);
     if (note.isEmpty()) return;
+    // Broken between words where the canvas is narrower than the sentence, each line centred.
+    const double room = std::max(static_cast<double>(plot.Vectors.Width) - 2 * kNoteMargin, 4 * kNoteMargin);
+    const QStringList lines = Graphs::RefusalLines(note, room, [&](const QString& s) { return plot.TextWidth(s); });
     plot.SetColour(Colours::Black);
-    plot.DrawStringCenter(note, plot.Vectors.Width / 2, 0);
-    plot.Top += plot.g.TextHeight();
+    const int line = plot.g.TextHeight();
+    for (int i = 0; i < lines.size(); ++i) plot.DrawStringCenter(lines[i], plot.Vectors.Width / 2, i * line);
+    plot.Top += static_cast<int>(lines.size()) * line;
 }
 
 } // namespace Univariate

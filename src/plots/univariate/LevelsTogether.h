@@ -31,8 +31,13 @@ QString TogetherName(const DataModel& data, int split);
 // drawn apart.
 QString TogetherNote(const DataModel& data, int split);
 
-// Writes the note (TogetherNote) above the plot's frame, moving the frame's top down by a
-// line to make room; does nothing when every level is drawn apart. Call before the axes.
+// The frame's top edge, pixels, as a drawing starts: a window sets it at each redraw, since
+// the note moves it down for the drawing that writes it only.
+constexpr int FrameTop = 10;
+
+// Writes the note (TogetherNote) above the plot's frame, in as many lines as the canvas's
+// width needs, moving the frame's top down by them to make room; does nothing when every
+// level is drawn apart. Call before the axes.
 void WriteTogetherNote(PlotClass& plot, const DataModel& data, int split);
 
 } // namespace Univariate

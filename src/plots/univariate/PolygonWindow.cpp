@@ -20,6 +20,7 @@
 #include "plots/univariate/Histogram.h"
 #include "plots/univariate/KernelPlot.h"
 #include "plots/univariate/QuantilePlots.h"
+#include "plots/univariate/LevelsTogether.h"
 #include "plots/univariate/TukeyLambdaPlot.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
@@ -282,11 +283,13 @@ void PolygonWindow::DrawPlot()
     Extract();
     LongWork work(this, QStringLiteral("Drawing the plots of %1...").arg(VariableMenu->currentText()), UBound(X) >= LongWork::LongDrawing);
     WindowPlot->Clear();
+    WindowPlot->Top = Univariate::FrameTop;
     const Tab tab = ShownTab();
     if (tab == Tab::Dot) {
         PlotClass& dots = *DotCanvas->Plot();
         dots.DataSet = DataSet;
         dots.Clear();
+        dots.Top = Univariate::FrameTop;
         dots.Frame = false;
         dots.Grid = false;
         DrawDotPlot();

@@ -7,6 +7,8 @@
 
 #include "plot/Canvas.h"
 #include "plot/Colours.h"
+#include "plot/Legends.h"
+#include "plots/univariate/Colouring.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,6 +18,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -345,3 +349,49 @@ TEST_F(EffectsWindowTest, SlotLabelsShowOnlyWhileEachSlotHasAColumn)
     EXPECT_EQ(labels(), 3);
 }
 
+
+// Coloured by a factor of more levels than the legend lists, the most frequent levels keep
+// their colours and the rest share one grey line through their pooled cell means, as the
+// note above the plot says; every dot is still drawn. The frame stays where it was at a redraw.
+TEST_F(EffectsWindowTest, ColouringByManyLevelsDrawsTheMostFrequentApartAndTheRestInGrey)
+{
+    constexpr int kLevels = 60;
+    QString text = QStringLiteral("Y\tM\tC\n");
+    for (int c = 1; c <= kLevels; ++c)
+        for (int s = 0; s < 3; ++s) text += QStringLiteral("%1\tm%2\tc%3\n").arg(c + 0.1 * s).arg(s).arg(c);
+    Open(text);
+    ShowEffects();
+    A().GroupMenu()->setCurrentText(QStringLiteral("M"));
+    A().OrderBox()->setChecked(false);
+    ColourBy(3); // C
+    const DataModel& model = data->Model();
+    const int c = model.CategoricalID(QStringLiteral("C"));
+    const int y = model.ContinuousID(QStringLiteral("Y"));
+    const int m = model.CategoricalID(QStringLiteral("M"));
+    const std::vector<int>& slot = EffectsWindow::Access{*window}.Slots().Slot;
+    // The pooled mean of the levels past the legend's, slot by slot.
+    std::vector<double> sum(4, 0.0), count(4, 0.0);
+    for (int r = 1; r <= model.Observations; ++r) {
+        const std::size_t at = static_cast<std::size_t>(r);
+        if (model.Code[static_cast<std::size_t>(c)][at] <= Graphs::MostListedLevels) continue;
+        const std::size_t s = static_cast<std::size_t>(slot[static_cast<std::size_t>(model.Code[static_cast<std::size_t>(m)][at])]);
+        sum[s] += model.Continuous[static_cast<std::size_t>(y)][at];
+        count[s] += 1;
+    }
+    std::vector<double> grey;
+    std::set<std::tuple<int, int, int>> colours;
+    for (const EffectsTest::Disc& marker : Discs(100)) {
+        colours.insert({marker.Fill.Red, marker.Fill.Green, marker.Fill.Blue});
+        if (marker.Fill == Univariate::RestOfLevels) grey.push_back(Value(marker.Y));
+    }
+    EXPECT_EQ(colours.size(), static_cast<std::size_t>(Graphs::MostListedLevels + 1));
+    ASSERT_EQ(grey.size(), 3u);
+    for (std::size_t s = 1; s <= 3; ++s) EXPECT_NEAR(grey[s - 1], sum[s] / count[s], 1e-9) << s;
+    EXPECT_EQ(HitCount(), 3 * kLevels);
+    bool fits = false;
+    EXPECT_EQ(PlotTest::NoteAbove(Plot(), fits), QStringLiteral("The 50 most frequent of 60 levels apart, the other 10 together in grey."));
+    EXPECT_TRUE(fits);
+    const int top = Plot().Top;
+    window->DrawPlot();
+    EXPECT_EQ(Plot().Top, top);
+}

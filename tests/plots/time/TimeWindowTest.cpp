@@ -3,6 +3,7 @@
 #include "TimeWindowHarness.h"
 #include "common/DataWindowAccess.h"
 
+#include "model/Extraction.h"
 #include "model/SheetModel.h"
 #include "plot/Colours.h"
 #include "plots/time/Series.h"
@@ -199,6 +200,25 @@ TEST_F(TimeWindowTest, AnEditedCellShowsAtTheNextActivation)
     DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(0, 1), QStringLiteral("9"), Qt::EditRole);
     window->Event_Activate();
     EXPECT_EQ(Plot().Ymax, 9);
+}
+
+// Every tab and lag draws the series extracted once; an edited cell, a colouring or another
+// transform extracts it again, and the drawing follows.
+TEST_F(TimeWindowTest, TabsAndLagsReuseTheSeriesUntilTheDataOrChoicesChange)
+{
+    Open(std::vector<double>{1, 2, 3, 4});
+    auto walked = [] { return Extraction::WalkedRows.load(); };
+    const long long before = walked();
+    for (const char* tab : {"Lag", "Correlogram", "Variance Plot", "Spectrum", "Lag"}) ShowTab(tab);
+    A().LagSlider()->setValue(2);
+    EXPECT_EQ(walked(), before);
+    ShowTab("Time Plot");
+    DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(0, 1), QStringLiteral("9"), Qt::EditRole);
+    window->Event_Activate();
+    EXPECT_GT(walked(), before);
+    EXPECT_EQ(Plot().Ymax, 9);
+    Choose(A().YTransformMenu(), "Square");
+    EXPECT_EQ(Plot().Ymax, 81);
 }
 
 TEST_F(TimeWindowTest, CopyPutsThePictureOfTheTabLastDrawnOnTheClipboard)

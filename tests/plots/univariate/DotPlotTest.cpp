@@ -302,10 +302,11 @@ TEST_F(PolygonDotTest, ManyLevelsShareTheLastBandAndSaySo)
         for (int l = 1; l <= levels; ++l) text += QStringLiteral("%1\tL%2\n%3\tL%2\n").arg(l).arg(l).arg(l + 0.5);
         Open(text);
         Choose(Reach().GroupMenu(), "G");
-        const QStringList texts = Texts(Dots());
         const bool together = levels == 60;
-        EXPECT_EQ(texts.contains(QStringLiteral("The 50 most frequent of 60 levels apart, the other 10 together in grey.")),
+        bool fits = false;
+        EXPECT_EQ(UnivariateTest::NoteAbove(Dots(), fits) == QStringLiteral("The 50 most frequent of 60 levels apart, the other 10 together in grey."),
                   together);
+        EXPECT_TRUE(fits);
         const PlotClass& plot = Dots();
         ASSERT_EQ(UBound(plot.SObs), 2 * levels + 1);
         if (!together) continue;

@@ -51,6 +51,7 @@ inline QString Column(const std::vector<double>& values, const QString& heading 
     return text;
 }
 
+using PlotTest::NoteAbove;
 using PlotTest::ShapesOf;
 
 // The filled bars of the histogram: every rectangle but the white background.

@@ -264,24 +264,30 @@ TEST_F(PolygonQuantileTest, TukeyEdgeCases)
 }
 
 // Split by more levels than the legend lists, every show draws the most frequent apart and
-// the others together in grey, and says so above the plot; at the legend's count it says
-// nothing.
+// the others together in grey, and says so above the plot in lines that fit the canvas (a
+// thousand levels make the sentence wider than the test's canvas); at the legend's count it
+// says nothing.
 TEST_F(PolygonQuantileTest, ManyLevelsSayTheRestIsDrawnTogether)
 {
-    for (const int levels : {51, 60}) {
+    for (const int levels : {51, 1060}) {
         QString text = QStringLiteral("X\tG\n");
         for (int l = 1; l <= levels; ++l) text += QStringLiteral("%1\tL%2\n%3\tL%2\n").arg(l).arg(l).arg(l + 0.5);
         for (const char* shown : {"Empirical", "Normal", "Tukey's λ"}) {
             OpenQuantile(text, shown);
             Choose(Reach().GroupMenu(), "G");
-            bool noted = false;
-            for (const TextShape& t : ShapesOf<TextShape>(Plot()))
-                noted = noted || t.Text == QStringLiteral("The 50 most frequent of 60 levels apart, the other 10 together in grey.");
-            EXPECT_EQ(noted, levels == 60) << shown << ", " << levels << " levels";
+            // The note in lines that fit the canvas, the frame below them at every redraw.
+            bool fits = false;
+            const QString note = UnivariateTest::NoteAbove(Plot(), fits);
+            EXPECT_EQ(note == QStringLiteral("The 50 most frequent of 1060 levels apart, the other 1010 together in grey."), levels > 51)
+                << shown << ", " << levels << " levels: " << note.toStdString();
+            EXPECT_TRUE(fits) << shown << ": " << note.toStdString();
+            const int top = Plot().Top;
+            window->DrawPlot();
+            EXPECT_EQ(Plot().Top, top) << shown;
             // The normal plot joins no points: its lines are the reference lines only.
             if (QString::fromUtf8(shown) == QStringLiteral("Normal")) continue;
             const bool greyRest = !LinesOf(Plot(), Univariate::RestOfLevels).empty();
-            EXPECT_EQ(greyRest, levels == 60) << shown << ", " << levels << " levels";
+            EXPECT_EQ(greyRest, levels > 51) << shown << ", " << levels << " levels";
         }
     }
 }
