@@ -67,7 +67,8 @@ double WeightedSumCross(const std::vector<double>& x, const std::vector<double>&
 // number (complete separation), when 50 steps did not converge, or when the fit has no
 // maximum: the cases fitted with a probability within 1e-10 of 0 or 1 carry no information,
 // and the others alone leave a term undetermined (quasi-complete separation, a response of
-// one value); then Covariance is 0 and Estimate holds the last iterate, no estimates. Each Newton step is a weighted least-squares fit on the QR factor of W^1/2 X'; a
+// one value), or, found before any step, when a term of one sign differs from 0 on cases of
+// one outcome only (a level without a success); then Covariance is 0 and Estimate holds the last iterate, no estimates. Each Newton step is a weighted least-squares fit on the QR factor of W^1/2 X'; a
 // term aliased there (as in MultipleRegression, but at glm's tolerance of 1e-11 rather than
 // lm's 1e-7) is held at 0 during the steps and reported in
 // Aliased with a NaN estimate, and Covariance is the inverse information at the final

@@ -123,6 +123,29 @@ std::vector<double> InformativeWeights(const WorkingResponse& response)
     return informative;
 }
 
+// A term whose values lie on one side of 0 and differ from 0 only on cases of one outcome
+// (a level with no success, or none but successes) separates the outcomes: moving its
+// estimate away from 0 raises the likelihood of those cases without end and changes no
+// other case's, whatever the other terms, so no maximum exists. One pass over the design
+// finds it before any step, where the steps would run on to the bound.
+bool OneSidedTerm(const Matrix& X, const std::vector<int>& sign)
+{
+    for (int j = 1; j <= X.Rows; ++j) {
+        const double* row = X.Cell.RowData(j);
+        bool positive = false, negative = false, success = false, failure = false;
+        for (int i = 1; i <= X.Columns && !(positive && negative) && !(success && failure); ++i) {
+            const double x = row[At(i)];
+            if (x == 0.0) continue;
+            if (x > 0.0) positive = true;
+            else if (x < 0.0) negative = true;
+            else positive = negative = true; // not a number: no side
+            (sign[At(i)] > 0 ? success : failure) = true;
+        }
+        if (positive != negative && success != failure) return true;
+    }
+    return false;
+}
+
 // A rare success (one case in 100,000) takes a Newton step per unit of its log odds from 0,
 // a dozen passes over every case. Where the observed log odds lie this far from 0, and the
 // design holds a constant term (a row of ones), the constant starts at them, the constant
@@ -178,7 +201,7 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
     int factorisations = 0;
     std::vector<double> change(At(k + 1), 0.0);
     double largest = 0.0;
-    StepOutcome outcome = StepOutcome::Continue;
+    StepOutcome outcome = OneSidedTerm(X, response.sign) ? StepOutcome::Diverged : StepOutcome::Continue;
     // One factor for the whole fit, refactorised in its own room at every step's weights.
     std::optional<QRFactor> weighted;
     for (int step = 1; step <= kMaxNewtonSteps && outcome == StepOutcome::Continue; ++step) {

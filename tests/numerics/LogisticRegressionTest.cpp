@@ -169,7 +169,7 @@ TEST(LogisticRegression, ALongWideDesignAgreesWithR)
 
 // A fit may make as many factorisations of its weighted design as its work allowance pays
 // for (cases x (terms^2 + 30) each), the steps' and the closing ones: a fit without a
-// maximum stops there, flagged, where unbounded it ran on for 37 steps; a fit that converges
+// maximum stops there, flagged, where unbounded it runs on until it diverges; a fit that converges
 // within the allowance is the unbounded fit to the last bit, and one factorisation short of
 // it stops unconverged.
 TEST(LogisticRegression, StopsAtTheWorkItMayTake)
@@ -177,22 +177,26 @@ TEST(LogisticRegression, StopsAtTheWorkItMayTake)
     const auto allowance = [](const Matrix& x, int factorisations) {
         return factorisations * x.Columns * (x.Rows * x.Rows + Numerics::LogisticWorkPerCase);
     };
-    // A level with no success: its estimate runs off by about 1 a step.
+    // Outcomes that x separates but for the cases at x = 0: the slope runs off step by step.
     const int n = 3000;
-    Matrix level(3, n);
+    Matrix separated(2, n);
     std::vector<double> y{0.0};
     for (int i = 1; i <= n; ++i) {
-        level.Cell(1, i) = 1;
-        level.Cell(2, i) = (i * 37 % 101) / 10.0;
-        level.Cell(3, i) = i % 4 == 0 ? 1 : 0;
-        y.push_back(i % 4 != 0 && i % 3 == 0 ? 1.0 : 0.0);
+        const double x = i % 101 - 50;
+        separated.Cell(1, i) = 1;
+        separated.Cell(2, i) = x;
+        y.push_back(x > 0 || (x == 0 && i % 2 == 1) ? 1.0 : 0.0);
     }
     long long before = Numerics::LogisticNewtonSteps();
-    const RegressionSolution stopped = Numerics::LogisticRegression(level, y, allowance(level, 5));
+    const RegressionSolution stopped = Numerics::LogisticRegression(separated, y, allowance(separated, 5));
     EXPECT_EQ(Numerics::LogisticNewtonSteps() - before, 5);
     EXPECT_TRUE(stopped.Diverged);
     EXPECT_TRUE(stopped.OutOfWork);
-    EXPECT_FALSE(Numerics::LogisticRegression(level, y).OutOfWork); // diverged on its own
+    before = Numerics::LogisticNewtonSteps();
+    const RegressionSolution diverged = Numerics::LogisticRegression(separated, y);
+    EXPECT_GT(Numerics::LogisticNewtonSteps() - before, 5);
+    EXPECT_TRUE(diverged.Diverged);
+    EXPECT_FALSE(diverged.OutOfWork);
 
     std::vector<double> z;
     const Matrix x = ChunksDesign(z);
@@ -213,6 +217,38 @@ TEST(LogisticRegression, StopsAtTheWorkItMayTake)
     EXPECT_TRUE(short1.Diverged);
     EXPECT_TRUE(short1.OutOfWork);
     EXPECT_FALSE(Numerics::HasEstimates(short1));
+}
+
+// A term of one sign that differs from 0 on cases of one outcome only (a level without a
+// success, or all successes, whichever sign codes it) leaves no maximum: found before any
+// step, where the steps ran on to their 37th. A level with one success among its cases, or
+// a term of both signs, fits.
+TEST(LogisticRegression, AOneSidedTermOfOneOutcomeHasNoMaximumWithoutASingleStep)
+{
+    struct Case { const char* name; double inLevel, success; bool fits; };
+    const Case cases[] = {
+        {"level without success", 1, 0, false},  {"coded -1", -1, 0, false},
+        {"level of successes", 1, 1, false},     {"one success in the level", 1, 0.5, true},
+        {"both signs", 0, 0, true},
+    };
+    const int n = 3000;
+    for (const Case& c : cases) {
+        Matrix x(3, n);
+        std::vector<double> y{0.0};
+        for (int i = 1; i <= n; ++i) {
+            const bool inLevel = i % 4 == 0;
+            x.Cell(1, i) = 1;
+            x.Cell(2, i) = (i * 37 % 101) / 10.0;
+            x.Cell(3, i) = c.inLevel != 0 ? (inLevel ? c.inLevel : 0) : (inLevel ? 1 : -1);
+            const bool drawn = i % 3 == 0;
+            y.push_back(inLevel && c.inLevel != 0 ? (c.success == 0.5 ? (i == 12 ? 1 : 0) : c.success) : drawn ? 1.0 : 0.0);
+        }
+        const long long before = Numerics::LogisticNewtonSteps();
+        const RegressionSolution fit = Numerics::LogisticRegression(x, y);
+        const long long steps = Numerics::LogisticNewtonSteps() - before;
+        EXPECT_EQ(Numerics::HasEstimates(fit), c.fits) << c.name;
+        if (!c.fits) EXPECT_EQ(steps, 0) << c.name;
+    }
 }
 
 TEST(LogisticRegression, AgreesWithR)
