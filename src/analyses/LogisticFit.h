@@ -67,7 +67,7 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
               double workAllowed = Numerics::LogisticWorkAllowed);
 
 // The message of a fit stopped by the work it may take: "Could not determine maximum
-// likelihood estimates within the work allowed: 1000000 cases and 22 terms allow 2 steps.
+// likelihood estimates within the work allowed: 1000000 cases and 22 terms allow 1 step.
 // Fewer terms or a slice of the cases would allow more."
 QString OutOfWorkText(int cases, int terms, double workAllowed);
 
