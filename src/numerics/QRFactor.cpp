@@ -136,8 +136,8 @@ void QRFactor::Refactor(const std::vector<double>* weights)
         column.resize(At(n));
         // Until the first step's pass over every column sums the squares, the column's
         // largest magnitude stands in its original norm's place.
-        originalNorm_[At(t - 1)] = CopyWeighted(design_.Cell.RowData(t) + 1, rootWeight_.empty() ? nullptr : rootWeight_.data(),
-                                                column.data(), n);
+        const double* x = n > 0 ? design_.Cell.RowData(t) + 1 : nullptr;
+        originalNorm_[At(t - 1)] = CopyWeighted(x, rootWeight_.empty() ? nullptr : rootWeight_.data(), column.data(), n);
         order_[At(t - 1)] = t;
     }
     diagonal_.clear();
