@@ -70,8 +70,19 @@ double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<d
     return sum;
 }
 
+QString OutOfWorkText(int cases, int terms, double workAllowed)
+{
+    const int steps = Numerics::LogisticFactorisationsAllowed(cases, terms, workAllowed);
+    return QStringLiteral("Could not determine maximum likelihood estimates within the work allowed: %1 cases and %2 "
+                          "terms allow %3 step%4. Fewer terms or a slice of the cases would allow more.")
+        .arg(cases)
+        .arg(terms)
+        .arg(steps)
+        .arg(steps == 1 ? QString() : QStringLiteral("s"));
+}
+
 FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<QString>& names, bool constantFirst,
-              const std::optional<PreviousFit>& previous, const FitKey& key)
+              const std::optional<PreviousFit>& previous, const FitKey& key, double workAllowed)
 {
     FitReport report;
     const int n = X.Columns;
@@ -84,10 +95,11 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
         report.Text = QStringLiteral("Response is constant.");
         return report;
     }
-    report.Solution = Numerics::LogisticRegression(X, y);
+    report.Solution = Numerics::LogisticRegression(X, y, workAllowed);
     if (!Numerics::HasEstimatesBesideAliased(report.Solution)) {
         report.Result = Outcome::NoEstimates;
-        report.Text = QStringLiteral("Could not determine maximum likelihood estimates.");
+        report.Text = report.Solution.OutOfWork ? OutOfWorkText(n, K, workAllowed)
+                                                : QStringLiteral("Could not determine maximum likelihood estimates.");
         return report;
     }
     report.Result = Outcome::Fitted;

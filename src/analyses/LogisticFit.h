@@ -6,6 +6,7 @@
 // column: the same variable twice, two levels of one variable multiplied, a level absent
 // from the rows used) is named as not estimable and the rest are fitted, as R's glm does;
 // its degrees of freedom are those of the terms estimated.
+#include "numerics/LogisticSteps.h"
 #include "numerics/RegressionSolution.h"
 #include "windowkit/ReportTable.h"
 
@@ -59,7 +60,15 @@ double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<d
 // Fits y (from index 1) on X (a row per term, term 1 the constant when constantFirst) and
 // writes the report; names holds each term's text from index 0. The likelihood ratio from
 // the previous model shows only when previous is nested in key and estimated fewer terms.
+// A fit stopped by the work it may take (workAllowed, LogisticSteps.h) before it converged
+// gives no estimates, only the message that says so, with the sizes and what would do.
 FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<QString>& names, bool constantFirst,
-              const std::optional<PreviousFit>& previous, const FitKey& key);
+              const std::optional<PreviousFit>& previous, const FitKey& key,
+              double workAllowed = Numerics::LogisticWorkAllowed);
+
+// The message of a fit stopped by the work it may take: "Could not determine maximum
+// likelihood estimates within the work allowed: 1000000 cases and 22 terms allow 1 step.
+// Fewer terms or a slice of the cases would allow more."
+QString OutOfWorkText(int cases, int terms, double workAllowed);
 
 } // namespace Logistic

@@ -2,6 +2,8 @@
 // Least-squares and logistic fits. Data arrays are used from index 1 (element 0 ignored);
 // coefficient arrays are indexed from 0 by power. Paired arrays shorter than the first one
 // throw std::out_of_range.
+#include "numerics/LogisticSteps.h"
+
 #include <optional>
 #include <vector>
 
@@ -65,12 +67,16 @@ double WeightedSumCross(const std::vector<double>& x, const std::vector<double>&
 // number (complete separation), when 50 steps did not converge, or when the fit has no
 // maximum: the cases fitted with a probability within 1e-10 of 0 or 1 carry no information,
 // and the others alone leave a term undetermined (quasi-complete separation, a response of
-// one value); then Covariance holds the last X W X', not inverted, and neither field holds
-// estimates. Each Newton step is a weighted least-squares fit on the QR factor of W^1/2 X'; a
+// one value), or, found before any step, when a term of one sign differs from 0 on cases of
+// one outcome only (a level without a success); then Covariance is 0 and Estimate holds the last iterate, no estimates. Each Newton step is a weighted least-squares fit on the QR factor of W^1/2 X'; a
 // term aliased there (as in MultipleRegression, but at glm's tolerance of 1e-11 rather than
 // lm's 1e-7) is held at 0 during the steps and reported in
 // Aliased with a NaN estimate, and Covariance is the inverse information at the final
 // estimates (from the triangular factor at their weights).
-RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y);
+// A fit that has not converged when its next factorisation would pass workAllowed
+// (LogisticSteps.h) stops there, Diverged and OutOfWork, its estimates not passed on; a fit
+// that converges within it is the same as an unbounded one.
+RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y,
+                                      double workAllowed = LogisticWorkAllowed);
 
 } // namespace Numerics

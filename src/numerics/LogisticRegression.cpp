@@ -6,6 +6,7 @@
 #include "numerics/QRFactor.h"
 #include "numerics/RegressionSolution.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -33,7 +34,24 @@ using Arrays::At;
 
 thread_local long long newtonSteps = 0;
 
-enum class StepOutcome { Continue, Converged, Diverged };
+enum class StepOutcome { Continue, Converged, Diverged, OutOfWork };
+
+// Cases taken at a time for the linear predictors: their sums stay in cache while each
+// term's row of the design streams past once.
+constexpr int kChunk = 1024;
+
+// eta(i) = sum over j of b(j) x(j, i), for the cases first..first+count-1 into eta(0..count-1),
+// each summed from 0 over the terms in their order, as one case's loop over the terms would
+// sum it; the design is read row by row.
+void LinearPredictors(const Matrix& x, const std::vector<double>& b, int first, int count, double* eta)
+{
+    for (int i = 0; i < count; ++i) eta[At(i)] = 0.0;
+    for (int j = 1; j <= x.Rows; ++j) {
+        const double* row = x.Cell.RowData(j) + first;
+        const double bj = b[At(j)];
+        for (int i = 0; i < count; ++i) eta[At(i)] += bj * row[At(i)];
+    }
+}
 
 // The weights w = p (1 - p) and working responses z of every observation at the estimates b
 // (aliased terms held at 0). The arrays are made once per fit and refilled at every step.
@@ -50,18 +68,23 @@ struct WorkingResponse {
 
     void Fill(const std::vector<double>& b)
     {
-        for (int i = 1; i <= x.Columns; ++i) {
-            double eta = 0.0;
-            for (int j = 1; j <= x.Rows; ++j) eta += b[At(j)] * x.Cell(j, i);
-            const double p = 1 / (1 + std::exp(-eta));
-            weight[At(i)] = p * (1 - p);
-            const double s = sign[At(i)];
-            // s (1 - 1 / (1 + exp(-s eta))) is y - p. Where it rounds to 0, the case is fitted
-            // as well as a double tells, and its weight may have rounded to 0 with it (p = 1
-            // beyond eta = 36.7): the working response is eta, not 0 / 0. A case as far on
-            // the wrong side keeps its infinite working response, and the fit diverges.
-            const double residual = s * (1 - 1 / (1 + std::exp(-s * eta)));
-            working[At(i)] = residual == 0.0 ? eta : eta + residual / weight[At(i)];
+        double eta[kChunk];
+        for (int first = 1; first <= x.Columns; first += kChunk) {
+            const int count = std::min(kChunk, x.Columns - first + 1);
+            LinearPredictors(x, b, first, count, eta);
+            for (int c = 0; c < count; ++c) {
+                const int i = first + c;
+                const double p = 1 / (1 + std::exp(-eta[c]));
+                weight[At(i)] = p * (1 - p);
+                const double s = sign[At(i)];
+                // s (1 - 1 / (1 + exp(-s eta))) is y - p. Where it rounds to 0, the case is
+                // fitted as well as a double tells, and its weight may have rounded to 0 with
+                // it (p = 1 beyond eta = 36.7): the working response is eta, not 0 / 0. A case
+                // as far on the wrong side keeps its infinite working response, and the fit
+                // diverges.
+                const double residual = s * (1 - 1 / (1 + std::exp(-s * eta[c])));
+                working[At(i)] = residual == 0.0 ? eta[c] : eta[c] + residual / weight[At(i)];
+            }
         }
     }
 
@@ -71,23 +94,13 @@ struct WorkingResponse {
     double LargestPredictorChange(const std::vector<double>& d) const
     {
         double largest = 0.0;
-        for (int i = 1; i <= x.Columns; ++i) {
-            double change = 0.0;
-            for (int j = 1; j <= x.Rows; ++j) change += d[At(j)] * x.Cell(j, i);
-            largest = std::max(largest, std::abs(change));
+        double change[kChunk];
+        for (int first = 1; first <= x.Columns; first += kChunk) {
+            const int count = std::min(kChunk, x.Columns - first + 1);
+            LinearPredictors(x, d, first, count, change);
+            for (int c = 0; c < count; ++c) largest = std::max(largest, std::abs(change[c]));
         }
         return largest;
-    }
-
-    // X W X' at the current weights.
-    Matrix CrossProduct() const
-    {
-        const int k = x.Rows;
-        Matrix xwx(k, k);
-        for (int j = 1; j <= k; ++j)
-            for (int l = 1; l <= k; ++l)
-                for (int i = 1; i <= x.Columns; ++i) xwx.Cell(j, l) += x.Cell(j, i) * weight[At(i)] * x.Cell(l, i);
-        return xwx;
     }
 };
 
@@ -97,16 +110,40 @@ struct WorkingResponse {
 // (their information is singular where the whole information is not), the likelihood still
 // rises along it. Far cases of outcomes that overlap can be as near-certain, but the other
 // cases then determine every term, and the fit stands.
-bool Separated(const Matrix& X, const WorkingResponse& response, const Numerics::QRFactor& information)
+// The weights of the informative cases, those of the near-certain ones 0; empty when no case
+// is near-certain, and the fit stands without another factorisation.
+std::vector<double> InformativeWeights(const WorkingResponse& response)
 {
-    std::vector<double> informative = response.weight;
-    bool nearCertain = false;
-    for (int i = 1; i <= X.Columns; ++i)
-        if (informative[At(i)] < kNearCertain) {
+    std::vector<double> informative;
+    for (int i = 1; i <= response.x.Columns; ++i)
+        if (response.weight[At(i)] < kNearCertain) {
+            if (informative.empty()) informative = response.weight;
             informative[At(i)] = 0.0;
-            nearCertain = true;
         }
-    return nearCertain && Numerics::QRFactor(X, &informative, kAliasTolerance).Rank() < information.Rank();
+    return informative;
+}
+
+// A term whose values lie on one side of 0 and differ from 0 only on cases of one outcome
+// (a level with no success, or none but successes) separates the outcomes: moving its
+// estimate away from 0 raises the likelihood of those cases without end and changes no
+// other case's, whatever the other terms, so no maximum exists. One pass over the design
+// finds it before any step, where the steps would run on to the bound.
+bool OneSidedTerm(const Matrix& X, const std::vector<int>& sign)
+{
+    for (int j = 1; j <= X.Rows; ++j) {
+        const double* row = X.Cell.RowData(j);
+        bool positive = false, negative = false, success = false, failure = false;
+        for (int i = 1; i <= X.Columns && !(positive && negative) && !(success && failure); ++i) {
+            const double x = row[At(i)];
+            if (x == 0.0) continue;
+            if (x > 0.0) positive = true;
+            else if (x < 0.0) negative = true;
+            else positive = negative = true; // not a number: no side
+            (sign[At(i)] > 0 ? success : failure) = true;
+        }
+        if (positive != negative && success != failure) return true;
+    }
+    return false;
 }
 
 // A rare success (one case in 100,000) takes a Newton step per unit of its log odds from 0,
@@ -139,7 +176,13 @@ namespace Numerics {
 
 long long LogisticNewtonSteps() { return newtonSteps; }
 
-RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y)
+int LogisticFactorisationsAllowed(int cases, int terms, double workAllowed)
+{
+    const double work = std::max(cases, 1) * (static_cast<double>(terms) * terms + LogisticWorkPerCase);
+    return static_cast<int>(std::min(workAllowed / work, 1e9));
+}
+
+RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y, double workAllowed)
 {
     const int k = X.Rows;
     if (X.Columns < 0 || UBound(y) < X.Columns)
@@ -152,12 +195,21 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
     WorkingResponse response(X, y);
     StartAtObservedRate(X, y, b);
 
+    // Every factorisation of the weighted design counts against the allowance before it is
+    // made, the steps' and those that close a converged fit.
+    const int allowed = LogisticFactorisationsAllowed(X.Columns, k, workAllowed);
+    int factorisations = 0;
     std::vector<double> change(At(k + 1), 0.0);
     double largest = 0.0;
-    StepOutcome outcome = StepOutcome::Continue;
+    StepOutcome outcome = OneSidedTerm(X, response.sign) ? StepOutcome::Diverged : StepOutcome::Continue;
     // One factor for the whole fit, refactorised in its own room at every step's weights.
     std::optional<QRFactor> weighted;
     for (int step = 1; step <= kMaxNewtonSteps && outcome == StepOutcome::Continue; ++step) {
+        if (factorisations >= allowed) {
+            outcome = StepOutcome::OutOfWork;
+            break;
+        }
+        ++factorisations;
         ++newtonSteps;
         const double previous = largest;
         response.Fill(b);
@@ -194,20 +246,30 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
         // weights of the iterate before it, up to 1e-6 away, which can move the standard
         // errors in their eighth figure.
         response.Fill(b);
-        weighted->Refactor(&response.weight);
-        const QRFactor& information = *weighted;
-        if (Separated(X, response, information)) {
-            outcome = StepOutcome::Diverged;
+        const std::vector<double> informative = InformativeWeights(response);
+        if (factorisations + (informative.empty() ? 1 : 2) > allowed) {
+            outcome = StepOutcome::OutOfWork;
         } else {
-            fit.Covariance = information.UnscaledCovariance();
-            fit.CovarianceFactor = information.InverseFactor();
+            weighted->Refactor(&response.weight);
+            fit.Covariance = weighted->UnscaledCovariance();
+            fit.CovarianceFactor = weighted->InverseFactor();
+            const int rank = weighted->Rank();
+            // The informative cases' factor in the same room, once the information's is read.
+            if (!informative.empty()) {
+                weighted->Refactor(&informative);
+                if (weighted->Rank() < rank) outcome = StepOutcome::Diverged;
+            }
+        }
+        if (outcome == StepOutcome::Converged)
             for (int j = 1; j <= k; ++j)
                 if (fit.IsAliased(j)) b[At(j)] = std::numeric_limits<double>::quiet_NaN();
-        }
     }
     if (outcome != StepOutcome::Converged) {
+        // A fit without a maximum passes on neither estimates nor a covariance.
         fit.Diverged = true;
-        fit.Covariance = response.CrossProduct();
+        fit.OutOfWork = outcome == StepOutcome::OutOfWork;
+        fit.Covariance = Matrix(k, k);
+        fit.CovarianceFactor = Matrix(0, 0);
     }
     return fit;
 }

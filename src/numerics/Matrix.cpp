@@ -4,6 +4,7 @@
 #include "numerics/MatrixProduct.h"
 #include "platform/LargePages.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -95,10 +96,18 @@ DoubleVector Matrix::LeftMultiplyVector(const DoubleVector& v) const
     if (v.Number() < Rows) throw std::out_of_range("LeftMultiplyVector: vector shorter than Rows");
     DoubleVector result;
     Redim(result.Element, Columns);
-    for (int i = 1; i <= Columns; ++i) {
-        double& r = result.Element[static_cast<std::size_t>(i)];
-        r = 0.0;
-        for (int j = 1; j <= Rows; ++j) r += Cell(j, i) * v.Element[static_cast<std::size_t>(j)];
+    // A stretch of entries at a time, each row streaming past once: every entry's sum still
+    // starts at 0.0 and adds the rows in order, as a loop down one column would.
+    constexpr int kStretch = 1024;
+    for (int first = 1; first <= Columns; first += kStretch) {
+        const int last = std::min(Columns, first + kStretch - 1);
+        double* r = result.Element.data() + first;
+        for (int i = 0; i <= last - first; ++i) r[i] = 0.0;
+        for (int j = 1; j <= Rows; ++j) {
+            const double* row = Cell.RowData(j) + first;
+            const double vj = v.Element[static_cast<std::size_t>(j)];
+            for (int i = 0; i <= last - first; ++i) r[i] += row[i] * vj;
+        }
     }
     return result;
 }

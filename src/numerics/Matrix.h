@@ -29,6 +29,8 @@ public:
     int UBound2() const { return columns_; }
     double& operator()(int i, int j) { return values_[Index(i, j)]; }
     double operator()(int i, int j) const { return values_[Index(i, j)]; }
+    // Row i's elements from column 0, one after another (UBound2() + 1 of them).
+    const double* RowData(int i) const { return &values_[Index(i, 0)]; }
     // Throws std::out_of_range unless the array reaches at least (rows, columns).
     void Require(int rows, int columns, const char* what) const;
 

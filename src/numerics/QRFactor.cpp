@@ -15,18 +15,95 @@ namespace {
 
 using Arrays::At;
 
-// The Euclidean norm of v(from..), scaled so that neither overflows nor underflows.
-double NormFrom(const std::vector<double>& v, int from)
+// Observations taken at a time, few enough that the slices of the reflection vectors and
+// of a group of columns stay in cache between the update and the dot products.
+constexpr int kChunk = 1024;
+// Columns whose dot products advance side by side.
+constexpr int kGroup = 4;
+
+// column(i) = x(i) w(i) (x(i) when w is null) for i < n; returns the largest magnitude of the
+// column, a number (NaN passed over) or 0. The largest of four running maxima, each over every
+// fourth element: the largest does not depend on the order it is sought in, and four chains
+// do not wait on one another.
+double CopyWeighted(const double* x, const double* w, double* column, int n)
 {
-    double scale = 0.0;
-    for (std::size_t i = At(from); i < v.size(); ++i) scale = std::max(scale, std::abs(v[i]));
+    double m[4] = {0.0, 0.0, 0.0, 0.0};
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (int r = 0; r < 4; ++r) {
+            const double c = w ? x[At(i + r)] * w[At(i + r)] : x[At(i + r)];
+            column[At(i + r)] = c;
+            m[r] = std::max(m[r], std::abs(c));
+        }
+    for (; i < n; ++i) {
+        const double c = w ? x[At(i)] * w[At(i)] : x[At(i)];
+        column[At(i)] = c;
+        m[0] = std::max(m[0], std::abs(c));
+    }
+    return std::max(std::max(m[0], m[1]), std::max(m[2], m[3]));
+}
+
+// The Euclidean norm of v(from..to-1) whose largest magnitude is scale, summed over v / scale
+// so that neither overflows nor underflows.
+double ScaledNorm(const double* v, int from, int to, double scale)
+{
     if (scale == 0.0 || !std::isfinite(scale)) return scale;
     double sum = 0.0;
-    for (std::size_t i = At(from); i < v.size(); ++i) {
-        const double r = v[i] / scale;
+    for (int i = from; i < to; ++i) {
+        const double r = v[At(i)] / scale;
         sum += r * r;
     }
     return scale * std::sqrt(sum);
+}
+
+// One chunk [from, to) of G columns c[g]: each takes c -= f[g] u (the reflection of the step
+// before; none when u is null), then adds v(i) c(i) for i from dotFrom to its dot[g], and,
+// with Sums, (c(i) / scale[g])^2 for i from dotFrom to sum[g]. Each sum runs in the order of
+// i, as a loop over one column would take it; the G columns advance side by side, so that
+// each sum waits on its own additions only and not on the other columns'.
+template <int G, bool Sums>
+void UpdateAndDot(const double* u, const double* f, const double* v, double* const* c, double* dot, const double* scale,
+                  double* sum, int from, int dotFrom, int to)
+{
+    if (u)
+        for (int g = 0; g < G; ++g) {
+            double* cg = c[g];
+            const double fg = f[g];
+            for (int i = from; i < to; ++i) cg[At(i)] -= fg * u[At(i)];
+        }
+    double d[G];
+    double s[G];
+    for (int g = 0; g < G; ++g) {
+        d[g] = dot[g];
+        s[g] = Sums ? sum[g] : 0.0;
+    }
+    for (int i = dotFrom; i < to; ++i) {
+        const double vi = v[At(i)];
+        for (int g = 0; g < G; ++g) {
+            const double ci = c[g][At(i)];
+            d[g] += vi * ci;
+            if constexpr (Sums) {
+                const double r = ci / scale[g];
+                s[g] += r * r;
+            }
+        }
+    }
+    for (int g = 0; g < G; ++g) {
+        dot[g] = d[g];
+        if (Sums) sum[g] = s[g];
+    }
+}
+
+template <bool Sums>
+void UpdateAndDotGroup(int count, const double* u, const double* f, const double* v, double* const* c, double* dot,
+                       const double* scale, double* sum, int from, int dotFrom, int to)
+{
+    switch (count) {
+    case 1: UpdateAndDot<1, Sums>(u, f, v, c, dot, scale, sum, from, dotFrom, to); break;
+    case 2: UpdateAndDot<2, Sums>(u, f, v, c, dot, scale, sum, from, dotFrom, to); break;
+    case 3: UpdateAndDot<3, Sums>(u, f, v, c, dot, scale, sum, from, dotFrom, to); break;
+    default: UpdateAndDot<kGroup, Sums>(u, f, v, c, dot, scale, sum, from, dotFrom, to); break;
+    }
 }
 
 } // namespace
@@ -57,10 +134,10 @@ void QRFactor::Refactor(const std::vector<double>* weights)
         // time than on the reflections themselves.
         if (column.capacity() < At(n)) LargePages::Reserve(column, At(n));
         column.resize(At(n));
-        for (int i = 0; i < n; ++i)
-            column[At(i)] = design_.Cell(t, i + 1) * (rootWeight_.empty() ? 1.0 : rootWeight_[At(i)]);
-        const double norm = NormFrom(column, 0);
-        originalNorm_[At(t - 1)] = norm == 0.0 ? 1.0 : norm;
+        // Until the first step's pass over every column sums the squares, the column's
+        // largest magnitude stands in its original norm's place.
+        const double* x = n > 0 ? design_.Cell.RowData(t) + 1 : nullptr;
+        originalNorm_[At(t - 1)] = CopyWeighted(x, rootWeight_.empty() ? nullptr : rootWeight_.data(), column.data(), n);
         order_[At(t - 1)] = t;
     }
     diagonal_.clear();
@@ -78,8 +155,14 @@ void QRFactor::Refactor(const std::vector<double>* weights)
     for (; l < steps && l < kept; ++l) {
         double norm = 0.0;
         while (l < kept) {
-            if (l > 0) Update(l - 1, pending_[At(l)], columns_[At(l)].data(), l - 1, n);
-            norm = NormFrom(columns_[At(l)], l);
+            double* x = columns_[At(l)].data();
+            if (l == 0) {
+                // At the first step a column's norm is its original norm.
+                norm = ScaledNorm(x, 0, n, originalNorm_[0]);
+                originalNorm_[0] = norm == 0.0 ? 1.0 : norm;
+            } else {
+                norm = ScaledNorm(x, l, n, UpdateAndScale(l - 1, pending_[At(l)], x, l));
+            }
             if (norm >= aliasTolerance_ * originalNorm_[At(l)]) break;
             std::rotate(columns_.begin() + l, columns_.begin() + l + 1, columns_.end());
             std::rotate(order_.begin() + l, order_.begin() + l + 1, order_.end());
@@ -92,42 +175,76 @@ void QRFactor::Refactor(const std::vector<double>* weights)
         std::vector<double>& x = columns_[At(l)];
         const double alpha = x[At(l)] > 0 ? -norm : norm;
         x[At(l)] -= alpha;
-        double vv = 0.0;
-        for (std::size_t i = At(l); i < x.size(); ++i) vv += x[i] * x[i];
-        beta_.push_back(vv > 0.0 ? 2.0 / vv : 0.0);
         diagonal_.push_back(alpha);
         UpdateAndProject(l, kept);
     }
     rank_ = l;
 }
 
-void QRFactor::Update(int step, double f, double* c, int from, int to) const
+double QRFactor::UpdateAndScale(int step, double f, double* c, int from) const
 {
     const double* v = columns_[At(step)].data();
-    for (int i = from; i < to; ++i) c[At(i)] -= f * v[At(i)];
+    const int n = observations_;
+    for (int i = step; i < from; ++i) c[At(i)] -= f * v[At(i)];
+    // Four running maxima, as CopyWeighted keeps them.
+    double m[4] = {0.0, 0.0, 0.0, 0.0};
+    int i = from;
+    for (; i + 4 <= n; i += 4)
+        for (int r = 0; r < 4; ++r) {
+            c[At(i + r)] -= f * v[At(i + r)];
+            m[r] = std::max(m[r], std::abs(c[At(i + r)]));
+        }
+    for (; i < n; ++i) {
+        c[At(i)] -= f * v[At(i)];
+        m[0] = std::max(m[0], std::abs(c[At(i)]));
+    }
+    return std::max(std::max(m[0], m[1]), std::max(m[2], m[3]));
 }
 
 void QRFactor::UpdateAndProject(int l, int kept)
 {
-    // Chunks of observations small enough that v and each column's slice stay in cache
-    // between the update and the dot product.
-    constexpr int kChunk = 2048;
     const int n = observations_;
     const double* v = columns_[At(l)].data();
+    const double* u = l > 0 ? columns_[At(l - 1)].data() : nullptr;
+    // At the first step the pass sums each column's squares over its largest magnitude too:
+    // the original norms, without a pass of their own.
+    const bool sums = l == 0;
     dots_.assign(At(terms_), 0.0);
-    const int start = l > 0 ? l - 1 : l;
-    for (int a = start; a < n; a += std::min(kChunk, n - a)) {
-        const int b = a + std::min(kChunk, n - a);
-        for (int j = l + 1; j < kept; ++j) {
-            double* c = columns_[At(j)].data();
-            if (l > 0) Update(l - 1, pending_[At(j)], c, a, b);
-            double dot = dots_[At(j)];
-            for (int i = std::max(a, l); i < b; ++i) dot += v[At(i)] * c[At(i)];
-            dots_[At(j)] = dot;
+    if (sums) {
+        sums_.assign(At(terms_), 0.0);
+        // A column of zeros (or of no number) has its largest magnitude for its norm; the
+        // sum it takes, over 1, is not read.
+        divisors_.resize(At(terms_));
+        for (int j = 0; j < terms_; ++j) {
+            const double scale = originalNorm_[At(j)];
+            divisors_[At(j)] = scale == 0.0 || !std::isfinite(scale) ? 1.0 : scale;
         }
     }
-    for (int j = l + 1; j < kept; ++j) pending_[At(j)] = beta_[At(l)] * dots_[At(j)];
-    rank_ = l;
+    double vv = 0.0;
+    const int start = l > 0 ? l - 1 : l;
+    double* group[kGroup] = {};
+    for (int a = start; a < n; a += std::min(kChunk, n - a)) {
+        const int b = a + std::min(kChunk, n - a);
+        const int dotFrom = std::max(a, l);
+        for (int i = dotFrom; i < b; ++i) vv += v[At(i)] * v[At(i)];
+        for (int j = l + 1; j < kept; j += kGroup) {
+            const int count = std::min(kGroup, kept - j);
+            for (int g = 0; g < count; ++g) group[g] = columns_[At(j + g)].data();
+            const double* f = &pending_[At(j)];
+            double* dot = &dots_[At(j)];
+            if (sums) UpdateAndDotGroup<true>(count, u, f, v, group, dot, &divisors_[At(j)], &sums_[At(j)], a, dotFrom, b);
+            else UpdateAndDotGroup<false>(count, u, f, v, group, dot, nullptr, nullptr, a, dotFrom, b);
+        }
+    }
+    beta_.push_back(vv > 0.0 ? 2.0 / vv : 0.0);
+    for (int j = l + 1; j < kept; ++j) {
+        pending_[At(j)] = beta_[At(l)] * dots_[At(j)];
+        if (sums) {
+            const double scale = originalNorm_[At(j)];
+            const double norm = scale == 0.0 || !std::isfinite(scale) ? scale : scale * std::sqrt(sums_[At(j)]);
+            originalNorm_[At(j)] = norm == 0.0 ? 1.0 : norm;
+        }
+    }
 }
 
 bool QRFactor::Aliased(int term) const
@@ -137,22 +254,31 @@ bool QRFactor::Aliased(int term) const
     return true;
 }
 
-void QRFactor::Reflect(int l, std::vector<double>& c) const
-{
-    const std::vector<double>& v = columns_[At(l)];
-    double dot = 0.0;
-    for (std::size_t i = At(l); i < v.size(); ++i) dot += v[i] * c[i];
-    const double f = beta_[At(l)] * dot;
-    for (std::size_t i = At(l); i < v.size(); ++i) c[i] -= f * v[i];
-}
-
 std::vector<double> QRFactor::Solve(const std::vector<double>& y, double& rss) const
 {
     const int n = observations_;
     if (static_cast<int>(y.size()) - 1 < n) throw std::out_of_range("QRFactor: fewer responses than observations");
     std::vector<double> effects(At(n));
     for (int i = 0; i < n; ++i) effects[At(i)] = y[At(i + 1)] * (rootWeight_.empty() ? 1.0 : rootWeight_[At(i)]);
-    for (int l = 0; l < rank_; ++l) Reflect(l, effects);
+    // The reflections one after another, each reaching the effects in the pass that takes
+    // the next one's dot product, as the factorisation reaches its columns.
+    double f = 0.0;
+    for (int l = 0; l < rank_; ++l) {
+        const double* v = columns_[At(l)].data();
+        const double* u = l > 0 ? columns_[At(l - 1)].data() : nullptr;
+        double* c = effects.data();
+        double dot = 0.0;
+        const int start = l > 0 ? l - 1 : l;
+        for (int a = start; a < n; a += std::min(kChunk, n - a)) {
+            const int b = a + std::min(kChunk, n - a);
+            UpdateAndDot<1, false>(u, &f, v, &c, &dot, nullptr, nullptr, a, std::max(a, l), b);
+        }
+        f = beta_[At(l)] * dot;
+    }
+    if (rank_ > 0) {
+        const double* v = columns_[At(rank_ - 1)].data();
+        for (int i = rank_ - 1; i < n; ++i) effects[At(i)] -= f * v[At(i)];
+    }
 
     rss = 0.0;
     for (int i = rank_; i < n; ++i) rss += effects[At(i)] * effects[At(i)];

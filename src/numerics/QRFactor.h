@@ -45,12 +45,12 @@ public:
     Matrix InverseFactor() const;
 
 private:
-    // The Householder reflection of step l applied to v (length observations_).
-    void Reflect(int l, std::vector<double>& v) const;
-    // c(from..to-1) -= f v, v the reflection vector of step `step`.
-    void Update(int step, double f, double* c, int from, int to) const;
+    // Applies the pending reflection of step `step` (factor f) to c(step..n-1); returns the
+    // largest magnitude of c(from..n-1) after it.
+    double UpdateAndScale(int step, double f, double* c, int from) const;
     // Applies the pending reflection of step l - 1 to columns l+1..kept-1 and takes their dot
-    // products with step l's v into pending_ (as beta v'c).
+    // products with step l's v into pending_ (as beta v'c); finds step l's beta from the same
+    // pass, and at step 0 the columns' original norms.
     void UpdateAndProject(int l, int kept);
 
     const Matrix& design_;
@@ -67,7 +67,7 @@ private:
     std::vector<double> rootWeight_; // from 0, one per observation (empty: all 1)
     std::vector<double> originalNorm_;
     std::vector<double> pending_; // per column, the factor of the reflection not yet applied
-    std::vector<double> dots_;    // scratch of UpdateAndProject
+    std::vector<double> dots_, sums_, divisors_; // scratch of UpdateAndProject
 };
 
 } // namespace Numerics

@@ -10,9 +10,8 @@
 // its Estimate and StandardError are NaN, and its row and column of Covariance are 0, so that
 // predictions use the other terms alone. DegreesOfFreedom counts the terms that are not
 // aliased.
-// After a logistic fit only Estimate, Covariance (the estimated covariance itself, or the last
-// uninverted X W X' when Diverged), CovarianceFactor (when it converged), Aliased and Diverged
-// are set.
+// After a logistic fit only Estimate, Covariance (the estimated covariance itself, or 0 when
+// Diverged), CovarianceFactor (when it converged), Aliased, Diverged and OutOfWork are set.
 #include "numerics/BooleanVector.h"
 #include "numerics/DoubleVector.h"
 #include "numerics/Matrix.h"
@@ -25,6 +24,7 @@ public:
     DoubleVector Estimate;
     Matrix Covariance;
     bool Diverged = false;
+    bool OutOfWork = false; // a logistic fit stopped unconverged by the work it may take (Diverged too)
     DoubleVector StandardError;
     double ResidualError = 0.0;
     bool Origin = false;

@@ -2,6 +2,7 @@
 #include "ReferenceValues.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/FitEstimates.h"
 #include "numerics/Fits.h"
 #include "numerics/LogisticSteps.h"
 #include "numerics/RegressionSolution.h"
@@ -9,10 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
+
+using Arrays::At;
 
 namespace {
 
@@ -120,6 +125,130 @@ TEST(LogisticRegression, ARareSuccessStartsAtItsObservedLogOdds)
     EXPECT_LE(steps, 4);
     EXPECT_NEAR(fit.Estimate.Element[1], std::log(10.0 / 99990.0), 1e-9);
     EXPECT_NEAR(fit.Covariance.Cell(1, 1), 100000.0 / (10.0 * 99990.0), 1e-9 * 0.1);
+}
+
+// The design of 2,500 cases of tests/fixtures/numerics/make-logistic-chunks.R, made from the
+// case number as the script makes it: the constant and seven predictors, the fourth the sum
+// of the first two.
+Matrix ChunksDesign(std::vector<double>& y)
+{
+    const int n = 2500;
+    Matrix x(8, n);
+    y.assign(1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        const double x1 = (i % 97) / 10.0, x2 = ((i * i) % 89) / 7.0, x5 = i % 5 == 1 ? 1 : 0, x6 = ((i * 31) % 53) / 3.0;
+        const double column[] = {1, x1, x2, i % 5 == 0 ? 1.0 : 0.0, x1 + x2, x5, x6, i % 7 == 3 ? 1.0 : 0.0};
+        for (int j = 1; j <= 8; ++j) x.Cell(j, i) = column[j - 1];
+        y.push_back((i * 7919) % 17 + x1 / 2 - x6 / 4 + 2 * x5 > 8 ? 1.0 : 0.0);
+    }
+    return x;
+}
+
+// Longer than the blocks of cases and wider than the groups of columns the factorisation
+// takes at a time, with an aliased term among them: R's estimates and covariance.
+TEST(LogisticRegression, ALongWideDesignAgreesWithR)
+{
+    const ReferenceValues& r = ReferenceValues::Get("logistic-chunks-reference.txt");
+    std::vector<double> y;
+    const RegressionSolution fit = Numerics::LogisticRegression(ChunksDesign(y), y);
+    ASSERT_FALSE(fit.Diverged);
+    const std::vector<double> estimate = r.Array("chunks.estimate");
+    const Matrix covariance = r.MatrixOf("chunks.cov");
+    EXPECT_TRUE(fit.IsAliased(5));
+    const int kept[] = {1, 2, 3, 4, 6, 7, 8}; // the terms R estimates, in order
+    for (int a = 1; a <= 7; ++a) {
+        const int j = kept[a - 1];
+        EXPECT_NEAR(fit.Estimate.Element[At(j)], estimate[At(a)], 1e-11 * std::abs(estimate[At(a)])) << j;
+        for (int b = 1; b <= 7; ++b) {
+            const double c = covariance.Cell(a, b);
+            EXPECT_NEAR(fit.Covariance.Cell(j, kept[b - 1]), c, 1e-10 * std::sqrt(covariance.Cell(a, a) * covariance.Cell(b, b)))
+                << j << ',' << kept[b - 1];
+        }
+    }
+}
+
+// A fit may make as many factorisations of its weighted design as its work allowance pays
+// for (cases x (terms^2 + 30) each), the steps' and the closing ones: a fit without a
+// maximum stops there, flagged, where unbounded it runs on until it diverges; a fit that converges
+// within the allowance is the unbounded fit to the last bit, and one factorisation short of
+// it stops unconverged.
+TEST(LogisticRegression, StopsAtTheWorkItMayTake)
+{
+    const auto allowance = [](const Matrix& x, int factorisations) {
+        return factorisations * x.Columns * (x.Rows * x.Rows + Numerics::LogisticWorkPerCase);
+    };
+    // Outcomes that x separates but for the cases at x = 0: the slope runs off step by step.
+    const int n = 3000;
+    Matrix separated(2, n);
+    std::vector<double> y{0.0};
+    for (int i = 1; i <= n; ++i) {
+        const double x = i % 101 - 50;
+        separated.Cell(1, i) = 1;
+        separated.Cell(2, i) = x;
+        y.push_back(x > 0 || (x == 0 && i % 2 == 1) ? 1.0 : 0.0);
+    }
+    long long before = Numerics::LogisticNewtonSteps();
+    const RegressionSolution stopped = Numerics::LogisticRegression(separated, y, allowance(separated, 5));
+    EXPECT_EQ(Numerics::LogisticNewtonSteps() - before, 5);
+    EXPECT_TRUE(stopped.Diverged);
+    EXPECT_TRUE(stopped.OutOfWork);
+    before = Numerics::LogisticNewtonSteps();
+    const RegressionSolution diverged = Numerics::LogisticRegression(separated, y);
+    EXPECT_GT(Numerics::LogisticNewtonSteps() - before, 5);
+    EXPECT_TRUE(diverged.Diverged);
+    EXPECT_FALSE(diverged.OutOfWork);
+
+    std::vector<double> z;
+    const Matrix x = ChunksDesign(z);
+    before = Numerics::LogisticNewtonSteps();
+    const RegressionSolution unbounded = Numerics::LogisticRegression(x, z, 1e300);
+    const int steps = static_cast<int>(Numerics::LogisticNewtonSteps() - before);
+    ASSERT_FALSE(unbounded.Diverged);
+    const RegressionSolution within = Numerics::LogisticRegression(x, z, allowance(x, steps + 1));
+    ASSERT_FALSE(within.Diverged);
+    for (int j = 1; j <= x.Rows; ++j) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(within.Estimate.Element[At(j)]),
+                  std::bit_cast<std::uint64_t>(unbounded.Estimate.Element[At(j)])) << j;
+        for (int k = 1; k <= x.Rows; ++k)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(within.Covariance.Cell(j, k)),
+                      std::bit_cast<std::uint64_t>(unbounded.Covariance.Cell(j, k))) << j << ',' << k;
+    }
+    const RegressionSolution short1 = Numerics::LogisticRegression(x, z, allowance(x, steps));
+    EXPECT_TRUE(short1.Diverged);
+    EXPECT_TRUE(short1.OutOfWork);
+    EXPECT_FALSE(Numerics::HasEstimates(short1));
+}
+
+// A term of one sign that differs from 0 on cases of one outcome only (a level without a
+// success, or all successes, whichever sign codes it) leaves no maximum: found before any
+// step, where the steps ran on to their 37th. A level with one success among its cases, or
+// a term of both signs, fits.
+TEST(LogisticRegression, AOneSidedTermOfOneOutcomeHasNoMaximumWithoutASingleStep)
+{
+    struct Case { const char* name; double inLevel, success; bool fits; };
+    const Case cases[] = {
+        {"level without success", 1, 0, false},  {"coded -1", -1, 0, false},
+        {"level of successes", 1, 1, false},     {"one success in the level", 1, 0.5, true},
+        {"both signs", 0, 0, true},
+    };
+    const int n = 3000;
+    for (const Case& c : cases) {
+        Matrix x(3, n);
+        std::vector<double> y{0.0};
+        for (int i = 1; i <= n; ++i) {
+            const bool inLevel = i % 4 == 0;
+            x.Cell(1, i) = 1;
+            x.Cell(2, i) = (i * 37 % 101) / 10.0;
+            x.Cell(3, i) = c.inLevel != 0 ? (inLevel ? c.inLevel : 0) : (inLevel ? 1 : -1);
+            const bool drawn = i % 3 == 0;
+            y.push_back(inLevel && c.inLevel != 0 ? (c.success == 0.5 ? (i == 12 ? 1 : 0) : c.success) : drawn ? 1.0 : 0.0);
+        }
+        const long long before = Numerics::LogisticNewtonSteps();
+        const RegressionSolution fit = Numerics::LogisticRegression(x, y);
+        const long long steps = Numerics::LogisticNewtonSteps() - before;
+        EXPECT_EQ(Numerics::HasEstimates(fit), c.fits) << c.name;
+        if (!c.fits) EXPECT_EQ(steps, 0) << c.name;
+    }
 }
 
 TEST(LogisticRegression, AgreesWithR)

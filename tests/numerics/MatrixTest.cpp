@@ -71,6 +71,25 @@ TEST(MatrixProducts, VectorProductsReadOnlyTheirLength)
     EXPECT_EQ(va.Element[0], 0.0);
 }
 
+// v' A over thousands of columns, taken a stretch of columns at a time: each entry is the
+// sum down its column from 0.0 in the order of the rows, to the last bit, on every side of a
+// stretch's edge.
+TEST(MatrixProducts, LeftProductOfAWideMatrixSumsEachColumnInOrder)
+{
+    const int columns = 2500;
+    Matrix a(3, columns);
+    for (int i = 1; i <= columns; ++i)
+        for (int j = 1; j <= 3; ++j) a.Cell(j, i) = 1.0 / (i + 7.0 * j) + (i % 13) * 1e-3;
+    const DoubleVector v = VectorOf({0.1, -3.7, 2.2});
+    const DoubleVector va = a.LeftMultiplyVector(v);
+    ASSERT_EQ(va.Number(), columns);
+    for (int i = 1; i <= columns; ++i) {
+        double sum = 0.0;
+        for (int j = 1; j <= 3; ++j) sum += a.Cell(j, i) * v.Element[static_cast<std::size_t>(j)];
+        ASSERT_EQ(va.Element[static_cast<std::size_t>(i)], sum) << i;
+    }
+}
+
 TEST(MatrixProducts, EmptyDimensionsGiveZeros)
 {
     const Matrix noColumns(2, 0);
