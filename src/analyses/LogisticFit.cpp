@@ -8,6 +8,7 @@
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/FitEstimates.h"
 #include "numerics/Fits.h"
+#include "numerics/LogisticFailure.h"
 #include "numerics/Matrix.h"
 #include "numerics/NormalDistribution.h"
 #include "numerics/StringRoutines.h"
@@ -70,17 +71,6 @@ double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<d
     return sum;
 }
 
-QString OutOfWorkText(int cases, int terms, double workAllowed)
-{
-    const int steps = Numerics::LogisticFactorisationsAllowed(cases, terms, workAllowed);
-    return QStringLiteral("Could not determine maximum likelihood estimates within the work allowed: %1 cases and %2 "
-                          "terms allow %3 step%4. Fewer terms or a slice of the cases would allow more.")
-        .arg(cases)
-        .arg(terms)
-        .arg(steps)
-        .arg(steps == 1 ? QString() : QStringLiteral("s"));
-}
-
 FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<QString>& names, bool constantFirst,
               const std::optional<PreviousFit>& previous, const FitKey& key, double workAllowed)
 {
@@ -98,8 +88,7 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
     report.Solution = Numerics::LogisticRegression(X, y, workAllowed);
     if (!Numerics::HasEstimatesBesideAliased(report.Solution)) {
         report.Result = Outcome::NoEstimates;
-        report.Text = report.Solution.OutOfWork ? OutOfWorkText(n, K, workAllowed)
-                                                : QStringLiteral("Could not determine maximum likelihood estimates.");
+        report.Text = QString::fromStdString(Numerics::LogisticNoEstimatesText(report.Solution, n, K, workAllowed));
         return report;
     }
     report.Result = Outcome::Fitted;
@@ -120,7 +109,7 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
         report.Wald.Cell(row, 1, Sig(b[At(k)]));
         report.Wald.Cell(row, 2, Sig(se));
         report.Wald.Cell(row, 3, Sig(w));
-        report.Wald.Cell(row, 4, QString::fromStdString(Numerics::PValueTable(2 * Numerics::NormalCumulative(std::abs(w)))));
+        report.Wald.Cell(row, 4, Reports::PTable(2 * Numerics::NormalCumulative(std::abs(w))));
     }
 
     // A term left out adds nothing to the linear predictor (its estimate is NaN).

@@ -66,9 +66,4 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
               const std::optional<PreviousFit>& previous, const FitKey& key,
               double workAllowed = Numerics::LogisticWorkAllowed);
 
-// The message of a fit stopped by the work it may take: "Could not determine maximum
-// likelihood estimates within the work allowed: 1000000 cases and 22 terms allow 1 step.
-// Fewer terms or a slice of the cases would allow more."
-QString OutOfWorkText(int cases, int terms, double workAllowed);
-
 } // namespace Logistic

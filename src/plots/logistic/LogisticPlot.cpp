@@ -11,6 +11,7 @@
 #include "numerics/Descriptive.h"
 #include "numerics/FitEstimates.h"
 #include "numerics/Fits.h"
+#include "numerics/LogisticFailure.h"
 #include "numerics/Matrix.h"
 #include "numerics/NormalDistribution.h"
 #include "numerics/RegressionSolution.h"
@@ -20,6 +21,7 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "plot/ProbabilityCurves.h"
+#include "plot/Refusal.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/LongWork.h"
@@ -115,6 +117,8 @@ void LogisticPlot::DrawPlot()
     AlphaText->clear();
     fitted_ = false;
     curves_.clear();
+    refusal_.clear();
+    note_.clear();
     const int xid = Predictor();
     const int yid = Response();
     const Extraction::CodedColumn extracted = Extraction::NumericalGroup(DataSet->Model(), xid, yid, QString());
@@ -166,8 +170,13 @@ void LogisticPlot::FitCurve(const std::vector<double>& x, const std::vector<int>
         design.Cell(2, i) = x[At(i)];
         y.push_back(codes[At(i)] == success ? 1.0 : 0.0);
     }
-    const RegressionSolution fit = Numerics::LogisticRegression(design, y);
-    if (!Numerics::HasEstimates(fit)) return;
+    const RegressionSolution fit = Numerics::LogisticRegression(design, y, workAllowed_);
+    if (!Numerics::HasEstimates(fit)) {
+        const QString why = QString::fromStdString(Numerics::LogisticNoEstimatesText(fit, n, 2, workAllowed_));
+        if (level == 0) refusal_ = why;
+        else if (fit.OutOfWork && note_.isEmpty()) note_ = why;
+        return;
+    }
     curves_.push_back(Curve{level, fit.Estimate.Element[1], fit.Estimate.Element[2], fit});
     const Curve& curve = curves_.back();
     if (level == 0)
@@ -199,6 +208,8 @@ void LogisticPlot::DrawCurves()
             Plot->DrawCurveTransform(curves.Lower);
         }
     }
+    if (!refusal_.isEmpty()) Graphs::DrawRefusal(*Plot, refusal_);
+    if (!note_.isEmpty()) Graphs::DrawNote(*Plot, note_);
     Plot->Display();
 }
 

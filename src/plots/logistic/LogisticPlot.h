@@ -4,9 +4,12 @@
 // curve with optional confidence bands, and its equation in log-odds form. When the data
 // window colours its observations by a categorical variable, one curve is fitted and drawn
 // per colour level in that level's colour, without an equation. A group whose fit has no
-// estimates (separated, constant or aliased) gets no curve, band or equation. Every change
+// estimates (separated, constant or aliased) gets no curve, band or equation; the single fit
+// says why in the middle of the plot, in the regression window's words, and of the colour
+// groups one stopped by the work a fit may take says so at the top of the plot. Every change
 // of a control, every broadcast and a flagged activation fit it again from the data; a
 // resize draws the fits kept from then; a contextual click on the plot offers Edit > Colour.
+#include "numerics/LogisticSteps.h"
 #include "numerics/RegressionSolution.h"
 #include "windowkit/ChildWindow.h"
 
@@ -54,6 +57,11 @@ private:
     bool fitted_ = false;
     double xMin_ = 0, xMax_ = 0;
     std::vector<Curve> curves_;
+    // Why the single fit drew no curve; for colour groups, that one was stopped by the work
+    // it may take. Empty when there is nothing to say.
+    QString refusal_, note_;
+    // The work each fit may take (tests bound it lower).
+    double workAllowed_ = Numerics::LogisticWorkAllowed;
 
     void FillPopups() override;
     // Brings the levels shown up to the data's (the level chosen stays chosen), then draws.
@@ -61,11 +69,11 @@ private:
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
-    // Fits one group: x and the response's level codes from index 1; nothing when the fit has
-    // no estimates.
+    // Fits one group: x and the response's level codes from index 1; when the fit has no
+    // estimates, no curve but the reason (the single fit's) or the note (a group's work bound).
     void FitCurve(const std::vector<double>& x, const std::vector<int>& codes, int success, int level);
     // Draws the axes over the predictor's range and the kept curves, with their bands when
-    // asked for.
+    // asked for, and the reason or note kept with them.
     void DrawCurves();
 
     void YVariableMenu_Change();

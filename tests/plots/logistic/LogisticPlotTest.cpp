@@ -15,6 +15,7 @@
 #include "analyses/FrozenValues.h"
 #include "app/AppHarness.h"
 #include "plots/PlotTestHelpers.h"
+#include "plots/common/RefusalText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,6 +66,11 @@ protected:
         data.reset();
     }
     LogisticPlot::Access Reach() const { return {*window}; }
+    // What is wrong with the sentence as drawn on the plot; empty when it reads whole, inside.
+    std::string Said(const std::string& sentence) const
+    {
+        return PlotsTest::SentenceOffTheWindow(Plot(), *Reach().LogisticCanvas(), *window, sentence);
+    }
     const PlotClass& Plot() const { return *Reach().LogisticCanvas()->Plot(); }
     int Segments() const { return (Plot().Right - Plot().Left) / 4; }
     // The pixel row of the fitted probability at the left edge of the plot.
@@ -219,23 +225,52 @@ TEST_F(LogisticPlotTest, AColouringColumnOfASharedHeadingGivesItsOwnLevels)
     EXPECT_EQ(curves.count(Key(Numerics::GroupColour(2))), 1u);
 }
 
-TEST_F(LogisticPlotTest, SeparatedOrConstantDataDrawNoCurveBandOrEquation)
+// Each says why in the middle of the plot, over the axes.
+TEST_F(LogisticPlotTest, SeparatedOrConstantDataDrawNoCurveBandOrEquationButSayWhy)
 {
+    const std::string noEstimates = "Could not determine maximum likelihood estimates.";
     Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t1\na\t2\na\t3\nb\t4\nb\t5\nb\t6\n")));
     Reach().CIBox()->setChecked(true);
     EXPECT_TRUE(Curves(Plot()).empty());
     EXPECT_EQ(Reach().AlphaText()->text(), "");
+    EXPECT_EQ(Said(noEstimates), "");
     // A predictor of one value: the slope is aliased with the intercept; the axis is
     // widened about the value.
     Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t2\nb\t2\na\t2\nb\t2\na\t2\n")));
     EXPECT_TRUE(Curves(Plot()).empty());
     EXPECT_EQ(Reach().AlphaText()->text(), "");
     EXPECT_DOUBLE_EQ(Plot().Xmin, 1.8);
+    EXPECT_EQ(Said(noEstimates), "");
     // One level only: the response is constant.
     Open(AnalysesTest::DataFromText(QStringLiteral("y\tx\na\t1\na\t2\na\t3\n")));
     EXPECT_EQ(Items(Reach().ShowMenu()), std::vector<std::string>{"a"});
     EXPECT_TRUE(Curves(Plot()).empty());
     EXPECT_EQ(Reach().AlphaText()->text(), "");
+    EXPECT_EQ(Said(noEstimates), "");
+}
+
+// vs on mpg has estimates; allowed the work of 3 Newton steps on its 32 cars it has none yet,
+// and the plot says so in the regression window's words. Coloured by
+// am, each group allowed one step, the first group stopped says so above the other curves.
+TEST_F(LogisticPlotTest, AFitStoppedByTheWorkItMayTakeSaysSoOnThePlot)
+{
+    OpenCars();
+    ASSERT_EQ(Curves(Plot()).size(), 1u);
+    Reach().WorkAllowed() = 3 * 32 * (2 * 2 + Numerics::LogisticWorkPerCase);
+    window->DrawPlot();
+    EXPECT_TRUE(Curves(Plot()).empty());
+    EXPECT_EQ(Reach().AlphaText()->text(), "");
+    const std::string stopped = "Could not determine maximum likelihood estimates within the work allowed: 32 cases "
+                                "and 2 terms allow 3 steps. Fewer terms or a slice of the cases would allow more.";
+    EXPECT_EQ(Said(stopped), "");
+
+    Reach().WorkAllowed() = 19 * (2 * 2 + Numerics::LogisticWorkPerCase);
+    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("am"));
+    data->UpdateChildren();
+    EXPECT_TRUE(Curves(Plot()).empty());
+    EXPECT_NE(PlotsTest::AllText(Plot().Vectors).find("Could not determine maximum likelihood estimates within the "
+                                                      "work allowed: 19 cases and 2 terms allow 1 step."),
+              std::string::npos);
 }
 
 // Every g3 car is automatic: manual on the 0/1 predictor g3 has no maximum, so no curve and no
