@@ -109,8 +109,7 @@ QMdiSubWindow* MainFrame::PlaceDocument(QWidget* window)
 
 QMdiSubWindow* MainFrame::AddDocument(QWidget* window)
 {
-    QMdiSubWindow* frame = FrameOf(window);
-    if (!frame) frame = PlaceDocument(window);
+    QMdiSubWindow* frame = PlaceDocument(window);
     if (frame->property(kPlaced).toBool()) {
         frame->setProperty(kPlaced, QVariant());
         frame->show();

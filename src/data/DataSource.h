@@ -109,8 +109,9 @@ public:
     virtual void DrawSample(std::vector<int> rows) = 0;
 };
 
-// A source held by a window that may outlive it (T is DataSource or const DataSource): null
-// once the object that shows the source is destroyed, or once cleared.
+// A source held by a window that may outlive it (T is DataSource or const DataSource), or a
+// view held by an edit (DocumentView): null once the object that shows it is destroyed, or
+// once cleared.
 template <class T>
 class DataLink {
 public:

@@ -32,7 +32,6 @@ void SampleEdit::Open()
     }
     const int rows = columns.empty() ? 0 : static_cast<int>(columns.front().size());
     sample_ = view_.OpenCopy(std::move(headings), columns, rows, title_);
-    alive_ = sample_ ? sample_->Lifetime() : nullptr;
 }
 
 void SampleEdit::Apply(bool forward)
@@ -41,8 +40,8 @@ void SampleEdit::Apply(bool forward)
         Open();
         return;
     }
-    DocumentView* sample = alive_ ? std::exchange(sample_, nullptr) : nullptr;
-    alive_.clear();
+    DocumentView* sample = sample_.get();
+    sample_.clear();
     if (sample) sample->CloseIfUntouched();
 }
 

@@ -4,8 +4,8 @@
 // closes the sample window and Redo opens the same sample again from the source, which
 // Undo and Redo have brought back to the state it was drawn from.
 #include "data/DataDocument.h"
+#include "data/DataSource.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -28,7 +28,7 @@ public:
     // The source's cells do not change.
     bool ChangesFile() const override { return false; }
     // True when window is the sample this edit opened (and has not closed).
-    bool Opened(const DocumentView& window) const { return alive_ && sample_ == &window; }
+    bool Opened(const DocumentView& window) const { return sample_.get() == &window; }
 
 private:
     SampleEdit(DataDocument& source, DocumentView& view, const QString& title, std::vector<int> rows);
@@ -40,6 +40,5 @@ private:
     std::vector<int> rows_;
     QString title_;
     // The sample window while it is open.
-    DocumentView* sample_ = nullptr;
-    QPointer<const QObject> alive_;
+    DataLink<DocumentView> sample_;
 };

@@ -36,22 +36,9 @@ thread_local long long newtonSteps = 0;
 
 enum class StepOutcome { Continue, Converged, Diverged, OutOfWork };
 
-// Cases taken at a time for the linear predictors: their sums stay in cache while each
-// term's row of the design streams past once.
+// Cases taken at a time for the linear predictors (Matrix::LeftMultiplyStretch): their sums
+// stay in cache while each term's row of the design streams past once.
 constexpr int kChunk = 1024;
-
-// eta(i) = sum over j of b(j) x(j, i), for the cases first..first+count-1 into eta(0..count-1),
-// each summed from 0 over the terms in their order, as one case's loop over the terms would
-// sum it; the design is read row by row.
-void LinearPredictors(const Matrix& x, const std::vector<double>& b, int first, int count, double* eta)
-{
-    for (int i = 0; i < count; ++i) eta[At(i)] = 0.0;
-    for (int j = 1; j <= x.Rows; ++j) {
-        const double* row = x.Cell.RowData(j) + first;
-        const double bj = b[At(j)];
-        for (int i = 0; i < count; ++i) eta[At(i)] += bj * row[At(i)];
-    }
-}
 
 // The weights w = p (1 - p) and working responses z of every observation at the estimates b
 // (aliased terms held at 0). The arrays are made once per fit and refilled at every step.
@@ -71,7 +58,7 @@ struct WorkingResponse {
         double eta[kChunk];
         for (int first = 1; first <= x.Columns; first += kChunk) {
             const int count = std::min(kChunk, x.Columns - first + 1);
-            LinearPredictors(x, b, first, count, eta);
+            x.LeftMultiplyStretch(b.data(), first, count, eta);
             for (int c = 0; c < count; ++c) {
                 const int i = first + c;
                 const double p = 1 / (1 + std::exp(-eta[c]));
@@ -97,7 +84,7 @@ struct WorkingResponse {
         double change[kChunk];
         for (int first = 1; first <= x.Columns; first += kChunk) {
             const int count = std::min(kChunk, x.Columns - first + 1);
-            LinearPredictors(x, d, first, count, change);
+            x.LeftMultiplyStretch(d.data(), first, count, change);
             for (int c = 0; c < count; ++c) largest = std::max(largest, std::abs(change[c]));
         }
         return largest;

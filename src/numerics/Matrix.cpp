@@ -96,20 +96,21 @@ DoubleVector Matrix::LeftMultiplyVector(const DoubleVector& v) const
     if (v.Number() < Rows) throw std::out_of_range("LeftMultiplyVector: vector shorter than Rows");
     DoubleVector result;
     Redim(result.Element, Columns);
-    // A stretch of entries at a time, each row streaming past once: every entry's sum still
-    // starts at 0.0 and adds the rows in order, as a loop down one column would.
+    // A stretch of entries at a time, so that their sums stay in cache.
     constexpr int kStretch = 1024;
-    for (int first = 1; first <= Columns; first += kStretch) {
-        const int last = std::min(Columns, first + kStretch - 1);
-        double* r = result.Element.data() + first;
-        for (int i = 0; i <= last - first; ++i) r[i] = 0.0;
-        for (int j = 1; j <= Rows; ++j) {
-            const double* row = Cell.RowData(j) + first;
-            const double vj = v.Element[static_cast<std::size_t>(j)];
-            for (int i = 0; i <= last - first; ++i) r[i] += row[i] * vj;
-        }
-    }
+    for (int first = 1; first <= Columns; first += kStretch)
+        LeftMultiplyStretch(v.Element.data(), first, std::min(kStretch, Columns - first + 1), result.Element.data() + first);
     return result;
+}
+
+void Matrix::LeftMultiplyStretch(const double* v, int first, int count, double* out) const
+{
+    for (int i = 0; i < count; ++i) out[i] = 0.0;
+    for (int j = 1; j <= Rows; ++j) {
+        const double* row = Cell.RowData(j) + first;
+        const double vj = v[j];
+        for (int i = 0; i < count; ++i) out[i] += row[i] * vj;
+    }
 }
 
 void Matrix::RightMultiply(const Matrix& b)

@@ -71,6 +71,10 @@ public:
     DoubleVector RightMultiplyVector(const std::vector<double>& x) const;
     // v' A, Columns elements; reads v(1..Rows).
     DoubleVector LeftMultiplyVector(const DoubleVector& v) const;
+    // Entries first..first+count-1 of v' A into out[0..count-1], reading v[1..Rows]: each
+    // entry's sum starts at 0.0 and adds the rows in order, as a loop down one column would,
+    // while each row streams past once. LeftMultiplyVector is made of such stretches.
+    void LeftMultiplyStretch(const double* v, int first, int count, double* out) const;
     // A := A b in place, b read as a Columns x Columns matrix (b may be this matrix).
     void RightMultiply(const Matrix& b);
 

@@ -188,7 +188,9 @@ SlotLayout DrawEffectsPlot(PlotClass& plot, const DataModel& data, const Effects
         DrawMeanLine(plot, layout, means, drawn);
         DrawMeanMarkers(plot, layout, means, drawn);
         DrawBars(plot, choice, layout, counts, means, sds, drawn);
-        DrawMeanMarkers(plot, layout, means, drawn);
+        // Without bars to cover them, markers of more slots than pixel columns would only
+        // cover themselves.
+        if (choice.Bars != BarKind::None || k <= plot.Width()) DrawMeanMarkers(plot, layout, means, drawn);
     }
     plot.Display();
     return layout;

@@ -112,14 +112,13 @@ void DrawTwoFactorPlot(PlotClass& plot, const DataModel& data, const EffectsChoi
                        const SlotLayout& layout)
 {
     const int levels = second >= 1 && second <= UBound(data.Groups) ? data.Groups[At(second)] : 0;
-    const int mainLevels = choice.Factor >= 1 && choice.Factor <= UBound(data.Groups) ? data.Groups[At(choice.Factor)] : 0;
-    const int k = std::min(layout.Levels, mainLevels);
+    const int k = layout.Levels;
     // As many of the second factor's levels as the legend lists have their own colour; the
     // rest, which come last (levels come in order of frequency), are one group in grey.
     const int apart = Univariate::LevelsApart(data, second);
     const int groups = Univariate::DrawsLevelsTogether(data, second) ? apart + 1 : apart;
     const RowsByLevel grouped = GroupRows(data, choice, second, levels);
-    CellMeans cells(mainLevels);
+    CellMeans cells(k);
     for (int g = 1; g <= groups; ++g) {
         const int first = g, last = g > apart ? levels : g;
         for (int j = first; j <= last; ++j) DrawLevelDots(plot, data, grouped, j, layout);
