@@ -1,5 +1,6 @@
-// The civil date of a day count follows H. Hinnant's "civil_from_days" (chrono-compatible
-// low-level date algorithms, 2013): eras of 400 years, March-based years.
+// The civil date of a day count, and the day count of a civil date, follow H. Hinnant's
+// "civil_from_days" and "days_from_civil" (chrono-compatible low-level date algorithms,
+// 2013): eras of 400 years, March-based years.
 #include "formats/CalendarText.h"
 
 #include <cmath>
@@ -28,6 +29,29 @@ QString Civil(std::int64_t days)
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
     return QString::fromLatin1(text);
+}
+
+std::int64_t DaysFromCivil(std::int64_t year, std::int64_t month, std::int64_t day)
+{
+    const std::int64_t y = month <= 2 ? year - 1 : year;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yearOfEra = y - era * 400;
+    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+// The number of the digits text holds from at, count of them; -1 when they are not all
+// digits.
+std::int64_t Digits(std::string_view text, std::size_t at, std::size_t count)
+{
+    if (at + count > text.size()) return -1;
+    std::int64_t value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return -1;
+        value = 10 * value + (text[i] - '0');
+    }
+    return value;
 }
 
 // Milliseconds into a day as "HH:MM:SS" or "HH:MM:SS.mmm".
@@ -63,6 +87,28 @@ std::optional<QString> Moment(double seconds)
     if (days < firstDay || days >= pastLastDay) return std::nullopt;
     const auto into = static_cast<std::int64_t>(milliseconds - days * 86400000.0);
     return Civil(static_cast<std::int64_t>(days)) + u' ' + Clock(into);
+}
+
+std::optional<QString> IsoMoment(std::string_view text)
+{
+    // YYYY-MM-DDTHH:MM:SS, then a fraction of any length
+    if (text.size() < 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') return std::nullopt;
+    const std::int64_t year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
+    const std::int64_t hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    double fraction = 0.0;
+    if (text.size() > 19) {
+        if (text[19] != '.' && text[19] != ',') return std::nullopt;
+        double place = 0.1;
+        for (std::size_t i = 20; i < text.size(); ++i, place /= 10.0) {
+            if (text[i] < '0' || text[i] > '9') return std::nullopt;
+            fraction += (text[i] - '0') * place;
+        }
+    }
+    const double seconds = static_cast<double>(DaysFromCivil(year, month, day)) * 86400.0 +
+                           static_cast<double>(hour * 3600 + minute * 60 + second) + fraction;
+    return Moment(seconds);
 }
 
 std::optional<QString> TimeOfDay(double seconds)

@@ -48,3 +48,12 @@ bool SheetRows::TextUtf8(std::int64_t row, int column, std::string_view text)
     }
     return Text(row, column, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
+
+bool SheetRows::Room(std::int64_t first, std::int64_t repeated, int columns)
+{
+    if (first < 0 || repeated > TableBuilder::MaxRows - first)
+        return builder_.Refuse(QStringLiteral("It holds more than %1 rows; a sheet holds at most %1").arg(TableBuilder::MaxRows));
+    // The rows below the headings' row (this one, if none came before).
+    const std::int64_t heading = headingRow_ >= 0 ? headingRow_ : first;
+    return builder_.Room(first + repeated - heading - 1, columns);
+}

@@ -16,6 +16,9 @@ public:
     bool Number(std::int64_t row, int column, double value);
     bool Text(std::int64_t row, int column, QStringView text);
     bool TextUtf8(std::int64_t row, int column, std::string_view text);
+    // Whether a row of cells in columns repeated times from the sheet's row first would fit
+    // (the builder's Room); false, with the reason, when not.
+    bool Room(std::int64_t first, std::int64_t repeated, int columns);
     // With the part of the sheet read (0 to 1), once some rows are in: room for the rows in
     // the same proportion, so that the columns are not copied as they grow. Asked soon
     // (every few thousand tokens), before a column of distinct texts sizes its index.

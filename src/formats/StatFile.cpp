@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -32,6 +34,7 @@ constexpr double origin1960Seconds = 3653.0 * 86400.0;
 struct Buffered {
     std::FILE* file = nullptr;
     std::int64_t size = 0;
+    int systemError = 0; // the system's reason when a read failed (not merely ended early)
     std::vector<char> buffer = std::vector<char>(std::size_t{1} << 20);
 };
 
@@ -65,7 +68,11 @@ ssize_t ReadFile(void* bytes, size_t count, void* context)
     auto& io = *static_cast<Buffered*>(context);
     if (!io.file) return -1;
     const std::size_t got = std::fread(bytes, 1, count, io.file);
-    return got < count && std::ferror(io.file) ? -1 : static_cast<ssize_t>(got);
+    if (got < count && std::ferror(io.file)) {
+        io.systemError = errno != 0 ? errno : EIO;
+        return -1;
+    }
+    return static_cast<ssize_t>(got);
 }
 
 readstat_error_t UpdateProgress(long, readstat_progress_handler progress, void* user, void* context)
@@ -239,7 +246,12 @@ int OnValue(int row, readstat_variable_t* variable, readstat_value_t value, void
             if (const auto label = set->second.numbers.find(number); label != set->second.numbers.end())
                 return r.builder.TextUtf8(row, v.column, label->second) ? READSTAT_HANDLER_OK : READSTAT_HANDLER_ABORT;
         const std::optional<QString> calendar = Calendar(r.kind, v.shown, number);
-        kept = calendar ? r.builder.Text(row, v.column, *calendar) : r.builder.Number(row, v.column, number);
+        // An infinite value (SAS transport keeps any magnitude beyond its range as one) is
+        // the text R writes for it, as a text file of R's gives it; the sheet holds no
+        // infinite number.
+        if (calendar) kept = r.builder.Text(row, v.column, *calendar);
+        else if (std::isinf(number)) kept = r.builder.TextUtf8(row, v.column, number > 0 ? "Inf" : "-Inf");
+        else kept = r.builder.Number(row, v.column, number);
     }
     return kept ? READSTAT_HANDLER_OK : READSTAT_HANDLER_ABORT;
 }
@@ -297,6 +309,35 @@ QString KindName(Kind kind)
     return QString();
 }
 
+// ReadStat takes no block larger than this from a file (a long text, a compressed block):
+// a length beyond it refuses the block as if memory had run out.
+constexpr std::int64_t readStatLargestBlock = std::int64_t{16} << 20;
+
+// Why ReadStat stopped, in the words of the file rather than of the library.
+QString Reason(Kind kind, readstat_error_t error, const Buffered& io, const ForeignRead::Request& request)
+{
+    const std::int64_t size = request.Size;
+    const char* library = readstat_error_message(error);
+    const QString why = QString::fromUtf8(library ? library : "");
+    switch (error) {
+    case READSTAT_ERROR_OPEN: return QStringLiteral("It could not be read (%1)").arg(why);
+    case READSTAT_ERROR_READ:
+        // A read that failed is the system's fault; one that found no more bytes, the file's.
+        if (io.systemError != 0) return QStringLiteral("It could not be read (%1)").arg(QString::fromLocal8Bit(std::strerror(io.systemError)));
+        if (size == 0) return QStringLiteral("It is damaged or cut short (it is empty)");
+        return QStringLiteral("It is damaged or cut short (it ends before the data it declares)");
+    case READSTAT_ERROR_MALLOC:
+        // What ReadStat allocates, the file declares, and every block it takes is small: short
+        // of memory only where the machine has little.
+        if (request.Available >= 0 && request.Available < 4 * readStatLargestBlock) return QStringLiteral("There is not enough memory to open it");
+        if (size < readStatLargestBlock)
+            return QStringLiteral("It is damaged or is not %1 (a length it gives runs past the end of the file)").arg(KindName(kind));
+        return QStringLiteral("It is damaged or is not %1 (a length it gives runs past the end of the file or past the %2 MB "
+                              "a single value or block may take)").arg(KindName(kind)).arg(readStatLargestBlock >> 20);
+    default: return QStringLiteral("It is damaged or is not %1 (%2)").arg(KindName(kind), why);
+    }
+}
+
 // Whether the file's first bytes mark it as encrypted (SPSS writes "ENCRYPTEDSAV" there).
 bool Encrypted(const QByteArray& name)
 {
@@ -339,13 +380,7 @@ ForeignRead::Result Read(Kind kind, const ForeignRead::Request& request)
     }
     if (r.stopped) return ForeignRead::Stopped();
     if (r.builder.Failed()) return ForeignRead::Refused(r.builder.Failure());
-    if (error != READSTAT_OK) {
-        const char* why = readstat_error_message(error);
-        QString reason = QStringLiteral("It is damaged or is not %1 (%2)").arg(KindName(kind), QString::fromUtf8(why ? why : ""));
-        if (error == READSTAT_ERROR_OPEN || error == READSTAT_ERROR_READ) reason = QStringLiteral("It could not be read (%1)").arg(QString::fromUtf8(why ? why : ""));
-        if (error == READSTAT_ERROR_MALLOC) reason = QStringLiteral("There is not enough memory to open it");
-        return ForeignRead::Refused(reason);
-    }
+    if (error != READSTAT_OK) return ForeignRead::Refused(Reason(kind, error, io, request));
     TextImport::Table table = r.builder.Finish();
     PutLabels(r, table);
     return table;

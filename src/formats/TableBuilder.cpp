@@ -39,6 +39,18 @@ bool TableBuilder::Reserve(std::int64_t rows, std::int64_t columns)
     return true;
 }
 
+bool TableBuilder::Room(std::int64_t rows, std::int64_t columns)
+{
+    if (Failed()) return false;
+    if (rows > MaxRows) return Fail(QStringLiteral("It holds %1 rows; a sheet holds at most %2").arg(rows).arg(MaxRows));
+    const std::int64_t width = std::max(columns, static_cast<std::int64_t>(columns_.size()));
+    if (width > static_cast<std::int64_t>(TextImport::MaxColumns))
+        return Fail(QStringLiteral("A row holds more than %1 cells; a sheet holds at most %1 columns").arg(TextImport::MaxColumns));
+    const std::int64_t need = std::max(rows, rows_) * width * BytesPerCell + 2 * textBytes_;
+    if (available_ >= 0 && need > available_) return Fail(OpeningCost::Refusal(need, available_));
+    return true;
+}
+
 void TableBuilder::Expect(std::int64_t rows)
 {
     // Taken only where the memory there is is known and holds the cells foretold.
@@ -69,6 +81,7 @@ bool TableBuilder::Heading(int column, const QString& text)
     if (!Column(column)) return false;
     if (text.size() > MaxTextLength) return Fail(QStringLiteral("A heading is longer than %1 characters").arg(MaxTextLength));
     headings_[static_cast<std::size_t>(column)] = text;
+    Filled(column);
     return true;
 }
 
@@ -88,6 +101,7 @@ CellColumn* TableBuilder::Cell(std::int64_t row, int column, bool grow)
             return nullptr;
         }
     }
+    Filled(column);
     CellColumn& cells = columns_[static_cast<std::size_t>(column)];
     if (grow && cells.Size() <= row) cells.Resize(static_cast<int>(row) + 1);
     return &cells;

@@ -29,6 +29,12 @@ public:
     // Room for rows of columns, when the file tells them; false (with the reason) when they
     // would not fit.
     bool Reserve(std::int64_t rows, std::int64_t columns);
+    // Whether rows of cells in columns (those there are, if more) would fit in a sheet and in
+    // the memory there is, asked before a row repeated many times is placed; false (with the
+    // reason) when they would not.
+    bool Room(std::int64_t rows, std::int64_t columns);
+    // The reading's own refusal: nothing more is kept. Always false.
+    bool Refuse(const QString& reason) { return Fail(reason); }
     // Room for rows in every column, now and as columns come, when the file's size foretells
     // them: only a hint, taken where the cells would fit in the memory there is.
     void Expect(std::int64_t rows);
@@ -44,6 +50,9 @@ public:
     // An empty cell: its row and column count.
     bool Missing(std::int64_t row, int column);
     bool Failed() const { return !failure_.isEmpty(); }
+    // The first column given a heading or a cell (a column made only by Column() is not);
+    // -1 while none is.
+    int FirstFilledColumn() const { return firstFilled_; }
     const QString& Failure() const { return failure_; }
     // Every column as long as the longest, headed, for the opening.
     TextImport::Table Finish();
@@ -52,6 +61,7 @@ private:
     // The column of the cell, checked against the bounds; grown to hold the row unless the
     // cell is to be appended.
     CellColumn* Cell(std::int64_t row, int column, bool grow = true);
+    void Filled(int column) { if (firstFilled_ < 0 || column < firstFilled_) firstFilled_ = column; }
     bool Fail(const QString& reason);
 
     std::int64_t available_;
@@ -61,5 +71,6 @@ private:
     std::int64_t expected_ = 0;
     std::int64_t textBytes_ = 0;
     std::int64_t sinceCheck_ = 0;
+    int firstFilled_ = -1;
     QString failure_;
 };

@@ -2,7 +2,9 @@
 // A spreadsheet's sheet read as a table: Excel's .xlsx (Office Open XML) and LibreOffice's
 // .ods (OpenDocument). The first sheet is read, or, when there are several, the one the
 // user chooses. The sheet's first row that holds a cell gives the headings, each later row
-// an observation (an empty row within the data stays, as an empty observation). A number
+// an observation (an empty row within the data stays, as an empty observation); the
+// columns left of the first that holds a cell are no part of the table, and a blank
+// heading is named "X" and its column's number (SheetTable). A number
 // keeps its double exactly; a cell shown as a date, a date-time or a time becomes its text
 // ("2024-01-31", "2024-01-31 12:30:00", "12:30:00"); TRUE and FALSE are texts; an error
 // value (#N/A) is an empty cell; a formula gives the value it last had.

@@ -7,12 +7,15 @@
 // only where something follows or it holds a value.
 #include "formats/Workbook.h"
 
+#include "formats/CalendarText.h"
 #include "formats/PartProgress.h"
 #include "formats/SheetPart.h"
 #include "formats/SheetRows.h"
+#include "formats/SheetTable.h"
 #include "formats/ZipXml.h"
 
 #include <charconv>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,11 +41,21 @@ struct OdsReading {
     QString failure;
 };
 
+// A repeat count (number-rows-repeated, number-columns-repeated, text:c): 1 when the
+// attribute is absent, at most most; 0 when it is no positive whole number a 64-bit count
+// holds, which is damage.
 std::int64_t Repeats(std::string_view text, std::int64_t most)
 {
+    if (text.empty()) return 1;
     std::int64_t n = 0;
-    if (!SheetValues::ToInt64(text, n) || n < 1) return 1;
+    if (!SheetValues::ToInt64(text, n) || n < 1) return 0;
     return n > most ? most : n;
+}
+
+bool BadRepeat(OdsReading& r, std::string_view attribute, std::string_view text)
+{
+    r.failure = Damaged(kind, QStringLiteral("A repeat count %1=\"%2\" is out of range").arg(SheetValues::ToQString(attribute), SheetValues::ToQString(text).left(40)));
+    return false;
 }
 
 // "PT12H30M00S" or "PT12H30M00.5S" as "12:30:00" / "12:30:00.5".
@@ -92,7 +105,12 @@ bool CellText(OdsReading& r, std::string& text)
             if (name == "p" && paragraphs++ > 0) text += '\n';
             else if (name == "tab") text += '\t';
             else if (name == "line-break") text += '\n';
-            else if (name == "s") text.append(static_cast<std::size_t>(Repeats(r.part.Attribute("c"), 1024)), ' ');
+            else if (name == "s") {
+                const std::string_view count = r.part.Attribute("c");
+                const std::int64_t spaces = Repeats(count, 1024);
+                if (spaces == 0) return BadRepeat(r, "text:c", count);
+                text.append(static_cast<std::size_t>(spaces), ' ');
+            }
         } else if (token == SheetXml::Token::Text && skipping == 0) {
             text += r.part.Text();
         }
@@ -122,8 +140,10 @@ bool ReadCell(OdsReading& r, Cell& cell)
             return true;
         }
     } else if (type == "date") {
+        // A date-time to the millisecond, as every other format gives one; a day as written.
         cell.type = Cell::Type::Text;
-        cell.text = SheetValues::ToQString(value).replace(u'T', u' ').toStdString();
+        const std::optional<QString> moment = CalendarText::IsoMoment(value);
+        cell.text = moment ? moment->toStdString() : SheetValues::ToQString(value).replace(u'T', u' ').toStdString();
         return true;
     } else if (type == "time") {
         cell.type = Cell::Type::Text;
@@ -148,10 +168,13 @@ bool Put(OdsReading& r, std::int64_t row, int column, const Cell& cell)
 }
 
 // One row of the sheet read (the reader at its start), its cells put at row, repeated as it
-// says; row moves past it. Empty rows are only counted.
+// says; row moves past it. Empty rows are only counted; a row of values repeated is checked
+// against the rows a sheet holds and the memory there is before any of it is placed.
 bool ReadRow(OdsReading& r, std::int64_t& row, bool keep)
 {
-    const std::int64_t repeats = Repeats(r.part.Attribute("number-rows-repeated"), TableBuilder::MaxRows);
+    const std::string_view rowsRepeated = r.part.Attribute("number-rows-repeated");
+    const std::int64_t repeats = Repeats(rowsRepeated, std::numeric_limits<std::int64_t>::max());
+    if (repeats == 0) return BadRepeat(r, "table:number-rows-repeated", rowsRepeated);
     const int depth = r.part.Depth();
     std::vector<std::pair<int, Cell>> cells;
     std::int64_t column = 0;
@@ -166,7 +189,9 @@ bool ReadRow(OdsReading& r, std::int64_t& row, bool keep)
         if (token != SheetXml::Token::Start) continue;
         const std::string_view name = r.part.Name();
         if (name != "table-cell" && name != "covered-table-cell") continue;
-        const std::int64_t across = Repeats(r.part.Attribute("number-columns-repeated"), TextImport::MaxColumns + 1);
+        const std::string_view columnsRepeated = r.part.Attribute("number-columns-repeated");
+        const std::int64_t across = Repeats(columnsRepeated, TextImport::MaxColumns + 1);
+        if (across == 0) return BadRepeat(r, "table:number-columns-repeated", columnsRepeated);
         Cell cell;
         if (!ReadCell(r, cell)) return false;
         if (keep && cell.type != Cell::Type::Empty) {
@@ -179,8 +204,13 @@ bool ReadRow(OdsReading& r, std::int64_t& row, bool keep)
         column += across;
     }
     if (cells.empty()) {
-        row += repeats;
+        // Counted only; a row past a sheet's last is refused if a value ever lands there.
+        row = repeats > TableBuilder::MaxRows - row ? TableBuilder::MaxRows : row + repeats;
         return true;
+    }
+    if (!r.rows.Room(row, repeats, static_cast<int>(cells.back().first) + 1)) {
+        r.failure = r.rows.Builder().Failure();
+        return false;
     }
     for (std::int64_t k = 0; k < repeats; ++k, ++row) {
         for (const auto& [at, cell] : cells)
@@ -274,7 +304,7 @@ ForeignRead::Result ReadOds(const ForeignRead::Request& request, XmlReading read
             }
         }
     }
-    return builder->Finish();
+    return SheetTable(*builder);
 }
 
 } // namespace Workbook

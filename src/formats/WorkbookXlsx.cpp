@@ -8,6 +8,7 @@
 #include "formats/PartProgress.h"
 #include "formats/SheetPart.h"
 #include "formats/SheetRows.h"
+#include "formats/SheetTable.h"
 #include "formats/ZipXml.h"
 #include "model/OpeningCost.h"
 
@@ -364,8 +365,21 @@ bool ReadSheet(SheetReading& s)
         if (token != SheetXml::Token::Start) continue;
         const std::string_view element = s.part.Name();
         if (element == "row") {
+            // A row's number, when given, is a sheet's row: one beyond them is damage, as
+            // is one no count holds.
+            const std::string_view given = s.part.Attribute("r");
             std::int64_t number = 0;
-            row = SheetValues::ToInt64(s.part.Attribute("r"), number) && number >= 1 ? number - 1 : row + 1;
+            if (given.empty()) {
+                number = row + 2;
+            } else if (!SheetValues::ToInt64(given, number) || number < 1) {
+                s.failure = Damaged(QStringLiteral("Excel workbook"), QStringLiteral("A row's number %1 is not a row's").arg(SheetValues::ToQString(given).left(40)));
+                return false;
+            }
+            if (number > TableBuilder::MaxRows) {
+                s.failure = QStringLiteral("It holds %1 rows; a sheet holds at most %2").arg(number).arg(TableBuilder::MaxRows);
+                return false;
+            }
+            row = number - 1;
             column = -1;
         } else if (element == "c") {
             std::int64_t cellRow = row;
@@ -376,6 +390,10 @@ bool ReadSheet(SheetReading& s)
                 return false;
             }
             if (cellRow < 0) cellRow = 0;
+            if (cellRow >= TableBuilder::MaxRows) {
+                s.failure = QStringLiteral("It holds %1 rows; a sheet holds at most %2").arg(cellRow + 1).arg(TableBuilder::MaxRows);
+                return false;
+            }
             column = cellColumn;
             const CellType type = TypeOf(s.part.Attribute("t"));
             const int style = SheetValues::ToInt(s.part.Attribute("s"), -1);
@@ -467,7 +485,7 @@ ForeignRead::Result ReadXlsx(const ForeignRead::Request& request, XmlReading rea
         if (stopped) return ForeignRead::Stopped();
         return ForeignRead::Refused(failure.isEmpty() ? builder->Failure() : failure);
     }
-    return builder->Finish();
+    return SheetTable(*builder);
 }
 
 } // namespace Workbook

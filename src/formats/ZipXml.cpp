@@ -9,6 +9,28 @@ QStringView XmlAttribute(const QXmlStreamAttributes& attributes, QLatin1StringVi
     return QStringView();
 }
 
+namespace {
+
+// What a ZIP library's error says of the archive, in the file's terms; a fault of the
+// system (reading, seeking) in the library's words, which carry the system's.
+QString ArchiveFault(zip_error_t* error)
+{
+    switch (zip_error_code_zip(error)) {
+    case ZIP_ER_EXISTS: return QStringLiteral("Two of its parts have the same name");
+    case ZIP_ER_NOZIP: return QStringLiteral("It is not a ZIP archive");
+    case ZIP_ER_INCONS: return QStringLiteral("Its ZIP archive's directory does not agree with its parts");
+    case ZIP_ER_EOF: return QStringLiteral("It ends before its ZIP archive does (it is cut short)");
+    case ZIP_ER_CRC: return QStringLiteral("A part's bytes do not match their checksum");
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_COMPRESSED_DATA: return QStringLiteral("A part's compressed bytes are damaged");
+    case ZIP_ER_MULTIDISK: return QStringLiteral("It is a ZIP archive split over several files");
+    case ZIP_ER_COMPNOTSUPP: return QStringLiteral("A part is compressed by a method this program cannot read");
+    default: return QString::fromUtf8(zip_error_strerror(error));
+    }
+}
+
+} // namespace
+
 ZipArchive::ZipArchive(const QByteArray& name)
 {
     int error = 0;
@@ -16,7 +38,7 @@ ZipArchive::ZipArchive(const QByteArray& name)
     if (!archive_) {
         zip_error_t why;
         zip_error_init_with_code(&why, error);
-        failure_ = QString::fromUtf8(zip_error_strerror(&why));
+        failure_ = ArchiveFault(&why);
         zip_error_fini(&why);
     }
 }
@@ -60,7 +82,7 @@ ZipPart::ZipPart(const ZipArchive& archive, const QString& part)
         return;
     }
     file_ = zip_fopen(archive.Handle(), part.toUtf8().constData(), 0);
-    if (!file_) failure_ = QString::fromUtf8(zip_error_strerror(zip_get_error(archive.Handle())));
+    if (!file_) failure_ = ArchiveFault(zip_get_error(archive.Handle()));
 }
 
 ZipPart::~ZipPart()
@@ -76,7 +98,7 @@ std::int64_t ZipPart::Read(char* into, std::int64_t most)
     if (!file_ || most <= 0) return 0;
     const zip_int64_t got = zip_fread(file_, into, static_cast<zip_uint64_t>(most));
     if (got < 0) {
-        failure_ = QString::fromUtf8(zip_error_strerror(zip_file_get_error(file_)));
+        failure_ = ArchiveFault(zip_file_get_error(file_));
         return -1;
     }
     read_ += got;

@@ -78,33 +78,50 @@ void ExpectCell(const CellColumn& column, int row, const QString& expected)
     EXPECT_EQ(column.Text(row), expected);
 }
 
+// The file read as R read it (its .expected.csv): the same headings, cells and rows.
+void ExpectAsRReadsIt(const QString& path)
+{
+    const FileTable::Reading reading = ReadFixture(path);
+    ASSERT_TRUE(reading.Failure.isEmpty()) << reading.Failure.toStdString();
+    const TextImport::Table& table = reading.Table;
+    const std::vector<std::vector<QString>> expected = ReadQuotedCsv(path + QStringLiteral(".expected.csv"));
+    ASSERT_GE(expected.size(), 2u);
+    const std::size_t columns = expected[0].size();
+    ASSERT_EQ(table.Headings.size(), columns);
+    ASSERT_EQ(table.Columns.size(), columns);
+    EXPECT_EQ(table.OriginalVariables, static_cast<int>(columns));
+    EXPECT_TRUE(table.Classify);
+    ASSERT_EQ(table.Rows, static_cast<int>(expected.size() - 1));
+    for (std::size_t c = 0; c < columns; ++c) {
+        SCOPED_TRACE(expected[0][c].toStdString());
+        EXPECT_EQ(table.Headings[c], expected[0][c]);
+        ASSERT_EQ(table.Columns[c].Size(), table.Rows);
+        for (int row = 0; row < table.Rows; ++row) {
+            SCOPED_TRACE(row);
+            ExpectCell(table.Columns[c], row, expected[static_cast<std::size_t>(row) + 1][c]);
+        }
+    }
+}
+
 } // namespace
 
 TEST(ForeignFile, EveryFormatOpensAsRReadsIt)
 {
     for (const char* file : fixtures) {
         SCOPED_TRACE(file);
-        const QString path = folder + QLatin1String(file);
-        const FileTable::Reading reading = ReadFixture(path);
-        ASSERT_TRUE(reading.Failure.isEmpty()) << reading.Failure.toStdString();
-        const TextImport::Table& table = reading.Table;
-        const std::vector<std::vector<QString>> expected = ReadQuotedCsv(path + QStringLiteral(".expected.csv"));
-        ASSERT_GE(expected.size(), 2u);
-        const std::size_t columns = expected[0].size();
-        ASSERT_EQ(table.Headings.size(), columns);
-        ASSERT_EQ(table.Columns.size(), columns);
-        EXPECT_EQ(table.OriginalVariables, static_cast<int>(columns));
-        EXPECT_TRUE(table.Classify);
-        ASSERT_EQ(table.Rows, static_cast<int>(expected.size() - 1));
-        for (std::size_t c = 0; c < columns; ++c) {
-            SCOPED_TRACE(expected[0][c].toStdString());
-            EXPECT_EQ(table.Headings[c], expected[0][c]);
-            ASSERT_EQ(table.Columns[c].Size(), table.Rows);
-            for (int row = 0; row < table.Rows; ++row) {
-                SCOPED_TRACE(row);
-                ExpectCell(table.Columns[c], row, expected[static_cast<std::size_t>(row) + 1][c]);
-            }
-        }
+        ExpectAsRReadsIt(folder + QLatin1String(file));
+    }
+}
+
+// The edges of each format, made by make-edge-fixtures.R: date-times before 1970 and before
+// 1960 to the millisecond; numbers past a transport file's range, which R reads as Inf;
+// a Stata long string; a sheet's table written from C5, and blank headings beside a merge.
+TEST(ForeignFile, TheEdgesOfEachFormatOpenAsRReadsThem)
+{
+    for (const char* file : {"before1970.sav", "before1970.dta", "before1970.xpt", "before1970.sas7bdat", "before1970.xlsx",
+                             "beyond.xpt", "longtext.dta", "offset.xlsx", "merged.xlsx"}) {
+        SCOPED_TRACE(file);
+        ExpectAsRReadsIt(folder + QLatin1String(file));
     }
 }
 
@@ -151,12 +168,31 @@ TEST(ForeignFile, ADamagedFileOfEachKindIsRefusedWithAReason)
             const QString path = dir.filePath(QLatin1String(file));
             ASSERT_TRUE(TestFiles::Write(path, bytes));
             const FileTable::Reading reading = ReadFixture(path);
-            EXPECT_FALSE(reading.Failure.isEmpty());
+            // In the file's terms, never the library's ("Unable to read from file").
+            EXPECT_TRUE(reading.Failure.startsWith(QLatin1String("It is damaged"))) << reading.Failure.toStdString();
             EXPECT_FALSE(reading.Stopped);
             EXPECT_EQ(reading.Table.Rows, 0);
             EXPECT_TRUE(reading.Table.Columns.empty());
         }
     }
+}
+
+TEST(ForeignFile, ALengthPastTheFilesEndIsDamageNotAShortageOfMemory)
+{
+    // A Stata long string (strL) whose length runs far past the end of the file.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QByteArray bytes = TestFiles::Bytes(folder + QStringLiteral("longtext.dta"));
+    // "GSO", the string's number (4 bytes) and observation (8), its type, then its length.
+    const qsizetype gso = bytes.indexOf("GSO");
+    ASSERT_GE(gso, 0);
+    ASSERT_EQ(static_cast<unsigned char>(bytes[gso + 15]), 0x82u); // a text
+    for (int k = 0; k < 4; ++k) bytes[gso + 16 + k] = static_cast<char>(k == 3 ? 0x7f : 0xff);
+    const QString path = dir.filePath(QStringLiteral("longtext.dta"));
+    ASSERT_TRUE(TestFiles::Write(path, bytes));
+    const FileTable::Reading reading = ReadFixture(path);
+    EXPECT_EQ(reading.Failure, QStringLiteral("It is damaged or is not a Stata data file (a length it gives runs past the end of the file)"));
+    EXPECT_EQ(reading.Table.Rows, 0);
 }
 
 TEST(ForeignFile, AFileWhoseCellsWouldNotFitIsRefusedWithTheSizes)

@@ -62,6 +62,29 @@ TEST(WorkbookBounds, WhatAHostileWorkbookInflatesIsBounded)
          {{"content.xml", OdsContent(headingAndRow + "<table:table-row><table:table-cell table:number-columns-repeated=\"20000\" "
                                                      "office:value-type=\"float\" office:value=\"1\"/></table:table-row>")}},
          -1, "at most 16384 columns", 0},
+        // Refused before any of its rows is placed: the row bound first, then the memory.
+        {"a row of values repeated past the rows a sheet holds", "rows.ods",
+         {{"content.xml", OdsContent(headingAndRow + "<table:table-row table:number-rows-repeated=\"1000000000\">"
+                                                     "<table:table-cell office:value-type=\"float\" office:value=\"1\"/>"
+                                                     "</table:table-row>")}},
+         std::int64_t{64} << 20, "a sheet holds at most 268435456", 0},
+        {"a row of values repeated past the memory there is", "memory.ods",
+         {{"content.xml", OdsContent(headingAndRow + "<table:table-row table:number-rows-repeated=\"100000000\">"
+                                                     "<table:table-cell office:value-type=\"float\" office:value=\"1\"/>"
+                                                     "</table:table-row>")}},
+         std::int64_t{64} << 20, "It needs about", 0},
+        {"a column repeat no count holds", "columns.ods",
+         {{"content.xml", OdsContent(headingAndRow + "<table:table-row><table:table-cell table:number-columns-repeated="
+                                                     "\"99999999999999999999\" office:value-type=\"float\" office:value=\"1\"/>"
+                                                     "</table:table-row>")}},
+         -1, "A repeat count table:number-columns-repeated=\"99999999999999999999\" is out of range", 0},
+        {"a row number no count holds", "rownumber.xlsx",
+         Xlsx(XlsxSheet("<row r=\"1\"><c t=\"inlineStr\"><is><t>h</t></is></c></row><row r=\"99999999999999999999\">"
+                        "<c><v>1</v></c></row>")),
+         -1, "A row's number 99999999999999999999 is not a row's", 0},
+        {"a cell past the rows a sheet holds", "farcell.xlsx",
+         Xlsx(XlsxSheet("<row><c t=\"inlineStr\"><is><t>h</t></is></c></row><row><c r=\"A300000000\"><v>1</v></c></row>")), -1,
+         "It holds 300000000 rows; a sheet holds at most 268435456", 0},
         {"XML nested without end", "deep.xlsx", Xlsx(XlsxSheet(deep)), -1, "nested more than", 0},
         {"entities that multiply", "laughs.xlsx", Xlsx(laughs + XlsxSheet("<row><c t=\"inlineStr\"><is><t>&c;</t></is></c></row>")), -1,
          "document type declaration", 0},
@@ -138,4 +161,45 @@ TEST(WorkbookBounds, ATextIsBoundedByItsCharactersNotItsBytes)
         ASSERT_EQ(reading.Table.Rows, 1);
         EXPECT_EQ(reading.Table.Columns[0].Text(0).size(), 600000);
     }
+}
+
+TEST(WorkbookBounds, ARowRepeatedPastTheBoundsIsRefusedBeforeItIsPlaced)
+{
+    // 823 bytes that stand for a thousand million rows: refused as soon as the row is read,
+    // with memory to spare, the progress never asked again.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("repeated.ods"));
+    ASSERT_TRUE(WriteZip(path, {{"content.xml", OdsContent(headingAndRow + "<table:table-row table:number-rows-repeated=\"1000000000\">"
+                                                                           "<table:table-cell office:value-type=\"float\" "
+                                                                           "office:value=\"1\"/></table:table-row>")}}));
+    int reports = 0;
+    const FileTable::Reading reading = ForeignFile::Read(QFile::encodeName(path), ForeignFile::Format::Ods, std::int64_t{16} << 30,
+                                                         [&reports](double) { return ++reports < 4; }, {});
+    EXPECT_EQ(reading.Failure, QStringLiteral("It holds more than 268435456 rows; a sheet holds at most 268435456"));
+    EXPECT_LE(reports, 1);
+    EXPECT_FALSE(reading.Stopped);
+}
+
+TEST(WorkbookBounds, TwoPartsOfOneNameAreDamageInTheWorkbooksTerms)
+{
+    // Written under two names, then given one: the archive's directory and its parts agree.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("twice.xlsx"));
+    std::vector<Part> parts = Xlsx(XlsxSheet("<row><c><v>1</v></c></row>"));
+    parts.push_back({"xl/worksheets/sheet1.xmq", XlsxSheet("<row><c><v>2</v></c></row>")});
+    ASSERT_TRUE(WriteZip(path, parts));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    ASSERT_EQ(bytes.count("sheet1.xmq"), 2);
+    bytes.replace("sheet1.xmq", "sheet1.xml");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+    const FileTable::Reading reading = ForeignFile::Read(QFile::encodeName(path), ForeignFile::Format::Xlsx, -1, {}, {});
+    EXPECT_EQ(reading.Failure, QStringLiteral("It is damaged or is not an Excel workbook (Two of its parts have the same name)"));
+    EXPECT_EQ(reading.Table.Rows, 0);
 }
