@@ -17,7 +17,7 @@ QString ArchiveFault(zip_error_t* error)
 {
     switch (zip_error_code_zip(error)) {
     case ZIP_ER_EXISTS: return QStringLiteral("Two of its parts have the same name");
-    case ZIP_ER_NOZIP: return QStringLiteral("It is not a ZIP archive");
+    case ZIP_ER_NOZIP: return QStringLiteral("It is not a ZIP archive, or it is cut short");
     case ZIP_ER_INCONS: return QStringLiteral("Its ZIP archive's directory does not agree with its parts");
     case ZIP_ER_EOF: return QStringLiteral("It ends before its ZIP archive does (it is cut short)");
     case ZIP_ER_CRC: return QStringLiteral("A part's bytes do not match their checksum");

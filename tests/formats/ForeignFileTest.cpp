@@ -75,7 +75,7 @@ void ExpectCell(const CellColumn& column, int row, const QString& expected)
         EXPECT_EQ(column.Value(row), value) << expected.toStdString();
         return;
     }
-    EXPECT_EQ(column.Text(row), expected);
+    EXPECT_EQ(column.Text(row).toStdString(), expected.toStdString());
 }
 
 // The file read as R read it (its .expected.csv): the same headings, cells and rows.
@@ -94,7 +94,7 @@ void ExpectAsRReadsIt(const QString& path)
     ASSERT_EQ(table.Rows, static_cast<int>(expected.size() - 1));
     for (std::size_t c = 0; c < columns; ++c) {
         SCOPED_TRACE(expected[0][c].toStdString());
-        EXPECT_EQ(table.Headings[c], expected[0][c]);
+        EXPECT_EQ(table.Headings[c].toStdString(), expected[0][c].toStdString());
         ASSERT_EQ(table.Columns[c].Size(), table.Rows);
         for (int row = 0; row < table.Rows; ++row) {
             SCOPED_TRACE(row);
@@ -191,7 +191,7 @@ TEST(ForeignFile, ALengthPastTheFilesEndIsDamageNotAShortageOfMemory)
     const QString path = dir.filePath(QStringLiteral("longtext.dta"));
     ASSERT_TRUE(TestFiles::Write(path, bytes));
     const FileTable::Reading reading = ReadFixture(path);
-    EXPECT_EQ(reading.Failure, QStringLiteral("It is damaged or is not a Stata data file (a length it gives runs past the end of the file)"));
+    EXPECT_EQ(reading.Failure.toStdString(), "It is damaged or is not a Stata data file (a length it gives runs past the end of the file)");
     EXPECT_EQ(reading.Table.Rows, 0);
 }
 

@@ -176,7 +176,7 @@ TEST(WorkbookBounds, ARowRepeatedPastTheBoundsIsRefusedBeforeItIsPlaced)
     int reports = 0;
     const FileTable::Reading reading = ForeignFile::Read(QFile::encodeName(path), ForeignFile::Format::Ods, std::int64_t{16} << 30,
                                                          [&reports](double) { return ++reports < 4; }, {});
-    EXPECT_EQ(reading.Failure, QStringLiteral("It holds more than 268435456 rows; a sheet holds at most 268435456"));
+    EXPECT_EQ(reading.Failure.toStdString(), "It holds more than 268435456 rows; a sheet holds at most 268435456");
     EXPECT_LE(reports, 1);
     EXPECT_FALSE(reading.Stopped);
 }
@@ -200,6 +200,6 @@ TEST(WorkbookBounds, TwoPartsOfOneNameAreDamageInTheWorkbooksTerms)
     ASSERT_EQ(file.write(bytes), bytes.size());
     file.close();
     const FileTable::Reading reading = ForeignFile::Read(QFile::encodeName(path), ForeignFile::Format::Xlsx, -1, {}, {});
-    EXPECT_EQ(reading.Failure, QStringLiteral("It is damaged or is not an Excel workbook (Two of its parts have the same name)"));
+    EXPECT_EQ(reading.Failure.toStdString(), "It is damaged or is not an Excel workbook (Two of its parts have the same name)");
     EXPECT_EQ(reading.Table.Rows, 0);
 }
