@@ -7,13 +7,14 @@
 
 namespace {
 
-void NameBlankHeadings(std::vector<QString>& headings)
+// from: the first heading to name.
+void NameBlankHeadings(std::vector<QString>& headings, std::size_t from)
 {
     // Names compared without regard to case, as the variable popups find them.
     QSet<QString> taken;
     for (const QString& heading : headings)
         if (!heading.isEmpty()) taken.insert(heading.toCaseFolded());
-    for (std::size_t c = 0; c < headings.size(); ++c) {
+    for (std::size_t c = from; c < headings.size(); ++c) {
         if (!headings[c].isEmpty()) continue;
         const QString name = QStringLiteral("X%1").arg(c + 1);
         QString unique = name;
@@ -42,6 +43,8 @@ TextImport::Table SheetTable(TableBuilder& builder)
         for (std::size_t c = 0; c < table.Columns.size(); ++c) widths << QStringLiteral("80");
         table.Widths = widths.join(u',');
     }
-    NameBlankHeadings(table.Headings);
+    const bool rowNames = builder.Headed(first) && table.Headings.size() > 1 && table.Headings.front().isEmpty() &&
+                          std::any_of(table.Headings.begin() + 1, table.Headings.end(), [](const QString& h) { return !h.isEmpty(); });
+    NameBlankHeadings(table.Headings, rowNames ? 1 : 0);
     return table;
 }

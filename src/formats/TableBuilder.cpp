@@ -81,6 +81,8 @@ bool TableBuilder::Heading(int column, const QString& text)
     if (!Column(column)) return false;
     if (text.size() > MaxTextLength) return Fail(QStringLiteral("A heading is longer than %1 characters").arg(MaxTextLength));
     headings_[static_cast<std::size_t>(column)] = text;
+    if (headed_.size() <= static_cast<std::size_t>(column)) headed_.resize(static_cast<std::size_t>(column) + 1);
+    headed_[static_cast<std::size_t>(column)] = true;
     Filled(column);
     return true;
 }

@@ -53,6 +53,8 @@ public:
     // The first column given a heading or a cell (a column made only by Column() is not);
     // -1 while none is.
     int FirstFilledColumn() const { return firstFilled_; }
+    // Whether the column was given a heading, an empty one too.
+    bool Headed(int column) const { return column >= 0 && static_cast<std::size_t>(column) < headed_.size() && headed_[static_cast<std::size_t>(column)]; }
     const QString& Failure() const { return failure_; }
     // Every column as long as the longest, headed, for the opening.
     TextImport::Table Finish();
@@ -66,6 +68,7 @@ private:
 
     std::int64_t available_;
     std::vector<QString> headings_;
+    std::vector<bool> headed_;
     std::vector<CellColumn> columns_;
     std::int64_t rows_ = 0;
     std::int64_t expected_ = 0;

@@ -115,11 +115,13 @@ TEST(ForeignFile, EveryFormatOpensAsRReadsIt)
 
 // The edges of each format, made by make-edge-fixtures.R: date-times before 1970 and before
 // 1960 to the millisecond; numbers past a transport file's range, which R reads as Inf;
-// a Stata long string; a sheet's table written from C5, and blank headings beside a merge.
+// a Stata long string; a sheet's table written from C5, blank headings beside a merge, and
+// R's row names under a heading cell holding an empty text (which the opening names
+// "row.names", as it names a text file's).
 TEST(ForeignFile, TheEdgesOfEachFormatOpenAsRReadsThem)
 {
     for (const char* file : {"before1970.sav", "before1970.dta", "before1970.xpt", "before1970.sas7bdat", "before1970.xlsx",
-                             "beyond.xpt", "longtext.dta", "offset.xlsx", "merged.xlsx"}) {
+                             "beyond.xpt", "longtext.dta", "offset.xlsx", "merged.xlsx", "rownames.xlsx"}) {
         SCOPED_TRACE(file);
         ExpectAsRReadsIt(folder + QLatin1String(file));
     }
