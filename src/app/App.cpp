@@ -46,7 +46,11 @@ App::App(MainFrame& frame) : frame_(frame), previousServices_(AppServices::Insta
     frame_.DroppedFile = [self = QPointer<App>(this)](const QString& path) {
         if (self) self->ImportFromFolderItem(path);
     };
-    connect(&Bar(), &Menu::AboutToShow, this, &App::RefreshMenus);
+    // A menu shown is where Paste is seen greyed or not: the clipboard's text is looked at then.
+    connect(&Bar(), &Menu::AboutToShow, this, [this] {
+        clipboard_.Look();
+        RefreshMenus();
+    });
     connect(frame_.Area(), &QMdiArea::subWindowActivated, this, &App::SubWindowActivated);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &App::RefreshMenus);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {

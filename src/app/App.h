@@ -7,6 +7,7 @@
 #include "app/CommandTable.h"
 #include "data/AppServices.h"
 #include "platform/Platform.h"
+#include "platform/qt/ClipboardText.h"
 
 #include <QObject>
 #include <QPointer>
@@ -149,6 +150,8 @@ private:
     bool FinishEdits(const QWidget* except = nullptr);
 
     MainFrame& frame_;
+    // Made before the constructor connects the refresh to the clipboard's changes.
+    ClipboardText clipboard_;
     QPointer<DataWindow> front_;
     QPointer<LogWindow> debugLog_;
     bool refreshing_ = false;

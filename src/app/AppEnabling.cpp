@@ -11,10 +11,8 @@
 #include "windowkit/WhyGreyed.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -66,19 +64,13 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
     return counts;
 }
 
-bool clipboardHasText()
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
-}
-
 } // namespace
 
 void App::Event_EnableMenuItems()
 {
     MenuEnabling::Situation situation;
     if (front_) situation.Front = countsOf(*front_);
-    situation.ClipboardHasText = clipboardHasText();
+    situation.ClipboardHasText = clipboard_.MayHold();
     const QMenu* colours = Bar().Submenu(QString::fromLatin1(CommandTable::kColourMenu));
     situation.ColourMenuFilled = colours && !colours->isEmpty();
     // The front document window has enabled its own items: those it left greyed say so.

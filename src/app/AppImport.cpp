@@ -248,6 +248,17 @@ bool App::_EditPaste_Action()
         Platform::ShowMessage(NoMemoryToPaste);
         return false;
     }
+    // A program that owns the clipboard may offer empty text: there is nothing to paste.
+    if (text.isEmpty()) {
+        Platform::Beep();
+        return false;
+    }
+    // A NUL is in no text (it comes with a program's binary data): refused as a file holding
+    // one is, ringtone or table.
+    if (text.contains(QChar(u'\0'))) {
+        Platform::ShowMessage("Could not paste the data. " + FileTable::NotText().toStdString() + ".");
+        return false;
+    }
     if (Ringtone::IsRingtone(text)) ImportFromRTTTL(text);
     else ImportText(text);
     return false;

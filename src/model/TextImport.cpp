@@ -1,6 +1,7 @@
 #include "model/TextImport.h"
 
 #include "model/ByteFinder.h"
+#include "model/DecimalComma.h"
 #include "model/TextDecoding.h"
 #include "model/TextSurvey.h"
 #include "numerics/Parallel.h"
@@ -25,7 +26,12 @@ thread_local long long searchedCharacters = 0;
 // found byte by byte.
 using Index = std::size_t;
 
-bool IsFieldEnd(char c) { return c == ',' || c == '\t' || c == '\r' || c == '\n'; }
+// semicolons: the text is separated by semicolons (SemicolonSeparated), where a semicolon
+// ends a field as a comma does.
+bool IsFieldEnd(char c, bool semicolons)
+{
+    return c == ',' || c == '\t' || c == '\r' || c == '\n' || (semicolons && c == ';');
+}
 
 // The text with its quoting resolved and its runs of unquoted spaces reduced to one: every
 // byte, whether it came from inside a quoted field (such bytes are never delimiters, line
@@ -108,9 +114,9 @@ Index NextQuote(std::string_view text, Index open, bool escapes)
 // of the text follows it. The delimiter is chosen only once the quotes are resolved, so any
 // of them closes: a space-delimited line (R's write.table) has the next field's opening
 // quote just after the space.
-bool Closes(std::string_view text, Index k)
+bool Closes(std::string_view text, Index k, bool semicolons)
 {
-    return k != std::string_view::npos && (k + 1 == text.size() || text[k + 1] == ' ' || IsFieldEnd(text[k + 1]));
+    return k != std::string_view::npos && (k + 1 == text.size() || text[k + 1] == ' ' || IsFieldEnd(text[k + 1], semicolons));
 }
 
 // The closing quote of a quoted field opened at open, npos when its first quote does not
@@ -121,21 +127,21 @@ bool Closes(std::string_view text, Index k)
 // ("C:\dir\",1), the first quote closes as it would without the backslash. Each search
 // stops at a quote that no backslash takes, at the latest the next field's opening one, so
 // reading stays linear in the text.
-Index ClosingQuote(std::string_view text, Index open, bool& escaped)
+Index ClosingQuote(std::string_view text, Index open, bool semicolons, bool& escaped)
 {
     const Index plain = NextQuote(text, open, false);
     const Index end = plain == std::string_view::npos ? text.size() : plain;
     escaped = text.substr(open + 1, end - open - 1).find('\\') != std::string_view::npos;
     if (escaped) {
         const Index close = NextQuote(text, open, true);
-        if (Closes(text, close)) return close;
+        if (Closes(text, close, semicolons)) return close;
         escaped = false;
     }
-    return Closes(text, plain) ? plain : std::string_view::npos;
+    return Closes(text, plain, semicolons) ? plain : std::string_view::npos;
 }
 
 // Resolves the text into m, which is not moved afterwards (its view may point into itself).
-void Resolve(std::string_view text, const TextSurvey& survey, bool honourQuotes, Marked& m)
+void Resolve(std::string_view text, const TextSurvey& survey, bool honourQuotes, bool semicolons, Marked& m)
 {
     // Most texts hold no quote and no run of spaces: they are read where they lie.
     if (!survey.quote && !survey.doubleSpace) {
@@ -148,7 +154,7 @@ void Resolve(std::string_view text, const TextSurvey& survey, bool honourQuotes,
         const char c = text[i];
         if (c == '"') {
             bool escaped = false;
-            const Index close = honourQuotes && fieldStart ? ClosingQuote(text, i, escaped) : std::string_view::npos;
+            const Index close = honourQuotes && fieldStart ? ClosingQuote(text, i, semicolons, escaped) : std::string_view::npos;
             if (close != std::string_view::npos) {
                 if (close == i + 1) writer.MarkEmptyQuoted();
                 for (Index k = i + 1; k < close; ++k) {
@@ -170,7 +176,7 @@ void Resolve(std::string_view text, const TextSurvey& survey, bool honourQuotes,
             continue;
         }
         writer.Append(c, false);
-        fieldStart = IsFieldEnd(c) || c == ' ';
+        fieldStart = IsFieldEnd(c, semicolons) || c == ' ';
     }
     writer.Finish();
 }
@@ -309,11 +315,13 @@ std::size_t FieldCount(const Marked& m, Span s, char at)
 
 bool BlankByte(char c) { return c == ' ' || c == '\r' || c == '\n'; }
 
+// Quoted bytes are never trimmed, nor is a blank trimmed past an empty quoted field: a
+// space-delimited line that begins or ends with "" keeps that field, its first or last.
 Span TrimQuoted(const Marked& m, Span s)
 {
     auto blank = [&](Index i) { return !m.Quoted(i) && BlankByte(m.chars[i]); };
-    while (s.begin < s.end && blank(s.begin)) ++s.begin;
-    while (s.end > s.begin && blank(s.end - 1)) --s.end;
+    while (s.begin < s.end && blank(s.begin) && !m.EmptyQuotedWithin(s.begin, s.begin)) ++s.begin;
+    while (s.end > s.begin && blank(s.end - 1) && !m.EmptyQuotedWithin(s.end, s.end)) --s.end;
     return s;
 }
 
@@ -322,7 +330,7 @@ Span TrimQuoted(const Marked& m, Span s)
 // text with nothing quoted, nearly every one, is trimmed here without a call.)
 inline Span Trim(const Marked& m, Span s)
 {
-    if (!m.quoted.empty()) return TrimQuoted(m, s);
+    if (!m.quoted.empty() || !m.emptyQuoted.empty()) return TrimQuoted(m, s);
     while (s.begin < s.end && BlankByte(m.chars[s.begin])) ++s.begin;
     while (s.end > s.begin && BlankByte(m.chars[s.end - 1])) --s.end;
     return s;
@@ -647,10 +655,12 @@ Index FirstLine(const Marked& m)
     return start;
 }
 
-// A TAB where the text holds one, else a comma where it holds one, else a space when the
-// second line from start holds one, else a comma (one field a line).
-char Delimiter(const Marked& m, const TextSurvey& facts, LineBreaks breaks, Index start)
+// A semicolon where the text is separated by them (SemicolonSeparated), else a TAB where the
+// text holds one, else a comma where it holds one, else a space when the second line from
+// start holds one, else a comma (one field a line).
+char Delimiter(const Marked& m, const TextSurvey& facts, LineBreaks breaks, Index start, bool semicolons)
 {
+    if (semicolons) return ';';
     if (Contains(m, facts, '\t')) return '\t';
     if (Contains(m, facts, ',')) return ',';
     const Index first = FindBreak(m, breaks, start, m.Size());
@@ -660,6 +670,25 @@ char Delimiter(const Marked& m, const TextSurvey& facts, LineBreaks breaks, Inde
 }
 
 } // namespace
+
+bool SemicolonSeparated(std::string_view text)
+{
+    // The line the delimiter is chosen by (FirstLine): after the leading line breaks.
+    Index i = 0;
+    while (i < text.size() && (text[i] == '\r' || text[i] == '\n')) ++i;
+    bool quoted = false;
+    bool semicolon = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') quoted = !quoted; // "" inside a quoted field toggles twice
+        else if (quoted) continue;
+        else if (c == '\r' || c == '\n') break;
+        else if (c == ',' || c == '\t') return false;
+        else if (c == ';') semicolon = true;
+    }
+    // A quote left open to the end: the line's fields are not told.
+    return semicolon && !quoted;
+}
 
 // The lines of a text from its first one that is not blank, read into a table in turn:
 // from the whole text at once, or from its blocks one after another as a file is read.
@@ -781,6 +810,8 @@ Table LineReading::Finish()
         std::rotate(table_.Headings.begin(), table_.Headings.end() - 1, table_.Headings.end());
         widths_.prepend(QStringLiteral("80"));
     }
+    if (delimiter_ == ';')
+        for (CellColumn& column : table_.Columns) DecimalComma::ReadNumbers(column);
     table_.OriginalVariables = table_.ColumnCount;
     if (table_.ColumnCount == 0) table_.ColumnCount = 1;
     table_.Widths = widths_.join(u',');
@@ -824,6 +855,7 @@ Table SingleLine(const Marked& m, char delimiter, Index start, const Progress& p
     if (stopped) return StoppedTable();
     table.Rows = column.Size();
     column.FinishAppending();
+    if (delimiter == ';') DecimalComma::ReadNumbers(column);
     table.Classify = table.Rows > 0;
     return table;
 }
@@ -841,8 +873,9 @@ Table ReadSurveyed(std::string_view text, TextSurvey survey, const Progress& pro
         text = std::string_view(braces.constData(), static_cast<std::size_t>(braces.size()));
         survey = TextSurvey::Of(text);
     }
+    const bool semicolons = !braceList && SemicolonSeparated(text);
     Marked m;
-    Resolve(text, survey, !braceList, m);
+    Resolve(text, survey, !braceList, semicolons, m);
     // A text read where it lies was surveyed already; a resolved one is a text of its own.
     const TextSurvey facts = m.chars.data() == text.data() ? survey : TextSurvey::Of(m.chars);
 
@@ -850,7 +883,7 @@ Table ReadSurveyed(std::string_view text, TextSurvey survey, const Progress& pro
     const Index start = FirstLine(m);
     // Nothing but line breaks: an empty sheet with its one initial column.
     if (start == m.Size() && !m.EmptyQuotedWithin(start, start)) return EmptyTable();
-    const char delimiter = Delimiter(m, facts, breaks, start);
+    const char delimiter = Delimiter(m, facts, breaks, start, semicolons);
     if (FindBreak(m, breaks, start, m.Size()) == m.Size()) return SingleLine(m, delimiter, start, progress);
     LineReading lines(delimiter, facts.breaks, m.Size(), progress);
     lines.Read(m, breaks, start, true, 0, 0);
@@ -919,7 +952,8 @@ std::size_t BlockReading::Read(std::string_view block, bool last)
             unsuited_ = true;
             return 0;
         }
-        lines_ = std::make_unique<LineReading>(Delimiter(m, whole_, breaks, begin), whole_.breaks, size_, progress_);
+        const char delimiter = Delimiter(m, whole_, breaks, begin, SemicolonSeparated(block));
+        lines_ = std::make_unique<LineReading>(delimiter, whole_.breaks, size_, progress_);
     }
     const std::size_t read = lines_->Read(m, breaks, begin, last, offset_, breaksBefore_);
     if (!lines_->Reserved()) breaksBefore_ += CountBreaks(block, 0, read);

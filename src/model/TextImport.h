@@ -15,6 +15,12 @@
 // as R's write.table writes one and read.table reads it (a backslash before any other byte
 // stays), unless only the reading without escapes closes the field.
 //
+// R's write.csv2 (the form of every locale whose decimal mark is a comma): a text whose first
+// line that is not empty holds a semicolon and, outside its quotes, no comma and no TAB is
+// separated by semicolons, and read as R's read.csv2 reads it: a semicolon closes a quoted
+// field as a comma does, and a column whose every value is a number written with a decimal
+// comma ("-2,25", "1,5e-10") holds those numbers (DecimalComma).
+//
 // Missing values: a cell "*" or "NA" (as R writes a missing value, in every column) is
 // empty; quoted, either is the text itself.
 // Nothing else is rejected: every text whose lines fit a sheet gives some table.
@@ -114,6 +120,10 @@ private:
     std::size_t breaksBefore_ = 0;  // their line breaks, counted until the columns have room
     bool unsuited_ = false;
 };
+
+// Whether the text is separated by semicolons (see above): its first line that is not empty,
+// its quoted fields passed over, holds a semicolon and no comma or TAB.
+bool SemicolonSeparated(std::string_view text);
 
 // The characters the readings on this thread have searched for line breaks and delimiters
 // so far: the work that would grow with the square of the lines if a line's search ran on

@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QWindow>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QStringList headings(const DataWindow& w)
@@ -193,6 +195,72 @@ TEST_F(DataIn, PasteWithoutTextOnlyBeeps)
     app._EditPaste_Action();
     EXPECT_EQ(beeper.Count, 1);
     EXPECT_EQ(Documents(), 0);
+    EXPECT_TRUE(messages.Sentences.empty());
+}
+
+// A program may own the clipboard and offer empty text (as xclip -i /dev/null does): that is
+// no text to paste, as when nothing owns it. Paste greys with the same reason once a menu
+// shows it, and the paste key only beeps; text again enables it.
+TEST_F(DataIn, EmptyTextOnTheClipboardIsNoTextToPaste)
+{
+    const auto menuShown = [this] { emit frame.Bar()->AboutToShow(); };
+    for (const bool withText : {false, true}) {
+        SCOPED_TRACE(withText ? "empty text" : "no format");
+        auto* data = new QMimeData;
+        if (withText) data->setText(QString());
+        QGuiApplication::clipboard()->setMimeData(data);
+        menuShown();
+        EXPECT_FALSE(Item("EditPaste").isEnabled());
+        EXPECT_EQ(Item("EditPaste").statusTip(), QStringLiteral("The clipboard holds no text to paste"));
+        // Whatever refreshes the menus later keeps it greyed until the clipboard changes.
+        EXPECT_FALSE(Enabled("EditPaste"));
+        const int beeps = beeper.Count;
+        app._EditPaste_Action();
+        EXPECT_EQ(beeper.Count, beeps + 1);
+        EXPECT_EQ(Documents(), 0);
+    }
+    SetClipboard(QStringLiteral("a\n1\n"));
+    EXPECT_TRUE(Enabled("EditPaste"));
+    menuShown();
+    EXPECT_TRUE(Item("EditPaste").isEnabled());
+    EXPECT_TRUE(messages.Sentences.empty());
+}
+
+// Pasted text holding a NUL is refused as a file holding one is, whether it would read as a
+// table or as a ringtone: its cells never hold the NUL.
+TEST_F(DataIn, PastedTextHoldingANulIsRefusedAsSuchAFileIs)
+{
+    OpenFile(QStringLiteral("nul.txt"), QByteArray("a,b\n1,\0002\n", 9));
+    EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not read the file nul.txt. It is not a text file."});
+    messages.Sentences.clear();
+    for (const QString& text : {u"a,b\n1,\u00002\n"_s, u"tune:d=4:\u00008g5"_s}) {
+        SetClipboard(text);
+        ASSERT_EQ(QGuiApplication::clipboard()->text().size(), text.size());
+        Paste();
+        EXPECT_EQ(Documents(), 0);
+        EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not paste the data. It is not a text file."});
+        messages.Sentences.clear();
+    }
+}
+
+// Pasted text reads as the same text opened from a file: R's write.table lines that begin
+// with an empty text, and R's write.csv2 with its decimal commas.
+TEST_F(DataIn, PastedTextReadsAsItsFileReads)
+{
+    for (const char* name : {"r-empty-first/lead.txt", "r-csv2/frame.csv"}) {
+        SCOPED_TRACE(name);
+        QFile file(QStringLiteral(TAVRIN_FIXTURES "/data/") + QString::fromLatin1(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        OpenFile(QFileInfo(file.fileName()).fileName(), bytes);
+        DataWindow* opened = Front();
+        ASSERT_NE(opened, nullptr);
+        DataWindow* pasted = PasteTable(QString::fromUtf8(bytes));
+        ASSERT_NE(pasted, opened);
+        EXPECT_EQ(headings(*pasted), headings(*opened));
+        for (int c = 0; c < opened->Model().Sheet->ColumnCount(); ++c) EXPECT_EQ(column(*pasted, c), column(*opened, c)) << c;
+    }
+    EXPECT_EQ(column(*Front(), 2), (QStringList{"1.5", "-2.25", "", "1e-10", "3.14159265358979", "-1234567.125"}));
     EXPECT_TRUE(messages.Sentences.empty());
 }
 

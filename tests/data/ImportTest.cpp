@@ -2,6 +2,7 @@
 #include "DataFixture.h"
 
 #include "common/DataWindowAccess.h"
+#include "model/DecimalComma.h"
 #include "model/FileBytes.h"
 #include "model/FileTable.h"
 #include "model/SheetModel.h"
@@ -117,6 +118,10 @@ TEST(Import, TextTables)
         {"quoted fields between spaces", "\"name\" \"v\"\n\"x y\" 1\n\"z  w\" 2\n\"q\" 3",
          {"name", "v"}, {{"x y", "1"}, {"z  w", "2"}, {"q", "3"}}, 2},
         {"an empty quoted field between spaces", "a b c\n\"x\" \"\" 1", {"a", "b", "c"}, {{"x", "", "1"}}, 3},
+        {"an empty quoted field begins a space-delimited line", "a b c\n\"\" 1 \"p\"\n  \"\" 2 \"q\"\n\"\" \"\" 3",
+         {"a", "b", "c"}, {{"", "1", "p"}, {"", "2", "q"}, {"", "", "3"}}, 3},
+        {"an empty quoted field ends a space-delimited line of row labels", "a b\n\"r1\" \"x\" \"\"\n\"r2\" \"\" \"y\" \n",
+         {"row.names", "a", "b"}, {{"r1", "x", ""}, {"r2", "", "y"}}, 3},
         // A quote escaped by a backslash, as R writes it, is a quote; a file that doubles its
         // quotes may end a text with a backslash, before its closing quote.
         {"a backslash pair before the closing quote", "a b\n\"x\\\\\" \"\\\"\"", {"a", "b"}, {{"x\\\\", "\""}}, 2},
@@ -126,6 +131,15 @@ TEST(Import, TextTables)
          {"g", "v"}, {{"", "1"}, {"NA", ""}, {"x", "NA"}, {"na", "N/A"}}, 2},
         {"NA and a star on a single line", "1,NA,*,\"NA\"", {"X"}, {{"1"}, {""}, {""}, {"NA"}}, 1},
         {"all blank lines", "\n , \n,,\n", {""}, {}, 0},
+        // R's write.csv2: semicolons between fields, a decimal comma in numbers.
+        {"semicolons, as R's write.csv2 writes them", "\"\";\"a\";\"b\"\n\"1\";1,5;\"x, y\"\n\"2\";-0,25;\"z;w\"",
+         {"row.names", "a", "b"}, {{"1", "1.5", "x, y"}, {"2", "-0.25", "z;w"}}, 3},
+        {"semicolons unquoted", "a;b\n1,5;2\n3;4,75\n", {"a", "b"}, {{"1.5", "2"}, {"3", "4.75"}}, 2},
+        {"semicolons: a column with a text keeps its decimal commas", "g;v\n1,5;2\nx;3", {"g", "v"}, {{"1,5", "2"}, {"x", "3"}}, 2},
+        {"semicolons: a number with a point keeps its column's texts", "a;v\n1.5;1,5\n2,5;2", {"a", "v"}, {{"1.5", "1.5"}, {"2,5", "2"}}, 2},
+        {"a first line holding a comma is comma-separated", "a;b,c\n1;2,3", {"a;b", "c"}, {{"1;2", "3"}}, 2},
+        {"a first line holding a TAB is TAB-separated", "a;b\tc\n1,5\t2", {"a;b", "c"}, {{"1,5", "2"}}, 2},
+        {"a single line of semicolons", "1;2;x", {"X"}, {{"1"}, {"2"}, {"x"}}, 1},
         // Cells of eight bytes or more are read eight at a time: a character just past the
         // digits (":" to "?") is no digit.
         {"times and other digits with punctuation are texts", "t,u\n12:30:45,1234567:\n1;2<3=4>,12345678?9\n00:00:00,23:59:59",
@@ -205,6 +219,82 @@ TEST(Import, QuotedTablesWrittenByRReadAsRReadsThem)
     QStringList sexes = DataTest::Labels(model, model.CategoricalID(QStringLiteral("Sex")));
     sexes.sort();
     EXPECT_EQ(sexes, QStringList({"Female", "Male"}));
+}
+
+// The lines of a TAB-separated fixture: its first line split, then each other's.
+std::vector<QStringList> TabLines(const char* name)
+{
+    std::vector<QStringList> lines;
+    for (const QString& line : Fixture(name).split(u'\n', Qt::SkipEmptyParts)) lines.push_back(line.split(u'\t'));
+    return lines;
+}
+
+// R's write.table without row names writes a data frame whose first column holds an empty
+// text with lines that begin "" (tests/fixtures/data/make-r-empty-first.R): the empty text
+// keeps its column, as R's read.table reads it, and the numbers after it theirs.
+TEST(Import, EmptyTextsFirstOnALineWrittenByRKeepTheirColumn)
+{
+    for (const char* name : {"lead", "spaced"}) {
+        std::vector<QStringList> lines = TabLines(("r-empty-first/" + std::string(name) + "-expected.tsv").c_str());
+        ASSERT_GT(lines.size(), 1u) << name;
+        const QStringList headings = lines.front();
+        const Rows rows(lines.begin() + 1, lines.end());
+        const std::string file = "r-empty-first/" + std::string(name) + ".txt";
+        Check({file.c_str(), "", headings, rows, static_cast<int>(headings.size())}, *Load(Fixture(file.c_str())));
+    }
+    auto spaced = Load(Fixture("r-empty-first/spaced.txt"));
+    const std::vector<std::optional<double>> b = Numbers(spaced->Model(), 2);
+    ASSERT_EQ(b, (std::vector<std::optional<double>>{std::nullopt, 2.5, 3.0}));
+    const double rMean = Fixture("r-empty-first/spaced-mean-b.txt").trimmed().toDouble();
+    EXPECT_EQ((*b[1] + *b[2]) / 2, rMean);
+}
+
+// R's write.csv2, as R writes a table where the decimal mark is a comma
+// (tests/fixtures/data/make-r-csv2.R), read cell by cell as R's read.csv2 reads it: texts
+// holding commas, semicolons, quotes and line breaks; numbers with a decimal comma, negative,
+// tiny and of fifteen digits, read as the same doubles; a column of texts that all read as
+// such numbers made numbers, one that mixes them with other texts kept as written.
+TEST(Import, SemicolonFilesWrittenByRReadAsRReadsThem)
+{
+    const QStringList columns = {"name", "x", "n", "commas", "mixed", "pointed"};
+    for (const char* name : {"frame", "frame-no-row-names"}) {
+        SCOPED_TRACE(name);
+        const std::vector<QStringList> lines = TabLines(("r-csv2/" + std::string(name) + "-expected.tsv").c_str());
+        ASSERT_GT(lines.size(), 1u);
+        const QStringList& kinds = lines.front();
+        auto data = Load(Fixture(("r-csv2/" + std::string(name) + ".csv").c_str()));
+        const DataModel& model = data->Model();
+        const SheetModel& sheet = *model.Sheet;
+        const bool labelled = kinds.size() > columns.size();
+        EXPECT_EQ(Headings(sheet), labelled ? QStringList{"row.names"} + columns : columns);
+        ASSERT_EQ(sheet.ColumnCount(), kinds.size());
+        ASSERT_EQ(sheet.RowCount(), static_cast<int>(lines.size()) - 1);
+        for (int c = 0; c < sheet.ColumnCount(); ++c) {
+            SCOPED_TRACE(Headings(sheet)[c].toStdString());
+            if (kinds[c] == u"number") {
+                ASSERT_GT(model.NumericOfColumn(c + 1), 0);
+                const std::vector<std::optional<double>> values = Numbers(model, c + 1);
+                for (int r = 0; r < sheet.RowCount(); ++r) {
+                    const QString expected = lines[static_cast<std::size_t>(r) + 1][c];
+                    if (expected.isEmpty()) EXPECT_FALSE(values[static_cast<std::size_t>(r)].has_value()) << "row " << r + 1;
+                    else EXPECT_EQ(values[static_cast<std::size_t>(r)], expected.toDouble()) << "row " << r + 1;
+                }
+                continue;
+            }
+            for (int r = 0; r < sheet.RowCount(); ++r)
+                EXPECT_EQ(sheet.Cell(r, c), QString(lines[static_cast<std::size_t>(r) + 1][c]).replace(u"\\n"_s, u"\n"_s))
+                    << "row " << r + 1;
+        }
+    }
+}
+
+// What a number with a decimal comma is, as R's read.csv2 reads one.
+TEST(Import, DecimalCommaNumbers)
+{
+    for (const char* number : {"1,5", "-2,25", "+3", ",5", "5,", "1,5e-10", "2E+3", "007", "0,0"})
+        EXPECT_TRUE(DecimalComma::IsNumber(number)) << number;
+    for (const char* other : {"", ",", "-", "1.5", "1,2,3", "1,5e", "e5", "1,5 kg", " 1", "NA", "1;5", "--1"})
+        EXPECT_FALSE(DecimalComma::IsNumber(other)) << other;
 }
 
 TEST(Import, EmptyTextsGiveAnEmptyWindow)
@@ -536,6 +626,7 @@ TEST(Import, TextsReadInBlocksReadAsWholeTexts)
         {"one column", "v\n1\n2.5\n\nx\n"},
         {"a line that widens the table", "a,b\n1,2\n3,4,5,6\n7\n"},
         {"a line too wide for a sheet", wide},
+        {"semicolons, decimal commas", "a;b;c\n1,5;x;2\n-2,25;y,z;3\n"},
     };
     for (const auto& [what, text] : cases) {
         const QStringList whole = Everything(TextImport::ReadUtf8(text));
@@ -554,7 +645,7 @@ TEST(Import, TextsReadInBlocksReadAsWholeTexts)
     }
     // Texts of random lines of the bytes that matter, runs of spaces made single.
     std::mt19937 random(62);
-    const std::string alphabet = "a1* \t,\r\n";
+    const std::string alphabet = "a1* \t,;\r\n";
     for (int round = 0; round < 400; ++round) {
         std::string text;
         const auto length = std::uniform_int_distribution<std::size_t>(1, 200)(random);
