@@ -62,9 +62,12 @@ QRect DocumentArea(const QWidget& window)
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     if (const QMdiArea* area = AreaOf(window)) {
-        // A document is clipped by the viewport, wherever the frame is on the screen.
-        if (qobject_cast<const QMdiSubWindow*>(window.parentWidget())) return ViewportRect(*area);
-        const QRect visible = ViewportRect(*area) & available;
+        // A document is clipped by the viewport; within it, it keeps to the part on the
+        // screen, so that a frame taller than the screen (or partly off it) opens and grows
+        // no window past the screen's edge. With no part on the screen, the viewport.
+        const QRect viewport = ViewportRect(*area);
+        const QRect visible = viewport & available;
+        if (qobject_cast<const QMdiSubWindow*>(window.parentWidget())) return visible.isEmpty() ? viewport : visible;
         if (!visible.isEmpty()) return visible;
     }
     return available;

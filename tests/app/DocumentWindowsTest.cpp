@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,18 +72,21 @@ TEST_F(DocumentWindows, WindowsOpenAtTheirDesignedSizes)
     EXPECT_EQ(StatsWindow::Access{*stats}.ShowMenu()->geometry(), QRect(412, 418 + taller, 108, 20));
 }
 
-// On a short screen the windows that grow to show their key rows (mtcars's summaries and
-// terms) open within the frame's document area, and the frame keeps its size: their lists
-// scroll instead.
-TEST_F(DocumentWindows, WindowsThatGrowForTheirRowsStayInsideAShortFrame)
+// On a frame taller than its screen (a screen of 800 rows, a frame of more) the windows that
+// grow to show their key rows (mtcars's summaries and terms) open within the part of the
+// document area on the screen, and the frame keeps its size: their lists scroll instead.
+TEST_F(DocumentWindows, WindowsThatGrowForTheirRowsStayOnTheScreen)
 {
     QFile file(QStringLiteral(TAVRIN_FIXTURES "/analyses/logistic/mtcars-logistic.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    frame.resize(1280, 560);
+    const QRect screen = frame.screen()->availableGeometry();
+    frame.move(screen.topLeft());
+    frame.resize(screen.width(), screen.height() * 2);
     QCoreApplication::processEvents();
     const QSize size = frame.size();
     const QWidget& viewport = *frame.Area()->viewport();
-    const QRect area(viewport.mapToGlobal(QPoint(0, 0)), viewport.size());
+    const QRect area = QRect(viewport.mapToGlobal(QPoint(0, 0)), viewport.size()) & screen;
+    ASSERT_GT(viewport.height(), area.height());
     DataWindow* data = PasteTable(QString::fromUtf8(file.readAll()));
     ASSERT_NE(data, nullptr);
     for (const char* item : {"SummariseStatistics", "AnalyseMultipleRegression", "AnalyseLogisticRegression"}) {
@@ -94,7 +98,7 @@ TEST_F(DocumentWindows, WindowsThatGrowForTheirRowsStayInsideAShortFrame)
         const QMdiSubWindow* shown = FrameOf(opened);
         EXPECT_EQ(frame.size(), size) << item;
         EXPECT_TRUE(area.contains(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())))
-            << item << ": " << shown->height() << " in " << area.height();
+            << item << ": " << shown->height() << " tall in " << area.height();
     }
 }
 
