@@ -39,9 +39,7 @@ std::vector<TermFactor> SortedFactors(std::vector<TermFactor> factors)
 
 QString IdentifierSentence(const QString& name)
 {
-    return QStringLiteral("No indicators of %1: a variable with a different value in nearly every row is an "
-                          "identifier, not a category.")
-        .arg(name);
+    return QStringLiteral("%1 is an identifier.").arg(name);
 }
 
 QString MeanText(const std::vector<double>& values)

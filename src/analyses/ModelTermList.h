@@ -110,7 +110,6 @@ private:
 // values, the empty text when there is none.
 QString MeanText(const std::vector<double>& values);
 
-// The sentence naming an identifier the list gives no indicators: "No indicators of
-// row.names: a variable with a different value in nearly every row is an identifier, not a
-// category."
+// The sentence naming an identifier the list gives no indicators: "row.names is an
+// identifier." Short, as the list's first column is as wide as its widest row.
 QString IdentifierSentence(const QString& name);

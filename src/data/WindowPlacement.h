@@ -15,10 +15,10 @@ namespace WindowPlacement {
 QRect Inside(const QRect& frame, const QRect& area);
 
 // The part of the screen a window of the application may take, in screen coordinates: for a
-// document of the frame or a window that belongs to the frame (a sheet, a floating window),
-// the part of the frame's document area (its MDI viewport, below the menu bar, which clips
-// its documents) on the screen's available part; a document of a frame wholly off the
-// screen keeps the whole viewport; else the available part of its screen.
+// document of the frame, the frame's document area (its MDI viewport, below the menu bar,
+// which clips its documents) within the screen's available rows (the whole viewport where it
+// has none of them); for a window that belongs to the frame (a sheet, a floating window), the
+// part of that area on the screen; else the available part of its screen.
 QRect DocumentArea(const QWidget& window);
 
 // The largest size the window itself may take inside that area, less what its frame adds

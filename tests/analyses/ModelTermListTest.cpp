@@ -130,8 +130,7 @@ TEST(ModelTermList, AnIdentifierGivesNoIndicatorsAndIsNamed)
     for (const ModelTermRow& row : terms.Rows()) texts << row.Text;
     EXPECT_EQ(texts.join(u' '), "Constant cyl disp hp drat wt qsec vs am gear carb");
     ASSERT_EQ(terms.LeftOut().size(), 1u);
-    EXPECT_EQ(terms.LeftOut().front(), "No indicators of row.names: a variable with a different value in nearly every "
-                                       "row is an identifier, not a category.");
+    EXPECT_EQ(terms.LeftOut().front(), "row.names is an identifier.");
     // The same after an edit of the data.
     terms.Follow(model, model.VariableID(QStringLiteral("mpg")));
     EXPECT_EQ(terms.Count(), 11);

@@ -72,9 +72,9 @@ TEST_F(DocumentWindows, WindowsOpenAtTheirDesignedSizes)
     EXPECT_EQ(StatsWindow::Access{*stats}.ShowMenu()->geometry(), QRect(412, 418 + taller, 108, 20));
 }
 
-// On a frame taller than its screen (a screen of 800 rows, a frame of more) the windows that
-// grow to show their key rows (mtcars's summaries and terms) open within the part of the
-// document area on the screen, and the frame keeps its size: their lists scroll instead.
+// On a frame taller than its screen the windows that grow to show their key rows (mtcars's
+// summaries and terms) open within the part of the document area on the screen, and the
+// frame keeps its size: their lists scroll instead.
 TEST_F(DocumentWindows, WindowsThatGrowForTheirRowsStayOnTheScreen)
 {
     QFile file(QStringLiteral(TAVRIN_FIXTURES "/analyses/logistic/mtcars-logistic.txt"));

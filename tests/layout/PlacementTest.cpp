@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 struct FrameSize {
@@ -82,12 +84,14 @@ TEST_P(Placement, EveryWindowOpensInsideTheDocumentArea)
 }
 
 // The windows that grow to show their rows (mtcars's summaries and terms) stay within the
-// part of the frame's document area on the screen (a large frame may be larger than the
+// frame's document area and above the screen's bottom (a large frame may be taller than the
 // screen), and the frame keeps its size: their lists scroll.
 TEST_P(Placement, WindowsThatGrowForTheirRowsStayOnTheScreen)
 {
     const QSize size = frame.size();
-    const QRect area = Viewport() & frame.screen()->availableGeometry();
+    const QRect screen = frame.screen()->availableGeometry();
+    QRect area = Viewport();
+    area.setBottom(std::min(area.bottom(), screen.bottom()));
     DataWindow* data = OpenDataSet(OpenedWindows::kDataSets[1]);
     ASSERT_NE(data, nullptr);
     for (const char* item : {"SummariseStatistics", "AnalyseMultipleRegression"}) {
