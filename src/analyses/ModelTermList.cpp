@@ -37,6 +37,11 @@ std::vector<TermFactor> SortedFactors(std::vector<TermFactor> factors)
 
 } // namespace
 
+QString IdentifierSentence(const QString& name)
+{
+    return QStringLiteral("%1 is an identifier.").arg(name);
+}
+
 QString MeanText(const std::vector<double>& values)
 {
     const int n = UBound(values);
@@ -64,6 +69,13 @@ void ModelTermList::BuildRows(const DataModel& data, int responseColumn)
         if (data.IsCategoricalColumn(c)) {
             const int k = data.CategoricalOfColumn(c);
             const int levels = k >= 1 && k <= UBound(data.Groups) && k <= UBound(data.Group) ? data.Groups[At(k)] : 0;
+            // An identifier (a row name, a case number) names observations, as the grouping
+            // popups and the menus' reasons treat it: an indicator per row would fit every
+            // observation exactly and tell nothing.
+            if (data.IndexVariable(k)) {
+                leftOut_.push_back(IdentifierSentence(name));
+                continue;
+            }
             if (levels > MostIndicatorLevels) {
                 leftOut_.push_back(QStringLiteral("Too many levels of %1 to list an indicator each: %2 (at most %3).")
                                        .arg(name)

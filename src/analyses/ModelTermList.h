@@ -8,9 +8,10 @@
 // factor and a composed row of any depth is the product of all its factors; the text is
 // only a label. Each row also keeps its tick and the value at which the prediction is
 // taken: the text shown and the number used, at full precision. A categorical variable of
-// more than MostIndicatorLevels levels gets no rows: a list of an indicator per level of an
-// identifier could not be read, and a model of them could not be fitted; the list names it
-// instead.
+// more than MostIndicatorLevels levels gets no rows: a list of an indicator per level of
+// hundreds could not be read, and a model of them could not be fitted; the list names it
+// instead. Nor does an identifier (DataModel::IndexVariable: a different value in nearly
+// every row, as R's row names written by write.csv), which the list names likewise.
 #include "model/ModelFactors.h"
 
 #include <QString>
@@ -50,8 +51,9 @@ public:
     // A ticked row that could not be kept is ticked again when a later change lists it
     // again, until the list is built anew. Returns the texts of the ticked rows not listed.
     std::vector<QString> Follow(const DataModel& data, int responseColumn);
-    // The sentence for each categorical variable of too many levels to list, in column order:
-    // "Too many levels of Id to list an indicator each: 100000 (at most 200)."
+    // The sentence for each categorical variable the list leaves out, in column order: an
+    // identifier (IdentifierSentence), or one of too many levels to list: "Too many levels
+    // of Id to list an indicator each: 100000 (at most 200)."
     const std::vector<QString>& LeftOut() const { return leftOut_; }
 
     const std::vector<ModelTermRow>& Rows() const { return rows_; }
@@ -107,3 +109,7 @@ private:
 // (3 - ceiling(log10(2 s / sqrt(n)))), three when s is 0 or there are fewer than 2
 // values, the empty text when there is none.
 QString MeanText(const std::vector<double>& values);
+
+// The sentence naming an identifier the list gives no indicators: "row.names is an
+// identifier." Short, as the list's first column is as wide as its widest row.
+QString IdentifierSentence(const QString& name);

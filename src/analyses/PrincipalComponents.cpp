@@ -52,13 +52,23 @@ std::optional<Components> PrincipalComponents(const DataModel& data, const std::
     return components;
 }
 
+QString NoComponentsSentence(const std::vector<QString>& names, const std::vector<bool>& ticked)
+{
+    int count = 0;
+    for (int i = 1; i <= UBound(ticked) && i <= UBound(names); ++i)
+        if (ticked[At(i)]) ++count;
+    if (UBound(names) < 2) return QStringLiteral("Principal components need two or more continuous variables.");
+    if (count < 2) return QStringLiteral("Tick two or more variables to find their principal components.");
+    return QStringLiteral("No two of the ticked variables have two observations in common.");
+}
+
 ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector<bool>& ticked,
                             const std::optional<Components>& components)
 {
     ReportTable table;
     table.AddRow(QStringLiteral("Component"));
     table.AddRow(QStringLiteral("Variability"));
-    table.AddRow(QString());
+    table.AddRow(components ? QString() : NoComponentsSentence(names, ticked));
     for (int i = 1; i <= UBound(names); ++i) {
         const int row = table.AddRow(names[At(i)]);
         table.CellCheck(row, 0, i <= UBound(ticked) && ticked[At(i)]);

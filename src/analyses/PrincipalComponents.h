@@ -30,11 +30,15 @@ std::optional<Components> PrincipalComponents(const DataModel& data, const std::
 
 // The list: "Component" and "Variability" rows, an empty row, then a row per variable with
 // its check box (ticked(1..n)), the ticked ones carrying their loadings in the table's
-// columns. Without components every value cell is empty and the column count is left as it
-// was.
+// columns. Without components every value cell is empty, the column count is left as it
+// was and the row above the variables says why (NoComponentsSentence).
 ReportTable ComponentsTable(const std::vector<QString>& names, const std::vector<bool>& ticked,
                             const std::optional<Components>& components);
 constexpr int FirstVariableRow = 3;
+
+// What the list lacks to show components: two continuous variables, two ticks, or two
+// observations shared by some pair of the ticked variables.
+QString NoComponentsSentence(const std::vector<QString>& names, const std::vector<bool>& ticked);
 
 // The score columns PC1 .. PCd (from index 1), each one cell text per sheet row (from 0),
 // written with the digits a double carries (ColumnWriter::CarriedText): the loadings times the variables standardised by the mean

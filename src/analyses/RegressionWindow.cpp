@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,10 +77,7 @@ RegressionWindow::RegressionWindow(DataSource& data)
                                                {ANOVABox, RSText}});
 
     LongSteps::Connect(ResponseMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
-    LongSteps::Connect(PredictorMenu, &QComboBox::currentIndexChanged, this, [this] {
-        PredictField->clear();
-        SingleRegression();
-    });
+    LongSteps::Connect(PredictorMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
     LongSteps::Connect(FitMenu, &QComboBox::currentIndexChanged, this, &RegressionWindow::SingleRegression);
     LongSteps::Connect(PredictField, &QLineEdit::textChanged, this, &RegressionWindow::ShowPrediction);
 }
@@ -114,6 +112,12 @@ void RegressionWindow::SingleRegression()
     const QString response = PopupText(ResponseMenu);
     const QString predictor = PopupText(PredictorMenu);
     if (predictor != OldPredictor) {
+        // A value typed for another predictor means nothing for this one. A refill of the
+        // popups after an edit of the data chooses the same predictor again, and keeps it.
+        if (!OldPredictor.isEmpty()) {
+            const QSignalBlocker quiet(PredictField);
+            PredictField->clear();
+        }
         PredictionField->clear();
         OldPredictor = predictor;
     }

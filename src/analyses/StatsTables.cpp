@@ -1,8 +1,15 @@
 #include "analyses/StatsTables.h"
 
+#include "analyses/TwoWayDisplay.h"
 #include "model/DataModel.h"
+#include "numerics/Arrays.h"
 
 namespace Stats {
+
+QString NoValuesSentence(const QString& name)
+{
+    return QStringLiteral("%1 has no values to summarise: every cell is empty or outside the slice.").arg(name);
+}
 
 ReportTable StatisticsTable(const DataModel& data, const Choice& choice)
 {
@@ -11,6 +18,10 @@ ReportTable StatisticsTable(const DataModel& data, const Choice& choice)
     // categorical. Both go by column, never by heading.
     if (data.IsCategoricalColumn(choice.Variable)) {
         const int v = data.CategoricalOfColumn(choice.Variable);
+        // A column of empty cells (or of none inside the slice) has no level to count: the
+        // table would show nothing at all.
+        if (v >= 1 && v <= UBound(data.Groups) && data.Groups[Arrays::At(v)] == 0)
+            return RefusedTable(NoValuesSentence(data.Variable[Arrays::At(choice.Variable)]));
         if (choice.NoBy) return FrequencyTable(data, v, choice.ShowAs);
         if (data.IsContinuousColumn(choice.By))
             return QuartileTwoWayTable(data, v, data.NumericOfColumn(choice.By), choice.ShowAs, choice.WithinAs);

@@ -5,7 +5,7 @@
 // the By variable is continuous); a continuous variable gives the numerical summaries,
 // overall or per level of the By variable, or its association with a continuous By
 // variable. A name that the data window does not know in the role it is needed for gives
-// an empty table.
+// an empty table; a categorical variable with no value (no level) gives NoValuesSentence.
 #include "windowkit/ReportTable.h"
 #include "analyses/StatsChoice.h"
 
@@ -15,6 +15,9 @@ class TwoWayTable;
 namespace Stats {
 
 ReportTable StatisticsTable(const DataModel& data, const Choice& choice);
+
+// "x has no values to summarise: every cell is empty or outside the slice."
+QString NoValuesSentence(const QString& name);
 
 // The branches, by the indices of the variables in the data window (all from 1).
 // Numerical summaries of numeric variable c, overall (b = 0) or per level of categorical

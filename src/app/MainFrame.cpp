@@ -2,6 +2,7 @@
 
 #include "app/Menu.h"
 #include "data/AppServices.h"
+#include "data/FloatingPlacement.h"
 #include "data/WindowPlacement.h"
 #include "windowkit/Unshown.h"
 
@@ -112,8 +113,17 @@ QMdiSubWindow* MainFrame::AddDocument(QWidget* window)
     QMdiSubWindow* frame = PlaceDocument(window);
     if (frame->property(kPlaced).toBool()) {
         frame->setProperty(kPlaced, QVariant());
+        // The area would maximise a window shown over a maximised one, without its frame;
+        // the maximised one is restored instead, so that the new window opens framed at its
+        // size, as it does beside any other.
+        if (QMdiSubWindow* active = area_->activeSubWindow(); active && active != frame && active->isMaximized())
+            active->showNormal();
         frame->show();
         WindowPlacement::KeepInside(*window);
+        // The area placed it clear of the other documents only, before it grew to what it
+        // shows; a colour legend or slice window floats above every document and would hide
+        // its controls.
+        FloatingPlacement::ClearOfFloating(*frame, *this);
     }
     area_->setActiveSubWindow(frame);
     return frame;

@@ -6,8 +6,10 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMetaProperty>
 #include <QStyle>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -34,7 +36,7 @@ DataSheetView::DataSheetView(SheetModel* sheet, QWidget* parent) : QTableView(pa
 
 struct DataSheetView::ContentMeasure {
     explicit ContentMeasure(const DataSheetView& view)
-        : beside(view), metrics(view.font()),
+        : beside(view), metrics(view.font()), cap(view.CellWidthCap()),
           measure([this](const QString& text, bool, bool) { return beside.Needed(metrics, text, false); }),
           estimate(measure, false)
     {
@@ -44,6 +46,7 @@ struct DataSheetView::ContentMeasure {
 
     CellRoom::Beside beside;
     QFontMetricsF metrics;
+    int cap;
     CellRoom::Measure measure; // the estimate refers to it
     CellRoom::WidthEstimate estimate;
 };
@@ -64,6 +67,38 @@ void DataSheetView::SetColumnWidths(const QString& widths)
     }
 }
 
+int DataSheetView::CellWidthCap() const
+{
+    const CellRoom::Beside beside(*this);
+    return kCapCharacters * fontMetrics().averageCharWidth() + beside.Plain();
+}
+
+QString DataSheetView::CutText(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != model()) return {};
+    const QString shown = CellText::Shown(sheet_->Cell(index.row(), index.column()));
+    if (shown.isEmpty()) return {};
+    const CellRoom::Beside beside(*this);
+    return beside.Needed(QFontMetricsF(font()), shown, false) > columnWidth(index.column()) ? shown : QString();
+}
+
+bool DataSheetView::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) return QTableView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex index = indexAt(help->pos());
+    const QString text = CutText(index);
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        return true;
+    }
+    // As rich text, so that the tip wraps a long text into lines rather than running off the
+    // screen; its characters are escaped, so that none of them is read as markup.
+    const QString tip = QStringLiteral("<p style=\"white-space:pre-wrap\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+    QToolTip::showText(help->globalPos(), tip, viewport(), visualRect(index));
+    return true;
+}
+
 int DataSheetView::ContentWidth(int column, ContentMeasure& measure) const
 {
     // The heading, and the widest of the cells of the first rows (the rows a window shows
@@ -74,7 +109,8 @@ int DataSheetView::ContentWidth(int column, ContentMeasure& measure) const
     for (int r = 0; r < rows; ++r)
         if (const QString text = sheet_->Cell(r, column); !text.isEmpty()) estimated.emplace_back(measure.estimate.Of(text, false), r);
     const int cells = CellRoom::Widest(estimated, kCellsMeasured, [&](int r) { return measure.measure(sheet_->Cell(r, column), false, false); });
-    return std::max(horizontalHeader()->sectionSizeHint(column), cells);
+    // Long texts show their beginnings; the heading stays whole.
+    return std::max(horizontalHeader()->sectionSizeHint(column), std::min(cells, measure.cap));
 }
 
 int DataSheetView::ColumnsWidth() const

@@ -16,9 +16,20 @@ public:
 
     // The column-widths setting: widths separated by commas, as last set. Each is the least
     // its column gets; a column is widened to its heading and the widest of its first cells
-    // (CellRoom: the room Qt needs to draw them whole).
+    // (CellRoom: the room Qt needs to draw them whole), those up to CellWidthCap: a column
+    // of long texts (sentences, comments) opens as wide as kCapCharacters average characters
+    // and shows each text's beginning, so that the columns beside it stay in view; the whole
+    // text stays in the cell and shows as the cell's tooltip (CutText).
     const QString& ColumnWidths() const { return widths_; }
     void SetColumnWidths(const QString& widths);
+    static constexpr int kCapCharacters = 40;
+    // The most width a column's cells widen it to: kCapCharacters of the sheet font's average
+    // width, and the room the style keeps beside a cell's text.
+    int CellWidthCap() const;
+    // The text the cell's tooltip shows: its whole text (as a cell shows it: at most
+    // CellText::kShownCharacters) where its column is too narrow to draw it whole; else
+    // nothing.
+    QString CutText(const QModelIndex& index) const;
     // The width of the columns shown, side by side.
     int ColumnsWidth() const;
     // The width beside the columns: the row-number column, the vertical scroll bar and the
@@ -43,6 +54,8 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // A cell cut short by its column shows its whole text as a tooltip.
+    bool viewportEvent(QEvent* event) override;
 
 private:
     // The rows whose cells a column is widened to, and how many of their texts are measured.

@@ -52,6 +52,29 @@ std::vector<QRect> DocumentFrames(const QWidget& document)
     return frames;
 }
 
+std::vector<QRect> FloatingFrames(const QWidget& frame)
+{
+    std::vector<QRect> frames;
+    for (const QObject* child : frame.children()) {
+        const auto* window = qobject_cast<const QWidget*>(child);
+        if (window && window->isWindow() && window->windowType() == Qt::Tool && window->isVisible())
+            frames.push_back(ScreenRect(*window));
+    }
+    return frames;
+}
+
+void ClearOfFloating(QWidget& documentFrame, const QWidget& frame)
+{
+    const std::vector<QRect> floating = FloatingFrames(frame);
+    const QRect now = ScreenRect(documentFrame);
+    if (std::none_of(floating.begin(), floating.end(), [&](const QRect& f) { return f.intersects(now); })) return;
+    const QWidget* viewport = documentFrame.parentWidget();
+    if (!viewport) return;
+    const QRect area(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    if (const auto spot = ClearSpot(now.size(), now.topLeft(), floating, area))
+        documentFrame.move(viewport->mapFromGlobal(*spot));
+}
+
 std::optional<QPoint> ClearSpot(const QSize& floating, const QPoint& preferred, const std::vector<QRect>& obstacles,
                                 const QRect& area)
 {

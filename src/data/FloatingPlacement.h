@@ -32,6 +32,16 @@ QRect ScreenRect(const QWidget& frame);
 // window (or its frame, as given), bottom to top, in screen coordinates; none outside a frame.
 std::vector<QRect> DocumentFrames(const QWidget& document);
 
+// The frames of the floating windows shown over the application frame (its visible tool
+// windows: the colour legend, the slice windows), in screen coordinates.
+std::vector<QRect> FloatingFrames(const QWidget& frame);
+
+// Moves a document's MDI frame, just placed by the area, to the nearest spot of the area
+// clear of the floating windows over it, where it lies under one and the area has such a
+// spot; else it stays where it is. Documents may still overlap one another: the new one is
+// in front of them, but a floating window stays above every document.
+void ClearOfFloating(QWidget& documentFrame, const QWidget& frame);
+
 // The top-left corner nearest the preferred one (ties: the higher, then the further right)
 // at which a floating window of the given size lies inside the area and at least Gap pixels
 // clear of every obstacle; none when no such spot is left or the window is larger than the

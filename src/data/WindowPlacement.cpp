@@ -62,9 +62,17 @@ QRect DocumentArea(const QWidget& window)
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     if (const QMdiArea* area = AreaOf(window)) {
-        // A document is clipped by the viewport, wherever the frame is on the screen.
-        if (qobject_cast<const QMdiSubWindow*>(window.parentWidget())) return ViewportRect(*area);
-        const QRect visible = ViewportRect(*area) & available;
+        const QRect viewport = ViewportRect(*area);
+        if (qobject_cast<const QMdiSubWindow*>(window.parentWidget())) {
+            // A document is clipped by the viewport; within it, it keeps to the screen's
+            // available rows, so that a frame taller than the screen (or reaching below it)
+            // opens and grows no window past the screen's bottom, where its lists would
+            // scroll out of reach. With no such row, the viewport.
+            const int top = std::max(viewport.top(), available.top());
+            const int bottom = std::min(viewport.bottom(), available.bottom());
+            return bottom > top ? QRect(viewport.left(), top, viewport.width(), bottom - top + 1) : viewport;
+        }
+        const QRect visible = viewport & available;
         if (!visible.isEmpty()) return visible;
     }
     return available;

@@ -16,8 +16,9 @@ QRect Inside(const QRect& frame, const QRect& area);
 
 // The part of the screen a window of the application may take, in screen coordinates: for a
 // document of the frame, the frame's document area (its MDI viewport, below the menu bar,
-// which clips its documents); for a window that belongs to the frame (a sheet, a floating
-// window), the part of that area on the screen; else the available part of its screen.
+// which clips its documents) within the screen's available rows (the whole viewport where it
+// has none of them); for a window that belongs to the frame (a sheet, a floating window), the
+// part of that area on the screen; else the available part of its screen.
 QRect DocumentArea(const QWidget& window);
 
 // The largest size the window itself may take inside that area, less what its frame adds

@@ -115,6 +115,27 @@ TEST_F(ModelTermListData, NamesWithOperatorsAreOneFactorAndComposedRowsMultiplyA
 // terms, though their texts are equal to the text equality; a term of the same factors, in
 // whatever order they were multiplied, is refused. The rows are chosen as the add button
 // takes them: the selected rows in row order.
+// mtcars as R's write.csv writes it: its first column, row.names, names the cars, one a row.
+// An identifier gives no indicators (31 of them would fit the 32 cars exactly); the list names
+// it, and the terms are the constant and the ten numeric variables beside mpg.
+TEST(ModelTermList, AnIdentifierGivesNoIndicatorsAndIsNamed)
+{
+    const auto data = AnalysesTest::DataFromFixture("mtcars-write-csv.csv");
+    const DataModel& model = data->Model();
+    ASSERT_EQ(model.Variable[At(1)], "row.names");
+    ASSERT_TRUE(model.IsCategoricalColumn(1));
+    ModelTermList terms;
+    terms.Build(model, model.VariableID(QStringLiteral("mpg")));
+    QStringList texts;
+    for (const ModelTermRow& row : terms.Rows()) texts << row.Text;
+    EXPECT_EQ(texts.join(u' '), "Constant cyl disp hp drat wt qsec vs am gear carb");
+    ASSERT_EQ(terms.LeftOut().size(), 1u);
+    EXPECT_EQ(terms.LeftOut().front(), "row.names is an identifier.");
+    // The same after an edit of the data.
+    terms.Follow(model, model.VariableID(QStringLiteral("mpg")));
+    EXPECT_EQ(terms.Count(), 11);
+}
+
 TEST(ModelTermList, TermsAreTheSameOnlyWhenTheirFactorsAre)
 {
     const auto data = AnalysesTest::DataFromText(QStringLiteral("y\tx\tX\tz\n1\t2\t5\t1\n2\t3\t7\t4\n4\t5\t1\t2\n"));

@@ -72,7 +72,9 @@ TEST_F(PCAWindowTest, OpensListingTheContinuousVariablesUnticked)
     EXPECT_EQ(window->width(), 430);
     EXPECT_GE(window->height(), 260);
     EXPECT_EQ(AnalysesTest::Grid(*W().PCABox()),
-              (std::vector<std::string>{"Component|", "Variability|", "|", "Murder|", "Assault|", "UrbanPop|", "Rape|"}));
+              (std::vector<std::string>{"Component|", "Variability|",
+                                        "Tick two or more variables to find their principal components.|", "Murder|",
+                                        "Assault|", "UrbanPop|", "Rape|"}));
     for (int row = 0; row < 7; ++row) {
         EXPECT_EQ(W().PCABox()->CellCheckable(row, 0), row >= 3) << row;
         EXPECT_FALSE(W().PCABox()->CellChecked(row, 0)) << row;
@@ -86,11 +88,14 @@ TEST_F(PCAWindowTest, OpensListingTheContinuousVariablesUnticked)
 TEST_F(PCAWindowTest, TwoVariablesShareTheVariabilityByTheirCorrelationAndOneShowsNothing)
 {
     Open(QStringLiteral("X\tY\tZ\n1\t2\t5\n2\t1\t3\n3\t4\t8\n4\t3\t1\n5\t6\t2\n"));
+    const QString tickMore = QStringLiteral("Tick two or more variables to find their principal components.");
     Tick(1);
     EXPECT_FALSE(W().Last());
     EXPECT_EQ(Cell(1, 1), QString());
+    EXPECT_EQ(Cell(2, 0), tickMore);
     Tick(2);
     ASSERT_TRUE(W().Last());
+    EXPECT_EQ(Cell(2, 0), QString());
     // r(X, Y) = 10 / sqrt(148): 50 (1 + r) and 50 (1 - r).
     EXPECT_EQ(W().PCABox()->columnCount(), 3);
     EXPECT_EQ(Cell(0, 1), QStringLiteral("PC1"));
@@ -108,6 +113,17 @@ TEST_F(PCAWindowTest, TwoVariablesShareTheVariabilityByTheirCorrelationAndOneSho
     for (int row = 0; row < 6; ++row)
         for (int column = 1; column < 3; ++column) EXPECT_EQ(Cell(row, column), QString()) << row << column;
     EXPECT_TRUE(W().PCABox()->CellChecked(4, 0));
+    EXPECT_EQ(Cell(2, 0), tickMore);
+}
+
+// Two ticked variables that share no observation give no correlation: the list says so.
+TEST_F(PCAWindowTest, TickedVariablesWithoutCommonObservationsAreNamedAsTheReason)
+{
+    Open(QStringLiteral("X\tY\tZ\n1\t\t5\n2\t\t3\n\t4\t8\n\t3\t1\n"));
+    Tick(1);
+    Tick(2);
+    EXPECT_FALSE(W().Last());
+    EXPECT_EQ(Cell(2, 0), QStringLiteral("No two of the ticked variables have two observations in common."));
 }
 
 TEST_F(PCAWindowTest, AgreesWithRsPrcompAndStoresItsScores)

@@ -325,6 +325,27 @@ TEST_F(RegressionWindowTest, ACellEditShowsAtTheNextActivation)
     EXPECT_NE(W().FitText()->text(), before);
 }
 
+// An edit of the data refills the popups and refits: the typed value stays while its
+// predictor is listed and is predicted from the new fit; only another predictor empties it.
+TEST_F(RegressionWindowTest, ATypedValueOutlivesEditsOfTheData)
+{
+    Open(AnalysesTest::DataFromText(kABC));
+    ASSERT_EQ(W().PredictText()->text(), "Predict A for B:");
+    W().PredictField()->setText(QStringLiteral("3"));
+    const QString before = W().PredictionField()->toPlainText();
+    ASSERT_TRUE(before.startsWith("A = "));
+    DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("10"));
+    window->Event_Activate();
+    EXPECT_EQ(W().PredictField()->text(), "3");
+    EXPECT_TRUE(W().PredictionField()->toPlainText().startsWith("A = "));
+    EXPECT_NE(W().PredictionField()->toPlainText(), before);
+    // A broadcast keeps it too.
+    data->UpdateChildren();
+    EXPECT_EQ(W().PredictField()->text(), "3");
+    Choose(W().PredictorMenu(), "C");
+    EXPECT_EQ(W().PredictField()->text(), "");
+}
+
 TEST_F(RegressionWindowTest, EditResidualsWritesTheLastFitsColumn)
 {
     Open(AnalysesTest::DataFromText(QStringLiteral("Y\tX\n2\t1\n3\t2\n5\t3\n4\t4\n7\t\n")));

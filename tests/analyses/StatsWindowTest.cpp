@@ -165,6 +165,20 @@ TEST_F(StatsWindowTest, AByVariableOfNoUsableKindShowsAnEmptyTable)
     EXPECT_EQ(Cell(1, 1), "14");
 }
 
+// A column of empty cells has no level: the list says so, alone and by another variable,
+// instead of showing nothing.
+TEST_F(StatsWindowTest, AVariableWithoutValuesSaysSo)
+{
+    OpenText(QStringLiteral("X\tEmpty\tG\n1\t\ta\n2\t\tb\n3\t\ta\n"));
+    Choose(W().VariableMenu(), "Empty");
+    const std::vector<std::string> sentence{"Empty has no values to summarise: every cell is empty or outside the slice."};
+    EXPECT_EQ(Grid(), sentence);
+    Choose(W().GroupMenu(), "G");
+    EXPECT_EQ(Grid(), sentence);
+    Choose(W().GroupMenu(), "X");
+    EXPECT_EQ(Grid(), sentence);
+}
+
 TEST_F(StatsWindowTest, ALevelWithoutValuesKeepsItsColumn)
 {
     OpenText(QStringLiteral("X\tG\n1\ta\n2\ta\n3\ta\n*\tb\n*\tb\n5\tc\n"));

@@ -93,9 +93,10 @@ TEST(TermListPanel, AnIndicatorTurnsBetweenZeroAndOneByItsNumber)
     EXPECT_EQ(terms.Row(1).Number, 3.5);
 }
 
-// A text column of more levels than the list offers indicators for (an identifier, say)
-// gets no rows: the list names it below the terms, in a row that cannot be ticked or
-// chosen for a product.
+// A text column of more levels than the list offers indicators for gets no rows: the list
+// names it below the terms, in a row that cannot be ticked or chosen for a product. Each
+// level stands in two rows, so that the column is no identifier (which the list leaves out
+// with a sentence of its own).
 TEST(TermListPanel, AColumnOfTooManyLevelsIsNamedBelowTheTermsInsteadOfListed)
 {
     struct Case {
@@ -110,7 +111,7 @@ TEST(TermListPanel, AColumnOfTooManyLevelsIsNamedBelowTheTermsInsteadOfListed)
     };
     for (const Case& c : cases) {
         QString text = QStringLiteral("y\tx\tId\n");
-        for (int k = 1; k <= c.levels; ++k) text += QStringLiteral("%1\t%1.5\tID%1\n").arg(k);
+        for (int k = 1; k <= c.levels; ++k) text += QStringLiteral("%1\t%1.5\tID%1\n%1\t%1.25\tID%1\n").arg(k);
         const auto data = AnalysesTest::DataFromText(text);
         QWidget window;
         TermListPanel panel(&window, TermListPanel::Constant::Chosen, [&]() -> const DataModel* { return &data->Model(); });

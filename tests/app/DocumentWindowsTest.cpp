@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -69,6 +70,58 @@ TEST_F(DocumentWindows, WindowsOpenAtTheirDesignedSizes)
     FrameOf(stats)->resize(FrameOf(stats)->size() + QSize(100, 50));
     EXPECT_EQ(StatsWindow::Access{*stats}.StatsBox()->geometry(), QRect(10, 39, 510, 367 + taller));
     EXPECT_EQ(StatsWindow::Access{*stats}.ShowMenu()->geometry(), QRect(412, 418 + taller, 108, 20));
+}
+
+// On a frame taller than its screen the windows that grow to show their key rows (mtcars's
+// summaries and terms) open within the part of the document area on the screen, and the
+// frame keeps its size: their lists scroll instead.
+TEST_F(DocumentWindows, WindowsThatGrowForTheirRowsStayOnTheScreen)
+{
+    QFile file(QStringLiteral(TAVRIN_FIXTURES "/analyses/logistic/mtcars-logistic.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QRect screen = frame.screen()->availableGeometry();
+    frame.move(screen.topLeft());
+    frame.resize(screen.width(), screen.height() * 2);
+    QCoreApplication::processEvents();
+    const QSize size = frame.size();
+    const QWidget& viewport = *frame.Area()->viewport();
+    const QRect area = QRect(viewport.mapToGlobal(QPoint(0, 0)), viewport.size()) & screen;
+    ASSERT_GT(viewport.height(), area.height());
+    DataWindow* data = PasteTable(QString::fromUtf8(file.readAll()));
+    ASSERT_NE(data, nullptr);
+    for (const char* item : {"SummariseStatistics", "AnalyseMultipleRegression", "AnalyseLogisticRegression"}) {
+        app.ChangeFrontDataWindow(data);
+        app.Dispatch(QString::fromLatin1(item));
+        QCoreApplication::processEvents();
+        QWidget* opened = frame.FrontDocument();
+        ASSERT_TRUE(opened && opened != data) << item;
+        const QMdiSubWindow* shown = FrameOf(opened);
+        EXPECT_EQ(frame.size(), size) << item;
+        EXPECT_TRUE(area.contains(QRect(shown->mapToGlobal(QPoint(0, 0)), shown->size())))
+            << item << ": " << shown->height() << " tall in " << area.height();
+    }
+}
+
+// Over a maximised data window the area would maximise the new window without its frame:
+// the data window is restored instead, and the demonstration opens framed at its size, in
+// front and inside the area.
+TEST_F(DocumentWindows, AWindowOpenedOverAMaximisedOneOpensFramed)
+{
+    frame.resize(1000, 700);
+    DataWindow* data = PasteTable(QStringLiteral("X\tG\n1\ta\n2\tb\n"));
+    FrameOf(data)->showMaximized();
+    ASSERT_TRUE(FrameOf(data)->isMaximized());
+    app.Dispatch(QStringLiteral("LearnDistributions"));
+    QWidget* demo = frame.FrontDocument();
+    ASSERT_TRUE(demo && demo != data);
+    QMdiSubWindow* demoFrame = FrameOf(demo);
+    EXPECT_FALSE(demoFrame->isMaximized());
+    EXPECT_FALSE(FrameOf(data)->isMaximized());
+    EXPECT_TRUE(demoFrame->isVisible());
+    // Its frame's title bar and border around it, all inside the area.
+    EXPECT_GT(demoFrame->height(), demo->height());
+    EXPECT_TRUE(frame.Area()->viewport()->rect().contains(demoFrame->geometry()));
+    EXPECT_EQ(frame.Area()->activeSubWindow(), demoFrame);
 }
 
 // The window's width takes in the row numbers and the scroll bar: the last column shows

@@ -80,6 +80,31 @@ TEST_F(FloatingWindows, TheLegendOpensClearOfTheAnalysisWindowsBesideItsDataWind
     EXPECT_FALSE(shown.intersects(FloatingPlacement::ScreenRect(*document)));
 }
 
+// An analysis window opened while the legend is shown opens clear of it: the area would
+// place it beside the data window, where the legend stands, and the legend floats above it.
+TEST_F(FloatingWindows, AWindowOpenedWhileTheLegendIsShownOpensClearOfIt)
+{
+    frame.resize(1000, 700);
+    DataWindow* data = PasteTable(QStringLiteral("Group\tX\na\t1\nb\t2\nc\t3\n"));
+    ASSERT_NE(data, nullptr);
+    QWidget* document = data->parentWidget();
+    document->setGeometry(0, 0, 300, 200);
+    QMenu* colour = frame.Bar()->Submenu("EditColour");
+    ASSERT_EQ(colour->actions().size(), 3);
+    colour->actions()[1]->trigger(); // colour by Group
+    LabelWindow* legend = data->ColourLabels();
+    ASSERT_TRUE(legend && legend->isVisible());
+    for (const char* item : {"VisualisePolygonPlot", "SummariseStatistics"}) {
+        app.ChangeFrontDataWindow(data);
+        app.Dispatch(QString::fromLatin1(item));
+        QWidget* opened = frame.Area()->activeSubWindow();
+        ASSERT_TRUE(opened && opened != document) << item;
+        const QRect shown = FloatingPlacement::ScreenRect(*opened);
+        EXPECT_FALSE(shown.intersects(legend->frameGeometry())) << item;
+        EXPECT_TRUE(OnScreen(*frame.Area()->viewport()).contains(shown)) << item;
+    }
+}
+
 // A legend taller than the frame's document area is cut to the area's height before it is
 // placed; where the area has no clear spot for it, it opens in the screen's free room beside
 // the frame, clear of the documents and of the frame's menu bar.

@@ -117,6 +117,31 @@ TEST(FrontRole, WidthRules)
     EXPECT_EQ(wide->DataBox()->ColumnWidths(), "60,60,60,60,60,60,60,60");
 }
 
+// A column of 320-character texts opens as wide as the cap, not as its texts: the columns
+// beside it stay in view; the cut cell shows its whole text as its tooltip, a cell drawn
+// whole none. The heading stays whole, and a width set wider than the cap still holds.
+TEST(FrontRole, AColumnOfLongTextsOpensAtTheCapAndItsCellsTellTheirWholeText)
+{
+    const QString sentence = QStringLiteral("word ").repeated(63) + QStringLiteral("last");
+    auto data = Load("Comment\tA\tB\n" + sentence + "\t1\t2\nshort\t3\t4");
+    DataSheetView& sheet = *data->DataBox();
+    const int cap = sheet.CellWidthCap();
+    EXPECT_EQ(sheet.columnWidth(0), cap);
+    EXPECT_LT(cap, QFontMetrics(sheet.font()).horizontalAdvance(sentence) / 4);
+    EXPECT_EQ(sheet.columnWidth(1), 80);
+    EXPECT_EQ(data->width(), sheet.WidthBesideColumns() + cap + 160);
+    EXPECT_EQ(sheet.CutText(sheet.model()->index(0, 0)), sentence);
+    EXPECT_EQ(sheet.CutText(sheet.model()->index(1, 0)), QString());
+    EXPECT_EQ(sheet.CutText(sheet.model()->index(0, 1)), QString());
+    EXPECT_EQ(data->Model().Sheet->Cell(0, 0), sentence);
+    // A heading longer than the cap keeps its width.
+    auto headed = Load(QStringLiteral("H").repeated(60) + "\tA\n" + sentence + "\t1");
+    EXPECT_EQ(headed->DataBox()->columnWidth(0), headed->DataBox()->horizontalHeader()->sectionSizeHint(0));
+    EXPECT_GT(headed->DataBox()->columnWidth(0), cap);
+    sheet.SetColumnWidths(QString::number(cap + 50) + ",80,80");
+    EXPECT_EQ(sheet.columnWidth(0), cap + 50);
+}
+
 TEST(FrontRole, EnabledItems)
 {
     struct Recorder : DocumentWindow::Enabler {

@@ -7,8 +7,11 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -78,6 +81,30 @@ TEST_P(Placement, EveryWindowOpensInsideTheDocumentArea)
     EXPECT_TRUE(outside.isEmpty()) << outside.size() << " of " << looked << " windows reach outside the "
                                    << GetParam().Name << " frame's document area:\n"
                                    << outside.join(u'\n').toStdString();
+}
+
+// The windows that grow to show their rows (mtcars's summaries and terms) stay within the
+// frame's document area and above the screen's bottom (a large frame may be taller than the
+// screen), and the frame keeps its size: their lists scroll.
+TEST_P(Placement, WindowsThatGrowForTheirRowsStayOnTheScreen)
+{
+    const QSize size = frame.size();
+    const QRect screen = frame.screen()->availableGeometry();
+    QRect area = Viewport();
+    area.setBottom(std::min(area.bottom(), screen.bottom()));
+    DataWindow* data = OpenDataSet(OpenedWindows::kDataSets[1]);
+    ASSERT_NE(data, nullptr);
+    for (const char* item : {"SummariseStatistics", "AnalyseMultipleRegression"}) {
+        frame.Area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(data->parentWidget()));
+        app.ChangeFrontDataWindow(data);
+        app.Dispatch(QString::fromLatin1(item));
+        OpenedWindows::Settle();
+        QWidget* opened = frame.FrontDocument();
+        ASSERT_TRUE(opened && opened != data) << item;
+        EXPECT_EQ(frame.size(), size) << item;
+        const QRect shown = FrameOf(*opened);
+        EXPECT_TRUE(area.contains(shown)) << item << ": " << shown.height() << " tall in " << area.height();
+    }
 }
 
 // The slice window opens clear of the frame's documents where the area has room for it: here
