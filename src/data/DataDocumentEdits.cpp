@@ -148,7 +148,11 @@ std::vector<int> DataDocument::SortedRows(int column, bool descending) const
 
 void DataDocument::ApplySort(const std::vector<int>& rows)
 {
-    for (int c = 0; c < UBound(model_.Variable) && c < sheet_->ColumnCount(); ++c) sheet_->SetColumn(c, sheet_->Column(c).Reordered(rows));
+    // Which of the model's arrays are the sheet's, seen before the sheet's columns move:
+    // those are taken from the moved columns rather than moved a second time.
+    const DataModel::SheetShares shared = model_.SharedWithSheet();
+    sheet_->ReorderRows(rows, std::min(UBound(model_.Variable), sheet_->ColumnCount()));
+    model_.ReorderObservations(rows, shared);
 }
 
 bool DataDocument::TreatColumnAs(int c, bool categorical)
