@@ -2,8 +2,9 @@
 // The row order that a selection sort gives: for i = 1 .. n - 1 the first (lowest
 // position) smallest item of positions i .. n is exchanged with position i. Equal items do
 // not keep their relative order, and which way they end up is fixed by the exchanges, so
-// the sheet's sort reproduces that order exactly; a tournament tree finds each minimum in
-// logarithmic time instead of scanning the rest.
+// the sheet's sort reproduces that order exactly: one stable sort of the items finds the
+// classes of equal items, and the exchanges are then followed with a heap of positions per
+// class, so the items are compared n log n times by the sort alone.
 #include <functional>
 #include <vector>
 
