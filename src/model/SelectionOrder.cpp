@@ -65,7 +65,8 @@ private:
 // to that position: i is then the least of w's positions, so it leaves w's heap from the
 // top, and the position it moved to joins it. Every step is two or three heap steps, and
 // items are compared only by the one sort.
-std::vector<int> Order(int n, const std::function<bool(int a, int b)>& less)
+template <class Less>
+std::vector<int> OrderBy(int n, const Less& less)
 {
     std::vector<int> order(static_cast<std::size_t>(n < 0 ? 0 : n) + 1, 0);
     for (int i = 1; i <= n; ++i) order[static_cast<std::size_t>(i)] = i;
@@ -97,6 +98,15 @@ std::vector<int> Order(int n, const std::function<bool(int a, int b)>& less)
         std::swap(order[i], order[m]);
     }
     return order;
+}
+
+std::vector<int> Order(int n, const std::function<bool(int a, int b)>& less) { return OrderBy(n, less); }
+
+std::vector<int> OrderOfKeys(const std::vector<double>& keys)
+{
+    return OrderBy(static_cast<int>(keys.size()) - 1, [&](int a, int b) {
+        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+    });
 }
 
 } // namespace SelectionOrder

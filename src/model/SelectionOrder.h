@@ -13,5 +13,8 @@ namespace SelectionOrder {
 // order(i) (i = 1 .. n, element 0 unused) is the item that ends at position i. less(a, b)
 // compares items a and b (1 .. n) and must be a strict weak order.
 std::vector<int> Order(int n, const std::function<bool(int a, int b)>& less);
+// The same for items 1 .. keys.size() - 1 compared by their keys (from index 1, none NaN),
+// compared in place rather than through a function.
+std::vector<int> OrderOfKeys(const std::vector<double>& keys);
 
 } // namespace SelectionOrder

@@ -6,12 +6,15 @@
 
 #include "data/DataDocument.h"
 #include "model/SheetModel.h"
+#include "model/QtText.h"
+#include "model/SelectionOrder.h"
 #include "numerics/Arrays.h"
 
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 using Arrays::At;
@@ -123,6 +126,42 @@ TEST(SortHistory, ATypedCellAndAHundredSortsUndoneToTheFileAndDoneAgain)
     EXPECT_TRUE(Cells(doc.Sheet()) == sorted);
     EXPECT_TRUE(window.isWindowModified());
     ExpectModelFollowsSheet(doc.Model(), "redone");
+}
+
+} // namespace
+
+namespace {
+
+// A sort's row order is the selection sort's over the column's texts (under the system's
+// text comparison) or numbers (missing ones last), ties included, whether the rows are
+// compared by their texts and values or by the keys the document makes of them.
+TEST(SortHistory, TheRowOrderIsTheSelectionSortsOverTextsAndNumbers)
+{
+    DataWindow window;
+    window.ImportData(DataTest::Lines({"t\tx\tn", "b\t2\t1", "A\tNA\t2", "a\t1\t1", "\t2\t3", "B\t-1\t2", "a\tNA\t1",
+                                       "c\t1\t3", "b\t0\t2"}));
+    const DataDocument& doc = window.Doc();
+    const DataModel& model = doc.Model();
+    const int n = model.Observations;
+    for (int column = 0; column < 3; ++column) {
+        const int c = column + 1;
+        std::function<bool(int, int)> less;
+        if (model.IsCategoricalVariable(column)) {
+            const CategoricalColumn& texts = model.Categorical[At(model.CategoricalOfColumn(c))];
+            less = [&texts](int a, int b) { return Text::Compare(texts[At(a)], texts[At(b)]) < 0; };
+        } else {
+            const int v = model.NumericOfColumn(c);
+            less = [&model, v](int a, int b) {
+                const std::vector<bool>& present = model.Present[At(v)];
+                if (!present[At(a)] || !present[At(b)]) return present[At(a)] && !present[At(b)];
+                return model.Continuous[At(v)][At(a)] < model.Continuous[At(v)][At(b)];
+            };
+        }
+        const std::vector<int> order = SelectionOrder::Order(n, less);
+        std::vector<int> expected;
+        for (int i = 1; i <= n; ++i) expected.push_back(order[At(i)] - 1);
+        EXPECT_EQ(doc.SortedRows(column, false), expected) << "column " << column;
+    }
 }
 
 } // namespace
