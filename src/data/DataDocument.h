@@ -96,6 +96,9 @@ public:
     // The name that the next change recorded takes in the Edit menu, in place of its own;
     // an empty name clears it.
     void NameNextEdit(const QString& name) { editName_ = name; }
+    // The name a change recorded now takes: the one given with NameNextEdit (then cleared),
+    // else its own.
+    QString TakeEditName(const QString& own);
     // A change has been opened and not yet closed.
     bool Editing() const { return edit_ != nullptr; }
     // A change is being made or an Undo or a Redo applied: followers are told once it is done.
@@ -174,7 +177,8 @@ public:
     void TakeCell(int row, int column);
     // The sort by sheet column (from 0): new row i holds the row that was rows[i] (from 0).
     std::vector<int> SortedRows(int column, bool descending) const;
-    // The sheet's rows put in that order (the model follows when classified anew).
+    // The sheet's rows put in that order, and the model's observations with them: the cells'
+    // codes and numbers move, never a text, and nothing is classified or levelled anew.
     void ApplySort(const std::vector<int>& rows);
     // Edit > Types: column c (from 1) treated as categorical, or else as numeric; true when
     // that changed.

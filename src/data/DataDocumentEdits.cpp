@@ -14,6 +14,8 @@
 #include "plot/Colours.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 using Arrays::At;
@@ -121,20 +123,43 @@ std::vector<int> DataDocument::SortedRows(int column, bool descending) const
     // The kind of comparison follows the sheet, not the model; a column whose kind changed
     // through edits since the last classification, and that the model does not list under
     // that kind, does not move.
+    // Each row's key: a categorical text's rank among the column's distinct texts, each
+    // text compared once; a missing number after every present one.
+    std::vector<double> keys;
     if (model_.IsCategoricalVariable(column)) {
         if (const int k = model_.CategoricalOfColumn(column + 1); k > 0 && k <= UBound(model_.Categorical)) {
             const CategoricalColumn& texts = model_.Categorical[At(k)];
-            order = SelectionOrder::Order(n, [&](int a, int b) { return Text::Compare(texts[At(a)], texts[At(b)]) < 0; });
+            std::vector<std::uint32_t> codes(texts.Texts() + 1);
+            for (std::uint32_t t = 0; t < codes.size(); ++t) codes[t] = t;
+            std::stable_sort(codes.begin(), codes.end(), [&](std::uint32_t a, std::uint32_t b) {
+                return Text::Compare(texts.TextOfCode(a), texts.TextOfCode(b)) < 0;
+            });
+            std::vector<double> rank(codes.size(), 0.0);
+            for (std::size_t i = 1; i < codes.size(); ++i)
+                rank[codes[i]] = rank[codes[i - 1]] +
+                                 (Text::Compare(texts.TextOfCode(codes[i - 1]), texts.TextOfCode(codes[i])) < 0 ? 1.0 : 0.0);
+            keys.assign(At(n) + 1, rank[0]);
+            for (int j = 1; j <= n && j <= UBound(texts); ++j) keys[At(j)] = rank[texts.CodeAt(At(j))];
         }
     } else if (const int v = model_.NumericOfColumn(column + 1); v > 0 && v <= UBound(model_.Present)) {
-        const std::vector<double>& values = model_.Continuous[At(v)];
+        const NumberColumn& values = model_.Continuous[At(v)];
         const std::vector<bool>& present = model_.Present[At(v)];
-        // Present values ascending, every missing value after them.
-        order = SelectionOrder::Order(n, [&](int a, int b) {
-            if (!present[At(a)] || !present[At(b)]) return present[At(a)] && !present[At(b)];
-            return values[At(a)] < values[At(b)];
-        });
+        keys.assign(At(n) + 1, std::numeric_limits<double>::infinity());
+        for (int j = 1; j <= n && j <= UBound(values) && j <= UBound(present); ++j) {
+            if (!present[At(j)]) continue;
+            keys[At(j)] = values[At(j)];
+            // A value that is not finite would meet the missing ones' key: compared as pairs.
+            if (!std::isfinite(keys[At(j)])) {
+                keys.clear();
+                order = SelectionOrder::Order(n, [&](int a, int b) {
+                    if (!present[At(a)] || !present[At(b)]) return present[At(a)] && !present[At(b)];
+                    return values[At(a)] < values[At(b)];
+                });
+                break;
+            }
+        }
     }
+    if (!keys.empty()) order = SelectionOrder::OrderOfKeys(keys);
     if (descending) {
         const std::vector<int> copy = order;
         for (int i = 1; i <= n; ++i) order[At(i)] = copy[At(n - i + 1)];
@@ -148,7 +173,11 @@ std::vector<int> DataDocument::SortedRows(int column, bool descending) const
 
 void DataDocument::ApplySort(const std::vector<int>& rows)
 {
-    for (int c = 0; c < UBound(model_.Variable) && c < sheet_->ColumnCount(); ++c) sheet_->SetColumn(c, sheet_->Column(c).Reordered(rows));
+    // Which of the model's arrays are the sheet's, seen before the sheet's columns move:
+    // those are taken from the moved columns rather than moved a second time.
+    const DataModel::SheetShares shared = model_.SharedWithSheet();
+    sheet_->ReorderRows(rows, std::min(UBound(model_.Variable), sheet_->ColumnCount()));
+    model_.ReorderObservations(rows, shared);
 }
 
 bool DataDocument::TreatColumnAs(int c, bool categorical)

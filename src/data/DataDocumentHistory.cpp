@@ -63,12 +63,17 @@ void DataDocument::CloseEdit(const QString& name)
 {
     if (!edit_) return;
     std::shared_ptr<SheetEdit> edit = std::exchange(edit_, nullptr);
-    const QString shown = editName_.isEmpty() ? name : std::exchange(editName_, QString());
+    const QString shown = TakeEditName(name);
     Raise();
     TellPending();
     if (!edit->Finish(shown)) return;
     Record(std::move(edit));
     ShowHistory(true);
+}
+
+QString DataDocument::TakeEditName(const QString& own)
+{
+    return editName_.isEmpty() ? own : std::exchange(editName_, QString());
 }
 
 void DataDocument::KeepEdit(std::shared_ptr<DataEdit> edit)

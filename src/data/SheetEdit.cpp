@@ -33,14 +33,6 @@ std::int64_t ColumnBytes(const CellColumn& cells)
     return bytes;
 }
 
-std::vector<int> Inverse(const std::vector<int>& rows)
-{
-    std::vector<int> inverse(rows.size(), 0);
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i] >= 0 && static_cast<std::size_t>(rows[i]) < rows.size()) inverse[static_cast<std::size_t>(rows[i])] = static_cast<int>(i);
-    return inverse;
-}
-
 } // namespace
 
 SheetEdit::SheetEdit(DataDocument& doc, DocumentView& view, int column) : doc_(doc), view_(view), only_(column)
@@ -58,8 +50,6 @@ void SheetEdit::SetCell(int row, int column, const QString& before, const QStrin
     before_.Cell = before;
     after_.Cell = after;
 }
-
-void SheetEdit::SetRows(std::vector<int> rows) { rows_ = std::move(rows); }
 
 void SheetEdit::Touch(int c)
 {
@@ -120,21 +110,40 @@ bool SheetEdit::Finish(const QString& name)
     slicesChanged_ = before_.Slices != after_.Slices;
     // Slices the change left as they were are not kept (a window may list many values).
     if (!slicesChanged_) before_.Slices = after_.Slices = {};
-    return row_ >= 0 || !rows_.empty() || ColumnsChanged() || before_.Chosen.Columns != after_.Chosen.Columns ||
-           before_.Chosen.ColourVariable != after_.Chosen.ColourVariable || slicesChanged_;
+    const bool changed = row_ >= 0 || ColumnsChanged() || before_.Chosen.Columns != after_.Chosen.Columns ||
+                         before_.Chosen.ColourVariable != after_.Chosen.ColourVariable || slicesChanged_;
+    // Undone or redone, a change that writes no cell and moves no slice counts no level anew:
+    // the columns whose type, levels and order it left as they were stay so without being
+    // kept (a colouring, a type or an order of one variable keeps that variable's alone).
+    if (row_ < 0 && !ColumnsChanged() && !slicesChanged_) KeepOnlyChangedColumns();
+    return changed;
 }
 
-void SheetEdit::Sort()
+void SheetEdit::KeepOnlyChangedColumns()
 {
-    doc_.ApplySort(rows_);
-    Follow(before_, true, true, true);
+    std::vector<ColumnChoice>& before = before_.Chosen.Columns;
+    std::vector<ColumnChoice>& after = after_.Chosen.Columns;
+    if (before.size() != after.size()) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (before[i] == after[i]) continue;
+        if (kept != i) {
+            before[kept] = std::move(before[i]);
+            after[kept] = std::move(after[i]);
+        }
+        ++kept;
+    }
+    before.resize(kept);
+    after.resize(kept);
+    before.shrink_to_fit();
+    after.shrink_to_fit();
 }
 
 bool SheetEdit::ColumnsChanged() const { return before_.Columns != after_.Columns || !after_.Written.empty(); }
 
 bool SheetEdit::ChangesFile() const
 {
-    if (row_ >= 0 || !rows_.empty() || ColumnsChanged()) return true;
+    if (row_ >= 0 || ColumnsChanged()) return true;
     // A change of the slice orders the levels by their counts inside it: that order is the
     // slice's, not a choice that Save keeps; the types are.
     if (!slicesChanged_) return before_.Chosen.Columns != after_.Chosen.Columns;
@@ -148,7 +157,7 @@ bool SheetEdit::ChangesFile() const
 
 std::int64_t SheetEdit::Bytes() const
 {
-    std::int64_t bytes = static_cast<std::int64_t>(sizeof(SheetEdit)) + 4 * static_cast<std::int64_t>(rows_.size());
+    std::int64_t bytes = static_cast<std::int64_t>(sizeof(SheetEdit));
     for (const State* side : {&before_, &after_}) {
         bytes += TextBytes(side->Cell) + TextBytes(side->Widths);
         for (const ColumnCells& written : side->Written) bytes += ColumnBytes(written.Cells) + TextBytes(written.Heading);
@@ -174,7 +183,6 @@ void SheetEdit::Apply(bool forward)
         doc_.TakeCell(row_, column_);
         slice = SliceLists(column_ + 1);
     }
-    if (!rows_.empty()) doc_.ApplySort(forward ? rows_ : Inverse(rows_));
     if (ColumnsChanged()) {
         // Undone, the columns added go and those written take their old cells again.
         sheet.SetColumnCount(to.Columns);
@@ -187,7 +195,7 @@ void SheetEdit::Apply(bool forward)
         }
         view_.ShowSheetWidths(to.Widths);
     }
-    const bool classify = !rows_.empty() || ColumnsChanged();
+    const bool classify = ColumnsChanged();
     Follow(to, classify, classify || slice, true);
     doc_.Raise();
     view_.ShowDocument();

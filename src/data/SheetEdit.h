@@ -1,7 +1,7 @@
 #pragma once
 // A named change of a data window's document as its history keeps it: what the change needs
-// to be undone and done again, not a copy of the table. A typed cell keeps its two texts; a
-// sort its permutation; a column writer the columns it replaced and those it wrote or
+// to be undone and done again, not a copy of the table (a sort is a SortEdit). A typed cell
+// keeps its two texts; a column writer the columns it replaced and those it wrote or
 // added; every change the user's choices that classifying the cells anew would not keep
 // (each column's type and the order of its levels, the colouring) and, where the change
 // moved them, the slice windows (which are open, each one's variable and ticks). The
@@ -24,17 +24,11 @@ public:
 
     // A typed cell (row and column from 0) and its texts before and after.
     void SetCell(int row, int column, const QString& before, const QString& after);
-    // A sort: new row i holds the row that was row rows[i] (from 0).
-    void SetRows(std::vector<int> rows);
     // Sheet column c (from 0) is about to be written: its cells as they are now are kept
     // (once), unless the column is new.
     void Touch(int c);
     // Completes the record with the document as it is now; false when nothing changed.
     bool Finish(const QString& name);
-    // The sort recorded (SetRows) is made: the rows moved, the model classified anew from
-    // them, with the types, the slice and the order of every variable's levels as they were
-    // (a sort changes none of them).
-    void Sort();
 
     QString Name() const override { return name_; }
     void Apply(bool forward) override;
@@ -80,7 +74,6 @@ private:
     State after_;
     int row_ = -1;
     int column_ = -1;
-    std::vector<int> rows_;
     std::vector<int> touched_;
     // True when the change opened, closed or changed a slice window.
     bool slicesChanged_ = false;
@@ -89,6 +82,8 @@ private:
     std::vector<SliceSlot> SlicesNow() const;
     ColumnCells CellsOf(int c) const;
     bool ColumnsChanged() const;
+    // Lets go of the choices of the columns that are the same on both sides.
+    void KeepOnlyChangedColumns();
     // True when an open slice window lists the values of column (from 1).
     bool SliceLists(int column) const;
     // After the cells of one side are in place: the model classified anew from them when

@@ -1,4 +1,5 @@
 #include "model/CategoricalColumn.h"
+#include "model/Reordering.h"
 
 #include <QHashFunctions>
 
@@ -22,6 +23,11 @@ CategoricalColumn::operator std::vector<QString>() const
     std::vector<QString> texts(size());
     for (std::size_t j = 0; j < texts.size(); ++j) texts[j] = (*this)[j];
     return texts;
+}
+
+void CategoricalColumn::Reorder(const std::vector<int>& order)
+{
+    codes_ = std::make_shared<std::vector<std::uint32_t>>(Reordering::Gathered(*codes_, order, 1));
 }
 
 void CategoricalColumn::Set(std::size_t j, const QString& text)

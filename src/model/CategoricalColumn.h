@@ -44,6 +44,19 @@ public:
     void Set(std::size_t j, const QString& text);
 
     // ---- The codes ----
+    // Whether the codes are those given (a sheet column's), shared.
+    bool SharesCodes(const std::shared_ptr<std::vector<std::uint32_t>>& codes) const { return codes && codes_ == codes; }
+    // The codes in a new order (a sort's): observation i + 1 takes the code of observation
+    // order[i] + 1; the texts stay as they are. The codes are a new array, so a holder that
+    // shared the old one keeps it. TakeCodes shares codes already in that order instead.
+    void Reorder(const std::vector<int>& order);
+    void TakeCodes(std::shared_ptr<std::vector<std::uint32_t>> codes)
+    {
+        if (codes) codes_ = std::move(codes);
+    }
+    // Whether the texts are those given, shared, and the codes equal to those given.
+    bool SharesTexts(const std::shared_ptr<std::vector<QString>>& texts) const { return texts && texts_ == texts; }
+    bool SameCodes(const std::vector<std::uint32_t>& codes) const { return *codes_ == codes; }
     std::uint32_t CodeAt(std::size_t j) const { return (*codes_)[j]; }
     // Every code in place (index j the code of observation j), for a pass over them all.
     const std::uint32_t* CodeData() const { return codes_->data(); }

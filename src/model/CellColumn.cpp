@@ -1,4 +1,5 @@
 #include "model/CellColumn.h"
+#include "model/Reordering.h"
 
 #include "model/CellNumbers.h"
 #include "model/CopyOnWrite.h"
@@ -584,16 +585,16 @@ void CellColumn::Resize(int rows)
 CellColumn CellColumn::Reordered(const std::vector<int>& order) const
 {
     CellColumn column = *this;
-    column.FinishAppending();
-    std::vector<double>* values = values_ ? &column.WritableNumbers() : nullptr;
-    std::vector<std::uint32_t>* codes = codes_ ? &column.WritableCodes() : nullptr;
-    for (std::size_t i = 0; i < order.size() && i < kinds_.size(); ++i) {
-        const auto from = static_cast<std::size_t>(order[i]);
-        column.kinds_[i] = kinds_[from];
-        if (values) (*values)[i + 1] = (*values_)[from + 1];
-        if (codes) (*codes)[i + 1] = (*codes_)[from + 1];
-    }
+    column.Reorder(order);
     return column;
+}
+
+void CellColumn::Reorder(const std::vector<int>& order)
+{
+    FinishAppending();
+    kinds_ = Reordering::Gathered(kinds_, order, 0);
+    if (values_) values_ = std::make_shared<std::vector<double>>(Reordering::Gathered(*values_, order, 1));
+    if (codes_) codes_ = std::make_shared<std::vector<std::uint32_t>>(Reordering::Gathered(*codes_, order, 1));
 }
 
 void CellColumn::FinishAppending()

@@ -79,6 +79,9 @@ public:
     void Resize(int rows);
     // The column with row i holding the cell of row order[i] of this one.
     CellColumn Reordered(const std::vector<int>& order) const;
+    // The same in place: each row's kind, number and text code move, never a text; the
+    // numbers and codes are new arrays, so a holder that shared the old ones keeps them.
+    void Reorder(const std::vector<int>& order);
     // Releases what only appending needed.
     void FinishAppending();
 

@@ -71,6 +71,20 @@ public:
     // Every observation in the slice (no slice window).
     void SliceAll();
 
+    // ---- A sort of the observations (DataModelRows.cpp) ----
+    // Which of each column's arrays are the sheet column's own, shared (by column from 1).
+    struct SheetShares {
+        std::vector<char> Numbers{0};
+        std::vector<char> Codes{0};
+    };
+    SheetShares SharedWithSheet() const;
+    // The observations in the sheet's new row order, once its columns have moved (new
+    // observation i + 1 is the one that was observation order[i] + 1): the arrays that
+    // shared the sheet's (as SharedWithSheet found before the move) share its moved ones
+    // again, every other array by observation moves; the variables, their kinds, levels and
+    // labels stay, since a sort changes no value.
+    void ReorderObservations(const std::vector<int>& order, const SheetShares& shared);
+
     // ---- Lookups ----
     // By a name as a user types it: the variable spelled exactly so, else the first whose
     // name equals it without regard to case; 0 for none.

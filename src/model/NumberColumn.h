@@ -12,6 +12,7 @@
 // use: code that only reads should read through a const column (a const DataModel& or
 // `const auto& values = model.Continuous[v]`), which never copies.
 #include "model/CopyOnWrite.h"
+#include "model/Reordering.h"
 
 #include <memory>
 #include <utility>
@@ -29,6 +30,15 @@ public:
         NumberColumn column;
         if (values) column.values_ = std::move(values);
         return column;
+    }
+
+    // Whether the values are those given (a sheet column's numbers), shared.
+    bool Shares(const std::shared_ptr<std::vector<double>>& values) const { return values && values_ == values; }
+    // Observation i + 1 takes the value of observation order[i] + 1 (a sort's new order); a
+    // new array, so a holder that shared the old one keeps it.
+    void Reorder(const std::vector<int>& order)
+    {
+        values_ = std::make_shared<std::vector<double>>(Reordering::Gathered(*values_, order, 1));
     }
 
     std::size_t size() const { return values_->size(); }

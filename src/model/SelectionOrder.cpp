@@ -1,5 +1,6 @@
 #include "model/SelectionOrder.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -7,74 +8,105 @@ namespace SelectionOrder {
 
 namespace {
 
-// A tournament tree over positions 1 .. n: each node holds the position of the first
-// smallest item below it; retired positions never win.
-class Tournament {
+// The positions that hold the items of one class of equal items, as a binary min-heap in
+// its own stretch of one shared array: a class's count of items never changes while the
+// exchanges go on, so neither does its stretch.
+class ClassHeaps {
 public:
-    Tournament(int n, const std::vector<int>& items, const std::function<bool(int, int)>& less)
-        : items_(items), less_(less)
+    // start[c] .. start[c + 1] - 1 is class c's stretch, filled with ascending positions.
+    ClassHeaps(std::vector<int> positions, std::vector<std::size_t> start)
+        : heap_(std::move(positions)), start_(std::move(start)), size_(start_.size() - 1)
     {
-        size_ = 1;
-        while (size_ < n) size_ *= 2;
-        node_.assign(2 * static_cast<std::size_t>(size_), 0);
-        retired_.assign(static_cast<std::size_t>(n) + 1, false);
-        for (int p = 1; p <= n; ++p) node_[Leaf(p)] = p;
-        for (std::size_t k = static_cast<std::size_t>(size_) - 1; k >= 1; --k) node_[k] = Winner(node_[2 * k], node_[2 * k + 1]);
+        for (std::size_t c = 0; c + 1 < start_.size(); ++c) size_[c] = start_[c + 1] - start_[c];
     }
 
-    int Best() const { return node_[1]; }
+    int Top(std::size_t c) const { return heap_[start_[c]]; }
 
-    void Refresh(int p)
+    void Pop(std::size_t c)
     {
-        for (std::size_t k = Leaf(p) / 2; k >= 1; k /= 2) node_[k] = Winner(node_[2 * k], node_[2 * k + 1]);
+        int* h = heap_.data() + start_[c];
+        std::size_t n = --size_[c];
+        if (n == 0) return;
+        h[0] = h[n];
+        for (std::size_t k = 0;;) {
+            std::size_t least = k;
+            const std::size_t left = 2 * k + 1;
+            if (left < n && h[left] < h[least]) least = left;
+            if (left + 1 < n && h[left + 1] < h[least]) least = left + 1;
+            if (least == k) break;
+            std::swap(h[k], h[least]);
+            k = least;
+        }
     }
 
-    void Retire(int p)
+    void Push(std::size_t c, int position)
     {
-        retired_[static_cast<std::size_t>(p)] = true;
-        node_[Leaf(p)] = 0;
-        Refresh(p);
+        int* h = heap_.data() + start_[c];
+        std::size_t k = size_[c]++;
+        h[k] = position;
+        while (k > 0 && h[(k - 1) / 2] > h[k]) {
+            std::swap(h[(k - 1) / 2], h[k]);
+            k = (k - 1) / 2;
+        }
     }
 
 private:
-    std::size_t Leaf(int p) const { return static_cast<std::size_t>(size_) + static_cast<std::size_t>(p) - 1; }
-
-    // The first smallest of the items now at positions a and b (0 stands for no position).
-    int Winner(int a, int b) const
-    {
-        if (a == 0) return b;
-        if (b == 0) return a;
-        const int x = items_[static_cast<std::size_t>(a)];
-        const int y = items_[static_cast<std::size_t>(b)];
-        if (less_(y, x)) return b;
-        if (less_(x, y)) return a;
-        return a < b ? a : b;
-    }
-
-    const std::vector<int>& items_;
-    const std::function<bool(int, int)>& less_;
-    int size_ = 1;
-    std::vector<int> node_;
-    std::vector<bool> retired_;
+    std::vector<int> heap_;
+    std::vector<std::size_t> start_;
+    std::vector<std::size_t> size_;
 };
 
 } // namespace
 
-std::vector<int> Order(int n, const std::function<bool(int a, int b)>& less)
+// The exchanges are followed by class of equal items rather than by comparing items. The
+// i-th item to be placed is of the class of the i-th smallest (a stable sort tells it);
+// the first position from i on that holds an item of that class is the least of the class's
+// positions still in play (a heap per class). The item that stood at i, of class w, moves
+// to that position: i is then the least of w's positions, so it leaves w's heap from the
+// top, and the position it moved to joins it. Every step is two or three heap steps, and
+// items are compared only by the one sort.
+template <class Less>
+std::vector<int> OrderBy(int n, const Less& less)
 {
     std::vector<int> order(static_cast<std::size_t>(n < 0 ? 0 : n) + 1, 0);
     for (int i = 1; i <= n; ++i) order[static_cast<std::size_t>(i)] = i;
     if (n < 2) return order;
-    Tournament tree(n, order, less);
-    for (int i = 1; i < n; ++i) {
-        const int m = tree.Best();
-        if (m > i) {
-            std::swap(order[static_cast<std::size_t>(i)], order[static_cast<std::size_t>(m)]);
-            tree.Refresh(m);
-        }
-        tree.Retire(i);
+    const auto count = static_cast<std::size_t>(n);
+    // The items by value, equal ones by position.
+    std::vector<int> sorted(order.begin() + 1, order.end());
+    std::stable_sort(sorted.begin(), sorted.end(), less);
+    // Each item's class, numbered in ascending order of value, and the stretch of each.
+    std::vector<std::size_t> classOf(count + 1, 0);
+    std::vector<std::size_t> start{0};
+    std::vector<std::size_t> placed(count + 1, 0); // by rank from 1: the class of the rank-th smallest
+    for (std::size_t r = 0; r < count; ++r) {
+        if (r > 0 && less(sorted[r - 1], sorted[r])) start.push_back(r);
+        classOf[static_cast<std::size_t>(sorted[r])] = start.size() - 1;
+        placed[r + 1] = start.size() - 1;
+    }
+    start.push_back(count);
+    // Within a class the stable sort left the positions ascending: each stretch is a heap.
+    ClassHeaps heaps(std::move(sorted), std::move(start));
+    for (std::size_t i = 1; i < count; ++i) {
+        const std::size_t v = placed[i];
+        const std::size_t w = classOf[static_cast<std::size_t>(order[i])];
+        const auto m = static_cast<std::size_t>(heaps.Top(v));
+        heaps.Pop(v);
+        if (v == w) continue; // m is i itself
+        heaps.Pop(w);
+        heaps.Push(w, static_cast<int>(m));
+        std::swap(order[i], order[m]);
     }
     return order;
+}
+
+std::vector<int> Order(int n, const std::function<bool(int a, int b)>& less) { return OrderBy(n, less); }
+
+std::vector<int> OrderOfKeys(const std::vector<double>& keys)
+{
+    return OrderBy(static_cast<int>(keys.size()) - 1, [&](int a, int b) {
+        return keys[static_cast<std::size_t>(a)] < keys[static_cast<std::size_t>(b)];
+    });
 }
 
 } // namespace SelectionOrder

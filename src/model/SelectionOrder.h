@@ -2,8 +2,9 @@
 // The row order that a selection sort gives: for i = 1 .. n - 1 the first (lowest
 // position) smallest item of positions i .. n is exchanged with position i. Equal items do
 // not keep their relative order, and which way they end up is fixed by the exchanges, so
-// the sheet's sort reproduces that order exactly; a tournament tree finds each minimum in
-// logarithmic time instead of scanning the rest.
+// the sheet's sort reproduces that order exactly: one stable sort of the items finds the
+// classes of equal items, and the exchanges are then followed with a heap of positions per
+// class, so the items are compared n log n times by the sort alone.
 #include <functional>
 #include <vector>
 
@@ -12,5 +13,8 @@ namespace SelectionOrder {
 // order(i) (i = 1 .. n, element 0 unused) is the item that ends at position i. less(a, b)
 // compares items a and b (1 .. n) and must be a strict weak order.
 std::vector<int> Order(int n, const std::function<bool(int a, int b)>& less);
+// The same for items 1 .. keys.size() - 1 compared by their keys (from index 1, none NaN),
+// compared in place rather than through a function.
+std::vector<int> OrderOfKeys(const std::vector<double>& keys);
 
 } // namespace SelectionOrder

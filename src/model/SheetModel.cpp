@@ -137,6 +137,13 @@ void SheetModel::SetColumn(int column, CellColumn cells)
     if (shown_ > 0) emit dataChanged(index(0, column), index(shown_ - 1, column));
 }
 
+void SheetModel::ReorderRows(const std::vector<int>& order, int columns)
+{
+    columns = std::min(columns, ColumnCount());
+    for (int c = 0; c < columns; ++c) columns_[At(c)].Reorder(order);
+    if (shown_ > 0 && columns > 0) emit dataChanged(index(0, 0), index(shown_ - 1, columns - 1));
+}
+
 bool SheetModel::Editable(int column) const
 {
     return column >= 0 && column < ColumnCount() && styles_[At(column)].editable;

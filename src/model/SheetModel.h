@@ -40,6 +40,9 @@ public:
     // Rewrites a column's cells in rows 0 .. cells.size() - 1 (the rest empty).
     void SetColumnCells(int column, const std::vector<QString>& cells);
     void SetColumn(int column, CellColumn cells);
+    // A sort: row i of columns 0 .. columns - 1 takes the cell of row order[i] (rows beyond
+    // order stay); the views repaint once.
+    void ReorderRows(const std::vector<int>& order, int columns);
 
     bool Editable(int column) const;
     void SetEditable(int column, bool editable);

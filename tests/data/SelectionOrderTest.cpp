@@ -29,9 +29,11 @@ TEST(SelectionOrder, MatchesTheLiteralSelectionSort)
 {
     std::mt19937 random(11);
     for (int trial = 0; trial < 300; ++trial) {
-        const int n = static_cast<int>(random() % 30);
+        // Short runs of few values, then longer ones of few to many.
+        const int n = static_cast<int>(trial < 200 ? random() % 30 : random() % 400);
+        const int values = trial < 200 ? 5 : 1 + static_cast<int>(random() % 300);
         std::vector<int> keys(static_cast<std::size_t>(n) + 1, 0);
-        for (int i = 1; i <= n; ++i) keys[i] = static_cast<int>(random() % 5);
+        for (int i = 1; i <= n; ++i) keys[i] = static_cast<int>(random() % values);
         const auto order = SelectionOrder::Order(n, [&](int a, int b) { return keys[a] < keys[b]; });
         EXPECT_EQ(order, Reference(keys)) << "trial " << trial;
     }

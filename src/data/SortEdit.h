@@ -1,0 +1,34 @@
+#pragma once
+// A sort of a document's rows as its history keeps it: the row order alone, four bytes a
+// row. Done, undone and done again the same way: each column's cells and each array the
+// model keeps by observation move to the new order (their codes and numbers, never a text),
+// and nothing is classified or levelled anew, so the types, the slice, the colouring and
+// every level order stay as they were (a sort changes no value).
+#include "data/DataDocument.h"
+
+#include <QString>
+
+#include <vector>
+
+class DocumentView;
+
+class SortEdit final : public DataEdit {
+public:
+    // Sorts the document shown in view by sheet column (from 0), descending or not, and
+    // records the sort in its history.
+    static void Sort(DataDocument& doc, DocumentView& view, int column, bool descending);
+
+    QString Name() const override { return name_; }
+    // Forward, new row i holds the row that was rows[i]; undone, every row goes back.
+    void Apply(bool forward) override;
+    std::int64_t Bytes() const override;
+    bool ChangesFile() const override { return true; }
+
+private:
+    SortEdit(DataDocument& doc, DocumentView& view, std::vector<int> rows, QString name);
+
+    DataDocument& doc_;
+    DocumentView& view_;
+    std::vector<int> rows_;
+    QString name_;
+};

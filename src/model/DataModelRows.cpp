@@ -1,0 +1,61 @@
+// A sort of the observations: each array by observation moved to the new order, the arrays
+// the sheet shares taken from its moved columns, so that the cells' texts never move and
+// nothing is classified or levelled again.
+#include "model/DataModel.h"
+
+#include "model/Reordering.h"
+#include "model/SheetModel.h"
+#include "numerics/Arrays.h"
+
+#include <algorithm>
+
+using Arrays::At;
+
+DataModel::SheetShares DataModel::SharedWithSheet() const
+{
+    SheetShares shared;
+    const int columns = Sheet ? std::min(UBound(Variable), Sheet->ColumnCount()) : 0;
+    shared.Numbers.assign(At(columns) + 1, 0);
+    shared.Codes.assign(At(columns) + 1, 0);
+    for (int c = 1; c <= columns; ++c) {
+        const CellColumn& cells = Sheet->Column(c - 1);
+        if (const int b = NumericOfColumn(c); b >= 1 && b <= UBound(Continuous))
+            shared.Numbers[At(c)] = Continuous[At(b)].Shares(cells.Numbers()) ? 1 : 0;
+        if (const int k = CategoricalOfColumn(c); k >= 1 && k <= UBound(Categorical))
+            shared.Codes[At(c)] = Categorical[At(k)].SharesCodes(cells.Codes()) ? 1 : 0;
+    }
+    return shared;
+}
+
+void DataModel::ReorderObservations(const std::vector<int>& order, const SheetShares& shared)
+{
+    const auto sharedAt = [](const std::vector<char>& flags, int c) { return c >= 1 && c <= UBound(flags) && flags[At(c)] != 0; };
+    for (int c = 1; c <= UBound(Variable); ++c) {
+        const CellColumn* cells = Sheet && c <= Sheet->ColumnCount() ? &Sheet->Column(c - 1) : nullptr;
+        const std::shared_ptr<std::vector<double>> numbers = cells ? cells->Numbers() : nullptr;
+        const std::shared_ptr<std::vector<std::uint32_t>> codes = cells ? cells->Codes() : nullptr;
+        // An array the model came to hold apart from the sheet's (a typed cell writes both)
+        // is shared again where the two, moved, agree.
+        if (const int b = NumericOfColumn(c); b >= 1 && b <= UBound(Continuous)) {
+            NumberColumn& values = Continuous[At(b)];
+            if (numbers && sharedAt(shared.Numbers, c)) {
+                values = NumberColumn::Shared(numbers);
+            } else {
+                values.Reorder(order);
+                if (numbers && values == *numbers) values = NumberColumn::Shared(numbers);
+            }
+        }
+        if (const int k = CategoricalOfColumn(c); k >= 1 && k <= UBound(Categorical)) {
+            CategoricalColumn& texts = Categorical[At(k)];
+            if (codes && sharedAt(shared.Codes, c)) {
+                texts.TakeCodes(codes);
+            } else {
+                texts.Reorder(order);
+                if (codes && texts.SharesTexts(cells->TextList()) && texts.SameCodes(*codes)) texts.TakeCodes(codes);
+            }
+        }
+    }
+    for (std::vector<bool>& present : Present) present = Reordering::Gathered(present, order, 1);
+    for (std::vector<int>& codes : Code) codes = Reordering::Gathered(codes, order, 1);
+    Sliced = Reordering::Gathered(Sliced, order, 1);
+}
