@@ -124,7 +124,7 @@ TEST_F(CategoricalWindowTest, ATypedProbabilitySurvivesARebuildBeforeItsActionAr
     // A broadcast rebuilds the list after the editor committed and before the cell action.
     TypeIntoCell(2, 2, QStringLiteral("0.5"), [this] { data->UpdateChildren(); });
     EXPECT_EQ(W().PR(), (std::vector<double>{0.0, 1.0 / 3, 0.5, 1.0 / 3}));
-    EXPECT_EQ(Grid()[2], "b|20|0.5000|30.00");
+    EXPECT_EQ(Grid()[2], "b|20|0.5000|25.71");
 }
 
 TEST_F(CategoricalWindowTest, ProbabilitiesFollowTheLevelCount)
@@ -228,18 +228,20 @@ TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTyped
     EXPECT_EQ(box.rowAt(0), top); // the list stays where the user typed
     EXPECT_EQ(W().PR()[far], 0.5);
     EXPECT_EQ(W().PR()[far - 1], 1.0 / levels);
-    EXPECT_EQ(Grid()[far], label + "|2|0.5000|10000");
-    // Expected 10,000 where 2 were counted: (2 - 10000)^2 / 10000; every other level fits.
-    EXPECT_EQ(Grid()[levels + 2], "Chi-square|9996||"); // 9998^2 / 10000 = 9996.0004 to four figures
+    // The probabilities sum to 1.4999 and are divided by it: 6667 expected where 2 were
+    // counted. R: chisq.test(rep(2, 10000), p = p, rescale.p = TRUE), X2 = 9995.0008.
+    EXPECT_EQ(Grid()[far], label + "|2|0.5000|6667");
+    EXPECT_EQ(Grid()[levels + 2], "Chi-square|9995||");
     EXPECT_LT(items(), 400);
 
-    // Edit > Copy takes every row, the typed probability's among them.
+    // Edit > Copy takes every row, the typed probability's among them, and the note under them.
     EXPECT_TRUE(window->MenuAction(Command::EditCopy));
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
-    ASSERT_EQ(lines.size(), levels + 6); // and the empty text after the last line break
-    EXPECT_EQ(lines[far].toStdString(), label + "\t2\t0.5000\t10000");
-    // R: pchisq(9998^2 / 10000, 9999, lower.tail = FALSE) = 0.5065819
-    EXPECT_EQ(lines[levels + 4], "P\t0.5066\t\t");
+    ASSERT_EQ(lines.size(), levels + 9); // and the empty text after the last line break
+    EXPECT_EQ(lines[far].toStdString(), label + "\t2\t0.5000\t6667");
+    // R: 0.5094019
+    EXPECT_EQ(lines[levels + 4], "P\t0.5094\t\t");
+    EXPECT_EQ(lines[levels + 6], "Probabilities sum to 1.500:\t\t\t");
 }
 
 TEST_F(CategoricalWindowTest, TheProportionPageAgreesWithR)
