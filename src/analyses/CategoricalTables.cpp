@@ -7,6 +7,7 @@
 #include "model/DataModel.h"
 #include "model/Extraction.h"
 #include "model/GroupCounts.h"
+#include "model/LevelOrder.h"
 #include "model/TwoWayTable.h"
 
 #include "numerics/Arrays.h"
@@ -21,14 +22,12 @@ namespace {
 
 using Arrays::At;
 
-// The levels of categorical variable v by descending count inside the slice; counts ends
-// in that order.
+// The levels of categorical variable v by descending count inside the slice, levels of
+// equal count in level order; counts ends in that order.
 std::vector<int> LevelOrder(const DataModel& data, int v, std::vector<double>& counts)
 {
     Numerics::GroupCounts(data, v, 0, counts);
-    std::vector<int> perm;
-    Numerics::PermutationAscending(counts, perm);
-    return perm;
+    return ::LevelOrder::ByCount(counts);
 }
 
 std::vector<int> LevelOrder(const DataModel& data, int v)

@@ -25,9 +25,12 @@ constexpr int ProbabilityColumn = 2;
 // labels(1 .. k) and counts(1 .. k) from index 1, k = UBound(counts). With no counted
 // observation the table is empty; with one level it shows the observed count alone. From
 // two levels on, probabilities (from index 1) is first reset to 1/k on every level when its
-// upper bound is not k; it is used as it stands otherwise (not normalised, not clipped). A
-// level whose expected count is not positive is listed but left out of the statistic and
-// of the degrees of freedom; with fewer than two contributing levels the "P" cell is empty.
+// upper bound is not k; it is kept as it stands otherwise, and its column shows it so. The
+// test takes the probabilities divided by their sum where that is not 1 (as R's chisq.test
+// with rescale.p), and two lines under the table say so; a negative probability, or none
+// above 0, gives no test but a line that says why, and no expected counts. A level whose
+// expected count is not positive is listed but left out of the statistic and of the
+// degrees of freedom; with fewer than two contributing levels the "P" cell is empty.
 GoodnessOfFit GoodnessOfFitTable(const std::vector<QString>& labels, const std::vector<double>& counts,
                                  std::vector<double>& probabilities);
 

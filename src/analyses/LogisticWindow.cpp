@@ -7,6 +7,7 @@
 #include "analyses/TermListPanel.h"
 #include "data/DataSource.h"
 #include "model/Extraction.h"
+#include "model/GroupCounts.h"
 #include "model/ModelFactors.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
@@ -29,6 +30,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using Arrays::At;
 
@@ -139,7 +142,8 @@ void LogisticWindow::FillPopups()
 void LogisticWindow::YVariableMenu_Change()
 {
     response_ = ChosenCategorical(DataSet, YVariableMenu);
-    LevelPopup::Fill(ShowMenu, DataSet->Model(), response_, LevelPopup::Levels(DataSet->Model(), response_));
+    LevelPopup::Fill(ShowMenu, DataSet->Model(), response_, LevelPopup::Levels(DataSet->Model(), response_),
+                     DefaultSuccessItem());
     MakeVariableList();
     ShowRegression();
 }
@@ -148,8 +152,9 @@ void LogisticWindow::Refresh()
 {
     if (!AllowPlot || !DataSet) return;
     const int response = ChosenCategorical(DataSet, YVariableMenu);
-    LevelPopup::Refill(ShowMenu, DataSet->Model(), response, LevelPopup::Levels(DataSet->Model(), response));
     response_ = response;
+    LevelPopup::Refill(ShowMenu, DataSet->Model(), response, LevelPopup::Levels(DataSet->Model(), response),
+                       DefaultSuccessItem());
     terms_->Follow(DataSet->Model(), ResponseColumn());
     // The fit before was of the data before: no likelihood ratio compares with it.
     previous_.reset();
@@ -160,6 +165,11 @@ void LogisticWindow::MakeVariableList()
 {
     ResultsField->clear();
     terms_->Build(DataSet->Model(), ResponseColumn());
+}
+
+int LogisticWindow::DefaultSuccessItem() const
+{
+    return std::max(Numerics::MostFrequentLevel(DataSet->Model(), response_) - 1, 0);
 }
 
 int LogisticWindow::ResponseColumn() const

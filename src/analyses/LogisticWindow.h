@@ -69,6 +69,9 @@ private:
     int TermRow(int t) const;
     // The column of the response; 0 when none.
     int ResponseColumn() const;
+    // The Success popup's item of the response's most frequent level (the first of equal
+    // counts), which it shows until the user chooses another.
+    int DefaultSuccessItem() const;
 
     int response_ = 0; // the response's categorical index; 0 when none
     TermListPanel* terms_ = nullptr;   // the candidate terms (the constant always in) and their list

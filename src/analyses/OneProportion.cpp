@@ -30,7 +30,7 @@ double NormalPValue(double z, Alternative sides)
     case Alternative::Less:
         break;
     }
-    return 1 - Numerics::NormalCumulative(z);
+    return Numerics::ALNORM(z, false);
 }
 
 int ProportionDecimals(int n)

@@ -153,7 +153,7 @@ SignedRankTest WilcoxonSignedRank(const std::vector<double>& x, double mu0, Alte
     switch (alternative) {
     case Alternative::NotEqual: test.normalP = 2 * Numerics::NormalCumulative(std::abs(test.Z)); break;
     case Alternative::Greater: test.normalP = Numerics::NormalCumulative(test.Z); break;
-    case Alternative::Less: test.normalP = 1 - Numerics::NormalCumulative(test.Z); break;
+    case Alternative::Less: test.normalP = Numerics::ALNORM(test.Z, false); break;
     }
     return test;
 }

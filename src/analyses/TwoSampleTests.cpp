@@ -120,7 +120,7 @@ RankSum RankSumTest(const std::vector<double>& x1, const std::vector<double>& x2
         break;
     case Alternative::Less:
         test.z = below;
-        test.p = 1 - Numerics::NormalCumulative(test.z);
+        test.p = Numerics::ALNORM(test.z, false);
         break;
     }
     return test;

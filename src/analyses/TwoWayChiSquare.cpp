@@ -4,10 +4,10 @@
 #include "analyses/TwoWayDisplay.h"
 #include "model/DataModel.h"
 #include "model/GroupCounts.h"
+#include "model/LevelOrder.h"
 #include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
 #include "numerics/ContinuousDistributions.h"
-#include "numerics/Sorting.h"
 
 #include <memory>
 
@@ -18,13 +18,13 @@ namespace TwoWay {
 namespace {
 
 // The level codes of the variable, in descending order of its counts inside the slice
-// (ties as the sorting routine leaves them), keeping only the levels with a margin.
+// (levels of equal count in level order, as every window lists them), keeping only the
+// levels with a margin.
 std::vector<int> ShownLevels(const DataModel& data, int variable, const std::vector<double>& margins)
 {
     std::vector<double> counts;
     Numerics::GroupCounts(data, variable, 0, counts);
-    std::vector<int> order;
-    Numerics::PermutationAscending(counts, order);
+    const std::vector<int> order = LevelOrder::ByCount(counts);
     std::vector<int> shown;
     for (int i = 1; i <= UBound(order); ++i) {
         const int level = order[At(i)];

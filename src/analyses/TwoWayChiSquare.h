@@ -1,7 +1,8 @@
 #pragma once
 // The chi-square test of independence of two categorical variables of a data window: the
 // counts expected under independence, response levels as rows and group levels as
-// columns, each side in descending order of its variable's counts inside the slice, the
+// columns, each side in descending order of its variable's counts inside the slice (levels
+// of equal count in level order), the
 // levels without an observation holding both values left out; then the statistic, its
 // degrees of freedom and its upper-tail P value.
 #include "windowkit/ReportTable.h"

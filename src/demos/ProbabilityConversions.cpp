@@ -17,18 +17,19 @@ namespace {
 double NormalStatistic(double p, Direction direction)
 {
     switch (direction) {
+    // An upper tail's quantile is the lower tail's negated: 1 - p would round a small p away.
     case Direction::Left: return Numerics::InverseNormal(p);
-    case Direction::Right: return Numerics::InverseNormal(1 - p);
+    case Direction::Right: return -Numerics::InverseNormal(p);
     case Direction::Interval: break;
     }
-    return Numerics::InverseNormal(1 - (1 - p) / 2);
+    return -Numerics::InverseNormal((1 - p) / 2);
 }
 
 double NormalProbability(double s, Direction direction)
 {
     const double upper = Numerics::NormalCumulative(s);
     switch (direction) {
-    case Direction::Left: return 1 - upper;
+    case Direction::Left: return Numerics::ALNORM(s, false);
     case Direction::Right: return upper;
     case Direction::Interval: break;
     }

@@ -165,10 +165,10 @@ void DataModel::GetGroup(int k, Parallel::PieceSteps* steps, int slicedRun)
     LargePages::Reserve(group.Name, At(n) + 1);
     Redim(group.Name, n);
     for (int i = 1; i <= n; ++i) group.Name[At(final[At(i)])] = texts.TextOfCode(levelCode[At(i)]);
-    // "No" always stands before "Yes" when these are the only two levels.
+    // "No" always stands before "Yes" when these are the only two levels, each under the
+    // label the data give it ("no" stays "no").
     if (n == 2 && Text::Equals(group.Name[1], u"Yes") && Text::Equals(group.Name[2], u"No")) {
-        group.Name[1] = QStringLiteral("No");
-        group.Name[2] = QStringLiteral("Yes");
+        std::swap(group.Name[1], group.Name[2]);
         for (int i = 1; i <= n; ++i) final[At(i)] = 3 - final[At(i)];
     }
     for (std::size_t i = 1; i < order.size(); ++i) level[order[i]] = final[At(level[order[i]])];

@@ -28,4 +28,14 @@ void GroupCounts(const DataModel& data, int g, int v, std::vector<double>& count
     }
 }
 
+int MostFrequentLevel(const DataModel& data, int g)
+{
+    std::vector<double> counts;
+    GroupCounts(data, g, 0, counts);
+    int most = 0;
+    for (int k = 1; k <= UBound(counts); ++k)
+        if (counts[static_cast<std::size_t>(k)] > (most > 0 ? counts[static_cast<std::size_t>(most)] : 0.0)) most = k;
+    return most;
+}
+
 } // namespace Numerics

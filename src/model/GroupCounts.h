@@ -12,4 +12,9 @@ namespace Numerics {
 // index out of range is a variable with no levels: counts gets upper bound 0.
 void GroupCounts(const DataModel& data, int g, int v, std::vector<double>& counts);
 
+// The level of categorical variable g with the most observations inside the slice, the first
+// in level order among equal counts (level 1 but where the level order is not by count: "No"
+// before a more frequent "Yes", or an order chosen with Edit > Order); 0 when none has one.
+int MostFrequentLevel(const DataModel& data, int g);
+
 } // namespace Numerics

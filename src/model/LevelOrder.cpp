@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace LevelOrder {
 
@@ -30,6 +31,20 @@ std::vector<int> DescendingLevels(std::vector<double> counts)
     Numerics::InvertPermutation(position);
     for (int k = 1; k <= n; ++k) final[static_cast<std::size_t>(k)] = n + 1 - position[static_cast<std::size_t>(k)];
     return final;
+}
+
+std::vector<int> ByCount(std::vector<double>& counts)
+{
+    const int n = UBound(counts) < 0 ? 0 : UBound(counts);
+    std::vector<int> order(static_cast<std::size_t>(n) + 1, 0);
+    for (int k = 1; k <= n; ++k) order[static_cast<std::size_t>(k)] = k;
+    std::stable_sort(order.begin() + 1, order.end(), [&counts](int a, int b) {
+        return counts[static_cast<std::size_t>(a)] > counts[static_cast<std::size_t>(b)];
+    });
+    std::vector<double> sorted(counts.size(), 0.0);
+    for (int i = 1; i <= n; ++i) sorted[static_cast<std::size_t>(i)] = counts[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
+    counts = std::move(sorted);
+    return order;
 }
 
 } // namespace LevelOrder

@@ -10,4 +10,11 @@ namespace LevelOrder {
 // final(k) is the level number of the level that appeared k-th (counts used from 1).
 std::vector<int> DescendingLevels(std::vector<double> counts);
 
+// The levels 1 .. n of a variable by descending count (counts of the levels in level order,
+// from index 1), levels of equal count in level order: order(i), from index 1, is the level
+// that stands i-th, and counts ends in that order. A window that lists levels by their counts
+// so breaks ties as the data model does, and lists them in the model's own order wherever
+// that is by count.
+std::vector<int> ByCount(std::vector<double>& counts);
+
 } // namespace LevelOrder

@@ -8,30 +8,6 @@
 
 namespace Numerics {
 
-void Wilcoxon(int n1, int n2, std::vector<double>& dist)
-{
-    n1 = std::max(n1, 0);
-    n2 = std::max(n2, 0);
-    std::int64_t top = 0;
-    for (int i = 1; i <= n1; ++i) top += static_cast<std::int64_t>(n2) + i;
-    dist.assign(static_cast<std::size_t>(top) + 1, 0.0);
-    for (int r = 1; r <= n2 + 1; ++r) WilcoxonSum(n1 + n2, r, n1, 0, dist);
-    const double total = Sum(dist);
-    for (std::int64_t w = 1; w <= top; ++w) dist[static_cast<std::size_t>(w)] /= total;
-}
-
-void WilcoxonSum(int N, int r, int j, std::int64_t s, std::vector<double>& dist)
-{
-    // A set needs j - 1 more ranks above r; a branch without them counts nothing.
-    if (j < 1 || N - r < j - 1) return;
-    const std::int64_t sum = s + r;
-    if (j == 1) {
-        if (sum >= 0 && sum <= UBound(dist)) dist[static_cast<std::size_t>(sum)] += 1.0;
-        return;
-    }
-    for (int next = r + 1; next <= N; ++next) WilcoxonSum(N, next, j - 1, sum, dist);
-}
-
 int WilcoxonInverse(double p, const std::vector<double>& dist)
 {
     const int top = UBound(dist);

@@ -1,20 +1,16 @@
 #pragma once
 // Exact null distributions of the rank-sum and signed-rank statistics, their tails and their
 // critical values. A distribution array is indexed from 0 by the value of the statistic
-// itself: element w holds the probability of the value w.
+// itself: element w holds the probability of the value w. The rank-sum distribution itself is
+// WilcoxonClass's (WilcoxonClass.h).
 #include <cstdint>
 #include <vector>
 
 namespace Numerics {
 
-// The rank-sum distribution of a first sample of n1 among n1 + n2 ranks, by enumerating every
-// set of n1 ranks (time grows like C(n1 + n2, n1)); dist is resized to n1(n1 + 1)/2 + n1*n2.
-void Wilcoxon(int n1, int n2, std::vector<double>& dist);
-// One step of that enumeration: rank r joins the set, j ranks still to take counting r, s the
-// sum of the ranks taken before r, N the number of ranks.
-void WilcoxonSum(int N, int r, int j, std::int64_t s, std::vector<double>& dist);
-// The smallest rank sum w with P(W >= w) <= p, read from a filled rank-sum array; -1 when even
-// the largest sum alone has probability above p.
+// The smallest rank sum w with P(W >= w) <= p, read from a rank-sum array that
+// WilcoxonClass::Distribution filled; -1 when even the largest sum alone has probability
+// above p.
 int WilcoxonInverse(double p, const std::vector<double>& dist);
 
 // The signed-rank distribution of W+ for n ranks; dist is resized to n(n + 1)/2. n <= 0 gives

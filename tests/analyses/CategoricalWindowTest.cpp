@@ -83,24 +83,31 @@ TEST_F(CategoricalWindowTest, ATypedProbabilityIsStoredByItsLeadingNumberAndReco
     Open(AnalysesTest::DataFromFixture("colour-10-20-30.txt"));
     TypeIntoCell(2, 2, QStringLiteral("0.5"));
     EXPECT_EQ(W().PR(), (std::vector<double>{0.0, 1.0 / 3, 0.5, 1.0 / 3}));
-    // Expected 20, 30, 20: X2 = 5 + 3.333 + 5.
-    EXPECT_EQ(Grid()[2], "b|20|0.5000|30.00");
-    EXPECT_EQ(Grid()[5], "Chi-square|13.33||");
+    // The sum is 7/6: the test takes 2/7, 3/7, 2/7, as R's chisq.test with rescale.p, and says
+    // so under the table. R: expected 17.14, 25.71, 17.14; X2 = 13.89.
+    const auto frozen = [](const std::string& key) { return AnalysesTest::Frozen("goodness-rescaled-reference.txt", key); };
+    EXPECT_EQ(Grid()[2], "b|20|0.5000|25.71");
+    EXPECT_NEAR(QString::fromStdString(Grid()[2]).section(u'|', 3, 3).toDouble(), frozen("window.typed.expected.2"), 0.005);
+    EXPECT_EQ(Grid()[5], "Chi-square|13.89||");
+    EXPECT_NEAR(QString::fromStdString(Grid()[5]).section(u'|', 1, 1).toDouble(), frozen("window.typed.statistic"), 0.005);
     EXPECT_EQ(Grid()[6], "DF|2||");
+    EXPECT_EQ(Grid()[9], "Probabilities sum to 1.167:|||");
+    EXPECT_EQ(Grid()[10], "each divided by the sum.|||");
 
     struct Case {
         const char* typed;
         double stored;
         const char* row;
     };
-    for (const Case& c : {Case{"abc", 0.0, "c|30|0|0"}, Case{"1/3", 1.0, "c|30|1.000|60.00"},
-                          Case{"-0.25", -0.25, "c|30|-0.2500|-15.00"}}) {
+    for (const Case& c : {Case{"abc", 0.0, "c|30|0|0"}, Case{"1/3", 1.0, "c|30|1.000|32.73"},
+                          Case{"-0.25", -0.25, "c|30|-0.2500|"}}) {
         TypeIntoCell(1, 2, QString::fromLatin1(c.typed));
         EXPECT_EQ(W().PR()[1], c.stored) << c.typed;
         EXPECT_EQ(Grid()[1], c.row) << c.typed;
     }
-    // Level c (negative) and b, a: two contribute, one degree of freedom.
-    EXPECT_EQ(Grid()[6], "DF|1||");
+    // A negative probability: no test, and the reason where the result would be.
+    EXPECT_EQ(Grid().size(), 6u);
+    EXPECT_EQ(Grid()[5], "No test: a probability is negative.|||");
 
     // The R reference with typed probabilities 0.2, 0.3, 0.5.
     TypeIntoCell(3, 2, QStringLiteral("0.2")); // a
@@ -117,7 +124,7 @@ TEST_F(CategoricalWindowTest, ATypedProbabilitySurvivesARebuildBeforeItsActionAr
     // A broadcast rebuilds the list after the editor committed and before the cell action.
     TypeIntoCell(2, 2, QStringLiteral("0.5"), [this] { data->UpdateChildren(); });
     EXPECT_EQ(W().PR(), (std::vector<double>{0.0, 1.0 / 3, 0.5, 1.0 / 3}));
-    EXPECT_EQ(Grid()[2], "b|20|0.5000|30.00");
+    EXPECT_EQ(Grid()[2], "b|20|0.5000|25.71");
 }
 
 TEST_F(CategoricalWindowTest, ProbabilitiesFollowTheLevelCount)
@@ -129,7 +136,7 @@ TEST_F(CategoricalWindowTest, ProbabilitiesFollowTheLevelCount)
     Choose(W().VariableMenu(), QStringLiteral("Shape"));
     EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"z", "y", "x"}));
     EXPECT_EQ(W().PR(), (std::vector<double>{0.0, 0.5, 1.0 / 3, 1.0 / 3}));
-    EXPECT_EQ(Grid()[1], "z|20|0.5000|30.00");
+    EXPECT_EQ(Grid()[1], "z|20|0.5000|25.71"); // taken as 3/7 of the sum 7/6
     // Four levels: all reset.
     Choose(W().VariableMenu(), QStringLiteral("Size"));
     EXPECT_EQ(W().PR(), (std::vector<double>{0.0, 0.25, 0.25, 0.25, 0.25}));
@@ -143,6 +150,34 @@ TEST_F(CategoricalWindowTest, ProbabilitiesFollowTheLevelCount)
     EXPECT_EQ(Grid()[4], "d|1|0.2500|15.00");
     EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"c", "b", "a", "d"}));
     EXPECT_EQ(W().ShowMenu()->currentText(), "c");
+}
+
+// 0.5 typed for the first level of one variable goes with another variable's first level; a
+// level an edit then adds to that variable takes the equal share of its four levels, as the
+// levels never typed do: z 0.5, x, y and w 0.25. The test divides them by their sum 1.25.
+TEST_F(CategoricalWindowTest, ATypedProbabilityCarriedToAnotherVariableOutlivesAnAddedLevel)
+{
+    Open(AnalysesTest::DataFromText(ThreeVariables()));
+    TypeIntoCell(1, 2, QStringLiteral("0.5"));
+    Choose(W().VariableMenu(), QStringLiteral("Shape"));
+    SheetModel& sheet = DataWindow::Access{*data}.Sheet();
+    sheet.setData(sheet.index(0, 1), QStringLiteral("w"), Qt::EditRole); // the first x
+    data->UpdateChildren();
+    std::map<std::string, std::pair<double, std::string>> byLabel; // probability and row
+    const std::vector<std::string> grid = Grid();
+    ASSERT_GE(grid.size(), 5u);
+    for (int r = 1; r <= 4; ++r) {
+        const std::string& row = grid[static_cast<std::size_t>(r)];
+        byLabel[row.substr(0, row.find('|'))] = {W().PR()[static_cast<std::size_t>(r)], row};
+    }
+    EXPECT_EQ(byLabel["z"], std::make_pair(0.5, std::string("z|20|0.5000|24.00")));
+    EXPECT_EQ(byLabel["y"], std::make_pair(0.25, std::string("y|20|0.2500|12.00")));
+    EXPECT_EQ(byLabel["x"], std::make_pair(0.25, std::string("x|19|0.2500|12.00")));
+    EXPECT_EQ(byLabel["w"], std::make_pair(0.25, std::string("w|1|0.2500|12.00")));
+    const double statistic = QString::fromStdString(Grid()[6]).section(u'|', 1, 1).toDouble();
+    EXPECT_NEAR(statistic, AnalysesTest::Frozen("goodness-rescaled-reference.txt", "window.added.statistic"), 0.005);
+    EXPECT_EQ(Grid()[7], "DF|3||");
+    EXPECT_EQ(Grid()[10], "Probabilities sum to 1.250:|||");
 }
 
 TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTypedFarDownCounts)
@@ -193,18 +228,20 @@ TEST_F(CategoricalWindowTest, ManyLevelsKeepAFewPagesOfItemsAndAProbabilityTyped
     EXPECT_EQ(box.rowAt(0), top); // the list stays where the user typed
     EXPECT_EQ(W().PR()[far], 0.5);
     EXPECT_EQ(W().PR()[far - 1], 1.0 / levels);
-    EXPECT_EQ(Grid()[far], label + "|2|0.5000|10000");
-    // Expected 10,000 where 2 were counted: (2 - 10000)^2 / 10000; every other level fits.
-    EXPECT_EQ(Grid()[levels + 2], "Chi-square|9996||"); // 9998^2 / 10000 = 9996.0004 to four figures
+    // The probabilities sum to 1.4999 and are divided by it: 6667 expected where 2 were
+    // counted. R: chisq.test(rep(2, 10000), p = p, rescale.p = TRUE), X2 = 9995.0008.
+    EXPECT_EQ(Grid()[far], label + "|2|0.5000|6667");
+    EXPECT_EQ(Grid()[levels + 2], "Chi-square|9995||");
     EXPECT_LT(items(), 400);
 
-    // Edit > Copy takes every row, the typed probability's among them.
+    // Edit > Copy takes every row, the typed probability's among them, and the note under them.
     EXPECT_TRUE(window->MenuAction(Command::EditCopy));
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
-    ASSERT_EQ(lines.size(), levels + 6); // and the empty text after the last line break
-    EXPECT_EQ(lines[far].toStdString(), label + "\t2\t0.5000\t10000");
-    // R: pchisq(9998^2 / 10000, 9999, lower.tail = FALSE) = 0.5065819
-    EXPECT_EQ(lines[levels + 4], "P\t0.5066\t\t");
+    ASSERT_EQ(lines.size(), levels + 9); // and the empty text after the last line break
+    EXPECT_EQ(lines[far].toStdString(), label + "\t2\t0.5000\t6667");
+    // R: 0.5094019
+    EXPECT_EQ(lines[levels + 4], "P\t0.5094\t\t");
+    EXPECT_EQ(lines[levels + 6], "Probabilities sum to 1.500:\t\t\t");
 }
 
 TEST_F(CategoricalWindowTest, TheProportionPageAgreesWithR)

@@ -6,7 +6,10 @@
 
 #include "CategoricalReference.h"
 #include "FrozenTexts.h"
+#include "FrozenValues.h"
 #include "OneBased.h"
+#include "analyses/ReportNumbers.h"
+#include "numerics/Arrays.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@ using AnalysesTest::CategoricalText;
 using AnalysesTest::Shown;
 using AnalysesTest::OneBased;
 using Categorical::GoodnessOfFitTable;
+using Categorical::ProbabilityColumn;
 
 namespace {
 
@@ -91,14 +95,82 @@ TEST(GoodnessOfFit, ProbabilitiesResetOnlyWhenTheLevelCountChanges)
     }
 }
 
-TEST(GoodnessOfFit, ProbabilitiesAboveOneHalfEachAreUsedAsTheyStand)
+// Probabilities that do not sum to 1 are divided by their sum, as R's chisq.test with
+// rescale.p = TRUE; the probability column keeps them as typed and two lines under the table
+// say so. esoph's age groups, R's values (make-goodness-rescaled.R).
+TEST(GoodnessOfFit, ProbabilitiesNotSummingToOneAreRescaledAsRDoes)
 {
-    std::vector<double> pr = OneBased<double>({0.5, 0.5, 0.5});
-    const auto fit = GoodnessOfFitTable(kLabels, OneBased<double>({10, 20, 30}), pr);
-    // Expected 30 each (their sum exceeds N = 60): X2 = 400/30 + 100/30 + 0.
-    EXPECT_EQ(fit.Table.Text(1, 3), "30.00");
-    EXPECT_EQ(fit.Table.Text(5, 1), "16.67"); // 500 / 30 to four figures
-    EXPECT_EQ(fit.Table.Text(6, 1), "2");
+    const auto frozen = [](const std::string& key) { return AnalysesTest::Frozen("goodness-rescaled-reference.txt", key); };
+    const std::vector<QString> ages = OneBased<QString>({"55-64", "45-54", "65-74", "35-44", "25-34", "75+", "85+"});
+    struct Case {
+        const char* name;
+        std::vector<double> counts;
+        std::vector<double> probabilities;
+        const char* statistic; // as shown
+        const char* p;
+        const char* sum;
+    };
+    const double sixth = 1.0 / 6;
+    const Case cases[] = {
+        // Sliced to 25-34 and 35-44 (15 each), 0.1 typed for each: 96.00 as they stood.
+        {"slice", OneBased<double>({15, 15}), OneBased<double>({0.1, 0.1}), "0", "1.0000", "0.2000"},
+        // A level added by an edit takes 1/7 beside six 1/6: the sum is 8/7.
+        {"added", OneBased<double>({16, 16, 15, 15, 15, 10, 1}), OneBased<double>({sixth, sixth, sixth, sixth, sixth, sixth, 1.0 / 7}),
+         "12.38", "0.0541", "1.143"},
+        // 0.5 typed for the first of six levels at 1/6: the sum is 4/3.
+        {"typed", OneBased<double>({16, 16, 15, 15, 15, 11}), OneBased<double>({0.5, sixth, sixth, sixth, sixth, sixth}),
+         "15.39", "0.0088", "1.333"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.name;
+        std::vector<double> pr = c.probabilities;
+        const auto fit = GoodnessOfFitTable(ages, c.counts, pr);
+        EXPECT_EQ(pr, c.probabilities) << name; // kept as typed
+        const int k = UBound(c.counts);
+        for (int i = 1; i <= k; ++i) {
+            EXPECT_EQ(fit.Table.Text(i, ProbabilityColumn), Reports::Sig(c.probabilities[static_cast<std::size_t>(i)])) << name;
+            const double expected = frozen(name + ".expected." + std::to_string(i));
+            EXPECT_NEAR(fit.Table.Text(i, 3).toDouble(), expected, 0.005 * expected) << name << " " << i;
+        }
+        EXPECT_EQ(fit.Table.Text(k + 2, 1).toStdString(), c.statistic) << name;
+        EXPECT_NEAR(fit.Table.Text(k + 2, 1).toDouble(), frozen(name + ".statistic"), 0.005) << name;
+        EXPECT_EQ(fit.Table.Text(k + 3, 1), QString::number(frozen(name + ".df"))) << name;
+        EXPECT_EQ(fit.Table.Text(k + 4, 1).toStdString(), c.p) << name;
+        EXPECT_NEAR(fit.Table.Text(k + 4, 1).toDouble(), frozen(name + ".p"), 0.00005) << name;
+        EXPECT_EQ(fit.Table.Text(k + 6, 0).toStdString(), std::string("Probabilities sum to ") + c.sum + ":") << name;
+        EXPECT_EQ(fit.Table.Text(k + 7, 0), "each divided by the sum.") << name;
+        EXPECT_EQ(fit.Table.RowCount(), k + 8) << name;
+    }
+    // Within sqrt(epsilon) of 1 they stand, and nothing is said: seven shares of 1/7 sum to
+    // 1 - 1.1e-16.
+    std::vector<double> sevenths(8, 1.0 / 7);
+    sevenths[0] = 0;
+    const auto fit = GoodnessOfFitTable(ages, OneBased<double>({16, 16, 15, 15, 15, 10, 1}), sevenths);
+    EXPECT_EQ(fit.Table.RowCount(), 7 + 5);
+    EXPECT_EQ(fit.Table.Text(7 + 4, 0), "P");
+}
+
+TEST(GoodnessOfFit, NoTestWhereNoRescalingMakesProbabilities)
+{
+    struct Case {
+        std::vector<double> probabilities;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {OneBased<double>({-0.2, 0.6, 0.6}), "No test: a probability is negative."},
+        {OneBased<double>({0.0, 0.0, 0.0}), "No test: every probability is 0."},
+        {OneBased<double>({1e308, 1e308, 1e308}), "No test: the probabilities are too large to add."},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> pr = c.probabilities;
+        const auto fit = GoodnessOfFitTable(kLabels, OneBased<double>({10, 20, 30}), pr);
+        const std::vector<std::string> rows = Rows(fit.Table);
+        ASSERT_EQ(rows.size(), 6u) << c.reason;
+        // The levels and their probabilities stay, to be typed again; no expected count.
+        EXPECT_EQ(rows[1], "a|10|" + Reports::Sig(c.probabilities[1]).toStdString() + "|") << c.reason;
+        EXPECT_EQ(fit.ProbabilityRows, 3);
+        EXPECT_EQ(rows[5], std::string(c.reason) + "|||");
+    }
 }
 
 TEST(GoodnessOfFit, ALevelWithoutPositiveExpectationIsListedButNotTested)
@@ -111,16 +183,12 @@ TEST(GoodnessOfFit, ALevelWithoutPositiveExpectationIsListedButNotTested)
     EXPECT_EQ(fit.Table.Text(6, 1), "1");
     EXPECT_EQ(fit.Table.Text(7, 1), "0.0679"); // R: pchisq(100 / 30, 1, lower.tail = FALSE)
 
-    // A single contributing level (negative and zero probabilities elsewhere): df 0 and no
-    // P value; none at all: df -1.
-    for (const auto& [probabilities, df] : {std::pair{OneBased<double>({-0.2, 0.0, 1.0}), "0"},
-                                            std::pair{OneBased<double>({0.0, 0.0, -1.0}), "-1"}}) {
-        pr = probabilities;
-        fit = GoodnessOfFitTable(kLabels, OneBased<double>({10, 20, 30}), pr);
-        EXPECT_EQ(fit.Table.Text(6, 1), df);
-        EXPECT_EQ(fit.Table.Text(7, 0), "P");
-        EXPECT_EQ(fit.Table.Text(7, 1), "") << df;
-    }
+    // A single contributing level (zero probabilities elsewhere): df 0 and no P value.
+    pr = OneBased<double>({0.0, 0.0, 1.0});
+    fit = GoodnessOfFitTable(kLabels, OneBased<double>({10, 20, 30}), pr);
+    EXPECT_EQ(fit.Table.Text(6, 1), "0");
+    EXPECT_EQ(fit.Table.Text(7, 0), "P");
+    EXPECT_EQ(fit.Table.Text(7, 1), "");
 }
 
 TEST(GoodnessOfFit, OneLevelOrNothingCounted)

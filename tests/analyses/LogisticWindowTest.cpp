@@ -186,6 +186,32 @@ TEST_F(LogisticWindowTest, TickingTermsReportsTheRatiosFromTheConstantAndThePrev
     EXPECT_EQ(Report()[0], QStringLiteral("Likelihood = ") + Sig("wt.loglik"));
 }
 
+// "no" stands before "yes" in the level order, but the most frequent level, "yes" 6 times
+// against 4, is the success, under the label the data give it. R: glm(I(y == "yes") ~ x,
+// binomial), make-yes-no-reference.R.
+TEST_F(LogisticWindowTest, TheSuccessIsTheMostFrequentLevelUnderItsOwnLabel)
+{
+    Open(AnalysesTest::DataFromFixture("logistic/yes-no.txt"));
+    EXPECT_EQ(W().YVariableMenu()->currentText(), "y");
+    EXPECT_EQ(Items(W().ShowMenu()), (std::vector<std::string>{"no", "yes"}));
+    EXPECT_EQ(W().ShowMenu()->currentText(), "yes");
+    const auto r = [](const char* key) { return AnalysesTest::Frozen("logistic/yes-no-reference.txt", key); };
+    // Four significant figures shown.
+    const auto expectShown = [&](int row, const char* key) {
+        EXPECT_NEAR(Wald(row, 1).toDouble(), r(key), 5e-4 * std::fabs(r(key))) << key << " shown " << Wald(row, 1).toStdString();
+    };
+    expectShown(0, "null.b1"); // log(6/4) = 0.4055, not log(4/6)
+    Tick("x");
+    ASSERT_EQ(W().WaldBox()->rowCount(), 2);
+    expectShown(0, "x.b1");
+    expectShown(1, "x.b2");
+    // An edit that makes "no" the more frequent keeps the level the window shows.
+    SheetModel& sheet = DataWindow::Access{*data}.Sheet();
+    for (int row : {0, 1, 2}) sheet.setData(sheet.index(row, 0), QStringLiteral("no"), Qt::EditRole);
+    data->UpdateChildren();
+    EXPECT_EQ(W().ShowMenu()->currentText(), "yes");
+}
+
 TEST_F(LogisticWindowTest, AnotherSuccessLevelFlipsTheSignsOnly)
 {
     OpenCars();

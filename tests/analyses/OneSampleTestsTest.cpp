@@ -261,8 +261,7 @@ TEST(OneSampleTests, AgreeWithR)
         } else {
             EXPECT_FALSE(w.exactP.has_value()) << name;
         }
-        // The normal tail is AS 66, good to about 4e-11 relative here.
-        EXPECT_NEAR(w.normalP, r(13), 1e-10 * r(13)) << name;
+        EXPECT_NEAR(w.normalP, r(13), 1e-13 * r(13)) << name;
 
         EXPECT_NEAR(SignFlipTest(x, mu0, alternative).p, r(14), 1e-13) << name;
         ++checked;

@@ -154,11 +154,11 @@ TEST_F(StatsWindowTest, ColumnsAndRowsComeInTheirOrders)
     EXPECT_FALSE(W().StatsBox()->CellBold(1, 0));
 
     Choose(W().VariableMenu(), "Species");
-    // Quartile groups in their own order; three equal counts from the last level to the first.
+    // Quartile groups in their own order; three equal counts in the level order.
     Choose(W().GroupMenu(), "Sepal.Length");
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"Qtr1", "Qtr2", "Qtr3", "Qtr4"}));
     const std::vector<QString>& levels = data->Model().Group[static_cast<std::size_t>(data->Model().CategoricalID("Species"))].Name;
-    EXPECT_EQ(RowLabels(), (std::vector<std::string>{levels[3].toStdString(), levels[2].toStdString(), levels[1].toStdString()}));
+    EXPECT_EQ(RowLabels(), (std::vector<std::string>{levels[1].toStdString(), levels[2].toStdString(), levels[3].toStdString()}));
     EXPECT_EQ(W().StatsBox()->ColumnWidths(), "120,80,80,80,80");
 }
 

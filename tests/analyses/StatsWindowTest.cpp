@@ -129,12 +129,13 @@ TEST_F(StatsWindowTest, VariablesNamedNoneOrTotalAreStillTheVariablesChosen)
     Choose(W().VariableMenu(), "Total");
     W().GroupMenu()->setCurrentIndex(1); // the variable "None", not the first item
     EXPECT_EQ(Items(W().ProportionsMenu()), (std::vector<std::string>{"Total", "Total", "None"}));
-    EXPECT_EQ(Grid(), (std::vector<std::string>{"|a|b", "p|1|2", "q|1|0"}));
+    // a and b tie: they stand in the level order, b first.
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|b|a", "p|2|1", "q|0|1"}));
     W().ShowMenu()->setCurrentIndex(1);
     W().ProportionsMenu()->setCurrentIndex(1); // within the variable "Total": by rows
-    EXPECT_EQ(Grid(), (std::vector<std::string>{"|a|b", "p|0.3333|0.6667", "q|1.0000|0.0000"}));
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|b|a", "p|0.6667|0.3333", "q|0.0000|1.0000"}));
     W().ProportionsMenu()->setCurrentIndex(2); // within "None": by columns
-    EXPECT_EQ(Grid(), (std::vector<std::string>{"|a|b", "p|0.5000|1.0000", "q|0.5000|0.0000"}));
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|b|a", "p|1.0000|0.5000", "q|0.0000|0.5000"}));
 
     // X summarised by the variable "None".
     Choose(W().VariableMenu(), "X");
@@ -364,12 +365,12 @@ TEST_F(StatsWindowTest, TooManyLevelsToTabulateIsSaidAndASmallerVariableStillWor
     Choose(W().GroupMenu(), "G");
     ASSERT_EQ(W().StatsBox()->rowCount(), 3201);
     EXPECT_EQ(W().StatsBox()->columnCount(), 3);
-    EXPECT_EQ(Cell(0, 1), "odd");
+    EXPECT_EQ(Cell(0, 1), "even"); // even and odd tie: in the level order
     EXPECT_EQ(Cell(3200, 0).left(2), "ID");
     Choose(W().VariableMenu(), "G");
-    EXPECT_EQ(Grid(), (std::vector<std::string>{"|odd|even", "odd|1600|0", "even|0|1600"}));
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|even|odd", "even|1600|0", "odd|0|1600"}));
     Choose(W().GroupMenu(), "None");
-    EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "odd|1600", "even|1600"}));
+    EXPECT_EQ(Grid(), (std::vector<std::string>{"|", "even|1600", "odd|1600"}));
 }
 
 // Y by Id of 100,000 levels computes its summaries before it reports a step: the busy

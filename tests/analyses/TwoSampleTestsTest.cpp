@@ -93,8 +93,7 @@ TEST(TwoSampleTests, AgreeWithR)
             ASSERT_EQ(f.size(), 8) << name;
             const RankSum w = RankSumTest(x1, x2, f[2].toInt(), Scoring::RankAveraging, FromR(f[3]));
             EXPECT_EQ(w.W, r(6)) << name;
-            // The normal tail is AS 66.
-            EXPECT_NEAR(w.p, r(7), 1e-10 * r(7)) << name;
+            EXPECT_NEAR(w.p, r(7), 1e-13 * r(7)) << name;
         }
         ++checked;
     }

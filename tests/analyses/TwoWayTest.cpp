@@ -3,8 +3,10 @@
 // fits) and the worked cases.
 #include "ReportRows.h"
 #include "analyses/RatioReport.h"
+#include "analyses/StatsTables.h"
 #include "analyses/TwoProportions.h"
 #include "analyses/TwoWayChiSquare.h"
+#include "model/DataModel.h"
 
 #include "ControlReading.h"
 #include "DataFixtures.h"
@@ -81,31 +83,60 @@ TEST(TwoWayChiSquare, HairAgainstEyeColourAgreesWithR)
     EXPECT_EQ(table.Text(8, 1), TwoWayText("hair.p", Shown::PValueTable));
 }
 
-TEST(TwoWayChiSquare, LevelsInDescendingCountTiesAsTheSortLeavesThem)
+// Levels by descending count, levels of equal count in the data model's order, as every
+// window lists them: here the model's own order.
+TEST(TwoWayChiSquare, LevelsInDescendingCountTiesInTheModelsOrder)
 {
-    struct Case {
-        std::vector<int> counts; // of the level codes 1 to 4
-        std::vector<int> order;  // the level codes of rows 1 to 4
-    };
-    const Case cases[] = {{{10, 7, 7, 3}, {1, 3, 2, 4}}, {{7, 7, 7, 1}, {2, 3, 1, 4}}};
-    for (const Case& c : cases) {
+    for (const std::vector<int>& counts : {std::vector<int>{10, 7, 7, 3}, std::vector<int>{7, 7, 7, 1}}) {
         QString pairs;
         const char* labels[] = {"p", "q", "r", "s"};
         for (int level = 0; level < 4; ++level)
-            for (int i = 0; i < c.counts[static_cast<std::size_t>(level)]; ++i)
+            for (int i = 0; i < counts[static_cast<std::size_t>(level)]; ++i)
                 pairs += QStringLiteral("%1\t%2\n").arg(QLatin1String(labels[level]), i % 2 ? "u" : "v");
         const auto data = Pairs(pairs);
-        // The data window's own codes: the count of each code as the table's margins give it.
         const std::vector<QString>& names = data->Model().Group[1].Name;
         const ReportTable table = ChiSquareTable(data->Model(), 1, 2);
         for (int r = 1; r <= 4; ++r) {
-            const int code = c.order[static_cast<std::size_t>(r - 1)];
-            EXPECT_EQ(table.Text(r, 0), names[static_cast<std::size_t>(code)]) << r;
-            // Expected counts of a row sum to its count: the code's own count.
+            EXPECT_EQ(table.Text(r, 0), names[static_cast<std::size_t>(r)]) << r;
+            // Expected counts of a row sum to its level's count.
             const double u = table.Text(r, 1).toDouble(), v = table.Text(r, 2).toDouble();
-            EXPECT_NEAR(u + v, c.counts[static_cast<std::size_t>(code - 1)], 0.01) << r;
+            const int label = static_cast<int>(names[static_cast<std::size_t>(r)].at(0).unicode() - u'p');
+            EXPECT_NEAR(u + v, counts[static_cast<std::size_t>(label)], 0.01) << r;
         }
     }
+}
+
+// esoph's age groups (R's datasets, write.csv) have tied counts: 45-54 and 55-64 16 each;
+// 25-34, 35-44 and 65-74 15 each; 75+ 11. The two-way tables and the summary's frequency
+// and two-way tables list them in the order of the categorical window and plots, the data
+// model's.
+TEST(TwoWayChiSquare, TiedLevelsStandInTheOrderEveryWindowLists)
+{
+    const auto data = AnalysesTest::DataFromFixture("esoph.csv");
+    const DataModel& model = data->Model();
+    const int age = model.CategoricalID(QStringLiteral("agegp"));
+    const int alcohol = model.CategoricalID(QStringLiteral("alcgp"));
+    ASSERT_GE(age, 1);
+    ASSERT_GE(alcohol, 1);
+    const std::vector<std::string> modelOrder = {"55-64", "45-54", "65-74", "35-44", "25-34", "75+"};
+    std::vector<std::string> labels;
+    for (int k = 1; k <= model.Groups[static_cast<std::size_t>(age)]; ++k)
+        labels.push_back(model.Group[static_cast<std::size_t>(age)].Name[static_cast<std::size_t>(k)].toStdString());
+    ASSERT_EQ(labels, modelOrder);
+    const auto column = [](const ReportTable& table, int first) {
+        std::vector<std::string> texts;
+        for (int r = first; r < first + 6; ++r) texts.push_back(table.Text(r, 0).toStdString());
+        return texts;
+    };
+    EXPECT_EQ(column(ChiSquareTable(model, age, alcohol), 1), modelOrder);
+    EXPECT_EQ(column(Stats::FrequencyTable(model, age, Stats::Show::Count), 1), modelOrder);
+    EXPECT_EQ(column(Stats::LevelTwoWayTable(model, age, alcohol, Stats::Show::Count, Stats::Within::Total), 1), modelOrder);
+    // Across the top too: the age groups as the columns of tobacco by age.
+    const int tobacco = model.CategoricalID(QStringLiteral("tobgp"));
+    const ReportTable across = ChiSquareTable(model, tobacco, age);
+    std::vector<std::string> top;
+    for (int c = 1; c <= 6; ++c) top.push_back(across.Text(0, c).toStdString());
+    EXPECT_EQ(top, modelOrder);
 }
 
 TEST(TwoWayChiSquare, UnusableTablesAndOneShownLevel)

@@ -40,7 +40,8 @@ TEST(Levels, OrderAndCodesFollowCountsWithTheSortsTieOrder)
         {{"Yes", "No", "Maybe", "Maybe"}, {"Maybe", "No", "Yes"}, {3, 2, 1, 1}},
         // Case of A-Z is ignored; the label is the form of the first observation.
         {{"male", "Male", "MALE", "female"}, {"male", "female"}, {1, 1, 1, 2}},
-        {{"yes", "no", "YES"}, {"No", "Yes"}, {2, 1, 2}},
+        // "No" before "Yes" under the labels the data hold.
+        {{"yes", "no", "YES"}, {"no", "yes"}, {2, 1, 2}},
     };
     for (const LevelCase& c : cases) {
         auto data = Load(Column(c.cells));

@@ -45,12 +45,10 @@ TEST(ContinuousDistributions, AgreeWithR)
     const std::vector<ReferenceCheck> checks = {
         // Tail areas and ln Gamma to 1e-12 relative; the inverses stop on a bracket 1e-15 wide
         // relative to its end.
-        // The normal tail to 1e-10 relative, so far out as 8 standard deviations (4e-11 at worst).
-        {"normal-upper.txt", "upper", [](const T& t, std::size_t r) { return Numerics::NormalCumulative(t(r, "z")); }, 0, 1e-10},
-        {"normal-inverse.txt", "z", [](const T& t, std::size_t r) { return Numerics::InverseNormal(t(r, "p")); }, 1e-6, 1e-6},
-        // The seven-decimal coefficients lose accuracy far out in the tails (about 1e-3
-        // relative at p = 1e-300).
-        {"normal-inverse-tail.txt", "z", [](const T& t, std::size_t r) { return Numerics::InverseNormal(t(r, "p")); }, 0, 2e-3},
+        // The normal tail and quantile to a unit or two in the last place, far tails included.
+        {"normal-upper.txt", "upper", [](const T& t, std::size_t r) { return Numerics::NormalCumulative(t(r, "z")); }, 0, 1e-15},
+        {"normal-inverse.txt", "z", [](const T& t, std::size_t r) { return Numerics::InverseNormal(t(r, "p")); }, 0, 1e-15},
+        {"normal-inverse-tail.txt", "z", [](const T& t, std::size_t r) { return Numerics::InverseNormal(t(r, "p")); }, 0, 1e-15},
         {"t-upper.txt", "upper", [](const T& t, std::size_t r) { return Numerics::StudentsCumulative(t(r, "t"), t.Int(r, "df")); }, 0, 1e-12},
         {"t-inverse.txt", "t", [](const T& t, std::size_t r) { return Numerics::StudentsInverse(t(r, "p"), t.Int(r, "df")); }, 0, 1e-12},
         {"chisq-upper.txt", "upper", [](const T& t, std::size_t r) { return Numerics::ChiSquareCumulative(t(r, "x"), t.Int(r, "df")); }, 0, 1e-12},

@@ -1,5 +1,7 @@
 #include "numerics/NormalDistribution.h"
 
+#include "FrozenTable.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,14 +32,40 @@ TEST(NormalCumulative, WorkedValuesToThePrintedDigits)
     EXPECT_NEAR(Numerics::ALNORM(1.96, false), 0.9750021, 5e-8);
 }
 
-TEST(NormalCumulative, CutOffAtFifteen)
+// Both tails against R's pnorm from the centre to where they underflow, and the quantile
+// against qnorm from the smallest double to 1 - 2^-53: within a unit or two in the last place.
+// A tail far from the centre is computed directly, so it keeps its digits: 6.4e-58 at 16, where
+// one less the other tail would be 0.
+TEST(NormalDistribution, AgreesWithRAcrossTheRange)
 {
-    EXPECT_NEAR(Numerics::NormalCumulative(15), 3.67e-51, 0.005e-51); // still computed
-    EXPECT_EQ(Numerics::NormalCumulative(15.000001), 0);
-    EXPECT_EQ(Numerics::NormalCumulative(20), 0);
-    EXPECT_EQ(Numerics::NormalCumulative(-15.5), 1);
-    EXPECT_EQ(Numerics::ALNORM(-20, false), 0);
-    EXPECT_EQ(Numerics::ALNORM(20, false), 1);
+    const FrozenTable tails("numerics/normal-tails.txt");
+    ASSERT_GT(tails.Rows(), 300u);
+    for (std::size_t r = 0; r < tails.Rows(); ++r) {
+        const double x = tails(r, "x");
+        for (const bool upper : {true, false}) {
+            const double expected = tails(r, upper ? "upper" : "lower");
+            EXPECT_NEAR(Numerics::ALNORM(x, upper), expected, 1e-15 * expected) << x << (upper ? " upper" : " lower");
+        }
+        EXPECT_EQ(Numerics::NormalCumulative(x), Numerics::ALNORM(x, true));
+    }
+    const FrozenTable quantiles("numerics/normal-quantiles.txt");
+    ASSERT_GT(quantiles.Rows(), 400u);
+    for (std::size_t r = 0; r < quantiles.Rows(); ++r) {
+        const double p = quantiles(r, "p"), expected = quantiles(r, "z");
+        EXPECT_NEAR(Numerics::InverseNormal(p), expected, 1e-15 * std::fabs(expected)) << p;
+    }
+}
+
+TEST(NormalCumulative, TailsUnderflowOnlyPastTheSmallestDouble)
+{
+    EXPECT_GT(Numerics::NormalCumulative(37.5), 0); // about 4.6e-308
+    EXPECT_EQ(Numerics::NormalCumulative(37.6), 0);
+    EXPECT_EQ(Numerics::NormalCumulative(-37.6), 1);
+    EXPECT_EQ(Numerics::ALNORM(-37.6, false), 0);
+    EXPECT_EQ(Numerics::ALNORM(37.6, false), 1);
+    EXPECT_TRUE(std::isnan(Numerics::NormalCumulative(std::nan(""))));
+    EXPECT_EQ(Numerics::NormalCumulative(Inf), 0);
+    EXPECT_EQ(Numerics::NormalCumulative(-Inf), 1);
 }
 
 TEST(InverseNormal, WorkedValuesToThePrintedDigits)

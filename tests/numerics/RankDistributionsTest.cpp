@@ -138,17 +138,6 @@ TEST(WilcoxonClass, SecondDistributionReusesTheMemo)
     EXPECT_EQ(w.ComputedEntries(), computed);
 }
 
-TEST(Wilcoxon, EnumerationAgreesWithTheMemo)
-{
-    for (const auto& [m, n] : std::vector<std::pair<int, int>>{{1, 1}, {2, 3}, {4, 4}, {5, 7}, {8, 3}, {6, 10}}) {
-        std::vector<double> enumerated;
-        Numerics::Wilcoxon(m, n, enumerated);
-        const std::vector<double> memo = RankSumByMemo(m, n);
-        ASSERT_EQ(enumerated.size(), memo.size());
-        for (std::size_t w = 0; w < memo.size(); ++w) EXPECT_NEAR(enumerated[w], memo[w], 1e-16) << m << " " << n << " " << w;
-    }
-}
-
 TEST(WilcoxonInverse, CriticalRankSums)
 {
     const double levels[] = {0.1, 0.05, 0.025, 0.01};

@@ -6,6 +6,7 @@
 #include "numerics/DiscreteDistributions.h"
 #include "numerics/RankDistributions.h"
 #include "numerics/StudentizedRange.h"
+#include "numerics/WilcoxonClass.h"
 
 #include <functional>
 
@@ -122,8 +123,10 @@ std::string RankSumTable()
         WriteGroup(table, std::to_string(n2), probabilities, [&](std::size_t row) {
             std::vector<std::string> cells;
             for (int n1 = 2; n1 <= 10; ++n1) {
+                WilcoxonClass counter;
+                counter.Constructor(n1, n2);
                 std::vector<double> dist;
-                Numerics::Wilcoxon(n1, n2, dist);
+                counter.Distribution(dist);
                 const int k = Numerics::WilcoxonInverse(FieldValue(probabilities[row]), dist);
                 cells.push_back(k < 0 ? std::string() : std::to_string(k));
             }

@@ -5,6 +5,7 @@
 
 #include "data/DataSource.h"
 #include "model/Extraction.h"
+#include "model/GroupCounts.h"
 #include "model/LevelPairs.h"
 #include "data/PopupPosition.h"
 #include "numerics/Arrays.h"
@@ -33,6 +34,7 @@
 #include <QMenu>
 #include <QSignalBlocker>
 
+#include <algorithm>
 #include <cmath>
 
 using Arrays::At;
@@ -98,16 +100,25 @@ int LogisticPlot::Response() const
                : 0;
 }
 
+// The Success popup shows the response's most frequent level until the user chooses another,
+// as the logistic regression window's does.
+int LogisticPlot::DefaultSuccessItem() const
+{
+    return std::max(Numerics::MostFrequentLevel(DataSet->Model(), Response()) - 1, 0);
+}
+
 void LogisticPlot::YVariableMenu_Change()
 {
-    LevelPopup::Fill(ShowMenu, DataSet->Model(), Response(), LevelPopup::Levels(DataSet->Model(), Response()));
+    LevelPopup::Fill(ShowMenu, DataSet->Model(), Response(), LevelPopup::Levels(DataSet->Model(), Response()),
+                     DefaultSuccessItem());
     DrawPlot();
 }
 
 void LogisticPlot::Refresh()
 {
     if (!AllowPlot || !DataSet) return;
-    LevelPopup::Refill(ShowMenu, DataSet->Model(), Response(), LevelPopup::Levels(DataSet->Model(), Response()));
+    LevelPopup::Refill(ShowMenu, DataSet->Model(), Response(), LevelPopup::Levels(DataSet->Model(), Response()),
+                       DefaultSuccessItem());
     DrawPlot();
 }
 

@@ -80,4 +80,6 @@ private:
     // The chosen variables' indices (numeric and categorical, from 1); 0 when none.
     int Predictor() const;
     int Response() const;
+    // The Success popup's item of the response's most frequent level (the first of equal counts).
+    int DefaultSuccessItem() const;
 };

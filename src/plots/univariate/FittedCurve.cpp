@@ -60,7 +60,7 @@ void ShowNormalCumulative(PlotClass& plot, const std::vector<double>& x, int lev
     const double mean = standard ? 0.0 : Numerics::Mean(x);
     const double sd = standard ? 1.0 : Numerics::StandardDeviation(x);
     plot.SetColour(Graphs::Lighten(Numerics::GroupColour(level)));
-    auto lower = [&](double t) { return 1 - Numerics::NormalCumulative((t - mean) / sd); };
+    auto lower = [&](double t) { return Numerics::ALNORM((t - mean) / sd, false); };
     double t0 = plot.Xmin;
     double y0 = lower(t0);
     const int width = plot.Width();

@@ -94,8 +94,8 @@ TEST_F(PolygonQuantileTest, NormalAbscissaeAndTheMedianLineAgreeWithR)
     EXPECT_FALSE(Reach().FitMenu()->isHidden());
     const auto points = Points(Plot());
     ASSERT_EQ(points.size(), 70u);
-    // The normal quantiles are the numerical library's (AS 111, good to about 1.5e-7).
-    for (std::size_t k = 0; k < 70; ++k) EXPECT_NEAR(points[k].second, z[k][1].toDouble(), 2e-7) << k;
+    // The normal quantiles are the numerical library's, qnorm's to the last digits.
+    for (std::size_t k = 0; k < 70; ++k) EXPECT_NEAR(points[k].second, z[k][1].toDouble(), 1e-14) << k;
     // The extreme points on the frame's edges.
     EXPECT_NEAR(Plot().Ymax, points.back().second, 1e-12);
     EXPECT_NEAR(Plot().Ymin, points.front().second, 1e-12);
@@ -103,15 +103,15 @@ TEST_F(PolygonQuantileTest, NormalAbscissaeAndTheMedianLineAgreeWithR)
     const auto lines = LinesOf(Plot(), kGrey);
     ASSERT_EQ(lines.size(), 1u);
     const double q1 = quartiles[0][0].toDouble(), q3 = quartiles[0][1].toDouble();
-    const double z75 = 0.67448975019608171; // qnorm(0.75); AS 111 has it to 1.5e-7
+    const double z75 = 0.67448975019608171; // qnorm(0.75)
     auto zAt = [&](double x) {
         const LineShape& l = lines[0];
         const double px = PlotTest::CanvasX(Plot(), x);
         const double py = l.Y + (l.Y2 - l.Y) * (px - l.X) / (l.X2 - l.X);
         return PlotTest::DataY(Plot(), py);
     };
-    EXPECT_NEAR(zAt(q1), -z75, 2e-7);
-    EXPECT_NEAR(zAt(q3), z75, 2e-7);
+    EXPECT_NEAR(zAt(q1), -z75, 1e-12);
+    EXPECT_NEAR(zAt(q3), z75, 1e-12);
     EXPECT_NEAR(zAt(q1), -zAt(q3), 1e-12);
     // Swap Axes leaves the normal plot as it is.
     const double xmin = Plot().Xmin;
