@@ -4,8 +4,9 @@
 // and products composed with the add button). Four pages: the model list with the
 // estimates ("Model"), the coefficient table with S, R-squared and the partial F test
 // against a nested earlier fit ("t"), the analysis of variance ("ANOVA"), and the intervals
-// at chosen term values ("PI"). Every tick, added term, exchanged level, change of response,
-// broadcast and flagged activation refits; a term that is a linear combination of the terms
+// at chosen term values ("PI"). Every tick, added term, exchanged level and change of
+// response refits, and so does a change of the data, once told or at the next activation,
+// when the data differ from those of the fit; a term that is a linear combination of the terms
 // before it is named as not estimable and the rest are fitted. Edit > Copy copies the page
 // showing.
 #include "analyses/MultipleRegressionReport.h"

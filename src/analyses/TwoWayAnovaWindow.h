@@ -1,9 +1,9 @@
 #pragma once
 // The two-way ANOVA window (Analyze > Two-Way ANOVA): a continuous response of its data
 // window by two categorical factors, each fixed or random, as the analysis of variance table
-// of a balanced design with interaction. Every popup change and broadcast change
-// recomputes; an activation does so only when the data window flagged a change. Edit > Copy
-// copies the table.
+// of a balanced design with interaction. Every popup change recomputes, and so does a change
+// of the data, once told or at the next activation, only when the data differ from those the
+// table was computed from. Edit > Copy copies the table.
 #include "analyses/TwoWayAnovaTable.h"
 #include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"

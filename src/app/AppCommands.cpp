@@ -102,13 +102,15 @@ ChildWindow* App::OpenSheet(const CommandTable::ChildFactory& create, bool colou
 {
     QPointer<DataWindow> data = FrontDataWindowOrSay();
     if (!data) return nullptr;
-    if (coloursAndSlicesOff) {
-        data->ColoursOff();
-        data->SlicesOff();
-    }
+    // Switching the colouring and slices off is part of the change the sheet makes.
+    if (coloursAndSlicesOff) data->PrefaceSheet();
     if (!data) return nullptr;
     ChildWindow* sheet = create(*data);
-    if (!sheet) return nullptr;
+    if (!sheet) {
+        data->EndSheetPreface();
+        return nullptr;
+    }
+    if (coloursAndSlicesOff) connect(sheet, &QObject::destroyed, data, [data] { data->EndSheetPreface(); });
     sheet->Open();
     showSheet(sheet, *data);
     return sheet;

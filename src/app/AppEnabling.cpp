@@ -58,8 +58,7 @@ MenuEnabling::FrontCounts countsOf(const DataWindow& front)
     }
     const DataWindow::UndoOffer undo = front.UndoOffered();
     if (undo.Name) counts.UndoName = undo.Name->toStdString();
-    const QUndoStack& history = front.UndoStack();
-    if (history.canRedo()) counts.RedoName = history.redoText().toStdString();
+    if (const std::optional<QString> redo = front.RedoOffered()) counts.RedoName = redo->toStdString();
     counts.UndoneElsewhere = undo.Elsewhere.toStdString();
     return counts;
 }

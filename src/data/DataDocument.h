@@ -57,6 +57,12 @@ public:
     // False for an edit that changes nothing that Save writes (colouring): the modified mark
     // ignores it.
     virtual bool ChangesFile() const = 0;
+    // True when view is a window the edit opened (a sample) and that has not closed since.
+    virtual bool Opened(const DocumentView& view) const
+    {
+        (void)view;
+        return false;
+    }
 };
 
 class DataDocument {
@@ -118,6 +124,14 @@ public:
     // Keeps an edit that has been done; the oldest edits are let go while the history holds
     // more than HistoryBytes.
     void Record(std::shared_ptr<DataEdit> edit);
+    // What prepares a change and the change as one step: the edits recorded from HoldEdits
+    // on are held aside, done but not in the history, until JoinNextEdit; the next edit
+    // recorded then takes them with it, as one step under its own name whose Undo undoes
+    // them too. ReleaseHeld puts them in the history as they are (nothing followed them), as
+    // does an Undo or a Redo.
+    void HoldEdits();
+    void JoinNextEdit();
+    void ReleaseHeld();
     // Edit i of the history (from 0, oldest first; History().index() of them are done), null
     // out of range; the edit Undo would undo is Edit(History().index() - 1).
     const DataEdit* Edit(int i) const;
@@ -161,14 +175,16 @@ public:
                   int originalVariables);
     void TakeTable(BuiltTable built);
     // The model classified anew from the sheet, the columns styled (StyleColumns); the slice
-    // and the levels follow with Slice.
+    // and the levels follow with Slice. The types chosen with Edit > Types stay as they were
+    // for every column that still has both kinds, save the columns written since the last
+    // classification (SetColumn), which are judged afresh, as is every column of a new table.
     void Classify();
     // Every column right-aligned; the columns that came with the data edit in place.
     void StyleColumns();
     // A new empty column at the right of the sheet; its index from 0.
     int AppendColumn(const QString& heading);
     // The cells of column c (from 0); the column is the program's residuals, which Save
-    // leaves out, exactly when residuals is true.
+    // leaves out, exactly when residuals is true. The next Classify judges its type afresh.
     void SetColumn(int c, CellColumn cells, bool residuals);
     // Colours the observations by that variable (from 1; 0 for none, as is any index out of
     // range) once ColourObservations follows.
@@ -245,6 +261,10 @@ private:
     int confidencePercent_ = 95;
     // Forgets the history and the orders chosen, and raises the revision: a new table.
     void NewTable();
+    // The columns (from 1) written since the last classification, and whether the table is
+    // new since then: the next Classify keeps no type of theirs.
+    std::vector<int> written_;
+    bool newTable_ = true;
     // True while the history is rebuilt or let go: its steps then do nothing.
     bool replaying_ = false;
     DocumentView* view_ = nullptr;
@@ -253,6 +273,12 @@ private:
     QString editName_;
     // An Undo or a Redo is being applied.
     bool applying_ = false;
+    // The edits held aside (HoldEdits), and whether the next one recorded joins them.
+    enum class Holding { None, Held, Joining };
+    Holding holding_ = Holding::None;
+    std::vector<std::shared_ptr<DataEdit>> held_;
+    // Puts an edit on the history's stack and keeps the history within its bound.
+    void Push(std::shared_ptr<DataEdit> edit);
     // Undo or Redo applied through the history, the followers told after.
     bool Apply(bool forward);
     // Let go of the oldest edits until the history keeps no more than HistoryBytes.

@@ -29,10 +29,20 @@ void SetFlag(std::vector<bool>& flags, int i, bool on)
     if (i >= 1 && i <= UBound(flags)) flags[At(i)] = on;
 }
 
+// Sets flag i when it exists; true when that changed it.
+bool ChangeFlag(std::vector<bool>& flags, int i, bool on)
+{
+    if (i < 1 || i > UBound(flags) || flags[At(i)] == on) return false;
+    flags[At(i)] = on;
+    return true;
+}
+
 } // namespace
 
 void DataDocument::NewTable()
 {
+    newTable_ = true;
+    written_.clear();
     ForgetHistory();
     ForgetChosenOrders();
     Raise();
@@ -55,6 +65,8 @@ void DataDocument::TakeTable(BuiltTable built)
     model_.Sheet = sheet_.get();
     if (built.Classified) StyleColumns();
     NewTable();
+    // A table classified already holds its own types, which the next Classify keeps.
+    newTable_ = !built.Classified;
 }
 
 void DataDocument::StyleColumns()
@@ -69,7 +81,34 @@ void DataDocument::StyleColumns()
 
 void DataDocument::Classify()
 {
+    // Classifying judges every column by its cells alone, which would drop the types the
+    // user chose: a numeric column of few values made categorical (or a categorical one made
+    // numeric) stays so while it can still be both. A column just written is another
+    // variable, judged afresh.
+    struct Chosen {
+        int Column;
+        bool Categorical;
+        bool Continuous;
+    };
+    std::vector<Chosen> chosen;
+    for (int c = 1; !newTable_ && c <= UBound(model_.Variable); ++c) {
+        const int k = model_.CategoricalOfColumn(c);
+        const int n = model_.NumericOfColumn(c);
+        if (k < 1 || n < 1 || std::find(written_.begin(), written_.end(), c) != written_.end()) continue;
+        chosen.push_back({c, Flag(model_.TreatAsCategorical, k), Flag(model_.TreatAsContinuous, n)});
+    }
+    newTable_ = false;
+    written_.clear();
     model_.ClassifyColumns();
+    bool changed = false;
+    for (const Chosen& was : chosen) {
+        const int k = model_.CategoricalOfColumn(was.Column);
+        const int n = model_.NumericOfColumn(was.Column);
+        if (k < 1 || n < 1) continue; // the cells no longer allow both kinds
+        changed = ChangeFlag(model_.TreatAsCategorical, k, was.Categorical) || changed;
+        changed = ChangeFlag(model_.TreatAsContinuous, n, was.Continuous) || changed;
+    }
+    if (changed) model_.UpdateVariableTally();
     StyleColumns();
 }
 
@@ -86,6 +125,7 @@ void DataDocument::SetColumn(int c, CellColumn cells, bool residuals)
 {
     sheet_->SetColumn(c, std::move(cells));
     sheet_->SetLeftOutOfFile(c, residuals);
+    written_.push_back(c + 1);
 }
 
 void DataDocument::ColourBy(int variable)

@@ -4,6 +4,7 @@
 #include "data/DataDocument.h"
 
 #include "data/DocumentView.h"
+#include "data/JoinedEdit.h"
 #include "data/SheetEdit.h"
 
 #include <QUndoCommand>
@@ -95,7 +96,9 @@ bool DataDocument::Redo() { return Apply(true); }
 
 bool DataDocument::Apply(bool forward)
 {
-    if (edit_ || !(forward ? history_->canRedo() : history_->canUndo())) return false;
+    if (edit_) return false;
+    ReleaseHeld();
+    if (!(forward ? history_->canRedo() : history_->canUndo())) return false;
     applying_ = true;
     if (forward) history_->redo();
     else history_->undo();
@@ -106,8 +109,45 @@ bool DataDocument::Apply(bool forward)
 
 void DataDocument::Record(std::shared_ptr<DataEdit> edit)
 {
+    if (holding_ == Holding::Held) {
+        held_.push_back(std::move(edit));
+        return;
+    }
+    if (holding_ == Holding::Joining) {
+        holding_ = Holding::None;
+        held_.push_back(std::move(edit));
+        edit = JoinedEdit::Of(std::exchange(held_, {}));
+    }
+    Push(std::move(edit));
+}
+
+void DataDocument::Push(std::shared_ptr<DataEdit> edit)
+{
+    if (!edit) return;
     history_->push(new HistoryStep(std::move(edit), replaying_));
     Bound();
+}
+
+void DataDocument::HoldEdits()
+{
+    ReleaseHeld();
+    holding_ = Holding::Held;
+}
+
+void DataDocument::JoinNextEdit()
+{
+    if (holding_ != Holding::Held) return;
+    // With nothing held the next edit stands alone.
+    if (held_.empty()) holding_ = Holding::None;
+    else holding_ = Holding::Joining;
+}
+
+void DataDocument::ReleaseHeld()
+{
+    holding_ = Holding::None;
+    if (held_.empty()) return;
+    for (std::shared_ptr<DataEdit>& edit : std::exchange(held_, {})) Push(std::move(edit));
+    ShowHistory(false);
 }
 
 const DataEdit* DataDocument::Edit(int i) const
@@ -118,6 +158,8 @@ const DataEdit* DataDocument::Edit(int i) const
 
 void DataDocument::ForgetHistory()
 {
+    holding_ = Holding::None;
+    held_.clear();
     const bool unsaved = Unsaved();
     replaying_ = true;
     history_->clear();

@@ -133,6 +133,35 @@ int DataSheetView::SortDirection(int column) const
     return it == directions_.end() ? 1 : it->second;
 }
 
+void DataSheetView::SetSortDirection(int column, int direction)
+{
+    if (direction == 0) directions_.erase(column);
+    else directions_[column] = direction < 0 ? -1 : 1;
+}
+
+void DataSheetView::ShowSort(int column, int direction)
+{
+    QHeaderView& header = *horizontalHeader();
+    if (column < 0) {
+        header.setSortIndicatorShown(false);
+        // No heading keeps the arrow, should the indicator be shown again.
+        header.setSortIndicator(-1, Qt::AscendingOrder);
+        return;
+    }
+    header.setSortIndicatorShown(true);
+    header.setSortIndicator(column, direction < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
+
+bool DataSheetView::TypedChange() const
+{
+    if (state() != EditingState) return false;
+    const QModelIndex index = currentIndex();
+    const QWidget* editor = indexWidget(index);
+    if (!editor) return false;
+    const QMetaProperty typed = editor->metaObject()->userProperty();
+    return typed.isValid() && typed.read(editor).toString() != sheet_->Cell(index.row(), index.column());
+}
+
 bool DataSheetView::FinishEdit()
 {
     if (state() != EditingState) return true;
@@ -160,8 +189,7 @@ void DataSheetView::HeadingClicked(int column)
     const auto it = directions_.find(column);
     const int direction = it == directions_.end() ? 1 : -it->second;
     directions_[column] = direction;
-    horizontalHeader()->setSortIndicatorShown(true);
-    horizontalHeader()->setSortIndicator(column, direction < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    ShowSort(column, direction);
     // The indicator takes its room from the heading's text: the column grows to keep the
     // heading whole.
     const int before = columnWidth(column);

@@ -37,12 +37,19 @@ public:
     int WidthBesideColumns() const;
     // -1 for descending, 1 for ascending.
     int SortDirection(int column) const;
+    // The direction of the heading's last sort as the rows now stand (-1, 1; 0 for none,
+    // which makes the next click ascending): a click flips it.
+    void SetSortDirection(int column, int direction);
+    // The sort indicator on that heading in that direction; hidden for a column < 0.
+    void ShowSort(int column, int direction);
     // Commits a cell editor still open, as Return would, and closes it. False when the
     // sheet refused the typed text: the editor then stays open with its text, and whatever
     // command asked must not go on (it would read or write the cell's old value).
     bool FinishEdit();
     // A cell editor is open: its text, once committed, is an edit that Save would write.
     bool Editing() const { return state() == EditingState; }
+    // A cell editor is open on a text other than its cell's: committed, it is a typed cell.
+    bool TypedChange() const;
 
 signals:
     // A heading was clicked (its direction already flipped).

@@ -77,17 +77,11 @@ QWidget* DataWindow::Frame()
     return this;
 }
 
-void DataWindow::DataBox_CellAction(int row, int column, std::optional<QString> replaced)
+void DataWindow::DataBox_CellAction(int row, int column, const QString& replaced)
 {
-    if (!replaced) {
-        ApplyCell(row, column);
-        doc_.Raise();
-        MarkEdited();
-        return;
-    }
     SheetEdit& edit = doc_.OpenEdit(column + 1);
     ApplyCell(row, column);
-    edit.SetCell(row, column, *replaced, sheet_->Cell(row, column));
+    edit.SetCell(row, column, replaced, sheet_->Cell(row, column));
     doc_.CloseEdit(QStringLiteral("Typing"));
 }
 
@@ -212,11 +206,7 @@ void DataWindow::ShowMe()
 {
     for (int i = 1; i <= UBound(slices_); ++i)
         if (CutWindow* slice = slices_[At(i)]) slice->show();
-    if (QMenu* menu = AppServices::Current().EditColour()) {
-        menu->addAction(new EditColourMenuItem(QStringLiteral("None"), 0, menu));
-        for (int i = 1; i <= UBound(model_.Variable); ++i) menu->addAction(new EditColourMenuItem(model_.Variable[At(i)], i, menu));
-        ColourMenu::Check(menu, model_.ColourVariable, true);
-    }
+    ShowColourMenu();
     Graphs::ShowColourLabels(colourLabels_.data());
 }
 

@@ -71,6 +71,9 @@ public:
         QString Elsewhere;
     };
     UndoOffer UndoOffered() const;
+    // The name of the change Edit > Redo does again here; none when there is none, or while a
+    // typed cell waits to be committed (which drops what was undone).
+    std::optional<QString> RedoOffered() const;
     // The name that the next named change takes in the Edit menu ("Undo Transform"), in
     // place of its own; an empty name clears it.
     void NameNextEdit(const QString& name) override { doc_.NameNextEdit(name); }
@@ -183,6 +186,12 @@ public:
     // ---- Slices and colours ----
     void UpdateSliced() override;
     void SlicesOff();
+    // The colouring and the slices switched off before an editing sheet opens, so that it
+    // sees every observation. That is no change of the user's own: it becomes part of the
+    // sheet's change, one step of the history with it, or a step of its own once
+    // EndSheetPreface tells that the sheet has closed with no change.
+    void PrefaceSheet();
+    void EndSheetPreface() { doc_.ReleaseHeld(); }
     void ColourObservations();
     // The colour observation j (1 .. Observations) is drawn in; black outside that range.
     ::Colour ObservationColour(int j) const override;
@@ -202,9 +211,8 @@ public:
     bool _EditObservation_Action();
     bool _EditName_Action();
     // The in-place edit of a cell (row, column from 0) that already holds the new text;
-    // replaced is the text it held, which Undo puts back (without it the edit cannot be
-    // undone, and the saved state is no longer reachable).
-    void DataBox_CellAction(int row, int column, std::optional<QString> replaced = std::nullopt);
+    // replaced is the text it held, which Undo puts back.
+    void DataBox_CellAction(int row, int column, const QString& replaced);
 
     // RowSelectionTarget: a click on a plot selects sheet rows.
     int ObservationCount() const override { return model_.Observations; }
@@ -252,7 +260,7 @@ private:
     DataModel& model_ = doc_.EditModel();
     // The modified mark from the document's history.
     void UpdateMark() { ShowMark(doc_.Unsaved()); }
-    // A typed cell, recorded or not: the model takes it and the colours follow.
+    // A typed cell: the model takes it and the colours follow.
     void ApplyCell(int row, int column);
     // The data window whose history keeps the change that made this one (a sample's source).
     QPointer<DataWindow> source_;
@@ -273,11 +281,27 @@ private:
     // there is one, else the window itself.
     QWidget* Frame();
     void EmptyColourMenu();
+    // The Edit > Colour submenu, while this window is the front data window: None and every
+    // variable as they now stand, the colouring checked.
+    void ShowColourMenu() const;
     // What follows new levels: the cells repainted, the observations coloured, the children
     // told.
     void ShowNewLevels();
     void Event_Moved();
     bool programResize_ = false;
+    // The sorts this view recorded, in the history's order: the history's edit, the heading
+    // (from 0), its direction, and the direction it had before (0 for none). The heading's
+    // arrow shows the newest one done as the history stands (ShowSortOfHistory, after an
+    // Undo or a Redo).
+    struct ShownSort {
+        const DataEdit* Edit = nullptr;
+        int Column = 0;
+        int Direction = 1;
+        int Before = 0;
+    };
+    std::vector<ShownSort> sorts_;
+    void KeepHeldSorts();
+    void ShowSortOfHistory();
     // Saves as File > Save does; the modified mark follows the outcome.
     void Save(bool saveAs);
     // The name Save As proposes: the file's own, or the title as a text file's name.

@@ -1,17 +1,29 @@
 // Colouring the observations by one variable, as the document computes it (shades over a
 // numeric variable's range, or one colour per level; very light outside the slice): the
-// legend and the sheet show it.
+// legend, the sheet and the Edit > Colour submenu show it.
+#include "data/AppServices.h"
 #include "data/DataWindow.h"
+#include "data/EditColourMenuItem.h"
 #include "data/LabelWindow.h"
 #include "model/SheetModel.h"
+#include "numerics/Arrays.h"
 
+#include <QMenu>
 
+#include <utility>
+
+using Arrays::At;
 
 void DataWindow::ColourObservations()
 {
     const std::optional<DataDocument::ColourKey> key = doc_.ColourObservations();
     if (!key) {
-        Graphs::HideColourLabels(colourLabels_.data());
+        // With nothing coloured there is no legend: a hidden one would come back when the
+        // window is next in front, and Copy Legend would copy it.
+        if (LabelWindow* legend = std::exchange(colourLabels_, nullptr)) {
+            legend->Detach();
+            legend->close();
+        }
     } else {
         const bool opening = !colourLabels_;
         colourLabels_ = key->Shading ? Graphs::CreateShadeLabels(key->Minimum, key->Maximum, key->Name, colourLabels_.data())
@@ -26,7 +38,27 @@ void DataWindow::ColourObservations()
     }
     sheet_->RepaintAll();
     update();
+    // The submenu lists the variables as they now stand (a column written, one undone) and
+    // checks the colouring.
+    ShowColourMenu();
     UpdateChildren();
+}
+
+void DataWindow::ShowColourMenu() const
+{
+    QMenu* menu = AppServices::Current().EditColour();
+    if (!menu || AppServices::Current().FrontDataWindow() != this) return;
+    // Item i colours by variable i (0: none); items that list the variables already stay.
+    QList<QAction*> items = menu->actions();
+    bool listed = items.size() == UBound(model_.Variable) + 1;
+    for (int i = 1; listed && i <= UBound(model_.Variable); ++i) listed = items[i]->text() == model_.Variable[At(i)];
+    if (!listed) {
+        ColourMenu::Empty(menu);
+        menu->addAction(new EditColourMenuItem(QStringLiteral("None"), 0, menu));
+        for (int i = 1; i <= UBound(model_.Variable); ++i) menu->addAction(new EditColourMenuItem(model_.Variable[At(i)], i, menu));
+        items = menu->actions();
+    }
+    for (int i = 0; i < items.size(); ++i) items[i]->setChecked(i == model_.ColourVariable);
 }
 
 ::Colour DataWindow::ObservationColour(int j) const { return doc_.ObservationColour(j); }

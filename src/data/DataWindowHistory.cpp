@@ -10,6 +10,7 @@
 
 #include <QUndoStack>
 
+#include <algorithm>
 #include <utility>
 
 QString DataWindow::SheetWidths() const { return dataBox_ ? dataBox_->ColumnWidths() : QString(); }
@@ -31,6 +32,7 @@ void DataWindow::ShowMark(bool unsaved) { SetModified(unsaved); }
 void DataWindow::ShowChanged(bool dataChanged)
 {
     if (dataChanged) dataHasChanged_ = true;
+    KeepHeldSorts();
     AppServices::Current().RefreshMenus();
 }
 
@@ -38,7 +40,15 @@ DocumentView* DataWindow::OpenCopy(std::vector<QString> headings, const std::vec
                                    const QString& title)
 {
     const int count = static_cast<int>(headings.size());
-    DataWindow* copy = ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, SheetWidths(), title, count);
+    // A title no other open data window carries: a sample done again (Redo) while the one
+    // its Undo left open (edited since) stands beside it is another window.
+    QString distinct = title;
+    const std::vector<DataWindow*> open = AppServices::Current().OpenDataWindows();
+    const auto taken = [&](const QString& name) {
+        return std::any_of(open.begin(), open.end(), [&](const DataWindow* w) { return w->windowTitle() == name; });
+    };
+    for (int n = 2; taken(distinct) && n <= static_cast<int>(open.size()) + 1; ++n) distinct = title + QStringLiteral(" (%1)").arg(n);
+    DataWindow* copy = ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, SheetWidths(), distinct, count);
     copy->source_ = this;
     return copy;
 }
@@ -57,12 +67,14 @@ int DataWindow::MadeAt() const
     if (!source_ || doc_.History().count() > 0 || !doc_.File().isEmpty()) return -1;
     const DataDocument& source = source_->Doc();
     for (int i = source.History().index() - 1; i >= 0; --i)
-        if (const auto* sample = dynamic_cast<const SampleEdit*>(source.Edit(i)); sample && sample->Opened(*this)) return i;
+        if (const DataEdit* edit = source.Edit(i); edit && edit->Opened(*this)) return i;
     return -1;
 }
 
 DataWindow::UndoOffer DataWindow::UndoOffered() const
 {
+    // Undo commits the cell being typed first, and then undoes that.
+    if (dataBox_ && dataBox_->TypedChange()) return {QStringLiteral("Typing"), {}};
     if (doc_.History().canUndo()) return {doc_.History().undoText(), {}};
     const int made = MadeAt();
     if (made < 0) return {};
@@ -70,6 +82,14 @@ DataWindow::UndoOffer DataWindow::UndoOffered() const
     if (made == history.index() - 1) return {history.undoText(), {}};
     return {std::nullopt, QStringLiteral("The sample is undone in ") + TitleName(source_->windowTitle()) +
                               QStringLiteral(", once the changes made there since are undone")};
+}
+
+std::optional<QString> DataWindow::RedoOffered() const
+{
+    // Committing the cell being typed, as Redo does first, leaves nothing to redo.
+    if (dataBox_ && dataBox_->TypedChange()) return std::nullopt;
+    if (doc_.History().canRedo()) return doc_.History().redoText();
+    return std::nullopt;
 }
 
 void DataWindow::Undo()
@@ -80,13 +100,13 @@ void DataWindow::Undo()
         if (UndoOffered().Name) source_->Undo();
         return;
     }
-    doc_.Undo();
+    if (doc_.Undo()) ShowSortOfHistory();
 }
 
 void DataWindow::Redo()
 {
     if (!FinishEdit()) return;
-    doc_.Redo();
+    if (doc_.Redo()) ShowSortOfHistory();
 }
 
 void DataWindow::DrawSample(std::vector<int> rows)

@@ -23,6 +23,7 @@ void DataWindow::TakeTable(BuiltTable built)
     const QString widths = built.Widths;
     const bool classified = built.Classified;
     doc_.TakeTable(std::move(built));
+    sorts_.clear();
     dataBox_->SetColumnWidths(widths);
     UpdateWidth();
     if (classified) ShowNewLevels();
@@ -40,6 +41,7 @@ void DataWindow::SetTable(std::vector<QString> headings, const std::vector<std::
                           int originalVariables)
 {
     doc_.SetTable(std::move(headings), columns, rows, originalVariables);
+    sorts_.clear();
 }
 
 int DataWindow::AppendColumn(const QString& heading)

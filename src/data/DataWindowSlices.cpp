@@ -48,6 +48,14 @@ void DataWindow::SlicesOff()
     doc_.CloseEdit(QStringLiteral("Slice"));
 }
 
+void DataWindow::PrefaceSheet()
+{
+    doc_.HoldEdits();
+    ColoursOff();
+    SlicesOff();
+    doc_.JoinNextEdit();
+}
+
 int DataWindow::RegisterSlice(CutWindow& slice, int slot)
 {
     if (slot >= 1 && slot <= UBound(slices_) && !slices_[At(slot)]) {

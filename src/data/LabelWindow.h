@@ -31,6 +31,9 @@ public:
 
     // The data window whose colouring the legend shows; closing the legend switches it off.
     void AttachTo(DataWindow& data);
+    // The legend shows no colouring any more (switched off already): closing it changes
+    // nothing of its data window.
+    void Detach() { DataSet = nullptr; }
     // The drawing of the last DrawLabels, null before the first.
     const PlotClass* Plot() const { return plot_.get(); }
     // Tests reach the legend's contents through Access, which they define.

@@ -28,7 +28,7 @@ public:
     // The source's cells do not change.
     bool ChangesFile() const override { return false; }
     // True when window is the sample this edit opened (and has not closed).
-    bool Opened(const DocumentView& window) const { return sample_.get() == &window; }
+    bool Opened(const DocumentView& window) const override { return sample_.get() == &window; }
 
 private:
     SampleEdit(DataDocument& source, DocumentView& view, const QString& title, std::vector<int> rows);

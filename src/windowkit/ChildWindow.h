@@ -8,7 +8,8 @@
 // controls' texts or report columns need more (the size hint, so that the frame opens at
 // it, and the window grows to it after every refresh), the anchored placing of the
 // controls at resizing, the one small font of every window (WindowFont), Edit > Copy of its report list box or of its plot, File > Close,
-// activation with the update-flag check, and the AllowPlot guard while popups are filled.
+// activation, which derives again only when the data differ from those the output was derived
+// from (ShowsCurrentData), and the AllowPlot guard while popups are filled.
 // A window supplies its controls (in its constructor, their handlers connected through
 // LongSteps::Connect), its refresh and its own menu items.
 #include "data/AppServices.h"
@@ -100,7 +101,8 @@ protected:
     // ---- What a window supplies ----
     // Fills the variable popups from DataSet once, when the window opens.
     virtual void FillPopups() {}
-    // Brings the popups up to date after the data changed (the raised update flag).
+    // Brings the popups up to date after the data changed (a revision other than the one the
+    // window derived from).
     virtual void RefreshPopups() {}
     // What the window does first when its data window announces a change (UpdateWindow),
     // before the refresh; nothing here.

@@ -377,7 +377,7 @@ TEST_F(MultipleRegressionWindowTest, AHeadingWithOperatorsIsOneTermAndProductsKe
     EXPECT_EQ(W().TBox()->CellText(0, 1), "2.000");
 }
 
-TEST_F(MultipleRegressionWindowTest, ValuesAreKeptByObservationAndAnEditShowsAtTheFlaggedActivation)
+TEST_F(MultipleRegressionWindowTest, ValuesAreKeptByObservationAndAnEditShowsAtTheNextActivation)
 {
     OpenText(QStringLiteral("Y\tX\n1\t1\n\t2\n2\t3\n5\t4\n4\t6\n"));
     Tick("Constant");
@@ -386,8 +386,7 @@ TEST_F(MultipleRegressionWindowTest, ValuesAreKeptByObservationAndAnEditShowsAtT
     EXPECT_EQ(series.Present, (std::vector<bool>{false, true, false, true, true, true}));
     EXPECT_NEAR(series.Leverage[1] + series.Leverage[3] + series.Leverage[4] + series.Leverage[5], 2.0, 1e-14);
     const QString before = W().TBox()->CellText(1, 1);
-    DataWindow::Access{*data}.Sheet().SetCell(1, 0, QStringLiteral("9"));
-    data->DataBox_CellAction(1, 0);
+    DataWindow::Access{*data}.Edit(1, 0, QStringLiteral("9"));
     EXPECT_EQ(W().TBox()->CellText(1, 1), before);
     window->Event_Activate();
     EXPECT_NE(W().TBox()->CellText(1, 1), before);

@@ -318,8 +318,7 @@ TEST_F(RegressionWindowTest, ACellEditShowsAtTheNextActivation)
 {
     Open(AnalysesTest::DataFromText(kABC));
     const QString before = W().FitText()->text();
-    DataWindow::Access{*data}.Sheet().SetCell(0, 0, QStringLiteral("10"));
-    data->DataBox_CellAction(0, 0);
+    DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("10"));
     EXPECT_EQ(W().FitText()->text(), before);
     window->Event_Activate();
     EXPECT_NE(W().FitText()->text(), before);

@@ -1,4 +1,5 @@
 #include "common/DataWindowAccess.h"
+#include "data/ColumnWriter.h"
 #include "edit/OrderWindow.h"
 #include "edit/TypeWindow.h"
 
@@ -128,7 +129,7 @@ QString ThirtyRowsOfCodes(const QString& headings = QStringLiteral("Name\tCode\t
     return text;
 }
 
-TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilReclassification)
+TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilItIsWrittenAnew)
 {
     Show(ThirtyRowsOfCodes());
     ASSERT_NE(Open(), nullptr);
@@ -171,12 +172,22 @@ TEST_F(TypeWindowTest, MovesAOneToFourColumnBetweenTheMenusUntilReclassification
     EXPECT_FALSE(data->Model().IsCategorical(QStringLiteral("Code")));
     EXPECT_TRUE(data->Model().IsContinuous(QStringLiteral("Code")));
 
-    // A reclassification restores the defaults.
+    // A reclassification keeps the type chosen; only the column written anew is judged
+    // afresh, by its cells.
     ASSERT_NE(Open(), nullptr);
     Reach().VariablesBox()->item(0)->setCheckState(Qt::Checked);
     Buttons().ActionButton()->click();
     Settle();
     data->ClassifyVariables();
+    EXPECT_TRUE(data->Model().IsCategorical(QStringLiteral("Code")));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Reach().VariablesBox()->item(0)->checkState(), Qt::Checked);
+    Buttons().CancelButton()->click();
+    Settle();
+    const int code = data->Model().VariableID(QStringLiteral("Code")) - 1;
+    std::vector<QString> cells;
+    for (const std::string& cell : Column(code)) cells.push_back(QString::fromStdString(cell));
+    ColumnWriter::WriteAt(*data, code, cells);
     EXPECT_FALSE(data->Model().IsCategorical(QStringLiteral("Code")));
     ASSERT_NE(Open(), nullptr);
     EXPECT_EQ(Reach().VariablesBox()->item(0)->checkState(), Qt::Unchecked);

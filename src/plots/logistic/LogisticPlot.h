@@ -7,8 +7,9 @@
 // estimates (separated, constant or aliased) gets no curve, band or equation; the single fit
 // says why in the middle of the plot, in the regression window's words, and of the colour
 // groups one stopped by the work a fit may take says so at the top of the plot. Every change
-// of a control, every broadcast and a flagged activation fit it again from the data; a
-// resize draws the fits kept from then; a contextual click on the plot offers Edit > Colour.
+// of a control fits it again from the data, and so does a change of the data, once told or
+// at the next activation, when the data differ from those of the fits; a resize draws the
+// fits kept from then; a contextual click on the plot offers Edit > Colour.
 #include "numerics/LogisticSteps.h"
 #include "numerics/RegressionSolution.h"
 #include "windowkit/ChildWindow.h"
