@@ -8,6 +8,7 @@
 #include "plot/Legends.h"
 #include "plot/WholePixels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -39,13 +40,27 @@ int MeasuredLeft(const PlotClass& plot, const Ticks& ticks)
     return Graphs::MaximumWidth(plot.g, labels) + 15 + plot.g.TextHeight();
 }
 
-// Whether two neighbouring labels of the horizontal axis, centred on their ticks, run into
-// each other as drawn.
+// The column a label of the horizontal axis is centred on: its tick's, x, moved in where the
+// label would run past an edge of the canvas (the frame stands only 10 pixels from the
+// right edge, less than half of a label of five digits), so that no label is cut; a label
+// wider than the canvas stays on its tick.
+template <class Column>
+Column LabelCentre(const PlotClass& plot, Column x, double half)
+{
+    const auto lowest = static_cast<Column>(std::ceil(half));
+    const auto highest = static_cast<Column>(std::floor(plot.Vectors.Width - half));
+    return lowest <= highest ? std::clamp(x, lowest, highest) : x;
+}
+
+// Whether two neighbouring labels of the horizontal axis, as they are placed, run into each
+// other.
 bool Overlapping(const PlotClass& plot, const Ticks& ticks)
 {
     for (int i = 1; i < ticks.Count(); ++i) {
-        const double apart = plot.Xscale() * (ticks.Values[i] - ticks.Values[i - 1]);
-        if (apart < (plot.TextWidth(ticks.Label(i - 1)) + plot.TextWidth(ticks.Label(i))) / 2) return true;
+        const double before = plot.TextWidth(ticks.Label(i - 1)) / 2, after = plot.TextWidth(ticks.Label(i)) / 2;
+        const double apart = LabelCentre(plot, plot.XTransform(ticks.Values[i]), after) -
+                             LabelCentre(plot, plot.XTransform(ticks.Values[i - 1]), before);
+        if (apart < before + after) return true;
     }
     return false;
 }
@@ -101,9 +116,10 @@ void PlotClass::HorizontalAxis(const QString& title)
         SetColour(Colours::Black);
         DrawLine(x, Bottom + 5, x, Bottom + 10);
         const double half = TextWidth(ticks.Label(i)) / 2;
-        if (x - half >= clear) {
-            DrawStringCenter(ticks.Label(i), x, Bottom + 8);
-            clear = x + half;
+        const int centre = LabelCentre(*this, x, half);
+        if (centre - half >= clear) {
+            DrawStringCenter(ticks.Label(i), centre, Bottom + 8);
+            clear = centre + half;
         }
         if (Grid) {
             SetColour(Colours::GridGrey);

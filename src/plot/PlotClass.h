@@ -126,6 +126,7 @@ public:
 
     // ---- Points, observation colours and selection ----
     void DrawPoint(double x, double y, int kind); // data units
+    void DrawPoint(double x, double y, Colour colour); // data units, in that colour
     void Point(double x, double y, int kind, double shade, double alpha);
     void DrawColourPoint(double x, double y); // data units
     void ColourPoint(double x, double y);
@@ -163,6 +164,8 @@ private:
     // A point's disc (as FillCircle draws it), added to the run of discs drawn last when it
     // has the same size and opacity.
     void AppendDisc(double x, double y, double r);
+    // A point's disc in the current colour and its place in the hit list (pixels).
+    void PlacePoint(double x, double y);
     void NotePoint(double x, double y); // hit list, whatever the current observation
     void NoteObservation(double x, double y); // hit list, only with an observation current
     ShapePaint FillPaint(bool blackBorder) const;

@@ -27,15 +27,17 @@ Colour PointColour(int kind, double shade)
 
 void PlotClass::DrawPoint(double x, double y, int kind) { Point(XTransform(x), YTransform(y), kind, -1, 1); }
 
+void PlotClass::DrawPoint(double x, double y, Colour colour)
+{
+    SetColour(colour);
+    PlacePoint(XTransform(x), YTransform(y));
+}
+
 void PlotClass::Point(double x, double y, int kind, double shade, double alpha)
 {
     if (!(alpha > 0.05)) return;
     SetColour(Graphs::Lighter(PointColour(kind, shade), 1 - alpha));
-    // A point from an empty or undefined range has no place on the canvas: it is neither
-    // drawn nor noted.
-    if (!Placeable(x, y)) return;
-    AppendDisc(x, y, PointSize);
-    NotePoint(x, y);
+    PlacePoint(x, y);
 }
 
 void PlotClass::DrawColourPoint(double x, double y) { ColourPoint(XTransform(x), YTransform(y)); }
@@ -43,6 +45,13 @@ void PlotClass::DrawColourPoint(double x, double y) { ColourPoint(XTransform(x),
 void PlotClass::ColourPoint(double x, double y)
 {
     SetObservationColour();
+    PlacePoint(x, y);
+}
+
+void PlotClass::PlacePoint(double x, double y)
+{
+    // A point from an empty or undefined range has no place on the canvas: it is neither
+    // drawn nor noted.
     if (!Placeable(x, y)) return;
     AppendDisc(x, y, PointSize);
     NotePoint(x, y);

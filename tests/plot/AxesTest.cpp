@@ -252,6 +252,64 @@ TEST_F(PlotTest, TickLabelsNeitherOverlapNorRepeatAtAnyMagnitude)
     }
 }
 
+// A tick label is never cut by the canvas's edges: the frame stands 10 pixels from the right
+// edge (and, without a vertical axis, from the left), less than half a label of five digits,
+// so a label there is moved in until it ends at the edge; a label that fits stays centred on
+// its tick, and the labels still keep apart.
+TEST_F(PlotTest, TickLabelsAtTheFramesEdgesStayWholeOnTheCanvas)
+{
+    struct Case {
+        int width;
+        double min, max;
+        bool verticalAxis;
+    };
+    const std::vector<Case> cases = {
+        {400, 0, 50000, true},     {400, 0, 50000, false},    {300, 0, 2500000, true}, {400, -123456, 0, false},
+        {250, -1e6, 1e6, false},   {400, 0.00001, 0.00002, true}, {400, 0, 10, true},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.min) + " to " + std::to_string(c.max) + " in " + std::to_string(c.width);
+        canvas.resize(c.width, 300);
+        plot->Clear();
+        plot->Xmin = plot->Ymin = c.min;
+        plot->Xmax = plot->Ymax = c.max;
+        if (c.verticalAxis) plot->VerticalAxis("");
+        plot->HorizontalAxis("");
+        std::vector<TextShape> labels;
+        for (const Shape& shape : plot->Vectors.Shapes)
+            if (const auto* text = std::get_if<TextShape>(&shape); text && !text->Text.isEmpty() && text->Size == PlotClass::LabelSize)
+                labels.push_back(*text);
+        ASSERT_GE(labels.size(), 2u) << name;
+        std::vector<int> ticks; // the columns of the horizontal axis's tick marks
+        for (const Shape& shape : plot->Vectors.Shapes)
+            if (const auto* line = std::get_if<LineShape>(&shape); line && line->X == line->X2 && line->Y == plot->Bottom + 5 && line->Y2 == plot->Bottom + 10)
+                ticks.push_back(static_cast<int>(line->X));
+        double before = -HUGE_VAL;
+        for (const TextShape& label : labels) {
+            const QRectF box = DrawnText::Box(label);
+            EXPECT_GE(box.left(), 0) << label.Text.toStdString() << ", " << name;
+            EXPECT_LE(box.right(), c.width) << label.Text.toStdString() << ", " << name;
+            EXPECT_GE(box.left(), before) << label.Text.toStdString() << ", " << name;
+            before = box.right();
+            // Centred on its tick, or moved in just far enough to end at the edge.
+            const bool onTick = std::find(ticks.begin(), ticks.end(), static_cast<int>(label.X)) != ticks.end();
+            EXPECT_TRUE(onTick || box.left() < 1 || box.right() > c.width - 1) << label.Text.toStdString() << ", " << name;
+        }
+    }
+    // The reported case: 50000 at the right end of a 400-pixel canvas reads whole.
+    canvas.resize(400, 300);
+    plot->Clear();
+    plot->Xmin = plot->Ymin = 0;
+    plot->Xmax = plot->Ymax = 50000;
+    plot->VerticalAxis("");
+    plot->HorizontalAxis("");
+    bool whole = false;
+    for (const Shape& shape : plot->Vectors.Shapes)
+        if (const auto* text = std::get_if<TextShape>(&shape); text && text->Text == "50000" && text->Size == PlotClass::LabelSize)
+            whole = DrawnText::Box(*text).right() <= 400;
+    EXPECT_TRUE(whole);
+}
+
 // A title longer than its side of the canvas shows its beginning and an ellipsis inside the
 // canvas, whatever its length: measured no further than it can be drawn.
 TEST_F(PlotTest, AxisTitlesLongerThanTheCanvasEndInAnEllipsisInsideIt)

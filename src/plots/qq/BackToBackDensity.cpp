@@ -12,6 +12,9 @@
 #include "plot/PlotClass.h"
 #include "plots/common/Colouring.h"
 #include "plots/qq/Samples.h"
+#include "plots/univariate/Colouring.h"
+#include "plots/univariate/LevelsTogether.h"
+#include "plots/univariate/QuantileGroups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,16 +63,20 @@ double AddLayer(Layers& layers, int j, int s, const std::vector<double>& values,
     return most;
 }
 
-// A side's sample split by the colouring's levels 1 .. colours, each level's values in row
-// order: one pass over the sample serves every level.
-std::vector<std::vector<double>> ByColour(const DataModel& data, const Extraction::Column& sample, int colour, int colours)
+// A side's sample split by the colouring's groups as drawn, 1 .. groups (the levels apart,
+// then the rest together), each group's values in row order: one pass over the sample
+// serves every group.
+std::vector<std::vector<double>> ByColour(const DataModel& data, const Extraction::Column& sample, int colour, int groups)
 {
-    std::vector<std::vector<double>> parts(At(std::max(colours, 0)) + 1, std::vector<double>{0.0});
+    std::vector<std::vector<double>> parts(At(std::max(groups, 0)) + 1, std::vector<double>{0.0});
     if (colour < 1 || colour > UBound(data.Code)) return parts;
     const auto& codes = data.Code[At(colour)];
+    std::vector<int> sampleCodes(sample.Values.size(), 0);
+    for (int i = 1; i <= UBound(sample.Values); ++i) sampleCodes[At(i)] = codes[At(sample.Rows[At(i)])];
+    const std::vector<int> drawn = Univariate::CodesAsDrawn(data, colour, sampleCodes);
     for (int i = 1; i <= UBound(sample.Values); ++i) {
-        const int j = codes[At(sample.Rows[At(i)])];
-        if (j >= 1 && j <= colours) parts[At(j)].push_back(sample.Values[At(i)]);
+        const int j = drawn[At(i)];
+        if (j >= 1 && j <= groups) parts[At(j)].push_back(sample.Values[At(i)]);
     }
     return parts;
 }
@@ -80,6 +87,7 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, con
                                             const QString& kernel, double divisor)
 {
     plot.Clear();
+    plot.Top = Univariate::FrameTop;
     plot.Frame = false;
     const std::vector<double> all = Extraction::Numerical(data, choice.Variable, QString()).Values;
     if (UBound(all) < 1) {
@@ -99,6 +107,7 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, con
     const double lo = min - 3 * h, hi = max + 3 * h, step = (hi - lo) / GridPoints;
     plot.Ymin = min - 0.1 * (max - min);
     plot.Ymax = max + 0.1 * (max - min);
+    if (shaded) Univariate::WriteTogetherNote(plot, data, colouring.Index);
     plot.VerticalAxis(choice.VariableName);
 
     const int levels[] = {0, choice.XLevel, choice.YLevel};
@@ -109,7 +118,9 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, con
         samples[s] = columns[s].Values;
     }
     const int nMax = std::max(UBound(samples[1]), UBound(samples[2]));
-    const int colours = shaded && colouring.Index <= UBound(data.Groups) ? data.Groups[At(colouring.Index)] : 0;
+    // A layer per colour group as drawn: the levels apart, then the rest together.
+    const int colours = shaded && colouring.Index <= UBound(data.Groups) ? Univariate::GroupCount(data, colouring.Index) : 0;
+    const int apart = shaded ? Univariate::LevelsApart(data, colouring.Index) : 0;
     Layers layers(shaded ? colours : 1);
     double maxD = 0;
     for (int s = 1; s <= 2 && nMax > 0; ++s) {
@@ -133,7 +144,7 @@ std::optional<DensityDrawing> DrawDensities(PlotClass& plot, Canvas& canvas, con
         auto y = [&](int i) { return plot.YTransform(lo + i * step); };
         for (int j = layers.Count(); j >= 1; --j) {
             plot.Opacity = 90;
-            plot.SetColour(shaded ? Numerics::GroupColour(j) : Colours::Black);
+            plot.SetColour(!shaded ? Colours::Black : j <= apart ? Numerics::GroupColour(j) : Univariate::RestOfLevels);
             for (int s = 1; s <= 2; ++s) {
                 const double sign = s == 1 ? 1 : -1;
                 std::vector<double> half{0.0, cx + 2 * sign, y(first)};

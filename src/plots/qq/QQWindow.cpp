@@ -14,6 +14,7 @@
 #include "plots/qq/BackToBackHistogram.h"
 #include "plots/qq/GlimmetPlot.h"
 #include "plots/qq/QuantilePlots.h"
+#include "plots/univariate/LevelsTogether.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 
@@ -182,6 +183,8 @@ TwoSample::Choice QQWindow::CurrentChoice() const
 void QQWindow::DrawPlot()
 {
     if (!AllowPlot || !DataSet) return;
+    // The tabs share one plot; the Density tab's note moves the frame down for its drawing only.
+    Plot->Top = Univariate::FrameTop;
     switch (PlotPanel->currentIndex()) {
     case HistogramPage: return DrawHistogram();
     case DensityPage: return DrawKernel();

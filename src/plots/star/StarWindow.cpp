@@ -6,12 +6,14 @@
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "plot/Refusal.h"
 #include "platform/Platform.h"
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/star/ChernoffControlWindow.h"
 #include "plots/star/ChiSquarePlot.h"
 #include "plots/star/CurvePlots.h"
 #include "plots/star/MatrixPlot.h"
+#include "plots/star/PageNeeds.h"
 #include "plots/star/RadialPlot.h"
 #include "plots/star/StarGlyphs.h"
 #include "plots/star/StarRanges.h"
@@ -229,10 +231,29 @@ void StarWindow::DrawMatrix(bool faster, QImage& picture, double pixelRatio)
     Multivariate::DrawMatrixPlot(*Plot, DataSet->Model(), *this, options, picture);
 }
 
+Multivariate::PageNeeds StarWindow::ShownPageNeeds() const
+{
+    switch (PlotPanel->currentIndex()) {
+    case MatrixTab:
+    case ScatterTab: return {2, false};
+    case ChiTab: return {1, true};
+    case CurveTab: return {CurveMenu->currentIndex() == static_cast<int>(Curve::Andrews) ? 1 : 2, false};
+    default: return {3, false};
+    }
+}
+
 void StarWindow::DrawPlot()
 {
     if (!DataSet || !AllowPlot || !Plot) return;
     LongWork work(this, QStringLiteral("Drawing the multivariate plots..."), UBound(P) >= LongWork::LongDrawing);
+    // A page that cannot draw from the ticks says why in its place.
+    if (const QString missing = Multivariate::MissingSentence(*this, ShownPageNeeds()); !missing.isEmpty()) {
+        if (PlotPanel->currentIndex() == StarTab) N = {0, 0, 0}; // no glyph for a press to find
+        Plot->Clear();
+        Graphs::DrawRefusal(*Plot, missing);
+        Plot->DisplayOnCanvas(ShownCanvas());
+        return;
+    }
     switch (PlotPanel->currentIndex()) {
     case MatrixTab:
         DrawMatrix(FastBox->isChecked(), MatrixPicture, MatrixCanvas->devicePixelRatioF());

@@ -8,6 +8,7 @@
 // resizing only redraw.
 #include "plots/star/ChiSquareDistances.h"
 #include "plots/star/MatrixPlot.h"
+#include "plots/star/PageNeeds.h"
 #include "plots/star/StarFields.h"
 #include "windowkit/ChildWindow.h"
 #include "windowkit/TabPageControls.h"
@@ -76,6 +77,8 @@ private:
     // a box the user cannot see does not act.
     bool PlotlessShown() const;
     void DrawMatrix(bool faster, QImage& picture, double pixelRatio);
+    // What the page in front needs of the ticked variables to draw.
+    Multivariate::PageNeeds ShownPageNeeds() const;
     // The observations whose points lie within 4 pixels of a press are selected.
     void SelectUnder(int x, int y);
 

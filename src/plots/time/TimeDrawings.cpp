@@ -22,7 +22,7 @@ void ResponseRange(const Series& series, double& low, double& high)
     high = Numerics::Maximum(series.Response);
 }
 
-// The levels a drawing visits: 0 for an ungrouped series, else 1 .. the number of levels.
+// The groups a drawing visits: 0 for an ungrouped series, else 1 .. the number of groups.
 std::vector<int> DrawnLevels(const Series& series)
 {
     if (!series.Grouped()) return {0};
@@ -41,13 +41,13 @@ std::vector<double> Lags(int K)
 
 } // namespace
 
-void DrawPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y, int level)
+void DrawPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y, Colour colour)
 {
     const int n = static_cast<int>(y.size()) - 1;
-    plot.SetColour(Graphs::Lighten(Numerics::GroupColour(level)));
+    plot.SetColour(Graphs::Lighten(colour));
     plot.DrawClipPolyline(x, y);
     plot.ReservePoints(static_cast<std::size_t>(std::max(n, 0)), static_cast<std::size_t>(std::max(n, 0)));
-    for (int j = 1; j <= n; ++j) plot.DrawPoint(x[j], y[j], level);
+    for (int j = 1; j <= n; ++j) plot.DrawPoint(x[j], y[j], colour);
 }
 
 void DrawTimePlot(PlotClass& plot, const Series& series, const QString& timeCaption)
@@ -61,7 +61,7 @@ void DrawTimePlot(PlotClass& plot, const Series& series, const QString& timeCapt
     for (int level : DrawnLevels(series)) {
         std::vector<double> time, response;
         LevelPairs(series, level, time, response);
-        DrawPoints(plot, time, response, level);
+        DrawPoints(plot, time, response, GroupColourOf(series, level));
     }
 }
 
@@ -76,7 +76,8 @@ LagTexts DrawLagPlot(PlotClass& plot, const Series& series, int k)
     for (int level : DrawnLevels(series)) {
         const std::vector<double> y = LevelResponses(series, level);
         const int m = static_cast<int>(y.size()) - 1;
-        for (int i = 1; i <= m - k; ++i) plot.DrawPoint(y[i], y[i + k], level);
+        const Colour colour = GroupColourOf(series, level);
+        for (int i = 1; i <= m - k; ++i) plot.DrawPoint(y[i], y[i + k], colour);
     }
     if (!series.Grouped()) {
         const double r = LagCorrelation(series.Response, k);
@@ -102,7 +103,7 @@ void DrawCorrelogram(PlotClass& plot, const Series& series)
     plot.SetColour(Graphs::Lighten(Colours::Black));
     plot.DrawClipLine(1, 0, K, 0);
     for (int level : DrawnLevels(series)) {
-        plot.SetColour(Numerics::GroupColour(level));
+        plot.SetColour(GroupColourOf(series, level));
         // A lag whose correlation is undefined has no place: the lines beside it are left out.
         plot.DrawClipPolyline(Lags(K), Autocorrelations(LevelResponses(series, level), K));
     }

@@ -2,6 +2,8 @@
 // The five tabs of the time plot window, each drawn on a cleared plot from the series of one
 // redraw (n of at least 1). They set the ranges, draw the axes and the shapes, and return
 // the read-out texts they write; showing the plot is the window's.
+#include "plot/Colour.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,11 +15,11 @@ namespace TimeSeries {
 
 struct Series;
 
-// One series as a line in the lightened colour of its level through its points in index
-// order, the points on top in the level's full colour (level 0: grey line, black points).
-void DrawPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y, int level);
+// One series as a line in the lightened colour through its points in index order, the
+// points on top in the full colour.
+void DrawPoints(PlotClass& plot, const std::vector<double>& x, const std::vector<double>& y, Colour colour);
 
-// The response over time, one line per colour level when grouped.
+// The response over time, one line per colour group when grouped.
 void DrawTimePlot(PlotClass& plot, const Series& series, const QString& timeCaption);
 
 // The series against itself k steps later. Ungrouped the correlation text "r = ..." (without

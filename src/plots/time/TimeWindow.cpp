@@ -12,6 +12,7 @@
 #include "plots/time/MusicThread.h"
 #include "plots/time/Series.h"
 #include "plots/time/TimeDrawings.h"
+#include "plots/univariate/LevelsTogether.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 
@@ -209,6 +210,7 @@ void TimeWindow::DrawPlot()
 {
     if (!DataSet || !AllowPlot) return;
     Plot->Clear();
+    Plot->Top = Univariate::FrameTop;
     const TimeSeries::Series& series = CurrentSeries();
     LongWork work(this, QStringLiteral("Drawing the time plot of %1...").arg(ResponseMenu->currentText()),
                   series.Count() >= LongWork::LongDrawing);
@@ -217,6 +219,9 @@ void TimeWindow::DrawPlot()
             Plot->DisplayOnCanvas(canvas);
         return;
     }
+    // The tabs that draw a line or points per colour group say which levels they draw together.
+    if (series.Grouped() && ShowPanel->currentIndex() != SpectrumTab)
+        Univariate::WriteTogetherNote(*Plot, DataSet->Model(), series.ColourID);
     switch (ShowPanel->currentIndex()) {
     case TimeTab:
         TimeSeries::DrawTimePlot(*Plot, series, TimeMenu->currentText());

@@ -66,14 +66,15 @@ VarianceTexts DrawVariancePlot(PlotClass& plot, const Series& series)
         if (level.Line.Fitted) {
             const double a = level.Line.Intercept, b = level.Line.Slope;
             const double x1 = level.Points.front().X, x2 = level.Points.back().X;
-            plot.SetColour(Graphs::Lighten(Numerics::GroupColour(level.Level)));
+            plot.SetColour(Graphs::Lighten(GroupColourOf(series, level.Level)));
             plot.DrawClipLine(x1, a + b * x1, x2, a + b * x2);
             if (!series.Grouped()) {
                 texts.Slope = QStringLiteral("Slope = ") + Text(StringRoutines::Format(b, "+0.00;-0.00;0.00"));
                 texts.Hurst = QStringLiteral("Hurst parameter = ") + Text(StringRoutines::Format(1 + b / 2, "0.00"));
             }
         }
-        for (const VariancePoint& p : level.Points) plot.DrawPoint(p.X, p.L, level.Level);
+        const Colour colour = GroupColourOf(series, level.Level);
+        for (const VariancePoint& p : level.Points) plot.DrawPoint(p.X, p.L, colour);
     }
     return texts;
 }

@@ -6,7 +6,12 @@
 
 #include <QLabel>
 
+#include "plot/Legends.h"
+#include "plots/univariate/Colouring.h"
+
 #include <algorithm>
+#include <chrono>
+#include <iostream>
 
 using QQTest::R;
 using QQTest::TwoSamples;
@@ -171,22 +176,58 @@ TEST_F(QQDensityTest, ColourLevelsStackFromTheLastDown)
     EXPECT_EQ(Halves(Picture()).size(), 2u);
 }
 
-// Coloured by a variable of many levels, the halves read the rows a few times, never once
-// per colour level.
-TEST_F(QQDensityTest, ManyColourLevelsReadTheRowsAFewTimesOnly)
+// Coloured by a variable of more levels than a reader can tell apart, each half stacks the
+// 50 most frequent levels apart and the rest as one grey layer, the plot says so above its
+// frame, and the layers read the rows a few times, never once per colour level.
+TEST_F(QQDensityTest, ManyColourLevelsStackTheMostFrequentApartAndTheRestInGrey)
 {
-    constexpr int kRows = 600;
-    QString text = QStringLiteral("V\tG\tC\n");
-    for (int r = 1; r <= kRows; ++r) text += QStringLiteral("%1\t%2\tc%3\n").arg(r % 37).arg(QLatin1String(r % 2 ? "x" : "y")).arg(r % 200);
-    Open(text);
-    XAgainstY();
-    ShowTab("Density");
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("C"));
-    data->ColourObservations();
-    const long long before = Extraction::WalkedRows.load();
-    window->DrawPlot();
-    EXPECT_LE(Extraction::WalkedRows.load() - before, 6LL * kRows);
-    EXPECT_EQ(Halves(Picture()).size(), 400u);
+    struct Case {
+        int Rows, Levels;
+        QString Note; // empty: every level apart
+    };
+    const Case cases[] = {
+        {153, 51, QString()},
+        {600, 200, QStringLiteral("The 50 most frequent of 200 levels apart, the other 150 together in grey.")},
+        {200000, 100000, QStringLiteral("The 50 most frequent of 100000 levels apart, the other 99950 together in grey.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Levels);
+        QString text = QStringLiteral("V\tG\tC\n");
+        text.reserve(static_cast<qsizetype>(c.Rows) * 20);
+        for (int r = 1; r <= c.Rows; ++r)
+            text += QStringLiteral("%1\t%2\tc%3\n").arg(r % 37).arg(QLatin1String(r % 2 ? "x" : "y")).arg(r % c.Levels);
+        Open(text);
+        XAgainstY();
+        ShowTab("Density");
+        const auto start = std::chrono::steady_clock::now();
+        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("C"));
+        data->ColourObservations();
+        const long long before = Extraction::WalkedRows.load();
+        window->DrawPlot();
+        EXPECT_LE(Extraction::WalkedRows.load() - before, 6LL * c.Rows);
+        std::cout << c.Rows << " rows, " << c.Levels << " levels: coloured and drawn twice in "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
+        const int apart = Graphs::ListedLevels(c.Levels);
+        const int layers = apart < c.Levels ? apart + 1 : apart;
+        std::vector<Colour> expected; // from the top layer down, X's half then Y's
+        for (int j = layers; j >= 1; --j)
+            for (int side = 1; side <= 2; ++side) expected.push_back(j > apart ? Univariate::RestOfLevels : Numerics::GroupColour(j));
+        std::vector<Colour> colours;
+        for (const Shape& shape : Picture().Shapes)
+            if (const auto* figure = std::get_if<FigureShape>(&shape)) colours.push_back(figure->FillColour);
+        EXPECT_EQ(colours, expected);
+        bool fits = false;
+        EXPECT_EQ(PlotTest::NoteAbove(Plot(), fits), c.Note);
+        EXPECT_TRUE(fits);
+        // The note moves the frame down for the Density tab only.
+        const int top = Plot().Top;
+        ShowTab("Rank");
+        EXPECT_EQ(Plot().Top, 10);
+        ShowTab("Density");
+        EXPECT_EQ(Plot().Top, top);
+        window.reset();
+        data.reset();
+    }
 }
 
 TEST_F(QQDensityTest, BothSamplesEmptyDrawAxisCentreLineAndCaptionsOnly)

@@ -3,6 +3,7 @@
 // supp) and chickwts (weight by feed).
 #include "QQWindowHarness.h"
 #include "common/ChildWindowAccess.h"
+#include "common/DrawnText.h"
 
 #include "model/Extraction.h"
 #include "plot/PictureCopy.h"
@@ -189,6 +190,28 @@ TEST_F(QQWindowTest, RankBandOfLargeSamples)
         PlotsTest::Choose(Reach().SmirnovMenu(), level);
         EXPECT_NEAR(BandDistance(2500), d / (2500.0 * 2500.0), 1e-9) << level;
     }
+}
+
+// A rank axis of tens of thousands ends on a tick whose label reads whole inside the canvas
+// (cut at the edge, "20000" read "2000").
+TEST_F(QQWindowTest, TheRankAxisLastLabelReadsWhole)
+{
+    std::vector<double> x, y;
+    for (int i = 0; i < 20000; ++i) x.push_back(i);
+    for (int i = 0; i < 10; ++i) y.push_back(i + 0.5);
+    Open(TwoSamples(x, y));
+    XAgainstY();
+    ShowTab("Rank");
+    ASSERT_EQ(Plot().Xmax, 20000);
+    bool found = false;
+    for (const Shape& shape : Picture().Shapes)
+        if (const auto* text = std::get_if<TextShape>(&shape); text && !text->Text.isEmpty() && text->Rotation == 0) {
+            const QRectF box = DrawnText::Box(*text);
+            EXPECT_GE(box.left(), 0) << text->Text.toStdString();
+            EXPECT_LE(box.right(), Picture().Width) << text->Text.toStdString();
+            found = found || text->Text == "20000";
+        }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(QQWindowTest, ACrossSampleTieIsOneDiagonalStep)

@@ -114,7 +114,56 @@ TEST_F(StarWindowTest, OpensFromItsMenuItemWithNothingTicked)
     EXPECT_EQ(Items(ChernoffControlWindow::Access{*A().ChernoffMapWindow()}.VariableMenu()),
               (QStringList{"Sepal.Length", "Petal.Length", "Petal.Width"}));
     EXPECT_EQ(A().Cts(), 0);
-    EXPECT_EQ(Plot().Vectors.Shapes.size(), 1u);
+    EXPECT_EQ(PlotsTest::SentenceOffTheWindow(Plot(), *window->ShownCanvas(), *window, "Tick two or more variables to plot."), "");
+}
+
+// A page that cannot draw from the ticks says in its place what to tick or what is missing,
+// whole inside the window; one that can draws no such sentence.
+TEST_F(StarWindowTest, APageThatCannotDrawSaysWhatIsMissing)
+{
+    // D takes one value; E has no value where A has one.
+    Open(QStringLiteral("A\tB\tC\tD\tE\n1\t10\t7\t3\t\n2\t30\t5\t3\t\n4\t20\t9\t3\t\n\t\t\t\t8\n\t\t\t\t9\n"));
+    const std::string two = "Tick two or more variables to plot.", three = "Tick three or more variables to plot.",
+                      one = "Tick a variable to plot.";
+    struct Case {
+        std::vector<QString> ticked;
+        const char* page;
+        const char* curve; // null: the page's own
+        std::string sentence; // empty: the page draws
+    };
+    const std::vector<Case> cases = {
+        {{}, "Matrix", nullptr, two},
+        {{}, "Scatter", nullptr, two},
+        {{}, "Star", nullptr, three},
+        {{}, "Chi", nullptr, one},
+        {{}, "Curve", "Parallel", two},
+        {{}, "Curve", "Andrews", one},
+        {{"A"}, "Matrix", nullptr, two},
+        {{"A"}, "Chi", nullptr, ""},
+        {{"A", "B"}, "Star", nullptr, three},
+        {{"A", "B"}, "Scatter", nullptr, ""},
+        {{"A", "D"}, "Matrix", nullptr, "Tick two or more variables to plot: a ticked variable with one value or none is left out."},
+        {{"A", "B", "E"}, "Matrix", nullptr, "No observation has a value for every ticked variable."},
+        {{"A", "B", "C"}, "Chi", nullptr,
+         "This plot needs more observations with a value for every ticked variable than there are variables."},
+        {{"A", "B", "C"}, "Star", nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"A", "B", "C", "D", "E"}) Tick(QString::fromLatin1(name), false);
+        for (const QString& name : c.ticked) Tick(name);
+        ShowTab(c.page);
+        if (c.curve) PlotTest::Choose(A().CurveMenu(), c.curve);
+        const std::string where = std::string(c.page) + (c.curve ? std::string(" ") + c.curve : "") + " with " +
+                                  std::to_string(c.ticked.size()) + " ticked";
+        if (c.sentence.empty()) {
+            const std::string all = PlotsTest::AllText(Plot().Vectors);
+            for (const char* words : {"Tick ", "No observation", "needs more"})
+                EXPECT_EQ(all.find(words), std::string::npos) << where;
+            EXPECT_GT(Plot().Vectors.Shapes.size(), 1u) << where;
+        } else {
+            EXPECT_EQ(PlotsTest::SentenceOffTheWindow(Plot(), *window->ShownCanvas(), *window, c.sentence), "") << where;
+        }
+    }
 }
 
 TEST_F(StarWindowTest, ThePlotCannotBeMade)
