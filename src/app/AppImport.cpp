@@ -49,6 +49,8 @@ constexpr double readShare = 0.6;
 constexpr qsizetype pasteHeadCharacters = qsizetype{1} << 18;
 
 constexpr const char* NoMemoryToPaste = "Could not paste the data. There is not enough memory to hold it.";
+// The clipboard is no file: its reason is told in the data's own terms.
+constexpr const char* NulInPaste = "Could not paste the data. It holds a NUL character, which no text holds.";
 
 } // namespace
 
@@ -253,10 +255,10 @@ bool App::_EditPaste_Action()
         Platform::Beep();
         return false;
     }
-    // A NUL is in no text (it comes with a program's binary data): refused as a file holding
-    // one is, ringtone or table.
+    // A NUL is in no text (it comes with a program's binary data): refused, ringtone or
+    // table, as a file holding one is.
     if (text.contains(QChar(u'\0'))) {
-        Platform::ShowMessage("Could not paste the data. " + FileTable::NotText().toStdString() + ".");
+        Platform::ShowMessage(NulInPaste);
         return false;
     }
     if (Ringtone::IsRingtone(text)) ImportFromRTTTL(text);

@@ -228,7 +228,7 @@ TEST_F(DataIn, EmptyTextOnTheClipboardIsNoTextToPaste)
 
 // Pasted text holding a NUL is refused as a file holding one is, whether it would read as a
 // table or as a ringtone: its cells never hold the NUL.
-TEST_F(DataIn, PastedTextHoldingANulIsRefusedAsSuchAFileIs)
+TEST_F(DataIn, PastedTextHoldingANulIsRefusedAsAFileHoldingOneIs)
 {
     OpenFile(QStringLiteral("nul.txt"), QByteArray("a,b\n1,\0002\n", 9));
     EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not read the file nul.txt. It is not a text file."});
@@ -238,7 +238,7 @@ TEST_F(DataIn, PastedTextHoldingANulIsRefusedAsSuchAFileIs)
         ASSERT_EQ(QGuiApplication::clipboard()->text().size(), text.size());
         Paste();
         EXPECT_EQ(Documents(), 0);
-        EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not paste the data. It is not a text file."});
+        EXPECT_EQ(messages.Sentences, std::vector<std::string>{"Could not paste the data. It holds a NUL character, which no text holds."});
         messages.Sentences.clear();
     }
 }

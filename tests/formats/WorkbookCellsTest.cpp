@@ -115,7 +115,7 @@ TEST(WorkbookCells, EachKindOfCellReadsAsRReadsIt)
           {"1900-02-28", "", "FALSE", ""},
           {"1900-03-01", "", "", ""}}},
         // read.xlsx names a blank heading "X" and its column's number, leaving it equal to
-        // one there is; here it is made unique as make.unique makes it.
+        // one there is; here the made name takes a suffix, the written one kept.
         {"blank headings", "blanks.xlsx", WorkbookParts::Xlsx(blanks), {{"X2", "X2.1", "c", "X4"}, {"1", "2", "3", "4"}}},
         {"booleans, cells repeated empty, date-times before 1970", "cells.ods", {{"content.xml", odsCells}},
          {{"a", "b", "c", "d"}, {"1", "", "", "4"}, {"TRUE", "FALSE", "1969-12-31 12:00:00", "1969-12-31 23:59:58.500"}}},
