@@ -41,6 +41,14 @@ std::int64_t DaysFromCivil(std::int64_t year, std::int64_t month, std::int64_t d
     return era * 146097 + dayOfEra - 719468;
 }
 
+// The days of a month of the Gregorian calendar, February's 29 in a leap year.
+std::int64_t DaysInMonth(std::int64_t year, std::int64_t month)
+{
+    static constexpr std::int64_t days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
 // The number of the digits text holds from at, count of them; -1 when they are not all
 // digits.
 std::int64_t Digits(std::string_view text, std::size_t at, std::size_t count)
@@ -95,8 +103,10 @@ std::optional<QString> IsoMoment(std::string_view text)
     if (text.size() < 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') return std::nullopt;
     const std::int64_t year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
     const std::int64_t hour = Digits(text, 11, 2), minute = Digits(text, 14, 2), second = Digits(text, 17, 2);
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+    if (year < 1 || month < 1 || month > 12 || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return std::nullopt;
+    // A day the month does not have (the 30th of February) is no date: not moved to another.
+    if (day < 1 || day > DaysInMonth(year, month)) return std::nullopt;
     double fraction = 0.0;
     if (text.size() > 19) {
         if (text[19] != '.' && text[19] != ',') return std::nullopt;

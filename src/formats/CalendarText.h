@@ -17,7 +17,7 @@ std::optional<QString> Day(double days);
 std::optional<QString> Moment(double seconds);
 // An ISO 8601 date-time as a sheet's date-value writes it, "1969-12-31T23:59:58.5" (no
 // zone, any digits of fraction), as Moment gives it ("1969-12-31 23:59:58.500"); none when
-// the text is not of that form.
+// the text is not of that form or names a day its month lacks ("2023-02-30").
 std::optional<QString> IsoMoment(std::string_view text);
 // The time of day seconds after midnight (hours beyond 24 run on: "36:00:00").
 std::optional<QString> TimeOfDay(double seconds);

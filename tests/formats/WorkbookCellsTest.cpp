@@ -91,6 +91,18 @@ TEST(WorkbookCells, EachKindOfCellReadsAsRReadsIt)
                "<table:table-cell office:value-type=\"date\" office:date-value=\"1969-12-31T12:00:00\"/>"
                "<table:table-cell office:value-type=\"date\" office:date-value=\"1969-12-31T23:59:58.5\"/>") +
         "</table:table>");
+    // Days a month lacks are kept as written, not moved into the next month; the leap days
+    // a year has are dates.
+    const QByteArray odsDays = WorkbookParts::OdsContent(
+        "<table:table table:name=\"S\">" + OdsRow(OdsText("d")) +
+        OdsRow("<table:table-cell office:value-type=\"date\" office:date-value=\"2023-02-30T00:00:00\"/>") +
+        OdsRow("<table:table-cell office:value-type=\"date\" office:date-value=\"2023-02-29T08:00:00\"/>") +
+        OdsRow("<table:table-cell office:value-type=\"date\" office:date-value=\"1900-02-29T00:00:00\"/>") +
+        OdsRow("<table:table-cell office:value-type=\"date\" office:date-value=\"2023-04-31T00:00:00\"/>") +
+        OdsRow("<table:table-cell office:value-type=\"date\" office:date-value=\"2024-02-29T00:00:00\"/>") +
+        OdsRow("<table:table-cell office:value-type=\"date\" office:date-value=\"2000-02-29T12:00:00\"/>") +
+        OdsRow("<table:table-cell office:value-type=\"date\" office:date-value=\"2023-12-31T00:00:00\"/>") +
+        "</table:table>");
     // A table written from C5: empty rows and columns before it, as a sheet writes them.
     const QByteArray fromC5 = WorkbookParts::OdsContent(
         "<table:table table:name=\"S\">" +
@@ -120,6 +132,15 @@ TEST(WorkbookCells, EachKindOfCellReadsAsRReadsIt)
         {"booleans, cells repeated empty, date-times before 1970", "cells.ods", {{"content.xml", odsCells}},
          {{"a", "b", "c", "d"}, {"1", "", "", "4"}, {"TRUE", "FALSE", "1969-12-31 12:00:00", "1969-12-31 23:59:58.500"}}},
         {"a table from C5", "offset.ods", {{"content.xml", fromC5}}, {{"p", "q"}, {"1.5", "a"}}},
+        {"days a month lacks", "days.ods", {{"content.xml", odsDays}},
+         {{"d"},
+          {"2023-02-30 00:00:00"},
+          {"2023-02-29 08:00:00"},
+          {"1900-02-29 00:00:00"},
+          {"2023-04-31 00:00:00"},
+          {"2024-02-29 00:00:00"},
+          {"2000-02-29 12:00:00"},
+          {"2023-12-31 00:00:00"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
