@@ -176,6 +176,21 @@ bool IsMissingMarkerOf(View text)
     return false;
 }
 
+template <class View>
+bool IsInfinityOf(View text)
+{
+    const std::size_t n = Length(text);
+    const std::size_t sign = n > 0 && (CodeAt(text, 0) == U'+' || CodeAt(text, 0) == U'-') ? 1 : 0;
+    if (n != sign + 3) return false;
+    static constexpr char32_t inf[] = {U'i', U'n', U'f'};
+    for (std::size_t i = 0; i < 3; ++i) {
+        char32_t c = CodeAt(text, sign + i);
+        if (c >= U'A' && c <= U'Z') c += U'a' - U'A';
+        if (c != inf[i]) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool IsNumber(QStringView text) { return IsNumberOf(text); }
@@ -185,5 +200,7 @@ std::optional<double> LeadingNumber(std::string_view text) { return LeadingNumbe
 std::optional<double> TypedNumber(QStringView text) { return LeadingNumberOf(text.trimmed()); }
 bool IsMissingMarker(QStringView text) { return IsMissingMarkerOf(text); }
 bool IsMissingMarker(std::string_view text) { return IsMissingMarkerOf(text); }
+bool IsInfinity(QStringView text) { return IsInfinityOf(text); }
+bool IsInfinity(std::string_view text) { return IsInfinityOf(text); }
 
 } // namespace CellNumbers

@@ -37,4 +37,12 @@ std::optional<double> TypedNumber(QStringView text);
 bool IsMissingMarker(QStringView text);
 bool IsMissingMarker(std::string_view text);
 
+// An infinity as R writes one: "Inf", "-Inf" or "+Inf", under the system's text equality
+// (as another format's value too large for a double is written). R reads it as a number,
+// so classification passes over it as over a missing-value marker, and a column's other
+// cells decide its kind; a numeric column holds it as missing, as it holds "1e400", since
+// no summary takes an infinite value.
+bool IsInfinity(QStringView text);
+bool IsInfinity(std::string_view text);
+
 } // namespace CellNumbers

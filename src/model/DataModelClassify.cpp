@@ -32,7 +32,9 @@ void Resize2D(std::vector<std::vector<T>>& a, int rows, int columns, const T& va
 
 bool DataModel::IsCategoricalVariable(int column, Parallel::PieceSteps* steps) const
 {
-    // The first cell that is neither empty nor a missing-value marker ("NA", "?") decides.
+    // The first cell that is neither empty nor a missing-value marker ("NA", "?") nor an
+    // infinity ("Inf", "-Inf", a number to R) decides, so that a column's kind does not
+    // hang on which of its values overflowed.
     const CellColumn& cells = Sheet->Column(column);
     const int rows = std::min(Sheet->RowCount(), cells.Size());
     for (int r = 0; r < rows; ++r) {
@@ -43,7 +45,7 @@ bool DataModel::IsCategoricalVariable(int column, Parallel::PieceSteps* steps) c
         case CellColumn::Kind::Scientific: return false;
         case CellColumn::Kind::Text: {
             const QString& text = cells.TextOfCode(cells.Code(r));
-            if (!CellNumbers::IsMissingMarker(text)) return !CellNumbers::IsNumber(text);
+            if (!CellNumbers::IsMissingMarker(text) && !CellNumbers::IsInfinity(text)) return !CellNumbers::IsNumber(text);
         }
         }
     }

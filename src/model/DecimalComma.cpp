@@ -21,7 +21,8 @@ Verdict Judge(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    if (IsNumber(view)) return Verdict::Number;
+    // R's read.csv2 reads "Inf" as the number it is; it keeps the column's decimal commas.
+    if (IsNumber(view) || CellNumbers::IsInfinity(view)) return Verdict::Number;
     return CellNumbers::IsMissingMarker(QStringView(text)) ? Verdict::Missing : Verdict::Other;
 }
 

@@ -17,8 +17,9 @@ namespace DecimalComma {
 bool IsNumber(std::string_view text);
 
 // The column with each decimal comma made a point, when every cell that is not empty is a
-// number as IsNumber reads it (or only marks a missing value, CellNumbers::IsMissingMarker)
-// and some cell holds a comma; else left as it is.
+// number as IsNumber reads it (or an infinity, CellNumbers::IsInfinity, or only marks a
+// missing value, CellNumbers::IsMissingMarker) and some cell holds a comma; else left as
+// it is.
 void ReadNumbers(CellColumn& column);
 
 } // namespace DecimalComma

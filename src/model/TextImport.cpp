@@ -671,23 +671,53 @@ char Delimiter(const Marked& m, const TextSurvey& facts, LineBreaks breaks, Inde
 
 } // namespace
 
-bool SemicolonSeparated(std::string_view text)
+namespace {
+
+// The line of text from i, quoted fields passed over: its semicolons and whether it holds a
+// comma or a TAB outside quotes; i is left on the line break that ends it (or the end).
+// unclosed: a quote is left open at the end of the text.
+struct LineMarks {
+    std::size_t semicolons = 0;
+    bool comma = false;
+    bool tab = false;
+    bool unclosed = false;
+};
+
+LineMarks MarksOfLine(std::string_view text, Index& i)
 {
-    // The line the delimiter is chosen by (FirstLine): after the leading line breaks.
-    Index i = 0;
-    while (i < text.size() && (text[i] == '\r' || text[i] == '\n')) ++i;
+    LineMarks marks;
     bool quoted = false;
-    bool semicolon = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"') quoted = !quoted; // "" inside a quoted field toggles twice
         else if (quoted) continue;
         else if (c == '\r' || c == '\n') break;
-        else if (c == ',' || c == '\t') return false;
-        else if (c == ';') semicolon = true;
+        else if (c == ',') marks.comma = true;
+        else if (c == '\t') marks.tab = true;
+        else if (c == ';') ++marks.semicolons;
     }
+    marks.unclosed = quoted;
+    return marks;
+}
+
+} // namespace
+
+bool SemicolonSeparated(std::string_view text)
+{
+    // The line the delimiter is chosen by (FirstLine): after the leading line breaks.
+    Index i = 0;
+    while (i < text.size() && (text[i] == '\r' || text[i] == '\n')) ++i;
+    const LineMarks first = MarksOfLine(text, i);
     // A quote left open to the end: the line's fields are not told.
-    return semicolon && !quoted;
+    if (first.semicolons == 0 || first.tab || first.unclosed) return false;
+    if (!first.comma) return true;
+    // A comma in the first line may be a heading's own ("Preis, netto;Menge"): the
+    // semicolons separate when the next line splits into as many fields by them. A comma-
+    // separated file whose heading holds a semicolon has a next line of fewer.
+    while (i < text.size() && (text[i] == '\r' || text[i] == '\n')) ++i;
+    if (i == text.size()) return true;
+    const LineMarks second = MarksOfLine(text, i);
+    return second.semicolons == first.semicolons && !second.tab && !second.unclosed;
 }
 
 // The lines of a text from its first one that is not blank, read into a table in turn:
@@ -925,6 +955,13 @@ bool FirstLinesWithin(const Marked& m, LineBreaks breaks, bool knowsDelimiter, I
     start = FirstLine(m);
     const Index first = start < m.Size() ? FindBreak(m, breaks, start, m.Size()) : m.Size();
     if (first >= m.Size()) return false;
+    // A first line holding a semicolon and a comma is told by the next line that is not
+    // empty (SemicolonSeparated).
+    if (Find(m, ';', start, first) < first && Find(m, ',', start, first) < first) {
+        Index next = AfterBreak(m, first);
+        while (next < m.Size() && IsBreak(m, next)) ++next;
+        return next < m.Size() && FindBreak(m, breaks, next, m.Size()) < m.Size();
+    }
     return knowsDelimiter || (first + 1 < m.Size() && FindBreak(m, breaks, AfterBreak(m, first), m.Size()) < m.Size());
 }
 

@@ -16,8 +16,10 @@
 // stays), unless only the reading without escapes closes the field.
 //
 // R's write.csv2 (the form of every locale whose decimal mark is a comma): a text whose first
-// line that is not empty holds a semicolon and, outside its quotes, no comma and no TAB is
-// separated by semicolons, and read as R's read.csv2 reads it: a semicolon closes a quoted
+// line that is not empty holds a semicolon and, outside its quotes, no TAB is separated by
+// semicolons when that line holds no comma, or when its next line that is not empty (if
+// any) holds as many semicolons ("Preis, netto;Menge" then "1,5;2"; a comma-separated
+// file's heading "a;b,c" then "1,2" stays comma-separated), and read as R's read.csv2 reads it: a semicolon closes a quoted
 // field as a comma does, and a column whose every value is a number written with a decimal
 // comma ("-2,25", "1,5e-10") holds those numbers (DecimalComma).
 //
@@ -122,7 +124,8 @@ private:
 };
 
 // Whether the text is separated by semicolons (see above): its first line that is not empty,
-// its quoted fields passed over, holds a semicolon and no comma or TAB.
+// its quoted fields passed over, holds a semicolon and no TAB, and no comma unless the next
+// line holds as many semicolons.
 bool SemicolonSeparated(std::string_view text);
 
 // The characters the readings on this thread have searched for line breaks and delimiters

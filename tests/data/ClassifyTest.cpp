@@ -119,6 +119,33 @@ TEST(Classify, KindsOfVariable)
     EXPECT_FALSE(data->Model().IsCategorical("N"));
 }
 
+// An infinity ("Inf", as R and the foreign readers write a value too large) is a number to
+// R: the other cells decide the kind, wherever it stands, and a numeric column holds it as
+// missing.
+TEST(Classify, AnInfinityLeavesTheKindToTheOtherCells)
+{
+    struct Case {
+        const char* what;
+        QString text;
+        bool numeric;
+        std::vector<bool> present;
+    };
+    const Case cases[] = {
+        {"infinities first", u"x\nInf\n-Inf\n1"_s, true, {false, false, true}},
+        {"infinities later", u"x\n1\nInf\n-Inf"_s, true, {true, false, false}},
+        {"a signed infinity, any case, beside a marker", u"x\n+inf\nNA\n2.5"_s, true, {false, false, true}},
+        {"a word after an infinity", u"x\n-Inf\nwide"_s, false, {}},
+        {"\"Info\" is a word", u"x\nInfo\n1"_s, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto data = Load(c.text);
+        const DataModel& model = data->Model();
+        EXPECT_EQ(model.IsContinuous("x"), c.numeric);
+        if (c.numeric) EXPECT_EQ(Items(model.Present[1]), c.present);
+    }
+}
+
 TEST(Classify, FewDistinctNumbersAlsoServeAsCategories)
 {
     for (const auto& [distinct, also] : {std::pair{4, true}, std::pair{5, false}}) {

@@ -135,9 +135,18 @@ TEST(Import, TextTables)
         {"semicolons, as R's write.csv2 writes them", "\"\";\"a\";\"b\"\n\"1\";1,5;\"x, y\"\n\"2\";-0,25;\"z;w\"",
          {"row.names", "a", "b"}, {{"1", "1.5", "x, y"}, {"2", "-0.25", "z;w"}}, 3},
         {"semicolons unquoted", "a;b\n1,5;2\n3;4,75\n", {"a", "b"}, {{"1.5", "2"}, {"3", "4.75"}}, 2},
+        {"semicolons: an infinity is a number beside decimal commas", "a;b\n1,5;Inf\n-Inf;2,5\n", {"a", "b"},
+         {{"1.5", "Inf"}, {"-Inf", "2.5"}}, 2},
         {"semicolons: a column with a text keeps its decimal commas", "g;v\n1,5;2\nx;3", {"g", "v"}, {{"1,5", "2"}, {"x", "3"}}, 2},
         {"semicolons: a number with a point keeps its column's texts", "a;v\n1.5;1,5\n2,5;2", {"a", "v"}, {{"1.5", "1.5"}, {"2,5", "2"}}, 2},
-        {"a first line holding a comma is comma-separated", "a;b,c\n1;2,3", {"a;b", "c"}, {{"1;2", "3"}}, 2},
+        // A comma in the first line is a heading's own when the next line has as many
+        // semicolons (R's read.csv2); a comma-separated heading holding a semicolon has a
+        // next line of fewer.
+        {"a heading's comma, the next line as many semicolons", "Preis, netto;Menge\n1,5;2\n", {"Preis, netto", "Menge"},
+         {{"1.5", "2"}}, 2},
+        {"a first line holding a comma, the next as many semicolons", "a;b,c\n1;2,3", {"a", "b,c"}, {{"1", "2.3"}}, 2},
+        {"a first line holding a comma, the next fewer semicolons", "a;b,c\n1,2\n3,4", {"a;b", "c"}, {{"1", "2"}, {"3", "4"}}, 2},
+        {"a first line holding a comma, the next more semicolons", "a;b,c\n1;2;3,4", {"a;b", "c"}, {{"1;2;3", "4"}}, 2},
         {"a first line holding a TAB is TAB-separated", "a;b\tc\n1,5\t2", {"a;b", "c"}, {{"1,5", "2"}}, 2},
         {"a single line of semicolons", "1;2;x", {"X"}, {{"1"}, {"2"}, {"x"}}, 1},
         // Cells of eight bytes or more are read eight at a time: a character just past the
@@ -627,6 +636,8 @@ TEST(Import, TextsReadInBlocksReadAsWholeTexts)
         {"a line that widens the table", "a,b\n1,2\n3,4,5,6\n7\n"},
         {"a line too wide for a sheet", wide},
         {"semicolons, decimal commas", "a;b;c\n1,5;x;2\n-2,25;y,z;3\n"},
+        {"semicolons after a heading's comma", "Preis, netto;Menge\r\n\r\n1,5;2\r\n3;4,5\r\n"},
+        {"commas after a heading's semicolon", "a;b,c\n\n1,2\n3;4,5\n"},
     };
     for (const auto& [what, text] : cases) {
         const QStringList whole = Everything(TextImport::ReadUtf8(text));
