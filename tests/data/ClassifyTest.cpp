@@ -141,8 +141,9 @@ TEST(Classify, AnInfinityLeavesTheKindToTheOtherCells)
         SCOPED_TRACE(c.what);
         auto data = Load(c.text);
         const DataModel& model = data->Model();
-        EXPECT_EQ(model.IsContinuous("x"), c.numeric);
-        if (c.numeric) EXPECT_EQ(Items(model.Present[1]), c.present);
+        const bool numeric = model.IsContinuous("x");
+        EXPECT_EQ(numeric, c.numeric);
+        if (numeric && c.numeric) EXPECT_EQ(Items(model.Present[1]), c.present);
     }
 }
 
