@@ -71,8 +71,9 @@ void ModelTermList::BuildRows(const DataModel& data, int responseColumn)
             const int levels = k >= 1 && k <= UBound(data.Groups) && k <= UBound(data.Group) ? data.Groups[At(k)] : 0;
             // An identifier (a row name, a case number) names observations, as the grouping
             // popups and the menus' reasons treat it: an indicator per row would fit every
-            // observation exactly and tell nothing.
-            if (data.IndexVariable(k)) {
+            // observation exactly and tell nothing. Judged on the rows the fit takes, so that
+            // a slice or empty cells do not bring its indicators back.
+            if (data.NamesSlicedObservations(k)) {
                 leftOut_.push_back(IdentifierSentence(name));
                 continue;
             }

@@ -10,8 +10,9 @@
 // taken: the text shown and the number used, at full precision. A categorical variable of
 // more than MostIndicatorLevels levels gets no rows: a list of an indicator per level of
 // hundreds could not be read, and a model of them could not be fitted; the list names it
-// instead. Nor does an identifier (DataModel::IndexVariable: a different value in nearly
-// every row, as R's row names written by write.csv), which the list names likewise.
+// instead. Nor does an identifier (DataModel::NamesSlicedObservations: a different value in
+// nearly every row of the slice that holds one, as R's row names written by write.csv),
+// which the list names likewise.
 #include "model/ModelFactors.h"
 
 #include <QString>

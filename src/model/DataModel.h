@@ -111,7 +111,13 @@ public:
     void GetGroup(int k, Parallel::PieceSteps* steps = nullptr);
     int GroupID(int k, const QString& label) const;
     void Names(int k, std::vector<QString>& labels) const;
+    // Identifier-like: more levels than 0.9 of every row of the sheet, in a sheet of more
+    // than ten rows; the grouping popups and the tallies leave such a variable out.
     bool IndexVariable(int k) const;
+    // Whether variable k names the observations in the slice: identifier-like, or with more
+    // levels than 0.9 of the more than ten rows in the slice that hold a value. Levels count
+    // only those rows, so a slice or empty cells hide an identifier from IndexVariable.
+    bool NamesSlicedObservations(int k) const;
     void UpdateVariableTally();
 
 protected:

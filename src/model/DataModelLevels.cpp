@@ -200,6 +200,18 @@ bool DataModel::IndexVariable(int k) const
     return Groups[At(k)] > 0.9 * static_cast<double>(Observations) && Observations > 10;
 }
 
+bool DataModel::NamesSlicedObservations(int k) const
+{
+    if (IndexVariable(k)) return true;
+    if (k < 1 || k > UBound(Groups) || k > UBound(Code)) return false;
+    const std::vector<int>& code = Code[At(k)];
+    const int last = std::min(Observations, UBound(code));
+    int holding = 0; // rows in the slice with a value: code 0 is an empty cell or a row sliced out
+    for (int j = 1; j <= last; ++j)
+        if (code[At(j)] != 0) ++holding;
+    return Groups[At(k)] > 0.9 * static_cast<double>(holding) && holding > 10;
+}
+
 void DataModel::UpdateVariableTally()
 {
     NonIndexVariables = 0;

@@ -111,31 +111,69 @@ TEST_F(ModelTermListData, NamesWithOperatorsAreOneFactorAndComposedRowsMultiplyA
     EXPECT_EQ(terms.Row(6).Value, "0");
 }
 
+// mtcars as R's write.csv writes it: its first column, row.names, names the cars, one a row.
+// An identifier gives no indicators (31 of them would fit the 32 cars exactly); the list names
+// it, and the terms are the constant and the ten numeric variables beside mpg. So too in a
+// slice, whose cars the identifier still names one each though it has fewer levels than the
+// sheet has rows, and after an edit that empties a car's name.
+TEST(ModelTermList, AnIdentifierGivesNoIndicatorsAndIsNamed)
+{
+    for (const bool slice : {false, true}) {
+        const char* what = slice ? "sliced to am = 1" : "the whole sheet";
+        const auto data = AnalysesTest::DataFromFixture("mtcars-write-csv.csv");
+        const DataModel& model = data->Model();
+        ASSERT_EQ(model.Variable[At(1)], "row.names");
+        ASSERT_TRUE(model.IsCategoricalColumn(1));
+        if (slice) {
+            const int am = model.CategoricalID(QStringLiteral("am"));
+            ASSERT_GT(am, 0);
+            for (int j = 1; j <= model.Observations; ++j)
+                DataWindow::Access{*data}.Model().Sliced[At(j)] = model.Categorical[At(am)][At(j)] == u"1";
+            DataWindow::Access{*data}.Model().GetGroups();
+            ASSERT_EQ(model.Groups[At(model.CategoricalOfColumn(1))], 13);
+        }
+        ModelTermList terms;
+        const auto expectTerms = [&](const char* when) {
+            QStringList texts;
+            for (const ModelTermRow& row : terms.Rows()) texts << row.Text;
+            EXPECT_EQ(texts.join(u' '), "Constant cyl disp hp drat wt qsec vs am gear carb") << what << when;
+            ASSERT_EQ(terms.LeftOut().size(), 1u) << what << when;
+            EXPECT_EQ(terms.LeftOut().front(), "row.names is an identifier.") << what << when;
+        };
+        terms.Build(model, model.VariableID(QStringLiteral("mpg")));
+        expectTerms("");
+        // The first car (Mazda RX4, am = 1) loses its name: the rest still name one car each.
+        SheetModel& sheet = DataWindow::Access{*data}.Sheet();
+        ASSERT_TRUE(sheet.setData(sheet.index(0, 0), QString(), Qt::EditRole));
+        ASSERT_EQ(model.Groups[At(model.CategoricalOfColumn(1))], slice ? 12 : 31);
+        terms.Follow(model, model.VariableID(QStringLiteral("mpg")));
+        expectTerms(", after an edit");
+    }
+}
+
+// Empty cells give no level: an identifier with a name in 17 of 20 rows (17 levels, not more
+// than 0.9 of the 20 rows) still names every row that has one.
+TEST(ModelTermList, AnIdentifierWithManyEmptyCellsIsNamed)
+{
+    QString text = QStringLiteral("id\ty\tx\n");
+    for (int i = 1; i <= 20; ++i)
+        text += QStringLiteral("%1\t%2\t%3\n").arg(i % 7 == 1 ? QString() : QStringLiteral("case%1").arg(i)).arg(i * 3 % 11).arg(i);
+    const auto data = AnalysesTest::DataFromText(text);
+    const DataModel& model = data->Model();
+    ASSERT_TRUE(model.IsCategoricalColumn(1));
+    ASSERT_EQ(model.Groups[At(model.CategoricalOfColumn(1))], 17);
+    ModelTermList terms;
+    terms.Build(model, model.VariableID(QStringLiteral("y")));
+    QStringList texts;
+    for (const ModelTermRow& row : terms.Rows()) texts << row.Text;
+    EXPECT_EQ(texts.join(u' '), "Constant x");
+    EXPECT_EQ(terms.LeftOut(), std::vector<QString>{"id is an identifier."});
+}
+
 // Two columns whose headings differ only in case are two variables: their squares are two
 // terms, though their texts are equal to the text equality; a term of the same factors, in
 // whatever order they were multiplied, is refused. The rows are chosen as the add button
 // takes them: the selected rows in row order.
-// mtcars as R's write.csv writes it: its first column, row.names, names the cars, one a row.
-// An identifier gives no indicators (31 of them would fit the 32 cars exactly); the list names
-// it, and the terms are the constant and the ten numeric variables beside mpg.
-TEST(ModelTermList, AnIdentifierGivesNoIndicatorsAndIsNamed)
-{
-    const auto data = AnalysesTest::DataFromFixture("mtcars-write-csv.csv");
-    const DataModel& model = data->Model();
-    ASSERT_EQ(model.Variable[At(1)], "row.names");
-    ASSERT_TRUE(model.IsCategoricalColumn(1));
-    ModelTermList terms;
-    terms.Build(model, model.VariableID(QStringLiteral("mpg")));
-    QStringList texts;
-    for (const ModelTermRow& row : terms.Rows()) texts << row.Text;
-    EXPECT_EQ(texts.join(u' '), "Constant cyl disp hp drat wt qsec vs am gear carb");
-    ASSERT_EQ(terms.LeftOut().size(), 1u);
-    EXPECT_EQ(terms.LeftOut().front(), "row.names is an identifier.");
-    // The same after an edit of the data.
-    terms.Follow(model, model.VariableID(QStringLiteral("mpg")));
-    EXPECT_EQ(terms.Count(), 11);
-}
-
 TEST(ModelTermList, TermsAreTheSameOnlyWhenTheirFactorsAre)
 {
     const auto data = AnalysesTest::DataFromText(QStringLiteral("y\tx\tX\tz\n1\t2\t5\t1\n2\t3\t7\t4\n4\t5\t1\t2\n"));

@@ -15,7 +15,18 @@ QRect OnScreen(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.s
 
 } // namespace
 
-using FloatingWindows = AppHarness;
+class FloatingWindows : public AppHarness {
+protected:
+    // A 1000 × 700 frame whose one data window, of a three-level Group, stands 300 × 200 at
+    // the top left of the document area; null when the table could not be pasted.
+    DataWindow* GroupedDataAtTopLeft()
+    {
+        frame.resize(1000, 700);
+        DataWindow* data = PasteTable(QStringLiteral("Group\tX\na\t1\nb\t2\nc\t3\n"));
+        if (data) data->parentWidget()->setGeometry(0, 0, 300, 200);
+        return data;
+    }
+};
 
 TEST_F(FloatingWindows, TheLegendOpensBesideItsDataWindowClearOfTheMenuBar)
 {
@@ -58,11 +69,9 @@ TEST_F(FloatingWindows, TheLegendOpensBesideItsDataWindowClearOfTheMenuBar)
 
 TEST_F(FloatingWindows, TheLegendOpensClearOfTheAnalysisWindowsBesideItsDataWindow)
 {
-    frame.resize(1000, 700);
-    DataWindow* data = PasteTable(QStringLiteral("Group\tX\na\t1\nb\t2\nc\t3\n"));
+    DataWindow* data = GroupedDataAtTopLeft();
     ASSERT_NE(data, nullptr);
     QWidget* document = data->parentWidget();
-    document->setGeometry(0, 0, 300, 200);
     app.Dispatch(QStringLiteral("SummariseStatistics"));
     QWidget* analysis = frame.Area()->activeSubWindow();
     ASSERT_TRUE(analysis && analysis != document);
@@ -84,11 +93,9 @@ TEST_F(FloatingWindows, TheLegendOpensClearOfTheAnalysisWindowsBesideItsDataWind
 // place it beside the data window, where the legend stands, and the legend floats above it.
 TEST_F(FloatingWindows, AWindowOpenedWhileTheLegendIsShownOpensClearOfIt)
 {
-    frame.resize(1000, 700);
-    DataWindow* data = PasteTable(QStringLiteral("Group\tX\na\t1\nb\t2\nc\t3\n"));
+    DataWindow* data = GroupedDataAtTopLeft();
     ASSERT_NE(data, nullptr);
     QWidget* document = data->parentWidget();
-    document->setGeometry(0, 0, 300, 200);
     QMenu* colour = frame.Bar()->Submenu("EditColour");
     ASSERT_EQ(colour->actions().size(), 3);
     colour->actions()[1]->trigger(); // colour by Group
