@@ -52,7 +52,7 @@ set(TAVRIN_UNITY_ALONE
   src/data/DataDocumentEdits.cpp src/data/DataSource.cpp
   src/demos/ContinuousPlots.cpp src/demos/CorrelationWindow.cpp src/demos/DiscreteCharts.cpp
   src/demos/DiscreteProbWindow.cpp src/demos/DiscreteWindow.cpp src/demos/NoiseWindow.cpp
-  src/demos/OutlierWindow.cpp
+  src/demos/OutlierWindow.cpp src/demos/RandomWindow.cpp
   src/density/CosineTransform.cpp src/density/Kernels.cpp src/density/LifetimeDensities.cpp
   src/formats/StatFile.cpp
   src/model/CellColumn.cpp src/model/DataModel.cpp src/model/Extraction.cpp
@@ -77,7 +77,8 @@ set(TAVRIN_UNITY_ALONE
   tests/analyses/TwoWayAnovaTableTest.cpp tests/analyses/TwoWayTest.cpp
   tests/app/CommandHandlersTest.cpp tests/app/ChosenLevelsTest.cpp
   tests/app/DocumentWindowsTest.cpp tests/app/UndoRedoTest.cpp
-  tests/data/SaveCopyTest.cpp
+  tests/data/ModelTermsTest.cpp tests/data/SaveCopyTest.cpp
+  tests/density/KernelDensityTest.cpp
   tests/formats/WorkbookScanTest.cpp
   tests/layout/LayoutTest.cpp
   tests/model/TextSurveyTest.cpp
@@ -89,7 +90,12 @@ set(TAVRIN_UNITY_ALONE
   tests/plots/circular/CircularComputationTest.cpp tests/plots/logistic/LogisticPlotTest.cpp
   tests/plots/univariate/PolygonWindowTest.cpp tests/plots/star/StarCurveTest.cpp
   tests/plots/star/StarProjectionTest.cpp tests/plots/star/StarRangesTest.cpp
-  tests/plots/star/StarWindowTest.cpp tests/plots/time/TimeWindowTest.cpp)
+  tests/plots/star/StarWindowTest.cpp tests/plots/time/TimeWindowTest.cpp
+  tests/plots/univariate/QuantilePlotTest.cpp tests/plots/effects/EffectsSlotLabelsTest.cpp)
+
+# Sources that must not see Qt's headers before their own: they name a variable as Qt names
+# a keyword (slots), so they compile alone and without the shared headers.
+set(TAVRIN_QT_FREE_SOURCES src/assistant/window/Templates.cpp)
 
 # Targets that parse their headers themselves: FluidSynth's compile flags define
 # _DEFAULT_SOURCE, which the C library's headers read, so no shared header fits them.
@@ -200,21 +206,23 @@ function(tavrin_precompile_targets)
        OR target MATCHES "^tavrin_pch_")
       continue()
     endif()
-    if(TAVRIN_UNITY)
-      get_target_property(sources ${target} SOURCES)
-      get_target_property(source_dir ${target} SOURCE_DIR)
-      foreach(source ${sources})
-        if(source MATCHES "^\\$<")
-          continue()
-        endif()
-        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE)
-        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
-        if(relative IN_LIST TAVRIN_UNITY_ALONE)
-          set_source_files_properties(${source} TARGET_DIRECTORY ${target}
-                                      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-        endif()
-      endforeach()
-    endif()
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    foreach(source ${sources})
+      if(source MATCHES "^\\$<")
+        continue()
+      endif()
+      cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE)
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+      if(relative IN_LIST TAVRIN_UNITY_ALONE OR relative IN_LIST TAVRIN_QT_FREE_SOURCES)
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+      if(relative IN_LIST TAVRIN_QT_FREE_SOURCES)
+        set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
     if(TAVRIN_PCH AND NOT target IN_LIST TAVRIN_PCH_SKIP)
       tavrin_pch_kind(${target} kind)
       tavrin_pch_donor(${kind} donor)
