@@ -60,7 +60,7 @@ set(TAVRIN_UNITY_ALONE
   src/numerics/LogisticRegression.cpp src/numerics/PartitionTree.cpp
   src/numerics/PolynomialFits.cpp src/numerics/QRFactor.cpp src/numerics/RadixSort.cpp
   src/plot/Axes.cpp src/plot/PlotShapes.cpp
-  src/plots/univariate/BackToBackHistogram.cpp src/plots/bar/BarWindow.cpp
+  src/plots/bar/BarWindow.cpp
   src/plots/scatter/Bootstrap.cpp src/plots/threed/BubblePlot.cpp
   src/plots/star/CurvePlots.cpp src/plots/scatter/DensityShading.cpp
   src/plots/scatter/DirectFits.cpp src/plots/scatter/JointRegion.cpp
@@ -77,7 +77,7 @@ set(TAVRIN_UNITY_ALONE
   tests/analyses/TwoWayAnovaTableTest.cpp tests/analyses/TwoWayTest.cpp
   tests/app/CommandHandlersTest.cpp tests/app/ChosenLevelsTest.cpp
   tests/app/DocumentWindowsTest.cpp tests/app/UndoRedoTest.cpp
-  tests/data/ModelTermsTest.cpp tests/data/SaveCopyTest.cpp
+  tests/data/MenusTest.cpp tests/data/ModelTermsTest.cpp tests/data/SaveCopyTest.cpp
   tests/density/KernelDensityTest.cpp
   tests/formats/WorkbookScanTest.cpp
   tests/layout/LayoutTest.cpp
@@ -86,10 +86,10 @@ set(TAVRIN_UNITY_ALONE
   tests/numerics/LogisticLimitsTest.cpp tests/numerics/QRFactorTest.cpp
   tests/numerics/SolveEveryPivotTest.cpp tests/numerics/StringRoutinesTest.cpp
   tests/numerics/WideRangeDistributionsTest.cpp
-  tests/plots/bar/BarWindowTest.cpp tests/plots/ChosenVariableTest.cpp
+  tests/plots/bar/BarWindowTest.cpp tests/plots/common/ChosenVariableTest.cpp
   tests/plots/circular/CircularComputationTest.cpp tests/plots/logistic/LogisticPlotTest.cpp
-  tests/plots/univariate/PolygonWindowTest.cpp tests/plots/star/StarCurveTest.cpp
-  tests/plots/star/StarProjectionTest.cpp tests/plots/star/StarRangesTest.cpp
+  tests/plots/univariate/PolygonWindowTest.cpp tests/plots/starpages/StarCurveTest.cpp
+  tests/plots/starfaces/StarProjectionTest.cpp tests/plots/star/StarRangesTest.cpp
   tests/plots/star/StarWindowTest.cpp tests/plots/time/TimeWindowTest.cpp
   tests/plots/univariate/QuantilePlotTest.cpp tests/plots/effects/EffectsSlotLabelsTest.cpp)
 
