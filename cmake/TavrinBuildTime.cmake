@@ -88,7 +88,7 @@ set(TAVRIN_UNITY_ALONE
   tests/numerics/WideRangeDistributionsTest.cpp
   tests/plots/bar/BarWindowTest.cpp tests/plots/common/ChosenVariableTest.cpp
   tests/plots/circular/CircularComputationTest.cpp tests/plots/logistic/LogisticPlotTest.cpp
-  tests/plots/univariate/PolygonWindowTest.cpp tests/plots/starpages/StarCurveTest.cpp
+  tests/plots/univariate/PolygonWindowTest.cpp tests/plots/starpages/StarChiTest.cpp tests/plots/starpages/StarCurveTest.cpp
   tests/plots/starfaces/StarProjectionTest.cpp tests/plots/star/StarRangesTest.cpp
   tests/plots/star/StarWindowTest.cpp tests/plots/time/TimeWindowTest.cpp
   tests/plots/univariate/QuantilePlotTest.cpp tests/plots/effects/EffectsSlotLabelsTest.cpp)
