@@ -97,6 +97,10 @@ set(TAVRIN_UNITY_ALONE
 # a keyword (slots), so they compile alone and without the shared headers.
 set(TAVRIN_QT_FREE_SOURCES src/assistant/window/Templates.cpp)
 
+# Targets whose sources all compile alone: the graph tests' folders each bring names of
+# their own through using-declarations that meet in a batch.
+set(TAVRIN_UNITY_SKIP_TARGETS plots_tests)
+
 # Targets that parse their headers themselves: FluidSynth's compile flags define
 # _DEFAULT_SOURCE, which the C library's headers read, so no shared header fits them.
 set(TAVRIN_PCH_SKIP platform_fluid)
@@ -205,6 +209,9 @@ function(tavrin_precompile_targets)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
        OR target MATCHES "^tavrin_pch_")
       continue()
+    endif()
+    if(target IN_LIST TAVRIN_UNITY_SKIP_TARGETS)
+      set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
     endif()
     get_target_property(sources ${target} SOURCES)
     get_target_property(source_dir ${target} SOURCE_DIR)
