@@ -9,6 +9,9 @@
 #include "plot/PlotClass.h"
 #include "plots/common/Colouring.h"
 #include "plots/qq/Samples.h"
+#include "plots/univariate/Colouring.h"
+#include "plots/univariate/LevelsTogether.h"
+#include "plots/univariate/QuantileGroups.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +23,9 @@ namespace TwoSample {
 namespace {
 
 // Per side (1 the X level, 2 the Y level) and bin: the count; under a categorical colouring
-// the counts by colour level (0 for none); under a numeric one the count with a colouring
-// value and the sum of their shades.
+// the counts by colour group as drawn (0 for none; the most frequent levels apart, then the
+// rest together: a tally per level of half a million would outgrow memory); under a numeric
+// one the count with a colouring value and the sum of their shades.
 struct BinTallies {
     int Bins = 0;
     int Levels = 0;
@@ -51,6 +55,7 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataMode
                                  double& binSlider, bool binsChosen)
 {
     plot.Clear();
+    plot.Top = Univariate::FrameTop;
     plot.Frame = false;
     const std::vector<double> all = Extraction::Numerical(data, choice.Variable, QString()).Values;
     const int n = UBound(all);
@@ -60,21 +65,29 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataMode
     }
     plot.Ymin = Numerics::Minimum(all);
     plot.Ymax = Numerics::Maximum(all);
+    const Colouring::Choice colouring = Colouring::ColouringOf(data);
+    const bool categorical = colouring.Mode == Colouring::Mode::Categorical && colouring.Index <= UBound(data.Groups);
+    const bool shaded = colouring.Mode == Colouring::Mode::Numeric;
+    if (categorical) Univariate::WriteTogetherNote(plot, data, colouring.Index);
     plot.VerticalAxis(choice.VariableName);
     if (!binsChosen) binSlider = DefaultBins(n);
     const int bins = std::max(1, static_cast<int>(std::lround(binSlider)));
     const double w = plot.Yrange() / bins;
 
-    const Colouring::Choice colouring = Colouring::ColouringOf(data);
-    const bool categorical = colouring.Mode == Colouring::Mode::Categorical;
-    const bool shaded = colouring.Mode == Colouring::Mode::Numeric;
-    const int levels = categorical && colouring.Index <= UBound(data.Groups) ? data.Groups[At(colouring.Index)] : 0;
-    BinTallies t(bins, levels);
+    const int groups = categorical ? Univariate::GroupCount(data, colouring.Index) : 0;
+    const int apart = categorical ? Univariate::LevelsApart(data, colouring.Index) : 0;
+    BinTallies t(bins, groups);
     const int sideLevel[] = {0, choice.XLevel, choice.YLevel};
     for (int side = 1; side <= 2; ++side) {
         const Extraction::Column cut =
             Extraction::NumericalCut(data, choice.Variable, choice.Group, sideLevel[side], QString());
         const std::vector<double>& values = cut.Values;
+        std::vector<int> drawn;
+        if (categorical) {
+            std::vector<int> codes(values.size(), 0);
+            for (int j = 1; j <= UBound(values); ++j) codes[At(j)] = data.Code[At(colouring.Index)][At(cut.Rows[At(j)])];
+            drawn = Univariate::CodesAsDrawn(data, colouring.Index, codes);
+        }
         for (int j = 1; j <= UBound(values); ++j) {
             const int r = cut.Rows[At(j)];
             // Bins closed on the right, the smallest value in bin 1; a range of no width
@@ -83,8 +96,7 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataMode
             const int b = static_cast<int>(std::clamp(position, 1.0, static_cast<double>(bins)));
             ++t.Count[t.At(side, b)];
             if (categorical) {
-                const int k = data.Code[At(colouring.Index)][At(r)];
-                ++t.LevelCount(side, b, k >= 0 && k <= levels ? k : 0);
+                ++t.LevelCount(side, b, drawn[At(j)]);
             } else if (shaded && Colouring::ColourValuePresent(data, colouring.Index, r)) {
                 ++t.Present[t.At(side, b)];
                 t.Shade[t.At(side, b)] += data.Observation[At(r)].Level;
@@ -110,10 +122,10 @@ std::optional<int> DrawHistogram(PlotClass& plot, Canvas& canvas, const DataMode
             const double bottom = plot.Bottom - (b - 1) * bh;
             if (categorical) {
                 double along = 0;
-                for (int k = 0; k <= levels; ++k) {
+                for (int k = 0; k <= groups; ++k) {
                     const int part = t.LevelCount(side, b, k);
                     if (part == 0) continue;
-                    plot.SetColour(Numerics::GroupColour(k));
+                    plot.SetColour(k > apart ? Univariate::RestOfLevels : Numerics::GroupColour(k));
                     plot.FillRectBorder(x0 + sign * along * unit, bottom, sign * part * unit, -bh);
                     along += part;
                 }

@@ -9,7 +9,13 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "plot/Legends.h"
+#include "plots/univariate/Colouring.h"
+
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <iostream>
 
 using QQTest::R;
 using QQTest::TwoSamples;
@@ -148,6 +154,55 @@ TEST_F(QQHistogramTest, ColouringsSplitAndShadeTheBars)
     EXPECT_EQ(fills[1].Fill, Numerics::GroupColour(data->Model().GroupID(data->Model().CategoricalID("K"), "k")));
     EXPECT_NEAR(fills[1].X, fills[0].X + fills[0].W, 1e-9);
     EXPECT_EQ(Outlines().size(), 3u);
+}
+
+// Coloured by a variable of more levels than a reader can tell apart, each bar splits into
+// the 50 most frequent levels and the rest as one grey part, the plot says so above its
+// frame, and a bar's parts still add up to its count.
+TEST_F(QQHistogramTest, ManyColourLevelsSplitTheBarsByTheMostFrequentAndTheRestInGrey)
+{
+    struct Case {
+        int Rows, Levels;
+        QString Note; // empty: every level apart
+    };
+    const Case cases[] = {
+        {153, 51, QString()},
+        {600, 200, QStringLiteral("The 50 most frequent of 200 levels apart, the other 150 together in grey.")},
+        {200000, 100000, QStringLiteral("The 50 most frequent of 100000 levels apart, the other 99950 together in grey.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Levels);
+        QString text = QStringLiteral("V\tG\tC\n");
+        text.reserve(static_cast<qsizetype>(c.Rows) * 20);
+        for (int r = 1; r <= c.Rows; ++r)
+            text += QStringLiteral("%1\t%2\tc%3\n").arg(r % 37).arg(QLatin1String(r % 2 ? "x" : "y")).arg(r % c.Levels);
+        Open(text);
+        XAgainstY();
+        ShowTab("Histogram");
+        const auto start = std::chrono::steady_clock::now();
+        ColourBy(*data, "C");
+        std::cout << c.Rows << " rows, " << c.Levels << " levels: coloured and drawn in "
+                  << std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() << " s\n";
+        const int apart = Graphs::ListedLevels(c.Levels);
+        std::vector<Colour> allowed{Univariate::RestOfLevels};
+        for (int k = 1; k <= apart; ++k) allowed.push_back(Numerics::GroupColour(k));
+        double width = 0;
+        bool grey = false;
+        for (const PlotsTest::Box& box : Fills()) {
+            EXPECT_NE(std::find(allowed.begin(), allowed.end(), box.Fill), allowed.end());
+            grey = grey || box.Fill == Univariate::RestOfLevels;
+            width += std::abs(box.W);
+        }
+        EXPECT_EQ(grey, apart < c.Levels);
+        double outlined = 0;
+        for (const PlotsTest::Box& box : Outlines()) outlined += std::abs(box.W);
+        EXPECT_NEAR(width, outlined, 1e-6 * outlined);
+        bool fits = false;
+        EXPECT_EQ(PlotTest::NoteAbove(Plot(), fits), c.Note);
+        EXPECT_TRUE(fits);
+        window.reset();
+        data.reset();
+    }
 }
 
 TEST_F(QQHistogramTest, OneValueOrAllZeroStillDrawsItsBars)
