@@ -12,6 +12,7 @@
 #include "common/DataWindowAccess.h"
 #include "data/ColumnWriter.h"
 #include "data/CutWindow.h"
+#include "data/DataSheetView.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 
@@ -374,6 +375,25 @@ TEST_F(UndoRedoTest, ASliceWindowClosedComesBackWithItsConditionOnUndo)
     EXPECT_TRUE(data->Slices()[1]->isVisible());
     EXPECT_EQ(CutWindow::Access{*data->Slices()[1]}.GroupMenu()->currentText(), QStringLiteral("y"));
     EXPECT_TRUE(Ticked(*data->Slices()[1]).empty());
+}
+
+// The sheet's column widths are the window's own, never the history's: Undo and Redo of a
+// column written leave the widths the window has, and a column back again takes its own.
+TEST_F(UndoRedoTest, UndoAndRedoLeaveTheColumnWidthsAsTheWindowHasThem)
+{
+    Show();
+    ColumnWriter::Write(*data, QStringLiteral("w"), Numbers(12, 1));
+    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 7);
+    const QString widths = QStringLiteral("90,91,92,93,94,95,196");
+    data->DataBox()->SetColumnWidths(widths);
+    Choose("EditUndo");
+    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 6);
+    EXPECT_EQ(data->DataBox()->ColumnWidths(), widths);
+    EXPECT_GE(data->DataBox()->columnWidth(5), 95);
+    Choose("EditRedo");
+    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 7);
+    EXPECT_EQ(data->DataBox()->ColumnWidths(), widths);
+    EXPECT_GE(data->DataBox()->columnWidth(6), 196);
 }
 
 // The sample window was made by Edit > Sample: its own Edit > Undo offers the sample and
