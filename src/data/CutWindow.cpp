@@ -19,6 +19,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 using Arrays::At;
 
@@ -32,7 +33,12 @@ constexpr qsizetype kShownCharacters = 60;
 
 } // namespace
 
-CutWindow::CutWindow(DataWindow& data, int slot, const Choice* choice) : FloatingWindow(QStringLiteral("Slice"), QSize(200, 143)), DataSet(&data)
+CutWindow::CutWindow(DataWindow& data) : CutWindow(data, 0)
+{
+    data.AddSlice(*this);
+}
+
+CutWindow::CutWindow(DataWindow& data, int id) : FloatingWindow(QStringLiteral("Slice"), QSize(200, 143)), DataSet(&data), id_(id)
 {
     auto* groupLabel = new QLabel(QStringLiteral("Group:"), this);
     groupLabel->setGeometry(0, 8, 54, 20);
@@ -53,30 +59,10 @@ CutWindow::CutWindow(DataWindow& data, int slot, const Choice* choice) : Floatin
     Note = new QLabel(this);
     Note->setGeometry(10, 122, 180, 18);
     Note->setVisible(false);
-
-    // A new window is a change of the slice: what it was before is kept for Undo.
-    if (!choice) {
-        FindSpotForMe(data.FloatingWindows());
-        data.BeginChange();
-    }
-    ChildID = data.RegisterSlice(*this, slot);
-    // A window put back by Undo or Redo lists the data once, as its choice had them.
-    if (choice)
-        Choose(*choice);
-    else
-        FollowData();
+    // Where the window stands is its own: clear of the data window's other floating windows.
+    FindSpotForMe(data.FloatingWindows());
     connect(GroupMenu, &QComboBox::currentIndexChanged, this, &CutWindow::GroupMenu_Change);
     connect(Values, &LevelList::dataChanged, this, &CutWindow::ValuesBox_CellAction);
-    // A typed cell changes one value without a new slice: an edit of the sliced variable
-    // computes it again (the data window has taken the cell first, its connection being older).
-    connect(data.Model().Sheet, &SheetModel::CellAction, this, [this](int, int column) {
-        if (DataSet && column + 1 == listedColumn_) DataSet->UpdateSliced();
-    });
-    if (choice) return;
-    // With nothing ticked yet every observation is outside the slice until the user ticks
-    // a value or closes the window.
-    data.UpdateSliced();
-    data.EndChange(QStringLiteral("Slice"));
 }
 
 CutWindow::~CutWindow() = default;
@@ -88,51 +74,23 @@ bool CutWindow::IncludeCase(const QString& value) const
     return Values->Ticked(listed_.Find(value));
 }
 
-void CutWindow::FollowData()
+void CutWindow::Show(const SliceCondition& condition)
 {
-    ListVariables();
-    ShowValues();
-    applied_.Column = listedColumn_;
-    applied_.Ticked.clear();
-    for (int row = 0; row < Values->Count(); ++row)
-        if (Values->Ticked(Values->Number(row))) applied_.Ticked.push_back(Values->Text(row));
-}
-
-void CutWindow::Choose(const Choice& choice)
-{
-    ListVariables();
-    for (int item = 0; item < GroupMenu->count(); ++item)
-        if (PopupColumn(GroupMenu, item) == choice.Column) {
-            const QSignalBlocker quiet(GroupMenu);
-            GroupMenu->setCurrentIndex(item);
-            Note->setVisible(false);
-        }
-    ShowValues();
-    TextIndex ticked(choice.Ticked.size());
-    for (const QString& text : choice.Ticked) ticked.Insert(text);
-    {
-        const QSignalBlocker quiet(Values);
-        for (int row = 0; row < Values->Count(); ++row)
-            Values->setData(Values->index(row), ticked.Find(Values->Text(row)) > 0 ? Qt::Checked : Qt::Unchecked,
-                            Qt::CheckStateRole);
-    }
-    ValuesBox->viewport()->update();
-    applied_ = choice;
+    ListVariables(condition.Column);
+    ShowValues(condition);
 }
 
 void CutWindow::Dismiss()
 {
-    if (DataSet) DataSet->UnregisterSlice(ChildID, *this);
-    ChildID = 0;
+    id_ = 0;
     close();
 }
 
-void CutWindow::ListVariables()
+void CutWindow::ListVariables(int column)
 {
     if (!DataSet) return;
     const DataModel& model = DataSet->Model();
-    const int chosen = GroupMenu->count() > 0 ? PopupColumn(GroupMenu) : 0;
-    const QString chosenName = GroupMenu->currentText();
+    const QString shownName = GroupMenu->currentText();
     // The categorical variables now, by position and column; the popup is filled again only
     // when they differ from its items.
     std::vector<std::pair<int, int>> variables;
@@ -144,75 +102,52 @@ void CutWindow::ListVariables()
         same = PopupPosition(GroupMenu, item) == variables[At(item)].first &&
                PopupColumn(GroupMenu, item) == variables[At(item)].second &&
                GroupMenu->itemText(item) == CellRoom::Shown(model.CategoricalVariable[At(variables[At(item)].first)], kShownCharacters);
-    int kept = -1;
-    for (int item = 0; kept < 0 && item < static_cast<int>(variables.size()); ++item)
-        if (variables[At(item)].second == chosen) kept = item;
+    int chosen = -1;
+    bool shownStays = false;
+    for (int item = 0; item < static_cast<int>(variables.size()); ++item) {
+        if (variables[At(item)].second == column) chosen = item;
+        if (variables[At(item)].second == listedColumn_) shownStays = true;
+    }
     const QSignalBlocker quiet(GroupMenu);
     if (!same) {
         GroupMenu->clear();
-        for (const auto& [i, column] : variables) {
+        for (const auto& [i, c] : variables) {
             GroupMenu->addItem(CellRoom::Shown(model.CategoricalVariable[At(i)], kShownCharacters), i);
-            GroupMenu->setItemData(GroupMenu->count() - 1, column, kPopupColumnRole);
+            GroupMenu->setItemData(GroupMenu->count() - 1, c, kPopupColumnRole);
         }
     }
-    if (GroupMenu->count() > 0) GroupMenu->setCurrentIndex(std::max(kept, 0));
-    // A variable chosen before that is no longer categorical: the window says which gave way.
-    if (chosen > 0 && kept < 0) {
-        Note->setText(QStringLiteral("%1 is not categorical now.").arg(chosenName));
-        Note->setVisible(true);
-    } else if (kept >= 0) {
-        Note->setVisible(false);
-    }
+    if (GroupMenu->count() > 0) GroupMenu->setCurrentIndex(std::max(chosen, 0));
+    // The variable shown before gave way, being no longer categorical: the window says which.
+    const bool gaveWay = listedColumn_ > 0 && listedColumn_ != column && !shownStays;
+    if (gaveWay) Note->setText(QStringLiteral("%1 is not categorical now.").arg(shownName));
+    Note->setVisible(gaveWay);
 }
 
-void CutWindow::ShowValues()
+void CutWindow::ShowValues(const SliceCondition& condition)
 {
-    // The values of the chosen variable's column in the order they first occur. The column
-    // codes its distinct texts: each is looked up once, at its first observation, not once
-    // per observation (a million rows of half a million values).
-    const int column = DataSet ? DataSet->Model().ColumnOfCategorical(Variable()) : 0;
-    TextIndex now;
-    if (column >= 1 && Variable() <= UBound(DataSet->Model().Categorical)) {
-        const DataModel& model = DataSet->Model();
-        const CategoricalColumn& texts = model.Categorical[At(Variable())];
-        const int rows = std::min({model.Observations, UBound(texts), model.Sheet->RowCount()});
-        const std::uint32_t* codes = texts.CodeData();
-        std::vector<char> seen(static_cast<std::size_t>(texts.Texts()) + 1, 0);
-        for (int j = 1; j <= rows; ++j) {
-            const std::uint32_t code = codes[j];
-            if (code == 0 || code > texts.Texts() || seen[code]) continue;
-            seen[code] = 1;
-            if (const QString& value = texts.TextOfCode(code); !value.isEmpty()) now.Insert(value);
-        }
+    TextIndex now = DataSet ? DataSet->Doc().SliceLabels(condition.Column) : TextIndex();
+    const int column = condition.Column;
+    // The same values in the same order: the list stays as it is, scrolled; else it lists
+    // each value's bounded prefix, ticks kept by the value's number, so that the whole value
+    // decides the slice.
+    if (column != listedColumn_ || now.Texts() != listed_.Texts()) {
+        listed_ = std::move(now);
+        listedColumn_ = column;
+        Values->SetTexts(listed_.Texts());
+        FitValues();
     }
-    const bool sameColumn = column >= 1 && column == listedColumn_;
-    // The same values in the same order: the list stays as it is, scrolled and ticked.
-    if (sameColumn && now.Texts() == listed_.Texts()) return;
-
-    // The ticks by text, for the same column only; whether the slice left anything out.
-    const TextIndex before = sameColumn ? std::move(listed_) : TextIndex();
-    std::vector<char> tickedBefore(static_cast<std::size_t>(before.Size()) + 1, 0);
-    bool everyTicked = before.Size() > 0;
-    for (int k = 1; k <= before.Size(); ++k) {
-        tickedBefore[At(k)] = Values->Ticked(k);
-        everyTicked = everyTicked && tickedBefore[At(k)];
-    }
-    listed_ = std::move(now);
-    listedColumn_ = column;
-    // The list shows each value's bounded prefix; ticks are kept by the value's number, so
-    // the whole value decides the slice.
-    Values->SetTexts(listed_.Texts());
+    TextIndex inside(condition.Inside.size());
+    for (const QString& label : condition.Inside) inside.Insert(label);
     {
-        // The ticks are set back quietly: the caller decides whether the slice is computed.
+        // The ticks are set quietly: they show the slice, they do not change it.
         const QSignalBlocker quiet(Values);
         for (int row = 0; row < Values->Count(); ++row) {
-            const int was = before.Find(Values->Text(row));
-            if (was > 0 ? tickedBefore[At(was)] != 0 : everyTicked)
-                Values->setData(Values->index(row), Qt::Checked, Qt::CheckStateRole);
+            const bool ticked = condition.Every || inside.Find(Values->Text(row)) > 0;
+            if (Values->Ticked(Values->Number(row)) != ticked)
+                Values->setData(Values->index(row), ticked ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
         }
     }
     ValuesBox->viewport()->update();
-    FitValues();
 }
 
 void CutWindow::FitValues()
@@ -265,36 +200,29 @@ void CutWindow::FindSpotForMe(const std::vector<QWidget*>& windows)
 void CutWindow::GroupMenu_Change()
 {
     Note->setVisible(false);
-    // The slice's computation lists the new variable's values.
-    ChangeSlice();
+    // Another variable, with nothing ticked yet.
+    if (DataSet && id_ != 0) DataSet->SetSlice({id_, PopupColumn(GroupMenu), false, {}});
 }
 
-void CutWindow::ValuesBox_CellAction() { ChangeSlice(); }
-
-void CutWindow::ChangeSlice()
+void CutWindow::ValuesBox_CellAction()
 {
-    if (!DataSet) return;
-    DataSet->BeginChange();
-    DataSet->UpdateSliced();
-    DataSet->EndChange(QStringLiteral("Slice"));
+    if (!DataSet || id_ == 0) return;
+    // The values ticked; every one listed ticked keeps every value, those to come too.
+    SliceCondition condition{id_, listedColumn_, false, {}};
+    for (int row = 0; row < Values->Count(); ++row)
+        if (Values->Ticked(Values->Number(row))) condition.Inside.push_back(Values->Text(row));
+    if (Values->Count() > 0 && static_cast<int>(condition.Inside.size()) == Values->Count()) {
+        condition.Every = true;
+        condition.Inside.clear();
+    }
+    DataSet->SetSlice(condition);
 }
 
 void CutWindow::closeEvent(QCloseEvent* event)
 {
-    Unregister();
-    QWidget::closeEvent(event);
-}
-
-void CutWindow::Unregister()
-{
+    // Closed by the user, the window's condition leaves the slice; closed with its data
+    // window, or because its condition went, the slice stays as it is.
     DataWindow* data = DataSet;
-    if (!data || ChildID == 0) return;
-    // Closed with its data window, the slice is no change of the data.
-    const bool change = !data->IsClosing();
-    if (change) data->BeginChange();
-    if (data->UnregisterSlice(ChildID, *this)) {
-        ChildID = 0;
-        data->UpdateSliced();
-    }
-    if (change) data->EndChange(QStringLiteral("Slice"));
+    if (const int id = std::exchange(id_, 0); data && id != 0 && !data->IsClosing()) data->RemoveSlice(id);
+    QWidget::closeEvent(event);
 }

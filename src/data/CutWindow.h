@@ -1,16 +1,15 @@
 #pragma once
-// A slice window: a small floating window bound to one data window that names one
-// categorical variable (GroupMenu) and ticks some of its values (ValuesBox). An observation
-// is inside its data window's slice when every open slice window accepts its value.
-// Whenever the slice is recomputed (a tick, a sort, a column written, a reclassification)
-// and whenever a cell of the variable is edited, the window lists the variables and the
-// values as the data hold them now, keeping the variable by its column and each tick by its
-// value's text. A value new to the list is ticked when every value listed before was (the
-// slice left nothing out, and goes on leaving nothing out), else not; a variable that is
-// no longer categorical gives way to the first that is, and the window says so. Every
-// change of the slice made in the window (opening it, a tick, another variable, closing it)
-// is one of its data window's named changes ("Slice"), which Undo and Redo put back.
-#include "data/DocumentView.h"
+// A slice window: a small floating window of one data window that shows one condition of
+// its document's slice: the categorical variable (GroupMenu) and the values it keeps inside,
+// ticked (ValuesBox), listed in the order they first occur. An observation is inside the
+// slice when every condition keeps its value. The window is a view: a tick, another
+// variable, or closing the window sends the document the change ("Slice"), and the window
+// shows the condition as the document then holds it. The document keeps each condition
+// following the data (a value an edit adds is inside when every value was, else not; a
+// variable no longer categorical gives way to the first that is, and the window says so).
+// Undo and Redo change the conditions, and the windows follow: a condition gone closes its
+// window, a condition brought back opens one.
+#include "data/SliceCondition.h"
 #include "data/FloatingWindow.h"
 #include "model/TextIndex.h"
 
@@ -29,33 +28,30 @@ class QPushButton;
 class CutWindow final : public FloatingWindow {
     Q_OBJECT
 public:
-    // What the slice is computed with (the variable's column and the values ticked).
-    using Choice = SliceChoice;
-
-    // Binds the window to the data window: it enters itself in the data window's Slices,
-    // lists the categorical variables and places itself clear of the data window's other
-    // floating windows; the slice is computed and the change recorded. The application
-    // shows it. Given a choice (an Undo or a Redo putting a closed window back), it takes
-    // entry `slot` of Slices and that choice, and neither computes nor records anything.
-    explicit CutWindow(DataWindow& data, int slot = 0, const Choice* choice = nullptr);
+    // Edit > Slice: a new condition of the data window's slice, on the first categorical
+    // variable with nothing ticked yet (every observation outside until the user ticks a
+    // value or closes the window), recorded as a change; the window shows it, placed clear
+    // of the data window's other floating windows. The application shows it.
+    explicit CutWindow(DataWindow& data);
+    // The window of the document's condition id, which exists already (an Undo or a Redo
+    // brought it back): it neither changes nor records anything.
+    CutWindow(DataWindow& data, int id);
     ~CutWindow() override;
     // Tests reach the controls through Access, which they define.
     struct Access;
 
-    // The categorical variable chosen (its index in CategoricalVariable), 0 for none.
+    // The Id of the condition the window shows; 0 once it left it.
+    int Id() const { return id_; }
+    // The window shows condition id, which the data window is about to make.
+    void Bind(int id) { id_ = id; }
+    // Shows the condition as the document holds it: the variables as they now stand, the
+    // chosen one's values, and their ticks. Raises no change.
+    void Show(const SliceCondition& condition);
+    // The categorical variable shown (its index in CategoricalVariable), 0 for none.
     int Variable() const;
     // True when the value is listed and ticked.
     bool IncludeCase(const QString& value) const;
-    // Lists the variables and the chosen one's values afresh from the data, keeping the
-    // choices as the header says. Raises no change of the slice.
-    void FollowData();
-    // The choice the slice was last computed with (a tick already made and not yet
-    // computed is not in it).
-    const Choice& Applied() const { return applied_; }
-    // Puts a choice back as Undo and Redo do, quietly: the caller computes the slice.
-    void Choose(const Choice& choice);
-    // Leaves the data window's Slices and closes, without computing the slice or
-    // recording a change: the caller does both.
+    // Closes without changing the slice: its condition has gone from the document.
     void Dismiss();
     // Places the window clear of the given windows (only horizontal extents count), and then,
     // where that spot hides a document of the frame, at the nearest spot clear of both.
@@ -70,30 +66,25 @@ protected:
 
 private:
     QPointer<DataWindow> DataSet;
-    // The window's index in its data window's Slices; 0 once it left them.
-    int ChildID = 0;
+    int id_ = 0;
 
     QComboBox* GroupMenu = nullptr;
     LevelList* Values = nullptr;
     QListView* ValuesBox = nullptr;
     QPushButton* PushButton1 = nullptr;
-    // Says why the variable chosen gave way to another; empty otherwise.
+    // Says why the variable shown before gave way to another; empty otherwise.
     QLabel* Note = nullptr;
 
-    // Clears this window's entry in its data window's Slices and recomputes the slice, a
-    // change recorded for Undo.
-    void Unregister();
-    // A tick or a variable chosen: the slice computed again, a change recorded for Undo.
-    void ChangeSlice();
-    // Lists the categorical variables, keeping the column chosen where it still is one.
-    void ListVariables();
-    // Lists the chosen variable's values; ticks kept by text while the variable stays.
-    void ShowValues();
+    // Lists the categorical variables and chooses column's; says so when the column listed
+    // before gave way while no longer categorical.
+    void ListVariables(int column);
+    // Lists column's values and ticks those the condition keeps; the list stays as it is,
+    // scrolled, while the values are the same.
+    void ShowValues(const SliceCondition& condition);
     // Widens the popup, the list and the window to the longest variable name and value.
     void FitValues();
     // The listed values: value number k is Values's number k.
     TextIndex listed_;
     // The column whose values are listed (from 1), 0 for none.
     int listedColumn_ = 0;
-    Choice applied_;
 };

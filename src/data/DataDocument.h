@@ -1,16 +1,18 @@
 #pragma once
 // One data set apart from every window: the sheet of cells (the master copy), the typed
-// model built from it, the file it came from, the history of its named edits for Undo and
-// Redo, a revision number raised by every change of what the windows read, what the named
-// edits do to the sheet and the model, the windows that follow it and the confidence level
+// model built from it, the file it came from, the slice (its conditions) and the
+// colouring, the history of its named edits for Undo and Redo, a revision number raised by
+// every change of what the windows read, what the named edits do to the sheet and the model, the windows that follow it and the confidence level
 // they draw at. The data window owns one and is its view (DocumentView: the sheet, the slice
 // windows, the legend, the modified mark). The document opens the record of each named
 // edit before the edit writes and keeps it once complete, and applies Undo and Redo; the
 // windows that read it compare the revision they derived from with Revision() to tell
 // whether what they show is still current. Nothing here is a widget: the history applies
 // an edit through the edit itself (DataEdit), which reaches the view through DocumentView.
+#include "data/SliceCondition.h"
 #include "model/DataModel.h"
 #include "model/DiskStamp.h"
+#include "model/TextIndex.h"
 #include "plot/Colour.h"
 
 #include <QObject>
@@ -18,7 +20,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -121,6 +122,10 @@ public:
     // Qt's undo stack: index, clean index, texts.
     QUndoStack& History() { return *history_; }
     const QUndoStack& History() const { return *history_; }
+    // Carries out an edit not yet done (its Apply(true), the same as every Redo), then keeps
+    // it as Record does and shows the history; the followers are told once, after. Inside a
+    // change already opened, the edit is carried out and that change's record keeps it.
+    void Carry(std::shared_ptr<DataEdit> edit);
     // Keeps an edit that has been done; the oldest edits are let go while the history holds
     // more than HistoryBytes.
     void Record(std::shared_ptr<DataEdit> edit);
@@ -189,6 +194,8 @@ public:
     // Colours the observations by that variable (from 1; 0 for none, as is any index out of
     // range) once ColourObservations follows.
     void ColourBy(int variable);
+    // The variable the observations are coloured by (from 1), 0 for none.
+    int ColourVariable() const { return model_.ColourVariable; }
     // The model takes the text now in the sheet's cell (row, column from 0).
     void TakeCell(int row, int column);
     // The sort by sheet column (from 0): new row i holds the row that was rows[i] (from 0).
@@ -199,14 +206,6 @@ public:
     // Edit > Types: column c (from 1) treated as categorical, or else as numeric; true when
     // that changed.
     bool TreatColumnAs(int c, bool categorical);
-    // One slice window's test: the values of categorical variable Variable it accepts.
-    struct SliceTest {
-        int Variable = 0;
-        std::function<bool(const QString&)> Includes;
-    };
-    // The slice flags from the open slice windows' tests (every observation inside without
-    // one), then the levels counted inside the slice, in the orders chosen.
-    void Slice(const std::vector<SliceTest>& slices);
     // What a legend of the colouring shows: the range shaded, or the levels and their counts.
     struct ColourKey {
         QString Name;
@@ -221,6 +220,35 @@ public:
     std::optional<ColourKey> ColourObservations();
     // The colour observation j (1 .. Observations) is drawn in; black outside that range.
     ::Colour ObservationColour(int j) const;
+
+    // ---- The slice and the colouring (DataDocumentSlice.cpp) ----
+    // The slice's conditions, in the order they were made; none: every observation inside.
+    const std::vector<SliceCondition>& SliceConditions() const { return slice_; }
+    // The labels of column c's categorical view (c from 1) as a slice lists them: in the
+    // order they first occur, a missing one left out; none when c has no categorical view.
+    TextIndex SliceLabels(int c) const;
+    // The column a new condition takes: the first variable treated as categorical; 0 for none.
+    int FirstSliceColumn() const;
+    // A new condition with a name of its own, on FirstSliceColumn, keeping nothing inside
+    // (the user ticks what is to be inside).
+    SliceCondition NewSliceCondition();
+    // The conditions become these as they are (an edit undone or done again); Slice follows.
+    void SetSliceConditions(std::vector<SliceCondition> conditions);
+    // The conditions follow the data as they are now, then the slice flags from them (every
+    // observation inside without one), then the levels counted inside the slice, in the
+    // orders chosen. Following the data: a variable no longer treated as categorical gives
+    // way to the first that is, keeping nothing; a label kept that no longer occurs is let
+    // go; a condition that keeps every label occurring keeps every label to come.
+    void Slice();
+    // The named changes "Slice" and "Colour": the slice's conditions become these, or the
+    // observations are coloured by that variable (as ColourBy). Each is recorded for Undo
+    // (SliceColourEdit) and carried out by the edit itself, now and at every Redo; the view
+    // shows it. A change that changes nothing is shown and not recorded.
+    void ChangeSlice(std::vector<SliceCondition> conditions);
+    void ChangeColour(int variable);
+    // The slice (when slice) or the colouring set anew: the slice computed, the view shows
+    // the document (with no view, the colour levels are computed here).
+    void FollowSliceColour(bool slice);
 
     // ---- The windows that follow, and the confidence level (DataDocumentRoster.cpp) ----
     // Enters a follower whose object is lifetime: its index (from 1).
@@ -259,6 +287,9 @@ private:
     std::vector<Following> followers_{Following{}};
     mutable bool followersPending_ = false;
     int confidencePercent_ = 95;
+    std::vector<SliceCondition> slice_;
+    // The name the next new condition takes.
+    int nextSliceId_ = 1;
     // Forgets the history and the orders chosen, and raises the revision: a new table.
     void NewTable();
     // The columns (from 1) written since the last classification, and whether the table is

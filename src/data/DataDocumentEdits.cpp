@@ -1,6 +1,6 @@
 // The named edits of a document as they change its sheet and model: a new table, a column
-// appended or written, a typed cell, a sort's row order, the types, the level order, the
-// slice and the colouring. The view that shows the document records each for Undo and
+// appended or written, a typed cell, a sort's row order, the types, the level order and
+// the colouring (the slice is DataDocumentSlice.cpp's). The view that shows the document records each for Undo and
 // shows it; what is computed here needs no window.
 #include "data/DataDocument.h"
 
@@ -234,27 +234,6 @@ void DataDocument::ReorderLevels(int v, const std::vector<int>& newLevel, const 
     ApplyLevelOrder(v, newLevel, labels);
     // The order is the user's: later counts of the levels keep it.
     if (v >= 1 && v <= UBound(model_.Group)) SetChosenOrder(model_.ColumnOfCategorical(v), model_.Group[At(v)].Name);
-}
-
-void DataDocument::Slice(const std::vector<SliceTest>& slices)
-{
-    Raise();
-    model_.SliceAll();
-    for (const SliceTest& slice : slices) {
-        const int v = slice.Variable;
-        if (v < 1 || v > UBound(model_.Categorical)) {
-            for (int j = 1; j <= model_.Observations; ++j) model_.Sliced[At(j)] = false;
-            continue;
-        }
-        // Each distinct text is looked up once; a row then reads its text's answer.
-        const CategoricalColumn& column = std::as_const(model_.Categorical)[At(v)];
-        std::vector<char> included(static_cast<std::size_t>(column.Texts()) + 1, 0);
-        for (std::uint32_t code = 1; code <= column.Texts(); ++code) included[code] = slice.Includes(column.TextOfCode(code));
-        for (int j = 1; j <= model_.Observations; ++j)
-            if (model_.Sliced[At(j)] && !included[column.CodeAt(At(j))]) model_.Sliced[At(j)] = false;
-    }
-    model_.GetGroups();
-    KeepChosenOrders();
 }
 
 std::optional<DataDocument::ColourKey> DataDocument::ColourObservations()

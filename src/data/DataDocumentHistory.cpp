@@ -1,6 +1,7 @@
 // The document's history: each named change recorded as it is made (SheetEdit, opened
-// before the change writes and kept once complete), Edit > Undo and Redo applied, the
-// memory bound, and the saved state the modified mark follows.
+// before the change writes and kept once complete; or an edit that carries itself out,
+// Carry), Edit > Undo and Redo applied, the memory bound, and the saved state the
+// modified mark follows.
 #include "data/DataDocument.h"
 
 #include "data/DocumentView.h"
@@ -81,6 +82,22 @@ void DataDocument::KeepEdit(std::shared_ptr<DataEdit> edit)
 {
     Record(std::move(edit));
     ShowHistory(false);
+}
+
+void DataDocument::Carry(std::shared_ptr<DataEdit> edit)
+{
+    if (!edit) return;
+    // Inside a change opened already, that change's record keeps what the edit did.
+    if (edit_) {
+        edit->Apply(true);
+        return;
+    }
+    applying_ = true;
+    edit->Apply(true);
+    applying_ = false;
+    Record(std::move(edit));
+    ShowHistory(true);
+    TellPending();
 }
 
 void DataDocument::ShowHistory(bool dataChanged) const

@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using Arrays::At;
@@ -88,7 +89,13 @@ void DataWindow::DataBox_CellAction(int row, int column, const QString& replaced
 void DataWindow::ApplyCell(int row, int column)
 {
     doc_.TakeCell(row, column);
-    if (model_.ColourVariable == column + 1) ColourObservations();
+    // A value typed into a variable of the slice is listed and sliced at once (the colours
+    // follow); else only a coloured variable shows the new value.
+    const std::vector<SliceCondition>& slice = doc_.SliceConditions();
+    if (std::any_of(slice.begin(), slice.end(), [&](const SliceCondition& condition) { return condition.Column == column + 1; }))
+        UpdateSliced();
+    else if (model_.ColourVariable == column + 1)
+        ColourObservations();
 }
 
 void DataWindow::MarkEdited()
@@ -165,6 +172,7 @@ void DataWindow::UpdateWidth()
     // The columns, the row-number column, the vertical scroll bar and the sheet's border,
     // and around them the frame's own border, so that the last column shows whole.
     QWidget* frame = Frame();
+    shownColumns_ = sheet_->ColumnCount();
     const int w = dataBox_->WidthBesideColumns() + (frame->width() - width()) + dataBox_->ColumnsWidth();
     // As wide as the frame's document area allows (the screen, outside a frame).
     int s = 1024;

@@ -80,18 +80,12 @@ public:
     // A column writer has written its columns (SetColumn, SetColumnCells, AppendColumn) and
     // the window is classified again: the change is recorded under name, unless named.
     void EndChange(const QString& name) override { doc_.CloseEdit(name); }
-    // A change made by a window that follows the data (a slice window's tick) begins: what
-    // it changes is recorded when EndChange follows. Inside a change already begun, nothing.
-    void BeginChange() { doc_.OpenEdit(); }
     // The sample of these rows drawn as a new data window and kept in this window's history
     // (SampleEdit).
     void DrawSample(std::vector<int> rows) override;
 
-    // ---- DocumentView: what the document's history keeps of this view and shows in it ----
-    QString SheetWidths() const override;
-    void ShowSheetWidths(const QString& widths) override;
-    std::vector<SliceSlot> SliceSlots() const override;
-    void PutSliceSlots(const std::vector<SliceSlot>& wanted) override;
+    // ---- DocumentView: what the document and its history show in this view ----
+    void ShowSlice() override;
     void ShowDocument() override;
     void ShowMark(bool unsaved) override;
     void ShowChanged(bool dataChanged) override;
@@ -139,13 +133,14 @@ public:
     int RegisterChild(DataChild& child) override;
     void UnregisterChild(int id, const DataChild& child) override;
     void ChildActivated() override;
-    // The slice windows, from index 1; closed ones read as null.
+    // The slice windows, from index 1, window i showing the document's condition i; one
+    // deleted without closing reads as null.
     const std::vector<QPointer<CutWindow>>& Slices() const { return slices_; }
-    // Enters a slice window: its index in Slices (from 1); entry slot when that is free
-    // (a closed window put back by Undo takes its own place again).
-    int RegisterSlice(CutWindow& slice, int slot = 0);
-    // Clears entry id of Slices when it still holds that window; false when it did not.
-    bool UnregisterSlice(int id, const CutWindow& slice);
+    // Edit > Slice: a new condition of the slice (the change "Slice"), which window shows.
+    void AddSlice(CutWindow& window);
+    // The change "Slice": the condition with that one's Id becomes it, or goes.
+    void SetSlice(const SliceCondition& condition);
+    void RemoveSlice(int id);
     // The open slice windows and the colour legend: what a new floating window keeps clear of.
     std::vector<QWidget*> FloatingWindows() const;
     // The colour legend, null while none is open.
@@ -184,7 +179,10 @@ public:
     void SetConfidenceLevel(int percent);
 
     // ---- Slices and colours ----
-    void UpdateSliced() override;
+    // The slice computed again from the document's conditions as the data now stand, then
+    // shown (ShowSlice).
+    void UpdateSliced();
+    // Every condition of the slice gone at once: one change "Slice".
     void SlicesOff();
     // The colouring and the slices switched off before an editing sheet opens, so that it
     // sees every observation. That is no change of the user's own: it becomes part of the
@@ -269,6 +267,14 @@ private:
     int MadeAt() const;
     bool dataHasChanged_ = false;  // Save is enabled while true
     std::vector<QPointer<CutWindow>> slices_{nullptr};
+    // The Ids of the conditions the slice windows showed when they last followed the
+    // document: a condition new to them opens a window, a known one whose window was
+    // deleted does not.
+    std::vector<int> shownSlices_;
+    // The slice windows follow the document's conditions.
+    void ShowSliceWindows();
+    // The number of columns the window last fitted its width to.
+    int shownColumns_ = -1;
     QPointer<LabelWindow> colourLabels_;
     DataSheetView* dataBox_ = nullptr;
     // The frame's place when last seen: a move carries the legend along.

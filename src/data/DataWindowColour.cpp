@@ -1,6 +1,7 @@
-// Colouring the observations by one variable, as the document computes it (shades over a
-// numeric variable's range, or one colour per level; very light outside the slice): the
-// legend, the sheet and the Edit > Colour submenu show it.
+// Colouring the observations by one variable, as the document holds and computes it (shades
+// over a numeric variable's range, or one colour per level; very light outside the slice):
+// the legend, the sheet and the Edit > Colour submenu show it; a colouring chosen is the
+// document's change "Colour".
 #include "data/AppServices.h"
 #include "data/DataWindow.h"
 #include "data/EditColourMenuItem.h"
@@ -68,10 +69,4 @@ void DataWindow::ColoursOff()
     if (colourLabels_) colourLabels_->close();
 }
 
-void DataWindow::ColourBy(int variable)
-{
-    doc_.OpenEdit();
-    doc_.ColourBy(variable);
-    ColourObservations();
-    doc_.CloseEdit(QStringLiteral("Colour"));
-}
+void DataWindow::ColourBy(int variable) { doc_.ChangeColour(variable); }

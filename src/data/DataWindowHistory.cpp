@@ -1,28 +1,26 @@
-// The data window as its document's view: what the history keeps of the view (the column
-// widths; the slice windows, in DataWindowSlices.cpp) and shows in it (the data after an
-// Undo or a Redo, the modified mark), the sample windows its history opens and closes, and
-// Edit > Undo and Redo as the window offers them.
+// The data window as its document's view: what the history shows in it (the data after an
+// Undo or a Redo, the modified mark; the slice, in DataWindowSlices.cpp), the sample
+// windows its history opens and closes, and Edit > Undo and Redo as the window offers them.
 #include "data/ColumnWriter.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "data/SampleEdit.h"
 #include "data/WindowTitle.h"
+#include "model/SheetModel.h"
 
 #include <QUndoStack>
 
 #include <algorithm>
 #include <utility>
 
-QString DataWindow::SheetWidths() const { return dataBox_ ? dataBox_->ColumnWidths() : QString(); }
-
-void DataWindow::ShowSheetWidths(const QString& widths)
-{
-    if (dataBox_) dataBox_->SetColumnWidths(widths);
-    UpdateWidth();
-}
-
 void DataWindow::ShowDocument()
 {
+    // Columns added or taken away: the sheet keeps its widths (a column back again takes
+    // the width it had) and the window fits them.
+    if (sheet_->ColumnCount() != shownColumns_) {
+        dataBox_->SetColumnWidths(dataBox_->ColumnWidths());
+        UpdateWidth();
+    }
     // Repaints the sheet, colours the observations and updates every child.
     ColourObservations();
 }
@@ -48,7 +46,7 @@ DocumentView* DataWindow::OpenCopy(std::vector<QString> headings, const std::vec
         return std::any_of(open.begin(), open.end(), [&](const DataWindow* w) { return w->windowTitle() == name; });
     };
     for (int n = 2; taken(distinct) && n <= static_cast<int>(open.size()) + 1; ++n) distinct = title + QStringLiteral(" (%1)").arg(n);
-    DataWindow* copy = ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, SheetWidths(), distinct, count);
+    DataWindow* copy = ColumnWriter::OpenDataWindow(std::move(headings), columns, rows, ColumnWidths(), distinct, count);
     copy->source_ = this;
     return copy;
 }

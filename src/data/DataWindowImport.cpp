@@ -7,6 +7,8 @@
 #include "model/SheetModel.h"
 #include "model/TextImport.h"
 
+#include <QStringList>
+
 void DataWindow::ImportData(const QString& text) { ImportTable(TextImport::Read(text)); }
 
 void DataWindow::ImportBytes(QByteArray bytes)
@@ -48,8 +50,12 @@ int DataWindow::AppendColumn(const QString& heading)
 {
     doc_.OpenEdit();
     const int c = doc_.AppendColumn(heading);
-    const QString widths = dataBox_->ColumnWidths();
-    dataBox_->SetColumnWidths(widths.isEmpty() ? QStringLiteral("80") : widths + QStringLiteral(",80"));
+    // The new column's width follows the others'; an entry left from a column that Undo took
+    // away is let go.
+    QStringList widths = dataBox_->ColumnWidths().split(u',', Qt::SkipEmptyParts);
+    while (widths.size() > c) widths.removeLast();
+    widths << QStringLiteral("80");
+    dataBox_->SetColumnWidths(widths.join(u','));
     return c;
 }
 

@@ -1,7 +1,7 @@
-// The slice windows: their tests handed to the document, which flags each observation
-// inside when every open slice window accepts it; and the chain that follows every change
-// of it (levels, colours, children); and the slice windows as the history keeps them and
-// puts them back (DocumentView's slots).
+// The slice windows as views of the document's slice: each shows one condition and sends
+// its changes to the document; they follow its conditions (opening for a condition new to
+// them, closing when theirs goes) and the chain that follows every change of the slice
+// (levels, colours, children).
 #include "data/CutWindow.h"
 #include "data/DataWindow.h"
 #include "data/LabelWindow.h"
@@ -15,16 +15,40 @@ using Arrays::At;
 
 void DataWindow::UpdateSliced()
 {
-    std::vector<DataDocument::SliceTest> tests;
-    for (int i = 1; i <= UBound(slices_); ++i) {
-        CutWindow* slice = slices_[At(i)];
-        if (!slice) continue;
-        // The slice window lists the values as they stand before it is asked about them.
-        slice->FollowData();
-        tests.push_back({slice->Variable(), [slice](const QString& value) { return slice->IncludeCase(value); }});
-    }
-    doc_.Slice(tests);
+    doc_.Slice();
+    ShowSlice();
+}
+
+void DataWindow::ShowSlice()
+{
+    ShowSliceWindows();
     ShowNewLevels();
+}
+
+void DataWindow::ShowSliceWindows()
+{
+    const std::vector<SliceCondition>& conditions = doc_.SliceConditions();
+    std::vector<QPointer<CutWindow>> windows{nullptr};
+    std::vector<int> shown;
+    for (const SliceCondition& condition : conditions) {
+        CutWindow* window = nullptr;
+        for (const QPointer<CutWindow>& open : slices_)
+            if (open && open->Id() == condition.Id) window = open;
+        // A condition new to the windows (one Undo or Redo brought back) opens one; a known
+        // condition whose window was deleted stays without.
+        if (!window && std::find(shownSlices_.begin(), shownSlices_.end(), condition.Id) == shownSlices_.end()) {
+            window = new CutWindow(*this, condition.Id);
+            window->show();
+        }
+        if (window) window->Show(condition);
+        windows.emplace_back(window);
+        shown.push_back(condition.Id);
+    }
+    // The windows whose condition went close (one the user is closing has left already).
+    for (const QPointer<CutWindow>& open : slices_)
+        if (open && open->Id() != 0 && std::find(windows.begin(), windows.end(), open) == windows.end()) open->Dismiss();
+    slices_ = std::move(windows);
+    shownSlices_ = std::move(shown);
 }
 
 void DataWindow::ShowNewLevels()
@@ -34,18 +58,34 @@ void DataWindow::ShowNewLevels()
     UpdateChildren();
 }
 
+void DataWindow::AddSlice(CutWindow& window)
+{
+    std::vector<SliceCondition> conditions = doc_.SliceConditions();
+    conditions.push_back(doc_.NewSliceCondition());
+    window.Bind(conditions.back().Id);
+    slices_.emplace_back(&window);
+    doc_.ChangeSlice(std::move(conditions));
+}
+
+void DataWindow::SetSlice(const SliceCondition& condition)
+{
+    std::vector<SliceCondition> conditions = doc_.SliceConditions();
+    for (SliceCondition& kept : conditions)
+        if (kept.Id == condition.Id) kept = condition;
+    doc_.ChangeSlice(std::move(conditions));
+}
+
+void DataWindow::RemoveSlice(int id)
+{
+    std::vector<SliceCondition> conditions = doc_.SliceConditions();
+    std::erase_if(conditions, [id](const SliceCondition& condition) { return condition.Id == id; });
+    doc_.ChangeSlice(std::move(conditions));
+}
+
 void DataWindow::SlicesOff()
 {
-    // With no slice window open every observation is inside the slice already.
-    bool open = false;
-    for (int i = 1; i <= UBound(slices_) && !open; ++i) open = slices_[At(i)] != nullptr;
-    if (!open) return;
-    // Every window closed is one change.
-    doc_.OpenEdit();
-    for (int i = 1; i <= UBound(slices_); ++i)
-        if (CutWindow* slice = slices_[At(i)]) slice->Dismiss();
-    UpdateSliced();
-    doc_.CloseEdit(QStringLiteral("Slice"));
+    // With no condition every observation is inside the slice already.
+    if (!doc_.SliceConditions().empty()) doc_.ChangeSlice({});
 }
 
 void DataWindow::PrefaceSheet()
@@ -56,23 +96,6 @@ void DataWindow::PrefaceSheet()
     doc_.JoinNextEdit();
 }
 
-int DataWindow::RegisterSlice(CutWindow& slice, int slot)
-{
-    if (slot >= 1 && slot <= UBound(slices_) && !slices_[At(slot)]) {
-        slices_[At(slot)] = &slice;
-        return slot;
-    }
-    slices_.emplace_back(&slice);
-    return UBound(slices_);
-}
-
-bool DataWindow::UnregisterSlice(int id, const CutWindow& slice)
-{
-    if (id < 1 || id > UBound(slices_) || slices_[At(id)] != &slice) return false;
-    slices_[At(id)] = nullptr;
-    return true;
-}
-
 std::vector<QWidget*> DataWindow::FloatingWindows() const
 {
     std::vector<QWidget*> windows;
@@ -80,33 +103,4 @@ std::vector<QWidget*> DataWindow::FloatingWindows() const
         if (slices_[At(i)]) windows.push_back(slices_[At(i)]);
     if (colourLabels_) windows.push_back(colourLabels_);
     return windows;
-}
-
-std::vector<SliceSlot> DataWindow::SliceSlots() const
-{
-    std::vector<SliceSlot> kept;
-    for (int i = 1; i <= UBound(slices_); ++i) {
-        const CutWindow* slice = slices_[At(i)];
-        kept.push_back(slice ? SliceSlot{true, slice->Applied(), slice->pos()} : SliceSlot{});
-    }
-    return kept;
-}
-
-void DataWindow::PutSliceSlots(const std::vector<SliceSlot>& wantedSlots)
-{
-    const int count = std::max(UBound(slices_), static_cast<int>(wantedSlots.size()));
-    for (int i = 1; i <= count; ++i) {
-        CutWindow* open = i <= UBound(slices_) ? slices_[At(i)].data() : nullptr;
-        const SliceSlot* wanted = i <= static_cast<int>(wantedSlots.size()) ? &wantedSlots[At(i - 1)] : nullptr;
-        if (!wanted || !wanted->Open) {
-            if (open) open->Dismiss();
-        } else if (open) {
-            open->Choose(wanted->Chosen);
-        } else {
-            // A window the change closed opens again where it stood.
-            auto* window = new CutWindow(*this, i, &wanted->Chosen);
-            window->move(wanted->Place);
-            window->show();
-        }
-    }
 }

@@ -39,8 +39,7 @@ SheetEdit::SheetEdit(DataDocument& doc, DocumentView& view, int column) : doc_(d
 {
     before_.Chosen = ChoicesNow();
     before_.Columns = doc_.Sheet().ColumnCount();
-    before_.Widths = view_.SheetWidths();
-    before_.Slices = SlicesNow();
+    before_.Slice = doc_.SliceConditions();
 }
 
 void SheetEdit::SetCell(int row, int column, const QString& before, const QString& after)
@@ -64,19 +63,10 @@ SheetEdit::ColumnCells SheetEdit::CellsOf(int c) const
     return {c, sheet.Column(c), sheet.Heading(c), sheet.LeftOutOfFile(c)};
 }
 
-std::vector<SliceSlot> SheetEdit::SlicesNow() const
-{
-    std::vector<SliceSlot> slices = view_.SliceSlots();
-    // The closed windows at the end are no part of it, so that both sides compare.
-    while (!slices.empty() && !slices.back().Open) slices.pop_back();
-    return slices;
-}
-
 bool SheetEdit::SliceLists(int column) const
 {
-    for (const SliceSlot& slice : view_.SliceSlots())
-        if (slice.Open && slice.Chosen.Column == column) return true;
-    return false;
+    const std::vector<SliceCondition>& slice = doc_.SliceConditions();
+    return std::any_of(slice.begin(), slice.end(), [&](const SliceCondition& condition) { return condition.Column == column; });
 }
 
 SheetEdit::Choices SheetEdit::ChoicesNow() const
@@ -102,14 +92,13 @@ bool SheetEdit::Finish(const QString& name)
     const SheetModel& sheet = doc_.Sheet();
     after_.Chosen = ChoicesNow();
     after_.Columns = sheet.ColumnCount();
-    after_.Widths = view_.SheetWidths();
     for (int c : touched_)
         if (c >= 0 && c < after_.Columns && c < before_.Columns) after_.Written.push_back(CellsOf(c));
     for (int c = before_.Columns; c < after_.Columns; ++c) after_.Written.push_back(CellsOf(c));
-    after_.Slices = SlicesNow();
-    slicesChanged_ = before_.Slices != after_.Slices;
-    // Slices the change left as they were are not kept (a window may list many values).
-    if (!slicesChanged_) before_.Slices = after_.Slices = {};
+    after_.Slice = doc_.SliceConditions();
+    slicesChanged_ = before_.Slice != after_.Slice;
+    // A slice the change left as it was is not kept (a condition may keep many labels).
+    if (!slicesChanged_) before_.Slice = after_.Slice = {};
     const bool changed = row_ >= 0 || ColumnsChanged() || before_.Chosen.Columns != after_.Chosen.Columns ||
                          before_.Chosen.ColourVariable != after_.Chosen.ColourVariable || slicesChanged_;
     // Undone or redone, a change that writes no cell and moves no slice counts no level anew:
@@ -159,14 +148,14 @@ std::int64_t SheetEdit::Bytes() const
 {
     std::int64_t bytes = static_cast<std::int64_t>(sizeof(SheetEdit));
     for (const State* side : {&before_, &after_}) {
-        bytes += TextBytes(side->Cell) + TextBytes(side->Widths);
+        bytes += TextBytes(side->Cell);
         for (const ColumnCells& written : side->Written) bytes += ColumnBytes(written.Cells) + TextBytes(written.Heading);
         for (const ColumnChoice& choice : side->Chosen.Columns) {
             for (const QString& level : choice.Levels) bytes += TextBytes(level);
             for (const QString& level : choice.Chosen) bytes += TextBytes(level);
         }
-        for (const SliceSlot& slice : side->Slices)
-            for (const QString& value : slice.Chosen.Ticked) bytes += TextBytes(value);
+        for (const SliceCondition& condition : side->Slice)
+            for (const QString& label : condition.Inside) bytes += TextBytes(label);
     }
     return bytes;
 }
@@ -193,7 +182,6 @@ void SheetEdit::Apply(bool forward)
             sheet.SetLeftOutOfFile(written.Column, written.LeftOut);
             sheet.SetRightAligned(written.Column, true);
         }
-        view_.ShowSheetWidths(to.Widths);
     }
     const bool classify = ColumnsChanged();
     Follow(to, classify, classify || slice, true);
@@ -209,8 +197,11 @@ void SheetEdit::Follow(const State& to, bool classify, bool slice, bool levels)
     }
     // The types first: which variables are categorical decides what a slice window lists.
     RestoreTypes(to.Chosen);
-    if (slicesChanged_) view_.PutSliceSlots(to.Slices);
-    if (slice || slicesChanged_) view_.UpdateSliced();
+    if (slicesChanged_) doc_.SetSliceConditions(to.Slice);
+    if (slice || slicesChanged_) {
+        doc_.Slice();
+        view_.ShowSlice();
+    }
     if (levels) RestoreLevels(to.Chosen);
     doc_.EditModel().ColourVariable = to.Chosen.ColourVariable;
 }

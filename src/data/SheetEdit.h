@@ -4,8 +4,8 @@
 // keeps its two texts; a column writer the columns it replaced and those it wrote or
 // added; every change the user's choices that classifying the cells anew would not keep
 // (each column's type and the order of its levels, the colouring) and, where the change
-// moved them, the slice windows (which are open, each one's variable and ticks). The
-// document opens the record before the change writes anything and completes it after;
+// moved them (a variable no longer categorical, a label gone), the slice's conditions;
+// nothing of any window. The document opens the record before the change writes anything and completes it after;
 // Apply then undoes or redoes it on the document and its view, so that every open window
 // follows as it follows the change itself.
 #include "data/DataDocument.h"
@@ -60,10 +60,9 @@ private:
     struct State {
         Choices Chosen;
         int Columns = 0;
-        QString Widths;
         std::vector<ColumnCells> Written;
         QString Cell;
-        std::vector<SliceSlot> Slices;
+        std::vector<SliceCondition> Slice;
     };
 
     DataDocument& doc_;
@@ -75,19 +74,18 @@ private:
     int row_ = -1;
     int column_ = -1;
     std::vector<int> touched_;
-    // True when the change opened, closed or changed a slice window.
+    // True when the change moved the slice's conditions.
     bool slicesChanged_ = false;
 
     Choices ChoicesNow() const;
-    std::vector<SliceSlot> SlicesNow() const;
     ColumnCells CellsOf(int c) const;
     bool ColumnsChanged() const;
     // Lets go of the choices of the columns that are the same on both sides.
     void KeepOnlyChangedColumns();
-    // True when an open slice window lists the values of column (from 1).
+    // True when a condition of the slice is on column (from 1).
     bool SliceLists(int column) const;
     // After the cells of one side are in place: the model classified anew from them when
-    // classify, that side's types put back, its slice windows when the change moved them,
+    // classify, that side's types put back, its slice's conditions when the change moved them,
     // the slice computed again when it may have changed, and then the side's level orders
     // (when levels) and colouring put back over the levels the cells and the slice give.
     void Follow(const State& to, bool classify, bool slice, bool levels);

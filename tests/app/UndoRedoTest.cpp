@@ -12,13 +12,17 @@
 #include "common/DataWindowAccess.h"
 #include "data/ColumnWriter.h"
 #include "data/CutWindow.h"
+#include "data/DataSheetView.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 
+#include <QComboBox>
+#include <QPointer>
 #include <QUndoStack>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +32,16 @@ const QString kData = QStringLiteral(
     "y g s x z n\n"
     "a p v 3.1 1.2 0\na p v 4.7 2.5 1\na p v 2.2 0.7 0\na p v 5.9 3.3 0\na p u 4.4 2.9 1\na q u 6.3 4.1 1\n"
     "a q u 5.1 2.2 0\nb p u 7.8 5.0 1\nb p u 3.6 1.9 1\nb q u 8.2 6.1 0\nb q u 5.5 3.8 1\nb q u 7.1 4.4 0\n");
+
+// The values a slice window shows ticked, in the order listed.
+std::vector<QString> Ticked(CutWindow& window)
+{
+    CutWindow::Access access{window};
+    std::vector<QString> ticked;
+    for (int row = 0; row < access.Values().Count(); ++row)
+        if (access.Values().Ticked(access.Values().Number(row))) ticked.push_back(access.Values().Text(row));
+    return ticked;
+}
 
 // Everything an Undo must put back, as text, so that a failure shows what differs.
 std::string StateOf(const DataWindow& data)
@@ -55,11 +69,19 @@ std::string StateOf(const DataWindow& data)
     state += "colour " + std::to_string(model.ColourVariable) + (data.HasUnsavedEdits() ? " modified" : " saved");
     state += "\ninside:";
     for (int j = 1; j <= model.Observations; ++j) state += model.Sliced[At(j)] ? " 1" : " 0";
-    for (int i = 1; i <= UBound(data.Slices()); ++i)
-        if (const CutWindow* slice = data.Slices()[At(i)]) {
-            state += "\nslice " + std::to_string(i) + " column " + std::to_string(slice->Applied().Column) + ':';
-            for (const QString& value : slice->Applied().Ticked) state += ' ' + value.toStdString();
-        }
+    // The document's conditions, each with what its window shows.
+    const std::vector<SliceCondition>& slice = data.Doc().SliceConditions();
+    for (int i = 1; i <= static_cast<int>(slice.size()); ++i) {
+        const SliceCondition& condition = slice[At(i - 1)];
+        state += "\nslice " + std::to_string(i) + " column " + std::to_string(condition.Column) + (condition.Every ? " every" : ":");
+        for (const QString& value : condition.Inside) state += ' ' + value.toStdString();
+        CutWindow* window = i <= UBound(data.Slices()) ? data.Slices()[At(i)].data() : nullptr;
+        state += window ? "; window ticks" : "; no window";
+        if (window)
+            for (const QString& value : Ticked(*window)) state += ' ' + value.toStdString();
+    }
+    for (int i = static_cast<int>(slice.size()) + 1; i <= UBound(data.Slices()); ++i)
+        if (data.Slices()[At(i)]) state += "\nwindow without a condition";
     state += "\ndata windows " + std::to_string(AppServices::Current().OpenDataWindows().size());
     return state;
 }
@@ -240,7 +262,12 @@ TEST_F(UndoRedoTest, ASortKeepsTheTypesAndTheSlice)
     data->DataBox_SortColumn(3);
     EXPECT_TRUE(model.TreatAsCategorical[At(model.CategoricalOfColumn(6))]);
     EXPECT_FALSE(model.TreatAsContinuous[At(model.NumericOfColumn(6))]);
-    EXPECT_EQ(FirstSlice(*data).Applied(), (CutWindow::Choice{6, {QStringLiteral("1")}}));
+    ASSERT_EQ(data->Doc().SliceConditions().size(), 1u);
+    const SliceCondition& kept = data->Doc().SliceConditions().front();
+    EXPECT_EQ(kept.Column, 6);
+    EXPECT_FALSE(kept.Every);
+    EXPECT_EQ(kept.Inside, std::vector<QString>{QStringLiteral("1")});
+    EXPECT_EQ(Ticked(FirstSlice(*data)), std::vector<QString>{QStringLiteral("1")});
     for (int j = 1; j <= model.Observations; ++j)
         EXPECT_EQ(model.Sliced[At(j)], model.Sheet->Cell(j - 1, 5) == QStringLiteral("1")) << j;
 }
@@ -296,6 +323,77 @@ TEST_F(UndoRedoTest, ASortOrASliceKeepsTheLevelOrderChosen)
         data->CloseWindow();
         Sweep::Settle();
     }
+}
+
+// The slice windows are views of the document's conditions: a window the user closes takes
+// its condition out of the slice, and Undo brings the condition back with a window showing
+// it, whose ticks change that condition; Undo of a window's opening closes it, and Redo
+// opens one again.
+TEST_F(UndoRedoTest, ASliceWindowClosedComesBackWithItsConditionOnUndo)
+{
+    Show();
+    data->TreatColumnAs(6, true);
+    data->TypesChanged();
+    SliceOnN(*data);
+    ASSERT_EQ(data->Doc().SliceConditions().size(), 1u);
+    const SliceCondition condition = data->Doc().SliceConditions().front();
+    const std::vector<bool> inside = data->Model().Sliced;
+    QPointer<CutWindow> closed = &FirstSlice(*data);
+    closed->close();
+    Sweep::Settle();
+    EXPECT_TRUE(data->Doc().SliceConditions().empty());
+    EXPECT_TRUE(closed.isNull() || !closed->isVisible());
+    for (int j = 1; j <= data->Model().Observations; ++j) EXPECT_TRUE(data->Model().Sliced[At(j)]) << j;
+
+    Choose("EditUndo");
+    ASSERT_EQ(data->Doc().SliceConditions().size(), 1u);
+    EXPECT_EQ(data->Doc().SliceConditions().front(), condition);
+    EXPECT_EQ(data->Model().Sliced, inside);
+    ASSERT_EQ(UBound(data->Slices()), 1);
+    QPointer<CutWindow> back = data->Slices()[1];
+    ASSERT_FALSE(back.isNull());
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(back->Id(), condition.Id);
+    EXPECT_EQ(CutWindow::Access{*back}.GroupMenu()->currentText(), QStringLiteral("n"));
+    EXPECT_EQ(Ticked(*back), std::vector<QString>{QStringLiteral("1")});
+    // Ticking the other value keeps every value.
+    ASSERT_TRUE(CutWindow::Access{*back}.Tick(QStringLiteral("0")));
+    ASSERT_EQ(data->Doc().SliceConditions().size(), 1u);
+    EXPECT_TRUE(data->Doc().SliceConditions().front().Every);
+    EXPECT_EQ(Caption("EditUndo"), QStringLiteral("Undo Slice"));
+
+    // Back past the tick, n chosen and the window's opening: no condition and no window.
+    for (int i = 0; i < 4; ++i) Choose("EditUndo");
+    Sweep::Settle();
+    EXPECT_TRUE(data->Doc().SliceConditions().empty());
+    EXPECT_TRUE(back.isNull() || !back->isVisible());
+    for (const QPointer<CutWindow>& window : data->Slices()) EXPECT_TRUE(window.isNull());
+    Choose("EditRedo");
+    ASSERT_EQ(data->Doc().SliceConditions().size(), 1u);
+    ASSERT_EQ(UBound(data->Slices()), 1);
+    ASSERT_FALSE(data->Slices()[1].isNull());
+    EXPECT_TRUE(data->Slices()[1]->isVisible());
+    EXPECT_EQ(CutWindow::Access{*data->Slices()[1]}.GroupMenu()->currentText(), QStringLiteral("y"));
+    EXPECT_TRUE(Ticked(*data->Slices()[1]).empty());
+}
+
+// The sheet's column widths are the window's own, never the history's: Undo and Redo of a
+// column written leave the widths the window has, and a column back again takes its own.
+TEST_F(UndoRedoTest, UndoAndRedoLeaveTheColumnWidthsAsTheWindowHasThem)
+{
+    Show();
+    ColumnWriter::Write(*data, QStringLiteral("w"), Numbers(12, 1));
+    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 7);
+    const QString widths = QStringLiteral("90,91,92,93,94,95,196");
+    data->DataBox()->SetColumnWidths(widths);
+    Choose("EditUndo");
+    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 6);
+    EXPECT_EQ(data->DataBox()->ColumnWidths(), widths);
+    EXPECT_GE(data->DataBox()->columnWidth(5), 95);
+    Choose("EditRedo");
+    ASSERT_EQ(data->Model().Sheet->ColumnCount(), 7);
+    EXPECT_EQ(data->DataBox()->ColumnWidths(), widths);
+    EXPECT_GE(data->DataBox()->columnWidth(6), 196);
 }
 
 // The sample window was made by Edit > Sample: its own Edit > Undo offers the sample and

@@ -141,6 +141,7 @@ TEST_F(TransformWindowTest, TheLegendAndSlicesCloseFirstAndAnalysisWindowsStayRe
     Transform(QStringLiteral("Height"), QStringLiteral("Square"));
     Settle();
     EXPECT_TRUE(data->ColourLabels().isNull());
+    EXPECT_TRUE(data->Doc().SliceConditions().empty());
     for (int k = 1; k <= UBound(data->Slices()); ++k) EXPECT_TRUE(data->Slices()[At(k)].isNull());
     for (int j = 1; j <= data->Model().Observations; ++j) EXPECT_TRUE(data->Model().Sliced[At(j)]);
     ASSERT_LE(statsID, UBound(data->Children()));
