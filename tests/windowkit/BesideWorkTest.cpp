@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -107,11 +108,16 @@ TEST(BesideWork, CancelEscAndClosingStopTheStepWithinATenthOfASecond)
         const auto stop = Clock::now();
         switch (how) {
         case How::CancelButton: QTest::mouseClick(w.widget->findChild<QPushButton*>(), Qt::LeftButton); break;
-        case How::Escape:
+        case How::Escape: {
+            // Esc reaches the window's work where the focus lies in the window.
+            auto* field = new QLineEdit(w.widget.get());
+            field->show();
             w.widget->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(w.widget.get()));
-            QTest::keyClick(w.widget.get(), Qt::Key_Escape);
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Escape);
             break;
+        }
         case How::Closing: w.widget.reset(); break;
         }
         while (BesideWork::StepsRunning() > 0 && Clock::now() - stop < std::chrono::seconds(2))
