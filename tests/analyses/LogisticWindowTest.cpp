@@ -670,7 +670,7 @@ TEST_F(LogisticWindowTest, AFitOfManyCasesRunsBesideTheWindow)
 
 // A cell typed while a fit runs starts it again on the data as they now are; the fit of the
 // data before is never shown. The x of case 20 typed as 1 takes the slope of a on x from
-// R's 0.02110355 to its 0.008916798 (tests/fixtures/analyses/logistic/make-typed-cell-reference.R).
+// R's 0.02110355 to its 0.008918907 (tests/fixtures/analyses/logistic/make-typed-cell-reference.R).
 TEST_F(LogisticWindowTest, ACellTypedWhileAFitRunsFitsAgainAndTheOldFitNeverShows)
 {
     Open(AnalysesTest::DataFromText(ManyCases(200000)));
@@ -692,7 +692,7 @@ TEST_F(LogisticWindowTest, ACellTypedWhileAFitRunsFitsAgainAndTheOldFitNeverShow
     window->Event_Activate();
     ASSERT_TRUE(FitEnds(W()));
     ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
-    EXPECT_NEAR(Wald(1, 1).toDouble(), 0.008916798, 5e-7);
+    EXPECT_NEAR(Wald(1, 1).toDouble(), 0.008918907, 5e-7); // four figures shown
 }
 
 // Closing the window stops its fit within a tenth of a second.
