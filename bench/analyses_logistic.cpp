@@ -35,6 +35,12 @@ namespace {
 
 constexpr int Predictors = 9;
 
+// Until the fit running beside the window, if any, has shown its result.
+void WaitForFit(LogisticWindow& window)
+{
+    while (LogisticWindow::Access{window}.Fitting()->Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 // x1..x9 normal, y "yes" or "no" from a logistic model in them.
 QString DataText(int rows)
 {
@@ -70,7 +76,7 @@ struct Fixture {
         window->show();
         LogisticWindow::Access{*window}.TabPanel1()->setCurrentIndex(LogisticWindow::PlotPage);
         for (int r = 1; r < LogisticWindow::Access{*window}.ModelBox()->rowCount(); ++r) LogisticWindow::Access{*window}.ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
-        while (LogisticWindow::Access{*window}.Fitting()->Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        WaitForFit(*window);
     }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<LogisticWindow> window;
@@ -98,10 +104,10 @@ void TermChange(benchmark::State& state)
     for (auto _ : state) {
         Bench::StartAsAnEvent(*f.window);
         last->setCheckState(last->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        while (LogisticWindow::Access{*f.window}.Fitting()->Running())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        WaitForFit(*f.window);
     }
     last->setCheckState(Qt::Checked);
+    WaitForFit(*f.window);
     // Ten Wald rows (the constant and nine terms) or nine, or the step fitted nothing.
     if (LogisticWindow::Access{*f.window}.WaldBox()->rowCount() < Predictors)
         state.SkipWithError("the term change fitted nothing");
