@@ -14,6 +14,7 @@
 #include "windowkit/ReportBox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPlainTextEdit>
 
@@ -28,10 +29,17 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
 constexpr int Predictors = 9;
+
+// Until the fit running beside the window, if any, has shown its result.
+void WaitForFit(LogisticWindow& window)
+{
+    while (LogisticWindow::Access{window}.Fitting()->Running()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
 
 // x1..x9 normal, y "yes" or "no" from a logistic model in them.
 QString DataText(int rows)
@@ -68,6 +76,7 @@ struct Fixture {
         window->show();
         LogisticWindow::Access{*window}.TabPanel1()->setCurrentIndex(LogisticWindow::PlotPage);
         for (int r = 1; r < LogisticWindow::Access{*window}.ModelBox()->rowCount(); ++r) LogisticWindow::Access{*window}.ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
+        WaitForFit(*window);
     }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<LogisticWindow> window;
@@ -85,7 +94,8 @@ void BM_LogisticResizeStep(benchmark::State& state)
 BENCHMARK(BM_LogisticResizeStep)->Unit(benchmark::kMillisecond);
 
 // A user's change of a term: x9 ticked off, then on again, each a whole refit (the design from
-// the data window, the fit, the Wald table, the likelihood report, the intervals and the plot).
+// the data window, the fit, the Wald table, the likelihood report, the intervals and the plot),
+// timed until its result shows, also when the fit runs beside the window.
 template <int Rows>
 void TermChange(benchmark::State& state)
 {
@@ -94,8 +104,10 @@ void TermChange(benchmark::State& state)
     for (auto _ : state) {
         Bench::StartAsAnEvent(*f.window);
         last->setCheckState(last->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        WaitForFit(*f.window);
     }
     last->setCheckState(Qt::Checked);
+    WaitForFit(*f.window);
     // Ten Wald rows (the constant and nine terms) or nine, or the step fitted nothing.
     if (LogisticWindow::Access{*f.window}.WaldBox()->rowCount() < Predictors)
         state.SkipWithError("the term change fitted nothing");
@@ -129,6 +141,43 @@ void BM_LogisticFitOnly(benchmark::State& state) { FitOnly<10000>(state); }
 BENCHMARK(BM_LogisticFitOnly)->ArgName("after_paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_LogisticFitOnly1e5(benchmark::State& state) { FitOnly<100000>(state); }
 BENCHMARK(BM_LogisticFitOnly1e5)->ArgName("after_paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The fit alone of a million cases on 22 terms: the constant, x, t and the 19 indicators of a
+// 20-level g, each made from the case number i as R can repeat it:
+//   i <- 1:1e6; x <- ((i * 37) %% 1000) / 100; t <- ((i * 13) %% 997) / 97; g <- factor((i * 7) %% 20)
+//   y <- as.numeric(((i * 7919) %% 1009) < 300 + 40 * x - 30 * t + 10 * ((i * 7) %% 20))
+//   X <- model.matrix(~ x + t + g); system.time(f <- glm.fit(X, y, family = binomial()))
+// on one core (threads 1) and on every core (threads 0), the result the same to the last bit.
+void BM_LogisticFitMillionByTwentyTwo(benchmark::State& state)
+{
+    constexpr int n = 1000000;
+    static const auto [design, y] = [] {
+        auto pair = std::make_pair(Matrix(22, n), std::vector<double>{0.0});
+        Matrix& x = pair.first;
+        for (int i = 1; i <= n; ++i) {
+            const long long k = i;
+            const double xi = static_cast<double>(k * 37 % 1000) / 100, ti = static_cast<double>(k * 13 % 997) / 97;
+            const int g = static_cast<int>(k * 7 % 20);
+            x.Cell(1, i) = 1;
+            x.Cell(2, i) = xi;
+            x.Cell(3, i) = ti;
+            for (int level = 1; level < 20; ++level) x.Cell(3 + level, i) = g == level ? 1.0 : 0.0;
+            pair.second.push_back(static_cast<double>(k * 7919 % 1009) < 300 + 40 * xi - 30 * ti + 10 * g ? 1.0 : 0.0);
+        }
+        return pair;
+    }();
+    Numerics::LogisticControl control;
+    control.Parallel = state.range(0) != 1;
+    int steps = 0;
+    control.Progress = [&steps](int step, double) { steps = step; };
+    RegressionSolution fit(0);
+    for (auto _ : state) fit = Numerics::LogisticRegression(design, y, control);
+    if (fit.Diverged) state.SkipWithError("the fit gave no estimates");
+    state.counters["steps"] = steps;
+    state.counters["x"] = fit.Estimate.Element[2];
+    state.counters["se_x"] = std::sqrt(fit.Covariance.Cell(2, 2));
+}
+BENCHMARK(BM_LogisticFitMillionByTwentyTwo)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace
 

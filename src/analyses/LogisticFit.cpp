@@ -72,7 +72,7 @@ double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<d
 }
 
 FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<QString>& names, bool constantFirst,
-              const std::optional<PreviousFit>& previous, const FitKey& key, double workAllowed)
+              const std::optional<PreviousFit>& previous, const FitKey& key, const Numerics::LogisticControl& control)
 {
     FitReport report;
     const int n = X.Columns;
@@ -85,10 +85,14 @@ FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<Q
         report.Text = QStringLiteral("Response is constant.");
         return report;
     }
-    report.Solution = Numerics::LogisticRegression(X, y, workAllowed);
+    report.Solution = Numerics::LogisticRegression(X, y, control);
+    if (report.Solution.Stopped) {
+        report.Result = Outcome::Stopped;
+        return report;
+    }
     if (!Numerics::HasEstimatesBesideAliased(report.Solution)) {
         report.Result = Outcome::NoEstimates;
-        report.Text = QString::fromStdString(Numerics::LogisticNoEstimatesText(report.Solution, n, K, workAllowed));
+        report.Text = QString::fromStdString(Numerics::LogisticNoEstimatesText(report.Solution));
         return report;
     }
     report.Result = Outcome::Fitted;

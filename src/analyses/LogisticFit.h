@@ -39,7 +39,7 @@ struct PreviousFit {
 // response, success level and observations, and a proper subset of the current terms.
 bool Nested(const FitKey& earlier, const FitKey& current);
 
-enum class Outcome { ConstantResponse, NoEstimates, Fitted };
+enum class Outcome { ConstantResponse, NoEstimates, Fitted, Stopped };
 
 struct FitReport {
     Outcome Result = Outcome::NoEstimates;
@@ -60,10 +60,10 @@ double LogLikelihood(const Matrix& X, const DoubleVector& b, const std::vector<d
 // Fits y (from index 1) on X (a row per term, term 1 the constant when constantFirst) and
 // writes the report; names holds each term's text from index 0. The likelihood ratio from
 // the previous model shows only when previous is nested in key and estimated fewer terms.
-// A fit stopped by the work it may take (workAllowed, LogisticSteps.h) before it converged
-// gives no estimates, only the message that says so, with the sizes and what would do.
+// The control tells the fit's steps and stops it (LogisticSteps.h): a fit stopped gives
+// Outcome::Stopped and nothing else; one that took its last step unconverged says so.
 FitReport Fit(const Matrix& X, const std::vector<double>& y, const std::vector<QString>& names, bool constantFirst,
               const std::optional<PreviousFit>& previous, const FitKey& key,
-              double workAllowed = Numerics::LogisticWorkAllowed);
+              const Numerics::LogisticControl& control = {});
 
 } // namespace Logistic

@@ -17,7 +17,7 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "windowkit/LevelPopup.h"
-#include "windowkit/LongWork.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
@@ -32,6 +32,8 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 
 using Arrays::At;
 
@@ -90,6 +92,8 @@ LogisticWindow::LogisticWindow(DataSource& data)
     Plot = LogisticCanvas->Plot();
     XVariableText = MakeLabel(QStringLiteral("Predictor:"));
     XVariableMenu = MakePopup();
+    fitting_ = new BesideWork(this);
+    connect(fitting_, &BesideWork::Failed, this, [this](const QString& why) { ResultsField->setPlainText(why); });
 
     Place(StaticText1, {14, 7, 65, 20}, Left | Top);
     Place(YVariableMenu, {91, 7, 108, 20}, Left | Top);
@@ -194,14 +198,10 @@ void LogisticWindow::ClearPlot()
     Plot->Display();
 }
 
-namespace {
-// Cases from which a fit is expected to pass the busy cursor's delay.
-constexpr int kLongFitCases = 200000;
-} // namespace
-
 void LogisticWindow::ShowRegression()
 {
     if (!AllowPlot || !DataSet) return;
+    fitting_->Cancel();
     WaldBox->Show(ReportTable());
     {
         const QSignalBlocker quiet(XBox);
@@ -239,7 +239,7 @@ void LogisticWindow::ShowRegression()
     }
     const ModelClass& model = *ticked;
     const auto& responseText = DataSet->Model().Categorical[At(response_)];
-    const ModelTerms::Design design =
+    ModelTerms::Design design =
         ModelTerms::DesignMatrix(model, DataSet->Model(), [&](int j) { return !responseText[At(j)].isEmpty(); });
     if (!design) {
         ClearPlot();
@@ -255,29 +255,52 @@ void LogisticWindow::ShowRegression()
         names.push_back(terms_->Terms().Row(term.Row).Text);
         key.Terms.push_back(QString::number(term.Row) + u'\t' + names.back());
     }
-    // A fit over hundreds of thousands of cases takes a second or more and reports no steps,
-    // so the busy cursor shows before it starts.
-    LongWork work(this, QStringLiteral("Fitting the logistic regression of %1...").arg(YVariableMenu->currentText()),
-                  design->Columns >= kLongFitCases);
-    Logistic::FitReport report = Logistic::Fit(*design, y, names, true, previous_, key);
+    std::vector<int> rows;
+    for (const FactorTerm& term : terms) rows.push_back(term.Row);
+    // The step owns everything it reads: the design and responses taken here, the names, the
+    // key and the fit before.
+    const std::shared_ptr<const Matrix> X(design.Terms.release());
+    const double work = static_cast<double>(X->Columns) * (static_cast<double>(X->Rows) * X->Rows + 30);
+    const std::uint64_t revision = DataSet->Revision();
+    fitting_->Start<Logistic::FitReport>(
+        QStringLiteral("Fitting the logistic regression of %1...").arg(YVariableMenu->currentText()),
+        [X, y = std::move(y), names = std::move(names), previous = previous_, key](BesideWork::Run& run) {
+            Numerics::LogisticControl control;
+            control.Stop = run.StopFlag();
+            control.Progress = [&run](int step, double deviance) {
+                run.Tell(QStringLiteral("Step %1, deviance %2").arg(step).arg(deviance, 0, 'g', 10));
+            };
+            return Logistic::Fit(*X, y, names, true, previous, key, control);
+        },
+        [this, rows, key, revision](Logistic::FitReport& report) {
+            // Fitted to data that have changed since: fitted again to those of now.
+            if (DataSet->Revision() != revision) ShowRegression();
+            else ShowFit(report, rows, key);
+        },
+        work >= BesideFitWork);
+}
+
+void LogisticWindow::ShowFit(Logistic::FitReport& report, const std::vector<int>& rows, const Logistic::FitKey& key)
+{
     if (report.Result != Logistic::Outcome::Fitted) {
         ResultsField->setPlainText(report.Text);
         ClearPlot();
         return;
     }
 
-    for (const FactorTerm& term : terms) termRows_.push_back(term.Row);
+    for (const int row : rows) termRows_.push_back(row);
     report.Wald.ColumnCount.reset();
     WaldBox->Show(report.Wald);
     plotVariable_.assign(1, 0);
+    const int count = static_cast<int>(rows.size());
     std::vector<QString> estimates(At(terms_->Terms().Count()));
-    for (int t = 1; t <= static_cast<int>(terms.size()); ++t) estimates[At(TermRow(t))] = report.Estimates[At(t - 1)];
+    for (int t = 1; t <= count; ++t) estimates[At(TermRow(t))] = report.Estimates[At(t - 1)];
     terms_->ShowEstimates(estimates);
     {
         const QSignalBlocker quietX(XBox);
         const QSignalBlocker quietMenu(XVariableMenu);
-        XBox->setRowCount(static_cast<int>(terms.size()));
-        for (int t = 1; t <= static_cast<int>(terms.size()); ++t) {
+        XBox->setRowCount(count);
+        for (int t = 1; t <= count; ++t) {
             const ModelTermRow& row = terms_->Terms().Row(TermRow(t));
             XBox->CellItem(t - 1, 0)->setText(row.Text);
             XBox->CellItem(t - 1, 1)->setText(report.Estimates[At(t - 1)]);

@@ -7,6 +7,9 @@
 // fitted probability against one predictor. Every change that can alter the fit refits;
 // an activation refits only when the data changed since; changing a term value recomputes
 // the intervals and the plot from the stored fit. Edit > Copy copies what the page shown holds.
+// A fit of many cases runs beside the window (BesideWork): the design is taken from the
+// data here, the Newton steps run on the pool with the step and its deviance shown, and a
+// change that refits, or Cancel, stops the fit before.
 #include "analyses/LogisticFit.h"
 #include "windowkit/ChildWindow.h"
 
@@ -14,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class BesideWork;
 class Matrix;
 class ModelClass;
 class PlotCanvas;
@@ -34,6 +38,10 @@ public:
     struct Access;
 
     enum Page { ModelPage, WaldPage, LikelihoodPage, CIPage, PlotPage };
+
+    // The work of a fit, cases x (terms^2 + 30), from which it runs beside the window: about
+    // 5 ms of a Newton step. Smaller fits are shown at once, without a thread's round trip.
+    static constexpr double BesideFitWork = 5e6;
 
     // The computation: one whole fit, the term values of composed rows, the interval table
     // and the plot.
@@ -63,6 +71,8 @@ private:
     // Rebuilds the terms list for the chosen response and shows it.
     void MakeVariableList();
     void ClearPlot();
+    // Shows a fit of the terms' rows (in the order of the fit's terms) keyed as key.
+    void ShowFit(Logistic::FitReport& report, const std::vector<int>& rows, const Logistic::FitKey& key);
     // The term values of the current model, from index 1.
     std::vector<double> TermValues() const;
     // The terms list row of term t (from 1) of the current fit.
@@ -80,6 +90,7 @@ private:
     std::optional<RegressionSolution> solution_; // the last fit that gave estimates
     std::optional<Logistic::PreviousFit> previous_;
     bool plotChoices_ = false; // XVariableMenu has items to offer
+    BesideWork* fitting_ = nullptr; // the fit running beside the window
 
     QLabel* StaticText1 = nullptr;
     QComboBox* YVariableMenu = nullptr;

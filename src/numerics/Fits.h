@@ -61,22 +61,23 @@ double WeightedSumCross(const std::vector<double>& x, const std::vector<double>&
 // Logistic regression of a 0/1 response y(1..n) on the terms of X (one row per term, one
 // column per observation) by Newton steps from all coefficients 0, until no estimate changes
 // by 1e-6 of its size (of 1 when smaller) and no linear predictor by 1e-6, so that moving a
-// predictor by a constant (dates, seconds since 1970) changes only the constant. On return Estimate holds the last iterate and, when the
-// fit converged, Covariance the estimated covariance matrix. Diverged is true when the
-// largest change grew more than 20-fold, when a change or estimate stopped being a finite
-// number (complete separation), when 50 steps did not converge, or when the fit has no
-// maximum: the cases fitted with a probability within 1e-10 of 0 or 1 carry no information,
-// and the others alone leave a term undetermined (quasi-complete separation, a response of
-// one value), or, found before any step, when a term of one sign differs from 0 on cases of
-// one outcome only (a level without a success); then Covariance is 0 and Estimate holds the last iterate, no estimates. Each Newton step is a weighted least-squares fit on the QR factor of W^1/2 X'; a
-// term aliased there (as in MultipleRegression, but at glm's tolerance of 1e-11 rather than
-// lm's 1e-7) is held at 0 during the steps and reported in
-// Aliased with a NaN estimate, and Covariance is the inverse information at the final
-// estimates (from the triangular factor at their weights).
-// A fit that has not converged when its next factorisation would pass workAllowed
-// (LogisticSteps.h) stops there, Diverged and OutOfWork, its estimates not passed on; a fit
-// that converges within it is the same as an unbounded one.
+// predictor by a constant (dates, seconds since 1970) changes only the constant. On return
+// Estimate holds the last iterate and, when the fit converged, Covariance the estimated
+// covariance matrix. Diverged is true when the largest change grew more than 20-fold, when a
+// change or estimate stopped being a finite number (complete separation), when the step limit
+// (LogisticStepLimit, LogisticSteps.h) passed unconverged (StepLimit too), when the control's
+// stop was raised (Stopped too), or when the fit has no maximum: the cases fitted with a
+// probability within 1e-10 of 0 or 1 carry no information, and the others alone leave a term
+// undetermined (quasi-complete separation, a response of one value), or, found before any
+// step, when a term of one sign differs from 0 on cases of one outcome only (a level without
+// a success); then Covariance is 0 and Estimate holds the last iterate, no estimates. Each
+// Newton step is a weighted least-squares fit on the QR factor of W^1/2 X', taken a block of
+// cases at a time (LogisticBlocks.h); a term aliased there (as in MultipleRegression, but at
+// glm's tolerance of 1e-11 rather than lm's 1e-7) is held at 0 during the steps and reported
+// in Aliased with a NaN estimate, and Covariance is the inverse information at the final
+// estimates (from the triangular factor at their weights). The control tells each step and
+// its deviance, stops the fit, and shares its passes over the cases out over the cores.
 RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y,
-                                      double workAllowed = LogisticWorkAllowed);
+                                      const LogisticControl& control = {});
 
 } // namespace Numerics

@@ -2,6 +2,7 @@
 #include "numerics/LogisticSteps.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/LogisticBlocks.h"
 #include "numerics/Matrix.h"
 #include "numerics/QRFactor.h"
 #include "numerics/RegressionSolution.h"
@@ -9,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <optional>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -26,68 +27,81 @@ constexpr double kGrowthFactor = 20;  // a largest change growing more than this
 // A case fitted with a probability this near 0 or 1 (its weight p (1 - p) below it) tells the
 // fit nothing more: the estimates could move it further at no cost.
 constexpr double kNearCertain = 1e-10;
-// Typical data need about five steps and hard ones fifteen; separated data run on, or stop
-// where rounding ends their steps (after about forty), so the fit ends here.
-constexpr int kMaxNewtonSteps = 50;
 
 using Arrays::At;
 
 thread_local long long newtonSteps = 0;
 
-enum class StepOutcome { Continue, Converged, Diverged, OutOfWork };
+enum class StepOutcome { Continue, Converged, Diverged, StepLimit, Stopped };
 
 // Cases taken at a time for the linear predictors (Matrix::LeftMultiplyStretch): their sums
 // stay in cache while each term's row of the design streams past once.
 constexpr int kChunk = 1024;
 
 // The weights w = p (1 - p) and working responses z of every observation at the estimates b
-// (aliased terms held at 0). The arrays are made once per fit and refilled at every step.
+// (aliased terms held at 0). The arrays are made once per fit and refilled at every step, a
+// block of cases at a time (LogisticBlocks), each case on its own.
 struct WorkingResponse {
     const Matrix& x;
+    const Numerics::LogisticBlocks& blocks;
     std::vector<int> sign; // the response coded +1 (success) or -1 (failure)
     std::vector<double> weight, working;
+    std::vector<double> blockSums; // one per block, added in block order
 
-    WorkingResponse(const Matrix& design, const std::vector<double>& y)
-        : x(design), sign(At(design.Columns + 1), 0), weight(sign.size(), 0.0), working(sign.size(), 0.0)
+    WorkingResponse(const Matrix& design, const std::vector<double>& y, const Numerics::LogisticBlocks& partition)
+        : x(design), blocks(partition), sign(At(design.Columns + 1), 0), weight(sign.size(), 0.0),
+          working(sign.size(), 0.0), blockSums(At(partition.Blocks()), 0.0)
     {
         for (int i = 1; i <= x.Columns; ++i) sign[At(i)] = y[At(i)] == 1.0 ? 1 : -1;
     }
 
-    void Fill(const std::vector<double>& b)
+    // Fills the weights and working responses at b; returns the deviance there, -2 ln L.
+    double Fill(const std::vector<double>& b)
     {
-        double eta[kChunk];
-        for (int first = 1; first <= x.Columns; first += kChunk) {
-            const int count = std::min(kChunk, x.Columns - first + 1);
-            x.LeftMultiplyStretch(b.data(), first, count, eta);
-            for (int c = 0; c < count; ++c) {
-                const int i = first + c;
-                const double p = 1 / (1 + std::exp(-eta[c]));
-                weight[At(i)] = p * (1 - p);
-                const double s = sign[At(i)];
-                // s (1 - 1 / (1 + exp(-s eta))) is y - p. Where it rounds to 0, the case is
-                // fitted as well as a double tells, and its weight may have rounded to 0 with
-                // it (p = 1 beyond eta = 36.7): the working response is eta, not 0 / 0. A case
-                // as far on the wrong side keeps its infinite working response, and the fit
-                // diverges.
-                const double residual = s * (1 - 1 / (1 + std::exp(-s * eta[c])));
-                working[At(i)] = residual == 0.0 ? eta[c] : eta[c] + residual / weight[At(i)];
+        blocks.ForEachBlock([&](int block, int firstCase, int lastCase) {
+            double eta[kChunk];
+            double loss = 0.0;
+            for (int first = firstCase; first <= lastCase; first += kChunk) {
+                const int count = std::min(kChunk, lastCase - first + 1);
+                x.LeftMultiplyStretch(b.data(), first, count, eta);
+                for (int c = 0; c < count; ++c) {
+                    const int i = first + c;
+                    const double p = 1 / (1 + std::exp(-eta[c]));
+                    weight[At(i)] = p * (1 - p);
+                    const double s = sign[At(i)];
+                    // s (1 - 1 / (1 + exp(-s eta))) is y - p. Where it rounds to 0, the case is
+                    // fitted as well as a double tells, and its weight may have rounded to 0 with
+                    // it (p = 1 beyond eta = 36.7): the working response is eta, not 0 / 0. A case
+                    // as far on the wrong side keeps its infinite working response, and the fit
+                    // diverges.
+                    const double against = std::exp(-s * eta[c]);
+                    const double residual = s * (1 - 1 / (1 + against));
+                    working[At(i)] = residual == 0.0 ? eta[c] : eta[c] + residual / weight[At(i)];
+                    // -ln of the case's own probability, ln(1 + e^(-s eta)), past overflow too.
+                    loss += std::isinf(against) ? -s * eta[c] : std::log1p(against);
+                }
             }
-        }
+            blockSums[At(block)] = loss;
+        });
+        return 2 * std::accumulate(blockSums.begin(), blockSums.end(), 0.0);
     }
 
     // The largest change of a linear predictor that the changes d (from index 1) make. A slope
     // over a predictor spread across 1e7 moves by less than 1e-6 while the fitted values still
     // move, so the fit counts as converged only when no linear predictor moves by 1e-6 either.
-    double LargestPredictorChange(const std::vector<double>& d) const
+    double LargestPredictorChange(const std::vector<double>& d)
     {
-        double largest = 0.0;
-        double change[kChunk];
-        for (int first = 1; first <= x.Columns; first += kChunk) {
-            const int count = std::min(kChunk, x.Columns - first + 1);
-            x.LeftMultiplyStretch(d.data(), first, count, change);
-            for (int c = 0; c < count; ++c) largest = std::max(largest, std::abs(change[c]));
-        }
-        return largest;
+        blocks.ForEachBlock([&](int block, int firstCase, int lastCase) {
+            double largest = 0.0;
+            double change[kChunk];
+            for (int first = firstCase; first <= lastCase; first += kChunk) {
+                const int count = std::min(kChunk, lastCase - first + 1);
+                x.LeftMultiplyStretch(d.data(), first, count, change);
+                for (int c = 0; c < count; ++c) largest = std::max(largest, std::abs(change[c]));
+            }
+            blockSums[At(block)] = largest;
+        });
+        return *std::max_element(blockSums.begin(), blockSums.end());
     }
 };
 
@@ -163,13 +177,7 @@ namespace Numerics {
 
 long long LogisticNewtonSteps() { return newtonSteps; }
 
-int LogisticFactorisationsAllowed(int cases, int terms, double workAllowed)
-{
-    const double work = std::max(cases, 1) * (static_cast<double>(terms) * terms + LogisticWorkPerCase);
-    return static_cast<int>(std::min(workAllowed / work, 1e9));
-}
-
-RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y, double workAllowed)
+RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>& y, const LogisticControl& control)
 {
     const int k = X.Rows;
     if (X.Columns < 0 || UBound(y) < X.Columns)
@@ -179,32 +187,30 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
     Redim(fit.Estimate.Element, k);
     Redim(fit.Aliased.Element, k);
     std::vector<double>& b = fit.Estimate.Element; // updated in place
-    WorkingResponse response(X, y);
+    // One factor for the whole fit, refactorised in its own room at every step's weights.
+    LogisticBlocks weighted(X, kAliasTolerance, control.Parallel, control.Stop);
+    WorkingResponse response(X, y, weighted);
     StartAtObservedRate(X, y, b);
 
-    // Every factorisation of the weighted design counts against the allowance before it is
-    // made, the steps' and those that close a converged fit.
-    const int allowed = LogisticFactorisationsAllowed(X.Columns, k, workAllowed);
-    int factorisations = 0;
     std::vector<double> change(At(k + 1), 0.0);
     double largest = 0.0;
     StepOutcome outcome = OneSidedTerm(X, response.sign) ? StepOutcome::Diverged : StepOutcome::Continue;
-    // One factor for the whole fit, refactorised in its own room at every step's weights.
-    std::optional<QRFactor> weighted;
-    for (int step = 1; step <= kMaxNewtonSteps && outcome == StepOutcome::Continue; ++step) {
-        if (factorisations >= allowed) {
-            outcome = StepOutcome::OutOfWork;
+    for (int step = 1; outcome == StepOutcome::Continue; ++step) {
+        if (step > LogisticStepLimit) {
+            outcome = StepOutcome::StepLimit;
             break;
         }
-        ++factorisations;
         ++newtonSteps;
         const double previous = largest;
-        response.Fill(b);
-        if (weighted) weighted->Refactor(&response.weight);
-        else weighted.emplace(X, &response.weight, kAliasTolerance);
-        const QRFactor& factor = *weighted;
+        const double deviance = response.Fill(b);
+        if (control.Progress) control.Progress(step, deviance);
+        if (!weighted.Refactor(response.weight, &response.working) || control.Stopped()) {
+            outcome = StepOutcome::Stopped;
+            break;
+        }
+        const QRFactor& factor = weighted.Factor();
         double rss = 0.0;
-        const std::vector<double> solution = factor.Solve(response.working, rss);
+        const std::vector<double> solution = weighted.Solve(rss);
 
         largest = 0.0;
         double relative = 0.0; // the largest change beside its estimate's size (at least 1)
@@ -228,25 +234,27 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
             outcome = StepOutcome::Diverged;
     }
 
+    // A stop heard within a pass leaves its sums part made: whatever they decided is void.
+    if (control.Stopped()) outcome = StepOutcome::Stopped;
     if (outcome == StepOutcome::Converged) {
         // The covariance at the estimates themselves: the factor of the last step holds the
         // weights of the iterate before it, up to 1e-6 away, which can move the standard
         // errors in their eighth figure.
         response.Fill(b);
         const std::vector<double> informative = InformativeWeights(response);
-        if (factorisations + (informative.empty() ? 1 : 2) > allowed) {
-            outcome = StepOutcome::OutOfWork;
+        if (!weighted.Refactor(response.weight, nullptr)) {
+            outcome = StepOutcome::Stopped;
         } else {
-            weighted->Refactor(&response.weight);
-            fit.Covariance = weighted->UnscaledCovariance();
-            fit.CovarianceFactor = weighted->InverseFactor();
-            const int rank = weighted->Rank();
+            fit.Covariance = weighted.Factor().UnscaledCovariance();
+            fit.CovarianceFactor = weighted.Factor().InverseFactor();
+            const int rank = weighted.Factor().Rank();
             // The informative cases' factor in the same room, once the information's is read.
             if (!informative.empty()) {
-                weighted->Refactor(&informative);
-                if (weighted->Rank() < rank) outcome = StepOutcome::Diverged;
+                if (!weighted.Refactor(informative, nullptr)) outcome = StepOutcome::Stopped;
+                else if (weighted.Factor().Rank() < rank) outcome = StepOutcome::Diverged;
             }
         }
+        if (control.Stopped()) outcome = StepOutcome::Stopped;
         if (outcome == StepOutcome::Converged)
             for (int j = 1; j <= k; ++j)
                 if (fit.IsAliased(j)) b[At(j)] = std::numeric_limits<double>::quiet_NaN();
@@ -254,7 +262,8 @@ RegressionSolution LogisticRegression(const Matrix& X, const std::vector<double>
     if (outcome != StepOutcome::Converged) {
         // A fit without a maximum passes on neither estimates nor a covariance.
         fit.Diverged = true;
-        fit.OutOfWork = outcome == StepOutcome::OutOfWork;
+        fit.StepLimit = outcome == StepOutcome::StepLimit;
+        fit.Stopped = outcome == StepOutcome::Stopped;
         fit.Covariance = Matrix(k, k);
         fit.CovarianceFactor = Matrix(0, 0);
     }

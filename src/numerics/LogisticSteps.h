@@ -1,24 +1,33 @@
 #pragma once
-// The work of the logistic fits (Fits.h): counted so that a test can bound it without a
-// clock, and bounded so that no fit runs on past what a user waits for.
+// What a caller of the logistic fit (Fits.h) sees of it as it runs and tells it: the Newton
+// steps counted (so that a test can bound them without a clock), each step told with the
+// deviance it starts from, a stop flag asked between blocks of cases, and whether the passes
+// over the cases share the machine's cores. A fit has no bound but its step limit: it runs
+// until it converges, diverges or takes its last step.
+#include <atomic>
+#include <functional>
 
 namespace Numerics {
 
 // The Newton steps logistic fits have taken on this thread so far.
 long long LogisticNewtonSteps();
 
-// The work a logistic fit may take, in cases x (terms^2 + LogisticWorkPerCase) for each
-// factorisation of its weighted design (a Newton step, and one or two more that close a fit
-// that converged). A factorisation streams the terms' columns through memory once per term,
-// about terms^2 passes over the cases; the rest of a step (the fitted probabilities, the
-// solution) weighs as about 30 more. Measured at a million cases on a busy machine: 1.0 to
-// 1.7e-9 s of processor a unit, so a fit stops within about 1 to 1.7 s: a million cases
-// allow 22 terms 1 step, 10 terms 7, 3 terms 25; 100,000 cases of 10 terms more than the 50
-// steps a fit takes.
-constexpr double LogisticWorkPerCase = 30;
-constexpr double LogisticWorkAllowed = 1e9;
+// The most Newton steps a fit takes: typical data need about five and hard ones fifteen;
+// separated data run on, or stop where rounding ends their steps (after about forty).
+constexpr int LogisticStepLimit = 50;
 
-// The factorisations a fit of `cases` cases on `terms` terms may make within workAllowed.
-int LogisticFactorisationsAllowed(int cases, int terms, double workAllowed = LogisticWorkAllowed);
+struct LogisticControl {
+    // Told before each Newton step, on the fit's thread: the step (from 1) and the deviance,
+    // -2 ln L, at the estimates it starts from.
+    std::function<void(int step, double deviance)> Progress;
+    // Once it holds true, the fit stops within a block of cases (Stopped, and Diverged).
+    const std::atomic<bool>* Stop = nullptr;
+    // Whether the blocks of cases are worked side by side on the cores. The blocks and the
+    // order their sums are taken in depend on the cases and terms alone, so the fit is the
+    // same to the last bit either way.
+    bool Parallel = true;
+
+    bool Stopped() const { return Stop && Stop->load(std::memory_order_relaxed); }
+};
 
 } // namespace Numerics

@@ -295,6 +295,12 @@ std::vector<double> QRFactor::Solve(const std::vector<double>& y, double& rss) c
     return coefficient;
 }
 
+double QRFactor::Triangle(int row, int column) const
+{
+    if (row > column || column >= rank_) return 0.0;
+    return row == column ? diagonal_[At(row)] : columns_[At(column)][At(row)];
+}
+
 Matrix QRFactor::InverseFactor() const
 {
     // R^-1 column by column (upper triangular), its rows placed at their terms.

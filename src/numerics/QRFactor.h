@@ -43,6 +43,11 @@ public:
     // is F F', and a quadratic form v' (X W X')^-1 v is |F' v|^2, which keeps the digits that
     // summing v' C v over an ill-conditioned C cancels away.
     Matrix InverseFactor() const;
+    // R(row, column) at pivot positions from 0 below Rank: the diagonal, the entries above
+    // it, 0 below it and for any position from Rank on (an aliased term's column is stale).
+    // With a tolerance of 0 and no fewer observations than terms, no term is aliased and the
+    // positions are the terms' own (term = column + 1) while every entry is a number.
+    double Triangle(int row, int column) const;
 
 private:
     // Applies the pending reflection of step `step` (factor f) to c(step..n-1); returns the

@@ -11,7 +11,7 @@
 // predictions use the other terms alone. DegreesOfFreedom counts the terms that are not
 // aliased.
 // After a logistic fit only Estimate, Covariance (the estimated covariance itself, or 0 when
-// Diverged), CovarianceFactor (when it converged), Aliased, Diverged and OutOfWork are set.
+// Diverged), CovarianceFactor (when it converged), Aliased, Diverged, StepLimit and Stopped are set.
 #include "numerics/BooleanVector.h"
 #include "numerics/DoubleVector.h"
 #include "numerics/Matrix.h"
@@ -24,7 +24,10 @@ public:
     DoubleVector Estimate;
     Matrix Covariance;
     bool Diverged = false;
-    bool OutOfWork = false; // a logistic fit stopped unconverged by the work it may take (Diverged too)
+    // A logistic fit that took its last step without converging, or that was stopped (both
+    // Diverged too).
+    bool StepLimit = false;
+    bool Stopped = false;
     DoubleVector StandardError;
     double ResidualError = 0.0;
     bool Origin = false;

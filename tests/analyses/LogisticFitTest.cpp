@@ -307,17 +307,6 @@ TEST(LogisticFit, SeparatedAndConstantDataGiveNoEstimates)
     separated.Fit({separated.Row("cyl:c8"), separated.Row("cyl:c4")});
     EXPECT_EQ(separated.report.Result, Logistic::Outcome::NoEstimates);
     EXPECT_EQ(separated.report.Text, "Could not determine maximum likelihood estimates.");
-    // am on wt, which has estimates, stopped by the work it may take (3 steps' worth): the
-    // fit says so with its sizes.
-    Fitted wt;
-    wt.Fit({wt.Row("wt")});
-    ASSERT_EQ(wt.report.Result, Logistic::Outcome::Fitted);
-    const double threeSteps = 3 * 32 * (2 * 2 + Numerics::LogisticWorkPerCase);
-    const Logistic::FitReport stopped = Logistic::Fit(*wt.design, wt.y, {}, true, std::nullopt, wt.Key(), threeSteps);
-    EXPECT_EQ(stopped.Result, Logistic::Outcome::NoEstimates);
-    EXPECT_EQ(stopped.Wald.RowCount(), 0);
-    EXPECT_EQ(stopped.Text, "Could not determine maximum likelihood estimates within the work allowed: 32 cases and 2 "
-                            "terms allow 3 steps. Fewer terms or a slice of the cases would allow more.");
     // All cars of one kind: the response is constant.
     std::vector<double> ones(static_cast<std::size_t>(33), 1.0);
     Matrix design(1, 32);

@@ -2,6 +2,7 @@
 #include "analyses/LogisticWindow.h"
 #include "analyses/TermListBox.h"
 #include "analyses/TermListPanel.h"
+#include "windowkit/BesideWork.h"
 
 // The logistic regression window's controls and state, as its tests reach them.
 struct LogisticWindow::Access {
@@ -18,4 +19,5 @@ struct LogisticWindow::Access {
     ReportBox*& CIBox() { return w.CIBox; }
     PlotCanvas*& LogisticCanvas() { return w.LogisticCanvas; }
     QComboBox*& XVariableMenu() { return w.XVariableMenu; }
+    BesideWork* Fitting() { return w.fitting_; }
 };

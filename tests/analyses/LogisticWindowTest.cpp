@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
@@ -28,8 +29,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QThread>
 
 #include <cmath>
+#include <set>
 
 using AnalysesTest::Choose;
 using AnalysesTest::Items;
@@ -617,35 +620,92 @@ TEST_F(LogisticWindowTest, AResponseWithNoLevelInTheSliceShowsNoFit)
 
 } // namespace
 
-// A fit over 200,000 cases reports no steps and takes a second in the program: the busy
-// cursor shows before it starts, as the sizes say, not once it is done. No time passes on
-// the clock here; an event posted as the success level is chosen is handled at the first
-// drawing of the screen and sees the cursor then. A small fit shows none.
-TEST_F(LogisticWindowTest, AFitOfManyCasesShowsTheBusyCursorFromTheStart)
+namespace {
+
+// y (a or b) and x on rows rows: x is 0 but on the first 20, where a grows likelier with it.
+QString ManyCases(int rows)
 {
-    struct Probe final : QObject {
-        bool Busy = false;
-        bool event(QEvent*) override
-        {
-            const QCursor* cursor = QGuiApplication::overrideCursor();
-            Busy = cursor && cursor->shape() == Qt::WaitCursor;
-            return true;
-        }
-    };
+    const std::set<int> a{3, 8, 11, 12, 14, 16, 17, 19, 20};
+    QString text = QStringLiteral("y\tx\n");
+    for (int k = 1; k <= rows; ++k) {
+        const bool success = k <= 20 ? a.count(k) > 0 : k % 2 == 0;
+        text += (success ? QStringLiteral("a\t") : QStringLiteral("b\t")) + QString::number(k <= 20 ? k : 0) + u'\n';
+    }
+    return text;
+}
+
+// Events processed until the fit beside the window has ended or been shown.
+bool FitEnds(LogisticWindow::Access w, int seconds = 60)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (w.Fitting()->Running()) {
+        if (timer.elapsed() > seconds * 1000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+} // namespace
+
+// A fit of 200,000 cases runs beside the window: the choice that starts it returns with no
+// busy cursor and no result, which arrives once the fit ends. A small fit shows at once.
+TEST_F(LogisticWindowTest, AFitOfManyCasesRunsBesideTheWindow)
+{
     for (const int rows : {200000, 2000}) {
-        QString text = QStringLiteral("y\tx\n");
-        for (int k = 1; k <= rows; ++k) text += (k % 3 == 0 ? QStringLiteral("a\t") : QStringLiteral("b\t")) + QString::number(k % 101) + u'\n';
         window.reset();
         data.reset();
-        Open(AnalysesTest::DataFromText(text));
+        Open(AnalysesTest::DataFromText(ManyCases(rows)));
         Choose(W().YVariableMenu(), QStringLiteral("y"));
-        Platform::ManualClock clock;
-        Probe probe;
-        QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
-        Choose(W().ShowMenu(), W().ShowMenu()->currentText() == QLatin1String("a") ? QStringLiteral("b") : QStringLiteral("a"));
-        EXPECT_EQ(probe.Busy, rows >= 200000) << rows << " rows";
+        ASSERT_TRUE(FitEnds(W()));
+        Tick("x");
+        const bool beside = rows >= 200000;
+        EXPECT_EQ(W().Fitting()->Running(), beside) << rows << " rows";
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        EXPECT_FALSE(W().WaldBox()->CellText(0, 1).isEmpty()) << "fitted";
-        QCoreApplication::processEvents();
+        EXPECT_EQ(W().WaldBox()->CellText(1, 1).isEmpty(), beside) << rows << " rows";
+        ASSERT_TRUE(FitEnds(W()));
+        EXPECT_FALSE(W().WaldBox()->CellText(1, 1).isEmpty()) << "fitted";
     }
+}
+
+// A cell typed while a fit runs starts it again on the data as they now are; the fit of the
+// data before is never shown. The x of case 20 typed as 1 takes the slope of a on x from
+// R's 0.02110355 to its 0.008918907 (tests/fixtures/analyses/logistic/make-typed-cell-reference.R).
+TEST_F(LogisticWindowTest, ACellTypedWhileAFitRunsFitsAgainAndTheOldFitNeverShows)
+{
+    Open(AnalysesTest::DataFromText(ManyCases(200000)));
+    Choose(W().YVariableMenu(), QStringLiteral("y"));
+    Choose(W().ShowMenu(), QStringLiteral("a"));
+    Tick("x");
+    ASSERT_TRUE(FitEnds(W()));
+    EXPECT_NEAR(Wald(1, 1).toDouble(), 0.02110355, 5e-6); // four figures shown
+
+    QStringList shown;
+    QObject::connect(W().ResultsField(), &QPlainTextEdit::textChanged, [&] {
+        if (!W().ResultsField()->toPlainText().isEmpty()) shown << W().ResultsField()->toPlainText();
+    });
+    Tick("x");
+    Tick("x"); // the same fit, started again
+    ASSERT_TRUE(W().Fitting()->Running());
+    ASSERT_EQ(data->Model().Sheet->Heading(1), "x");
+    DataWindow::Access{*data}.Edit(19, 1, QStringLiteral("1"));
+    window->Event_Activate();
+    ASSERT_TRUE(FitEnds(W()));
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'|').toStdString();
+    EXPECT_NEAR(Wald(1, 1).toDouble(), 0.008918907, 5e-7); // four figures shown
+}
+
+// Closing the window stops its fit within a tenth of a second.
+TEST_F(LogisticWindowTest, ClosingTheWindowStopsItsFitAtOnce)
+{
+    Open(AnalysesTest::DataFromText(ManyCases(200000)));
+    Choose(W().YVariableMenu(), QStringLiteral("y"));
+    ASSERT_TRUE(FitEnds(W()));
+    Tick("x");
+    ASSERT_TRUE(W().Fitting()->Running());
+    QElapsedTimer timer;
+    timer.start();
+    window.reset();
+    while (BesideWork::StepsRunning() > 0 && timer.elapsed() < 2000) QThread::msleep(1);
+    EXPECT_LT(timer.elapsed(), 100);
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -167,56 +168,117 @@ TEST(LogisticRegression, ALongWideDesignAgreesWithR)
     }
 }
 
-// A fit may make as many factorisations of its weighted design as its work allowance pays
-// for (cases x (terms^2 + 30) each), the steps' and the closing ones: a fit without a
-// maximum stops there, flagged, where unbounded it runs on until it diverges; a fit that converges
-// within the allowance is the unbounded fit to the last bit, and one factorisation short of
-// it stops unconverged.
-TEST(LogisticRegression, StopsAtTheWorkItMayTake)
+// The design of 120,000 cases of tests/fixtures/numerics/make-logistic-blocks.R, made from
+// the case number as the script makes it: the constant, x1, x2, their sum (aliased), a
+// count offset by a million, and four indicators of a five-level factor.
+Matrix BlocksDesign(std::vector<double>& y)
 {
-    const auto allowance = [](const Matrix& x, int factorisations) {
-        return factorisations * x.Columns * (x.Rows * x.Rows + Numerics::LogisticWorkPerCase);
+    const int n = 120000;
+    Matrix x(9, n);
+    y.assign(1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        const double x1 = (i % 97) / 10.0, x2 = ((i * 13) % 89) / 7.0;
+        const int level = (i * 7) % 5;
+        const double column[] = {1, x1, x2, x1 + x2, 1e6 + i % 1000, level == 1 ? 1.0 : 0.0, level == 2 ? 1.0 : 0.0,
+                                 level == 3 ? 1.0 : 0.0, level == 4 ? 1.0 : 0.0};
+        for (int j = 1; j <= 9; ++j) x.Cell(j, i) = column[j - 1];
+        const std::int64_t draw = (static_cast<std::int64_t>(i) * 7919) % 1009;
+        y.push_back(draw < 300 + 40 * x1 - 25 * x2 + 0.1 * (i % 1000) + 60 * level ? 1.0 : 0.0);
+    }
+    return x;
+}
+
+// A design of several blocks of cases and a longer last one, with an aliased term and a
+// predictor a million from 0 beside the constant: R's estimates and standard errors to 1e-8
+// of their size, and the deviance told before each step falling to R's.
+TEST(LogisticRegression, ADesignOfManyBlocksAgreesWithR)
+{
+    const ReferenceValues& r = ReferenceValues::Get("logistic-blocks-reference.txt");
+    std::vector<double> y;
+    const Matrix x = BlocksDesign(y);
+    ASSERT_GT(x.Columns, 3 * 32768);
+    std::vector<double> told;
+    Numerics::LogisticControl control;
+    control.Progress = [&](int step, double deviance) {
+        EXPECT_EQ(step, static_cast<int>(told.size()) + 1);
+        told.push_back(deviance);
     };
+    const RegressionSolution fit = Numerics::LogisticRegression(x, y, control);
+    ASSERT_FALSE(fit.Diverged);
+    EXPECT_TRUE(fit.IsAliased(4));
+    const std::vector<double> estimate = r.Array("blocks.estimate");
+    const std::vector<double> error = r.Array("blocks.se");
+    const int kept[] = {1, 2, 3, 5, 6, 7, 8, 9}; // the terms R estimates, in order
+    for (int a = 1; a <= 8; ++a) {
+        const int j = kept[a - 1];
+        EXPECT_NEAR(fit.Estimate.Element[At(j)], estimate[At(a)], 1e-8 * std::abs(estimate[At(a)])) << j;
+        EXPECT_NEAR(std::sqrt(fit.Covariance.Cell(j, j)), error[At(a)], 1e-8 * error[At(a)]) << j;
+    }
+    ASSERT_GE(told.size(), 2u);
+    for (std::size_t s = 1; s < told.size(); ++s) EXPECT_LT(told[s], told[s - 1]) << s;
+    // The last step starts within its convergence test (1e-6) of the maximum: the deviance
+    // there is R's within a second-order term of that.
+    const double deviance = r.Array("blocks.deviance")[1];
+    EXPECT_NEAR(told.back(), deviance, 1e-8 * deviance);
+}
+
+// The blocks of cases and the order their sums are taken in depend on the data alone: the
+// fit on every core is the fit on one to the last bit.
+TEST(LogisticRegression, TheSameToTheLastBitOnOneCoreOrMany)
+{
+    std::vector<double> y;
+    const Matrix x = BlocksDesign(y);
+    Numerics::LogisticControl one;
+    one.Parallel = false;
+    const RegressionSolution alone = Numerics::LogisticRegression(x, y, one);
+    const RegressionSolution shared = Numerics::LogisticRegression(x, y);
+    ASSERT_FALSE(alone.Diverged);
+    for (int j = 1; j <= x.Rows; ++j) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(shared.Estimate.Element[At(j)]),
+                  std::bit_cast<std::uint64_t>(alone.Estimate.Element[At(j)])) << j;
+        for (int k = 1; k <= x.Rows; ++k)
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(shared.Covariance.Cell(j, k)),
+                      std::bit_cast<std::uint64_t>(alone.Covariance.Cell(j, k))) << j << ',' << k;
+    }
+}
+
+// A fit told to stop ends within the step it is in, flagged and without estimates; a fit
+// without a maximum runs on, unbounded by anything but its step limit, until it diverges,
+// and does not say it reached the limit.
+TEST(LogisticRegression, StopsWhenToldAndOtherwiseRunsUntilItEnds)
+{
+    std::vector<double> z;
+    const Matrix x = BlocksDesign(z);
+    std::atomic<bool> stop{false};
+    Numerics::LogisticControl control;
+    control.Stop = &stop;
+    control.Progress = [&](int step, double) {
+        if (step == 2) stop = true;
+    };
+    long long before = Numerics::LogisticNewtonSteps();
+    const RegressionSolution stopped = Numerics::LogisticRegression(x, z, control);
+    EXPECT_EQ(Numerics::LogisticNewtonSteps() - before, 2);
+    EXPECT_TRUE(stopped.Stopped);
+    EXPECT_TRUE(stopped.Diverged);
+    EXPECT_FALSE(stopped.StepLimit);
+    EXPECT_FALSE(Numerics::HasEstimates(stopped));
+
     // Outcomes that x separates but for the cases at x = 0: the slope runs off step by step.
     const int n = 3000;
     Matrix separated(2, n);
     std::vector<double> y{0.0};
     for (int i = 1; i <= n; ++i) {
-        const double x = i % 101 - 50;
+        const double v = i % 101 - 50;
         separated.Cell(1, i) = 1;
-        separated.Cell(2, i) = x;
-        y.push_back(x > 0 || (x == 0 && i % 2 == 1) ? 1.0 : 0.0);
+        separated.Cell(2, i) = v;
+        y.push_back(v > 0 || (v == 0 && i % 2 == 1) ? 1.0 : 0.0);
     }
-    long long before = Numerics::LogisticNewtonSteps();
-    const RegressionSolution stopped = Numerics::LogisticRegression(separated, y, allowance(separated, 5));
-    EXPECT_EQ(Numerics::LogisticNewtonSteps() - before, 5);
-    EXPECT_TRUE(stopped.Diverged);
-    EXPECT_TRUE(stopped.OutOfWork);
     before = Numerics::LogisticNewtonSteps();
     const RegressionSolution diverged = Numerics::LogisticRegression(separated, y);
     EXPECT_GT(Numerics::LogisticNewtonSteps() - before, 5);
     EXPECT_TRUE(diverged.Diverged);
-    EXPECT_FALSE(diverged.OutOfWork);
-
-    std::vector<double> z;
-    const Matrix x = ChunksDesign(z);
-    before = Numerics::LogisticNewtonSteps();
-    const RegressionSolution unbounded = Numerics::LogisticRegression(x, z, 1e300);
-    const int steps = static_cast<int>(Numerics::LogisticNewtonSteps() - before);
-    ASSERT_FALSE(unbounded.Diverged);
-    const RegressionSolution within = Numerics::LogisticRegression(x, z, allowance(x, steps + 1));
-    ASSERT_FALSE(within.Diverged);
-    for (int j = 1; j <= x.Rows; ++j) {
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(within.Estimate.Element[At(j)]),
-                  std::bit_cast<std::uint64_t>(unbounded.Estimate.Element[At(j)])) << j;
-        for (int k = 1; k <= x.Rows; ++k)
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(within.Covariance.Cell(j, k)),
-                      std::bit_cast<std::uint64_t>(unbounded.Covariance.Cell(j, k))) << j << ',' << k;
-    }
-    const RegressionSolution short1 = Numerics::LogisticRegression(x, z, allowance(x, steps));
-    EXPECT_TRUE(short1.Diverged);
-    EXPECT_TRUE(short1.OutOfWork);
-    EXPECT_FALSE(Numerics::HasEstimates(short1));
+    EXPECT_FALSE(diverged.StepLimit);
+    EXPECT_FALSE(diverged.Stopped);
 }
 
 // A term of one sign that differs from 0 on cases of one outcome only (a level without a

@@ -181,11 +181,11 @@ void LogisticPlot::FitCurve(const std::vector<double>& x, const std::vector<int>
         design.Cell(2, i) = x[At(i)];
         y.push_back(codes[At(i)] == success ? 1.0 : 0.0);
     }
-    const RegressionSolution fit = Numerics::LogisticRegression(design, y, workAllowed_);
+    const RegressionSolution fit = Numerics::LogisticRegression(design, y);
     if (!Numerics::HasEstimates(fit)) {
-        const QString why = QString::fromStdString(Numerics::LogisticNoEstimatesText(fit, n, 2, workAllowed_));
+        const QString why = QString::fromStdString(Numerics::LogisticNoEstimatesText(fit));
         if (level == 0) refusal_ = why;
-        else if (fit.OutOfWork && note_.isEmpty()) note_ = why;
+        else if (fit.StepLimit && note_.isEmpty()) note_ = why;
         return;
     }
     curves_.push_back(Curve{level, fit.Estimate.Element[1], fit.Estimate.Element[2], fit});

@@ -10,7 +10,6 @@
 // of a control fits it again from the data, and so does a change of the data, once told or
 // at the next activation, when the data differ from those of the fits; a resize draws the
 // fits kept from then; a contextual click on the plot offers Edit > Colour.
-#include "numerics/LogisticSteps.h"
 #include "numerics/RegressionSolution.h"
 #include "windowkit/ChildWindow.h"
 
@@ -58,11 +57,9 @@ private:
     bool fitted_ = false;
     double xMin_ = 0, xMax_ = 0;
     std::vector<Curve> curves_;
-    // Why the single fit drew no curve; for colour groups, that one was stopped by the work
-    // it may take. Empty when there is nothing to say.
+    // Why the single fit drew no curve; for colour groups, that one took its last step
+    // without converging. Empty when there is nothing to say.
     QString refusal_, note_;
-    // The work each fit may take (tests bound it lower).
-    double workAllowed_ = Numerics::LogisticWorkAllowed;
 
     void FillPopups() override;
     // Brings the levels shown up to the data's (the level chosen stays chosen), then draws.

@@ -10,5 +10,4 @@ struct LogisticPlot::Access {
     QComboBox*& ShowMenu() { return w.ShowMenu; }
     QComboBox*& XVariableMenu() { return w.XVariableMenu; }
     QComboBox*& YVariableMenu() { return w.YVariableMenu; }
-    double& WorkAllowed() { return w.workAllowed_; }
 };

@@ -249,30 +249,6 @@ TEST_F(LogisticPlotTest, SeparatedOrConstantDataDrawNoCurveBandOrEquationButSayW
     EXPECT_EQ(Said(noEstimates), "");
 }
 
-// vs on mpg has estimates; allowed the work of 3 Newton steps on its 32 cars it has none yet,
-// and the plot says so in the regression window's words. Coloured by
-// am, each group allowed one step, the first group stopped says so above the other curves.
-TEST_F(LogisticPlotTest, AFitStoppedByTheWorkItMayTakeSaysSoOnThePlot)
-{
-    OpenCars();
-    ASSERT_EQ(Curves(Plot()).size(), 1u);
-    Reach().WorkAllowed() = 3 * 32 * (2 * 2 + Numerics::LogisticWorkPerCase);
-    window->DrawPlot();
-    EXPECT_TRUE(Curves(Plot()).empty());
-    EXPECT_EQ(Reach().AlphaText()->text(), "");
-    const std::string stopped = "Could not determine maximum likelihood estimates within the work allowed: 32 cases "
-                                "and 2 terms allow 3 steps. Fewer terms or a slice of the cases would allow more.";
-    EXPECT_EQ(Said(stopped), "");
-
-    Reach().WorkAllowed() = 19 * (2 * 2 + Numerics::LogisticWorkPerCase);
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("am"));
-    data->UpdateChildren();
-    EXPECT_TRUE(Curves(Plot()).empty());
-    EXPECT_NE(PlotsTest::AllText(Plot().Vectors).find("Could not determine maximum likelihood estimates within the "
-                                                      "work allowed: 19 cases and 2 terms allow 1 step."),
-              std::string::npos);
-}
-
 // Every g3 car is automatic: manual on the 0/1 predictor g3 has no maximum, so no curve and no
 // equation (before, a curve from the iterate where rounding stopped the steps); wt has both.
 TEST_F(LogisticPlotTest, APredictorThatSeparatesALevelDrawsNoCurve)

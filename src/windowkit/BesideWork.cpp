@@ -1,0 +1,240 @@
+#include "windowkit/BesideWork.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+std::atomic<int> stepsRunning{0};
+std::atomic<bool> held{false};
+
+// The progress panel's width, within the window's less a margin each side.
+constexpr int kPanelWidth = 300;
+constexpr int kPanelMargin = 8;
+
+QString Why(const std::exception_ptr& thrown)
+{
+    try {
+        std::rethrow_exception(thrown);
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Not enough memory.");
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QString();
+    }
+}
+
+} // namespace
+
+// One piece of work: the step and what shows its result, the stop flag, and the progress
+// told. owner is the window's BesideWork while this is its current work, null from the
+// moment it is not (under lock, so that a post to it never races its destruction).
+struct BesideWork::Job {
+    std::shared_ptr<std::atomic<bool>> stop = std::make_shared<std::atomic<bool>>(false);
+    std::function<void(Run&)> compute;
+    std::function<void()> deliver;
+    QString what;
+
+    std::mutex lock;
+    BesideWork* owner = nullptr;
+    QString told;
+    double done = -1;
+    bool tellPending = false;
+};
+
+BesideWork::Run::Run(std::shared_ptr<Job> job) : job_(std::move(job)), stop_(job_->stop) {}
+
+void BesideWork::Run::Tell(const QString& text, double done)
+{
+    const std::lock_guard<std::mutex> guard(job_->lock);
+    job_->told = text;
+    job_->done = done;
+    BesideWork* owner = job_->owner;
+    if (job_->tellPending || !owner) return;
+    // One post at a time: the window reads the newest told when it comes to it.
+    job_->tellPending = true;
+    QMetaObject::invokeMethod(
+        owner,
+        [owner, job = job_] {
+            {
+                const std::lock_guard<std::mutex> pending(job->lock);
+                job->tellPending = false;
+            }
+            if (owner->current_ == job) owner->UpdateProgress();
+        },
+        Qt::QueuedConnection);
+}
+
+BesideWork::BesideWork(QWidget* window) : QObject(window), window_(window), showTimer_(new QTimer(this))
+{
+    showTimer_->setSingleShot(true);
+    connect(showTimer_, &QTimer::timeout, this, &BesideWork::ShowProgress);
+    window_->installEventFilter(this);
+}
+
+BesideWork::~BesideWork() { Stop(); }
+
+int BesideWork::StepsRunning() { return stepsRunning.load(); }
+
+void BesideWork::HoldSteps(bool hold) { held = hold; }
+
+bool BesideWork::ShowsProgress() const { return panel_ && panel_->isVisible(); }
+
+void BesideWork::Begin(const QString& what, std::function<void(Run&)> compute, std::function<void()> deliver, bool beside)
+{
+    Stop();
+    auto job = std::make_shared<Job>();
+    job->what = what;
+    job->compute = std::move(compute);
+    job->deliver = std::move(deliver);
+    if (!beside) {
+        Run run(job);
+        try {
+            job->compute(run);
+        } catch (...) {
+            emit Failed(Why(std::current_exception()));
+            return;
+        }
+        job->deliver();
+        return;
+    }
+    job->owner = this;
+    current_ = job;
+    showTimer_->start(ShowAfterMilliseconds);
+    ++stepsRunning;
+    QThreadPool::globalInstance()->start([job] {
+        while (held && !job->stop->load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::exception_ptr thrown;
+        if (!job->stop->load()) {
+            Run run(job);
+            try {
+                job->compute(run);
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+        }
+        // The step and the data it was given go here, beside the window, however large.
+        job->compute = nullptr;
+        --stepsRunning;
+        const std::lock_guard<std::mutex> guard(job->lock);
+        if (BesideWork* owner = job->owner)
+            QMetaObject::invokeMethod(
+                owner, [owner, job, thrown] { owner->Ended(job, thrown != nullptr, thrown ? Why(thrown) : QString()); },
+                Qt::QueuedConnection);
+    });
+}
+
+void BesideWork::Stop()
+{
+    showTimer_->stop();
+    HideProgress();
+    if (!current_) return;
+    current_->stop->store(true);
+    {
+        const std::lock_guard<std::mutex> guard(current_->lock);
+        current_->owner = nullptr;
+    }
+    current_.reset();
+}
+
+void BesideWork::Cancel() { Stop(); }
+
+void BesideWork::Ended(const std::shared_ptr<Job>& job, bool failed, const QString& why)
+{
+    if (job != current_) return;
+    showTimer_->stop();
+    HideProgress();
+    current_.reset();
+    if (job->stop->load()) return;
+    if (failed) emit Failed(why);
+    else job->deliver();
+}
+
+void BesideWork::ShowProgress()
+{
+    if (!current_) return;
+    if (!panel_) {
+        panel_ = new QFrame(window_);
+        panel_->setFrameShape(QFrame::StyledPanel);
+        panel_->setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(panel_);
+        text_ = new QLabel(panel_);
+        text_->setWordWrap(true);
+        bar_ = new QProgressBar(panel_);
+        bar_->setTextVisible(false);
+        cancel_ = new QPushButton(QStringLiteral("Cancel"), panel_);
+        connect(cancel_, &QPushButton::clicked, this, &BesideWork::Cancel);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(cancel_);
+        layout->addWidget(text_);
+        layout->addWidget(bar_);
+        layout->addLayout(buttons);
+        escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), window_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(escape_, &QShortcut::activated, this, &BesideWork::Cancel);
+    }
+    UpdateProgress();
+    PlaceProgress();
+    panel_->show();
+    panel_->raise();
+    escape_->setEnabled(true);
+}
+
+void BesideWork::UpdateProgress()
+{
+    if (!panel_ || !current_) return;
+    QString told;
+    double done = -1;
+    {
+        const std::lock_guard<std::mutex> guard(current_->lock);
+        told = current_->told;
+        done = current_->done;
+    }
+    text_->setText(told.isEmpty() ? current_->what : current_->what + u'\n' + told);
+    if (done < 0) {
+        bar_->setRange(0, 0); // busy: the part done is not known
+    } else {
+        bar_->setRange(0, 1000);
+        bar_->setValue(static_cast<int>(std::clamp(done, 0.0, 1.0) * 1000));
+    }
+}
+
+void BesideWork::HideProgress()
+{
+    if (panel_) panel_->hide();
+    if (escape_) escape_->setEnabled(false);
+}
+
+void BesideWork::PlaceProgress()
+{
+    if (!panel_) return;
+    const int width = std::max(std::min(kPanelWidth, window_->width() - 2 * kPanelMargin), 0);
+    const int height = panel_->heightForWidth(width) > 0 ? panel_->heightForWidth(width) : panel_->sizeHint().height();
+    panel_->setGeometry((window_->width() - width) / 2, (window_->height() - height) / 2, width, height);
+}
+
+bool BesideWork::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != window_) return false;
+    // A window closed is gone for its user, whenever its object goes: its work stops now.
+    if (event->type() == QEvent::Close) Stop();
+    else if (event->type() == QEvent::Resize && ShowsProgress()) PlaceProgress();
+    return false;
+}

@@ -1,0 +1,184 @@
+// Work beside a window: the result reaches the window's thread only for the newest start;
+// past a third of a second the window shows the progress told and a Cancel button, which,
+// like Esc and the window's closing, stops the step within a tenth of a second; a step that
+// throws says why. The logistic fit's own stop is heard as quickly.
+#include "windowkit/BesideWork.h"
+
+#include "numerics/Fits.h"
+#include "numerics/Matrix.h"
+#include "numerics/RegressionSolution.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Events processed until done() holds or seconds pass; whether it held.
+template <class Done>
+bool Within(double seconds, Done done)
+{
+    const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+        if (Clock::now() > end) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+// A step that runs until it is stopped, telling its rounds.
+int UntilStopped(BesideWork::Run& run)
+{
+    int rounds = 0;
+    while (!run.Stopped()) {
+        run.Tell(QStringLiteral("Round %1").arg(++rounds));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return rounds;
+}
+
+struct Window {
+    std::unique_ptr<QWidget> widget = std::make_unique<QWidget>();
+    BesideWork* work = new BesideWork(widget.get());
+    Window()
+    {
+        widget->resize(400, 300);
+        widget->show();
+    }
+};
+
+} // namespace
+
+TEST(BesideWork, OnlyTheNewestStartIsShownOnTheWindowsThread)
+{
+    Window w;
+    std::vector<int> shown;
+    Qt::HANDLE shownOn = nullptr;
+    BesideWork::HoldSteps(true);
+    for (int start = 1; start <= 3; ++start)
+        w.work->Start<int>(
+            QStringLiteral("Counting..."), [start](BesideWork::Run&) { return start; },
+            [&](int& result) {
+                shown.push_back(result);
+                shownOn = QThread::currentThreadId();
+            });
+    BesideWork::HoldSteps(false);
+    ASSERT_TRUE(Within(5, [&] { return !w.work->Running(); }));
+    EXPECT_EQ(shown, std::vector<int>{3});
+    EXPECT_EQ(shownOn, QThread::currentThreadId());
+    // Short work runs at once, on this thread, and stops the work before.
+    w.work->Start<int>(QStringLiteral("Waiting..."), UntilStopped, [&](int& result) { shown.push_back(result); });
+    w.work->Start<int>(QStringLiteral("Counting..."), [](BesideWork::Run&) { return 7; },
+                       [&](int& result) { shown.push_back(result); }, false);
+    EXPECT_EQ(shown, (std::vector<int>{3, 7}));
+    EXPECT_FALSE(w.work->Running());
+    EXPECT_TRUE(Within(0.1, [] { return BesideWork::StepsRunning() == 0; }));
+}
+
+// The panel shows past a third of a second with what runs and the last progress told; each
+// way of stopping ends the step within 0.1 s, and nothing is shown.
+TEST(BesideWork, CancelEscAndClosingStopTheStepWithinATenthOfASecond)
+{
+    enum class How { CancelButton, Escape, Closing };
+    for (const How how : {How::CancelButton, How::Escape, How::Closing}) {
+        Window w;
+        bool shown = false;
+        w.work->Start<int>(QStringLiteral("Waiting for a stop..."), UntilStopped, [&](int&) { shown = true; });
+        QTest::qWait(BesideWork::ShowAfterMilliseconds / 2);
+        EXPECT_FALSE(w.work->ShowsProgress());
+        ASSERT_TRUE(Within(2, [&] { return w.work->ShowsProgress(); }));
+        const auto* text = w.widget->findChild<QLabel*>();
+        ASSERT_NE(text, nullptr);
+        ASSERT_TRUE(Within(1, [&] { return text->text().contains(QStringLiteral("Round")); }));
+        EXPECT_TRUE(text->text().startsWith(QStringLiteral("Waiting for a stop...\nRound ")));
+        const auto stop = Clock::now();
+        switch (how) {
+        case How::CancelButton: QTest::mouseClick(w.widget->findChild<QPushButton*>(), Qt::LeftButton); break;
+        case How::Escape: {
+            // Esc reaches the window's work where the focus lies in the window.
+            auto* field = new QLineEdit(w.widget.get());
+            field->show();
+            w.widget->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(w.widget.get()));
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Escape);
+            break;
+        }
+        case How::Closing: w.widget.reset(); break;
+        }
+        while (BesideWork::StepsRunning() > 0 && Clock::now() - stop < std::chrono::seconds(2))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_LT(Clock::now() - stop, std::chrono::milliseconds(100)) << static_cast<int>(how);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(shown);
+        if (w.widget) {
+            EXPECT_FALSE(w.work->Running());
+            EXPECT_FALSE(w.work->ShowsProgress());
+        }
+    }
+}
+
+TEST(BesideWork, AStepThatThrowsSaysWhy)
+{
+    Window w;
+    QString why;
+    QObject::connect(w.work, &BesideWork::Failed, [&](const QString& text) { why = text; });
+    for (const bool beside : {true, false}) {
+        why.clear();
+        w.work->Start<int>(
+            QStringLiteral("Failing..."), [](BesideWork::Run&) -> int { throw std::runtime_error("no room for it"); },
+            [](int&) { ADD_FAILURE() << "shown"; }, beside);
+        ASSERT_TRUE(Within(5, [&] { return !why.isEmpty(); })) << beside;
+        EXPECT_EQ(why, QStringLiteral("no room for it"));
+    }
+}
+
+// A logistic fit of 300,000 cases beside a window, cancelled once it has told its second
+// Newton step: it ends within 0.1 s, in the middle of its passes over the cases.
+TEST(BesideWork, ALogisticFitStopsWithinATenthOfASecond)
+{
+    const int n = 300000;
+    auto x = std::make_shared<Matrix>(6, n);
+    auto y = std::make_shared<std::vector<double>>(1, 0.0);
+    for (int i = 1; i <= n; ++i) {
+        const double column[] = {1, (i % 97) / 10.0, ((i * 13) % 89) / 7.0, (i % 7) * 1.0, ((i * 31) % 53) / 3.0,
+                                 i % 3 == 0 ? 1.0 : 0.0};
+        for (int j = 1; j <= 6; ++j) x->Cell(j, i) = column[j - 1];
+        y->push_back((i * 7919LL) % 1009 < 400 + 30 * column[1] - 20 * column[2] ? 1.0 : 0.0);
+    }
+    Window w;
+    std::atomic<int> told{0};
+    bool shown = false;
+    w.work->Start<RegressionSolution>(
+        QStringLiteral("Fitting..."),
+        [x, y, &told](BesideWork::Run& run) {
+            Numerics::LogisticControl control;
+            control.Stop = run.StopFlag();
+            control.Progress = [&told](int step, double) { told = step; };
+            return Numerics::LogisticRegression(*x, *y, control);
+        },
+        [&](RegressionSolution&) { shown = true; });
+    ASSERT_TRUE(Within(60, [&] { return told >= 2 || !w.work->Running(); }));
+    ASSERT_TRUE(w.work->Running()) << "the fit ended before it could be stopped";
+    const auto stop = Clock::now();
+    w.work->Cancel();
+    while (BesideWork::StepsRunning() > 0 && Clock::now() - stop < std::chrono::seconds(5))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_LT(Clock::now() - stop, std::chrono::milliseconds(100));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown);
+}
