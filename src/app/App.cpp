@@ -52,6 +52,10 @@ App::App(MainFrame& frame)
         if (self) Kept::SetFrameGeometry(self->frame_.saveGeometry());
     };
     ShowRecentFiles();
+    // Whether each recent file can be opened is looked at as the submenu shows it, the one
+    // place it can be chosen, rather than at every refresh (a file on a slow mount).
+    if (QMenu* recent = Bar().Submenu(QString::fromLatin1(CommandTable::kRecentMenu)))
+        connect(recent, &QMenu::aboutToShow, this, &App::EnableRecentFiles);
     // A menu shown is where Paste is seen greyed or not: the clipboard's text is looked at then.
     connect(&Bar(), &Menu::AboutToShow, this, [this] {
         clipboard_.Look();

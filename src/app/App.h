@@ -150,7 +150,7 @@ private:
     void RememberFile(const QString& path);
     // Makes the submenu's entries the recent files, newest first.
     void ShowRecentFiles();
-    // Greys each entry whose file cannot be opened now, with the reason.
+    // Greys each entry whose file cannot be opened now, with the reason (as the submenu shows).
     void EnableRecentFiles();
     // Opens a recent file as File > Open opens a file chosen in its dialog.
     void OpenRecent(const QString& path);
