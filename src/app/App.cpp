@@ -38,7 +38,8 @@ DocumentWindow* asDocument(QWidget* window) { return dynamic_cast<DocumentWindow
 
 } // namespace
 
-App::App(MainFrame& frame) : frame_(frame), previousServices_(AppServices::Install(this))
+App::App(MainFrame& frame)
+    : frame_(frame), previousServices_(AppServices::Install(this)), recent_(Kept::RecentFiles())
 {
     Graphs::HueOffset = 0.77;
     connect(&Bar(), &Menu::Chosen, this, &App::Dispatch);
@@ -46,6 +47,15 @@ App::App(MainFrame& frame) : frame_(frame), previousServices_(AppServices::Insta
     frame_.DroppedFile = [self = QPointer<App>(this)](const QString& path) {
         if (self) self->ImportFromFolderItem(path);
     };
+    // The frame's place and size are kept as the user closes it, to open there next time.
+    frame_.Closing = [self = QPointer<App>(this)] {
+        if (self) Kept::SetFrameGeometry(self->frame_.saveGeometry());
+    };
+    ShowRecentFiles();
+    // Whether each recent file can be opened is looked at as the submenu shows it, the one
+    // place it can be chosen, rather than at every refresh (a file on a slow mount).
+    if (QMenu* recent = Bar().Submenu(QString::fromLatin1(CommandTable::kRecentMenu)))
+        connect(recent, &QMenu::aboutToShow, this, &App::EnableRecentFiles);
     // A menu shown is where Paste is seen greyed or not: the clipboard's text is looked at then.
     connect(&Bar(), &Menu::AboutToShow, this, [this] {
         clipboard_.Look();
@@ -72,7 +82,12 @@ Menu& App::Bar() const { return *frame_.Bar(); }
 
 // ---- Events ----
 
-void App::Event_Open() { frame_.showMaximized(); }
+void App::Event_Open()
+{
+    // Geometry that is not kept, or cannot be read, opens the frame maximised.
+    if (frame_.restoreGeometry(Kept::FrameGeometry())) frame_.show();
+    else frame_.showMaximized();
+}
 
 void App::Event_Activate() { RefreshMenus(); }
 

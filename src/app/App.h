@@ -5,6 +5,8 @@
 // window and then to its own handlers, refreshes the enabling of the menu bar, and opens
 // every window that a command opens.
 #include "app/CommandTable.h"
+#include "app/KeptValues.h"
+#include "app/RecentFiles.h"
 #include "data/AppServices.h"
 #include "platform/Platform.h"
 #include "platform/qt/ClipboardText.h"
@@ -41,7 +43,8 @@ public:
     ~App() override;
 
     // ---- Events ----
-    // Maximises the frame; nothing else happens at launch.
+    // Shows the frame where the user left it (maximised when that is not kept); nothing
+    // else happens at launch.
     void Event_Open();
     // The application became active: refresh the menus.
     void Event_Activate();
@@ -74,6 +77,8 @@ public:
     void ShowDocumentWindow(QWidget* window) override;
     QWidget* FloatingParent() override;
     std::vector<DataWindow*> OpenDataWindows() override;
+    // A saved file goes to the top of File > Open Recent.
+    void FileSaved(const QString& file) override;
     void RunStep(QWidget* window, const QString& what, double work, const std::function<void()>& step) override;
 
     // ---- Data in ----
@@ -140,6 +145,15 @@ private:
     std::optional<int> ChooseSheetOf(const QStringList& names);
     // The data window whose file the name reaches, or null.
     DataWindow* WindowHolding(const QByteArray& name);
+    // ---- File > Open Recent (AppRecent.cpp) ----
+    // Puts a file opened or saved at the top of the recent files, and keeps the list.
+    void RememberFile(const QString& path);
+    // Makes the submenu's entries the recent files, newest first.
+    void ShowRecentFiles();
+    // Greys each entry whose file cannot be opened now, with the reason (as the submenu shows).
+    void EnableRecentFiles();
+    // Opens a recent file as File > Open opens a file chosen in its dialog.
+    void OpenRecent(const QString& path);
     // Closes and deletes a data window whose opening failed, with its frame.
     void DropWindow(const QPointer<DataWindow>& window);
     void OpenLicence();
@@ -159,4 +173,8 @@ private:
     // its text finishes no other window's edit.
     bool finishing_ = false;
     AppServices* previousServices_;
+    RecentFiles recent_;
+    // The file dialogs start in the folders kept with the settings while this object lives.
+    KeptDialogFolders folders_;
+    Platform::ScopedInstall<Platform::DialogFolders> keptFolders_{&folders_};
 };

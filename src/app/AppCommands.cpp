@@ -68,6 +68,8 @@ void App::SetConfidenceLevel(int percent)
 {
     if (!front_) return;
     front_->SetConfidenceLevel(percent);
+    // Data opened later start at the level chosen last.
+    Kept::SetConfidencePercent(percent);
 }
 
 DataWindow* App::FrontDataWindowOrSay()

@@ -72,6 +72,7 @@ void App::Event_EnableMenuItems()
     situation.ClipboardHasText = clipboard_.MayHold();
     const QMenu* colours = Bar().Submenu(QString::fromLatin1(CommandTable::kColourMenu));
     situation.ColourMenuFilled = colours && !colours->isEmpty();
+    situation.RecentFilesListed = !recent_.Paths().isEmpty();
     // The front document window has enabled its own items: those it left greyed say so.
     const QString frontReason = QString::fromStdString(MenuEnabling::FrontWindowReason(frame_.FrontDocument() != nullptr));
     for (const CommandTable::Entry& entry : CommandTable::Entries()) {

@@ -63,7 +63,7 @@ bool App::_FileOpen_Action()
     data.Extensions += FileTypes::Foreign().Extensions;
     const QString filters = FileTypes::DialogFilter(data) + QStringLiteral(";;") + TextFileFilter() + QStringLiteral(";;") +
                             FileTypes::DialogFilter(FileTypes::Foreign()) + QStringLiteral(";;All files (*)");
-    const QString path = Platform::OpenFileDialog(&frame_, filters);
+    const QString path = Platform::OpenFileDialog(&frame_, Platform::Dialog::OpenData, filters);
     if (!path.isEmpty()) ImportFromFolderItem(path);
     return false;
 }
@@ -77,10 +77,14 @@ void App::ImportFromFolderItem(const QByteArray& name)
     // Shown as the system decodes file names; read by the name's own bytes, so a name that
     // is not valid UTF-8 opens too.
     const QFileInfo file(QFile::decodeName(name));
+    // A name that does not survive decoding cannot be opened again, nor saved to, by its
+    // text: File > Open Recent does not list it, and its window has no file (Save asks where).
+    const bool named = QFile::encodeName(QFile::decodeName(name)) == name;
     // A file open already is not read again: its window comes to the front.
     if (DataWindow* holding = WindowHolding(name)) {
         frame_.AddDocument(holding);
         ChangeFrontDataWindow(holding);
+        if (named) RememberFile(file.absoluteFilePath());
         return;
     }
     QPointer<DataWindow> window;
@@ -104,14 +108,12 @@ void App::ImportFromFolderItem(const QByteArray& name)
             Platform::ShowMessage(FileFailure("read", file.fileName(), reading.Failure));
             return;
         }
-        // A name that does not survive decoding cannot be saved to by its text: the window
-        // then has no file, and Save asks where.
-        const bool named = QFile::encodeName(QFile::decodeName(name)) == name;
         const bool foreign = format != ForeignFile::Format::None;
         ShowTable(std::move(reading.Table), progress, file.fileName(), named && !foreign ? file.absoluteFilePath() : QString(),
                   foreign ? DiskStamp() : reading.Stamp, window);
         // Save reads it (DataWindowSave.cpp): the data are saved as text, never over it.
         if (window && foreign) window->setProperty("sourceFile", file.absoluteFilePath());
+        if (window && named) RememberFile(file.absoluteFilePath());
     } catch (const std::bad_alloc&) {
         // What was read so far is let go first, the half-made window with it; every other
         // window stays as it was.
@@ -157,6 +159,9 @@ void App::DropWindow(const QPointer<DataWindow>& window)
 DataWindow* App::NewDataWindow(const QString& title, const QString& document, const DiskStamp& stamp)
 {
     auto* window = new DataWindow();
+    // At the confidence level chosen last.
+    if (const int percent = Kept::ConfidencePercent(); percent != window->ConfidencePercent())
+        window->SetConfidenceLevel(percent);
     ShowDocumentWindow(window);
     window->SetDocument(document, stamp);
     window->setWindowTitle(LiteralTitle(title));

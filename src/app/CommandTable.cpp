@@ -110,6 +110,7 @@ std::vector<Entry> MakeEntries()
     return {
         menu(kFile, "File"),
         command(kFile, Command::FileOpen, "Open...", "Cmd+O", RunsOnApp{&App::_FileOpen_Action}, kAlways),
+        submenu(kFile, kRecentMenu, "Open Recent", {When::RecentFiles}),
         command(kFile, Command::FileClose, "Close", "Cmd+W", FrontWindowOnly{}, kByWindow),
         separator(kFile),
         command(kFile, Command::FileSave, "Save", "Cmd+S", FrontWindowOnly{}, kByWindow),

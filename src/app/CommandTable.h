@@ -89,6 +89,7 @@ enum class When {
     ColourMenuFilled, // the Edit > Colour submenu holds the front data window's variables
     CanUndo,          // the front data window has a change to undo; the caption names it
     CanRedo,          // the front data window has an undone change to redo; the caption names it
+    RecentFiles,      // File > Open Recent lists files
 };
 struct Enabling {
     When when = When::NoRule;
@@ -115,6 +116,8 @@ const Entry* Find(Command command);
 
 // The Edit > Colour submenu, which App fills with the front data window's variables.
 inline constexpr const char* kColourMenu = "EditColour";
+// The File > Open Recent submenu, which App fills with the recent files.
+inline constexpr const char* kRecentMenu = "FileOpenRecent";
 
 // The slice window, a floating window over the front data window (Edit > Slice).
 std::function<CutWindow*(DataWindow&)> SliceWindow();

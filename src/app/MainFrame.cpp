@@ -186,4 +186,5 @@ void MainFrame::closeEvent(QCloseEvent* event)
 {
     // Quitting keeps the program running when a document stays.
     event->setAccepted(CloseDocuments());
+    if (event->isAccepted() && Closing) Closing();
 }

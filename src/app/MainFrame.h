@@ -37,6 +37,8 @@ public:
     bool CloseDocuments();
     // Hears each local file dropped on the frame, in the order given.
     std::function<void(const QString& path)> DroppedFile;
+    // Hears the frame closing (every document closed), while it still has its place and size.
+    std::function<void()> Closing;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -84,6 +84,9 @@ std::vector<ItemState> Rules(const Situation& situation)
         case When::ColourMenuFilled:
             if (!situation.ColourMenuFilled) reason = front ? "The data set has no variable to colour by" : kNoData;
             break;
+        case When::RecentFiles:
+            if (!situation.RecentFilesListed) reason = "No file has been opened or saved yet";
+            break;
         case When::CanUndo:
         case When::CanRedo: {
             const bool undo = entry.enabled.when == When::CanUndo;

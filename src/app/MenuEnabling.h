@@ -37,6 +37,7 @@ struct Situation {
     std::optional<FrontCounts> Front; // none without a front data window
     bool ClipboardHasText = false;
     bool ColourMenuFilled = false; // the Edit > Colour submenu holds items
+    bool RecentFilesListed = false; // File > Open Recent holds files
 };
 
 struct ItemState {

@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/Application.h"
+#include "app/KeptSettings.h"
 #include "app/MainFrame.h"
 #include "app/ProgramStart.h"
 #include "platform/Heap.h"
@@ -13,6 +14,10 @@ int main(int argc, char** argv)
     Heap::SetUp();
     ProgramStart start(argc, argv);
     Application& application = start.TheApplication();
+    // The user's settings are the program's alone: tests, and the layout and random-use
+    // tests that start as the program starts, keep theirs elsewhere or nowhere.
+    SettingsFile settings(SettingsFile::UserPlace());
+    Platform::ScopedInstall<KeptSettings> kept(&settings);
 #ifdef TAVRIN_FLUIDSYNTH
     Platform::InstallFluidNotePlayer();
 #endif

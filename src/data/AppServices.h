@@ -54,6 +54,9 @@ public:
     // The open data windows, front to back (a save asks before it writes over a file that
     // another of them holds); none where the application keeps no windows.
     virtual std::vector<DataWindow*> OpenDataWindows() { return {}; }
+    // A data window saved its data in that file (the application lists it among the recent
+    // files); here nothing follows.
+    virtual void FileSaved(const QString& file) { (void)file; }
 
     // The installed service, or the default.
     static AppServices& Current() { return Platform::Seam<AppServices>::Current(); }

@@ -79,9 +79,11 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
         Platform::ShowMessage("The data were read from " + QFileInfo(source).fileName().toStdString() +
                               ", which this program does not write. They are saved as text, comma-separated.");
     if (file.isEmpty() || saveAs) {
-        // The dialog starts in the folder of the window's file, when it has one.
+        // The dialog starts in the folder of the window's file, when it has one, else where
+        // data were saved last.
         const QString name = SuggestedFileName();
-        target = Platform::SaveFileDialog(this, file.isEmpty() ? name : QFileInfo(file).dir().filePath(name),
+        target = Platform::SaveFileDialog(this, Platform::Dialog::SaveData,
+                                          file.isEmpty() ? name : QFileInfo(file).dir().filePath(name),
                                           AppServices::Current().TextFileFilter());
         // A cancelled Save As writes nothing, whether or not the window has a file.
         if (target.isEmpty()) return;
@@ -121,6 +123,7 @@ void DataWindow::SaveFile(const QString&, bool saveAs)
     if (target != file) setWindowTitle(LiteralTitle(QFileInfo(target).fileName()));
     doc_.MarkSaved();
     dataHasChanged_ = false;
+    AppServices::Current().FileSaved(target);
     AppServices::Current().RefreshMenus();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/qt/FileDialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPageSize>
@@ -22,13 +23,17 @@ public:
                                          QStringLiteral("SVG picture (*.svg)"), QStringLiteral("PDF document (*.pdf)")};
         QString chosenFilter = filters.first();
         Platform::KeepToolkitSettingsNowhere();
+        // Pictures go where the last one went, apart from the data's folders.
+        const QString name = QStringLiteral("Untitled.png");
+        const QString folder = Platform::StartingFolder(Platform::Dialog::SavePicture);
         QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save Picture"),
-                                                    QStringLiteral("Untitled.png"), filters.join(QStringLiteral(";;")),
-                                                    &chosenFilter);
+                                                    folder.isEmpty() ? name : QDir(folder).filePath(name),
+                                                    filters.join(QStringLiteral(";;")), &chosenFilter);
         if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
             const qsizetype star = chosenFilter.indexOf(QLatin1String("*."));
             path += chosenFilter.mid(star + 1, chosenFilter.size() - star - 2);
         }
+        Platform::KeepFolderOf(Platform::Dialog::SavePicture, path);
         return path;
     }
 };

@@ -38,7 +38,8 @@ TEST_F(MenuBar, StartsWithTheFullBarAndNoWindow)
     EXPECT_EQ(menus, (QStringList{"File", "Edit", "Visualize", "Summarize", "Analyze", "Learn"}));
 
     EXPECT_EQ(captions(bar.Submenu("UntitledMenu20")),
-              (QStringList{"Open...", "Close", "-", "Save", "Save As...", "-", "Quit"}));
+              (QStringList{"Open...", "Open Recent", "Close", "-", "Save", "Save As...", "-", "Quit"}));
+    EXPECT_TRUE(bar.Submenu("FileOpenRecent")->isEmpty());
     EXPECT_EQ(captions(bar.Submenu("UntitledMenu13")),
               (QStringList{"Undo", "Redo", "-", "Copy", "Copy Legend", "Paste", "-", "Slice", "Colour", "Confidence", "-", "Sample...",
                            "Split...", "-", "Types...", "Order...", "-", "Combine...", "Transform...", "Residuals...",
@@ -101,7 +102,7 @@ TEST_F(MenuBar, WithoutDataOnlyTheCommandsThatNeedNoneAreEnabled)
     QStringList enabled = namesOfEnabled(*frame.Bar());
     for (const QString& name : enabled) EXPECT_TRUE(expected.contains(name)) << name.toStdString();
     for (const char* name : {"FileOpen", "FileQuit", "AppleAboutTavrin"}) EXPECT_TRUE(Item(name).isEnabled()) << name;
-    for (const char* name : {"EditPaste", "EditSlice", "EditOrder", "EditConfidence", "Confidence1",
+    for (const char* name : {"FileOpenRecent", "EditPaste", "EditSlice", "EditOrder", "EditConfidence", "Confidence1",
                              "LearnSamplingVariability", "LearnLargeNumbers", "FileClose", "EditCopy"})
         EXPECT_FALSE(Item(name).isEnabled()) << name;
 

@@ -40,7 +40,7 @@ TEST(FileDialogs, ACancelledDialogLeavesNoSettingsFile)
     });
     canceller.start();
     const QString filter = QStringLiteral("Text files (*.txt)");
-    EXPECT_EQ(Platform::FileDialogs::Default().OpenFile(nullptr, filter), QString());
+    EXPECT_EQ(Platform::FileDialogs::Default().OpenFile(nullptr, QString(), filter), QString());
     EXPECT_EQ(Platform::FileDialogs::Default().SaveFile(nullptr, QStringLiteral("data.txt"), filter), QString());
     canceller.stop();
     EXPECT_EQ(cancelled, 2);

@@ -1,6 +1,8 @@
 #include "platform/qt/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace Platform {
@@ -14,12 +16,19 @@ public:
         KeepToolkitSettingsNowhere();
         return QFileDialog::getSaveFileName(parent, QString(), suggestedName, filter);
     }
-    QString OpenFile(QWidget* parent, const QString& filter) override
+    QString OpenFile(QWidget* parent, const QString& folder, const QString& filter) override
     {
         KeepToolkitSettingsNowhere();
-        return QFileDialog::getOpenFileName(parent, QString(), QString(), filter);
+        return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
     }
 };
+
+class NoFolders final : public DialogFolders {
+public:
+    QString Folder(Dialog) override { return {}; }
+    void Keep(Dialog, const QString&) override {}
+};
+
 } // namespace
 
 void KeepToolkitSettingsNowhere()
@@ -39,14 +48,44 @@ FileDialogs& FileDialogs::Default()
     return dialogs;
 }
 
-QString SaveFileDialog(QWidget* parent, const QString& suggestedName, const QString& filter)
+DialogFolders& DialogFolders::Default()
 {
-    return Seam<FileDialogs>::Current().SaveFile(parent, suggestedName, filter);
+    static NoFolders folders;
+    return folders;
 }
 
-QString OpenFileDialog(QWidget* parent, const QString& filter)
+QString StartingFolder(Dialog dialog)
 {
-    return Seam<FileDialogs>::Current().OpenFile(parent, filter);
+    // A folder removed or unmounted since would leave the dialog nowhere: it starts where
+    // the toolkit starts instead.
+    const QString folder = Seam<DialogFolders>::Current().Folder(dialog);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
+}
+
+void KeepFolderOf(Dialog dialog, const QString& chosen)
+{
+    if (chosen.isEmpty()) return;
+    Seam<DialogFolders>::Current().Keep(dialog, QFileInfo(chosen).absolutePath());
+}
+
+QString SaveFileDialog(QWidget* parent, Dialog dialog, const QString& suggestedName, const QString& filter)
+{
+    // A suggestion with a folder (the window's own file's) starts there; a bare name starts
+    // in the dialog's kept folder.
+    QString suggestion = suggestedName;
+    const QString folder = StartingFolder(dialog);
+    if (!folder.isEmpty() && QFileInfo(suggestedName).fileName() == suggestedName)
+        suggestion = QDir(folder).filePath(suggestedName);
+    const QString chosen = Seam<FileDialogs>::Current().SaveFile(parent, suggestion, filter);
+    KeepFolderOf(dialog, chosen);
+    return chosen;
+}
+
+QString OpenFileDialog(QWidget* parent, Dialog dialog, const QString& filter)
+{
+    const QString chosen = Seam<FileDialogs>::Current().OpenFile(parent, StartingFolder(dialog), filter);
+    KeepFolderOf(dialog, chosen);
+    return chosen;
 }
 
 } // namespace Platform
