@@ -10,7 +10,7 @@
 // no longer categorical gives way to the first that is, and the window says so. Every
 // change of the slice made in the window (opening it, a tick, another variable, closing it)
 // is one of its data window's named changes ("Slice"), which Undo and Redo put back.
-#include "data/DocumentView.h"
+#include "document/DocumentView.h"
 #include "data/FloatingWindow.h"
 #include "model/TextIndex.h"
 

@@ -7,7 +7,7 @@
 #include "data/DataSheetView.h"
 #include "data/EditColourMenuItem.h"
 #include "data/LabelWindow.h"
-#include "data/SheetEdit.h"
+#include "document/SheetEdit.h"
 #include "model/SheetModel.h"
 
 #include "data/WindowPlacement.h"

@@ -1,11 +1,11 @@
 // The document's history: each named change recorded as it is made (SheetEdit, opened
 // before the change writes and kept once complete), Edit > Undo and Redo applied, the
 // memory bound, and the saved state the modified mark follows.
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 
-#include "data/DocumentView.h"
-#include "data/JoinedEdit.h"
-#include "data/SheetEdit.h"
+#include "document/DocumentView.h"
+#include "document/JoinedEdit.h"
+#include "document/SheetEdit.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>

@@ -1,6 +1,6 @@
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 
-#include "data/DocumentView.h"
+#include "document/DocumentView.h"
 #include "model/SheetModel.h"
 
 #include <QUndoStack>

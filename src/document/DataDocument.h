@@ -11,7 +11,6 @@
 // an edit through the edit itself (DataEdit), which reaches the view through DocumentView.
 #include "model/DataModel.h"
 #include "model/DiskStamp.h"
-#include "plot/Colour.h"
 
 #include <QObject>
 #include <QPointer>
@@ -219,8 +218,6 @@ public:
     // Every observation's colour level from the colouring variable; the legend's key, none
     // while nothing is coloured.
     std::optional<ColourKey> ColourObservations();
-    // The colour observation j (1 .. Observations) is drawn in; black outside that range.
-    ::Colour ObservationColour(int j) const;
 
     // ---- The windows that follow, and the confidence level (DataDocumentRoster.cpp) ----
     // Enters a follower whose object is lifetime: its index (from 1).
