@@ -52,11 +52,9 @@ const HistoryStep* StepAt(const QUndoStack& history, int i)
 
 } // namespace
 
-void DataDocument::SetView(DocumentView* view) { view_ = view; }
-
 SheetEdit& DataDocument::OpenEdit(int column)
 {
-    if (!edit_) edit_ = std::make_shared<SheetEdit>(*this, *view_, column);
+    if (!edit_) edit_ = std::make_shared<SheetEdit>(*this, *views_.front(), column);
     return *edit_;
 }
 
@@ -85,9 +83,10 @@ void DataDocument::KeepEdit(std::shared_ptr<DataEdit> edit)
 
 void DataDocument::ShowHistory(bool dataChanged) const
 {
-    if (!view_) return;
-    view_->ShowMark(Unsaved());
-    view_->ShowChanged(dataChanged);
+    for (DocumentView* view : views_) {
+        view->ShowMark(Unsaved());
+        view->ShowChanged(dataChanged);
+    }
 }
 
 bool DataDocument::Undo() { return Apply(false); }
