@@ -1,7 +1,7 @@
 # What keeps a build from scratch short. Most of a source's compile time is the parsing of
 # the standard library's, Qt's and GoogleTest's headers and the code made again for every
-# template those headers instantiate. Two measures cut it; neither changes a flag of any
-# object (each keeps the directory's options: -ffp-contract=off, the sanitizers):
+# template those headers instantiate; in the sanitizer build, the instrumented code made for
+# GoogleTest's macros. Three measures cut it, all on by default:
 #  - unity batches: a target's sources are compiled TAVRIN_UNITY_BATCH at a time, one file
 #    including the others (CMake's UNITY_BUILD). A source whose file-local names another
 #    source of its target also defines is compiled alone (TAVRIN_UNITY_ALONE below).
@@ -10,12 +10,16 @@
 #    target of its own and reused by every target of that kind (tavrin_precompile_targets).
 #    Only with GCC: it takes a precompiled header whose macros or flags differ by parsing
 #    the header instead, where Clang stops.
-# Both are off until measured whole: from scratch they came to about 112 processor-minutes
-# against 141 without them, in runs interrupted on a loaded machine, and a unity batch can
-# pick another overload without a word where two files share a local name.
-option(TAVRIN_UNITY "Compile each target's sources in unity batches" OFF)
+#  - the tests' own code unoptimised in the sanitizer build (tavrin_test_optimisation); the
+#    libraries under test keep -O1.
+# From scratch, without ccache, on one 8-core machine: 69 processor-minutes with none of them
+# and full debug information; 29 with line tables only (CMakeLists.txt), unity batches and
+# precompiled headers; 19 with the tests unoptimised too. Turn TAVRIN_UNITY off to compile
+# each file alone, as an editor does, when a batch reports an error in a file's neighbour.
+option(TAVRIN_UNITY "Compile each target's sources in unity batches" ON)
 set(TAVRIN_UNITY_BATCH 8 CACHE STRING "Sources per unity batch")
-option(TAVRIN_PCH "Precompile the standard, Qt and GoogleTest headers, shared per kind of target (GCC only)" OFF)
+option(TAVRIN_TESTS_UNOPTIMISED "Compile the tests' own code at -O0 in the sanitizer build" ON)
+option(TAVRIN_PCH "Precompile the standard, Qt and GoogleTest headers, shared per kind of target (GCC only)" ON)
 if(TAVRIN_PCH AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   set(TAVRIN_PCH OFF)
 endif()
@@ -27,6 +31,9 @@ if(TAVRIN_UNITY)
   # assertions' messages) would carry into the object; relative to the checkout it is the
   # same in every clone, so ccache (CCACHE_BASEDIR) finds it again.
   add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+  # A type from a source's unnamed namespace used as a base there looks to GCC, once the
+  # source is included by the unity file, like a header's: the warning says nothing here.
+  add_compile_options(-Wno-subobject-linkage)
 endif()
 
 if(TAVRIN_PCH AND CCACHE_PROGRAM)
@@ -182,6 +189,7 @@ function(tavrin_pch_donor kind out)
     elseif(qt STREQUAL "core")
       target_link_libraries(${donor} PRIVATE Qt6::Core Qt6::Gui)
     endif()
+    tavrin_test_optimisation(${donor} ${kind})
     if(kind MATCHES "_test$")
       target_link_libraries(${donor} PRIVATE GTest::gtest)
       list(APPEND headers <gtest/gtest.h>)
@@ -189,6 +197,15 @@ function(tavrin_pch_donor kind out)
     target_precompile_headers(${donor} PRIVATE ${headers})
   endif()
   set(${out} ${donor} PARENT_SCOPE)
+endfunction()
+
+# The test code itself (the checks, the fixtures, the windows driven) is compiled without
+# optimisation in the sanitizer build: it runs a little slower, but GoogleTest's macros made
+# at -O1 cost a third of the build, and the code under test keeps its -O1 in its libraries.
+function(tavrin_test_optimisation target kind)
+  if(TAVRIN_SANITIZE AND TAVRIN_TESTS_UNOPTIMISED AND kind MATCHES "_test$")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
 endfunction()
 
 function(tavrin_targets_under dir out)
@@ -231,8 +248,9 @@ function(tavrin_precompile_targets)
                                     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
       endif()
     endforeach()
+    tavrin_pch_kind(${target} kind)
+    tavrin_test_optimisation(${target} ${kind})
     if(TAVRIN_PCH AND NOT target IN_LIST TAVRIN_PCH_SKIP)
-      tavrin_pch_kind(${target} kind)
       tavrin_pch_donor(${kind} donor)
       target_precompile_headers(${target} REUSE_FROM ${donor})
     endif()
