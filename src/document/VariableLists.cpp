@@ -8,7 +8,8 @@ using Arrays::At;
 
 namespace {
 
-bool Flag(const std::vector<bool>& flags, int i) { return i >= 1 && i <= UBound(flags) && flags[At(i)]; }
+// Variable i of its kind is treated as that kind (false beyond the flags).
+bool Treated(const std::vector<bool>& treatAs, int i) { return i >= 1 && i <= UBound(treatAs) && treatAs[At(i)]; }
 
 } // namespace
 
@@ -18,7 +19,7 @@ std::vector<ListedVariable> Continuous(const DataModel& model)
 {
     std::vector<ListedVariable> listed;
     for (int i = 1; i <= UBound(model.ContinuousVariable); ++i)
-        if (Flag(model.TreatAsContinuous, i)) listed.push_back({model.ContinuousVariable[At(i)], i, model.ColumnOfNumeric(i)});
+        if (Treated(model.TreatAsContinuous, i)) listed.push_back({model.ContinuousVariable[At(i)], i, model.ColumnOfNumeric(i)});
     return listed;
 }
 
@@ -26,7 +27,7 @@ std::vector<ListedVariable> NonIndex(const DataModel& model)
 {
     std::vector<ListedVariable> listed;
     for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
-        if (Flag(model.TreatAsCategorical, i) && !model.IndexVariable(i))
+        if (Treated(model.TreatAsCategorical, i) && !model.IndexVariable(i))
             listed.push_back({model.CategoricalVariable[At(i)], i, model.ColumnOfCategorical(i)});
     return listed;
 }
@@ -35,7 +36,7 @@ std::vector<ListedVariable> Binary(const DataModel& model)
 {
     std::vector<ListedVariable> listed;
     for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
-        if (Flag(model.TreatAsCategorical, i) && i <= UBound(model.Groups) && model.Groups[At(i)] == 2)
+        if (Treated(model.TreatAsCategorical, i) && i <= UBound(model.Groups) && model.Groups[At(i)] == 2)
             listed.push_back({model.CategoricalVariable[At(i)], i, model.ColumnOfCategorical(i)});
     return listed;
 }
