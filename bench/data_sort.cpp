@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 #include "model/SheetModel.h"
 
 #include <QAbstractItemView>

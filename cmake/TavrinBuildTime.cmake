@@ -57,7 +57,7 @@ set(TAVRIN_UNITY_ALONE
   src/analyses/MultipleRegressionWindow.cpp src/analyses/NumericalSummaries.cpp
   src/analyses/OneWayAnalysis.cpp src/analyses/PolynomialReport.cpp
   src/analyses/SummaryTable.cpp src/analyses/TwoWayDisplay.cpp
-  src/data/DataDocumentEdits.cpp src/data/DataSource.cpp
+  src/data/DataSource.cpp src/document/DataDocumentEdits.cpp
   src/demos/ContinuousPlots.cpp src/demos/CorrelationWindow.cpp src/demos/DiscreteCharts.cpp
   src/demos/DiscreteProbWindow.cpp src/demos/DiscreteWindow.cpp src/demos/NoiseWindow.cpp
   src/demos/OutlierWindow.cpp src/demos/RandomWindow.cpp

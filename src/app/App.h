@@ -1,13 +1,14 @@
 #pragma once
-// The single application object: the front data window, the log window and the menu
-// commands that belong to no window. It serves the data model (AppServices), receives the
-// log (Platform::LogSink), dispatches every menu command first to the front document
-// window and then to its own handlers, refreshes the enabling of the menu bar, and opens
-// every window that a command opens.
+// The single application object: the documents open, the front data window, the log window
+// and the menu commands that belong to no window. It serves the data model (AppServices),
+// receives the log (Platform::LogSink), dispatches every menu command first to the front
+// document window and then to its own handlers, refreshes the enabling of the menu bar, and
+// opens every window that a command opens.
 #include "app/CommandTable.h"
 #include "app/KeptValues.h"
 #include "app/RecentFiles.h"
 #include "data/AppServices.h"
+#include "document/DocumentList.h"
 #include "platform/Platform.h"
 #include "platform/qt/ClipboardText.h"
 
@@ -79,6 +80,7 @@ public:
     std::vector<DataWindow*> OpenDataWindows() override;
     // A saved file goes to the top of File > Open Recent.
     void FileSaved(const QString& file) override;
+    DocumentList& Documents() override { return documents_; }
     void RunStep(QWidget* window, const QString& what, double work, const std::function<void()>& step) override;
 
     // ---- Data in ----
@@ -164,6 +166,8 @@ private:
     bool FinishEdits(const QWidget* except = nullptr);
 
     MainFrame& frame_;
+    // The documents open; each data window shows one.
+    DocumentList documents_;
     // Made before the constructor connects the refresh to the clipboard's changes.
     ClipboardText clipboard_;
     QPointer<DataWindow> front_;

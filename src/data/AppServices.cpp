@@ -1,13 +1,14 @@
 #include "data/AppServices.h"
 
 #include "data/DataWindow.h"
+#include "document/DocumentList.h"
 
 #include <QPointer>
 
 namespace {
 
 // What serves the data model until the application installs its own, and in tests of the
-// data model alone: it holds the front data window and nothing more. Which window takes the
+// data model alone: it holds the documents open and the front data window, nothing more. Which window takes the
 // role when the front one closes is the application's rule (App::ChangeFrontDataWindow),
 // tested through App; here the role simply ends.
 class PlainAppServices final : public AppServices {
@@ -32,9 +33,11 @@ public:
     void RefreshMenus() override {}
     void ShowDocumentWindow(QWidget* window) override { window->show(); }
     QWidget* FloatingParent() override { return nullptr; }
+    DocumentList& Documents() override { return documents_; }
 
 private:
     QPointer<DataWindow> front_;
+    DocumentList documents_;
 };
 
 } // namespace

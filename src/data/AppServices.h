@@ -1,9 +1,10 @@
 #pragma once
-// What the data window needs of the application object: the front data window, the shared Edit > Colour submenu, the document file type
-// and a place for new document and floating windows. The application implements this
-// interface and installs it at start-up (AppServices::Install); until then, and in tests
-// of the data window that install nothing, a plain default serves (see AppServices.cpp).
-// Windows are opened and registered by the application alone (App::OpenChildWindow).
+// What the data window needs of the application object: the documents open, the front data
+// window, the shared Edit > Colour submenu, the document file type and a place for new
+// document and floating windows. The application implements this interface and installs it
+// at start-up (AppServices::Install); until then, and in tests of the data window that
+// install nothing, a plain default serves (see AppServices.cpp). Windows are opened and
+// registered by the application alone (App::OpenChildWindow).
 #include "data/Command.h"
 #include "platform/Seam.h"
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 class DataWindow;
+class DocumentList;
 class QMenu;
 class QString;
 class QWidget;
@@ -51,6 +53,9 @@ public:
         (void)window, (void)what, (void)work;
         step();
     }
+    // The documents open in the program: a new data window opens its document here, and
+    // the document goes from the list when its last view has closed.
+    virtual DocumentList& Documents() = 0;
     // The open data windows, front to back (a save asks before it writes over a file that
     // another of them holds); none where the application keeps no windows.
     virtual std::vector<DataWindow*> OpenDataWindows() { return {}; }

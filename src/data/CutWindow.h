@@ -9,7 +9,7 @@
 // variable no longer categorical gives way to the first that is, and the window says so).
 // Undo and Redo change the conditions, and the windows follow: a condition gone closes its
 // window, a condition brought back opens one.
-#include "data/SliceCondition.h"
+#include "document/SliceCondition.h"
 #include "data/FloatingWindow.h"
 #include "model/TextIndex.h"
 

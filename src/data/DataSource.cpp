@@ -1,21 +1,22 @@
 // What every data source gives alike: the confidence level's two forms, and the popup menus
-// that offer the variables (the lookups by name are the model's). Each popup item keeps the
-// position of its variable as its item data (data/PopupPosition.h).
+// that offer the variables (which variables, by kind, the document lists: VariableLists; the
+// lookups by name are the model's). Each popup item keeps the position of its variable as
+// its item data (data/PopupPosition.h).
 #include "data/DataSource.h"
 #include "data/PopupPosition.h"
+#include "document/VariableLists.h"
 #include "model/QtText.h"
 
 #include "numerics/Arrays.h"
 
 #include <QComboBox>
 
-using Arrays::At;
-
 namespace {
 
-bool Flag(const std::vector<bool>& flags, int i)
+// One item a variable, keeping its position and its column.
+void AddItems(QComboBox* popup, const std::vector<ListedVariable>& variables)
 {
-    return i >= 1 && i <= UBound(flags) && flags[At(i)];
+    for (const ListedVariable& variable : variables) AddVariableItem(popup, variable.Name, variable.Position, variable.Column);
 }
 
 // Item 0, or item 1 when item 0 reads "Observation" and there is another variable.
@@ -56,35 +57,25 @@ void Reselect(QComboBox* popup, int column)
 
 void DataSource::AddContinuousMenu(QComboBox* popup) const
 {
-    const DataModel& model = Model();
-    for (int i = 1; i <= UBound(model.ContinuousVariable); ++i)
-        if (Flag(model.TreatAsContinuous, i))
-            AddVariableItem(popup, model.ContinuousVariable[At(i)], i, model.ColumnOfNumeric(i));
-    SelectDefault(popup, UBound(model.Variable));
+    AddItems(popup, VariableLists::Continuous(Model()));
+    SelectDefault(popup, UBound(Model().Variable));
 }
 
 void DataSource::AddNonIndexMenu(QComboBox* popup) const
 {
-    const DataModel& model = Model();
-    for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
-        if (Flag(model.TreatAsCategorical, i) && !model.IndexVariable(i))
-            AddVariableItem(popup, model.CategoricalVariable[At(i)], i, model.ColumnOfCategorical(i));
+    AddItems(popup, VariableLists::NonIndex(Model()));
     if (popup->count() > 0) popup->setCurrentIndex(0);
 }
 
 void DataSource::AddVariableMenu(QComboBox* popup) const
 {
-    const DataModel& model = Model();
-    for (int i = 1; i <= UBound(model.Variable); ++i) AddShownItem(popup, model.Variable[At(i)], i);
-    SelectDefault(popup, UBound(model.Variable));
+    for (const ListedVariable& variable : VariableLists::All(Model())) AddShownItem(popup, variable.Name, variable.Position);
+    SelectDefault(popup, UBound(Model().Variable));
 }
 
 void DataSource::AddBinaryMenu(QComboBox* popup) const
 {
-    const DataModel& model = Model();
-    for (int i = 1; i <= UBound(model.CategoricalVariable); ++i)
-        if (Flag(model.TreatAsCategorical, i) && i <= UBound(model.Groups) && model.Groups[At(i)] == 2)
-            AddVariableItem(popup, model.CategoricalVariable[At(i)], i, model.ColumnOfCategorical(i));
+    AddItems(popup, VariableLists::Binary(Model()));
     if (popup->count() > 0) popup->setCurrentIndex(0);
 }
 
@@ -97,12 +88,12 @@ void DataSource::UpdateContinuousMenu(QComboBox* popup) const
 
 void DataSource::UpdateVariableMenu(QComboBox* popup) const
 {
-    const DataModel& model = Model();
     // Appends the variables beyond those already listed (a leading "None" not counted),
     // each under its own heading.
     int listed = popup->count();
     if (LeadingNone(popup)) --listed;
-    for (int p = listed + 1; p <= UBound(model.Variable); ++p) AddShownItem(popup, model.Variable[At(p)], p);
+    for (const ListedVariable& variable : VariableLists::All(Model(), listed + 1))
+        AddShownItem(popup, variable.Name, variable.Position);
 }
 
 double DataSource::ConfidenceAlpha() const

@@ -7,7 +7,8 @@
 // and only a window that writes (EditsData) holds it whole. The data window implements it;
 // nothing here is a widget, so a window that includes this header reaches no widget of the
 // data window.
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
+#include "document/DataLink.h"
 #include "plot/PlotDataWindow.h"
 
 #include <QObject>
@@ -107,27 +108,4 @@ public:
     // Edit > Sample: these rows (from 0, in the order drawn; a row may come more than once)
     // open as a new data window, a change of this data's history that Undo takes back.
     virtual void DrawSample(std::vector<int> rows) = 0;
-};
-
-// A source held by a window that may outlive it (T is DataSource or const DataSource), or a
-// view held by an edit (DocumentView): null once the object that shows it is destroyed, or
-// once cleared.
-template <class T>
-class DataLink {
-public:
-    DataLink() = default;
-    DataLink(T* source) : source_(source), alive_(source ? source->Lifetime() : nullptr) {}
-    T* get() const { return alive_ ? source_ : nullptr; }
-    operator T*() const { return get(); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
-    void clear()
-    {
-        source_ = nullptr;
-        alive_.clear();
-    }
-
-private:
-    T* source_ = nullptr;
-    QPointer<const QObject> alive_;
 };

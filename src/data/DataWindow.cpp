@@ -7,7 +7,8 @@
 #include "data/DataSheetView.h"
 #include "data/EditColourMenuItem.h"
 #include "data/LabelWindow.h"
-#include "data/SheetEdit.h"
+#include "document/DocumentList.h"
+#include "document/SheetEdit.h"
 #include "model/SheetModel.h"
 
 #include "data/WindowPlacement.h"
@@ -29,13 +30,13 @@
 
 using Arrays::At;
 
-DataWindow::DataWindow(QWidget* parent) : QWidget(parent)
+DataWindow::DataWindow(QWidget* parent) : QWidget(parent), document_(AppServices::Current().Documents().Open())
 {
     setWindowTitle(QStringLiteral("Untitled"));
     resize(385, 385);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    doc_.SetView(this);
+    doc_.AddView(*this);
     dataBox_ = new DataSheetView(sheet_, this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +70,10 @@ DataWindow::~DataWindow()
     // The view goes before the sheet it shows, which the document owns.
     delete dataBox_;
     dataBox_ = nullptr;
-    doc_.SetView(nullptr);
+    doc_.RemoveView(*this);
+    // The last view has closed (asked first): the document closes, once this window lets
+    // go of it.
+    if (doc_.ViewCount() == 0) AppServices::Current().Documents().Close(doc_);
 }
 
 QWidget* DataWindow::Frame()
@@ -133,7 +137,8 @@ bool DataWindow::AskBeforeClosing()
     closeAnswered_ = false;
     if (!FinishEdit()) return false;
     closeAnswered_ = true;
-    if (!HasUnsavedEdits()) return true;
+    // Another view still shows the document: nothing is lost with this one.
+    if (!HasUnsavedEdits() || doc_.ViewCount() > 1) return true;
     const std::string question = "Save changes to " + TitleName(windowTitle()).toStdString() + "?";
     switch (Platform::AskToSave(question)) {
     case Platform::SaveAnswer::Save:

@@ -1,19 +1,21 @@
 #pragma once
-// One data set in its window. The window owns the document (DataDocument: the sheet of
-// cells, the master copy; the typed model built from it; the file, the history of edits
-// with Undo and Redo, the revision, what each named edit does to the sheet and model, the
-// windows that follow it and the confidence level) and is its view (DocumentView): DataBox
-// over the sheet, the slice windows, the legend and the modified mark. Every other window
-// reaches it as a DataSource (data/DataSource.h), which this window implements: read
-// through const members, written only by the named changes, which the window hands to the
-// document, whose history records each for Undo and Redo.
+// One data set in its window. The window is a view (DocumentView: DataBox over the sheet,
+// the slice windows, the legend and the modified mark) of a document that the application
+// keeps open (DataDocument, in DocumentList: the sheet of cells, the master copy; the typed
+// model built from it; the file, the history of edits with Undo and Redo, the revision,
+// what each named edit does to the sheet and model, the windows that follow it and the
+// confidence level). The window holds its document while it shows it; closing the last
+// view of the document asks about unsaved changes and closes the document. Every other
+// window reaches the data as a DataSource (data/DataSource.h), which this window
+// implements: read through const members, written only by the named changes, which the
+// window hands to the document, whose history records each for Undo and Redo.
 // Only src/data and the application, which makes data windows, include this header.
 #include "data/AppServices.h"
 #include "data/CutWindow.h"
 #include "data/DataChild.h"
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 #include "data/DataSource.h"
-#include "data/DocumentView.h"
+#include "document/DocumentView.h"
 #include "model/DataModel.h"
 #include "model/DiskStamp.h"
 #include "data/LabelWindow.h"
@@ -40,6 +42,8 @@ class SheetModel;
 class DataWindow : public QWidget, public DocumentWindow, public DataSource, public DocumentView {
     Q_OBJECT
 public:
+    // The window shows a new, empty document, which the application keeps open
+    // (AppServices::Documents) until this view closes.
     explicit DataWindow(QWidget* parent = nullptr);
     ~DataWindow() override;
 
@@ -254,7 +258,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    DataDocument doc_;
+    // The document shown, held while the window shows it.
+    std::shared_ptr<DataDocument> document_;
+    DataDocument& doc_ = *document_;
     DataModel& model_ = doc_.EditModel();
     // The modified mark from the document's history.
     void UpdateMark() { ShowMark(doc_.Unsaved()); }

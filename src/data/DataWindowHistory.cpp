@@ -4,7 +4,7 @@
 #include "data/ColumnWriter.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
-#include "data/SampleEdit.h"
+#include "document/SampleEdit.h"
 #include "data/WindowTitle.h"
 #include "model/SheetModel.h"
 

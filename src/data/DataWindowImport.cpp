@@ -3,7 +3,7 @@
 #include "model/BuiltTable.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
-#include "data/SheetEdit.h"
+#include "document/SheetEdit.h"
 #include "model/SheetModel.h"
 #include "model/TextImport.h"
 

@@ -3,7 +3,7 @@
 // that an Undo of a sort takes it back to where it was.
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
-#include "data/SortEdit.h"
+#include "document/SortEdit.h"
 
 #include <QUndoStack>
 

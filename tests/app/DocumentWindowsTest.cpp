@@ -9,6 +9,7 @@
 #include "analyses/StatsWindowAccess.h"
 #include "data/CutWindow.h"
 #include "data/DataSheetView.h"
+#include "document/DocumentList.h"
 #include "model/SheetModel.h"
 #include "platform/qt/FileDialogs.h"
 #include "windowkit/ReportBox.h"
@@ -193,6 +194,10 @@ TEST_F(DocumentWindows, ClosingWithUnsavedEditsAsksFirst)
         messages.Questions.clear();
         QPointer<DataWindow> a = PasteTable(QStringLiteral("X\n1\n2\n"));
         DataWindow::Access{*a}.Edit(1, 0, QStringLiteral("20"));
+        // The application keeps the document the window shows.
+        ASSERT_EQ(app.Documents().Documents().size(), 1u);
+        const std::weak_ptr<DataDocument> document = app.Documents().Documents().front();
+        EXPECT_EQ(&a->Doc(), document.lock().get());
         messages.Answer = c.answer;
         app.Dispatch(QStringLiteral("FileClose"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -203,15 +208,19 @@ TEST_F(DocumentWindows, ClosingWithUnsavedEditsAsksFirst)
             EXPECT_EQ(ReadFile(dialogs.Answer), QStringLiteral("X\n1\n20\n"));
         }
         if (c.stays) {
-            // Cancel keeps the window and the edit.
+            // Cancel keeps the window, its document and the edit.
             EXPECT_EQ(Documents(), 1);
+            EXPECT_EQ(app.Documents().Documents().size(), 1u);
             EXPECT_EQ(a->Model().Sheet->Cell(1, 0), QStringLiteral("20"));
             EXPECT_TRUE(a->HasUnsavedEdits());
             messages.Answer = Platform::SaveAnswer::DontSave;
             a->CloseWindow();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        // Its last view closed, the document is closed.
         EXPECT_EQ(Documents(), 0);
+        EXPECT_TRUE(app.Documents().Documents().empty());
+        EXPECT_TRUE(document.expired());
     }
     // A window opened from a file, without edits, closes without a question.
     messages.Questions.clear();

@@ -1,7 +1,7 @@
 // The slice and the colouring are the document's own, with no window: its conditions give
 // the slice flags, follow the data as edits change them, and each change of the slice or the
 // colouring is one step of the history that Undo and Redo put back.
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 #include "model/BuiltTable.h"
 #include "model/PlainData.h"
 #include "model/SheetModel.h"

@@ -4,6 +4,7 @@
 #include "common/DataWindowAccess.h"
 #include "data/DataSheetView.h"
 #include "data/EditColourMenuItem.h"
+#include "document/DocumentList.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 
@@ -40,9 +41,11 @@ public:
     void RefreshMenus() override {}
     void ShowDocumentWindow(QWidget*) override {}
     QWidget* FloatingParent() override { return nullptr; }
+    DocumentList& Documents() override { return documents; }
 
     QPointer<DataWindow> front;
     QMenu colour;
+    DocumentList documents;
 
 private:
     ScopedAppServices install_;

@@ -1,7 +1,7 @@
 // A document's history keeps at most DataDocument::HistoryBytes of edits: past it the oldest
 // go first, without any edit being done or undone meanwhile; the saved state stays where it
 // was, or is out of reach once its edits went.
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 
 #include <QUndoStack>
 

@@ -4,7 +4,7 @@
 #include "DataFixture.h"
 #include "common/DataWindowAccess.h"
 
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 #include "model/SheetModel.h"
 #include "model/QtText.h"
 #include "model/SelectionOrder.h"

@@ -1,10 +1,10 @@
 // The document's slice and colouring: the conditions following the data, the slice flags
 // and levels computed from them, and the named changes of both, which the history keeps as
 // SliceColourEdit.
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 
-#include "data/DocumentView.h"
-#include "data/SliceColourEdit.h"
+#include "document/DocumentView.h"
+#include "document/SliceColourEdit.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
 

@@ -1,6 +1,6 @@
-#include "data/SampleEdit.h"
+#include "document/SampleEdit.h"
 
-#include "data/DocumentView.h"
+#include "document/DocumentView.h"
 #include "model/SheetModel.h"
 
 #include <utility>

@@ -1,4 +1,4 @@
-#include "data/SliceColourEdit.h"
+#include "document/SliceColourEdit.h"
 
 #include <utility>
 

@@ -2,11 +2,11 @@
 // before the change writes and kept once complete; or an edit that carries itself out,
 // Carry), Edit > Undo and Redo applied, the memory bound, and the saved state the
 // modified mark follows.
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 
-#include "data/DocumentView.h"
-#include "data/JoinedEdit.h"
-#include "data/SheetEdit.h"
+#include "document/DocumentView.h"
+#include "document/JoinedEdit.h"
+#include "document/SheetEdit.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -53,11 +53,9 @@ const HistoryStep* StepAt(const QUndoStack& history, int i)
 
 } // namespace
 
-void DataDocument::SetView(DocumentView* view) { view_ = view; }
-
 SheetEdit& DataDocument::OpenEdit(int column)
 {
-    if (!edit_) edit_ = std::make_shared<SheetEdit>(*this, *view_, column);
+    if (!edit_) edit_ = std::make_shared<SheetEdit>(*this, *views_.front(), column);
     return *edit_;
 }
 
@@ -102,9 +100,10 @@ void DataDocument::Carry(std::shared_ptr<DataEdit> edit)
 
 void DataDocument::ShowHistory(bool dataChanged) const
 {
-    if (!view_) return;
-    view_->ShowMark(Unsaved());
-    view_->ShowChanged(dataChanged);
+    for (DocumentView* view : views_) {
+        view->ShowMark(Unsaved());
+        view->ShowChanged(dataChanged);
+    }
 }
 
 bool DataDocument::Undo() { return Apply(false); }

@@ -3,8 +3,8 @@
 // window, and the source's history keeps the rows drawn (not their cells), so that Undo
 // closes the sample window and Redo opens the same sample again from the source, which
 // Undo and Redo have brought back to the state it was drawn from.
-#include "data/DataDocument.h"
-#include "data/DataSource.h"
+#include "document/DataDocument.h"
+#include "document/DataLink.h"
 
 #include <QString>
 

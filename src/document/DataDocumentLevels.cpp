@@ -1,7 +1,7 @@
 // The order of a document's levels: an order given level by level, and the order the user
 // chose kept by label through every change that counts the levels anew (a sort, a slice,
 // a typed cell, a column written), which would otherwise order them by their counts.
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 
 #include "model/QtText.h"
 #include "numerics/Arrays.h"

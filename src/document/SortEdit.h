@@ -4,7 +4,7 @@
 // model keeps by observation move to the new order (their codes and numbers, never a text),
 // and nothing is classified or levelled anew, so the types, the slice, the colouring and
 // every level order stay as they were (a sort changes no value).
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 
 #include <QString>
 

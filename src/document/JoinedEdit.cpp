@@ -1,4 +1,4 @@
-#include "data/JoinedEdit.h"
+#include "document/JoinedEdit.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,8 +4,8 @@
 // (counted again from the cells and the slice) or of any window. Apply carries the change
 // out, the first time and at every Redo alike, or undoes it; the document's view then shows
 // it (the slice windows follow the conditions).
-#include "data/DataDocument.h"
-#include "data/SliceCondition.h"
+#include "document/DataDocument.h"
+#include "document/SliceCondition.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 // appended or written, a typed cell, a sort's row order, the types, the level order and
 // the colouring (the slice is DataDocumentSlice.cpp's). The view that shows the document records each for Undo and
 // shows it; what is computed here needs no window.
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 
 #include "model/BuiltTable.h"
 #include "model/CellColumn.h"
@@ -11,7 +11,6 @@
 #include "model/SelectionOrder.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
-#include "plot/Colours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -283,16 +282,4 @@ std::optional<DataDocument::ColourKey> DataDocument::ColourObservations()
         model_.Names(c, key.Labels);
     }
     return key;
-}
-
-::Colour DataDocument::ObservationColour(int j) const
-{
-    if (j < 1 || j > model_.Observations || j > UBound(model_.Observation)) return Colours::Black;
-    ::Colour base = Colours::Black;
-    if (model_.Colour) {
-        const double level = model_.Observation[At(j)].Level;
-        base = model_.Shading ? Graphs::ShadeColour(level) : Numerics::GroupColour(static_cast<int>(level));
-    }
-    const bool inside = j <= UBound(model_.Sliced) && model_.Sliced[At(j)];
-    return inside ? base : Graphs::VeryLight(base);
 }

@@ -1,6 +1,6 @@
-#include "data/SortEdit.h"
+#include "document/SortEdit.h"
 
-#include "data/DocumentView.h"
+#include "document/DocumentView.h"
 #include "model/Reordering.h"
 
 #include <utility>

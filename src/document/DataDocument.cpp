@@ -1,16 +1,18 @@
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 
-#include "data/DocumentView.h"
+#include "document/DocumentView.h"
 #include "model/SheetModel.h"
 
 #include <QUndoStack>
+
+#include <algorithm>
 
 DataDocument::DataDocument() : sheet_(std::make_unique<SheetModel>()), history_(std::make_unique<QUndoStack>())
 {
     model_.Sheet = sheet_.get();
     // The mark follows the history: an Undo back to the saved state clears it.
     const auto showMark = [this] {
-        if (view_) view_->ShowMark(Unsaved());
+        for (DocumentView* view : views_) view->ShowMark(Unsaved());
     };
     QObject::connect(history_.get(), &QUndoStack::indexChanged, showMark);
     QObject::connect(history_.get(), &QUndoStack::cleanChanged, showMark);
@@ -19,10 +21,17 @@ DataDocument::DataDocument() : sheet_(std::make_unique<SheetModel>()), history_(
 DataDocument::~DataDocument()
 {
     // The edits reach their view; none may run while the history is let go.
-    view_ = nullptr;
+    views_.clear();
     replaying_ = true;
     history_->clear();
 }
+
+void DataDocument::AddView(DocumentView& view)
+{
+    if (std::find(views_.begin(), views_.end(), &view) == views_.end()) views_.push_back(&view);
+}
+
+void DataDocument::RemoveView(const DocumentView& view) { std::erase(views_, &view); }
 
 void DataDocument::SetFile(const QString& file, const DiskStamp& stamp)
 {

@@ -1,7 +1,7 @@
 // The windows that follow a document: entered and left by each window, told of every
 // change once it is complete, let go of when the document goes; and the confidence level
 // they draw intervals at.
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 
 #include "numerics/Arrays.h"
 

@@ -1,4 +1,4 @@
-#include "data/SheetEdit.h"
+#include "document/SheetEdit.h"
 
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"

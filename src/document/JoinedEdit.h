@@ -2,7 +2,7 @@
 // Changes the history keeps as one step: those that prepared a change (the colouring and the
 // slices switched off before an editing sheet opens) and the change itself, under the last
 // one's name. Undone, the last is undone first; done again, the first is done first.
-#include "data/DataDocument.h"
+#include "document/DataDocument.h"
 
 #include <memory>
 #include <vector>

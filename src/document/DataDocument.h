@@ -2,18 +2,19 @@
 // One data set apart from every window: the sheet of cells (the master copy), the typed
 // model built from it, the file it came from, the slice (its conditions) and the
 // colouring, the history of its named edits for Undo and Redo, a revision number raised by
-// every change of what the windows read, what the named edits do to the sheet and the model, the windows that follow it and the confidence level
-// they draw at. The data window owns one and is its view (DocumentView: the sheet, the slice
-// windows, the legend, the modified mark). The document opens the record of each named
-// edit before the edit writes and keeps it once complete, and applies Undo and Redo; the
-// windows that read it compare the revision they derived from with Revision() to tell
-// whether what they show is still current. Nothing here is a widget: the history applies
-// an edit through the edit itself (DataEdit), which reaches the view through DocumentView.
-#include "data/SliceCondition.h"
+// every change of what the windows read, what the named edits do to the sheet and the
+// model, the windows that follow it and the confidence level they draw at. The application
+// keeps the documents open (DocumentList); a data window is a view of one (DocumentView:
+// the sheet, the slice windows, the legend, the modified mark). The document opens the
+// record of each named edit before the edit writes and keeps it once complete, and applies
+// Undo and Redo; the windows that read it compare the revision they derived from with
+// Revision() to tell whether what they show is still current. Nothing here is a widget: the
+// history applies an edit through the edit itself (DataEdit), which reaches the view
+// through DocumentView.
+#include "document/SliceCondition.h"
 #include "model/DataModel.h"
 #include "model/DiskStamp.h"
 #include "model/TextIndex.h"
-#include "plot/Colour.h"
 
 #include <QObject>
 #include <QPointer>
@@ -88,10 +89,17 @@ public:
     std::uint64_t Revision() const { return revision_; }
     void Raise() { ++revision_; }
 
+    // ---- The views that show the document ----
+    // A view shows the document from now on: the modified mark it shows follows the
+    // history. The first view is the one whose state the edits keep beside the cells.
+    void AddView(DocumentView& view);
+    // The view no longer shows the document.
+    void RemoveView(const DocumentView& view);
+    // How many views show the document: closing the last one asks about unsaved changes,
+    // and the document closes with it (DocumentList).
+    int ViewCount() const { return static_cast<int>(views_.size()); }
+
     // ---- The history of the named edits (DataDocumentHistory.cpp) ----
-    // The view that shows the document and whose state the edits keep beside the cells; the
-    // modified mark it shows follows the history from then on. Null lets it go.
-    void SetView(DocumentView* view);
     // Opens the record of a change before it writes anything: the choices of every column,
     // or of column (from 1) alone. Inside a change already opened, that change's record.
     // Needs a view.
@@ -218,8 +226,6 @@ public:
     // Every observation's colour level from the colouring variable; the legend's key, none
     // while nothing is coloured.
     std::optional<ColourKey> ColourObservations();
-    // The colour observation j (1 .. Observations) is drawn in; black outside that range.
-    ::Colour ObservationColour(int j) const;
 
     // ---- The slice and the colouring (DataDocumentSlice.cpp) ----
     // The slice's conditions, in the order they were made; none: every observation inside.
@@ -298,7 +304,7 @@ private:
     bool newTable_ = true;
     // True while the history is rebuilt or let go: its steps then do nothing.
     bool replaying_ = false;
-    DocumentView* view_ = nullptr;
+    std::vector<DocumentView*> views_;
     // The change being recorded, kept once complete; null between changes.
     std::shared_ptr<SheetEdit> edit_;
     QString editName_;

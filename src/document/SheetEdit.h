@@ -8,8 +8,8 @@
 // nothing of any window. The document opens the record before the change writes anything and completes it after;
 // Apply then undoes or redoes it on the document and its view, so that every open window
 // follows as it follows the change itself.
-#include "data/DataDocument.h"
-#include "data/DocumentView.h"
+#include "document/DataDocument.h"
+#include "document/DocumentView.h"
 #include "model/CellColumn.h"
 
 #include <QString>
