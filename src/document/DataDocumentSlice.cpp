@@ -117,11 +117,11 @@ void DataDocument::FollowSliceColour(bool slice)
 {
     if (slice) Slice();
     Raise();
-    if (!view_) {
-        ColourObservations();
-    } else if (slice) {
-        view_->ShowSlice();
-    } else {
-        view_->ShowDocument();
+    if (views_.empty()) ColourObservations();
+    for (DocumentView* view : views_) {
+        if (slice)
+            view->ShowSlice();
+        else
+            view->ShowDocument();
     }
 }

@@ -1,4 +1,5 @@
 #include "document/SheetEdit.h"
+#include "document/EditBytes.h"
 
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
@@ -20,7 +21,6 @@ bool SetFlag(std::vector<bool>& flags, int i, bool on)
     return true;
 }
 
-std::int64_t TextBytes(const QString& text) { return static_cast<std::int64_t>(sizeof(QString)) + 2 * text.size(); }
 
 std::int64_t ColumnBytes(const CellColumn& cells)
 {

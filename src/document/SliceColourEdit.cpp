@@ -1,12 +1,7 @@
 #include "document/SliceColourEdit.h"
+#include "document/EditBytes.h"
 
 #include <utility>
-
-namespace {
-
-std::int64_t TextBytes(const QString& text) { return static_cast<std::int64_t>(sizeof(QString)) + 2 * text.size(); }
-
-} // namespace
 
 SliceColourEdit::SliceColourEdit(DataDocument& doc, QString name, Side before, Side after)
     : doc_(doc), name_(std::move(name)), before_(std::move(before)), after_(std::move(after))

@@ -32,7 +32,7 @@ void Fill(DataDocument& doc)
     }
     doc.SetTable({"id", "g", "b", "x", "y"}, columns, 12, 5);
     doc.Classify();
-    doc.Slice({});
+    doc.Slice();
 }
 
 } // namespace
