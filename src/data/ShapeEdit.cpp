@@ -1,0 +1,105 @@
+#include "data/ShapeEdit.h"
+
+#include "data/ColumnMove.h"
+#include "model/SheetModel.h"
+#include "numerics/Arrays.h"
+
+#include <algorithm>
+
+using Arrays::At;
+
+namespace {
+
+bool Flag(const std::vector<bool>& flags, int i) { return i >= 1 && i <= UBound(flags) && flags[At(i)]; }
+
+// Sets flag i when it exists; true when that changed it.
+bool SetFlag(std::vector<bool>& flags, int i, bool on)
+{
+    if (i < 1 || i > UBound(flags) || flags[At(i)] == on) return false;
+    flags[At(i)] = on;
+    return true;
+}
+
+std::int64_t TextBytes(const QString& text) { return static_cast<std::int64_t>(sizeof(QString)) + 2 * text.capacity(); }
+
+} // namespace
+
+ShapeEdit::ShapeEdit(DataDocument& doc, DocumentView& view, QString name)
+    : doc_(doc), view_(view), name_(std::move(name)), before_(Now())
+{
+}
+
+ShapeEdit::Side ShapeEdit::Now() const
+{
+    const DataModel& model = doc_.Model();
+    Side side;
+    const int columns = doc_.Sheet().ColumnCount();
+    side.Types.reserve(At(columns));
+    for (int c = 1; c <= columns; ++c) {
+        side.Types.push_back({Flag(model.TreatAsCategorical, model.CategoricalOfColumn(c)),
+                              Flag(model.TreatAsContinuous, model.NumericOfColumn(c))});
+        if (const std::vector<QString>& order = doc_.ChosenOrder(c); UBound(order) >= 1) side.Orders.emplace_back(c, order);
+    }
+    side.ColourVariable = model.ColourVariable;
+    side.OriginalVariables = model.OriginalVariables;
+    side.Widths = view_.SheetWidths();
+    side.Slices = view_.SliceSlots();
+    // The closed windows at the end are no part of it, so that both sides compare.
+    while (!side.Slices.empty() && !side.Slices.back().Open) side.Slices.pop_back();
+    return side;
+}
+
+void ShapeEdit::Show(const Side& side, bool slices, const ColumnMove* move)
+{
+    DataModel& model = doc_.EditModel();
+    model.OriginalVariables = side.OriginalVariables;
+    model.SetObservations();
+    doc_.Classify();
+    // The types first: which variables are categorical decides what a slice window lists.
+    bool types = false;
+    for (int c = 1; c <= static_cast<int>(side.Types.size()); ++c) {
+        const ColumnType& type = side.Types[At(c - 1)];
+        if (!type.Known) continue;
+        types = SetFlag(model.TreatAsCategorical, model.CategoricalOfColumn(c), type.Categorical) || types;
+        types = SetFlag(model.TreatAsContinuous, model.NumericOfColumn(c), type.Continuous) || types;
+    }
+    if (types) model.UpdateVariableTally();
+    // The orders chosen are kept by column: every column takes its side's.
+    const int columns = std::max({UBound(model.Variable), static_cast<int>(before_.Types.size()), static_cast<int>(after_.Types.size())});
+    for (int c = 1; c <= columns; ++c) doc_.SetChosenOrder(c, {});
+    for (const auto& [c, order] : side.Orders) doc_.SetChosenOrder(c, order);
+    model.ColourVariable = side.ColourVariable;
+    view_.ShowSheetWidths(side.Widths);
+    if (move)
+        for (int i = 1; i <= doc_.FollowerCount(); ++i)
+            if (DocumentFollower* follower = doc_.Follower(i)) follower->ColumnsMoved(*move);
+    if (slices) view_.PutSliceSlots(side.Slices);
+    // The slice, the levels in the orders chosen, the colours and the following windows.
+    view_.UpdateSliced();
+    doc_.Raise();
+    view_.ShowDocument();
+    doc_.ShowHistory(true);
+}
+
+void ShapeEdit::Finish()
+{
+    after_ = Now();
+    slicesKept_ = before_.Slices != after_.Slices;
+    // Slices the change left as they were are not kept (a window may list many values).
+    if (!slicesKept_) before_.Slices = after_.Slices = {};
+}
+
+std::int64_t ShapeEdit::SidesBytes() const
+{
+    std::int64_t bytes = 0;
+    for (const Side* side : {&before_, &after_}) {
+        bytes += static_cast<std::int64_t>(sizeof(ColumnType) * side->Types.capacity()) + TextBytes(side->Widths);
+        for (const auto& order : side->Orders)
+            for (const QString& label : order.second) bytes += TextBytes(label);
+        for (const SliceSlot& slice : side->Slices) {
+            bytes += static_cast<std::int64_t>(sizeof(SliceSlot));
+            for (const QString& value : slice.Chosen.Ticked) bytes += TextBytes(value);
+        }
+    }
+    return bytes;
+}
