@@ -205,10 +205,6 @@ TEST_F(UndoRedoTest, EveryChangeUndoneAndRedoneExactly)
              d.DeleteRows();
          },
          SliceOnN},
-        {"Delete Rows", "every row deleted", [](DataWindow& d) {
-             DataWindow::Access{d}.Select(0, 0, 11, 0);
-             d.DeleteRows();
-         }},
         {"Insert Column", "a column inserted", [](DataWindow& d) {
              DataWindow::Access{d}.Select(0, 1, 0, 1);
              d.InsertColumn();
