@@ -23,6 +23,8 @@ const QString kNewWidth = QStringLiteral("80");
 ColumnsEdit::ColumnsEdit(DataDocument& doc, DocumentView& view, QString name, bool inserts, std::vector<Column> columns)
     : ShapeEdit(doc, view, std::move(name)), inserts_(inserts), columns_(std::move(columns))
 {
+    // The side after, the first time: every choice moved with its column.
+    after_ = Moved(before_, Move(true));
 }
 
 void ColumnsEdit::Insert(DataDocument& doc, DocumentView& view, int at)
@@ -36,14 +38,8 @@ void ColumnsEdit::Insert(DataDocument& doc, DocumentView& view, int at)
     std::vector<Column> inserted(1);
     inserted[0].At = at;
     inserted[0].Heading = headings[At(at)];
-    auto edit = std::shared_ptr<ColumnsEdit>(
-        new ColumnsEdit(doc, view, doc.TakeEditName(QStringLiteral("Insert Column")), true, std::move(inserted)));
-    const ColumnMove move = edit->Move(true);
-    edit->after_ = edit->Moved(edit->before_, move);
-    edit->Apply(true);
-    edit->Finish();
-    doc.Record(std::move(edit));
-    doc.ShowHistory(true);
+    Keep(doc, std::shared_ptr<ShapeEdit>(
+                  new ColumnsEdit(doc, view, doc.TakeEditName(QStringLiteral("Insert Column")), true, std::move(inserted))));
 }
 
 void ColumnsEdit::Delete(DataDocument& doc, DocumentView& view, std::vector<int> columns)
@@ -56,13 +52,7 @@ void ColumnsEdit::Delete(DataDocument& doc, DocumentView& view, std::vector<int>
     std::vector<Column> deleted;
     for (int c : columns) deleted.push_back({c, sheet.Heading(c), sheet.Column(c), sheet.Editable(c), sheet.LeftOutOfFile(c)});
     const QString own = columns.size() == 1 ? QStringLiteral("Delete Column") : QStringLiteral("Delete Columns");
-    auto edit = std::shared_ptr<ColumnsEdit>(new ColumnsEdit(doc, view, doc.TakeEditName(own), false, std::move(deleted)));
-    const ColumnMove move = edit->Move(true);
-    edit->after_ = edit->Moved(edit->before_, move);
-    edit->Apply(true);
-    edit->Finish();
-    doc.Record(std::move(edit));
-    doc.ShowHistory(true);
+    Keep(doc, std::shared_ptr<ShapeEdit>(new ColumnsEdit(doc, view, doc.TakeEditName(own), false, std::move(deleted))));
 }
 
 ColumnMove ColumnsEdit::Move(bool forward) const

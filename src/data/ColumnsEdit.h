@@ -41,6 +41,6 @@ private:
     std::vector<Column> columns_;
     // Each column's place on the other side when the edit is done (forward) or undone.
     ColumnMove Move(bool forward) const;
-    // The side after, the first time: the side before with every choice moved with its column.
+    // The side given with every choice moved with its column.
     Side Moved(const Side& side, const ColumnMove& move) const;
 };

@@ -22,11 +22,7 @@ void RowsEdit::Insert(DataDocument& doc, DocumentView& view, int at, int count)
     std::vector<int> inserted(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) inserted[static_cast<std::size_t>(i)] = at + i;
     const QString own = count == 1 ? QStringLiteral("Insert Row") : QStringLiteral("Insert Rows");
-    auto edit = std::shared_ptr<RowsEdit>(new RowsEdit(doc, view, doc.TakeEditName(own), true, std::move(inserted)));
-    edit->Apply(true);
-    edit->Finish();
-    doc.Record(std::move(edit));
-    doc.ShowHistory(true);
+    Keep(doc, std::shared_ptr<ShapeEdit>(new RowsEdit(doc, view, doc.TakeEditName(own), true, std::move(inserted))));
 }
 
 void RowsEdit::Delete(DataDocument& doc, DocumentView& view, std::vector<int> rows)
@@ -44,10 +40,7 @@ void RowsEdit::Delete(DataDocument& doc, DocumentView& view, std::vector<int> ro
         cells.reserve(edit->rows_.size());
         for (int r : edit->rows_) cells.push_back(sheet.Cell(r, c));
     }
-    edit->Apply(true);
-    edit->Finish();
-    doc.Record(std::move(edit));
-    doc.ShowHistory(true);
+    Keep(doc, std::move(edit));
 }
 
 void RowsEdit::Apply(bool forward)

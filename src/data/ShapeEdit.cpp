@@ -10,16 +10,6 @@ using Arrays::At;
 
 namespace {
 
-bool Flag(const std::vector<bool>& flags, int i) { return i >= 1 && i <= UBound(flags) && flags[At(i)]; }
-
-// Sets flag i when it exists; true when that changed it.
-bool SetFlag(std::vector<bool>& flags, int i, bool on)
-{
-    if (i < 1 || i > UBound(flags) || flags[At(i)] == on) return false;
-    flags[At(i)] = on;
-    return true;
-}
-
 std::int64_t TextBytes(const QString& text) { return static_cast<std::int64_t>(sizeof(QString)) + 2 * text.capacity(); }
 
 } // namespace
@@ -36,8 +26,7 @@ ShapeEdit::Side ShapeEdit::Now() const
     const int columns = doc_.Sheet().ColumnCount();
     side.Types.reserve(At(columns));
     for (int c = 1; c <= columns; ++c) {
-        side.Types.push_back({Flag(model.TreatAsCategorical, model.CategoricalOfColumn(c)),
-                              Flag(model.TreatAsContinuous, model.NumericOfColumn(c))});
+        side.Types.push_back({model.IsCategoricalColumn(c), model.IsContinuousColumn(c)});
         if (const std::vector<QString>& order = doc_.ChosenOrder(c); UBound(order) >= 1) side.Orders.emplace_back(c, order);
     }
     side.ColourVariable = model.ColourVariable;
@@ -56,12 +45,12 @@ void ShapeEdit::Show(const Side& side, bool slices, const ColumnMove* move)
     model.SetObservations();
     doc_.Classify();
     // The types first: which variables are categorical decides what a slice window lists.
+    // Only a column the cells allow to be of both kinds has a type to choose.
     bool types = false;
     for (int c = 1; c <= static_cast<int>(side.Types.size()); ++c) {
         const ColumnType& type = side.Types[At(c - 1)];
-        if (!type.Known) continue;
-        types = SetFlag(model.TreatAsCategorical, model.CategoricalOfColumn(c), type.Categorical) || types;
-        types = SetFlag(model.TreatAsContinuous, model.NumericOfColumn(c), type.Continuous) || types;
+        if (type.Known && model.CategoricalOfColumn(c) > 0 && model.NumericOfColumn(c) > 0)
+            types = doc_.TreatColumnAs(c, type.Categorical) || types;
     }
     if (types) model.UpdateVariableTally();
     // The orders chosen are kept by column: every column takes its side's.
@@ -79,6 +68,14 @@ void ShapeEdit::Show(const Side& side, bool slices, const ColumnMove* move)
     doc_.Raise();
     view_.ShowDocument();
     doc_.ShowHistory(true);
+}
+
+void ShapeEdit::Keep(DataDocument& doc, std::shared_ptr<ShapeEdit> edit)
+{
+    edit->Apply(true);
+    edit->Finish();
+    doc.Record(std::move(edit));
+    doc.ShowHistory(true);
 }
 
 void ShapeEdit::Finish()

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,9 @@ protected:
     // A move, when given, is handed to the following windows once the model is classified
     // anew, before they are told of the change.
     void Show(const Side& side, bool slices, const ColumnMove* move = nullptr);
+    // Does the edit the first time, completes its record (Finish) and keeps it in the
+    // document's history.
+    static void Keep(DataDocument& doc, std::shared_ptr<ShapeEdit> edit);
     // Completes the record after the first doing: the side after as it now stands, and the
     // slice windows kept only when the change moved them.
     void Finish();
