@@ -17,5 +17,6 @@ int ChosenCategorical(const DataSource* data, const QComboBox* menu)
 QString NotCategoricalNow(const DataSource* data, const QComboBox* menu)
 {
     if (!data || menu->currentIndex() < 0 || ChosenCategorical(data, menu) > 0) return {};
+    if (PopupGone(menu)) return QStringLiteral("%1 is not in the data now.").arg(PopupText(menu));
     return QStringLiteral("%1 is not a categorical variable now.").arg(PopupText(menu));
 }

@@ -11,6 +11,6 @@ class QComboBox;
 int ChosenCategorical(const DataSource* data, const QComboBox* menu);
 
 // What a window shows in place of its analysis when the popup names a variable that is no
-// longer one of the categorical variables ("n is not a categorical variable now."); empty
-// when it names one, or nothing.
+// longer one of the categorical variables ("n is not a categorical variable now.", or "n is
+// not in the data now." once its column was deleted); empty when it names one, or nothing.
 QString NotCategoricalNow(const DataSource* data, const QComboBox* menu);

@@ -429,3 +429,9 @@ void LogisticWindow::resizeEvent(QResizeEvent* event)
     // The fit does not depend on the window's size: only the plot is drawn again.
     RedrawResized([this] { ShowPlot(); });
 }
+
+void LogisticWindow::ColumnsMoved(const ColumnMove& move)
+{
+    ChildWindow::ColumnsMoved(move);
+    if (terms_) terms_->MoveColumns(move);
+}

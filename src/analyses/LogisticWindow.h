@@ -53,6 +53,8 @@ public:
     // The handlers of the X list, as the user reaches them (row and column from 0).
     void XBox_CellTextChange(QTableWidgetItem* item);
     void XBox_CellClick(int row, int column);
+    // Columns were inserted or deleted: the popups and the terms list follow their columns.
+    void ColumnsMoved(const ColumnMove& move) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,7 @@
 #include "analyses/ModelTermList.h"
 
+#include "document/ColumnMove.h"
+
 #include "model/CellNumbers.h"
 #include "model/DataModel.h"
 #include "model/Extraction.h"
@@ -234,6 +236,13 @@ bool ModelTermList::Append(ModelTermRow row)
     rows_.push_back(std::move(row));
     UpdateComposedValues();
     return true;
+}
+
+void ModelTermList::MoveColumns(const ColumnMove& move)
+{
+    for (std::vector<ModelTermRow>* rows : {&rows_, &absent_})
+        for (ModelTermRow& row : *rows)
+            for (TermFactor& factor : row.Factors) factor.Column = move.Of(factor.Column);
 }
 
 bool ModelTermList::AddSquare(int a) { return a >= 1 && a < Count() && AddProduct(a, a); }

@@ -20,6 +20,7 @@
 #include <vector>
 
 class DataModel;
+struct ColumnMove;
 
 enum class TermKind { Constant, Variable, Indicator, Composed };
 
@@ -52,6 +53,10 @@ public:
     // A ticked row that could not be kept is ticked again when a later change lists it
     // again, until the list is built anew. Returns the texts of the ticked rows not listed.
     std::vector<QString> Follow(const DataModel& data, int responseColumn);
+    // Columns were inserted or deleted: every row's factors, kept rows and rows kept aside
+    // alike, follow their columns, so that the next Follow keeps them; a factor whose
+    // column went names none (its row is then not kept).
+    void MoveColumns(const ColumnMove& move);
     // The sentence for each categorical variable the list leaves out, in column order: an
     // identifier (IdentifierSentence), or one of too many levels to list: "Too many levels
     // of Id to list an indicator each: 100000 (at most 200)."

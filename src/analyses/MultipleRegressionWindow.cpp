@@ -363,3 +363,9 @@ void MultipleRegressionWindow::EnableOwnMenuItems(Enabler& enable)
     enable.Enable(Command::EditCopy, true);
     enable.Enable(Command::EditResiduals, true);
 }
+
+void MultipleRegressionWindow::ColumnsMoved(const ColumnMove& move)
+{
+    ChildWindow::ColumnsMoved(move);
+    if (Terms) Terms->MoveColumns(move);
+}

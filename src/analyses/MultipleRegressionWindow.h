@@ -47,6 +47,8 @@ public:
     void ShowCI();
     // What Edit > Residuals hands over: the last complete fit's values by row.
     ResidualSeries ResidualRows() const;
+    // Columns were inserted or deleted: the popups and the terms list follow their columns.
+    void ColumnsMoved(const ColumnMove& move) override;
 
 private:
     // What the partial F test compares with: the last complete fit, by structure.

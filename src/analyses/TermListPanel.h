@@ -39,6 +39,8 @@ public:
     // composed rows kept (ModelTermList::Follow); a ticked row that could not be kept is
     // named below the rows until the list is made again.
     void Follow(const DataModel& data, int responseColumn);
+    // Columns were inserted or deleted: the rows follow their columns (ModelTermList).
+    void MoveColumns(const ColumnMove& move) { terms_.MoveColumns(move); }
     // The ticked rows as terms of a model, in row order.
     std::vector<FactorTerm> TickedTerms() const;
     // The estimate column, in place (a refit runs inside the list's own signal when a tick

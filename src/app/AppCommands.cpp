@@ -45,7 +45,7 @@ bool App::HasHandler(const QString& item) const
     const Effect& does = command->does;
     return std::holds_alternative<OpensChild>(does) || std::holds_alternative<OpensSheet>(does) ||
            std::holds_alternative<OpensIndependent>(does) || std::holds_alternative<RunsOnApp>(does) ||
-           std::holds_alternative<SetsConfidence>(does);
+           std::holds_alternative<RunsOnData>(does) || std::holds_alternative<SetsConfidence>(does);
 }
 
 void App::Run(const CommandTable::Entry& command)
@@ -60,6 +60,9 @@ void App::Run(const CommandTable::Entry& command)
         OpenIndependentWindow(window->Create);
     else if (const auto* handler = std::get_if<RunsOnApp>(&does))
         (this->*handler->Run)();
+    else if (const auto* handler = std::get_if<RunsOnData>(&does)) {
+        if (DataWindow* data = FrontDataWindowOrSay()) (data->*handler->Run)();
+    }
     else if (const auto* level = std::get_if<SetsConfidence>(&does))
         SetConfidenceLevel(level->Percent);
 }

@@ -59,13 +59,18 @@ struct OpensIndependent {
 struct RunsOnApp {
     bool (App::*Run)();
 };
+// Runs one of the front data window's own handlers (the sheet's rows and columns).
+struct RunsOnData {
+    void (DataWindow::*Run)();
+};
 // Sets the front data window's confidence level, in percent; the item carries the
 // checkmark while that level is in force.
 struct SetsConfidence {
     int Percent = 95;
 };
 using Effect =
-    std::variant<Nothing, FrontWindowOnly, Quits, OpensChild, OpensSheet, OpensIndependent, RunsOnApp, SetsConfidence>;
+    std::variant<Nothing, FrontWindowOnly, Quits, OpensChild, OpensSheet, OpensIndependent, RunsOnApp, RunsOnData,
+                 SetsConfidence>;
 
 // What a front data window must hold for an item to be enabled: at least these counts
 // (see MenuEnabling::FrontCounts), and with Legend a visible colour legend.
@@ -76,6 +81,9 @@ struct Needs {
     int NonIndex = 0;
     int Observations = 0;
     bool Legend = false;
+    // Rows, or columns, holding a selected cell of the sheet.
+    int SelectedRows = 0;
+    int SelectedColumns = 0;
 };
 
 // When an entry can be chosen.

@@ -53,6 +53,9 @@ std::string Shortfall(const FrontCounts& front, const CommandTable::Needs& needs
     }
     if (front.PossiblyContinuous < needs.PossiblyContinuous)
         return "Needs a numeric variable with few distinct values (at most one per five rows) to change";
+    if (front.SelectedRows < needs.SelectedRows) return "Needs rows selected in the sheet: select a cell in each row to delete";
+    if (front.SelectedColumns < needs.SelectedColumns)
+        return "Needs a column selected in the sheet: select a cell in each column to delete";
     if (needs.Legend && !front.LegendVisible) return "Needs the colour legend shown: choose a variable in Edit > Colour";
     return {};
 }

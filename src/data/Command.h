@@ -21,6 +21,10 @@
     X(EditCopy)                                                                                                        \
     X(EditCopyLegend)                                                                                                  \
     X(EditPaste)                                                                                                       \
+    X(EditInsertRows)                                                                                                  \
+    X(EditDeleteRows)                                                                                                  \
+    X(EditInsertColumn)                                                                                                \
+    X(EditDeleteColumns)                                                                                               \
     X(EditSlice)                                                                                                       \
     X(Confidence)                                                                                                      \
     X(Confidence1)                                                                                                     \

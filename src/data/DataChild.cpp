@@ -1,5 +1,9 @@
 #include "data/DataChild.h"
 
+#include "data/PopupColumns.h"
+
+#include <QComboBox>
+
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
@@ -42,4 +46,10 @@ void DataChild::Register()
 void DataChild::Unregister()
 {
     if (ChildRoster* roster = Roster()) roster->UnregisterChild(childID_, *this);
+}
+
+void DataChild::ColumnsMoved(const ColumnMove& move)
+{
+    if (!DataSet) return;
+    for (QComboBox* popup : findChildren<QComboBox*>()) FollowColumns(*popup, DataSet->Model(), move);
 }

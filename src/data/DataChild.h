@@ -34,6 +34,9 @@ public:
     // The data window tells of a change (or of a new confidence level or hues): the window
     // derives again where what it shows was derived from other data. UpdateWindow here.
     void DocumentChanged() override { UpdateWindow(); }
+    // Columns were inserted or deleted: every variable popup of the window follows its
+    // columns (FollowColumns), so that the window keeps its variables.
+    void ColumnsMoved(const ColumnMove& move) override;
 
     // Closes the window and its frame (CloseWithFrame).
     bool CloseWindow() { return CloseWithFrame(*this); }

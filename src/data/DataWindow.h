@@ -123,6 +123,19 @@ public:
     // k is named labels(k) (both from index 1).
     void ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels) override;
 
+    // ---- Rows and columns inserted and deleted (DataWindowShape.cpp) ----
+    // The sheet's rows and columns (from 0, ascending) that hold a selected cell.
+    std::vector<int> SelectedRows() const;
+    std::vector<int> SelectedColumns() const;
+    // Edit > Insert Row(s): as many empty rows as are selected, above the first selected
+    // (one row at the end without a selection); Delete Row(s) of the selected rows; Insert
+    // Column: an empty column left of the current one (at the right end without one); Delete
+    // Column(s) of the selected columns. Each is one step of the history.
+    void InsertRows();
+    void DeleteRows();
+    void InsertColumn();
+    void DeleteColumns();
+
     // ---- The window's own state ----
     // The file read from or last saved to; empty when none.
     const QString& Document() const { return doc_.File(); }

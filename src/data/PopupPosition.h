@@ -6,6 +6,10 @@
 // only in letter case, or repeated, stay apart. A categorical or numeric item also keeps its
 // variable's column, which a reclassification leaves in place while positions move.
 //
+// A variable item also keeps the kind of list it names a place of (PopupKind), so that the
+// windows' choices follow their columns when columns are inserted or deleted
+// (data/PopupColumns.h); an item whose column went keeps the change that took it away.
+//
 // An item shows at most the beginning of a long name (CellText::Shown, as a list's cell
 // does), and keeps the whole name, which is what a window computes with, names a plot or
 // a new column by, and saves (PopupText).
@@ -16,6 +20,11 @@
 inline constexpr int kPopupColumnRole = Qt::UserRole + 1;
 // The whole text of an item that shows only its beginning.
 inline constexpr int kPopupWholeTextRole = Qt::UserRole + 2;
+// The kind of the variable an item names (PopupKind), and, for an item whose column was
+// deleted, the change that deleted it.
+inline constexpr int kPopupKindRole = Qt::UserRole + 3;
+inline constexpr int kPopupGoneRole = Qt::UserRole + 4;
+enum class PopupKind { Variable = 1, Categorical = 2, Numeric = 3 };
 
 // Adds an item showing the text as a list's cell shows it, holding `data` as its item data.
 inline void AddShownItem(QComboBox* popup, const QString& text, const QVariant& data = QVariant())
@@ -61,8 +70,16 @@ inline int FindPopupText(const QComboBox* popup, const QString& text)
 }
 
 // Adds an item naming the variable at position of its kind's list, kept in column c.
-inline void AddVariableItem(QComboBox* popup, const QString& name, int position, int column)
+inline void AddVariableItem(QComboBox* popup, const QString& name, int position, int column, PopupKind kind)
 {
     AddShownItem(popup, name, position);
     popup->setItemData(popup->count() - 1, column, kPopupColumnRole);
+    popup->setItemData(popup->count() - 1, static_cast<int>(kind), kPopupKindRole);
+}
+
+// True when item i (the current item when i < 0) names a variable whose column was deleted.
+inline bool PopupGone(const QComboBox* popup, int i = -1)
+{
+    if (i < 0) i = popup->currentIndex();
+    return i >= 0 && i < popup->count() && popup->itemData(i, kPopupGoneRole).isValid();
 }

@@ -27,6 +27,7 @@
 
 struct BuiltTable;
 class CellColumn;
+struct ColumnMove;
 class DocumentView;
 class QUndoStack;
 class SheetEdit;
@@ -41,6 +42,9 @@ public:
     virtual void DocumentChanged() = 0;
     // The document is going: the window no longer reaches it.
     virtual void DocumentGone() = 0;
+    // Columns were inserted or deleted and the model classified anew, before the window is
+    // told of the change: the window's choices follow their columns (ColumnMove.h).
+    virtual void ColumnsMoved(const ColumnMove& move) { (void)move; }
 
 protected:
     ~DocumentFollower() = default;

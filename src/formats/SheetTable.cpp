@@ -1,32 +1,10 @@
 #include "formats/SheetTable.h"
 
-#include <QSet>
+#include "model/BlankHeadings.h"
+
 #include <QStringList>
 
 #include <algorithm>
-
-namespace {
-
-// from: the first heading to name.
-void NameBlankHeadings(std::vector<QString>& headings, std::size_t from)
-{
-    // Names compared without regard to case, as the variable popups find them.
-    QSet<QString> taken;
-    for (const QString& heading : headings)
-        if (!heading.isEmpty()) taken.insert(heading.toCaseFolded());
-    for (std::size_t c = from; c < headings.size(); ++c) {
-        if (!headings[c].isEmpty()) continue;
-        const QString name = QStringLiteral("X%1").arg(c + 1);
-        QString unique = name;
-        // Each step takes a suffix no earlier one took; there are fewer names than steps.
-        for (std::size_t k = 1; taken.contains(unique.toCaseFolded()) && k <= headings.size(); ++k)
-            unique = name + u'.' + QString::number(k);
-        taken.insert(unique.toCaseFolded());
-        headings[c] = unique;
-    }
-}
-
-} // namespace
 
 TextImport::Table SheetTable(TableBuilder& builder)
 {
@@ -45,6 +23,6 @@ TextImport::Table SheetTable(TableBuilder& builder)
     }
     const bool rowNames = builder.Headed(first) && table.Headings.size() > 1 && table.Headings.front().isEmpty() &&
                           std::any_of(table.Headings.begin() + 1, table.Headings.end(), [](const QString& h) { return !h.isEmpty(); });
-    NameBlankHeadings(table.Headings, rowNames ? 1 : 0);
+    BlankHeadings::Name(table.Headings, rowNames ? 1 : 0);
     return table;
 }

@@ -144,6 +144,74 @@ void SheetModel::ReorderRows(const std::vector<int>& order, int columns)
     if (shown_ > 0 && columns > 0) emit dataChanged(index(0, 0), index(shown_ - 1, columns - 1));
 }
 
+void SheetModel::InsertRows(const std::vector<int>& rows, const std::vector<std::vector<QString>>* cells)
+{
+    if (rows.empty()) return;
+    // The new rows are appended, then every row moved into place: each cell's kind, number
+    // and text code move, never a text.
+    const int count = static_cast<int>(rows.size());
+    const int longer = rows_ + count;
+    std::vector<int> order(At(longer));
+    int inserted = 0;
+    int old = 0;
+    for (int i = 0; i < longer; ++i)
+        order[At(i)] = inserted < count && rows[At(inserted)] == i ? rows_ + inserted++ : old++;
+    beginResetModel();
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        CellColumn& column = columns_[c];
+        column.Resize(longer);
+        column.Reorder(order);
+        if (!cells || c >= cells->size()) continue;
+        const std::vector<QString>& texts = (*cells)[c];
+        for (std::size_t i = 0; i < texts.size() && i < rows.size(); ++i) column.Set(rows[i], texts[i]);
+    }
+    rows_ = longer;
+    shown_ = std::min(rows_, std::max(shown_ + count, FetchRows));
+    endResetModel();
+}
+
+void SheetModel::RemoveRows(const std::vector<int>& rows)
+{
+    if (rows.empty()) return;
+    std::vector<char> removed(At(rows_), 0);
+    for (int r : rows)
+        if (r >= 0 && r < rows_) removed[At(r)] = 1;
+    std::vector<int> kept;
+    kept.reserve(At(rows_));
+    for (int r = 0; r < rows_; ++r)
+        if (!removed[At(r)]) kept.push_back(r);
+    const int left = static_cast<int>(kept.size());
+    beginResetModel();
+    for (CellColumn& column : columns_) {
+        column.Reorder(kept);
+        column.Resize(left);
+    }
+    rows_ = left;
+    shown_ = std::min(rows_, std::max(shown_, FetchRows));
+    endResetModel();
+}
+
+void SheetModel::InsertColumn(int at, const QString& heading, CellColumn cells)
+{
+    if (at < 0 || at > ColumnCount()) return;
+    cells.Resize(rows_);
+    beginResetModel();
+    headings_.insert(headings_.begin() + at, heading);
+    columns_.insert(columns_.begin() + at, std::move(cells));
+    styles_.insert(styles_.begin() + at, ColumnStyle{});
+    endResetModel();
+}
+
+void SheetModel::RemoveColumn(int at)
+{
+    if (at < 0 || at >= ColumnCount()) return;
+    beginResetModel();
+    headings_.erase(headings_.begin() + at);
+    columns_.erase(columns_.begin() + at);
+    styles_.erase(styles_.begin() + at);
+    endResetModel();
+}
+
 bool SheetModel::Editable(int column) const
 {
     return column >= 0 && column < ColumnCount() && styles_[At(column)].editable;

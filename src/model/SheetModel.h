@@ -43,6 +43,17 @@ public:
     // A sort: row i of columns 0 .. columns - 1 takes the cell of row order[i] (rows beyond
     // order stay); the views repaint once.
     void ReorderRows(const std::vector<int>& order, int columns);
+    // Rows and columns inserted and removed; the views are given the sheet afresh. Inserts
+    // rows so that they stand at the rows given (ascending, from 0, in the longer sheet),
+    // empty, or holding cells[c][i] in column c of the i-th of them when cells are given.
+    void InsertRows(const std::vector<int>& rows, const std::vector<std::vector<QString>>* cells = nullptr);
+    // Removes the rows given (ascending, each within the sheet).
+    void RemoveRows(const std::vector<int>& rows);
+    // Inserts a column before column at (at ColumnCount() appends it) with that heading and
+    // those cells, which the sheet makes as long as its rows; its style is the default one.
+    void InsertColumn(int at, const QString& heading, CellColumn cells);
+    // Removes column at.
+    void RemoveColumn(int at);
 
     bool Editable(int column) const;
     void SetEditable(int column, bool editable);

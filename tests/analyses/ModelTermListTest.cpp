@@ -2,6 +2,7 @@
 // added squares and products kept as structure, level swaps, and the design they make.
 #include "analyses/ModelTermList.h"
 #include "common/DataWindowAccess.h"
+#include "document/ColumnMove.h"
 #include "model/ModelFactors.h"
 #include "numerics/Arrays.h"
 #include "model/SheetModel.h"
@@ -252,6 +253,37 @@ TEST(ModelTermList, FactorsFollowTheirColumnThroughAReclassification)
     // constant or another column in its place.
     EXPECT_EQ(design(1), std::nullopt);
     EXPECT_FALSE(terms.SwapLevel(data->Model(), 1));
+}
+
+// A column deleted left of the terms' columns: the rows follow their columns as the window
+// hands the move on, and stay ticked; a row whose column went is named as not kept.
+TEST(ModelTermList, RowsFollowTheirColumnsWhenAColumnGoes)
+{
+    using Texts = std::vector<QString>;
+    auto data = AnalysesTest::DataFromText(AnalysesTest::D1());
+    ModelTermList terms;
+    terms.Build(data->Model(), 4); // x the response
+    for (const char* text : {"g:p", "z"}) terms.SetTicked(terms.Find(QString::fromLatin1(text)), true);
+    const auto ticked = [&] {
+        Texts texts;
+        for (const ModelTermRow& row : terms.Rows())
+            if (row.Ticked) texts.push_back(row.Text);
+        return texts;
+    };
+    DataWindow::Access{*data}.Select(0, 2, 0, 2); // s
+    data->DeleteColumns();
+    ColumnMove move;
+    move.To = {0, 1, 2, 0, 3, 4, 5};
+    terms.MoveColumns(move);
+    EXPECT_EQ(terms.Follow(data->Model(), 3), Texts{});
+    EXPECT_EQ(ticked(), (Texts{QStringLiteral("g:p"), QStringLiteral("z")}));
+
+    DataWindow::Access{*data}.Select(0, 1, 0, 1); // g
+    data->DeleteColumns();
+    move.To = {0, 1, 0, 2, 3, 4};
+    terms.MoveColumns(move);
+    EXPECT_EQ(terms.Follow(data->Model(), 2), Texts{QStringLiteral("g:p")});
+    EXPECT_EQ(ticked(), Texts{QStringLiteral("z")});
 }
 
 // A list made again from changed data keeps the user's choices by identity: ticks by the

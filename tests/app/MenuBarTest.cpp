@@ -41,7 +41,8 @@ TEST_F(MenuBar, StartsWithTheFullBarAndNoWindow)
               (QStringList{"Open...", "Open Recent", "Close", "-", "Save", "Save As...", "-", "Quit"}));
     EXPECT_TRUE(bar.Submenu("FileOpenRecent")->isEmpty());
     EXPECT_EQ(captions(bar.Submenu("UntitledMenu13")),
-              (QStringList{"Undo", "Redo", "-", "Copy", "Copy Legend", "Paste", "-", "Slice", "Colour", "Confidence", "-", "Sample...",
+              (QStringList{"Undo", "Redo", "-", "Copy", "Copy Legend", "Paste", "-", "Insert Row(s)", "Delete Row(s)", "Insert Column",
+                           "Delete Column(s)", "-", "Slice", "Colour", "Confidence", "-", "Sample...",
                            "Split...", "-", "Types...", "Order...", "-", "Combine...", "Transform...", "Residuals...",
                            "-", "Swap Axes"}));
     EXPECT_EQ(captions(bar.Submenu("EditConfidence")), (QStringList{"90%", "95%", "99%"}));

@@ -1,5 +1,6 @@
 #include "plots/star/StarWindow.h"
 
+#include "document/ColumnMove.h"
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "plot/Canvas.h"
@@ -387,3 +388,11 @@ void StarWindow::CopyPlot()
 }
 
 void StarWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::FileSave, true); }
+
+void StarWindow::ColumnsMoved(const ColumnMove& move)
+{
+    ChildWindow::ColumnsMoved(move);
+    SelectBox->MoveColumns(move);
+    for (std::size_t k = 1; k < Order.size(); ++k) Order[k] = move.Of(Order[k]);
+    Order.erase(std::remove(Order.begin() + 1, Order.end(), 0), Order.end());
+}

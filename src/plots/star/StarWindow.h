@@ -48,6 +48,9 @@ public:
     // ---- Control events ----
     void SelectBox_CellAction(int row);
     void SelectBox_Change();
+    // Columns were inserted or deleted: the popups, the list and the order of the variables
+    // ticked follow their columns; a variable whose column went leaves them.
+    void ColumnsMoved(const ColumnMove& move) override;
     void StarCanvas_MouseDown(int x, int y);
     void VectorCanvas_MouseDown(int x, int y);
     void VectorCanvas_MouseDrag(int x, int y);

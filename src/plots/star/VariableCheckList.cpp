@@ -1,5 +1,6 @@
 #include "plots/star/VariableCheckList.h"
 
+#include "document/ColumnMove.h"
 #include "model/CellText.h"
 
 #include <QMimeData>
@@ -50,6 +51,15 @@ int VariableCheckList::SelectedColumn() const
 {
     const QList<QListWidgetItem*> chosen = selectedItems();
     return chosen.isEmpty() ? 0 : Column(row(chosen.front()));
+}
+
+void VariableCheckList::MoveColumns(const ColumnMove& move)
+{
+    const QSignalBlocker quiet(this);
+    for (int r = count() - 1; r >= 0; --r) {
+        if (const int now = move.Of(Column(r)); now > 0) item(r)->setData(Qt::UserRole, now);
+        else delete takeItem(r);
+    }
 }
 
 QMimeData* VariableCheckList::mimeData(const QList<QListWidgetItem*>& items) const

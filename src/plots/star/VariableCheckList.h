@@ -4,6 +4,8 @@
 // row keeps its variable's column, which the window reads; the text is only shown.
 #include <QListWidget>
 
+struct ColumnMove;
+
 class VariableCheckList final : public QListWidget {
     Q_OBJECT
 public:
@@ -18,6 +20,9 @@ public:
     void SetTicked(int row, bool ticked);
     // The column of the selected row; 0 when none is selected.
     int SelectedColumn() const;
+    // Columns were inserted or deleted: each row follows its column, and a row whose column
+    // went leaves the list.
+    void MoveColumns(const ColumnMove& move);
 
 signals:
     // The check box of a row was toggled.

@@ -197,6 +197,27 @@ TEST_F(StarWindowTest, TicksKeepTheirOrderAndDrawAtOnce)
     EXPECT_EQ(ModelTest::Items(A().VariableName()), (std::vector<QString>{"B", "A"}));
 }
 
+// The ticked variables follow their columns when a column left of them goes; a ticked
+// variable whose column went leaves the list and the plot.
+TEST_F(StarWindowTest, TicksFollowTheirColumnsWhenAColumnGoes)
+{
+    Open(kSmall);
+    Tick("B");
+    Tick("A");
+    DataWindow::Access{*data}.Select(0, 0, 0, 0);
+    data->InsertColumn();
+    window->Event_Activate();
+    EXPECT_EQ(Order(), (std::vector<QString>{"B", "A"}));
+    EXPECT_EQ(ModelTest::Items(A().VariableName()), (std::vector<QString>{"B", "A"}));
+    data->DataBox()->clearSelection();
+    DataWindow::Access{*data}.Select(0, 1, 0, 1);
+    data->DeleteColumns();
+    window->Event_Activate();
+    EXPECT_EQ(Order(), (std::vector<QString>{"B"}));
+    EXPECT_EQ(A().Cts(), 1);
+    EXPECT_EQ(A().SelectBox()->findItems(QStringLiteral("A"), Qt::MatchExactly).size(), 0);
+}
+
 TEST_F(StarWindowTest, PressesOnTheMatrixSelectWithinFourPixels)
 {
     Open(kSmall);
