@@ -57,8 +57,14 @@ void SamplingVariability::GenerateButton_Action()
     const int n = Choices::NumberAt(kSampleSizes, SampleMenu->currentIndex(), 0);
     // A variable item's position is its column: the popups list every column in order.
     const int column = PopupPosition(VariableMenu);
-    const QString response = data->Model().Variable[static_cast<std::size_t>(column)];
     const int predictor = PopupPosition(PredictorMenu);
+    // Either may name a column an edit has taken away since the popups were filled.
+    const int variables = UBound(data->Model().Variable);
+    if (column < 1 || column > variables || predictor > variables) {
+        Platform::Beep();
+        return;
+    }
+    const QString response = data->Model().Variable[static_cast<std::size_t>(column)];
     SamplingStatistics::Table table;
     if (data->Model().IsCategoricalColumn(column)) {
         std::vector<QString> cells{QString()};

@@ -116,7 +116,11 @@ void SplitWindow::ShowSplit()
 bool SplitWindow::Act()
 {
     const int ix = PopupPosition(VariableMenu);
-    if (!DataSet || ix < 1 || !Grid || UBound(X) < 1) {
+    // The variable must still be one of the data's numeric variables: the values shown may be
+    // older than an edit that took it away.
+    const bool numeric = DataSet && ix >= 1 && ix <= UBound(DataSet->Model().Present) &&
+                         ix <= UBound(DataSet->Model().Continuous);
+    if (!numeric || !Grid || UBound(X) < 1) {
         // Nothing to split: no value in the slice, or a range that cannot be split.
         Platform::Beep();
         return false;

@@ -13,7 +13,7 @@
 namespace {
 
 // id: distinct texts; g: 20 levels; x: numbers.
-QString Table(int rows)
+QString ShapeTable(int rows)
 {
     QString text = QStringLiteral("id\tg\tx\n");
     for (int r = 0; r < rows; ++r)
@@ -24,7 +24,7 @@ QString Table(int rows)
 TEST(ShapeHistoryTest, AnEditKeepsWhatItTookAwayAlone)
 {
     constexpr int rows = 100000;
-    auto data = DataTest::Load(Table(rows));
+    auto data = DataTest::Load(ShapeTable(rows));
     const DataDocument& doc = data->Doc();
     // Bytes beyond what the change took away: the two sides' type flags, widths and name.
     constexpr std::int64_t choices = 1024;
