@@ -181,22 +181,9 @@ TEST_F(QQDensityTest, ColourLevelsStackFromTheLastDown)
 // frame, and the layers read the rows a few times, never once per colour level.
 TEST_F(QQDensityTest, ManyColourLevelsStackTheMostFrequentApartAndTheRestInGrey)
 {
-    struct Case {
-        int Rows, Levels;
-        QString Note; // empty: every level apart
-    };
-    const Case cases[] = {
-        {153, 51, QString()},
-        {600, 200, QStringLiteral("The 50 most frequent of 200 levels apart, the other 150 together in grey.")},
-        {200000, 100000, QStringLiteral("The 50 most frequent of 100000 levels apart, the other 99950 together in grey.")},
-    };
-    for (const Case& c : cases) {
+    for (const QQTest::ManyLevels& c : QQTest::ManyLevelsCases()) {
         SCOPED_TRACE(c.Levels);
-        QString text = QStringLiteral("V\tG\tC\n");
-        text.reserve(static_cast<qsizetype>(c.Rows) * 20);
-        for (int r = 1; r <= c.Rows; ++r)
-            text += QStringLiteral("%1\t%2\tc%3\n").arg(r % 37).arg(QLatin1String(r % 2 ? "x" : "y")).arg(r % c.Levels);
-        Open(text);
+        Open(c.Text());
         XAgainstY();
         ShowTab("Density");
         const auto start = std::chrono::steady_clock::now();

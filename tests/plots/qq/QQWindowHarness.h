@@ -31,6 +31,30 @@ inline const PlotsTest::Reference& R()
     return reference;
 }
 
+// A colouring variable C of more levels than a reader can tell apart beside V and the two
+// samples' group G (x and y by turns), and the note the plot then writes above its frame.
+struct ManyLevels {
+    int Rows, Levels;
+    QString Note; // empty: every level apart
+    QString Text() const
+    {
+        QString text = QStringLiteral("V\tG\tC\n");
+        text.reserve(static_cast<qsizetype>(Rows) * 20);
+        for (int r = 1; r <= Rows; ++r)
+            text += QStringLiteral("%1\t%2\tc%3\n").arg(r % 37).arg(QLatin1String(r % 2 ? "x" : "y")).arg(r % Levels);
+        return text;
+    }
+};
+inline const std::array<ManyLevels, 3>& ManyLevelsCases()
+{
+    static const std::array<ManyLevels, 3> cases{{
+        {153, 51, QString()},
+        {600, 200, QStringLiteral("The 50 most frequent of 200 levels apart, the other 150 together in grey.")},
+        {200000, 100000, QStringLiteral("The 50 most frequent of 100000 levels apart, the other 99950 together in grey.")},
+    }};
+    return cases;
+}
+
 class QQWindowHarness : public PlotsTest::GraphWindowHarness<QQWindow> {
 protected:
     void Open(const QString& text) { OpenThroughItem(text, "VisualiseQuantilePlot"); }
