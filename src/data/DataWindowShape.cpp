@@ -54,10 +54,12 @@ void DataWindow::InsertColumn()
     const std::vector<int> columns = SelectedColumns();
     const int at = current.isValid() ? current.column() : columns.empty() ? sheet_->ColumnCount() : columns.front();
     ColumnsEdit::Insert(doc_, *this, at);
+    ShowSortOfHistory();
 }
 
 void DataWindow::DeleteColumns()
 {
     if (!FinishEdit() || doc_.Editing()) return;
     ColumnsEdit::Delete(doc_, *this, SelectedColumns());
+    ShowSortOfHistory();
 }

@@ -1,9 +1,13 @@
 // Sorting the sheet's rows by a clicked heading, recorded: the document finds the order. The
 // heading's arrow is the view's own: it shows the newest sort done as the history stands, so
-// that an Undo of a sort takes it back to where it was.
+// that an Undo of a sort takes it back to where it was, and on the heading its column has
+// as the history stands, after the columns inserted or deleted since.
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
+#include "document/ColumnMove.h"
+#include "document/ColumnsEdit.h"
 #include "document/SortEdit.h"
+#include "model/SheetModel.h"
 
 #include <QUndoStack>
 
@@ -32,6 +36,18 @@ std::unordered_map<const DataEdit*, int> Places(const DataDocument& doc)
     return places;
 }
 
+// The sheet column (from 0) that column, as it stood when edit `from` of the history was
+// done, has once the history stands at `done` edits: followed through the columns inserted
+// and deleted between; -1 when one of them took it away.
+int ColumnAsDone(const DataDocument& doc, int column, int from, int done)
+{
+    for (int i = from + 1; i < done && column >= 0; ++i)
+        if (const auto* columns = dynamic_cast<const ColumnsEdit*>(doc.Edit(i))) column = columns->Moves(true).Of(column + 1) - 1;
+    for (int i = from; i >= done && column >= 0; --i)
+        if (const auto* columns = dynamic_cast<const ColumnsEdit*>(doc.Edit(i))) column = columns->Moves(false).Of(column + 1) - 1;
+    return column;
+}
+
 } // namespace
 
 void DataWindow::KeepHeldSorts()
@@ -50,15 +66,22 @@ void DataWindow::ShowSortOfHistory()
     // Each heading's direction as the history stands: its newest sort done, else what it had
     // before its first sort undone. The sorts are in the history's order.
     std::unordered_map<int, int> directions;
-    const ShownSort* shown = nullptr;
+    int shownColumn = -1, shownDirection = 1;
     for (const ShownSort& sort : sorts_) {
-        if (places.at(sort.Edit) < done) {
-            directions[sort.Column] = sort.Direction;
-            shown = &sort;
-        } else {
-            directions.emplace(sort.Column, sort.Before);
+        const int place = places.at(sort.Edit);
+        // An undone sort's heading as the history stands before it.
+        const int column = ColumnAsDone(doc_, sort.Column, place < done ? place : place - 1, done);
+        if (place < done) {
+            if (column >= 0) directions[column] = sort.Direction;
+            shownColumn = column;
+            shownDirection = sort.Direction;
+        } else if (column >= 0) {
+            directions.emplace(column, sort.Before);
         }
     }
-    for (const auto& [column, direction] : directions) dataBox_->SetSortDirection(column, direction);
-    dataBox_->ShowSort(shown ? shown->Column : -1, shown ? shown->Direction : 1);
+    for (int c = 0; c < sheet_->ColumnCount(); ++c) {
+        const auto it = directions.find(c);
+        dataBox_->SetSortDirection(c, it == directions.end() ? 0 : it->second);
+    }
+    dataBox_->ShowSort(shownColumn, shownDirection);
 }

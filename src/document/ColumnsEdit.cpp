@@ -71,6 +71,8 @@ ColumnMove ColumnsEdit::Move(bool forward) const
     return move;
 }
 
+ColumnMove ColumnsEdit::Moves(bool forward) const { return Move(forward); }
+
 ShapeEdit::Side ColumnsEdit::Moved(const Side& side, const ColumnMove& move) const
 {
     Side moved = side;

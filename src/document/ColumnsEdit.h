@@ -25,6 +25,9 @@ public:
 
     void Apply(bool forward) override;
     std::int64_t Bytes() const override;
+    // Where each column of the sheet goes when the edit is done (forward) or undone: what a
+    // view that keeps something by column (a heading's sort arrow) follows.
+    ColumnMove Moves(bool forward) const;
 
 private:
     // A column of the wider side: its place (from 0) and what it holds.

@@ -292,6 +292,40 @@ TEST_F(KeptStateTest, TheSortArrowFollowsUndoAndRedo)
     EXPECT_EQ(arrow(), cyl);
 }
 
+// A column inserted or deleted moves the arrow with its heading; a sorted column deleted takes
+// the arrow away, and Undo brings both back, the direction a click gives included.
+TEST_F(KeptStateTest, TheSortArrowFollowsItsColumnWhenColumnsComeAndGo)
+{
+    data = OpenData("mtcars.csv");
+    ASSERT_NE(data, nullptr);
+    QHeaderView& header = *data->DataBox()->horizontalHeader();
+    using Arrow = std::pair<int, Qt::SortOrder>;
+    const auto arrow = [&] {
+        return header.isSortIndicatorShown() ? Arrow{header.sortIndicatorSection(), header.sortIndicatorOrder()}
+                                             : Arrow{-1, Qt::AscendingOrder};
+    };
+    const auto column = [&](const char* item, int c) {
+        data->DataBox()->clearSelection();
+        DataWindow::Access{*data}.Select(0, c, 0, c);
+        Choose(item);
+    };
+    emit header.sectionClicked(2);
+    const Arrow cyl{2, Qt::AscendingOrder}, moved{3, Qt::AscendingOrder}, none{-1, Qt::AscendingOrder};
+    ASSERT_EQ(arrow(), cyl);
+    column("EditInsertColumn", 0);
+    EXPECT_EQ(arrow(), moved);
+    Choose("EditUndo");
+    EXPECT_EQ(arrow(), cyl);
+    Choose("EditRedo");
+    EXPECT_EQ(arrow(), moved);
+    column("EditDeleteColumns", 3);
+    EXPECT_EQ(arrow(), none);
+    Choose("EditUndo");
+    EXPECT_EQ(arrow(), moved);
+    emit header.sectionClicked(3);
+    EXPECT_EQ(arrow(), (Arrow{3, Qt::DescendingOrder}));
+}
+
 // A sheet that needs every observation switches the colouring and the slice off; that is
 // part of its change: one step, which Undo takes back whole.
 TEST_F(KeptStateTest, ASampleTakesTheColouringAndSliceItSwitchedOff)
