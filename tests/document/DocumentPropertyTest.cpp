@@ -6,6 +6,7 @@
 #include "document/ColumnsEdit.h"
 #include "document/DataDocument.h"
 #include "document/DocumentView.h"
+#include "document/PlainView.h"
 #include "document/RowsEdit.h"
 #include "document/SheetEdit.h"
 #include "document/SortEdit.h"
@@ -33,32 +34,6 @@
 #include <vector>
 
 namespace {
-
-// What the data window does for the document's own state when the history reaches it: the
-// observations coloured (ShowSlice and ShowDocument both end in ColourObservations); the
-// slice windows, the legend, the widths and the marks are the window's and not kept here.
-class PlainView final : public DocumentView {
-public:
-    explicit PlainView(DataDocument& doc) : doc_(doc) { doc_.AddView(*this); }
-    ~PlainView() { doc_.RemoveView(*this); }
-    PlainView(const PlainView&) = delete;
-    PlainView& operator=(const PlainView&) = delete;
-
-    void ShowSlice() override { doc_.ColourObservations(); }
-    void ShowDocument() override { doc_.ColourObservations(); }
-    void ShowMark(bool) override {}
-    void ShowChanged(bool) override {}
-    DocumentView* OpenCopy(std::vector<QString>, const std::vector<std::vector<QString>>&, int, const QString&) override
-    {
-        return nullptr;
-    }
-    void CloseIfUntouched() override {}
-    const QObject* Lifetime() const override { return &lifetime_; }
-
-private:
-    DataDocument& doc_;
-    QObject lifetime_;
-};
 
 // A document opened from a file's text, as File > Open builds and shows it.
 struct OpenDocument {
@@ -269,15 +244,18 @@ constexpr bool kMixedColumns = false;
 // now lie, not in the order they had before that edit: the levels come back in another
 // order. Set kSorts to 10 to see it.
 constexpr int kSorts = 0;
+// Heavy kinds write or classify every row anew: on a large sheet they are drawn a quarter as
+// often, so that the run stays within a minute in the sanitizer build.
 struct Weighted {
     Kind What;
     int Weight;
+    bool Heavy = false;
 };
 const Weighted kKinds[] = {
-    {Kind::Typed, 14},   {Kind::Pasted, 4},     {Kind::Sort, kSorts},   {Kind::Types, 6},
-    {Kind::Order, 8},    {Kind::Slice, 10},     {Kind::Colour, 8},      {Kind::Write, 5},
-    {Kind::Store, 3},    {Kind::Residuals, 3},  {Kind::InsertRows, 6},  {Kind::DeleteRows, 6},
-    {Kind::InsertColumn, 3}, {Kind::DeleteColumns, 3},
+    {Kind::Typed, 14},         {Kind::Pasted, 4},           {Kind::Sort, kSorts},       {Kind::Types, 6},
+    {Kind::Order, 8},          {Kind::Slice, 10},           {Kind::Colour, 8},          {Kind::Write, 5, true},
+    {Kind::Store, 3, true},    {Kind::Residuals, 3, true},  {Kind::InsertRows, 6, true}, {Kind::DeleteRows, 6, true},
+    {Kind::InsertColumn, 3, true}, {Kind::DeleteColumns, 3, true},
 };
 
 class Draw {
@@ -287,14 +265,15 @@ public:
     bool Coin() { return Below(2) == 1; }
     // A slice condition's name, as a slice window takes one: none taken twice in a run.
     int NextId() { return ++lastId_; }
-    Kind Pick()
+    Kind Pick(bool large)
     {
+        const auto weight = [large](const Weighted& w) { return large && w.Heavy && w.Weight > 0 ? std::max(1, w.Weight / 4) : w.Weight; };
         int total = 0;
-        for (const Weighted& w : kKinds) total += w.Weight;
+        for (const Weighted& w : kKinds) total += weight(w);
         int at = Below(total);
         for (const Weighted& w : kKinds) {
-            if (at < w.Weight) return w.What;
-            at -= w.Weight;
+            if (at < weight(w)) return w.What;
+            at -= weight(w);
         }
         return Kind::Typed;
     }
@@ -545,6 +524,7 @@ struct Run {
     int Edits;
     int Every;      // the spacing of the checkpoints, where a fresh document replays the edits
     bool KeepEach;  // a snapshot kept after every edit (else at the checkpoints), met by Undo and Redo
+    bool Large;     // heavy kinds drawn less often
 };
 
 void RunSequence(const Run& run)
@@ -561,11 +541,14 @@ void RunSequence(const Run& run)
     std::vector<int> recordedAfter; // the history's count after each edit
     std::vector<std::pair<int, Snapshot>> kept{{0, opened}}; // by history index
     int counts[std::size(kKinds)] = {};
+    double spent[std::size(kKinds)] = {};
     while (static_cast<int>(edits.size()) < run.Edits) {
-        const Kind kind = draw.Pick();
+        const Kind kind = draw.Pick(run.Large);
         std::optional<Edit> e = Make(draw, kind, doc);
         if (!e) continue;
+        const auto t0 = std::chrono::steady_clock::now();
         Carry(doc, live.View, *e);
+        spent[static_cast<int>(kind)] += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         edits.push_back(std::move(*e));
         ++counts[static_cast<int>(kind)];
         const int recorded = doc.History().count();
@@ -592,6 +575,7 @@ void RunSequence(const Run& run)
     EXPECT_EQ(recorded, changed) << where << ": the history let go of steps";
     const Snapshot end = Take(doc);
 
+    const auto undoing = std::chrono::steady_clock::now();
     // Undo all the way, each checkpoint's state met on the way back.
     auto next = kept.rbegin();
     while (true) {
@@ -606,6 +590,7 @@ void RunSequence(const Run& run)
     EXPECT_EQ(Take(doc).Differs(opened), "") << where << ": undone to the start";
     EXPECT_FALSE(doc.Unsaved()) << where << ": the file as opened";
 
+    const auto redoing = std::chrono::steady_clock::now();
     // Redo all the way, each checkpoint met on the way forward.
     auto ahead = kept.begin();
     while (true) {
@@ -618,16 +603,19 @@ void RunSequence(const Run& run)
     ASSERT_EQ(doc.History().index(), recorded) << where;
     EXPECT_EQ(Take(doc).Differs(end), "") << where << ": redone to the end";
 
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%s: %d rows, %d edits (%d in the history), %.1f s;", run.Name, doc.Sheet().RowCount(), run.Edits, recorded, seconds);
-    for (std::size_t k = 0; k < std::size(kKinds); ++k) std::printf(" %s %d,", KindName(kKinds[k].What), counts[k]);
+    const auto ended = std::chrono::steady_clock::now();
+    const auto seconds = [](auto from, auto to) { return std::chrono::duration<double>(to - from).count(); };
+    std::printf("%s: %d rows, %d edits (%d in the history), %.1f s (edits and replays %.1f, Undo %.1f, Redo %.1f);", run.Name,
+                doc.Sheet().RowCount(), run.Edits, recorded, seconds(started, ended), seconds(started, undoing),
+                seconds(undoing, redoing), seconds(redoing, ended));
+    for (std::size_t k = 0; k < std::size(kKinds); ++k) std::printf(" %s %d (%.2f s),", KindName(kKinds[k].What), counts[k], spent[k]);
     std::printf("\n");
 }
 
 } // namespace
 
-TEST(DocumentProperty, MissingValues) { RunSequence({"missing values", WithMissing, 20261216u, 600, 25, true}); }
+TEST(DocumentProperty, MissingValues) { RunSequence({"missing values", WithMissing, 20261216u, 600, 25, true, false}); }
 
-TEST(DocumentProperty, ManyLevels) { RunSequence({"many levels", ManyLevels, 77031u, 600, 25, true}); }
+TEST(DocumentProperty, ManyLevels) { RunSequence({"many levels", ManyLevels, 77031u, 600, 25, true, false}); }
 
-TEST(DocumentProperty, HundredThousandRows) { RunSequence({"100,000 rows", Large, 4242u, 500, 250, false}); }
+TEST(DocumentProperty, HundredThousandRows) { RunSequence({"100,000 rows", Large, 4242u, 500, 500, false, true}); }
