@@ -110,7 +110,9 @@ void ColumnsEdit::Apply(bool forward)
     } else {
         for (auto column = columns_.rbegin(); column != columns_.rend(); ++column) sheet.RemoveColumn(column->At);
     }
-    Show(forward ? after_ : before_, true, &move);
+    // The conditions are put back only where the change moved them: one that stayed was let
+    // go of on both sides (Finish), and the first doing moves them when they move.
+    Show(forward ? after_ : before_, before_.Slices != after_.Slices, &move);
 }
 
 std::int64_t ColumnsEdit::Bytes() const
