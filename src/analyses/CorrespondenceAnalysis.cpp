@@ -58,7 +58,9 @@ struct Side {
 
 // The small side's cross-product: cell (p, q) the sum over the large side's levels, in
 // their order, of the products of the residuals of p and q (the lower half mirrored).
-Matrix CrossProduct(const Side& large, const Numerics::Progress& progress)
+bool Raised(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+std::optional<Matrix> CrossProduct(const Side& large, const Numerics::Progress& progress, const std::atomic<bool>* stop)
 {
     const int n = large.Others();
     Matrix product(n, n);
@@ -67,6 +69,7 @@ Matrix CrossProduct(const Side& large, const Numerics::Progress& progress)
         for (int p = 1; p <= n; ++p) line[At(p)] = large.Cell(i, p);
         for (int p = 1; p <= n; ++p)
             for (int q = p; q <= n; ++q) product.Cell(p, q) += line[At(p)] * line[At(q)];
+        if (Raised(stop)) return std::nullopt;
         if (i % 4096 == 0) Numerics::Report(progress, i, 2LL * large.Levels());
     }
     for (int p = 1; p <= n; ++p)
@@ -76,8 +79,8 @@ Matrix CrossProduct(const Side& large, const Numerics::Progress& progress)
 
 // The first two vectors of the large side: its residuals times the small side's vectors,
 // each divided by its singular value where that is positive.
-Matrix DerivedVectors(const Side& large, const Matrix& vectors, const std::vector<double>& eigen,
-                      const Numerics::Progress& progress)
+std::optional<Matrix> DerivedVectors(const Side& large, const Matrix& vectors, const std::vector<double>& eigen,
+                                    const Numerics::Progress& progress, const std::atomic<bool>* stop)
 {
     Matrix derived(large.Levels(), 2);
     for (int i = 1; i <= large.Levels(); ++i) {
@@ -86,6 +89,7 @@ Matrix DerivedVectors(const Side& large, const Matrix& vectors, const std::vecto
             for (int m = 1; m <= large.Others(); ++m) sum += large.Cell(i, m) * vectors.Cell(m, k);
             derived.Cell(i, k) = eigen[At(k)] > 0 ? sum / std::sqrt(eigen[At(k)]) : sum;
         }
+        if (i % 64 == 0 && Raised(stop)) return std::nullopt;
         if (i % 4096 == 0) Numerics::Report(progress, large.Levels() + i, 2LL * large.Levels());
     }
     return derived;
@@ -93,32 +97,36 @@ Matrix DerivedVectors(const Side& large, const Matrix& vectors, const std::vecto
 
 } // namespace
 
-QString TooManyToDecompose(int rows, int columns)
+double DecompositionWork(int rows, int columns)
 {
-    return QStringLiteral("Too many levels to decompose: %1 \u00d7 %2 (the smaller side at most %3).")
-        .arg(rows)
-        .arg(columns)
-        .arg(MaxDecomposedLevels);
+    const double n = std::min(rows, columns);
+    const double large = std::max(rows, columns);
+    return large * n * n / 2 + 9 * n * n * n + 2 * large * n;
 }
 
-std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics::Progress& progress)
+std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics::Progress& progress,
+                                       const std::atomic<bool>* stop)
 {
     if (!table.Sums) return std::nullopt;
     const Residuals residuals(table);
     const int j = residuals.Rows();
     const int i = residuals.Columns();
-    if (j < 2 || i < 2 || !Decomposable(j, i)) return std::nullopt;
+    if (j < 2 || i < 2) return std::nullopt;
 
     // The columns are decomposed unless the rows are fewer.
     const bool rowsDecomposed = j < i;
     const Side large{residuals, !rowsDecomposed};
-    Matrix product = CrossProduct(large, progress);
-    Numerics::SymmetricEigenSystem system = Numerics::SymmetricEigen(product);
+    std::optional<Matrix> product = CrossProduct(large, progress, stop);
+    if (!product) return std::nullopt;
+    Numerics::SymmetricEigenSystem system = Numerics::SymmetricEigen(*product);
+    product.reset();
+    if (Raised(stop)) return std::nullopt;
     std::vector<double> eigen = std::move(system.Values);
     Matrix vectors = std::move(system.Vectors);
-    Matrix derived = DerivedVectors(large, vectors, eigen, progress);
-    if (rowsDecomposed) return Decomposition{std::move(eigen), std::move(vectors), std::move(derived)};
-    return Decomposition{std::move(eigen), std::move(derived), std::move(vectors)};
+    std::optional<Matrix> derived = DerivedVectors(large, vectors, eigen, progress, stop);
+    if (!derived) return std::nullopt;
+    if (rowsDecomposed) return Decomposition{std::move(eigen), std::move(vectors), std::move(*derived)};
+    return Decomposition{std::move(eigen), std::move(*derived), std::move(vectors)};
 }
 
 } // namespace Multivariate
