@@ -118,7 +118,7 @@ std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics:
     const Side large{residuals, !rowsDecomposed};
     std::optional<Matrix> product = CrossProduct(large, progress, stop);
     if (!product) return std::nullopt;
-    Numerics::SymmetricEigenSystem system = Numerics::SymmetricEigen(*product);
+    Numerics::SymmetricEigenSystem system = Numerics::SymmetricEigen(*product, stop);
     product.reset();
     if (Raised(stop)) return std::nullopt;
     std::vector<double> eigen = std::move(system.Values);

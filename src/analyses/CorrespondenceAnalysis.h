@@ -38,7 +38,7 @@ struct Decomposition {
 };
 
 // Nothing when the table has fewer than two non-empty rows or columns, or when stop is
-// raised (it is looked at between the larger side's levels, not during the
+// raised (it is looked at between the larger side's levels and between the rows of the
 // eigen-decomposition). The progress counts the passes over the larger side's levels.
 std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics::Progress& progress = {},
                                        const std::atomic<bool>* stop = nullptr);

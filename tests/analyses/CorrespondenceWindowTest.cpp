@@ -5,6 +5,7 @@
 #include "common/DrawnText.h"
 #include "analyses/CorrespondenceWindow.h"
 #include "model/TwoWayTable.h"
+#include "numerics/SymmetricEigen.h"
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
 #include "windowkit/BesideWork.h"
@@ -21,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTabWidget>
+#include <QThread>
 
 #include <atomic>
 #include <cmath>
@@ -275,6 +277,12 @@ TEST(CorrespondenceAnalysis, AStopRaisedEndsItWithNothing)
 {
     const std::atomic<bool> stop{true};
     EXPECT_FALSE(Multivariate::Decompose(TableOf(HashedCounts(30, 25)), {}, &stop));
+    // So does the eigen-decomposition on its own, between its rows.
+    Matrix square(40, 40);
+    for (int i = 1; i <= 40; ++i) square.Cell(i, i) = i;
+    const Numerics::SymmetricEigenSystem stopped = Numerics::SymmetricEigen(square, &stop);
+    EXPECT_TRUE(stopped.Values.empty());
+    EXPECT_EQ(stopped.Vectors.Rows, 0);
 }
 
 // Headings g (a, b, c) and G (x, y) differ only in letter case: rows g and columns G make
@@ -507,11 +515,30 @@ TEST_F(CorrespondenceWindowTest, ALargeTableIsDecomposedBesideTheWindowAndAnOlde
     Choose(W().ColumnMenu(), QStringLiteral("B"));
     EXPECT_TRUE(W().Decomposing()->Running());
     BesideWork::HoldSteps(false);
+    QCoreApplication::processEvents(); // the window's thread is free while it runs
     ASSERT_TRUE(DecompositionEnds(W()));
     ASSERT_TRUE(W().Decomposed());
     EXPECT_EQ(UBound(W().eigen()), 300);
     EXPECT_EQ(UBound(W().table().Row), 2000);
     EXPECT_EQ(W().CCTEigen()->Rows, 2000);
+}
+
+// Closing the window stops its decomposition within a tenth of a second, wherever the
+// decomposition is: it is timed at several moments after it began.
+TEST_F(CorrespondenceWindowTest, ClosingTheWindowStopsItsDecompositionAtOnce)
+{
+    for (const int after : {0, 50, 300, 1000}) {
+        Open(TwoThousandLevelsText()); // opens on A by B, beside the window
+        ASSERT_TRUE(W().Decomposing()->Running());
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < after) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        timer.restart();
+        window.reset();
+        while (BesideWork::StepsRunning() > 0 && timer.elapsed() < 2000) QThread::msleep(1);
+        EXPECT_LT(timer.elapsed(), 100) << after << " ms after it began";
+        data.reset();
+    }
 }
 
 TEST_F(CorrespondenceWindowTest, OpensWithOneAnalysisOfThePairingShownAndRepaintsDrawTheLastOne)
