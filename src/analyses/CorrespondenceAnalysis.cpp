@@ -56,21 +56,35 @@ struct Side {
     double Cell(int i, int m) const { return rows ? residuals(i, m) : residuals(m, i); }
 };
 
-// The small side's cross-product: cell (p, q) the sum over the large side's levels, in
-// their order, of the products of the residuals of p and q (the lower half mirrored).
 bool Raised(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 
+// The small side's cross-product: cell (p, q) the sum over the large side's levels of the
+// products of the residuals of p and q (the lower half mirrored). The levels are taken in
+// blocks of Block, each block's products summed on their own, in level order, and then
+// added to the cell: the product, n^2 cells, is gone over once per block rather than once
+// per level, which at 2,000 levels a side is what the time is spent on.
 std::optional<Matrix> CrossProduct(const Side& large, const Numerics::Progress& progress, const std::atomic<bool>* stop)
 {
+    constexpr int Block = 64;
     const int n = large.Others();
     Matrix product(n, n);
-    std::vector<double> line(At(n) + 1, 0.0);
-    for (int i = 1; i <= large.Levels(); ++i) {
-        for (int p = 1; p <= n; ++p) line[At(p)] = large.Cell(i, p);
-        for (int p = 1; p <= n; ++p)
-            for (int q = p; q <= n; ++q) product.Cell(p, q) += line[At(p)] * line[At(q)];
+    // block[p * Block + b]: the residual of small-side level p + 1 and large-side level first + b.
+    std::vector<double> block(static_cast<std::size_t>(n) * Block, 0.0);
+    for (int first = 1; first <= large.Levels(); first += Block) {
+        const int count = std::min(Block, large.Levels() - first + 1);
+        for (int b = 0; b < count; ++b)
+            for (int p = 1; p <= n; ++p) block[static_cast<std::size_t>(p - 1) * Block + b] = large.Cell(first + b, p);
+        for (int p = 1; p <= n; ++p) {
+            const double* lineP = &block[static_cast<std::size_t>(p - 1) * Block];
+            for (int q = p; q <= n; ++q) {
+                const double* lineQ = &block[static_cast<std::size_t>(q - 1) * Block];
+                double sum = 0.0;
+                for (int b = 0; b < count; ++b) sum += lineP[b] * lineQ[b];
+                product.Cell(p, q) += sum;
+            }
+        }
         if (Raised(stop)) return std::nullopt;
-        if (i % 4096 == 0) Numerics::Report(progress, i, 2LL * large.Levels());
+        Numerics::Report(progress, first + count - 1, 2LL * large.Levels());
     }
     for (int p = 1; p <= n; ++p)
         for (int q = 1; q < p; ++q) product.Cell(p, q) = product.Cell(q, p);

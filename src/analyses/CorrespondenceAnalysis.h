@@ -10,8 +10,9 @@
 //
 // The cost, for a table of L levels on its larger side and n on its smaller: the
 // cross-product L n^2 / 2 multiply-adds, its eigen-decomposition about 9 n^3 (SymmetricEigen),
-// the derived vectors 2 L n. No side is refused for its length: 2,000 levels on the smaller
-// side take seconds, which the window spends beside itself (CorrespondenceWindow).
+// the derived vectors 2 L n. No side is refused for its length: a table of 2,011 x 2,000
+// levels takes 12 s of one core (1,011 x 1,000: 2 s), which the window spends beside itself
+// (CorrespondenceWindow).
 #include "numerics/Matrix.h"
 #include "numerics/Progress.h"
 

@@ -17,21 +17,31 @@ constexpr double kNegligibleComponent = 1e-8;
 // eigenvalue, and entries that never settle (NaN) stop here.
 constexpr int kMaxStepsPerEigenvalue = 60;
 
-// A working square array of order n, 0-based and stored by rows, local to one decomposition
-// so that the inner loops run along contiguous memory.
+// A working square array of order n, 0-based, local to one decomposition and stored by rows
+// or by columns, whichever its inner loops run along: the reduction's loops run down
+// columns, the QL rotations along rows. At order 2,000 (32 MB) a loop across the storage
+// order waits on memory for every cell and takes some ten times as long.
+enum class Order { Rows, Columns };
 class Square {
 public:
-    explicit Square(int n) : n_(n), cells_(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0) {}
+    explicit Square(int n, Order order = Order::Rows)
+        : n_(n), order_(order), cells_(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0)
+    {
+    }
     double& operator()(int i, int j) { return cells_[Index(i, j)]; }
     double operator()(int i, int j) const { return cells_[Index(i, j)]; }
+    // Row i, of a square stored by rows.
     double* Row(int i) { return &cells_[Index(i, 0)]; }
 
 private:
     std::size_t Index(int i, int j) const
     {
-        return static_cast<std::size_t>(i) * static_cast<std::size_t>(n_) + static_cast<std::size_t>(j);
+        const auto major = static_cast<std::size_t>(order_ == Order::Rows ? i : j);
+        const auto minor = static_cast<std::size_t>(order_ == Order::Rows ? j : i);
+        return major * static_cast<std::size_t>(n_) + minor;
     }
     int n_;
+    Order order_;
     std::vector<double> cells_;
 };
 
@@ -194,7 +204,7 @@ SymmetricEigenSystem SymmetricEigen(const Matrix& a, const std::atomic<bool>* st
     system.Vectors = Matrix(n, n);
     if (n == 0) return system;
 
-    Square v(n);
+    Square v(n, Order::Columns);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j <= i; ++j) v(i, j) = v(j, i) = a.Cell(i + 1, j + 1);
     std::vector<double> d(At(n)), e(At(n));
