@@ -41,9 +41,9 @@ QString RSquaredText(const OneWayAnova& anova);
 // The multiplier of the intervals at level alpha.
 double IntervalMultiplier(const OneWayAnova& anova, Comparisons comparisons, double alpha);
 // The most pairs of levels the intervals list: 2,000 levels make 1,999,000 pairs, which a
-// reader can still scroll, search and copy (some 80 MB of text); the pairs of 10,000 levels,
-// 50 million, could be neither read nor copied whole. The list costs no memory per pair: its
-// rows are made as they are read.
+// reader can still scroll, search and copy (tens of megabytes of text); the 50 million
+// pairs of 10,000 levels could be neither read nor copied whole. The list costs no memory
+// per pair: its rows are made as they are read.
 constexpr long long MaxPairs = 2'000'000;
 // The pairs of m levels.
 constexpr long long PairsOf(int m) { return m < 2 ? 0 : static_cast<long long>(m) * (m - 1) / 2; }
