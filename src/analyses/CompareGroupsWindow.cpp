@@ -273,7 +273,7 @@ bool CompareGroupsWindow::OwnMenuAction(Command command)
     case Page::Anova: text = Graphs::ListBoxString(*ANOVABox) + RSText->text() + QStringLiteral("\n"); break;
     case Page::Intervals:
         text = QStringLiteral("Confidence Level: ") + DataSet->ConfidencePercentage() + QStringLiteral(" ") +
-               MultipleMenu->currentText() + QStringLiteral("\n") + Graphs::ListBoxString(*CIBox);
+               MultipleMenu->currentText() + QStringLiteral("\n") + CIBox->TableText();
         break;
     case Page::Wilcoxon: text = Graphs::StaticText(*WilcoxonText); break;
     case Page::KruskalWallis: text = Graphs::StaticText(*KWText); break;

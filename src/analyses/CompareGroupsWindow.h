@@ -5,8 +5,8 @@
 // ("ANOVA"), pairwise intervals of differences of level means ("CI") and the Kruskal-Wallis
 // test. Every popup change and broadcast change recomputes everything, and so does an
 // activation after the data changed; an activation over unchanged data and showing another
-// tab compute nothing. The intervals list at most Inference::MaxPairs pairs; past that the
-// list says so. Edit > Copy copies the tab showing.
+// tab compute nothing. The intervals list every pair up to Inference::MaxPairs, their rows
+// made as they are read; past that the list says so. Edit > Copy copies the tab showing.
 #include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
 

@@ -56,18 +56,35 @@ struct Side {
     double Cell(int i, int m) const { return rows ? residuals(i, m) : residuals(m, i); }
 };
 
-// The small side's cross-product: cell (p, q) the sum over the large side's levels, in
-// their order, of the products of the residuals of p and q (the lower half mirrored).
-Matrix CrossProduct(const Side& large, const Numerics::Progress& progress)
+bool Raised(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// The small side's cross-product: cell (p, q) the sum over the large side's levels of the
+// products of the residuals of p and q (the lower half mirrored). The levels are taken in
+// blocks of Block, each block's products summed on their own, in level order, and then
+// added to the cell: the product, n^2 cells, is gone over once per block rather than once
+// per level, which at 2,000 levels a side is what the time is spent on.
+std::optional<Matrix> CrossProduct(const Side& large, const Numerics::Progress& progress, const std::atomic<bool>* stop)
 {
+    constexpr int Block = 64;
     const int n = large.Others();
     Matrix product(n, n);
-    std::vector<double> line(At(n) + 1, 0.0);
-    for (int i = 1; i <= large.Levels(); ++i) {
-        for (int p = 1; p <= n; ++p) line[At(p)] = large.Cell(i, p);
-        for (int p = 1; p <= n; ++p)
-            for (int q = p; q <= n; ++q) product.Cell(p, q) += line[At(p)] * line[At(q)];
-        if (i % 4096 == 0) Numerics::Report(progress, i, 2LL * large.Levels());
+    // block[p * Block + b]: the residual of small-side level p + 1 and large-side level first + b.
+    std::vector<double> block(static_cast<std::size_t>(n) * Block, 0.0);
+    for (int first = 1; first <= large.Levels(); first += Block) {
+        const int count = std::min(Block, large.Levels() - first + 1);
+        for (int b = 0; b < count; ++b)
+            for (int p = 1; p <= n; ++p) block[static_cast<std::size_t>(p - 1) * Block + b] = large.Cell(first + b, p);
+        for (int p = 1; p <= n; ++p) {
+            const double* lineP = &block[static_cast<std::size_t>(p - 1) * Block];
+            for (int q = p; q <= n; ++q) {
+                const double* lineQ = &block[static_cast<std::size_t>(q - 1) * Block];
+                double sum = 0.0;
+                for (int b = 0; b < count; ++b) sum += lineP[b] * lineQ[b];
+                product.Cell(p, q) += sum;
+            }
+        }
+        if (Raised(stop)) return std::nullopt;
+        Numerics::Report(progress, first + count - 1, 2LL * large.Levels());
     }
     for (int p = 1; p <= n; ++p)
         for (int q = 1; q < p; ++q) product.Cell(p, q) = product.Cell(q, p);
@@ -76,8 +93,8 @@ Matrix CrossProduct(const Side& large, const Numerics::Progress& progress)
 
 // The first two vectors of the large side: its residuals times the small side's vectors,
 // each divided by its singular value where that is positive.
-Matrix DerivedVectors(const Side& large, const Matrix& vectors, const std::vector<double>& eigen,
-                      const Numerics::Progress& progress)
+std::optional<Matrix> DerivedVectors(const Side& large, const Matrix& vectors, const std::vector<double>& eigen,
+                                    const Numerics::Progress& progress, const std::atomic<bool>* stop)
 {
     Matrix derived(large.Levels(), 2);
     for (int i = 1; i <= large.Levels(); ++i) {
@@ -86,6 +103,7 @@ Matrix DerivedVectors(const Side& large, const Matrix& vectors, const std::vecto
             for (int m = 1; m <= large.Others(); ++m) sum += large.Cell(i, m) * vectors.Cell(m, k);
             derived.Cell(i, k) = eigen[At(k)] > 0 ? sum / std::sqrt(eigen[At(k)]) : sum;
         }
+        if (i % 64 == 0 && Raised(stop)) return std::nullopt;
         if (i % 4096 == 0) Numerics::Report(progress, large.Levels() + i, 2LL * large.Levels());
     }
     return derived;
@@ -93,32 +111,36 @@ Matrix DerivedVectors(const Side& large, const Matrix& vectors, const std::vecto
 
 } // namespace
 
-QString TooManyToDecompose(int rows, int columns)
+double DecompositionWork(int rows, int columns)
 {
-    return QStringLiteral("Too many levels to decompose: %1 \u00d7 %2 (the smaller side at most %3).")
-        .arg(rows)
-        .arg(columns)
-        .arg(MaxDecomposedLevels);
+    const double n = std::min(rows, columns);
+    const double large = std::max(rows, columns);
+    return large * n * n / 2 + 9 * n * n * n + 2 * large * n;
 }
 
-std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics::Progress& progress)
+std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics::Progress& progress,
+                                       const std::atomic<bool>* stop)
 {
     if (!table.Sums) return std::nullopt;
     const Residuals residuals(table);
     const int j = residuals.Rows();
     const int i = residuals.Columns();
-    if (j < 2 || i < 2 || !Decomposable(j, i)) return std::nullopt;
+    if (j < 2 || i < 2) return std::nullopt;
 
     // The columns are decomposed unless the rows are fewer.
     const bool rowsDecomposed = j < i;
     const Side large{residuals, !rowsDecomposed};
-    Matrix product = CrossProduct(large, progress);
-    Numerics::SymmetricEigenSystem system = Numerics::SymmetricEigen(product);
+    std::optional<Matrix> product = CrossProduct(large, progress, stop);
+    if (!product) return std::nullopt;
+    Numerics::SymmetricEigenSystem system = Numerics::SymmetricEigen(*product, stop);
+    product.reset();
+    if (Raised(stop)) return std::nullopt;
     std::vector<double> eigen = std::move(system.Values);
     Matrix vectors = std::move(system.Vectors);
-    Matrix derived = DerivedVectors(large, vectors, eigen, progress);
-    if (rowsDecomposed) return Decomposition{std::move(eigen), std::move(vectors), std::move(derived)};
-    return Decomposition{std::move(eigen), std::move(derived), std::move(vectors)};
+    std::optional<Matrix> derived = DerivedVectors(large, vectors, eigen, progress, stop);
+    if (!derived) return std::nullopt;
+    if (rowsDecomposed) return Decomposition{std::move(eigen), std::move(vectors), std::move(*derived)};
+    return Decomposition{std::move(eigen), std::move(*derived), std::move(vectors)};
 }
 
 } // namespace Multivariate

@@ -7,12 +7,17 @@
 // coordinates are the unit left and right singular vectors, neither scaled by the singular
 // values nor weighted by masses; the eigenvalues are the squared singular values, adding
 // up to the Pearson chi-square.
+//
+// The cost, for a table of L levels on its larger side and n on its smaller: the
+// cross-product L n^2 / 2 multiply-adds, its eigen-decomposition about 9 n^3 (SymmetricEigen),
+// the derived vectors 2 L n. No side is refused for its length: a table of 2,011 x 2,000
+// levels takes 12 s of one core (1,011 x 1,000: 2 s), which the window spends beside itself
+// (CorrespondenceWindow).
 #include "numerics/Matrix.h"
 #include "numerics/Progress.h"
 
-#include <QString>
-
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -20,14 +25,8 @@ class TwoWayTable;
 
 namespace Multivariate {
 
-// The most levels the smaller side of a decomposed table may have: its cross-product, of
-// that many rows and columns, is decomposed in a time growing with the cube of that side.
-constexpr int MaxDecomposedLevels = 200;
-// Whether a table of that many non-empty rows and columns is decomposed.
-inline bool Decomposable(int rows, int columns) { return std::min(rows, columns) <= MaxDecomposedLevels; }
-// The refusal, naming the sizes: "Too many levels to decompose: 300 × 400 (the smaller
-// side at most 200)."
-QString TooManyToDecompose(int rows, int columns);
+// The multiply-adds of the decomposition of a table of that many non-empty rows and columns.
+double DecompositionWork(int rows, int columns);
 
 struct Decomposition {
     // The eigenvalues of the smaller product, largest first, from index 1: min(J, I) of them.
@@ -39,8 +38,10 @@ struct Decomposition {
     Matrix ColumnVectors;
 };
 
-// Nothing when the table has fewer than two non-empty rows or columns, or is not
-// Decomposable. The progress counts the passes over the larger side's levels.
-std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics::Progress& progress = {});
+// Nothing when the table has fewer than two non-empty rows or columns, or when stop is
+// raised (it is looked at between the larger side's levels and between the rows of the
+// eigen-decomposition). The progress counts the passes over the larger side's levels.
+std::optional<Decomposition> Decompose(const TwoWayTable& table, const Numerics::Progress& progress = {},
+                                       const std::atomic<bool>* stop = nullptr);
 
 } // namespace Multivariate

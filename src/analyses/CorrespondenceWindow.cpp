@@ -11,6 +11,7 @@
 #include "plot/PointLabels.h"
 #include "plot/Refusal.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/LongWork.h"
 
 #include <QComboBox>
@@ -29,6 +30,10 @@ namespace {
 enum class Page { MapPage, ScreePage };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::ScreePage); }
+
+// A decomposition of fewer multiply-adds than this (about 30 ms) is shown at once; a larger
+// one runs beside the window.
+constexpr double BesideDecompositionWork = 3e7;
 
 constexpr int RowGroup = 40;     // a red at the initial hue
 constexpr int ColumnGroup = 122; // a blue
@@ -117,6 +122,7 @@ CorrespondenceWindow::CorrespondenceWindow(DataSource& data)
     ScreePlot = std::make_unique<PlotClass>(ScreeCanvas);
     Plot = MapPlot.get();
     ScreeCanvas->hide();
+    decomposing_ = new BesideWork(this);
 
     // The canvases paint the last picture handed to them: a paint never reruns the analysis.
     LongSteps::Connect(RowMenu, &QComboBox::currentIndexChanged, this, &CorrespondenceWindow::Refresh);
@@ -158,28 +164,51 @@ void CorrespondenceWindow::CorrespondenceAnalysis()
 {
     if (!AllowPlot || !DataSet) return;
     ++Analyses;
+    decomposing_->Cancel();
     Decomposed = false;
     Refusal.clear();
     const int row = ChosenCategorical(DataSet, RowMenu);
     const int column = ChosenCategorical(DataSet, ColumnMenu);
     if (row < 1 || column < 1) return;
     LongWork work(this, QStringLiteral("Analysing %1 by %2...").arg(RowMenu->currentText(), ColumnMenu->currentText()));
-    table = TwoWayTable();
-    table.TwoWayTableData(DataSet->Model(), row, column, 0);
-    if (table.Refused) {
+    TwoWayTable tabulated;
+    tabulated.TwoWayTableData(DataSet->Model(), row, column, 0);
+    if (tabulated.Refused) {
+        table = std::move(tabulated);
         Refusal = table.Refusal();
         return;
     }
-    if (!Multivariate::Decomposable(table.Rows, table.Columns)) {
-        Refusal = Multivariate::TooManyToDecompose(table.Rows, table.Columns);
+    // The step owns its table: the matrices are shared, never written after the fill.
+    const bool beside = Multivariate::DecompositionWork(tabulated.Rows, tabulated.Columns) >= BesideDecompositionWork;
+    const std::uint64_t revision = DataSet->Revision();
+    using Result = std::pair<std::optional<Multivariate::Decomposition>, TwoWayTable>;
+    decomposing_->Start<Result>(
+        QStringLiteral("Analysing %1 by %2...").arg(RowMenu->currentText(), ColumnMenu->currentText()),
+        [tabulated = std::move(tabulated)](BesideWork::Run& run) {
+            const Numerics::Progress progress = [&run](long long done, long long total) {
+                run.Tell(QStringLiteral("Decomposing the table"), static_cast<double>(done) / static_cast<double>(total));
+            };
+            return Result{Multivariate::Decompose(tabulated, progress, run.StopFlag()), tabulated};
+        },
+        [this, revision](Result& result) { ShowDecomposition(result.first, result.second, revision); }, beside);
+}
+
+void CorrespondenceWindow::ShowDecomposition(std::optional<Multivariate::Decomposition>& result,
+                                             TwoWayTable& decomposed, std::uint64_t revision)
+{
+    // Decomposed from data that have changed since: analysed again as they are now.
+    if (DataSet->Revision() != revision) {
+        Refresh();
         return;
     }
-    std::optional<Multivariate::Decomposition> result = Multivariate::Decompose(table, work.Reporter());
-    if (!result) return;
-    Decomposed = true;
-    eigen = std::move(result->Eigen);
-    CCTEigen = std::move(result->RowVectors);
-    CTCEigen = std::move(result->ColumnVectors);
+    table = std::move(decomposed);
+    if (result) {
+        Decomposed = true;
+        eigen = std::move(result->Eigen);
+        CCTEigen = std::move(result->RowVectors);
+        CTCEigen = std::move(result->ColumnVectors);
+    }
+    DrawPlot();
 }
 
 void CorrespondenceWindow::DrawPlot()

@@ -4,16 +4,20 @@
 // two components ("Plot") and a plot of the eigenvalues ("Scree"). The analysis runs when a
 // popup changes, when the data window broadcasts a change and at an activation after the
 // data changed; paints, resizes and tab changes draw the last analysis again. A table too
-// large to tabulate or to decompose is refused with a sentence naming its sizes. Edit > Copy
-// copies the picture of the tab showing.
+// large to tabulate is refused with a sentence naming its sizes (its cells would not fit in
+// memory); a table of any length is decomposed, a large one beside the window (BesideWork)
+// on a copy of the table, the window showing the last analysis until the new one arrives.
+// Edit > Copy copies the picture of the tab showing.
 #include "analyses/CorrespondenceAnalysis.h"
 #include "model/TwoWayTable.h"
 #include "windowkit/ChildWindow.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class BesideWork;
 class Canvas;
 class QComboBox;
 class QLabel;
@@ -39,6 +43,9 @@ private:
     void FillPopups() override;
     void Refresh() override;
     void PlotPanel_Change();
+    // Takes the decomposition of table, tabulated at revision, unless the data changed since.
+    void ShowDecomposition(std::optional<Multivariate::Decomposition>& result, TwoWayTable& decomposed,
+                           std::uint64_t revision);
     void resizeEvent(QResizeEvent* event) override;
 
     QLabel* RowText = nullptr;
@@ -64,4 +71,5 @@ private:
     // Plot (the base's field) is the plot of the tab showing, so that Copy takes it.
     std::unique_ptr<PlotClass> MapPlot;
     std::unique_ptr<PlotClass> ScreePlot;
+    BesideWork* decomposing_ = nullptr; // the decomposition running beside the window
 };

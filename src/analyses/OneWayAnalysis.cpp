@@ -8,7 +8,10 @@
 #include "numerics/StringRoutines.h"
 #include "numerics/StudentizedRange.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 using Arrays::At;
 
@@ -113,11 +116,42 @@ double IntervalMultiplier(const OneWayAnova& a, Comparisons comparisons, double 
 
 QString TooManyPairs(int groups)
 {
-    return QStringLiteral("Too many pairs to list: %1 groups make %2 pairs (at most %3).")
+    return QStringLiteral("Too many pairs to list: %1 groups make %2 pairs (at most %3, as many as a list can be "
+                          "read and copied by).")
         .arg(groups)
         .arg(PairsOf(groups))
         .arg(MaxPairs);
 }
+
+namespace {
+
+// The pairs of the levels with values, earlier minus later, in the list's order: pair p
+// (from 0) is (Level(p), Later(p)), found from the first pair of each level without
+// listing the pairs.
+class LevelPairs {
+public:
+    explicit LevelPairs(const std::vector<int>& counts)
+    {
+        for (int i = 1; i <= UBound(counts); ++i)
+            if (counts[At(i)] > 0) levels_.push_back(i);
+        long long first = 0;
+        for (std::size_t a = 0; a < levels_.size(); ++a) {
+            firsts_.push_back(first);
+            first += static_cast<long long>(levels_.size() - a - 1);
+        }
+    }
+    std::pair<int, int> operator[](long long p) const
+    {
+        const auto a = static_cast<std::size_t>(std::upper_bound(firsts_.begin(), firsts_.end(), p) - firsts_.begin() - 1);
+        return {levels_[a], levels_[a + 1 + static_cast<std::size_t>(p - firsts_[a])]};
+    }
+
+private:
+    std::vector<int> levels_;      // the levels with values
+    std::vector<long long> firsts_; // the index of the first pair of each
+};
+
+} // namespace
 
 ReportTable IntervalTable(const OneWayAnova& a, const QStringList& labels, Comparisons comparisons, double alpha)
 {
@@ -132,22 +166,29 @@ ReportTable IntervalTable(const OneWayAnova& a, const QStringList& labels, Compa
     table.AddRow(QStringLiteral("Comparison"));
     table.Cell(0, 1, QStringLiteral("Estimate"));
     table.Cell(0, 2, QStringLiteral("CI"));
+    // The rows are made as they are read: a list of 2,000 groups' 1,999,000 pairs costs
+    // no text until it scrolls into view.
     const double crit = IntervalMultiplier(a, comparisons, alpha);
-    const int k = UBound(a.counts);
-    for (int i = 1; i < k; ++i) {
-        for (int j = i + 1; j <= k; ++j) {
-            const int ni = a.counts[At(i)], nj = a.counts[At(j)];
-            if (ni < 1 || nj < 1) continue;
-            const int row = table.AddRow(labels.value(i - 1) + QStringLiteral(" - ") + labels.value(j - 1));
-            const double d = a.offsets[At(i)] - a.offsets[At(j)];
-            const double h = crit * std::sqrt(a.MSE * (1.0 / ni + 1.0 / nj));
-            const std::string mask = Numerics::FormatString(DataDecimals(h));
-            auto shown = [&mask](double x) { return QString::fromStdString(StringRoutines::Format(x, mask)); };
-            table.Cell(row, 1, shown(d));
-            table.Cell(row, 2, QStringLiteral("(") + shown(d - h) + QStringLiteral(", ") + shown(d + h) + QStringLiteral(")"));
-            if ((d - h) * (d + h) > 0) table.Cell(row, 3, QStringLiteral("*"));
+    const auto pairs = std::make_shared<const LevelPairs>(a.counts);
+    ReportGrid grid;
+    grid.FirstRow = 1;
+    grid.Rows = static_cast<int>(PairsOf(a.m));
+    grid.Columns = 4;
+    grid.Cell = [a, labels, crit, pairs](int row, int column) {
+        const auto [i, j] = (*pairs)[row - 1];
+        if (column == 0) return ReportCell{labels.value(i - 1) + QStringLiteral(" - ") + labels.value(j - 1)};
+        const int ni = a.counts[At(i)], nj = a.counts[At(j)];
+        const double d = a.offsets[At(i)] - a.offsets[At(j)];
+        const double h = crit * std::sqrt(a.MSE * (1.0 / ni + 1.0 / nj));
+        const std::string mask = Numerics::FormatString(DataDecimals(h));
+        auto shown = [&mask](double x) { return QString::fromStdString(StringRoutines::Format(x, mask)); };
+        switch (column) {
+        case 1: return ReportCell{shown(d)};
+        case 2: return ReportCell{QStringLiteral("(") + shown(d - h) + QStringLiteral(", ") + shown(d + h) + QStringLiteral(")")};
+        default: return ReportCell{(d - h) * (d + h) > 0 ? QStringLiteral("*") : QString()};
         }
-    }
+    };
+    table.SetGrid(std::move(grid));
     return table;
 }
 

@@ -40,17 +40,21 @@ QString RSquaredText(const OneWayAnova& anova);
 
 // The multiplier of the intervals at level alpha.
 double IntervalMultiplier(const OneWayAnova& anova, Comparisons comparisons, double alpha);
-// The most pairs of levels the intervals list: their table grows with the square of the
-// levels (2,000 levels make 1,999,000 pairs).
-constexpr long long MaxPairs = 20'000;
+// The most pairs of levels the intervals list: 2,000 levels make 1,999,000 pairs, which a
+// reader can still scroll, search and copy (tens of megabytes of text); the 50 million
+// pairs of 10,000 levels could be neither read nor copied whole. The list costs no memory
+// per pair: its rows are made as they are read.
+constexpr long long MaxPairs = 2'000'000;
 // The pairs of m levels.
 constexpr long long PairsOf(int m) { return m < 2 ? 0 : static_cast<long long>(m) * (m - 1) / 2; }
 // The sentence in place of a list of too many pairs, naming the levels and the pairs:
-// "Too many pairs to list: 2000 groups make 1999000 pairs (at most 20000)."
+// "Too many pairs to list: 2001 groups make 2001000 pairs (at most 2000000, as many as a list
+// can be read and copied by)."
 QString TooManyPairs(int groups);
 // A heading row, then one row per pair of levels with values, earlier minus later: the
-// estimate, the interval and "*" when the interval excludes 0. No rows when not computed;
-// past MaxPairs the one row of TooManyPairs, in a single column.
+// estimate, the interval and "*" when the interval excludes 0 (rows of a grid, made as they
+// are read). No rows when not computed; past MaxPairs the one row of TooManyPairs, in a
+// single column.
 ReportTable IntervalTable(const OneWayAnova& anova, const QStringList& labels, Comparisons comparisons, double alpha);
 
 struct KruskalWallis {

@@ -3,6 +3,7 @@
 #include "numerics/Arrays.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 
@@ -16,31 +17,46 @@ constexpr double kNegligibleComponent = 1e-8;
 // eigenvalue, and entries that never settle (NaN) stop here.
 constexpr int kMaxStepsPerEigenvalue = 60;
 
-// A working square array of order n, 0-based and stored by rows, local to one decomposition
-// so that the inner loops run along contiguous memory.
+// A working square array of order n, 0-based, local to one decomposition and stored by rows
+// or by columns, whichever its inner loops run along: the reduction's loops run down
+// columns, the QL rotations along rows. At order 2,000 (32 MB) a loop across the storage
+// order waits on memory for every cell and takes some ten times as long.
+enum class Order { Rows, Columns };
 class Square {
 public:
-    explicit Square(int n) : n_(n), cells_(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0) {}
+    explicit Square(int n, Order order = Order::Rows)
+        : n_(n), order_(order), cells_(static_cast<std::size_t>(n) * static_cast<std::size_t>(n), 0.0)
+    {
+    }
     double& operator()(int i, int j) { return cells_[Index(i, j)]; }
     double operator()(int i, int j) const { return cells_[Index(i, j)]; }
+    // Row i, of a square stored by rows.
     double* Row(int i) { return &cells_[Index(i, 0)]; }
 
 private:
     std::size_t Index(int i, int j) const
     {
-        return static_cast<std::size_t>(i) * static_cast<std::size_t>(n_) + static_cast<std::size_t>(j);
+        const auto major = static_cast<std::size_t>(order_ == Order::Rows ? i : j);
+        const auto minor = static_cast<std::size_t>(order_ == Order::Rows ? j : i);
+        return major * static_cast<std::size_t>(n_) + minor;
     }
     int n_;
+    Order order_;
     std::vector<double> cells_;
 };
 
 // Householder reduction of the symmetric v (lower triangle read) to tridiagonal form: on
 // return d holds the diagonal, e the subdiagonal in e[1..n-1] (e[0] = 0), and v the
 // orthogonal transformation that made it, by columns.
-void Tridiagonalise(Square& v, std::vector<double>& d, std::vector<double>& e, int n)
+bool Raised(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// Each of the three passes looks at stop once per row (some n^2 operations) and ends early,
+// its results then unfinished, when it is raised.
+void Tridiagonalise(Square& v, std::vector<double>& d, std::vector<double>& e, int n, const std::atomic<bool>* stop)
 {
     for (int j = 0; j < n; ++j) d[At(j)] = v(n - 1, j);
     for (int i = n - 1; i > 0; --i) {
+        if (Raised(stop)) return;
         double scale = 0.0, h = 0.0;
         for (int k = 0; k < i; ++k) scale += std::abs(d[At(k)]);
         if (scale == 0.0) {
@@ -92,6 +108,7 @@ void Tridiagonalise(Square& v, std::vector<double>& d, std::vector<double>& e, i
     }
     // The product of the reflections, built from the last one back.
     for (int i = 0; i < n - 1; ++i) {
+        if (Raised(stop)) return;
         v(n - 1, i) = v(i, i);
         v(i, i) = 1.0;
         const double h = d[At(i + 1)];
@@ -116,13 +133,15 @@ void Tridiagonalise(Square& v, std::vector<double>& d, std::vector<double>& e, i
 // The eigenvalues of the tridiagonal (d, e) by implicit QL steps, into d; the rotations are
 // applied to the rows of w (w the transpose of the transformation, so that row k becomes the
 // eigenvector of d[k]).
-void DiagonaliseTridiagonal(Square& w, std::vector<double>& d, std::vector<double>& e, int n)
+void DiagonaliseTridiagonal(Square& w, std::vector<double>& d, std::vector<double>& e, int n,
+                            const std::atomic<bool>* stop)
 {
     for (int i = 1; i < n; ++i) e[At(i - 1)] = e[At(i)];
     e[At(n - 1)] = 0.0;
     const double eps = std::ldexp(1.0, -52);
     double f = 0.0, largest = 0.0;
     for (int l = 0; l < n; ++l) {
+        if (Raised(stop)) return;
         largest = std::max(largest, std::abs(d[At(l)]) + std::abs(e[At(l)]));
         // The first negligible subdiagonal entry at or after l splits the matrix there
         // (e[n - 1] is 0, so the search ends by n - 1 whatever the entries hold).
@@ -177,7 +196,7 @@ void DiagonaliseTridiagonal(Square& w, std::vector<double>& d, std::vector<doubl
 
 namespace Numerics {
 
-SymmetricEigenSystem SymmetricEigen(const Matrix& a)
+SymmetricEigenSystem SymmetricEigen(const Matrix& a, const std::atomic<bool>* stop)
 {
     const int n = std::max(0, std::min(a.Rows, a.Columns));
     SymmetricEigenSystem system;
@@ -185,15 +204,16 @@ SymmetricEigenSystem SymmetricEigen(const Matrix& a)
     system.Vectors = Matrix(n, n);
     if (n == 0) return system;
 
-    Square v(n);
+    Square v(n, Order::Columns);
     for (int i = 0; i < n; ++i)
         for (int j = 0; j <= i; ++j) v(i, j) = v(j, i) = a.Cell(i + 1, j + 1);
     std::vector<double> d(At(n)), e(At(n));
-    Tridiagonalise(v, d, e, n);
+    Tridiagonalise(v, d, e, n, stop);
     Square w(n); // row k: the eigenvector of d[k]
     for (int i = 0; i < n; ++i)
         for (int k = 0; k < n; ++k) w(i, k) = v(k, i);
-    DiagonaliseTridiagonal(w, d, e, n);
+    DiagonaliseTridiagonal(w, d, e, n, stop);
+    if (Raised(stop)) return {};
 
     // Cleared to 0 first, then largest first; equal values keep their order.
     for (double& value : d)

@@ -1,10 +1,11 @@
 #pragma once
 // The eigenvalues and unit eigenvectors of a symmetric matrix together: a Householder
 // reduction to tridiagonal form, then implicit QL steps with Wilkinson-like shifts. The time
-// grows with the cube of the order (a 200 x 200 matrix takes milliseconds), and the vectors
-// come out orthonormal to rounding, repeated eigenvalues included.
+// grows with the cube of the order (a 200 x 200 matrix takes milliseconds, 2,000 x 2,000 some
+// 12 s), and the vectors come out orthonormal to rounding, repeated eigenvalues included.
 #include "numerics/Matrix.h"
 
+#include <atomic>
 #include <vector>
 
 namespace Numerics {
@@ -20,6 +21,8 @@ struct SymmetricEigenSystem {
 
 // Reads Cell(1..Rows, 1..Rows) of a square matrix, the lower triangle only; its upper triangle
 // is taken to mirror it. The QL steps are bounded, so entries that are not numbers still end.
-SymmetricEigenSystem SymmetricEigen(const Matrix& a);
+// A raised stop, looked at between rows of the work, ends it early with no values and a 0 x 0
+// matrix of vectors.
+SymmetricEigenSystem SymmetricEigen(const Matrix& a, const std::atomic<bool>* stop = nullptr);
 
 } // namespace Numerics

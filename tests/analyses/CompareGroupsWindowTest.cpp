@@ -256,7 +256,7 @@ double Reference(const char* kind, const char* name, int column)
 
 } // namespace
 
-TEST_F(CompareGroupsWindowTest, PastTheLimitOfPairsTheListSaysSoTheRestShowsAndASmallerChoiceListsThem)
+TEST_F(CompareGroupsWindowTest, TwoHundredAndOneGroupsListEveryPairAndTheRestShowsAsRHasIt)
 {
     data = ShowData(AnalysesTest::DataFromText(ManyGroupsText()));
     window = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
@@ -266,14 +266,12 @@ TEST_F(CompareGroupsWindowTest, PastTheLimitOfPairsTheListSaysSoTheRestShowsAndA
         int levels;
         int listRows; // the intervals list
     };
-    for (const Case c : {Case{"Many", 201, 1}, Case{"Few", 3, 4}, Case{"Many", 201, 1}}) {
+    for (const Case c : {Case{"Many", 201, 20101}, Case{"Few", 3, 4}, Case{"Many", 201, 20101}}) {
         Choose(W().GroupMenu(), QString::fromLatin1(c.group));
         EXPECT_EQ(W().CIBox()->rowCount(), c.listRows) << c.group;
-        if (c.levels > 3)
-            EXPECT_EQ(W().CIBox()->CellText(0, 0),
-                      "Too many pairs to list: 201 groups make 20100 pairs (at most 20000).");
-        else
-            EXPECT_EQ(W().CIBox()->CellText(1, 0).count(QStringLiteral(" - ")), 1);
+        EXPECT_EQ(W().CIBox()->CellText(0, 0), "Comparison");
+        EXPECT_EQ(W().CIBox()->CellText(1, 0).count(QStringLiteral(" - ")), 1);
+        EXPECT_EQ(W().CIBox()->CellText(c.listRows - 1, 0).count(QStringLiteral(" - ")), 1) << c.group;
         // The analysis of variance and the Kruskal-Wallis test, as R has them.
         EXPECT_EQ(W().ANOVABox()->rowCount(), 4) << c.group;
         const std::string name = c.levels > 3 ? "many" : "few";
@@ -370,4 +368,21 @@ TEST_F(CompareGroupsWindowTest, AGroupNoLongerCategoricalLeavesNoResult)
     EXPECT_EQ(W().ANOVABox()->CellText(0, 0), "n is not a categorical variable now.");
     EXPECT_EQ(W().CIBox()->rowCount(), 0);
     EXPECT_EQ(W().RSText()->text(), "R-Square:");
+}
+
+// 2,000 groups of two values each list their 1,999,000 pairs, under each of the three
+// multipliers.
+TEST_F(CompareGroupsWindowTest, TwoThousandGroupsListEveryPair)
+{
+    QString text = QStringLiteral("Y\tG\n");
+    for (int k = 0; k < 4000; ++k) text += QStringLiteral("%1\tg%2\n").arg((37 * k) % 101).arg(k % 2000 + 1);
+    data = ShowData(AnalysesTest::DataFromText(text));
+    window = OpenThrough<CompareGroupsWindow>("AnalyseCompareGroups");
+    ASSERT_NE(window.get(), nullptr);
+    Choose(W().GroupMenu(), QStringLiteral("G"));
+    for (const char* multiplier : {"Individual", "Bonferroni", "Tukey"}) {
+        Choose(W().MultipleMenu(), QString::fromLatin1(multiplier));
+        EXPECT_EQ(W().CIBox()->rowCount(), 1 + 1999000) << multiplier;
+        EXPECT_TRUE(W().CIBox()->CellText(1999000, 2).startsWith(u'(')) << multiplier;
+    }
 }

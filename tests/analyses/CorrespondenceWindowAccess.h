@@ -17,4 +17,5 @@ struct CorrespondenceWindow::Access {
     std::optional<Matrix>& CTCEigen() { return w.CTCEigen; }
     std::unique_ptr<PlotClass>& MapPlot() { return w.MapPlot; }
     std::unique_ptr<PlotClass>& ScreePlot() { return w.ScreePlot; }
+    BesideWork*& Decomposing() { return w.decomposing_; }
 };

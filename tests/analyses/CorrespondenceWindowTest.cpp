@@ -5,8 +5,10 @@
 #include "common/DrawnText.h"
 #include "analyses/CorrespondenceWindow.h"
 #include "model/TwoWayTable.h"
+#include "numerics/SymmetricEigen.h"
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
+#include "windowkit/BesideWork.h"
 
 #include "ControlReading.h"
 #include "CorrespondenceWindowAccess.h"
@@ -16,8 +18,13 @@
 #include "app/AppHarness.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTabWidget>
+#include <QThread>
 
+#include <atomic>
 #include <cmath>
 
 using AnalysesTest::Choose;
@@ -202,6 +209,82 @@ TEST(CorrespondenceAnalysis, KeepsAnEigenvalueBelowAThousandth)
     EXPECT_EQ(ca->Eigen[3], 0.0);
 }
 
+// count(r, c) = 1 + ((7919 r + 104729 c + 31 r c) mod 1009) mod 17, as
+// make-correspondence-many-levels.R makes it.
+std::vector<std::vector<int>> HashedCounts(int rows, int columns)
+{
+    std::vector<std::vector<int>> counts(static_cast<std::size_t>(rows), std::vector<int>(static_cast<std::size_t>(columns)));
+    for (long long r = 1; r <= rows; ++r)
+        for (long long c = 1; c <= columns; ++c)
+            counts[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] =
+                static_cast<int>(1 + ((7919 * r + 104729 * c + 31 * r * c) % 1009) % 17);
+    return counts;
+}
+
+// A 320 x 300 table, past the 200 levels a side once refused: every eigenvalue to 1e-10 of
+// the largest (those R finds below 1e-6 are 0 here too), the first two vectors of both sides
+// to 1e-10 (make-correspondence-many-levels.R).
+TEST(CorrespondenceAnalysis, AgreesWithRsSvdOnA320By300Table)
+{
+    const char* file = "correspondence-many-levels-reference.txt";
+    const auto ca = Multivariate::Decompose(TableOf(HashedCounts(320, 300)));
+    ASSERT_TRUE(ca);
+    ASSERT_EQ(UBound(ca->Eigen), 300);
+    const double largest = Frozen(file, "eigen.1");
+    for (int k = 1; k <= 300; ++k)
+        EXPECT_NEAR(ca->Eigen[static_cast<std::size_t>(k)], Frozen(file, "eigen." + std::to_string(k)), 1e-10 * largest) << k;
+    for (int k = 1; k <= 2; ++k) {
+        const std::string suffix = "." + std::to_string(k);
+        for (int c = 1; c <= 300; ++c)
+            EXPECT_NEAR(ca->ColumnVectors.Cell(c, k), Frozen(file, "column." + std::to_string(c) + suffix), 1e-10) << c << suffix;
+        for (int r = 1; r <= 320; ++r)
+            EXPECT_NEAR(ca->RowVectors.Cell(r, k), Frozen(file, "row." + std::to_string(r) + suffix), 1e-10) << r << suffix;
+    }
+}
+
+// Sizes around the bound of 200 levels on the smaller side that was once refused, and ten
+// times past it: each decomposes, its eigenvalues adding up to the Pearson chi-square of the
+// table (summed here cell by cell) and its first vectors of unit length.
+TEST(CorrespondenceAnalysis, DecomposesTablesOfAnyLengthAroundTheOldBound)
+{
+    for (const int n : {199, 200, 201, 2000}) {
+        const std::vector<std::vector<int>> counts = HashedCounts(n + 11, n);
+        const TwoWayTable table = TableOf(counts);
+        double chiSquare = 0;
+        for (int r = 1; r <= n + 11; ++r)
+            for (int c = 1; c <= n; ++c) {
+                const double expected = table.RowTotal[static_cast<std::size_t>(r)] *
+                                        table.ColumnTotal[static_cast<std::size_t>(c)] / table.TotalSum;
+                const double o = counts[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+                chiSquare += (o - expected) * (o - expected) / expected;
+            }
+        const auto ca = Multivariate::Decompose(table);
+        ASSERT_TRUE(ca) << n;
+        ASSERT_EQ(UBound(ca->Eigen), n);
+        double sum = 0;
+        for (int k = 1; k <= n; ++k) sum += ca->Eigen[static_cast<std::size_t>(k)];
+        EXPECT_NEAR(sum, chiSquare, 1e-10 * chiSquare) << n;
+        for (const Matrix* side : {&ca->RowVectors, &ca->ColumnVectors}) {
+            double length = 0;
+            for (int r = 1; r <= side->Rows; ++r) length += side->Cell(r, 1) * side->Cell(r, 1);
+            EXPECT_NEAR(length, 1.0, 1e-10) << n;
+        }
+    }
+}
+
+// A raised stop ends the decomposition early, with nothing.
+TEST(CorrespondenceAnalysis, AStopRaisedEndsItWithNothing)
+{
+    const std::atomic<bool> stop{true};
+    EXPECT_FALSE(Multivariate::Decompose(TableOf(HashedCounts(30, 25)), {}, &stop));
+    // So does the eigen-decomposition on its own, between its rows.
+    Matrix square(40, 40);
+    for (int i = 1; i <= 40; ++i) square.Cell(i, i) = i;
+    const Numerics::SymmetricEigenSystem stopped = Numerics::SymmetricEigen(square, &stop);
+    EXPECT_TRUE(stopped.Values.empty());
+    EXPECT_EQ(stopped.Vectors.Rows, 0);
+}
+
 // Headings g (a, b, c) and G (x, y) differ only in letter case: rows g and columns G make
 // the 3 x 2 table of g by G, whichever heading comes first; the totals counted by hand.
 TEST_F(CorrespondenceWindowTest, RowsAndColumnsWhoseHeadingsDifferOnlyInCase)
@@ -358,24 +441,44 @@ QString RefusalDrawn(const PlotClass& plot)
     return sentence;
 }
 
-TEST_F(CorrespondenceWindowTest, RefusesTablesTooLargeNamingTheirSizesAndWorksAgainAfterASmallerChoice)
+// Events processed until the decomposition beside the window has ended or been shown.
+bool DecompositionEnds(CorrespondenceWindow::Access w, int seconds = 120)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (w.Decomposing()->Running()) {
+        if (timer.elapsed() > seconds * 1000) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// A table whose cells would not fit is refused, naming its sizes; the smaller side's length
+// is no reason: 201 levels against 201 or 5,000 are decomposed. A smaller choice after a
+// refusal is analysed again.
+TEST_F(CorrespondenceWindowTest, RefusesOnlyTablesTooLargeToTabulateAndWorksAgainAfterASmallerChoice)
 {
     Open(ManyLevelsText());
     struct Case {
         const char* row;
         const char* column;
         const char* sentence;
+        int eigenvalues;
     };
-    for (const Case c : {Case{"Id", "Id", "Too many levels to tabulate: 5000 \u00d7 5000."},
-                         Case{"A", "B", "Too many levels to decompose: 201 \u00d7 201 (the smaller side at most 200)."},
-                         Case{"B", "Id", "Too many levels to decompose: 201 \u00d7 5000 (the smaller side at most 200)."}}) {
+    for (const Case c : {Case{"Id", "Id", "Too many levels to tabulate: 5000 \u00d7 5000.", 0}, Case{"A", "B", "", 201},
+                         Case{"B", "Id", "", 201}}) {
         Choose(W().RowMenu(), QString::fromLatin1(c.row));
         Choose(W().ColumnMenu(), QString::fromLatin1(c.column));
+        ASSERT_TRUE(DecompositionEnds(W()));
         EXPECT_EQ(W().Refusal(), QString::fromUtf8(c.sentence)) << c.row << c.column;
-        EXPECT_FALSE(W().Decomposed());
         EXPECT_EQ(RefusalDrawn(*W().MapPlot()), QString::fromUtf8(c.sentence));
+        EXPECT_EQ(W().Decomposed(), c.eigenvalues > 0) << c.row << c.column;
+        if (c.eigenvalues > 0) {
+            EXPECT_EQ(UBound(W().eigen()), c.eigenvalues) << c.row << c.column;
+        }
         // A smaller choice is analysed again: three levels against the row's.
         Choose(W().ColumnMenu(), QStringLiteral("G"));
+        ASSERT_TRUE(DecompositionEnds(W()));
         EXPECT_TRUE(W().Refusal().isEmpty());
         EXPECT_TRUE(W().Decomposed()) << c.row;
         EXPECT_EQ(UBound(W().eigen()), 3);
@@ -383,9 +486,65 @@ TEST_F(CorrespondenceWindowTest, RefusesTablesTooLargeNamingTheirSizesAndWorksAg
     }
 }
 
+// 20,000 rows: A of 2,000 levels and B of 300, each level of A ten times over with a
+// different b each time, and G of three levels.
+QString TwoThousandLevelsText()
+{
+    QString text = QStringLiteral("A\tB\tG\n");
+    for (int k = 0; k < 20000; ++k)
+        text += QStringLiteral("a%1\tb%2\tg%3\n").arg(k % 2000 + 1).arg((k % 2000 * 7 + k / 2000) % 300 + 1).arg(k % 3 + 1);
+    return text;
+}
+
+// A table of 2,000 x 300 levels is decomposed beside the window: the choice returns
+// before it, with no busy cursor, blank plots and the window's thread free; a choice made
+// meanwhile stops it and its result never shows.
+TEST_F(CorrespondenceWindowTest, ALargeTableIsDecomposedBesideTheWindowAndAnOlderOneNeverShows)
+{
+    Open(TwoThousandLevelsText()); // opens on A by B
+    Choose(W().ColumnMenu(), QStringLiteral("G"));
+    BesideWork::HoldSteps(true);
+    Choose(W().ColumnMenu(), QStringLiteral("B"));
+    EXPECT_TRUE(W().Decomposing()->Running());
+    EXPECT_FALSE(W().Decomposed());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    Choose(W().ColumnMenu(), QStringLiteral("G")); // three levels: shown at once
+    EXPECT_FALSE(W().Decomposing()->Running());
+    EXPECT_TRUE(W().Decomposed());
+    EXPECT_EQ(UBound(W().eigen()), 3);
+    Choose(W().ColumnMenu(), QStringLiteral("B"));
+    EXPECT_TRUE(W().Decomposing()->Running());
+    BesideWork::HoldSteps(false);
+    QCoreApplication::processEvents(); // the window's thread is free while it runs
+    ASSERT_TRUE(DecompositionEnds(W()));
+    ASSERT_TRUE(W().Decomposed());
+    EXPECT_EQ(UBound(W().eigen()), 300);
+    EXPECT_EQ(UBound(W().table().Row), 2000);
+    EXPECT_EQ(W().CCTEigen()->Rows, 2000);
+}
+
+// Closing the window stops its decomposition within a tenth of a second, wherever the
+// decomposition is: it is timed at several moments after it began.
+TEST_F(CorrespondenceWindowTest, ClosingTheWindowStopsItsDecompositionAtOnce)
+{
+    for (const int after : {0, 50, 300, 1000}) {
+        Open(TwoThousandLevelsText()); // opens on A by B, beside the window
+        ASSERT_TRUE(W().Decomposing()->Running());
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < after) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        timer.restart();
+        window.reset();
+        while (BesideWork::StepsRunning() > 0 && timer.elapsed() < 2000) QThread::msleep(1);
+        EXPECT_LT(timer.elapsed(), 100) << after << " ms after it began";
+        data.reset();
+    }
+}
+
 TEST_F(CorrespondenceWindowTest, OpensWithOneAnalysisOfThePairingShownAndRepaintsDrawTheLastOne)
 {
     Open(ManyLevelsText());
+    ASSERT_TRUE(DecompositionEnds(W()));
     // Filling the popups analyses nothing (Id against itself least of all): the analyses are
     // of the pairing the popups show, Id by A, once as the window opens and at most once
     // more at the activation that follows its registration (which raises its flag).

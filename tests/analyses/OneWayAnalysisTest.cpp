@@ -72,6 +72,39 @@ TEST(OneWayAnalysis, TheGuardLeavesTheTablesEmpty)
               "A - B|-2.0000|(-2.0000, -2.0000)|*");
 }
 
+// Every pair is listed up to 2,000 groups (1,999,000 pairs, each row made as it is read, a
+// level without values in none); 2,001 groups make too many pairs to read, and the list
+// says so.
+TEST(OneWayAnalysis, ListsEveryPairUpToTwoThousandGroups)
+{
+    for (const int groups : {200, 201, 2000, 2001}) {
+        Samples samples{{}};
+        QStringList labels;
+        for (int i = 1; i <= groups + 1; ++i) {
+            // Level 2 has no values.
+            samples.push_back(i == 2 ? std::vector<double>{0.0} : Values({double(i), double(i) + 1}));
+            labels << QStringLiteral("L%1").arg(i);
+        }
+        const OneWayAnova a = OneWayAnalysis(samples);
+        ASSERT_EQ(a.m, groups);
+        const ReportTable table = IntervalTable(a, labels, Comparisons::Individual, 0.05);
+        if (groups > 2000) {
+            EXPECT_EQ(Rows(table), std::vector<std::string>{"Too many pairs to list: 2001 groups make 2001000 pairs "
+                                                            "(at most 2000000, as many as a list can be read and copied by)."});
+            continue;
+        }
+        const int pairs = groups * (groups - 1) / 2;
+        ASSERT_EQ(table.RowCount(), 1 + pairs) << groups;
+        const QString last = QStringLiteral("L%1 - L%2").arg(groups).arg(groups + 1);
+        EXPECT_EQ(table.Text(1, 0), "L1 - L3");
+        EXPECT_EQ(table.Text(groups - 1, 0), QStringLiteral("L1 - L%1").arg(groups + 1));
+        EXPECT_EQ(table.Text(groups, 0), "L3 - L4");
+        EXPECT_EQ(table.Text(pairs, 0), last);
+        // Levels a unit apart with a spread of 0.5 within: L1 - L3 is -2, to two decimals.
+        EXPECT_EQ(table.Text(1, 1), "-2.00");
+    }
+}
+
 // R's aov, TukeyHSD, qt and kruskal.test, frozen in one-way-reference.txt by
 // make-one-way-reference.R.
 TEST(OneWayAnalysis, AgreesWithR)
