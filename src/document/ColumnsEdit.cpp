@@ -12,7 +12,8 @@
 using Arrays::At;
 
 ColumnsEdit::ColumnsEdit(DataDocument& doc, DocumentView& view, QString name, bool inserts, std::vector<Column> columns)
-    : ShapeEdit(doc, view, std::move(name)), inserts_(inserts), columns_(std::move(columns))
+    : ShapeEdit(doc, view, std::move(name)), inserts_(inserts), columns_(std::move(columns)),
+      wide_(doc.Sheet().ColumnCount() + (inserts ? static_cast<int>(columns_.size()) : 0))
 {
     // The side after, the first time: every choice moved with its column.
     after_ = Moved(before_, Move(true));
@@ -48,9 +49,11 @@ void ColumnsEdit::Delete(DataDocument& doc, DocumentView& view, std::vector<int>
 
 ColumnMove ColumnsEdit::Move(bool forward) const
 {
-    // The narrower side's columns are the wider side's without the edit's columns.
-    const int narrow = doc_.Sheet().ColumnCount() - (inserts_ == forward ? 0 : static_cast<int>(columns_.size()));
-    const int wide = narrow + static_cast<int>(columns_.size());
+    // The narrower side's columns are the wider side's without the edit's columns. The sides
+    // are the edit's own, not the sheet's now: a view asks for the move of an edit the history
+    // holds far from where it stands.
+    const int wide = wide_;
+    const int narrow = wide - static_cast<int>(columns_.size());
     std::vector<int> wideOf(At(narrow) + 1, 0); // from 1
     std::vector<int> narrowOf(At(wide) + 1, 0);
     std::size_t next = 0;

@@ -42,6 +42,8 @@ private:
     bool inserts_;
     // Ascending by place.
     std::vector<Column> columns_;
+    // The column count of the wider side: the sheet's with the edit's columns in it.
+    int wide_;
     // Each column's place on the other side when the edit is done (forward) or undone.
     ColumnMove Move(bool forward) const;
     // The side given with every choice moved with its column.

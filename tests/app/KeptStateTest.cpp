@@ -318,6 +318,11 @@ TEST_F(KeptStateTest, TheSortArrowFollowsItsColumnWhenColumnsComeAndGo)
     EXPECT_EQ(arrow(), cyl);
     Choose("EditRedo");
     EXPECT_EQ(arrow(), moved);
+    // Two columns right of it, in one step: the insert before is followed as it was made.
+    data->DataBox()->clearSelection();
+    DataWindow::Access{*data}.Select(0, 5, 0, 6);
+    Choose("EditDeleteColumns");
+    EXPECT_EQ(arrow(), moved);
     column("EditDeleteColumns", 3);
     EXPECT_EQ(arrow(), none);
     Choose("EditUndo");
