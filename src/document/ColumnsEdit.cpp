@@ -1,6 +1,7 @@
 #include "document/ColumnsEdit.h"
 
 #include "document/ColumnMove.h"
+#include "document/EditBytes.h"
 #include "model/BlankHeadings.h"
 #include "model/SheetModel.h"
 #include "numerics/Arrays.h"
@@ -120,14 +121,8 @@ void ColumnsEdit::Apply(bool forward)
 
 std::int64_t ColumnsEdit::Bytes() const
 {
-    std::int64_t bytes = static_cast<std::int64_t>(sizeof(ColumnsEdit)) + 2 * name_.capacity();
-    for (const Column& column : columns_) {
-        const auto rows = static_cast<std::int64_t>(column.Cells.Size());
-        bytes += static_cast<std::int64_t>(sizeof(Column)) + 2 * column.Heading.capacity() + rows;
-        if (column.Cells.Numbers()) bytes += 8 * rows;
-        if (column.Cells.Codes()) bytes += 4 * rows;
-        if (const auto texts = column.Cells.TextList())
-            for (const QString& text : *texts) bytes += static_cast<std::int64_t>(sizeof(QString)) + 2 * text.capacity();
-    }
+    std::int64_t bytes = static_cast<std::int64_t>(sizeof(ColumnsEdit)) + TextBytes(name_);
+    for (const Column& column : columns_)
+        bytes += static_cast<std::int64_t>(sizeof(Column)) + TextBytes(column.Heading) + ColumnBytes(column.Cells);
     return bytes + SidesBytes();
 }

@@ -1,5 +1,6 @@
 #include "document/RowsEdit.h"
 
+#include "document/EditBytes.h"
 #include "model/SheetModel.h"
 
 #include <algorithm>
@@ -53,10 +54,8 @@ void RowsEdit::Apply(bool forward)
 
 std::int64_t RowsEdit::Bytes() const
 {
-    std::int64_t bytes = static_cast<std::int64_t>(sizeof(RowsEdit) + sizeof(int) * rows_.capacity()) + 2 * name_.capacity();
-    for (const std::vector<QString>& column : cells_) {
-        bytes += static_cast<std::int64_t>(sizeof(QString) * column.capacity());
-        for (const QString& text : column) bytes += 2 * text.capacity();
-    }
+    std::int64_t bytes = static_cast<std::int64_t>(sizeof(RowsEdit) + sizeof(int) * rows_.capacity()) + TextBytes(name_);
+    for (const std::vector<QString>& column : cells_)
+        for (const QString& text : column) bytes += TextBytes(text);
     return bytes + SidesBytes();
 }

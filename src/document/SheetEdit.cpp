@@ -21,18 +21,6 @@ bool SetFlag(std::vector<bool>& flags, int i, bool on)
     return true;
 }
 
-
-std::int64_t ColumnBytes(const CellColumn& cells)
-{
-    const auto rows = static_cast<std::int64_t>(cells.Size());
-    std::int64_t bytes = rows;
-    if (cells.Numbers()) bytes += 8 * rows;
-    if (cells.Codes()) bytes += 4 * rows;
-    if (const auto texts = cells.TextList())
-        for (const QString& text : *texts) bytes += TextBytes(text);
-    return bytes;
-}
-
 } // namespace
 
 SheetEdit::SheetEdit(DataDocument& doc, DocumentView& view, int column) : doc_(doc), view_(view), only_(column)

@@ -258,6 +258,14 @@ TEST_F(KeptStateTest, NoLegendOnceTheColouringIsOff)
     }
 }
 
+// The heading the sort arrow stands on and its direction; -1 (ascending) when it is hidden.
+using HeadingArrow = std::pair<int, Qt::SortOrder>;
+HeadingArrow SortArrow(const QHeaderView& header)
+{
+    return header.isSortIndicatorShown() ? HeadingArrow{header.sortIndicatorSection(), header.sortIndicatorOrder()}
+                                         : HeadingArrow{-1, Qt::AscendingOrder};
+}
+
 // The arrow of a sort stands on the heading of the newest sort done as the history stands;
 // a click then flips the direction the arrow shows.
 TEST_F(KeptStateTest, TheSortArrowFollowsUndoAndRedo)
@@ -265,11 +273,8 @@ TEST_F(KeptStateTest, TheSortArrowFollowsUndoAndRedo)
     data = OpenData("mtcars.csv");
     ASSERT_NE(data, nullptr);
     QHeaderView& header = *data->DataBox()->horizontalHeader();
-    using Arrow = std::pair<int, Qt::SortOrder>;
-    const auto arrow = [&] {
-        return header.isSortIndicatorShown() ? Arrow{header.sortIndicatorSection(), header.sortIndicatorOrder()}
-                                             : Arrow{-1, Qt::AscendingOrder};
-    };
+    using Arrow = HeadingArrow;
+    const auto arrow = [&] { return SortArrow(header); };
     const Arrow none{-1, Qt::AscendingOrder}, mpg{1, Qt::AscendingOrder}, cyl{2, Qt::AscendingOrder},
         cylDown{2, Qt::DescendingOrder};
     emit header.sectionClicked(1);
@@ -299,11 +304,8 @@ TEST_F(KeptStateTest, TheSortArrowFollowsItsColumnWhenColumnsComeAndGo)
     data = OpenData("mtcars.csv");
     ASSERT_NE(data, nullptr);
     QHeaderView& header = *data->DataBox()->horizontalHeader();
-    using Arrow = std::pair<int, Qt::SortOrder>;
-    const auto arrow = [&] {
-        return header.isSortIndicatorShown() ? Arrow{header.sortIndicatorSection(), header.sortIndicatorOrder()}
-                                             : Arrow{-1, Qt::AscendingOrder};
-    };
+    using Arrow = HeadingArrow;
+    const auto arrow = [&] { return SortArrow(header); };
     const auto column = [&](const char* item, int c) {
         data->DataBox()->clearSelection();
         DataWindow::Access{*data}.Select(0, c, 0, c);
