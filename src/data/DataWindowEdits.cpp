@@ -10,7 +10,7 @@ bool DataWindow::TreatColumnAs(int c, bool categorical)
 
 void DataWindow::TypesChanged()
 {
-    model_.UpdateVariableTally();
+    doc_.FollowTypes();
     doc_.CloseEdit(QStringLiteral("Types"));
 }
 

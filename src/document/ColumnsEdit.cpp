@@ -84,6 +84,8 @@ ShapeEdit::Side ColumnsEdit::Moved(const Side& side, const ColumnMove& move) con
     moved.Types.assign(At(std::max(columns, 0)), ColumnType{false, false, false});
     for (int c = 1; c <= static_cast<int>(side.Types.size()); ++c)
         if (const int to = move.Of(c); to >= 1 && to <= columns) moved.Types[At(to - 1)] = side.Types[At(c - 1)];
+    // The first doing judges every column's kind by its cells.
+    moved.Kinds.clear();
     moved.Orders.clear();
     for (const auto& [c, order] : side.Orders)
         if (const int to = move.Of(c)) moved.Orders.emplace_back(to, order);

@@ -180,6 +180,9 @@ public:
     // back in the order chosen: the chosen labels first, in that order, then the others as
     // counted. Nothing where no order was chosen. KeepChosenOrders does so for every column.
     void KeepChosenOrder(int c);
+    // The levels of column c (from 1) counted again from its cells and the slice, in the
+    // order chosen for them where one was; nothing for a column that is not categorical.
+    void CountLevels(int c);
     void KeepChosenOrders();
     // Edit > Order: level k of categorical variable v becomes level newLevel(k), and level
     // k is named labels(k) (both from index 1); the order is kept as the user's choice.
@@ -195,7 +198,11 @@ public:
     // and the levels follow with Slice. The types chosen with Edit > Types stay as they were
     // for every column that still has both kinds, save the columns written since the last
     // classification (SetColumn), which are judged afresh, as is every column of a new table.
-    void Classify();
+    // Given kinds (by column from 1), the columns keep those kinds rather than being judged:
+    // Undo and Redo put back the kinds of the state they return to.
+    void Classify(const std::vector<DataModel::ColumnKind>& kinds = {});
+    // Each column's kind as classified (by column from 1, index 0 unused).
+    std::vector<DataModel::ColumnKind> ColumnKinds() const;
     // Every column right-aligned; the columns that came with the data edit in place.
     void StyleColumns();
     // A new empty column at the right of the sheet; its index from 0.
@@ -213,11 +220,17 @@ public:
     // The sort by sheet column (from 0): new row i holds the row that was rows[i] (from 0).
     std::vector<int> SortedRows(int column, bool descending) const;
     // The sheet's rows put in that order, and the model's observations with them: the cells'
-    // codes and numbers move, never a text, and nothing is classified or levelled anew.
+    // codes and numbers move, never a text, and nothing is classified anew. The levels are
+    // counted again, since levels of equal counts stand by the rows' order; each keeps its
+    // label, so the orders chosen and every window's choice of a level stay.
     void ApplySort(const std::vector<int>& rows);
     // Edit > Types: column c (from 1) treated as categorical, or else as numeric; true when
     // that changed.
     bool TreatColumnAs(int c, bool categorical);
+    // After the types changed: the tallies counted again, and a slice condition whose variable
+    // is no longer categorical moves to the first that is (as every later slicing would move
+    // it), with the slice windows following; the edit open keeps it.
+    void FollowTypes();
     // What a legend of the colouring shows: the range shaded, or the levels and their counts.
     struct ColourKey {
         QString Name;

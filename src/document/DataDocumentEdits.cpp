@@ -78,7 +78,14 @@ void DataDocument::StyleColumns()
     }
 }
 
-void DataDocument::Classify()
+std::vector<DataModel::ColumnKind> DataDocument::ColumnKinds() const
+{
+    std::vector<DataModel::ColumnKind> kinds(At(UBound(model_.Variable)) + 1, DataModel::ColumnKind::Categorical);
+    for (int c = 1; c <= UBound(model_.Variable); ++c) kinds[At(c)] = model_.KindOfColumn(c);
+    return kinds;
+}
+
+void DataDocument::Classify(const std::vector<DataModel::ColumnKind>& kinds)
 {
     // Classifying judges every column by its cells alone, which would drop the types the
     // user chose: a numeric column of few values made categorical (or a categorical one made
@@ -98,7 +105,7 @@ void DataDocument::Classify()
     }
     newTable_ = false;
     written_.clear();
-    model_.ClassifyColumns();
+    model_.ClassifyColumns(kinds);
     bool changed = false;
     for (const Chosen& was : chosen) {
         const int k = model_.CategoricalOfColumn(was.Column);
@@ -217,6 +224,8 @@ void DataDocument::ApplySort(const std::vector<int>& rows)
     const DataModel::SheetShares shared = model_.SharedWithSheet();
     sheet_->ReorderRows(rows, std::min(UBound(model_.Variable), sheet_->ColumnCount()));
     model_.ReorderObservations(rows, shared);
+    model_.GetGroups();
+    KeepChosenOrders();
 }
 
 bool DataDocument::TreatColumnAs(int c, bool categorical)

@@ -45,6 +45,14 @@ void DataDocument::SetChosenOrder(int c, std::vector<QString> labels)
     chosenOrders_[At(c)] = UBound(labels) >= 1 ? std::move(labels) : std::vector<QString>{};
 }
 
+void DataDocument::CountLevels(int c)
+{
+    const int k = model_.CategoricalOfColumn(c);
+    if (k < 1) return;
+    model_.GetGroup(k);
+    KeepChosenOrder(c);
+}
+
 void DataDocument::KeepChosenOrder(int c) { OrderLevels(model_.CategoricalOfColumn(c), ChosenOrder(c)); }
 
 void DataDocument::OrderLevels(int k, const std::vector<QString>& chosen)

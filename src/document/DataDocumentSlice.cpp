@@ -98,6 +98,15 @@ void DataDocument::Slice()
     KeepChosenOrders();
 }
 
+void DataDocument::FollowTypes()
+{
+    model_.UpdateVariableTally();
+    const bool moved = std::any_of(slice_.begin(), slice_.end(), [&](const SliceCondition& condition) {
+        return condition.Column < 1 || !Flag(model_.TreatAsCategorical, model_.CategoricalOfColumn(condition.Column));
+    });
+    if (moved) FollowSliceColour(true);
+}
+
 void DataDocument::ChangeSlice(std::vector<SliceCondition> conditions)
 {
     if (auto edit = SliceColourEdit::Of(*this, QStringLiteral("Slice"), {std::move(conditions), model_.ColourVariable}))

@@ -11,8 +11,10 @@ RowsEdit::RowsEdit(DataDocument& doc, DocumentView& view, QString name, bool ins
     : ShapeEdit(doc, view, std::move(name)), inserts_(inserts), rows_(std::move(rows))
 {
     rows_.shrink_to_fit();
-    // A row change leaves every column where it is: the other side starts from this one.
+    // A row change leaves every column where it is: the other side starts from this one,
     after_ = before_;
+    // but the first doing judges every column's kind by its cells as they then stand.
+    after_.Kinds.clear();
 }
 
 void RowsEdit::Insert(DataDocument& doc, DocumentView& view, int at, int count)

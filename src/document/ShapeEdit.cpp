@@ -24,6 +24,7 @@ ShapeEdit::Side ShapeEdit::Now() const
         side.Types.push_back({model.IsCategoricalColumn(c), model.IsContinuousColumn(c)});
         if (const std::vector<QString>& order = doc_.ChosenOrder(c); UBound(order) >= 1) side.Orders.emplace_back(c, order);
     }
+    side.Kinds = doc_.ColumnKinds();
     side.ColourVariable = model.ColourVariable;
     side.OriginalVariables = model.OriginalVariables;
     side.Slices = doc_.SliceConditions();
@@ -35,7 +36,9 @@ void ShapeEdit::Show(const Side& side, bool slices, const ColumnMove* move)
     DataModel& model = doc_.EditModel();
     model.OriginalVariables = side.OriginalVariables;
     model.SetObservations();
-    doc_.Classify();
+    // The side's kinds once it has been seen (before the first doing, the side after has
+    // not): its cells are judged anew only the first time.
+    doc_.Classify(side.Kinds);
     // The types first: which variables are categorical decides what a slice window lists.
     // Only a column the cells allow to be of both kinds has a type to choose.
     bool types = false;
@@ -83,7 +86,7 @@ std::int64_t ShapeEdit::SidesBytes() const
 {
     std::int64_t bytes = 0;
     for (const Side* side : {&before_, &after_}) {
-        bytes += static_cast<std::int64_t>(sizeof(ColumnType) * side->Types.capacity());
+        bytes += static_cast<std::int64_t>(sizeof(ColumnType) * side->Types.capacity() + side->Kinds.capacity());
         for (const auto& order : side->Orders)
             for (const QString& label : order.second) bytes += TextBytes(label);
         for (const SliceCondition& condition : side->Slices) {

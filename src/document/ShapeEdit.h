@@ -37,6 +37,7 @@ protected:
     };
     struct Side {
         std::vector<ColumnType> Types;                            // by column, from 0
+        std::vector<DataModel::ColumnKind> Kinds;                 // by column, from 1
         std::vector<std::pair<int, std::vector<QString>>> Orders; // column (from 1), labels from 1
         int ColourVariable = 0;
         int OriginalVariables = 0;

@@ -26,6 +26,7 @@ bool SetFlag(std::vector<bool>& flags, int i, bool on)
 SheetEdit::SheetEdit(DataDocument& doc, DocumentView& view, int column) : doc_(doc), view_(view), only_(column)
 {
     before_.Chosen = ChoicesNow();
+    before_.Kinds = doc_.ColumnKinds();
     before_.Columns = doc_.Sheet().ColumnCount();
     before_.Slice = doc_.SliceConditions();
 }
@@ -66,10 +67,8 @@ SheetEdit::Choices SheetEdit::ChoicesNow() const
     const int last = only_ > 0 ? only_ : UBound(model.Variable);
     for (int c = first; c <= last; ++c) {
         const int k = model.CategoricalOfColumn(c);
-        ColumnChoice choice{c, Flag(model.TreatAsCategorical, k), Flag(model.TreatAsContinuous, model.NumericOfColumn(c)), {},
-                            doc_.ChosenOrder(c)};
-        if (k > 0) model.Names(k, choice.Levels);
-        chosen.Columns.push_back(std::move(choice));
+        chosen.Columns.push_back(
+            {c, Flag(model.TreatAsCategorical, k), Flag(model.TreatAsContinuous, model.NumericOfColumn(c)), doc_.ChosenOrder(c)});
     }
     return chosen;
 }
@@ -79,6 +78,7 @@ bool SheetEdit::Finish(const QString& name)
     name_ = name;
     const SheetModel& sheet = doc_.Sheet();
     after_.Chosen = ChoicesNow();
+    after_.Kinds = doc_.ColumnKinds();
     after_.Columns = sheet.ColumnCount();
     for (int c : touched_)
         if (c >= 0 && c < after_.Columns && c < before_.Columns) after_.Written.push_back(CellsOf(c));
@@ -93,6 +93,8 @@ bool SheetEdit::Finish(const QString& name)
     // the columns whose type, levels and order it left as they were stay so without being
     // kept (a colouring, a type or an order of one variable keeps that variable's alone).
     if (row_ < 0 && !ColumnsChanged() && !slicesChanged_) KeepOnlyChangedColumns();
+    // Only a change that classifies puts kinds back.
+    if (!ColumnsChanged()) before_.Kinds = after_.Kinds = {};
     return changed;
 }
 
@@ -136,10 +138,9 @@ std::int64_t SheetEdit::Bytes() const
 {
     std::int64_t bytes = static_cast<std::int64_t>(sizeof(SheetEdit));
     for (const State* side : {&before_, &after_}) {
-        bytes += TextBytes(side->Cell);
+        bytes += TextBytes(side->Cell) + static_cast<std::int64_t>(side->Kinds.capacity());
         for (const ColumnCells& written : side->Written) bytes += ColumnBytes(written.Cells) + TextBytes(written.Heading);
         for (const ColumnChoice& choice : side->Chosen.Columns) {
-            for (const QString& level : choice.Levels) bytes += TextBytes(level);
             for (const QString& level : choice.Chosen) bytes += TextBytes(level);
         }
         for (const SliceCondition& condition : side->Slice)
@@ -172,25 +173,24 @@ void SheetEdit::Apply(bool forward)
         }
     }
     const bool classify = ColumnsChanged();
-    Follow(to, classify, classify || slice, true);
+    Follow(to, classify, classify || slice);
     doc_.Raise();
     view_.ShowDocument();
     doc_.ShowHistory(true);
 }
 
-void SheetEdit::Follow(const State& to, bool classify, bool slice, bool levels)
+void SheetEdit::Follow(const State& to, bool classify, bool slice)
 {
-    if (classify) {
-        doc_.Classify();
-    }
+    if (classify) doc_.Classify(to.Kinds);
     // The types first: which variables are categorical decides what a slice window lists.
     RestoreTypes(to.Chosen);
     if (slicesChanged_) doc_.SetSliceConditions(to.Slice);
     if (slice || slicesChanged_) {
         doc_.Slice();
         view_.ShowSlice();
+    } else {
+        for (const ColumnChoice& choice : to.Chosen.Columns) doc_.CountLevels(choice.Column);
     }
-    if (levels) RestoreLevels(to.Chosen);
     doc_.EditModel().ColourVariable = to.Chosen.ColourVariable;
 }
 
@@ -204,10 +204,4 @@ void SheetEdit::RestoreTypes(const Choices& chosen)
         types = SetFlag(model.TreatAsContinuous, model.NumericOfColumn(choice.Column), choice.Continuous) || types;
     }
     if (types) model.UpdateVariableTally();
-}
-
-void SheetEdit::RestoreLevels(const Choices& chosen)
-{
-    // The levels as the cells give them now, each moved to the place it had.
-    for (const ColumnChoice& choice : chosen.Columns) doc_.OrderLevels(doc_.Model().CategoricalOfColumn(choice.Column), choice.Levels);
 }

@@ -36,13 +36,12 @@ public:
     bool ChangesFile() const override;
 
 private:
-    // A column's type, its levels in their order and the order the user chose for them
-    // (both from index 1).
+    // A column's type and the order the user chose for its levels (from index 1). The
+    // levels themselves are counted again from the cells, never kept.
     struct ColumnChoice {
         int Column = 0;
         bool Categorical = false;
         bool Continuous = false;
-        std::vector<QString> Levels;
         std::vector<QString> Chosen;
         bool operator==(const ColumnChoice&) const = default;
     };
@@ -60,6 +59,7 @@ private:
     struct State {
         Choices Chosen;
         int Columns = 0;
+        std::vector<DataModel::ColumnKind> Kinds; // by column from 1, where the change classifies
         std::vector<ColumnCells> Written;
         QString Cell;
         std::vector<SliceCondition> Slice;
@@ -84,13 +84,11 @@ private:
     void KeepOnlyChangedColumns();
     // True when a condition of the slice is on column (from 1).
     bool SliceLists(int column) const;
-    // After the cells of one side are in place: the model classified anew from them when
-    // classify, that side's types put back, its slice's conditions when the change moved them,
-    // the slice computed again when it may have changed, and then the side's level orders
-    // (when levels) and colouring put back over the levels the cells and the slice give.
-    void Follow(const State& to, bool classify, bool slice, bool levels);
-    // Puts the types and the orders chosen, then the level orders, back over the model as the
-    // cells now give it.
+    // After the cells of one side are in place: the model classified anew from them, with
+    // the side's kinds, when classify; that side's types and chosen orders put back; its
+    // slice's conditions when the change moved them; the levels counted again (with the whole
+    // slice when it may have changed, else those of the side's columns); and its colouring.
+    void Follow(const State& to, bool classify, bool slice);
+    // Puts the types and the orders chosen back over the model as the cells now give it.
     void RestoreTypes(const Choices& chosen);
-    void RestoreLevels(const Choices& chosen);
 };

@@ -2,8 +2,9 @@
 // A sort of a document's rows as its history keeps it: the row order alone, four bytes a
 // row. Done, undone and done again the same way: each column's cells and each array the
 // model keeps by observation move to the new order (their codes and numbers, never a text),
-// and nothing is classified or levelled anew, so the types, the slice, the colouring and
-// every level order stay as they were (a sort changes no value).
+// and nothing is classified anew, so the types, the slice and the colouring stay as they
+// were (a sort changes no value). The levels are counted again: levels of equal counts
+// stand in the order the rows give them, so Undo gives back the order they had.
 #include "document/DataDocument.h"
 
 #include <QString>

@@ -64,6 +64,15 @@ public:
     // on the calling thread; false from it stops the work, which returns false with the
     // model half made (to be dropped).
     bool ClassifyColumns(const Parallel::Report& progress = {});
+    // A column's kind as a classification leaves it: text only, a number only, or a number
+    // that also serves as categorical.
+    enum class ColumnKind : char { Categorical, Numeric, NumericGroup };
+    ColumnKind KindOfColumn(int c) const; // column from 1
+    // The same with the kinds given (by column from 1; index 0 unused) kept rather than
+    // judged: a kind depends on the first cell that names one, and an edit of a cell does not
+    // judge it anew, so Undo puts back the kinds a state had rather than judging its cells
+    // again. Columns past the end of kinds are judged.
+    bool ClassifyColumns(const std::vector<ColumnKind>& kinds, const Parallel::Report& progress = {});
     bool IsCategoricalVariable(int column, Parallel::PieceSteps* steps = nullptr) const;   // sheet column from 0
     // The whole model of a sheet just filled: classified, every observation in the slice,
     // the levels; progress as ClassifyColumns.

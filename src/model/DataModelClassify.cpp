@@ -219,9 +219,10 @@ struct Judgement {
 // The view of a numeric column whose distinct texts under the system's text equality number
 // at most 0.2 x the observations; none once they are more, or when the steps stop it. The
 // facts of its number cells are gathered on the way, up to the row where it stops.
-Judgement NumericGroup(const CellColumn& cells, int observations, Parallel::PieceSteps* steps)
+Judgement NumericGroup(const CellColumn& cells, int observations, Parallel::PieceSteps* steps, bool anyCount = false)
 {
-    const double bound = DataModel::GroupShare * static_cast<double>(observations);
+    const double bound = anyCount ? std::numeric_limits<double>::infinity()
+                                  : DataModel::GroupShare * static_cast<double>(observations);
     const int rows = std::min(observations, cells.Size());
     Judgement judgement{std::nullopt, ValueFacts(observations), 0};
     ValueFacts& facts = judgement.facts;
@@ -424,7 +425,15 @@ bool DataModel::Build(const Parallel::Report& progress)
     return GetGroups(Parallel::Part(progress, classifying, 1.0));
 }
 
-bool DataModel::ClassifyColumns(const Parallel::Report& progress)
+bool DataModel::ClassifyColumns(const Parallel::Report& progress) { return ClassifyColumns({}, progress); }
+
+DataModel::ColumnKind DataModel::KindOfColumn(int c) const
+{
+    if (NumericOfColumn(c) < 1) return ColumnKind::Categorical;
+    return CategoricalOfColumn(c) > 0 ? ColumnKind::NumericGroup : ColumnKind::Numeric;
+}
+
+bool DataModel::ClassifyColumns(const std::vector<ColumnKind>& kinds, const Parallel::Report& progress)
 {
     const int columns = Sheet->ColumnCount();
     Variable.assign(1, QString());
@@ -451,9 +460,12 @@ bool DataModel::ClassifyColumns(const Parallel::Report& progress)
     Parallel::Steps judgingSteps(columns * columnSteps, Parallel::Part(progress, 0.0, judging));
     Parallel::ForEach(columns, [&](int i) {
         Parallel::PieceSteps steps(&judgingSteps, columnSteps);
-        if (IsCategoricalVariable(i, &steps)) return;
+        const std::optional<ColumnKind> kept =
+            i + 1 <= UBound(kinds) ? std::optional<ColumnKind>(kinds[At(i + 1)]) : std::nullopt;
+        if (kept ? *kept == ColumnKind::Categorical : IsCategoricalVariable(i, &steps)) return;
         Judgement& judgement = judgements[At(i + 1)];
-        judgement = NumericGroup(Sheet->Column(i), Observations, &steps);
+        judgement = NumericGroup(Sheet->Column(i), Observations, &steps, kept == ColumnKind::NumericGroup);
+        if (kept == ColumnKind::Numeric) judgement.group.reset();
         judged[At(i + 1)] = judgement.group ? Judged::NumericGroup : Judged::Numeric;
     }, parallel, &judgingSteps);
     if (judgingSteps.Stopped()) return false;

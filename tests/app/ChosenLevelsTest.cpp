@@ -208,13 +208,13 @@ const Change kChanges[] = {
          data.MarkEdited();
      }},
     // Equal counts put the level that appears last first: the edit leaves a first; the sort,
-    // which brings the smallest x (an a) to the top, moves rows, not levels: a stays first.
+    // which brings the smallest x (an a) to the top, counts them again: b now stands first.
     {"Sort", "a cell a to b, then a sort by x",
      [](ChosenLevels&, DataWindow& data) {
          DataWindow::Access{data}.Edit(0, 0, QStringLiteral("b"));
          ASSERT_EQ(data.Model().Group[1].Name[1], "a");
          data.DataBox_SortColumn(3);
-         ASSERT_EQ(data.Model().Group[1].Name[1], "a");
+         ASSERT_EQ(data.Model().Group[1].Name[1], "b");
      }},
     {"Slice", "a slice keeping s = u", [](ChosenLevels& test, DataWindow&) { test.Slice("s", "u"); }},
     {"SliceWithoutA", "a slice keeping y = b, so that a is gone",

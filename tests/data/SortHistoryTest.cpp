@@ -83,6 +83,24 @@ void ExpectModelFollowsSheet(const DataModel& model, const char* when, bool shar
     }
 }
 
+// The labels of every categorical variable in their order, as a model built afresh from the
+// same sheet counts them.
+void ExpectLevelsCountedAfresh(const DataModel& model, const char* when)
+{
+    DataModel fresh;
+    fresh.Sheet = model.Sheet;
+    fresh.SetObservations();
+    ASSERT_TRUE(fresh.Build());
+    for (int c = 1; c <= UBound(model.Variable); ++c) {
+        const int k = model.CategoricalOfColumn(c);
+        if (k < 1) continue;
+        std::vector<QString> labels, afresh;
+        model.Names(k, labels);
+        fresh.Names(fresh.CategoricalOfColumn(c), afresh);
+        EXPECT_TRUE(labels == afresh) << when << ": levels of column " << c;
+    }
+}
+
 // A typed cell, then a hundred sorts (by x, g, id and n in turn, each one a heading click),
 // all undone back to the file as opened, then all done again. The history keeps under eight
 // bytes a row for each sort, so none of the steps is let go of.
@@ -105,9 +123,9 @@ TEST(SortHistory, ATypedCellAndAHundredSortsUndoneToTheFileAndDoneAgain)
     EXPECT_TRUE(doc.Unsaved());
     EXPECT_TRUE(window.isWindowModified());
     ExpectModelFollowsSheet(doc.Model(), "sorted");
-    // A sort moves rows, never levels.
-    EXPECT_EQ(doc.Model().Group[1].Name, levels[0]);
-    EXPECT_EQ(doc.Model().Group[2].Name, levels[1]);
+    // The levels are those the sorted cells give, counted afresh: levels of equal counts
+    // (every identifier) stand by the rows' new order.
+    ExpectLevelsCountedAfresh(doc.Model(), "sorted");
     const std::vector<QStringList> sorted = Cells(doc.Sheet());
 
     int undone = 0;

@@ -17,6 +17,7 @@
 
 #include <QCryptographicHash>
 #include <QObject>
+#include <QtGlobal>
 #include <QUndoStack>
 
 #include <gtest/gtest.h>
@@ -77,6 +78,25 @@ struct Snapshot {
         return parts;
     }
 };
+
+// The slice's conditions as a failure shows them.
+std::string Describe(const std::vector<std::pair<bool, bool>>& types)
+{
+    std::string text = "types";
+    for (const auto& [categorical, numeric] : types) text += std::string(" ") + (categorical ? "c" : "") + (numeric ? "n" : "");
+    return text + "; ";
+}
+
+std::string Describe(const std::vector<SliceCondition>& slice)
+{
+    std::string text;
+    for (const SliceCondition& condition : slice) {
+        text += "[" + std::to_string(condition.Id) + " column " + std::to_string(condition.Column) + (condition.Every ? " every" : "");
+        for (const QString& label : condition.Inside) text += " " + label.toStdString();
+        text += "] ";
+    }
+    return text;
+}
 
 void AddField(QCryptographicHash& hash, const QString& text)
 {
@@ -193,7 +213,7 @@ void Carry(DataDocument& doc, DocumentView& view, const Edit& e)
     case Kind::Types:
         doc.OpenEdit();
         doc.TreatColumnAs(e.Column, e.Flag);
-        doc.EditModel().UpdateVariableTally();
+        doc.FollowTypes();
         doc.CloseEdit(QStringLiteral("Types"));
         break;
     case Kind::Order:
@@ -228,22 +248,13 @@ void Carry(DataDocument& doc, DocumentView& view, const Edit& e)
     }
 }
 
-// Columns that mix numbers and texts are left out of the draws. The model judges a column's
-// kind by its first cell that is neither empty nor missing, and a typed cell, a sort or
-// rows inserted or deleted change that cell without classifying anew (by design: the
-// types stay); an edit whose Undo classifies anew (a column written, rows or columns
-// inserted or deleted) then judges the column by another cell than the state it goes back
-// to was judged by, and a column categorical before comes back numeric (or the other way),
-// its levels with it. Set true to see it.
-constexpr bool kMixedColumns = false;
+// Columns that mix numbers and texts are drawn too: a column's kind hangs on its first
+// cell that names one, which typed cells, sorts and inserted rows change without judging
+// the column anew.
+constexpr bool kMixedColumns = true;
 
-// The edit kinds and how often each is drawn. Sorts are left out: a sort moves the rows
-// without counting the levels anew (by design, their order stays), but the Undo of a later
-// edit that counts them again (a typed cell in a slice's variable, a slice changed, a column
-// written, rows or columns inserted) numbers them by first appearance in the rows as they
-// now lie, not in the order they had before that edit: the levels come back in another
-// order. Set kSorts to 10 to see it.
-constexpr int kSorts = 0;
+// The edit kinds and how often each is drawn.
+constexpr int kSorts = 10;
 // Heavy kinds write or classify every row anew: on a large sheet they are drawn a quarter as
 // often, so that the run stays within a minute in the sanitizer build.
 struct Weighted {
@@ -252,7 +263,7 @@ struct Weighted {
     bool Heavy = false;
 };
 const Weighted kKinds[] = {
-    {Kind::Typed, 14},         {Kind::Pasted, 4},           {Kind::Sort, kSorts},       {Kind::Types, 6},
+    {Kind::Typed, 14},         {Kind::Pasted, 4},           {Kind::Sort, kSorts, true}, {Kind::Types, 6},
     {Kind::Order, 8},          {Kind::Slice, 10},           {Kind::Colour, 8},          {Kind::Write, 5, true},
     {Kind::Store, 3, true},    {Kind::Residuals, 3, true},  {Kind::InsertRows, 6, true}, {Kind::DeleteRows, 6, true},
     {Kind::InsertColumn, 3, true}, {Kind::DeleteColumns, 3, true},
@@ -531,11 +542,15 @@ void RunSequence(const Run& run)
 {
     const auto started = std::chrono::steady_clock::now();
     const QString text = run.Text();
-    const std::string where = std::string(run.Name) + " seed " + std::to_string(run.Seed);
+    // DOCUMENT_PROPERTY_SEED replays (or tries) another sequence.
+    const std::uint32_t seed = qEnvironmentVariableIsSet("DOCUMENT_PROPERTY_SEED")
+                                   ? static_cast<std::uint32_t>(qEnvironmentVariableIntValue("DOCUMENT_PROPERTY_SEED"))
+                                   : run.Seed;
+    const std::string where = std::string(run.Name) + " seed " + std::to_string(seed);
     OpenDocument live(text);
     DataDocument& doc = live.Doc;
     const Snapshot opened = Take(doc);
-    Draw draw(run.Seed);
+    Draw draw(seed);
 
     std::vector<Edit> edits;
     std::vector<int> recordedAfter; // the history's count after each edit
@@ -553,6 +568,13 @@ void RunSequence(const Run& run)
         ++counts[static_cast<int>(kind)];
         const int recorded = doc.History().count();
         ASSERT_EQ(doc.History().index(), recorded) << where;
+        // An edit the history does not keep changed nothing that Undo would have to bring back.
+        if (run.KeepEach && !recordedAfter.empty() && recorded == recordedAfter.back() && kept.back().first == recorded) {
+            const Snapshot now = Take(doc);
+            ASSERT_EQ(now.Differs(kept.back().second), "") << where << ": edit " << edits.size() << " ("
+                << KindName(edits.back().What) << ") kept nothing; slice " << Describe(now.Slice) << "against "
+                << Describe(kept.back().second.Slice);
+        }
         recordedAfter.push_back(recorded);
         const int step = static_cast<int>(edits.size());
         const bool checkpoint = step % run.Every == 0 || step == run.Edits;
@@ -581,8 +603,11 @@ void RunSequence(const Run& run)
     while (true) {
         while (next != kept.rend() && next->first > doc.History().index()) ++next;
         if (next != kept.rend() && next->first == doc.History().index()) {
-            ASSERT_EQ(Take(doc).Differs(next->second), "") << where << ": undone to history step " << next->first << " ("
-                                                            << doc.History().text(next->first).toStdString() << " undone last)";
+            const Snapshot now = Take(doc);
+            ASSERT_EQ(now.Differs(next->second), "") << where << ": undone to history step " << next->first << " ("
+                                                     << doc.History().text(next->first).toStdString() << " undone last); slice "
+                                                     << Describe(now.Slice) << Describe(now.Types) << "against "
+                                                     << Describe(next->second.Slice) << Describe(next->second.Types);
         }
         if (!doc.Undo()) break;
     }
