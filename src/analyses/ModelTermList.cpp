@@ -57,6 +57,7 @@ void ModelTermList::Build(const DataModel& data, int responseColumn)
 {
     references_.clear();
     absent_.clear();
+    gone_.clear();
     BuildRows(data, responseColumn);
 }
 
@@ -240,9 +241,35 @@ bool ModelTermList::Append(ModelTermRow row)
 
 void ModelTermList::MoveColumns(const ColumnMove& move)
 {
+    const auto namesNone = [](const ModelTermRow& row) {
+        return std::any_of(row.Factors.begin(), row.Factors.end(), [](const TermFactor& f) { return f.Column == 0; });
+    };
     for (std::vector<ModelTermRow>* rows : {&rows_, &absent_})
-        for (ModelTermRow& row : *rows)
+        for (ModelTermRow& row : *rows) {
+            const bool loses = !namesNone(row) && std::any_of(row.Factors.begin(), row.Factors.end(),
+                                                              [&](const TermFactor& f) { return move.Of(f.Column) == 0; });
+            if (loses && row.Ticked) gone_.emplace_back(move.Change, row);
             for (TermFactor& factor : row.Factors) factor.Column = move.Of(factor.Column);
+        }
+    if (!move.Restores) return;
+    // The rows this change's going took out, back as they were: each in place of its row that
+    // names no column, where the list still holds it, else among the rows kept aside.
+    for (auto waiting = gone_.begin(); waiting != gone_.end();) {
+        if (waiting->first != move.Change) {
+            ++waiting;
+            continue;
+        }
+        ModelTermRow& back = waiting->second;
+        const auto same = [&](const ModelTermRow& row) { return row.Text == back.Text && namesNone(row); };
+        if (const auto listed = std::find_if(rows_.begin(), rows_.end(), same); listed != rows_.end()) {
+            listed->Factors = back.Factors;
+            listed->Ticked = true;
+        } else {
+            std::erase_if(absent_, same);
+            absent_.push_back(std::move(back));
+        }
+        waiting = gone_.erase(waiting);
+    }
 }
 
 bool ModelTermList::AddSquare(int a) { return a >= 1 && a < Count() && AddProduct(a, a); }

@@ -6,6 +6,7 @@
 #include "WindowCopies.h"
 
 #include "analyses/CategoricalWindowAccess.h"
+#include "analyses/MultipleRegressionWindowAccess.h"
 #include "app/CommandTable.h"
 #include "common/DataWindowAccess.h"
 #include "common/SavedText.h"
@@ -211,6 +212,41 @@ TEST_F(ColumnWindowsTest, WindowsKeepTheirVariablesByColumn)
     window->Event_Activate();
     EXPECT_EQ(w.VariableMenu()->currentText(), "e");
     EXPECT_EQ(Sweep::Copies(*window), shown);
+}
+
+// A term ticked on a column that goes is said to be no longer fitted, and the Undo that
+// brings the column back ticks it again: the fit is the one shown before.
+TEST_F(ColumnWindowsTest, ATermOfADeletedColumnIsTickedAgainOnUndo)
+{
+    DataWindow* data = PasteTable(QStringLiteral("y\tu\tv\n1\t2\t5\n3\t1\t4\n2\t4\t4\n5\t3\t1\n4\t6\t2\n6\t5\t3\n"));
+    ASSERT_NE(data, nullptr);
+    auto* window = OpenThrough<MultipleRegressionWindow>("AnalyseMultipleRegression");
+    ASSERT_NE(window, nullptr);
+    MultipleRegressionWindow::Access w{*window};
+    w.YVariableMenu()->setCurrentIndex(w.YVariableMenu()->findText(QStringLiteral("y")));
+    for (const char* term : {"u", "v"}) {
+        const int row = w.Terms().Find(QString::fromLatin1(term));
+        ASSERT_GE(row, 1) << term;
+        w.ModelBox()->item(row, 0)->setCheckState(Qt::Checked);
+    }
+    const std::vector<QByteArray> fitted = Sweep::Copies(*window);
+
+    Do(*data, {"EditDeleteColumns", [](DataWindow& d) { Columns(d, 1, 1); }});
+    window->Event_Activate();
+    EXPECT_NE(Sweep::Copies(*window), fitted);
+    Choose("EditUndo");
+    window->Event_Activate();
+    const int u = w.Terms().Find(QStringLiteral("u"));
+    ASSERT_GE(u, 1);
+    EXPECT_TRUE(w.Terms().Row(u).Ticked);
+    // The same fit; the partial F test compares with the fit before, which the data's change
+    // made anew, and is left out.
+    const auto fit = [](std::vector<QByteArray> copies) {
+        for (QByteArray& copy : copies)
+            if (const qsizetype partial = copy.indexOf("Partial F Test"); partial >= 0) copy.truncate(partial);
+        return copies;
+    };
+    EXPECT_EQ(fit(Sweep::Copies(*window)), fit(fitted));
 }
 
 // Every window the menus open stays whole while every row goes, or the only column, and
