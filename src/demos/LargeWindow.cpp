@@ -2,6 +2,7 @@
 
 #include "data/DataSource.h"
 #include "model/Extraction.h"
+#include "windowkit/WindowChoices.h"
 #include "data/PopupPosition.h"
 #include "model/QtText.h"
 #include "model/SheetModel.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -202,4 +204,24 @@ void LargeWindow::closeEvent(QCloseEvent* event)
     Finished = true;
     Animation.stop();
     ChildWindow::closeEvent(event);
+}
+
+QJsonObject LargeWindow::Choices() const
+{
+    return {{QStringLiteral("variable"), WindowChoices::Variable(VariableMenu)},
+            {QStringLiteral("showMean"), MeanBox->isChecked()}};
+}
+
+QStringList LargeWindow::TakeChoices(const QJsonObject& choices)
+{
+    QStringList notTaken;
+    const QJsonValue variable = choices.value(QStringLiteral("variable"));
+    if (variable.isObject() && !WindowChoices::TakeVariable(VariableMenu, variable))
+        notTaken << WindowChoices::VariableGone(windowTitle(), variable);
+    if (const auto tick = WindowChoices::TickOf(choices.value(QStringLiteral("showMean")))) {
+        const QSignalBlocker quiet(MeanBox);
+        MeanBox->setChecked(*tick);
+    }
+    sampled_ = false;
+    return notTaken;
 }

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <vector>
 
 namespace WindowChoices {
 
@@ -69,8 +70,12 @@ bool TakeVariable(QComboBox* popup, const QJsonValue& variable)
     return true;
 }
 
-QString HeadingOf(const QJsonValue& variable) { return variable.toObject().value(kHeading).toString(); }
-
 QString NotTaken(const QString& windowTitle, const QString& what) { return windowTitle + QStringLiteral(": ") + what; }
+
+QString VariableGone(const QString& windowTitle, const QJsonValue& variable)
+{
+    return NotTaken(windowTitle,
+                    QStringLiteral("the variable %1 is gone").arg(variable.toObject().value(kHeading).toString()));
+}
 
 } // namespace WindowChoices
