@@ -217,7 +217,8 @@ QStringList LargeWindow::TakeChoices(const QJsonObject& choices)
     QStringList notTaken;
     const QJsonValue variable = choices.value(QStringLiteral("variable"));
     if (variable.isObject() && !WindowChoices::TakeVariable(VariableMenu, variable))
-        notTaken << WindowChoices::VariableGone(windowTitle(), variable);
+        notTaken << WindowChoices::NotTaken(
+            windowTitle(), QStringLiteral("the variable %1 is gone").arg(WindowChoices::HeadingOf(variable)));
     if (const auto tick = WindowChoices::TickOf(choices.value(QStringLiteral("showMean")))) {
         const QSignalBlocker quiet(MeanBox);
         MeanBox->setChecked(*tick);

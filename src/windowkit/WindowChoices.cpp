@@ -70,12 +70,8 @@ bool TakeVariable(QComboBox* popup, const QJsonValue& variable)
     return true;
 }
 
-QString NotTaken(const QString& windowTitle, const QString& what) { return windowTitle + QStringLiteral(": ") + what; }
+QString HeadingOf(const QJsonValue& variable) { return variable.toObject().value(kHeading).toString(); }
 
-QString VariableGone(const QString& windowTitle, const QJsonValue& variable)
-{
-    return NotTaken(windowTitle,
-                    QStringLiteral("the variable %1 is gone").arg(variable.toObject().value(kHeading).toString()));
-}
+QString NotTaken(const QString& windowTitle, const QString& what) { return windowTitle + QStringLiteral(": ") + what; }
 
 } // namespace WindowChoices

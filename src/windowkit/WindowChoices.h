@@ -22,7 +22,7 @@ struct Named {
 };
 
 // The name of the value in a table of entries with `Item` and `Name` (Named, or a table
-// that also holds captions); empty when the table has none (an entry may have no name: null).
+// that also holds captions); empty when the table has none.
 template <class Table, class Value>
 QString NameOf(const Table& table, Value item)
 {
@@ -38,7 +38,7 @@ auto ValueOf(const Table& table, const QJsonValue& name) -> std::optional<declty
     if (!name.isString()) return std::nullopt;
     const QString text = name.toString();
     for (const auto& entry : table)
-        if (entry.Name && text == QLatin1String(entry.Name)) return entry.Item;
+        if (text == QLatin1String(entry.Name)) return entry.Item;
     return std::nullopt;
 }
 
@@ -56,9 +56,10 @@ QJsonValue Variable(const QComboBox* popup);
 // Selects the item the value names (without raising the popup's signals); false when the
 // popup has no such item, and the popup is left as it was.
 bool TakeVariable(QComboBox* popup, const QJsonValue& variable);
+// The heading a variable value names, for the sentence that says it is gone.
+QString HeadingOf(const QJsonValue& variable);
+
 // A choice that could not be taken, in the user's words: "Title: what".
 QString NotTaken(const QString& windowTitle, const QString& what);
-// "Title: the variable Weight is gone", for a variable value no item of its popup names.
-QString VariableGone(const QString& windowTitle, const QJsonValue& variable);
 
 } // namespace WindowChoices
