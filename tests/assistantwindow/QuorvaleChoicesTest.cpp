@@ -49,6 +49,7 @@ TEST_F(QuorvaleChoicesTest, ASecondAssistantTakingTheFirstsChoicesShowsTheSameBe
               R"({"beliefs":"mother father = grandmother\ndog = animal\n","support":2,"tab":"Conjectures"})");
     const QStringList shown = Shown(first);
     EXPECT_NE(shown, fresh);
+    EXPECT_FALSE(shown[3].isEmpty()); // conjectures mined from the pets' facts
 
     QuorvaleWindow* second = OpenAssistant();
     ASSERT_NE(second, nullptr);
