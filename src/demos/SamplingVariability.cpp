@@ -6,6 +6,7 @@
 #include "model/Extraction.h"
 #include "model/SheetModel.h"
 #include "demos/Choices.h"
+#include "demos/DemoChoices.h"
 #include "demos/SamplingStatistics.h"
 #include "platform/Platform.h"
 #include "windowkit/Popups.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -96,4 +98,31 @@ void SamplingVariability::GenerateButton_Action()
     const int columns = static_cast<int>(table.Headings.size());
     ColumnWriter::OpenDataWindow(std::move(table.Headings), table.Columns, rows, QString(), table.Title, columns);
     CloseWindow();
+}
+
+QJsonObject SamplingVariability::Choices() const
+{
+    return {{QStringLiteral("response"), WindowChoices::Variable(VariableMenu)},
+            {QStringLiteral("predictor"), WindowChoices::Variable(PredictorMenu)},
+            {QStringLiteral("sampleSize"), DemoChoices::Number(kSampleSizes, SampleMenu->currentIndex())}};
+}
+
+QStringList SamplingVariability::TakeChoices(const QJsonObject& choices)
+{
+    DemoChoices::Taker take(choices, windowTitle());
+    QStringList notTaken;
+    const auto variable = [&](const char* key, QComboBox* popup) {
+        const QJsonValue value = take.Value(key);
+        if (value.isNull() && popup == PredictorMenu) {
+            const QSignalBlocker quiet(popup);
+            popup->setCurrentIndex(0); // None
+        } else if (value.isObject() && !WindowChoices::TakeVariable(popup, value)) {
+            notTaken << WindowChoices::NotTaken(
+                windowTitle(), QStringLiteral("the variable %1 is gone").arg(WindowChoices::HeadingOf(value)));
+        }
+    };
+    variable("response", VariableMenu);
+    variable("predictor", PredictorMenu);
+    take.Number("sampleSize", SampleMenu, kSampleSizes);
+    return notTaken + take.NotTaken();
 }

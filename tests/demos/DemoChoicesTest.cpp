@@ -3,10 +3,11 @@
 // of its kind opened afresh, which then shows what the first showed (its visible texts and
 // its plot's picture as Edit > Copy copies it) and writes the same value. A value the window cannot take
 // (a name it lacks, a number off its slider, a value of another kind) is named and leaves the
-// control as the window had it. The law of large numbers, a window of a data window, takes its
-// variable by heading, and a variable gone is named.
+// control as the window had it. The law of large numbers and the sampling variability sheet,
+// windows of a data window, take their variables by heading, and a variable gone is named.
 #include "DiscreteProbWindowAccess.h"
 #include "ProbabilityWindowAccess.h"
+#include "SamplingVariabilityAccess.h"
 #include "teaching/CorrelationWindowAccess.h"
 #include "teaching/DiscreteWindowAccess.h"
 #include "teaching/LargeWindowAccess.h"
@@ -18,6 +19,7 @@
 
 #include "analyses/DataFixtures.h"
 #include "app/AppHarness.h"
+#include "model/SheetModel.h"
 #include "plot/Canvas.h"
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
@@ -34,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
 
@@ -384,6 +387,79 @@ TEST_F(LargeChoicesTest, AVariableGoneIsNamedAndThePopupKeepsTheWindowsOwnChoice
         EXPECT_EQ(Json(window->Choices()), R"({"showMean":true,"variable":{"heading":"Height"}})");
         EXPECT_EQ(LargeWindow::Access{*window}.VariableMenu()->currentIndex(), 0);
     }
+}
+
+// The sampling variability sheet on data whose second and fourth columns share a heading.
+class SamplingChoicesTest : public AppHarness {
+protected:
+    void SetUp() override
+    {
+        source = ShowData(AnalysesTest::DataFromText(QStringLiteral("X\tY\tG\tY\n"
+                                                                    "1\t2\ta\t7\n"
+                                                                    "2\t3\tb\t5\n"
+                                                                    "3\t5\ta\t9\n"
+                                                                    "4\t4\tb\t6\n"
+                                                                    "10\t11\tc\t2\n")));
+    }
+    SamplingVariability* Open()
+    {
+        app.ChangeFrontDataWindow(source);
+        app.Dispatch(QStringLiteral("LearnSamplingVariability"));
+        auto* sheet = frame.findChild<SamplingVariability*>();
+        EXPECT_NE(sheet, nullptr);
+        return sheet;
+    }
+    // The data window the sheet generates, as TAB text, from the start of the random sequence.
+    QString Generated(SamplingVariability& sheet)
+    {
+        random.Next = 0;
+        SamplingVariability::Access{sheet}.GenerateButton()->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const DataWindow* generated = Front();
+        if (!generated || generated == source) return {};
+        const SheetModel& cells = *generated->Model().Sheet;
+        QStringList lines;
+        for (int row = -1; row < cells.RowCount(); ++row) {
+            QStringList line;
+            for (int c = 0; c < cells.ColumnCount(); ++c) line << (row < 0 ? cells.Heading(c) : cells.Cell(row, c));
+            lines << line.join(u'\t');
+        }
+        return lines.join(u'\n');
+    }
+
+    DataWindow* source = nullptr;
+    Platform::SequenceRandom random{{0.12, 0.83, 0.47, 0.29, 0.66, 0.91, 0.05, 0.38, 0.74, 0.57, 0.21, 0.95, 0.33}};
+};
+
+TEST_F(SamplingChoicesTest, ASecondSheetTakingTheFirstsChoicesGeneratesTheSameSamples)
+{
+    SamplingVariability* first = Open();
+    ASSERT_NE(first, nullptr);
+    SamplingVariability::Access a{*first};
+    a.VariableMenu()->setCurrentIndex(3);  // the second "Y"
+    a.PredictorMenu()->setCurrentIndex(1); // X
+    a.SampleMenu()->setCurrentIndex(2);    // 16
+    const QJsonObject choices = first->Choices();
+    EXPECT_EQ(Json(choices), R"({"predictor":{"heading":"X"},"response":{"among":2,"heading":"Y"},"sampleSize":16})");
+    const QString generated = Generated(*first);
+    ASSERT_FALSE(generated.isEmpty());
+
+    SamplingVariability* second = Open();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->TakeChoices(choices), QStringList());
+    EXPECT_EQ(Json(second->Choices()), Json(choices));
+    EXPECT_EQ(Generated(*second), generated);
+}
+
+TEST_F(SamplingChoicesTest, VariablesGoneAreNamedAndTheSheetKeepsItsOwnChoices)
+{
+    SamplingVariability* sheet = Open();
+    ASSERT_NE(sheet, nullptr);
+    const QJsonObject choices = FromJson(R"({"response": {"heading": "Weight"}, "predictor": {"heading": "Y", "among": 3},
+                                             "sampleSize": 25})");
+    EXPECT_EQ(sheet->TakeChoices(choices), (QStringList{QStringLiteral("Sampling Variability: the variable Weight is gone"),
+                                                        QStringLiteral("Sampling Variability: the variable Y is gone")}));
+    EXPECT_EQ(Json(sheet->Choices()), R"({"predictor":null,"response":{"heading":"X"},"sampleSize":25})");
 }
 
 } // namespace
