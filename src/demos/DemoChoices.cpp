@@ -1,5 +1,7 @@
 #include "demos/DemoChoices.h"
 
+#include "data/PopupPosition.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QJsonArray>
@@ -61,6 +63,21 @@ void Taker::Text(const char* key, QLineEdit* field)
     }
     const QSignalBlocker quiet(field);
     field->setText(*text);
+}
+
+void Taker::Variable(const char* key, QComboBox* popup)
+{
+    if (!Has(key)) return;
+    const QJsonValue variable = Value(key);
+    if (variable.isNull()) {
+        // No variable was shown: a popup without a "None" item stays as the window chose.
+        if (popup->count() > 0 && PopupPosition(popup, 0) == 0) SetIndex(popup, 0);
+    } else if (!variable.isObject()) {
+        Refuse(key);
+    } else if (!WindowChoices::TakeVariable(popup, variable)) {
+        notTaken_ << WindowChoices::NotTaken(
+            title_, QStringLiteral("the variable %1 is gone").arg(WindowChoices::HeadingOf(variable)));
+    }
 }
 
 void Taker::SetIndex(QTabWidget* panel, int index)

@@ -3,11 +3,12 @@
 // slider by the value it shows, a check box by its tick, a field by its text as typed, a tab
 // panel or a popup by the name of its value (Choices.h), a popup of numbers by its number.
 //
-// A demonstration has no derivation of its caller: the Taker sets each control without
-// raising its signals, and the window then shows what its controls hold once. A value that
-// is absent leaves its control as it is; a value the control cannot take (of another kind,
-// out of its range, a name it lacks) leaves it too and is named in the list of choices not
-// taken.
+// The Taker sets each control without raising its signals. A demonstration has no
+// derivation of its caller: it then shows what its controls hold once; a window of a data
+// window (the law of large numbers, the sampling sheet) leaves that to its caller's
+// derivation. A value that is absent leaves its control as it is; a value the control cannot
+// take (of another kind, out of its range, a name it lacks, a variable gone) leaves it too
+// and is named in the list of choices not taken.
 #include "demos/Choices.h"
 #include "windowkit/WindowChoices.h"
 
@@ -55,6 +56,9 @@ public:
     void Slider(const char* key, QSlider* slider, int positionsPerUnit = 1);
     void Tick(const char* key, QAbstractButton* box);
     void Text(const char* key, QLineEdit* field);
+    // A variable popup's variable (WindowChoices::Variable); null chooses a leading "None"
+    // item where the popup has one, and leaves a popup without one as it is.
+    void Variable(const char* key, QComboBox* popup);
     // A tab panel's page or a fixed popup's item, whose index is the value's place in the
     // table.
     template <class Value, std::size_t N>

@@ -2,7 +2,7 @@
 
 #include "data/DataSource.h"
 #include "model/Extraction.h"
-#include "windowkit/WindowChoices.h"
+#include "demos/DemoChoices.h"
 #include "data/PopupPosition.h"
 #include "model/QtText.h"
 #include "model/SheetModel.h"
@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -214,15 +213,9 @@ QJsonObject LargeWindow::Choices() const
 
 QStringList LargeWindow::TakeChoices(const QJsonObject& choices)
 {
-    QStringList notTaken;
-    const QJsonValue variable = choices.value(QStringLiteral("variable"));
-    if (variable.isObject() && !WindowChoices::TakeVariable(VariableMenu, variable))
-        notTaken << WindowChoices::NotTaken(
-            windowTitle(), QStringLiteral("the variable %1 is gone").arg(WindowChoices::HeadingOf(variable)));
-    if (const auto tick = WindowChoices::TickOf(choices.value(QStringLiteral("showMean")))) {
-        const QSignalBlocker quiet(MeanBox);
-        MeanBox->setChecked(*tick);
-    }
+    DemoChoices::Taker take(choices, windowTitle());
+    take.Variable("variable", VariableMenu);
+    take.Tick("showMean", MeanBox);
     sampled_ = false;
-    return notTaken;
+    return take.NotTaken();
 }

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -110,19 +109,8 @@ QJsonObject SamplingVariability::Choices() const
 QStringList SamplingVariability::TakeChoices(const QJsonObject& choices)
 {
     DemoChoices::Taker take(choices, windowTitle());
-    QStringList notTaken;
-    const auto variable = [&](const char* key, QComboBox* popup) {
-        const QJsonValue value = take.Value(key);
-        if (value.isNull() && popup == PredictorMenu) {
-            const QSignalBlocker quiet(popup);
-            popup->setCurrentIndex(0); // None
-        } else if (value.isObject() && !WindowChoices::TakeVariable(popup, value)) {
-            notTaken << WindowChoices::NotTaken(
-                windowTitle(), QStringLiteral("the variable %1 is gone").arg(WindowChoices::HeadingOf(value)));
-        }
-    };
-    variable("response", VariableMenu);
-    variable("predictor", PredictorMenu);
+    take.Variable("response", VariableMenu);
+    take.Variable("predictor", PredictorMenu);
     take.Number("sampleSize", SampleMenu, kSampleSizes);
-    return notTaken + take.NotTaken();
+    return take.NotTaken();
 }

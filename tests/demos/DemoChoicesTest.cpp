@@ -367,22 +367,22 @@ TEST_F(LargeChoicesTest, TheVariableIsTakenByItsHeadingAndItsPlaceAmongColumnsOf
 TEST_F(LargeChoicesTest, AVariableGoneIsNamedAndThePopupKeepsTheWindowsOwnChoice)
 {
     struct Gone {
-        const char* Variable;
+        const char* Taken;
         const char* Named;
     };
     const Gone cases[] = {
-        {R"({"heading": "Weight"})", "Law of Large Numbers: the variable Weight is gone"},
-        {R"({"heading": "Height", "among": 3})", "Law of Large Numbers: the variable Height is gone"},
+        {R"({"showMean": true, "variable": {"heading": "Weight"}})", "Law of Large Numbers: the variable Weight is gone"},
+        {R"({"showMean": true, "variable": {"heading": "Height", "among": 3}})",
+         "Law of Large Numbers: the variable Height is gone"},
         // Headings differ from one another in their letter case too.
-        {R"({"heading": "height"})", "Law of Large Numbers: the variable height is gone"},
+        {R"({"showMean": true, "variable": {"heading": "height"}})", "Law of Large Numbers: the variable height is gone"},
+        {R"({"showMean": true, "variable": "Height"})", R"(Law of Large Numbers: variable = "Height" could not be taken)"},
     };
     for (const Gone& c : cases) {
-        SCOPED_TRACE(c.Variable);
+        SCOPED_TRACE(c.Taken);
         LargeWindow* window = Open();
         ASSERT_NE(window, nullptr);
-        QJsonObject choices = FromJson(R"({"showMean": true})");
-        choices.insert(QStringLiteral("variable"), FromJson(c.Variable));
-        EXPECT_EQ(window->TakeChoices(choices), QStringList{QString::fromLatin1(c.Named)});
+        EXPECT_EQ(window->TakeChoices(FromJson(c.Taken)), QStringList{QString::fromLatin1(c.Named)});
         window->UpdateWindow();
         EXPECT_EQ(Json(window->Choices()), R"({"showMean":true,"variable":{"heading":"Height"}})");
         EXPECT_EQ(LargeWindow::Access{*window}.VariableMenu()->currentIndex(), 0);
