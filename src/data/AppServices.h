@@ -8,6 +8,9 @@
 #include "data/Command.h"
 #include "platform/Seam.h"
 
+#include <QJsonObject>
+#include <QStringList>
+
 #include <functional>
 #include <vector>
 
@@ -99,4 +102,20 @@ public:
     virtual bool AskBeforeClosing() { return true; }
     // Another window's Cancel stopped the quitting: the next close asks again.
     virtual void ForgetCloseAnswer() {}
+
+    // The choices the user made in the window as one value that the window writes and takes
+    // back, each kept by what stays the same when the data change: a variable by its
+    // heading, a level by its label, a page or mode by the name of its value (never a
+    // caption), a typed value as typed. The session file keeps it; a window of no choices
+    // writes an empty value.
+    virtual QJsonObject Choices() const { return {}; }
+    // Takes a value that Choices of a window of the same kind wrote: once the popups are
+    // filled and before the window derives (the caller then derives once). A choice that no
+    // longer applies (a variable gone, a level no longer there) stays as the window would
+    // choose it and is named, in the user's words, in the list returned.
+    virtual QStringList TakeChoices(const QJsonObject& choices)
+    {
+        (void)choices;
+        return {};
+    }
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The choices of a demonstration's popup or tab panel as one table of values and their
 // captions, in the order the control lists them: the captions fill the control, and the
-// control is read back as a value by its index.
+// control is read back as a value by its index. A value the window keeps among its choices
+// (windowkit/WindowChoices.h) has a name too, which never changes with its caption.
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,7 @@ template <class Value>
 struct Captioned {
     Value Item;
     const char* Caption; // UTF-8
+    const char* Name = nullptr; // Latin-1; none for a value that is not kept
 };
 
 template <class Value, std::size_t N>

@@ -1,5 +1,6 @@
 #include "demos/CorrelationWindow.h"
 
+#include "demos/DemoChoices.h"
 #include "numerics/Descriptive.h"
 #include "numerics/RandomVariates.h"
 #include "numerics/StringRoutines.h"
@@ -58,4 +59,14 @@ void CorrelationWindow::GeneratePoints()
     Plot()->Display();
     CorrelationText->setText(QStringLiteral("r = ") +
                              QString::fromStdString(StringRoutines::Format(Numerics::Correlation(a, b), "+0.00;-0.00;0.00")));
+}
+
+QJsonObject CorrelationWindow::Choices() const { return {{QStringLiteral("rho"), DemoChoices::Slider(CorrelationSlider, 100)}}; }
+
+QStringList CorrelationWindow::TakeChoices(const QJsonObject& choices)
+{
+    DemoChoices::Taker take(choices, windowTitle());
+    take.Slider("rho", CorrelationSlider, 100);
+    GeneratePoints();
+    return take.NotTaken();
 }

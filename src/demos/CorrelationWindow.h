@@ -19,6 +19,10 @@ public:
 
     // One drawing pass for the slider's value.
     void DrawPlot() override { GeneratePoints(); }
+
+    // The slider's rho; the points are made afresh by every window.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
     void GeneratePoints();
 
 private:

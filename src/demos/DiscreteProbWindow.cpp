@@ -1,11 +1,13 @@
 #include "demos/DiscreteProbWindow.h"
 
 #include "demos/Choices.h"
+#include "demos/DemoChoices.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
 
 #include <QCheckBox>
+#include <QJsonArray>
 #include <QLabel>
 #include <QSlider>
 #include <QTabWidget>
@@ -16,11 +18,15 @@ enum class Tab { Binomial, Poisson, SignedRank, Wilcoxon };
 
 // The tabs in the order the constructor builds their controls.
 constexpr std::array<Choices::Captioned<Tab>, 4> kTabs{{
-    {Tab::Binomial, "Binomial"},
-    {Tab::Poisson, "Poisson"},
-    {Tab::SignedRank, "Signed-Rank"},
-    {Tab::Wilcoxon, "Wilcoxon"},
+    {Tab::Binomial, "Binomial", "Binomial"},
+    {Tab::Poisson, "Poisson", "Poisson"},
+    {Tab::SignedRank, "Signed-Rank", "SignedRank"},
+    {Tab::Wilcoxon, "Wilcoxon", "Wilcoxon"},
 }};
+
+// The slider positions in one unit of the value shown.
+constexpr int kPPositions = 100;
+constexpr int kLambdaPositions = 20;
 
 QString TwoDecimals(double v) { return QString::fromStdString(StringRoutines::Format(v, "0.00")); }
 
@@ -38,21 +44,18 @@ DiscreteProbWindow::DiscreteProbWindow() : DemoWindow(QStringLiteral("Discrete D
     NSlider = MakeTabSlider(1, 50, 10, {209, 53, 200, 20});
     PSlider = MakeTabSlider(0, 100, 50, {209, 80, 200, 20});
     BinomialCanvas = MakeCanvas(BinomialSelect, &DiscreteProbWindow::CalculateBinomial);
-    connect(NSlider, &QSlider::valueChanged, this, [this](int value) {
-        NText->setText(QStringLiteral("n = ") + QString::number(value));
-        CalculateBinomial();
-    });
-    connect(PSlider, &QSlider::valueChanged, this, [this](int value) {
-        PText->setText(QStringLiteral("p = ") + TwoDecimals(value / 100.0));
-        CalculateBinomial();
-    });
+    for (QSlider* slider : {NSlider, PSlider})
+        connect(slider, &QSlider::valueChanged, this, [this] {
+            ShowValues();
+            CalculateBinomial();
+        });
 
     tabs_.emplace_back();
     LambdaText = MakeText(QStringLiteral("λ = 5.00"), {41, 50, 69, 20});
     LambdaSlider = MakeTabSlider(0, 200, 100, {209, 53, 200, 20});
     PoissonCanvas = MakeCanvas(PoissonSelect, &DiscreteProbWindow::DrawPoisson);
-    connect(LambdaSlider, &QSlider::valueChanged, this, [this](int value) {
-        LambdaText->setText(QStringLiteral("λ = ") + TwoDecimals(value / 20.0));
+    connect(LambdaSlider, &QSlider::valueChanged, this, [this] {
+        ShowValues();
         DrawPoisson();
     });
 
@@ -60,8 +63,8 @@ DiscreteProbWindow::DiscreteProbWindow() : DemoWindow(QStringLiteral("Discrete D
     SRNText = MakeText(QStringLiteral("n = 10"), {42, 50, 54, 20});
     SRNSlider = MakeTabSlider(1, 20, 10, {210, 53, 200, 20});
     SRCanvas = MakeCanvas(SignedRankSelect, &DiscreteProbWindow::DrawSignedRank);
-    connect(SRNSlider, &QSlider::valueChanged, this, [this](int value) {
-        SRNText->setText(QStringLiteral("n = ") + QString::number(value));
+    connect(SRNSlider, &QSlider::valueChanged, this, [this] {
+        ShowValues();
         DrawSignedRank();
     });
 
@@ -71,14 +74,11 @@ DiscreteProbWindow::DiscreteProbWindow() : DemoWindow(QStringLiteral("Discrete D
     NaSlider = MakeTabSlider(1, 15, 2, {209, 53, 200, 20});
     NbSlider = MakeTabSlider(1, 15, 2, {209, 80, 200, 20});
     RankSumCanvas = MakeCanvas(WilcoxonSelect, &DiscreteProbWindow::DrawWilcoxon);
-    connect(NaSlider, &QSlider::valueChanged, this, [this](int value) {
-        NaText->setText(QStringLiteral("nA = ") + QString::number(value));
-        DrawWilcoxon();
-    });
-    connect(NbSlider, &QSlider::valueChanged, this, [this](int value) {
-        NbText->setText(QStringLiteral("nB = ") + QString::number(value));
-        DrawWilcoxon();
-    });
+    for (QSlider* slider : {NaSlider, NbSlider})
+        connect(slider, &QSlider::valueChanged, this, [this] {
+            ShowValues();
+            DrawWilcoxon();
+        });
     tabs_.emplace_back(); // the controls below the panel belong to no tab
 
     ProbText = new QLabel(QStringLiteral("Probability Selected = "), this);
@@ -120,6 +120,16 @@ Canvas* DiscreteProbWindow::MakeCanvas(std::vector<bool>& selected, void (Discre
     return canvas;
 }
 
+void DiscreteProbWindow::ShowValues()
+{
+    NText->setText(QStringLiteral("n = ") + QString::number(NSlider->value()));
+    PText->setText(QStringLiteral("p = ") + TwoDecimals(PSlider->value() / static_cast<double>(kPPositions)));
+    LambdaText->setText(QStringLiteral("λ = ") + TwoDecimals(LambdaSlider->value() / static_cast<double>(kLambdaPositions)));
+    SRNText->setText(QStringLiteral("n = ") + QString::number(SRNSlider->value()));
+    NaText->setText(QStringLiteral("nA = ") + QString::number(NaSlider->value()));
+    NbText->setText(QStringLiteral("nB = ") + QString::number(NbSlider->value()));
+}
+
 void DiscreteProbWindow::ShowTab(int tab)
 {
     for (int i = 0; i + 1 < static_cast<int>(tabs_.size()); ++i)
@@ -135,7 +145,10 @@ void DiscreteProbWindow::DrawChart(Canvas* canvas, const DiscreteCharts::Distrib
     ProbText->setText(QStringLiteral("Probability Selected = ") + QString::fromStdString(Numerics::PValue(geometry_.Selected)));
 }
 
-void DiscreteProbWindow::CalculateBinomial() { DrawBinomial(NSlider->value(), PSlider->value() / 100.0); }
+void DiscreteProbWindow::CalculateBinomial()
+{
+    DrawBinomial(NSlider->value(), PSlider->value() / static_cast<double>(kPPositions));
+}
 
 void DiscreteProbWindow::DrawBinomial(int n, double p)
 {
@@ -144,7 +157,8 @@ void DiscreteProbWindow::DrawBinomial(int n, double p)
 
 void DiscreteProbWindow::DrawPoisson()
 {
-    DrawChart(PoissonCanvas, DiscreteCharts::Poisson(LambdaSlider->value() / 20.0), PoissonSelect);
+    DrawChart(PoissonCanvas, DiscreteCharts::Poisson(LambdaSlider->value() / static_cast<double>(kLambdaPositions)),
+              PoissonSelect);
 }
 
 void DiscreteProbWindow::DrawSignedRank()
@@ -173,4 +187,82 @@ void DiscreteProbWindow::resizeEvent(QResizeEvent* event)
 {
     DemoWindow::resizeEvent(event);
     DrawDistribution();
+}
+
+namespace {
+
+QJsonArray SelectedPositions(const std::vector<bool>& selected)
+{
+    QJsonArray positions;
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        if (selected[i]) positions.append(static_cast<int>(i));
+    return positions;
+}
+
+// The flags of the positions listed; none when the value is not a list of positions the
+// flags have, and the flags are left as they were.
+bool TakeBarPositions(std::vector<bool>& selected, const QJsonValue& value)
+{
+    if (!value.isArray()) return false;
+    std::vector<bool> taken(selected.size(), false);
+    for (const QJsonValue position : value.toArray()) {
+        const std::optional<int> i = WindowChoices::WholeIn(position, 0, static_cast<int>(selected.size()) - 1);
+        if (!i) return false;
+        taken[static_cast<std::size_t>(*i)] = true;
+    }
+    selected = std::move(taken);
+    return true;
+}
+
+} // namespace
+
+QJsonObject DiscreteProbWindow::Choices() const
+{
+    const QJsonObject selected{
+        {WindowChoices::NameOf(kTabs, Tab::Binomial), SelectedPositions(BinomialSelect)},
+        {WindowChoices::NameOf(kTabs, Tab::Poisson), SelectedPositions(PoissonSelect)},
+        {WindowChoices::NameOf(kTabs, Tab::SignedRank), SelectedPositions(SignedRankSelect)},
+        {WindowChoices::NameOf(kTabs, Tab::Wilcoxon), SelectedPositions(WilcoxonSelect)},
+    };
+    return {
+        {QStringLiteral("tab"), DemoChoices::Named(kTabs, ProbabilityPanel->currentIndex())},
+        {QStringLiteral("n"), DemoChoices::Slider(NSlider)},
+        {QStringLiteral("p"), DemoChoices::Slider(PSlider, kPPositions)},
+        {QStringLiteral("lambda"), DemoChoices::Slider(LambdaSlider, kLambdaPositions)},
+        {QStringLiteral("signedRankN"), DemoChoices::Slider(SRNSlider)},
+        {QStringLiteral("nA"), DemoChoices::Slider(NaSlider)},
+        {QStringLiteral("nB"), DemoChoices::Slider(NbSlider)},
+        {QStringLiteral("normalApproximation"), ApproxBox->isChecked()},
+        {QStringLiteral("selectedBars"), selected},
+    };
+}
+
+QStringList DiscreteProbWindow::TakeChoices(const QJsonObject& choices)
+{
+    DemoChoices::Taker take(choices, windowTitle());
+    take.Named("tab", ProbabilityPanel, kTabs);
+    take.Slider("n", NSlider);
+    take.Slider("p", PSlider, kPPositions);
+    take.Slider("lambda", LambdaSlider, kLambdaPositions);
+    take.Slider("signedRankN", SRNSlider);
+    take.Slider("nA", NaSlider);
+    take.Slider("nB", NbSlider);
+    take.Tick("normalApproximation", ApproxBox);
+    if (take.Has("selectedBars")) {
+        const QJsonObject selected = take.Value("selectedBars").toObject();
+        const std::pair<Tab, std::vector<bool>*> tabs[] = {{Tab::Binomial, &BinomialSelect},
+                                                            {Tab::Poisson, &PoissonSelect},
+                                                            {Tab::SignedRank, &SignedRankSelect},
+                                                            {Tab::Wilcoxon, &WilcoxonSelect}};
+        bool taken = take.Value("selectedBars").isObject();
+        for (const auto& [tab, flags] : tabs) {
+            const QJsonValue positions = selected.value(WindowChoices::NameOf(kTabs, tab));
+            if (!positions.isUndefined() && !TakeBarPositions(*flags, positions)) taken = false;
+        }
+        if (!taken) take.Refuse("selectedBars");
+    }
+    ShowValues();
+    ShowTab(ProbabilityPanel->currentIndex());
+    DrawDistribution();
+    return take.NotTaken();
 }

@@ -31,6 +31,11 @@ public:
     // Redraws the chart of the selected tab.
     void DrawDistribution();
 
+    // The tab, every slider, the approximation and each tab's selected bars (by position,
+    // from 0).
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -64,6 +69,8 @@ private:
     // Draws one chart on its canvas and keeps what the clicks and the line need.
     void DrawChart(Canvas* canvas, const DiscreteCharts::Distribution& distribution, const std::vector<bool>& selected);
     void ShowTab(int tab);
+    // The labels beside the sliders, from their values.
+    void ShowValues();
     QSlider* MakeTabSlider(int low, int high, int initial, QRect designed);
     QLabel* MakeText(const QString& text, QRect designed);
     Canvas* MakeCanvas(std::vector<bool>& selected, void (DiscreteProbWindow::*draw)());

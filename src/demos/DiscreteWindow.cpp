@@ -1,6 +1,7 @@
 #include "demos/DiscreteWindow.h"
 
 #include "demos/Choices.h"
+#include "demos/DemoChoices.h"
 #include "demos/DemoControls.h"
 #include "demos/DiscreteProbabilities.h"
 #include "demos/FieldNumber.h"
@@ -20,7 +21,10 @@ constexpr int kWidth = 245;
 constexpr int kHeight = 260;
 
 enum class Tab { Binomial, Poisson };
-constexpr std::array<Choices::Captioned<Tab>, 2> kTabs{{{Tab::Binomial, "Binomial"}, {Tab::Poisson, "Poisson"}}};
+constexpr std::array<Choices::Captioned<Tab>, 2> kTabs{{
+    {Tab::Binomial, "Binomial", "Binomial"},
+    {Tab::Poisson, "Poisson", "Poisson"},
+}};
 
 QString Text(double p) { return QString::fromStdString(Numerics::PValue(p)); }
 
@@ -107,4 +111,27 @@ void DiscreteWindow::ShowPoisson()
     ExactText->setText(tails ? Text(tails->Exact) : QString());
     GText->setText(tails ? Text(tails->AtLeast) : QString());
     LText->setText(tails ? Text(tails->AtMost) : QString());
+}
+
+QJsonObject DiscreteWindow::Choices() const
+{
+    return {{QStringLiteral("tab"), DemoChoices::Named(kTabs, DistributionPanel->currentIndex())},
+            {QStringLiteral("n"), NField->text()},
+            {QStringLiteral("p"), PField->text()},
+            {QStringLiteral("x"), XField->text()},
+            {QStringLiteral("lambda"), LambdaField->text()},
+            {QStringLiteral("poissonX"), PoissonXField->text()}};
+}
+
+QStringList DiscreteWindow::TakeChoices(const QJsonObject& choices)
+{
+    DemoChoices::Taker take(choices, windowTitle());
+    take.Named("tab", DistributionPanel, kTabs);
+    take.Text("n", NField);
+    take.Text("p", PField);
+    take.Text("x", XField);
+    take.Text("lambda", LambdaField);
+    take.Text("poissonX", PoissonXField);
+    DistributionPanel_Change();
+    return take.NotTaken();
 }

@@ -19,6 +19,10 @@ public:
     bool MenuAction(Command command) override;
     void EnableMenuItems(Enabler& enable) override;
 
+    // The tab and every field as typed.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 private:
     QTabWidget* DistributionPanel;
     QLineEdit* NField;

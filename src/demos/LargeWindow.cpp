@@ -2,6 +2,7 @@
 
 #include "data/DataSource.h"
 #include "model/Extraction.h"
+#include "demos/DemoChoices.h"
 #include "data/PopupPosition.h"
 #include "model/QtText.h"
 #include "model/SheetModel.h"
@@ -202,4 +203,19 @@ void LargeWindow::closeEvent(QCloseEvent* event)
     Finished = true;
     Animation.stop();
     ChildWindow::closeEvent(event);
+}
+
+QJsonObject LargeWindow::Choices() const
+{
+    return {{QStringLiteral("variable"), WindowChoices::Variable(VariableMenu)},
+            {QStringLiteral("showMean"), MeanBox->isChecked()}};
+}
+
+QStringList LargeWindow::TakeChoices(const QJsonObject& choices)
+{
+    DemoChoices::Taker take(choices, windowTitle());
+    take.Variable("variable", VariableMenu);
+    take.Tick("showMean", MeanBox);
+    sampled_ = false;
+    return take.NotTaken();
 }

@@ -35,6 +35,11 @@ public:
     // One tick of the animation: stops when asked to, else draws the next step.
     void Step();
 
+    // The variable and the mean's box. Taking them leaves the sample to the next
+    // derivation, which draws a fresh one for the variable taken.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 private:
     // The text of the sheet's cell in that row and column (both from 1); empty outside it.
     QString Cell(int row, int column) const;

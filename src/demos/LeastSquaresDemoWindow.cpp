@@ -1,6 +1,7 @@
 #include "demos/LeastSquaresDemoWindow.h"
 
 #include "demos/Choices.h"
+#include "demos/DemoChoices.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/RandomVariates.h"
@@ -25,8 +26,8 @@ constexpr int kPoints = 20;
 // What the bar shows: the residual sum of squares of the line, or its R-squared.
 enum class BarMeasure { ResidualError, RSquared };
 constexpr std::array<Choices::Captioned<BarMeasure>, 2> kMeasures{{
-    {BarMeasure::ResidualError, "Residual Error"},
-    {BarMeasure::RSquared, "R-Squared"},
+    {BarMeasure::ResidualError, "Residual Error", "ResidualError"},
+    {BarMeasure::RSquared, "R-Squared", "RSquared"},
 }};
 
 QLabel* Label(const QString& text, QWidget* parent)
@@ -129,4 +130,24 @@ void LeastSquaresDemoWindow::DrawDemo()
         Plot()->DrawClipLine(Plot()->Xmin, coef[0], Plot()->Xmax, coef[0] + coef[1]);
     }
     Plot()->Display();
+}
+
+QJsonObject LeastSquaresDemoWindow::Choices() const
+{
+    return {{QStringLiteral("bar"), DemoChoices::Named(kMeasures, ObjectiveMenu->currentIndex())},
+            {QStringLiteral("leastSquaresLine"), LSCheck->isChecked()},
+            {QStringLiteral("intercept"), DemoChoices::Slider(InterceptSlider)},
+            {QStringLiteral("slope"), DemoChoices::Slider(SlopeSlider)}};
+}
+
+QStringList LeastSquaresDemoWindow::TakeChoices(const QJsonObject& choices)
+{
+    DemoChoices::Taker take(choices, windowTitle());
+    take.Named("bar", ObjectiveMenu, kMeasures);
+    take.Tick("leastSquaresLine", LSCheck);
+    take.Slider("intercept", InterceptSlider);
+    take.Slider("slope", SlopeSlider);
+    ShowObjective();
+    DrawDemo();
+    return take.NotTaken();
 }

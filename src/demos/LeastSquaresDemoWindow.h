@@ -24,6 +24,11 @@ public:
     // Draws the points, the residuals and the lines from the controls; nothing else changes.
     void DrawDemo();
 
+    // What the bar measures, the least-squares line's box and the two sliders' positions;
+    // the points are made afresh by every window.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 private:
     // The line the sliders steer: its slope and its height at the mean of x.
     struct Line {

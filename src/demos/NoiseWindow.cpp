@@ -1,6 +1,7 @@
 #include "demos/NoiseWindow.h"
 
 #include "demos/Choices.h"
+#include "demos/DemoChoices.h"
 #include "demos/DemoControls.h"
 #include "data/ColumnWriter.h"
 #include "demos/NoiseSequence.h"
@@ -21,25 +22,32 @@ constexpr int kHeight = 230;
 
 enum class NoiseColour { White, Pink, Brown };
 constexpr std::array<Choices::Captioned<NoiseColour>, 3> kColours{{
-    {NoiseColour::White, "White"},
-    {NoiseColour::Pink, "Pink"},
-    {NoiseColour::Brown, "Brown"},
+    {NoiseColour::White, "White", "White"},
+    {NoiseColour::Pink, "Pink", "Pink"},
+    {NoiseColour::Brown, "Brown", "Brown"},
 }};
 
+// The methods of each colour, in the order the method popup lists them.
 struct MethodName {
     NoiseColour Of;
-    const char* Name;
-    NoiseSequence::Method Method;
+    const char* Caption;
+    NoiseSequence::Method Item;
+    const char* Name; // kept among the window's choices
 };
 constexpr std::array<MethodName, 7> kMethods{{
-    {NoiseColour::White, "Uniform", NoiseSequence::Method::Uniform},
-    {NoiseColour::White, "Sum", NoiseSequence::Method::Sum},
-    {NoiseColour::Pink, "Voss", NoiseSequence::Method::Voss},
-    {NoiseColour::Pink, "Voss-McCartney", NoiseSequence::Method::VossMcCartney},
-    {NoiseColour::Pink, "Voss-McCartney White", NoiseSequence::Method::VossMcCartneyWhite},
-    {NoiseColour::Brown, "Discrete", NoiseSequence::Method::Discrete},
-    {NoiseColour::Brown, "Continuous", NoiseSequence::Method::Continuous},
+    {NoiseColour::White, "Uniform", NoiseSequence::Method::Uniform, "Uniform"},
+    {NoiseColour::White, "Sum", NoiseSequence::Method::Sum, "Sum"},
+    {NoiseColour::Pink, "Voss", NoiseSequence::Method::Voss, "Voss"},
+    {NoiseColour::Pink, "Voss-McCartney", NoiseSequence::Method::VossMcCartney, "VossMcCartney"},
+    {NoiseColour::Pink, "Voss-McCartney White", NoiseSequence::Method::VossMcCartneyWhite, "VossMcCartneyWhite"},
+    {NoiseColour::Brown, "Discrete", NoiseSequence::Method::Discrete, "Discrete"},
+    {NoiseColour::Brown, "Continuous", NoiseSequence::Method::Continuous, "Continuous"},
 }};
+
+// The lengths of the melody offered, 2^3 to 2^10 notes: the sequences are made for the
+// power of two of the item's place plus 3.
+constexpr std::array<int, 8> kNotes{8, 16, 32, 64, 128, 256, 512, 1024};
+constexpr int kFirstPower = 3;
 
 QComboBox* LabelledPopup(QWidget* parent, const QString& label, const QStringList& items, int row)
 {
@@ -58,9 +66,7 @@ NoiseWindow::NoiseWindow()
 {
     setObjectName(QStringLiteral("NoiseWindow"));
 
-    QStringList notes;
-    for (int k = 3; k <= 10; ++k) notes << QString::number(1 << k);
-    SampleMenu = LabelledPopup(this, QStringLiteral("Notes:"), notes, 0);
+    SampleMenu = LabelledPopup(this, QStringLiteral("Notes:"), Choices::NumberCaptions(kNotes), 0);
     SampleMenu->setCurrentIndex(2);
     ColourMenu = LabelledPopup(this, QStringLiteral("Colour:"), Choices::Captions(kColours), 1);
     MethodMenu = LabelledPopup(this, QStringLiteral("Method:"), {}, 2);
@@ -81,7 +87,7 @@ void NoiseWindow::ShowMethods()
     WhyGreyed::Set(*DiceCheck, QString());
     const std::optional<NoiseColour> colour = Choices::ItemAt(kColours, ColourMenu->currentIndex());
     for (const MethodName& method : kMethods)
-        if (method.Of == colour) MethodMenu->addItem(QString::fromLatin1(method.Name), static_cast<int>(method.Method));
+        if (method.Of == colour) MethodMenu->addItem(QString::fromLatin1(method.Caption), static_cast<int>(method.Item));
     if (colour == NoiseColour::Brown) {
         DiceCheck->setChecked(false);
         WhyGreyed::Set(*DiceCheck, QStringLiteral("Brown noise chooses for itself: its Discrete walk always throws dice, "
@@ -92,19 +98,19 @@ void NoiseWindow::ShowMethods()
 
 void NoiseWindow::GenerateButton_Action()
 {
-    const int k = SampleMenu->currentIndex() + 3;
+    const int k = SampleMenu->currentIndex() + kFirstPower;
     const std::optional<NoiseColour> colour = Choices::ItemAt(kColours, ColourMenu->currentIndex());
     const QVariant item = MethodMenu->currentData();
     const auto found = std::find_if(kMethods.begin(), kMethods.end(), [&](const MethodName& m) {
-        return m.Of == colour && item.isValid() && item.toInt() == static_cast<int>(m.Method);
+        return m.Of == colour && item.isValid() && item.toInt() == static_cast<int>(m.Item);
     });
     if (found == kMethods.end()) return;
     const bool dice = DiceCheck->isChecked();
     // The first sequence gives the durations, the second the pitches.
-    const std::vector<double> duration = NoiseSequence::Generate(found->Method, k, dice);
-    const std::vector<double> pitch = NoiseSequence::Generate(found->Method, k, dice);
+    const std::vector<double> duration = NoiseSequence::Generate(found->Item, k, dice);
+    const std::vector<double> pitch = NoiseSequence::Generate(found->Item, k, dice);
 
-    const bool whole = dice || NoiseSequence::WholeNumbers(found->Method);
+    const bool whole = dice || NoiseSequence::WholeNumbers(found->Item);
     const auto text = [whole](double v) {
         return QString::fromStdString(whole ? StringRoutines::Format(v, "0") : StringRoutines::EasySigFigs(v));
     };
@@ -117,4 +123,35 @@ void NoiseWindow::GenerateButton_Action()
     ColumnWriter::OpenDataWindow({QStringLiteral("Note"), QStringLiteral("Pitch"), QStringLiteral("Duration")}, columns,
                                  static_cast<int>(columns[0].size()), QStringLiteral("80,80,80"),
                                  Choices::CaptionOf(kColours, found->Of) + QStringLiteral(" Noise"), 3);
+}
+
+QJsonObject NoiseWindow::Choices() const
+{
+    const QVariant method = MethodMenu->currentData();
+    QJsonValue methodName = QJsonValue::Null;
+    if (method.isValid()) methodName = WindowChoices::NameOf(kMethods, static_cast<NoiseSequence::Method>(method.toInt()));
+    return {{QStringLiteral("notes"), DemoChoices::Number(kNotes, SampleMenu->currentIndex())},
+            {QStringLiteral("colour"), DemoChoices::Named(kColours, ColourMenu->currentIndex())},
+            {QStringLiteral("method"), methodName},
+            {QStringLiteral("dice"), DiceCheck->isChecked()}};
+}
+
+QStringList NoiseWindow::TakeChoices(const QJsonObject& choices)
+{
+    DemoChoices::Taker take(choices, windowTitle());
+    take.Number("notes", SampleMenu, kNotes);
+    // The colour lists its methods and says whether dice may be thrown; then the method and
+    // the dice are taken among what it offers.
+    take.Named("colour", ColourMenu, kColours);
+    ShowMethods();
+    if (take.Has("method")) {
+        const auto method = WindowChoices::ValueOf(kMethods, take.Value("method"));
+        const int item = method ? MethodMenu->findData(static_cast<int>(*method)) : -1;
+        if (item >= 0)
+            MethodMenu->setCurrentIndex(item);
+        else
+            take.Refuse("method");
+    }
+    take.Tick("dice", DiceCheck);
+    return take.NotTaken();
 }

@@ -15,6 +15,10 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // The number of notes, the colour, its method and the dice.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 private:
     QComboBox* SampleMenu;
     QComboBox* ColourMenu;

@@ -1,5 +1,6 @@
 #include "demos/OutlierWindow.h"
 
+#include "demos/DemoChoices.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/RandomVariates.h"
@@ -9,10 +10,14 @@
 
 #include <QResizeEvent>
 
+#include <cmath>
+
 namespace {
 
 constexpr QSize kDesigned(400, 300);
 constexpr std::size_t kPoints = 20;
+// How far from the origin a red point taken back may lie, in the plot's units.
+constexpr double kReach = 10;
 
 } // namespace
 
@@ -70,5 +75,35 @@ void OutlierWindow::ScatterPlot_MouseDrag(int x, int y)
     if (!drawn_) return;
     PX[kPoints] = (x - Plot()->Left) / static_cast<double>(Plot()->Width());
     PY[kPoints] = YMin + (Ymax - YMin) * (Plot()->Bottom - y) / Plot()->Height();
+    dragged_ = true;
     DrawDemo();
+}
+
+QJsonObject OutlierWindow::Choices() const
+{
+    QJsonValue point = QJsonValue::Null;
+    if (dragged_) point = QJsonObject{{QStringLiteral("x"), PX[kPoints]}, {QStringLiteral("y"), PY[kPoints]}};
+    return {{QStringLiteral("redPoint"), point}};
+}
+
+QStringList OutlierWindow::TakeChoices(const QJsonObject& choices)
+{
+    DemoChoices::Taker take(choices, windowTitle());
+    if (take.Has("redPoint") && !take.Value("redPoint").isNull()) {
+        const QJsonObject point = take.Value("redPoint").toObject();
+        const QJsonValue x = point.value(QStringLiteral("x"));
+        const QJsonValue y = point.value(QStringLiteral("y"));
+        // A point the drawing can place: near the unit square the points are made in (a drag
+        // reaches a little beyond it), never where its pixels would leave every range.
+        const auto near = [](const QJsonValue& v) { return v.isDouble() && std::abs(v.toDouble()) <= kReach; };
+        if (near(x) && near(y)) {
+            PX[kPoints] = x.toDouble();
+            PY[kPoints] = y.toDouble();
+            dragged_ = true;
+        } else {
+            take.Refuse("redPoint");
+        }
+    }
+    DrawDemo();
+    return take.NotTaken();
 }

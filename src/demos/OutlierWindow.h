@@ -18,6 +18,11 @@ public:
     void DrawPlot() override { DrawDemo(); }
     void DrawDemo();
 
+    // Where the user dragged the red point, in the plot's units (null before a drag); the
+    // other points are made afresh by every window.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -32,4 +37,5 @@ private:
     void ScatterPlot_MouseDrag(int x, int y);
 
     bool drawn_ = false; // a pass has set the plot rectangle that drags map with
+    bool dragged_ = false; // the red point stands where the user put it
 };

@@ -1,5 +1,6 @@
 #include "demos/PowerWindow.h"
 
+#include "demos/DemoChoices.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
@@ -14,13 +15,17 @@
 
 namespace {
 
-constexpr QSize kDesigned(400, 375);
+constexpr QSize kPowerDesigned(400, 375);
+// The alpha slider's positions in one unit: it moves by 0.01.
+constexpr int kAlphaPositions = 100;
+// The effects the plot shows, which a mark lies within.
+constexpr double kLargestEffect = 2;
 
 QString TwoDecimals(double v) { return QString::fromStdString(StringRoutines::Format(v, "0.00")); }
 
 } // namespace
 
-PowerWindow::PowerWindow() : DemoWindow(QStringLiteral("Power"), kDesigned)
+PowerWindow::PowerWindow() : DemoWindow(QStringLiteral("Power"), kPowerDesigned)
 {
     setObjectName(QStringLiteral("PowerWindow"));
     PowerPlot = MakePlotCanvas();
@@ -48,11 +53,11 @@ void PowerWindow::DrawDemo()
 {
     Plot()->Clear();
     const int n = nSlider->value();
-    const double alpha = AlphaSlider->value() / 100.0;
+    const double alpha = AlphaSlider->value() / static_cast<double>(kAlphaPositions);
     nText->setText(QStringLiteral("n = ") + QString::number(n));
     AlphaText->setText(QStringLiteral("α = ") + TwoDecimals(alpha));
     Plot()->Xmin = 0;
-    Plot()->Xmax = 2;
+    Plot()->Xmax = kLargestEffect;
     Plot()->Ymin = 0;
     Plot()->Ymax = 1;
     Plot()->VerticalAxis(QStringLiteral("Power"));
@@ -101,4 +106,29 @@ void PowerWindow::PowerPlot_MouseDown(int x, int y)
 {
     ShowX = Plot()->ClickInPlot(x, y) ? (x - Plot()->Left) * (Plot()->Xmax - Plot()->Xmin) / Plot()->Width() : -1.0;
     DrawDemo();
+}
+
+QJsonObject PowerWindow::Choices() const
+{
+    return {{QStringLiteral("n"), DemoChoices::Slider(nSlider)},
+            {QStringLiteral("alpha"), DemoChoices::Slider(AlphaSlider, kAlphaPositions)},
+            {QStringLiteral("mark"), ShowX >= 0 ? QJsonValue(ShowX) : QJsonValue(QJsonValue::Null)}};
+}
+
+QStringList PowerWindow::TakeChoices(const QJsonObject& choices)
+{
+    DemoChoices::Taker take(choices, windowTitle());
+    take.Slider("n", nSlider);
+    take.Slider("alpha", AlphaSlider, kAlphaPositions);
+    if (take.Has("mark")) {
+        const QJsonValue mark = take.Value("mark");
+        if (mark.isNull())
+            ShowX = -1;
+        else if (mark.isDouble() && mark.toDouble() >= 0 && mark.toDouble() <= kLargestEffect)
+            ShowX = mark.toDouble();
+        else
+            take.Refuse("mark");
+    }
+    DrawDemo();
+    return take.NotTaken();
 }

@@ -19,6 +19,10 @@ public:
     void DrawPlot() override { DrawDemo(); }
     void DrawDemo();
 
+    // n, alpha and the effect marked by a click (null for none).
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 private:
     PlotCanvas* PowerPlot;
     QLabel* nText;

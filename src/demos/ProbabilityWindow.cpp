@@ -1,6 +1,7 @@
 #include "demos/ProbabilityWindow.h"
 
 #include "demos/Choices.h"
+#include "demos/DemoChoices.h"
 #include "demos/ContinuousPlots.h"
 #include "demos/FieldNumber.h"
 #include "demos/TableGenerator.h"
@@ -22,17 +23,24 @@ constexpr QRect CanvasPlace{20, 114, 410, 201};
 
 // The pages in the order the constructor builds them.
 constexpr std::array<Choices::Captioned<Distribution>, 5> kPages{{
-    {Distribution::Normal, "Normal"},
-    {Distribution::Students, "t"},
-    {Distribution::ChiSquare, "Chi-Square"},
-    {Distribution::F, "F"},
-    {Distribution::StudentizedRange, "Q"},
+    {Distribution::Normal, "Normal", "Normal"},
+    {Distribution::Students, "t", "Students"},
+    {Distribution::ChiSquare, "Chi-Square", "ChiSquare"},
+    {Distribution::F, "F", "F"},
+    {Distribution::StudentizedRange, "Q", "StudentizedRange"},
 }};
 
 constexpr std::array<Choices::Captioned<Direction>, 3> kDirections{{
-    {Direction::Left, "Left"},
-    {Direction::Interval, "Interval"},
-    {Direction::Right, "Right"},
+    {Direction::Left, "Left", "Left"},
+    {Direction::Interval, "Interval", "Interval"},
+    {Direction::Right, "Right", "Right"},
+}};
+
+// The field the user typed in last, which drives the other.
+enum class TypedField { Probability, Statistic };
+constexpr std::array<WindowChoices::Named<TypedField>, 2> kTypedFields{{
+    {TypedField::Probability, "Probability"},
+    {TypedField::Statistic, "Statistic"},
 }};
 
 } // namespace
@@ -111,12 +119,17 @@ QSlider* ProbabilityWindow::MakeParameter(const QString& caption, int left, int 
     valueText = MakeText(QString::number(range.Initial), {left + captionWidth + 3, 82, 30, 22});
     QSlider* slider = MakeSlider(range.Low, range.High, range.Initial, {left + captionWidth + 35, 82, sliderWidth, 22});
     pages_.back().push_back(slider);
-    QLabel* label = labelFollows ? valueText : nullptr;
-    connect(slider, &QSlider::valueChanged, this, [this, label](int value) {
-        if (label) label->setText(QString::number(value));
+    if (labelFollows) following_.emplace_back(slider, valueText);
+    connect(slider, &QSlider::valueChanged, this, [this] {
+        ShowParameters();
         Recalculate();
     });
     return slider;
+}
+
+void ProbabilityWindow::ShowParameters()
+{
+    for (const auto& [slider, label] : following_) label->setText(QString::number(slider->value()));
 }
 
 Canvas* ProbabilityWindow::MakeCanvas()
@@ -268,3 +281,43 @@ void ProbabilityWindow::DrawStudentizedRange()
 }
 
 void ProbabilityWindow::MakeTable() { StatisticalTables::MakeTable(); }
+
+QJsonObject ProbabilityWindow::Choices() const
+{
+    const TypedField typed = StatChange ? TypedField::Statistic : TypedField::Probability;
+    return {{QStringLiteral("page"), DemoChoices::Named(kPages, ProbabilityPanel->currentIndex())},
+            {QStringLiteral("direction"), DemoChoices::Named(kDirections, DirectionMenu->currentIndex())},
+            {QStringLiteral("tDF"), DemoChoices::Slider(DFSlider)},
+            {QStringLiteral("chiSquareDF"), DemoChoices::Slider(ChiDFSlider)},
+            {QStringLiteral("numeratorDF"), DemoChoices::Slider(NumDFSlider)},
+            {QStringLiteral("denominatorDF"), DemoChoices::Slider(DenDFSlider)},
+            {QStringLiteral("rangeDF"), DemoChoices::Slider(QDFSlider)},
+            {QStringLiteral("groups"), DemoChoices::Slider(GroupsSlider)},
+            {QStringLiteral("typedIn"), WindowChoices::NameOf(kTypedFields, typed)},
+            {QStringLiteral("typed"), (StatChange ? StatField : PField)->text()}};
+}
+
+QStringList ProbabilityWindow::TakeChoices(const QJsonObject& choices)
+{
+    DemoChoices::Taker take(choices, windowTitle());
+    take.Named("page", ProbabilityPanel, kPages);
+    take.Named("direction", DirectionMenu, kDirections);
+    take.Slider("tDF", DFSlider);
+    take.Slider("chiSquareDF", ChiDFSlider);
+    take.Slider("numeratorDF", NumDFSlider);
+    take.Slider("denominatorDF", DenDFSlider);
+    take.Slider("rangeDF", QDFSlider);
+    take.Slider("groups", GroupsSlider);
+    // The text goes into the field it was typed in, which then drives the other.
+    if (take.Has("typedIn")) {
+        if (const auto typed = WindowChoices::ValueOf(kTypedFields, take.Value("typedIn")))
+            StatChange = *typed == TypedField::Statistic;
+        else
+            take.Refuse("typedIn");
+    }
+    take.Text("typed", StatChange ? StatField : PField);
+    ShowParameters();
+    ProbabilityPanel_Change(-1);
+    Recalculate();
+    return take.NotTaken();
+}

@@ -39,6 +39,11 @@ public:
     // The table generator's default table to the clipboard; no control of the window calls it.
     void MakeTable();
 
+    // The page, the direction, every slider, and the field typed in last with its text as
+    // typed (the other field is computed from it).
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 private:
     // Raised only while the window writes one of its own fields.
     bool IgnoreChange = false;
@@ -87,6 +92,9 @@ private:
                            QLabel*& valueText, bool labelFollows = true);
     QLabel* MakeText(const QString& text, QRect designed, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
     Canvas* MakeCanvas();
+    // The labels that follow their sliders at once, from the sliders' values.
+    void ShowParameters();
+    std::vector<std::pair<QSlider*, QLabel*>> following_;
     // The controls of the page being built, shown only while it is selected.
     std::vector<std::vector<QWidget*>> pages_;
 };

@@ -1,6 +1,7 @@
 #include "demos/RandomWindow.h"
 
 #include "demos/Choices.h"
+#include "demos/DemoChoices.h"
 #include "demos/DemoControls.h"
 #include "data/ColumnWriter.h"
 #include "demos/FieldNumber.h"
@@ -27,12 +28,14 @@ using RandomSample::Distribution;
 
 // The tabs in the order the constructor adds them.
 constexpr std::array<Choices::Captioned<Distribution>, 3> kTabs{{
-    {Distribution::Normal, "Normal"},
-    {Distribution::Uniform, "Uniform"},
-    {Distribution::Exponential, "Exponential"},
+    {Distribution::Normal, "Normal", "Normal"},
+    {Distribution::Uniform, "Uniform", "Uniform"},
+    {Distribution::Exponential, "Exponential", "Exponential"},
 }};
 
 constexpr std::array<int, 12> kSampleSizes{5, 10, 15, 20, 25, 30, 40, 50, 100, 200, 500, 1000};
+// The uniform variates summed into each number.
+constexpr std::array<int, 10> kTerms{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 double Number(const QLineEdit* field) { return FieldNumber::Read(field->text()); }
 
@@ -71,9 +74,7 @@ RandomWindow::RandomWindow()
     IntegerBox = new QCheckBox(QStringLiteral("Integer"), uniform);
     IntegerBox->setGeometry(300, 12, 100, 22);
     DemoControls::Label(QStringLiteral("Sum:"), uniform, QRect(250, 42, 40, 22));
-    QStringList terms;
-    for (int k = 1; k <= 10; ++k) terms << QString::number(k);
-    SumMenu = Popup(uniform, terms, QRect(300, 42, 60, 22));
+    SumMenu = Popup(uniform, Choices::NumberCaptions(kTerms), QRect(300, 42, 60, 22));
     ExponentialMeanField =
         DemoControls::Field(exponential, QStringLiteral("Mean:"), QStringLiteral("1.0"), 0, kLabelWidth);
 
@@ -100,7 +101,7 @@ void RandomWindow::GenerateButton_Action()
         settings.Lower = Number(LowerField);
         settings.Upper = Number(UpperField);
         settings.Integer = IntegerBox->isChecked();
-        settings.Terms = SumMenu->currentIndex() + 1;
+        settings.Terms = Choices::NumberAt(kTerms, SumMenu->currentIndex(), 1);
         break;
     }
     CreateDataWindow(RandomSample::Draw(settings), tab ? Choices::CaptionOf(kTabs, *tab) : QString());
@@ -121,3 +122,33 @@ void RandomWindow::CreateDataWindow(const std::vector<double>& sample, const QSt
 }
 
 void RandomWindow::MakeTable() { QGuiApplication::clipboard()->setText(RandomDigitTable::Text()); }
+
+QJsonObject RandomWindow::Choices() const
+{
+    return {{QStringLiteral("name"), VariableField->text()},
+            {QStringLiteral("tab"), DemoChoices::Named(kTabs, DistributionPanel->currentIndex())},
+            {QStringLiteral("mean"), NormalMean->text()},
+            {QStringLiteral("standardDeviation"), NormalStandardDeviation->text()},
+            {QStringLiteral("lower"), LowerField->text()},
+            {QStringLiteral("upper"), UpperField->text()},
+            {QStringLiteral("integer"), IntegerBox->isChecked()},
+            {QStringLiteral("sum"), DemoChoices::Number(kTerms, SumMenu->currentIndex())},
+            {QStringLiteral("exponentialMean"), ExponentialMeanField->text()},
+            {QStringLiteral("observations"), DemoChoices::Number(kSampleSizes, SampleMenu->currentIndex())}};
+}
+
+QStringList RandomWindow::TakeChoices(const QJsonObject& choices)
+{
+    DemoChoices::Taker take(choices, windowTitle());
+    take.Text("name", VariableField);
+    take.Named("tab", DistributionPanel, kTabs);
+    take.Text("mean", NormalMean);
+    take.Text("standardDeviation", NormalStandardDeviation);
+    take.Text("lower", LowerField);
+    take.Text("upper", UpperField);
+    take.Tick("integer", IntegerBox);
+    take.Number("sum", SumMenu, kTerms);
+    take.Text("exponentialMean", ExponentialMeanField);
+    take.Number("observations", SampleMenu, kSampleSizes);
+    return take.NotTaken();
+}

@@ -22,6 +22,11 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // The variable's name, the tab, every field as typed, the integer box and the two
+    // popups by their numbers.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 private:
     QLineEdit* VariableField;
     QTabWidget* DistributionPanel;

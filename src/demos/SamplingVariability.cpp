@@ -6,6 +6,7 @@
 #include "model/Extraction.h"
 #include "model/SheetModel.h"
 #include "demos/Choices.h"
+#include "demos/DemoChoices.h"
 #include "demos/SamplingStatistics.h"
 #include "platform/Platform.h"
 #include "windowkit/Popups.h"
@@ -96,4 +97,20 @@ void SamplingVariability::GenerateButton_Action()
     const int columns = static_cast<int>(table.Headings.size());
     ColumnWriter::OpenDataWindow(std::move(table.Headings), table.Columns, rows, QString(), table.Title, columns);
     CloseWindow();
+}
+
+QJsonObject SamplingVariability::Choices() const
+{
+    return {{QStringLiteral("response"), WindowChoices::Variable(VariableMenu)},
+            {QStringLiteral("predictor"), WindowChoices::Variable(PredictorMenu)},
+            {QStringLiteral("sampleSize"), DemoChoices::Number(kSampleSizes, SampleMenu->currentIndex())}};
+}
+
+QStringList SamplingVariability::TakeChoices(const QJsonObject& choices)
+{
+    DemoChoices::Taker take(choices, windowTitle());
+    take.Variable("response", VariableMenu);
+    take.Variable("predictor", PredictorMenu);
+    take.Number("sampleSize", SampleMenu, kSampleSizes);
+    return take.NotTaken();
 }

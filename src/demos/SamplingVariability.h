@@ -21,6 +21,11 @@ public:
     // leaves the sheet open.
     void GenerateButton_Action();
 
+    // The response and the predictor by heading (a null predictor: None) and the sample
+    // size by its number.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     void FillPopups() override;
     void Refresh() override {}

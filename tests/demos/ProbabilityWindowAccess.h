@@ -13,6 +13,9 @@ struct ProbabilityWindow::Access {
     QSlider*& DFSlider() { return w.DFSlider; }
     QSlider*& ChiDFSlider() { return w.ChiDFSlider; }
     QSlider*& NumDFSlider() { return w.NumDFSlider; }
+    QSlider*& DenDFSlider() { return w.DenDFSlider; }
+    QSlider*& QDFSlider() { return w.QDFSlider; }
+    QSlider*& GroupsSlider() { return w.GroupsSlider; }
     QLabel*& DFText() { return w.DFText; }
     QLabel*& ChiDFText() { return w.ChiDFText; }
     Canvas*& NormalCanvas() { return w.NormalCanvas; }

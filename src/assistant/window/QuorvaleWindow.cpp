@@ -11,6 +11,7 @@
 #include "data/DataSource.h"
 #include "platform/Platform.h"
 #include "platform/Speech.h"
+#include "windowkit/WindowChoices.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -20,6 +21,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace {
@@ -27,6 +29,15 @@ namespace {
 // The tab pages, in their order, with their captions.
 enum class Tab { Dialogue, Beliefs, Conjectures, Lexicon, Log };
 constexpr const char* TabCaptions[] = {"Dialogue", "Beliefs", "Conjectures", "Lexicon", "Log"};
+constexpr std::array<WindowChoices::Named<Tab>, 5> kTabNames{{
+    {Tab::Dialogue, "Dialogue"},
+    {Tab::Beliefs, "Beliefs"},
+    {Tab::Conjectures, "Conjectures"},
+    {Tab::Lexicon, "Lexicon"},
+    {Tab::Log, "Log"},
+}};
+// The least support a conjecture may be asked for: the support popup offers 1 to this.
+constexpr int kMostSupport = 5;
 
 void SetFieldText(QPlainTextEdit* field, const std::string& text) { field->setPlainText(AssistantText::Shown(text)); }
 
@@ -80,7 +91,7 @@ QuorvaleWindow::QuorvaleWindow(QWidget* parent) : QWidget(parent), layout_(QSize
     layout_.Place(StaticText1, QRect(43, 243, 69, 20), AnchoredLayout::Left | AnchoredLayout::Bottom);
     SupportMenu = new QComboBox(this);
     // The least support of a conjecture, 1 to 5: the item at position i offers i + 1.
-    for (int support = 1; support <= 5; ++support) SupportMenu->addItem(QString::number(support));
+    for (int support = 1; support <= kMostSupport; ++support) SupportMenu->addItem(QString::number(support));
     SupportMenu->setCurrentIndex(0);
     layout_.Place(SupportMenu, QRect(124, 243, 80, 20), AnchoredLayout::Left | AnchoredLayout::Bottom);
     LexiconField = MakeField();
@@ -318,3 +329,39 @@ bool QuorvaleWindow::MenuAction(Command command)
 }
 
 void QuorvaleWindow::EnableMenuItems(Enabler& enable) { enable.Enable(Command::FileClose, true); }
+
+QJsonObject QuorvaleWindow::Choices() const
+{
+    return {{QStringLiteral("tab"), WindowChoices::NameOf(kTabNames, static_cast<Tab>(TabPanel1->currentIndex()))},
+            {QStringLiteral("support"), SupportMenu->currentIndex() + 1},
+            {QStringLiteral("beliefs"), BasicBeliefsField->toPlainText()}};
+}
+
+QStringList QuorvaleWindow::TakeChoices(const QJsonObject& choices)
+{
+    QStringList notTaken;
+    const auto refuse = [&](const QString& key) {
+        notTaken << WindowChoices::NotTaken(windowTitle(), QStringLiteral("the %1 could not be taken").arg(key));
+    };
+    const QJsonValue tab = choices.value(QStringLiteral("tab"));
+    if (const auto page = WindowChoices::ValueOf(kTabNames, tab)) {
+        const QSignalBlocker quiet(TabPanel1);
+        TabPanel1->setCurrentIndex(static_cast<int>(*page));
+        ShowPage(static_cast<int>(*page));
+    } else if (!tab.isUndefined()) {
+        refuse(QStringLiteral("tab"));
+    }
+    const QJsonValue support = choices.value(QStringLiteral("support"));
+    if (const auto least = WindowChoices::WholeIn(support, 1, kMostSupport)) {
+        const QSignalBlocker quiet(SupportMenu);
+        SupportMenu->setCurrentIndex(*least - 1);
+    } else if (!support.isUndefined()) {
+        refuse(QStringLiteral("support"));
+    }
+    const QJsonValue beliefs = choices.value(QStringLiteral("beliefs"));
+    if (const auto text = WindowChoices::TextOf(beliefs))
+        BasicBeliefsField->setPlainText(*text);
+    else if (!beliefs.isUndefined())
+        refuse(QStringLiteral("beliefs"));
+    return notTaken;
+}

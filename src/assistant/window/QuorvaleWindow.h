@@ -63,6 +63,11 @@ public:
     // The data windows open in the frame, in the frame's order.
     std::vector<const DataSource*> OpenDataWindows() const;
 
+    // The tab, the least support of a conjecture and the beliefs as their text stands (the
+    // belief set is built from them at the next activation, the conjectures with it).
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
