@@ -460,11 +460,16 @@ std::vector<TermFactor> LogisticSortedFactors(std::vector<TermFactor> factors)
 
 } // namespace
 
-void LogisticWindow::KeepPlotTerm()
+std::optional<std::vector<TermFactor>> LogisticWindow::PlottedTerm() const
 {
     const int item = XVariableMenu->currentIndex();
-    if (item < 0 || item + 1 > UBound(plotVariable_)) return;
-    plotTerm_ = terms_->Terms().Row(TermRow(plotVariable_[At(item + 1)])).Factors;
+    if (item < 0 || item + 1 > UBound(plotVariable_)) return std::nullopt;
+    return terms_->Terms().Row(TermRow(plotVariable_[At(item + 1)])).Factors;
+}
+
+void LogisticWindow::KeepPlotTerm()
+{
+    if (auto plotted = PlottedTerm()) plotTerm_ = std::move(*plotted);
 }
 
 int LogisticWindow::PlotTermItem() const
@@ -484,7 +489,9 @@ QJsonObject LogisticWindow::Choices() const
                         {QStringLiteral("success"), WindowChoices::Level(ShowMenu)},
                         {QStringLiteral("terms"), TermChoices::Of(terms_->Terms(), data)},
                         {QStringLiteral("page"), WindowChoices::NameOf(kLogisticPages, page)}};
-    if (!plotTerm_.empty()) choices.insert(QStringLiteral("plotAgainst"), TermChoices::OfFactors(plotTerm_, data));
+    // The term the plot shows, whether the user chose it or the window offered it first.
+    const std::vector<TermFactor> plotted = PlottedTerm().value_or(plotTerm_);
+    if (!plotted.empty()) choices.insert(QStringLiteral("plotAgainst"), TermChoices::OfFactors(plotted, data));
     return choices;
 }
 

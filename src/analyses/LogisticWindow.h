@@ -93,6 +93,8 @@ private:
     // The plot's predictor as the user chose it, kept by its factors through every refit;
     // the XVariableMenu item that shows it, the first when it is not offered.
     void KeepPlotTerm();
+    // The factors of the term the plot is drawn against; none while it offers none.
+    std::optional<std::vector<TermFactor>> PlottedTerm() const;
     int PlotTermItem() const;
 
     int response_ = 0; // the response's categorical index; 0 when none
