@@ -64,16 +64,22 @@ TEST_F(PlotChoicesTest, TheFactorPlotsTakeTheirVariablesTabOrderBarsJitterAndPoi
         });
 }
 
-TEST_F(PlotChoicesTest, AVariableGoneIsNamedAndTheWindowKeepsItsOwnChoice)
+TEST_F(PlotChoicesTest, AVariableOrLevelGoneIsNamedAndTheWindowKeepsItsOwnChoice)
 {
-    // Each window's choices made on mtcars, taken by a window on mtcars without wt.
+    // Each window's choices made on mtcars, taken by a window on mtcars without wt, or with
+    // the level manual of am renamed.
+    const QString withoutWt = Cars(QStringLiteral("wt"));
+    const QString stick = QString(Cars()).replace(QStringLiteral("\tmanual\t"), QStringLiteral("\tstick\t"));
     struct Case {
         const char* name;
         const char* command;
         std::function<void(ChildWindow&)> choose;
         QStringList notTaken;
-        // The choice that falls back, as a fresh window on the data without wt makes it.
+        // The choice that falls back, as a fresh window on the other data makes it, or as
+        // given when the choices taken decide it.
         const char* fallback;
+        QString other;
+        QJsonValue fallbackValue = QJsonValue::Undefined;
     };
     const Case cases[] = {
         {"logistic plot", "VisualiseLogisticPlot",
@@ -83,7 +89,15 @@ TEST_F(PlotChoicesTest, AVariableGoneIsNamedAndTheWindowKeepsItsOwnChoice)
              Choose(a.XVariableMenu(), QStringLiteral("wt"));
              a.CIBox()->setChecked(true);
          },
-         {QStringLiteral("Logistic Plot: the predictor variable wt is gone")}, "predictor"},
+         {QStringLiteral("Logistic Plot: the predictor variable wt is gone")}, "predictor", withoutWt},
+        {"logistic plot's level", "VisualiseLogisticPlot",
+         [](ChildWindow& w) {
+             LogisticPlot::Access a{static_cast<LogisticPlot&>(w)};
+             Choose(a.YVariableMenu(), QStringLiteral("am"));
+             Choose(a.ShowMenu(), QStringLiteral("manual"));
+         },
+         {QStringLiteral("Logistic Plot: the success level manual is gone")}, "success", stick,
+         QStringLiteral("auto")}, // am's most frequent level
         {"factor plots", "VisualiseEffectsPlot",
          [](ChildWindow& w) {
              EffectsWindow::Access a{static_cast<EffectsWindow&>(w)};
@@ -91,13 +105,13 @@ TEST_F(PlotChoicesTest, AVariableGoneIsNamedAndTheWindowKeepsItsOwnChoice)
              Choose(a.GroupMenu(), QStringLiteral("am"));
              Choose(a.BarMenu(), QStringLiteral("Individual"));
          },
-         {QStringLiteral("Factor Plots: the response variable wt is gone")}, "response"},
+         {QStringLiteral("Factor Plots: the response variable wt is gone")}, "response", withoutWt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ShowText(Cars());
         ChoicesTest::ExpectNamedAndKept(
-            Opener<ChildWindow>(c.command), c.choose, [this] { ShowText(Cars(QStringLiteral("wt"))); }, c.notTaken,
-            QString::fromLatin1(c.fallback));
+            Opener<ChildWindow>(c.command), c.choose, [&] { ShowText(c.other); }, c.notTaken,
+            QString::fromLatin1(c.fallback), {}, c.fallbackValue);
     }
 }
