@@ -445,18 +445,12 @@ void LogisticWindow::ColumnsMoved(const ColumnMove& move)
 namespace {
 
 // The names the window's choices keep its pages by.
-constexpr std::array<WindowChoices::Named<LogisticWindow::Page>, 5> kLogisticPages{{{LogisticWindow::ModelPage, "model"},
-                                                                         {LogisticWindow::WaldPage, "wald"},
-                                                                         {LogisticWindow::LikelihoodPage, "likelihood"},
-                                                                         {LogisticWindow::CIPage, "intervals"},
-                                                                         {LogisticWindow::PlotPage, "plot"}}};
-
-// The factors of a term in one order, so that a product is the same term however composed.
-std::vector<TermFactor> LogisticSortedFactors(std::vector<TermFactor> factors)
-{
-    std::sort(factors.begin(), factors.end());
-    return factors;
-}
+constexpr std::array<WindowChoices::Named<LogisticWindow::Page>, 5> kLogisticPages{
+    {{LogisticWindow::ModelPage, "model"},
+     {LogisticWindow::WaldPage, "wald"},
+     {LogisticWindow::LikelihoodPage, "likelihood"},
+     {LogisticWindow::CIPage, "intervals"},
+     {LogisticWindow::PlotPage, "plot"}}};
 
 } // namespace
 
@@ -474,9 +468,9 @@ void LogisticWindow::KeepPlotTerm()
 
 int LogisticWindow::PlotTermItem() const
 {
-    const std::vector<TermFactor> wanted = LogisticSortedFactors(plotTerm_);
+    const std::vector<TermFactor> wanted = ModelTerms::Sorted(plotTerm_);
     for (int i = 1; !wanted.empty() && i <= UBound(plotVariable_); ++i)
-        if (LogisticSortedFactors(terms_->Terms().Row(TermRow(plotVariable_[At(i)])).Factors) == wanted) return i - 1;
+        if (ModelTerms::Sorted(terms_->Terms().Row(TermRow(plotVariable_[At(i)])).Factors) == wanted) return i - 1;
     return 0;
 }
 
@@ -502,17 +496,19 @@ QStringList LogisticWindow::TakeChoices(const QJsonObject& choices)
     const WindowChoices::Taking taking(AllowPlot);
     const DataModel& data = DataSet->Model();
     const QString window = windowTitle();
-    WindowChoices::TakeVariable(data, YVariableMenu, choices.value(QStringLiteral("response")), window, QStringLiteral("response"),
-                             missed);
+    WindowChoices::TakeVariable(data, YVariableMenu, choices.value(QStringLiteral("response")), window,
+                                QStringLiteral("response"), missed);
     YVariableMenu_Change(); // the response's levels and terms list; nothing is fitted while taking
-    WindowChoices::TakeLevel(ShowMenu, choices.value(QStringLiteral("success")), window, QStringLiteral("success"), missed);
+    WindowChoices::TakeLevel(ShowMenu, choices.value(QStringLiteral("success")), window, QStringLiteral("success"),
+                             missed);
     missed << TermChoices::Take(*terms_, data, ResponseColumn(), choices.value(QStringLiteral("terms")), window);
     if (const auto page = WindowChoices::ValueOf(kLogisticPages, choices.value(QStringLiteral("page")), window,
-                                                    QStringLiteral("page"), missed))
+                                                QStringLiteral("page"), missed))
         WindowChoices::ShowPage(TabPanel1, *page);
     if (const QJsonValue plotted = choices.value(QStringLiteral("plotAgainst")); !plotted.isUndefined()) {
         plotTerm_ = TermChoices::FactorsOf(plotted, data);
-        const auto gone = std::find_if(plotTerm_.begin(), plotTerm_.end(), [](const TermFactor& f) { return f.Column < 1; });
+        const auto gone =
+            std::find_if(plotTerm_.begin(), plotTerm_.end(), [](const TermFactor& f) { return f.Column < 1; });
         if (gone != plotTerm_.end()) {
             missed << WindowChoices::VariableGone(window, QStringLiteral("plotted"), gone->Heading);
             plotTerm_.clear();

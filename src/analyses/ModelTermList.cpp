@@ -32,13 +32,6 @@ QString IndicatorText(const TermFactor& factor) { return factor.Heading + u':' +
 // The number a typed X value stands for: its leading number, 0 without one.
 double TypedNumber(const QString& text) { return CellNumbers::LeadingNumber(text).value_or(0.0); }
 
-// The factors of a term in one order, so that a product is the same term whichever order
-// its factors were multiplied in.
-std::vector<TermFactor> SortedFactors(std::vector<TermFactor> factors)
-{
-    std::sort(factors.begin(), factors.end());
-    return factors;
-}
 
 } // namespace
 
@@ -215,7 +208,8 @@ std::vector<QString> ModelTermList::Restore(const DataModel& data, int responseC
     });
     for (ModelTermRow& row : rows) {
         if (IsSingle(row))
-            row.Text = row.Kind == TermKind::Indicator ? IndicatorText(row.Factors.front()) : row.Factors.front().Heading;
+            row.Text =
+                row.Kind == TermKind::Indicator ? IndicatorText(row.Factors.front()) : row.Factors.front().Heading;
         if (row.Typed) row.Number = TypedNumber(row.Value);
     }
     rows.insert(rows.begin(), {QStringLiteral("Constant"), TermKind::Constant, {}, {}, QStringLiteral("1"), 1.0});
@@ -252,10 +246,10 @@ bool ModelTermList::Append(ModelTermRow row)
 {
     // A term is the same term only when it multiplies the same factors: the texts of two
     // columns whose headings differ only in case are equal, and their squares are not.
-    const std::vector<TermFactor> factors = SortedFactors(row.Factors);
+    const std::vector<TermFactor> factors = ModelTerms::Sorted(row.Factors);
     const bool listed = std::any_of(rows_.begin(), rows_.end(), [&](const ModelTermRow& other) {
         return other.Kind != TermKind::Constant && other.Factors.size() == factors.size() &&
-               SortedFactors(other.Factors) == factors;
+               ModelTerms::Sorted(other.Factors) == factors;
     });
     if (listed) return false;
     row.Kind = TermKind::Composed;

@@ -42,13 +42,6 @@ Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::Intervals); 
 constexpr std::array<WindowChoices::Named<Page>, 4> kMultiplePages{{
     {Page::Model, "model"}, {Page::T, "t"}, {Page::Anova, "anova"}, {Page::Intervals, "intervals"}}};
 
-// The term with its factors in order, so that the same product compares equal.
-std::vector<TermFactor> Sorted(std::vector<TermFactor> product)
-{
-    std::sort(product.begin(), product.end());
-    return product;
-}
-
 // The column of the numeric variable v; 0 when none holds it.
 int NumericColumn(const DataModel& data, int v)
 {
@@ -221,7 +214,7 @@ MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(doubl
 {
     FitReference reference;
     for (const ModelTermRow& row : Terms->Terms().Rows())
-        if (row.Ticked) reference.Terms.push_back(Sorted(row.Factors));
+        if (row.Ticked) reference.Terms.push_back(ModelTerms::Sorted(row.Factors));
     reference.Response = PopupPosition(YVariableMenu);
     reference.Cases = cases;
     reference.Y = y;
@@ -393,13 +386,13 @@ QStringList MultipleRegressionWindow::TakeChoices(const QJsonObject& choices)
     const WindowChoices::Taking taking(AllowPlot);
     const DataModel& data = DataSet->Model();
     const QString window = windowTitle();
-    WindowChoices::TakeVariable(data, YVariableMenu, choices.value(QStringLiteral("response")), window, QStringLiteral("response"),
-                             missed);
+    WindowChoices::TakeVariable(data, YVariableMenu, choices.value(QStringLiteral("response")), window,
+                                QStringLiteral("response"), missed);
     MakeVariableList();
     missed << TermChoices::Take(*Terms, data, NumericColumn(data, PopupPosition(YVariableMenu)),
                                 choices.value(QStringLiteral("terms")), window);
     if (const auto page = WindowChoices::ValueOf(kMultiplePages, choices.value(QStringLiteral("page")), window,
-                                                    QStringLiteral("page"), missed))
+                                                QStringLiteral("page"), missed))
         WindowChoices::ShowPage(OutputPanel, static_cast<int>(*page));
     // The partial F test compares with a fit of these choices, not with one before them.
     previous_.reset();

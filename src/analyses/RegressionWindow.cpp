@@ -34,13 +34,14 @@ enum class Page { Fit, Predict, Anova };
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::Anova); }
 
 // The names the window's choices keep its pages and fits by.
-constexpr std::array<WindowChoices::Named<Page>, 3> kRegressionPages{{{Page::Fit, "fit"}, {Page::Predict, "predict"}, {Page::Anova, "anova"}}};
+constexpr std::array<WindowChoices::Named<Page>, 3> kRegressionPages{
+    {{Page::Fit, "fit"}, {Page::Predict, "predict"}, {Page::Anova, "anova"}}};
 using Regression::PolynomialKind;
 constexpr std::array<WindowChoices::Named<PolynomialKind>, 5> kRegressionFits{{{PolynomialKind::Linear, "linear"},
-                                                                     {PolynomialKind::Quadratic, "quadratic"},
-                                                                     {PolynomialKind::Cubic, "cubic"},
-                                                                     {PolynomialKind::Quartic, "quartic"},
-                                                                     {PolynomialKind::Origin, "origin"}}};
+                                                                               {PolynomialKind::Quadratic, "quadratic"},
+                                                                               {PolynomialKind::Cubic, "cubic"},
+                                                                               {PolynomialKind::Quartic, "quartic"},
+                                                                               {PolynomialKind::Origin, "origin"}}};
 
 } // namespace
 
@@ -262,16 +263,17 @@ QStringList RegressionWindow::TakeChoices(const QJsonObject& choices)
     const WindowChoices::Taking taking(AllowPlot);
     const DataModel& data = DataSet->Model();
     const QString window = windowTitle();
-    WindowChoices::TakeVariable(data, ResponseMenu, choices.value(QStringLiteral("response")), window, QStringLiteral("response"), missed);
+    WindowChoices::TakeVariable(data, ResponseMenu, choices.value(QStringLiteral("response")), window,
+                                QStringLiteral("response"), missed);
     const qsizetype before = missed.size();
-    WindowChoices::TakeVariable(data, PredictorMenu, choices.value(QStringLiteral("predictor")), window, QStringLiteral("predictor"),
-                             missed);
+    WindowChoices::TakeVariable(data, PredictorMenu, choices.value(QStringLiteral("predictor")), window,
+                                QStringLiteral("predictor"), missed);
     const bool predictorTaken = missed.size() == before;
     if (const auto fit = WindowChoices::ValueOf(kRegressionFits, choices.value(QStringLiteral("fit")), window,
-                                                   QStringLiteral("fit"), missed))
+                                                QStringLiteral("fit"), missed))
         WindowChoices::ShowItem(FitMenu, static_cast<int>(*fit));
     if (const auto page = WindowChoices::ValueOf(kRegressionPages, choices.value(QStringLiteral("page")), window,
-                                                    QStringLiteral("page"), missed))
+                                                QStringLiteral("page"), missed))
         WindowChoices::ShowPage(MethodPanel, static_cast<int>(*page));
     // A value typed for a predictor that is gone means nothing for the one shown instead.
     const QJsonValue typed = choices.value(QStringLiteral("predictAt"));

@@ -56,7 +56,8 @@ QJsonObject OfColumn(const DataModel& data, int column, const QString& heading)
 int ColumnOf(const DataModel& data, const QJsonValue& variable)
 {
     const QJsonValue among = variable.toObject().value(kAmong);
-    const std::optional<int> place = among.isUndefined() ? std::optional<int>(1) : WindowChoices::WholeIn(among, 1, 1 << 30);
+    const std::optional<int> place =
+        among.isUndefined() ? std::optional<int>(1) : WindowChoices::WholeIn(among, 1, 1 << 30);
     const std::vector<int> headed = ColumnsHeaded(data, WindowChoices::HeadingOf(variable));
     return place && *place <= static_cast<int>(headed.size()) ? headed[At(*place - 1)] : 0;
 }
@@ -130,7 +131,8 @@ QJsonObject Of(const ModelTermList& terms, const DataModel& data)
     QJsonArray references;
     for (const auto& [column, label] : terms.References())
         if (column >= 1 && column <= UBound(data.Variable))
-            references.append(QJsonObject{{kVariable, OfColumn(data, column, data.Variable[At(column)])}, {kLevel, label}});
+            references.append(
+                QJsonObject{{kVariable, OfColumn(data, column, data.Variable[At(column)])}, {kLevel, label}});
     return {{kConstant, terms.Count() > 0 && terms.Row(0).Ticked}, {kRows, rows}, {kReferences, references}};
 }
 

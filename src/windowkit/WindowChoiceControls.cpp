@@ -15,7 +15,11 @@ namespace WindowChoices {
 
 namespace {
 
-QString The(const QString& role, const QString& rest) { return role.isEmpty() ? QStringLiteral("the ") + rest : QStringLiteral("the %1 %2").arg(role, rest); }
+// "the <role> <rest>", or "the <rest>" without a role.
+QString The(const QString& role, const QString& rest)
+{
+    return role.isEmpty() ? QStringLiteral("the ") + rest : QStringLiteral("the %1 %2").arg(role, rest);
+}
 
 } // namespace
 
@@ -36,7 +40,8 @@ void TakeVariable(const DataModel& data, QComboBox* popup, const QJsonValue& var
     if (TakeVariable(popup, variable)) return;
     const QString heading = HeadingOf(variable);
     if (std::find(data.Variable.begin() + 1, data.Variable.end(), heading) != data.Variable.end())
-        notTaken << NotTaken(windowTitle, The(role, QStringLiteral("variable %1 cannot be chosen there now").arg(heading)));
+        notTaken << NotTaken(windowTitle,
+                             The(role, QStringLiteral("variable %1 cannot be chosen there now").arg(heading)));
     else
         notTaken << VariableGone(windowTitle, role, heading);
 }

@@ -45,7 +45,8 @@ auto ValueOf(const Table& table, const QJsonValue& name, const QString& windowTi
 {
     auto value = ValueOf(table, name);
     if (!value && !name.isUndefined())
-        notTaken << NotTaken(windowTitle, QStringLiteral("the %1 \"%2\" is not known").arg(what, name.toVariant().toString()));
+        notTaken << NotTaken(windowTitle,
+                             QStringLiteral("the %1 \"%2\" is not known").arg(what, name.toVariant().toString()));
     return value;
 }
 

@@ -36,9 +36,9 @@ constexpr int LargestPointSize = 12;
 // The names the window's choices keep its tabs and bars by.
 constexpr std::array<WindowChoices::Named<int>, 2> kEffectsPages{{{FactorsPage, "factors"}, {EffectsPage, "effects"}}};
 constexpr std::array<WindowChoices::Named<Effects::BarKind>, 4> kEffectsBars{{{Effects::BarKind::None, "none"},
-                                                                   {Effects::BarKind::Individual, "individual"},
-                                                                   {Effects::BarKind::Pooled, "pooled"},
-                                                                   {Effects::BarKind::HalfHSD, "halfHSD"}}};
+                                                                              {Effects::BarKind::Individual, "individual"},
+                                                                              {Effects::BarKind::Pooled, "pooled"},
+                                                                              {Effects::BarKind::HalfHSD, "halfHSD"}}};
 
 Canvas* MakeCanvas(QWidget* parent, const QString& help)
 {
@@ -249,19 +249,19 @@ QStringList EffectsWindow::TakeChoices(const QJsonObject& choices)
     const WindowChoices::Taking taking(AllowPlot);
     const DataModel& data = DataSet->Model();
     const QString window = windowTitle();
-    WindowChoices::TakeVariable(data, VariableMenu, choices.value(QStringLiteral("response")), window, QStringLiteral("response"),
-                             missed);
-    WindowChoices::TakeVariable(data, GroupMenu, choices.value(QStringLiteral("factor")), window, QStringLiteral("main effect"),
-                             missed);
+    WindowChoices::TakeVariable(data, VariableMenu, choices.value(QStringLiteral("response")), window,
+                                QStringLiteral("response"), missed);
+    WindowChoices::TakeVariable(data, GroupMenu, choices.value(QStringLiteral("factor")), window,
+                                QStringLiteral("main effect"), missed);
     if (const auto page = WindowChoices::ValueOf(kEffectsPages, choices.value(QStringLiteral("page")), window,
-                                                    QStringLiteral("tab"), missed))
+                                                QStringLiteral("tab"), missed))
         WindowChoices::ShowPage(PlotPanel, *page); // shows the tab's controls; draws nothing while taking
     if (const QJsonValue order = choices.value(QStringLiteral("orderByMean")); order.isBool()) {
         const QSignalBlocker quiet(OrderBox);
         OrderBox->setChecked(order.toBool());
     }
     if (const auto bars = WindowChoices::ValueOf(kEffectsBars, choices.value(QStringLiteral("bars")), window,
-                                                    QStringLiteral("bars"), missed))
+                                                QStringLiteral("bars"), missed))
         WindowChoices::ShowItem(BarMenu, static_cast<int>(*bars));
     if (const QJsonValue jitter = choices.value(QStringLiteral("jitter")); jitter.isDouble())
         JitterSlider = std::clamp(jitter.toInt(), 0, Effects::MaxJitter);

@@ -259,12 +259,13 @@ QStringList LogisticPlot::TakeChoices(const QJsonObject& choices)
     const WindowChoices::Taking taking(AllowPlot);
     const DataModel& data = DataSet->Model();
     const QString window = windowTitle();
-    WindowChoices::TakeVariable(data, YVariableMenu, choices.value(QStringLiteral("response")), window, QStringLiteral("response"),
-                             missed);
-    WindowChoices::TakeVariable(data, XVariableMenu, choices.value(QStringLiteral("predictor")), window, QStringLiteral("predictor"),
-                             missed);
+    WindowChoices::TakeVariable(data, YVariableMenu, choices.value(QStringLiteral("response")), window,
+                                QStringLiteral("response"), missed);
+    WindowChoices::TakeVariable(data, XVariableMenu, choices.value(QStringLiteral("predictor")), window,
+                                QStringLiteral("predictor"), missed);
     YVariableMenu_Change(); // the response's levels; nothing is drawn while taking
-    WindowChoices::TakeLevel(ShowMenu, choices.value(QStringLiteral("success")), window, QStringLiteral("success"), missed);
+    WindowChoices::TakeLevel(ShowMenu, choices.value(QStringLiteral("success")), window, QStringLiteral("success"),
+                             missed);
     if (const QJsonValue bands = choices.value(QStringLiteral("bands")); bands.isBool()) {
         const QSignalBlocker quiet(CIBox);
         CIBox->setChecked(bands.toBool());
