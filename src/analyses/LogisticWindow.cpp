@@ -3,9 +3,11 @@
 
 #include "analyses/CategoricalChoice.h"
 #include "analyses/LogisticIntervals.h"
+#include "analyses/TermChoices.h"
 #include "analyses/TermListBox.h"
 #include "analyses/TermListPanel.h"
 #include "data/DataSource.h"
+#include "document/ColumnMove.h"
 #include "model/Extraction.h"
 #include "model/GroupCounts.h"
 #include "model/ModelFactors.h"
@@ -21,6 +23,7 @@
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -32,6 +35,7 @@
 #include <QTabWidget>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -113,6 +117,7 @@ LogisticWindow::LogisticWindow(DataSource& data)
 
     LongSteps::Connect(YVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::YVariableMenu_Change);
     LongSteps::Connect(ShowMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowRegression);
+    connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::KeepPlotTerm);
     LongSteps::Connect(XVariableMenu, &QComboBox::currentIndexChanged, this, &LogisticWindow::ShowPlot);
     LongSteps::Connect(TabPanel1, &QTabWidget::currentChanged, this, &LogisticWindow::ShowPageControls);
     LongSteps::Connect(terms_, &TermListPanel::Changed, this, &LogisticWindow::ShowRegression);
@@ -316,7 +321,7 @@ void LogisticWindow::ShowFit(Logistic::FitReport& report, const std::vector<int>
         }
         AlignNumbers(XBox);
         plotChoices_ = XVariableMenu->count() > 0;
-        if (plotChoices_) XVariableMenu->setCurrentIndex(0);
+        if (plotChoices_) XVariableMenu->setCurrentIndex(PlotTermItem());
     }
     ShowPageControls();
     ResultsField->setPlainText(report.Text);
@@ -434,4 +439,82 @@ void LogisticWindow::ColumnsMoved(const ColumnMove& move)
 {
     ChildWindow::ColumnsMoved(move);
     if (terms_) terms_->MoveColumns(move);
+    for (TermFactor& factor : plotTerm_) factor.Column = move.Of(factor.Column);
+}
+
+namespace {
+
+// The names the window's choices keep its pages by.
+constexpr std::array<WindowChoices::Named<LogisticWindow::Page>, 5> kLogisticPages{
+    {{LogisticWindow::ModelPage, "model"},
+     {LogisticWindow::WaldPage, "wald"},
+     {LogisticWindow::LikelihoodPage, "likelihood"},
+     {LogisticWindow::CIPage, "intervals"},
+     {LogisticWindow::PlotPage, "plot"}}};
+
+} // namespace
+
+std::optional<std::vector<TermFactor>> LogisticWindow::PlottedTerm() const
+{
+    const int item = XVariableMenu->currentIndex();
+    if (item < 0 || item + 1 > UBound(plotVariable_)) return std::nullopt;
+    return terms_->Terms().Row(TermRow(plotVariable_[At(item + 1)])).Factors;
+}
+
+void LogisticWindow::KeepPlotTerm()
+{
+    if (auto plotted = PlottedTerm()) plotTerm_ = std::move(*plotted);
+}
+
+int LogisticWindow::PlotTermItem() const
+{
+    const std::vector<TermFactor> wanted = ModelTerms::Sorted(plotTerm_);
+    for (int i = 1; !wanted.empty() && i <= UBound(plotVariable_); ++i)
+        if (ModelTerms::Sorted(terms_->Terms().Row(TermRow(plotVariable_[At(i)])).Factors) == wanted) return i - 1;
+    return 0;
+}
+
+QJsonObject LogisticWindow::Choices() const
+{
+    if (!DataSet) return {};
+    const DataModel& data = DataSet->Model();
+    const auto page = static_cast<Page>(std::clamp(TabPanel1->currentIndex(), 0, static_cast<int>(PlotPage)));
+    QJsonObject choices{{QStringLiteral("response"), WindowChoices::Variable(YVariableMenu)},
+                        {QStringLiteral("success"), WindowChoices::Level(ShowMenu)},
+                        {QStringLiteral("terms"), TermChoices::Of(terms_->Terms(), data)},
+                        {QStringLiteral("page"), WindowChoices::NameOf(kLogisticPages, page)}};
+    // The term the plot shows, whether the user chose it or the window offered it first.
+    const std::vector<TermFactor> plotted = PlottedTerm().value_or(plotTerm_);
+    if (!plotted.empty()) choices.insert(QStringLiteral("plotAgainst"), TermChoices::OfFactors(plotted, data));
+    return choices;
+}
+
+QStringList LogisticWindow::TakeChoices(const QJsonObject& choices)
+{
+    QStringList missed;
+    if (!DataSet) return missed;
+    const WindowChoices::Taking taking(AllowPlot);
+    const DataModel& data = DataSet->Model();
+    const QString window = windowTitle();
+    WindowChoices::TakeVariable(data, YVariableMenu, choices.value(QStringLiteral("response")), window,
+                                QStringLiteral("response"), missed);
+    YVariableMenu_Change(); // the response's levels and terms list; nothing is fitted while taking
+    WindowChoices::TakeLevel(ShowMenu, choices.value(QStringLiteral("success")), window, QStringLiteral("success"),
+                             missed);
+    missed << TermChoices::Take(*terms_, data, ResponseColumn(), choices.value(QStringLiteral("terms")), window);
+    if (const auto page = WindowChoices::ValueOf(kLogisticPages, choices.value(QStringLiteral("page")), window,
+                                                QStringLiteral("page"), missed))
+        WindowChoices::ShowPage(TabPanel1, *page);
+    if (const QJsonValue plotted = choices.value(QStringLiteral("plotAgainst")); !plotted.isUndefined()) {
+        plotTerm_ = TermChoices::FactorsOf(plotted, data);
+        const auto gone =
+            std::find_if(plotTerm_.begin(), plotTerm_.end(), [](const TermFactor& f) { return f.Column < 1; });
+        if (gone != plotTerm_.end()) {
+            missed << WindowChoices::VariableGone(window, QStringLiteral("plotted"), gone->Heading);
+            plotTerm_.clear();
+        }
+    }
+    // The likelihood ratio compares with a fit of these choices, not with one before them.
+    previous_.reset();
+    return missed;
 }

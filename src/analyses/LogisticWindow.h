@@ -11,6 +11,7 @@
 // data here, the Newton steps run on the pool with the step and its deviance shown, and a
 // change that refits, or Cancel, stops the fit before.
 #include "analyses/LogisticFit.h"
+#include "model/ModelFactors.h"
 #include "windowkit/ChildWindow.h"
 
 #include <memory>
@@ -56,6 +57,11 @@ public:
     // Columns were inserted or deleted: the popups and the terms list follow their columns.
     void ColumnsMoved(const ColumnMove& move) override;
 
+    // The response, the success level, the terms list (analyses/TermChoices.h), the page and
+    // the term the plot is drawn against.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     // Edit > Copy: the list, text or picture of the page shown (the window has no one report
@@ -84,6 +90,12 @@ private:
     // The Success popup's item of the response's most frequent level (the first of equal
     // counts), which it shows until the user chooses another.
     int DefaultSuccessItem() const;
+    // The plot's predictor as the user chose it, kept by its factors through every refit;
+    // the XVariableMenu item that shows it, the first when it is not offered.
+    void KeepPlotTerm();
+    // The factors of the term the plot is drawn against; none while it offers none.
+    std::optional<std::vector<TermFactor>> PlottedTerm() const;
+    int PlotTermItem() const;
 
     int response_ = 0; // the response's categorical index; 0 when none
     TermListPanel* terms_ = nullptr;   // the candidate terms (the constant always in) and their list
@@ -92,6 +104,7 @@ private:
     std::optional<RegressionSolution> solution_; // the last fit that gave estimates
     std::optional<Logistic::PreviousFit> previous_;
     bool plotChoices_ = false; // XVariableMenu has items to offer
+    std::vector<TermFactor> plotTerm_; // the factors of the term chosen to plot against; none: the first
     BesideWork* fitting_ = nullptr; // the fit running beside the window
 
     QLabel* StaticText1 = nullptr;

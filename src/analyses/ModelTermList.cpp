@@ -29,13 +29,9 @@ int MeanDecimals(double s, int n)
 
 QString IndicatorText(const TermFactor& factor) { return factor.Heading + u':' + factor.Level; }
 
-// The factors of a term in one order, so that a product is the same term whichever order
-// its factors were multiplied in.
-std::vector<TermFactor> SortedFactors(std::vector<TermFactor> factors)
-{
-    std::sort(factors.begin(), factors.end());
-    return factors;
-}
+// The number a typed X value stands for: its leading number, 0 without one.
+double TypedNumber(const QString& text) { return CellNumbers::LeadingNumber(text).value_or(0.0); }
+
 
 } // namespace
 
@@ -198,6 +194,31 @@ std::vector<QString> ModelTermList::Follow(const DataModel& data, int responseCo
     return lost;
 }
 
+std::vector<QString> ModelTermList::Restore(const DataModel& data, int responseColumn, std::vector<ModelTermRow> rows,
+                                           std::vector<std::pair<int, QString>> references)
+{
+    references_ = std::move(references);
+    absent_.clear();
+    // The constant first; a variable or indicator row is one factor, named from it as the
+    // list names it; a composed row multiplies two factors or more. Rows of another shape
+    // are no choice.
+    const bool constant = !rows.empty() && rows.front().Kind == TermKind::Constant && rows.front().Ticked;
+    std::erase_if(rows, [](const ModelTermRow& row) {
+        return row.Kind == TermKind::Constant || (IsSingle(row) && row.Factors.size() != 1) ||
+               (row.Kind == TermKind::Composed && row.Factors.size() < 2);
+    });
+    for (ModelTermRow& row : rows) {
+        if (IsSingle(row))
+            row.Text =
+                row.Kind == TermKind::Indicator ? IndicatorText(row.Factors.front()) : row.Factors.front().Heading;
+        if (row.Typed) row.Number = TypedNumber(row.Value);
+    }
+    rows.insert(rows.begin(), {QStringLiteral("Constant"), TermKind::Constant, {}, {}, QStringLiteral("1"), 1.0});
+    rows.front().Ticked = constant;
+    rows_ = std::move(rows);
+    return Follow(data, responseColumn);
+}
+
 int ModelTermList::Find(const QString& text) const
 {
     for (int r = 0; r < Count(); ++r)
@@ -226,10 +247,10 @@ bool ModelTermList::Append(ModelTermRow row)
 {
     // A term is the same term only when it multiplies the same factors: the texts of two
     // columns whose headings differ only in case are equal, and their squares are not.
-    const std::vector<TermFactor> factors = SortedFactors(row.Factors);
+    const std::vector<TermFactor> factors = ModelTerms::Sorted(row.Factors);
     const bool listed = std::any_of(rows_.begin(), rows_.end(), [&](const ModelTermRow& other) {
         return other.Kind != TermKind::Constant && other.Factors.size() == factors.size() &&
-               SortedFactors(other.Factors) == factors;
+               ModelTerms::Sorted(other.Factors) == factors;
     });
     if (listed) return false;
     row.Kind = TermKind::Composed;
@@ -327,7 +348,7 @@ void ModelTermList::SetValue(int r, const QString& text)
     if (r < 0 || r >= Count()) return;
     ModelTermRow& row = rows_[At(r)];
     row.Value = text;
-    row.Number = CellNumbers::LeadingNumber(text).value_or(0.0);
+    row.Number = TypedNumber(text);
     row.Typed = true;
 }
 

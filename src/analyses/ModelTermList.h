@@ -66,6 +66,19 @@ public:
     // of Id to list an indicator each: 100000 (at most 200)."
     const std::vector<QString>& LeftOut() const { return leftOut_; }
 
+    // The reference levels the user exchanged to (a column and the level's label), and the
+    // ticked rows a change of the data took out of the list: with Rows, every choice the
+    // list keeps.
+    const std::vector<std::pair<int, QString>>& References() const { return references_; }
+    const std::vector<ModelTermRow>& Absent() const { return absent_; }
+    // Takes back choices written apart from the list: rows as Rows and Absent hold them (the
+    // constant first; the variable and indicator rows with their factors, ticks and typed
+    // values as text, the composed rows with their factors, texts and ticks) and the
+    // reference levels, then makes the rows
+    // afresh from the data as Follow does, keeping those choices; returns what Follow returns.
+    std::vector<QString> Restore(const DataModel& data, int responseColumn, std::vector<ModelTermRow> rows,
+                                 std::vector<std::pair<int, QString>> references);
+
     const std::vector<ModelTermRow>& Rows() const { return rows_; }
     const ModelTermRow& Row(int r) const { return rows_.at(static_cast<std::size_t>(r)); }
     int Count() const { return static_cast<int>(rows_.size()); }

@@ -4,6 +4,7 @@
 #include "analyses/NestedTerms.h"
 #include "analyses/NotEstimable.h"
 #include "analyses/PageControls.h"
+#include "analyses/TermChoices.h"
 #include "analyses/TermListBox.h"
 #include "analyses/TermListPanel.h"
 #include "data/DataSource.h"
@@ -13,6 +14,7 @@
 #include "numerics/Matrix.h"
 #include "numerics/StringRoutines.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <array>
 #include <algorithm>
 
 using Arrays::At;
@@ -35,12 +38,9 @@ enum class Page { Model, T, Anova, Intervals };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::Intervals); }
 
-// The term with its factors in order, so that the same product compares equal.
-std::vector<TermFactor> Sorted(std::vector<TermFactor> product)
-{
-    std::sort(product.begin(), product.end());
-    return product;
-}
+// The names the window's choices keep its pages by.
+constexpr std::array<WindowChoices::Named<Page>, 4> kMultiplePages{{
+    {Page::Model, "model"}, {Page::T, "t"}, {Page::Anova, "anova"}, {Page::Intervals, "intervals"}}};
 
 // The column of the numeric variable v; 0 when none holds it.
 int NumericColumn(const DataModel& data, int v)
@@ -214,7 +214,7 @@ MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(doubl
 {
     FitReference reference;
     for (const ModelTermRow& row : Terms->Terms().Rows())
-        if (row.Ticked) reference.Terms.push_back(Sorted(row.Factors));
+        if (row.Ticked) reference.Terms.push_back(ModelTerms::Sorted(row.Factors));
     reference.Response = PopupPosition(YVariableMenu);
     reference.Cases = cases;
     reference.Y = y;
@@ -368,4 +368,33 @@ void MultipleRegressionWindow::ColumnsMoved(const ColumnMove& move)
 {
     ChildWindow::ColumnsMoved(move);
     if (Terms) Terms->MoveColumns(move);
+}
+
+QJsonObject MultipleRegressionWindow::Choices() const
+{
+    if (!DataSet) return {};
+    const DataModel& data = DataSet->Model();
+    return {{QStringLiteral("response"), WindowChoices::Variable(YVariableMenu)},
+            {QStringLiteral("terms"), TermChoices::Of(Terms->Terms(), data)},
+            {QStringLiteral("page"), WindowChoices::NameOf(kMultiplePages, Shown(OutputPanel))}};
+}
+
+QStringList MultipleRegressionWindow::TakeChoices(const QJsonObject& choices)
+{
+    QStringList missed;
+    if (!DataSet) return missed;
+    const WindowChoices::Taking taking(AllowPlot);
+    const DataModel& data = DataSet->Model();
+    const QString window = windowTitle();
+    WindowChoices::TakeVariable(data, YVariableMenu, choices.value(QStringLiteral("response")), window,
+                                QStringLiteral("response"), missed);
+    MakeVariableList();
+    missed << TermChoices::Take(*Terms, data, NumericColumn(data, PopupPosition(YVariableMenu)),
+                                choices.value(QStringLiteral("terms")), window);
+    if (const auto page = WindowChoices::ValueOf(kMultiplePages, choices.value(QStringLiteral("page")), window,
+                                                QStringLiteral("page"), missed))
+        WindowChoices::ShowPage(OutputPanel, static_cast<int>(*page));
+    // The partial F test compares with a fit of these choices, not with one before them.
+    previous_.reset();
+    return missed;
 }

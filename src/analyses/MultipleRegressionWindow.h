@@ -50,6 +50,10 @@ public:
     // Columns were inserted or deleted: the popups and the terms list follow their columns.
     void ColumnsMoved(const ColumnMove& move) override;
 
+    // The response, the terms list (analyses/TermChoices.h) and the page.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 private:
     // What the partial F test compares with: the last complete fit, by structure.
     struct FitReference {

@@ -9,7 +9,9 @@
 #include "numerics/Arrays.h"
 #include "numerics/Fits.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -20,6 +22,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include <array>
+
 using Arrays::At;
 
 namespace {
@@ -28,6 +32,16 @@ namespace {
 enum class Page { Fit, Predict, Anova };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::Anova); }
+
+// The names the window's choices keep its pages and fits by.
+constexpr std::array<WindowChoices::Named<Page>, 3> kRegressionPages{
+    {{Page::Fit, "fit"}, {Page::Predict, "predict"}, {Page::Anova, "anova"}}};
+using Regression::PolynomialKind;
+constexpr std::array<WindowChoices::Named<PolynomialKind>, 5> kRegressionFits{{{PolynomialKind::Linear, "linear"},
+                                                                               {PolynomialKind::Quadratic, "quadratic"},
+                                                                               {PolynomialKind::Cubic, "cubic"},
+                                                                               {PolynomialKind::Quartic, "quartic"},
+                                                                               {PolynomialKind::Origin, "origin"}}};
 
 } // namespace
 
@@ -229,4 +243,45 @@ void RegressionWindow::EnableOwnMenuItems(Enabler& enable)
     enable.Enable(Command::EditCopy, true);
     enable.Enable(Command::EditResiduals, true);
     enable.Enable(Command::EditSwapAxes, true);
+}
+
+QJsonObject RegressionWindow::Choices() const
+{
+    if (!DataSet) return {};
+    const DataModel& data = DataSet->Model();
+    return {{QStringLiteral("response"), WindowChoices::Variable(ResponseMenu)},
+            {QStringLiteral("predictor"), WindowChoices::Variable(PredictorMenu)},
+            {QStringLiteral("fit"), WindowChoices::NameOf(kRegressionFits, ItemOf(FitMenu, PolynomialKind::Linear))},
+            {QStringLiteral("page"), WindowChoices::NameOf(kRegressionPages, Shown(MethodPanel))},
+            {QStringLiteral("predictAt"), PredictField->text()}};
+}
+
+QStringList RegressionWindow::TakeChoices(const QJsonObject& choices)
+{
+    QStringList missed;
+    if (!DataSet) return missed;
+    const WindowChoices::Taking taking(AllowPlot);
+    const DataModel& data = DataSet->Model();
+    const QString window = windowTitle();
+    WindowChoices::TakeVariable(data, ResponseMenu, choices.value(QStringLiteral("response")), window,
+                                QStringLiteral("response"), missed);
+    const qsizetype before = missed.size();
+    WindowChoices::TakeVariable(data, PredictorMenu, choices.value(QStringLiteral("predictor")), window,
+                                QStringLiteral("predictor"), missed);
+    const bool predictorTaken = missed.size() == before;
+    if (const auto fit = WindowChoices::ValueOf(kRegressionFits, choices.value(QStringLiteral("fit")), window,
+                                                QStringLiteral("fit"), missed))
+        WindowChoices::ShowItem(FitMenu, static_cast<int>(*fit));
+    if (const auto page = WindowChoices::ValueOf(kRegressionPages, choices.value(QStringLiteral("page")), window,
+                                                QStringLiteral("page"), missed))
+        WindowChoices::ShowPage(MethodPanel, static_cast<int>(*page));
+    // A value typed for a predictor that is gone means nothing for the one shown instead.
+    const QJsonValue typed = choices.value(QStringLiteral("predictAt"));
+    if (typed.isString() && predictorTaken) {
+        const QSignalBlocker quiet(PredictField);
+        PredictField->setText(typed.toString());
+        // The value belongs to the predictor shown: the next fit keeps it.
+        OldPredictor = PopupText(PredictorMenu);
+    }
+    return missed;
 }

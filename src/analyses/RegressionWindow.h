@@ -36,6 +36,10 @@ public:
     // has both values (inside the slice or not); nothing present without a fit.
     ResidualSeries Residuals() const;
 
+    // The pair, the fit, the page and the value typed to predict at (windowkit/WindowChoices.h).
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 private:
     void FillPopups() override;
     void Refresh() override { SingleRegression(); }

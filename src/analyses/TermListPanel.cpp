@@ -33,9 +33,18 @@ void TermListPanel::Build(const DataModel& data, int responseColumn)
     Show();
 }
 
-void TermListPanel::Follow(const DataModel& data, int responseColumn)
+void TermListPanel::Follow(const DataModel& data, int responseColumn) { ShowKept(terms_.Follow(data, responseColumn)); }
+
+std::vector<QString> TermListPanel::Restore(const DataModel& data, int responseColumn, std::vector<ModelTermRow> rows,
+                                            std::vector<std::pair<int, QString>> references)
 {
-    const std::vector<QString> lost = terms_.Follow(data, responseColumn);
+    std::vector<QString> lost = terms_.Restore(data, responseColumn, std::move(rows), std::move(references));
+    ShowKept(lost);
+    return lost;
+}
+
+void TermListPanel::ShowKept(const std::vector<QString>& lost)
+{
     if (constant_ == Constant::Always) terms_.SetTicked(0, true);
     QStringList names;
     for (const QString& text : lost) names << text;

@@ -39,6 +39,11 @@ public:
     // composed rows kept (ModelTermList::Follow); a ticked row that could not be kept is
     // named below the rows until the list is made again.
     void Follow(const DataModel& data, int responseColumn);
+    // The rows afresh from the data with choices written apart from the list
+    // (ModelTermList::Restore), a constant that is always in ticked; a ticked row that could
+    // not be kept is named below the rows, as Follow names it. Returns the texts of those rows.
+    std::vector<QString> Restore(const DataModel& data, int responseColumn, std::vector<ModelTermRow> rows,
+                                 std::vector<std::pair<int, QString>> references);
     // Columns were inserted or deleted: the rows follow their columns (ModelTermList).
     void MoveColumns(const ColumnMove& move) { terms_.MoveColumns(move); }
     // The ticked rows as terms of a model, in row order.
@@ -56,6 +61,8 @@ signals:
     void Changed();
 
 private:
+    // Shows the rows, naming below them the ticked rows the data no longer list.
+    void ShowKept(const std::vector<QString>& lost);
     void Show();
     void CellChanged(QTableWidgetItem* cell);
     bool CellClick(int row, int column);

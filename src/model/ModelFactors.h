@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -34,6 +35,14 @@ struct FactorTerm {
 };
 
 namespace ModelTerms {
+
+// The factors of a term in one order, so that a product is the same term whichever order
+// its factors were multiplied in.
+inline std::vector<TermFactor> Sorted(std::vector<TermFactor> factors)
+{
+    std::sort(factors.begin(), factors.end());
+    return factors;
+}
 
 // The variable index a factor names now (numeric or categorical, by its kind) and the code of
 // its level (0 for a numeric one); nullopt when its column no longer holds that heading as a

@@ -11,6 +11,7 @@
 #include "plots/effects/JitterGesture.h"
 #include "plots/univariate/LevelsTogether.h"
 #include "windowkit/Popups.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,12 +23,22 @@
 #include <QTabWidget>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr int FactorsPage = 0;
 constexpr int EffectsPage = 1;
 constexpr int ClickTolerance = 4;
 constexpr int LargestPointSize = 12;
+
+// The names the window's choices keep its tabs and bars by.
+constexpr std::array<WindowChoices::Named<int>, 2> kEffectsPages{{{FactorsPage, "factors"}, {EffectsPage, "effects"}}};
+constexpr std::array<WindowChoices::Named<Effects::BarKind>, 4> kEffectsBars{{{Effects::BarKind::None, "none"},
+                                                                              {Effects::BarKind::Individual, "individual"},
+                                                                              {Effects::BarKind::Pooled, "pooled"},
+                                                                              {Effects::BarKind::HalfHSD, "halfHSD"}}};
 
 Canvas* MakeCanvas(QWidget* parent, const QString& help)
 {
@@ -217,3 +228,44 @@ bool EffectsWindow::OwnMenuAction(Command command)
 }
 
 void EffectsWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::FileSave, true); }
+
+QJsonObject EffectsWindow::Choices() const
+{
+    if (!DataSet) return {};
+    const DataModel& data = DataSet->Model();
+    return {{QStringLiteral("response"), WindowChoices::Variable(VariableMenu)},
+            {QStringLiteral("factor"), WindowChoices::Variable(GroupMenu)},
+            {QStringLiteral("page"), WindowChoices::NameOf(kEffectsPages, EffectsTab() ? EffectsPage : FactorsPage)},
+            {QStringLiteral("orderByMean"), OrderBox->isChecked()},
+            {QStringLiteral("bars"), WindowChoices::NameOf(kEffectsBars, ItemOf(BarMenu, Effects::BarKind::None))},
+            {QStringLiteral("jitter"), JitterSlider},
+            {QStringLiteral("pointSize"), plot_ ? plot_->PointSize : 0}};
+}
+
+QStringList EffectsWindow::TakeChoices(const QJsonObject& choices)
+{
+    QStringList missed;
+    if (!DataSet) return missed;
+    const WindowChoices::Taking taking(AllowPlot);
+    const DataModel& data = DataSet->Model();
+    const QString window = windowTitle();
+    WindowChoices::TakeVariable(data, VariableMenu, choices.value(QStringLiteral("response")), window,
+                                QStringLiteral("response"), missed);
+    WindowChoices::TakeVariable(data, GroupMenu, choices.value(QStringLiteral("factor")), window,
+                                QStringLiteral("main effect"), missed);
+    if (const auto page = WindowChoices::ValueOf(kEffectsPages, choices.value(QStringLiteral("page")), window,
+                                                QStringLiteral("tab"), missed))
+        WindowChoices::ShowPage(PlotPanel, *page); // shows the tab's controls; draws nothing while taking
+    if (const QJsonValue order = choices.value(QStringLiteral("orderByMean")); order.isBool()) {
+        const QSignalBlocker quiet(OrderBox);
+        OrderBox->setChecked(order.toBool());
+    }
+    if (const auto bars = WindowChoices::ValueOf(kEffectsBars, choices.value(QStringLiteral("bars")), window,
+                                                QStringLiteral("bars"), missed))
+        WindowChoices::ShowItem(BarMenu, static_cast<int>(*bars));
+    if (const QJsonValue jitter = choices.value(QStringLiteral("jitter")); jitter.isDouble())
+        JitterSlider = std::clamp(jitter.toInt(), 0, Effects::MaxJitter);
+    if (const QJsonValue size = choices.value(QStringLiteral("pointSize")); size.isDouble() && plot_)
+        plot_->PointSize = std::clamp(size.toInt(), 0, LargestPointSize);
+    return missed;
+}

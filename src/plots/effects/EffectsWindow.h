@@ -40,6 +40,11 @@ public:
     // other key, and a key without text, changes nothing.
     void Event_KeyDown(const QString& key);
 
+    // The response, the main factor, the tab, the order, the bars, the jitter and the point
+    // size.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 private:
     void FillPopups() override;
     void RefreshPopups() override;

@@ -31,6 +31,10 @@ public:
     // Fits the curves from the data, then draws them.
     void DrawPlot() override;
 
+    // The response, the predictor, the success level and whether the bands are drawn.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
