@@ -199,6 +199,7 @@ std::vector<QString> ModelTermList::Restore(const DataModel& data, int responseC
 {
     references_ = std::move(references);
     absent_.clear();
+    gone_.clear();
     // The constant first; a variable or indicator row is one factor, named from it as the
     // list names it; a composed row multiplies two factors or more. Rows of another shape
     // are no choice.
