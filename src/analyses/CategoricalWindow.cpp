@@ -1,6 +1,7 @@
 #include "analyses/CategoricalWindow.h"
 
 #include "analyses/CategoricalChoice.h"
+#include "analyses/ChoiceNames.h"
 #include "analyses/GoodnessOfFit.h"
 #include "analyses/OneProportion.h"
 #include "analyses/PageControls.h"
@@ -12,10 +13,12 @@
 #include "model/TextIndex.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/ChoiceControls.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
+#include <QJsonArray>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +34,9 @@ namespace {
 enum class Page { ChiSquare, Proportion };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::ChiSquare); }
+
+constexpr auto kPageNames =
+    std::to_array<WindowChoices::Named<Page>>({{Page::ChiSquare, "chiSquare"}, {Page::Proportion, "proportion"}});
 
 } // namespace
 
@@ -231,3 +237,61 @@ bool CategoricalWindow::OwnMenuAction(Command command)
 }
 
 void CategoricalWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::EditCopy, true); }
+
+QJsonObject CategoricalWindow::Choices() const
+{
+    using namespace WindowChoices;
+    // The probabilities typed for the variable chosen, each with its level's label. Typed
+    // for a variable chosen before, they would be carried over by position only when the
+    // table shows again: they are not kept.
+    QJsonArray typed;
+    const int v = DataSet ? ChosenVariable() : 0;
+    if (v > 0 && prColumn_ == DataSet->Model().ColumnOfCategorical(v))
+        for (int i = 1; i <= typedLabels_.Size() && i <= UBound(typedValues_); ++i)
+            typed.append(QJsonObject{{QStringLiteral("level"), typedLabels_.Texts()[At(i)]},
+                                     {QStringLiteral("probability"), typedValues_[At(i)]}});
+    return {{QStringLiteral("variable"), Variable(VariableMenu)},
+            {QStringLiteral("page"), PageName(kPageNames, MethodPanel, Page::ChiSquare)},
+            {QStringLiteral("probabilities"), typed},
+            {QStringLiteral("success"), Level(ShowMenu)},
+            {QStringLiteral("testValue"), TestField->text()},
+            {QStringLiteral("standardError"),
+             ItemName(ChoiceNames::kStandardError, SEMenu, Categorical::StandardError::Sample)},
+            {QStringLiteral("alternative"),
+             ItemName(ChoiceNames::kProportionAlternative, AlternativeMenu, Categorical::Alternative::NotEqual)}};
+}
+
+QStringList CategoricalWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
+    const bool variableTaken = take.Variable("variable", VariableMenu);
+    const int v = ChosenVariable();
+    LevelPopup::Fill(ShowMenu, DataSet->Model(), v, LevelPopup::Levels(DataSet->Model(), v));
+    take.Level("success", ShowMenu, PopupText(VariableMenu));
+    take.Text("testValue", TestField);
+    take.Item("standardError", SEMenu, ChoiceNames::kStandardError);
+    take.Item("alternative", AlternativeMenu, ChoiceNames::kProportionAlternative);
+    // The probabilities typed belong to the variable saved: kept by label for it, and let go
+    // with it when it is gone.
+    if (variableTaken && v > 0) {
+        TextIndex labels;
+        std::vector<double> values{0.0};
+        for (const QJsonValue& entry : take.Value("probabilities").toArray()) {
+            const std::optional<QString> label = WindowChoices::TextOf(entry.toObject().value(QStringLiteral("level")));
+            const QJsonValue p = entry.toObject().value(QStringLiteral("probability"));
+            if (!label || !p.isDouble()) continue;
+            const auto [number, added] = labels.Insert(*label);
+            if (added) values.push_back(p.toDouble());
+            else values[At(number)] = p.toDouble();
+        }
+        typedLabels_ = std::move(labels);
+        typedValues_ = std::move(values);
+        prColumn_ = DataSet->Model().ColumnOfCategorical(v);
+        PR.assign(1, 0.0);
+        prLabels_.assign(1, QString());
+    }
+    take.Page("page", MethodPanel, kPageNames);
+    ShowPageControls();
+    return take.Lost();
+}

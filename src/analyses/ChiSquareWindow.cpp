@@ -1,6 +1,7 @@
 #include "analyses/ChiSquareWindow.h"
 
 #include "analyses/CategoricalChoice.h"
+#include "analyses/ChoiceNames.h"
 #include "analyses/PageControls.h"
 #include "analyses/RatioReport.h"
 #include "analyses/TwoProportions.h"
@@ -9,6 +10,7 @@
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/ChoiceControls.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
@@ -28,6 +30,9 @@ namespace {
 enum class Page { ChiSquare, Proportion, Ratio };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::ChiSquare); }
+
+constexpr auto kPageNames = std::to_array<WindowChoices::Named<Page>>({
+    {Page::ChiSquare, "chiSquare"}, {Page::Proportion, "proportion"}, {Page::Ratio, "ratio"}});
 
 // The word that, typed while the relative risk shows, earns a word of thanks.
 const QString kWord = QStringLiteral("counted");
@@ -253,3 +258,35 @@ bool ChiSquareWindow::OwnMenuAction(Command command)
 }
 
 void ChiSquareWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::EditCopy, true); }
+
+QJsonObject ChiSquareWindow::Choices() const
+{
+    using namespace WindowChoices;
+    return {{QStringLiteral("response"), Variable(RowMenu)},
+            {QStringLiteral("group"), Variable(ColumnMenu)},
+            {QStringLiteral("page"), PageName(kPageNames, MethodPanel, Page::ChiSquare)},
+            {QStringLiteral("success"), Level(ShowMenu)},
+            {QStringLiteral("standardError"), ItemName(ChoiceNames::kTestError, SEMenu, TwoWay::TestError::Separate)},
+            {QStringLiteral("alternative"),
+             ItemName(ChoiceNames::kProportionAlternative, AlternativeMenu, Categorical::Alternative::NotEqual)},
+            {QStringLiteral("ratio"), ItemName(ChoiceNames::kRatio, RatioMenu, TwoWay::Ratio::Odds)},
+            {QStringLiteral("numerator"), Level(NumeratorMenu)}};
+}
+
+QStringList ChiSquareWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
+    take.Variable("response", RowMenu);
+    take.Variable("group", ColumnMenu);
+    FillLevels(RowMenu, ShowMenu);
+    FillLevels(ColumnMenu, NumeratorMenu);
+    take.Level("success", ShowMenu, PopupText(RowMenu));
+    take.Level("numerator", NumeratorMenu, PopupText(ColumnMenu));
+    take.Item("standardError", SEMenu, ChoiceNames::kTestError);
+    take.Item("alternative", AlternativeMenu, ChoiceNames::kProportionAlternative);
+    take.Item("ratio", RatioMenu, ChoiceNames::kRatio);
+    take.Page("page", MethodPanel, kPageNames);
+    ShowPageControls();
+    return take.Lost();
+}

@@ -1,6 +1,7 @@
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/CategoricalChoice.h"
 
+#include "analyses/ChoiceNames.h"
 #include "analyses/OneWayAnalysis.h"
 #include "analyses/PageControls.h"
 #include "analyses/ResidualHandOver.h"
@@ -11,6 +12,7 @@
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/ChoiceControls.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/ManyLevelPopup.h"
@@ -38,6 +40,12 @@ namespace {
 enum class Page { T, Anova, Intervals, Wilcoxon, KruskalWallis };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::KruskalWallis); }
+
+constexpr auto kPageNames = std::to_array<WindowChoices::Named<Page>>({{Page::T, "t"},
+                                                                      {Page::Anova, "anova"},
+                                                                      {Page::Intervals, "intervals"},
+                                                                      {Page::Wilcoxon, "wilcoxon"},
+                                                                      {Page::KruskalWallis, "kruskalWallis"}});
 
 } // namespace
 
@@ -286,4 +294,38 @@ void CompareGroupsWindow::EnableOwnMenuItems(Enabler& enable)
 {
     enable.Enable(Command::EditCopy, true);
     enable.Enable(Command::EditResiduals, Shown(MethodPanel) != Page::Wilcoxon);
+}
+
+QJsonObject CompareGroupsWindow::Choices() const
+{
+    using namespace WindowChoices;
+    using namespace Inference;
+    return {{QStringLiteral("variable"), Variable(VariableMenu)},
+            {QStringLiteral("group"), Variable(GroupMenu)},
+            {QStringLiteral("page"), PageName(kPageNames, MethodPanel, Page::T)},
+            {QStringLiteral("degrees"), ItemName(ChoiceNames::kDegrees, DFMenu, Degrees::Welch)},
+            {QStringLiteral("alternative"),
+             ItemName(ChoiceNames::kAlternative, AlternativeMenu, Alternative::NotEqual)},
+            {QStringLiteral("comparisons"), ItemName(ChoiceNames::kComparisons, MultipleMenu, Comparisons::Individual)},
+            {QStringLiteral("rankSumOf"), Level(SumMenu)},
+            {QStringLiteral("ties"), ItemName(ChoiceNames::kScoring, TiesMenu, Scoring::RankAveraging)},
+            {QStringLiteral("rankSumAlternative"),
+             ItemName(ChoiceNames::kAlternative, WAlternativeMenu, Alternative::NotEqual)}};
+}
+
+QStringList CompareGroupsWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
+    take.Variable("variable", VariableMenu);
+    take.Variable("group", GroupMenu);
+    FillSumMenu();
+    take.Level("rankSumOf", SumMenu, PopupText(GroupMenu));
+    take.Item("degrees", DFMenu, ChoiceNames::kDegrees);
+    take.Item("alternative", AlternativeMenu, ChoiceNames::kAlternative);
+    take.Item("comparisons", MultipleMenu, ChoiceNames::kComparisons);
+    take.Item("ties", TiesMenu, ChoiceNames::kScoring);
+    take.Item("rankSumAlternative", WAlternativeMenu, ChoiceNames::kAlternative);
+    take.Page("page", MethodPanel, kPageNames);
+    return take.Lost();
 }

@@ -1,5 +1,6 @@
 #include "analyses/ContinuousWindow.h"
 
+#include "analyses/ChoiceNames.h"
 #include "analyses/OneSampleTests.h"
 #include "analyses/PageControls.h"
 #include "analyses/ResidualHandOver.h"
@@ -9,6 +10,7 @@
 #include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/ChoiceControls.h"
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
@@ -23,6 +25,9 @@ namespace {
 enum class Page { T, Sign, SignedRank, Fisher, None };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::None); }
+
+constexpr auto kPageNames = std::to_array<WindowChoices::Named<Page>>({
+    {Page::T, "t"}, {Page::Sign, "sign"}, {Page::SignedRank, "signedRank"}, {Page::Fisher, "fisher"}});
 
 } // namespace
 
@@ -129,4 +134,25 @@ void ContinuousWindow::EnableOwnMenuItems(Enabler& enable)
 {
     enable.Enable(Command::EditCopy, true);
     enable.Enable(Command::EditResiduals, Shown(MethodPanel) == Page::T);
+}
+
+QJsonObject ContinuousWindow::Choices() const
+{
+    using namespace WindowChoices;
+    return {{QStringLiteral("variable"), Variable(VariableMenu)},
+            {QStringLiteral("page"), PageName(kPageNames, MethodPanel, Page::None)},
+            {QStringLiteral("hypothesis"), NullField->text()},
+            {QStringLiteral("alternative"),
+             ItemName(ChoiceNames::kAlternative, AlternativeMenu, Inference::Alternative::NotEqual)}};
+}
+
+QStringList ContinuousWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
+    take.Variable("variable", VariableMenu);
+    take.Page("page", MethodPanel, kPageNames);
+    take.Text("hypothesis", NullField);
+    take.Item("alternative", AlternativeMenu, ChoiceNames::kAlternative);
+    return take.Lost();
 }

@@ -2,6 +2,7 @@
 
 #include "analyses/CategoricalChoice.h"
 #include "analyses/PageControls.h"
+#include "windowkit/ChoiceControls.h"
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
@@ -30,6 +31,9 @@ namespace {
 enum class Page { MapPage, ScreePage };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::ScreePage); }
+
+constexpr auto kPageNames =
+    std::to_array<WindowChoices::Named<Page>>({{Page::MapPage, "map"}, {Page::ScreePage, "scree"}});
 
 // A decomposition of fewer multiply-adds than this (about 30 ms) is shown at once; a larger
 // one runs beside the window.
@@ -147,11 +151,16 @@ void CorrespondenceWindow::Refresh()
 
 void CorrespondenceWindow::PlotPanel_Change()
 {
+    ShowPageCanvas();
+    DrawPlot();
+}
+
+void CorrespondenceWindow::ShowPageCanvas()
+{
     const bool map = Shown(PlotPanel) == Page::MapPage;
     PlotCanvas->setVisible(map);
     ScreeCanvas->setVisible(!map);
     Plot = map ? MapPlot.get() : ScreePlot.get();
-    DrawPlot();
 }
 
 void CorrespondenceWindow::resizeEvent(QResizeEvent* event)
@@ -277,4 +286,23 @@ void CorrespondenceWindow::DrawCorrespondence()
     DrawLabelledPoints(plot, labels, columnX, columnY, NonEmptyLabels(table.Column, table.ColumnTotal), ColumnGroup,
                        thinned);
     plot.Display();
+}
+
+QJsonObject CorrespondenceWindow::Choices() const
+{
+    using namespace WindowChoices;
+    return {{QStringLiteral("row"), Variable(RowMenu)},
+            {QStringLiteral("column"), Variable(ColumnMenu)},
+            {QStringLiteral("page"), PageName(kPageNames, PlotPanel, Page::MapPage)}};
+}
+
+QStringList CorrespondenceWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
+    take.Variable("row", RowMenu);
+    take.Variable("column", ColumnMenu);
+    take.Page("page", PlotPanel, kPageNames);
+    ShowPageCanvas();
+    return take.Lost();
 }

@@ -32,6 +32,11 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // The choices (the row and column variables and the page) as one value, and taken back
+    // from one.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
     // Runs the analysis of the popups' pairing (not while the popups fill).
     void CorrespondenceAnalysis();
     // Draws the last analysis on the tab showing.
@@ -43,6 +48,8 @@ private:
     void FillPopups() override;
     void Refresh() override;
     void PlotPanel_Change();
+    // Shows the canvas of the tab showing and makes its plot the one Edit > Copy takes.
+    void ShowPageCanvas();
     // Takes the decomposition of table, tabulated at revision, unless the data changed since.
     void ShowDecomposition(std::optional<Multivariate::Decomposition>& result, TwoWayTable& decomposed,
                            std::uint64_t revision);

@@ -3,8 +3,10 @@
 #include "data/ColumnWriter.h"
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
+#include "windowkit/ChoiceControls.h"
 #include "windowkit/ReportBox.h"
 
+#include <QJsonArray>
 #include <QPushButton>
 
 #include <algorithm>
@@ -98,4 +100,27 @@ void PCAWindow::PushButton1_Action()
     // Without a table nothing is written, but the window is still widened and reclassified.
     ColumnWriter::WriteAll(*EditedData(), headings, columns);
     CloseWindow();
+}
+
+QJsonObject PCAWindow::Choices() const
+{
+    QJsonArray ticked;
+    for (int i = 1; i <= UBound(names_); ++i)
+        if (PCABox->CellChecked(Multivariate::FirstVariableRow + i - 1, 0))
+            ticked.append(WindowChoices::ListedVariable(names_, i));
+    return {{QStringLiteral("ticked"), ticked}};
+}
+
+QStringList PCAWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
+    std::vector<bool> ticked(names_.size(), false);
+    for (const QJsonValue& variable : take.Value("ticked").toArray()) {
+        const int row = WindowChoices::ListedRow(names_, variable);
+        if (row > 0) ticked[At(row)] = true;
+        else take.LoseVariable(variable);
+    }
+    PCABox->Show(Multivariate::ComponentsTable(names_, ticked, std::nullopt));
+    return take.Lost();
 }

@@ -1,10 +1,12 @@
 #include "analyses/StatsWindow.h"
 
+#include "analyses/ChoiceNames.h"
 #include "analyses/StatsTables.h"
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
+#include "windowkit/ChoiceControls.h"
 #include "windowkit/ReportBox.h"
 
 #include <QComboBox>
@@ -155,4 +157,29 @@ void StatsWindow::ShowMenu_Change()
 {
     UpdateMenus();
     Refresh();
+}
+
+QJsonObject StatsWindow::Choices() const
+{
+    using namespace WindowChoices;
+    return {{QStringLiteral("variable"), Variable(VariableMenu)},
+            {QStringLiteral("by"), Variable(GroupMenu)},
+            {QStringLiteral("show"), ItemName(ChoiceNames::kShow, ShowMenu, Stats::Show::Count)},
+            {QStringLiteral("within"), ItemName(ChoiceNames::kWithin, ProportionsMenu, Stats::Within::Nothing)},
+            {QStringLiteral("method"), ItemName(ChoiceNames::kMethod, MethodMenu, Stats::Method::Pearson)}};
+}
+
+QStringList StatsWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
+    take.Variable("variable", VariableMenu);
+    take.Variable("by", GroupMenu);
+    // The proportions popup names the two variables, as after a change of either.
+    RefillProportionsMenu();
+    take.Item("show", ShowMenu, ChoiceNames::kShow);
+    take.Item("within", ProportionsMenu, ChoiceNames::kWithin);
+    take.Item("method", MethodMenu, ChoiceNames::kMethod);
+    UpdateMenus();
+    return take.Lost();
 }

@@ -6,6 +6,7 @@
 #include "data/DataSource.h"
 #include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
+#include "windowkit/ChoiceControls.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 
@@ -23,6 +24,9 @@ namespace {
 enum class FactorType { Fixed, Random };
 
 bool Fixed(const QComboBox* type) { return ItemOf(type, FactorType::Random) == FactorType::Fixed; }
+
+constexpr auto kFactorTypeNames =
+    std::to_array<WindowChoices::Named<FactorType>>({{FactorType::Fixed, "fixed"}, {FactorType::Random, "random"}});
 
 } // namespace
 
@@ -62,14 +66,11 @@ TwoWayAnovaWindow::TwoWayAnovaWindow(DataSource& data)
     Place(StaticText4, {215, 7, 82, 20}, Top | Right);
     CopyFrom(ANOVABox);
 
-    LongSteps::Connect(RowsMenu, &QComboBox::currentIndexChanged, this, [this] {
-        RowsText->setText(RowsMenu->currentText() + QStringLiteral(":"));
-        TwoWayAnova();
-    });
-    LongSteps::Connect(ColumnsMenu, &QComboBox::currentIndexChanged, this, [this] {
-        ColumnsText->setText(ColumnsMenu->currentText() + QStringLiteral(":"));
-        TwoWayAnova();
-    });
+    for (QComboBox* menu : {RowsMenu, ColumnsMenu})
+        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, [this] {
+            NameFactorTypes();
+            TwoWayAnova();
+        });
     for (QComboBox* menu : {VariableMenu, RowTypeMenu, ColumnTypeMenu})
         LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &TwoWayAnovaWindow::TwoWayAnova);
 }
@@ -87,6 +88,12 @@ void TwoWayAnovaWindow::RefreshPopups()
     AllowPlot = false;
     DataSet->UpdateContinuousMenu(VariableMenu);
     AllowPlot = true;
+}
+
+void TwoWayAnovaWindow::NameFactorTypes()
+{
+    RowsText->setText(RowsMenu->currentText() + QStringLiteral(":"));
+    ColumnsText->setText(ColumnsMenu->currentText() + QStringLiteral(":"));
 }
 
 int TwoWayAnovaWindow::FactorOf(const QComboBox* menu) const
@@ -145,3 +152,26 @@ bool TwoWayAnovaWindow::OwnMenuAction(Command command)
 }
 
 void TwoWayAnovaWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::EditResiduals, true); }
+
+QJsonObject TwoWayAnovaWindow::Choices() const
+{
+    using namespace WindowChoices;
+    return {{QStringLiteral("variable"), Variable(VariableMenu)},
+            {QStringLiteral("rows"), Variable(RowsMenu)},
+            {QStringLiteral("columns"), Variable(ColumnsMenu)},
+            {QStringLiteral("rowType"), ItemName(kFactorTypeNames, RowTypeMenu, FactorType::Fixed)},
+            {QStringLiteral("columnType"), ItemName(kFactorTypeNames, ColumnTypeMenu, FactorType::Fixed)}};
+}
+
+QStringList TwoWayAnovaWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
+    take.Variable("variable", VariableMenu);
+    take.Variable("rows", RowsMenu);
+    take.Variable("columns", ColumnsMenu);
+    NameFactorTypes();
+    take.Item("rowType", RowTypeMenu, kFactorTypeNames);
+    take.Item("columnType", ColumnTypeMenu, kFactorTypeNames);
+    return take.Lost();
+}
