@@ -13,7 +13,7 @@
 #include "model/TextIndex.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 
@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -251,33 +252,41 @@ QJsonObject CategoricalWindow::Choices() const
             typed.append(QJsonObject{{QStringLiteral("level"), typedLabels_.Texts()[At(i)]},
                                      {QStringLiteral("probability"), typedValues_[At(i)]}});
     return {{QStringLiteral("variable"), Variable(VariableMenu)},
-            {QStringLiteral("page"), PageName(kPageNames, MethodPanel, Page::ChiSquare)},
+            {QStringLiteral("page"), NameOf(kPageNames, Shown(MethodPanel))},
             {QStringLiteral("probabilities"), typed},
             {QStringLiteral("success"), Level(ShowMenu)},
             {QStringLiteral("testValue"), TestField->text()},
             {QStringLiteral("standardError"),
-             ItemName(ChoiceNames::kStandardError, SEMenu, Categorical::StandardError::Sample)},
+             NameOf(ChoiceNames::kStandardError, ItemOf(SEMenu, Categorical::StandardError::Sample))},
             {QStringLiteral("alternative"),
-             ItemName(ChoiceNames::kProportionAlternative, AlternativeMenu, Categorical::Alternative::NotEqual)}};
+             NameOf(ChoiceNames::kProportionAlternative, ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual))}};
 }
 
 QStringList CategoricalWindow::TakeChoices(const QJsonObject& choices)
 {
+    using namespace ChoiceNames;
     if (!DataSet) return {};
-    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
-    const bool variableTaken = take.Variable("variable", VariableMenu);
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    const QJsonValue variable = choices[u"variable"];
+    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, variable, title, QString(), lost);
     const int v = ChosenVariable();
     LevelPopup::Fill(ShowMenu, DataSet->Model(), v, LevelPopup::Levels(DataSet->Model(), v));
-    take.Level("success", ShowMenu, PopupText(VariableMenu));
-    take.Text("testValue", TestField);
-    take.Item("standardError", SEMenu, ChoiceNames::kStandardError);
-    take.Item("alternative", AlternativeMenu, ChoiceNames::kProportionAlternative);
+    WindowChoices::TakeLevel(ShowMenu, choices[u"success"], title, QStringLiteral("success"), lost);
+    if (const std::optional<QString> typed = WindowChoices::TextOf(choices[u"testValue"])) {
+        const QSignalBlocker still(TestField);
+        TestField->setText(*typed);
+    }
+    TakeItem(SEMenu, kStandardError, choices[u"standardError"], title, QStringLiteral("standard error"), lost);
+    TakeItem(AlternativeMenu, kProportionAlternative, choices[u"alternative"], title, QStringLiteral("alternative"),
+             lost);
     // The probabilities typed belong to the variable saved: kept by label for it, and let go
     // with it when it is gone.
-    if (variableTaken && v > 0) {
+    if (v > 0 && variable.isObject() && WindowChoices::Variable(VariableMenu) == variable) {
         TextIndex labels;
         std::vector<double> values{0.0};
-        for (const QJsonValue& entry : take.Value("probabilities").toArray()) {
+        for (const QJsonValue& entry : choices[u"probabilities"].toArray()) {
             const std::optional<QString> label = WindowChoices::TextOf(entry.toObject().value(QStringLiteral("level")));
             const QJsonValue p = entry.toObject().value(QStringLiteral("probability"));
             if (!label || !p.isDouble()) continue;
@@ -291,7 +300,6 @@ QStringList CategoricalWindow::TakeChoices(const QJsonObject& choices)
         PR.assign(1, 0.0);
         prLabels_.assign(1, QString());
     }
-    take.Page("page", MethodPanel, kPageNames);
-    ShowPageControls();
-    return take.Lost();
+    TakePage(MethodPanel, kPageNames, choices[u"page"], title, lost);
+    return lost;
 }

@@ -10,7 +10,7 @@
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
 #include "plot/ReportCopy.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
@@ -262,31 +262,36 @@ void ChiSquareWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Comman
 QJsonObject ChiSquareWindow::Choices() const
 {
     using namespace WindowChoices;
+    using namespace ChoiceNames;
     return {{QStringLiteral("response"), Variable(RowMenu)},
             {QStringLiteral("group"), Variable(ColumnMenu)},
-            {QStringLiteral("page"), PageName(kPageNames, MethodPanel, Page::ChiSquare)},
+            {QStringLiteral("page"), NameOf(kPageNames, Shown(MethodPanel))},
             {QStringLiteral("success"), Level(ShowMenu)},
-            {QStringLiteral("standardError"), ItemName(ChoiceNames::kTestError, SEMenu, TwoWay::TestError::Separate)},
+            {QStringLiteral("standardError"), NameOf(kTestError, ItemOf(SEMenu, TwoWay::TestError::Separate))},
             {QStringLiteral("alternative"),
-             ItemName(ChoiceNames::kProportionAlternative, AlternativeMenu, Categorical::Alternative::NotEqual)},
-            {QStringLiteral("ratio"), ItemName(ChoiceNames::kRatio, RatioMenu, TwoWay::Ratio::Odds)},
+             NameOf(kProportionAlternative, ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual))},
+            {QStringLiteral("ratio"), NameOf(kRatio, ItemOf(RatioMenu, TwoWay::Ratio::Odds))},
             {QStringLiteral("numerator"), Level(NumeratorMenu)}};
 }
 
 QStringList ChiSquareWindow::TakeChoices(const QJsonObject& choices)
 {
+    using namespace ChoiceNames;
     if (!DataSet) return {};
-    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
-    take.Variable("response", RowMenu);
-    take.Variable("group", ColumnMenu);
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    WindowChoices::TakeVariable(DataSet->Model(), RowMenu, choices[u"response"], title, QStringLiteral("response"),
+                                lost);
+    WindowChoices::TakeVariable(DataSet->Model(), ColumnMenu, choices[u"group"], title, QStringLiteral("group"), lost);
     FillLevels(RowMenu, ShowMenu);
     FillLevels(ColumnMenu, NumeratorMenu);
-    take.Level("success", ShowMenu, PopupText(RowMenu));
-    take.Level("numerator", NumeratorMenu, PopupText(ColumnMenu));
-    take.Item("standardError", SEMenu, ChoiceNames::kTestError);
-    take.Item("alternative", AlternativeMenu, ChoiceNames::kProportionAlternative);
-    take.Item("ratio", RatioMenu, ChoiceNames::kRatio);
-    take.Page("page", MethodPanel, kPageNames);
-    ShowPageControls();
-    return take.Lost();
+    WindowChoices::TakeLevel(ShowMenu, choices[u"success"], title, QStringLiteral("success"), lost);
+    WindowChoices::TakeLevel(NumeratorMenu, choices[u"numerator"], title, QStringLiteral("numerator"), lost);
+    TakeItem(SEMenu, kTestError, choices[u"standardError"], title, QStringLiteral("standard error"), lost);
+    TakeItem(AlternativeMenu, kProportionAlternative, choices[u"alternative"], title, QStringLiteral("alternative"),
+             lost);
+    TakeItem(RatioMenu, kRatio, choices[u"ratio"], title, QStringLiteral("ratio"), lost);
+    TakePage(MethodPanel, kPageNames, choices[u"page"], title, lost);
+    return lost;
 }

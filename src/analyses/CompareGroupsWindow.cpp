@@ -12,7 +12,7 @@
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/ManyLevelPopup.h"
@@ -299,33 +299,36 @@ void CompareGroupsWindow::EnableOwnMenuItems(Enabler& enable)
 QJsonObject CompareGroupsWindow::Choices() const
 {
     using namespace WindowChoices;
+    using namespace ChoiceNames;
     using namespace Inference;
     return {{QStringLiteral("variable"), Variable(VariableMenu)},
             {QStringLiteral("group"), Variable(GroupMenu)},
-            {QStringLiteral("page"), PageName(kPageNames, MethodPanel, Page::T)},
-            {QStringLiteral("degrees"), ItemName(ChoiceNames::kDegrees, DFMenu, Degrees::Welch)},
-            {QStringLiteral("alternative"),
-             ItemName(ChoiceNames::kAlternative, AlternativeMenu, Alternative::NotEqual)},
-            {QStringLiteral("comparisons"), ItemName(ChoiceNames::kComparisons, MultipleMenu, Comparisons::Individual)},
+            {QStringLiteral("page"), NameOf(kPageNames, Shown(MethodPanel))},
+            {QStringLiteral("degrees"), NameOf(kDegrees, ItemOf(DFMenu, Degrees::Welch))},
+            {QStringLiteral("alternative"), NameOf(kAlternative, ItemOf(AlternativeMenu, Alternative::NotEqual))},
+            {QStringLiteral("comparisons"), NameOf(kComparisons, ItemOf(MultipleMenu, Comparisons::Individual))},
             {QStringLiteral("rankSumOf"), Level(SumMenu)},
-            {QStringLiteral("ties"), ItemName(ChoiceNames::kScoring, TiesMenu, Scoring::RankAveraging)},
-            {QStringLiteral("rankSumAlternative"),
-             ItemName(ChoiceNames::kAlternative, WAlternativeMenu, Alternative::NotEqual)}};
+            {QStringLiteral("ties"), NameOf(kScoring, ItemOf(TiesMenu, Scoring::RankAveraging))},
+            {QStringLiteral("rankSumAlternative"), NameOf(kAlternative, ItemOf(WAlternativeMenu, Alternative::NotEqual))}};
 }
 
 QStringList CompareGroupsWindow::TakeChoices(const QJsonObject& choices)
 {
+    using namespace ChoiceNames;
     if (!DataSet) return {};
-    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
-    take.Variable("variable", VariableMenu);
-    take.Variable("group", GroupMenu);
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, choices[u"variable"], title, QString(), lost);
+    WindowChoices::TakeVariable(DataSet->Model(), GroupMenu, choices[u"group"], title, QStringLiteral("group"), lost);
     FillSumMenu();
-    take.Level("rankSumOf", SumMenu, PopupText(GroupMenu));
-    take.Item("degrees", DFMenu, ChoiceNames::kDegrees);
-    take.Item("alternative", AlternativeMenu, ChoiceNames::kAlternative);
-    take.Item("comparisons", MultipleMenu, ChoiceNames::kComparisons);
-    take.Item("ties", TiesMenu, ChoiceNames::kScoring);
-    take.Item("rankSumAlternative", WAlternativeMenu, ChoiceNames::kAlternative);
-    take.Page("page", MethodPanel, kPageNames);
-    return take.Lost();
+    WindowChoices::TakeLevel(SumMenu, choices[u"rankSumOf"], title, QStringLiteral("rank-sum"), lost);
+    TakeItem(DFMenu, kDegrees, choices[u"degrees"], title, QStringLiteral("degrees of freedom"), lost);
+    TakeItem(AlternativeMenu, kAlternative, choices[u"alternative"], title, QStringLiteral("alternative"), lost);
+    TakeItem(MultipleMenu, kComparisons, choices[u"comparisons"], title, QStringLiteral("comparisons"), lost);
+    TakeItem(TiesMenu, kScoring, choices[u"ties"], title, QStringLiteral("handling of ties"), lost);
+    TakeItem(WAlternativeMenu, kAlternative, choices[u"rankSumAlternative"], title, QStringLiteral("alternative"),
+             lost);
+    TakePage(MethodPanel, kPageNames, choices[u"page"], title, lost);
+    return lost;
 }

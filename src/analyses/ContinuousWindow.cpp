@@ -10,12 +10,13 @@
 #include "data/DataSource.h"
 #include "model/Extraction.h"
 #include "plot/ReportCopy.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/Popups.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -140,19 +141,25 @@ QJsonObject ContinuousWindow::Choices() const
 {
     using namespace WindowChoices;
     return {{QStringLiteral("variable"), Variable(VariableMenu)},
-            {QStringLiteral("page"), PageName(kPageNames, MethodPanel, Page::None)},
+            {QStringLiteral("page"), NameOf(kPageNames, Shown(MethodPanel))},
             {QStringLiteral("hypothesis"), NullField->text()},
             {QStringLiteral("alternative"),
-             ItemName(ChoiceNames::kAlternative, AlternativeMenu, Inference::Alternative::NotEqual)}};
+             NameOf(ChoiceNames::kAlternative, ItemOf(AlternativeMenu, Inference::Alternative::NotEqual))}};
 }
 
 QStringList ContinuousWindow::TakeChoices(const QJsonObject& choices)
 {
+    using namespace ChoiceNames;
     if (!DataSet) return {};
-    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
-    take.Variable("variable", VariableMenu);
-    take.Page("page", MethodPanel, kPageNames);
-    take.Text("hypothesis", NullField);
-    take.Item("alternative", AlternativeMenu, ChoiceNames::kAlternative);
-    return take.Lost();
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, choices[u"variable"], title, QString(), lost);
+    TakePage(MethodPanel, kPageNames, choices[u"page"], title, lost);
+    if (const std::optional<QString> typed = WindowChoices::TextOf(choices[u"hypothesis"])) {
+        const QSignalBlocker still(NullField);
+        NullField->setText(*typed);
+    }
+    TakeItem(AlternativeMenu, kAlternative, choices[u"alternative"], title, QStringLiteral("alternative"), lost);
+    return lost;
 }

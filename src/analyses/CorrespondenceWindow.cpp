@@ -1,8 +1,8 @@
 #include "analyses/CorrespondenceWindow.h"
 
 #include "analyses/CategoricalChoice.h"
+#include "analyses/ChoiceNames.h"
 #include "analyses/PageControls.h"
-#include "windowkit/ChoiceControls.h"
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
@@ -151,16 +151,11 @@ void CorrespondenceWindow::Refresh()
 
 void CorrespondenceWindow::PlotPanel_Change()
 {
-    ShowPageCanvas();
-    DrawPlot();
-}
-
-void CorrespondenceWindow::ShowPageCanvas()
-{
     const bool map = Shown(PlotPanel) == Page::MapPage;
     PlotCanvas->setVisible(map);
     ScreeCanvas->setVisible(!map);
     Plot = map ? MapPlot.get() : ScreePlot.get();
+    DrawPlot();
 }
 
 void CorrespondenceWindow::resizeEvent(QResizeEvent* event)
@@ -293,16 +288,18 @@ QJsonObject CorrespondenceWindow::Choices() const
     using namespace WindowChoices;
     return {{QStringLiteral("row"), Variable(RowMenu)},
             {QStringLiteral("column"), Variable(ColumnMenu)},
-            {QStringLiteral("page"), PageName(kPageNames, PlotPanel, Page::MapPage)}};
+            {QStringLiteral("page"), NameOf(kPageNames, Shown(PlotPanel))}};
 }
 
 QStringList CorrespondenceWindow::TakeChoices(const QJsonObject& choices)
 {
     if (!DataSet) return {};
-    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
-    take.Variable("row", RowMenu);
-    take.Variable("column", ColumnMenu);
-    take.Page("page", PlotPanel, kPageNames);
-    ShowPageCanvas();
-    return take.Lost();
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    WindowChoices::TakeVariable(DataSet->Model(), RowMenu, choices[u"row"], title, QStringLiteral("row"), lost);
+    WindowChoices::TakeVariable(DataSet->Model(), ColumnMenu, choices[u"column"], title, QStringLiteral("column"), lost);
+    // The page's change shows its canvas and draws the last analysis again: nothing is computed.
+    ChoiceNames::TakePage(PlotPanel, kPageNames, choices[u"page"], title, lost);
+    return lost;
 }

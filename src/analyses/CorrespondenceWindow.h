@@ -48,8 +48,6 @@ private:
     void FillPopups() override;
     void Refresh() override;
     void PlotPanel_Change();
-    // Shows the canvas of the tab showing and makes its plot the one Edit > Copy takes.
-    void ShowPageCanvas();
     // Takes the decomposition of table, tabulated at revision, unless the data changed since.
     void ShowDecomposition(std::optional<Multivariate::Decomposition>& result, TwoWayTable& decomposed,
                            std::uint64_t revision);

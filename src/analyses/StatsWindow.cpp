@@ -6,7 +6,7 @@
 #include "numerics/Arrays.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/ReportBox.h"
 
 #include <QComboBox>
@@ -164,22 +164,25 @@ QJsonObject StatsWindow::Choices() const
     using namespace WindowChoices;
     return {{QStringLiteral("variable"), Variable(VariableMenu)},
             {QStringLiteral("by"), Variable(GroupMenu)},
-            {QStringLiteral("show"), ItemName(ChoiceNames::kShow, ShowMenu, Stats::Show::Count)},
-            {QStringLiteral("within"), ItemName(ChoiceNames::kWithin, ProportionsMenu, Stats::Within::Nothing)},
-            {QStringLiteral("method"), ItemName(ChoiceNames::kMethod, MethodMenu, Stats::Method::Pearson)}};
+            {QStringLiteral("show"), NameOf(ChoiceNames::kShow, ItemOf(ShowMenu, Stats::Show::Count))},
+            {QStringLiteral("within"), NameOf(ChoiceNames::kWithin, ItemOf(ProportionsMenu, Stats::Within::Total))},
+            {QStringLiteral("method"), NameOf(ChoiceNames::kMethod, ItemOf(MethodMenu, Stats::Method::Pearson))}};
 }
 
 QStringList StatsWindow::TakeChoices(const QJsonObject& choices)
 {
+    using namespace ChoiceNames;
     if (!DataSet) return {};
-    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
-    take.Variable("variable", VariableMenu);
-    take.Variable("by", GroupMenu);
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, choices[u"variable"], title, QString(), lost);
+    WindowChoices::TakeVariable(DataSet->Model(), GroupMenu, choices[u"by"], title, QStringLiteral("By"), lost);
     // The proportions popup names the two variables, as after a change of either.
     RefillProportionsMenu();
-    take.Item("show", ShowMenu, ChoiceNames::kShow);
-    take.Item("within", ProportionsMenu, ChoiceNames::kWithin);
-    take.Item("method", MethodMenu, ChoiceNames::kMethod);
+    TakeItem(ShowMenu, kShow, choices[u"show"], title, QStringLiteral("display"), lost);
+    TakeItem(ProportionsMenu, kWithin, choices[u"within"], title, QStringLiteral("proportions"), lost);
+    TakeItem(MethodMenu, kMethod, choices[u"method"], title, QStringLiteral("association"), lost);
     UpdateMenus();
-    return take.Lost();
+    return lost;
 }

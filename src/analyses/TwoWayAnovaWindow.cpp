@@ -1,12 +1,13 @@
 #include "analyses/TwoWayAnovaWindow.h"
 
+#include "analyses/ChoiceNames.h"
 #include "analyses/ResidualHandOver.h"
 #include "analyses/TwoWayAnovaTable.h"
 #include "analyses/TwoWayDisplay.h"
 #include "data/DataSource.h"
 #include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 
@@ -159,19 +160,23 @@ QJsonObject TwoWayAnovaWindow::Choices() const
     return {{QStringLiteral("variable"), Variable(VariableMenu)},
             {QStringLiteral("rows"), Variable(RowsMenu)},
             {QStringLiteral("columns"), Variable(ColumnsMenu)},
-            {QStringLiteral("rowType"), ItemName(kFactorTypeNames, RowTypeMenu, FactorType::Fixed)},
-            {QStringLiteral("columnType"), ItemName(kFactorTypeNames, ColumnTypeMenu, FactorType::Fixed)}};
+            {QStringLiteral("rowType"), NameOf(kFactorTypeNames, ItemOf(RowTypeMenu, FactorType::Fixed))},
+            {QStringLiteral("columnType"), NameOf(kFactorTypeNames, ItemOf(ColumnTypeMenu, FactorType::Fixed))}};
 }
 
 QStringList TwoWayAnovaWindow::TakeChoices(const QJsonObject& choices)
 {
+    using namespace ChoiceNames;
     if (!DataSet) return {};
-    WindowChoices::ChoiceTaker take(choices, windowTitle(), DataSet->Model());
-    take.Variable("variable", VariableMenu);
-    take.Variable("rows", RowsMenu);
-    take.Variable("columns", ColumnsMenu);
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, choices[u"variable"], title, QString(), lost);
+    WindowChoices::TakeVariable(DataSet->Model(), RowsMenu, choices[u"rows"], title, QStringLiteral("rows"), lost);
+    WindowChoices::TakeVariable(DataSet->Model(), ColumnsMenu, choices[u"columns"], title, QStringLiteral("columns"),
+                                lost);
     NameFactorTypes();
-    take.Item("rowType", RowTypeMenu, kFactorTypeNames);
-    take.Item("columnType", ColumnTypeMenu, kFactorTypeNames);
-    return take.Lost();
+    TakeItem(RowTypeMenu, kFactorTypeNames, choices[u"rowType"], title, QStringLiteral("factor type"), lost);
+    TakeItem(ColumnTypeMenu, kFactorTypeNames, choices[u"columnType"], title, QStringLiteral("factor type"), lost);
+    return lost;
 }

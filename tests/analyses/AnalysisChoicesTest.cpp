@@ -104,6 +104,9 @@ struct ChoicesCase {
     std::function<void(ChildWindow&)> Choose;
     std::set<QString> Changed;
     const char* VariableKey;
+    // The variable's role as the window names it in a sentence ("the group variable"); empty
+    // for none.
+    const char* Role;
     bool VariableList = false;
 };
 
@@ -126,7 +129,7 @@ const ChoicesCase kCases[] = {
          Choose(w.GroupMenu(), QStringLiteral("Height"));
          Choose(w.MethodMenu(), QStringLiteral("Spearman"));
      },
-     {"variable", "by", "method"}, "variable"},
+     {"variable", "by", "method"}, "variable", ""},
     {"StatisticsOfProportions", "SummariseStatistics",
      [](ChildWindow& window) {
          auto w = Reach<StatsWindow>(window);
@@ -135,7 +138,7 @@ const ChoicesCase kCases[] = {
          Choose(w.ShowMenu(), QStringLiteral("Proportion"));
          Choose(w.ProportionsMenu(), QStringLiteral("Sex"));
      },
-     {"variable", "by", "show", "within"}, "by"},
+     {"variable", "by", "show", "within"}, "by", "By"},
     {"Categorical", "AnalyseCategorical",
      [](ChildWindow& window) {
          auto w = Reach<CategoricalWindow>(window);
@@ -148,7 +151,7 @@ const ChoicesCase kCases[] = {
          Choose(w.SEMenu(), QStringLiteral("Hypothesis"));
          Choose(w.AlternativeMenu(), QStringLiteral("Less than"));
      },
-     {"variable", "page", "probabilities", "success", "testValue", "standardError", "alternative"}, "variable"},
+     {"variable", "page", "probabilities", "success", "testValue", "standardError", "alternative"}, "variable", ""},
     {"Continuous", "AnalyseContinuous",
      [](ChildWindow& window) {
          auto w = Reach<ContinuousWindow>(window);
@@ -157,7 +160,7 @@ const ChoicesCase kCases[] = {
          w.NullField()->setText(QStringLiteral("62.5"));
          Choose(w.AlternativeMenu(), QStringLiteral("Greater than"));
      },
-     {"variable", "page", "hypothesis", "alternative"}, "variable"},
+     {"variable", "page", "hypothesis", "alternative"}, "variable", ""},
     {"TwoWayTables", "AnalyseChiSquare",
      [](ChildWindow& window) {
          auto w = Reach<ChiSquareWindow>(window);
@@ -170,7 +173,8 @@ const ChoicesCase kCases[] = {
          Choose(w.AlternativeMenu(), QStringLiteral("Less than"));
          Choose(w.RatioMenu(), QStringLiteral("Relative Risk"));
      },
-     {"response", "group", "page", "success", "numerator", "standardError", "alternative", "ratio"}, "response"},
+     {"response", "group", "page", "success", "numerator", "standardError", "alternative", "ratio"}, "response",
+     "response"},
     {"CompareGroups", "AnalyseCompareGroups",
      [](ChildWindow& window) {
          auto w = Reach<CompareGroupsWindow>(window);
@@ -185,7 +189,7 @@ const ChoicesCase kCases[] = {
          Choose(w.MultipleMenu(), QStringLiteral("Bonferroni"));
      },
      {"variable", "group", "page", "rankSumOf", "ties", "rankSumAlternative", "degrees", "alternative", "comparisons"},
-     "group"},
+     "group", "group"},
     {"Correspondence", "SummariseCorrespondence",
      [](ChildWindow& window) {
          auto w = Reach<CorrespondenceWindow>(window);
@@ -193,7 +197,7 @@ const ChoicesCase kCases[] = {
          Choose(w.ColumnMenu(), QStringLiteral("Region"));
          w.PlotPanel()->setCurrentIndex(1);
      },
-     {"row", "column", "page"}, "row"},
+     {"row", "column", "page"}, "row", "row"},
     {"TwoWayAnova", "AnalyseTwoWayANOVA",
      [](ChildWindow& window) {
          auto w = Reach<TwoWayAnovaWindow>(window);
@@ -203,13 +207,13 @@ const ChoicesCase kCases[] = {
          Choose(w.RowTypeMenu(), QStringLiteral("Random"));
          Choose(w.ColumnTypeMenu(), QStringLiteral("Random"));
      },
-     {"variable", "rows", "columns", "rowType", "columnType"}, "rows"},
+     {"variable", "rows", "columns", "rowType", "columnType"}, "rows", "rows"},
     {"PrincipalComponents", "SummarisePCA",
      [](ChildWindow& window) {
          // Height, the second Weight and Age.
          for (int variable : {2, 3, 4}) Tick(Reach<PCAWindow>(window), variable);
      },
-     {"ticked"}, "ticked", true},
+     {"ticked"}, "ticked", "", true},
 };
 
 class AnalysisChoicesTest : public AppHarness, public ::testing::WithParamInterface<ChoicesCase> {
@@ -266,7 +270,9 @@ TEST_P(AnalysisChoicesTest, AVariableGoneIsNamedAndTheWindowKeepsItsOwnChoice)
     const QJsonObject defaults = second->Choices();
     const QStringList lost = second->TakeChoices(chosen);
     ASSERT_FALSE(lost.isEmpty());
-    EXPECT_EQ(lost.first(), second->windowTitle() + QStringLiteral(": the variable Pulse is gone"));
+    const QString role = QString::fromLatin1(GetParam().Role);
+    EXPECT_EQ(lost.first(), second->windowTitle() + QStringLiteral(": the ") + (role.isEmpty() ? QString() : role + u' ') +
+                                QStringLiteral("variable Pulse is gone"));
     second->UpdateWindow();
     EXPECT_EQ(second->Choices().value(key), defaults.value(key)) << Json(second->Choices());
 }
@@ -303,9 +309,9 @@ TEST_F(TwoWayTablesChoicesTest, ALevelGoneAVariableOfAnotherKindAndAnUnknownPage
         {QStringLiteral("ratio"), QStringLiteral("relativeRisk")},
     };
     EXPECT_EQ(window->TakeChoices(choices),
-              (QStringList{QStringLiteral("Two-Way Tables: the variable Height cannot be chosen here now"),
-                           QStringLiteral("Two-Way Tables: the level sometimes of Smoker is gone"),
-                           QStringLiteral("Two-Way Tables: the choice page \"pie\" is not known")}));
+              (QStringList{QStringLiteral("Two-Way Tables: the group variable Height cannot be chosen there now"),
+                           QStringLiteral("Two-Way Tables: the success level sometimes is gone"),
+                           QStringLiteral("Two-Way Tables: the page \"pie\" is not known")}));
     window->UpdateWindow();
     // What could be taken is; the rest stays as the window chose it.
     EXPECT_EQ(W().RowMenu()->currentText(), QStringLiteral("Smoker"));
