@@ -309,7 +309,8 @@ QJsonObject CompareGroupsWindow::Choices() const
             {QStringLiteral("comparisons"), NameOf(kComparisons, ItemOf(MultipleMenu, Comparisons::Individual))},
             {QStringLiteral("rankSumOf"), Level(SumMenu)},
             {QStringLiteral("ties"), NameOf(kScoring, ItemOf(TiesMenu, Scoring::RankAveraging))},
-            {QStringLiteral("rankSumAlternative"), NameOf(kAlternative, ItemOf(WAlternativeMenu, Alternative::NotEqual))}};
+            {QStringLiteral("rankSumAlternative"),
+             NameOf(kAlternative, ItemOf(WAlternativeMenu, Alternative::NotEqual))}};
 }
 
 QStringList CompareGroupsWindow::TakeChoices(const QJsonObject& choices)

@@ -298,7 +298,8 @@ QStringList CorrespondenceWindow::TakeChoices(const QJsonObject& choices)
     const QString title = windowTitle();
     QStringList lost;
     WindowChoices::TakeVariable(DataSet->Model(), RowMenu, choices[u"row"], title, QStringLiteral("row"), lost);
-    WindowChoices::TakeVariable(DataSet->Model(), ColumnMenu, choices[u"column"], title, QStringLiteral("column"), lost);
+    WindowChoices::TakeVariable(DataSet->Model(), ColumnMenu, choices[u"column"], title, QStringLiteral("column"),
+                                lost);
     // The page's change shows its canvas and draws the last analysis again: nothing is computed.
     ChoiceNames::TakePage(PlotPanel, kPageNames, choices[u"page"], title, lost);
     return lost;

@@ -32,7 +32,8 @@ int RowOfTicked(const std::vector<QString>& names, const QJsonValue& variable)
 {
     const std::optional<QString> heading = WindowChoices::TextOf(variable.toObject().value(QStringLiteral("heading")));
     const QJsonValue among = variable.toObject().value(QStringLiteral("among"));
-    const std::optional<int> place = among.isUndefined() ? std::optional<int>(1) : WindowChoices::WholeIn(among, 1, 1 << 30);
+    const std::optional<int> place =
+        among.isUndefined() ? std::optional<int>(1) : WindowChoices::WholeIn(among, 1, 1 << 30);
     if (!heading || !place) return 0;
     int seen = 0;
     for (int i = 1; i <= UBound(names); ++i)

@@ -271,14 +271,16 @@ TEST_P(AnalysisChoicesTest, AVariableGoneIsNamedAndTheWindowKeepsItsOwnChoice)
     const QStringList lost = second->TakeChoices(chosen);
     ASSERT_FALSE(lost.isEmpty());
     const QString role = QString::fromLatin1(GetParam().Role);
-    EXPECT_EQ(lost.first(), second->windowTitle() + QStringLiteral(": the ") + (role.isEmpty() ? QString() : role + u' ') +
-                                QStringLiteral("variable Pulse is gone"));
+    const QString named = role.isEmpty() ? QStringLiteral("variable") : role + QStringLiteral(" variable");
+    EXPECT_EQ(lost.first(), second->windowTitle() + QStringLiteral(": the ") + named + QStringLiteral(" Pulse is gone"));
     second->UpdateWindow();
     EXPECT_EQ(second->Choices().value(key), defaults.value(key)) << Json(second->Choices());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryAnalysisWindow, AnalysisChoicesTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ChoicesCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<ChoicesCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 class TwoWayTablesChoicesTest : public AppHarness {
 protected:
@@ -337,6 +339,43 @@ TEST_F(TwoWayTablesChoicesTest, TakingChoicesComputesNothingUntilTheWindowIsUpda
     correspondence->UpdateWindow();
     EXPECT_EQ(map.Analyses(), analyses + 1);
     EXPECT_EQ(correspondence->Choices(), choices);
+}
+
+class CategoricalChoicesTest : public AppHarness {
+protected:
+    void SetUp() override { data = ShowData(AnalysesTest::DataFromFixture("choices.txt")); }
+    void TearDown() override { data.reset(); }
+
+    WindowHandle<DataWindow> data;
+};
+
+TEST_F(CategoricalChoicesTest, TheLevelAndTheProbabilityTypedFollowTheirLabelsThroughANewLevelOrder)
+{
+    auto* first = OpenThrough<CategoricalWindow>("AnalyseCategorical");
+    ASSERT_NE(first, nullptr);
+    CategoricalWindow::Access w{*first};
+    Choose(w.VariableMenu(), QStringLiteral("Diet"));
+    emit w.StatsBox()->CellAction(1, Categorical::ProbabilityColumn, QStringLiteral("0.25"));
+    const QString typedFor = w.StatsBox()->CellText(1, 0);
+    PickLevel(w.ShowMenu(), 2);
+    const QString success = w.ShowMenu()->currentText();
+    const QJsonObject chosen = first->Choices();
+
+    // Edit > Order turns the levels of Diet round.
+    const int diet = data->Model().CategoricalID(QStringLiteral("Diet"));
+    const std::vector<QString> labels = data->Model().Group[static_cast<std::size_t>(diet)].Name;
+    data->ReorderLevels(diet, {0, 3, 2, 1}, {QString(), labels[3], labels[2], labels[1]});
+
+    auto* second = OpenThrough<CategoricalWindow>("AnalyseCategorical");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->TakeChoices(chosen), QStringList());
+    second->UpdateWindow();
+    CategoricalWindow::Access s{*second};
+    EXPECT_EQ(s.ShowMenu()->currentText(), success);
+    EXPECT_EQ(s.ShowMenu()->currentIndex(), 0);
+    EXPECT_EQ(s.StatsBox()->CellText(3, 0), typedFor);
+    EXPECT_EQ(s.StatsBox()->CellText(3, Categorical::ProbabilityColumn), QStringLiteral("0.2500"));
+    EXPECT_EQ(second->Choices(), chosen) << Json(second->Choices()) << Json(chosen);
 }
 
 } // namespace AnalysisChoicesTesting
