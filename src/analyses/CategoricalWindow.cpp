@@ -7,15 +7,15 @@
 #include "analyses/PageControls.h"
 #include "analyses/ProbabilityBox.h"
 #include "analyses/TwoWayDisplay.h"
-#include "model/CellNumbers.h"
 #include "data/DataSource.h"
+#include "model/CellNumbers.h"
 #include "model/GroupCounts.h"
 #include "model/TextIndex.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
-#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QJsonArray>

@@ -10,11 +10,11 @@
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
 #include "plot/ReportCopy.h"
-#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QFrame>

@@ -6,12 +6,12 @@
 #include "analyses/ResidualHandOver.h"
 #include "analyses/ResultText.h"
 #include "analyses/SignFlipTest.h"
-#include "model/CellNumbers.h"
 #include "data/DataSource.h"
+#include "model/CellNumbers.h"
 #include "model/Extraction.h"
 #include "plot/ReportCopy.h"
-#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/Popups.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QLabel>

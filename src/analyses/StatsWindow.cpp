@@ -6,8 +6,8 @@
 #include "numerics/Arrays.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
-#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QLabel>

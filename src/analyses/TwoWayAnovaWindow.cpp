@@ -7,9 +7,9 @@
 #include "data/DataSource.h"
 #include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
-#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QFrame>
