@@ -1,24 +1,28 @@
 #include "analyses/CategoricalWindow.h"
 
 #include "analyses/CategoricalChoice.h"
+#include "analyses/ChoiceNames.h"
 #include "analyses/GoodnessOfFit.h"
 #include "analyses/OneProportion.h"
 #include "analyses/PageControls.h"
 #include "analyses/ProbabilityBox.h"
 #include "analyses/TwoWayDisplay.h"
-#include "model/CellNumbers.h"
 #include "data/DataSource.h"
+#include "model/CellNumbers.h"
 #include "model/GroupCounts.h"
 #include "model/TextIndex.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
+#include <QJsonArray>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -31,6 +35,9 @@ namespace {
 enum class Page { ChiSquare, Proportion };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::ChiSquare); }
+
+constexpr auto kPageNames =
+    std::to_array<WindowChoices::Named<Page>>({{Page::ChiSquare, "chiSquare"}, {Page::Proportion, "proportion"}});
 
 } // namespace
 
@@ -231,3 +238,68 @@ bool CategoricalWindow::OwnMenuAction(Command command)
 }
 
 void CategoricalWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::EditCopy, true); }
+
+QJsonObject CategoricalWindow::Choices() const
+{
+    using namespace WindowChoices;
+    // The probabilities typed for the variable chosen, each with its level's label. Typed
+    // for a variable chosen before, they would be carried over by position only when the
+    // table shows again: they are not kept.
+    QJsonArray typed;
+    const int v = DataSet ? ChosenVariable() : 0;
+    if (v > 0 && prColumn_ == DataSet->Model().ColumnOfCategorical(v))
+        for (int i = 1; i <= typedLabels_.Size() && i <= UBound(typedValues_); ++i)
+            typed.append(QJsonObject{{QStringLiteral("level"), typedLabels_.Texts()[At(i)]},
+                                     {QStringLiteral("probability"), typedValues_[At(i)]}});
+    return {{QStringLiteral("variable"), Variable(VariableMenu)},
+            {QStringLiteral("page"), NameOf(kPageNames, Shown(MethodPanel))},
+            {QStringLiteral("probabilities"), typed},
+            {QStringLiteral("success"), Level(ShowMenu)},
+            {QStringLiteral("testValue"), TestField->text()},
+            {QStringLiteral("standardError"),
+             NameOf(ChoiceNames::kStandardError, ItemOf(SEMenu, Categorical::StandardError::Sample))},
+            {QStringLiteral("alternative"),
+             NameOf(ChoiceNames::kProportionAlternative, ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual))}};
+}
+
+QStringList CategoricalWindow::TakeChoices(const QJsonObject& choices)
+{
+    using namespace ChoiceNames;
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    const QJsonValue variable = choices[u"variable"];
+    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, variable, title, QString(), lost);
+    const int v = ChosenVariable();
+    LevelPopup::Fill(ShowMenu, DataSet->Model(), v, LevelPopup::Levels(DataSet->Model(), v));
+    WindowChoices::TakeLevel(ShowMenu, choices[u"success"], title, QStringLiteral("success"), lost);
+    if (const std::optional<QString> typed = WindowChoices::TextOf(choices[u"testValue"])) {
+        const QSignalBlocker still(TestField);
+        TestField->setText(*typed);
+    }
+    TakeItem(SEMenu, kStandardError, choices[u"standardError"], title, QStringLiteral("standard error"), lost);
+    TakeItem(AlternativeMenu, kProportionAlternative, choices[u"alternative"], title, QStringLiteral("alternative"),
+             lost);
+    // The probabilities typed belong to the variable saved: kept by label for it, and let go
+    // with it when it is gone.
+    if (v > 0 && variable.isObject() && WindowChoices::Variable(VariableMenu) == variable) {
+        TextIndex labels;
+        std::vector<double> values{0.0};
+        for (const QJsonValue& entry : choices[u"probabilities"].toArray()) {
+            const std::optional<QString> label = WindowChoices::TextOf(entry.toObject().value(QStringLiteral("level")));
+            const QJsonValue p = entry.toObject().value(QStringLiteral("probability"));
+            if (!label || !p.isDouble()) continue;
+            const auto [number, added] = labels.Insert(*label);
+            if (added) values.push_back(p.toDouble());
+            else values[At(number)] = p.toDouble();
+        }
+        typedLabels_ = std::move(labels);
+        typedValues_ = std::move(values);
+        prColumn_ = DataSet->Model().ColumnOfCategorical(v);
+        PR.assign(1, 0.0);
+        prLabels_.assign(1, QString());
+    }
+    TakePage(MethodPanel, kPageNames, choices[u"page"], title, lost);
+    return lost;
+}

@@ -26,6 +26,11 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // The choices (the variable, the page, the probabilities typed, the success level, the
+    // test value and the options) as one value, and taken back from one.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
     // Recomputes the page shown.
     void ShowAnalysis();
     void ShowChiSquare();

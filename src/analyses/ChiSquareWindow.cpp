@@ -1,6 +1,7 @@
 #include "analyses/ChiSquareWindow.h"
 
 #include "analyses/CategoricalChoice.h"
+#include "analyses/ChoiceNames.h"
 #include "analyses/PageControls.h"
 #include "analyses/RatioReport.h"
 #include "analyses/TwoProportions.h"
@@ -13,6 +14,7 @@
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -28,6 +30,9 @@ namespace {
 enum class Page { ChiSquare, Proportion, Ratio };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::ChiSquare); }
+
+constexpr auto kPageNames = std::to_array<WindowChoices::Named<Page>>({
+    {Page::ChiSquare, "chiSquare"}, {Page::Proportion, "proportion"}, {Page::Ratio, "ratio"}});
 
 // The word that, typed while the relative risk shows, earns a word of thanks.
 const QString kWord = QStringLiteral("counted");
@@ -253,3 +258,40 @@ bool ChiSquareWindow::OwnMenuAction(Command command)
 }
 
 void ChiSquareWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::EditCopy, true); }
+
+QJsonObject ChiSquareWindow::Choices() const
+{
+    using namespace WindowChoices;
+    using namespace ChoiceNames;
+    return {{QStringLiteral("response"), Variable(RowMenu)},
+            {QStringLiteral("group"), Variable(ColumnMenu)},
+            {QStringLiteral("page"), NameOf(kPageNames, Shown(MethodPanel))},
+            {QStringLiteral("success"), Level(ShowMenu)},
+            {QStringLiteral("standardError"), NameOf(kTestError, ItemOf(SEMenu, TwoWay::TestError::Separate))},
+            {QStringLiteral("alternative"),
+             NameOf(kProportionAlternative, ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual))},
+            {QStringLiteral("ratio"), NameOf(kRatio, ItemOf(RatioMenu, TwoWay::Ratio::Odds))},
+            {QStringLiteral("numerator"), Level(NumeratorMenu)}};
+}
+
+QStringList ChiSquareWindow::TakeChoices(const QJsonObject& choices)
+{
+    using namespace ChoiceNames;
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    WindowChoices::TakeVariable(DataSet->Model(), RowMenu, choices[u"response"], title, QStringLiteral("response"),
+                                lost);
+    WindowChoices::TakeVariable(DataSet->Model(), ColumnMenu, choices[u"group"], title, QStringLiteral("group"), lost);
+    FillLevels(RowMenu, ShowMenu);
+    FillLevels(ColumnMenu, NumeratorMenu);
+    WindowChoices::TakeLevel(ShowMenu, choices[u"success"], title, QStringLiteral("success"), lost);
+    WindowChoices::TakeLevel(NumeratorMenu, choices[u"numerator"], title, QStringLiteral("numerator"), lost);
+    TakeItem(SEMenu, kTestError, choices[u"standardError"], title, QStringLiteral("standard error"), lost);
+    TakeItem(AlternativeMenu, kProportionAlternative, choices[u"alternative"], title, QStringLiteral("alternative"),
+             lost);
+    TakeItem(RatioMenu, kRatio, choices[u"ratio"], title, QStringLiteral("ratio"), lost);
+    TakePage(MethodPanel, kPageNames, choices[u"page"], title, lost);
+    return lost;
+}

@@ -19,6 +19,11 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // The choices (the response and group variables, the page, the success and numerator
+    // levels and the options) as one value, and taken back from one.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
     // Recomputes the page shown.
     void ShowResults();
     void ChiSquareTest();

@@ -1,6 +1,7 @@
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/CategoricalChoice.h"
 
+#include "analyses/ChoiceNames.h"
 #include "analyses/OneWayAnalysis.h"
 #include "analyses/PageControls.h"
 #include "analyses/ResidualHandOver.h"
@@ -11,6 +12,7 @@
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/ManyLevelPopup.h"
@@ -38,6 +40,12 @@ namespace {
 enum class Page { T, Anova, Intervals, Wilcoxon, KruskalWallis };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::KruskalWallis); }
+
+constexpr auto kPageNames = std::to_array<WindowChoices::Named<Page>>({{Page::T, "t"},
+                                                                      {Page::Anova, "anova"},
+                                                                      {Page::Intervals, "intervals"},
+                                                                      {Page::Wilcoxon, "wilcoxon"},
+                                                                      {Page::KruskalWallis, "kruskalWallis"}});
 
 } // namespace
 
@@ -286,4 +294,42 @@ void CompareGroupsWindow::EnableOwnMenuItems(Enabler& enable)
 {
     enable.Enable(Command::EditCopy, true);
     enable.Enable(Command::EditResiduals, Shown(MethodPanel) != Page::Wilcoxon);
+}
+
+QJsonObject CompareGroupsWindow::Choices() const
+{
+    using namespace WindowChoices;
+    using namespace ChoiceNames;
+    using namespace Inference;
+    return {{QStringLiteral("variable"), Variable(VariableMenu)},
+            {QStringLiteral("group"), Variable(GroupMenu)},
+            {QStringLiteral("page"), NameOf(kPageNames, Shown(MethodPanel))},
+            {QStringLiteral("degrees"), NameOf(kDegrees, ItemOf(DFMenu, Degrees::Welch))},
+            {QStringLiteral("alternative"), NameOf(kAlternative, ItemOf(AlternativeMenu, Alternative::NotEqual))},
+            {QStringLiteral("comparisons"), NameOf(kComparisons, ItemOf(MultipleMenu, Comparisons::Individual))},
+            {QStringLiteral("rankSumOf"), Level(SumMenu)},
+            {QStringLiteral("ties"), NameOf(kScoring, ItemOf(TiesMenu, Scoring::RankAveraging))},
+            {QStringLiteral("rankSumAlternative"),
+             NameOf(kAlternative, ItemOf(WAlternativeMenu, Alternative::NotEqual))}};
+}
+
+QStringList CompareGroupsWindow::TakeChoices(const QJsonObject& choices)
+{
+    using namespace ChoiceNames;
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, choices[u"variable"], title, QString(), lost);
+    WindowChoices::TakeVariable(DataSet->Model(), GroupMenu, choices[u"group"], title, QStringLiteral("group"), lost);
+    FillSumMenu();
+    WindowChoices::TakeLevel(SumMenu, choices[u"rankSumOf"], title, QStringLiteral("rank-sum"), lost);
+    TakeItem(DFMenu, kDegrees, choices[u"degrees"], title, QStringLiteral("degrees of freedom"), lost);
+    TakeItem(AlternativeMenu, kAlternative, choices[u"alternative"], title, QStringLiteral("alternative"), lost);
+    TakeItem(MultipleMenu, kComparisons, choices[u"comparisons"], title, QStringLiteral("comparisons"), lost);
+    TakeItem(TiesMenu, kScoring, choices[u"ties"], title, QStringLiteral("handling of ties"), lost);
+    TakeItem(WAlternativeMenu, kAlternative, choices[u"rankSumAlternative"], title, QStringLiteral("alternative"),
+             lost);
+    TakePage(MethodPanel, kPageNames, choices[u"page"], title, lost);
+    return lost;
 }

@@ -27,6 +27,11 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // The choices (the variable, the group, the page, the level whose ranks are summed and
+    // the options) as one value, and taken back from one.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
     // Reads the two variables and runs the comparisons that apply.
     void CompareGroups();
 

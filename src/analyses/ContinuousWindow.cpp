@@ -1,19 +1,22 @@
 #include "analyses/ContinuousWindow.h"
 
+#include "analyses/ChoiceNames.h"
 #include "analyses/OneSampleTests.h"
 #include "analyses/PageControls.h"
 #include "analyses/ResidualHandOver.h"
 #include "analyses/ResultText.h"
 #include "analyses/SignFlipTest.h"
-#include "model/CellNumbers.h"
 #include "data/DataSource.h"
+#include "model/CellNumbers.h"
 #include "model/Extraction.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/Popups.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -23,6 +26,9 @@ namespace {
 enum class Page { T, Sign, SignedRank, Fisher, None };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::None); }
+
+constexpr auto kPageNames = std::to_array<WindowChoices::Named<Page>>({
+    {Page::T, "t"}, {Page::Sign, "sign"}, {Page::SignedRank, "signedRank"}, {Page::Fisher, "fisher"}});
 
 } // namespace
 
@@ -129,4 +135,31 @@ void ContinuousWindow::EnableOwnMenuItems(Enabler& enable)
 {
     enable.Enable(Command::EditCopy, true);
     enable.Enable(Command::EditResiduals, Shown(MethodPanel) == Page::T);
+}
+
+QJsonObject ContinuousWindow::Choices() const
+{
+    using namespace WindowChoices;
+    return {{QStringLiteral("variable"), Variable(VariableMenu)},
+            {QStringLiteral("page"), NameOf(kPageNames, Shown(MethodPanel))},
+            {QStringLiteral("hypothesis"), NullField->text()},
+            {QStringLiteral("alternative"),
+             NameOf(ChoiceNames::kAlternative, ItemOf(AlternativeMenu, Inference::Alternative::NotEqual))}};
+}
+
+QStringList ContinuousWindow::TakeChoices(const QJsonObject& choices)
+{
+    using namespace ChoiceNames;
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, choices[u"variable"], title, QString(), lost);
+    TakePage(MethodPanel, kPageNames, choices[u"page"], title, lost);
+    if (const std::optional<QString> typed = WindowChoices::TextOf(choices[u"hypothesis"])) {
+        const QSignalBlocker still(NullField);
+        NullField->setText(*typed);
+    }
+    TakeItem(AlternativeMenu, kAlternative, choices[u"alternative"], title, QStringLiteral("alternative"), lost);
+    return lost;
 }

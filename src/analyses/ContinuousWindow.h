@@ -21,6 +21,11 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // The choices (the variable, the page, the hypothesis and the alternative) as one
+    // value, and taken back from one.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
     // Recomputes the four tabs; does nothing while AllowPlot is false.
     void ShowAnalysis();
 

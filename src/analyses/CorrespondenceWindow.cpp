@@ -1,6 +1,7 @@
 #include "analyses/CorrespondenceWindow.h"
 
 #include "analyses/CategoricalChoice.h"
+#include "analyses/ChoiceNames.h"
 #include "analyses/PageControls.h"
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
@@ -30,6 +31,9 @@ namespace {
 enum class Page { MapPage, ScreePage };
 
 Page Shown(const QTabWidget* panel) { return ShownPage(panel, Page::ScreePage); }
+
+constexpr auto kPageNames =
+    std::to_array<WindowChoices::Named<Page>>({{Page::MapPage, "map"}, {Page::ScreePage, "scree"}});
 
 // A decomposition of fewer multiply-adds than this (about 30 ms) is shown at once; a larger
 // one runs beside the window.
@@ -277,4 +281,26 @@ void CorrespondenceWindow::DrawCorrespondence()
     DrawLabelledPoints(plot, labels, columnX, columnY, NonEmptyLabels(table.Column, table.ColumnTotal), ColumnGroup,
                        thinned);
     plot.Display();
+}
+
+QJsonObject CorrespondenceWindow::Choices() const
+{
+    using namespace WindowChoices;
+    return {{QStringLiteral("row"), Variable(RowMenu)},
+            {QStringLiteral("column"), Variable(ColumnMenu)},
+            {QStringLiteral("page"), NameOf(kPageNames, Shown(PlotPanel))}};
+}
+
+QStringList CorrespondenceWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    WindowChoices::TakeVariable(DataSet->Model(), RowMenu, choices[u"row"], title, QStringLiteral("row"), lost);
+    WindowChoices::TakeVariable(DataSet->Model(), ColumnMenu, choices[u"column"], title, QStringLiteral("column"),
+                                lost);
+    // The page's change shows its canvas and draws the last analysis again: nothing is computed.
+    ChoiceNames::TakePage(PlotPanel, kPageNames, choices[u"page"], title, lost);
+    return lost;
 }

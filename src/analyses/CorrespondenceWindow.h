@@ -32,6 +32,11 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // The choices (the row and column variables and the page) as one value, and taken back
+    // from one.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
     // Runs the analysis of the popups' pairing (not while the popups fill).
     void CorrespondenceAnalysis();
     // Draws the last analysis on the tab showing.

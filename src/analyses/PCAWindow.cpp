@@ -4,12 +4,44 @@
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/WindowChoiceControls.h"
+#include "windowkit/WindowChoices.h"
 
+#include <QJsonArray>
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 
 using Arrays::At;
+
+namespace {
+
+// A ticked row (from 1) as a variable popup's item is written (WindowChoices::Variable): its
+// heading and, when rows before it share that heading, its place among them.
+QJsonValue TickedVariable(const std::vector<QString>& names, int i)
+{
+    QJsonObject variable{{QStringLiteral("heading"), names[At(i)]}};
+    const auto among = std::count(names.begin() + 1, names.begin() + At(i) + 1, names[At(i)]);
+    if (among > 1) variable.insert(QStringLiteral("among"), static_cast<int>(among));
+    return variable;
+}
+
+// The row (from 1) that such a value names; 0 for none.
+int RowOfTicked(const std::vector<QString>& names, const QJsonValue& variable)
+{
+    const std::optional<QString> heading = WindowChoices::TextOf(variable.toObject().value(QStringLiteral("heading")));
+    const QJsonValue among = variable.toObject().value(QStringLiteral("among"));
+    const std::optional<int> place =
+        among.isUndefined() ? std::optional<int>(1) : WindowChoices::WholeIn(among, 1, 1 << 30);
+    if (!heading || !place) return 0;
+    int seen = 0;
+    for (int i = 1; i <= UBound(names); ++i)
+        if (names[At(i)] == *heading && ++seen == *place) return i;
+    return 0;
+}
+
+} // namespace
 
 PCAWindow::PCAWindow(DataSource& data)
     : ChildWindow(data, QStringLiteral("Principal Component Analysis"), QSize(430, 260), QSize(430, 260),
@@ -98,4 +130,27 @@ void PCAWindow::PushButton1_Action()
     // Without a table nothing is written, but the window is still widened and reclassified.
     ColumnWriter::WriteAll(*EditedData(), headings, columns);
     CloseWindow();
+}
+
+QJsonObject PCAWindow::Choices() const
+{
+    QJsonArray ticked;
+    for (int i = 1; i <= UBound(names_); ++i)
+        if (PCABox->CellChecked(Multivariate::FirstVariableRow + i - 1, 0)) ticked.append(TickedVariable(names_, i));
+    return {{QStringLiteral("ticked"), ticked}};
+}
+
+QStringList PCAWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    QStringList lost;
+    std::vector<bool> ticked(names_.size(), false);
+    for (const QJsonValue& variable : choices[u"ticked"].toArray()) {
+        const int row = RowOfTicked(names_, variable);
+        if (row > 0) ticked[At(row)] = true;
+        else lost << WindowChoices::VariableGone(windowTitle(), QString(), WindowChoices::HeadingOf(variable));
+    }
+    // Shown only: the components are computed when the window is updated.
+    PCABox->Show(Multivariate::ComponentsTable(names_, ticked, std::nullopt));
+    return lost;
 }

@@ -25,6 +25,10 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // The choices (the variables ticked) as one value, and taken back from one.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
     void ShowPCA();
     void PushButton1_Action();
 

@@ -1,11 +1,13 @@
 #include "analyses/StatsWindow.h"
 
+#include "analyses/ChoiceNames.h"
 #include "analyses/StatsTables.h"
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -155,4 +157,32 @@ void StatsWindow::ShowMenu_Change()
 {
     UpdateMenus();
     Refresh();
+}
+
+QJsonObject StatsWindow::Choices() const
+{
+    using namespace WindowChoices;
+    return {{QStringLiteral("variable"), Variable(VariableMenu)},
+            {QStringLiteral("by"), Variable(GroupMenu)},
+            {QStringLiteral("show"), NameOf(ChoiceNames::kShow, ItemOf(ShowMenu, Stats::Show::Count))},
+            {QStringLiteral("within"), NameOf(ChoiceNames::kWithin, ItemOf(ProportionsMenu, Stats::Within::Total))},
+            {QStringLiteral("method"), NameOf(ChoiceNames::kMethod, ItemOf(MethodMenu, Stats::Method::Pearson))}};
+}
+
+QStringList StatsWindow::TakeChoices(const QJsonObject& choices)
+{
+    using namespace ChoiceNames;
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, choices[u"variable"], title, QString(), lost);
+    WindowChoices::TakeVariable(DataSet->Model(), GroupMenu, choices[u"by"], title, QStringLiteral("By"), lost);
+    // The proportions popup names the two variables, as after a change of either.
+    RefillProportionsMenu();
+    TakeItem(ShowMenu, kShow, choices[u"show"], title, QStringLiteral("display"), lost);
+    TakeItem(ProportionsMenu, kWithin, choices[u"within"], title, QStringLiteral("proportions"), lost);
+    TakeItem(MethodMenu, kMethod, choices[u"method"], title, QStringLiteral("association"), lost);
+    UpdateMenus();
+    return lost;
 }

@@ -22,6 +22,11 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // The choices (the variable, the By variable and the display popups) as one value, and
+    // taken back from one.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
     // Shows the display popups that apply to the current pair of variables.
     void UpdateMenus();
     // The popups' current choice.

@@ -1,5 +1,6 @@
 #include "analyses/TwoWayAnovaWindow.h"
 
+#include "analyses/ChoiceNames.h"
 #include "analyses/ResidualHandOver.h"
 #include "analyses/TwoWayAnovaTable.h"
 #include "analyses/TwoWayDisplay.h"
@@ -8,6 +9,7 @@
 #include "numerics/Arrays.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -23,6 +25,9 @@ namespace {
 enum class FactorType { Fixed, Random };
 
 bool Fixed(const QComboBox* type) { return ItemOf(type, FactorType::Random) == FactorType::Fixed; }
+
+constexpr auto kFactorTypeNames =
+    std::to_array<WindowChoices::Named<FactorType>>({{FactorType::Fixed, "fixed"}, {FactorType::Random, "random"}});
 
 } // namespace
 
@@ -62,14 +67,11 @@ TwoWayAnovaWindow::TwoWayAnovaWindow(DataSource& data)
     Place(StaticText4, {215, 7, 82, 20}, Top | Right);
     CopyFrom(ANOVABox);
 
-    LongSteps::Connect(RowsMenu, &QComboBox::currentIndexChanged, this, [this] {
-        RowsText->setText(RowsMenu->currentText() + QStringLiteral(":"));
-        TwoWayAnova();
-    });
-    LongSteps::Connect(ColumnsMenu, &QComboBox::currentIndexChanged, this, [this] {
-        ColumnsText->setText(ColumnsMenu->currentText() + QStringLiteral(":"));
-        TwoWayAnova();
-    });
+    for (QComboBox* menu : {RowsMenu, ColumnsMenu})
+        LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, [this] {
+            NameFactorTypes();
+            TwoWayAnova();
+        });
     for (QComboBox* menu : {VariableMenu, RowTypeMenu, ColumnTypeMenu})
         LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, &TwoWayAnovaWindow::TwoWayAnova);
 }
@@ -87,6 +89,12 @@ void TwoWayAnovaWindow::RefreshPopups()
     AllowPlot = false;
     DataSet->UpdateContinuousMenu(VariableMenu);
     AllowPlot = true;
+}
+
+void TwoWayAnovaWindow::NameFactorTypes()
+{
+    RowsText->setText(RowsMenu->currentText() + QStringLiteral(":"));
+    ColumnsText->setText(ColumnsMenu->currentText() + QStringLiteral(":"));
 }
 
 int TwoWayAnovaWindow::FactorOf(const QComboBox* menu) const
@@ -145,3 +153,30 @@ bool TwoWayAnovaWindow::OwnMenuAction(Command command)
 }
 
 void TwoWayAnovaWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::EditResiduals, true); }
+
+QJsonObject TwoWayAnovaWindow::Choices() const
+{
+    using namespace WindowChoices;
+    return {{QStringLiteral("variable"), Variable(VariableMenu)},
+            {QStringLiteral("rows"), Variable(RowsMenu)},
+            {QStringLiteral("columns"), Variable(ColumnsMenu)},
+            {QStringLiteral("rowType"), NameOf(kFactorTypeNames, ItemOf(RowTypeMenu, FactorType::Fixed))},
+            {QStringLiteral("columnType"), NameOf(kFactorTypeNames, ItemOf(ColumnTypeMenu, FactorType::Fixed))}};
+}
+
+QStringList TwoWayAnovaWindow::TakeChoices(const QJsonObject& choices)
+{
+    using namespace ChoiceNames;
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    const QString title = windowTitle();
+    QStringList lost;
+    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, choices[u"variable"], title, QString(), lost);
+    WindowChoices::TakeVariable(DataSet->Model(), RowsMenu, choices[u"rows"], title, QStringLiteral("rows"), lost);
+    WindowChoices::TakeVariable(DataSet->Model(), ColumnsMenu, choices[u"columns"], title, QStringLiteral("columns"),
+                                lost);
+    NameFactorTypes();
+    TakeItem(RowTypeMenu, kFactorTypeNames, choices[u"rowType"], title, QStringLiteral("factor type"), lost);
+    TakeItem(ColumnTypeMenu, kFactorTypeNames, choices[u"columnType"], title, QStringLiteral("factor type"), lost);
+    return lost;
+}

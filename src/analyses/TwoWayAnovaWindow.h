@@ -22,6 +22,11 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // The choices (the response, the two factors and their types) as one value, and taken
+    // back from one.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
     // Reads the three variables and the factor types and rebuilds the table.
     void TwoWayAnova();
 
@@ -34,6 +39,8 @@ private:
 
     // The categorical variable a factor popup names, 0 when it names none.
     int FactorOf(const QComboBox* menu) const;
+    // Labels each factor's type popup with the factor's name.
+    void NameFactorTypes();
 
     QWidget* MethodPanel = nullptr;
     ReportBox* ANOVABox = nullptr;

@@ -11,6 +11,7 @@ struct ChiSquareWindow::Access {
     ReportBox*& StatsBox() { return w.StatsBox; }
     QLabel*& ZText() { return w.ZText; }
     QComboBox*& SEMenu() { return w.SEMenu; }
+    QComboBox*& AlternativeMenu() { return w.AlternativeMenu; }
     QLabel*& ORText() { return w.ORText; }
     QComboBox*& RatioMenu() { return w.RatioMenu; }
     QComboBox*& NumeratorMenu() { return w.NumeratorMenu; }

@@ -7,6 +7,7 @@ struct TwoWayAnovaWindow::Access {
     ReportBox*& ANOVABox() { return w.ANOVABox; }
     QLabel*& RowsText() { return w.RowsText; }
     QComboBox*& RowTypeMenu() { return w.RowTypeMenu; }
+    QComboBox*& ColumnTypeMenu() { return w.ColumnTypeMenu; }
     QLabel*& ColumnsText() { return w.ColumnsText; }
     QComboBox*& VariableMenu() { return w.VariableMenu; }
     QComboBox*& RowsMenu() { return w.RowsMenu; }
