@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 
 #include <cmath>
+#include <vector>
 
 namespace WindowChoices {
 
