@@ -10,7 +10,9 @@
 #include <QJsonValue>
 #include <QString>
 
+#include <iterator>
 #include <optional>
+#include <type_traits>
 
 namespace WindowChoices {
 
@@ -33,7 +35,7 @@ QString NameOf(const Table& table, Value item)
 
 // The value the name stands for in the table; none when the value is no name of the table.
 template <class Table>
-auto ValueOf(const Table& table, const QJsonValue& name) -> std::optional<decltype(table.begin()->Item)>
+auto ValueOf(const Table& table, const QJsonValue& name) -> std::optional<std::decay_t<decltype(std::begin(table)->Item)>>
 {
     if (!name.isString()) return std::nullopt;
     const QString text = name.toString();

@@ -225,21 +225,31 @@ void PolygonWindow::RefreshPopups() { DataSet->UpdateContinuousMenu(VariableMenu
 
 void PolygonWindow::PlotPanel_Change()
 {
+    ShowSplit();
+    DrawPlot();
+}
+
+void PolygonWindow::ShowSplit()
+{
     const bool split = SplitShown();
     SplitText->setVisible(split);
     GroupMenu->setVisible(split);
     ShowPages();
-    DrawPlot();
 }
 
 void PolygonWindow::QuantileMenu_Change()
+{
+    ShowQuantileControls();
+    DrawPlot();
+}
+
+void PolygonWindow::ShowQuantileControls()
 {
     const QuantileShow shown = ItemOf(QuantileMenu, QuantileShow::TukeyLambda);
     Want(FitText, shown == QuantileShow::Normal);
     Want(FitMenu, shown == QuantileShow::Normal);
     Want(LambdaText, shown == QuantileShow::TukeyLambda);
     Want(TukeyRText, shown == QuantileShow::TukeyLambda);
-    DrawPlot();
 }
 
 // ---- The redraw ----
