@@ -294,6 +294,9 @@ void PolygonWindow::DrawPlot()
     LongWork work(this, QStringLiteral("Drawing the plots of %1...").arg(VariableMenu->currentText()), UBound(X) >= LongWork::LongDrawing);
     WindowPlot->Clear();
     WindowPlot->Top = Univariate::FrameTop;
+    // The tabs share the plot: the histogram's and the densities' translucent fills leave
+    // their opacity behind, which shaded the boxes by the tab shown before.
+    WindowPlot->Opacity = 100;
     const Tab tab = ShownTab();
     if (tab == Tab::Dot) {
         PlotClass& dots = *DotCanvas->Plot();

@@ -1,6 +1,6 @@
 // The circular plot window's choices taken by a second window: the variable by heading among
-// two of one heading, the modulus as typed, the summary and kernel, both sliders and the
-// point size.
+// two of one heading, the modulus as typed, the summary and kernel, the point size and both
+// sliders (the jitter's by value: jittered points move at every drawing).
 #include "CircularWindowAccess.h"
 
 #include "../common/ChoicesRoundTrip.h"
@@ -20,9 +20,10 @@ TEST_F(CircularChoicesTest, ASecondWindowTakesEveryChoiceAndShowsTheSame)
     PlotsTest::Choose(reach.ShowMenu(), "Density");
     PlotsTest::Choose(reach.KernelMenu(), "Epanechnikov");
     reach.XSlider() = 0.55;
-    reach.YSlider() = 0.3;
     window->Event_KeyDown(QStringLiteral("6"));
     ExpectTakenAlike("VisualiseCircularPlot");
+    reach.YSlider() = 0.3;
+    ExpectChoicesTaken("VisualiseCircularPlot");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "RecordedShapes.h"
 
 #include "data/Command.h"
+#include "platform/TestDoubles.h"
 #include "windowkit/ChildWindow.h"
 
 #include <QByteArray>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace PlotsTest {
@@ -49,8 +51,11 @@ template <class Window>
 class ChoicesHarness : public GraphWindowHarness<Window> {
 protected:
     // What Edit > Copy gives of the page in front: the picture's size and pixels, or the text.
-    static QByteArray Copied(ChildWindow& window)
+    // Each drawing starts from the same random numbers (a page that scatters its symbols at
+    // random draws alike in both windows).
+    QByteArray Copied(ChildWindow& window)
     {
+        random_.Next = 0;
         window.DrawPlot();
         QGuiApplication::clipboard()->clear();
         window.MenuAction(Command::EditCopy);
@@ -103,6 +108,30 @@ protected:
         ASSERT_EQ(taken.size(), shown.size());
         for (std::size_t page = 0; page < shown.size(); ++page) EXPECT_TRUE(taken[page] == shown[page]) << "page " << page;
         second.reset();
+    }
+
+    // The same for a choice that shows only as points jittered by the data's moving
+    // positions, which no two drawings share: the second window's choices alone.
+    void ExpectChoicesTaken(const char* item)
+    {
+        const QJsonObject chosen = this->window->Choices();
+        WindowHandle<Window> second;
+        second = this->template OpenThrough<Window>(item);
+        ASSERT_TRUE(second);
+        EXPECT_NE(second->Choices(), chosen);
+        EXPECT_EQ(second->TakeChoices(ThroughText(chosen)), QStringList());
+        second->UpdateWindow();
+        EXPECT_EQ(second->Choices(), chosen);
+        second.reset();
+    }
+
+private:
+    Platform::SequenceRandom random_{RandomNumbers()};
+    static std::vector<double> RandomNumbers()
+    {
+        std::vector<double> numbers;
+        for (int i = 1; i <= 9973; ++i) numbers.push_back(std::fmod(i * 0.6180339887498949, 1.0));
+        return numbers;
     }
 };
 

@@ -42,8 +42,26 @@ TEST_F(PolygonChoicesTest, ASecondWindowTakesEveryChoiceAndShowsTheSame)
     window->_EditFrame_Action();
     window->Event_KeyDown(QStringLiteral("O"));
     window->Event_KeyDown(QStringLiteral("5"));
-    reach.JitterSlider() = 40;
+    // Unjittered dots, which two drawings place alike.
+    reach.JitterSlider() = 0;
     ExpectTakenAlike("VisualisePolygonPlot");
+    reach.JitterSlider() = 40;
+    ExpectChoicesTaken("VisualisePolygonPlot");
+}
+
+TEST_F(PolygonChoicesTest, TheBoxesAreShadedAlikeWhateverTabWasShownBefore)
+{
+    OpenThroughItem(PlotsTest::ChoicesSheet(), "VisualisePolygonPlot");
+    PolygonWindow::Access reach{*window};
+    PlotsTest::Choose(reach.GroupMenu(), "g");
+    PlotsTest::ShowTab(reach.PlotPanel(), "Box");
+    reach.NotchBox()->setChecked(true);
+    const QByteArray first = Copied(*window);
+    for (const char* before : {"Histogram", "Density", "Quantile", "Dot"}) {
+        PlotsTest::ShowTab(reach.PlotPanel(), before);
+        PlotsTest::ShowTab(reach.PlotPanel(), "Box");
+        EXPECT_TRUE(Copied(*window) == first) << before;
+    }
 }
 
 } // namespace
