@@ -343,8 +343,8 @@ QJsonObject QQWindow::Choices() const
                         {QStringLiteral("kernel"), ItemName(KernelMenu, GraphMenus::kKernelNames)},
                         {QStringLiteral("smirnov"), ItemName(SmirnovMenu, kSmirnovNames)},
                         {QStringLiteral("shape"), ItemName(ShapeMenu, kSymbolNames)},
-                        {QStringLiteral("bandwidth"), Bandwidth},
-                        {QStringLiteral("pointSize"), Plot ? Plot->PointSize : 3}};
+                        {QStringLiteral("bandwidth"), Bandwidth}};
+    if (Plot) choices.insert(QStringLiteral("pointSize"), Plot->PointSize);
     // The bin count once a histogram has chosen one (by default or by a drag).
     if (binsChosen_) choices.insert(QStringLiteral("bins"), BinSlider);
     return choices;

@@ -42,17 +42,18 @@ QJsonObject ScatterWindow::Choices() const
     using Names = ChoiceNames;
     using namespace WindowChoices;
     const QString curve = NameOf(Names::Curves, ChosenCurve());
-    return {{QStringLiteral("y"), Variable(YVariableMenu)},
-            {QStringLiteral("yTransform"), ItemName(YTransformMenu, GraphMenus::kTransformNames)},
-            {QStringLiteral("x"), Variable(XVariableMenu)},
-            {QStringLiteral("xTransform"), ItemName(XTransformMenu, GraphMenus::kTransformNames)},
-            {QStringLiteral("page"), PageName(PlotPanel, Names::Tabs)},
-            {QStringLiteral("curve"), curve},
-            {QStringLiteral("intervals"), ItemName(IntervalsMenu, Names::Intervals)},
-            {QStringLiteral("density"), ItemName(DensityMenu, Names::Shows)},
-            {QStringLiteral("xSlider"), XSlider},
-            {QStringLiteral("ySlider"), YSlider},
-            {QStringLiteral("pointSize"), Plot ? Plot->PointSize : 3}};
+    QJsonObject choices{{QStringLiteral("y"), Variable(YVariableMenu)},
+                        {QStringLiteral("yTransform"), ItemName(YTransformMenu, GraphMenus::kTransformNames)},
+                        {QStringLiteral("x"), Variable(XVariableMenu)},
+                        {QStringLiteral("xTransform"), ItemName(XTransformMenu, GraphMenus::kTransformNames)},
+                        {QStringLiteral("page"), PageName(PlotPanel, Names::Tabs)},
+                        {QStringLiteral("curve"), curve},
+                        {QStringLiteral("intervals"), ItemName(IntervalsMenu, Names::Intervals)},
+                        {QStringLiteral("density"), ItemName(DensityMenu, Names::Shows)},
+                        {QStringLiteral("xSlider"), XSlider},
+                        {QStringLiteral("ySlider"), YSlider}};
+    if (Plot) choices.insert(QStringLiteral("pointSize"), Plot->PointSize);
+    return choices;
 }
 
 QStringList ScatterWindow::TakeChoices(const QJsonObject& choices)

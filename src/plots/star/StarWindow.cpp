@@ -443,18 +443,20 @@ QJsonObject StarWindow::Choices() const
         for (int row = 0; row < SelectBox->count(); ++row)
             if (SelectBox->Column(row) == Order[k]) ticked.append(VariableOfRow(row));
     const QList<QListWidgetItem*> selected = SelectBox->selectedItems();
+    const QJsonValue emphasised = selected.isEmpty() ? QJsonValue() : VariableOfRow(SelectBox->row(selected.front()));
     using namespace WindowChoices;
-    return {{QStringLiteral("variables"), ticked},
-            {QStringLiteral("emphasised"), selected.isEmpty() ? QJsonValue() : VariableOfRow(SelectBox->row(selected.front()))},
-            {QStringLiteral("page"), PageName(PlotPanel, kStarTabNames)},
-            {QStringLiteral("shape"), ItemName(ShapeMenu, kGlyphNames)},
-            {QStringLiteral("curve"), ItemName(CurveMenu, kStarCurveNames)},
-            {QStringLiteral("correlation"), ItemName(CorrelationMenu, kCorrelationNames)},
-            {QStringLiteral("faster"), FastBox->isChecked()},
-            {QStringLiteral("correlations"), PlotlessBox->isChecked()},
-            {QStringLiteral("zoom"), Zoom},
-            {QStringLiteral("rotate"), Rotate},
-            {QStringLiteral("pointSize"), Plot ? Plot->PointSize : 3}};
+    QJsonObject choices{{QStringLiteral("variables"), ticked},
+                        {QStringLiteral("emphasised"), emphasised},
+                        {QStringLiteral("page"), PageName(PlotPanel, kStarTabNames)},
+                        {QStringLiteral("shape"), ItemName(ShapeMenu, kGlyphNames)},
+                        {QStringLiteral("curve"), ItemName(CurveMenu, kStarCurveNames)},
+                        {QStringLiteral("correlation"), ItemName(CorrelationMenu, kCorrelationNames)},
+                        {QStringLiteral("faster"), FastBox->isChecked()},
+                        {QStringLiteral("correlations"), PlotlessBox->isChecked()},
+                        {QStringLiteral("zoom"), Zoom},
+                        {QStringLiteral("rotate"), Rotate}};
+    if (Plot) choices.insert(QStringLiteral("pointSize"), Plot->PointSize);
+    return choices;
 }
 
 QStringList StarWindow::TakeChoices(const QJsonObject& choices)
