@@ -1,6 +1,7 @@
 // A graph window's choices that name a variable or level the data no longer hold: the window
 // takes the rest, keeps its own choice there (as a fresh window makes it) and names what it
-// left, in the user's words.
+// left, in the user's words. And a damaged value, every choice of the wrong kind: the window
+// keeps every choice of its own and names none.
 #include "ChoicesRoundTrip.h"
 
 #include <QJsonArray>
@@ -59,5 +60,39 @@ INSTANTIATE_TEST_SUITE_P(GraphWindows, ChoicesGoneTest, ::testing::ValuesIn(kGon
                          [](const ::testing::TestParamInfo<GoneCase>& info) {
                              return std::string(info.param.Item) + "_" + info.param.Key;
                          });
+
+class DamagedChoicesTest : public PlotsTest::ChoicesHarness<ChildWindow>, public ::testing::WithParamInterface<const char*> {};
+
+// A value of another kind than the one the window writes there.
+QJsonValue OfAnotherKind(const QJsonValue& value)
+{
+    if (value.isString()) return 17;
+    if (value.isDouble()) return QStringLiteral("17");
+    if (value.isBool()) return QStringLiteral("yes");
+    if (value.isArray()) return QStringLiteral("Ghost");
+    return QJsonArray{3, true};
+}
+
+TEST_P(DamagedChoicesTest, EveryChoiceOfTheWrongKindLeavesTheWindowAsItChose)
+{
+    OpenThroughItem(PlotsTest::ChoicesSheet(), GetParam());
+    const QJsonObject fresh = window->Choices();
+    QJsonObject damaged;
+    for (auto choice = fresh.begin(); choice != fresh.end(); ++choice) damaged.insert(choice.key(), OfAnotherKind(choice.value()));
+
+    WindowHandle<ChildWindow> second;
+    second = OpenThrough<ChildWindow>(GetParam());
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->TakeChoices(damaged), QStringList());
+    second->UpdateWindow();
+    EXPECT_EQ(second->Choices(), fresh);
+    EXPECT_EQ(second->TakeChoices(QJsonObject{}), QStringList());
+    second.reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(GraphWindows, DamagedChoicesTest,
+                         ::testing::Values("VisualiseBarChart", "VisualiseCircularPlot", "VisualisePolygonPlot",
+                                           "VisualiseQuantilePlot", "VisualiseScatterplot", "VisualiseStarPlot",
+                                           "VisualiseTimePlot"));
 
 } // namespace
