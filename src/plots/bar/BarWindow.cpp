@@ -10,7 +10,7 @@
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/GraphMenus.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
@@ -173,7 +173,9 @@ QJsonObject BarWindow::Choices() const
 
 QStringList BarWindow::TakeChoices(const QJsonObject& choices)
 {
-    WindowChoices::Taker take(choices, windowTitle());
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
     take.Variable("variable", VariableMenu);
     take.Variable("split", GroupMenu);
     take.Page("page", PlotPanel, kBarPageNames);

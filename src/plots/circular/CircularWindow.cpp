@@ -15,7 +15,7 @@
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/KernelMenu.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 
@@ -172,7 +172,9 @@ QJsonObject CircularWindow::Choices() const
 
 QStringList CircularWindow::TakeChoices(const QJsonObject& choices)
 {
-    WindowChoices::Taker take(choices, windowTitle());
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
     take.Variable("variable", VariableMenu);
     take.Typed("modulus", ModulusField);
     take.Item("show", ShowMenu, kSummaryNames);

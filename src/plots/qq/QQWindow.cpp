@@ -16,7 +16,7 @@
 #include "plots/qq/GlimmetPlot.h"
 #include "plots/qq/QuantilePlots.h"
 #include "plots/univariate/LevelsTogether.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 
@@ -352,7 +352,9 @@ QJsonObject QQWindow::Choices() const
 
 QStringList QQWindow::TakeChoices(const QJsonObject& choices)
 {
-    WindowChoices::Taker take(choices, windowTitle());
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
     take.Variable("variable", VariableMenu);
     take.Variable("group", GroupMenu);
     // The level popups list the levels of the group taken.

@@ -1,9 +1,10 @@
 // The bivariate plots window's choices as one value (DocumentWindow::Choices).
 #include "plots/scatter/ScatterWindow.h"
 
+#include "data/DataSource.h"
 #include "plot/PlotClass.h"
 #include "plots/common/ChoiceNames.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -59,7 +60,9 @@ QJsonObject ScatterWindow::Choices() const
 QStringList ScatterWindow::TakeChoices(const QJsonObject& choices)
 {
     using Names = ChoiceNames;
-    WindowChoices::Taker take(choices, windowTitle());
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
     take.Variable("y", YVariableMenu);
     take.Item("yTransform", YTransformMenu, GraphMenus::kTransformNames);
     take.Variable("x", XVariableMenu);
@@ -68,7 +71,7 @@ QStringList ScatterWindow::TakeChoices(const QJsonObject& choices)
     // The Fit Curve popup lists the curves by the window's own table: an item's place.
     if (const std::optional<FitCurve> curve = WindowChoices::ValueOf(Names::Curves, take["curve"]))
         for (int i = 0; i < Curve->count(); ++i)
-            if (CurveAt(i) == *curve) WindowChoices::SelectItem(Curve, i);
+            if (CurveAt(i) == *curve) WindowChoices::ShowItem(Curve, i);
     take.Item("intervals", IntervalsMenu, Names::Intervals);
     take.Item("density", DensityMenu, Names::Shows);
     take.Number("xSlider", XSlider, 0, 1);

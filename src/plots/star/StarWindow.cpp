@@ -19,7 +19,7 @@
 #include "plots/star/StarGlyphs.h"
 #include "plots/star/StarRanges.h"
 #include "plots/star/VariableCheckList.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 
@@ -461,8 +461,10 @@ QJsonObject StarWindow::Choices() const
 
 QStringList StarWindow::TakeChoices(const QJsonObject& choices)
 {
-    WindowChoices::Taker take(choices, windowTitle());
-    const QSignalBlocker quiet(SelectBox);
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    const QSignalBlocker listQuiet(SelectBox);
     if (take["variables"].isArray()) {
         for (int row = 0; row < SelectBox->count(); ++row) SelectBox->SetTicked(row, false);
         Order.assign(1, 0);

@@ -14,7 +14,7 @@
 #include "plots/time/Series.h"
 #include "plots/time/TimeDrawings.h"
 #include "plots/univariate/LevelsTogether.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 
@@ -404,7 +404,9 @@ QJsonObject TimeWindow::Choices() const
 
 QStringList TimeWindow::TakeChoices(const QJsonObject& choices)
 {
-    WindowChoices::Taker take(choices, windowTitle());
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
     take.Variable("response", ResponseMenu);
     take.Variable("time", TimeMenu);
     take.Item("transform", YTransformMenu, GraphMenus::kTransformNames);

@@ -2,13 +2,14 @@
 // of every tab by name or heading, and the settings the Edit menu, the keys and the drags keep.
 #include "plots/univariate/PolygonWindow.h"
 
+#include "data/DataSource.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
 #include "plots/common/ChoiceNames.h"
 #include "plots/univariate/Dots.h"
 #include "plots/univariate/HistogramChoice.h"
 #include "plots/univariate/QuantilePlots.h"
-#include "windowkit/ChoiceControls.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -78,7 +79,9 @@ QJsonObject PolygonWindow::Choices() const
 QStringList PolygonWindow::TakeChoices(const QJsonObject& choices)
 {
     using Names = ChoiceNames;
-    WindowChoices::Taker take(choices, windowTitle());
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
     take.Variable("variable", VariableMenu);
     take.Item("transform", TransformMenu, GraphMenus::kTransformNames);
     take.Variable("split", GroupMenu);

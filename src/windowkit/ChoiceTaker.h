@@ -1,9 +1,11 @@
 #pragma once
-// The controls' side of WindowChoices: what a fixed popup, a tab panel, a check box or a level
-// popup shows, written by name, and a window's choices taken back into its controls and
-// fields. Every control is set without raising its signals, so that nothing derives while
-// the choices are taken: the window derives once, after the last.
+// A window's choices taken back into its controls and fields, each by its key, through the
+// controls' side of WindowChoices (windowkit/WindowChoiceControls.h); and the name of what a
+// fixed popup or a tab panel shows, by the window's table of names. A window takes its
+// choices under WindowChoices::Taking, so that nothing derives before the caller's one
+// derivation.
 #include "windowkit/Popups.h"
+#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/WindowChoices.h"
 
 #include <QJsonObject>
@@ -15,15 +17,11 @@
 #include <optional>
 #include <type_traits>
 
+class DataModel;
 class QAbstractButton;
 class QLineEdit;
 
 namespace WindowChoices {
-
-// Selects the item of a fixed popup that carries that value (MakePopup); false when none does.
-bool SelectItem(QComboBox* menu, int value);
-// Shows the page of a tab panel that carries that value (AddPage); false when none does.
-bool SelectPage(QTabWidget* panel, int value);
 
 // The name of the value the current item of a fixed popup carries; null when the table names
 // none.
@@ -43,11 +41,6 @@ QJsonValue PageName(const QTabWidget* panel, const Table& table)
     return name.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(name);
 }
 
-// The label of the level a level popup shows (windowkit/LevelPopup.h); null for none.
-QJsonValue Level(const QComboBox* menu);
-// Selects the item of that label (the system's text equality); false when the popup lists none.
-bool TakeLevel(QComboBox* menu, const QJsonValue& label);
-
 // A number from low to high; none for any other value.
 std::optional<double> NumberIn(const QJsonValue& value, double low, double high);
 
@@ -57,25 +50,22 @@ std::optional<double> NumberIn(const QJsonValue& value, double low, double high)
 // window chose it.
 class Taker {
 public:
-    Taker(const QJsonObject& choices, const QString& windowTitle);
+    Taker(const QJsonObject& choices, const QString& windowTitle, const DataModel& data);
 
-    // A variable popup. Null chooses its leading item that holds no variable ("None",
-    // "Constant"), when it has one; a variable the popup no longer lists is named gone.
+    // A variable popup (WindowChoices::TakeVariable with the data): null chooses its leading
+    // item that holds no variable ("None", "Constant"); a variable it no longer lists is named.
     void Variable(const char* key, QComboBox* popup);
-    // A level popup, filled already for the variable taken; a label it no longer lists is
-    // named gone.
+    // A level popup, filled already for the variable taken; a label it no longer lists is named.
     void Level(const char* key, QComboBox* popup);
     template <class Table>
     void Item(const char* key, QComboBox* menu, const Table& table)
     {
-        if (const auto value = ValueOf(table, choices_.value(QLatin1String(key))))
-            SelectItem(menu, static_cast<int>(*value));
+        if (const auto value = ValueOf(table, (*this)[key])) ShowItem(menu, static_cast<int>(*value));
     }
     template <class Table>
     void Page(const char* key, QTabWidget* panel, const Table& table)
     {
-        if (const auto value = ValueOf(table, choices_.value(QLatin1String(key))))
-            SelectPage(panel, static_cast<int>(*value));
+        if (const auto value = ValueOf(table, (*this)[key])) ShowPage(panel, static_cast<int>(*value));
     }
     void Tick(const char* key, QAbstractButton* box);
     void Flag(const char* key, bool& field);
@@ -86,8 +76,6 @@ public:
 
     // The value of a key, for a window that reads a choice of its own kind.
     QJsonValue operator[](const char* key) const { return choices_.value(QLatin1String(key)); }
-    // Names a choice that no longer applies.
-    void NotTaken(const QString& what);
     // Names the variable a variable value names gone.
     void VariableGone(const QJsonValue& variable);
     // Those named so far, in the order taken.
@@ -96,6 +84,7 @@ public:
 private:
     QJsonObject choices_;
     QString title_;
+    const DataModel& data_;
     QStringList unmet_;
 };
 
