@@ -10,6 +10,7 @@
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/GraphMenus.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 
 #include <QCheckBox>
@@ -21,8 +22,11 @@ using Arrays::At;
 
 namespace {
 
-// The tabs, in the panel's order.
+// The tabs, in the panel's order, and the names their choice is kept by.
 enum Page { BarPage, AreaPage };
+constexpr WindowChoices::Named<Page> kBarPageNames[] = {{BarPage, "bar"}, {AreaPage, "area"}};
+constexpr WindowChoices::Named<BarPlots::AreaShape> kAreaShapeNames[] = {{BarPlots::AreaShape::Bar, "bar"},
+                                                                         {BarPlots::AreaShape::Square, "square"}};
 
 } // namespace
 
@@ -30,8 +34,8 @@ BarWindow::BarWindow(DataSource& data)
     : ChildWindow(data, QStringLiteral("Categorical Plots"), QSize(440, 530), QSize(440, 400), Activation::Follows)
 {
     PlotPanel = new QTabWidget(this);
-    PlotPanel->addTab(new QWidget, QStringLiteral("Bar"));
-    PlotPanel->addTab(new QWidget, QStringLiteral("Area"));
+    AddPage(PlotPanel, new QWidget, QStringLiteral("Bar"));
+    AddPage(PlotPanel, new QWidget, QStringLiteral("Area"));
     // The tabs' controls are the window's own, placed over the panel by window coordinates;
     // the panel's selection shows or hides them.
     BarChart = new PlotCanvas(this);
@@ -153,3 +157,32 @@ bool BarWindow::OwnMenuAction(Command command)
 }
 
 void BarWindow::EnableOwnMenuItems(Enabler& enable) { GraphMenus::Enable(enable); }
+
+// ---- Choices ----
+
+QJsonObject BarWindow::Choices() const
+{
+    return {{QStringLiteral("variable"), WindowChoices::Variable(VariableMenu)},
+            {QStringLiteral("split"), WindowChoices::Variable(GroupMenu)},
+            {QStringLiteral("page"), WindowChoices::PageName(PlotPanel, kBarPageNames)},
+            {QStringLiteral("shape"), WindowChoices::ItemName(AreaMenu, kAreaShapeNames)},
+            {QStringLiteral("proportions"), ProportionBox->isChecked()},
+            {QStringLiteral("stack"), StackBox->isChecked()},
+            {QStringLiteral("horizontal"), PlotHorizontal}};
+}
+
+QStringList BarWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    take.Variable("variable", VariableMenu);
+    take.Variable("split", GroupMenu);
+    take.Page("page", PlotPanel, kBarPageNames);
+    take.Item("shape", AreaMenu, kAreaShapeNames);
+    take.Tick("proportions", ProportionBox);
+    take.Tick("stack", StackBox);
+    take.Flag("horizontal", PlotHorizontal);
+    ShowPageControls();
+    return take.Unmet();
+}

@@ -35,6 +35,11 @@ public:
     // The print handler (no menu item reaches it): the printer dialog, then the chart.
     void _FilePrint_Action();
 
+    // The variable and split by heading, the tab, the shape, the check boxes and whether the
+    // bars lie flat.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

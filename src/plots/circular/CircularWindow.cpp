@@ -11,9 +11,11 @@
 #include "plots/circular/CircularPoints.h"
 #include "plots/circular/CircularSample.h"
 #include "plots/circular/RoseHistogram.h"
+#include "plots/common/ChoiceNames.h"
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/KernelMenu.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 
@@ -24,6 +26,8 @@
 namespace {
 
 enum class Summary { None, Direction, Density, Histogram };
+constexpr WindowChoices::Named<Summary> kSummaryNames[] = {
+    {Summary::None, "none"}, {Summary::Direction, "direction"}, {Summary::Density, "density"}, {Summary::Histogram, "histogram"}};
 
 } // namespace
 
@@ -91,10 +95,15 @@ void CircularWindow::FillPopups()
 
 void CircularWindow::ShowMenu_Change()
 {
+    ShowKernelMenu();
+    DrawPlot();
+}
+
+void CircularWindow::ShowKernelMenu()
+{
     const bool density = ItemOf(ShowMenu, Summary::None) == Summary::Density;
     KernelText->setVisible(density);
     KernelMenu->setVisible(density);
-    DrawPlot();
 }
 
 void CircularWindow::DrawPlot()
@@ -146,3 +155,33 @@ bool CircularWindow::OwnMenuAction(Command command)
 }
 
 void CircularWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::FileSave, Plot != nullptr); }
+
+// ---- Choices ----
+
+QJsonObject CircularWindow::Choices() const
+{
+    QJsonObject choices{{QStringLiteral("variable"), WindowChoices::Variable(VariableMenu)},
+                        {QStringLiteral("modulus"), ModulusField->text()},
+                        {QStringLiteral("show"), WindowChoices::ItemName(ShowMenu, kSummaryNames)},
+                        {QStringLiteral("kernel"), WindowChoices::ItemName(KernelMenu, GraphMenus::kKernelNames)},
+                        {QStringLiteral("bins"), XSlider},
+                        {QStringLiteral("jitter"), YSlider}};
+    if (Plot) choices.insert(QStringLiteral("pointSize"), Plot->PointSize);
+    return choices;
+}
+
+QStringList CircularWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    take.Variable("variable", VariableMenu);
+    take.Typed("modulus", ModulusField);
+    take.Item("show", ShowMenu, kSummaryNames);
+    take.Item("kernel", KernelMenu, GraphMenus::kKernelNames);
+    take.Number("bins", XSlider, 0, 1);
+    take.Number("jitter", YSlider, 0, 1);
+    if (Plot) take.Whole("pointSize", Plot->PointSize, 0, 12);
+    ShowKernelMenu();
+    return take.Unmet();
+}

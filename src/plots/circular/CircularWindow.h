@@ -37,6 +37,11 @@ public:
     void PlotCanvas_MouseDrag(int x, int y);
     void PlotCanvas_MouseUp(int x, int y);
 
+    // The variable by heading, the modulus as typed, the summary and kernel, the two sliders
+    // and the point size.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -48,6 +53,8 @@ private:
     void EnableOwnMenuItems(Enabler& enable) override;
 
     void ShowMenu_Change();
+    // Shows the kernel popup while the density is the summary.
+    void ShowKernelMenu();
     void SetSliders(int x, int y);
 
     // ---- Controls, by their designed names ----

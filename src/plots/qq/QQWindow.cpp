@@ -6,6 +6,7 @@
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "plots/common/ChoiceNames.h"
 #include "plots/common/ChosenVariable.h"
 #include "plots/common/ContextualColourMenu.h"
 #include "plots/common/GraphMenus.h"
@@ -15,6 +16,7 @@
 #include "plots/qq/GlimmetPlot.h"
 #include "plots/qq/QuantilePlots.h"
 #include "plots/univariate/LevelsTogether.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 
@@ -35,6 +37,8 @@ namespace {
 // The tabs, in the panel's order.
 enum Page { QQPage, HistogramPage, DensityPage, RankPage, GlimmetPage };
 constexpr const char* kPages[] = {"Q-Q", "Histogram", "Density", "Rank", "Glimmet"};
+constexpr WindowChoices::Named<Page> kQQPageNames[] = {
+    {QQPage, "qq"}, {HistogramPage, "histogram"}, {DensityPage, "density"}, {RankPage, "rank"}, {GlimmetPage, "glimmet"}};
 
 // The Smirnov Test Level popup's items and the level each stands for.
 struct SmirnovItem {
@@ -42,6 +46,10 @@ struct SmirnovItem {
     const char* Caption;
 };
 constexpr SmirnovItem kSmirnovLevels[] = {{std::nullopt, "None"}, {0.10, "0.10"}, {0.05, "0.05"}, {0.01, "0.01"}};
+// The Smirnov popup's items by their places.
+constexpr WindowChoices::Named<int> kSmirnovNames[] = {{0, "none"}, {1, "0.10"}, {2, "0.05"}, {3, "0.01"}};
+constexpr WindowChoices::Named<TwoSample::Symbol> kSymbolNames[] = {{TwoSample::Symbol::Circle, "circle"},
+                                                                    {TwoSample::Symbol::Square, "square"}};
 
 } // namespace
 
@@ -57,7 +65,7 @@ QQWindow::QQWindow(DataSource& data)
     StaticText3 = MakeLabel(QStringLiteral("Y:"));
     YMenu = MakePopup();
     PlotPanel = new QTabWidget(this);
-    for (const char* tab : kPages) PlotPanel->addTab(new QWidget, QString::fromLatin1(tab));
+    for (const char* tab : kPages) AddPage(PlotPanel, new QWidget, QString::fromLatin1(tab));
     PlotPanel->setToolTip(QStringLiteral("Drag up/down to change number of bins"));
     // The tabs' controls are the window's own, placed over the panel by window coordinates;
     // the panel's selection shows or hides them.
@@ -321,3 +329,48 @@ bool QQWindow::OwnMenuAction(Command command)
 }
 
 void QQWindow::EnableOwnMenuItems(Enabler& enable) { GraphMenus::Enable(enable); }
+
+// ---- Choices ----
+
+QJsonObject QQWindow::Choices() const
+{
+    using namespace WindowChoices;
+    QJsonObject choices{{QStringLiteral("variable"), Variable(VariableMenu)},
+                        {QStringLiteral("group"), Variable(GroupMenu)},
+                        {QStringLiteral("x"), Level(XMenu)},
+                        {QStringLiteral("y"), Level(YMenu)},
+                        {QStringLiteral("page"), PageName(PlotPanel, kQQPageNames)},
+                        {QStringLiteral("kernel"), ItemName(KernelMenu, GraphMenus::kKernelNames)},
+                        {QStringLiteral("smirnov"), ItemName(SmirnovMenu, kSmirnovNames)},
+                        {QStringLiteral("shape"), ItemName(ShapeMenu, kSymbolNames)},
+                        {QStringLiteral("bandwidth"), Bandwidth}};
+    if (Plot) choices.insert(QStringLiteral("pointSize"), Plot->PointSize);
+    // The bin count once a histogram has chosen one (by default or by a drag).
+    if (binsChosen_) choices.insert(QStringLiteral("bins"), BinSlider);
+    return choices;
+}
+
+QStringList QQWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    take.Variable("variable", VariableMenu);
+    take.Variable("group", GroupMenu);
+    // The level popups list the levels of the group taken.
+    ShowValues();
+    take.Level("x", XMenu);
+    take.Level("y", YMenu);
+    take.Page("page", PlotPanel, kQQPageNames);
+    take.Item("kernel", KernelMenu, GraphMenus::kKernelNames);
+    take.Item("smirnov", SmirnovMenu, kSmirnovNames);
+    take.Item("shape", ShapeMenu, kSymbolNames);
+    take.Number("bandwidth", Bandwidth, 4, 150);
+    if (Plot) take.Whole("pointSize", Plot->PointSize, 0, 12);
+    if (const std::optional<double> bins = WindowChoices::NumberIn(take["bins"], 1, 30)) {
+        BinSlider = *bins;
+        binsChosen_ = true;
+    }
+    ShowPageControls();
+    return take.Unmet();
+}

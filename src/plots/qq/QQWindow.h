@@ -33,6 +33,11 @@ public:
     void ShowValues();
     void _EditSwapAxes_Action();
 
+    // The variable and group by heading, the X and Y levels by label, the tab, the tabs'
+    // popups, the bins and bandwidth dragged to and the point size.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     // The Glimmet page's placement search tries up to TwoSample::MostTrials places however
     // few rows there are: with a full sample of symbols its step counts as long.

@@ -76,8 +76,8 @@ ScatterWindow::ScatterWindow(DataSource& data)
     StaticText4 = MakeLabel(QStringLiteral("X Transform:"));
     XTransformMenu = MakePopup(Numerics::TransformMenuItems());
     PlotPanel = new QTabWidget(this);
-    PlotPanel->addTab(new QWidget, QStringLiteral("Scatter"));
-    PlotPanel->addTab(new QWidget, QStringLiteral("Density"));
+    AddPage(PlotPanel, new QWidget, QStringLiteral("Scatter"));
+    AddPage(PlotPanel, new QWidget, QStringLiteral("Density"));
 
     ScatterCanvas = new PlotCanvas(this);
     ScatterCanvas->setToolTip(QStringLiteral("Drag left/right to change bins/loess smoothing\n"
@@ -172,16 +172,11 @@ void ScatterWindow::CurveChanged()
     DrawScatterPlot();
 }
 
-ScatterWindow::Tab ScatterWindow::ShownTab() const
-{
-    return PlotPanel->currentIndex() == static_cast<int>(Tab::Density) ? Tab::Density : Tab::Scatter;
-}
+ScatterWindow::Tab ScatterWindow::ShownTab() const { return ShownPage(PlotPanel, Tab::Scatter); }
 
-FitCurve ScatterWindow::ChosenCurve() const
-{
-    const int i = Curve->currentIndex();
-    return i >= 0 && i < kCurveCount ? kCurves[i].first : FitCurve::None;
-}
+FitCurve ScatterWindow::ChosenCurve() const { return CurveAt(Curve->currentIndex()); }
+
+FitCurve ScatterWindow::CurveAt(int item) { return item >= 0 && item < kCurveCount ? kCurves[item].first : FitCurve::None; }
 
 ScatterWindow::DensityShow ScatterWindow::ShownDensity() const
 {

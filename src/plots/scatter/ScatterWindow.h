@@ -57,6 +57,11 @@ public:
 
     void DrawPlot() override { DrawScatterPlot(); }
 
+    // Both variables by heading and their transforms, the tab, the curve, its intervals, what
+    // the density shows, the two sliders and the point size.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Every resizing step redraws the tab at the canvas's new size.
@@ -68,6 +73,8 @@ private:
     // What the Density tab draws, in its popup's order.
     enum class DensityShow { Density, Contours, Both };
     DensityShow ShownDensity() const;
+    // The names the tabs' and popups' choices are kept by (ScatterChoices.cpp).
+    struct ChoiceNames;
 
     // Controls, by their designed names.
     QLabel* StaticText1 = nullptr;
@@ -109,6 +116,8 @@ private:
 
     Tab ShownTab() const;
     ScatterCurves::FitCurve ChosenCurve() const;
+    // The curve item `item` of the Fit Curve popup stands for.
+    static ScatterCurves::FitCurve CurveAt(int item);
 
     void FillPopups() override;
     void RefreshPopups() override;

@@ -19,6 +19,7 @@
 #include "plots/star/StarGlyphs.h"
 #include "plots/star/StarRanges.h"
 #include "plots/star/VariableCheckList.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 
@@ -27,8 +28,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -49,6 +52,17 @@ constexpr int kCorrelations = 3;
 const QStringList kTabs = {QStringLiteral("Matrix"), QStringLiteral("Scatter"), QStringLiteral("Star"),
                            QStringLiteral("Chi"), QStringLiteral("Curve")};
 
+// The names the choices are kept by.
+constexpr WindowChoices::Named<Tab> kStarTabNames[] = {
+    {MatrixTab, "matrix"}, {ScatterTab, "scatter"}, {StarTab, "star"}, {ChiTab, "chi"}, {CurveTab, "curve"}};
+constexpr WindowChoices::Named<Multivariate::GlyphShape> kGlyphNames[] = {{Multivariate::GlyphShape::Star, "star"},
+                                                                          {Multivariate::GlyphShape::Profile, "profile"}};
+constexpr WindowChoices::Named<Curve> kStarCurveNames[] = {{Curve::Parallel, "parallel"}, {Curve::Andrews, "andrews"}};
+constexpr WindowChoices::Named<Multivariate::CorrelationKind> kCorrelationNames[] = {
+    {Multivariate::CorrelationKind::None, "none"},
+    {Multivariate::CorrelationKind::Pearson, "pearson"},
+    {Multivariate::CorrelationKind::Spearman, "spearman"}};
+
 // Manhattan distance in pixels within which a press hits a drawn point.
 constexpr int kHitTolerance = 4;
 constexpr int kFeatures = 20;
@@ -59,7 +73,7 @@ StarWindow::StarWindow(DataSource& data)
     : ChildWindow(data, QStringLiteral("Multivariate Plots"), QSize(550, 510), QSize(480, 410), Activation::Follows)
 {
     PlotPanel = new QTabWidget(this);
-    for (const QString& caption : kTabs) PlotPanel->addTab(new QWidget, caption);
+    for (const QString& caption : kTabs) AddPage(PlotPanel, new QWidget, caption);
     PlotPanel->setCurrentIndex(MatrixTab);
     VectorCanvas = new Canvas(this);
     VectorCanvas->setToolTip(QStringLiteral("Drag left/right to rotate plot\nDrag up/down to zoom points\n"
@@ -395,4 +409,92 @@ void StarWindow::ColumnsMoved(const ColumnMove& move)
     SelectBox->MoveColumns(move);
     for (std::size_t k = 1; k < Order.size(); ++k) Order[k] = move.Of(Order[k]);
     Order.erase(std::remove(Order.begin() + 1, Order.end(), 0), Order.end());
+}
+
+// ---- Choices ----
+
+QJsonValue StarWindow::VariableOfRow(int row) const
+{
+    const QString heading = SelectBox->Heading(row);
+    if (row < 0 || row >= SelectBox->count()) return QJsonValue::Null;
+    QJsonObject variable{{QStringLiteral("heading"), heading}};
+    int among = 1;
+    for (int r = 0; r < row; ++r)
+        if (SelectBox->Heading(r) == heading) ++among;
+    if (among > 1) variable.insert(QStringLiteral("among"), among);
+    return variable;
+}
+
+int StarWindow::RowOfVariable(const QJsonValue& variable) const
+{
+    const std::optional<QString> heading = WindowChoices::TextOf(variable.toObject().value(QStringLiteral("heading")));
+    const QJsonValue among = variable.toObject().value(QStringLiteral("among"));
+    const std::optional<int> place = among.isUndefined() ? std::optional<int>(1) : WindowChoices::WholeIn(among, 1, 1 << 30);
+    if (!heading || !place) return -1;
+    for (int r = 0, seen = 0; r < SelectBox->count(); ++r)
+        if (SelectBox->Heading(r) == *heading && ++seen == *place) return r;
+    return -1;
+}
+
+QJsonObject StarWindow::Choices() const
+{
+    QJsonArray ticked;
+    for (std::size_t k = 1; k < Order.size(); ++k)
+        for (int row = 0; row < SelectBox->count(); ++row)
+            if (SelectBox->Column(row) == Order[k]) ticked.append(VariableOfRow(row));
+    const QList<QListWidgetItem*> selected = SelectBox->selectedItems();
+    const QJsonValue emphasised = selected.isEmpty() ? QJsonValue() : VariableOfRow(SelectBox->row(selected.front()));
+    using namespace WindowChoices;
+    QJsonObject choices{{QStringLiteral("variables"), ticked},
+                        {QStringLiteral("emphasised"), emphasised},
+                        {QStringLiteral("page"), PageName(PlotPanel, kStarTabNames)},
+                        {QStringLiteral("shape"), ItemName(ShapeMenu, kGlyphNames)},
+                        {QStringLiteral("curve"), ItemName(CurveMenu, kStarCurveNames)},
+                        {QStringLiteral("correlation"), ItemName(CorrelationMenu, kCorrelationNames)},
+                        {QStringLiteral("faster"), FastBox->isChecked()},
+                        {QStringLiteral("correlations"), PlotlessBox->isChecked()},
+                        {QStringLiteral("zoom"), Zoom},
+                        {QStringLiteral("rotate"), Rotate}};
+    if (Plot) choices.insert(QStringLiteral("pointSize"), Plot->PointSize);
+    return choices;
+}
+
+QStringList StarWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    const QSignalBlocker listQuiet(SelectBox);
+    if (take["variables"].isArray()) {
+        for (int row = 0; row < SelectBox->count(); ++row) SelectBox->SetTicked(row, false);
+        Order.assign(1, 0);
+        for (const QJsonValue variable : take["variables"].toArray()) {
+            const int row = RowOfVariable(variable);
+            if (row < 0) {
+                take.VariableGone(variable);
+                continue;
+            }
+            if (SelectBox->Ticked(row)) continue;
+            SelectBox->SetTicked(row, true);
+            Order.push_back(SelectBox->Column(row));
+        }
+    }
+    if (const QJsonValue emphasised = take["emphasised"]; emphasised.isNull()) {
+        SelectBox->clearSelection();
+    } else if (emphasised.isObject()) {
+        const int row = RowOfVariable(emphasised);
+        if (row >= 0) SelectBox->setCurrentRow(row);
+        else take.VariableGone(emphasised);
+    }
+    take.Page("page", PlotPanel, kStarTabNames);
+    take.Item("shape", ShapeMenu, kGlyphNames);
+    take.Item("curve", CurveMenu, kStarCurveNames);
+    take.Item("correlation", CorrelationMenu, kCorrelationNames);
+    take.Tick("faster", FastBox);
+    take.Tick("correlations", PlotlessBox);
+    take.Number("zoom", Zoom, 0, 1e9);
+    take.Number("rotate", Rotate, -1e9, 1e9);
+    if (Plot) take.Whole("pointSize", Plot->PointSize, 0, 12);
+    ShowPages();
+    return take.Unmet();
 }

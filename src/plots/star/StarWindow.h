@@ -59,6 +59,11 @@ public:
     // Point-size keys; false for every key, handled or not.
     bool Event_KeyDown(const QString& key);
 
+    // The variables ticked, in ticking order, and the one selected, by heading; the page, its
+    // popups and check boxes, the radial plot's spread and turn and the point size.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +89,10 @@ private:
     Multivariate::PageNeeds ShownPageNeeds() const;
     // The observations whose points lie within 4 pixels of a press are selected.
     void SelectUnder(int x, int y);
+    // A row of the variable list as a variable value (WindowChoices::Variable), and the row such
+    // a value names (-1 for none).
+    QJsonValue VariableOfRow(int row) const;
+    int RowOfVariable(const QJsonValue& variable) const;
 
     // The hidden face feature window, closed with this one.
     ChernoffControlWindow* ChernoffMapWindow = nullptr;

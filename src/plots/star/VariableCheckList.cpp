@@ -47,6 +47,12 @@ int VariableCheckList::Column(int row) const
     return cell ? cell->data(Qt::UserRole).toInt() : 0;
 }
 
+QString VariableCheckList::Heading(int row) const
+{
+    const QListWidgetItem* cell = item(row);
+    return cell ? cell->data(kWholeTextRole).toString() : QString();
+}
+
 int VariableCheckList::SelectedColumn() const
 {
     const QList<QListWidgetItem*> chosen = selectedItems();

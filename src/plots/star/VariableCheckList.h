@@ -15,6 +15,8 @@ public:
     void AddRow(const QString& text, int column);
     // The column the row names; 0 for no row.
     int Column(int row) const;
+    // The whole heading of the row's variable; empty for no row.
+    QString Heading(int row) const;
     bool Ticked(int row) const;
     // Ticks or unticks a row as a click on its box does (CellAction follows).
     void SetTicked(int row, bool ticked);

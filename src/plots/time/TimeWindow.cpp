@@ -9,10 +9,12 @@
 #include "plot/PictureCopy.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "plots/common/ChoiceNames.h"
 #include "plots/time/MusicThread.h"
 #include "plots/time/Series.h"
 #include "plots/time/TimeDrawings.h"
 #include "plots/univariate/LevelsTogether.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTabWidget>
 
@@ -33,6 +36,11 @@ enum Tab { TimeTab, LagTab, CorrelogramTab, VarianceTab, SpectrumTab };
 
 const QStringList kTabs = {QStringLiteral("Time Plot"), QStringLiteral("Lag"), QStringLiteral("Correlogram"),
                            QStringLiteral("Variance Plot"), QStringLiteral("Spectrum")};
+constexpr WindowChoices::Named<Tab> kTimeTabNames[] = {
+    {TimeTab, "time"}, {LagTab, "lag"}, {CorrelogramTab, "correlogram"}, {VarianceTab, "variance"}, {SpectrumTab, "spectrum"}};
+// The Tempo popup's items by their places.
+constexpr WindowChoices::Named<int> kTempoNames[] = {
+    {0, "verySlow"}, {1, "slow"}, {2, "moderate"}, {3, "fast"}, {4, "veryFast"}};
 
 // A first variable of one of these names is taken to be the time.
 const QStringList kTimeNames = {QStringLiteral("Observation"), QStringLiteral("Day"), QStringLiteral("Year"),
@@ -55,7 +63,7 @@ TimeWindow::TimeWindow(DataSource& data)
     StaticText3 = MakeLabel(QStringLiteral("Transform:"));
     YTransformMenu = MakePopup(Numerics::TransformMenuItems());
     ShowPanel = new QTabWidget(this);
-    for (const QString& caption : kTabs) ShowPanel->addTab(new QWidget, caption);
+    for (const QString& caption : kTabs) AddPage(ShowPanel, new QWidget, caption);
     ShowPanel->setCurrentIndex(TimeTab);
 
     TimePlot = new PlotCanvas(this);
@@ -377,3 +385,42 @@ bool TimeWindow::OwnMenuAction(Command command)
 }
 
 void TimeWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::FileSave, true); }
+
+// ---- Choices ----
+
+QJsonObject TimeWindow::Choices() const
+{
+    using namespace WindowChoices;
+    return {{QStringLiteral("response"), Variable(ResponseMenu)},
+            {QStringLiteral("time"), Variable(TimeMenu)},
+            {QStringLiteral("transform"), ItemName(YTransformMenu, GraphMenus::kTransformNames)},
+            {QStringLiteral("page"), PageName(ShowPanel, kTimeTabNames)},
+            {QStringLiteral("tempo"), ItemName(TempoMenu, kTempoNames)},
+            {QStringLiteral("duration"), Variable(DurationMenu)},
+            {QStringLiteral("standardNotes"), ScaleBox->isChecked()},
+            {QStringLiteral("lag"), LagSlider->value()},
+            {QStringLiteral("pointSize"), Plot->PointSize}};
+}
+
+QStringList TimeWindow::TakeChoices(const QJsonObject& choices)
+{
+    if (!DataSet) return {};
+    const WindowChoices::Taking quiet(AllowPlot);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    take.Variable("response", ResponseMenu);
+    take.Variable("time", TimeMenu);
+    take.Item("transform", YTransformMenu, GraphMenus::kTransformNames);
+    take.Page("page", ShowPanel, kTimeTabNames);
+    take.Item("tempo", TempoMenu, kTempoNames);
+    take.Variable("duration", DurationMenu);
+    take.Tick("standardNotes", ScaleBox);
+    int lag = LagSlider->value();
+    take.Whole("lag", lag, LagSlider->minimum(), LagSlider->maximum());
+    {
+        const QSignalBlocker quiet(LagSlider);
+        LagSlider->setValue(lag);
+    }
+    take.Whole("pointSize", Plot->PointSize, 0, 12);
+    ShowPages();
+    return take.Unmet();
+}

@@ -50,6 +50,11 @@ public:
     // Stops a playing series: the note is silenced, the button shows "Play".
     void StopMusic();
 
+    // The response, time and duration by heading, the transform, the tab, the tempo, the
+    // Standard Notes box, the lag and the point size.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

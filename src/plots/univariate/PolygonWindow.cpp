@@ -225,21 +225,31 @@ void PolygonWindow::RefreshPopups() { DataSet->UpdateContinuousMenu(VariableMenu
 
 void PolygonWindow::PlotPanel_Change()
 {
+    ShowSplit();
+    DrawPlot();
+}
+
+void PolygonWindow::ShowSplit()
+{
     const bool split = SplitShown();
     SplitText->setVisible(split);
     GroupMenu->setVisible(split);
     ShowPages();
-    DrawPlot();
 }
 
 void PolygonWindow::QuantileMenu_Change()
+{
+    ShowQuantileControls();
+    DrawPlot();
+}
+
+void PolygonWindow::ShowQuantileControls()
 {
     const QuantileShow shown = ItemOf(QuantileMenu, QuantileShow::TukeyLambda);
     Want(FitText, shown == QuantileShow::Normal);
     Want(FitMenu, shown == QuantileShow::Normal);
     Want(LambdaText, shown == QuantileShow::TukeyLambda);
     Want(TukeyRText, shown == QuantileShow::TukeyLambda);
-    DrawPlot();
 }
 
 // ---- The redraw ----
@@ -284,6 +294,9 @@ void PolygonWindow::DrawPlot()
     LongWork work(this, QStringLiteral("Drawing the plots of %1...").arg(VariableMenu->currentText()), UBound(X) >= LongWork::LongDrawing);
     WindowPlot->Clear();
     WindowPlot->Top = Univariate::FrameTop;
+    // The tabs share the plot: the histogram's and the densities' translucent fills leave
+    // their opacity behind, which shaded the boxes by the tab shown before.
+    WindowPlot->Opacity = 100;
     const Tab tab = ShownTab();
     if (tab == Tab::Dot) {
         PlotClass& dots = *DotCanvas->Plot();

@@ -48,6 +48,12 @@ public:
     void _FileSave_Action();
     void _EditCopy_Action();
 
+    // The variable, transform and split by heading, the tab, every tab's popups and check
+    // boxes, the Edit menu's settings, the order reversed, the four drag settings and the
+    // point size.
+    QJsonObject Choices() const override;
+    QStringList TakeChoices(const QJsonObject& choices) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -57,6 +63,8 @@ private:
     enum class Tab { Dot, Histogram, Density, Box, Quantile };
     // What the Quantile tab shows, in the order of its Show popup.
     enum class QuantileShow { Empirical, Normal, TukeyLambda };
+    // The names the tabs' and popups' choices are kept by (PolygonChoices.cpp).
+    struct ChoiceNames;
 
     // The plot of the Histogram, Density, Box and Quantile tabs, made for DensityCanvas and
     // shown on the canvas of the tab in front; the Dot tab draws on its canvas's own plot.
@@ -141,6 +149,9 @@ private:
     void Extract();
     void PlotPanel_Change();
     void QuantileMenu_Change();
+    // Shows the controls of the tab in front and of the Quantile tab's choice.
+    void ShowSplit();
+    void ShowQuantileControls();
     void DrawPolygonPlot();
     void DrawKernelPlot();
     // The Dot, Box and Quantile tabs, drawn by the routines of their own files.
