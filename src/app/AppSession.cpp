@@ -10,6 +10,7 @@
 #include "data/DataText.h"
 #include "data/DataWindow.h"
 #include "data/WindowPlacement.h"
+#include "data/WindowTitle.h"
 #include "model/DiskStamp.h"
 #include "model/FileFailure.h"
 #include "model/SheetModel.h"
@@ -87,7 +88,7 @@ bool App::_FileSaveSession_Action()
             kept.FileSize = document.Stamp().Size;
             kept.FileModified = document.Stamp().ModifiedNanoseconds / nanosecondsPerMillisecond;
         }
-        kept.Title = data->windowTitle();
+        kept.Title = TitleName(data->windowTitle());
         kept.Unsaved = data->HasUnsavedEdits();
         kept.State = SavedState(document, DataText::SavedColumns(document.Sheet()));
         kept.Place = FrameOf(*data)->geometry();

@@ -24,7 +24,9 @@ DocumentState StateOf(const DataDocument& document)
     for (int c = 1; c <= columns; ++c) {
         DocumentState::Column& column = state.Columns[At(c - 1)];
         column.Categorical = TreatedAs(model.TreatAsCategorical, model.CategoricalOfColumn(c));
-        column.Order = document.ChosenOrder(c);
+        // The document keeps them from index 1.
+        const std::vector<QString>& order = document.ChosenOrder(c);
+        if (order.size() > 1) column.Order.assign(order.begin() + 1, order.end());
     }
     state.Slice = document.SliceConditions();
     state.Colour = document.ColourVariable();
@@ -43,7 +45,12 @@ void TakeState(DataDocument& document, const DocumentState& state)
         typed = document.TreatColumnAs(c, state.Columns[At(c - 1)].Categorical) || typed;
     }
     if (typed) model.UpdateVariableTally();
-    for (int c = 1; c <= columns; ++c) document.SetChosenOrder(c, state.Columns[At(c - 1)].Order);
+    for (int c = 1; c <= columns; ++c) {
+        const std::vector<QString>& order = state.Columns[At(c - 1)].Order;
+        std::vector<QString> fromOne{QString()};
+        fromOne.insert(fromOne.end(), order.begin(), order.end());
+        document.SetChosenOrder(c, order.empty() ? std::vector<QString>{} : std::move(fromOne));
+    }
     // The conditions take names of this document's own, in their order.
     std::vector<SliceCondition> conditions;
     for (const SliceCondition& condition : state.Slice) {

@@ -17,7 +17,8 @@ struct DocumentState {
         // Treated as categorical (a column that can be both was made so with Edit > Types,
         // or a column of texts); false for a numeric one.
         bool Categorical = false;
-        // The order of its levels the user chose, by label; empty where none was chosen.
+        // The order of its levels the user chose, by label, from index 0; empty where none
+        // was chosen.
         std::vector<QString> Order;
         bool operator==(const Column&) const = default;
     };

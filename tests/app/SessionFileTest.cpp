@@ -17,9 +17,13 @@
 #include <QJsonObject>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <map>
 
 namespace {
+
+using Arrays::At;
+using Sweep::Settle;
 
 // A window kind of the tests' own that states its choices: a variable by its heading and a
 // typed text; counts its derivations.
@@ -160,7 +164,11 @@ TEST_F(SessionFileTest, EveryWindowAndTheDataComeBackAsTheyWere)
     ASSERT_TRUE(data->TreatColumnAs(2, true));
     data->TypesChanged();
     const int group = model.CategoricalOfColumn(1);
-    data->ReorderLevels(group, {0, 2, 3, 1}, {QString(), QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")});
+    const std::vector<QString> chosen{QString(), QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("b")};
+    std::vector<int> newLevel(4, 0);
+    for (int k = 1; k <= 3; ++k)
+        newLevel[At(k)] = static_cast<int>(std::find(chosen.begin(), chosen.end(), model.Group[At(group)].Name[At(k)]) - chosen.begin());
+    data->ReorderLevels(group, newLevel, chosen);
     app.RefreshMenus();
     app.Dispatch(QStringLiteral("EditSlice"));
     ASSERT_EQ(UBound(data->Slices()), 1);
@@ -183,9 +191,9 @@ TEST_F(SessionFileTest, EveryWindowAndTheDataComeBackAsTheyWere)
     app.Dispatch(QStringLiteral("LearnPower"));
     Settle();
     // One window moved and sized by the user.
-    auto* regression = qobject_cast<QMdiSubWindow*>(KeptWindows()[1]->parentWidget());
-    ASSERT_NE(regression, nullptr);
-    regression->setGeometry(37, 41, 520, 430);
+    auto* moved = qobject_cast<QMdiSubWindow*>(probe->parentWidget());
+    ASSERT_NE(moved, nullptr);
+    moved->setGeometry(37, 41, 300, 200);
 
     std::map<QString, Shown> before;
     std::vector<QString> order;
@@ -196,17 +204,16 @@ TEST_F(SessionFileTest, EveryWindowAndTheDataComeBackAsTheyWere)
         order.push_back(KindOf(window));
         before[KindOf(window)] = shown;
     }
-    ASSERT_EQ(order.size(), 7u);
-    const QRect regressionPlace = regression->geometry();
+    ASSERT_EQ(order.size(), 6u);
+    const QRect movedPlace = moved->geometry();
     const QString cells = Cells(*data);
     const DocumentState state = StateOf(data->Doc());
     const QString file = data->Document();
-    // The copies are taken last: they resize each window.
-    for (QWidget* window : KeptWindows())
-        if (auto* child = qobject_cast<ChildWindow*>(window)) before[KindOf(window)].Copies = Sweep::Copies(*child);
-
     const QString session = SaveSession(QStringLiteral("lesson.tavrin"));
     ASSERT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
+    // The copies are taken once the session is saved: they resize each window.
+    for (QWidget* window : KeptWindows())
+        if (auto* child = qobject_cast<ChildWindow*>(window)) before[KindOf(window)].Copies = Sweep::Copies(*child);
     CloseEverything();
 
     app.ImportFromFolderItem(session);
@@ -223,6 +230,11 @@ TEST_F(SessionFileTest, EveryWindowAndTheDataComeBackAsTheyWere)
     EXPECT_TRUE(reopened->HasUnsavedEdits());
     EXPECT_FALSE(Enabled("EditUndo"));
     EXPECT_EQ(UBound(reopened->Slices()), 1);
+    const DataModel& levels = reopened->Model();
+    // The levels inside the slice, in the order chosen.
+    ASSERT_EQ(levels.Groups[At(group)], 2);
+    EXPECT_EQ(levels.Group[At(group)].Name[At(1)], QStringLiteral("c"));
+    EXPECT_EQ(levels.Group[At(group)].Name[At(2)], QStringLiteral("a"));
     EXPECT_TRUE(reopened->ColourLabels());
 
     std::vector<QString> reopenedOrder;
@@ -232,8 +244,10 @@ TEST_F(SessionFileTest, EveryWindowAndTheDataComeBackAsTheyWere)
         ASSERT_TRUE(before.count(kind)) << kind.toStdString();
         EXPECT_EQ(dynamic_cast<DocumentWindow*>(window)->Choices(), before[kind].Choices) << kind.toStdString();
         EXPECT_EQ(window->parentWidget()->size(), before[kind].Size) << kind.toStdString();
-        if (kind == u"AnalyseRegression") EXPECT_EQ(window->parentWidget()->geometry(), regressionPlace);
-        if (kind == u"TestProbe") EXPECT_EQ(static_cast<ChoicesProbe*>(window)->Derivations, 1);
+        if (kind == u"TestProbe") {
+            EXPECT_EQ(window->parentWidget()->geometry(), movedPlace);
+            EXPECT_EQ(static_cast<ChoicesProbe*>(window)->Derivations, 1);
+        }
     }
     EXPECT_EQ(reopenedOrder, order);
     for (QWidget* window : KeptWindows())
