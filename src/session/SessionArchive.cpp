@@ -2,7 +2,9 @@
 
 #include "data/DataText.h"
 #include "formats/ZipXml.h"
+#include "model/FileTable.h"
 #include "model/OpeningCost.h"
+#include "model/TextSurvey.h"
 #include "model/SheetModel.h"
 #include "platform/Memory.h"
 #include "platform/qt/FileWriter.h"
@@ -19,9 +21,9 @@ namespace Session {
 
 namespace {
 
-// Fast deflate: a session saves in about the time its tables take to format, and still
-// packs a table of numbers to a quarter or so.
-constexpr zip_uint32_t compressionLevel = 1;
+// The parts are stored as they are, not compressed: a session then saves and opens in about
+// the time its tables take to write and read (packing them would halve the file, and add
+// half the tables' own time to the save and to the opening).
 constexpr qsizetype writeBlockBytes = qsizetype{1} << 20;
 
 // One table's lines given to the archive as it asks for bytes, so that the table's text is
@@ -138,7 +140,7 @@ Packed Pack(const QByteArray& manifest, const std::vector<QString>& entries, con
             zip_source_free(source);
             return false;
         }
-        return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, compressionLevel) == 0;
+        return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) == 0;
     };
     added = add(QString::fromLatin1(ManifestEntry),
                 zip_source_buffer(archive, manifest.constData(), static_cast<zip_uint64_t>(manifest.size()), 0));
@@ -230,6 +232,34 @@ std::optional<QByteArray> PartBytes(const ZipArchive& archive, const QString& en
     return bytes;
 }
 
+// A table's text read as File > Open reads a file's: a large one whose text suits is read a
+// piece at a time (TextImport::BlockReading, as FileTable reads it), any other whole.
+TextImport::Table ReadTable(const QByteArray& bytes, const TextImport::Progress& progress)
+{
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const std::size_t head = std::min<std::size_t>(text.size(), std::size_t{1} << 18);
+    if (bytes.size() > FileTable::LargeFileBytes && TextImport::BlockReading::Begins(text.substr(0, head))) {
+        const TextSurvey survey = TextSurvey::Of(text);
+        if (TextImport::BlockReading::Suits(survey)) {
+            TextImport::BlockReading reading(survey, text.size(), progress);
+            std::size_t at = 0;
+            auto piece = static_cast<std::size_t>(FileTable::PieceBytes);
+            for (;;) {
+                const std::string_view block = text.substr(at, piece);
+                const bool last = at + block.size() >= text.size();
+                const std::size_t read = reading.Read(block, last);
+                if (reading.Unsuited()) return TextImport::ReadBytes(bytes, progress);
+                if (last || reading.Ended()) break;
+                // A line longer than half a piece doubles it, as a file's reading does.
+                at += read;
+                if (block.size() - read > piece / 2) piece *= 2;
+            }
+            return reading.Finish();
+        }
+    }
+    return TextImport::ReadBytes(bytes, progress);
+}
+
 } // namespace
 
 Reading Read(const QByteArray& name, const TextImport::Progress& progress)
@@ -286,7 +316,10 @@ Reading Read(const QByteArray& name, const TextImport::Progress& progress)
         const std::int64_t available = Platform::AvailableMemory();
         if (available >= 0 && need > available)
             return refuse(QStringLiteral("Its table %1: %2").arg(document.Table, OpeningCost::Refusal(need, available)));
-        TextImport::Table table = TextImport::ReadBytes(*bytes, [&](double done) { return step(1.0 / 3.0, done); });
+        // No progress where none listens: a reading told nothing goes its quickest way.
+        TextImport::Progress parsing;
+        if (progress) parsing = [&](double done) { return step(1.0 / 3.0, done); };
+        TextImport::Table table = ReadTable(*bytes, parsing);
         if (table.Stopped) {
             reading = Reading{};
             reading.Stopped = true;
@@ -299,7 +332,9 @@ Reading Read(const QByteArray& name, const TextImport::Progress& progress)
                               .arg(document.Table)
                               .arg(table.ColumnCount)
                               .arg(columns));
-        std::optional<BuiltTable> built = BuiltTable::Build(std::move(table), [&](double done) { return step(2.0 / 3.0, done); });
+        Parallel::Report building;
+        if (progress) building = [&](double done) { return step(2.0 / 3.0, done); };
+        std::optional<BuiltTable> built = BuiltTable::Build(std::move(table), building);
         if (!built) {
             reading = Reading{};
             reading.Stopped = true;
