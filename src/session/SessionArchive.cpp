@@ -25,6 +25,8 @@ namespace {
 // the time its tables take to write and read (packing them would halve the file, and add
 // half the tables' own time to the save and to the opening).
 constexpr qsizetype writeBlockBytes = qsizetype{1} << 20;
+// A part's bytes are first given room for this many, then twice as many as came, up to its size.
+constexpr std::int64_t firstReadBytes = std::int64_t{1} << 26;
 
 // One table's lines given to the archive as it asks for bytes, so that the table's text is
 // never held whole.
@@ -199,10 +201,14 @@ std::optional<QByteArray> PartBytes(const ZipArchive& archive, const QString& en
         failure = part.Failure();
         return std::nullopt;
     }
+    // The memory grows with the bytes the part gives, never with the size it states alone.
+    const std::int64_t size = part.Size();
     QByteArray bytes;
-    bytes.resize(static_cast<qsizetype>(part.Size()));
+    bytes.resize(static_cast<qsizetype>(std::min<std::int64_t>(size, firstReadBytes)));
     qsizetype at = 0;
     for (;;) {
+        if (at == bytes.size() && at < size)
+            bytes.resize(static_cast<qsizetype>(std::min<std::int64_t>(size, 2 * static_cast<std::int64_t>(at))));
         const qsizetype most = std::min<qsizetype>(writeBlockBytes, bytes.size() - at);
         const std::int64_t got = part.Read(bytes.data() + at, most);
         if (got < 0) {
@@ -215,7 +221,7 @@ std::optional<QByteArray> PartBytes(const ZipArchive& archive, const QString& en
             stopped = true;
             return std::nullopt;
         }
-        if (at == bytes.size()) {
+        if (at == size) {
             // A part longer than it said is refused by the next read.
             char probe = 0;
             if (part.Read(&probe, 1) != 0) {
@@ -225,7 +231,7 @@ std::optional<QByteArray> PartBytes(const ZipArchive& archive, const QString& en
             break;
         }
     }
-    if (at != bytes.size()) {
+    if (at != size) {
         failure = QStringLiteral("Its part %1 ends before its stated size (it is cut short)").arg(entry);
         return std::nullopt;
     }
@@ -298,6 +304,10 @@ Reading Read(const QByteArray& name, const TextImport::Progress& progress)
     for (std::size_t i = 0; i < documents; ++i) {
         const Document& document = reading.Manifest.Documents[i];
         const double share = sizes[i] / total;
+        // A table larger than the memory there is is refused before it is read.
+        const std::int64_t stated = archive.PartSize(document.Table);
+        if (const std::int64_t available = Platform::AvailableMemory(); available >= 0 && stated > available)
+            return refuse(QStringLiteral("Its table %1: %2").arg(document.Table, OpeningCost::Refusal(stated, available)));
         // Reading the bytes, reading them as a table and building the sheet: a third each.
         const auto step = [&](double from, double done) {
             return !progress || progress(before + share * (from + done / 3.0));

@@ -8,8 +8,11 @@
 #include "common/DataWindowAccess.h"
 #include "common/ZipBytes.h"
 #include "data/CutWindow.h"
+#include "data/DataText.h"
 #include "document/DocumentState.h"
+#include "model/FileTable.h"
 #include "model/SheetModel.h"
+#include "platform/qt/FileWriter.h"
 #include "platform/qt/FileDialogs.h"
 #include "session/SessionArchive.h"
 
@@ -351,6 +354,52 @@ TEST_F(SessionFileTest, AFileThatIsNoSessionOfThisVersionIsRefusedWithItsReason)
     app.ImportFromFolderItem(WriteFile(QStringLiteral("s.tavrin"), whole));
     EXPECT_TRUE(messages.Sentences.empty());
     EXPECT_EQ(Documents(), 1);
+}
+
+} // namespace
+
+namespace {
+
+// A table larger than a data file read whole (read a piece at a time, as a large file is)
+// reads back from a session cell for cell as its data file reads back.
+TEST(SessionArchive, ALargeTableReadsBackAsItsDataFileDoes)
+{
+    QByteArray text = "id,x,y\n";
+    for (int r = 0; text.size() <= FileTable::LargeFileBytes + 4096; ++r)
+        text += "row" + QByteArray::number(r) + ',' + (r % 97 == 0 ? QByteArray("NA") : QByteArray::number(r * 0.25)) + ",g" +
+                QByteArray::number(r % 7) + '\n';
+    std::optional<BuiltTable> built = BuiltTable::Build(TextImport::ReadUtf8(std::string_view(text.constData(), text.size())));
+    ASSERT_TRUE(built);
+    QTemporaryDir folder;
+    const QString data = folder.filePath(QStringLiteral("large.csv"));
+    DataText::SaveLines lines(*built->Sheet);
+    ASSERT_TRUE(Platform::ReplaceFile(data, [&lines](QByteArray& block) { return lines.Next(block); }).isEmpty());
+    Session::Manifest manifest;
+    Session::Document document;
+    document.Table = Session::TableEntry(0);
+    document.State.Columns.resize(3);
+    manifest.Documents.push_back(document);
+    const QString session = folder.filePath(QStringLiteral("large.tavrin"));
+    ASSERT_TRUE(Session::Write(session, manifest, {built->Sheet.get()}).isEmpty());
+
+    Session::Reading reading = Session::Read(QFile::encodeName(session));
+    ASSERT_TRUE(reading.Failure.isEmpty()) << reading.Failure.toStdString();
+    FileTable::Reading file = FileTable::Read(QFile::encodeName(data));
+    ASSERT_TRUE(file.Failure.isEmpty());
+    std::optional<BuiltTable> opened = BuiltTable::Build(std::move(file.Table));
+    ASSERT_TRUE(opened);
+    const SheetModel& fromSession = *reading.Tables.at(0).Sheet;
+    ASSERT_EQ(fromSession.RowCount(), opened->Sheet->RowCount());
+    ASSERT_EQ(fromSession.ColumnCount(), 3);
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_EQ(fromSession.Heading(c), opened->Sheet->Heading(c));
+        for (int r = 0; r < fromSession.RowCount(); ++r)
+            if (fromSession.Cell(r, c) != opened->Sheet->Cell(r, c)) {
+                ADD_FAILURE() << "row " << r << " column " << c;
+                return;
+            }
+    }
+    EXPECT_EQ(reading.Tables[0].Model.Observations, opened->Model.Observations);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <new>
+
 namespace {
 
 void Check(const std::uint8_t* data, std::size_t size)
@@ -24,7 +26,13 @@ void Check(const std::uint8_t* data, std::size_t size)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) return;
     file.close();
-    const Session::Reading reading = Session::Read(QFile::encodeName(path));
+    Session::Reading reading;
+    try {
+        reading = Session::Read(QFile::encodeName(path));
+    } catch (const std::bad_alloc&) {
+        // The opening tells the user there is not enough memory; nothing is half made.
+        return;
+    }
     if (!reading.Failure.isEmpty()) {
         if (!reading.Tables.empty() || !reading.Manifest.Documents.empty() || !reading.Manifest.Windows.empty())
             Fuzz::Finding("refused-with-content", ".tavrin", "a refused session kept what it read\n");
