@@ -31,6 +31,9 @@ class QMdiSubWindow;
 class SessionRequest;
 
 struct DiskStamp;
+namespace Session {
+struct Reading;
+}
 namespace TextImport {
 struct Table;
 }
@@ -96,6 +99,23 @@ public:
     // cancelled). Unset, a dialog lists them; a test puts its own.
     std::function<std::optional<int>(const QStringList& names)> ChooseSheet;
 
+    // ---- Sessions (AppSession.cpp) ----
+    // File > Save Session: every data window's document (its cells as the file would hold
+    // them, its types, level orders, slice, colouring and file) and every window opened by a
+    // menu command (its kind, its document, the choices it states and its frame's place and
+    // size) written into one file the careful way data are saved. A session file handed to
+    // ImportFromFolderItem opens as it was saved: all of it read and checked first (a file
+    // refused says why and opens nothing), then each document as a data window, then each
+    // window through the path of its menu command, taking its choices, place and size; what
+    // could not be taken is named in one message.
+    bool _FileSaveSession_Action();
+    // The kind a session keeps for a window: the name of the command that opened it. Set by
+    // every opening through a menu command; a window opened otherwise has none and is not kept.
+    static void KeepKind(QWidget& window, const QString& kind);
+    // Which window a session's kind opens; unset (or none from it), the command table's
+    // record of that name. A test puts kinds of its own first.
+    std::function<std::optional<CommandTable::Effect>(const QString& kind)> SessionKinds;
+
     // ---- Log ----
     void ShowLog(const QString& message);
     void Log(const std::string& message) override { ShowLog(QString::fromStdString(message)); }
@@ -117,6 +137,9 @@ public:
     // filled and its output computed), registered in its Children (DataChild::Register) and shown
     // in the frame. Returns the window, or null.
     ChildWindow* OpenChildWindow(const CommandTable::ChildFactory& create);
+    // The same for a window a session reopens: it takes the choices once its popups are
+    // filled, before it derives; what it could not take is added to leftOut.
+    ChildWindow* OpenChildWindow(const CommandTable::ChildFactory& create, const QJsonObject& choices, QStringList& leftOut);
     // A sheet over the front data window, optionally after turning off its colouring and
     // slices; not registered.
     ChildWindow* OpenSheet(const CommandTable::ChildFactory& create, bool coloursAndSlicesOff);
@@ -158,6 +181,15 @@ private:
     void OpenRecent(const QString& path);
     // Closes and deletes a data window whose opening failed, with its frame.
     void DropWindow(const QPointer<DataWindow>& window);
+    // ---- Sessions (AppSession.cpp) ----
+    // Reads a session file and opens what it holds; refused with the reason when it cannot.
+    void OpenSession(const QByteArray& name);
+    // Opens the documents and windows of a session read whole, each window put in opened as
+    // it opens; returns what could not be taken, one line each.
+    QStringList ShowSession(Session::Reading& reading, std::vector<QPointer<QWidget>>& opened);
+    std::optional<CommandTable::Effect> SessionKindOf(const QString& kind) const;
+    // OpenChildWindow with the session's choices, when given.
+    ChildWindow* OpenChild(const CommandTable::ChildFactory& create, const QJsonObject* choices, QStringList* leftOut);
     void OpenLicence();
     void SubWindowActivated(QMdiSubWindow* frame);
     // Commits the cell being typed in every data window but the one given (a command or a

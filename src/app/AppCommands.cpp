@@ -52,12 +52,14 @@ void App::Run(const CommandTable::Entry& command)
 {
     using namespace CommandTable;
     const Effect& does = command.does;
-    if (const auto* child = std::get_if<OpensChild>(&does))
-        OpenChildWindow(child->Create);
-    else if (const auto* sheet = std::get_if<OpensSheet>(&does))
+    // A window a command opens keeps the command's name: a session reopens it by that.
+    if (const auto* child = std::get_if<OpensChild>(&does)) {
+        if (ChildWindow* opened = OpenChildWindow(child->Create)) KeepKind(*opened, QString::fromLatin1(command.name));
+    } else if (const auto* sheet = std::get_if<OpensSheet>(&does)) {
         OpenSheet(sheet->Create, sheet->ColoursAndSlicesOff);
-    else if (const auto* window = std::get_if<OpensIndependent>(&does))
-        OpenIndependentWindow(window->Create);
+    } else if (const auto* window = std::get_if<OpensIndependent>(&does)) {
+        if (QWidget* opened = OpenIndependentWindow(window->Create)) KeepKind(*opened, QString::fromLatin1(command.name));
+    }
     else if (const auto* handler = std::get_if<RunsOnApp>(&does))
         (this->*handler->Run)();
     else if (const auto* handler = std::get_if<RunsOnData>(&does)) {
@@ -81,7 +83,14 @@ DataWindow* App::FrontDataWindowOrSay()
     return front_;
 }
 
-ChildWindow* App::OpenChildWindow(const CommandTable::ChildFactory& create)
+ChildWindow* App::OpenChildWindow(const CommandTable::ChildFactory& create) { return OpenChild(create, nullptr, nullptr); }
+
+ChildWindow* App::OpenChildWindow(const CommandTable::ChildFactory& create, const QJsonObject& choices, QStringList& leftOut)
+{
+    return OpenChild(create, &choices, &leftOut);
+}
+
+ChildWindow* App::OpenChild(const CommandTable::ChildFactory& create, const QJsonObject* choices, QStringList* leftOut)
 {
     DataWindow* data = FrontDataWindowOrSay();
     if (!data) return nullptr;
@@ -92,7 +101,8 @@ ChildWindow* App::OpenChildWindow(const CommandTable::ChildFactory& create)
     }
     // In its frame before it computes, so that it draws at the size it shows at.
     QPointer<QMdiSubWindow> placed = frame_.PlaceDocument(child);
-    child->Open();
+    if (choices && leftOut) leftOut->append(child->Open(*choices));
+    else child->Open();
     // A window that closed at opening is not registered, so no broadcast reaches it.
     if (child->OpenRefused()) {
         delete placed.data(); // and the window with it

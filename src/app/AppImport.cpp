@@ -56,13 +56,15 @@ constexpr const char* NulInPaste = "Could not paste the data. It holds a NUL cha
 
 bool App::_FileOpen_Action()
 {
-    // Every data file it opens together first, then the text files and the other programs'
-    // files apart; any other file may be chosen too.
+    // Every data file and session it opens together first, then the text files, the other
+    // programs' files and the sessions apart; any other file may be chosen too.
     FileTypes::FileType data = FileTypes::Text();
     data.Name = QStringLiteral("Data files");
     data.Extensions += FileTypes::Foreign().Extensions;
+    data.Extensions += FileTypes::SessionFile().Extensions;
     const QString filters = FileTypes::DialogFilter(data) + QStringLiteral(";;") + TextFileFilter() + QStringLiteral(";;") +
-                            FileTypes::DialogFilter(FileTypes::Foreign()) + QStringLiteral(";;All files (*)");
+                            FileTypes::DialogFilter(FileTypes::Foreign()) + QStringLiteral(";;") +
+                            FileTypes::DialogFilter(FileTypes::SessionFile()) + QStringLiteral(";;All files (*)");
     const QString path = Platform::OpenFileDialog(&frame_, Platform::Dialog::OpenData, filters);
     if (!path.isEmpty()) ImportFromFolderItem(path);
     return false;
@@ -80,6 +82,11 @@ void App::ImportFromFolderItem(const QByteArray& name)
     // A name that does not survive decoding cannot be opened again, nor saved to, by its
     // text: File > Open Recent does not list it, and its window has no file (Save asks where).
     const bool named = QFile::encodeName(QFile::decodeName(name)) == name;
+    // A session opens its own documents and windows, whatever is open already.
+    if (FileTypes::IsSessionFile(file.fileName())) {
+        OpenSession(name);
+        return;
+    }
     // A file open already is not read again: its window comes to the front.
     if (DataWindow* holding = WindowHolding(name)) {
         frame_.AddDocument(holding);

@@ -115,6 +115,8 @@ std::vector<Entry> MakeEntries()
         separator(kFile),
         command(kFile, Command::FileSave, "Save", "Cmd+S", FrontWindowOnly{}, kByWindow),
         command(kFile, Command::FileSaveAs, "Save As...", "", FrontWindowOnly{}, kByWindow),
+        command(kFile, Command::FileSaveSession, "Save Session...", "", RunsOnApp{&App::_FileSaveSession_Action},
+                kWithData),
         separator(kFile),
         command(Kind::Quit, kFile, Command::FileQuit, "Quit", "Cmd+Q", Quits{}, {When::Platform}),
 

@@ -19,6 +19,14 @@ const FileType& Foreign()
     return foreign;
 }
 
+const FileType& SessionFile()
+{
+    static const FileType session{QStringLiteral("Sessions"), {QStringLiteral(".tavrin")}, QString(), QString()};
+    return session;
+}
+
+bool IsSessionFile(const QString& name) { return name.endsWith(SessionFile().Extensions.front(), Qt::CaseInsensitive); }
+
 QString DialogFilter(const FileType& type)
 {
     QStringList patterns;

@@ -15,6 +15,7 @@
     X(FileClose)                                                                                                       \
     X(FileSave)                                                                                                        \
     X(FileSaveAs)                                                                                                      \
+    X(FileSaveSession)                                                                                                 \
     X(FileQuit)                                                                                                        \
     X(EditUndo)                                                                                                        \
     X(EditRedo)                                                                                                        \

@@ -174,10 +174,16 @@ QString Table(const SheetModel& sheet, const std::vector<bool>& sliced, bool lat
 
 } // namespace
 
-SaveLines::SaveLines(const SheetModel& sheet) : sheet_(sheet)
+std::vector<int> SavedColumns(const SheetModel& sheet)
 {
+    std::vector<int> saved;
     for (int c = 0; c < sheet.ColumnCount(); ++c)
-        if (!sheet.LeftOutOfFile(c)) kept_.push_back(c);
+        if (!sheet.LeftOutOfFile(c)) saved.push_back(c);
+    return saved;
+}
+
+SaveLines::SaveLines(const SheetModel& sheet) : sheet_(sheet), kept_(SavedColumns(sheet))
+{
     cells_.resize(kept_.size());
 }
 

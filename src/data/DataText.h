@@ -20,6 +20,9 @@ namespace DataText {
 // blank line, and a first heading beginning with "{" or a byte-order mark, quote their
 // first cell, so every row and heading reads back.
 //
+// The columns the file holds (from 0), in order: every one but the program's own residuals.
+std::vector<int> SavedColumns(const SheetModel& sheet);
+
 // The file is given a block of lines at a time, as UTF-8, so that a save never holds it whole:
 class SaveLines {
 public:

@@ -30,6 +30,7 @@
 #include <vector>
 
 struct BuiltTable;
+struct DocumentState;
 class CellColumn;
 class DataSheetView;
 namespace TextImport {
@@ -175,6 +176,10 @@ public:
     void ImportTable(TextImport::Table table);
     // The same for the sheet and model built from one: the window, just made, takes them.
     void TakeTable(BuiltTable built);
+    // A session's document: the window, just given its table, takes the document's types,
+    // level orders, slice, colouring and confidence level as they were saved, outside the
+    // history (there is nothing to undo), and shows them (slice windows, legend, levels).
+    void TakeState(const DocumentState& state);
     void ImportData(const QString& text);
     // The same for a file's bytes, read whole (TextImport::ReadBytes); the bytes are let go
     // once read, before the model is built.

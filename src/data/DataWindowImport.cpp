@@ -3,6 +3,7 @@
 #include "model/BuiltTable.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
+#include "document/DocumentState.h"
 #include "document/SheetEdit.h"
 #include "model/SheetModel.h"
 #include "model/TextImport.h"
@@ -31,6 +32,15 @@ void DataWindow::TakeTable(BuiltTable built)
     if (classified) ShowNewLevels();
     AppServices::Current().RefreshMenus();
     dataHasChanged_ = true;
+}
+
+void DataWindow::TakeState(const DocumentState& state)
+{
+    ::TakeState(doc_, state);
+    UpdateSliced();
+    doc_.ForgetHistory();
+    UpdateMark();
+    AppServices::Current().RefreshMenus();
 }
 
 void DataWindow::ClassifyVariables()

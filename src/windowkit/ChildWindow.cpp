@@ -72,14 +72,22 @@ void ChildWindow::Derived()
     if (AllowPlot) derived_ = Now();
 }
 
-void ChildWindow::Open()
+void ChildWindow::Open() { OpenTaking(nullptr); }
+
+QStringList ChildWindow::Open(const QJsonObject& choices) { return OpenTaking(&choices); }
+
+QStringList ChildWindow::OpenTaking(const QJsonObject* choices)
 {
     // The opening fills the popups with AllowPlot false: it is judged by the sizes alone.
     LongWork work(this, QStringLiteral("Opening %1...").arg(windowTitle()), StepWork() >= LongStepWork);
     AllowPlot = false;
     // A window may refuse already in its constructor: then it fills nothing.
     if (DataSet && !refused_) FillPopups();
-    if (refused_) return;
+    if (refused_) return {};
+    // Still with AllowPlot false: a control a choice sets derives nothing before the one
+    // derivation below.
+    QStringList leftOut;
+    if (choices) leftOut = TakeChoices(*choices);
     AllowPlot = true;
     // Sized for the filled popups before it computes, so that the first drawing is made at
     // the size the window shows at; the resize its first showing brings at that size then
@@ -89,6 +97,7 @@ void ChildWindow::Open()
     drawnAt_ = size();
     Derived();
     Fit();
+    return leftOut;
 }
 
 RowSelectionTarget* ChildWindow::RowSelection() const

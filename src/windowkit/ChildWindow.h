@@ -54,6 +54,10 @@ public:
 
     // The opening step: fills the popups (AllowPlot false meanwhile), then refreshes.
     void Open();
+    // The same for a window a session reopens: once the popups are filled it takes the
+    // choices it stated (TakeChoices), then derives once. What it could not take, in the
+    // user's words.
+    QStringList Open(const QJsonObject& choices);
     // True when the window refused to open while it was filling its popups (it could not
     // make its plot, say): the application then neither registers nor shows it.
     bool OpenRefused() const { return refused_; }
@@ -188,6 +192,8 @@ private:
     };
     std::optional<Derivation> derived_;
     std::optional<Derivation> Now() const;
+    // The opening, taking the choices given (none: the window's own first choices).
+    QStringList OpenTaking(const QJsonObject* choices);
     // The output was derived just now (a derivation with AllowPlot down derives nothing).
     void Derived();
 };

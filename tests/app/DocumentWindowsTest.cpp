@@ -272,9 +272,10 @@ TEST_F(DocumentWindows, OpenOffersTextDataFilesTogetherAndSaveAsStartsInTheFiles
     app.Dispatch(QStringLiteral("FileOpen"));
     ASSERT_EQ(dialogs.Filters.size(), 1);
     EXPECT_EQ(dialogs.Filters[0],
-              QStringLiteral("Data files (*.txt *.csv *.tsv *.dat *.sav *.zsav *.por *.dta *.sas7bdat *.xpt *.xlsx *.ods);;"
+              QStringLiteral("Data files (*.txt *.csv *.tsv *.dat *.sav *.zsav *.por *.dta *.sas7bdat *.xpt *.xlsx *.ods *.tavrin);;"
                              "Text data files (*.txt *.csv *.tsv *.dat);;"
                              "SPSS, Stata, SAS and spreadsheet files (*.sav *.zsav *.por *.dta *.sas7bdat *.xpt *.xlsx *.ods);;"
+                             "Sessions (*.tavrin);;"
                              "All files (*)"));
 
     const QString path = QStringLiteral(TAVRIN_APP_FIXTURES "/people.txt");

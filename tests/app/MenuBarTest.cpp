@@ -38,7 +38,7 @@ TEST_F(MenuBar, StartsWithTheFullBarAndNoWindow)
     EXPECT_EQ(menus, (QStringList{"File", "Edit", "Visualize", "Summarize", "Analyze", "Learn"}));
 
     EXPECT_EQ(captions(bar.Submenu("UntitledMenu20")),
-              (QStringList{"Open...", "Open Recent", "Close", "-", "Save", "Save As...", "-", "Quit"}));
+              (QStringList{"Open...", "Open Recent", "Close", "-", "Save", "Save As...", "Save Session...", "-", "Quit"}));
     EXPECT_TRUE(bar.Submenu("FileOpenRecent")->isEmpty());
     EXPECT_EQ(captions(bar.Submenu("UntitledMenu13")),
               (QStringList{"Undo", "Redo", "-", "Copy", "Copy Legend", "Paste", "-", "Insert Row(s)", "Delete Row(s)", "Insert Column",

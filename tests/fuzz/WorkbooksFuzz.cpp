@@ -7,39 +7,11 @@
 #include "ForeignFuzz.h"
 
 #include "../common/TableText.h"
+#include "../common/ZipBytes.h"
 #include "formats/Workbook.h"
 
-#include <zip.h>
 
 namespace {
-
-QByteArray Archive(const std::vector<std::pair<const char*, QByteArray>>& parts)
-{
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, &error);
-    if (!target) return QByteArray();
-    zip_source_keep(target);
-    zip_t* archive = zip_open_from_source(target, ZIP_TRUNCATE, &error);
-    if (!archive) {
-        zip_source_free(target);
-        return QByteArray();
-    }
-    for (const auto& [name, bytes] : parts) {
-        zip_source_t* source = zip_source_buffer(archive, bytes.constData(), static_cast<zip_uint64_t>(bytes.size()), 0);
-        if (source && zip_file_add(archive, name, source, ZIP_FL_OVERWRITE) < 0) zip_source_free(source);
-    }
-    QByteArray out;
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
-    } else if (zip_source_open(target) == 0) {
-        char block[4096];
-        for (zip_int64_t got; (got = zip_source_read(target, block, sizeof block)) > 0;) out.append(block, static_cast<qsizetype>(got));
-        zip_source_close(target);
-    }
-    zip_source_free(target);
-    return out;
-}
 
 void CompareReaders(const QString& path, const char* extension)
 {
@@ -68,12 +40,12 @@ void Check(const std::uint8_t* data, std::size_t size)
         return;
     }
     if (ods) {
-        CompareReaders(ForeignFuzz::ReadAndCheck(Archive({{"content.xml", rest}}), extension), extension);
+        CompareReaders(ForeignFuzz::ReadAndCheck(ZipBytes::Archive({{"content.xml", rest}}), extension), extension);
         return;
     }
     // The rest is the sheet, and its strings and styles too, so that each reader sees it.
     const QString path = ForeignFuzz::ReadAndCheck(
-        Archive({{"xl/workbook.xml",
+        ZipBytes::Archive({{"xl/workbook.xml",
                   "<workbook xmlns:r=\"r\"><workbookPr date1904=\"0\"/><sheets><sheet name=\"a\" r:id=\"rId1\"/>"
                   "<sheet name=\"b\" r:id=\"rId2\"/></sheets></workbook>"},
                  {"xl/_rels/workbook.xml.rels",

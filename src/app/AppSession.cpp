@@ -1,0 +1,228 @@
+// File > Save Session and the opening of a session file: every document and window open
+// written into one file (session/SessionArchive.h) and brought back as they were: each
+// document as a data window with its own choices, each window through the path its menu
+// command takes, taking the choices it stated and its frame's place and size.
+#include "app/App.h"
+
+#include "app/FileTypes.h"
+#include "app/MainFrame.h"
+#include "app/OpeningProgress.h"
+#include "data/DataText.h"
+#include "data/DataWindow.h"
+#include "data/WindowPlacement.h"
+#include "data/WindowTitle.h"
+#include "model/DiskStamp.h"
+#include "model/FileFailure.h"
+#include "model/SheetModel.h"
+#include "platform/qt/FileDialogs.h"
+#include "session/SessionArchive.h"
+#include "windowkit/ChildWindow.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+
+namespace {
+
+// The property holding the name of the command that opened a window: what a session keeps
+// as the window's kind.
+constexpr const char* kindProperty = "sessionKind";
+
+constexpr qint64 nanosecondsPerMillisecond = 1000000;
+
+// The frame that is moved and sized: a document's MDI frame, else the window itself.
+QWidget* FrameOf(QWidget& window)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    return frame ? static_cast<QWidget*>(frame) : &window;
+}
+
+// The document's state as its table in the session holds its columns: a column the file
+// leaves out (the program's own residuals) leaves out its type and order, and a condition or
+// a colouring on it goes.
+DocumentState SavedState(const DataDocument& document, const std::vector<int>& saved)
+{
+    const DocumentState whole = StateOf(document);
+    // Sheet column (from 1) -> its place in the table (from 1), 0 where left out.
+    std::vector<int> place(whole.Columns.size() + 1, 0);
+    for (std::size_t k = 0; k < saved.size(); ++k) place[static_cast<std::size_t>(saved[k]) + 1] = static_cast<int>(k) + 1;
+    const auto placed = [&place](int column) {
+        return column >= 1 && static_cast<std::size_t>(column) < place.size() ? place[static_cast<std::size_t>(column)] : 0;
+    };
+    DocumentState state;
+    for (int c : saved) state.Columns.push_back(whole.Columns[static_cast<std::size_t>(c)]);
+    for (SliceCondition condition : whole.Slice) {
+        condition.Column = placed(condition.Column);
+        if (condition.Column > 0) state.Slice.push_back(std::move(condition));
+    }
+    state.Colour = placed(whole.Colour);
+    state.ConfidencePercent = whole.ConfidencePercent;
+    return state;
+}
+
+} // namespace
+
+void App::KeepKind(QWidget& window, const QString& kind) { window.setProperty(kindProperty, kind); }
+
+bool App::_FileSaveSession_Action()
+{
+    QList<QWidget*> windows = frame_.DocumentsFrontToBack();
+    // Back to front, so that reopening them in order stacks them as they were.
+    std::reverse(windows.begin(), windows.end());
+    Session::Manifest manifest;
+    std::vector<const SheetModel*> sheets;
+    std::vector<const DataDocument*> documents;
+    for (QWidget* window : windows) {
+        auto* data = qobject_cast<DataWindow*>(window);
+        // A window of no columns holds nothing to keep.
+        if (!data || data->IsClosing() || data->Doc().Sheet().ColumnCount() == 0) continue;
+        const DataDocument& document = data->Doc();
+        Session::Document kept;
+        kept.Table = Session::TableEntry(static_cast<int>(documents.size()));
+        kept.File = document.File();
+        if (!kept.File.isEmpty() && document.Stamp().Exists) {
+            kept.FileSize = document.Stamp().Size;
+            kept.FileModified = document.Stamp().ModifiedNanoseconds / nanosecondsPerMillisecond;
+        }
+        kept.Title = TitleName(data->windowTitle());
+        kept.Unsaved = data->HasUnsavedEdits();
+        kept.State = SavedState(document, DataText::SavedColumns(document.Sheet()));
+        kept.Place = FrameOf(*data)->geometry();
+        manifest.Documents.push_back(std::move(kept));
+        sheets.push_back(&document.Sheet());
+        documents.push_back(&document);
+    }
+    for (QWidget* window : windows) {
+        const QString kind = window->property(kindProperty).toString();
+        const auto* stating = dynamic_cast<const DocumentWindow*>(window);
+        if (kind.isEmpty() || !stating) continue;
+        Session::Window kept;
+        kept.Kind = kind;
+        if (const auto* child = qobject_cast<const ChildWindow*>(window)) {
+            // A window whose data have gone shows nothing to keep.
+            const DataSource* source = child->Data();
+            const auto found = source ? std::find(documents.begin(), documents.end(), &source->Doc()) : documents.end();
+            if (found == documents.end()) continue;
+            kept.Document = static_cast<int>(found - documents.begin());
+        }
+        kept.Choices = stating->Choices();
+        kept.Place = FrameOf(*window)->geometry();
+        manifest.Windows.push_back(std::move(kept));
+    }
+    // The dialog of data saves: a session is kept where the data are.
+    const QString extension = FileTypes::SessionFile().Extensions.front();
+    QString path = Platform::SaveFileDialog(&frame_, Platform::Dialog::SaveData, QStringLiteral("Session") + extension,
+                                            FileTypes::DialogFilter(FileTypes::SessionFile()));
+    if (path.isEmpty()) return false;
+    if (!FileTypes::IsSessionFile(path)) path += extension;
+    const QString name = QFileInfo(path).fileName();
+    QString reason;
+    try {
+        reason = Session::Write(path, manifest, sheets);
+    } catch (const std::bad_alloc&) {
+        reason = QStringLiteral("There is not enough memory to save it");
+    }
+    if (!reason.isEmpty()) {
+        Platform::ShowMessage(FileFailure("save", name, reason));
+        return false;
+    }
+    RememberFile(QFileInfo(path).absoluteFilePath());
+    return false;
+}
+
+void App::OpenSession(const QByteArray& name)
+{
+    const QFileInfo file(QFile::decodeName(name));
+    std::vector<QPointer<QWidget>> opened;
+    try {
+        // The whole file is read and checked, and every table built, before any window is
+        // made: a file refused, or a reading cancelled, leaves nothing behind but the message.
+        auto progress = std::make_unique<OpeningProgress>(&frame_, QStringLiteral("Opening %1\u2026").arg(file.fileName()));
+        Session::Reading reading = Session::Read(name, [&progress](double done) { return progress->Step(done); });
+        progress.reset();
+        if (reading.Stopped) return;
+        if (!reading.Failure.isEmpty()) {
+            Platform::ShowMessage(FileFailure("read", file.fileName(), reading.Failure));
+            return;
+        }
+        if (QFile::encodeName(QFile::decodeName(name)) == name) RememberFile(file.absoluteFilePath());
+        const QStringList leftOut = ShowSession(reading, opened);
+        if (!leftOut.isEmpty())
+            Platform::ShowMessage("Not everything in the session " + file.fileName().toStdString() +
+                                  " could be opened as it was saved.\n\n" + leftOut.join(u'\n').toStdString());
+    } catch (const std::bad_alloc&) {
+        // What was opened of it goes again, nothing of it the user's yet; every other window
+        // stays as it was.
+        for (auto window = opened.rbegin(); window != opened.rend(); ++window) {
+            if (auto* data = qobject_cast<DataWindow*>(window->data())) DropWindow(data);
+            else if (*window) CloseWithFrame(**window);
+        }
+        Platform::ShowMessage(FileFailure("read", file.fileName(), QStringLiteral("There is not enough memory to open it")));
+    }
+}
+
+std::optional<CommandTable::Effect> App::SessionKindOf(const QString& kind) const
+{
+    if (SessionKinds)
+        if (std::optional<CommandTable::Effect> effect = SessionKinds(kind)) return effect;
+    const CommandTable::Entry* entry = CommandTable::Find(kind.toStdString());
+    if (!entry || !entry->command) return std::nullopt;
+    return entry->does;
+}
+
+QStringList App::ShowSession(Session::Reading& reading, std::vector<QPointer<QWidget>>& opened)
+{
+    QStringList leftOut;
+    const auto place = [](QWidget& window, const QRect& frame) {
+        if (frame.isEmpty()) return;
+        FrameOf(window)->setGeometry(frame);
+        WindowPlacement::KeepInside(window);
+    };
+    std::vector<QPointer<DataWindow>> data;
+    const std::vector<Session::Document>& documents = reading.Manifest.Documents;
+    for (std::size_t i = 0; i < documents.size(); ++i) {
+        const Session::Document& kept = documents[i];
+        const DiskStamp stamp = kept.File.isEmpty() ? DiskStamp() : DiskStamp::Of(kept.File);
+        // The data are the file's only while the file is as it was when the session was saved.
+        const bool asFile = stamp.Exists && stamp.Size == kept.FileSize &&
+                            stamp.ModifiedNanoseconds / nanosecondsPerMillisecond == kept.FileModified;
+        DataWindow* window = NewDataWindow(kept.Title, kept.File, stamp);
+        opened.emplace_back(window);
+        window->TakeTable(std::move(reading.Tables[i]));
+        window->TakeState(kept.State);
+        if (kept.Unsaved || (!kept.File.isEmpty() && !asFile)) window->MarkEdited();
+        place(*window, kept.Place);
+        ChangeFrontDataWindow(window);
+        data.emplace_back(window);
+    }
+    for (const Session::Window& kept : reading.Manifest.Windows) {
+        const std::optional<CommandTable::Effect> effect = SessionKindOf(kept.Kind);
+        const auto* child = effect ? std::get_if<CommandTable::OpensChild>(&*effect) : nullptr;
+        const auto* independent = effect ? std::get_if<CommandTable::OpensIndependent>(&*effect) : nullptr;
+        QWidget* window = nullptr;
+        if (child && kept.Document && data[static_cast<std::size_t>(*kept.Document)]) {
+            ChangeFrontDataWindow(data[static_cast<std::size_t>(*kept.Document)]);
+            QStringList missed;
+            ChildWindow* made = OpenChildWindow(child->Create, kept.Choices, missed);
+            for (const QString& what : missed) leftOut << (made ? made->windowTitle() : kept.Kind) + QStringLiteral(": ") + what;
+            if (!made) leftOut << QStringLiteral("A window \"%1\" could not be opened on its data.").arg(kept.Kind);
+            window = made;
+        } else if (independent && !kept.Document) {
+            window = OpenIndependentWindow(independent->Create);
+            if (auto* stating = dynamic_cast<DocumentWindow*>(window))
+                for (const QString& what : stating->TakeChoices(kept.Choices)) leftOut << window->windowTitle() + QStringLiteral(": ") + what;
+        } else {
+            leftOut << QStringLiteral("A window of the kind \"%1\", which this version of the program does not open, was left out.").arg(kept.Kind);
+        }
+        if (!window) continue;
+        opened.emplace_back(window);
+        KeepKind(*window, kept.Kind);
+        place(*window, kept.Place);
+    }
+    RefreshMenus();
+    return leftOut;
+}
