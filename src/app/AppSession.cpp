@@ -208,13 +208,14 @@ QStringList App::ShowSession(Session::Reading& reading, std::vector<QPointer<QWi
             ChangeFrontDataWindow(data[static_cast<std::size_t>(*kept.Document)]);
             QStringList missed;
             ChildWindow* made = OpenChildWindow(child->Create, kept.Choices, missed);
-            for (const QString& what : missed) leftOut << (made ? made->windowTitle() : kept.Kind) + QStringLiteral(": ") + what;
+            // Each window names itself in what it could not take.
+            leftOut << missed;
             if (!made) leftOut << QStringLiteral("A window \"%1\" could not be opened on its data.").arg(kept.Kind);
             window = made;
         } else if (independent && !kept.Document) {
             window = OpenIndependentWindow(independent->Create);
             if (auto* stating = dynamic_cast<DocumentWindow*>(window))
-                for (const QString& what : stating->TakeChoices(kept.Choices)) leftOut << window->windowTitle() + QStringLiteral(": ") + what;
+                leftOut << stating->TakeChoices(kept.Choices);
         } else {
             leftOut << QStringLiteral("A window of the kind \"%1\", which this version of the program does not open, was left out.").arg(kept.Kind);
         }

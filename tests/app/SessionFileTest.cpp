@@ -47,7 +47,8 @@ public:
         typed_ = choices.value(QLatin1String("typed")).toString();
         const QString variable = choices.value(QLatin1String("variable")).toString();
         const int index = popup_->findText(variable);
-        if (index < 0) return {QStringLiteral("the variable \"%1\" is no longer in the data.").arg(variable)};
+        // As every window does, it names itself in what it could not take.
+        if (index < 0) return {QStringLiteral("Probe: the variable \"%1\" is no longer in the data.").arg(variable)};
         popup_->setCurrentIndex(index);
         return {};
     }
