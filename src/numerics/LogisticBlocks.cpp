@@ -14,10 +14,11 @@ using Arrays::At;
 
 // Cases a block holds at most, and the work of one block's factorisation (cases x columns^2)
 // it is held near: a block's reflections stay in cache, and a stop is heard within one
-// block's work (some milliseconds). A block keeps at least eight times as many cases as
-// it has columns, so that the stacked triangles are a small part of the work.
+// block's work (a millisecond or two on the release build; a block of a million cases on 22
+// terms holds 7,929 of them). A block keeps at least eight times as many cases as it has
+// columns, so that the stacked triangles are a small part of the work.
 constexpr int kMostBlockCases = 32768;
-constexpr double kBlockWork = 1 << 25;
+constexpr double kBlockWork = 1 << 22;
 constexpr int kCasesPerColumn = 8;
 
 } // namespace
