@@ -4,6 +4,7 @@
 // fitted-probability plot. Also the fit alone on the same design; and both the refit and the
 // fit alone at n = 100,000, which scripts/bench-against-r compares with R.
 #include "../tests/analyses/LogisticWindowAccess.h"
+#include "../tests/numerics/MillionLogisticDesign.h"
 #include "analyses/LogisticWindow.h"
 #include "data/DataWindow.h"
 #include "model/ModelClass.h"
@@ -16,18 +17,23 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include "ForR.h"
 #include "ResizeSteps.h"
 #include "EventStep.h"
 #include "SharedWindows.h"
+#include "WindowMeasures.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
+#include <thread>
 #include <string>
 #include <utility>
 
@@ -143,41 +149,115 @@ void BM_LogisticFitOnly1e5(benchmark::State& state) { FitOnly<100000>(state); }
 BENCHMARK(BM_LogisticFitOnly1e5)->ArgName("after_paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The fit alone of a million cases on 22 terms: the constant, x, t and the 19 indicators of a
-// 20-level g, each made from the case number i as R can repeat it:
-//   i <- 1:1e6; x <- ((i * 37) %% 1000) / 100; t <- ((i * 13) %% 997) / 97; g <- factor((i * 7) %% 20)
-//   y <- as.numeric(((i * 7919) %% 1009) < 300 + 40 * x - 30 * t + 10 * ((i * 7) %% 20))
-//   X <- model.matrix(~ x + t + g); system.time(f <- glm.fit(X, y, family = binomial()))
-// on one core (threads 1) and on every core (threads 0), the result the same to the last bit.
+// 20-level g, each made from the case number (tests/numerics/MillionLogisticDesign.h, which
+// tests/fixtures/numerics/make-logistic-million.R repeats in R), on one core (threads 1) and
+// on every core (threads 0), the result the same to the last bit. scripts/bench-against-r
+// times R's glm.fit and the standard errors from its factor on the same design.
 void BM_LogisticFitMillionByTwentyTwo(benchmark::State& state)
 {
-    constexpr int n = 1000000;
-    static const auto [design, y] = [] {
-        auto pair = std::make_pair(Matrix(22, n), std::vector<double>{0.0});
-        Matrix& x = pair.first;
-        for (int i = 1; i <= n; ++i) {
-            const long long k = i;
-            const double xi = static_cast<double>(k * 37 % 1000) / 100, ti = static_cast<double>(k * 13 % 997) / 97;
-            const int g = static_cast<int>(k * 7 % 20);
-            x.Cell(1, i) = 1;
-            x.Cell(2, i) = xi;
-            x.Cell(3, i) = ti;
-            for (int level = 1; level < 20; ++level) x.Cell(3 + level, i) = g == level ? 1.0 : 0.0;
-            pair.second.push_back(static_cast<double>(k * 7919 % 1009) < 300 + 40 * xi - 30 * ti + 10 * g ? 1.0 : 0.0);
-        }
-        return pair;
-    }();
+    static std::vector<double> y;
+    static const Matrix design = MillionLogistic::Design(y);
     Numerics::LogisticControl control;
     control.Parallel = state.range(0) != 1;
     int steps = 0;
     control.Progress = [&steps](int step, double) { steps = step; };
     RegressionSolution fit(0);
+    Bench::StartAsAnEvent(*QCoreApplication::instance());
     for (auto _ : state) fit = Numerics::LogisticRegression(design, y, control);
     if (fit.Diverged) state.SkipWithError("the fit gave no estimates");
     state.counters["steps"] = steps;
     state.counters["x"] = fit.Estimate.Element[2];
     state.counters["se_x"] = std::sqrt(fit.Covariance.Cell(2, 2));
 }
-BENCHMARK(BM_LogisticFitMillionByTwentyTwo)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_LogisticFitMillionByTwentyTwo)->ArgName("threads")->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
+
+// The window at a million rows of y, x, t and a 20-level g (the design above, typed as a user's
+// file holds it): opened on y, then x, t and every level of g ticked one by one, each tick a
+// refit that stops the one before, until the fit of all 22 terms shows. Counted: the longest
+// time the window's thread was busy in one go (opening, a tick, or an event while the fit ran
+// beside it), the opening's, the time from the last tick to the estimates shown, and the
+// process's peak memory.
+void BM_LogisticWindowMillionByTwentyTwo(benchmark::State& state)
+{
+    QString text = QStringLiteral("y\tx\tt\tg\n");
+    text.reserve(40 * MillionLogistic::Cases);
+    for (long long i = 1; i <= MillionLogistic::Cases; ++i) {
+        const double x = static_cast<double>(i * 37 % 1000) / 100, t = static_cast<double>(i * 13 % 997) / 97;
+        const long long g = i * 7 % 20;
+        const bool a = static_cast<double>(i * 7919 % 1009) < 300 + 40 * x - 30 * t + 10 * static_cast<double>(g);
+        text += (a ? QStringLiteral("a\t") : QStringLiteral("b\t")) + QString::number(x, 'g', 17) + u'\t' +
+                QString::number(t, 'g', 17) + QStringLiteral("\tg") + QString::number(g) + u'\n';
+    }
+    DataWindow data;
+    data.ImportData(text);
+    text.clear();
+    text.squeeze();
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    double longest = 0, opening = 0, tickLongest = 0, fitSeconds = 0, cancelMs = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        LogisticWindow window(data);
+        window.Open();
+        window.show();
+        LogisticWindow::Access w{window};
+        QComboBox* response = w.YVariableMenu();
+        response->setCurrentIndex(response->findText(QStringLiteral("y")));
+        opening = ms(Clock::now() - start);
+        longest = opening;
+        // Every event handled while the fit runs beside: each processEvents call is the window
+        // thread's work in one go.
+        const auto drain = [&] {
+            while (w.Fitting()->Running()) {
+                const auto begin = Clock::now();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                longest = std::max(longest, ms(Clock::now() - begin));
+            }
+        };
+        drain();
+        for (int r = 1; r < w.ModelBox()->rowCount(); ++r) {
+            const auto tick = Clock::now();
+            Bench::StartAsAnEvent(window);
+            w.ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
+            tickLongest = std::max(tickLongest, ms(Clock::now() - tick));
+            const auto begin = Clock::now();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            longest = std::max(longest, ms(Clock::now() - begin));
+        }
+        const auto last = Clock::now();
+        drain();
+        fitSeconds = std::chrono::duration<double>(Clock::now() - last).count();
+        if (w.WaldBox()->rowCount() != MillionLogistic::Terms)
+            state.SkipWithError(QStringLiteral("the fit of 22 terms did not show: %1 rows, %2")
+                                    .arg(w.WaldBox()->rowCount())
+                                    .arg(w.ResultsField()->toPlainText())
+                                    .toStdString()
+                                    .c_str());
+        // x ticked off and on again, the fit cancelled once it tells its second step: the time
+        // until no step runs, its memory returned.
+        QTableWidgetItem* x = w.ModelBox()->item(1, 0);
+        x->setCheckState(Qt::Unchecked);
+        x->setCheckState(Qt::Checked);
+        const auto atStep2 = [&] {
+            for (QLabel* label : window.findChildren<QLabel*>())
+                if (label->isVisible() && label->text().contains(QStringLiteral("\nStep 2, deviance "))) return true;
+            return false;
+        };
+        while (w.Fitting()->Running() && !atStep2()) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+        if (!w.Fitting()->Running()) state.SkipWithError("the fit ended before its second step was told");
+        const auto cancel = Clock::now();
+        w.Fitting()->Cancel();
+        while (BesideWork::StepsRunning() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        cancelMs = ms(Clock::now() - cancel);
+    }
+    state.counters["longest_busy_ms"] = std::max(longest, tickLongest);
+    state.counters["opening_ms"] = opening;
+    state.counters["longest_tick_ms"] = tickLongest;
+    state.counters["last_tick_to_result_s"] = fitSeconds;
+    state.counters["cancel_at_step2_to_stopped_ms"] = cancelMs;
+    state.counters["peak_MB"] = Bench::StatusMegabytes("VmHWM:");
+}
+BENCHMARK(BM_LogisticWindowMillionByTwentyTwo)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "analyses/TermListPanel.h"
 #include "data/DataSource.h"
 #include "document/ColumnMove.h"
+#include "model/DesignData.h"
 #include "model/Extraction.h"
 #include "model/GroupCounts.h"
 #include "model/ModelFactors.h"
@@ -242,45 +243,52 @@ void LogisticWindow::ShowRegression()
             return;
         }
     }
-    const ModelClass& model = *ticked;
-    const auto& responseText = DataSet->Model().Categorical[At(response_)];
-    ModelTerms::Design design =
-        ModelTerms::DesignMatrix(model, DataSet->Model(), [&](int j) { return !responseText[At(j)].isEmpty(); });
-    if (!design) {
-        ClearPlot();
-        return;
-    }
-    std::vector<double> y{0.0};
-    for (int i = 1; i <= design->Columns; ++i)
-        y.push_back(DataSet->Model().Code[At(response_)][At(design.Cases[At(i)])] == success ? 1.0 : 0.0);
-
-    Logistic::FitKey key{response_, success, {design.Cases.begin() + 1, design.Cases.end()}, {}};
+    Logistic::FitKey key{response_, success, {}, {}};
     std::vector<QString> names;
+    std::vector<int> rows;
     for (const FactorTerm& term : terms) {
         names.push_back(terms_->Terms().Row(term.Row).Text);
         key.Terms.push_back(QString::number(term.Row) + u'\t' + names.back());
+        rows.push_back(term.Row);
     }
-    std::vector<int> rows;
-    for (const FactorTerm& term : terms) rows.push_back(term.Row);
-    // The step owns everything it reads: the design and responses taken here, the names, the
-    // key and the fit before.
-    const std::shared_ptr<const Matrix> X(design.Terms.release());
-    const double work = static_cast<double>(X->Columns) * (static_cast<double>(X->Rows) * X->Rows + 30);
+    // The step owns everything it reads: the model's columns as they are now (a snapshot,
+    // the numbers shared), the names, the key and the fit before. The design is taken from
+    // them beside the window, so an edit meanwhile changes nothing the step reads.
+    const std::shared_ptr<const ModelClass> model = std::make_shared<const ModelClass>(std::move(*ticked));
+    const std::shared_ptr<const ModelTerms::DesignData> columns = ModelTerms::DesignData::Snapshot(*model, DataSet->Model(), response_);
+    const double cases = DataSet->Model().Observations;
+    const double termCount = UBound(model->Variable);
+    const double work = cases * (termCount * termCount + 30);
     const std::uint64_t revision = DataSet->Revision();
-    fitting_->Start<Logistic::FitReport>(
+    const int response = response_;
+    fitting_->Start<LogisticDesignFit>(
         QStringLiteral("Fitting the logistic regression of %1...").arg(YVariableMenu->currentText()),
-        [X, y = std::move(y), names = std::move(names), previous = previous_, key](BesideWork::Run& run) {
+        [model, columns, response, success, names = std::move(names), previous = previous_,
+         key = std::move(key)](BesideWork::Run& run) mutable {
+            LogisticDesignFit result;
+            run.Tell(QStringLiteral("Taking the cases"));
+            const ModelTerms::Design design = ModelTerms::DesignMatrix(
+                *model, *columns, [&](int j) { return columns->LevelCode(response, j) != 0; }, run.StopFlag());
+            if (!design) return result; // no case, or stopped
+            std::vector<double> y{0.0};
+            y.reserve(design.Cases.size());
+            for (int i = 1; i <= design->Columns; ++i)
+                y.push_back(columns->LevelCode(response, design.Cases[At(i)]) == success ? 1.0 : 0.0);
+            key.Observations.assign(design.Cases.begin() + 1, design.Cases.end());
             Numerics::LogisticControl control;
             control.Stop = run.StopFlag();
             control.Progress = [&run](int step, double deviance) {
                 run.Tell(QStringLiteral("Step %1, deviance %2").arg(step).arg(deviance, 0, 'g', 10));
             };
-            return Logistic::Fit(*X, y, names, true, previous, key, control);
+            result.Report = Logistic::Fit(*design, y, names, true, previous, key, control);
+            result.Key = std::move(key);
+            return result;
         },
-        [this, rows, key, revision](Logistic::FitReport& report) {
+        [this, rows, revision](LogisticDesignFit& result) {
             // Fitted to data that have changed since: fitted again to those of now.
             if (DataSet->Revision() != revision) ShowRegression();
-            else ShowFit(report, rows, key);
+            else if (!result.Report) ClearPlot();
+            else ShowFit(*result.Report, rows, result.Key);
         },
         work >= BesideFitWork);
 }

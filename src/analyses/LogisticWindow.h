@@ -7,9 +7,10 @@
 // fitted probability against one predictor. Every change that can alter the fit refits;
 // an activation refits only when the data changed since; changing a term value recomputes
 // the intervals and the plot from the stored fit. Edit > Copy copies what the page shown holds.
-// A fit of many cases runs beside the window (BesideWork): the design is taken from the
-// data here, the Newton steps run on the pool with the step and its deviance shown, and a
-// change that refits, or Cancel, stops the fit before.
+// A fit of many cases runs beside the window (BesideWork): the design is taken there from
+// a snapshot of the columns the terms read (ModelTerms::DesignData), the Newton steps run
+// with the step and its deviance shown, and a change that refits, an edit of the data, or
+// Cancel stops the fit before; a fit of data since changed is never shown.
 #include "analyses/LogisticFit.h"
 #include "model/ModelFactors.h"
 #include "windowkit/ChildWindow.h"
@@ -40,8 +41,8 @@ public:
 
     enum Page { ModelPage, WaldPage, LikelihoodPage, CIPage, PlotPage };
 
-    // The work of a fit, cases x (terms^2 + 30), from which it runs beside the window: about
-    // 5 ms of a Newton step. Smaller fits are shown at once, without a thread's round trip.
+    // The work of a fit, observations x (terms^2 + 30), from which it runs beside the window:
+    // about 5 ms of a Newton step. Smaller fits are shown at once, without a thread's round trip.
     static constexpr double BesideFitWork = 5e6;
 
     // The computation: one whole fit, the term values of composed rows, the interval table
@@ -79,6 +80,11 @@ private:
     // Rebuilds the terms list for the chosen response and shows it.
     void MakeVariableList();
     void ClearPlot();
+    // What the step beside the window gives: no report when no case has every term.
+    struct LogisticDesignFit {
+        std::optional<Logistic::FitReport> Report;
+        Logistic::FitKey Key;
+    };
     // Shows a fit of the terms' rows (in the order of the fit's terms) keyed as key.
     void ShowFit(Logistic::FitReport& report, const std::vector<int>& rows, const Logistic::FitKey& key);
     // The term values of the current model, from index 1.

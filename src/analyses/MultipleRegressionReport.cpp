@@ -8,6 +8,10 @@
 #include "numerics/Matrix.h"
 #include "numerics/StringRoutines.h"
 
+#include "numerics/Parallel.h"
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using Arrays::At;
@@ -22,12 +26,12 @@ QString Fixed4(double x) { return QString::fromStdString(StringRoutines::Format(
 
 } // namespace
 
-MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant)
+MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant, bool parallel)
 {
     MultipleFit fit;
     fit.p = design.Rows;
     fit.n = design.Columns;
-    fit.Solution = Numerics::MultipleRegression(design, y);
+    fit.Solution = Numerics::MultipleRegression(design, y, nullptr, parallel);
     for (int j = 1; j <= fit.p; ++j)
         if (!fit.Solution.IsAliased(j)) ++fit.Rank;
     fit.dfe = fit.n - fit.Rank;
@@ -41,29 +45,48 @@ MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool
     factor.reserve(static_cast<std::size_t>(f.Rows) * static_cast<std::size_t>(f.Columns));
     for (int k = 1; k <= f.Columns; ++k)
         for (int j = 1; j <= f.Rows; ++j) factor.push_back(f.Cell(j, k));
-    std::vector<double> column(At(fit.p + 1), 0.0);
-    double Sc = 0, S0 = 0;
     const double mean = Numerics::Mean(y);
-    for (int i = 1; i <= fit.n; ++i) {
-        double yHat = 0.0;
-        for (int j = 1; j <= fit.p; ++j) {
-            column[At(j)] = design.Cell(j, i);
-            if (!fit.Solution.IsAliased(j)) yHat += fit.Solution.Estimate.Element[At(j)] * column[At(j)];
-        }
-        double leverage = 0.0;
-        const double* entry = factor.data();
-        for (int k = 1; k <= f.Columns; ++k) {
-            double w = 0.0;
-            for (int j = 1; j <= f.Rows; ++j) w += *entry++ * column[At(j)];
-            leverage += w * w;
-        }
-        const double e = y[At(i)] - yHat;
-        fit.Fitted[At(i)] = yHat;
-        fit.Residuals[At(i)] = e;
-        fit.Leverages[At(i)] = leverage;
-        fit.SSE += e * e;
-        S0 += y[At(i)] * y[At(i)];
-        Sc += (y[At(i)] - mean) * (y[At(i)] - mean);
+    // The cases in blocks of a fixed size, side by side on the cores; each block's sums are
+    // taken in the order of its cases and the blocks' in block order, so the sums are the
+    // same to the last bit on one core or many (and, in one block, those of one pass).
+    constexpr int kCasesPerBlock = 1 << 14;
+    const int blocks = std::max(1, (fit.n + kCasesPerBlock - 1) / kCasesPerBlock);
+    std::vector<std::array<double, 3>> sums(At(blocks), {0.0, 0.0, 0.0}); // SSE, S0, Sc
+    Parallel::ForEach(
+        blocks,
+        [&](int b) {
+            std::vector<double> column(At(fit.p + 1), 0.0);
+            double sse = 0, s0 = 0, sc = 0;
+            const int last = std::min(fit.n, (b + 1) * kCasesPerBlock);
+            for (int i = b * kCasesPerBlock + 1; i <= last; ++i) {
+                double yHat = 0.0;
+                for (int j = 1; j <= fit.p; ++j) {
+                    column[At(j)] = design.Cell(j, i);
+                    if (!fit.Solution.IsAliased(j)) yHat += fit.Solution.Estimate.Element[At(j)] * column[At(j)];
+                }
+                double leverage = 0.0;
+                const double* entry = factor.data();
+                for (int k = 1; k <= f.Columns; ++k) {
+                    double w = 0.0;
+                    for (int j = 1; j <= f.Rows; ++j) w += *entry++ * column[At(j)];
+                    leverage += w * w;
+                }
+                const double e = y[At(i)] - yHat;
+                fit.Fitted[At(i)] = yHat;
+                fit.Residuals[At(i)] = e;
+                fit.Leverages[At(i)] = leverage;
+                sse += e * e;
+                s0 += y[At(i)] * y[At(i)];
+                sc += (y[At(i)] - mean) * (y[At(i)] - mean);
+            }
+            sums[At(b)] = {sse, s0, sc};
+        },
+        parallel && blocks > 1);
+    double Sc = 0, S0 = 0;
+    for (const auto& block : sums) {
+        fit.SSE += block[0];
+        S0 += block[1];
+        Sc += block[2];
     }
     fit.ResidualVariance = fit.SSE / fit.dfe;
     fit.Solution.ResidualError = fit.dfe >= 1 ? std::sqrt(fit.ResidualVariance) : 0.0;

@@ -1,6 +1,7 @@
 #include "model/ModelClass.h"
 
 #include "model/DataModel.h"
+#include "model/DesignData.h"
 
 #include "numerics/Arrays.h"
 
@@ -89,24 +90,23 @@ using Arrays::At;
 namespace {
 
 // Whether observation j has a value for a factor (the constant, id 0, always has).
-bool FactorPresent(const DataModel& data, int id, bool categorical, int j)
+bool FactorPresent(const DesignData& data, int id, bool categorical, int j)
 {
     if (id == 0) return true;
-    if (categorical) return id <= UBound(data.Categorical) && !data.Categorical[At(id)][At(j)].isEmpty();
-    return id <= UBound(data.Present) && data.Present[At(id)][At(j)];
+    return categorical ? data.LevelCode(id, j) != 0 : data.HasNumber(id, j);
 }
 
 // A factor's value for observation j; nullopt when the observation has no value for it.
-std::optional<double> FactorValue(const DataModel& data, int id, bool categorical, int code, int j)
+std::optional<double> FactorValue(const DesignData& data, int id, bool categorical, int code, int j)
 {
     if (!FactorPresent(data, id, categorical, j)) return std::nullopt;
     if (id == 0) return 1.0;
-    if (categorical) return data.Code[At(id)][At(j)] == code ? 1.0 : 0.0;
-    return data.Continuous[At(id)][At(j)];
+    if (categorical) return data.LevelCode(id, j) == code ? 1.0 : 0.0;
+    return data.Number(id, j);
 }
 
 // Whether every factor of term t has a value for observation j.
-bool Defined(const ModelClass& model, const DataModel& data, int t, int j)
+bool Defined(const ModelClass& model, const DesignData& data, int t, int j)
 {
     const auto& ids = model.Variable[At(t)].Element;
     for (int k = 1; k <= UBound(ids); ++k)
@@ -115,7 +115,7 @@ bool Defined(const ModelClass& model, const DataModel& data, int t, int j)
 }
 
 // The term's value for observation j, or nullopt when a factor has no value there.
-std::optional<double> TermValue(const ModelClass& model, const DataModel& data, int t, int j)
+std::optional<double> TermValue(const ModelClass& model, const DesignData& data, int t, int j)
 {
     double product = 1.0;
     const auto& ids = model.Variable[At(t)].Element;
@@ -127,6 +127,11 @@ std::optional<double> TermValue(const ModelClass& model, const DataModel& data, 
     }
     return product;
 }
+
+// Observations a design's passes take between looks at their stop flag.
+constexpr int kDesignBlock = 1 << 16;
+
+bool DesignStopped(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
 } // namespace
 
 ModelClass FromTerms(const DataModel& data, const std::vector<QString>& rows, const std::vector<bool>& ticked)
@@ -153,14 +158,16 @@ ModelClass FromTerms(const DataModel& data, const std::vector<QString>& rows, co
     return model;
 }
 
-Design DesignMatrix(const ModelClass& model, const DataModel& data, const std::function<bool(int j)>& responseOkay)
+Design DesignMatrix(const ModelClass& model, const DesignData& data, const std::function<bool(int j)>& responseOkay,
+                    const std::atomic<bool>* stop)
 {
     // The observations first, then each term's row filled in place: no observation's values
     // are gathered anywhere before they reach the matrix.
     Design design;
     const int terms = std::min(model.Variables, UBound(model.Variable));
-    for (int j = 1; j <= data.Observations; ++j) {
-        if (At(j) >= data.Sliced.size() || !data.Sliced[At(j)] || !responseOkay(j)) continue;
+    for (int j = 1; j <= data.Observations(); ++j) {
+        if (j % kDesignBlock == 0 && DesignStopped(stop)) return {};
+        if (!data.Sliced(j) || !responseOkay(j)) continue;
         bool used = true;
         for (int t = 1; t <= terms && used; ++t) used = Defined(model, data, t, j);
         if (used) design.Cases.push_back(j);
@@ -169,17 +176,22 @@ Design DesignMatrix(const ModelClass& model, const DataModel& data, const std::f
     if (cases < 1) return design;
     design.Terms = std::make_unique<Matrix>(terms, cases);
     for (int t = 1; t <= terms; ++t) {
+        if (DesignStopped(stop)) return {};
         const auto& ids = model.Variable[At(t)].Element;
         if (UBound(ids) == 1 && ids[1] != 0 && !model.Categorical[At(t)].Element[1]) {
             // A numeric variable alone: its values as they are, which is what the product of
             // its one factor gives.
-            const NumberColumn& values = data.Continuous[At(ids[1])];
-            for (int c = 1; c <= cases; ++c) design.Terms->Cell(t, c) = values[At(design.Cases[At(c)])];
+            for (int c = 1; c <= cases; ++c) design.Terms->Cell(t, c) = data.Number(ids[1], design.Cases[At(c)]);
             continue;
         }
         for (int c = 1; c <= cases; ++c) design.Terms->Cell(t, c) = *TermValue(model, data, t, design.Cases[At(c)]);
     }
     return design;
+}
+
+Design DesignMatrix(const ModelClass& model, const DataModel& data, const std::function<bool(int j)>& responseOkay)
+{
+    return DesignMatrix(model, DesignData(model, data, 0, DesignData::Holding::Borrowed), responseOkay);
 }
 
 } // namespace ModelTerms

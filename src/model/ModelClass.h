@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,6 +41,8 @@ class Matrix;
 
 namespace ModelTerms {
 
+class DesignData;
+
 // The model of the ticked rows of a term list (row texts in order, row 0 "Constant"): a
 // text with "*" is the product of the names before and after it, one with "^" the square
 // of the name before it, row 0 the constant, any other text a single term; each name is
@@ -58,7 +61,12 @@ struct Design {
 };
 
 // The design data of a model: the observations inside the slice whose response passes
-// responseOkay(j) and on which every factor naming a variable has a value, in turn.
+// responseOkay(j) and on which every factor naming a variable has a value (a categorical
+// one a level), in turn. Read from data's own arrays, or from those a DesignData holds
+// (which must be those of model's variables); once stop holds true, the work ends within a
+// block of observations and gives no design.
 Design DesignMatrix(const ModelClass& model, const DataModel& data, const std::function<bool(int j)>& responseOkay);
+Design DesignMatrix(const ModelClass& model, const DesignData& data, const std::function<bool(int j)>& responseOkay,
+                    const std::atomic<bool>* stop = nullptr);
 
 } // namespace ModelTerms

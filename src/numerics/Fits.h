@@ -28,9 +28,12 @@ void InvertNormalMatrix(Matrix& normal);
 // observation), optionally weighted (weights from index 1, none negative; a zero weight
 // removes its observation), solved on a Householder QR factorisation of the design itself. A
 // term is aliased, and left out, when its column's norm after orthogonalisation against the
-// terms before it falls below 1e-7 of its original norm (see RegressionSolution).
+// terms before it falls below 1e-7 of its original norm (see RegressionSolution). Many cases
+// are factorised in blocks fixed by the counts of cases and terms alone, side by side on the
+// cores when parallel, and their triangles stacked in block order (LogisticBlocks): the fit
+// is the same to the last bit on one core or many.
 RegressionSolution MultipleRegression(const Matrix& design, const std::vector<double>& y,
-                                      const std::vector<double>* weights = nullptr);
+                                      const std::vector<double>* weights = nullptr, bool parallel = true);
 
 // Least-squares polynomial of the given degree in x, with a constant term (degree + 1
 // parameters) or through the origin (degree parameters, Origin true), by MultipleRegression on

@@ -14,10 +14,11 @@ using Arrays::At;
 
 // Cases a block holds at most, and the work of one block's factorisation (cases x columns^2)
 // it is held near: a block's reflections stay in cache, and a stop is heard within one
-// block's work (some milliseconds). A block keeps at least eight times as many cases as
-// it has columns, so that the stacked triangles are a small part of the work.
+// block's work (a millisecond or two on the release build; a block of a million cases on 22
+// terms holds 7,929 of them). A block keeps at least eight times as many cases as it has
+// columns, so that the stacked triangles are a small part of the work.
 constexpr int kMostBlockCases = 32768;
-constexpr double kBlockWork = 1 << 25;
+constexpr double kBlockWork = 1 << 22;
 constexpr int kCasesPerColumn = 8;
 
 } // namespace
@@ -62,13 +63,13 @@ void LogisticBlocks::ForEachBlock(const std::function<void(int block, int first,
         parallel_);
 }
 
-bool LogisticBlocks::Refactor(const std::vector<double>& weight, const std::vector<double>* working)
+bool LogisticBlocks::Factorise(const std::vector<double>* weight, const std::vector<double>* working)
 {
     working_ = working;
     if (!stacked_) {
         if (Stopped()) return false;
-        if (wholeFactor_) wholeFactor_->Refactor(&weight);
-        else wholeFactor_.emplace(design_, &weight, aliasTolerance_);
+        if (wholeFactor_) wholeFactor_->Refactor(weight);
+        else wholeFactor_.emplace(design_, weight, aliasTolerance_);
         return !Stopped();
     }
     const int k = design_.Rows;
@@ -76,14 +77,15 @@ bool LogisticBlocks::Refactor(const std::vector<double>& weight, const std::vect
         Matrix& block = blockDesign_[At(b)];
         const int count = last - first + 1;
         std::vector<double>& w = blockWeight_[At(b)];
-        w.assign(weight.begin() + first - 1, weight.begin() + last + 1); // w[0] is not read
+        if (weight) w.assign(weight->begin() + first - 1, weight->begin() + last + 1); // w[0] is not read
+        const std::vector<double>* blockWeight = weight ? &w : nullptr;
         double* z = &block.Cell(k + 1, 1);
         if (working) std::copy(working->begin() + first, working->begin() + last + 1, z);
         else std::fill(z, z + count, 0.0);
         std::optional<QRFactor>& factor = blockFactor_[At(b)];
         // No column is left out of a block: the stacked factor decides the aliasing.
-        if (factor) factor->Refactor(&w);
-        else factor.emplace(block, &w, 0.0);
+        if (factor) factor->Refactor(blockWeight);
+        else factor.emplace(block, blockWeight, 0.0);
         // Triangle row r of block b is column b (k + 1) + r + 1 of the stacked design. A
         // block whose columns are not all numbers passes NaN on, and the step with it.
         const bool whole = factor->Rank() == k + 1;

@@ -1,6 +1,6 @@
 #pragma once
-// The weighted design of a logistic fit's Newton steps, factorised a block of cases at a
-// time: the tall-skinny QR of Demmel, Grigori, Hoemmen and Langou ("Communication-optimal
+// A design, weighted or not, factorised a block of cases at a time (a logistic fit's Newton
+// steps, each under new weights, and a least-squares fit's one pass): the tall-skinny QR of Demmel, Grigori, Hoemmen and Langou ("Communication-optimal
 // parallel and sequential QR and LU factorizations", SIAM J. Sci. Comput. 34, 2012), with a
 // flat tree. Each block's W^1/2 [X' z] is reduced by Householder reflections (QRFactor, no
 // term left out) to its triangle; the triangles, stacked in block order, are factorised once
@@ -42,7 +42,9 @@ public:
 
     // The factor of the design weighted by weight (from index 1), its response working (from
     // index 1; null when only the factor is wanted). False when stopped.
-    bool Refactor(const std::vector<double>& weight, const std::vector<double>* working);
+    bool Refactor(const std::vector<double>& weight, const std::vector<double>* working) { return Factorise(&weight, working); }
+    // The same unweighted when weight is null.
+    bool Factorise(const std::vector<double>* weight, const std::vector<double>* working);
     // The least-squares solution for the working response of the last Refactor (NaN for an
     // aliased term); rss receives its weighted residual sum of squares.
     std::vector<double> Solve(double& rss) const;

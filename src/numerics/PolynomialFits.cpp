@@ -1,6 +1,7 @@
 #include "numerics/Fits.h"
 
 #include "numerics/Arrays.h"
+#include "numerics/LogisticBlocks.h"
 #include "numerics/Matrix.h"
 #include "numerics/QRFactor.h"
 #include "numerics/RegressionSolution.h"
@@ -39,13 +40,17 @@ double PowerOf(int i, const RegressionSolution& fit)
 namespace Numerics {
 
 RegressionSolution MultipleRegression(const Matrix& design, const std::vector<double>& y,
-                                      const std::vector<double>* weights)
+                                      const std::vector<double>* weights, bool parallel)
 {
     const int p = design.Rows, n = design.Columns;
-    const QRFactor factor(design, weights);
+    // Many cases are factorised a block at a time, the blocks side by side (LogisticBlocks);
+    // fewer than two blocks' worth, whole.
+    LogisticBlocks blocks(design, LeastSquaresAliasTolerance, parallel, nullptr);
+    blocks.Factorise(weights, &y);
+    const QRFactor& factor = blocks.Factor();
     RegressionSolution fit(p);
     double rss = 0.0;
-    fit.Estimate.Element = factor.Solve(y, rss);
+    fit.Estimate.Element = blocks.Solve(rss);
     fit.Covariance = factor.UnscaledCovariance();
     fit.CovarianceFactor = factor.InverseFactor();
     Redim(fit.Aliased.Element, p);

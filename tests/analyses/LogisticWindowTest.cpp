@@ -31,8 +31,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <chrono>
 #include <cmath>
 #include <set>
+#include <thread>
 
 using AnalysesTest::Choose;
 using AnalysesTest::Items;
@@ -708,4 +710,92 @@ TEST_F(LogisticWindowTest, ClosingTheWindowStopsItsFitAtOnce)
     window.reset();
     while (BesideWork::StepsRunning() > 0 && timer.elapsed() < 2000) QThread::msleep(1);
     EXPECT_LT(timer.elapsed(), 100);
+}
+
+namespace {
+
+// y (a or b), x, t and a 20-level g on rows rows, each from the row number as R can repeat it
+// (bench/analyses_logistic.cpp): every term ticked, a design of 22 terms (the constant, x, t
+// and 19 indicators of g), whose fit takes seconds in the sanitizer build at 300,000 rows.
+QString TwentyTwoTerms(int rows)
+{
+    QString text = QStringLiteral("y\tx\tt\tg\n");
+    for (long long i = 1; i <= rows; ++i) {
+        const double x = static_cast<double>(i * 37 % 1000) / 100, t = static_cast<double>(i * 13 % 997) / 97;
+        const long long g = i * 7 % 20;
+        const bool a = static_cast<double>(i * 7919 % 1009) < 300 + 40 * x - 30 * t + 10 * static_cast<double>(g);
+        text += (a ? QStringLiteral("a\t") : QStringLiteral("b\t")) + QString::number(x) + u'\t' + QString::number(t) +
+                QStringLiteral("\tg") + QString::number(g) + u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
+// Cancel, Esc and closing the window each stop a long fit within a tenth of a second, timed
+// from the moment the user acts until no step runs beside any window; a cancelled fit shows
+// nothing.
+TEST_F(LogisticWindowTest, CancelEscAndClosingStopALongFitWithinATenthOfASecond)
+{
+    using Clock = std::chrono::steady_clock;
+    // Until no step runs: the fit has heard the stop (within a block of cases, a millisecond
+    // or two) and given its memory back, some 150 MB here. The address sanitizer's allocator
+    // unmaps each large block it frees, one at a time, which on a loaded machine of 8 cores
+    // took 0.13 to 0.55 s here, nearly all of it (sampled by perf) in the unmapping, not in
+    // the fit's blocks. The fit left running would take seconds more.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr auto kStopWithin = std::chrono::milliseconds(1000);
+#else
+    constexpr auto kStopWithin = std::chrono::milliseconds(100);
+#endif
+    enum class How { CancelButton, Escape, Closing };
+    for (const How how : {How::CancelButton, How::Escape, How::Closing}) {
+        window.reset();
+        data.reset();
+        Open(AnalysesTest::DataFromText(TwentyTwoTerms(300000)));
+        Choose(W().YVariableMenu(), QStringLiteral("y"));
+        ASSERT_TRUE(FitEnds(W()));
+        // Every term ticked, each tick a refit that stops the one before: the last tick's fit
+        // is the one that runs.
+        ASSERT_EQ(W().ModelBox()->rowCount(), 22); // the constant, x, t and 19 levels of g
+        for (int r = 1; r < W().ModelBox()->rowCount(); ++r) W().ModelBox()->item(r, 0)->setCheckState(Qt::Checked);
+        // Well into the Newton steps, the progress naming them.
+        QLabel* told = nullptr;
+        const auto started = Clock::now();
+        while (Clock::now() - started < std::chrono::seconds(60)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            for (QLabel* label : window->findChildren<QLabel*>())
+                if (label->isVisible() && label->text().contains(QStringLiteral("\nStep 2, deviance "))) told = label;
+            if (told || !W().Fitting()->Running()) break;
+        }
+        ASSERT_NE(told, nullptr) << "the fit ended or never told its second step";
+        ASSERT_TRUE(W().Fitting()->ShowsProgress());
+        if (how == How::Escape) {
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            W().ModelBox()->setFocus();
+        }
+        const auto stop = Clock::now();
+        switch (how) {
+        case How::CancelButton: {
+            QPushButton* cancel = nullptr;
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                if (button->isVisible() && button->text() == QStringLiteral("Cancel")) cancel = button;
+            ASSERT_NE(cancel, nullptr);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            break;
+        }
+        case How::Escape: QTest::keyClick(W().ModelBox(), Qt::Key_Escape); break;
+        case How::Closing: window.reset(); break;
+        }
+        while (BesideWork::StepsRunning() > 0 && Clock::now() - stop < std::chrono::seconds(5))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_LT(Clock::now() - stop, kStopWithin) << static_cast<int>(how);
+        if (how == How::Closing) continue;
+        EXPECT_FALSE(W().Fitting()->Running());
+        EXPECT_FALSE(W().Fitting()->ShowsProgress());
+        QTest::qWait(50);
+        EXPECT_EQ(W().WaldBox()->rowCount(), 0) << "a cancelled fit showed";
+        EXPECT_EQ(W().ResultsField()->toPlainText(), QString());
+    }
 }

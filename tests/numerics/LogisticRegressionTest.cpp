@@ -1,4 +1,5 @@
 #include "MatrixBuilders.h"
+#include "MillionLogisticDesign.h"
 #include "ReferenceValues.h"
 
 #include "numerics/Arrays.h"
@@ -239,6 +240,29 @@ TEST(LogisticRegression, TheSameToTheLastBitOnOneCoreOrMany)
         for (int k = 1; k <= x.Rows; ++k)
             EXPECT_EQ(std::bit_cast<std::uint64_t>(shared.Covariance.Cell(j, k)),
                       std::bit_cast<std::uint64_t>(alone.Covariance.Cell(j, k))) << j << ',' << k;
+    }
+}
+
+// The fit of a million cases on 22 terms that the user could not get: R's estimates
+// and standard errors to 1e-8 of their size, on every core, converged in a few steps.
+TEST(LogisticRegression, AMillionCasesOnTwentyTwoTermsAgreeWithR)
+{
+    const ReferenceValues& r = ReferenceValues::Get("logistic-million-reference.txt");
+    std::vector<double> y;
+    const Matrix x = MillionLogistic::Design(y);
+    int steps = 0;
+    Numerics::LogisticControl control;
+    control.Progress = [&](int step, double) { steps = step; };
+    const RegressionSolution fit = Numerics::LogisticRegression(x, y, control);
+    ASSERT_FALSE(fit.Diverged);
+    EXPECT_LE(steps, 8);
+    const std::vector<double> estimate = r.Array("million.estimate");
+    const std::vector<double> error = r.Array("million.se");
+    ASSERT_EQ(UBound(estimate), MillionLogistic::Terms);
+    for (int j = 1; j <= MillionLogistic::Terms; ++j) {
+        EXPECT_FALSE(fit.IsAliased(j)) << j;
+        EXPECT_NEAR(fit.Estimate.Element[At(j)], estimate[At(j)], 1e-8 * std::abs(estimate[At(j)])) << j;
+        EXPECT_NEAR(std::sqrt(fit.Covariance.Cell(j, j)), error[At(j)], 1e-8 * error[At(j)]) << j;
     }
 }
 
