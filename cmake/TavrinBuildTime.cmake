@@ -80,6 +80,7 @@ set(TAVRIN_UNITY_ALONE
   tests/analyses/FrequenciesTest.cpp tests/analyses/GoodnessOfFitTest.cpp
   tests/analyses/LogisticFitTest.cpp tests/analyses/ModelTermListTest.cpp
   tests/analyses/MultipleRegressionWindowTest.cpp tests/analyses/OneSampleTestsTest.cpp
+  tests/analyses/OneProportionTest.cpp tests/analyses/TwoSampleTestsTest.cpp
   tests/analyses/OneWayAnalysisTest.cpp tests/analyses/RegressionWindowTest.cpp
   tests/analyses/StatsReferenceTest.cpp tests/analyses/TwoWayDisplayTest.cpp
   tests/analyses/TwoWayAnovaTableTest.cpp tests/analyses/TwoWayTest.cpp
