@@ -1,8 +1,8 @@
 #pragma once
 // A design, weighted or not, factorised a block of cases at a time (a logistic fit's Newton
-// steps, each under new weights, and a least-squares fit's one pass): the tall-skinny QR of Demmel, Grigori, Hoemmen and Langou ("Communication-optimal
-// parallel and sequential QR and LU factorizations", SIAM J. Sci. Comput. 34, 2012), with a
-// flat tree. Each block's W^1/2 [X' z] is reduced by Householder reflections (QRFactor, no
+// steps, each under new weights, and a least-squares fit's one pass): the tall-skinny QR of
+// Demmel, Grigori, Hoemmen and Langou ("Communication-optimal parallel and sequential QR and
+// LU factorizations", SIAM J. Sci. Comput. 34, 2012), with a flat tree. Each block's W^1/2 [X' z] is reduced by Householder reflections (QRFactor, no
 // term left out) to its triangle; the triangles, stacked in block order, are factorised once
 // more with the fit's aliasing test. Orthogonal reflections keep every column's norm and
 // every inner product, so the stacked triangles have the whole design's Gram matrix: the same

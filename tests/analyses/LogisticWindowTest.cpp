@@ -741,10 +741,11 @@ TEST_F(LogisticWindowTest, CancelEscAndClosingStopALongFitWithinATenthOfASecond)
     // Until no step runs: the fit has heard the stop (within a block of cases, a millisecond
     // or two) and given its memory back, some 150 MB here. The address sanitizer's allocator
     // unmaps each large block it frees, one at a time, which on a loaded machine of 8 cores
-    // took 0.13 to 0.55 s here, nearly all of it (sampled by perf) in the unmapping, not in
-    // the fit's blocks. The fit left running would take seconds more.
+    // took 0.13 to 0.55 s here, and 1.05 s beside a build, nearly all of it (sampled by perf)
+    // in the unmapping, not in the fit's blocks. The fit left running would take 4 s more
+    // (four Newton steps of some 0.8 s and the covariance's factors).
 #if defined(__SANITIZE_ADDRESS__)
-    constexpr auto kStopWithin = std::chrono::milliseconds(1000);
+    constexpr auto kStopWithin = std::chrono::milliseconds(2000);
 #else
     constexpr auto kStopWithin = std::chrono::milliseconds(100);
 #endif
