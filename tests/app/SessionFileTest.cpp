@@ -5,6 +5,7 @@
 // reason and nothing opened; what cannot be taken (a kind this program lacks, a variable
 // gone) left out and named once.
 #include "WindowCopies.h"
+#include "app/CommandTable.h"
 #include "common/DataWindowAccess.h"
 #include "common/ZipBytes.h"
 #include "data/CutWindow.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <map>
+#include <variant>
 
 namespace {
 
@@ -404,3 +406,53 @@ TEST(SessionArchive, ALargeTableReadsBackAsItsDataFileDoes)
 }
 
 } // namespace
+
+// Every window kind a command opens, each with choices other than its opening ones (every
+// popup of more than one item moved to its last item, as a user might), saved in a session
+// and reopened: each states the same choices, and each analysis window (whose copies hold
+// nothing drawn at random) shows the same copies on every page.
+TEST_F(SessionFileTest, EveryWindowKindComesBackWithItsChoices)
+{
+    OpenFile(QStringLiteral("lesson.csv"), lesson);
+    DataWindow* data = Front();
+    ASSERT_NE(data, nullptr);
+    for (const CommandTable::Entry& entry : CommandTable::Entries()) {
+        if (!std::holds_alternative<CommandTable::OpensChild>(entry.does) &&
+            !std::holds_alternative<CommandTable::OpensIndependent>(entry.does))
+            continue;
+        app.ChangeFrontDataWindow(data);
+        app.RefreshMenus();
+        if (!Enabled(entry.name)) continue;
+        app.Dispatch(QString::fromLatin1(entry.name));
+        Settle();
+    }
+    const std::vector<QWidget*> opened = KeptWindows();
+    ASSERT_GE(opened.size(), 25u);
+    for (QWidget* window : opened) {
+        for (QComboBox* popup : window->findChildren<QComboBox*>())
+            if (popup->isEnabled() && popup->isVisible() && popup->count() > 1) popup->setCurrentIndex(popup->count() - 1);
+        Settle();
+    }
+    std::map<QString, QJsonObject> choices;
+    for (QWidget* window : KeptWindows()) choices[KindOf(window)] = dynamic_cast<DocumentWindow*>(window)->Choices();
+    const QString session = SaveSession(QStringLiteral("every.tavrin"));
+    ASSERT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
+    std::map<QString, std::vector<QByteArray>> copies;
+    for (QWidget* window : KeptWindows())
+        if (auto* child = qobject_cast<ChildWindow*>(window)) copies[KindOf(window)] = Sweep::Copies(*child);
+    CloseEverything();
+
+    app.ImportFromFolderItem(session);
+    Settle();
+    EXPECT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
+    std::size_t reopened = 0;
+    for (QWidget* window : KeptWindows()) {
+        const QString kind = KindOf(window);
+        ++reopened;
+        EXPECT_EQ(dynamic_cast<DocumentWindow*>(window)->Choices(), choices[kind]) << kind.toStdString();
+        if (kind.startsWith(u"Analyse") || kind.startsWith(u"Summarise"))
+            if (auto* child = qobject_cast<ChildWindow*>(window))
+                EXPECT_EQ(Sweep::Copies(*child), copies[kind]) << kind.toStdString();
+    }
+    EXPECT_EQ(reopened, choices.size());
+}
