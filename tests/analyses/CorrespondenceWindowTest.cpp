@@ -3,6 +3,7 @@
 // sides' vectors, the map's labelled points and the scree plot's ranges.
 #include "common/DrawnShapes.h"
 #include "common/DrawnText.h"
+#include "common/StopAllowance.h"
 #include "analyses/CorrespondenceWindow.h"
 #include "model/TwoWayTable.h"
 #include "numerics/SymmetricEigen.h"
@@ -523,7 +524,7 @@ TEST_F(CorrespondenceWindowTest, ALargeTableIsDecomposedBesideTheWindowAndAnOlde
     EXPECT_EQ(W().CCTEigen()->Rows, 2000);
 }
 
-// Closing the window stops its decomposition within a tenth of a second, wherever the
+// Closing the window stops its decomposition within a tenth of a second (StopAllowance), wherever the
 // decomposition is: it is timed at several moments after it began.
 TEST_F(CorrespondenceWindowTest, ClosingTheWindowStopsItsDecompositionAtOnce)
 {
@@ -535,8 +536,8 @@ TEST_F(CorrespondenceWindowTest, ClosingTheWindowStopsItsDecompositionAtOnce)
         while (timer.elapsed() < after) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         timer.restart();
         window.reset();
-        while (BesideWork::StepsRunning() > 0 && timer.elapsed() < 2000) QThread::msleep(1);
-        EXPECT_LT(timer.elapsed(), 100) << after << " ms after it began";
+        while (BesideWork::StepsRunning() > 0 && timer.elapsed() < StopAllowance::kWaitAtMost.count()) QThread::msleep(1);
+        EXPECT_LT(timer.elapsed(), StopAllowance::kStopWithin.count()) << after << " ms after it began";
         data.reset();
     }
 }

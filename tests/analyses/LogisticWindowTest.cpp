@@ -4,6 +4,7 @@
 // refits after edits, and the data that give no estimates.
 #include "analyses/LogisticWindow.h"
 #include "common/DataWindowAccess.h"
+#include "common/StopAllowance.h"
 #include "model/SheetModel.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
@@ -708,8 +709,8 @@ TEST_F(LogisticWindowTest, ClosingTheWindowStopsItsFitAtOnce)
     QElapsedTimer timer;
     timer.start();
     window.reset();
-    while (BesideWork::StepsRunning() > 0 && timer.elapsed() < 2000) QThread::msleep(1);
-    EXPECT_LT(timer.elapsed(), 100);
+    while (BesideWork::StepsRunning() > 0 && timer.elapsed() < StopAllowance::kWaitAtMost.count()) QThread::msleep(1);
+    EXPECT_LT(timer.elapsed(), StopAllowance::kStopWithin.count());
 }
 
 namespace {
@@ -738,17 +739,10 @@ QString TwentyTwoTerms(int rows)
 TEST_F(LogisticWindowTest, CancelEscAndClosingStopALongFitWithinATenthOfASecond)
 {
     using Clock = std::chrono::steady_clock;
-    // Until no step runs: the fit has heard the stop (within a block of cases, a millisecond
-    // or two) and given its memory back, some 150 MB here. The address sanitizer's allocator
-    // unmaps each large block it frees, one at a time, which on a loaded machine of 8 cores
-    // took 0.13 to 0.55 s here, and 1.05 s beside a build, nearly all of it (sampled by perf)
-    // in the unmapping, not in the fit's blocks. The fit left running would take 4 s more
-    // (four Newton steps of some 0.8 s and the covariance's factors).
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr auto kStopWithin = std::chrono::milliseconds(2000);
-#else
-    constexpr auto kStopWithin = std::chrono::milliseconds(100);
-#endif
+    // Until no step runs: the fit has heard the stop and given its memory back, some 150 MB
+    // here. The fit left running would take 4 s more (four Newton steps of some 0.8 s and the
+    // covariance's factors).
+    constexpr auto kStopWithin = StopAllowance::kStopWithin;
     enum class How { CancelButton, Escape, Closing };
     for (const How how : {How::CancelButton, How::Escape, How::Closing}) {
         window.reset();
