@@ -407,8 +407,24 @@ void StarWindow::ColumnsMoved(const ColumnMove& move)
 {
     ChildWindow::ColumnsMoved(move);
     SelectBox->MoveColumns(move);
-    for (std::size_t k = 1; k < Order.size(); ++k) Order[k] = move.Of(Order[k]);
+    for (std::size_t k = 1; k < Order.size(); ++k) {
+        const int now = move.Of(Order[k]);
+        if (now == 0) goneFromOrder_.push_back({move.Change, k, Order[k]});
+        Order[k] = now;
+    }
     Order.erase(std::remove(Order.begin() + 1, Order.end(), 0), Order.end());
+    if (!move.Restores) return;
+    // The ticked variables the change took, back at their places in the order of ticking,
+    // their columns where they stood before it.
+    std::vector<GoneFromOrder> back;
+    std::erase_if(goneFromOrder_, [&](const GoneFromOrder& gone) {
+        if (gone.Change != move.Change) return false;
+        back.push_back(gone);
+        return true;
+    });
+    std::sort(back.begin(), back.end(), [](const GoneFromOrder& a, const GoneFromOrder& b) { return a.Place < b.Place; });
+    for (const GoneFromOrder& gone : back)
+        Order.insert(Order.begin() + static_cast<std::ptrdiff_t>(std::min(gone.Place, Order.size())), gone.Column);
 }
 
 // ---- Choices ----

@@ -15,6 +15,8 @@
 
 #include <QImage>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -71,6 +73,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A ticked variable whose column a change took: the change, its place in the order of
+    // ticking and its column then, until the Undo of that change puts it back.
+    struct GoneFromOrder {
+        std::uintptr_t Change = 0;
+        std::size_t Place = 0;
+        int Column = 0;
+    };
+    std::vector<GoneFromOrder> goneFromOrder_;
     void FillPopups() override;
     void Refresh() override;
     bool OwnMenuAction(Command command) override;

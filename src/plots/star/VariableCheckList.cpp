@@ -5,6 +5,8 @@
 
 #include <QMimeData>
 
+#include <algorithm>
+
 VariableCheckList::VariableCheckList(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -64,8 +66,21 @@ void VariableCheckList::MoveColumns(const ColumnMove& move)
     const QSignalBlocker quiet(this);
     for (int r = count() - 1; r >= 0; --r) {
         if (const int now = move.Of(Column(r)); now > 0) item(r)->setData(Qt::UserRole, now);
-        else delete takeItem(r);
+        else gone_.push_back({move.Change, r, std::unique_ptr<QListWidgetItem>(takeItem(r))});
     }
+    if (!move.Restores) return;
+    // Back in the order they stood, so that each row's place counts the rows above it again.
+    std::vector<GoneRow> back;
+    for (auto waiting = gone_.begin(); waiting != gone_.end();) {
+        if (waiting->Change == move.Change) {
+            back.push_back(std::move(*waiting));
+            waiting = gone_.erase(waiting);
+        } else {
+            ++waiting;
+        }
+    }
+    std::sort(back.begin(), back.end(), [](const GoneRow& a, const GoneRow& b) { return a.Row < b.Row; });
+    for (GoneRow& row : back) insertItem(std::min(row.Row, count()), row.Item.release());
 }
 
 QMimeData* VariableCheckList::mimeData(const QList<QListWidgetItem*>& items) const

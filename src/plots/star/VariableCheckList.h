@@ -4,6 +4,10 @@
 // row keeps its variable's column, which the window reads; the text is only shown.
 #include <QListWidget>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 struct ColumnMove;
 
 class VariableCheckList final : public QListWidget {
@@ -23,7 +27,8 @@ public:
     // The column of the selected row; 0 when none is selected.
     int SelectedColumn() const;
     // Columns were inserted or deleted: each row follows its column, and a row whose column
-    // went leaves the list.
+    // went leaves the list and waits, ticked or not, until the Undo of the change that took
+    // its column puts the row back where it stood.
     void MoveColumns(const ColumnMove& move);
 
 signals:
@@ -32,4 +37,14 @@ signals:
 
 protected:
     QMimeData* mimeData(const QList<QListWidgetItem*>& items) const override;
+
+private:
+    // A row whose column went: the change that took it, the row it stood in, and the row
+    // itself, which keeps its column as it was then (where the Undo puts the column back).
+    struct GoneRow {
+        std::uintptr_t Change = 0;
+        int Row = 0;
+        std::unique_ptr<QListWidgetItem> Item;
+    };
+    std::vector<GoneRow> gone_;
 };

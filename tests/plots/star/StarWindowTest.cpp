@@ -218,6 +218,35 @@ TEST_F(StarWindowTest, TicksFollowTheirColumnsWhenAColumnGoes)
     EXPECT_EQ(A().SelectBox()->findItems(QStringLiteral("A"), Qt::MatchExactly).size(), 0);
 }
 
+// Undo of a column's delete puts its variable back in the list, ticked where it was ticked
+// and in its place among the ticked, and the plot is the one before the delete; Redo takes it
+// away again.
+TEST_F(StarWindowTest, AVariableOfADeletedColumnComesBackTickedOnUndo)
+{
+    Open(kSmall);
+    Tick("B");
+    Tick("A");
+    Tick("C");
+    const std::vector<QString> listed = ModelTest::Items(A().VariableName());
+    const QImage before = A().StarCanvas()->grab().toImage();
+    DataWindow::Access{*data}.Select(0, 0, 0, 0);
+    data->DeleteColumns();
+    window->Event_Activate();
+    EXPECT_EQ(Order(), (std::vector<QString>{"B", "C"}));
+    data->Undo();
+    window->Event_Activate();
+    EXPECT_EQ(Order(), (std::vector<QString>{"B", "A", "C"}));
+    EXPECT_EQ(ModelTest::Items(A().VariableName()), listed);
+    ASSERT_EQ(A().SelectBox()->count(), 3);
+    for (int row = 0; row < 3; ++row) EXPECT_TRUE(A().SelectBox()->Ticked(row)) << row;
+    EXPECT_EQ(A().SelectBox()->Heading(0), QStringLiteral("A"));
+    EXPECT_EQ(A().StarCanvas()->grab().toImage(), before);
+    data->Redo();
+    window->Event_Activate();
+    EXPECT_EQ(Order(), (std::vector<QString>{"B", "C"}));
+    EXPECT_EQ(A().SelectBox()->count(), 2);
+}
+
 TEST_F(StarWindowTest, PressesOnTheMatrixSelectWithinFourPixels)
 {
     Open(kSmall);
