@@ -19,7 +19,8 @@
 //   SWEEP_CLOSE=1 bench_app_sweep ...   the steps beside the sweep end by closing their windows: the
 //                                        process's resident memory before and after, in that step's line
 //   Columns: the opening's, the slowest step's and all steps' wall seconds, the child's
-//   processor seconds, the processor seconds of its costliest step, steps, peak memory.
+//   processor seconds, the processor seconds of its costliest step, the longest time in
+//   milliseconds the window thread was busy in one go, steps, peak memory.
 //
 // After the windows, steps a user takes beside setting every popup to Id, each in a
 // process of its own and named as SWEEP_ONLY takes them: ColourById (Edit > Colour > Id,
@@ -43,9 +44,13 @@
 // A, every page, with the data coloured by B (as FactorEffectsColouredById colours the first
 // table by Id and shows Y by G).
 //
-// Under each window's line, a line per step: what it did, its wall and processor seconds,
-// the peak memory at its end, and "busy" when the busy cursor showed (UNBUSY when a step of
-// over 0.3 s of processor time showed none).
+// Under each window's line, a line per step: what it did, its wall and processor seconds to
+// its result (the work it started beside the window ended and shown), the longest time the
+// window thread was busy in one go during it (WindowSweep.h: the longest gap of a probe timer
+// firing every 5 ms, so at most 5 ms over), marked LONG past 100 ms, the peak memory at its
+// end, and "busy" when the busy cursor showed (UNBUSY when a step of over 0.3 s of processor
+// time showed none). The steps whose window thread was busy past 100 ms in one go are listed
+// at the end apart: they are counted, not yet failed.
 #include "../tests/app/WindowSweep.h"
 #include "WindowMeasures.h"
 
@@ -331,8 +336,8 @@ int main(int argc, char** argv)
     std::printf("sweep: %d rows, Id of %d levels, G of 20, Y, X, T; data %0.0f MB resident; bounds %.1f s of processor a step, "
                 "%.0f MB; caps %d steps, %.0f s of processor a window, %u s a step\n",
                 rows, levels, Bench::StatusMegabytes("VmRSS:"), seconds, megabytes, cap, budget, limit);
-    std::printf("%-28s %-8s %8s %8s %8s %8s %8s %5s %8s  %s\n", "window", "outcome", "open s", "slowest", "total s",
-                "cpu s", "cpu max", "steps", "peak MB", "check");
+    std::printf("%-28s %-8s %8s %8s %8s %8s %8s %8s %5s %8s  %s\n", "window", "outcome", "open s", "slowest", "total s",
+                "cpu s", "cpu max", "busy ms", "steps", "peak MB", "check");
 
     const QStringList only = qEnvironmentVariable("SWEEP_ONLY").split(u',', Qt::SkipEmptyParts);
     auto chosen = [&](const CommandTable::Entry& entry) { return only.isEmpty() || only.contains(QString::fromLatin1(entry.name)); };
@@ -388,6 +393,8 @@ int main(int argc, char** argv)
     if (two) runExtras(two, true);
     int steps = 0;
     std::string over; // the steps past a bound, listed at the end
+    std::string busyOver; // the steps whose window thread was busy past its bound in one go
+    int longSteps = 0;
     for (const Sweep::Outcome& o : outcomes) {
         const bool known = Sweep::kMendedElsewhere.count(o.Name) > 0;
         std::string check = Check(o, seconds, megabytes, limit);
@@ -395,14 +402,23 @@ int main(int argc, char** argv)
         if (failed && known) check += " (known)";
         else if (failed) ++failures;
         const char* outcome = !o.Enabled ? "-" : o.Opened ? "opened" : "refused";
-        std::printf("%-28s %-8s %8.3f %8.3f %8.3f %8.3f %8.3f %5d %8.0f  %s%s%s\n", o.Caption.c_str(), outcome, o.Open,
-                    o.Slowest, o.Total, o.Processor, o.SlowestProcessor, o.Steps, o.PeakMB, check.c_str(),
+        std::printf("%-28s %-8s %8.3f %8.3f %8.3f %8.3f %8.3f %8.0f %5d %8.0f  %s%s%s\n", o.Caption.c_str(), outcome, o.Open,
+                    o.Slowest, o.Total, o.Processor, o.SlowestProcessor, o.Longest * 1000, o.Steps, o.PeakMB, check.c_str(),
                     o.Said.empty() ? "" : "  said: ", o.Said.c_str());
         double peak = 0;
         for (const Sweep::StepRecord& r : o.Taken) {
             const bool unbusy = !r.Busy && r.Processor > Sweep::BusyProcessorSeconds;
             const char* cursor = r.Busy ? "busy" : unbusy ? "UNBUSY" : "";
-            std::printf("    %-40s %8.3f s %8.3f cpu %8.0f MB  %s\n", r.Label.c_str(), r.Wall, r.Processor, r.PeakMB, cursor);
+            const bool longBusy = r.Longest > Sweep::BusyBoundSeconds;
+            std::printf("    %-40s %8.3f s %8.3f cpu %6.0f ms%s %8.0f MB  %s\n", r.Label.c_str(), r.Wall, r.Processor,
+                        r.Longest * 1000, longBusy ? " LONG" : "     ", r.PeakMB, cursor);
+            if (longBusy) {
+                char line[512];
+                std::snprintf(line, sizeof line, "  %-34s %-44s %6.0f ms busy in one go, %8.3f s to its result\n", o.Caption.c_str(),
+                              r.Label.c_str(), r.Longest * 1000, r.Wall);
+                busyOver += line;
+                ++longSteps;
+            }
             // Memory past the bound is listed at the step that raised the peak past it.
             const bool memory = r.PeakMB > megabytes && r.PeakMB > peak + 1;
             peak = std::max(peak, r.PeakMB);
@@ -420,7 +436,10 @@ int main(int argc, char** argv)
     }
     std::printf("\nsteps past a bound (%.1f s of processor, %.0f MB, or over %.1f s of processor without the busy cursor):\n%s",
                 seconds, megabytes, Sweep::BusyProcessorSeconds, over.empty() ? "  none\n" : over.c_str());
-    std::printf("%s: %d window(s) past the bounds; %d steps in %.0f s\n", failures ? "FAIL" : "PASS", failures, steps,
-                static_cast<double>(wall.elapsed()) / 1000.0);
+    std::printf("\nsteps whose window thread was busy over %.0f ms in one go (%d):\n%s", Sweep::BusyBoundSeconds * 1000,
+                longSteps, busyOver.empty() ? "  none\n" : busyOver.c_str());
+    std::printf("%s: %d window(s) past the bounds; %d steps in %.0f s, %d of them busy over %.0f ms in one go\n",
+                failures ? "FAIL" : "PASS", failures, steps, static_cast<double>(wall.elapsed()) / 1000.0, longSteps,
+                Sweep::BusyBoundSeconds * 1000);
     return failures ? 1 : 0;
 }

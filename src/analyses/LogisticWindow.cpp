@@ -206,8 +206,9 @@ void LogisticWindow::ClearPlot()
 
 void LogisticWindow::ShowRegression()
 {
-    if (!AllowPlot || !DataSet) return;
+    // Also while deriving is held off: a fit of the terms list before would show on its rows.
     fitting_->Cancel();
+    if (!AllowPlot || !DataSet) return;
     WaldBox->Show(ReportTable());
     {
         const QSignalBlocker quiet(XBox);

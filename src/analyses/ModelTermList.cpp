@@ -7,6 +7,7 @@
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "numerics/Descriptive.h"
+#include "numerics/Parallel.h"
 #include "numerics/StringRoutines.h"
 
 #include <algorithm>
@@ -32,6 +33,50 @@ QString IndicatorText(const TermFactor& factor) { return factor.Heading + u':' +
 // The number a typed X value stands for: its leading number, 0 without one.
 double TypedNumber(const QString& text) { return CellNumbers::LeadingNumber(text).value_or(0.0); }
 
+// A variable row's value: its mean as shown and as used.
+struct RowMean {
+    QString Text;
+    double Number = 0;
+};
+
+// The mean of numeric variable v over its present values inside the slice, read in place
+// rather than extracted: the sums of Numerics::Mean and StandardDeviation, over the same
+// values in the same order, so the same to the last bit.
+RowMean MeanOfVariable(const DataModel& data, int v)
+{
+    int n = 0;
+    double sum = 0;
+    const auto value = [&](int r) { return data.Continuous[At(v)][At(r)]; };
+    const auto every = [](int) { return true; };
+    Extraction::Walk(data, {v}, true, every, [&](int r) {
+        sum += value(r);
+        ++n;
+    });
+    if (n < 1) return {};
+    const double mean = sum / static_cast<double>(n);
+    double squares = 0;
+    if (n >= 2) Extraction::Walk(data, {v}, true, every, [&](int r) { squares += std::pow(value(r) - mean, 2); });
+    return {MeanText(mean, n >= 2 ? std::sqrt(squares / (n - 1)) : 0.0, n), mean};
+}
+
+// The row value of every numeric column but the response's, by column (from 1). The
+// columns are read side by side on the cores when the data are many: each sum stays in its
+// own order.
+std::vector<RowMean> NumericRowMeans(const DataModel& data, int responseColumn)
+{
+    std::vector<RowMean> means(data.Variable.size());
+    std::vector<std::pair<int, int>> numeric; // column, variable
+    for (int c = 1; c <= UBound(data.Variable); ++c)
+        if (c != responseColumn && !data.IsCategoricalColumn(c))
+            if (const int v = data.NumericOfColumn(c); v != 0) numeric.emplace_back(c, v);
+    constexpr double kParallelValues = 1e5;
+    const bool parallel = numeric.size() > 1 && static_cast<double>(data.Observations) * static_cast<double>(numeric.size()) >= kParallelValues;
+    Parallel::ForEach(
+        static_cast<int>(numeric.size()),
+        [&](int i) { means[At(numeric[At(i)].first)] = MeanOfVariable(data, numeric[At(i)].second); }, parallel);
+    return means;
+}
+
 
 } // namespace
 
@@ -44,8 +89,12 @@ QString MeanText(const std::vector<double>& values)
 {
     const int n = UBound(values);
     if (n < 1) return {};
-    const double mean = Numerics::Mean(values);
-    const double s = n >= 2 ? Numerics::StandardDeviation(values) : 0.0;
+    return MeanText(Numerics::Mean(values), n >= 2 ? Numerics::StandardDeviation(values) : 0.0, n);
+}
+
+QString MeanText(double mean, double s, int n)
+{
+    if (n < 1) return {};
     return FromStd(StringRoutines::Format(mean, Numerics::FormatString(MeanDecimals(s, n))));
 }
 
@@ -62,6 +111,7 @@ void ModelTermList::BuildRows(const DataModel& data, int responseColumn)
     rows_.clear();
     leftOut_.clear();
     rows_.push_back({QStringLiteral("Constant"), TermKind::Constant, {}, {}, QStringLiteral("1"), 1.0});
+    const std::vector<RowMean> means = NumericRowMeans(data, responseColumn);
     for (int c = 1; c <= UBound(data.Variable); ++c) {
         if (c == responseColumn) continue;
         const QString& name = data.Variable[At(c)];
@@ -94,11 +144,10 @@ void ModelTermList::BuildRows(const DataModel& data, int responseColumn)
                 const int r = Count();
                 rows_.push_back({IndicatorText(factor), TermKind::Indicator, {factor}, {r}, QStringLiteral("0"), 0.0});
             }
-        } else if (const int v = data.NumericOfColumn(c); v != 0) {
-            const Extraction::Column column = Extraction::Numerical(data, v, QString());
+        } else if (data.NumericOfColumn(c) != 0) {
             const int r = Count();
-            const double mean = UBound(column.Values) >= 1 ? Numerics::Mean(column.Values) : 0.0;
-            rows_.push_back({name, TermKind::Variable, {{c, name, false, {}}}, {r}, MeanText(column.Values), mean});
+            const RowMean& mean = means[At(c)];
+            rows_.push_back({name, TermKind::Variable, {{c, name, false, {}}}, {r}, mean.Text, mean.Number});
         }
     }
 }

@@ -135,6 +135,8 @@ private:
 // (3 - ceiling(log10(2 s / sqrt(n)))), three when s is 0 or there are fewer than 2
 // values, the empty text when there is none.
 QString MeanText(const std::vector<double>& values);
+// The same of n values of that mean and standard deviation.
+QString MeanText(double mean, double s, int n);
 
 // The sentence naming an identifier the list gives no indicators: "row.names is an
 // identifier." Short, as the list's first column is as wide as its widest row.

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -35,8 +36,10 @@ struct MultipleFit {
 // The fit of y on the design. A term that is a linear combination of the terms before it
 // (the QR factor leaves it out) is aliased: no estimate, as R's lm gives it NA, and the
 // degrees of freedom are those of the terms estimated. The passes over the cases run in
-// blocks side by side on the cores when parallel, the same to the last bit either way.
-MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant, bool parallel = true);
+// blocks side by side on the cores when parallel, the same to the last bit either way. Once
+// stop holds true the work ends within a block and its fit is to be thrown away.
+MultipleFit FitMultiple(const Matrix& design, const std::vector<double>& y, bool constant, bool parallel = true,
+                        const std::atomic<bool>* stop = nullptr);
 
 // One row per term: its label, estimate, standard error, t and P (these three need residual
 // degrees of freedom); an aliased term's row holds its label alone.

@@ -9,11 +9,13 @@
 #include "analyses/TermListPanel.h"
 #include "data/DataSource.h"
 #include "data/PopupPosition.h"
+#include "model/DesignData.h"
 #include "numerics/Arrays.h"
 #include "numerics/Fits.h"
 #include "numerics/Matrix.h"
 #include "numerics/StringRoutines.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/WindowChoiceControls.h"
 
 #include <QCheckBox>
@@ -28,6 +30,8 @@
 
 #include <array>
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 
 using Arrays::At;
 
@@ -79,6 +83,8 @@ MultipleRegressionWindow::MultipleRegressionWindow(DataSource& data)
     RegressionText->setWordWrap(true);
     TypeSSQ = new QCheckBox(QStringLiteral("Full MSE"), this);
     TypeSSQ->setEnabled(false);
+    fitting_ = new BesideWork(this);
+    connect(fitting_, &BesideWork::Failed, this, [this](const QString& why) { Graphs::SetStaticText(*RegressionText, why); });
 
     Place(YVariableMenu, {91, 7, 108, 20}, Left | Top);
     Place(StaticText1, {14, 7, 65, 20}, Left | Top);
@@ -117,6 +123,8 @@ void MultipleRegressionWindow::FillPopups()
 
 void MultipleRegressionWindow::MakeVariableList()
 {
+    // A fit of the list before would show on rows it no longer holds.
+    fitting_->Cancel();
     ResultsField->clear();
     Terms->Build(DataSet->Model(), NumericColumn(DataSet->Model(), PopupPosition(YVariableMenu)));
 }
@@ -135,9 +143,8 @@ void MultipleRegressionWindow::Refresh()
     ShowRegression();
 }
 
-void MultipleRegressionWindow::ShowRegression()
+void MultipleRegressionWindow::ClearPages()
 {
-    if (!AllowPlot || !DataSet) return;
     ANOVABox->Show(ReportTable());
     TBox->Show(ReportTable());
     {
@@ -147,45 +154,66 @@ void MultipleRegressionWindow::ShowRegression()
     CIBox->Show(ReportTable());
     RegressionText->clear();
     Terms->ShowEstimates({});
+}
+
+void MultipleRegressionWindow::ShowRegression()
+{
+    fitting_->Cancel();
+    if (!AllowPlot || !DataSet) return;
+    ClearPages();
 
     const DataModel& data = DataSet->Model();
-    std::optional<ModelClass> ticked = ModelTerms::FromFactors(DataSet->Model(), Terms->TickedTerms());
+    std::optional<ModelClass> ticked = ModelTerms::FromFactors(data, Terms->TickedTerms());
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
         FollowData();
-        ticked = ModelTerms::FromFactors(DataSet->Model(), Terms->TickedTerms());
+        ticked = ModelTerms::FromFactors(data, Terms->TickedTerms());
         if (!ticked) return;
     }
     model = std::move(*ticked);
-    const int response = PopupPosition(YVariableMenu);
-    const bool responseOkay = response >= 1 && response <= UBound(data.Present) && response <= UBound(data.Continuous);
-    const auto design = ModelTerms::DesignMatrix(model, DataSet->Model(), [&](int j) {
-        return responseOkay && data.Present[At(response)][At(j)];
-    });
     ANOVABox->Show(Regression::AnovaHeadings());
-    if (!design) return;
-    std::vector<double> y{0.0};
-    for (int i = 1; i <= UBound(design.Cases); ++i) y.push_back(data.Continuous[At(response)][At(design.Cases[At(i)])]);
-    if (model.Variables == 0) {
-        ANOVABox->Show(Regression::EmptyModelAnova(y));
-        previous_ = Reference(0.0, 0, design.Cases, y);
+
+    // The step owns everything it reads: the model, and the columns of its terms and response
+    // as they are now (a snapshot, the numbers shared), so an edit meanwhile changes nothing
+    // it reads. The full model's columns hold the model's.
+    Regression::FitInput input;
+    input.Model = std::make_shared<const ModelClass>(model);
+    input.Response = PopupPosition(YVariableMenu);
+    input.Constant = Terms->Terms().Count() > 0 && Terms->Terms().Row(0).Ticked;
+    if (TypeSSQ->isChecked()) {
+        std::vector<FactorTerm> every;
+        for (int r = 0; r < Terms->Terms().Count(); ++r) every.push_back(Terms->Terms().Term(r));
+        if (std::optional<ModelClass> full = ModelTerms::FromFactors(data, every))
+            input.Full = std::make_shared<const ModelClass>(std::move(*full));
+    }
+    input.Columns = ModelTerms::DesignData::Snapshot(input.Full ? *input.Full : model, data, input.Response, true);
+    const double terms = model.Variables;
+    const double work = static_cast<double>(data.Observations) * (terms * terms + 30);
+    const std::uint64_t revision = DataSet->Revision();
+    fitting_->Start<Regression::FitOutcome>(
+        QStringLiteral("Fitting the regression of %1...").arg(YVariableMenu->currentText()),
+        [input = std::move(input)](BesideWork::Run& run) { return Regression::FitTerms(input, run.StopFlag()); },
+        [this, revision](Regression::FitOutcome& outcome) {
+            // Fitted to data that have changed since: fitted again to those of now.
+            if (DataSet->Revision() != revision) ShowRegression();
+            else ShowFit(outcome);
+        },
+        work >= BesideFitWork);
+}
+
+void MultipleRegressionWindow::ShowFit(Regression::FitOutcome& outcome)
+{
+    if (!outcome.Design) return;
+    if (!outcome.Fit) {
+        ANOVABox->Show(Regression::EmptyModelAnova(outcome.Y));
+        previous_ = Reference(0.0, 0, std::move(outcome.Cases), std::move(outcome.Y));
         return;
     }
-    const bool constant = Terms->Terms().Count() > 0 && Terms->Terms().Row(0).Ticked;
-    Regression::MultipleFit fit = Regression::FitMultiple(*design, y, constant);
-
-    const int n = data.Observations;
-    Fits.assign(At(n + 1), 0.0);
-    Residuals.assign(At(n + 1), 0.0);
-    Leverages.assign(At(n + 1), 0.0);
-    Present.assign(At(n + 1), false);
-    for (int i = 1; i <= fit.n; ++i) {
-        const std::size_t o = At(design.Cases[At(i)]);
-        Fits[o] = fit.Fitted[At(i)];
-        Residuals[o] = fit.Residuals[At(i)];
-        Leverages[o] = fit.Leverages[At(i)];
-        Present[o] = true;
-    }
+    Regression::MultipleFit& fit = *outcome.Fit;
+    Fits = std::move(outcome.Fits);
+    Residuals = std::move(outcome.Residuals);
+    Leverages = std::move(outcome.Leverages);
+    Present = std::move(outcome.Present);
     FitRows.assign(model.Index.begin() + 1, model.Index.end());
     QStringList labels;
     for (int r : FitRows) labels << Terms->Terms().Row(r).Text;
@@ -197,8 +225,8 @@ void MultipleRegressionWindow::ShowRegression()
     TBox->Show(Regression::CoefficientTable(fit, labels));
     ANOVABox->Show(Regression::AnovaTable(fit));
 
-    FitReference now = Reference(fit.SSR, fit.Rank, design.Cases, y);
-    QString summary = Regression::SummaryText(fit, ChangeFrom(now), TypeSSQ->isChecked() ? FullMSE() : std::nullopt);
+    FitReference now = Reference(fit.SSR, fit.Rank, std::move(outcome.Cases), std::move(outcome.Y));
+    QString summary = Regression::SummaryText(fit, ChangeFrom(now), outcome.FullMSE);
     if (const QString leftOut = NotEstimableText(fit.Solution, labels); !leftOut.isEmpty())
         summary += (summary.endsWith(u'\n') ? QString() : QStringLiteral("\n")) + leftOut;
     previous_ = std::move(now); // kept for the next fit to compare with: moved, not copied
@@ -209,15 +237,15 @@ void MultipleRegressionWindow::ShowRegression()
     Graphs::SetStaticText(*RegressionText, summary);
 }
 
-MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(double SSR, int rank, const std::vector<int>& cases,
-                                                                          const std::vector<double>& y) const
+MultipleRegressionWindow::FitReference MultipleRegressionWindow::Reference(double SSR, int rank, std::vector<int> cases,
+                                                                          std::vector<double> y) const
 {
     FitReference reference;
     for (const ModelTermRow& row : Terms->Terms().Rows())
         if (row.Ticked) reference.Terms.push_back(ModelTerms::Sorted(row.Factors));
     reference.Response = PopupPosition(YVariableMenu);
-    reference.Cases = cases;
-    reference.Y = y;
+    reference.Cases = std::move(cases);
+    reference.Y = std::move(y);
     reference.Constant = Terms->Terms().Count() > 0 && Terms->Terms().Row(0).Ticked;
     reference.Rank = rank;
     reference.SSR = SSR;
@@ -234,23 +262,6 @@ std::optional<Regression::PartialChange> MultipleRegressionWindow::ChangeFrom(co
         return std::nullopt;
     // The terms added count as those estimated, as R's anova counts a term with NA.
     return Regression::PartialChange{now.SSR - before.SSR, now.Rank - before.Rank};
-}
-
-std::optional<double> MultipleRegressionWindow::FullMSE()
-{
-    // Every row of the list, on copies of its own: the fit's estimates stay.
-    const DataModel& data = DataSet->Model();
-    std::vector<FactorTerm> every;
-    for (int r = 0; r < Terms->Terms().Count(); ++r) every.push_back(Terms->Terms().Term(r));
-    const std::optional<ModelClass> full = ModelTerms::FromFactors(DataSet->Model(), every);
-    const int response = PopupPosition(YVariableMenu);
-    if (!full || response < 1 || response > UBound(data.Present)) return std::nullopt;
-    const auto design = ModelTerms::DesignMatrix(*full, DataSet->Model(), [&](int j) { return data.Present[At(response)][At(j)]; });
-    std::vector<double> y{0.0};
-    for (int i = 1; i <= UBound(design.Cases); ++i) y.push_back(data.Continuous[At(response)][At(design.Cases[At(i)])]);
-    if (!design) return std::nullopt;
-    const RegressionSolution fit = Numerics::MultipleRegression(*design, y);
-    return fit.ResidualError * fit.ResidualError;
 }
 
 void MultipleRegressionWindow::ShowTerms(const Regression::MultipleFit& fit)

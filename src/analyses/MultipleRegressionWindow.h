@@ -8,7 +8,11 @@
 // response refits, and so does a change of the data, once told or at the next activation,
 // when the data differ from those of the fit; a term that is a linear combination of the terms
 // before it is named as not estimable and the rest are fitted. Edit > Copy copies the page
-// showing.
+// showing. A fit of many cases runs beside the window (BesideWork): the design is taken there
+// from a snapshot of the columns the terms and the response read (ModelTerms::DesignData) and
+// fitted (Regression::FitTerms); a refit, an edit of the data, Cancel or Esc stops the fit
+// before, and a fit of data or terms since changed is never shown.
+#include "analyses/MultipleFitStep.h"
 #include "analyses/MultipleRegressionReport.h"
 #include "analyses/ResidualSeries.h"
 #include "model/ModelClass.h"
@@ -19,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+class BesideWork;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -37,9 +42,13 @@ public:
     // Tests reach the controls and state through Access, which they define.
     struct Access;
 
+    // The work of a fit, observations x (terms^2 + 30), from which it runs beside the window
+    // (some milliseconds of it). Smaller fits are shown at once, without a thread's round trip.
+    static constexpr double BesideFitWork = 5e6;
+
     // Rebuilds the model list for the chosen response, nothing ticked.
     void MakeVariableList();
-    // Refits the ticked terms and rewrites every page.
+    // Refits the ticked terms and rewrites every page (once the fit beside the window ends).
     void ShowRegression();
     // The values of the composed terms from their factors, into the X column.
     void UpdateCurrentValues();
@@ -77,10 +86,13 @@ private:
     bool XBox_CellClick(int row, int column);
     void XBox_CellTextChange(QTableWidgetItem* cell);
     void SetXCell(int row, double value);
+    // The pages emptied, as while a fit runs.
+    void ClearPages();
+    // Shows the fit of the model of the latest refit, outcome of its step.
+    void ShowFit(Regression::FitOutcome& outcome);
     void ShowTerms(const Regression::MultipleFit& fit);
-    FitReference Reference(double SSR, int rank, const std::vector<int>& cases, const std::vector<double>& y) const;
+    FitReference Reference(double SSR, int rank, std::vector<int> cases, std::vector<double> y) const;
     std::optional<Regression::PartialChange> ChangeFrom(const FitReference& now) const;
-    std::optional<double> FullMSE();
     void CopyPage() const;
 
     std::optional<FitReference> previous_;
@@ -101,6 +113,7 @@ private:
     TermListPanel* Terms = nullptr;
     // The model of the latest refit.
     ModelClass model;
+    BesideWork* fitting_ = nullptr; // the fit running beside the window
     // The last complete fit, and its values by observation of the data window (from 1).
     std::optional<Regression::MultipleFit> Fit;
     std::vector<int> FitRows; // the model-list row of each term of Fit, from 0

@@ -11,7 +11,7 @@ namespace ModelTerms {
 
 using Arrays::At;
 
-DesignData::DesignData(const ModelClass& model, const DataModel& data, int response, Holding holding)
+DesignData::DesignData(const ModelClass& model, const DataModel& data, int response, Holding holding, bool numericResponse)
     : holding_(holding), observations_(data.Observations)
 {
     codes_.assign(data.Code.size(), nullptr);
@@ -28,7 +28,7 @@ DesignData::DesignData(const ModelClass& model, const DataModel& data, int respo
     } else {
         sliced_ = &data.Sliced;
     }
-    Take(data, response, true);
+    Take(data, response, !numericResponse);
     const int terms = std::min(model.Variables, UBound(model.Variable));
     for (int t = 1; t <= terms; ++t) {
         const auto& ids = model.Variable[At(t)].Element;

@@ -24,15 +24,17 @@ class DesignData {
 public:
     enum class Holding { Borrowed, Snapshot };
 
-    // The arrays model reads of data, and those of the categorical response (0: none).
-    DesignData(const ModelClass& model, const DataModel& data, int response, Holding holding);
+    // The arrays model reads of data, and those of the response (0: none), a categorical
+    // variable or, with numericResponse, a numeric one.
+    DesignData(const ModelClass& model, const DataModel& data, int response, Holding holding, bool numericResponse = false);
     // It points into itself.
     DesignData(const DesignData&) = delete;
     DesignData& operator=(const DesignData&) = delete;
 
-    static std::shared_ptr<const DesignData> Snapshot(const ModelClass& model, const DataModel& data, int response = 0)
+    static std::shared_ptr<const DesignData> Snapshot(const ModelClass& model, const DataModel& data, int response = 0,
+                                                      bool numericResponse = false)
     {
-        return std::make_shared<const DesignData>(model, data, response, Holding::Snapshot);
+        return std::make_shared<const DesignData>(model, data, response, Holding::Snapshot, numericResponse);
     }
 
     int Observations() const { return observations_; }

@@ -4,6 +4,7 @@
 // throw std::out_of_range.
 #include "numerics/LogisticSteps.h"
 
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -31,9 +32,11 @@ void InvertNormalMatrix(Matrix& normal);
 // terms before it falls below 1e-7 of its original norm (see RegressionSolution). Many cases
 // are factorised in blocks fixed by the counts of cases and terms alone, side by side on the
 // cores when parallel, and their triangles stacked in block order (LogisticBlocks): the fit
-// is the same to the last bit on one core or many.
+// is the same to the last bit on one core or many. Once stop holds true the work ends between
+// blocks and gives a solution of no estimate, to be thrown away.
 RegressionSolution MultipleRegression(const Matrix& design, const std::vector<double>& y,
-                                      const std::vector<double>* weights = nullptr, bool parallel = true);
+                                      const std::vector<double>* weights = nullptr, bool parallel = true,
+                                      const std::atomic<bool>* stop = nullptr);
 
 // Least-squares polynomial of the given degree in x, with a constant term (degree + 1
 // parameters) or through the origin (degree parameters, Origin true), by MultipleRegression on

@@ -8,9 +8,12 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
+
+#include <unistd.h>
 
 
 namespace {
@@ -61,16 +64,34 @@ struct Job {
 // Threads kept for the life of the program, so that work given often (a block of rows at a
 // time) does not pay for a thread each time. One job at a time: work given while another
 // runs, or from within a job, is done by the thread that gives it.
+//
+// A process forked from one that made the pool (the benchmarks run each window in one) has
+// none of its threads, and its copied conditions still count the threads waiting on them in
+// the first process, so that waking them would wait for ever: such a process makes a pool of
+// its own the first time it needs one and leaves the copy alone.
 class Pool {
 public:
     static Pool& Instance()
     {
         static Pool pool;
-        return pool;
+        if (pool.process_ == getpid()) return pool;
+        static std::mutex forking;
+        static Pool* own = nullptr;
+        const std::lock_guard<std::mutex> guard(forking);
+        if (!own || own->process_ != getpid()) own = new Pool; // for the process's life
+        return *own;
     }
 
     ~Pool()
     {
+        if (process_ != getpid()) {
+            // A copy in a forked process: its threads are not there to be told or joined, and
+            // its conditions, counting them, are made afresh before they are destroyed.
+            new std::vector<std::thread>(std::move(threads_));
+            new (&wake_) std::condition_variable;
+            new (&done_) std::condition_variable;
+            return;
+        }
         {
             const std::lock_guard<std::mutex> lock(lock_);
             stopping_ = true;
@@ -141,6 +162,7 @@ private:
         }
     }
 
+    pid_t process_ = getpid(); // the process whose threads these are
     std::atomic<bool> busy_{false};
     std::mutex lock_;
     std::condition_variable wake_;

@@ -40,13 +40,13 @@ double PowerOf(int i, const RegressionSolution& fit)
 namespace Numerics {
 
 RegressionSolution MultipleRegression(const Matrix& design, const std::vector<double>& y,
-                                      const std::vector<double>* weights, bool parallel)
+                                      const std::vector<double>* weights, bool parallel, const std::atomic<bool>* stop)
 {
     const int p = design.Rows, n = design.Columns;
     // Many cases are factorised a block at a time, the blocks side by side (LogisticBlocks);
     // fewer than two blocks' worth, whole.
-    LogisticBlocks blocks(design, LeastSquaresAliasTolerance, parallel, nullptr);
-    blocks.Factorise(weights, &y);
+    LogisticBlocks blocks(design, LeastSquaresAliasTolerance, parallel, stop);
+    if (!blocks.Factorise(weights, &y)) return RegressionSolution(p);
     const QRFactor& factor = blocks.Factor();
     RegressionSolution fit(p);
     double rss = 0.0;

@@ -21,6 +21,7 @@
 namespace {
 
 std::atomic<int> stepsRunning{0};
+int pending = 0; // read and written on the window thread only
 std::atomic<bool> held{false};
 
 // The progress panel's width, within the window's less a margin each side.
@@ -92,6 +93,14 @@ BesideWork::~BesideWork() { Stop(); }
 
 int BesideWork::StepsRunning() { return stepsRunning.load(); }
 
+int BesideWork::Pending() { return pending; }
+
+void BesideWork::MakeCurrent(std::shared_ptr<Job> job)
+{
+    pending += (job != nullptr) - (current_ != nullptr);
+    current_ = std::move(job);
+}
+
 void BesideWork::HoldSteps(bool hold) { held = hold; }
 
 bool BesideWork::ShowsProgress() const { return panel_ && panel_->isVisible(); }
@@ -115,7 +124,7 @@ void BesideWork::Begin(const QString& what, std::function<void(Run&)> compute, s
         return;
     }
     job->owner = this;
-    current_ = job;
+    MakeCurrent(job);
     showTimer_->start(ShowAfterMilliseconds);
     ++stepsRunning;
     QThreadPool::globalInstance()->start([job] {
@@ -151,7 +160,7 @@ void BesideWork::Stop()
         const std::lock_guard<std::mutex> guard(current_->lock);
         current_->owner = nullptr;
     }
-    current_.reset();
+    MakeCurrent(nullptr);
 }
 
 void BesideWork::Cancel() { Stop(); }
@@ -161,7 +170,7 @@ void BesideWork::Ended(const std::shared_ptr<Job>& job, bool failed, const QStri
     if (job != current_) return;
     showTimer_->stop();
     HideProgress();
-    current_.reset();
+    MakeCurrent(nullptr);
     if (job->stop->load()) return;
     if (failed) emit Failed(why);
     else job->deliver();

@@ -81,6 +81,9 @@ public:
     // The steps begun on the pool and not yet ended, of every window: a closed window's
     // included until its step hears it stopped.
     static int StepsRunning();
+    // The works of every window that are some window's current one, begun beside and not yet
+    // ended, shown or stopped: while any is, a result is still to show. The window thread's.
+    static int Pending();
     // For tests: while held, a step on the pool waits before it begins (a stop still ends it).
     static void HoldSteps(bool hold);
 
@@ -92,6 +95,8 @@ private:
     void Begin(const QString& what, std::function<void(Run&)> compute, std::function<void()> deliver, bool beside);
     // Stops the current work, if any, and forgets it.
     void Stop();
+    // The current work becomes job (null: none), counted in Pending.
+    void MakeCurrent(std::shared_ptr<Job> job);
     void Ended(const std::shared_ptr<Job>& job, bool failed, const QString& why);
     void ShowProgress();
     void UpdateProgress();

@@ -2,6 +2,7 @@
 #include "analyses/MultipleRegressionWindow.h"
 #include "analyses/TermListBox.h"
 #include "analyses/TermListPanel.h"
+#include "windowkit/BesideWork.h"
 
 // The multiple regression window's controls and state, as its tests reach them.
 struct MultipleRegressionWindow::Access {
@@ -20,4 +21,5 @@ struct MultipleRegressionWindow::Access {
     ModelClass& model() { return w.model; }
     std::optional<Regression::MultipleFit>& Fit() { return w.Fit; }
     std::vector<bool>& Present() { return w.Present; }
+    BesideWork* Fitting() { return w.fitting_; }
 };

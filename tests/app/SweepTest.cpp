@@ -10,6 +10,9 @@
 
 #include "../bench/LevelsData.h"
 
+#include <QThread>
+#include <QWidget>
+
 #include <map>
 #include <regex>
 #include <set>
@@ -50,6 +53,30 @@ TEST_F(Sweep, EveryWindowOpensOrSaysWhyOnAVariableOfManyLevels)
     // Each popup and page was visited: the sweep reached the windows' many-level cases.
     EXPECT_GE(opened, 20);
     EXPECT_GT(capped, 0);
+}
+
+// A step lasts until the result of the work it started beside the window shows, and its
+// longest busy stretch is the window thread's alone: here 50 ms in the step, then 400 ms on the
+// pool while the thread waits in its loop, then 80 ms showing the result.
+TEST_F(Sweep, AStepLastsUntilItsResultShowsAndCountsOnlyTheWindowThreadsStretches)
+{
+    QWidget window;
+    BesideWork work(&window);
+    bool shown = false;
+    ::Sweep::Outcome outcome;
+    outcome.Name = "probe";
+    ::Sweep::TimedStep(outcome, window, [&] {
+        QThread::msleep(50);
+        work.Start<int>(QStringLiteral("Sleeping"), [](BesideWork::Run&) { QThread::msleep(400); return 1; },
+                        [&](int&) { QThread::msleep(80); shown = true; });
+    });
+    ASSERT_EQ(outcome.Taken.size(), 1u);
+    const ::Sweep::StepRecord& step = outcome.Taken.front();
+    EXPECT_TRUE(shown);
+    EXPECT_GE(step.Wall, 0.53);
+    EXPECT_GE(step.Longest, 0.08);
+    EXPECT_LT(step.Longest, 0.4) << "the pool's work was counted as the window thread's";
+    EXPECT_EQ(outcome.Longest, step.Longest);
 }
 
 // The walk of a window's pages tries each item of each fixed popup on each page and goes

@@ -15,6 +15,17 @@
 // BusyProcessorSeconds that never showed the busy cursor is counted (Outcome::Unbusy). Every
 // step is kept with what it did, its wall and processor seconds, the peak memory so far and
 // whether the busy cursor showed (Outcome::Taken), for the step table.
+//
+// A step lasts until its result shows: the events it leaves have run and no window's work
+// beside it (BesideWork::Pending) is still to end and show, the window thread waiting in its
+// event loop meanwhile as a user's program does. Its wall seconds are its time to its result.
+// Beside them each step records the longest time the window thread was busy in one go, the
+// time a user's key or click may have waited: a probe timer of the window thread
+// (BusyProbe, precise, every ProbeMilliseconds) fires whenever the thread comes back to its
+// event loop, so the longest gap between two firings (and from the step's start to the
+// first, from the last to its end) bounds every uninterrupted stretch of the thread's work,
+// from above by at most one probe interval. A stretch past BusyBoundSeconds is the one a
+// user notices. On a loaded machine the gaps hold the time the thread waited for a core too.
 #include "app/App.h"
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
@@ -22,6 +33,7 @@
 #include "data/CutWindow.h"
 #include "data/DataWindow.h"
 #include "platform/TestDoubles.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChildWindow.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/ReportBox.h"
@@ -36,6 +48,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/time.h>
@@ -60,13 +73,15 @@ namespace Sweep {
 inline const std::set<std::string> kMendedElsewhere = {};
 
 // One step of a window: what it did ("open", "Split = Id", "page Quantile"), its wall and
-// processor seconds, the process's peak resident memory at its end, and the busy cursor.
+// processor seconds to its result, the process's peak resident memory at its end, the busy
+// cursor, and the longest time the window thread was busy in one go during it.
 struct StepRecord {
     std::string Label;
     double Wall = 0;
     double Processor = 0;
     double PeakMB = 0;
     bool Busy = false;
+    double Longest = 0;
 };
 
 struct Outcome {
@@ -83,6 +98,8 @@ struct Outcome {
     double Processor = 0; // the child's processor seconds (user and system), forked only
     double SlowestProcessor = 0; // the step of most processor seconds
     double StepsProcessor = 0;   // every step, processor seconds
+    double Longest = 0;  // the longest time the window thread was busy in one go, seconds
+    int OverBusy = 0;    // steps whose window thread was busy past BusyBoundSeconds in one go
     int Unbusy = 0;      // steps past BusyProcessorSeconds that never showed the busy cursor
     int Signal = 0;      // the signal that ended the child (SIGPROF, SIGALRM: a step past its time), else 0
     int ExitCode = 0;
@@ -107,6 +124,48 @@ constexpr unsigned kWallPerProcessor = 8;
 
 // A step that takes more processor time than this must have shown the busy cursor.
 constexpr double BusyProcessorSeconds = 0.3;
+
+// The longest the window thread may be busy in one go, and the probe's interval.
+constexpr double BusyBoundSeconds = 0.1;
+constexpr int ProbeMilliseconds = 5;
+
+// The probe of the window thread: from Start, a precise timer firing every ProbeMilliseconds
+// whenever the thread's event loop comes to it; Finish gives the longest gap between two
+// firings, the start and the first, the last and now, in seconds.
+class BusyProbe {
+public:
+    BusyProbe()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        timer_.setInterval(ProbeMilliseconds);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Mark(); });
+    }
+    void Start()
+    {
+        longest_ = 0;
+        clock_.start();
+        last_ = 0;
+        timer_.start();
+    }
+    double Finish()
+    {
+        Mark();
+        timer_.stop();
+        return static_cast<double>(longest_) / 1e9;
+    }
+
+private:
+    void Mark()
+    {
+        const qint64 now = clock_.nsecsElapsed();
+        longest_ = std::max(longest_, now - last_);
+        last_ = now;
+    }
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = 0;
+    qint64 longest_ = 0;
+};
 
 // The sweep's table: a table of TAB text (a heading line, then rows) with two more numbers,
 // X and T, beside its last column, so that the windows of two and three numbers (Bivariate
@@ -160,6 +219,8 @@ inline void Count(Outcome& outcome, const StepRecord& record)
     outcome.Slowest = std::max(outcome.Slowest, record.Wall);
     outcome.SlowestProcessor = std::max(outcome.SlowestProcessor, record.Processor);
     if (record.Processor > BusyProcessorSeconds && !record.Busy) ++outcome.Unbusy;
+    outcome.Longest = std::max(outcome.Longest, record.Longest);
+    if (record.Longest > BusyBoundSeconds) ++outcome.OverBusy;
     outcome.Taken.push_back(record);
 }
 
@@ -224,34 +285,52 @@ inline bool Capped(Outcome& outcome)
     return outcome.CappedAfter >= 0;
 }
 
+// Runs the window thread's event loop, waiting in it, until no window's work beside it is
+// still to end and show (the result of what a step started), then the events the result
+// left; at most `seconds` (0: a minute).
+inline void AwaitResults(unsigned seconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const qint64 most = 1000LL * (seconds > 0 ? seconds * kWallPerProcessor : 60);
+    // The probe's timer wakes the loop every few milliseconds: no wait outlasts it.
+    while (BesideWork::Pending() > 0 && waited.elapsed() < most) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Settle();
+}
+
 // Runs one step of the outcome as the program's handlers start (after an event through the
 // application's filters, which clear what the last step's painting left: bench/EventStep.h),
-// the events it leaves run; its wall seconds (0 for a step a cap declined). SWEEP_STEPS set:
-// each step's wall and processor seconds go to the standard error, to find the slow step of
-// a window on a loaded machine.
+// the events it leaves run and the results of the work it started beside the window shown;
+// its wall seconds (0 for a step a cap declined). SWEEP_STEPS set: each step's wall and
+// processor seconds and its longest busy stretch go to the standard error, to find the slow
+// step of a window on a loaded machine.
 inline double TimedStep(Outcome& outcome, QObject& receiver, const std::function<void()>& act, const std::string& label = "step")
 {
     if (Capped(outcome)) return 0;
     Send("B\t" + OneLine(label) + '\n');
     Limit(StepSeconds());
+    static auto* const probe = new BusyProbe; // kept for the process's life, as the thread's timers are
     QElapsedTimer timer;
     timer.start();
+    probe->Start();
     const std::clock_t processor = std::clock();
     const int busy = LongWork::BusyTimes();
     QEvent start(QEvent::User);
     QCoreApplication::sendEvent(&receiver, &start);
     act();
     Settle();
+    AwaitResults(StepSeconds());
+    const double longest = probe->Finish();
     const double seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
     const double used = static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC;
     const bool showed = LongWork::BusyTimes() != busy;
     if (qEnvironmentVariableIsSet("SWEEP_STEPS"))
-        std::fprintf(stderr, "  %s step %d %s: %.3f s, %.3f s of processor%s\n", outcome.Name.c_str(), outcome.Steps + 1,
-                     label.c_str(), seconds, used, showed ? ", busy cursor" : "");
-    const StepRecord record{label, seconds, used, PeakMegabytes(), showed};
+        std::fprintf(stderr, "  %s step %d %s: %.3f s, %.3f s of processor, %.0f ms busy in one go%s\n", outcome.Name.c_str(),
+                     outcome.Steps + 1, label.c_str(), seconds, used, longest * 1000, showed ? ", busy cursor" : "");
+    const StepRecord record{label, seconds, used, PeakMegabytes(), showed, longest};
     Count(outcome, record);
     Send("S\t" + OneLine(label) + '\t' + std::to_string(seconds) + '\t' + std::to_string(used) + '\t' +
-         std::to_string(record.PeakMB) + '\t' + (showed ? "1" : "0") + '\n');
+         std::to_string(record.PeakMB) + '\t' + (showed ? "1" : "0") + '\t' + std::to_string(longest) + '\n');
     return seconds;
 }
 
@@ -309,8 +388,9 @@ inline Outcome RunForked(Outcome outcome, unsigned stepSeconds, const std::funct
         const QStringList field = line.split(u'\t');
         if (field[0] == u"O") outcome.Opened = true;
         else if (field[0] == u"B" && field.size() >= 2) outcome.Stopped = field[1].toStdString();
-        else if (field[0] == u"S" && field.size() >= 6) {
-            Count(outcome, {field[1].toStdString(), field[2].toDouble(), field[3].toDouble(), field[4].toDouble(), field[5] == u"1"});
+        else if (field[0] == u"S" && field.size() >= 7) {
+            Count(outcome, {field[1].toStdString(), field[2].toDouble(), field[3].toDouble(), field[4].toDouble(), field[5] == u"1",
+                            field[6].toDouble()});
             outcome.Stopped.clear();
         } else if (field[0] == u"E" && field.size() >= 4) {
             ended = true;

@@ -1,0 +1,71 @@
+#include "analyses/MultipleFitStep.h"
+
+#include "model/DesignData.h"
+#include "numerics/Arrays.h"
+#include "numerics/Fits.h"
+#include "numerics/Matrix.h"
+#include "numerics/RegressionSolution.h"
+
+using Arrays::At;
+
+namespace Regression {
+
+namespace {
+
+bool StopHolds(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+
+// The response of each case of design, from 1.
+std::vector<double> CaseResponses(const ModelTerms::Design& design, const ModelTerms::DesignData& columns, int response)
+{
+    std::vector<double> y{0.0};
+    y.reserve(design.Cases.size());
+    for (int i = 1; i <= UBound(design.Cases); ++i) y.push_back(columns.Number(response, design.Cases[At(i)]));
+    return y;
+}
+
+// The residual mean square of the model of every row of the list; none when no case has them all.
+std::optional<double> FullMeanSquare(const FitInput& input, const std::atomic<bool>* stop)
+{
+    const ModelTerms::DesignData& columns = *input.Columns;
+    const auto design = ModelTerms::DesignMatrix(
+        *input.Full, columns, [&](int j) { return columns.HasNumber(input.Response, j); }, stop);
+    if (!design) return std::nullopt;
+    const RegressionSolution fit = Numerics::MultipleRegression(*design, CaseResponses(design, columns, input.Response),
+                                                                nullptr, true, stop);
+    return fit.ResidualError * fit.ResidualError;
+}
+
+} // namespace
+
+FitOutcome FitTerms(const FitInput& input, const std::atomic<bool>* stop)
+{
+    FitOutcome outcome;
+    const ModelTerms::DesignData& columns = *input.Columns;
+    const auto design = ModelTerms::DesignMatrix(
+        *input.Model, columns, [&](int j) { return columns.HasNumber(input.Response, j); }, stop);
+    if (!design) return outcome; // no case, or stopped
+    outcome.Design = true;
+    outcome.Y = CaseResponses(design, columns, input.Response);
+    outcome.Cases = design.Cases;
+    if (input.Model->Variables == 0 || StopHolds(stop)) return outcome;
+    MultipleFit fit = FitMultiple(*design, outcome.Y, input.Constant, true, stop);
+    if (StopHolds(stop)) return outcome;
+
+    const std::size_t observations = At(columns.Observations() + 1);
+    outcome.Fits.assign(observations, 0.0);
+    outcome.Residuals.assign(observations, 0.0);
+    outcome.Leverages.assign(observations, 0.0);
+    outcome.Present.assign(observations, false);
+    for (int i = 1; i <= fit.n; ++i) {
+        const std::size_t o = At(design.Cases[At(i)]);
+        outcome.Fits[o] = fit.Fitted[At(i)];
+        outcome.Residuals[o] = fit.Residuals[At(i)];
+        outcome.Leverages[o] = fit.Leverages[At(i)];
+        outcome.Present[o] = true;
+    }
+    outcome.Fit = std::move(fit);
+    if (input.Full) outcome.FullMSE = FullMeanSquare(input, stop);
+    return outcome;
+}
+
+} // namespace Regression

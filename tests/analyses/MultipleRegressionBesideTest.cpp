@@ -1,0 +1,148 @@
+// The multiple regression window's fit of many cases, beside the window: an edit while it
+// runs fits again on the data as they now are and the fit of the data before never shows;
+// Cancel, Esc and closing stop it within the allowance.
+#include "analyses/MultipleRegressionWindow.h"
+#include "common/DataWindowAccess.h"
+#include "common/StopAllowance.h"
+
+#include "AnalysisWindowHarness.h"
+#include "MultipleRegressionWindowAccess.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// y on x over rows rows (a multiple of 20): y = 1 + 2x + e, where e, +1 and -1 in turn by
+// tens of rows, is orthogonal to the constant and x, so the fit is exactly 1 and 2; but for the
+// y of the first row (x 1), written wrong as 1000.
+QString LineWithOneWrongY(int rows)
+{
+    QString text = QStringLiteral("y\tx\n");
+    for (int k = 1; k <= rows; ++k) {
+        const int x = k % 10;
+        const int y = k == 1 ? 1000 : 1 + 2 * x + ((k - 1) / 10 % 2 == 0 ? 1 : -1);
+        text += QString::number(y) + u'\t' + QString::number(x) + u'\n';
+    }
+    return text;
+}
+
+// y, x, t and a 20-level g on rows rows, each from the row number: every term ticked, a
+// design of 22 terms (the constant, x, t and 19 indicators of g).
+QString TwentyTwoNumericTerms(int rows)
+{
+    QString text = QStringLiteral("y\tx\tt\tg\n");
+    for (long long i = 1; i <= rows; ++i) {
+        const double x = static_cast<double>(i * 37 % 1000) / 100, t = static_cast<double>(i * 13 % 997) / 97;
+        const long long g = i * 7 % 20;
+        const double y = 3 * x - 2 * t + static_cast<double>(g) + static_cast<double>(i * 7919 % 1009) / 100;
+        text += QString::number(y) + u'\t' + QString::number(x) + u'\t' + QString::number(t) + QStringLiteral("\tg") +
+                QString::number(g) + u'\n';
+    }
+    return text;
+}
+
+class MultipleRegressionBesideTest : public AnalysisWindowHarness<MultipleRegressionWindow> {
+protected:
+    MultipleRegressionBesideTest() : AnalysisWindowHarness("AnalyseMultipleRegression") {}
+
+    void Tick(int row, bool on = true) { W().ModelBox()->item(row, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
+    // Events processed until the fit beside the window has ended and shown.
+    bool FitEnds(int seconds = 60)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (W().Fitting()->Running()) {
+            if (timer.elapsed() > seconds * 1000) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+// The slope, shown on the t page, is 2 (to four figures) once the wrong y is typed right while the fit of the
+// data before runs: that fit starts again and its slope never shows.
+TEST_F(MultipleRegressionBesideTest, ACellTypedWhileAFitRunsFitsAgainAndTheOldFitNeverShows)
+{
+    for (const bool activated : {false, true}) {
+        window.reset();
+        data.reset();
+        OpenText(LineWithOneWrongY(200000));
+        Tick(0);
+        ASSERT_TRUE(FitEnds());
+        Tick(1);
+        ASSERT_TRUE(W().Fitting()->Running()) << "a fit of 200,000 cases runs beside the window";
+        EXPECT_TRUE(W().TBox()->CellText(1, 1).isEmpty());
+        ASSERT_TRUE(FitEnds());
+        EXPECT_NE(W().TBox()->CellText(1, 1), "2");
+
+        QSet<QString> slopes;
+        QObject::connect(W().TBox()->model(), &QAbstractItemModel::dataChanged, window.get(), [&] {
+            if (W().TBox()->rowCount() > 1 && !W().TBox()->CellText(1, 1).isEmpty()) slopes << W().TBox()->CellText(1, 1);
+        });
+        Tick(1, false);
+        Tick(1); // the same fit, started again
+        ASSERT_TRUE(W().Fitting()->Running());
+        DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("4"));
+        if (activated) window->Event_Activate();
+        ASSERT_TRUE(FitEnds());
+        EXPECT_EQ(slopes, QSet<QString>{QStringLiteral("2.000")}) << activated;
+        EXPECT_EQ(W().TBox()->CellText(0, 1), "1.000") << activated;
+    }
+}
+
+// Cancel, Esc and closing the window each stop a long fit within the allowance, timed from
+// the moment the user acts until no step runs beside any window; a cancelled fit shows nothing.
+TEST_F(MultipleRegressionBesideTest, CancelEscAndClosingStopALongFit)
+{
+    using Clock = std::chrono::steady_clock;
+    enum class How { CancelButton, Escape, Closing };
+    for (const How how : {How::CancelButton, How::Escape, How::Closing}) {
+        window.reset();
+        data.reset();
+        OpenText(TwentyTwoNumericTerms(300000));
+        ASSERT_EQ(W().ModelBox()->rowCount(), 22); // the constant, x, t and 19 levels of g
+        // Every term ticked, each tick a refit that stops the one before: the last's runs.
+        for (int r = 0; r < W().ModelBox()->rowCount(); ++r) Tick(r);
+        const auto started = Clock::now();
+        while (!W().Fitting()->ShowsProgress() && W().Fitting()->Running() && Clock::now() - started < std::chrono::seconds(60))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_TRUE(W().Fitting()->ShowsProgress()) << "the fit ended before its progress showed";
+        if (how == How::Escape) {
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+            W().ModelBox()->setFocus();
+        }
+        const auto stop = Clock::now();
+        switch (how) {
+        case How::CancelButton: {
+            QPushButton* cancel = nullptr;
+            for (QPushButton* button : window->findChildren<QPushButton*>())
+                if (button->isVisible() && button->text() == QStringLiteral("Cancel")) cancel = button;
+            ASSERT_NE(cancel, nullptr);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            break;
+        }
+        case How::Escape: QTest::keyClick(W().ModelBox(), Qt::Key_Escape); break;
+        case How::Closing: window.reset(); break;
+        }
+        while (BesideWork::StepsRunning() > 0 && Clock::now() - stop < StopAllowance::kWaitAtMost)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_LT(Clock::now() - stop, StopAllowance::kStopWithin) << static_cast<int>(how);
+        if (how == How::Closing) continue;
+        EXPECT_FALSE(W().Fitting()->Running());
+        EXPECT_FALSE(W().Fitting()->ShowsProgress());
+        QTest::qWait(50);
+        EXPECT_EQ(W().TBox()->rowCount(), 0) << "a cancelled fit showed";
+        EXPECT_TRUE(W().RegressionText()->text().isEmpty());
+    }
+}
