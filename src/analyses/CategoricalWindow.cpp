@@ -13,9 +13,9 @@
 #include "model/TextIndex.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
-#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -266,27 +266,21 @@ QStringList CategoricalWindow::TakeChoices(const QJsonObject& choices)
 {
     using namespace ChoiceNames;
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    const QString title = windowTitle();
-    QStringList lost;
-    const QJsonValue variable = choices[u"variable"];
-    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, variable, title, QString(), lost);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
+    take.Variable("variable", VariableMenu);
     const int v = ChosenVariable();
     LevelPopup::Fill(ShowMenu, DataSet->Model(), v, LevelPopup::Levels(DataSet->Model(), v));
-    WindowChoices::TakeLevel(ShowMenu, choices[u"success"], title, QStringLiteral("success"), lost);
-    if (const std::optional<QString> typed = WindowChoices::TextOf(choices[u"testValue"])) {
-        const QSignalBlocker still(TestField);
-        TestField->setText(*typed);
-    }
-    TakeItem(SEMenu, kStandardError, choices[u"standardError"], title, QStringLiteral("standard error"), lost);
-    TakeItem(AlternativeMenu, kProportionAlternative, choices[u"alternative"], title, QStringLiteral("alternative"),
-             lost);
+    take.Level("success", ShowMenu, QStringLiteral("success"));
+    take.Typed("testValue", TestField);
+    take.Item("standardError", SEMenu, kStandardError, QStringLiteral("standard error"));
+    take.Item("alternative", AlternativeMenu, kProportionAlternative, QStringLiteral("alternative"));
     // The probabilities typed belong to the variable saved: kept by label for it, and let go
     // with it when it is gone.
+    const QJsonValue variable = take["variable"];
     if (v > 0 && variable.isObject() && WindowChoices::Variable(VariableMenu) == variable) {
         TextIndex labels;
         std::vector<double> values{0.0};
-        for (const QJsonValue& entry : choices[u"probabilities"].toArray()) {
+        for (const QJsonValue& entry : take["probabilities"].toArray()) {
             const std::optional<QString> label = WindowChoices::TextOf(entry.toObject().value(QStringLiteral("level")));
             const QJsonValue p = entry.toObject().value(QStringLiteral("probability"));
             if (!label || !p.isDouble()) continue;
@@ -300,6 +294,6 @@ QStringList CategoricalWindow::TakeChoices(const QJsonObject& choices)
         PR.assign(1, 0.0);
         prLabels_.assign(1, QString());
     }
-    TakePage(MethodPanel, kPageNames, choices[u"page"], title, lost);
-    return lost;
+    take.Page("page", MethodPanel, kPageNames, QStringLiteral("page"));
+    return take.Unmet();
 }

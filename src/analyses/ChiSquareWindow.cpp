@@ -10,11 +10,11 @@
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
-#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -278,20 +278,16 @@ QStringList ChiSquareWindow::TakeChoices(const QJsonObject& choices)
 {
     using namespace ChoiceNames;
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    const QString title = windowTitle();
-    QStringList lost;
-    WindowChoices::TakeVariable(DataSet->Model(), RowMenu, choices[u"response"], title, QStringLiteral("response"),
-                                lost);
-    WindowChoices::TakeVariable(DataSet->Model(), ColumnMenu, choices[u"group"], title, QStringLiteral("group"), lost);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
+    take.Variable("response", RowMenu, QStringLiteral("response"));
+    take.Variable("group", ColumnMenu, QStringLiteral("group"));
     FillLevels(RowMenu, ShowMenu);
     FillLevels(ColumnMenu, NumeratorMenu);
-    WindowChoices::TakeLevel(ShowMenu, choices[u"success"], title, QStringLiteral("success"), lost);
-    WindowChoices::TakeLevel(NumeratorMenu, choices[u"numerator"], title, QStringLiteral("numerator"), lost);
-    TakeItem(SEMenu, kTestError, choices[u"standardError"], title, QStringLiteral("standard error"), lost);
-    TakeItem(AlternativeMenu, kProportionAlternative, choices[u"alternative"], title, QStringLiteral("alternative"),
-             lost);
-    TakeItem(RatioMenu, kRatio, choices[u"ratio"], title, QStringLiteral("ratio"), lost);
-    TakePage(MethodPanel, kPageNames, choices[u"page"], title, lost);
-    return lost;
+    take.Level("success", ShowMenu, QStringLiteral("success"));
+    take.Level("numerator", NumeratorMenu, QStringLiteral("numerator"));
+    take.Item("standardError", SEMenu, kTestError, QStringLiteral("standard error"));
+    take.Item("alternative", AlternativeMenu, kProportionAlternative, QStringLiteral("alternative"));
+    take.Item("ratio", RatioMenu, kRatio, QStringLiteral("ratio"));
+    take.Page("page", MethodPanel, kPageNames, QStringLiteral("page"));
+    return take.Unmet();
 }

@@ -1,9 +1,8 @@
 #pragma once
 // The names the analysis windows keep their modes by in their choices (windowkit/
 // WindowChoices.h): one table per enumeration their popups choose from (a std::array of
-// Named, std::to_array), and the taking of a fixed popup's or a tab panel's choice by its
-// name. A name, once written into a saved file, is never changed; a new value gets a new
-// name.
+// Named, std::to_array), each taken back by name through WindowChoices::Taker. A name, once
+// written into a saved file, is never changed; a new value gets a new name.
 #include "analyses/Alternative.h"
 #include "analyses/OneProportion.h"
 #include "analyses/OneWayAnalysis.h"
@@ -11,14 +10,7 @@
 #include "analyses/StatsChoice.h"
 #include "analyses/TwoProportions.h"
 #include "analyses/TwoSampleTests.h"
-#include "windowkit/WindowChoiceControls.h"
 #include "windowkit/WindowChoices.h"
-
-#include <QComboBox>
-#include <QJsonValue>
-#include <QString>
-#include <QStringList>
-#include <QTabWidget>
 
 #include <array>
 
@@ -78,23 +70,5 @@ inline constexpr auto kMethod = std::to_array<Named<Stats::Method>>({
     {Stats::Method::Spearman, "spearman"},
     {Stats::Method::Repeatability, "repeatability"},
 });
-
-// Shows the item of a fixed popup, or the page of a tab panel, whose value has that name in
-// the table; a name the table lacks leaves the control and is named ("the <what> "x" is not
-// known").
-template <class Table>
-void TakeItem(QComboBox* menu, const Table& table, const QJsonValue& name, const QString& windowTitle,
-              const QString& what, QStringList& notTaken)
-{
-    if (const auto value = WindowChoices::ValueOf(table, name, windowTitle, what, notTaken))
-        WindowChoices::ShowItem(menu, static_cast<int>(*value));
-}
-template <class Table>
-void TakePage(QTabWidget* panel, const Table& table, const QJsonValue& name, const QString& windowTitle,
-              QStringList& notTaken)
-{
-    if (const auto page = WindowChoices::ValueOf(table, name, windowTitle, QStringLiteral("page"), notTaken))
-        WindowChoices::ShowPage(panel, static_cast<int>(*page));
-}
 
 } // namespace ChoiceNames

@@ -12,7 +12,7 @@
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
-#include "windowkit/WindowChoiceControls.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/ManyLevelPopup.h"
@@ -317,19 +317,16 @@ QStringList CompareGroupsWindow::TakeChoices(const QJsonObject& choices)
 {
     using namespace ChoiceNames;
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    const QString title = windowTitle();
-    QStringList lost;
-    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, choices[u"variable"], title, QString(), lost);
-    WindowChoices::TakeVariable(DataSet->Model(), GroupMenu, choices[u"group"], title, QStringLiteral("group"), lost);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
+    take.Variable("variable", VariableMenu);
+    take.Variable("group", GroupMenu, QStringLiteral("group"));
     FillSumMenu();
-    WindowChoices::TakeLevel(SumMenu, choices[u"rankSumOf"], title, QStringLiteral("rank-sum"), lost);
-    TakeItem(DFMenu, kDegrees, choices[u"degrees"], title, QStringLiteral("degrees of freedom"), lost);
-    TakeItem(AlternativeMenu, kAlternative, choices[u"alternative"], title, QStringLiteral("alternative"), lost);
-    TakeItem(MultipleMenu, kComparisons, choices[u"comparisons"], title, QStringLiteral("comparisons"), lost);
-    TakeItem(TiesMenu, kScoring, choices[u"ties"], title, QStringLiteral("handling of ties"), lost);
-    TakeItem(WAlternativeMenu, kAlternative, choices[u"rankSumAlternative"], title, QStringLiteral("alternative"),
-             lost);
-    TakePage(MethodPanel, kPageNames, choices[u"page"], title, lost);
-    return lost;
+    take.Level("rankSumOf", SumMenu, QStringLiteral("rank-sum"));
+    take.Item("degrees", DFMenu, kDegrees, QStringLiteral("degrees of freedom"));
+    take.Item("alternative", AlternativeMenu, kAlternative, QStringLiteral("alternative"));
+    take.Item("comparisons", MultipleMenu, kComparisons, QStringLiteral("comparisons"));
+    take.Item("ties", TiesMenu, kScoring, QStringLiteral("handling of ties"));
+    take.Item("rankSumAlternative", WAlternativeMenu, kAlternative, QStringLiteral("alternative"));
+    take.Page("page", MethodPanel, kPageNames, QStringLiteral("page"));
+    return take.Unmet();
 }

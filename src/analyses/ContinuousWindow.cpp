@@ -10,8 +10,8 @@
 #include "model/CellNumbers.h"
 #include "model/Extraction.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
-#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -151,15 +151,10 @@ QStringList ContinuousWindow::TakeChoices(const QJsonObject& choices)
 {
     using namespace ChoiceNames;
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    const QString title = windowTitle();
-    QStringList lost;
-    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, choices[u"variable"], title, QString(), lost);
-    TakePage(MethodPanel, kPageNames, choices[u"page"], title, lost);
-    if (const std::optional<QString> typed = WindowChoices::TextOf(choices[u"hypothesis"])) {
-        const QSignalBlocker still(NullField);
-        NullField->setText(*typed);
-    }
-    TakeItem(AlternativeMenu, kAlternative, choices[u"alternative"], title, QStringLiteral("alternative"), lost);
-    return lost;
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
+    take.Variable("variable", VariableMenu);
+    take.Page("page", MethodPanel, kPageNames, QStringLiteral("page"));
+    take.Typed("hypothesis", NullField);
+    take.Item("alternative", AlternativeMenu, kAlternative, QStringLiteral("alternative"));
+    return take.Unmet();
 }

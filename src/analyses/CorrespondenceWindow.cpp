@@ -13,6 +13,7 @@
 #include "plot/Refusal.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/BesideWork.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LongWork.h"
 
 #include <QComboBox>
@@ -294,13 +295,10 @@ QJsonObject CorrespondenceWindow::Choices() const
 QStringList CorrespondenceWindow::TakeChoices(const QJsonObject& choices)
 {
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    const QString title = windowTitle();
-    QStringList lost;
-    WindowChoices::TakeVariable(DataSet->Model(), RowMenu, choices[u"row"], title, QStringLiteral("row"), lost);
-    WindowChoices::TakeVariable(DataSet->Model(), ColumnMenu, choices[u"column"], title, QStringLiteral("column"),
-                                lost);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
+    take.Variable("row", RowMenu, QStringLiteral("row"));
+    take.Variable("column", ColumnMenu, QStringLiteral("column"));
     // The page's change shows its canvas and draws the last analysis again: nothing is computed.
-    ChoiceNames::TakePage(PlotPanel, kPageNames, choices[u"page"], title, lost);
-    return lost;
+    take.Page("page", PlotPanel, kPageNames, QStringLiteral("page"));
+    return take.Unmet();
 }

@@ -24,7 +24,7 @@
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
-#include "windowkit/WindowChoiceControls.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -500,30 +500,24 @@ QJsonObject LogisticWindow::Choices() const
 
 QStringList LogisticWindow::TakeChoices(const QJsonObject& choices)
 {
-    QStringList missed;
-    if (!DataSet) return missed;
-    const WindowChoices::Taking taking(AllowPlot);
+    if (!DataSet) return {};
     const DataModel& data = DataSet->Model();
-    const QString window = windowTitle();
-    WindowChoices::TakeVariable(data, YVariableMenu, choices.value(QStringLiteral("response")), window,
-                                QStringLiteral("response"), missed);
+    WindowChoices::Taker take(choices, windowTitle(), data, AllowPlot);
+    take.Variable("response", YVariableMenu, QStringLiteral("response"));
     YVariableMenu_Change(); // the response's levels and terms list; nothing is fitted while taking
-    WindowChoices::TakeLevel(ShowMenu, choices.value(QStringLiteral("success")), window, QStringLiteral("success"),
-                             missed);
-    missed << TermChoices::Take(*terms_, data, ResponseColumn(), choices.value(QStringLiteral("terms")), window);
-    if (const auto page = WindowChoices::ValueOf(kLogisticPages, choices.value(QStringLiteral("page")), window,
-                                                QStringLiteral("page"), missed))
-        WindowChoices::ShowPage(TabPanel1, *page);
-    if (const QJsonValue plotted = choices.value(QStringLiteral("plotAgainst")); !plotted.isUndefined()) {
+    take.Level("success", ShowMenu, QStringLiteral("success"));
+    take.Add(TermChoices::Take(*terms_, data, ResponseColumn(), take["terms"], take.Title()));
+    take.Page("page", TabPanel1, kLogisticPages, QStringLiteral("page"));
+    if (const QJsonValue plotted = take["plotAgainst"]; !plotted.isUndefined()) {
         plotTerm_ = TermChoices::FactorsOf(plotted, data);
         const auto gone =
             std::find_if(plotTerm_.begin(), plotTerm_.end(), [](const TermFactor& f) { return f.Column < 1; });
         if (gone != plotTerm_.end()) {
-            missed << WindowChoices::VariableGone(window, QStringLiteral("plotted"), gone->Heading);
+            take.Add({WindowChoices::VariableGone(take.Title(), QStringLiteral("plotted"), gone->Heading)});
             plotTerm_.clear();
         }
     }
     // The likelihood ratio compares with a fit of these choices, not with one before them.
     previous_.reset();
-    return missed;
+    return take.Unmet();
 }

@@ -16,7 +16,7 @@
 #include "numerics/StringRoutines.h"
 #include "plot/ReportCopy.h"
 #include "windowkit/BesideWork.h"
-#include "windowkit/WindowChoiceControls.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -392,20 +392,15 @@ QJsonObject MultipleRegressionWindow::Choices() const
 
 QStringList MultipleRegressionWindow::TakeChoices(const QJsonObject& choices)
 {
-    QStringList missed;
-    if (!DataSet) return missed;
-    const WindowChoices::Taking taking(AllowPlot);
+    if (!DataSet) return {};
     const DataModel& data = DataSet->Model();
-    const QString window = windowTitle();
-    WindowChoices::TakeVariable(data, YVariableMenu, choices.value(QStringLiteral("response")), window,
-                                QStringLiteral("response"), missed);
+    WindowChoices::Taker take(choices, windowTitle(), data, AllowPlot);
+    take.Variable("response", YVariableMenu, QStringLiteral("response"));
     MakeVariableList();
-    missed << TermChoices::Take(*Terms, data, NumericColumn(data, PopupPosition(YVariableMenu)),
-                                choices.value(QStringLiteral("terms")), window);
-    if (const auto page = WindowChoices::ValueOf(kMultiplePages, choices.value(QStringLiteral("page")), window,
-                                                QStringLiteral("page"), missed))
-        WindowChoices::ShowPage(OutputPanel, static_cast<int>(*page));
+    take.Add(TermChoices::Take(*Terms, data, NumericColumn(data, PopupPosition(YVariableMenu)), take["terms"],
+                               take.Title()));
+    take.Page("page", OutputPanel, kMultiplePages, QStringLiteral("page"));
     // The partial F test compares with a fit of these choices, not with one before them.
     previous_.reset();
-    return missed;
+    return take.Unmet();
 }

@@ -11,7 +11,7 @@
 #include "plot/ReportCopy.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
-#include "windowkit/WindowChoiceControls.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -248,7 +248,6 @@ void RegressionWindow::EnableOwnMenuItems(Enabler& enable)
 QJsonObject RegressionWindow::Choices() const
 {
     if (!DataSet) return {};
-    const DataModel& data = DataSet->Model();
     return {{QStringLiteral("response"), WindowChoices::Variable(ResponseMenu)},
             {QStringLiteral("predictor"), WindowChoices::Variable(PredictorMenu)},
             {QStringLiteral("fit"), WindowChoices::NameOf(kRegressionFits, ItemOf(FitMenu, PolynomialKind::Linear))},
@@ -258,30 +257,17 @@ QJsonObject RegressionWindow::Choices() const
 
 QStringList RegressionWindow::TakeChoices(const QJsonObject& choices)
 {
-    QStringList missed;
-    if (!DataSet) return missed;
-    const WindowChoices::Taking taking(AllowPlot);
-    const DataModel& data = DataSet->Model();
-    const QString window = windowTitle();
-    WindowChoices::TakeVariable(data, ResponseMenu, choices.value(QStringLiteral("response")), window,
-                                QStringLiteral("response"), missed);
-    const qsizetype before = missed.size();
-    WindowChoices::TakeVariable(data, PredictorMenu, choices.value(QStringLiteral("predictor")), window,
-                                QStringLiteral("predictor"), missed);
-    const bool predictorTaken = missed.size() == before;
-    if (const auto fit = WindowChoices::ValueOf(kRegressionFits, choices.value(QStringLiteral("fit")), window,
-                                                QStringLiteral("fit"), missed))
-        WindowChoices::ShowItem(FitMenu, static_cast<int>(*fit));
-    if (const auto page = WindowChoices::ValueOf(kRegressionPages, choices.value(QStringLiteral("page")), window,
-                                                QStringLiteral("page"), missed))
-        WindowChoices::ShowPage(MethodPanel, static_cast<int>(*page));
+    if (!DataSet) return {};
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
+    take.Variable("response", ResponseMenu, QStringLiteral("response"));
+    const bool predictorTaken = take.Variable("predictor", PredictorMenu, QStringLiteral("predictor"));
+    take.Item("fit", FitMenu, kRegressionFits, QStringLiteral("fit"));
+    take.Page("page", MethodPanel, kRegressionPages, QStringLiteral("page"));
     // A value typed for a predictor that is gone means nothing for the one shown instead.
-    const QJsonValue typed = choices.value(QStringLiteral("predictAt"));
-    if (typed.isString() && predictorTaken) {
-        const QSignalBlocker quiet(PredictField);
-        PredictField->setText(typed.toString());
+    if (take["predictAt"].isString() && predictorTaken) {
+        take.Typed("predictAt", PredictField);
         // The value belongs to the predictor shown: the next fit keeps it.
         OldPredictor = PopupText(PredictorMenu);
     }
-    return missed;
+    return take.Unmet();
 }

@@ -4,10 +4,10 @@
 #include "analyses/StatsTables.h"
 #include "data/DataSource.h"
 #include "numerics/Arrays.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
-#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -173,16 +173,14 @@ QStringList StatsWindow::TakeChoices(const QJsonObject& choices)
 {
     using namespace ChoiceNames;
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    const QString title = windowTitle();
-    QStringList lost;
-    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, choices[u"variable"], title, QString(), lost);
-    WindowChoices::TakeVariable(DataSet->Model(), GroupMenu, choices[u"by"], title, QStringLiteral("By"), lost);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
+    take.Variable("variable", VariableMenu);
+    take.Variable("by", GroupMenu, QStringLiteral("By"));
     // The proportions popup names the two variables, as after a change of either.
     RefillProportionsMenu();
-    TakeItem(ShowMenu, kShow, choices[u"show"], title, QStringLiteral("display"), lost);
-    TakeItem(ProportionsMenu, kWithin, choices[u"within"], title, QStringLiteral("proportions"), lost);
-    TakeItem(MethodMenu, kMethod, choices[u"method"], title, QStringLiteral("association"), lost);
+    take.Item("show", ShowMenu, kShow, QStringLiteral("display"));
+    take.Item("within", ProportionsMenu, kWithin, QStringLiteral("proportions"));
+    take.Item("method", MethodMenu, kMethod, QStringLiteral("association"));
     UpdateMenus();
-    return lost;
+    return take.Unmet();
 }

@@ -7,9 +7,9 @@
 #include "data/DataSource.h"
 #include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
-#include "windowkit/WindowChoiceControls.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -168,15 +168,12 @@ QStringList TwoWayAnovaWindow::TakeChoices(const QJsonObject& choices)
 {
     using namespace ChoiceNames;
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    const QString title = windowTitle();
-    QStringList lost;
-    WindowChoices::TakeVariable(DataSet->Model(), VariableMenu, choices[u"variable"], title, QString(), lost);
-    WindowChoices::TakeVariable(DataSet->Model(), RowsMenu, choices[u"rows"], title, QStringLiteral("rows"), lost);
-    WindowChoices::TakeVariable(DataSet->Model(), ColumnsMenu, choices[u"columns"], title, QStringLiteral("columns"),
-                                lost);
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
+    take.Variable("variable", VariableMenu);
+    take.Variable("rows", RowsMenu, QStringLiteral("rows"));
+    take.Variable("columns", ColumnsMenu, QStringLiteral("columns"));
     NameFactorTypes();
-    TakeItem(RowTypeMenu, kFactorTypeNames, choices[u"rowType"], title, QStringLiteral("factor type"), lost);
-    TakeItem(ColumnTypeMenu, kFactorTypeNames, choices[u"columnType"], title, QStringLiteral("factor type"), lost);
-    return lost;
+    take.Item("rowType", RowTypeMenu, kFactorTypeNames, QStringLiteral("factor type"));
+    take.Item("columnType", ColumnTypeMenu, kFactorTypeNames, QStringLiteral("factor type"));
+    return take.Unmet();
 }

@@ -188,6 +188,9 @@ private:
     // it opens; returns what could not be taken, one line each.
     QStringList ShowSession(Session::Reading& reading, std::vector<QPointer<QWidget>>& opened);
     std::optional<CommandTable::Effect> SessionKindOf(const QString& kind) const;
+    // Whether a window File > Save Session keeps is open: data of some column, or a window a
+    // command opened (a demonstration alone is a session too).
+    bool SessionKeepsAny() const;
     // OpenChildWindow with the session's choices, when given.
     ChildWindow* OpenChild(const CommandTable::ChildFactory& create, const QJsonObject* choices, QStringList* leftOut);
     void OpenLicence();

@@ -75,6 +75,7 @@ void App::Event_EnableMenuItems()
     const QMenu* colours = Bar().Submenu(QString::fromLatin1(CommandTable::kColourMenu));
     situation.ColourMenuFilled = colours && !colours->isEmpty();
     situation.RecentFilesListed = !recent_.Paths().isEmpty();
+    situation.SessionWindowsOpen = SessionKeepsAny();
     // The front document window has enabled its own items: those it left greyed say so.
     const QString frontReason = QString::fromStdString(MenuEnabling::FrontWindowReason(frame_.FrontDocument() != nullptr));
     for (const CommandTable::Entry& entry : CommandTable::Entries()) {

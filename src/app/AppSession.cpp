@@ -41,6 +41,22 @@ QWidget* FrameOf(QWidget& window)
     return frame ? static_cast<QWidget*>(frame) : &window;
 }
 
+// The data window whose document a session keeps: null for any other window, and for one
+// closing or of no columns, which holds nothing to keep.
+DataWindow* KeptData(QWidget* window)
+{
+    auto* data = qobject_cast<DataWindow*>(window);
+    return data && !data->IsClosing() && data->Doc().Sheet().ColumnCount() > 0 ? data : nullptr;
+}
+
+// The window a session keeps as the command that opened it made it, stating its choices;
+// null for any other window.
+const DocumentWindow* KeptOpened(const QWidget* window)
+{
+    if (window->property(kindProperty).toString().isEmpty()) return nullptr;
+    return dynamic_cast<const DocumentWindow*>(window);
+}
+
 // The document's state as its table in the session holds its columns: a column the file
 // leaves out (the program's own residuals) leaves out its type and order, and a condition or
 // a colouring on it goes.
@@ -68,6 +84,13 @@ DocumentState SavedState(const DataDocument& document, const std::vector<int>& s
 
 void App::KeepKind(QWidget& window, const QString& kind) { window.setProperty(kindProperty, kind); }
 
+bool App::SessionKeepsAny() const
+{
+    const QList<QWidget*> windows = frame_.DocumentsFrontToBack();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](QWidget* window) { return KeptData(window) || KeptOpened(window); });
+}
+
 bool App::_FileSaveSession_Action()
 {
     QList<QWidget*> windows = frame_.DocumentsFrontToBack();
@@ -77,9 +100,8 @@ bool App::_FileSaveSession_Action()
     std::vector<const SheetModel*> sheets;
     std::vector<const DataDocument*> documents;
     for (QWidget* window : windows) {
-        auto* data = qobject_cast<DataWindow*>(window);
-        // A window of no columns holds nothing to keep.
-        if (!data || data->IsClosing() || data->Doc().Sheet().ColumnCount() == 0) continue;
+        DataWindow* data = KeptData(window);
+        if (!data) continue;
         const DataDocument& document = data->Doc();
         Session::Document kept;
         kept.Table = Session::TableEntry(static_cast<int>(documents.size()));
@@ -97,11 +119,10 @@ bool App::_FileSaveSession_Action()
         documents.push_back(&document);
     }
     for (QWidget* window : windows) {
-        const QString kind = window->property(kindProperty).toString();
-        const auto* stating = dynamic_cast<const DocumentWindow*>(window);
-        if (kind.isEmpty() || !stating) continue;
+        const DocumentWindow* stating = KeptOpened(window);
+        if (!stating) continue;
         Session::Window kept;
-        kept.Kind = kind;
+        kept.Kind = window->property(kindProperty).toString();
         if (const auto* child = qobject_cast<const ChildWindow*>(window)) {
             // A window whose data have gone shows nothing to keep.
             const DataSource* source = child->Data();

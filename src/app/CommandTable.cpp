@@ -116,7 +116,7 @@ std::vector<Entry> MakeEntries()
         command(kFile, Command::FileSave, "Save", "Cmd+S", FrontWindowOnly{}, kByWindow),
         command(kFile, Command::FileSaveAs, "Save As...", "", FrontWindowOnly{}, kByWindow),
         command(kFile, Command::FileSaveSession, "Save Session...", "", RunsOnApp{&App::_FileSaveSession_Action},
-                kWithData),
+                {When::SessionWindows}),
         separator(kFile),
         command(Kind::Quit, kFile, Command::FileQuit, "Quit", "Cmd+Q", Quits{}, {When::Platform}),
 

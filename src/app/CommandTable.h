@@ -98,6 +98,7 @@ enum class When {
     CanUndo,          // the front data window has a change to undo; the caption names it
     CanRedo,          // the front data window has an undone change to redo; the caption names it
     RecentFiles,      // File > Open Recent lists files
+    SessionWindows,   // a window a session keeps is open: data with columns, or one a command opened
 };
 struct Enabling {
     When when = When::NoRule;

@@ -90,6 +90,10 @@ std::vector<ItemState> Rules(const Situation& situation)
         case When::RecentFiles:
             if (!situation.RecentFilesListed) reason = "No file has been opened or saved yet";
             break;
+        case When::SessionWindows:
+            if (!situation.SessionWindowsOpen)
+                reason = "Needs a window to keep: open a data set with File > Open, or a demonstration from Learn";
+            break;
         case When::CanUndo:
         case When::CanRedo: {
             const bool undo = entry.enabled.when == When::CanUndo;

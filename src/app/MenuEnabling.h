@@ -1,9 +1,10 @@
 #pragma once
 // The application's enabling rules, read from the command table: from the front data
-// window's counts (or its absence), the clipboard and the Edit > Colour submenu, which
-// items can be chosen, why a greyed one is greyed, and which confidence level carries the
-// checkmark. The reason is found by the same test that greys the item, so that the two
-// never disagree. Plain data in, plain data out; App applies the result to the bar.
+// window's counts (or its absence), the clipboard, the Edit > Colour submenu, the recent
+// files and the windows a session would keep, which items can be chosen, why a greyed one
+// is greyed, and which confidence level carries the checkmark. The reason is found by the
+// same test that greys the item, so that the two never disagree. Plain data in, plain data
+// out; App applies the result to the bar.
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,7 @@ struct Situation {
     bool ClipboardHasText = false;
     bool ColourMenuFilled = false; // the Edit > Colour submenu holds items
     bool RecentFilesListed = false; // File > Open Recent holds files
+    bool SessionWindowsOpen = false; // a window a session keeps is open (App::SessionKeepsAny)
 };
 
 struct ItemState {

@@ -1,12 +1,12 @@
 #include "demos/CorrelationWindow.h"
 
-#include "demos/DemoChoices.h"
 #include "numerics/Descriptive.h"
 #include "numerics/RandomVariates.h"
 #include "numerics/StringRoutines.h"
 #include "platform/Platform.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -61,12 +61,12 @@ void CorrelationWindow::GeneratePoints()
                              QString::fromStdString(StringRoutines::Format(Numerics::Correlation(a, b), "+0.00;-0.00;0.00")));
 }
 
-QJsonObject CorrelationWindow::Choices() const { return {{QStringLiteral("rho"), DemoChoices::Slider(CorrelationSlider, 100)}}; }
+QJsonObject CorrelationWindow::Choices() const { return {{QStringLiteral("rho"), WindowChoices::Slider(CorrelationSlider, 100)}}; }
 
 QStringList CorrelationWindow::TakeChoices(const QJsonObject& choices)
 {
-    DemoChoices::Taker take(choices, windowTitle());
+    WindowChoices::Taker take(choices, windowTitle(), WindowChoices::Taker::Refusals::Named);
     take.Slider("rho", CorrelationSlider, 100);
     GeneratePoints();
-    return take.NotTaken();
+    return take.Unmet();
 }

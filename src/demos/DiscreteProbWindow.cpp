@@ -1,10 +1,10 @@
 #include "demos/DiscreteProbWindow.h"
 
 #include "demos/Choices.h"
-#include "demos/DemoChoices.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
@@ -225,13 +225,13 @@ QJsonObject DiscreteProbWindow::Choices() const
         {WindowChoices::NameOf(kTabs, Tab::Wilcoxon), SelectedPositions(WilcoxonSelect)},
     };
     return {
-        {QStringLiteral("tab"), DemoChoices::Named(kTabs, ProbabilityPanel->currentIndex())},
-        {QStringLiteral("n"), DemoChoices::Slider(NSlider)},
-        {QStringLiteral("p"), DemoChoices::Slider(PSlider, kPPositions)},
-        {QStringLiteral("lambda"), DemoChoices::Slider(LambdaSlider, kLambdaPositions)},
-        {QStringLiteral("signedRankN"), DemoChoices::Slider(SRNSlider)},
-        {QStringLiteral("nA"), DemoChoices::Slider(NaSlider)},
-        {QStringLiteral("nB"), DemoChoices::Slider(NbSlider)},
+        {QStringLiteral("tab"), WindowChoices::NameAt(kTabs, ProbabilityPanel->currentIndex())},
+        {QStringLiteral("n"), WindowChoices::Slider(NSlider)},
+        {QStringLiteral("p"), WindowChoices::Slider(PSlider, kPPositions)},
+        {QStringLiteral("lambda"), WindowChoices::Slider(LambdaSlider, kLambdaPositions)},
+        {QStringLiteral("signedRankN"), WindowChoices::Slider(SRNSlider)},
+        {QStringLiteral("nA"), WindowChoices::Slider(NaSlider)},
+        {QStringLiteral("nB"), WindowChoices::Slider(NbSlider)},
         {QStringLiteral("normalApproximation"), ApproxBox->isChecked()},
         {QStringLiteral("selectedBars"), selected},
     };
@@ -239,8 +239,8 @@ QJsonObject DiscreteProbWindow::Choices() const
 
 QStringList DiscreteProbWindow::TakeChoices(const QJsonObject& choices)
 {
-    DemoChoices::Taker take(choices, windowTitle());
-    take.Named("tab", ProbabilityPanel, kTabs);
+    WindowChoices::Taker take(choices, windowTitle(), WindowChoices::Taker::Refusals::Named);
+    take.InOrder("tab", ProbabilityPanel, kTabs);
     take.Slider("n", NSlider);
     take.Slider("p", PSlider, kPPositions);
     take.Slider("lambda", LambdaSlider, kLambdaPositions);
@@ -249,12 +249,12 @@ QStringList DiscreteProbWindow::TakeChoices(const QJsonObject& choices)
     take.Slider("nB", NbSlider);
     take.Tick("normalApproximation", ApproxBox);
     if (take.Has("selectedBars")) {
-        const QJsonObject selected = take.Value("selectedBars").toObject();
+        const QJsonObject selected = take["selectedBars"].toObject();
         const std::pair<Tab, std::vector<bool>*> tabs[] = {{Tab::Binomial, &BinomialSelect},
                                                             {Tab::Poisson, &PoissonSelect},
                                                             {Tab::SignedRank, &SignedRankSelect},
                                                             {Tab::Wilcoxon, &WilcoxonSelect}};
-        bool taken = take.Value("selectedBars").isObject();
+        bool taken = take["selectedBars"].isObject();
         for (const auto& [tab, flags] : tabs) {
             const QJsonValue positions = selected.value(WindowChoices::NameOf(kTabs, tab));
             if (!positions.isUndefined() && !TakeBarPositions(*flags, positions)) taken = false;
@@ -264,5 +264,5 @@ QStringList DiscreteProbWindow::TakeChoices(const QJsonObject& choices)
     ShowValues();
     ShowTab(ProbabilityPanel->currentIndex());
     DrawDistribution();
-    return take.NotTaken();
+    return take.Unmet();
 }

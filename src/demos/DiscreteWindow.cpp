@@ -1,11 +1,11 @@
 #include "demos/DiscreteWindow.h"
 
 #include "demos/Choices.h"
-#include "demos/DemoChoices.h"
 #include "demos/DemoControls.h"
 #include "demos/DiscreteProbabilities.h"
 #include "demos/FieldNumber.h"
 #include "numerics/StringRoutines.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -115,7 +115,7 @@ void DiscreteWindow::ShowPoisson()
 
 QJsonObject DiscreteWindow::Choices() const
 {
-    return {{QStringLiteral("tab"), DemoChoices::Named(kTabs, DistributionPanel->currentIndex())},
+    return {{QStringLiteral("tab"), WindowChoices::NameAt(kTabs, DistributionPanel->currentIndex())},
             {QStringLiteral("n"), NField->text()},
             {QStringLiteral("p"), PField->text()},
             {QStringLiteral("x"), XField->text()},
@@ -125,13 +125,13 @@ QJsonObject DiscreteWindow::Choices() const
 
 QStringList DiscreteWindow::TakeChoices(const QJsonObject& choices)
 {
-    DemoChoices::Taker take(choices, windowTitle());
-    take.Named("tab", DistributionPanel, kTabs);
-    take.Text("n", NField);
-    take.Text("p", PField);
-    take.Text("x", XField);
-    take.Text("lambda", LambdaField);
-    take.Text("poissonX", PoissonXField);
+    WindowChoices::Taker take(choices, windowTitle(), WindowChoices::Taker::Refusals::Named);
+    take.InOrder("tab", DistributionPanel, kTabs);
+    take.Typed("n", NField);
+    take.Typed("p", PField);
+    take.Typed("x", XField);
+    take.Typed("lambda", LambdaField);
+    take.Typed("poissonX", PoissonXField);
     DistributionPanel_Change();
-    return take.NotTaken();
+    return take.Unmet();
 }

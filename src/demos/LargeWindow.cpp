@@ -2,7 +2,7 @@
 
 #include "data/DataSource.h"
 #include "model/Extraction.h"
-#include "demos/DemoChoices.h"
+#include "windowkit/ChoiceTaker.h"
 #include "data/PopupPosition.h"
 #include "model/QtText.h"
 #include "model/SheetModel.h"
@@ -213,9 +213,11 @@ QJsonObject LargeWindow::Choices() const
 
 QStringList LargeWindow::TakeChoices(const QJsonObject& choices)
 {
-    DemoChoices::Taker take(choices, windowTitle());
+    if (!DataSet) return {};
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot,
+                              WindowChoices::Taker::Refusals::Named);
     take.Variable("variable", VariableMenu);
     take.Tick("showMean", MeanBox);
     sampled_ = false;
-    return take.NotTaken();
+    return take.Unmet();
 }

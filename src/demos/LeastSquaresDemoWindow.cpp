@@ -1,13 +1,13 @@
 #include "demos/LeastSquaresDemoWindow.h"
 
 #include "demos/Choices.h"
-#include "demos/DemoChoices.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/RandomVariates.h"
 #include "platform/Platform.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,20 +134,20 @@ void LeastSquaresDemoWindow::DrawDemo()
 
 QJsonObject LeastSquaresDemoWindow::Choices() const
 {
-    return {{QStringLiteral("bar"), DemoChoices::Named(kMeasures, ObjectiveMenu->currentIndex())},
+    return {{QStringLiteral("bar"), WindowChoices::NameAt(kMeasures, ObjectiveMenu->currentIndex())},
             {QStringLiteral("leastSquaresLine"), LSCheck->isChecked()},
-            {QStringLiteral("intercept"), DemoChoices::Slider(InterceptSlider)},
-            {QStringLiteral("slope"), DemoChoices::Slider(SlopeSlider)}};
+            {QStringLiteral("intercept"), WindowChoices::Slider(InterceptSlider)},
+            {QStringLiteral("slope"), WindowChoices::Slider(SlopeSlider)}};
 }
 
 QStringList LeastSquaresDemoWindow::TakeChoices(const QJsonObject& choices)
 {
-    DemoChoices::Taker take(choices, windowTitle());
-    take.Named("bar", ObjectiveMenu, kMeasures);
+    WindowChoices::Taker take(choices, windowTitle(), WindowChoices::Taker::Refusals::Named);
+    take.InOrder("bar", ObjectiveMenu, kMeasures);
     take.Tick("leastSquaresLine", LSCheck);
     take.Slider("intercept", InterceptSlider);
     take.Slider("slope", SlopeSlider);
     ShowObjective();
     DrawDemo();
-    return take.NotTaken();
+    return take.Unmet();
 }

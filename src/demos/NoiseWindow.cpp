@@ -1,7 +1,7 @@
 #include "demos/NoiseWindow.h"
 
 #include "demos/Choices.h"
-#include "demos/DemoChoices.h"
+#include "windowkit/ChoiceTaker.h"
 #include "demos/DemoControls.h"
 #include "data/ColumnWriter.h"
 #include "demos/NoiseSequence.h"
@@ -130,28 +130,21 @@ QJsonObject NoiseWindow::Choices() const
     const QVariant method = MethodMenu->currentData();
     QJsonValue methodName = QJsonValue::Null;
     if (method.isValid()) methodName = WindowChoices::NameOf(kMethods, static_cast<NoiseSequence::Method>(method.toInt()));
-    return {{QStringLiteral("notes"), DemoChoices::Number(kNotes, SampleMenu->currentIndex())},
-            {QStringLiteral("colour"), DemoChoices::Named(kColours, ColourMenu->currentIndex())},
+    return {{QStringLiteral("notes"), WindowChoices::NumberAt(kNotes, SampleMenu->currentIndex())},
+            {QStringLiteral("colour"), WindowChoices::NameAt(kColours, ColourMenu->currentIndex())},
             {QStringLiteral("method"), methodName},
             {QStringLiteral("dice"), DiceCheck->isChecked()}};
 }
 
 QStringList NoiseWindow::TakeChoices(const QJsonObject& choices)
 {
-    DemoChoices::Taker take(choices, windowTitle());
-    take.Number("notes", SampleMenu, kNotes);
+    WindowChoices::Taker take(choices, windowTitle(), WindowChoices::Taker::Refusals::Named);
+    take.NumberItem("notes", SampleMenu, kNotes);
     // The colour lists its methods and says whether dice may be thrown; then the method and
     // the dice are taken among what it offers.
-    take.Named("colour", ColourMenu, kColours);
+    take.InOrder("colour", ColourMenu, kColours);
     ShowMethods();
-    if (take.Has("method")) {
-        const auto method = WindowChoices::ValueOf(kMethods, take.Value("method"));
-        const int item = method ? MethodMenu->findData(static_cast<int>(*method)) : -1;
-        if (item >= 0)
-            MethodMenu->setCurrentIndex(item);
-        else
-            take.Refuse("method");
-    }
+    take.Item("method", MethodMenu, kMethods);
     take.Tick("dice", DiceCheck);
-    return take.NotTaken();
+    return take.Unmet();
 }

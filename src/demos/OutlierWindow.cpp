@@ -1,12 +1,12 @@
 #include "demos/OutlierWindow.h"
 
-#include "demos/DemoChoices.h"
 #include "numerics/Descriptive.h"
 #include "numerics/Fits.h"
 #include "numerics/RandomVariates.h"
 #include "platform/Platform.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QResizeEvent>
 
@@ -88,9 +88,9 @@ QJsonObject OutlierWindow::Choices() const
 
 QStringList OutlierWindow::TakeChoices(const QJsonObject& choices)
 {
-    DemoChoices::Taker take(choices, windowTitle());
-    if (take.Has("redPoint") && !take.Value("redPoint").isNull()) {
-        const QJsonObject point = take.Value("redPoint").toObject();
+    WindowChoices::Taker take(choices, windowTitle(), WindowChoices::Taker::Refusals::Named);
+    if (take.Has("redPoint") && !take["redPoint"].isNull()) {
+        const QJsonObject point = take["redPoint"].toObject();
         const QJsonValue x = point.value(QStringLiteral("x"));
         const QJsonValue y = point.value(QStringLiteral("y"));
         // A point the drawing can place: near the unit square the points are made in (a drag
@@ -105,5 +105,5 @@ QStringList OutlierWindow::TakeChoices(const QJsonObject& choices)
         }
     }
     DrawDemo();
-    return take.NotTaken();
+    return take.Unmet();
 }

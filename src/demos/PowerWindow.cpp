@@ -1,11 +1,11 @@
 #include "demos/PowerWindow.h"
 
-#include "demos/DemoChoices.h"
 #include "numerics/ContinuousDistributions.h"
 #include "numerics/StringRoutines.h"
 #include "plot/Colours.h"
 #include "plot/PlotCanvas.h"
 #include "plot/PlotClass.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QLabel>
 #include <QResizeEvent>
@@ -110,18 +110,18 @@ void PowerWindow::PowerPlot_MouseDown(int x, int y)
 
 QJsonObject PowerWindow::Choices() const
 {
-    return {{QStringLiteral("n"), DemoChoices::Slider(nSlider)},
-            {QStringLiteral("alpha"), DemoChoices::Slider(AlphaSlider, kAlphaPositions)},
+    return {{QStringLiteral("n"), WindowChoices::Slider(nSlider)},
+            {QStringLiteral("alpha"), WindowChoices::Slider(AlphaSlider, kAlphaPositions)},
             {QStringLiteral("mark"), ShowX >= 0 ? QJsonValue(ShowX) : QJsonValue(QJsonValue::Null)}};
 }
 
 QStringList PowerWindow::TakeChoices(const QJsonObject& choices)
 {
-    DemoChoices::Taker take(choices, windowTitle());
+    WindowChoices::Taker take(choices, windowTitle(), WindowChoices::Taker::Refusals::Named);
     take.Slider("n", nSlider);
     take.Slider("alpha", AlphaSlider, kAlphaPositions);
     if (take.Has("mark")) {
-        const QJsonValue mark = take.Value("mark");
+        const QJsonValue mark = take["mark"];
         if (mark.isNull())
             ShowX = -1;
         else if (mark.isDouble() && mark.toDouble() >= 0 && mark.toDouble() <= kLargestEffect)
@@ -130,5 +130,5 @@ QStringList PowerWindow::TakeChoices(const QJsonObject& choices)
             take.Refuse("mark");
     }
     DrawDemo();
-    return take.NotTaken();
+    return take.Unmet();
 }

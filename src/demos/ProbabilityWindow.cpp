@@ -1,12 +1,12 @@
 #include "demos/ProbabilityWindow.h"
 
 #include "demos/Choices.h"
-#include "demos/DemoChoices.h"
 #include "demos/ContinuousPlots.h"
 #include "demos/FieldNumber.h"
 #include "demos/TableGenerator.h"
 #include "plot/Canvas.h"
 #include "plot/PlotClass.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -285,23 +285,23 @@ void ProbabilityWindow::MakeTable() { StatisticalTables::MakeTable(); }
 QJsonObject ProbabilityWindow::Choices() const
 {
     const TypedField typed = StatChange ? TypedField::Statistic : TypedField::Probability;
-    return {{QStringLiteral("page"), DemoChoices::Named(kPages, ProbabilityPanel->currentIndex())},
-            {QStringLiteral("direction"), DemoChoices::Named(kDirections, DirectionMenu->currentIndex())},
-            {QStringLiteral("tDF"), DemoChoices::Slider(DFSlider)},
-            {QStringLiteral("chiSquareDF"), DemoChoices::Slider(ChiDFSlider)},
-            {QStringLiteral("numeratorDF"), DemoChoices::Slider(NumDFSlider)},
-            {QStringLiteral("denominatorDF"), DemoChoices::Slider(DenDFSlider)},
-            {QStringLiteral("rangeDF"), DemoChoices::Slider(QDFSlider)},
-            {QStringLiteral("groups"), DemoChoices::Slider(GroupsSlider)},
+    return {{QStringLiteral("page"), WindowChoices::NameAt(kPages, ProbabilityPanel->currentIndex())},
+            {QStringLiteral("direction"), WindowChoices::NameAt(kDirections, DirectionMenu->currentIndex())},
+            {QStringLiteral("tDF"), WindowChoices::Slider(DFSlider)},
+            {QStringLiteral("chiSquareDF"), WindowChoices::Slider(ChiDFSlider)},
+            {QStringLiteral("numeratorDF"), WindowChoices::Slider(NumDFSlider)},
+            {QStringLiteral("denominatorDF"), WindowChoices::Slider(DenDFSlider)},
+            {QStringLiteral("rangeDF"), WindowChoices::Slider(QDFSlider)},
+            {QStringLiteral("groups"), WindowChoices::Slider(GroupsSlider)},
             {QStringLiteral("typedIn"), WindowChoices::NameOf(kTypedFields, typed)},
             {QStringLiteral("typed"), (StatChange ? StatField : PField)->text()}};
 }
 
 QStringList ProbabilityWindow::TakeChoices(const QJsonObject& choices)
 {
-    DemoChoices::Taker take(choices, windowTitle());
-    take.Named("page", ProbabilityPanel, kPages);
-    take.Named("direction", DirectionMenu, kDirections);
+    WindowChoices::Taker take(choices, windowTitle(), WindowChoices::Taker::Refusals::Named);
+    take.InOrder("page", ProbabilityPanel, kPages);
+    take.InOrder("direction", DirectionMenu, kDirections);
     take.Slider("tDF", DFSlider);
     take.Slider("chiSquareDF", ChiDFSlider);
     take.Slider("numeratorDF", NumDFSlider);
@@ -310,14 +310,14 @@ QStringList ProbabilityWindow::TakeChoices(const QJsonObject& choices)
     take.Slider("groups", GroupsSlider);
     // The text goes into the field it was typed in, which then drives the other.
     if (take.Has("typedIn")) {
-        if (const auto typed = WindowChoices::ValueOf(kTypedFields, take.Value("typedIn")))
+        if (const auto typed = WindowChoices::ValueOf(kTypedFields, take["typedIn"]))
             StatChange = *typed == TypedField::Statistic;
         else
             take.Refuse("typedIn");
     }
-    take.Text("typed", StatChange ? StatField : PField);
+    take.Typed("typed", StatChange ? StatField : PField);
     ShowParameters();
     ProbabilityPanel_Change(-1);
     Recalculate();
-    return take.NotTaken();
+    return take.Unmet();
 }

@@ -1,7 +1,7 @@
 #include "demos/RandomWindow.h"
 
 #include "demos/Choices.h"
-#include "demos/DemoChoices.h"
+#include "windowkit/ChoiceTaker.h"
 #include "demos/DemoControls.h"
 #include "data/ColumnWriter.h"
 #include "demos/FieldNumber.h"
@@ -126,29 +126,29 @@ void RandomWindow::MakeTable() { QGuiApplication::clipboard()->setText(RandomDig
 QJsonObject RandomWindow::Choices() const
 {
     return {{QStringLiteral("name"), VariableField->text()},
-            {QStringLiteral("tab"), DemoChoices::Named(kTabs, DistributionPanel->currentIndex())},
+            {QStringLiteral("tab"), WindowChoices::NameAt(kTabs, DistributionPanel->currentIndex())},
             {QStringLiteral("mean"), NormalMean->text()},
             {QStringLiteral("standardDeviation"), NormalStandardDeviation->text()},
             {QStringLiteral("lower"), LowerField->text()},
             {QStringLiteral("upper"), UpperField->text()},
             {QStringLiteral("integer"), IntegerBox->isChecked()},
-            {QStringLiteral("sum"), DemoChoices::Number(kTerms, SumMenu->currentIndex())},
+            {QStringLiteral("sum"), WindowChoices::NumberAt(kTerms, SumMenu->currentIndex())},
             {QStringLiteral("exponentialMean"), ExponentialMeanField->text()},
-            {QStringLiteral("observations"), DemoChoices::Number(kSampleSizes, SampleMenu->currentIndex())}};
+            {QStringLiteral("observations"), WindowChoices::NumberAt(kSampleSizes, SampleMenu->currentIndex())}};
 }
 
 QStringList RandomWindow::TakeChoices(const QJsonObject& choices)
 {
-    DemoChoices::Taker take(choices, windowTitle());
-    take.Text("name", VariableField);
-    take.Named("tab", DistributionPanel, kTabs);
-    take.Text("mean", NormalMean);
-    take.Text("standardDeviation", NormalStandardDeviation);
-    take.Text("lower", LowerField);
-    take.Text("upper", UpperField);
+    WindowChoices::Taker take(choices, windowTitle(), WindowChoices::Taker::Refusals::Named);
+    take.Typed("name", VariableField);
+    take.InOrder("tab", DistributionPanel, kTabs);
+    take.Typed("mean", NormalMean);
+    take.Typed("standardDeviation", NormalStandardDeviation);
+    take.Typed("lower", LowerField);
+    take.Typed("upper", UpperField);
     take.Tick("integer", IntegerBox);
-    take.Number("sum", SumMenu, kTerms);
-    take.Text("exponentialMean", ExponentialMeanField);
-    take.Number("observations", SampleMenu, kSampleSizes);
-    return take.NotTaken();
+    take.NumberItem("sum", SumMenu, kTerms);
+    take.Typed("exponentialMean", ExponentialMeanField);
+    take.NumberItem("observations", SampleMenu, kSampleSizes);
+    return take.Unmet();
 }

@@ -6,7 +6,7 @@
 #include "model/Extraction.h"
 #include "model/SheetModel.h"
 #include "demos/Choices.h"
-#include "demos/DemoChoices.h"
+#include "windowkit/ChoiceTaker.h"
 #include "demos/SamplingStatistics.h"
 #include "platform/Platform.h"
 #include "windowkit/Popups.h"
@@ -103,14 +103,16 @@ QJsonObject SamplingVariability::Choices() const
 {
     return {{QStringLiteral("response"), WindowChoices::Variable(VariableMenu)},
             {QStringLiteral("predictor"), WindowChoices::Variable(PredictorMenu)},
-            {QStringLiteral("sampleSize"), DemoChoices::Number(kSampleSizes, SampleMenu->currentIndex())}};
+            {QStringLiteral("sampleSize"), WindowChoices::NumberAt(kSampleSizes, SampleMenu->currentIndex())}};
 }
 
 QStringList SamplingVariability::TakeChoices(const QJsonObject& choices)
 {
-    DemoChoices::Taker take(choices, windowTitle());
+    if (!DataSet) return {};
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot,
+                              WindowChoices::Taker::Refusals::Named);
     take.Variable("response", VariableMenu);
     take.Variable("predictor", PredictorMenu);
-    take.Number("sampleSize", SampleMenu, kSampleSizes);
-    return take.NotTaken();
+    take.NumberItem("sampleSize", SampleMenu, kSampleSizes);
+    return take.Unmet();
 }

@@ -22,8 +22,9 @@ namespace WindowChoices {
 
 // Takes a variable popup's choice (Variable): none for an absent value; a null one shows a
 // leading "None" item; a variable no item names leaves the popup and adds "<title>: the
-// <role> variable H is gone", or "... cannot be chosen there now" when a column still has
-// that heading (of another kind now). Role may be empty.
+// <role> variable H is gone", or "... cannot be chosen there now" while the data still hold
+// as many columns of that heading as its place among them (one of another kind now). Role
+// may be empty.
 void TakeVariable(const DataModel& data, QComboBox* popup, const QJsonValue& variable, const QString& windowTitle,
                   const QString& role, QStringList& notTaken);
 // "<title>: the <role> variable H is gone".

@@ -62,8 +62,7 @@ bool TakeVariable(QComboBox* popup, const QJsonValue& variable)
     const std::optional<QString> heading = TextOf(variable.toObject().value(kHeading));
     if (!heading) return false;
     const std::vector<int> same = ItemsOfHeading(popup, *heading);
-    const QJsonValue among = variable.toObject().value(kAmong);
-    const std::optional<int> place = among.isUndefined() ? std::optional<int>(1) : WholeIn(among, 1, 1 << 30);
+    const std::optional<int> place = AmongOf(variable);
     if (!place || *place > static_cast<int>(same.size())) return false;
     const QSignalBlocker quiet(popup);
     popup->setCurrentIndex(same[static_cast<std::size_t>(*place - 1)]);
@@ -71,6 +70,12 @@ bool TakeVariable(QComboBox* popup, const QJsonValue& variable)
 }
 
 QString HeadingOf(const QJsonValue& variable) { return variable.toObject().value(kHeading).toString(); }
+
+std::optional<int> AmongOf(const QJsonValue& variable)
+{
+    const QJsonValue among = variable.toObject().value(kAmong);
+    return among.isUndefined() ? std::optional<int>(1) : WholeIn(among, 1, 1 << 30);
+}
 
 QString NotTaken(const QString& windowTitle, const QString& what) { return windowTitle + QStringLiteral(": ") + what; }
 

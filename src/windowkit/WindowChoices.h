@@ -60,6 +60,9 @@ QJsonValue Variable(const QComboBox* popup);
 bool TakeVariable(QComboBox* popup, const QJsonValue& variable);
 // The heading a variable value names, for the sentence that says it is gone.
 QString HeadingOf(const QJsonValue& variable);
+// Its place among the items of that heading, from 1 (1 when the value gives none); none for
+// a place that is no whole number from 1.
+std::optional<int> AmongOf(const QJsonValue& variable);
 
 // A choice that could not be taken, in the user's words: "Title: what".
 QString NotTaken(const QString& windowTitle, const QString& what);

@@ -174,6 +174,8 @@ TEST(MenuEnablingRules, AGreyedItemSaysWhatItNeeds)
         {"headings without rows", counts(2, 1, 0, 1, 0), "SummariseStatistics", "Needs observations: the data set has no rows"},
         {"no data", std::nullopt, "AnalyseRegression", "Needs a data set: open one with File > Open"},
         {"no data", std::nullopt, "EditPaste", "The clipboard holds no text to paste"},
+        {"no window", std::nullopt, "FileSaveSession",
+         "Needs a window to keep: open a data set with File > Open, or a demonstration from Learn"},
     };
     for (const Reason& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ", " + c.item);

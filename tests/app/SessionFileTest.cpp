@@ -1,7 +1,7 @@
 // File > Save Session and the opening of a session file: every document (its cells, an
 // unsaved edit among them, its types, level order, slice and colouring) and every window
 // (its kind, choices, place and size) written into one file and brought back as they were,
-// each window showing what it showed; a damaged, truncated or newer file refused with its
+// each window showing what it showed, whatever window is in front and with no data at all; a damaged, truncated or newer file refused with its
 // reason and nothing opened; what cannot be taken (a kind this program lacks, a variable
 // gone) left out and named once.
 #include "WindowCopies.h"
@@ -18,8 +18,10 @@
 #include "session/SessionArchive.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QJsonObject>
 #include <QMdiSubWindow>
+#include <QSlider>
 
 #include <algorithm>
 #include <map>
@@ -455,4 +457,53 @@ TEST_F(SessionFileTest, EveryWindowKindComesBackWithItsChoices)
                 EXPECT_EQ(Sweep::Copies(*child), copies[kind]) << kind.toStdString();
     }
     EXPECT_EQ(reopened, choices.size());
+}
+
+// File > Save Session needs no data window: a demonstration alone is a session, and so is
+// data with an analysis window in front; each is saved and reopens its windows as they were.
+TEST_F(SessionFileTest, ASessionOfADemonstrationAloneOrWithAnAnalysisInFrontIsSavedAndReopened)
+{
+    struct Case {
+        const char* What;
+        const char* Data; // the table opened first; none for a demonstration alone
+        const char* Kind; // the window opened last, in front when saved
+    };
+    const Case cases[] = {{"a demonstration alone", nullptr, "LearnContinuousDistributions"},
+                          {"an analysis in front", lesson, "SummariseStatistics"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        app.RefreshMenus();
+        EXPECT_FALSE(Enabled("FileSaveSession"));
+        if (c.Data) OpenFile(QStringLiteral("lesson.csv"), c.Data);
+        app.RefreshMenus();
+        app.Dispatch(QString::fromLatin1(c.Kind));
+        Settle();
+        ASSERT_NE(frame.FrontDocument(), nullptr);
+        ASSERT_EQ(KindOf(frame.FrontDocument()), QString::fromLatin1(c.Kind));
+        // Choices other than the window's opening ones: each popup's last item, each slider's
+        // last position.
+        for (QComboBox* popup : frame.FrontDocument()->findChildren<QComboBox*>())
+            if (popup->isEnabled() && popup->count() > 1) popup->setCurrentIndex(popup->count() - 1);
+        for (QSlider* slider : frame.FrontDocument()->findChildren<QSlider*>())
+            if (slider->isEnabled()) slider->setValue(slider->maximum());
+        Settle();
+        app.RefreshMenus();
+        EXPECT_TRUE(Enabled("FileSaveSession"));
+        std::map<QString, QJsonObject> before;
+        for (QWidget* window : KeptWindows()) before[KindOf(window)] = dynamic_cast<DocumentWindow*>(window)->Choices();
+        ASSERT_EQ(before.size(), 1u);
+        const QString session = SaveSession(QStringLiteral("front.tavrin"));
+        ASSERT_TRUE(QFileInfo::exists(session));
+        ASSERT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
+        CloseEverything();
+
+        app.ImportFromFolderItem(session);
+        Settle();
+        EXPECT_TRUE(messages.Sentences.empty()) << messages.Sentences.front();
+        EXPECT_EQ(Front() != nullptr, c.Data != nullptr);
+        std::map<QString, QJsonObject> after;
+        for (QWidget* window : KeptWindows()) after[KindOf(window)] = dynamic_cast<DocumentWindow*>(window)->Choices();
+        EXPECT_EQ(after, before);
+        CloseEverything();
+    }
 }

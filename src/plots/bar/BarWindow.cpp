@@ -174,8 +174,7 @@ QJsonObject BarWindow::Choices() const
 QStringList BarWindow::TakeChoices(const QJsonObject& choices)
 {
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
     take.Variable("variable", VariableMenu);
     take.Variable("split", GroupMenu);
     take.Page("page", PlotPanel, kBarPageNames);

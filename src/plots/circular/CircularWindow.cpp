@@ -173,8 +173,7 @@ QJsonObject CircularWindow::Choices() const
 QStringList CircularWindow::TakeChoices(const QJsonObject& choices)
 {
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
     take.Variable("variable", VariableMenu);
     take.Typed("modulus", ModulusField);
     take.Item("show", ShowMenu, kSummaryNames);

@@ -10,8 +10,8 @@
 #include "plots/effects/EffectsPlot.h"
 #include "plots/effects/JitterGesture.h"
 #include "plots/univariate/LevelsTogether.h"
+#include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
-#include "windowkit/WindowChoiceControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -232,7 +232,6 @@ void EffectsWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command:
 QJsonObject EffectsWindow::Choices() const
 {
     if (!DataSet) return {};
-    const DataModel& data = DataSet->Model();
     return {{QStringLiteral("response"), WindowChoices::Variable(VariableMenu)},
             {QStringLiteral("factor"), WindowChoices::Variable(GroupMenu)},
             {QStringLiteral("page"), WindowChoices::NameOf(kEffectsPages, EffectsTab() ? EffectsPage : FactorsPage)},
@@ -244,28 +243,17 @@ QJsonObject EffectsWindow::Choices() const
 
 QStringList EffectsWindow::TakeChoices(const QJsonObject& choices)
 {
-    QStringList missed;
-    if (!DataSet) return missed;
-    const WindowChoices::Taking taking(AllowPlot);
-    const DataModel& data = DataSet->Model();
-    const QString window = windowTitle();
-    WindowChoices::TakeVariable(data, VariableMenu, choices.value(QStringLiteral("response")), window,
-                                QStringLiteral("response"), missed);
-    WindowChoices::TakeVariable(data, GroupMenu, choices.value(QStringLiteral("factor")), window,
-                                QStringLiteral("main effect"), missed);
-    if (const auto page = WindowChoices::ValueOf(kEffectsPages, choices.value(QStringLiteral("page")), window,
-                                                QStringLiteral("tab"), missed))
-        WindowChoices::ShowPage(PlotPanel, *page); // shows the tab's controls; draws nothing while taking
-    if (const QJsonValue order = choices.value(QStringLiteral("orderByMean")); order.isBool()) {
-        const QSignalBlocker quiet(OrderBox);
-        OrderBox->setChecked(order.toBool());
-    }
-    if (const auto bars = WindowChoices::ValueOf(kEffectsBars, choices.value(QStringLiteral("bars")), window,
-                                                QStringLiteral("bars"), missed))
-        WindowChoices::ShowItem(BarMenu, static_cast<int>(*bars));
-    if (const QJsonValue jitter = choices.value(QStringLiteral("jitter")); jitter.isDouble())
+    if (!DataSet) return {};
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
+    take.Variable("response", VariableMenu, QStringLiteral("response"));
+    take.Variable("factor", GroupMenu, QStringLiteral("main effect"));
+    // The page shows its tab's controls; nothing is drawn while taking.
+    take.Page("page", PlotPanel, kEffectsPages, QStringLiteral("tab"));
+    take.Tick("orderByMean", OrderBox);
+    take.Item("bars", BarMenu, kEffectsBars, QStringLiteral("bars"));
+    if (const QJsonValue jitter = take["jitter"]; jitter.isDouble())
         JitterSlider = std::clamp(jitter.toInt(), 0, Effects::MaxJitter);
-    if (const QJsonValue size = choices.value(QStringLiteral("pointSize")); size.isDouble() && plot_)
+    if (const QJsonValue size = take["pointSize"]; size.isDouble() && plot_)
         plot_->PointSize = std::clamp(size.toInt(), 0, LargestPointSize);
-    return missed;
+    return take.Unmet();
 }

@@ -27,7 +27,7 @@
 #include "windowkit/LevelPopup.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
-#include "windowkit/WindowChoiceControls.h"
+#include "windowkit/ChoiceTaker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -245,7 +245,6 @@ void LogisticPlot::resizeEvent(QResizeEvent* event)
 QJsonObject LogisticPlot::Choices() const
 {
     if (!DataSet) return {};
-    const DataModel& data = DataSet->Model();
     return {{QStringLiteral("response"), WindowChoices::Variable(YVariableMenu)},
             {QStringLiteral("predictor"), WindowChoices::Variable(XVariableMenu)},
             {QStringLiteral("success"), WindowChoices::Level(ShowMenu)},
@@ -254,21 +253,12 @@ QJsonObject LogisticPlot::Choices() const
 
 QStringList LogisticPlot::TakeChoices(const QJsonObject& choices)
 {
-    QStringList missed;
-    if (!DataSet) return missed;
-    const WindowChoices::Taking taking(AllowPlot);
-    const DataModel& data = DataSet->Model();
-    const QString window = windowTitle();
-    WindowChoices::TakeVariable(data, YVariableMenu, choices.value(QStringLiteral("response")), window,
-                                QStringLiteral("response"), missed);
-    WindowChoices::TakeVariable(data, XVariableMenu, choices.value(QStringLiteral("predictor")), window,
-                                QStringLiteral("predictor"), missed);
+    if (!DataSet) return {};
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
+    take.Variable("response", YVariableMenu, QStringLiteral("response"));
+    take.Variable("predictor", XVariableMenu, QStringLiteral("predictor"));
     YVariableMenu_Change(); // the response's levels; nothing is drawn while taking
-    WindowChoices::TakeLevel(ShowMenu, choices.value(QStringLiteral("success")), window, QStringLiteral("success"),
-                             missed);
-    if (const QJsonValue bands = choices.value(QStringLiteral("bands")); bands.isBool()) {
-        const QSignalBlocker quiet(CIBox);
-        CIBox->setChecked(bands.toBool());
-    }
-    return missed;
+    take.Level("success", ShowMenu, QStringLiteral("success"));
+    take.Tick("bands", CIBox);
+    return take.Unmet();
 }

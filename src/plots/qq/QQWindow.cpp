@@ -353,8 +353,7 @@ QJsonObject QQWindow::Choices() const
 QStringList QQWindow::TakeChoices(const QJsonObject& choices)
 {
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
     take.Variable("variable", VariableMenu);
     take.Variable("group", GroupMenu);
     // The level popups list the levels of the group taken.

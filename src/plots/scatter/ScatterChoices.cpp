@@ -61,8 +61,7 @@ QStringList ScatterWindow::TakeChoices(const QJsonObject& choices)
 {
     using Names = ChoiceNames;
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
     take.Variable("y", YVariableMenu);
     take.Item("yTransform", YTransformMenu, GraphMenus::kTransformNames);
     take.Variable("x", XVariableMenu);

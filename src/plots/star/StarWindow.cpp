@@ -478,8 +478,7 @@ QJsonObject StarWindow::Choices() const
 QStringList StarWindow::TakeChoices(const QJsonObject& choices)
 {
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
     const QSignalBlocker listQuiet(SelectBox);
     if (take["variables"].isArray()) {
         for (int row = 0; row < SelectBox->count(); ++row) SelectBox->SetTicked(row, false);

@@ -405,8 +405,7 @@ QJsonObject TimeWindow::Choices() const
 QStringList TimeWindow::TakeChoices(const QJsonObject& choices)
 {
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
     take.Variable("response", ResponseMenu);
     take.Variable("time", TimeMenu);
     take.Item("transform", YTransformMenu, GraphMenus::kTransformNames);

@@ -80,8 +80,7 @@ QStringList PolygonWindow::TakeChoices(const QJsonObject& choices)
 {
     using Names = ChoiceNames;
     if (!DataSet) return {};
-    const WindowChoices::Taking quiet(AllowPlot);
-    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model());
+    WindowChoices::Taker take(choices, windowTitle(), DataSet->Model(), AllowPlot);
     take.Variable("variable", VariableMenu);
     take.Item("transform", TransformMenu, GraphMenus::kTransformNames);
     take.Variable("split", GroupMenu);
