@@ -31,13 +31,16 @@ void CellEdit::Apply(bool forward)
     const bool sliceMoved = !forward && undo_.Put(doc_);
     // A slice of the typed column lists its values again; the colours follow with the rest.
     const std::vector<SliceCondition>& slice = doc_.SliceConditions();
-    if (sliceMoved ||
-        std::any_of(slice.begin(), slice.end(), [&](const SliceCondition& condition) { return condition.Column == column_ + 1; })) {
+    const bool sliced =
+        sliceMoved ||
+        std::any_of(slice.begin(), slice.end(), [&](const SliceCondition& condition) { return condition.Column == column_ + 1; });
+    if (sliced) {
         doc_.Slice();
         view_.ShowSlice();
     }
     if (forward) undo_.Settle(doc_);
-    ShowEdited(doc_, view_);
+    // Else only a coloured variable shows the new value (the cell repaints itself).
+    ShowEdited(doc_, view_, !sliced && doc_.ColourVariable() == column_ + 1);
 }
 
 std::int64_t CellEdit::Bytes() const

@@ -103,6 +103,8 @@ bool DataDocument::Apply(bool forward)
     if (forward) history_->redo();
     else history_->undo();
     applying_ = false;
+    // Every following window derives again at once, whatever the edit told it.
+    TellFollowers(true);
     TellPending();
     return true;
 }

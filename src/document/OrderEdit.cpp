@@ -42,7 +42,8 @@ void OrderEdit::Apply(bool forward)
         undo_.Put(doc_);
     }
     doc_.CountLevels(column_);
-    ShowEdited(doc_, view_);
+    // The colouring by this variable follows its levels' new order (the legend too).
+    ShowEdited(doc_, view_, column_ == doc_.ColourVariable());
 }
 
 std::int64_t OrderEdit::Bytes() const

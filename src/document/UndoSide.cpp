@@ -82,9 +82,9 @@ std::int64_t UndoSide::Bytes() const
     return bytes;
 }
 
-void ShowEdited(DataDocument& doc, DocumentView& view)
+void ShowEdited(DataDocument& doc, DocumentView& view, bool redraw)
 {
     doc.Raise();
-    view.ShowDocument();
+    if (redraw) view.ShowDocument();
     doc.ShowHistory(true);
 }

@@ -52,6 +52,8 @@ private:
     bool settled_ = false;
 };
 
-// After an edit is done or undone: the revision rises, the view shows the document, and the
-// history where it stands.
-void ShowEdited(DataDocument& doc, DocumentView& view);
+// After an edit is done or undone: the revision rises, the view shows the document anew
+// when redraw (the sheet, the colours, the legend and every following window; else the
+// following windows derive again when next in front, or when an Undo or a Redo tells them),
+// and the history where it stands.
+void ShowEdited(DataDocument& doc, DocumentView& view, bool redraw = true);
