@@ -96,8 +96,8 @@ public:
                            const QString& title) override;
     void CloseIfUntouched() override;
 
-    // ---- The named changes of the data (each followed by ClassifyVariables where the
-    // caller is done) ----
+    // ---- The named changes of the data, each one command of the document's history (a
+    // new table excepted, which ClassifyVariables follows) ----
     // The sheet becomes the table given; the first originalVariables columns are the
     // editable ones.
     void SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
@@ -227,8 +227,8 @@ public:
     bool _EditDifferences_Action();
     bool _EditObservation_Action();
     bool _EditName_Action();
-    // The in-place edit of a cell (row, column from 0) that already holds the new text;
-    // replaced is the text it held, which Undo puts back.
+    // The text the user typed into a cell (row, column from 0), not yet written: the cell
+    // takes it as one command of the history (CellEdit), which Undo takes back.
     void DataBox_CellTyped(int row, int column, const QString& text);
 
     // RowSelectionTarget: a click on a plot selects sheet rows.

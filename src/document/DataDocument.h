@@ -6,8 +6,9 @@
 // model, the windows that follow it and the confidence level they draw at. The application
 // keeps the documents open (DocumentList); a data window is a view of one (DocumentView:
 // the sheet, the slice windows, the legend, the modified mark). Each named edit is a
-// command that the document carries out and keeps (Carry), and applies Undo and Redo through; the windows that read it compare the revision they derived from with
-// Revision() to tell whether what they show is still current. Nothing here is a widget: the
+// command that the document carries out and keeps (Carry), and applies Undo and Redo
+// through; the windows that read it compare the revision they derived from with Revision()
+// to tell whether what they show is still current. Nothing here is a widget: the
 // history applies an edit through the edit itself (DataEdit), which reaches the view
 // through DocumentView.
 #include "document/SliceCondition.h"

@@ -61,7 +61,9 @@ void TypesEdit::Apply(bool forward)
     }
     // A type changed of the colouring variable colours anew (a shading or levels).
     const int colour = doc_.ColourVariable();
-    ShowEdited(doc_, view_, colour > 0 && std::any_of(types_.begin(), types_.end(), [&](const Type& type) { return type.Column == colour; }));
+    const bool coloured =
+        colour > 0 && std::any_of(types_.begin(), types_.end(), [&](const Type& type) { return type.Column == colour; });
+    ShowEdited(doc_, view_, coloured);
 }
 
 std::int64_t TypesEdit::Bytes() const

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,42 +34,32 @@ struct FreshDoc {
     }
 };
 
-// Everything a window shows of a document: cells, headings and what Save leaves out, each
-// column's type and the order chosen for it, the levels, the slice and the colouring.
-struct Shown {
-    std::vector<QString> Headings;
-    std::vector<std::vector<QString>> Cells;
-    std::vector<bool> LeftOut;
-    std::vector<bool> Categorical;
-    std::vector<bool> Continuous;
-    std::vector<std::vector<QString>> Chosen;
-    std::vector<std::vector<QString>> Levels;
-    std::vector<SliceCondition> Slice;
-    int Colour = 0;
-    bool operator==(const Shown&) const = default;
-};
-
-Shown ShownOf(const DataDocument& doc)
+// Everything a window shows of a document, as text, so that a failure shows what differs:
+// each column's heading, whether Save leaves it out, its type, the order chosen for it, its
+// levels and cells; the slice and the colouring.
+std::string ShownOf(const DataDocument& doc)
 {
-    Shown s;
     const SheetModel& sheet = doc.Sheet();
     const DataModel& model = doc.Model();
+    const auto list = [](const std::vector<QString>& texts, std::size_t from) {
+        std::string text;
+        for (std::size_t i = from; i < texts.size(); ++i) text += texts[i].toStdString() + ' ';
+        return text;
+    };
+    std::string shown;
     for (int c = 0; c < sheet.ColumnCount(); ++c) {
-        s.Headings.push_back(sheet.Heading(c));
-        s.LeftOut.push_back(sheet.LeftOutOfFile(c));
-        std::vector<QString> cells;
-        for (int r = 0; r < sheet.RowCount(); ++r) cells.push_back(sheet.Cell(r, c));
-        s.Cells.push_back(std::move(cells));
-        s.Categorical.push_back(model.IsCategoricalColumn(c + 1));
-        s.Continuous.push_back(model.IsContinuousColumn(c + 1));
-        s.Chosen.push_back(doc.ChosenOrder(c + 1));
+        shown += sheet.Heading(c).toStdString() + (sheet.LeftOutOfFile(c) ? " (left out)" : "") +
+                 (model.IsCategoricalColumn(c + 1) ? " categorical" : "") + (model.IsContinuousColumn(c + 1) ? " numeric" : "") +
+                 "; chosen: " + list(doc.ChosenOrder(c + 1), 1);
         std::vector<QString> labels;
         if (const int k = model.CategoricalOfColumn(c + 1); k > 0) model.Names(k, labels);
-        s.Levels.push_back(std::move(labels));
+        shown += "; levels: " + list(labels, 1) + "; cells: ";
+        for (int r = 0; r < sheet.RowCount(); ++r) shown += sheet.Cell(r, c).toStdString() + ' ';
+        shown += '\n';
     }
-    s.Slice = doc.SliceConditions();
-    s.Colour = doc.ColourVariable();
-    return s;
+    for (const SliceCondition& condition : doc.SliceConditions())
+        shown += "slice on " + std::to_string(condition.Column) + (condition.Every ? " every" : " keeping ") + list(condition.Inside, 0) + '\n';
+    return shown + "colour " + std::to_string(doc.ColourVariable()) + '\n';
 }
 
 // g: three labels, r once; x: numbers; n: two values, a number that may be either kind.
@@ -130,10 +121,10 @@ TEST(EditCommands, EachKindDoneUndoneAndDoneAgain)
         SCOPED_TRACE(c.What);
         FreshDoc data(kCommandTable);
         if (c.Before) c.Before(data);
-        const Shown before = ShownOf(data.Doc);
+        const std::string before = ShownOf(data.Doc);
         const int steps = data.Doc.History().count();
         c.Carry(data);
-        const Shown after = ShownOf(data.Doc);
+        const std::string after = ShownOf(data.Doc);
         ASSERT_NE(after, before);
         ASSERT_EQ(data.Doc.History().count(), steps + 1) << "one step";
         EXPECT_EQ(data.Doc.History().undoText(), QString::fromLatin1(c.Name));
@@ -153,21 +144,24 @@ TEST(EditCommands, EachKindDoneUndoneAndDoneAgain)
     }
 }
 
-// An edit that changes nothing is neither carried out nor recorded.
+// An edit that changes nothing is neither carried out nor recorded; an order is a choice
+// kept by label, recorded once even where it is the order counted.
 TEST(EditCommands, NoChangeNoStep)
 {
     FreshDoc data(kCommandTable);
-    const Shown before = ShownOf(data.Doc);
+    const std::string before = ShownOf(data.Doc);
     CellEdit::Type(data.Doc, data.View, 0, 0, QStringLiteral("p"));
     TypesEdit::Treat(data.Doc, data.View, {{2, data.Doc.Model().IsCategoricalColumn(2)}});
+    ColumnWriteEdit::Write(data.Doc, data.View, QStringLiteral("Column"), {{1, {}, std::nullopt, false}});
+    EXPECT_EQ(data.Doc.History().count(), 0);
+    EXPECT_EQ(ShownOf(data.Doc), before);
+
     const int k = data.Doc.Model().CategoricalOfColumn(1);
     std::vector<QString> labels;
     data.Doc.Model().Names(k, labels);
     OrderEdit::Reorder(data.Doc, data.View, k, {0, 1, 2, 3}, labels);
-    OrderEdit::Reorder(data.Doc, data.View, k, {0, 1, 2, 3}, labels); // chosen already
-    ColumnWriteEdit::Write(data.Doc, data.View, QStringLiteral("Column"), {{1, {}, std::nullopt, false}});
-    EXPECT_EQ(data.Doc.History().count(), 1) << "only the first order chosen";
-    EXPECT_EQ(ShownOf(data.Doc).Cells, before.Cells);
+    OrderEdit::Reorder(data.Doc, data.View, k, {0, 1, 2, 3}, labels);
+    EXPECT_EQ(data.Doc.History().count(), 1);
 }
 
 // What each command keeps on 100,000 rows: a typed cell, a type and an order a few hundred
