@@ -15,9 +15,24 @@
 
 namespace ColumnWriter {
 
-int Append(DataSource& data, const QString& heading) { return data.AppendColumn(heading); }
+namespace {
 
-int FindOrAppend(DataSource& data, const QString& heading)
+// Texts as a column of the sheet: one per row, however many are given.
+CellColumn RowCells(const DataSource& data, std::vector<QString> cells)
+{
+    cells.resize(static_cast<std::size_t>(data.Model().Sheet->RowCount()));
+    return CellColumn::FromTexts(cells);
+}
+
+// Column c (from 0), or a new one headed heading when c < 0.
+WrittenColumn Into(int c, const QString& heading, std::optional<CellColumn> cells, bool residuals = false)
+{
+    return {c, c < 0 ? heading : QString(), std::move(cells), residuals};
+}
+
+} // namespace
+
+int Find(const DataSource& data, const QString& heading)
 {
     // Only a column the program appended (after the data's own) is written again, and only
     // under its very heading: a column of the data that shares the heading, in any case,
@@ -25,46 +40,53 @@ int FindOrAppend(DataSource& data, const QString& heading)
     const SheetModel& sheet = *data.Model().Sheet;
     for (int c = std::max(data.Model().OriginalVariables, 0); c < sheet.ColumnCount(); ++c)
         if (sheet.Heading(c) == heading) return c;
-    return Append(data, heading);
+    return -1;
 }
 
-void Reclassify(DataSource& data, const QString& name)
+void Write(DataSource& data, const QString& heading, std::optional<CellColumn> cells)
 {
-    data.UpdateWidth();
-    data.ClassifyVariables();
-    data.EndChange(name);
-}
-
-void WriteAt(DataSource& data, int c, const std::vector<QString>& cells)
-{
-    data.SetColumnCells(c, cells);
-    Reclassify(data);
-}
-
-void WriteAt(DataSource& data, int c, CellColumn cells)
-{
-    data.SetColumn(c, std::move(cells));
-    Reclassify(data);
-}
-
-void WriteAll(DataSource& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns)
-{
-    for (std::size_t k = 0; k < headings.size() && k < columns.size(); ++k)
-        data.SetColumnCells(FindOrAppend(data, headings[k]), columns[k]);
-    Reclassify(data, QStringLiteral("Store"));
+    data.WriteColumns({Into(Find(data, heading), heading, std::move(cells))}, QStringLiteral("Column"));
 }
 
 void Write(DataSource& data, const QString& heading, const std::vector<QString>& cells)
 {
-    WriteAt(data, FindOrAppend(data, heading), cells);
+    Write(data, heading, RowCells(data, cells));
+}
+
+void Append(DataSource& data, const QString& heading, const std::vector<QString>& cells)
+{
+    data.WriteColumns({Into(-1, heading, RowCells(data, cells))}, QStringLiteral("Column"));
+}
+
+void WriteAt(DataSource& data, int c, const std::vector<QString>& cells)
+{
+    data.WriteColumns({Into(c, QString(), RowCells(data, cells))}, QStringLiteral("Column"));
+}
+
+void WriteAt(DataSource& data, int c, CellColumn cells)
+{
+    data.WriteColumns({Into(c, QString(), std::move(cells))}, QStringLiteral("Column"));
+}
+
+void WriteAll(DataSource& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns)
+{
+    std::vector<WrittenColumn> written;
+    for (std::size_t k = 0; k < headings.size() && k < columns.size(); ++k) {
+        // A heading given twice writes the one column it names, the last cells standing.
+        const auto same = std::find_if(written.begin(), written.end(), [&](const WrittenColumn& w) {
+            return w.Column < 0 && w.Heading == headings[k];
+        });
+        if (same != written.end()) same->Cells = RowCells(data, columns[k]);
+        else written.push_back(Into(Find(data, headings[k]), headings[k], RowCells(data, columns[k])));
+    }
+    data.WriteColumns(std::move(written), QStringLiteral("Store"));
 }
 
 void WriteResiduals(DataSource& data, int c, const QString& heading, const std::vector<QString>& cells)
 {
-    if (c < 0) c = Append(data, heading);
-    const bool programs = c >= data.Model().OriginalVariables && Text::Equals(heading, QString::fromLatin1(ResidualsHeading));
-    data.SetColumnCells(c, cells, programs);
-    Reclassify(data, QStringLiteral("Residuals"));
+    const bool programs = (c < 0 || c >= data.Model().OriginalVariables) &&
+                          Text::Equals(heading, QString::fromLatin1(ResidualsHeading));
+    data.WriteColumns({Into(c < 0 ? -1 : c, heading, RowCells(data, cells), programs)}, QStringLiteral("Residuals"));
 }
 
 QString NumberText(double x)

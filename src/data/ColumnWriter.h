@@ -3,13 +3,16 @@
 // a new data window for derived rows. A column the program appended is found by its heading,
 // else one is appended at the right (80 pixels wide, right-aligned, not editable in place);
 // the data's own columns are written only where a caller names one; every row is written, so a
-// reused column keeps no stale cells; then the window is marked modified (Save writes the
-// new column), widens and reclassifies.
+// reused column keeps no stale cells. Each call is one change of the document's history
+// (ColumnWriteEdit, which writes, classifies and records); the window is then marked
+// modified (Save writes the new column) and widens.
+#include "model/CellColumn.h"
+
 #include <QString>
 
+#include <optional>
 #include <vector>
 
-class CellColumn;
 class DataSource;
 class DataWindow;
 
@@ -17,17 +20,17 @@ namespace ColumnWriter {
 
 // The sheet column (from 0) headed heading: the first column the program appended under
 // that very heading (never one of the data's own OriginalVariables columns, whatever their
-// headings), else a new column appended at the right.
-int FindOrAppend(DataSource& data, const QString& heading);
-// Appends a new column at the right, whatever columns share its heading.
-int Append(DataSource& data, const QString& heading);
-// After columns were appended or written: widens the window, reclassifies its variables
-// and records the change for Undo under name (unless the window was told another name:
-// DataSource::NameNextEdit), which marks the window modified.
-void Reclassify(DataSource& data, const QString& name = QStringLiteral("Column"));
+// headings); -1 when there is none, so that a new column is appended at the right.
+int Find(const DataSource& data, const QString& heading);
 // Writes cells (cell i - 1 for observation i; missing cells empty) into the column headed
-// heading, then widens and reclassifies the window.
+// heading (Find), as the change "Column" (unless the window was told another name:
+// DataSource::NameNextEdit), which marks the window modified, widens and reclassifies it.
 void Write(DataSource& data, const QString& heading, const std::vector<QString>& cells);
+// The same with the cells already typed (numbers reach the sheet as numbers, never written
+// out as texts to be read back); none leaves a column found as it is, and a new one empty.
+void Write(DataSource& data, const QString& heading, std::optional<CellColumn> cells);
+// The same into a new column at the right, whatever columns share its heading.
+void Append(DataSource& data, const QString& heading, const std::vector<QString>& cells);
 // The residuals dialog's column: sheet column c (from 0), the one the name the user typed
 // found, or a new column headed heading when c < 0. A column the program appended under the
 // heading the dialog proposes, ResidualsHeading, is the program's residuals column, which
@@ -37,11 +40,8 @@ void WriteResiduals(DataSource& data, int c, const QString& heading, const std::
 inline constexpr const char* ResidualsHeading = "Residuals";
 // The same into sheet column c (from 0), which exists.
 void WriteAt(DataSource& data, int c, const std::vector<QString>& cells);
-// The same with the cells already typed: numbers reach the sheet as numbers, never written
-// out as texts to be read back.
 void WriteAt(DataSource& data, int c, CellColumn cells);
-// Several columns at once, columns(k) under headings(k), with one widening and one
-// reclassification after the last.
+// Several columns at once, columns(k) under headings(k), as one change, "Store".
 void WriteAll(DataSource& data, const std::vector<QString>& headings, const std::vector<std::vector<QString>>& columns);
 
 // The shortest text that reads back as the same double, so that a derived column and the

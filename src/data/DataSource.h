@@ -7,6 +7,7 @@
 // and only a window that writes (EditsData) holds it whole. The data window implements it;
 // nothing here is a widget, so a window that includes this header reaches no widget of the
 // data window.
+#include "document/ColumnWriteEdit.h"
 #include "document/DataDocument.h"
 #include "document/DataLink.h"
 #include "plot/PlotDataWindow.h"
@@ -77,14 +78,10 @@ public:
     virtual const QObject* Lifetime() const = 0;
 
     // ---- The named edits, the only writers ----
-    // A new empty column at the right of the sheet; its index from 0.
-    virtual int AppendColumn(const QString& heading) = 0;
-    // The cells of column c (from 0), one per row of the sheet however many are given. The
-    // column is then the program's residuals, which Save leaves out of the file, exactly
-    // when residuals is true.
-    virtual void SetColumnCells(int c, std::vector<QString> cells, bool residuals = false) = 0;
-    // The same with the cells already typed (a derived column's numbers kept as numbers).
-    virtual void SetColumn(int c, CellColumn cells, bool residuals = false) = 0;
+    // The columns a command writes (a new one appended at the right, 80 pixels wide), as one
+    // change recorded under name (unless the window was told another: NameNextEdit); the data
+    // are classified anew and the window widens.
+    virtual void WriteColumns(std::vector<WrittenColumn> columns, const QString& name) = 0;
     // The model from the sheet, then the slice, levels, colours and following windows.
     virtual void ClassifyVariables() = 0;
     // The views widen to show every column (after columns were appended).
@@ -92,8 +89,8 @@ public:
     // Colours the observations by that variable (from 1; 0 for none).
     virtual void ColourBy(int variable) = 0;
     // Edit > Types: column c (from 1) treated as categorical, or else as numeric; true when
-    // that changed. TypesChanged follows the last of them: the tallies are counted anew and
-    // the change is recorded.
+    // that it changes. TypesChanged follows the last of them: the columns take their types as
+    // one change, recorded.
     virtual bool TreatColumnAs(int c, bool categorical) = 0;
     virtual void TypesChanged() = 0;
     // Edit > Order: level k of categorical variable v becomes level newLevel(k), and level
@@ -102,9 +99,6 @@ public:
     // The name that the next named edit takes in the Edit menu ("Undo Transform"), in place
     // of its own; an empty name clears it.
     virtual void NameNextEdit(const QString& name) = 0;
-    // A column writer has written its columns and the data are classified again: the change
-    // is recorded under name, unless named.
-    virtual void EndChange(const QString& name) = 0;
     // Edit > Sample: these rows (from 0, in the order drawn; a row may come more than once)
     // open as a new data window, a change of this data's history that Undo takes back.
     virtual void DrawSample(std::vector<int> rows) = 0;

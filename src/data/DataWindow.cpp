@@ -8,7 +8,7 @@
 #include "data/EditColourMenuItem.h"
 #include "data/LabelWindow.h"
 #include "document/DocumentList.h"
-#include "document/SheetEdit.h"
+#include "document/CellEdit.h"
 #include "model/SheetModel.h"
 
 #include "data/WindowPlacement.h"
@@ -45,8 +45,7 @@ DataWindow::DataWindow(QWidget* parent) : QWidget(parent), document_(AppServices
         const ::Colour c = ObservationColour(row + 1);
         return QColor(c.Red, c.Green, c.Blue);
     };
-    connect(sheet_, &SheetModel::CellAction, this,
-            [this](int row, int column, const QString& replaced) { DataBox_CellAction(row, column, replaced); });
+    sheet_->Typed = [this](int row, int column, const QString& text) { DataBox_CellTyped(row, column, text); };
     connect(dataBox_, &DataSheetView::SortColumn, this, &DataWindow::DataBox_SortColumn);
     // The window grows with its columns, as when a column is added.
     connect(dataBox_, &DataSheetView::ColumnWidened, this, &DataWindow::UpdateWidth);
@@ -82,24 +81,10 @@ QWidget* DataWindow::Frame()
     return this;
 }
 
-void DataWindow::DataBox_CellAction(int row, int column, const QString& replaced)
+void DataWindow::DataBox_CellTyped(int row, int column, const QString& text)
 {
-    SheetEdit& edit = doc_.OpenEdit(column + 1);
-    ApplyCell(row, column);
-    edit.SetCell(row, column, replaced, sheet_->Cell(row, column));
-    doc_.CloseEdit(QStringLiteral("Typing"));
-}
-
-void DataWindow::ApplyCell(int row, int column)
-{
-    doc_.TakeCell(row, column);
-    // A value typed into a variable of the slice is listed and sliced at once (the colours
-    // follow); else only a coloured variable shows the new value.
-    const std::vector<SliceCondition>& slice = doc_.SliceConditions();
-    if (std::any_of(slice.begin(), slice.end(), [&](const SliceCondition& condition) { return condition.Column == column + 1; }))
-        UpdateSliced();
-    else if (model_.ColourVariable == column + 1)
-        ColourObservations();
+    // The edit writes the cell; the slice, the colours and every following window follow.
+    CellEdit::Type(doc_, *this, row, column, text);
 }
 
 void DataWindow::MarkEdited()

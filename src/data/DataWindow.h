@@ -16,6 +16,7 @@
 #include "document/DataDocument.h"
 #include "data/DataSource.h"
 #include "document/DocumentView.h"
+#include "document/TypesEdit.h"
 #include "model/DataModel.h"
 #include "model/DiskStamp.h"
 #include "data/LabelWindow.h"
@@ -82,9 +83,6 @@ public:
     // The name that the next named change takes in the Edit menu ("Undo Transform"), in
     // place of its own; an empty name clears it.
     void NameNextEdit(const QString& name) override { doc_.NameNextEdit(name); }
-    // A column writer has written its columns (SetColumn, SetColumnCells, AppendColumn) and
-    // the window is classified again: the change is recorded under name, unless named.
-    void EndChange(const QString& name) override { doc_.CloseEdit(name); }
     // The sample of these rows drawn as a new data window and kept in this window's history
     // (SampleEdit).
     void DrawSample(std::vector<int> rows) override;
@@ -98,26 +96,25 @@ public:
                            const QString& title) override;
     void CloseIfUntouched() override;
 
-    // ---- The named changes of the data (each followed by ClassifyVariables where the
-    // caller is done) ----
+    // ---- The named changes of the data, each one command of the document's history (a
+    // new table excepted, which ClassifyVariables follows) ----
     // The sheet becomes the table given; the first originalVariables columns are the
     // editable ones.
     void SetTable(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows,
                   int originalVariables);
-    // A new empty column at the right of the sheet; its index from 0.
-    int AppendColumn(const QString& heading) override;
-    // The cells of column c (from 0), one per row of the sheet however many are given. The
-    // column is then the program's residuals, which Save leaves out of the file, exactly
-    // when residuals is true.
-    void SetColumnCells(int c, std::vector<QString> cells, bool residuals = false) override;
-    // The same with the cells already typed (a derived column's numbers kept as numbers).
-    void SetColumn(int c, CellColumn cells, bool residuals = false) override;
+    // The columns a command writes, as one change (ColumnWriteEdit): a new column takes 80
+    // pixels, an entry left from a column that Undo took away let go.
+    void WriteColumns(std::vector<WrittenColumn> columns, const QString& name) override;
+    // Column c (from 0) written with these cells, one per row of the sheet however many are
+    // given, as the change "Column"; it is then the program's residuals, which Save leaves
+    // out of the file, exactly when residuals is true.
+    void SetColumnCells(int c, std::vector<QString> cells, bool residuals = false);
     // Colours the observations by that variable (from 1; 0 for none, as is any index out of
     // range).
     void ColourBy(int variable) override;
-    // Edit > Types: column c (from 1) treated as categorical, or else as numeric; true when
-    // that changed. TypesChanged follows the last of them: the tallies are counted anew and
-    // every child refreshes when next activated.
+    // Edit > Types: column c (from 1) to be treated as categorical, or else as numeric; true
+    // when that changes its type. TypesChanged follows the last of them: the columns take
+    // their types as one change (TypesEdit).
     bool TreatColumnAs(int c, bool categorical) override;
     void TypesChanged() override;
     // Edit > Order: level k of categorical variable v becomes level newLevel(k), and level
@@ -230,9 +227,9 @@ public:
     bool _EditDifferences_Action();
     bool _EditObservation_Action();
     bool _EditName_Action();
-    // The in-place edit of a cell (row, column from 0) that already holds the new text;
-    // replaced is the text it held, which Undo puts back.
-    void DataBox_CellAction(int row, int column, const QString& replaced);
+    // The text the user typed into a cell (row, column from 0), not yet written: the cell
+    // takes it as one command of the history (CellEdit), which Undo takes back.
+    void DataBox_CellTyped(int row, int column, const QString& text);
 
     // RowSelectionTarget: a click on a plot selects sheet rows.
     int ObservationCount() const override { return model_.Observations; }
@@ -282,8 +279,8 @@ private:
     DataModel& model_ = doc_.EditModel();
     // The modified mark from the document's history.
     void UpdateMark() { ShowMark(doc_.Unsaved()); }
-    // A typed cell: the model takes it and the colours follow.
-    void ApplyCell(int row, int column);
+    // The types Edit > Types asked for since its last TypesChanged.
+    std::vector<TypesEdit::Type> typesAsked_;
     // The data window whose history keeps the change that made this one (a sample's source).
     QPointer<DataWindow> source_;
     // Where in its source's history the change that made this window lies (from 0), when

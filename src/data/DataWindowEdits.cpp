@@ -1,22 +1,19 @@
-// The edit sheets' changes of the model, recorded: which columns are treated as
-// categorical, and the order of a categorical variable's levels.
+// The edit sheets' changes of the model, each one command of the document's history: which
+// columns are treated as categorical, and the order of a categorical variable's levels.
 #include "data/DataWindow.h"
+#include "document/OrderEdit.h"
+
+#include <utility>
 
 bool DataWindow::TreatColumnAs(int c, bool categorical)
 {
-    doc_.OpenEdit();
-    return doc_.TreatColumnAs(c, categorical);
+    typesAsked_.push_back({c, categorical});
+    return TypesEdit::Changes(doc_, typesAsked_.back());
 }
 
-void DataWindow::TypesChanged()
-{
-    doc_.FollowTypes();
-    doc_.CloseEdit(QStringLiteral("Types"));
-}
+void DataWindow::TypesChanged() { TypesEdit::Treat(doc_, *this, std::exchange(typesAsked_, {})); }
 
 void DataWindow::ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels)
 {
-    doc_.OpenEdit();
-    doc_.ReorderLevels(v, newLevel, labels);
-    doc_.CloseEdit(QStringLiteral("Order"));
+    OrderEdit::Reorder(doc_, *this, v, newLevel, labels);
 }

@@ -92,7 +92,7 @@ std::optional<QString> DataWindow::RedoOffered() const
 
 void DataWindow::Undo()
 {
-    if (!FinishEdit() || doc_.Editing()) return;
+    if (!FinishEdit() || doc_.Changing()) return;
     // The sample that made this window, undone in its source, closes it.
     if (!doc_.History().canUndo()) {
         if (UndoOffered().Name) source_->Undo();

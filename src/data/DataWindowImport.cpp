@@ -1,14 +1,16 @@
-// Filling a new data window from a text table, rebuilding its model from the sheet and
-// writing columns: the document does each, the window records and shows it.
+// Filling a new data window from a text table, rebuilding its model from the sheet, and
+// columns written as one command of the document's history (ColumnWriteEdit).
 #include "model/BuiltTable.h"
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "document/DocumentState.h"
-#include "document/SheetEdit.h"
+#include "document/ColumnWriteEdit.h"
 #include "model/SheetModel.h"
 #include "model/TextImport.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 void DataWindow::ImportData(const QString& text) { ImportTable(TextImport::Read(text)); }
 
@@ -56,27 +58,24 @@ void DataWindow::SetTable(std::vector<QString> headings, const std::vector<std::
     sorts_.clear();
 }
 
-int DataWindow::AppendColumn(const QString& heading)
+void DataWindow::WriteColumns(std::vector<WrittenColumn> columns, const QString& name)
 {
-    doc_.OpenEdit();
-    const int c = doc_.AppendColumn(heading);
-    // The new column's width follows the others'; an entry left from a column that Undo took
-    // away is let go.
-    QStringList widths = dataBox_->ColumnWidths().split(u',', Qt::SkipEmptyParts);
-    while (widths.size() > c) widths.removeLast();
-    widths << QStringLiteral("80");
-    dataBox_->SetColumnWidths(widths.join(u','));
-    return c;
+    // Each new column's width follows the others'; an entry left from a column that Undo
+    // took away is let go.
+    const int count = sheet_->ColumnCount();
+    const auto added = std::count_if(columns.begin(), columns.end(), [](const WrittenColumn& w) { return w.Column < 0; });
+    if (added > 0) {
+        QStringList widths = dataBox_->ColumnWidths().split(u',', Qt::SkipEmptyParts);
+        while (widths.size() > count) widths.removeLast();
+        for (qsizetype k = 0; k < added; ++k) widths << QStringLiteral("80");
+        dataBox_->SetColumnWidths(widths.join(u','));
+    }
+    ColumnWriteEdit::Write(doc_, *this, name, std::move(columns));
+    UpdateWidth();
 }
 
 void DataWindow::SetColumnCells(int c, std::vector<QString> cells, bool residuals)
 {
     cells.resize(static_cast<std::size_t>(sheet_->RowCount()));
-    SetColumn(c, CellColumn::FromTexts(cells), residuals);
-}
-
-void DataWindow::SetColumn(int c, CellColumn cells, bool residuals)
-{
-    doc_.OpenEdit().Touch(c);
-    doc_.SetColumn(c, std::move(cells), residuals);
+    WriteColumns({{c, QString(), CellColumn::FromTexts(cells), residuals}}, QStringLiteral("Column"));
 }

@@ -35,7 +35,7 @@ std::vector<int> DataWindow::SelectedColumns() const { return Covered(dataBox_, 
 
 void DataWindow::InsertRows()
 {
-    if (!FinishEdit() || doc_.Editing()) return;
+    if (!FinishEdit() || doc_.Changing()) return;
     const std::vector<int> rows = SelectedRows();
     if (rows.empty()) RowsEdit::Insert(doc_, *this, sheet_->RowCount(), 1);
     else RowsEdit::Insert(doc_, *this, rows.front(), static_cast<int>(rows.size()));
@@ -43,13 +43,13 @@ void DataWindow::InsertRows()
 
 void DataWindow::DeleteRows()
 {
-    if (!FinishEdit() || doc_.Editing()) return;
+    if (!FinishEdit() || doc_.Changing()) return;
     RowsEdit::Delete(doc_, *this, SelectedRows());
 }
 
 void DataWindow::InsertColumn()
 {
-    if (!FinishEdit() || doc_.Editing()) return;
+    if (!FinishEdit() || doc_.Changing()) return;
     const QModelIndex current = dataBox_ ? dataBox_->currentIndex() : QModelIndex();
     const std::vector<int> columns = SelectedColumns();
     const int at = current.isValid() ? current.column() : columns.empty() ? sheet_->ColumnCount() : columns.front();
@@ -59,7 +59,7 @@ void DataWindow::InsertColumn()
 
 void DataWindow::DeleteColumns()
 {
-    if (!FinishEdit() || doc_.Editing()) return;
+    if (!FinishEdit() || doc_.Changing()) return;
     ColumnsEdit::Delete(doc_, *this, SelectedColumns());
     ShowSortOfHistory();
 }

@@ -15,7 +15,7 @@
 
 bool DataWindow::DataBox_SortColumn(int column)
 {
-    if (doc_.Editing()) return false;
+    if (doc_.Changing()) return false;
     const int direction = dataBox_->SortDirection(column);
     SortEdit::Sort(doc_, *this, column, direction == -1);
     // The heading's direction before this sort: that of the last sort by it still held.

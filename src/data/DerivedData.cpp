@@ -24,10 +24,9 @@ double CellValue(const SheetModel& sheet, int row, int column)
 bool DataWindow::_EditObservation_Action()
 {
     NameNextEdit(QStringLiteral("Observation Numbers"));
-    const int c = ColumnWriter::Append(*this, QStringLiteral("Observation"));
     std::vector<QString> cells;
     for (int i = 1; i <= model_.Observations; ++i) cells.push_back(QString::number(i));
-    ColumnWriter::WriteAt(*this, c, cells);
+    ColumnWriter::Append(*this, QStringLiteral("Observation"), cells);
     return false;
 }
 

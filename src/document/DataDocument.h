@@ -5,10 +5,10 @@
 // every change of what the windows read, what the named edits do to the sheet and the
 // model, the windows that follow it and the confidence level they draw at. The application
 // keeps the documents open (DocumentList); a data window is a view of one (DocumentView:
-// the sheet, the slice windows, the legend, the modified mark). The document opens the
-// record of each named edit before the edit writes and keeps it once complete, and applies
-// Undo and Redo; the windows that read it compare the revision they derived from with
-// Revision() to tell whether what they show is still current. Nothing here is a widget: the
+// the sheet, the slice windows, the legend, the modified mark). Each named edit is a
+// command that the document carries out and keeps (Carry), and applies Undo and Redo
+// through; the windows that read it compare the revision they derived from with Revision()
+// to tell whether what they show is still current. Nothing here is a widget: the
 // history applies an edit through the edit itself (DataEdit), which reaches the view
 // through DocumentView.
 #include "document/SliceCondition.h"
@@ -30,7 +30,6 @@ class CellColumn;
 struct ColumnMove;
 class DocumentView;
 class QUndoStack;
-class SheetEdit;
 class SheetModel;
 
 // A window that follows a document (an analysis or a graph): told of every change, and let
@@ -104,24 +103,15 @@ public:
     int ViewCount() const { return static_cast<int>(views_.size()); }
 
     // ---- The history of the named edits (DataDocumentHistory.cpp) ----
-    // Opens the record of a change before it writes anything: the choices of every column,
-    // or of column (from 1) alone. Inside a change already opened, that change's record.
-    // Needs a view.
-    SheetEdit& OpenEdit(int column = 0);
-    // Completes the record opened (under the name given with NameNextEdit, else name) and
-    // keeps it when it changed anything: the revision rises, the following windows are told
-    // once, and the view shows the history.
-    void CloseEdit(const QString& name);
     // The name that the next change recorded takes in the Edit menu, in place of its own;
     // an empty name clears it.
     void NameNextEdit(const QString& name) { editName_ = name; }
     // The name a change recorded now takes: the one given with NameNextEdit (then cleared),
     // else its own.
     QString TakeEditName(const QString& own);
-    // A change has been opened and not yet closed.
-    bool Editing() const { return edit_ != nullptr; }
-    // A change is being made or an Undo or a Redo applied: followers are told once it is done.
-    bool Changing() const { return edit_ != nullptr || applying_; }
+    // An Undo, a Redo or an edit carried out is being applied: followers are told once it
+    // is done.
+    bool Changing() const { return applying_; }
     // Keeps a change made outside the sheet (a sample drawn from it), done already.
     void KeepEdit(std::shared_ptr<DataEdit> edit);
     // The view shows where the history stands: the modified mark, Save offered when the data
@@ -135,8 +125,9 @@ public:
     QUndoStack& History() { return *history_; }
     const QUndoStack& History() const { return *history_; }
     // Carries out an edit not yet done (its Apply(true), the same as every Redo), then keeps
-    // it as Record does and shows the history; the followers are told once, after. Inside a
-    // change already opened, the edit is carried out and that change's record keeps it.
+    // it as Record does and shows the history; the followers are told once, after. Every
+    // named change of the data is carried this way (CellEdit, ColumnWriteEdit, TypesEdit,
+    // OrderEdit, SliceColourEdit; a sort and a change of rows or columns keep themselves).
     void Carry(std::shared_ptr<DataEdit> edit);
     // Keeps an edit that has been done; the oldest edits are let go while the history holds
     // more than HistoryBytes.
@@ -184,9 +175,6 @@ public:
     // order chosen for them where one was; nothing for a column that is not categorical.
     void CountLevels(int c);
     void KeepChosenOrders();
-    // Edit > Order: level k of categorical variable v becomes level newLevel(k), and level
-    // k is named labels(k) (both from index 1); the order is kept as the user's choice.
-    void ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels);
 
     // ---- The named edits' changes of the sheet and model (DataDocumentEdits.cpp) ----
     // The sheet becomes the table given (the first originalVariables columns editable), or
@@ -322,17 +310,16 @@ private:
     // True while the history is rebuilt or let go: its steps then do nothing.
     bool replaying_ = false;
     std::vector<DocumentView*> views_;
-    // The change being recorded, kept once complete; null between changes.
-    std::shared_ptr<SheetEdit> edit_;
     QString editName_;
-    // An Undo or a Redo is being applied.
+    // An Undo, a Redo or an edit carried out is being applied.
     bool applying_ = false;
     // The edits held aside (HoldEdits), and whether the next one recorded joins them.
     enum class Holding { None, Held, Joining };
     Holding holding_ = Holding::None;
     std::vector<std::shared_ptr<DataEdit>> held_;
-    // Puts an edit on the history's stack and keeps the history within its bound.
-    void Push(std::shared_ptr<DataEdit> edit);
+    // Puts an edit on the history's stack, done already or done by the push (as a Redo does
+    // it), and keeps the history within its bound.
+    void Push(std::shared_ptr<DataEdit> edit, bool done = true);
     // Undo or Redo applied through the history, the followers told after.
     bool Apply(bool forward);
     // Let go of the oldest edits until the history keeps no more than HistoryBytes.

@@ -237,13 +237,6 @@ bool DataDocument::TreatColumnAs(int c, bool categorical)
     return changed;
 }
 
-void DataDocument::ReorderLevels(int v, const std::vector<int>& newLevel, const std::vector<QString>& labels)
-{
-    ApplyLevelOrder(v, newLevel, labels);
-    // The order is the user's: later counts of the levels keep it.
-    if (v >= 1 && v <= UBound(model_.Group)) SetChosenOrder(model_.ColumnOfCategorical(v), model_.Group[At(v)].Name);
-}
-
 std::optional<DataDocument::ColourKey> DataDocument::ColourObservations()
 {
     Raise();

@@ -1,12 +1,11 @@
-// The document's history: each named change recorded as it is made (SheetEdit, opened
-// before the change writes and kept once complete; or an edit that carries itself out,
-// Carry), Edit > Undo and Redo applied, the memory bound, and the saved state the
+// The document's history: each named change a command that carries itself out and is kept
+// (Carry; a sort, rows and columns and a sample are done by their own command and kept,
+// Record), Edit > Undo and Redo applied, the memory bound, and the saved state the
 // modified mark follows.
 #include "document/DataDocument.h"
 
 #include "document/DocumentView.h"
 #include "document/JoinedEdit.h"
-#include "document/SheetEdit.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -17,12 +16,14 @@
 
 namespace {
 
-// An edit on Qt's undo stack. The edit is done when it is recorded, so the push's own redo
-// does nothing; while the history is rebuilt (replaying) neither undo nor redo does anything.
+// An edit on Qt's undo stack. An edit carried out by the stack (Carry) is done by the push's
+// own redo, as every Redo does it; one done already when it is recorded (Record) is not done
+// again by the push. While the history is rebuilt (replaying) neither undo nor redo does
+// anything.
 class HistoryStep final : public QUndoCommand {
 public:
-    HistoryStep(std::shared_ptr<DataEdit> edit, const bool& replaying)
-        : edit_(std::move(edit)), bytes_(edit_->Bytes()), replaying_(replaying)
+    HistoryStep(std::shared_ptr<DataEdit> edit, const bool& replaying, bool done)
+        : edit_(std::move(edit)), bytes_(edit_->Bytes()), replaying_(replaying), done_(done)
     {
         setText(edit_->Name());
     }
@@ -32,18 +33,20 @@ public:
     }
     void redo() override
     {
-        if (std::exchange(pushed_, false) || replaying_) return;
+        if (std::exchange(done_, false) || replaying_) return;
         edit_->Apply(true);
+        // Done, the edit keeps only what its Undo needs.
+        bytes_ = edit_->Bytes();
     }
     const std::shared_ptr<DataEdit>& Edit() const { return edit_; }
-    // What the edit keeps, counted once.
+    // What the edit keeps, counted once it is done.
     std::int64_t Bytes() const { return bytes_; }
 
 private:
     std::shared_ptr<DataEdit> edit_;
     std::int64_t bytes_;
     const bool& replaying_;
-    bool pushed_ = true;
+    bool done_;
 };
 
 const HistoryStep* StepAt(const QUndoStack& history, int i)
@@ -52,24 +55,6 @@ const HistoryStep* StepAt(const QUndoStack& history, int i)
 }
 
 } // namespace
-
-SheetEdit& DataDocument::OpenEdit(int column)
-{
-    if (!edit_) edit_ = std::make_shared<SheetEdit>(*this, *views_.front(), column);
-    return *edit_;
-}
-
-void DataDocument::CloseEdit(const QString& name)
-{
-    if (!edit_) return;
-    std::shared_ptr<SheetEdit> edit = std::exchange(edit_, nullptr);
-    const QString shown = TakeEditName(name);
-    Raise();
-    TellPending();
-    if (!edit->Finish(shown)) return;
-    Record(std::move(edit));
-    ShowHistory(true);
-}
 
 QString DataDocument::TakeEditName(const QString& own)
 {
@@ -85,15 +70,15 @@ void DataDocument::KeepEdit(std::shared_ptr<DataEdit> edit)
 void DataDocument::Carry(std::shared_ptr<DataEdit> edit)
 {
     if (!edit) return;
-    // Inside a change opened already, that change's record keeps what the edit did.
-    if (edit_) {
-        edit->Apply(true);
-        return;
-    }
     applying_ = true;
-    edit->Apply(true);
+    if (holding_ == Holding::None) {
+        // The stack's push does the edit, through the redo every Redo takes.
+        Push(std::move(edit), false);
+    } else {
+        edit->Apply(true);
+        Record(std::move(edit));
+    }
     applying_ = false;
-    Record(std::move(edit));
     ShowHistory(true);
     TellPending();
 }
@@ -112,13 +97,14 @@ bool DataDocument::Redo() { return Apply(true); }
 
 bool DataDocument::Apply(bool forward)
 {
-    if (edit_) return false;
     ReleaseHeld();
     if (!(forward ? history_->canRedo() : history_->canUndo())) return false;
     applying_ = true;
     if (forward) history_->redo();
     else history_->undo();
     applying_ = false;
+    // Every following window derives again at once, whatever the edit told it.
+    TellFollowers(true);
     TellPending();
     return true;
 }
@@ -137,10 +123,10 @@ void DataDocument::Record(std::shared_ptr<DataEdit> edit)
     Push(std::move(edit));
 }
 
-void DataDocument::Push(std::shared_ptr<DataEdit> edit)
+void DataDocument::Push(std::shared_ptr<DataEdit> edit, bool done)
 {
     if (!edit) return;
-    history_->push(new HistoryStep(std::move(edit), replaying_));
+    history_->push(new HistoryStep(std::move(edit), replaying_, done));
     Bound();
 }
 
@@ -211,7 +197,7 @@ void DataDocument::Bound()
     while (drop < edits.size() && kept > HistoryBytes) kept -= bytes[drop++];
     replaying_ = true;
     history_->clear();
-    for (std::size_t i = drop; i < edits.size(); ++i) history_->push(new HistoryStep(edits[i], replaying_));
+    for (std::size_t i = drop; i < edits.size(); ++i) history_->push(new HistoryStep(edits[i], replaying_, true));
     const int shift = static_cast<int>(drop);
     if (clean >= shift) {
         while (history_->index() > clean - shift) history_->undo();

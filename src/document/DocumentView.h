@@ -3,7 +3,7 @@
 // follows a change, an Undo or a Redo (the data, the slice), and the modified mark. The
 // view's own state (the sheet's column widths, the slice windows and where they stand) is
 // no part of the document or of its history. The data window implements it; nothing here
-// is a widget, so the document and its edits (SheetEdit, SliceColourEdit, SampleEdit) reach
+// is a widget, so the document and its edits (CellEdit, SliceColourEdit, SampleEdit ...) reach
 // the view without reaching the window's widgets.
 #include <QString>
 

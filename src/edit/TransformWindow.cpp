@@ -77,13 +77,7 @@ bool TransformWindow::Act()
         ColumnWriter::Write(data, heading, days ? Transformation::Days(data.Model(), g) : Transformation::Codes(data.Model(), g));
         return true;
     }
-    auto cells = Transformation::Numeric(data.Model(), data.Model().NumericOfColumn(column), transform);
-    const int c = ColumnWriter::FindOrAppend(data, heading);
-    if (cells) {
-        ColumnWriter::WriteAt(data, c, std::move(*cells));
-    } else {
-        // "Reliability" writes no cell: the column keeps what it holds.
-        ColumnWriter::Reclassify(data);
-    }
+    // "Reliability" writes no cell: a column found keeps what it holds, a new one is empty.
+    ColumnWriter::Write(data, heading, Transformation::Numeric(data.Model(), data.Model().NumericOfColumn(column), transform));
     return true;
 }

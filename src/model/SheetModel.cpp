@@ -310,9 +310,8 @@ bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int ro
     if (!index.isValid() || role != Qt::EditRole || !Editable(index.column())) return false;
     // An editor closed on the text it opened with changes nothing, and reports no edit.
     const QString text = value.toString();
-    const QString replaced = Cell(index.row(), index.column());
-    if (text == replaced) return true;
-    SetCell(index.row(), index.column(), text);
-    emit CellAction(index.row(), index.column(), replaced);
+    if (text == Cell(index.row(), index.column())) return true;
+    if (Typed) Typed(index.row(), index.column(), text);
+    else SetCell(index.row(), index.column(), text);
     return true;
 }

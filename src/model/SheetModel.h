@@ -2,8 +2,8 @@
 // The cells of a data window's sheet, the master copy of the data: headings, one typed
 // column of cells per variable (CellColumn: every cell reads back as written; rows and
 // columns counted from 0), and per column whether it edits in place and is right-aligned. The view's editor commits through setData, which
-// reports the user's edit as CellAction; the program's own writes go through SetCell and
-// report nothing.
+// hands the user's text to Typed where one is set (the document's edit then writes it) and
+// writes it itself otherwise; the program's own writes go through SetCell.
 #include "model/CellColumn.h"
 
 #include <QAbstractTableModel>
@@ -65,6 +65,10 @@ public:
 
     // The colour of a row's text (the observation's colour); black when unset.
     std::function<QColor(int row)> RowColour;
+    // Where a text the user typed into a cell goes, when it differs from the cell's: set,
+    // setData writes nothing itself and hands it over (the edit the document keeps writes
+    // it); unset, setData writes the cell.
+    std::function<void(int row, int column, const QString& text)> Typed;
     // Repaints every cell (after a recolouring).
     void RepaintAll();
 
@@ -83,11 +87,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
-
-signals:
-    // The user finished editing a cell in place; the cell already holds the new text, and
-    // replaced is the text it held.
-    void CellAction(int row, int column, const QString& replaced);
 
 private:
     struct ColumnStyle {

@@ -3,13 +3,16 @@
 // opened), Redo all the way the end state, and every state on the way, at checkpoints,
 // equals a document opened afresh from the same file that replays the same edits. A
 // failure names the fixture, the seed and the step, so that the sequence can be replayed.
+#include "document/CellEdit.h"
+#include "document/ColumnWriteEdit.h"
 #include "document/ColumnsEdit.h"
 #include "document/DataDocument.h"
 #include "document/DocumentView.h"
 #include "document/PlainView.h"
 #include "document/RowsEdit.h"
-#include "document/SheetEdit.h"
+#include "document/OrderEdit.h"
 #include "document/SortEdit.h"
+#include "document/TypesEdit.h"
 #include "model/BuiltTable.h"
 #include "model/CellColumn.h"
 #include "model/SheetModel.h"
@@ -161,84 +164,48 @@ struct Edit {
     std::vector<SliceCondition> Slice;
 };
 
-// The document-level calls each window operation ends in (src/data's DataWindow and
-// ColumnWriter, src/edit's TypeWindow and OrderWindow), the view in the window's place.
-void Type(DataDocument& doc, DocumentView& view, int row, int column, const QString& text)
-{
-    const QString before = doc.Sheet().Cell(row, column);
-    doc.EditSheet().SetCell(row, column, text);
-    SheetEdit& edit = doc.OpenEdit(column + 1);
-    doc.TakeCell(row, column);
-    const std::vector<SliceCondition>& slice = doc.SliceConditions();
-    if (std::any_of(slice.begin(), slice.end(), [&](const SliceCondition& c) { return c.Column == column + 1; })) {
-        doc.Slice();
-        view.ShowSlice();
-    } else if (doc.ColourVariable() == column + 1) {
-        doc.ColourObservations();
-    }
-    edit.SetCell(row, column, before, doc.Sheet().Cell(row, column));
-    doc.CloseEdit(QStringLiteral("Typing"));
-}
-
-int FindOrAppend(DataDocument& doc, const QString& heading)
+// A heading's column among those the program appended (ColumnWriter::Find), -1 for none.
+int FindColumn(const DataDocument& doc, const QString& heading)
 {
     const SheetModel& sheet = doc.Sheet();
     for (int c = std::max(doc.Model().OriginalVariables, 0); c < sheet.ColumnCount(); ++c)
         if (sheet.Heading(c) == heading) return c;
-    doc.OpenEdit();
-    return doc.AppendColumn(heading);
+    return -1;
 }
 
-void WriteColumn(DataDocument& doc, int c, std::vector<QString> cells, bool residuals)
+WrittenColumn Written(const DataDocument& doc, int c, const QString& heading, std::vector<QString> cells, bool residuals)
 {
     cells.resize(static_cast<std::size_t>(doc.Sheet().RowCount()));
-    doc.OpenEdit().Touch(c);
-    doc.SetColumn(c, CellColumn::FromTexts(cells), residuals);
+    return {c, c < 0 ? heading : QString(), CellColumn::FromTexts(cells), residuals};
 }
 
-void Reclassify(DataDocument& doc, DocumentView& view, const QString& name)
-{
-    doc.Classify();
-    doc.Slice();
-    view.ShowSlice();
-    doc.CloseEdit(name);
-}
-
+// The document-level calls each window operation ends in (src/data's DataWindow and
+// ColumnWriter, src/edit's TypeWindow and OrderWindow), the view in the window's place.
 void Carry(DataDocument& doc, DocumentView& view, const Edit& e)
 {
     switch (e.What) {
     case Kind::Typed:
-    case Kind::Pasted: Type(doc, view, e.Row, e.Column, e.Text); break;
+    case Kind::Pasted: CellEdit::Type(doc, view, e.Row, e.Column, e.Text); break;
     case Kind::Sort: SortEdit::Sort(doc, view, e.Column, e.Flag); break;
-    case Kind::Types:
-        doc.OpenEdit();
-        doc.TreatColumnAs(e.Column, e.Flag);
-        doc.FollowTypes();
-        doc.CloseEdit(QStringLiteral("Types"));
-        break;
-    case Kind::Order:
-        doc.OpenEdit();
-        doc.ReorderLevels(e.Column, e.Numbers, e.Texts);
-        doc.CloseEdit(QStringLiteral("Order"));
-        break;
+    case Kind::Types: TypesEdit::Treat(doc, view, {{e.Column, e.Flag}}); break;
+    case Kind::Order: OrderEdit::Reorder(doc, view, e.Column, e.Numbers, e.Texts); break;
     case Kind::Slice: doc.ChangeSlice(e.Slice); break;
     case Kind::Colour: doc.ChangeColour(e.Column); break;
     case Kind::Write:
-        WriteColumn(doc, FindOrAppend(doc, e.Text), e.Columns.front(), false);
-        Reclassify(doc, view, QStringLiteral("Write"));
+        ColumnWriteEdit::Write(doc, view, QStringLiteral("Write"),
+                               {Written(doc, FindColumn(doc, e.Text), e.Text, e.Columns.front(), false)});
         break;
-    case Kind::Store:
-        for (std::size_t k = 0; k < e.Texts.size(); ++k) WriteColumn(doc, FindOrAppend(doc, e.Texts[k]), e.Columns[k], false);
-        Reclassify(doc, view, QStringLiteral("Store"));
+    case Kind::Store: {
+        std::vector<WrittenColumn> written;
+        for (std::size_t k = 0; k < e.Texts.size(); ++k)
+            written.push_back(Written(doc, FindColumn(doc, e.Texts[k]), e.Texts[k], e.Columns[k], false));
+        ColumnWriteEdit::Write(doc, view, QStringLiteral("Store"), std::move(written));
         break;
+    }
     case Kind::Residuals: {
-        int c = e.Column;
-        if (c < 0) {
-            doc.OpenEdit();
-            c = doc.AppendColumn(QStringLiteral("Residuals"));
-        }
-        WriteColumn(doc, c, e.Columns.front(), c >= doc.Model().OriginalVariables);
-        Reclassify(doc, view, QStringLiteral("Residuals"));
+        const bool programs = e.Column < 0 || e.Column >= doc.Model().OriginalVariables;
+        ColumnWriteEdit::Write(doc, view, QStringLiteral("Residuals"),
+                               {Written(doc, e.Column, QStringLiteral("Residuals"), e.Columns.front(), programs)});
         break;
     }
     case Kind::InsertRows: RowsEdit::Insert(doc, view, e.Row, e.Column); break;

@@ -1,12 +1,13 @@
 // Three states that Undo once failed to give back exactly, each on the smallest table that
 // shows it: the order of levels of equal counts after a sort, the kind of a column whose
 // deciding cell was typed over, and a slice condition on a variable Edit > Types made numeric.
+#include "document/CellEdit.h"
 #include "document/ColumnsEdit.h"
 #include "document/DataDocument.h"
 #include "document/PlainView.h"
 #include "document/RowsEdit.h"
-#include "document/SheetEdit.h"
 #include "document/SortEdit.h"
+#include "document/TypesEdit.h"
 #include "model/BuiltTable.h"
 #include "model/SheetModel.h"
 #include "model/TextImport.h"
@@ -32,15 +33,7 @@ struct Opened {
         Doc.Model().Names(Doc.Model().CategoricalOfColumn(column), labels);
         return {labels.begin() + 1, labels.end()};
     }
-    void Type(int row, int column, const QString& text)
-    {
-        const QString before = Doc.Sheet().Cell(row, column);
-        Doc.EditSheet().SetCell(row, column, text);
-        SheetEdit& edit = Doc.OpenEdit(column + 1);
-        Doc.TakeCell(row, column);
-        edit.SetCell(row, column, before, text);
-        Doc.CloseEdit(QStringLiteral("Typing"));
-    }
+    void Type(int row, int column, const QString& text) { CellEdit::Type(Doc, View, row, column, text); }
     void UndoAll()
     {
         while (Doc.Undo()) {
@@ -106,12 +99,7 @@ TEST(ExactUndo, UndoGivesBackTheKindAColumnHadNotItsCellsJudgedAgain)
 TEST(ExactUndo, ATypeChangeMovesTheSliceOffAVariableNoLongerCategorical)
 {
     Opened data("g,n\na,0\nb,1\na,0\nb,1\na,1\nb,0\na,0\nb,1\na,0\nb,1\n");
-    const auto treat = [&](bool categorical) {
-        data.Doc.OpenEdit();
-        data.Doc.TreatColumnAs(2, categorical);
-        data.Doc.FollowTypes();
-        data.Doc.CloseEdit(QStringLiteral("Types"));
-    };
+    const auto treat = [&](bool categorical) { TypesEdit::Treat(data.Doc, data.View, {{2, categorical}}); };
     treat(true);
     SliceCondition onN{1, 2, false, {QStringLiteral("1")}};
     data.Doc.ChangeSlice({onN});

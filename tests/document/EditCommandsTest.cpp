@@ -1,0 +1,198 @@
+// Each named edit of the cells and choices as one command, with no window: done, undone and
+// done again, each state compared whole with the document as it was and as the edit left
+// it; and what each command keeps, counted as the history's bound counts it.
+#include "document/CellEdit.h"
+#include "document/ColumnWriteEdit.h"
+#include "document/DataDocument.h"
+#include "document/EditBytes.h"
+#include "document/OrderEdit.h"
+#include "document/PlainView.h"
+#include "document/TypesEdit.h"
+#include "model/BuiltTable.h"
+#include "model/CellColumn.h"
+#include "model/SheetModel.h"
+#include "model/TextImport.h"
+
+#include <QUndoStack>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct FreshDoc {
+    DataDocument Doc;
+    PlainView View{Doc};
+    explicit FreshDoc(const QString& csv)
+    {
+        Doc.TakeTable(BuiltTable::Build(TextImport::Read(csv)).value());
+        Doc.Slice();
+        Doc.MarkSaved();
+    }
+};
+
+// Everything a window shows of a document, as text, so that a failure shows what differs:
+// each column's heading, whether Save leaves it out, its type, the order chosen for it, its
+// levels and cells; the slice and the colouring.
+std::string ShownOf(const DataDocument& doc)
+{
+    const SheetModel& sheet = doc.Sheet();
+    const DataModel& model = doc.Model();
+    const auto list = [](const std::vector<QString>& texts, std::size_t from) {
+        std::string text;
+        for (std::size_t i = from; i < texts.size(); ++i) text += texts[i].toStdString() + ' ';
+        return text;
+    };
+    std::string shown;
+    for (int c = 0; c < sheet.ColumnCount(); ++c) {
+        shown += sheet.Heading(c).toStdString() + (sheet.LeftOutOfFile(c) ? " (left out)" : "") +
+                 (model.IsCategoricalColumn(c + 1) ? " categorical" : "") + (model.IsContinuousColumn(c + 1) ? " numeric" : "") +
+                 "; chosen: " + list(doc.ChosenOrder(c + 1), 1);
+        std::vector<QString> labels;
+        if (const int k = model.CategoricalOfColumn(c + 1); k > 0) model.Names(k, labels);
+        shown += "; levels: " + list(labels, 1) + "; cells: ";
+        for (int r = 0; r < sheet.RowCount(); ++r) shown += sheet.Cell(r, c).toStdString() + ' ';
+        shown += '\n';
+    }
+    for (const SliceCondition& condition : doc.SliceConditions())
+        shown += "slice on " + std::to_string(condition.Column) + (condition.Every ? " every" : " keeping ") + list(condition.Inside, 0) + '\n';
+    return shown + "colour " + std::to_string(doc.ColourVariable()) + '\n';
+}
+
+// g: three labels, r once; x: numbers; n: two values, a number that may be either kind.
+const QString kCommandTable = QStringLiteral("g,x,n\np,5,0\nq,3,1\nr,1,0\np,6,1\nq,4,0\np,2,1\n");
+
+// A slice on g keeping r alone.
+void SliceKeepingR(FreshDoc& data) { data.Doc.ChangeSlice({{1, 1, false, {QStringLiteral("r")}}}); }
+
+WrittenColumn CellsInto(int column, const QString& heading, const std::vector<QString>& texts, bool residuals = false)
+{
+    return {column, heading, CellColumn::FromTexts(texts), residuals};
+}
+
+struct CommandCase {
+    const char* What;
+    const char* Name; // as Edit > Undo names it
+    std::function<void(FreshDoc&)> Before;
+    std::function<void(FreshDoc&)> Carry;
+};
+
+const std::vector<CommandCase>& CommandCases()
+{
+    static const std::vector<CommandCase> cases = {
+        {"a typed cell that takes the slice's last label away", "Typing", SliceKeepingR,
+         [](FreshDoc& d) { CellEdit::Type(d.Doc, d.View, 2, 0, QStringLiteral("q")); }},
+        {"a typed number", "Typing", nullptr, [](FreshDoc& d) { CellEdit::Type(d.Doc, d.View, 0, 1, QStringLiteral("7.25")); }},
+        {"n's type changed", "Types", nullptr,
+         [](FreshDoc& d) {
+             const bool categorical = d.Doc.Model().IsCategoricalColumn(3);
+             TypesEdit::Treat(d.Doc, d.View, {{3, !categorical}, {1, true}});
+         }},
+        {"g's levels reversed", "Order", nullptr,
+         [](FreshDoc& d) {
+             const int k = d.Doc.Model().CategoricalOfColumn(1);
+             std::vector<QString> labels;
+             d.Doc.Model().Names(k, labels);
+             ASSERT_EQ(labels.size(), 4u);
+             OrderEdit::Reorder(d.Doc, d.View, k, {0, 3, 2, 1}, {QString(), labels[3], labels[2], labels[1]});
+         }},
+        {"x written over and a new column", "Store", nullptr,
+         [](FreshDoc& d) {
+             ColumnWriteEdit::Write(d.Doc, d.View, QStringLiteral("Store"),
+                                    {CellsInto(1, {}, {"a", "b", "a", "b", "a", "b"}), CellsInto(-1, QStringLiteral("PC1"), {"1", "2", "3", "4", "5", "6"})});
+         }},
+        {"residuals in a new column, under a slice", "Residuals", SliceKeepingR,
+         [](FreshDoc& d) {
+             ColumnWriteEdit::Write(d.Doc, d.View, QStringLiteral("Residuals"),
+                                    {CellsInto(-1, QStringLiteral("Residuals"), {"-1", "0", "1", "", "0.5", "2"}, true)});
+         }},
+    };
+    return cases;
+}
+
+} // namespace
+
+TEST(EditCommands, EachKindDoneUndoneAndDoneAgain)
+{
+    for (const CommandCase& c : CommandCases()) {
+        SCOPED_TRACE(c.What);
+        FreshDoc data(kCommandTable);
+        if (c.Before) c.Before(data);
+        const std::string before = ShownOf(data.Doc);
+        const int steps = data.Doc.History().count();
+        c.Carry(data);
+        const std::string after = ShownOf(data.Doc);
+        ASSERT_NE(after, before);
+        ASSERT_EQ(data.Doc.History().count(), steps + 1) << "one step";
+        EXPECT_EQ(data.Doc.History().undoText(), QString::fromLatin1(c.Name));
+        EXPECT_TRUE(data.Doc.Unsaved());
+
+        ASSERT_TRUE(data.Doc.Undo());
+        EXPECT_EQ(ShownOf(data.Doc), before) << "undone";
+        // A document opened afresh and brought to the same point holds the same.
+        FreshDoc fresh(kCommandTable);
+        if (c.Before) c.Before(fresh);
+        EXPECT_EQ(ShownOf(data.Doc), ShownOf(fresh.Doc)) << "undone, against a fresh document";
+
+        ASSERT_TRUE(data.Doc.Redo());
+        EXPECT_EQ(ShownOf(data.Doc), after) << "done again";
+        c.Carry(fresh);
+        EXPECT_EQ(ShownOf(data.Doc), ShownOf(fresh.Doc)) << "done again, against a fresh document";
+    }
+}
+
+// An edit that changes nothing is neither carried out nor recorded; an order is a choice
+// kept by label, recorded once even where it is the order counted.
+TEST(EditCommands, NoChangeNoStep)
+{
+    FreshDoc data(kCommandTable);
+    const std::string before = ShownOf(data.Doc);
+    CellEdit::Type(data.Doc, data.View, 0, 0, QStringLiteral("p"));
+    TypesEdit::Treat(data.Doc, data.View, {{2, data.Doc.Model().IsCategoricalColumn(2)}});
+    ColumnWriteEdit::Write(data.Doc, data.View, QStringLiteral("Column"), {{1, {}, std::nullopt, false}});
+    EXPECT_EQ(data.Doc.History().count(), 0);
+    EXPECT_EQ(ShownOf(data.Doc), before);
+
+    const int k = data.Doc.Model().CategoricalOfColumn(1);
+    std::vector<QString> labels;
+    data.Doc.Model().Names(k, labels);
+    OrderEdit::Reorder(data.Doc, data.View, k, {0, 1, 2, 3}, labels);
+    OrderEdit::Reorder(data.Doc, data.View, k, {0, 1, 2, 3}, labels);
+    EXPECT_EQ(data.Doc.History().count(), 1);
+}
+
+// What each command keeps on 100,000 rows: a typed cell, a type and an order a few hundred
+// bytes; a column written the column it wrote and the one it replaced, nothing of the others.
+TEST(EditCommands, EachKeepsWhatItsUndoNeeds)
+{
+    constexpr int rows = 100000;
+    QString csv = QStringLiteral("g,x,n\n");
+    for (int r = 0; r < rows; ++r) csv += QStringLiteral("%1,%2.5,%3\n").arg(QChar(u'a' + r % 3)).arg(r).arg(r % 2);
+    FreshDoc data(csv);
+    const auto last = [&] { return data.Doc.Edit(data.Doc.History().index() - 1)->Bytes(); };
+
+    CellEdit::Type(data.Doc, data.View, 500, 1, QStringLiteral("12.5"));
+    EXPECT_LT(last(), 400);
+    TypesEdit::Treat(data.Doc, data.View, {{3, !data.Doc.Model().IsCategoricalColumn(3)}});
+    EXPECT_LT(last(), 400);
+    const int k = data.Doc.Model().CategoricalOfColumn(1);
+    std::vector<QString> labels;
+    data.Doc.Model().Names(k, labels);
+    OrderEdit::Reorder(data.Doc, data.View, k, {0, 3, 2, 1}, {QString(), labels[3], labels[2], labels[1]});
+    EXPECT_LT(last(), 600);
+
+    const std::int64_t column = ColumnBytes(data.Doc.Sheet().Column(1));
+    std::vector<QString> texts(rows);
+    for (int r = 0; r < rows; ++r) texts[static_cast<std::size_t>(r)] = QString::number(r % 7 + 0.25);
+    ColumnWriteEdit::Write(data.Doc, data.View, QStringLiteral("Column"), {CellsInto(1, {}, texts)});
+    EXPECT_GE(last(), column + ColumnBytes(data.Doc.Sheet().Column(1)));
+    EXPECT_LT(last(), column + ColumnBytes(data.Doc.Sheet().Column(1)) + 2000);
+    EXPECT_EQ(data.Doc.HistoryKept(), [&] {
+        std::int64_t sum = 0;
+        for (int i = 0; i < data.Doc.History().count(); ++i) sum += data.Doc.Edit(i)->Bytes();
+        return sum;
+    }());
+}
