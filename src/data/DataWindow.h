@@ -279,7 +279,7 @@ private:
     // The document shown, held while the window shows it.
     std::shared_ptr<DataDocument> document_;
     DataDocument& doc_ = *document_;
-    DataModel& model_ = doc_.EditModel();
+    const DataModel& model_ = doc_.Model();
     // The modified mark from the document's history.
     void UpdateMark() { ShowMark(doc_.Unsaved()); }
     // A typed cell: the model takes it and the colours follow.

@@ -166,9 +166,8 @@ struct Edit {
 void Type(DataDocument& doc, DocumentView& view, int row, int column, const QString& text)
 {
     const QString before = doc.Sheet().Cell(row, column);
-    doc.EditSheet().SetCell(row, column, text);
     SheetEdit& edit = doc.OpenEdit(column + 1);
-    doc.TakeCell(row, column);
+    doc.TypeCell(row, column, text);
     const std::vector<SliceCondition>& slice = doc.SliceConditions();
     if (std::any_of(slice.begin(), slice.end(), [&](const SliceCondition& c) { return c.Column == column + 1; })) {
         doc.Slice();

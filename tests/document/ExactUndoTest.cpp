@@ -35,9 +35,8 @@ struct Opened {
     void Type(int row, int column, const QString& text)
     {
         const QString before = Doc.Sheet().Cell(row, column);
-        Doc.EditSheet().SetCell(row, column, text);
         SheetEdit& edit = Doc.OpenEdit(column + 1);
-        Doc.TakeCell(row, column);
+        Doc.TypeCell(row, column, text);
         edit.SetCell(row, column, before, text);
         Doc.CloseEdit(QStringLiteral("Typing"));
     }
