@@ -276,7 +276,7 @@ private:
     // The document shown, held while the window shows it.
     std::shared_ptr<DataDocument> document_;
     DataDocument& doc_ = *document_;
-    DataModel& model_ = doc_.EditModel();
+    const DataModel& model_ = doc_.Model();
     // The modified mark from the document's history.
     void UpdateMark() { ShowMark(doc_.Unsaved()); }
     // The types Edit > Types asked for since its last TypesChanged.

@@ -29,6 +29,7 @@ struct BuiltTable;
 class CellColumn;
 struct ColumnMove;
 class DocumentView;
+struct DocumentState;
 class QUndoStack;
 class SheetModel;
 
@@ -77,11 +78,11 @@ public:
     DataDocument(const DataDocument&) = delete;
     DataDocument& operator=(const DataDocument&) = delete;
 
-    // The typed model and the sheet of cells; only the named edits write them.
+    // The typed model and the sheet of cells, read only: the named edits below and the edit
+    // commands are their only writers, and the data window, whose view edits the sheet's cells
+    // in place, holds the sheet whole.
     const DataModel& Model() const { return model_; }
-    DataModel& EditModel() { return model_; }
     const SheetModel& Sheet() const { return *sheet_; }
-    SheetModel& EditSheet() { return *sheet_; }
 
     // The file read from or last saved to (empty when none), and how it was on disk then.
     const QString& File() const { return file_; }
@@ -205,6 +206,8 @@ public:
     int ColourVariable() const { return model_.ColourVariable; }
     // The model takes the text now in the sheet's cell (row, column from 0).
     void TakeCell(int row, int column);
+    // The sheet's cell (row, column from 0) takes the text typed, and the model takes it.
+    void TypeCell(int row, int column, const QString& text);
     // The sort by sheet column (from 0): new row i holds the row that was rows[i] (from 0).
     std::vector<int> SortedRows(int column, bool descending) const;
     // The sheet's rows put in that order, and the model's observations with them: the cells'
@@ -284,6 +287,15 @@ public:
     void OrderLevels(int k, const std::vector<QString>& labels);
 
 private:
+    // The writers of the sheet and the model for the edit commands and the data window.
+    friend class ColumnsEdit;
+    friend class DataWindow;
+    friend class RowsEdit;
+    friend class ShapeEdit;
+    friend class SheetEdit;
+    friend void TakeState(DataDocument& document, const DocumentState& state);
+    DataModel& EditModel() { return model_; }
+    SheetModel& EditSheet() { return *sheet_; }
     std::unique_ptr<SheetModel> sheet_;
     DataModel model_;
     QString file_;

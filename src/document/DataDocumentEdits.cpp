@@ -161,6 +161,12 @@ void DataDocument::TakeCell(int row, int column)
     }
 }
 
+void DataDocument::TypeCell(int row, int column, const QString& text)
+{
+    sheet_->SetCell(row, column, text);
+    TakeCell(row, column);
+}
+
 std::vector<int> DataDocument::SortedRows(int column, bool descending) const
 {
     const int n = std::min(model_.Observations, sheet_->RowCount());

@@ -2,6 +2,7 @@
 // probabilities, the proportion page and its controls, its recomputes and its copying.
 #include "analyses/OneProportion.h"
 #include "common/DataWindowAccess.h"
+#include "data/ColumnWriter.h"
 #include "model/SheetModel.h"
 
 #include "FrozenTexts.h"
@@ -144,7 +145,7 @@ TEST_F(CategoricalWindowTest, ProbabilitiesFollowTheLevelCount)
     // So does a data edit that adds a level, at the data window's broadcast; the success
     // popup lists the levels as they are now, the level chosen still chosen.
     Choose(W().VariableMenu(), QStringLiteral("Colour"));
-    DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(0, 0), QStringLiteral("d"), Qt::EditRole);
+    DataWindow::Access{*data}.Edit(0, 0, QStringLiteral("d"));
     data->UpdateChildren();
     EXPECT_EQ(Grid()[3], "a|9|0.2500|15.00");
     EXPECT_EQ(Grid()[4], "d|1|0.2500|15.00");
@@ -160,8 +161,7 @@ TEST_F(CategoricalWindowTest, ATypedProbabilityCarriedToAnotherVariableOutlivesA
     Open(AnalysesTest::DataFromText(ThreeVariables()));
     TypeIntoCell(1, 2, QStringLiteral("0.5"));
     Choose(W().VariableMenu(), QStringLiteral("Shape"));
-    SheetModel& sheet = DataWindow::Access{*data}.Sheet();
-    sheet.setData(sheet.index(0, 1), QStringLiteral("w"), Qt::EditRole); // the first x
+    DataWindow::Access{*data}.Edit(0, 1, QStringLiteral("w")); // the first x
     data->UpdateChildren();
     std::map<std::string, std::pair<double, std::string>> byLabel; // probability and row
     const std::vector<std::string> grid = Grid();
@@ -368,7 +368,7 @@ TEST_F(CategoricalWindowTest, ABroadcastRecomputesABackgroundWindowAndActivation
     W().ZText()->clear();
     window->Event_Activate();
     EXPECT_NE(ReportLines(), after);
-    DataWindow::Access{*data}.Model(); // the data change behind the window's back
+    DataWindow::Access{*data}.Retype(); // a change the window has not been told of
     window->Event_Activate();
     EXPECT_EQ(ReportLines(), after);
 }
@@ -376,24 +376,25 @@ TEST_F(CategoricalWindowTest, ABroadcastRecomputesABackgroundWindowAndActivation
 TEST_F(CategoricalWindowTest, AVariableNoLongerCategoricalOrWithoutLevelsLeavesTheSuccessPopupEmpty)
 {
     Open(AnalysesTest::DataFromText(ThreeVariables()));
+    // Size with no level left: a slice that keeps no row.
+    DataWindow::Access{*data}.SliceTo(1, {});
     W().MethodPanel()->setCurrentIndex(1);
-    // Shape's place among the categorical variables now holds another name.
-    DataWindow::Access{*data}.Model().CategoricalVariable[2] = QStringLiteral("Renamed");
+    Choose(W().VariableMenu(), QStringLiteral("Size"));
+    EXPECT_EQ(W().ShowMenu()->count(), 0);
+    EXPECT_EQ(W().ShowMenu()->currentIndex(), -1);
+    EXPECT_EQ(W().ZText()->text(), "");
+    data->SlicesOff();
+
+    // Shape becomes numeric: sixty distinct numbers written over it.
+    std::vector<QString> numbers;
+    for (int i = 1; i <= 60; ++i) numbers.push_back(QString::number(i));
+    ColumnWriter::WriteAt(*data, 1, numbers);
     Choose(W().VariableMenu(), QStringLiteral("Shape"));
     EXPECT_EQ(W().ShowMenu()->count(), 0);
     EXPECT_EQ(W().ShowMenu()->currentIndex(), -1);
     EXPECT_EQ(W().ZText()->text(), "Shape is not a categorical variable now.");
     W().MethodPanel()->setCurrentIndex(0);
     EXPECT_EQ(Grid(), std::vector<std::string>{"Shape is not a categorical variable now."});
-
-    // Size with no level left.
-    DataWindow::Access{*data}.Model().Group[3].Name = {QString()};
-    DataWindow::Access{*data}.Model().Groups[3] = 0;
-    W().MethodPanel()->setCurrentIndex(1);
-    Choose(W().VariableMenu(), QStringLiteral("Size"));
-    EXPECT_EQ(W().ShowMenu()->count(), 0);
-    EXPECT_EQ(W().ShowMenu()->currentIndex(), -1);
-    EXPECT_EQ(W().ZText()->text(), "");
 }
 
 TEST_F(CategoricalWindowTest, ClosingEmptiesItsEntryOnly)
@@ -423,8 +424,7 @@ TEST_F(CategoricalWindowTest, TypedProbabilitiesStayWithTheirLevelsLabels)
     for (const auto& [label, p] : typed) TypeIntoCell(rowOf(label), 2, QString::fromLatin1(p));
     // Rows 11 and 12 from e to c: the levels become c 5, d 4, e 2, f 1.
     for (int row : {10, 11})
-        DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(row, 0), QStringLiteral("c"),
-                                                  Qt::EditRole);
+        DataWindow::Access{*data}.Edit(row, 0, QStringLiteral("c"));
     window->Event_Activate();
     const std::vector<std::string> grid = Grid();
     ASSERT_EQ(grid.size(), 9u); // the headings, four levels, a blank row and three results
@@ -463,8 +463,7 @@ TEST_F(CategoricalWindowTest, TypedProbabilitiesOutliveAChangeInTheNumberOfLevel
         ADD_FAILURE() << "no row " << label;
     };
     const auto edit = [this](int row, const char* text) {
-        SheetModel& sheet = DataWindow::Access{*data}.Sheet();
-        sheet.setData(sheet.index(row, 0), QString::fromLatin1(text), Qt::EditRole);
+        DataWindow::Access{*data}.Edit(row, 0, QString::fromLatin1(text));
         window->Event_Activate();
     };
     const auto expectR = [this](const std::string& key) {

@@ -7,6 +7,7 @@
 #include "ControlReading.h"
 #include "DataFixtures.h"
 #include "app/AppHarness.h"
+#include "data/ColumnWriter.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -107,7 +108,10 @@ TEST_F(ChiSquareWindowTest, TheScrollBarShowsFromFourGroupLevelsAtTheDesignedWid
     EXPECT_EQ(W().StatsBox()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     // A table that cannot be built keeps the bar and the columns as they were.
     Choose(W().ColumnMenu(), QStringLiteral("C"));
-    DataWindow::Access{*data}.Model().CategoricalVariable[2] = QStringLiteral("Renamed");
+    // B becomes numeric: thirty distinct numbers written over it.
+    std::vector<QString> numbers;
+    for (int i = 1; i <= 30; ++i) numbers.push_back(QString::number(i));
+    ColumnWriter::WriteAt(*data, 1, numbers);
     Choose(W().ColumnMenu(), QStringLiteral("B"));
     EXPECT_EQ(W().StatsBox()->rowCount(), 0);
     EXPECT_EQ(W().StatsBox()->columnCount(), 5);

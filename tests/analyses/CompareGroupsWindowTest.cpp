@@ -177,10 +177,13 @@ TEST_F(CompareGroupsWindowTest, AfterTheLevelsChangeOrderTheRankSumLabelNamesIts
     Choose(W().SumMenu(), "a");
     ASSERT_EQ(W().WilcoxonText()->text().section('\n', 0, 0), "a W = 80.5");
     // The levels swap places, as the order sheet leaves them, and the change is broadcast.
-    const auto g = static_cast<std::size_t>(data->Model().CategoricalID("Drug"));
-    std::swap(DataWindow::Access{*data}.Model().Group[g].Name[1], DataWindow::Access{*data}.Model().Group[g].Name[2]);
-    for (int& code : DataWindow::Access{*data}.Model().Code[g])
-        if (code == 1 || code == 2) code = 3 - code;
+    const int g = data->Model().CategoricalID("Drug");
+    std::vector<QString> labels = data->Model().Group[static_cast<std::size_t>(g)].Name;
+    std::swap(labels[1], labels[2]);
+    std::vector<int> newLevel(labels.size());
+    for (std::size_t k = 1; k < newLevel.size(); ++k) newLevel[k] = static_cast<int>(k);
+    std::swap(newLevel[1], newLevel[2]);
+    data->ReorderLevels(g, newLevel, labels);
     data->UpdateChildren();
     EXPECT_EQ(W().SumMenu()->itemText(0), "a");
     EXPECT_EQ(W().SumMenu()->currentText(), "a");
@@ -334,14 +337,14 @@ TEST_F(CompareGroupsWindowTest, AReturnToTheFrontRecomputesOnlyAfterTheDataChang
     window->Event_Activate();
     EXPECT_EQ(W().KWText()->text(), "mark");
     // After an edit the next activation recomputes.
-    DataWindow::Access{*data}.Model(); // the data change behind the window's back
+    DataWindow::Access{*data}.Retype(); // a change the window has not been told of
     window->Event_Activate();
     EXPECT_EQ(W().KWText()->text(), kw);
     // A broadcast recomputes at once after a change, and not without one.
     W().KWText()->setText(QStringLiteral("mark"));
     data->UpdateChildren();
     EXPECT_EQ(W().KWText()->text(), "mark");
-    DataWindow::Access{*data}.Model(); // the data change behind the window's back
+    DataWindow::Access{*data}.Retype(); // a change the window has not been told of
     data->UpdateChildren();
     EXPECT_EQ(W().KWText()->text(), kw);
 }

@@ -129,7 +129,7 @@ TEST_F(ContinuousWindowTest, CopyTakesTheTabShowingAndTabsComputeNothing)
 {
     OpenText(kOneToFive);
     // A changed cell shows only at the next computation, not on switching tabs.
-    DataWindow::Access{*data}.Model().Continuous[2][1] = 100;
+    DataWindow::Access{*data}.Edit(0, data->Model().ColumnOfNumeric(2) - 1, QStringLiteral("100"));
     const QString expected[] = {kT, kSign, kSignedRank, kFisher};
     for (int i = 0; i < 4; ++i) {
         W().MethodPanel()->setCurrentIndex(i);
@@ -157,8 +157,8 @@ TEST_F(ContinuousWindowTest, ActivationRefillsTheVariablesAndBroadcastsRecompute
     // A variable that stays continuous stays selected.
     window->Event_Activate();
     EXPECT_EQ(W().VariableMenu()->currentText(), "Y");
-    // No longer treated as continuous: the default variable takes its place.
-    DataWindow::Access{*data}.Model().TreatAsContinuous[static_cast<std::size_t>(data->Model().ContinuousID("Y"))] = false;
+    // No longer treated as continuous (Edit > Types): the default variable takes its place.
+    DataWindow::Access{*data}.TreatColumnAs(2, true);
     window->Event_Activate();
     EXPECT_EQ(W().VariableMenu()->count(), 1);
     EXPECT_EQ(W().VariableMenu()->currentText(), "A");

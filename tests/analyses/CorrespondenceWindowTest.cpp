@@ -581,10 +581,10 @@ TEST_F(CorrespondenceWindowTest, OpensWithOneAnalysisOfThePairingShownAndRepaint
     // broadcast at once, an edit at the next activation.
     data->UpdateChildren();
     EXPECT_EQ(W().Analyses(), opened + 1);
-    DataWindow::Access{*data}.Model(); // the data change behind the window's back
+    DataWindow::Access{*data}.Retype(); // a change the window has not been told of
     data->UpdateChildren();
     EXPECT_EQ(W().Analyses(), opened + 2);
-    DataWindow::Access{*data}.Model(); // the data change behind the window's back
+    DataWindow::Access{*data}.Retype(); // a change the window has not been told of
     window->Event_Activate();
     EXPECT_EQ(W().Analyses(), opened + 3);
 }

@@ -322,18 +322,20 @@ TEST(LogisticFit, ARedundantTermIsNamedAndTheRestFitAsWithoutIt)
         const char* what;
         std::vector<const char*> kept;
         const char* redundant;
-        bool sliceOutC4 = false;
+        bool c4WithoutMpg = false;
     };
     for (const Case& c : std::vector<Case>{
              {"two levels of one variable multiplied, a column of zeros", {"mpg"}, "cyl:c8 * cyl:c4"},
-             {"a level whose rows are all sliced out", {"mpg"}, "cyl:c4", true},
+             {"a level whose rows all lack a kept term's value", {"mpg"}, "cyl:c4", true},
          }) {
         const auto fit = [&](bool withRedundant) {
             auto f = std::make_unique<Fitted>("logistic/mtcars-logistic.txt", "vs");
             EXPECT_TRUE(f->terms.AddProduct(f->Row("cyl:c8"), f->Row("cyl:c4")));
+            // The c4 cars' mpg typed away: their indicator is a column of zeros in the rows used.
             const int cyl = f->data->Model().CategoricalID(QStringLiteral("cyl"));
-            for (int j = 1; c.sliceOutC4 && j <= f->data->Model().Observations; ++j)
-                if (f->data->Model().Categorical[At(cyl)][At(j)] == u"c4") DataWindow::Access{*f->data}.Model().Sliced[At(j)] = false;
+            const int mpg = f->data->Model().VariableID(QStringLiteral("mpg"));
+            for (int j = 1; c.c4WithoutMpg && j <= f->data->Model().Observations; ++j)
+                if (f->data->Model().Categorical[At(cyl)][At(j)] == u"c4") DataWindow::Access{*f->data}.Edit(j - 1, mpg - 1, QString());
             std::vector<int> rows;
             for (const char* term : c.kept) rows.push_back(f->Row(term));
             if (withRedundant) rows.push_back(f->Row(c.redundant));

@@ -212,8 +212,7 @@ TEST_F(LogisticWindowTest, TheSuccessIsTheMostFrequentLevelUnderItsOwnLabel)
     expectShown(0, "x.b1");
     expectShown(1, "x.b2");
     // An edit that makes "no" the more frequent keeps the level the window shows.
-    SheetModel& sheet = DataWindow::Access{*data}.Sheet();
-    for (int row : {0, 1, 2}) sheet.setData(sheet.index(row, 0), QStringLiteral("no"), Qt::EditRole);
+    for (int row : {0, 1, 2}) DataWindow::Access{*data}.Edit(row, 0, QStringLiteral("no"));
     data->UpdateChildren();
     EXPECT_EQ(W().ShowMenu()->currentText(), "yes");
 }
@@ -433,7 +432,7 @@ TEST_F(LogisticWindowTest, AnEditThenActivationRefits)
     // The first car's weight, 2.62, becomes 5.
     const int column = 5;
     ASSERT_EQ(data->Model().Sheet->Heading(column), "wt");
-    DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(0, column), QStringLiteral("5"), Qt::EditRole);
+    DataWindow::Access{*data}.Edit(0, column, QStringLiteral("5"));
     EXPECT_EQ(Report()[0], before); // the flag alone changes nothing
     window->Event_Activate();
     EXPECT_NE(Report()[0], before);
@@ -608,11 +607,9 @@ TEST_F(LogisticWindowTest, ALevelWhoseCasesAllFailShowsNoEstimates)
 TEST_F(LogisticWindowTest, AResponseWithNoLevelInTheSliceShowsNoFit)
 {
     OpenCars();
-    DataWindow::Access{*data}.Model().Sliced.assign(data->Model().Sliced.size(), false);
-    DataWindow::Access{*data}.Model().GetGroups();
-    keys.Held.Option = true;
-    Click(W().ModelBox(), Row("cyl:c4"), 0); // no level of cyl left: nothing
-    EXPECT_EQ(W().ModelBox()->CellText(Row("cyl:c4"), 0), "cyl:c4");
+    DataWindow::Access{*data}.SliceTo(data->Model().VariableID("cyl"), {});
+    // No level of cyl left, so no row names one.
+    for (int r = 0; r < W().ModelBox()->rowCount(); ++r) EXPECT_FALSE(W().ModelBox()->CellText(r, 0).startsWith(u"cyl:")) << r;
     Choose(W().YVariableMenu(), "vs");
     Choose(W().YVariableMenu(), "am");
     EXPECT_EQ(W().ShowMenu()->count(), 0);

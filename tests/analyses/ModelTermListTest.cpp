@@ -126,11 +126,13 @@ TEST(ModelTermList, AnIdentifierGivesNoIndicatorsAndIsNamed)
         ASSERT_EQ(model.Variable[At(1)], "row.names");
         ASSERT_TRUE(model.IsCategoricalColumn(1));
         if (slice) {
-            const int am = model.CategoricalID(QStringLiteral("am"));
+            // The manual cars ticked by name.
+            const int am = model.ContinuousID(QStringLiteral("am"));
             ASSERT_GT(am, 0);
+            std::vector<QString> manual;
             for (int j = 1; j <= model.Observations; ++j)
-                DataWindow::Access{*data}.Model().Sliced[At(j)] = model.Categorical[At(am)][At(j)] == u"1";
-            DataWindow::Access{*data}.Model().GetGroups();
+                if (model.Continuous[At(am)][At(j)] == 1) manual.push_back(model.Categorical[At(model.CategoricalOfColumn(1))][At(j)]);
+            DataWindow::Access{*data}.SliceTo(1, manual);
             ASSERT_EQ(model.Groups[At(model.CategoricalOfColumn(1))], 13);
         }
         ModelTermList terms;
@@ -144,8 +146,7 @@ TEST(ModelTermList, AnIdentifierGivesNoIndicatorsAndIsNamed)
         terms.Build(model, model.VariableID(QStringLiteral("mpg")));
         expectTerms("");
         // The first car (Mazda RX4, am = 1) loses its name: the rest still name one car each.
-        SheetModel& sheet = DataWindow::Access{*data}.Sheet();
-        ASSERT_TRUE(sheet.setData(sheet.index(0, 0), QString(), Qt::EditRole));
+        ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, 0, QString()));
         ASSERT_EQ(model.Groups[At(model.CategoricalOfColumn(1))], slice ? 12 : 31);
         terms.Follow(model, model.VariableID(QStringLiteral("mpg")));
         expectTerms(", after an edit");
@@ -218,7 +219,7 @@ TEST_F(ModelTermListData, SwapsToTheLevelNoRowNames)
     EXPECT_FALSE(terms.SwapLevel(data->Model(), 1)); // no indicator
     // Every level named by a row: none left, nothing changes.
     ASSERT_TRUE(terms.AddSquare(3));
-    DataWindow::Access{*data}.Model().Groups[At(data->Model().CategoricalID("G"))] = 2;
+    DataWindow::Access{*data}.SliceTo(data->Model().VariableID("G"), {"p", "q"});
     EXPECT_FALSE(terms.SwapLevel(data->Model(), 4));
     EXPECT_EQ(terms.Row(4).Text, "G:q");
 }
@@ -244,7 +245,7 @@ TEST(ModelTermList, FactorsFollowTheirColumnThroughAReclassification)
     };
     EXPECT_EQ(design(2), Values({2, 3, 5}));
     EXPECT_EQ(design(3), Values({1, 0, 1}));
-    DataWindow::Access{*data}.Sheet().SetCell(0, 1, QStringLiteral("ten"));
+    DataWindow::Access{*data}.Edit(0, 1, QStringLiteral("ten"));
     data->ClassifyVariables();
     ASSERT_TRUE(data->Model().IsCategoricalColumn(2));
     EXPECT_EQ(design(2), Values({2, 3, 5}));

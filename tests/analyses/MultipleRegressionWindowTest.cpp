@@ -270,10 +270,11 @@ TEST_F(MultipleRegressionWindowTest, AnAltClickWithNoLevelLeftDoesNothing)
     keyboard.Held.Option = true;
     ClickCell(W().ModelBox(), 2, 0, Qt::AltModifier);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "G:a", "G:c"}));
-    // Every level named (the variable's levels cut to the one a row names): no candidate.
-    DataWindow::Access{*data}.Model().Groups[static_cast<std::size_t>(data->Model().CategoricalID(QStringLiteral("G")))] = 1;
-    ClickCell(W().ModelBox(), 1, 0, Qt::AltModifier);
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant", "G:a", "G:c"}));
+    // One level left in the slice: no indicator row, and an Alt-click finds no level.
+    DataWindow::Access{*data}.SliceTo(data->Model().VariableID(QStringLiteral("G")), {"c"});
+    ASSERT_EQ(Rows(), (std::vector<std::string>{"Constant"}));
+    ClickCell(W().ModelBox(), 0, 0, Qt::AltModifier);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Constant"}));
 }
 
 TEST_F(MultipleRegressionWindowTest, ThePredictionPageFollowsTypedAndClickedValues)
@@ -568,13 +569,13 @@ TEST_F(MultipleRegressionWindowTest, ATermWhoseColumnChangesKindRebuildsTheListR
     // X turns categorical: Z becomes the first numeric variable after Y and Sex keeps its
     // levels; the ticked rows still name their own columns, so the refit stays the same.
     const QString z = W().TBox()->CellText(1, 1);
-    DataWindow::Access{*data}.Sheet().SetCell(0, 1, QStringLiteral("two"));
+    DataWindow::Access{*data}.Edit(0, 1, QStringLiteral("two"));
     data->ClassifyVariables();
     EXPECT_EQ(W().TBox()->CellText(1, 0), "Z");
     EXPECT_EQ(W().TBox()->CellText(1, 1), z);
     // Z itself turning categorical leaves its row naming nothing: the list is made anew,
     // Z's tick kept by its column on its indicators (six levels, five indicators).
-    DataWindow::Access{*data}.Sheet().SetCell(0, 2, QStringLiteral("one"));
+    DataWindow::Access{*data}.Edit(0, 2, QStringLiteral("one"));
     data->ClassifyVariables();
     const std::vector<std::string> rows = Rows();
     EXPECT_EQ(rows.front(), "Constant");

@@ -84,8 +84,9 @@ protected:
     void OpenAs(const Setting& s)
     {
         auto window = AnalysesTest::DataFromFixture(s.File);
-        if (*s.AsCategorical) DataWindow::Access{*window}.Model().TreatAsCategorical[static_cast<std::size_t>(window->Model().CategoricalID(s.AsCategorical))] = true;
-        if (*s.NotContinuous) DataWindow::Access{*window}.Model().TreatAsContinuous[static_cast<std::size_t>(window->Model().ContinuousID(s.NotContinuous))] = false;
+        // Edit > Types: treated as categorical, and so no longer as continuous.
+        for (const char* name : {s.AsCategorical, s.NotContinuous})
+            if (*name) DataWindow::Access{*window}.TreatColumnAs(window->Model().VariableID(name), true);
         Open(std::move(window));
         Choose(W().VariableMenu(), s.Variable);
         Choose(W().GroupMenu(), s.By);
@@ -165,9 +166,7 @@ TEST_F(StatsWindowTest, ColumnsAndRowsComeInTheirOrders)
 TEST_F(StatsWindowTest, NumericByVariableOrdersColumnsByTheNumberTheyRead)
 {
     auto window = AnalysesTest::DataFromFixture("mtcars.txt");
-    DataWindow::Access{*window}.Model().TreatAsContinuous[static_cast<std::size_t>(window->Model().ContinuousID("cyl"))] = false;
-    DataWindow::Access{*window}.Model().TreatAsCategorical[static_cast<std::size_t>(window->Model().CategoricalID("gear"))] = true;
-    DataWindow::Access{*window}.Model().TreatAsContinuous[static_cast<std::size_t>(window->Model().ContinuousID("am"))] = false;
+    for (const char* name : {"cyl", "gear", "am"}) DataWindow::Access{*window}.TreatColumnAs(window->Model().VariableID(name), true);
     Open(std::move(window));
     Choose(W().GroupMenu(), "cyl");
     EXPECT_EQ(ColumnLabels(), (std::vector<std::string>{"8", "6", "4"}));

@@ -153,7 +153,7 @@ TEST_F(StatsWindowTest, AByVariableOfNoUsableKindShowsAnEmptyTable)
                                                             "6\t6.5\tb\n7\t7.5\ta\n8\t8.5\tb\n9\t9.5\ta\n10\t10.5\tb\n"
                                                             "11\t11.5\ta\n12\t12.5\tb\n13\t13.5\ta\n14\t14.5\tb\n"));
     ASSERT_EQ(window->Model().CategoricalID("Code"), 0);
-    DataWindow::Access{*window}.Model().TreatAsContinuous[static_cast<std::size_t>(window->Model().ContinuousID("Code"))] = false;
+    DataWindow::Access{*window}.TreatColumnAs(window->Model().VariableID("Code"), true);
     Open(std::move(window));
     Choose(W().GroupMenu(), "Code");
     EXPECT_EQ(W().StatsBox()->rowCount(), 0);
@@ -228,25 +228,25 @@ TEST_F(StatsWindowTest, ActivationRecomputesAndAfterAnEditRefreshesThePopups)
     OpenText(kPeople);
     ASSERT_EQ(Cell(1, 1), "6");
     // A changed cell: the table follows at the next activation.
-    DataWindow::Access{*data}.Model().Continuous[1][1] = 1500;
+    DataWindow::Access{*data}.Edit(0, data->Model().ColumnOfNumeric(1) - 1, QStringLiteral("1500"));
     stats->Event_Activate();
     EXPECT_EQ(Cell(10, 0), "Max");
     EXPECT_EQ(Cell(10, 1), "1500");
     // After a change of type the activation brings the display popups up to date.
     Choose(W().VariableMenu(), "Sex");
     ASSERT_FALSE(W().ShowMenu()->isHidden());
-    const auto sex = static_cast<std::size_t>(data->Model().CategoricalID("Sex"));
-    DataWindow::Access{*data}.Model().TreatAsCategorical[sex] = false;
+    const int sex = data->Model().ColumnOfCategorical(data->Model().CategoricalID("Sex"));
+    DataWindow::Access{*data}.TreatColumnAs(sex, false);
     ASSERT_FALSE(stats->ShowsCurrentData());
     stats->Event_Activate();
     EXPECT_TRUE(stats->ShowsCurrentData());
     EXPECT_TRUE(W().ShowMenu()->isHidden());
     // Neither categorical nor numeric now: nothing to tabulate.
     EXPECT_EQ(W().StatsBox()->rowCount(), 0);
-    DataWindow::Access{*data}.Model().TreatAsCategorical[sex] = true;
+    DataWindow::Access{*data}.TreatColumnAs(sex, true);
     Choose(W().VariableMenu(), "Height");
     // A broadcast change recomputes at once.
-    DataWindow::Access{*data}.Model().Continuous[1][1] = 150;
+    DataWindow::Access{*data}.Edit(0, data->Model().ColumnOfNumeric(1) - 1, QStringLiteral("150"));
     data->UpdateChildren();
     EXPECT_EQ(Cell(10, 1), "180.00");
 }

@@ -145,12 +145,12 @@ TEST_F(TwoWayAnovaWindowTest, ActivationRefreshesOnlyAfterAChangeABroadcastAtOnc
     // window's back (as an edit changes it) the next activation shows the new table.
     window->Event_Activate();
     EXPECT_EQ(Row(5), "Total|7|91.50");
-    const auto y = static_cast<std::size_t>(data->Model().ContinuousID("Y"));
-    DataWindow::Access{*data}.Model().Continuous[y][8] = 12;
+    const int y = data->Model().ColumnOfNumeric(data->Model().ContinuousID("Y")) - 1;
+    DataWindow::Access{*data}.Edit(7, y, QStringLiteral("12"));
     window->Event_Activate();
     EXPECT_EQ(Row(5), "Total|7|68.00");
     // A broadcast change recomputes at once.
-    DataWindow::Access{*data}.Model().Continuous[y][8] = 14;
+    DataWindow::Access{*data}.Edit(7, y, QStringLiteral("14"));
     data->UpdateChildren();
     EXPECT_EQ(Row(5), "Total|7|91.50");
 }

@@ -159,8 +159,9 @@ TEST_F(UnsavedEdits, ATextTheSheetRefusesStopsTheCommand)
     ASSERT_NE(data, nullptr);
     QLineEdit* editor = Type(*data, 0, 0, QStringLiteral("999"));
     ASSERT_NE(editor, nullptr);
-    // The cell no longer takes an edit while its editor is open.
-    DataWindow::Access{*data}.Sheet().SetEditable(0, false);
+    // The cell no longer takes an edit while its editor is open (no command makes a column
+    // of the data read-only: this reaches the sheet's refusal the one way there is).
+    DataWindow::Access{*data}.Refuse(0);
     for (const char* command : {"FileSave", "FileClose", "FileQuit"}) {
         SCOPED_TRACE(command);
         messages.Answer = Platform::SaveAnswer::Save;

@@ -209,13 +209,13 @@ TEST_F(Windows, AChildOpensComputesAndRefreshesAfterAChange)
     EXPECT_TRUE(child->ShowsCurrentData());
     child->Event_Activate();
     EXPECT_EQ(child->Refreshes, opened);
-    DataWindow::Access{*a}.Model(); // an edit of the data: the revision rises
+    DataWindow::Access{*a}.Retype(); // a change the window has not been told of
     child->Event_Activate();
     EXPECT_EQ(child->Refreshes, opened + 1);
     // A broadcast refreshes at once after a change, and not without one.
     a->UpdateChildren();
     EXPECT_EQ(child->Refreshes, opened + 1);
-    DataWindow::Access{*a}.Model();
+    DataWindow::Access{*a}.Retype();
     a->UpdateChildren();
     EXPECT_EQ(child->Refreshes, opened + 2);
 }

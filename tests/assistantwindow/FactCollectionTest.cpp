@@ -76,8 +76,7 @@ TEST(FactCollection, ARowOutsideTheSliceJoinsTheSubsetOfItsLabel)
                                     "Ash\tblue\t30\n"
                                     "Birch\tgreen\t10\n"
                                     "Cedar\tblue\t31\n"));
-    DataWindow::Access{*data}.Model().Sliced[1] = false;
-    DataWindow::Access{*data}.Model().GetGroups();
+    DataWindow::Access{*data}.SliceTo(1, {QStringLiteral("Birch"), QStringLiteral("Cedar")});
     const Collected c = Collect(data->Model());
     ASSERT_EQ(c.facts.NumberOfFunctions(), 2);
     ASSERT_EQ(c.facts.Functions[1], "colour");
@@ -93,9 +92,7 @@ TEST(FactCollection, ANumericVariableWithoutValuesInTheSliceGivesNoFunction)
     auto data = Data(QStringLiteral("Name\tcolour\theight\n"
                                     "Ash\tblue\t30\n"
                                     "Birch\tgreen\t10\n"));
-    DataWindow::Access{*data}.Model().Sliced[1] = false;
-    DataWindow::Access{*data}.Model().Sliced[2] = false;
-    DataWindow::Access{*data}.Model().GetGroups();
+    DataWindow::Access{*data}.SliceTo(1, {});
     const Collected c = Collect(data->Model());
     ASSERT_EQ(c.facts.NumberOfFunctions(), 1);
     EXPECT_EQ(c.facts.Functions[1], "colour");

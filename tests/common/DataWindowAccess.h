@@ -1,22 +1,31 @@
 #pragma once
-// The data window's model, cells and flags as tests change them: a test sets a flag or a cell the
-// way the window's own operations would, then checks what follows from it.
+// The data window as tests drive it: what a test changes it changes as a user would, through
+// the document's named edits or the window's operations that make them (a typed cell, the
+// types, the colouring, the slice), then checks what follows. The model and the sheet are
+// read only.
 #include "data/DataSheetView.h"
 #include "data/DataWindow.h"
 #include "model/SheetModel.h"
 
 #include <QItemSelectionModel>
 
+#include <utility>
+#include <vector>
+
 struct DataWindow::Access {
     DataWindow& w;
-    // A test that writes the model as an edit would raises the revision as the edit does.
-    DataModel& Model()
-    {
-        w.doc_.Raise();
-        return w.model_;
-    }
-    SheetModel& Sheet() { return *w.sheet_; }
+    const DataModel& Model() const { return w.doc_.Model(); }
+    const SheetModel& Sheet() const { return w.doc_.Sheet(); }
     bool& DataHasChanged() { return w.dataHasChanged_; }
+    // The first cell typed over and typed back: the data as they were, at a new revision,
+    // which a typed cell does not announce, so that a window derives again at its next
+    // activation or broadcast.
+    void Retype()
+    {
+        const QString text = Sheet().Cell(0, 0);
+        Edit(0, 0, text + u'0');
+        Edit(0, 0, text);
+    }
     // The confidence level set as the window keeps it, without telling the children.
     struct Confidence {
         DataWindow& w;
@@ -24,7 +33,23 @@ struct DataWindow::Access {
     };
     Confidence ConfidenceLevel() { return {w}; }
     // Edits a cell as the sheet's editor commits it.
-    void Edit(int row, int column, const QString& text) { Sheet().setData(Sheet().index(row, column), text, Qt::EditRole); }
+    bool Edit(int row, int column, const QString& text) { return w.sheet_->setData(Sheet().index(row, column), text, Qt::EditRole); }
+    // Column c (from 0) takes no edit from now on, as the program's own columns do not.
+    void Refuse(int c) { w.sheet_->SetEditable(c, false); }
+    // Edit > Types: column c (from 1) treated as categorical, or else as numeric.
+    void TreatColumnAs(int c, bool categorical)
+    {
+        w.TreatColumnAs(c, categorical);
+        w.TypesChanged();
+    }
+    // The slice becomes one condition on column c (from 1): the labels inside, the others out.
+    void SliceTo(int c, std::vector<QString> inside)
+    {
+        SliceCondition condition = w.doc_.NewSliceCondition();
+        condition.Column = c;
+        condition.Inside = std::move(inside);
+        w.doc_.ChangeSlice({std::move(condition)});
+    }
     // Adds the cells from (top, left) to (bottom, right) to the sheet's selection, as a drag
     // with Ctrl does; the first becomes the current cell.
     void Select(int top, int left, int bottom, int right)

@@ -94,9 +94,12 @@ TEST(Classify, NumericValuesShareTheSheetsNumbers)
     // A column of texts alone ("1.50") has no numbers of its own to share.
     EXPECT_EQ(Items(model.Continuous[3]), std::vector<double>({1.5, 2.5, 0}));
     EXPECT_EQ(Items(model.Present[3]), std::vector<bool>({true, true, false}));
-    DataWindow::Access{*data}.Model().Continuous[1][1] = 100;
-    EXPECT_EQ(data->Model().Sheet->Cell(0, 0), "1.5");
-    EXPECT_EQ(data->Model().Sheet->Column(0).Value(0), 1.5);
+    // A typed number reaches both sides; the columns not typed in still share.
+    DataWindow::Access{*data}.Edit(0, 0, "100");
+    EXPECT_EQ(data->Model().Sheet->Cell(0, 0), "100");
+    EXPECT_EQ(data->Model().Sheet->Column(0).Value(0), 100);
+    EXPECT_EQ(model.Continuous[1][1], 100);
+    EXPECT_EQ(model.Continuous[2].data(), data->Model().Sheet->Column(1).Numbers()->data());
 }
 
 TEST(Classify, KindsOfVariable)

@@ -98,8 +98,7 @@ TEST(DocumentSlice, ConditionsFollowTheLabelsTyped)
         auto document = Open();
         document->SetSliceConditions({c.condition});
         document->Slice();
-        document->EditSheet().SetCell(c.row, 0, QString::fromLatin1(c.typed));
-        document->TakeCell(c.row, 0);
+        document->TypeCell(c.row, 0, QString::fromLatin1(c.typed));
         document->Slice();
         ASSERT_EQ(document->SliceConditions().size(), 1u) << c.what;
         EXPECT_EQ(document->SliceConditions().front(), c.after) << c.what;

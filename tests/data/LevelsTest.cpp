@@ -54,8 +54,7 @@ TEST(Levels, OrderAndCodesFollowCountsWithTheSortsTieOrder)
 TEST(Levels, BlanksAreTextNothingIsTrimmed)
 {
     auto data = Load(Column({"x", "y", "x"}));
-    DataWindow::Access{*data}.Model().Categorical[1][2] = "x ";
-    DataWindow::Access{*data}.Model().GetGroup(1);
+    DataWindow::Access{*data}.Edit(1, 0, "x ");
     EXPECT_EQ(Labels(data->Model(), 1), QStringList({"x", "x "}));
     EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({1, 2, 1}));
 }
@@ -73,14 +72,13 @@ TEST(Levels, NumericColumnUsedAsCategoryOrdersByCountNotValue)
 
 TEST(Levels, EmptyCellsAndSlicedOutRowsHaveNoLevel)
 {
-    auto data = Load(Column({"A", "", "B", "A"}));
+    // R names each row, so that a slice may leave out any of them.
+    auto data = Load("G\tR\nA\tr1\n\tr2\nB\tr3\nA\tr4");
     EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({1, 0, 2, 1}));
-    DataWindow::Access{*data}.Model().Sliced[1] = false;
-    DataWindow::Access{*data}.Model().GetGroup(1);
+    DataWindow::Access{*data}.SliceTo(2, {"r2", "r3", "r4"});
     EXPECT_EQ(Labels(data->Model(), 1), QStringList({"A", "B"}));
     EXPECT_EQ(Items(data->Model().Code[1]), std::vector<int>({0, 0, 2, 1}));
-    DataWindow::Access{*data}.Model().Sliced[4] = false;
-    DataWindow::Access{*data}.Model().GetGroup(1);
+    DataWindow::Access{*data}.SliceTo(2, {"r2", "r3"});
     // The only remaining A and the B tie: reverse order of first appearance.
     EXPECT_EQ(Labels(data->Model(), 1), QStringList({"B"}));
 }
@@ -118,8 +116,7 @@ TEST(Levels, IdentifierLikeAndTallies)
     EXPECT_EQ(data->Model().NonIndexVariables, 1);
     const int n = data->Model().CategoricalID("N");
     ASSERT_GT(n, 0);
-    DataWindow::Access{*data}.Model().TreatAsCategorical[static_cast<std::size_t>(n)] = true;
-    DataWindow::Access{*data}.Model().UpdateVariableTally();
+    DataWindow::Access{*data}.TreatColumnAs(data->Model().ColumnOfCategorical(n), true);
     EXPECT_EQ(data->Model().BinaryVariables, 2);
     EXPECT_EQ(data->Model().NonIndexVariables, 2);
 }
@@ -127,9 +124,10 @@ TEST(Levels, IdentifierLikeAndTallies)
 TEST(Levels, OutOfRangeIndicesAreVariablesWithoutLevels)
 {
     auto data = Load(Column({"A", "B"}));
-    DataWindow::Access{*data}.Model().GetGroup(0);
-    DataWindow::Access{*data}.Model().GetGroup(7);
-    EXPECT_EQ(data->Model().GroupID(7, "A"), 0);
+    DataModel model = data->Model();
+    model.GetGroup(0);
+    model.GetGroup(7);
+    EXPECT_EQ(model.GroupID(7, "A"), 0);
     EXPECT_FALSE(data->Model().IndexVariable(-1));
     std::vector<QString> names;
     data->Model().Names(9, names);

@@ -42,12 +42,12 @@ TEST(VariableMenus, FillersAndRefills)
     QComboBox withNone;
     withNone.addItem("None");
     data->AddContinuousMenu(&withNone);
-    withNone.setCurrentIndex(3); // X
+    withNone.setCurrentIndex(2); // N
     data->UpdateContinuousMenu(&withNone);
-    EXPECT_EQ(withNone.currentText(), "X");
-    DataWindow::Access{*data}.Model().TreatAsContinuous[static_cast<std::size_t>(DataWindow::Access{*data}.Model().ContinuousID("X"))] = false;
+    EXPECT_EQ(withNone.currentText(), "N");
+    DataWindow::Access{*data}.TreatColumnAs(data->Model().VariableID("N"), true);
     data->UpdateContinuousMenu(&withNone);
-    EXPECT_EQ(Items(withNone), QStringList({"None", "Observation", "N"}));
+    EXPECT_EQ(Items(withNone), QStringList({"None", "Observation", "X"}));
     EXPECT_EQ(withNone.currentText(), "None");
 
     QComboBox empty;

@@ -57,7 +57,7 @@ TEST(ModelTerms, DesignData)
     const double expected[5][4] = {{1, 1, 1, 1}, {2, 3, 4, 5}, {0, 3, 0, 5}, {4, 9, 16, 25}, {0, 0, 1, 0}};
     for (int t = 1; t <= 5; ++t)
         for (int j = 1; j <= 4; ++j) EXPECT_EQ(design->Cell(t, j), expected[t - 1][j - 1]) << t << "," << j;
-    DataWindow::Access{*data}.Model().Sliced.assign(DataWindow::Access{*data}.Model().Sliced.size(), false);
+    DataWindow::Access{*data}.SliceTo(data->Model().VariableID("G"), {});
     EXPECT_FALSE(ModelTerms::DesignMatrix(model, data->Model(), [](int) { return true; }));
 }
 

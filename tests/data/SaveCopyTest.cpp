@@ -41,6 +41,17 @@ QStringList Cells(const SheetModel& sheet)
     return cells;
 }
 
+// A data window holding exactly the given headings and cells (as an edit could leave them),
+// classified as after an import.
+std::unique_ptr<DataWindow> Sheet(std::vector<QString> headings, const std::vector<std::vector<QString>>& columns, int rows)
+{
+    auto data = std::make_unique<DataWindow>();
+    const int count = static_cast<int>(headings.size());
+    data->SetTable(std::move(headings), columns, rows, count);
+    data->ClassifyVariables();
+    return data;
+}
+
 // The program's own residuals column stays out of the file; a column the user headed
 // "Residuals" is saved like any other.
 TEST(Save, CommaSeparatedWithoutTheProgramsResiduals)
@@ -56,11 +67,8 @@ TEST(Save, CommaSeparatedWithoutTheProgramsResiduals)
 
 TEST(Save, SavedFileOpensAsTheSameSheet)
 {
-    auto data = Load("Name\tNote\tN\nx\ty\t1");
-    DataWindow::Access{*data}.Sheet().SetCell(0, 0, "Smith, J");
-    DataWindow::Access{*data}.Sheet().SetCell(0, 1, "said \"hi\"\non two lines");
-    DataWindow::Access{*data}.Sheet().AddRow({"*", "  padded  two  ", "2"});
-    DataWindow::Access{*data}.Sheet().AddRow({"", "tab\there", "{3}"});
+    auto data = Sheet({"Name", "Note", "N"},
+                      {{"Smith, J", "*", ""}, {"said \"hi\"\non two lines", "  padded  two  ", "tab\there"}, {"1", "2", "{3}"}}, 3);
     QTemporaryDir dir;
     Platform::RecordingFileDialogs dialogs;
     dialogs.Answer = dir.filePath("data.txt");
@@ -83,11 +91,8 @@ TEST(Save, OneColumnOfTextsWithSpacesOpensAsOneColumn)
         {"My place", "New York"},
     };
     for (const QStringList& cells : cases) {
-        QStringList placeholders;
-        for (qsizetype r = 1; r < cells.size(); ++r) placeholders << "x";
-        auto data = Load(DataTest::Column(placeholders, "x"));
-        DataWindow::Access{*data}.Sheet().SetHeading(0, cells.first());
-        for (int r = 1; r < cells.size(); ++r) DataWindow::Access{*data}.Sheet().SetCell(r - 1, 0, cells[r]);
+        const QStringList rows = cells.mid(1);
+        auto data = Sheet({cells.first()}, {{rows.begin(), rows.end()}}, static_cast<int>(rows.size()));
         ASSERT_EQ(Cells(*data->Model().Sheet), cells);
         auto again = Load(SavedText(*data->Model().Sheet));
         EXPECT_EQ(Cells(*again->Model().Sheet), cells) << cells.join(u'|').toStdString();
@@ -177,19 +182,6 @@ TEST(Save, FailureKeepsTheFlagAndCancelWritesNothing)
     data->SaveFile(data->windowTitle(), false);
     EXPECT_EQ(Read(path), "A\n1\n");
     EXPECT_FALSE(DataWindow::Access{*data}.DataHasChanged());
-}
-
-// A data window holding exactly the given headings and cells (as an edit could leave them),
-// classified as after an import.
-std::unique_ptr<DataWindow> Sheet(std::vector<QString> headings, std::vector<std::vector<QString>> columns, int rows)
-{
-    auto data = std::make_unique<DataWindow>();
-    const int count = static_cast<int>(headings.size());
-    DataWindow::Access{*data}.Sheet().SetTable(std::move(headings), std::move(columns), rows);
-    DataWindow::Access{*data}.Model().OriginalVariables = count;
-    DataWindow::Access{*data}.Model().SetObservations();
-    data->ClassifyVariables();
-    return data;
 }
 
 // The saved file's bytes, decoded and read as a file is opened.
@@ -299,7 +291,7 @@ TEST(Copy, LatexFormsEscapeAsReportTables)
 TEST(Copy, TheFourForms)
 {
     auto three = Load("A\tB\tResiduals\n1\ta\t0.5\n2\t*\t1");
-    DataWindow::Access{*three}.Model().Sliced[2] = false;
+    DataWindow::Access{*three}.SliceTo(2, {"a"}); // the second row's B is missing
     EXPECT_EQ(DataText::CopyText(*three->Model().Sheet, three->Model().Sliced, false, false), "A\tB\tResiduals\n1\ta\t0.5\n");
     EXPECT_EQ(DataText::CopyText(*three->Model().Sheet, three->Model().Sliced, false, true), "A & B & Residuals \\\\\n1 & a & 0.5 \\\\\n");
     EXPECT_EQ(DataText::CopyText(*three->Model().Sheet, three->Model().Sliced, true, true), "{{1, a, 0.5}, \n{2, , 1}}");

@@ -46,7 +46,7 @@ CountingChild* AddChild(DataWindow& data)
 // Edits a cell as the view's editor commits it.
 void Edit(DataWindow& data, int row, int column, const QString& text)
 {
-    DataWindow::Access{data}.Sheet().setData(DataWindow::Access{data}.Sheet().index(row, column), text, Qt::EditRole);
+    DataWindow::Access{data}.Edit(row, column, text);
 }
 
 TEST(DataWindowEdits, EditsUpdateTheModelAndRaiseTheRevision)
@@ -114,8 +114,7 @@ TEST(Colouring, ShadesOverTheRangeAndLightOutsideTheSlice)
 {
     auto data = Load("V\tG\n2\ta\n4\ta\n6\tb\n*\ta");
     CountingChild* child = AddChild(*data);
-    DataWindow::Access{*data}.Model().ColourVariable = 1;
-    data->ColourObservations();
+    data->ColourBy(1);
     EXPECT_TRUE(data->Model().Colour && data->Model().Shading);
     EXPECT_TRUE(SameColour(data->ObservationColour(1), Colour{0, 255, 0}));
     EXPECT_TRUE(SameColour(data->ObservationColour(2), Colour{0, 0, 0}));
@@ -124,7 +123,7 @@ TEST(Colouring, ShadesOverTheRangeAndLightOutsideTheSlice)
     EXPECT_GE(child->Updates, 1);
     ASSERT_TRUE(data->ColourLabels());
     EXPECT_TRUE(LabelWindow::Access{*data->ColourLabels()}.Shades());
-    DataWindow::Access{*data}.Model().Sliced[3] = false;
+    DataWindow::Access{*data}.SliceTo(2, {"a"}); // the third row is the only b
     EXPECT_TRUE(SameColour(data->ObservationColour(3), Colour{255, 153, 153}));
     delete child;
 }
@@ -132,8 +131,7 @@ TEST(Colouring, ShadesOverTheRangeAndLightOutsideTheSlice)
 TEST(Colouring, EqualValuesTakeTheMiddleShade)
 {
     auto data = Load("V\n5\n5\n*");
-    DataWindow::Access{*data}.Model().ColourVariable = 1;
-    data->ColourObservations();
+    data->ColourBy(1);
     EXPECT_EQ(data->Model().Observation[1].Level, 0.5);
     EXPECT_EQ(data->Model().Observation[3].Level, -1);
     EXPECT_EQ(data->ColourLabels()->RowTexts().size(), 1u);
@@ -142,8 +140,7 @@ TEST(Colouring, EqualValuesTakeTheMiddleShade)
 TEST(Colouring, ByLevelWithLegendAndClosingTheLegend)
 {
     auto data = Load("G\nA\nB\nA\nA\n*");
-    DataWindow::Access{*data}.Model().ColourVariable = 1;
-    data->ColourObservations();
+    data->ColourBy(1);
     EXPECT_FALSE(data->Model().Shading);
     EXPECT_TRUE(SameColour(data->ObservationColour(1), Numerics::GroupColour(1)));
     EXPECT_TRUE(SameColour(data->ObservationColour(2), Numerics::GroupColour(2)));
@@ -155,8 +152,7 @@ TEST(Colouring, ByLevelWithLegendAndClosingTheLegend)
     EXPECT_FALSE(data->Model().Colour);
     EXPECT_FALSE(data->ColourLabels());
     // A tag naming no variable of this window colours nothing.
-    DataWindow::Access{*data}.Model().ColourVariable = 9;
-    data->ColourObservations();
+    data->ColourBy(9);
     EXPECT_EQ(data->Model().ColourVariable, 0);
     EXPECT_FALSE(data->Model().Colour);
 }

@@ -1,3 +1,4 @@
+#include "data/ColumnWriter.h"
 #include "edit/CalculateWindow.h"
 #include "common/DataWindowAccess.h"
 
@@ -57,7 +58,7 @@ TEST_F(CalculateWindowTest, WritesEachOperationIntoOneColumnOfItsHeading)
     EXPECT_EQ(data->DataBox()->ColumnWidths().split(u',').last(), QStringLiteral("80"));
 
     // Again: the same column, every row rewritten.
-    DataWindow::Access{*data}.Sheet().SetCell(2, 2, QStringLiteral("stale"));
+    ColumnWriter::WriteAt(*data, 2, std::vector<QString>{"2.5", "", "stale", ""});
     Combine(QStringLiteral("Height"), QStringLiteral("Weight"), QStringLiteral("X/Y"));
     EXPECT_EQ(Columns(), 3);
     EXPECT_EQ(Last(), (std::vector<std::string>{"2.5", "", "", ""}));

@@ -67,8 +67,7 @@ TEST_F(TransformWindowTest, ANumberTreatedAsCategoricalIsOfferedCodeAndDays)
     Show(text);
     const int g = data->Model().CategoricalOfColumn(1);
     ASSERT_GE(g, 1);
-    DataWindow::Access{*data}.Model().TreatAsCategorical[At(g)] = true;
-    DataWindow::Access{*data}.Model().TreatAsContinuous[At(data->Model().NumericOfColumn(1))] = false;
+    DataWindow::Access{*data}.TreatColumnAs(1, true);
     ASSERT_NE(Open(), nullptr);
     Choose(Reach().XMenu(), QStringLiteral("Dose"));
     EXPECT_EQ(Items(Reach().TMenu()), (std::vector<std::string>{"Code", "Days"}));
@@ -98,7 +97,7 @@ TEST_F(TransformWindowTest, WritesOneReadOnlyRightAlignedColumnOfEightyPixels)
     EXPECT_EQ(data->Model().VariableID(QStringLiteral("Log10(Height)")), before + 1);
 
     // The same edit again overwrites that column; the widths change only the first time.
-    DataWindow::Access{*data}.Sheet().SetCell(1, before, QStringLiteral("stale"));
+    ColumnWriter::WriteAt(*data, before, std::vector<QString>{"2", "stale", "", ""});
     Transform(QStringLiteral("Height"), QStringLiteral("Log10"));
     EXPECT_EQ(Columns(), before + 1);
     EXPECT_EQ(Last(), (std::vector<std::string>{"2", "", "", ""}));
@@ -166,8 +165,7 @@ TEST_F(TransformWindowTest, ARankedColumnReusedKeepsNoStaleCells)
     Transform(QStringLiteral("X"), QStringLiteral("Rank"));
     EXPECT_EQ(Last(), (std::vector<std::string>{"3", "1.50", "1.50", "4"}));
     // Row 2 loses its value: its rank is gone too, not left from the first time.
-    DataWindow::Access{*data}.Sheet().SetCell(1, 0, QString());
-    data->ClassifyVariables();
+    DataWindow::Access{*data}.Edit(1, 0, QString());
     Transform(QStringLiteral("X"), QStringLiteral("Rank"));
     EXPECT_EQ(Columns(), 2);
     EXPECT_EQ(Last(), (std::vector<std::string>{"2", "", "1", "3"}));

@@ -149,8 +149,7 @@ TEST_F(LargeWindowTest, AContinuousVariableWithoutValuesInTheSliceShowsTheAxesOn
     Open(QStringLiteral("X\n1\n2\n3\n"));
     Steps(148);
     // Every row outside the slice: the next sample has nothing to draw from.
-    auto& sliced = DataWindow::Access{*data}.Model().Sliced;
-    std::fill(sliced.begin(), sliced.end(), false);
+    DataWindow::Access{*data}.SliceTo(0, {}); // the data have no categorical variable to keep any row by
     A().PlayButton()->click();
     EXPECT_EQ(Segments(), 0);
     bool titled = false;

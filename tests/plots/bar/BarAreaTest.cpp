@@ -1,6 +1,7 @@
 // The categorical plots window's Area tab: bars and squares scaled by the largest count,
 // the grid of a split with empty rows and columns closed up, its colourings and faults.
 #include "BarWindowHarness.h"
+#include "data/ColumnWriter.h"
 #include "plots/bar/AreaPlot.h"
 #include "common/DataWindowAccess.h"
 
@@ -209,8 +210,7 @@ TEST_F(BarAreaTest, ANameNoLongerCategoricalDrawsOnlyItsTitle)
     OpenArea(QStringLiteral("A\tB\nx\tu\ny\tv\nx\tu\n"));
     ASSERT_EQ(Reach().VariableMenu()->currentText(), "A");
     // A becomes numeric: the popup keeps its name, which now names no categorical variable.
-    DataWindow::Access{*data}.Sheet().SetColumnCells(0, {QStringLiteral("1.5"), QStringLiteral("2.5"), QStringLiteral("3.5")});
-    data->ClassifyVariables();
+    ColumnWriter::WriteAt(*data, 0, std::vector<QString>{QStringLiteral("1.5"), QStringLiteral("2.5"), QStringLiteral("3.5")});
     EXPECT_EQ(Reach().VariableMenu()->currentText(), "A");
     EXPECT_EQ(window->Fields().VID, 0);
     EXPECT_EQ(window->Fields().Groups, 0);

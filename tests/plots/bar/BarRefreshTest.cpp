@@ -4,6 +4,7 @@
 #include "common/ChildWindowAccess.h"
 #include "common/DataWindowAccess.h"
 
+#include "data/ColumnWriter.h"
 #include "data/DataWindow.h"
 #include "model/SheetModel.h"
 #include "plot/PictureCopy.h"
@@ -72,19 +73,14 @@ TEST_F(BarRefreshTest, BroadcastChangesRedrawAtOnceBehindOtherWindows)
     EXPECT_EQ(Fills().size(), 9u);
     ColourBy(QString());
     EXPECT_EQ(Heights(), black);
-    // Slice: the manual cars only (the slice flags as a slice window leaves them).
-    for (int j = 1; j <= data->Model().Observations; ++j)
-        DataWindow::Access{*data}.Model().Sliced[static_cast<std::size_t>(j)] =
-            data->Model().Categorical[static_cast<std::size_t>(data->Model().CategoricalID("am"))][static_cast<std::size_t>(j)] ==
-            "manual";
-    DataWindow::Access{*data}.Model().GetGroups();
-    data->UpdateChildren();
+    // Slice: the manual cars only.
+    DataWindow::Access{*data}.SliceTo(data->Model().VariableID("am"), {QStringLiteral("manual")});
     // table(cyl[am == "manual"]): four 8, six 3, eight 2, in that order now.
     const std::vector<Box> sliced = Fills();
     ASSERT_EQ(sliced.size(), 3u);
     EXPECT_NEAR(sliced[1].H / sliced[0].H, 3.0 / 8, 1e-12);
     EXPECT_NEAR(sliced[2].H / sliced[0].H, 2.0 / 8, 1e-12);
-    data->UpdateSliced();
+    data->SlicesOff();
     EXPECT_EQ(Heights(), black);
     // Confidence level: a redraw, the same picture.
     ChildWindow::Access{*window}.Plot().Clear();
@@ -112,11 +108,7 @@ TEST_F(BarRefreshTest, PopupsAreFilledAtOpeningOnly)
 {
     Open(QStringLiteral("A\tB\nx\tu\ny\tv\nx\tu\n"));
     // A new text column: categorical, but not listed until a new window opens.
-    SheetModel& sheet = DataWindow::Access{*data}.Sheet();
-    sheet.SetColumnCount(3);
-    sheet.SetHeading(2, QStringLiteral("C"));
-    sheet.SetColumnCells(2, {QStringLiteral("k"), QStringLiteral("k"), QStringLiteral("m")});
-    data->ClassifyVariables();
+    ColumnWriter::Write(*data, QStringLiteral("C"), {QStringLiteral("k"), QStringLiteral("k"), QStringLiteral("m")});
     ASSERT_GE(data->Model().CategoricalID("C"), 1);
     EXPECT_EQ(Reach().VariableMenu()->count(), 2);
     EXPECT_EQ(Reach().GroupMenu()->count(), 3);

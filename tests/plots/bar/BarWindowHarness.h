@@ -46,8 +46,7 @@ protected:
     // empty name turns the colouring off.
     void ColourBy(const QString& name)
     {
-        DataWindow::Access{*data}.Model().ColourVariable = name.isEmpty() ? 0 : data->Model().VariableID(name);
-        data->ColourObservations();
+        data->ColourBy(name.isEmpty() ? 0 : data->Model().VariableID(name));
     }
 
     BarWindow::Access Reach() const { return {*window}; }

@@ -28,8 +28,7 @@ Sample GatherFrom(const QString& text, const char* variable, double M, const cha
     DataWindow table;
     table.ImportData(text);
     if (colour) {
-        DataWindow::Access{table}.Model().ColourVariable = table.Model().VariableID(QString::fromLatin1(colour));
-        table.ColourObservations();
+        table.ColourBy(table.Model().VariableID(QString::fromLatin1(colour)));
     }
     return Gather(table.Model(), table.Model().ContinuousID(QString::fromLatin1(variable)), M);
 }

@@ -58,8 +58,7 @@ protected:
     void ChooseBars(const char* kind) { A().BarMenu()->setCurrentText(QString::fromLatin1(kind)); }
     void ColourBy(int column)
     {
-        DataWindow::Access{*data}.Model().ColourVariable = column;
-        data->ColourObservations();
+        data->ColourBy(column);
         data->UpdateChildren();
     }
     PlotClass& Plot() const { return ChildWindow::Access{*window}.Plot(); }

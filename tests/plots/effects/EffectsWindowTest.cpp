@@ -245,7 +245,7 @@ TEST_F(EffectsWindowTest, ANumericFactorShowsItsLevelsByValueWhateverTheOrderBox
     Open(text);
     const int n = data->Model().CategoricalID(QStringLiteral("N"));
     ASSERT_GE(n, 1);
-    DataWindow::Access{*data}.Model().TreatAsCategorical[static_cast<std::size_t>(n)] = true;
+    DataWindow::Access{*data}.TreatColumnAs(data->Model().ColumnOfCategorical(n), true);
     window.reset();
     window = OpenThrough<EffectsWindow>("VisualiseEffectsPlot");
     ShowEffects();

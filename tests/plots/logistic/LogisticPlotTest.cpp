@@ -161,7 +161,7 @@ TEST_F(LogisticPlotTest, TheBandOfAPredictorFarFromZeroIsTheBandNearZero)
 TEST_F(LogisticPlotTest, ACurvePerColourLevelWithoutAnEquation)
 {
     OpenCars();
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("am"));
+    data->ColourBy(data->Model().VariableID(QStringLiteral("am")));
     data->UpdateChildren();
     EXPECT_EQ(Reach().AlphaText()->text(), "");
     auto curves = Curves(Plot());
@@ -175,12 +175,12 @@ TEST_F(LogisticPlotTest, ACurvePerColourLevelWithoutAnEquation)
     EXPECT_NEAR(manualCurve.front().Y, LeftRow(R("plot.manual.a"), R("plot.manual.b")), 1e-6);
 
     // By cyl: no c8 car is straight, so c8 has no curve; c4 and c6 have theirs.
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("cyl"));
+    data->ColourBy(data->Model().VariableID(QStringLiteral("cyl")));
     data->UpdateChildren();
     curves = Curves(Plot());
     EXPECT_EQ(curves.count(Key(Numerics::GroupColour(1))), 0u);
     // Coloured by the response itself: nothing but the axes.
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("vs"));
+    data->ColourBy(data->Model().VariableID(QStringLiteral("vs")));
     data->UpdateChildren();
     EXPECT_TRUE(Curves(Plot()).empty());
     EXPECT_GT(Plot().Vectors.Count(), 1);
@@ -199,9 +199,8 @@ TEST_F(LogisticPlotTest, CurvesPerColourLevelReadTheRowsAFewTimesOnly)
     Open(AnalysesTest::DataFromText(text));
     Choose(Reach().YVariableMenu(), "r");
     Choose(Reach().XVariableMenu(), "x");
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("c"));
     const long long before = Extraction::WalkedRows.load();
-    data->UpdateChildren();
+    data->ColourBy(data->Model().VariableID(QStringLiteral("c")));
     EXPECT_LE(Extraction::WalkedRows.load() - before, 6LL * kRows);
     EXPECT_EQ(Curves(Plot()).count(Key(Numerics::GroupColour(kLevels))), 1u);
 }
@@ -217,7 +216,7 @@ TEST_F(LogisticPlotTest, AColouringColumnOfASharedHeadingGivesItsOwnLevels)
     Open(AnalysesTest::DataFromText(text));
     Choose(Reach().YVariableMenu(), "y");
     Choose(Reach().XVariableMenu(), "x");
-    DataWindow::Access{*data}.Model().ColourVariable = 4;
+    data->ColourBy(4);
     data->UpdateChildren();
     const auto curves = Curves(Plot());
     EXPECT_EQ(curves.size(), 2u);
@@ -279,7 +278,7 @@ TEST_F(LogisticPlotTest, AColourGroupWithoutTheShownLevelDrawsNoCurve)
     Choose(Reach().XVariableMenu(), "x");
     ASSERT_EQ(Items(Reach().ShowMenu()), (std::vector<std::string>{"a", "b", "c"}));
     Choose(Reach().ShowMenu(), "c");
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("G"));
+    data->ColourBy(data->Model().VariableID(QStringLiteral("G")));
     data->UpdateChildren();
     // Every segment of a group's colour, level ones too: a curve at P near 0 is level.
     const int g = data->Model().CategoricalID(QStringLiteral("G"));

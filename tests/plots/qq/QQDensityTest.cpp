@@ -148,8 +148,7 @@ TEST_F(QQDensityTest, ColourLevelsStackFromTheLastDown)
     Open(QStringLiteral("V\tG\tC\n1\tx\ta\n2\tx\tc\n3\tx\ta\n4\ty\tb\n5\ty\ta\n6\ty\tc\n7\tx\tc\n8\ty\tb\n"));
     XAgainstY();
     ShowTab("Density");
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("C"));
-    data->ColourObservations();
+    data->ColourBy(data->Model().VariableID(QStringLiteral("C")));
     const int c = data->Model().CategoricalID(QStringLiteral("C"));
     const int b = data->Model().GroupID(c, QStringLiteral("b"));
     std::vector<Colour> colours;
@@ -169,8 +168,7 @@ TEST_F(QQDensityTest, ColourLevelsStackFromTheLastDown)
     if (b > 1) EXPECT_EQ(halves[layerB], halves[below]);
     EXPECT_TRUE(Reach().MsgText()->text().isEmpty());
     // A numeric colouring draws black halves and keeps its message hidden.
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("V"));
-    data->ColourObservations();
+    data->ColourBy(data->Model().VariableID(QStringLiteral("V")));
     EXPECT_EQ(Reach().MsgText()->text(), "Density shading is not available");
     EXPECT_FALSE(Reach().MsgText()->isVisible());
     EXPECT_EQ(Halves(Picture()).size(), 2u);
@@ -187,8 +185,7 @@ TEST_F(QQDensityTest, ManyColourLevelsStackTheMostFrequentApartAndTheRestInGrey)
         XAgainstY();
         ShowTab("Density");
         const auto start = std::chrono::steady_clock::now();
-        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("C"));
-        data->ColourObservations();
+        data->ColourBy(data->Model().VariableID(QStringLiteral("C")));
         const long long before = Extraction::WalkedRows.load();
         window->DrawPlot();
         EXPECT_LE(Extraction::WalkedRows.load() - before, 6LL * c.Rows);

@@ -26,8 +26,7 @@ namespace {
 // Colours by the column of that heading, as Edit > Colour does.
 void ColourBy(DataWindow& data, const QString& name)
 {
-    DataWindow::Access{data}.Model().ColourVariable = data.Model().VariableID(name);
-    data.ColourObservations();
+    data.ColourBy(data.Model().VariableID(name));
 }
 
 } // namespace

@@ -77,14 +77,12 @@ TEST_F(ScatterDensityTest, Colouring)
 {
     OpenFixture("mtcars.txt");
     ShowDensity("mpg", "wt");
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("am"));
-    data->ColourObservations();
+    data->ColourBy(data->Model().VariableID(QStringLiteral("am")));
     data->UpdateChildren();
     EXPECT_EQ(Reach().MsgText()->text().toStdString(), "Categorical shading is not available");
     ASSERT_EQ(Cells().size(), 44u * 44u);
     for (const RectShape& cell : Cells()) EXPECT_TRUE(cell.FillColour.Red == cell.FillColour.Green && cell.FillColour.Green == cell.FillColour.Blue);
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("hp"));
-    data->ColourObservations();
+    data->ColourBy(data->Model().VariableID(QStringLiteral("hp")));
     data->UpdateChildren();
     EXPECT_EQ(Reach().MsgText()->text().toStdString(), "");
     int tinted = 0;
@@ -93,12 +91,10 @@ TEST_F(ScatterDensityTest, Colouring)
     EXPECT_GT(tinted, 100);
     // Another numeric colouring rebuilds the colour cache.
     const KernelDensityEstimation::Grid byHorsepower = Reach().kTransformColourDensity();
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("mpg"));
-    data->ColourObservations();
+    data->ColourBy(data->Model().VariableID(QStringLiteral("mpg")));
     data->UpdateChildren();
     EXPECT_FALSE(Reach().kTransformColourDensity() == byHorsepower);
-    DataWindow::Access{*data}.Model().ColourVariable = 0;
-    data->ColourObservations();
+    data->ColourBy(0);
     data->UpdateChildren();
     EXPECT_EQ(Reach().MsgText()->text().toStdString(), "");
 }

@@ -129,8 +129,7 @@ TEST_F(ScatterWindowTest, OneCurvePerColourLevel)
     OpenFixture("mtcars.txt");
     Show("mpg", "wt", "LS Linear");
     EXPECT_EQ(Alpha(), "37.3-5.34 wt");
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("am"));
-    data->ColourObservations();
+    data->ColourBy(data->Model().VariableID(QStringLiteral("am")));
     data->UpdateChildren();
     EXPECT_EQ(Alpha(), "");
     const ReferenceValues& r = ScatterTest::Reference();
@@ -162,8 +161,7 @@ TEST_F(ScatterWindowTest, CurvesPerColourLevelReadTheRowsAFewTimesOnly)
         text += QStringLiteral("%1\t%2\tc%3\n").arg(r % 97).arg(r % 7 == 0 ? QStringLiteral("*") : QString::number(r % 31)).arg(r % kLevels);
     OpenText(text);
     Show("y", "x");
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("c"));
-    data->ColourObservations();
+    data->ColourBy(data->Model().VariableID(QStringLiteral("c")));
     const long long before = Extraction::WalkedRows.load();
     Choose(Reach().Curve(), "LS Linear");
     EXPECT_LE(Extraction::WalkedRows.load() - before, 6LL * kRows);
@@ -188,8 +186,7 @@ TEST_F(ScatterWindowTest, JoinPointsJoinsTheLegendsLevels)
             }
         OpenText(text);
         Show("y", "x");
-        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("c"));
-        data->ColourObservations();
+        data->ColourBy(data->Model().VariableID(QStringLiteral("c")));
         Choose(Reach().Curve(), "Join Points");
         const bool capped = Graphs::ListedLevels(levels) < levels;
         for (int k = 1; k <= most; ++k) EXPECT_EQ(Lines(80, Numerics::GroupColour(k)).size(), 2u) << levels << " level " << k;
@@ -220,8 +217,7 @@ TEST_F(ScatterWindowTest, Bands)
     for (int i = 1; i <= 12; ++i) text += QStringLiteral("%1\t%2\ta\n").arg(i).arg(2 * i + (i % 3) - 1);
     OpenText(text);
     Show("y", "x", "LS Linear");
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("g"));
-    data->ColourObservations();
+    data->ColourBy(data->Model().VariableID(QStringLiteral("g")));
     data->UpdateChildren();
     const Colour a = Numerics::GroupColour(1), light = Graphs::VeryLight(a);
     EXPECT_EQ(static_cast<int>(Lines(80, a).size()), Steps(5));
@@ -260,8 +256,7 @@ TEST_F(ScatterWindowTest, DegenerateGroups)
     // Every one of the five curves draws on these eight pairs, under each of the four band choices.
     EXPECT_EQ(drawn.size(), 20u);
     // Level b has two pairs: its line is drawn, its bands (no residual degree of freedom) not.
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("g"));
-    data->ColourObservations();
+    data->ColourBy(data->Model().VariableID(QStringLiteral("g")));
     data->UpdateChildren();
     Choose(Reach().Curve(), "LS Linear");
     Choose(Reach().IntervalsMenu(), "None");

@@ -4,6 +4,7 @@
 #include "common/DataWindowAccess.h"
 #include "StarTestData.h"
 #include "StarWindowAccess.h"
+#include "data/ColumnWriter.h"
 #include "plots/starfaces/ChernoffControlWindowAccess.h"
 
 #include "plots/common/GraphWindowHarness.h"
@@ -81,8 +82,13 @@ TEST_F(StarWindowTest, OpensFromItsMenuItemWithNothingTicked)
     EXPECT_EQ(item.shortcut(), QKeySequence(QStringLiteral("Ctrl+4")));
     ASSERT_TRUE(Enabled("VisualiseStarPlot"));
     // A numeric variable not treated as continuous keeps its row but leaves the face
-    // feature window's menu.
-    DataWindow::Access{*data}.Model().TreatAsContinuous[At(data->Model().ContinuousID("Sepal.Width"))] = false;
+    // feature window's menu: Sepal.Width written over with two values, which Edit > Types
+    // then treats as categorical.
+    const int width = data->Model().VariableID(QStringLiteral("Sepal.Width"));
+    std::vector<QString> twoValues;
+    for (int j = 1; j <= data->Model().Observations; ++j) twoValues.push_back(j % 2 ? QStringLiteral("3") : QStringLiteral("2"));
+    ColumnWriter::WriteAt(*data, width - 1, twoValues);
+    DataWindow::Access{*data}.TreatColumnAs(width, true);
     item.trigger();
     ASSERT_EQ(UBound(data->Children()), 1);
     window = qobject_cast<StarWindow*>(data->Children()[1].data());
@@ -474,7 +480,7 @@ TEST_F(StarWindowTest, AnEmptiedCellIsGoneAtTheNextActivation)
     ASSERT_EQ(ModelTest::Items(A().P()), (std::vector<int>{1, 2, 3}));
     ASSERT_EQ(A().Maxs()[1], 4);
     // Observation 3 loses its A (the largest): not plotted, and A's range shrinks.
-    DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(2, 0), QString(), Qt::EditRole);
+    DataWindow::Access{*data}.Edit(2, 0, QString());
     window->Event_Activate();
     EXPECT_EQ(ModelTest::Items(A().P()), (std::vector<int>{1, 2}));
     EXPECT_EQ(A().Maxs()[1], 2);
@@ -507,7 +513,7 @@ TEST_F(StarWindowTest, TheChiPageRedrawsAChangedValueAtTheNextActivation)
     Plot().PointSize = 5;
     EXPECT_FALSE(window->Event_KeyDown(QStringLiteral("7")));
     EXPECT_NEAR(Plot().Xmax, largest({1, 2, 4}), 1e-12);
-    DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(2, 0), QStringLiteral("40"), Qt::EditRole);
+    DataWindow::Access{*data}.Edit(2, 0, QStringLiteral("40"));
     window->Event_Activate();
     ASSERT_EQ(UBound(Plot().SObs), 3);
     EXPECT_NEAR(Plot().Xmax, largest({1, 2, 40}), 1e-12);

@@ -131,7 +131,7 @@ TEST_F(Plot3DWindowTest, EveryPopupTabAndFitRedraws)
     redraws("shape", [&] { Choose(A().BubbleMenu(), "Direction"); });
     redraws("Scatter tab", [&] { ShowTab("Scatter"); });
     redraws("broadcast", [&] {
-        DataWindow::Access{*data}.Model(); // a change of the data: the revision rises
+        DataWindow::Access{*data}.Retype(); // a change the window has not been told of
         data->UpdateChildren();
     });
     redraws("resize", [&] { ResizeLater(*window, QSize(500, 520)); });
@@ -333,8 +333,7 @@ TEST_F(Plot3DWindowTest, ColouringBroadcastAndMenuItem)
 {
     Open("x\ty\tz\tg\n1\t2\t3\ta\n2\t1\t5\tb\n3\t4\t4\ta\n");
     EXPECT_EQ(Ovals().front().FillColour, Colours::Black);
-    DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("g"));
-    data->ColourObservations();
+    data->ColourBy(data->Model().VariableID(QStringLiteral("g")));
     data->UpdateChildren();
     EXPECT_EQ(Ovals().front().FillColour, Numerics::GroupColour(1));
     EXPECT_EQ(Ovals()[1].FillColour, Numerics::GroupColour(2));

@@ -136,7 +136,7 @@ TEST_F(TimeMusicTest, APopupChangeOrAnUpdateStopsButTempoTabsAndScaleDoNot)
              [&] { A().YTransformMenu()->setCurrentIndex(1); }, [&] { Choose(A().DurationMenu(), "Z"); },
              [&] { Choose(A().ResponseMenu(), "Z"); },
              [&] {
-                 DataWindow::Access{*data}.Model(); // a change of the data: the revision rises
+                 DataWindow::Access{*data}.Retype(); // a change the window has not been told of
                  data->UpdateChildren();
              }}) {
         A().PlayButton()->click();

@@ -89,8 +89,7 @@ protected:
     // Colours the data window by its variable of that name, as Edit > Colour does.
     void ColourBy(const QString& name)
     {
-        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(name);
-        data->ColourObservations();
+        data->ColourBy(data->Model().VariableID(name));
         data->UpdateChildren();
     }
     // Data units of a recorded pixel position.

@@ -197,7 +197,7 @@ TEST_F(TimeWindowTest, PointSizeKeysRedrawWhicheverTabIsShown)
 TEST_F(TimeWindowTest, AnEditedCellShowsAtTheNextActivation)
 {
     Open(std::vector<double>{1, 2, 3});
-    DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(0, 1), QStringLiteral("9"), Qt::EditRole);
+    DataWindow::Access{*data}.Edit(0, 1, QStringLiteral("9"));
     window->Event_Activate();
     EXPECT_EQ(Plot().Ymax, 9);
 }
@@ -213,7 +213,7 @@ TEST_F(TimeWindowTest, TabsAndLagsReuseTheSeriesUntilTheDataOrChoicesChange)
     A().LagSlider()->setValue(2);
     EXPECT_EQ(walked(), before);
     ShowTab("Time Plot");
-    DataWindow::Access{*data}.Sheet().setData(DataWindow::Access{*data}.Sheet().index(0, 1), QStringLiteral("9"), Qt::EditRole);
+    DataWindow::Access{*data}.Edit(0, 1, QStringLiteral("9"));
     window->Event_Activate();
     EXPECT_GT(walked(), before);
     EXPECT_EQ(Plot().Ymax, 9);

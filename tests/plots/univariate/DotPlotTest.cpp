@@ -279,7 +279,7 @@ TEST_F(PolygonDotTest, ASplitVariableThatStopsBeingACategoryNoLongerSplits)
     Choose(Reach().GroupMenu(), "G");
     ASSERT_GT(Reach().GID(), 0);
     // Its popup text stays, as the split popup is filled once; the redraw finds no category.
-    DataWindow::Access{*data}.Model().TreatAsCategorical[static_cast<std::size_t>(Reach().GID())] = false;
+    DataWindow::Access{*data}.TreatColumnAs(data->Model().ColumnOfCategorical(Reach().GID()), false);
     for (const char* tab : {"Dot", "Histogram", "Density", "Box", "Quantile"}) {
         ShowTab(tab);
         window->DrawPlot();

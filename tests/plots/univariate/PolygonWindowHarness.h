@@ -94,7 +94,7 @@ protected:
         made->ImportData(text);
         const int k = made->Model().CategoricalID(name);
         ASSERT_GT(k, 0);
-        DataWindow::Access{*made}.Model().TreatAsCategorical[static_cast<std::size_t>(k)] = true;
+        DataWindow::Access{*made}.TreatColumnAs(made->Model().ColumnOfCategorical(k), true);
         data = ShowData(std::move(made));
         window = OpenThrough<PolygonWindow>("VisualisePolygonPlot");
         ASSERT_NE(window.get(), nullptr);
@@ -111,8 +111,7 @@ protected:
     // Colours the data window by its variable of that name, as Edit > Colour does.
     void ColourBy(const QString& name)
     {
-        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(name);
-        data->ColourObservations();
+        data->ColourBy(data->Model().VariableID(name));
     }
     // A drag with the left button on a canvas from one point to others, released at the last.
     static void Drag(QWidget* canvas, QPoint from, std::initializer_list<QPoint> through)

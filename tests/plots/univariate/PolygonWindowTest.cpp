@@ -157,7 +157,7 @@ TEST_F(PolygonWindowTest, ActivationRedrawsOnlyAfterTheDataChanged)
     Reach().BinSlider() = 6;
     window->Event_Activate();
     EXPECT_FALSE(redrawn());
-    DataWindow::Access{*data}.Model(); // an edit of the data: the revision rises
+    DataWindow::Access{*data}.Retype(); // a change the window has not been told of
     window->Event_Activate();
     EXPECT_TRUE(redrawn());
     window->Event_Activate();
