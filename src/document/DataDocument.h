@@ -288,11 +288,13 @@ public:
 
 private:
     // The writers of the sheet and the model for the edit commands and the data window.
+    friend class CellEdit;
+    friend class ColumnWriteEdit;
     friend class ColumnsEdit;
     friend class DataWindow;
     friend class RowsEdit;
     friend class ShapeEdit;
-    friend class SheetEdit;
+    friend class UndoSide;
     friend void TakeState(DataDocument& document, const DocumentState& state);
     DataModel& EditModel() { return model_; }
     SheetModel& EditSheet() { return *sheet_; }
