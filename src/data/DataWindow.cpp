@@ -66,6 +66,13 @@ DataWindow::~DataWindow()
     // Children that are Qt children of this window are deleted after this body has run;
     // they must not reach back into the half-destroyed window.
     doc_.LetFollowersGo();
+    // The legend and the slice windows are windows of their own that show this window's
+    // colouring and slice: deleted with it, as closing it closes them.
+    if (LabelWindow* legend = std::exchange(colourLabels_, nullptr)) {
+        legend->Detach();
+        delete legend;
+    }
+    for (const QPointer<CutWindow>& slice : std::exchange(slices_, {nullptr})) delete slice.data();
     // The view goes before the sheet it shows, which the document owns.
     delete dataBox_;
     dataBox_ = nullptr;
