@@ -56,8 +56,7 @@ void GenerateMeans(benchmark::State& state)
         SamplingStatistics::Table table = SamplingStatistics::Means(values, QStringLiteral("X"), 100);
         DataWindow generated;
         const int rows = static_cast<int>(table.Columns.front().size());
-        DataWindow::Access{generated}.Sheet().SetTable(std::move(table.Headings), std::move(table.Columns), rows);
-        DataWindow::Access{generated}.Model().SetObservations();
+        generated.SetTable(std::move(table.Headings), table.Columns, rows, static_cast<int>(table.Columns.size()));
         generated.ClassifyVariables();
         benchmark::DoNotOptimize(generated.Model().Observations);
     }

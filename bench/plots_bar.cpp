@@ -46,8 +46,7 @@ struct Fixture {
         data->ImportData(DataText());
         window = std::make_unique<BarWindow>(*data);
         window->Open();
-        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("C"));
-        data->ColourObservations();
+        data->ColourBy(data->Model().VariableID(QStringLiteral("C")));
     }
     std::unique_ptr<DataWindow> data;
     std::unique_ptr<BarWindow> window;

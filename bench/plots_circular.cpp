@@ -22,8 +22,7 @@ struct Fixture {
     {
         data = std::make_unique<DataWindow>();
         data->ImportData(Bench::LevelledData(10000, 10, 23));
-        DataWindow::Access{*data}.Model().ColourVariable = data->Model().VariableID(QStringLiteral("G"));
-        data->ColourObservations();
+        data->ColourBy(data->Model().VariableID(QStringLiteral("G")));
         window = std::make_unique<CircularWindow>(*data);
         window->resize(window->sizeHint());
         window->Open();

@@ -51,8 +51,7 @@ struct Fixture {
     }
     void Colour(int column)
     {
-        DataWindow::Access{*data}.Model().ColourVariable = column;
-        data->ColourObservations();
+        data->ColourBy(column);
     }
     // Alternating drag positions, so each step redraws.
     void DragStep(int& step)

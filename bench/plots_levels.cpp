@@ -33,8 +33,8 @@ int main(int argc, char** argv)
     window.resize(window.sizeHint());
     BarWindow::Access{window}.VariableMenu()->setCurrentIndex(BarWindow::Access{window}.VariableMenu()->findText(QStringLiteral("Id")));
     for (const bool coloured : {false, true}) {
-        DataWindow::Access{data}.Model().ColourVariable = coloured ? data.Model().VariableID(QStringLiteral("G")) : 0;
-        data.ColourObservations();
+        if (coloured) data.ColourBy(data.Model().VariableID(QStringLiteral("G")));
+        else data.ColoursOff();
         const double redraw = Seconds([&] { window.DrawPlot(); });
         const int before = window.ResizeRedraws();
         QSize size = window.size();

@@ -55,7 +55,8 @@ struct Fixture {
 void Resize(benchmark::State& state, int colour)
 {
     Fixture& f = Bench::Shared<Fixture>();
-    DataWindow::Access{*f.data}.Model().ColourVariable = colour;
+    if (colour > 0) f.data->ColourBy(colour);
+    else f.data->ColoursOff();
     Bench::ResizeSteps steps(*f.window);
     for (auto _ : state)
         if (!steps.Step(state)) break;
