@@ -6,18 +6,36 @@
 // other control: a control repainted at once (QProgressBar::setValue) would paint on the
 // window's buffer in the middle of the canvas's paint, and under a scale factor the buffer's
 // scaled image the canvas is about to paint on is made anew by that paint.
+#include "plot/Shapes.h"
+
 #include <QImage>
 #include <QWidget>
+
+class BesideWork;
 
 class Canvas : public QWidget {
     Q_OBJECT
 public:
     explicit Canvas(QWidget* parent = nullptr);
+    ~Canvas() override;
 
     // Shows the picture from the next paint on; the part of the canvas beyond it keeps the
-    // background.
+    // background. A picture still rendering beside stops, and never shows.
     void ShowPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
+
+    // Shows the display list rendered on a bitmap at the pixel ratio, the rendering done
+    // beside the window thread, on Qt's thread pool (BesideWork): the canvas keeps what it
+    // showed until the rendering ends, its progress and a Cancel button over it past
+    // BesideWork::ShowAfterMilliseconds (Esc cancels too), then shows the new picture. A newer
+    // picture, CancelRender or the canvas's end stops the rendering, which then never shows.
+    // Handed over while the canvas paints (a window drawing on Painting), the picture renders
+    // at once, so that the paint shows it rather than the older picture or none.
+    void RenderBeside(VectorPicture picture, double pixelRatio);
+    // Whether a picture handed to RenderBeside has yet to show.
+    bool Rendering() const;
+    // Stops the rendering beside; the canvas keeps what it shows.
+    void CancelRender();
 
 signals:
     void Painting();
@@ -36,4 +54,5 @@ protected:
 private:
     QImage picture_;
     bool painting_ = false;
+    BesideWork* render_ = nullptr; // made at the first rendering beside, the canvas's child
 };

@@ -9,6 +9,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <unordered_map>
 
@@ -170,14 +171,55 @@ private:
     Stamps masks_;  // by size and quarter position, in opaque white: the coverage
 };
 
+// The cost of one shape, as RenderingCost counts it.
+struct ShapeCost {
+    static constexpr std::size_t kLine = 4;
+    std::size_t operator()(const DiscRunShape& run) const { return run.Discs.size(); }
+    std::size_t operator()(const LineRunShape& run) const { return kLine * run.Segments.size(); }
+    std::size_t operator()(const FigureShape& figure) const { return kLine * std::max<std::size_t>(figure.Segments.size(), 1); }
+    template <class Other>
+    std::size_t operator()(const Other&) const { return kLine; }
+};
+
+// Counts a rendering's cost as it is spent and tells its pace the part done, once per
+// kTellEvery of it, hearing whether to go on. Without a pace it only adds.
+class Pacer {
+public:
+    static constexpr std::size_t kTellEvery = 8192;
+
+    Pacer(const RenderPace& pace, const VectorPicture& picture)
+        : pace_(pace), total_(pace ? RenderingCost(picture) : 0),
+          next_(pace ? kTellEvery : std::numeric_limits<std::size_t>::max())
+    {
+    }
+
+    // Counts cost spent; false once the rendering is to stop.
+    bool Spend(std::size_t cost)
+    {
+        spent_ += cost;
+        if (spent_ < next_) return going_;
+        next_ = spent_ + kTellEvery;
+        going_ = pace_(std::min(1.0, static_cast<double>(spent_) / static_cast<double>(std::max<std::size_t>(total_, 1))));
+        return going_;
+    }
+    bool Going() const { return going_; }
+
+private:
+    const RenderPace& pace_;
+    std::size_t total_;
+    std::size_t next_;
+    std::size_t spent_ = 0;
+    bool going_ = true;
+};
+
 class Renderer {
 public:
     // Drawn line by line, a run of this many lines takes about a tenth of a second.
     static constexpr std::size_t kLinesDrawnWhole = 20000;
 
-    Renderer(QPainter& painter, RenderTarget target)
+    Renderer(QPainter& painter, RenderTarget target, Pacer& pacer)
         : painter_(painter), target_(target), ratio_(painter.device() ? painter.device()->devicePixelRatioF() : 1.0),
-          stamps_(ratio_, target == RenderTarget::Bitmap ? OvalStamps::DirectTarget(painter) : nullptr)
+          stamps_(ratio_, target == RenderTarget::Bitmap ? OvalStamps::DirectTarget(painter) : nullptr), pacer_(pacer)
     {
         painter_.setRenderHint(QPainter::Antialiasing);
         painter_.setRenderHint(QPainter::TextAntialiasing);
@@ -210,7 +252,10 @@ public:
 
     void operator()(const DiscRunShape& run)
     {
-        for (std::size_t i = 0; i < run.Discs.size(); ++i) (*this)(run.Oval(i));
+        for (std::size_t i = 0; i < run.Discs.size(); ++i) {
+            (*this)(run.Oval(i));
+            if (!pacer_.Spend(1)) return;
+        }
     }
 
     // A run draws as its lines, one by one; a long run on a bitmap as the fewer lines that
@@ -218,14 +263,14 @@ public:
     void operator()(const LineRunShape& run)
     {
         if (target_ != RenderTarget::Bitmap || run.Segments.size() <= kLinesDrawnWhole) {
-            for (std::size_t i = 0; i < run.Segments.size(); ++i) (*this)(run.Line(i));
+            DrawLines(run);
             return;
         }
         const LineThinning::Thinning thinned = LineThinning::Thinned(run.Segments, ratio_);
         const LineRunShape lines{run.BorderColour, run.BorderOpacity, run.BorderWidth, thinned.Lines};
         const LineRunShape spans{run.BorderColour, LineThinning::TwiceOver(run.BorderOpacity), run.BorderWidth, thinned.Spans};
         for (const LineRunShape* part : {&lines, &spans})
-            for (std::size_t i = 0; i < part->Segments.size(); ++i) (*this)(part->Line(i));
+            if (!DrawLines(*part)) return;
     }
 
     void operator()(const FigureShape& figure)
@@ -256,6 +301,16 @@ public:
     }
 
 private:
+    // Draws the run's lines one by one; false when the pace stopped it.
+    bool DrawLines(const LineRunShape& run)
+    {
+        for (std::size_t i = 0; i < run.Segments.size(); ++i) {
+            (*this)(run.Line(i));
+            if (!pacer_.Spend(ShapeCost::kLine)) return false;
+        }
+        return true;
+    }
+
     void SetPaint(const ShapePaint& paint)
     {
         if (paint.BorderOpacity > 0 && std::isfinite(paint.BorderWidth))
@@ -272,14 +327,33 @@ private:
     RenderTarget target_;
     double ratio_;
     OvalStamps stamps_;
+    Pacer& pacer_;
 };
+
+bool IsRun(const Shape& shape)
+{
+    return std::holds_alternative<DiscRunShape>(shape) || std::holds_alternative<LineRunShape>(shape);
+}
 
 } // namespace
 
-void RenderPicture(const VectorPicture& picture, QPainter& painter, RenderTarget target)
+std::size_t RenderingCost(const VectorPicture& picture)
 {
-    Renderer renderer(painter, target);
-    for (const Shape& shape : picture.Shapes) std::visit(renderer, shape);
+    std::size_t cost = 0;
+    for (const Shape& shape : picture.Shapes) cost += std::visit(ShapeCost{}, shape);
+    return cost;
+}
+
+void RenderPicture(const VectorPicture& picture, QPainter& painter, RenderTarget target, const RenderPace& pace)
+{
+    Pacer pacer(pace, picture);
+    Renderer renderer(painter, target, pacer);
+    for (const Shape& shape : picture.Shapes) {
+        std::visit(renderer, shape);
+        // A run spends its discs and lines as it draws them.
+        if (!IsRun(shape)) pacer.Spend(std::visit(ShapeCost{}, shape));
+        if (!pacer.Going()) return;
+    }
 }
 
 QImage DeviceImage(int width, int height, double pixelRatio)
@@ -295,11 +369,15 @@ QImage DeviceImage(int width, int height, double pixelRatio)
     return image;
 }
 
-QImage RenderImage(const VectorPicture& picture, double pixelRatio)
+QImage RenderImage(const VectorPicture& picture, double pixelRatio, const RenderPace& pace)
 {
     QImage image = DeviceImage(picture.Width, picture.Height, pixelRatio);
     if (image.isNull()) return image;
-    QPainter painter(&image);
-    RenderPicture(picture, painter, RenderTarget::Bitmap);
-    return image;
+    bool going = true;
+    const RenderPace heard = pace ? RenderPace([&](double done) { return going = pace(done); }) : RenderPace();
+    {
+        QPainter painter(&image);
+        RenderPicture(picture, painter, RenderTarget::Bitmap, heard);
+    }
+    return going ? image : QImage();
 }

@@ -86,6 +86,10 @@ void PlotClass::Display() { DisplayOnCanvas(TargetCanvas); }
 
 void PlotClass::DisplayOnCanvas(Canvas* canvas)
 {
+    if (canvas && !Buffer.isNull() && RenderingCost(Vectors) >= RenderedBesideFrom) {
+        canvas->RenderBeside(Vectors, Buffer.devicePixelRatio());
+        return;
+    }
     if (!Buffer.isNull()) {
         QPainter painter(&Buffer);
         RenderPicture(Vectors, painter, RenderTarget::Bitmap);

@@ -48,7 +48,8 @@ public:
     bool Grid = false;           // the axes draw grid lines
     int Opacity = 100;           // percent, for the fills and outlines drawn next
     QImage Buffer;               // the rendering of Vectors that canvases show, at the canvas's
-                                 // device pixel ratio (null for an empty canvas)
+                                 // device pixel ratio (null for an empty canvas); a picture
+                                 // rendered beside is the canvas's alone, never drawn here
     QString ShapeTextFont = QStringLiteral("System");
     int PointSize = 3;           // radius of point discs
     // Outline symbols by group in place of discs: a setting windows may keep and toggle;
@@ -72,6 +73,11 @@ public:
     void YCheck();
     void SetColour(Colour c) { CurrentColour = c; }
     void Clear();
+    // Shows the picture on the target canvas, or another. A picture that costs this much
+    // to render (RenderingCost, in discs: about 50 ms) renders beside the window thread, on a
+    // copy of Vectors, and shows when done (Canvas::RenderBeside); a smaller one renders into
+    // Buffer at once.
+    static constexpr std::size_t RenderedBesideFrom = 60000;
     void Display();
     void DisplayOnCanvas(Canvas* canvas);
 
