@@ -1,6 +1,7 @@
 // Drawing and rendering a scatter of 100,000 points on an 800 x 600 canvas: the full cycle
 // a graph window runs (clear, axes, one observation-coloured point per observation,
-// display), and its two halves. And the rendering of the same points each in a colour of its
+// display, until the picture rendered beside the window thread shows), and its two halves.
+// And the rendering of the same points each in a colour of its
 // own (as a colouring by a variable of as many levels gives), blended straight into the
 // bitmap (argument 0) or drawn as a stamp per colour through a painter clipped to the whole
 // bitmap (argument 1), the way every disc was drawn before.
@@ -9,6 +10,7 @@
 #include "plot/PlotClass.h"
 #include "plot/PictureRenderer.h"
 #include "plot/PlotDataWindow.h"
+#include "BesideEnded.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -86,7 +88,8 @@ void BM_DrawAndRenderScatter(benchmark::State& state)
     for (auto _ : state) {
         scatter.Draw(Data());
         scatter.plot.Display();
-        benchmark::DoNotOptimize(scatter.plot.Buffer.constBits());
+        Bench::UntilBesideEnded();
+        benchmark::DoNotOptimize(scatter.canvas.Picture().constBits());
     }
 }
 BENCHMARK(BM_DrawAndRenderScatter)->Unit(benchmark::kMillisecond);
@@ -107,7 +110,8 @@ void BM_RenderScatter(benchmark::State& state)
     scatter.Draw(Data());
     for (auto _ : state) {
         scatter.plot.Display();
-        benchmark::DoNotOptimize(scatter.plot.Buffer.constBits());
+        Bench::UntilBesideEnded();
+        benchmark::DoNotOptimize(scatter.canvas.Picture().constBits());
     }
 }
 BENCHMARK(BM_RenderScatter)->Unit(benchmark::kMillisecond);

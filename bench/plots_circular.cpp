@@ -3,6 +3,7 @@
 // histogram at 30 sectors (stacked by level); the points alone as the baseline.
 #include "../tests/plots/circular/CircularWindowAccess.h"
 #include "../tests/common/DataWindowAccess.h"
+#include "BesideEnded.h"
 #include "plots/circular/CircularWindow.h"
 #include "data/DataWindow.h"
 #include "LevelledData.h"
@@ -37,7 +38,10 @@ void Redraw(benchmark::State& state, const char* summary, double xSlider)
     auto& f = Bench::Shared<Fixture>();
     CircularWindow::Access{*f.window}.ShowMenu()->setCurrentIndex(CircularWindow::Access{*f.window}.ShowMenu()->findText(QString::fromLatin1(summary)));
     CircularWindow::Access{*f.window}.XSlider() = xSlider;
-    for (auto _ : state) f.window->DrawPlot();
+    for (auto _ : state) {
+        f.window->DrawPlot();
+        Bench::UntilBesideEnded();
+    }
     state.SetLabel("10000 values, 10 colour levels");
 }
 

@@ -2,6 +2,7 @@
 // level with 1,000 values in each sample (the exact Smirnov critical distance computed
 // anew), and the Glimmet tab's whole multiplier search over 500 observations.
 #include "../tests/plots/qq/QQWindowAccess.h"
+#include "BesideEnded.h"
 #include "data/DataWindow.h"
 #include "plot/PlotClass.h"
 #include "plots/qq/QQWindow.h"
@@ -50,7 +51,10 @@ void BM_TwoSampleRank(benchmark::State& state)
     auto& f = Bench::Shared<Fixture<1000>>();
     QQWindow::Access{*f.window}.SmirnovMenu()->setCurrentIndex(QQWindow::Access{*f.window}.SmirnovMenu()->findText(QStringLiteral("0.05")));
     QQWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(3);
-    for (auto _ : state) f.window->DrawPlot();
+    for (auto _ : state) {
+        f.window->DrawPlot();
+        Bench::UntilBesideEnded();
+    }
     state.counters["shapes"] = f.window->CurrentPlot()->Vectors.Count();
 }
 BENCHMARK(BM_TwoSampleRank)->Unit(benchmark::kMillisecond);
@@ -59,7 +63,10 @@ void BM_TwoSampleGlimmet(benchmark::State& state)
 {
     auto& f = Bench::Shared<Fixture<250>>();
     QQWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(4);
-    for (auto _ : state) f.window->DrawPlot();
+    for (auto _ : state) {
+        f.window->DrawPlot();
+        Bench::UntilBesideEnded();
+    }
     state.counters["symbols"] = static_cast<double>(f.window->CurrentPlot()->SObs.size() - 1);
 }
 BENCHMARK(BM_TwoSampleGlimmet)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 // by the fast bitmap and by the plot's shapes (each drawing shown on its canvas), and one
 // drag step on the Scatter page with 50,000 observations.
 #include "../tests/plots/star/StarWindowAccess.h"
+#include "BesideEnded.h"
 #include "data/DataWindow.h"
 #include "plot/Canvas.h"
 #include "plots/star/StarWindow.h"
@@ -54,7 +55,10 @@ void MatrixRedraw(benchmark::State& state, bool faster)
     auto& f = Bench::Shared<Fixture<10000>>();
     StarWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(0);
     StarWindow::Access{*f.window}.FastBox()->setChecked(faster);
-    for (auto _ : state) f.window->DrawPlot();
+    for (auto _ : state) {
+        f.window->DrawPlot();
+        Bench::UntilBesideEnded();
+    }
     state.SetLabel("10 variables x 10000 observations");
 }
 
@@ -72,6 +76,7 @@ void BM_StarRadialDragStep5e4(benchmark::State& state)
     for (auto _ : state) {
         ++step;
         f.window->VectorCanvas_MouseDrag(100 + step % 60, 100 + step % 40);
+        Bench::UntilBesideEnded();
     }
     state.SetLabel("10 variables x 50000 observations");
 }

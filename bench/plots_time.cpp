@@ -1,6 +1,7 @@
 // The time plot window's redraw, extraction included, over a series of 100,000 values: one
 // benchmark per tab.
 #include "../tests/plots/time/TimeWindowAccess.h"
+#include "BesideEnded.h"
 #include "plots/time/TimeWindow.h"
 #include "data/DataWindow.h"
 #include "plots/time/Series.h"
@@ -54,6 +55,7 @@ void TabRedraw(benchmark::State& state, int tab)
     for (auto _ : state) {
         Bench::StartAsAnEvent(*f.window);
         f.window->DrawPlot();
+        Bench::UntilBesideEnded();
     }
     state.SetLabel("100000 values");
 }

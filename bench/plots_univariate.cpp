@@ -5,6 +5,7 @@
 // the empirical quantile plot of 1,000,000 values split by 500,000 levels.
 #include "../tests/plots/univariate/PolygonWindowAccess.h"
 #include "../tests/common/DataWindowAccess.h"
+#include "BesideEnded.h"
 #include "plots/univariate/PolygonWindow.h"
 #include "data/DataWindow.h"
 #include "ForR.h"
@@ -41,7 +42,10 @@ void BM_HistogramRedraw1e6(benchmark::State& state)
 {
     auto& f = Bench::Shared<Fixture<1000000, 20>>();
     PolygonWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(1);
-    for (auto _ : state) f.window->DrawPlot();
+    for (auto _ : state) {
+        f.window->DrawPlot();
+        Bench::UntilBesideEnded();
+    }
     state.SetLabel(std::to_string(UBound(PolygonWindow::Access{*f.window}.X())) + " values");
 }
 BENCHMARK(BM_HistogramRedraw1e6)->Unit(benchmark::kMillisecond);
@@ -52,7 +56,10 @@ void DensityRedraw(benchmark::State& state, bool stacked)
     f.data->ColourBy(f.data->Model().VariableID(QStringLiteral("G")));
     PolygonWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(2);
     PolygonWindow::Access{*f.window}.StackBox()->setChecked(stacked);
-    for (auto _ : state) f.window->DrawPlot();
+    for (auto _ : state) {
+        f.window->DrawPlot();
+        Bench::UntilBesideEnded();
+    }
     state.SetLabel(std::to_string(UBound(PolygonWindow::Access{*f.window}.X())) + " values");
 }
 
@@ -70,7 +77,10 @@ void TabRedraw(benchmark::State& state, int tab, bool split, const char* quantil
     PolygonWindow::Access{*f.window}.PlotPanel()->setCurrentIndex(tab);
     PolygonWindow::Access{*f.window}.GroupMenu()->setCurrentIndex(split ? 1 : 0);
     PolygonWindow::Access{*f.window}.QuantileMenu()->setCurrentIndex(PolygonWindow::Access{*f.window}.QuantileMenu()->findText(QString::fromUtf8(quantile)));
-    for (auto _ : state) f.window->DrawPlot();
+    for (auto _ : state) {
+        f.window->DrawPlot();
+        Bench::UntilBesideEnded();
+    }
     state.SetLabel(std::to_string(UBound(PolygonWindow::Access{*f.window}.X())) + " values, " + std::to_string(PolygonWindow::Access{*f.window}.GID() > 0 ? Levels : 1) +
                    " groups");
 }
