@@ -10,11 +10,13 @@
 #include "numerics/Arrays.h"
 #include "platform/Platform.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
 #include "windowkit/ReportTable.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -42,6 +44,13 @@ QLabel* ReportText(QWidget* parent)
     auto* text = new QLabel(QStringLiteral("Label:"), parent);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return text;
+}
+
+// A page's report, or nothing where the variables make no two-by-two table.
+void ShowPageReport(QLabel& label, const QString& report)
+{
+    if (report.isEmpty()) label.clear();
+    else Graphs::SetStaticText(label, report);
 }
 
 } // namespace
@@ -97,6 +106,7 @@ ChiSquareWindow::ChiSquareWindow(DataSource& data)
     Place(StaticText6, {207, 288, 83, 20}, Right | Bottom);
     Place(NumeratorMenu, {302, 288, 108, 20}, Right | Bottom);
     ShowPageControls();
+    working_ = new BesideWork(this);
 
     LongSteps::Connect(RowMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::RowMenu_Change);
     LongSteps::Connect(ColumnMenu, &QComboBox::currentIndexChanged, this, &ChiSquareWindow::ColumnMenu_Change);
@@ -174,59 +184,62 @@ void ChiSquareWindow::MethodPanel_Change()
 void ChiSquareWindow::ShowResults()
 {
     if (!AllowPlot || !DataSet) return;
+    const int response = Chosen(RowMenu), group = Chosen(ColumnMenu);
     switch (Shown(MethodPanel)) {
     case Page::ChiSquare:
-        ChiSquareTest();
+        Compute<ReportTable>([response, group](const DataModel& data) { return TwoWay::ChiSquareTable(data, response, group); },
+                             [this](ReportTable& table) { ShowChiSquare(table); });
         return;
-    case Page::Proportion:
-        ZTest();
+    case Page::Proportion: {
+        TwoWay::ProportionsChoice choice;
+        choice.Success = ChosenLevel(RowMenu, ShowMenu);
+        choice.Error = ItemOf(SEMenu, TwoWay::TestError::Separate);
+        choice.Sides = ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual);
+        choice.Alpha = DataSet->ConfidenceAlpha();
+        choice.Percentage = DataSet->ConfidencePercentage();
+        Compute<QString>(
+            [response, group, choice](const DataModel& data) {
+                const auto table = TwoWay::TwoByTwoTable(data, response, group);
+                return table ? TwoWay::TwoProportionReport(*table, choice) : QString();
+            },
+            [this](QString& report) { ShowPageReport(*ZText, report); });
         return;
-    case Page::Ratio:
-        OddsRatio();
+    }
+    case Page::Ratio: {
+        TwoWay::RatioChoice choice;
+        choice.Kind = ItemOf(RatioMenu, TwoWay::Ratio::Odds);
+        choice.Event = ChosenLevel(RowMenu, ShowMenu);
+        choice.Numerator = ChosenLevel(ColumnMenu, NumeratorMenu);
+        choice.Alpha = DataSet->ConfidenceAlpha();
+        choice.Percentage = DataSet->ConfidencePercentage();
+        Compute<QString>(
+            [response, group, choice](const DataModel& data) {
+                const auto table = TwoWay::TwoByTwoTable(data, response, group);
+                return table ? TwoWay::RatioText(*table, choice) : QString();
+            },
+            [this](QString& report) { ShowPageReport(*ORText, report); });
         return;
+    }
     }
 }
 
-void ChiSquareWindow::ChiSquareTest()
+template <class Result>
+void ChiSquareWindow::Compute(std::function<Result(const DataModel&)> compute, std::function<void(Result&)> show)
 {
-    const ReportTable table = TwoWay::ChiSquareTable(DataSet->Model(), Chosen(RowMenu), Chosen(ColumnMenu));
+    SnapshotWork::Start<Result>(
+        *working_, *DataSet, {}, {Chosen(RowMenu), Chosen(ColumnMenu)},
+        QStringLiteral("Tabulating %1 by %2...").arg(RowMenu->currentText(), ColumnMenu->currentText()),
+        [compute = std::move(compute)](const DataModel& data, BesideWork::Run&) { return compute(data); }, std::move(show),
+        [this] { ShowResults(); });
+}
+
+void ChiSquareWindow::ShowChiSquare(const ReportTable& table)
+{
     StatsBox->Show(table);
     if (!table.ColumnCount) return; // the scroll bar stays as the last full table set it
     const int needed = TwoWay::LabelWidth + TwoWay::ColumnWidth * (*table.ColumnCount - 1);
     StatsBox->setHorizontalScrollBarPolicy(StatsBox->width() < needed ? Qt::ScrollBarAlwaysOn
                                                                        : Qt::ScrollBarAlwaysOff);
-}
-
-void ChiSquareWindow::ZTest()
-{
-    const auto table = TwoWay::TwoByTwoTable(DataSet->Model(), Chosen(RowMenu), Chosen(ColumnMenu));
-    if (!table) {
-        ZText->clear();
-        return;
-    }
-    TwoWay::ProportionsChoice choice;
-    choice.Success = ChosenLevel(RowMenu, ShowMenu);
-    choice.Error = ItemOf(SEMenu, TwoWay::TestError::Separate);
-    choice.Sides = ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual);
-    choice.Alpha = DataSet->ConfidenceAlpha();
-    choice.Percentage = DataSet->ConfidencePercentage();
-    Graphs::SetStaticText(*ZText, TwoWay::TwoProportionReport(*table, choice));
-}
-
-void ChiSquareWindow::OddsRatio()
-{
-    const auto table = TwoWay::TwoByTwoTable(DataSet->Model(), Chosen(RowMenu), Chosen(ColumnMenu));
-    if (!table) {
-        ORText->clear();
-        return;
-    }
-    TwoWay::RatioChoice choice;
-    choice.Kind = ItemOf(RatioMenu, TwoWay::Ratio::Odds);
-    choice.Event = ChosenLevel(RowMenu, ShowMenu);
-    choice.Numerator = ChosenLevel(ColumnMenu, NumeratorMenu);
-    choice.Alpha = DataSet->ConfidenceAlpha();
-    choice.Percentage = DataSet->ConfidencePercentage();
-    Graphs::SetStaticText(*ORText, TwoWay::RatioText(*table, choice));
 }
 
 void ChiSquareWindow::keyPressEvent(QKeyEvent* event)

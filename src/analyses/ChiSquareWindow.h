@@ -3,13 +3,19 @@
 // window against a group variable, on three pages. "Chi-Square" tests their independence;
 // for two-by-two tables "Proportion" compares the success proportions of the two groups
 // and "Ratio" gives the odds ratio or the relative risk. The page shown is recomputed at
-// every change of a control, every activation and every change the data window broadcasts.
+// every change of a control, every activation and every change the data window broadcasts;
+// on large data beside the window (SnapshotWork), the page showing its last result meanwhile.
 #include "windowkit/ChildWindow.h"
 
+#include <functional>
+
+class BesideWork;
+class DataModel;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QTabWidget;
+class ReportTable;
 
 class ChiSquareWindow final : public ChildWindow {
     Q_OBJECT
@@ -26,9 +32,6 @@ public:
 
     // Recomputes the page shown.
     void ShowResults();
-    void ChiSquareTest();
-    void ZTest();
-    void OddsRatio();
 
     // The last characters typed (at most seven) while the relative risk shows.
     QString TypedWord() const { return typed_; }
@@ -55,12 +58,18 @@ private:
     // names; 0 for none.
     int ChosenLevel(const QComboBox* variable, const QComboBox* levels) const;
     void ShowPageControls();
+    // Computes the page's Result from the response and group variables' part of the data,
+    // and shows it.
+    template <class Result>
+    void Compute(std::function<Result(const DataModel&)> compute, std::function<void(Result&)> show);
+    void ShowChiSquare(const ReportTable& table);
 
     void RowMenu_Change();
     void ColumnMenu_Change();
     void MethodPanel_Change();
 
     QString typed_;
+    BesideWork* working_ = nullptr; // the page's computation, beside the window on large data
 
     QLabel* RowText = nullptr;
     QComboBox* RowMenu = nullptr;

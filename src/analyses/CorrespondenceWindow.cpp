@@ -14,7 +14,7 @@
 #include "plot/ReportCopy.h"
 #include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
-#include "windowkit/LongWork.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -175,38 +175,35 @@ void CorrespondenceWindow::CorrespondenceAnalysis()
     const int row = ChosenCategorical(DataSet, RowMenu);
     const int column = ChosenCategorical(DataSet, ColumnMenu);
     if (row < 1 || column < 1) return;
-    LongWork work(this, QStringLiteral("Analysing %1 by %2...").arg(RowMenu->currentText(), ColumnMenu->currentText()));
-    TwoWayTable tabulated;
-    tabulated.TwoWayTableData(DataSet->Model(), row, column, 0);
-    if (tabulated.Refused) {
-        table = std::move(tabulated);
-        Refusal = table.Refusal();
-        return;
-    }
-    // The step owns its table: the matrices are shared, never written after the fill.
-    const bool beside = Multivariate::DecompositionWork(tabulated.Rows, tabulated.Columns) >= BesideDecompositionWork;
-    const std::uint64_t revision = DataSet->Revision();
+    // The table is counted beside the window with its decomposition; a decomposition long for
+    // its levels alone goes there whatever the number of observations.
+    const DataModel& model = DataSet->Model();
+    const bool knownLong =
+        Multivariate::DecompositionWork(model.Groups[At(row)], model.Groups[At(column)]) >= BesideDecompositionWork;
     using Result = std::pair<std::optional<Multivariate::Decomposition>, TwoWayTable>;
-    decomposing_->Start<Result>(
+    SnapshotWork::Start<Result>(
+        *decomposing_, *DataSet, {}, {row, column},
         QStringLiteral("Analysing %1 by %2...").arg(RowMenu->currentText(), ColumnMenu->currentText()),
-        [tabulated = std::move(tabulated)](BesideWork::Run& run) {
+        [row, column](const DataModel& data, BesideWork::Run& run) {
+            run.Tell(QStringLiteral("Counting the table"));
+            Result result;
+            result.second.TwoWayTableData(data, row, column, 0);
+            if (result.second.Refused || run.Stopped()) return result;
             const Numerics::Progress progress = [&run](long long done, long long total) {
                 run.Tell(QStringLiteral("Decomposing the table"), static_cast<double>(done) / static_cast<double>(total));
             };
-            return Result{Multivariate::Decompose(tabulated, progress, run.StopFlag()), tabulated};
+            result.first = Multivariate::Decompose(result.second, progress, run.StopFlag());
+            return result;
         },
-        [this, revision](Result& result) { ShowDecomposition(result.first, result.second, revision); }, beside);
+        [this](Result& result) { ShowDecomposition(result.first, result.second); }, [this] { Refresh(); }, knownLong);
 }
 
 void CorrespondenceWindow::ShowDecomposition(std::optional<Multivariate::Decomposition>& result,
-                                             TwoWayTable& decomposed, std::uint64_t revision)
+                                             TwoWayTable& decomposed)
 {
-    // Decomposed from data that have changed since: analysed again as they are now.
-    if (DataSet->Revision() != revision) {
-        Refresh();
-        return;
-    }
     table = std::move(decomposed);
+    if (table.Refused) Refusal = table.Refusal();
+    // A decomposition that stopped early keeps the eigenvalues of the last one that ended.
     if (result) {
         Decomposed = true;
         eigen = std::move(result->Eigen);

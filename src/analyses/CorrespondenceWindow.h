@@ -5,8 +5,9 @@
 // popup changes, when the data window broadcasts a change and at an activation after the
 // data changed; paints, resizes and tab changes draw the last analysis again. A table too
 // large to tabulate is refused with a sentence naming its sizes (its cells would not fit in
-// memory); a table of any length is decomposed, a large one beside the window (BesideWork)
-// on a copy of the table, the window showing the last analysis until the new one arrives.
+// memory); a table of any length is decomposed. On large data, or a table of many levels, the
+// table is counted and decomposed beside the window (SnapshotWork), the window showing the
+// last analysis until the new one arrives.
 // Edit > Copy copies the picture of the tab showing.
 #include "analyses/CorrespondenceAnalysis.h"
 #include "model/TwoWayTable.h"
@@ -48,9 +49,8 @@ private:
     void FillPopups() override;
     void Refresh() override;
     void PlotPanel_Change();
-    // Takes the decomposition of table, tabulated at revision, unless the data changed since.
-    void ShowDecomposition(std::optional<Multivariate::Decomposition>& result, TwoWayTable& decomposed,
-                           std::uint64_t revision);
+    // Takes the decomposition of a table, or its refusal.
+    void ShowDecomposition(std::optional<Multivariate::Decomposition>& result, TwoWayTable& decomposed);
     void resizeEvent(QResizeEvent* event) override;
 
     QLabel* RowText = nullptr;

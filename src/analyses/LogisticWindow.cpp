@@ -165,7 +165,7 @@ void LogisticWindow::Refresh()
     response_ = response;
     LevelPopup::Refill(ShowMenu, DataSet->Model(), response, LevelPopup::Levels(DataSet->Model(), response),
                        DefaultSuccessItem());
-    terms_->Follow(DataSet->Model(), ResponseColumn());
+    terms_->Follow(DataSet->Model(), ResponseColumn(), DataSet->Revision());
     // The fit before was of the data before: no likelihood ratio compares with it.
     previous_.reset();
     ShowRegression();
@@ -174,7 +174,7 @@ void LogisticWindow::Refresh()
 void LogisticWindow::MakeVariableList()
 {
     ResultsField->clear();
-    terms_->Build(DataSet->Model(), ResponseColumn());
+    terms_->Build(DataSet->Model(), ResponseColumn(), DataSet->Revision());
 }
 
 int LogisticWindow::DefaultSuccessItem() const
@@ -236,7 +236,7 @@ void LogisticWindow::ShowRegression()
     std::optional<ModelClass> ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
     if (!ticked) {
         // A column of the list changed its kind, heading or levels since the list was made.
-        terms_->Follow(DataSet->Model(), ResponseColumn());
+        terms_->Follow(DataSet->Model(), ResponseColumn(), DataSet->Revision());
         terms = terms_->TickedTerms();
         ticked = ModelTerms::FromFactors(DataSet->Model(), terms);
         if (!ticked) {

@@ -126,12 +126,12 @@ void MultipleRegressionWindow::MakeVariableList()
     // A fit of the list before would show on rows it no longer holds.
     fitting_->Cancel();
     ResultsField->clear();
-    Terms->Build(DataSet->Model(), NumericColumn(DataSet->Model(), PopupPosition(YVariableMenu)));
+    Terms->Build(DataSet->Model(), NumericColumn(DataSet->Model(), PopupPosition(YVariableMenu)), DataSet->Revision());
 }
 
 void MultipleRegressionWindow::FollowData()
 {
-    Terms->Follow(DataSet->Model(), NumericColumn(DataSet->Model(), PopupPosition(YVariableMenu)));
+    Terms->Follow(DataSet->Model(), NumericColumn(DataSet->Model(), PopupPosition(YVariableMenu)), DataSet->Revision());
 }
 
 void MultipleRegressionWindow::Refresh()

@@ -25,19 +25,25 @@ TermListPanel::TermListPanel(QWidget* window, Constant constant, std::function<c
     LongSteps::Connect(add_, &QPushButton::clicked, this, &TermListPanel::AddTerm);
 }
 
-void TermListPanel::Build(const DataModel& data, int responseColumn)
+void TermListPanel::Build(const DataModel& data, int responseColumn, std::uint64_t revision)
 {
     terms_.Build(data, responseColumn);
     if (constant_ == Constant::Always) terms_.SetTicked(0, true);
     lost_.clear();
     Show();
+    built_.emplace(revision, responseColumn);
 }
 
-void TermListPanel::Follow(const DataModel& data, int responseColumn) { ShowKept(terms_.Follow(data, responseColumn)); }
+void TermListPanel::Follow(const DataModel& data, int responseColumn, std::uint64_t revision)
+{
+    if (std::exchange(built_, std::nullopt) == std::pair{revision, responseColumn}) return;
+    ShowKept(terms_.Follow(data, responseColumn));
+}
 
 std::vector<QString> TermListPanel::Restore(const DataModel& data, int responseColumn, std::vector<ModelTermRow> rows,
                                             std::vector<std::pair<int, QString>> references)
 {
+    built_.reset();
     std::vector<QString> lost = terms_.Restore(data, responseColumn, std::move(rows), std::move(references));
     ShowKept(lost);
     return lost;
@@ -110,6 +116,7 @@ void TermListPanel::CellChanged(QTableWidgetItem* cell)
     const bool ticked = cell->checkState() == Qt::Checked;
     if (terms_.Row(cell->row()).Ticked == ticked) return; // a text written, not a tick
     terms_.SetTicked(cell->row(), ticked);
+    built_.reset();
     emit Changed();
 }
 
@@ -122,6 +129,7 @@ bool TermListPanel::CellClick(int row, int column)
         const QSignalBlocker quiet(box_);
         box_->CellItem(row, 0)->setText(terms_.Row(row).Text);
     }
+    built_.reset();
     emit Changed();
     return false; // the list goes on to select the row, and to toggle a clicked check box
 }
@@ -139,5 +147,6 @@ void TermListPanel::AddTerm()
 {
     if (!terms_.Compose(ModelTermList::Factors(box_->SelectedRows()))) return;
     Show();
+    built_.reset();
     emit Changed();
 }

@@ -9,7 +9,10 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class DataModel;
@@ -32,20 +35,26 @@ public:
     QPushButton* AddButton() const { return add_; }
     const ModelTermList& Terms() const { return terms_; }
 
-    // The rows afresh for the response's column: nothing ticked but a constant that is
-    // always in, no estimates.
-    void Build(const DataModel& data, int responseColumn);
+    // The rows afresh for the response's column of the data at revision: nothing ticked but
+    // a constant that is always in, no estimates.
+    void Build(const DataModel& data, int responseColumn, std::uint64_t revision);
     // The rows afresh from the data as they stand, the user's ticks, typed values and
     // composed rows kept (ModelTermList::Follow); a ticked row that could not be kept is
-    // named below the rows until the list is made again.
-    void Follow(const DataModel& data, int responseColumn);
+    // named below the rows until the list is made again. Right after a Build of the same
+    // revision and response it does nothing, since the rows are those already (a window's
+    // opening builds its list and then refreshes, and a list of many levels is long to make).
+    void Follow(const DataModel& data, int responseColumn, std::uint64_t revision);
     // The rows afresh from the data with choices written apart from the list
     // (ModelTermList::Restore), a constant that is always in ticked; a ticked row that could
     // not be kept is named below the rows, as Follow names it. Returns the texts of those rows.
     std::vector<QString> Restore(const DataModel& data, int responseColumn, std::vector<ModelTermRow> rows,
                                  std::vector<std::pair<int, QString>> references);
     // Columns were inserted or deleted: the rows follow their columns (ModelTermList).
-    void MoveColumns(const ColumnMove& move) { terms_.MoveColumns(move); }
+    void MoveColumns(const ColumnMove& move)
+    {
+        built_.reset();
+        terms_.MoveColumns(move);
+    }
     // The ticked rows as terms of a model, in row order.
     std::vector<FactorTerm> TickedTerms() const;
     // The estimate column, in place (a refit runs inside the list's own signal when a tick
@@ -70,6 +79,8 @@ private:
     void AddTerm();
 
     ModelTermList terms_;
+    // The revision and response column of the last Build, until anything else changes the rows.
+    std::optional<std::pair<std::uint64_t, int>> built_;
     // The sentence naming the ticked rows the last Follow could not keep; empty for none.
     QString lost_;
     Constant constant_;

@@ -7,9 +7,11 @@
 #include "data/DataSource.h"
 #include "model/TwoWayTable.h"
 #include "numerics/Arrays.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -66,6 +68,7 @@ TwoWayAnovaWindow::TwoWayAnovaWindow(DataSource& data)
     Place(StaticText3, {217, 39, 82, 20}, Top | Right);
     Place(StaticText4, {215, 7, 82, 20}, Top | Right);
     CopyFrom(ANOVABox);
+    working_ = new BesideWork(this);
 
     for (QComboBox* menu : {RowsMenu, ColumnsMenu})
         LongSteps::Connect(menu, &QComboBox::currentIndexChanged, this, [this] {
@@ -118,6 +121,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
     ResidualStandardDeviation = 0;
     CellSums = {};
     if (vid == 0 || rid == 0 || cid == 0) {
+        working_->Cancel();
         ANOVABox->Show(ReportTable());
         return;
     }
@@ -125,22 +129,43 @@ void TwoWayAnovaWindow::TwoWayAnova()
     // a two-way table may hold is refused before any is made.
     const int rows = DataSet->Model().Groups[At(rid)], columns = DataSet->Model().Groups[At(cid)];
     if (!TwoWayTable::Fits(rows, columns)) {
+        working_->Cancel();
         ANOVABox->Show(Stats::RefusedTable(TwoWayTable::TooManyLevels(rows, columns)));
         return;
     }
-    // The counts of the filled cells decide first: an unbalanced table, the rule with many
-    // levels, is shown without a count for every cell or gathering any cell's responses.
-    CellSums = TwoWayCellSums(DataSet->Model(), vid, rid, cid);
-    Inference::TwoWayAnova anova = TwoWayShape(CellSums);
-    if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed)
-        anova = TwoWayAnalysis(TwoWayCells(DataSet->Model(), vid, rid, cid), CellSums);
-    ReportTable table = TwoWayAnovaTable(anova, PopupText(RowsMenu), PopupText(ColumnsMenu), Fixed(RowTypeMenu),
-                                         Fixed(ColumnTypeMenu), DataSet->Model().Group[At(rid)].Name,
-                                         DataSet->Model().Group[At(cid)].Name);
-    table.ColumnCount = 6;
-    ANOVABox->Show(table);
-    if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed && anova.dfE() > 0)
-        ResidualStandardDeviation = std::sqrt(anova.SSE / anova.dfE());
+    struct Analysed {
+        ReportTable Table;
+        Inference::CellSums Sums;
+        double ResidualStandardDeviation = 0;
+    };
+    const int v = vid, r = rid, c = cid;
+    const QString rowName = PopupText(RowsMenu), columnName = PopupText(ColumnsMenu);
+    const bool rowsFixed = Fixed(RowTypeMenu), columnsFixed = Fixed(ColumnTypeMenu);
+    SnapshotWork::Start<Analysed>(
+        *working_, *DataSet, {v}, {r, c},
+        QStringLiteral("Analysing %1 by %2 and %3...").arg(VariableMenu->currentText(), rowName, columnName),
+        [=](const DataModel& data, BesideWork::Run&) {
+            // The counts of the filled cells decide first: an unbalanced table, the rule with
+            // many levels, is shown without a count for every cell or gathering any cell's
+            // responses.
+            Analysed analysed;
+            analysed.Sums = TwoWayCellSums(data, v, r, c);
+            Inference::TwoWayAnova anova = TwoWayShape(analysed.Sums);
+            if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed)
+                anova = TwoWayAnalysis(TwoWayCells(data, v, r, c), analysed.Sums);
+            analysed.Table = TwoWayAnovaTable(anova, rowName, columnName, rowsFixed, columnsFixed,
+                                              data.Group[At(r)].Name, data.Group[At(c)].Name);
+            analysed.Table.ColumnCount = 6;
+            if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed && anova.dfE() > 0)
+                analysed.ResidualStandardDeviation = std::sqrt(anova.SSE / anova.dfE());
+            return analysed;
+        },
+        [this](Analysed& analysed) {
+            ANOVABox->Show(analysed.Table);
+            CellSums = std::move(analysed.Sums);
+            ResidualStandardDeviation = analysed.ResidualStandardDeviation;
+        },
+        [this] { TwoWayAnova(); });
 }
 
 bool TwoWayAnovaWindow::OwnMenuAction(Command command)
@@ -152,7 +177,8 @@ bool TwoWayAnovaWindow::OwnMenuAction(Command command)
     return true;
 }
 
-void TwoWayAnovaWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::EditResiduals, true); }
+// The residuals are of the table showing: none while its successor is being computed.
+void TwoWayAnovaWindow::EnableOwnMenuItems(Enabler& enable) { enable.Enable(Command::EditResiduals, !working_->Running()); }
 
 QJsonObject TwoWayAnovaWindow::Choices() const
 {

@@ -3,13 +3,15 @@
 // window by two categorical factors, each fixed or random, as the analysis of variance table
 // of a balanced design with interaction. Every popup change recomputes, and so does a change
 // of the data, once told or at the next activation, only when the data differ from those the
-// table was computed from. Edit > Copy copies the table.
+// table was computed from; on large data beside the window (SnapshotWork), the last table
+// showing meanwhile. Edit > Copy copies the table.
 #include "analyses/TwoWayAnovaTable.h"
 #include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
 
 #include <vector>
 
+class BesideWork;
 class QComboBox;
 class QLabel;
 class ReportBox;
@@ -55,6 +57,7 @@ private:
     QLabel* StaticText3 = nullptr;
     QLabel* StaticText4 = nullptr;
 
+    BesideWork* working_ = nullptr; // the table's computation, beside the window on large data
     int vid = 0;
     int rid = 0;
     int cid = 0;

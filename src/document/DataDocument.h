@@ -216,7 +216,7 @@ public:
     // label, so the orders chosen and every window's choice of a level stay.
     void ApplySort(const std::vector<int>& rows);
     // Edit > Types: column c (from 1) treated as categorical, or else as numeric; true when
-    // that changed.
+    // that changed. A kind the column's cells do not allow is refused (false, nothing changed).
     bool TreatColumnAs(int c, bool categorical);
     // After the types changed: the tallies counted again, and a slice condition whose variable
     // is no longer categorical moves to the first that is (as every later slicing would move

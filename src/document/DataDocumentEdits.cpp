@@ -237,6 +237,10 @@ void DataDocument::ApplySort(const std::vector<int>& rows)
 bool DataDocument::TreatColumnAs(int c, bool categorical)
 {
     const int k = model_.CategoricalOfColumn(c);
+    // A column takes only a kind its cells allow: a text column is never numeric, and a
+    // numeric column of too many values never categorical; asked otherwise, it would be
+    // left neither kind.
+    if ((categorical ? k : model_.NumericOfColumn(c)) < 1) return false;
     const bool changed = Flag(model_.TreatAsCategorical, k) != categorical;
     SetFlag(model_.TreatAsCategorical, k, categorical);
     SetFlag(model_.TreatAsContinuous, model_.NumericOfColumn(c), !categorical);

@@ -94,6 +94,22 @@ public:
     // labels stay, since a sort changes no value.
     void ReorderObservations(const std::vector<int>& order, const SheetShares& shared);
 
+    // ---- A part of the model for work on another thread (DataModelPart.cpp) ----
+    // A copy holding only what a computation on another thread reads: the arrays of the
+    // numeric variables `numerics` (values and presence flags) and of the categorical
+    // variables `categoricals` (texts, levels and level codes), by their indices in their
+    // kind's list (0 and indices out of range are ignored). The values and texts are shared
+    // with this model copy-on-write, the flags and codes copied, so the part costs little and
+    // keeps its content whatever is later done to this model or its sheet. Every other
+    // variable's arrays are empty, but every list of names, column ids, kinds, level counts
+    // and ranges is whole, so every index means what it means here. The slice flags and the
+    // colouring (ColourVariable, Colour, Shading) come along; with `observations` the
+    // observation objects too (made here first if need be, then shared until either side
+    // moves or writes one), else the part has none. The part has no sheet (Sheet is null):
+    // what reads it must not classify or level it again. Take it on the thread that owns
+    // this model; then hand it over and read it anywhere.
+    DataModel Part(const std::vector<int>& numerics, const std::vector<int>& categoricals, bool observations) const;
+
     // ---- Lookups ----
     // By a name as a user types it: the variable spelled exactly so, else the first whose
     // name equals it without regard to case; 0 for none.

@@ -24,12 +24,23 @@ void Move(double& position, double& velocity, double dt)
         velocity = -velocity;
     }
 }
+
+template <class Uniform>
+void Advance(ObservationClass& o, double dt, Uniform uniform)
+{
+    Move(o.PositionX, o.VelocityX, dt);
+    Move(o.PositionY, o.VelocityY, dt);
+    o.VelocityX += (uniform() - 0.5) / 10.0;
+    o.VelocityY += (uniform() - 0.5) / 10.0;
+}
 } // namespace
 
 void ObservationClass::UpdateTrajectory(double dt)
 {
-    Move(PositionX, VelocityX, dt);
-    Move(PositionY, VelocityY, dt);
-    VelocityX += (Platform::Rnd() - 0.5) / 10.0;
-    VelocityY += (Platform::Rnd() - 0.5) / 10.0;
+    Advance(*this, dt, [] { return Platform::Rnd(); });
+}
+
+void ObservationClass::UpdateTrajectory(double dt, std::mt19937_64& random)
+{
+    Advance(*this, dt, [&random] { return std::uniform_real_distribution<double>(0.0, 1.0)(random); });
 }

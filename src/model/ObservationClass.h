@@ -1,4 +1,6 @@
 #pragma once
+#include <random>
+
 // One observation's drawing state: its colour value and a position in the square [-1, 1]^2
 // with a velocity, which jittered plots advance by a small reflected random walk.
 struct ObservationClass {
@@ -15,4 +17,6 @@ struct ObservationClass {
     // One step of length dt: move, reflect once at -1 or 1 per axis, then add noise of at
     // most 0.05 to each velocity.
     void UpdateTrajectory(double dt);
+    // The same with the noise drawn from random (uniform on [0, 1), as the platform draws).
+    void UpdateTrajectory(double dt, std::mt19937_64& random);
 };

@@ -5,9 +5,16 @@
 // draws them), when one is first read or written: by a plot that jitters its points or by
 // the colouring. Opening a file makes none, so a file of millions of rows is not charged
 // 40 bytes a row for drawing state that only some plots use.
+//
+// A copy shares the objects with the list it was copied from until either side writes or
+// moves one; the writer first takes a copy of its own (as NumberColumn does), so a copy
+// handed to another thread stays as it was while this one changes.
+#include "model/CopyOnWrite.h"
 #include "model/ObservationClass.h"
 
 #include <cstddef>
+#include <memory>
+#include <random>
 #include <vector>
 
 class ObservationList {
@@ -18,30 +25,42 @@ public:
     ObservationClass& operator[](std::size_t j)
     {
         Make();
-        return items_[j];
+        return Unshared(items_)[j];
     }
     const ObservationClass& operator[](std::size_t j) const
     {
         Make();
-        return items_[j];
+        return (*items_)[j];
     }
     // A jittering plot moves observation j one step of length dt along its trajectory and
     // reads where it is. The position is drawing state, not data, so a plot that reads the
-    // model as const may move it.
+    // model as const may move it. The first form draws the step's noise from the platform's
+    // generator (the window thread's), the second from the one given (a worker's own).
     const ObservationClass& Step(std::size_t j, double dt) const
     {
         Make();
-        items_[j].UpdateTrajectory(dt);
-        return items_[j];
+        ObservationClass& item = Unshared(items_)[j];
+        item.UpdateTrajectory(dt);
+        return item;
+    }
+    const ObservationClass& Step(std::size_t j, double dt, std::mt19937_64& random) const
+    {
+        Make();
+        ObservationClass& item = Unshared(items_)[j];
+        item.UpdateTrajectory(dt, random);
+        return item;
     }
     // Whether the objects have been made.
-    bool Made() const { return items_.size() == count_ + 1; }
+    bool Made() const { return items_->size() == count_ + 1; }
+    // Makes the objects now, if they are not yet, from the platform's generator: before a
+    // copy goes to another thread, so that both share them and the other thread draws nothing.
+    void Make() const;
+    // Whether the two share their objects (neither has written since one was copied).
+    bool SharesWith(const ObservationList& other) const { return items_ == other.items_; }
 
 private:
-    void Make() const;
-
     std::size_t count_ = 0;
-    mutable std::vector<ObservationClass> items_;
+    mutable std::shared_ptr<std::vector<ObservationClass>> items_ = std::make_shared<std::vector<ObservationClass>>();
 };
 
 inline int UBound(const ObservationList& list) { return static_cast<int>(list.size()) - 1; }

@@ -15,4 +15,5 @@ struct ChiSquareWindow::Access {
     QLabel*& ORText() { return w.ORText; }
     QComboBox*& RatioMenu() { return w.RatioMenu; }
     QComboBox*& NumeratorMenu() { return w.NumeratorMenu; }
+    BesideWork* Working() { return w.working_; }
 };

@@ -152,13 +152,14 @@ TEST_F(ContinuousWindowTest, EnablesCloseCopyAndResidualsOnlyOnT)
 
 TEST_F(ContinuousWindowTest, ActivationRefillsTheVariablesAndBroadcastsRecomputeAtOnce)
 {
-    OpenText(QStringLiteral("A\tY\n1\t1\n2\t2\n3\t3\n4\t4\n5\t5\n"));
+    // Y's two values in ten rows let it be either kind.
+    OpenText(QStringLiteral("A\tY\n1\t1\n2\t2\n3\t1\n4\t2\n5\t1\n1\t2\n2\t1\n3\t2\n4\t1\n5\t2\n"));
     Choose(W().VariableMenu(), "Y");
     // A variable that stays continuous stays selected.
     window->Event_Activate();
     EXPECT_EQ(W().VariableMenu()->currentText(), "Y");
     // No longer treated as continuous (Edit > Types): the default variable takes its place.
-    DataWindow::Access{*data}.TreatColumnAs(2, true);
+    ASSERT_TRUE(DataWindow::Access{*data}.TreatColumnAs(2, true));
     window->Event_Activate();
     EXPECT_EQ(W().VariableMenu()->count(), 1);
     EXPECT_EQ(W().VariableMenu()->currentText(), "A");
@@ -166,7 +167,8 @@ TEST_F(ContinuousWindowTest, ActivationRefillsTheVariablesAndBroadcastsRecompute
     // A new confidence level reaches the window at once.
     DataWindow::Access{*data}.ConfidenceLevel() = 90;
     data->UpdateChildren();
-    EXPECT_EQ(Tab(0).section('\n', 3, 3), "90% CI  = (1.493, 4.507)");
+    // R: t.test(rep(1:5, 2), conf.level = 0.9)$conf.int
+    EXPECT_EQ(Tab(0).section('\n', 3, 3), "90% CI  = (2.136, 3.864)");
 }
 
 TEST_F(ContinuousWindowTest, AVariableWithoutValuesInTheSliceEmptiesTheTabs)

@@ -144,22 +144,22 @@ TEST_F(StatsWindowTest, VariablesNamedNoneOrTotalAreStillTheVariablesChosen)
     EXPECT_EQ(Cell(2, 1), "3.500");
 }
 
-TEST_F(StatsWindowTest, AByVariableOfNoUsableKindShowsAnEmptyTable)
+TEST_F(StatsWindowTest, ANumericVariableOfManyValuesCannotBeMadeCategorical)
 {
-    // Code: numeric, many values, switched off as continuous: neither categorical nor
-    // continuous, and no categorical index.
+    // Code: numeric, fourteen values in fourteen rows, too many to be levels; asked to be
+    // categorical it stays numeric rather than become neither kind.
     auto window = AnalysesTest::DataFromText(QStringLiteral("X\tCode\tG\n"
                                                             "1\t1.5\ta\n2\t2.5\ta\n3\t3.5\tb\n4\t4.5\tb\n5\t5.5\ta\n"
                                                             "6\t6.5\tb\n7\t7.5\ta\n8\t8.5\tb\n9\t9.5\ta\n10\t10.5\tb\n"
                                                             "11\t11.5\ta\n12\t12.5\tb\n13\t13.5\ta\n14\t14.5\tb\n"));
     ASSERT_EQ(window->Model().CategoricalID("Code"), 0);
-    DataWindow::Access{*window}.TreatColumnAs(window->Model().VariableID("Code"), true);
+    const int code = window->Model().VariableID("Code");
+    EXPECT_FALSE(DataWindow::Access{*window}.TreatColumnAs(code, true));
+    EXPECT_TRUE(window->Model().IsContinuousColumn(code));
     Open(std::move(window));
+    // X by Code: the two numbers' association, X = Code - 0.5 exactly.
     Choose(W().GroupMenu(), "Code");
-    EXPECT_EQ(W().StatsBox()->rowCount(), 0);
-    Choose(W().VariableMenu(), "G");
-    EXPECT_EQ(W().StatsBox()->rowCount(), 0);
-    // The variable itself unknown in its role: an empty table too.
+    EXPECT_GT(W().StatsBox()->rowCount(), 0);
     Choose(W().GroupMenu(), "None");
     Choose(W().VariableMenu(), "Code");
     EXPECT_EQ(W().StatsBox()->rowCount(), 18);
@@ -225,25 +225,26 @@ TEST_F(StatsWindowTest, OneOrTwoPairsGiveNoTest)
 
 TEST_F(StatsWindowTest, ActivationRecomputesAndAfterAnEditRefreshesThePopups)
 {
-    OpenText(kPeople);
-    ASSERT_EQ(Cell(1, 1), "6");
+    // Kids: two values in ten rows, a number that may be either kind.
+    OpenText(QStringLiteral("Height\tSex\tKids\n150\tF\t0\n160\tF\t1\n170\tM\t0\n180\tM\t1\n165\tF\t0\n"
+                            "175\tM\t1\n155\tF\t0\n172\tM\t1\n162\tF\t0\n178\tM\t1\n"));
+    ASSERT_EQ(Cell(1, 1), "10");
     // A changed cell: the table follows at the next activation.
     DataWindow::Access{*data}.Edit(0, data->Model().ColumnOfNumeric(1) - 1, QStringLiteral("1500"));
     stats->Event_Activate();
     EXPECT_EQ(Cell(10, 0), "Max");
     EXPECT_EQ(Cell(10, 1), "1500");
     // After a change of type the activation brings the display popups up to date.
-    Choose(W().VariableMenu(), "Sex");
-    ASSERT_FALSE(W().ShowMenu()->isHidden());
-    const int sex = data->Model().ColumnOfCategorical(data->Model().CategoricalID("Sex"));
-    DataWindow::Access{*data}.TreatColumnAs(sex, false);
+    Choose(W().VariableMenu(), "Kids");
+    ASSERT_TRUE(W().ShowMenu()->isHidden());
+    const int kids = data->Model().VariableID("Kids");
+    ASSERT_TRUE(DataWindow::Access{*data}.TreatColumnAs(kids, true));
     ASSERT_FALSE(stats->ShowsCurrentData());
     stats->Event_Activate();
     EXPECT_TRUE(stats->ShowsCurrentData());
-    EXPECT_TRUE(W().ShowMenu()->isHidden());
-    // Neither categorical nor numeric now: nothing to tabulate.
-    EXPECT_EQ(W().StatsBox()->rowCount(), 0);
-    DataWindow::Access{*data}.TreatColumnAs(sex, true);
+    EXPECT_FALSE(W().ShowMenu()->isHidden());
+    EXPECT_GT(W().StatsBox()->rowCount(), 0);
+    ASSERT_TRUE(DataWindow::Access{*data}.TreatColumnAs(kids, false));
     Choose(W().VariableMenu(), "Height");
     // A broadcast change recomputes at once.
     DataWindow::Access{*data}.Edit(0, data->Model().ColumnOfNumeric(1) - 1, QStringLiteral("150"));

@@ -29,7 +29,7 @@ TEST(TermListPanel, TicksLiveInTheTermsAndTheListShowsThem)
         const auto data = AnalysesTest::DataFromText(kData);
         QWidget window;
         TermListPanel panel(&window, c.constant, [&]() -> const DataModel* { return &data->Model(); });
-        panel.Build(data->Model(), data->Model().VariableID(QStringLiteral("y")));
+        panel.Build(data->Model(), data->Model().VariableID(QStringLiteral("y")), data->Revision());
         TermListBox& box = *panel.Box();
         ASSERT_EQ(box.rowCount(), 4); // Constant, x, G:p, G:q
         EXPECT_EQ(box.CellCheckable(0, 0), c.constantCheckable);
@@ -68,7 +68,7 @@ TEST(TermListPanel, AnIndicatorTurnsBetweenZeroAndOneByItsNumber)
     const auto data = AnalysesTest::DataFromText(kData);
     QWidget window;
     TermListPanel panel(&window, TermListPanel::Constant::Chosen, [&]() -> const DataModel* { return &data->Model(); });
-    panel.Build(data->Model(), data->Model().VariableID(QStringLiteral("y")));
+    panel.Build(data->Model(), data->Model().VariableID(QStringLiteral("y")), data->Revision());
     const ModelTermList& terms = panel.Terms();
     ASSERT_EQ(terms.Row(2).Text, "G:p");
     // The product x * G:p follows its indicator's value.
@@ -115,7 +115,7 @@ TEST(TermListPanel, AColumnOfTooManyLevelsIsNamedBelowTheTermsInsteadOfListed)
         const auto data = AnalysesTest::DataFromText(text);
         QWidget window;
         TermListPanel panel(&window, TermListPanel::Constant::Chosen, [&]() -> const DataModel* { return &data->Model(); });
-        panel.Build(data->Model(), data->Model().VariableID(QStringLiteral("y")));
+        panel.Build(data->Model(), data->Model().VariableID(QStringLiteral("y")), data->Revision());
         TermListBox& box = *panel.Box();
         EXPECT_EQ(panel.Terms().Count(), c.termRows) << c.levels;
         ASSERT_EQ(box.rowCount(), c.termRows + (c.note ? 1 : 0)) << c.levels;

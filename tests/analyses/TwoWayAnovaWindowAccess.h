@@ -13,4 +13,5 @@ struct TwoWayAnovaWindow::Access {
     QComboBox*& RowsMenu() { return w.RowsMenu; }
     QComboBox*& ColumnsMenu() { return w.ColumnsMenu; }
     double& ResidualStandardDeviation() { return w.ResidualStandardDeviation; }
+    BesideWork* Working() { return w.working_; }
 };

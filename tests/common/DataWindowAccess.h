@@ -36,11 +36,13 @@ struct DataWindow::Access {
     bool Edit(int row, int column, const QString& text) { return w.sheet_->setData(Sheet().index(row, column), text, Qt::EditRole); }
     // Column c (from 0) takes no edit from now on, as the program's own columns do not.
     void Refuse(int c) { w.sheet_->SetEditable(c, false); }
-    // Edit > Types: column c (from 1) treated as categorical, or else as numeric.
-    void TreatColumnAs(int c, bool categorical)
+    // Edit > Types: column c (from 1) treated as categorical, or else as numeric; false when
+    // the column's type stays (already so, or a kind its cells do not allow).
+    bool TreatColumnAs(int c, bool categorical)
     {
-        w.TreatColumnAs(c, categorical);
+        const bool changes = w.TreatColumnAs(c, categorical);
         w.TypesChanged();
+        return changes;
     }
     // The slice becomes one condition on column c (from 1): the labels inside, the others out.
     void SliceTo(int c, std::vector<QString> inside)

@@ -62,8 +62,10 @@ std::string ShownOf(const DataDocument& doc)
     return shown + "colour " + std::to_string(doc.ColourVariable()) + '\n';
 }
 
-// g: three labels, r once; x: numbers; n: two values, a number that may be either kind.
-const QString kCommandTable = QStringLiteral("g,x,n\np,5,0\nq,3,1\nr,1,0\np,6,1\nq,4,0\np,2,1\n");
+// g: three labels, r once; x: numbers; n: two values in ten rows, a number that may be
+// either kind.
+const QString kCommandTable =
+    QStringLiteral("g,x,n\np,5,0\nq,3,1\nr,1,0\np,6,1\nq,4,0\np,2,1\nq,7,0\np,8,1\nq,9,0\np,10,1\n");
 
 // A slice on g keeping r alone.
 void SliceKeepingR(FreshDoc& data) { data.Doc.ChangeSlice({{1, 1, false, {QStringLiteral("r")}}}); }
@@ -102,12 +104,13 @@ const std::vector<CommandCase>& CommandCases()
         {"x written over and a new column", "Store", nullptr,
          [](FreshDoc& d) {
              ColumnWriteEdit::Write(d.Doc, d.View, QStringLiteral("Store"),
-                                    {CellsInto(1, {}, {"a", "b", "a", "b", "a", "b"}), CellsInto(-1, QStringLiteral("PC1"), {"1", "2", "3", "4", "5", "6"})});
+                                    {CellsInto(1, {}, {"a", "b", "a", "b", "a", "b", "a", "b", "a", "b"}),
+                                     CellsInto(-1, QStringLiteral("PC1"), {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"})});
          }},
         {"residuals in a new column, under a slice", "Residuals", SliceKeepingR,
          [](FreshDoc& d) {
              ColumnWriteEdit::Write(d.Doc, d.View, QStringLiteral("Residuals"),
-                                    {CellsInto(-1, QStringLiteral("Residuals"), {"-1", "0", "1", "", "0.5", "2"}, true)});
+                                    {CellsInto(-1, QStringLiteral("Residuals"), {"-1", "0", "1", "", "0.5", "2", "3", "-2", "1.5", "0"}, true)});
          }},
     };
     return cases;
@@ -144,7 +147,8 @@ TEST(EditCommands, EachKindDoneUndoneAndDoneAgain)
     }
 }
 
-// An edit that changes nothing is neither carried out nor recorded; an order is a choice
+// An edit that changes nothing, or asks a kind a column's cells do not allow, is neither
+// carried out nor recorded; an order is a choice
 // kept by label, recorded once even where it is the order counted.
 TEST(EditCommands, NoChangeNoStep)
 {
@@ -152,6 +156,11 @@ TEST(EditCommands, NoChangeNoStep)
     const std::string before = ShownOf(data.Doc);
     CellEdit::Type(data.Doc, data.View, 0, 0, QStringLiteral("p"));
     TypesEdit::Treat(data.Doc, data.View, {{2, data.Doc.Model().IsCategoricalColumn(2)}});
+    // Kinds the cells do not allow, which would leave a column neither kind: g's texts are no
+    // numbers, and x's values too many to be levels.
+    TypesEdit::Treat(data.Doc, data.View, {{1, false}, {2, true}});
+    EXPECT_FALSE(data.Doc.TreatColumnAs(1, false));
+    EXPECT_FALSE(data.Doc.TreatColumnAs(2, true));
     ColumnWriteEdit::Write(data.Doc, data.View, QStringLiteral("Column"), {{1, {}, std::nullopt, false}});
     EXPECT_EQ(data.Doc.History().count(), 0);
     EXPECT_EQ(ShownOf(data.Doc), before);

@@ -152,7 +152,8 @@ TEST_F(KitWindow, LongStepsShowTheBusyCursorFromTheirStart)
 TEST_F(KitWindow, DerivesAgainOnlyWhenTheDataDiffer)
 {
     using A = ChildWindow::Activation;
-    DataWindow* data = PasteTable(QStringLiteral("Y\tG\n3\ta\n1\tb\n2\ta\n"));
+    // K: one value in five rows, a number that may be either kind.
+    DataWindow* data = PasteTable(QStringLiteral("Y\tG\tK\n3\ta\t1\n1\tb\t1\n2\ta\t1\n5\tb\t1\n4\ta\t1\n"));
     ProbeWindow* probe = Open(A::Follows);
     ASSERT_NE(probe, nullptr);
     QApplication::processEvents();
@@ -169,7 +170,7 @@ TEST_F(KitWindow, DerivesAgainOnlyWhenTheDataDiffer)
         {"sort", [&] { data->DataBox_SortColumn(0); }},
         {"types",
          [&] {
-             data->TreatColumnAs(1, true);
+             ASSERT_TRUE(data->TreatColumnAs(3, true));
              data->TypesChanged();
          }},
         {"order",
@@ -177,7 +178,7 @@ TEST_F(KitWindow, DerivesAgainOnlyWhenTheDataDiffer)
              const int g = data->Model().CategoricalID(QStringLiteral("G"));
              data->ReorderLevels(g, {0, 2, 1}, {QString(), QStringLiteral("b"), QStringLiteral("a")});
          }},
-        {"column writer", [&] { ColumnWriter::Write(*data, QStringLiteral("W"), {"1", "2", "3"}); }},
+        {"column writer", [&] { ColumnWriter::Write(*data, QStringLiteral("W"), {"1", "2", "3", "4", "5"}); }},
         {"colouring", [&] { data->ColourBy(2); }},
         {"slice", [&] { data->UpdateSliced(); }},
         {"undo", [&] { data->Undo(); }},

@@ -275,19 +275,22 @@ TEST_F(PolygonDotTest, ALevelWithoutValuesKeepsItsBandAtTheEnd)
 
 TEST_F(PolygonDotTest, ASplitVariableThatStopsBeingACategoryNoLongerSplits)
 {
-    Open(kLevels);
-    Choose(Reach().GroupMenu(), "G");
+    // K, a number of three values, made categorical and then numeric again (a text column
+    // such as G cannot stop being categorical).
+    OpenWithCategory(kLevels, QStringLiteral("K"));
+    const int k = data->Model().VariableID(QStringLiteral("K"));
+    Choose(Reach().GroupMenu(), "K");
     ASSERT_GT(Reach().GID(), 0);
     // Its popup text stays, as the split popup is filled once; the redraw finds no category.
-    DataWindow::Access{*data}.TreatColumnAs(data->Model().ColumnOfCategorical(Reach().GID()), false);
+    ASSERT_TRUE(DataWindow::Access{*data}.TreatColumnAs(k, false));
     for (const char* tab : {"Dot", "Histogram", "Density", "Box", "Quantile"}) {
         ShowTab(tab);
         window->DrawPlot();
         EXPECT_EQ(Reach().GID(), 0) << tab;
-        EXPECT_EQ(Reach().GroupMenu()->currentText(), "G");
+        EXPECT_EQ(Reach().GroupMenu()->currentText(), "K");
     }
     ShowTab("Dot");
-    EXPECT_TRUE(Labels({"a", "b", "c", "G"}).isEmpty());
+    EXPECT_TRUE(Labels({"2", "7", "10", "K"}).isEmpty());
     EXPECT_EQ(UBound(Dots().SObs), 15);
 }
 
