@@ -6,6 +6,7 @@
 #include "analyses/CategoricalWindow.h"
 #include "analyses/CompareGroupsWindow.h"
 #include "analyses/ContinuousWindow.h"
+#include "analyses/ProbabilityBox.h"
 #include "analyses/StatsWindow.h"
 #include "common/DataWindowAccess.h"
 #include "windowkit/BesideWork.h"
@@ -33,7 +34,8 @@
 using AnalysesTest::Grid;
 using AnalysesTest::WorkEnds;
 
-namespace {
+// Named apart from the other tests' helpers, which share a unity build with these.
+namespace OneVariableBeside {
 
 constexpr int kRows = 60000;
 static_assert(kRows >= SnapshotWork::BesideRows);
@@ -107,7 +109,11 @@ const Case kCases[] = {
      [](ChildWindow&) -> ReportBox* { return nullptr; }},
 };
 
-class OneVariableBesideTest : public AppHarness, public ::testing::WithParamInterface<Case> {
+} // namespace OneVariableBeside
+
+namespace {
+
+class OneVariableBesideTest : public AppHarness, public ::testing::WithParamInterface<OneVariableBeside::Case> {
 protected:
     void TearDown() override
     {
@@ -117,7 +123,7 @@ protected:
     }
     void Open()
     {
-        data = ShowData(AnalysesTest::DataFromText(NumberAndGroup()));
+        data = ShowData(AnalysesTest::DataFromText(OneVariableBeside::NumberAndGroup()));
         window = OpenThrough<ChildWindow>(GetParam().command);
         ASSERT_NE(window.get(), nullptr);
     }
@@ -135,7 +141,7 @@ protected:
 
 TEST_P(OneVariableBesideTest, ACellTypedWhileTheResultIsDerivedDerivesAgainAndOnlyTheNewResultShows)
 {
-    const Case& c = GetParam();
+    const OneVariableBeside::Case& c = GetParam();
     Open();
     BesideWork& work = *c.working(*window);
     ASSERT_TRUE(WorkEnds(work));
@@ -149,7 +155,7 @@ TEST_P(OneVariableBesideTest, ACellTypedWhileTheResultIsDerivedDerivesAgainAndOn
         QObject::connect(table->model(), &QAbstractItemModel::rowsRemoved, window.get(), [&] { ++tablesShown; });
     BesideWork::HoldSteps(true);
     c.derive(*window); // the same result, derived again: it never arrives
-    ASSERT_TRUE(work.Running()) << kRows << " rows are derived beside the window";
+    ASSERT_TRUE(work.Running()) << OneVariableBeside::kRows << " rows are derived beside the window";
     ASSERT_TRUE(DataWindow::Access{*data}.Edit(0, c.editColumn, QString::fromLatin1(c.editText)));
     ASSERT_TRUE(work.Running());
     EXPECT_FALSE(ResidualsOffered()) << "the residuals of a result not shown yet";
@@ -159,7 +165,9 @@ TEST_P(OneVariableBesideTest, ACellTypedWhileTheResultIsDerivedDerivesAgainAndOn
     const std::vector<std::string> after = c.shown(*window);
     EXPECT_NE(after, before);
     EXPECT_EQ(ResidualsOffered(), c.keepsResiduals);
-    if (c.table(*window)) EXPECT_EQ(tablesShown, 1) << "the result of the data before the edit showed first";
+    if (c.table(*window)) {
+        EXPECT_EQ(tablesShown, 1) << "the result of the data before the edit showed first";
+    }
 
     WindowHandle<ChildWindow> fresh;
     fresh = OpenThrough<ChildWindow>(c.command);
@@ -184,5 +192,5 @@ TEST_P(OneVariableBesideTest, AWindowClosedWhileItDerivesLeavesNoWorkBehind)
     EXPECT_EQ(BesideWork::StepsRunning(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, OneVariableBesideTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Windows, OneVariableBesideTest, ::testing::ValuesIn(OneVariableBeside::kCases),
+                         [](const ::testing::TestParamInfo<OneVariableBeside::Case>& info) { return std::string(info.param.name); });
