@@ -13,9 +13,11 @@
 #include "model/TextIndex.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/Popups.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -86,6 +88,7 @@ CategoricalWindow::CategoricalWindow(DataSource& data)
     Place(AlternativeText, {109, 280, 182, 20}, Right | Bottom);
     Place(AlternativeMenu, {302, 280, 108, 20}, Right | Bottom);
     ShowPageControls();
+    working_ = new BesideWork(this);
 
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CategoricalWindow::VariableMenu_Change);
     LongSteps::Connect(MethodPanel, &QTabWidget::currentChanged, this, &CategoricalWindow::MethodPanel_Change);
@@ -136,16 +139,38 @@ void CategoricalWindow::ShowAnalysis()
     }
 }
 
+template <class Result>
+void CategoricalWindow::FromCounts(int v, std::function<Result(const std::vector<double>&)> make,
+                                   std::function<void(Result&)> show)
+{
+    SnapshotWork::Start<Result>(
+        *working_, *DataSet, {}, {v}, QStringLiteral("Counting the levels of %1...").arg(VariableMenu->currentText()),
+        [v, make = std::move(make)](const DataModel& data, BesideWork::Run&) {
+            std::vector<double> counts;
+            Numerics::GroupCounts(data, v, 0, counts);
+            return make(counts);
+        },
+        std::move(show), [this] { ShowAnalysis(); });
+}
+
 void CategoricalWindow::ShowChiSquare()
 {
     if (!DataSet) return;
     const int v = ChosenVariable();
     if (const QString gone = NotCategoricalNow(DataSet, VariableMenu); !gone.isEmpty()) {
+        working_->Cancel();
         StatsBox->Show(Stats::RefusedTable(gone), 0, Categorical::ProbabilityColumn);
         return;
     }
-    std::vector<double> counts;
-    Numerics::GroupCounts(DataSet->Model(), v, 0, counts);
+    // The counts come from the data; the probabilities beside them are the window's, kept
+    // with the labels shown, so the table is made as it shows.
+    FromCounts<std::vector<double>>(
+        v, [](const std::vector<double>& counts) { return counts; },
+        [this, v](std::vector<double>& counts) { ShowGoodnessOfFit(v, counts); });
+}
+
+void CategoricalWindow::ShowGoodnessOfFit(int v, const std::vector<double>& counts)
+{
     const std::vector<QString> none{QString()};
     const std::vector<QString>& labels = v > 0 ? DataSet->Model().Group[At(v)].Name : none;
     const int k = std::min(UBound(counts), UBound(labels));
@@ -182,8 +207,6 @@ void CategoricalWindow::ShowProportion()
 {
     if (!DataSet) return;
     const int v = ChosenVariable();
-    std::vector<double> counts;
-    Numerics::GroupCounts(DataSet->Model(), v, 0, counts);
     Categorical::ProportionChoice choice;
     choice.Success = ChosenLevel(v);
     choice.SuccessLabel = PopupText(ShowMenu);
@@ -192,12 +215,14 @@ void CategoricalWindow::ShowProportion()
     choice.Sides = ItemOf(AlternativeMenu, Categorical::Alternative::NotEqual);
     choice.Alpha = DataSet->ConfidenceAlpha();
     choice.Percentage = DataSet->ConfidencePercentage();
-    const QString report = Categorical::OneProportionReport(counts, choice);
-    // Without a report (no level to count as success) the label names no level either.
-    Graphs::SetStaticText(*TestText, report.isEmpty() ? QString()
-                                                      : QStringLiteral("Test P(") + choice.SuccessLabel + QStringLiteral("):"));
-    const QString gone = NotCategoricalNow(DataSet, VariableMenu);
-    Graphs::SetStaticText(*ZText, gone.isEmpty() ? report : gone);
+    FromCounts<QString>(
+        v, [choice](const std::vector<double>& counts) { return Categorical::OneProportionReport(counts, choice); },
+        [this, label = choice.SuccessLabel](QString& report) {
+            // Without a report (no level to count as success) the label names no level either.
+            Graphs::SetStaticText(*TestText, report.isEmpty() ? QString() : QStringLiteral("Test P(") + label + QStringLiteral("):"));
+            const QString gone = NotCategoricalNow(DataSet, VariableMenu);
+            Graphs::SetStaticText(*ZText, gone.isEmpty() ? report : gone);
+        });
 }
 
 void CategoricalWindow::VariableMenu_Change()

@@ -3,14 +3,18 @@
 // data window, on two pages. "Chi-Square" tests its level counts against probabilities
 // the user types into the table's probability column; "Proportion" gives the interval and
 // the z test of one level's proportion. The page shown is recomputed at every change of a
-// control, every activation and every change the data window broadcasts.
+// control, every activation and every change the data window broadcasts; its levels are
+// counted beside the window on large data (SnapshotWork), the page showing its last result
+// meanwhile.
 #include "model/TextIndex.h"
 #include "windowkit/ChildWindow.h"
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class BesideWork;
 class ProbabilityBox;
 class QComboBox;
 class QFrame;
@@ -50,6 +54,13 @@ private:
     int ChosenLevel(int v) const;
     // Shows the controls of the page selected.
     void ShowPageControls();
+    // Counts the levels of categorical variable v from its part of the data, makes the
+    // page's Result of the counts and shows it.
+    template <class Result>
+    void FromCounts(int v, std::function<Result(const std::vector<double>&)> make, std::function<void(Result&)> show);
+    // The goodness-of-fit table of the counts of variable v, beside the probabilities kept
+    // for its labels.
+    void ShowGoodnessOfFit(int v, const std::vector<double>& counts);
 
     void VariableMenu_Change();
     void MethodPanel_Change();
@@ -85,4 +96,5 @@ private:
     QComboBox* SEMenu = nullptr;
     QLabel* AlternativeText = nullptr;
     QComboBox* AlternativeMenu = nullptr;
+    BesideWork* working_ = nullptr; // the page's counts, beside the window on large data
 };

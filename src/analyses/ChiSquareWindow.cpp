@@ -4,6 +4,7 @@
 #include "analyses/ChoiceNames.h"
 #include "analyses/PageControls.h"
 #include "analyses/RatioReport.h"
+#include "analyses/ResultText.h"
 #include "analyses/TwoProportions.h"
 #include "analyses/TwoWayChiSquare.h"
 #include "data/DataSource.h"
@@ -44,13 +45,6 @@ QLabel* ReportText(QWidget* parent)
     auto* text = new QLabel(QStringLiteral("Label:"), parent);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return text;
-}
-
-// A page's report, or nothing where the variables make no two-by-two table.
-void ShowPageReport(QLabel& label, const QString& report)
-{
-    if (report.isEmpty()) label.clear();
-    else Graphs::SetStaticText(label, report);
 }
 
 } // namespace
@@ -202,7 +196,7 @@ void ChiSquareWindow::ShowResults()
                 const auto table = TwoWay::TwoByTwoTable(data, response, group);
                 return table ? TwoWay::TwoProportionReport(*table, choice) : QString();
             },
-            [this](QString& report) { ShowPageReport(*ZText, report); });
+            [this](QString& report) { Inference::ShowResultOrClear(ZText, report); });
         return;
     }
     case Page::Ratio: {
@@ -217,7 +211,7 @@ void ChiSquareWindow::ShowResults()
                 const auto table = TwoWay::TwoByTwoTable(data, response, group);
                 return table ? TwoWay::RatioText(*table, choice) : QString();
             },
-            [this](QString& report) { ShowPageReport(*ORText, report); });
+            [this](QString& report) { Inference::ShowResultOrClear(ORText, report); });
         return;
     }
     }

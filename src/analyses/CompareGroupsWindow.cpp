@@ -12,12 +12,13 @@
 #include "model/Extraction.h"
 #include "numerics/Arrays.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
-#include "windowkit/LongWork.h"
 #include "windowkit/LevelPopup.h"
 #include "windowkit/ManyLevelPopup.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/SnapshotWork.h"
 #include "windowkit/WhyGreyed.h"
 
 #include <QApplication>
@@ -47,7 +48,45 @@ constexpr auto kPageNames = std::to_array<WindowChoices::Named<Page>>({{Page::T,
                                                                       {Page::Wilcoxon, "wilcoxon"},
                                                                       {Page::KruskalWallis, "kruskalWallis"}});
 
+// The group's level labels in level order.
+QStringList LevelLabels(const DataModel& data, int g)
+{
+    QStringList labels;
+    if (g < 1 || g > UBound(data.Group)) return labels;
+    const auto& names = data.Group[At(g)].Name;
+    for (int i = 1; i <= data.Groups[At(g)] && i <= UBound(names); ++i) labels << names[At(i)];
+    return labels;
+}
+
 } // namespace
+
+// What the comparisons are asked for, taken from the popups as they start.
+struct CompareGroupsWindow::Options {
+    int Variable = 0;
+    int Group = 0;
+    QString GroupName;
+    Inference::Degrees Degrees = Inference::Degrees::Minimum;
+    Inference::Alternative Sides = Inference::Alternative::Less;
+    int SumOf = 0; // the level whose ranks are summed, with two levels
+    std::string SumLabel;
+    Inference::Scoring Ties = Inference::Scoring::RankAveraging;
+    Inference::Alternative RankSides = Inference::Alternative::Less;
+    Inference::Comparisons Multiple = Inference::Comparisons::Tukey;
+    double Alpha = 0.05;
+    std::string Percentage;
+};
+
+// The pages' results, and what the residuals need of the analysis of variance.
+struct CompareGroupsWindow::Comparison {
+    QString T;
+    std::optional<QString> RankSum; // none: the page keeps what it shows
+    ReportTable Anova;
+    QString RSquared;
+    ReportTable Intervals;
+    QString KruskalWallis;
+    std::vector<double> Means{0.0};
+    double ResidualStandardDeviation = 0;
+};
 
 CompareGroupsWindow::CompareGroupsWindow(DataSource& data)
     : ChildWindow(data, QStringLiteral("Compare Groups"), QSize(430, 300), QSize(430, 300), Activation::Follows),
@@ -124,6 +163,7 @@ CompareGroupsWindow::CompareGroupsWindow(DataSource& data)
     KWText = Inference::MakeResultText(kw);
     (new QVBoxLayout(kw))->addWidget(KWText);
     MethodPanel->setCurrentIndex(0);
+    working_ = new BesideWork(this);
 
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &CompareGroupsWindow::CompareGroups);
     LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, [this] {
@@ -171,12 +211,14 @@ void CompareGroupsWindow::CompareGroups()
     vid = PopupPosition(VariableMenu);
     gid = ChosenCategorical(DataSet, GroupMenu);
     if (vid > UBound(DataSet->Model().ContinuousVariable)) vid = 0;
+    // The residuals belong to the results showing: none until these show.
+    Means.assign(1, 0.0);
+    ResidualStandardDeviation = 0;
     if (vid == 0 || gid == 0) {
         // No result stays under a variable that is gone: the pages are cleared, and the
         // table says why when the group is no longer categorical.
+        working_->Cancel();
         vid = gid = 0;
-        Means.assign(1, 0.0);
-        ResidualStandardDeviation = 0;
         for (QLabel* text : {ResultsText, WilcoxonText, KWText}) text->clear();
         RSText->setText(QStringLiteral("R-Square:"));
         const QString gone = NotCategoricalNow(DataSet, GroupMenu);
@@ -187,89 +229,95 @@ void CompareGroupsWindow::CompareGroups()
 
     // The levels may have changed order or number since the popup was filled: the label
     // shown must name the level whose ranks are summed.
-    LongWork work(this, QStringLiteral("Comparing the groups of %1...").arg(GroupMenu->currentText()));
-    LevelPopup::Refill(SumMenu, DataSet->Model(), gid, LevelPopup::Levels(DataSet->Model(), gid));
-    const int k = DataSet->Model().Groups[At(gid)];
-    std::vector<std::vector<double>> samples = Extraction::NumericalByLevel(DataSet->Model(), vid, gid, QString());
-    if (UBound(samples) < k) samples.resize(At(k) + 1, std::vector<double>{0.0});
-    work.Step(1, 2);
-
+    const DataModel& model = DataSet->Model();
+    LevelPopup::Refill(SumMenu, model, gid, LevelPopup::Levels(model, gid));
+    const int k = model.Groups[At(gid)];
     const bool two = k == 2;
     const QString needsTwo = two ? QString()
                                  : QStringLiteral("The two-sample tests need 2 groups: %1 has %2 levels")
                                        .arg(PopupText(GroupMenu), QString::number(k));
     for (QComboBox* option : {SumMenu, DFMenu, AlternativeMenu, TiesMenu, WAlternativeMenu}) WhyGreyed::Set(*option, needsTwo);
-    if (two) {
-        TwoSample(samples);
-    } else {
-        ResultsText->clear();
-        WilcoxonText->clear();
-        if (Shown(MethodPanel) == Page::T) MethodPanel->setCurrentIndex(static_cast<int>(Page::Anova));
-    }
-    OneWayANOVA(samples);
+    if (!two && Shown(MethodPanel) == Page::T) MethodPanel->setCurrentIndex(static_cast<int>(Page::Anova));
+
+    using namespace Inference;
+    Options options;
+    options.Variable = vid;
+    options.Group = gid;
+    options.GroupName = PopupText(GroupMenu);
+    options.Degrees = ItemOf(DFMenu, Degrees::Minimum);
+    options.Sides = ItemOf(AlternativeMenu, Alternative::Less);
+    if (two) options.SumOf = LevelPopup::Chosen(SumMenu, model, gid, 2);
+    options.SumLabel = PopupText(SumMenu).toStdString();
+    options.Ties = ItemOf(TiesMenu, Scoring::RankAveraging);
+    options.RankSides = ItemOf(WAlternativeMenu, Alternative::Less);
+    options.Multiple = ItemOf(MultipleMenu, Comparisons::Tukey);
+    options.Alpha = DataSet->ConfidenceAlpha();
+    options.Percentage = DataSet->ConfidencePercentage().toStdString();
+    SnapshotWork::Start<Comparison>(
+        *working_, *DataSet, {vid}, {gid}, QStringLiteral("Comparing the groups of %1...").arg(GroupMenu->currentText()),
+        [options](const DataModel& data, BesideWork::Run&) { return Compare(data, options); },
+        [this](Comparison& comparison) { ShowComparison(comparison); }, [this] { CompareGroups(); });
 }
 
-void CompareGroupsWindow::TwoSample(const std::vector<std::vector<double>>& samples)
+CompareGroupsWindow::Comparison CompareGroupsWindow::Compare(const DataModel& data, const Options& options)
 {
     using namespace Inference;
-    const QStringList labels = LevelLabels();
-    for (int i = 1; i <= 2; ++i)
-        if (UBound(samples[At(i)]) < 2) {
-            Graphs::SetStaticText(*ResultsText, QStringLiteral("Only 1 observation in ") + labels.value(i - 1));
-            return;
+    Comparison comparison;
+    const int k = data.Groups[At(options.Group)];
+    std::vector<std::vector<double>> samples = Extraction::NumericalByLevel(data, options.Variable, options.Group, QString());
+    if (UBound(samples) < k) samples.resize(At(k) + 1, std::vector<double>{0.0});
+
+    if (k == 2) {
+        const QStringList labels = LevelLabels(data, options.Group);
+        if (UBound(samples[1]) < 2 || UBound(samples[2]) < 2) {
+            comparison.T = QStringLiteral("Only 1 observation in ") + labels.value(UBound(samples[1]) < 2 ? 0 : 1);
+        } else {
+            const TwoSampleT t = TwoSampleTTest(samples[1], samples[2], options.Degrees, options.Sides, options.Alpha);
+            comparison.T = QString::fromStdString(TwoSampleTText(t, labels.value(0).toStdString(),
+                                                                 labels.value(1).toStdString(), options.Percentage));
+            const RankSum w = RankSumTest(samples[1], samples[2], options.SumOf, options.Ties, options.RankSides);
+            comparison.RankSum = QString::fromStdString(RankSumText(w, options.SumLabel));
         }
-    const TwoSampleT t = TwoSampleTTest(samples[1], samples[2], ItemOf(DFMenu, Degrees::Minimum),
-                                        ItemOf(AlternativeMenu, Alternative::Less), DataSet->ConfidenceAlpha());
-    ShowResult(ResultsText, TwoSampleTText(t, labels.value(0).toStdString(), labels.value(1).toStdString(),
-                                           DataSet->ConfidencePercentage().toStdString()));
-    const RankSum w = RankSumTest(samples[1], samples[2], LevelPopup::Chosen(SumMenu, DataSet->Model(), gid, 2),
-                                  ItemOf(TiesMenu, Scoring::RankAveraging),
-                                  ItemOf(WAlternativeMenu, Alternative::Less));
-    ShowResult(WilcoxonText, RankSumText(w, PopupText(SumMenu).toStdString()));
+    } else {
+        comparison.RankSum = QString();
+    }
+
+    const OneWayAnova anova = OneWayAnalysis(samples);
+    comparison.Means = anova.means;
+    comparison.Anova = AnovaTable(anova, options.GroupName);
+    comparison.Anova.ColumnCount = 6;
+    comparison.RSquared = RSquaredText(anova);
+    // A table of too many pairs names no level: the labels of 500,000 levels are not copied.
+    const QStringList labels = PairsOf(anova.m) > MaxPairs ? QStringList() : LevelLabels(data, options.Group);
+    comparison.Intervals = IntervalTable(anova, labels, options.Multiple, options.Alpha);
+    if (!comparison.Intervals.ColumnCount) {
+        comparison.Intervals.ColumnCount = 4;
+        comparison.Intervals.ColumnWidths = QStringLiteral("40%,20%,40%,20");
+    }
+    if (!anova.computed) return comparison;
+    if (std::isfinite(std::sqrt(anova.MSE))) comparison.ResidualStandardDeviation = std::sqrt(anova.MSE);
+    comparison.KruskalWallis = QString::fromStdString(KruskalWallisText(KruskalWallisTest(samples)));
+    return comparison;
 }
 
-void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& samples)
+void CompareGroupsWindow::ShowComparison(const Comparison& comparison)
 {
     using namespace Inference;
-    const OneWayAnova anova = OneWayAnalysis(samples);
-    Means = anova.means;
-    // The deviation of this table only: none without an error term.
-    ResidualStandardDeviation = 0;
-    ReportTable table = AnovaTable(anova, PopupText(GroupMenu));
-    table.ColumnCount = 6;
-    ANOVABox->Show(table);
-    RSText->setText(RSquaredText(anova));
-    // A table of too many pairs names no level: the labels of 500,000 levels are not copied.
-    const QStringList labels = PairsOf(anova.m) > MaxPairs ? QStringList() : LevelLabels();
-    ReportTable intervals = IntervalTable(anova, labels, ItemOf(MultipleMenu, Comparisons::Tukey),
-                                          DataSet->ConfidenceAlpha());
-    if (!intervals.ColumnCount) {
-        intervals.ColumnCount = 4;
-        intervals.ColumnWidths = QStringLiteral("40%,20%,40%,20");
-    }
-    CIBox->Show(intervals);
-    if (!anova.computed) {
-        KWText->clear();
-        return;
-    }
-    if (std::isfinite(std::sqrt(anova.MSE))) ResidualStandardDeviation = std::sqrt(anova.MSE);
-    ShowResult(KWText, KruskalWallisText(KruskalWallisTest(samples)));
-}
-
-QStringList CompareGroupsWindow::LevelLabels() const
-{
-    QStringList labels;
-    if (gid > UBound(DataSet->Model().Group)) return labels;
-    const auto& names = DataSet->Model().Group[At(gid)].Name;
-    for (int i = 1; i <= DataSet->Model().Groups[At(gid)] && i <= UBound(names); ++i) labels << names[At(i)];
-    return labels;
+    ShowResultOrClear(ResultsText, comparison.T);
+    if (comparison.RankSum) ShowResultOrClear(WilcoxonText, *comparison.RankSum);
+    Means = comparison.Means;
+    ResidualStandardDeviation = comparison.ResidualStandardDeviation;
+    ANOVABox->Show(comparison.Anova);
+    RSText->setText(comparison.RSquared);
+    CIBox->Show(comparison.Intervals);
+    ShowResultOrClear(KWText, comparison.KruskalWallis);
 }
 
 bool CompareGroupsWindow::OwnMenuAction(Command command)
 {
     if (command == Command::EditResiduals) {
         // The model is the mean of each level.
-        if (vid > 0 && gid > 0 && Shown(MethodPanel) != Page::Wilcoxon)
+        if (vid > 0 && gid > 0 && Shown(MethodPanel) != Page::Wilcoxon && !working_->Running())
             Residuals::OpenDialog(*this, *EditedData(), Residuals::AboutLevelMeans(DataSet->Model(), vid, gid, Means),
                                   ResidualStandardDeviation);
         return true;
@@ -293,7 +341,8 @@ bool CompareGroupsWindow::OwnMenuAction(Command command)
 void CompareGroupsWindow::EnableOwnMenuItems(Enabler& enable)
 {
     enable.Enable(Command::EditCopy, true);
-    enable.Enable(Command::EditResiduals, Shown(MethodPanel) != Page::Wilcoxon);
+    // The residuals are of the analysis showing: none while its successor is computed.
+    enable.Enable(Command::EditResiduals, Shown(MethodPanel) != Page::Wilcoxon && !working_->Running());
 }
 
 QJsonObject CompareGroupsWindow::Choices() const

@@ -6,7 +6,9 @@
 // test. Every popup change and broadcast change recomputes everything, and so does an
 // activation after the data changed; an activation over unchanged data and showing another
 // tab compute nothing. The intervals list every pair up to Inference::MaxPairs, their rows
-// made as they are read; past that the list says so. Edit > Copy copies the tab showing.
+// made as they are read; past that the list says so. On large data the comparisons run beside
+// the window (SnapshotWork), the pages showing the last ones meanwhile. Edit > Copy copies
+// the tab showing.
 #include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
 
@@ -14,6 +16,8 @@
 
 #include <vector>
 
+class BesideWork;
+class DataModel;
 class QComboBox;
 class QLabel;
 class QTabWidget;
@@ -46,10 +50,11 @@ private:
     int ChosenGroup() const;
     // Lists the group's levels in the rank-sum popup, the first chosen.
     void FillSumMenu();
-    // The group's level labels in level order (gid valid).
-    QStringList LevelLabels() const;
-    void TwoSample(const std::vector<std::vector<double>>& samples);
-    void OneWayANOVA(const std::vector<std::vector<double>>& samples);
+    // The comparisons asked for, computed from the variables' part of the data, and shown.
+    struct Options;
+    struct Comparison;
+    static Comparison Compare(const DataModel& data, const Options& options);
+    void ShowComparison(const Comparison& comparison);
 
     QComboBox* VariableMenu = nullptr;
     QLabel* StaticText1 = nullptr;
@@ -74,4 +79,5 @@ private:
     int vid = 0;
     int gid = 0;
     double ResidualStandardDeviation = 0;
+    BesideWork* working_ = nullptr; // the comparisons' computation, beside the window on large data
 };

@@ -10,8 +10,10 @@
 #include "model/CellNumbers.h"
 #include "model/Extraction.h"
 #include "plot/ReportCopy.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/Popups.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -31,6 +33,14 @@ constexpr auto kPageNames = std::to_array<WindowChoices::Named<Page>>({
     {Page::T, "t"}, {Page::Sign, "sign"}, {Page::SignedRank, "signedRank"}, {Page::Fisher, "fisher"}});
 
 } // namespace
+
+// The four tests of one variable, as their tabs show them; no text without values.
+struct ContinuousWindow::Tests {
+    bool Analysed = false;
+    std::string T, Sign, SignedRank, Fisher, FisherTiming;
+    double Mean = 0;
+    double StandardDeviation = 0;
+};
 
 ContinuousWindow::ContinuousWindow(DataSource& data)
     : ChildWindow(data, QStringLiteral("Continuous Variable"), QSize(430, 320), QSize(430, 320),
@@ -60,6 +70,7 @@ ContinuousWindow::ContinuousWindow(DataSource& data)
     Place(StaticText5, {207, 288, 93, 20}, Right | Bottom);
     Place(AlternativeMenu, {312, 288, 108, 20}, Right | Bottom);
     Place(TimeText, {10, 288, 150, 20}, Left | Bottom);
+    working_ = new BesideWork(this);
 
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
     LongSteps::Connect(AlternativeMenu, &QComboBox::currentIndexChanged, this, &ContinuousWindow::ShowAnalysis);
@@ -89,26 +100,50 @@ void ContinuousWindow::ShowAnalysis()
 {
     using namespace Inference;
     if (!AllowPlot || !DataSet) return;
-    const std::vector<double> x = Extraction::Numerical(DataSet->Model(), PopupPosition(VariableMenu), QString()).Values;
-    analysed_ = UBound(x) >= 1;
+    // The residuals belong to the tests showing: none until these show.
+    analysed_ = false;
+    const int v = PopupPosition(VariableMenu);
+    const double mu0 = CellNumbers::TypedNumber(NullField->text()).value_or(0);
+    const Alternative alternative = ItemOf(AlternativeMenu, Alternative::Less);
+    const double alpha = DataSet->ConfidenceAlpha();
+    const std::string name = PopupText(VariableMenu).toStdString();
+    const std::string percentage = DataSet->ConfidencePercentage().toStdString();
+    SnapshotWork::Start<Tests>(
+        *working_, *DataSet, {v}, {}, QStringLiteral("Testing the centre of %1...").arg(VariableMenu->currentText()),
+        [=](const DataModel& data, BesideWork::Run&) {
+            Tests tests;
+            const std::vector<double> x = Extraction::Numerical(data, v, QString()).Values;
+            tests.Analysed = UBound(x) >= 1;
+            if (!tests.Analysed) return tests;
+            const SignFlip flip = SignFlipTest(x, mu0, alternative);
+            tests.Fisher = SignFlipText(flip);
+            tests.FisherTiming = SignFlipTiming(flip);
+            const TTest t = OneSampleT(x, mu0, alternative, alpha);
+            tests.Mean = t.mean;
+            tests.StandardDeviation = t.sd;
+            tests.T = TTestText(t, name, mu0, alternative, percentage);
+            tests.Sign = SignTestText(ExactSignTest(x, mu0, alternative));
+            tests.SignedRank = SignedRankText(WilcoxonSignedRank(x, mu0, alternative));
+            return tests;
+        },
+        [this](Tests& tests) { ShowTests(tests); }, [this] { ShowAnalysis(); });
+}
+
+void ContinuousWindow::ShowTests(const Tests& tests)
+{
+    using namespace Inference;
+    analysed_ = tests.Analysed;
     if (!analysed_) {
         for (QLabel* result : {ResultsText, SignText, SRText, FisherText}) result->clear();
         return;
     }
-    const double mu0 = CellNumbers::TypedNumber(NullField->text()).value_or(0);
-    const Alternative alternative = ItemOf(AlternativeMenu, Alternative::Less);
-
-    const SignFlip flip = SignFlipTest(x, mu0, alternative);
-    ShowResult(FisherText, SignFlipText(flip));
-    ShowResult(TimeText, SignFlipTiming(flip));
-
-    const TTest t = OneSampleT(x, mu0, alternative, DataSet->ConfidenceAlpha());
-    SingleMean = t.mean;
-    ResidualStandardDeviation = t.sd;
-    ShowResult(ResultsText, TTestText(t, PopupText(VariableMenu).toStdString(), mu0, alternative,
-                                      DataSet->ConfidencePercentage().toStdString()));
-    ShowResult(SignText, SignTestText(ExactSignTest(x, mu0, alternative)));
-    ShowResult(SRText, SignedRankText(WilcoxonSignedRank(x, mu0, alternative)));
+    ShowResult(FisherText, tests.Fisher);
+    ShowResult(TimeText, tests.FisherTiming);
+    SingleMean = tests.Mean;
+    ResidualStandardDeviation = tests.StandardDeviation;
+    ShowResult(ResultsText, tests.T);
+    ShowResult(SignText, tests.Sign);
+    ShowResult(SRText, tests.SignedRank);
 }
 
 bool ContinuousWindow::OwnMenuAction(Command command)
@@ -134,7 +169,8 @@ bool ContinuousWindow::OwnMenuAction(Command command)
 void ContinuousWindow::EnableOwnMenuItems(Enabler& enable)
 {
     enable.Enable(Command::EditCopy, true);
-    enable.Enable(Command::EditResiduals, Shown(MethodPanel) == Page::T);
+    // The residuals are of the tests showing: none while their successors are computed.
+    enable.Enable(Command::EditResiduals, Shown(MethodPanel) == Page::T && !working_->Running());
 }
 
 QJsonObject ContinuousWindow::Choices() const

@@ -3,11 +3,12 @@
 // continuous variable of its data window by the one-sample t test with its interval, the
 // exact sign test, the signed-rank test and the exact sign-flip test, one tab each. Every
 // activation, every change of the variable, the alternative or the hypothesis text (each
-// keystroke) and every change the data window broadcasts recompute all four from scratch;
-// switching tabs computes nothing. Edit > Copy copies the text of the tab showing.
+// keystroke) and every change the data window broadcasts recompute all four from scratch,
+// on large data beside the window (SnapshotWork); switching tabs computes nothing. Edit > Copy copies the text of the tab showing.
 #include "data/EditsData.h"
 #include "windowkit/ChildWindow.h"
 
+class BesideWork;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,10 +37,14 @@ private:
     bool OwnMenuAction(Command command) override;
     void EnableOwnMenuItems(Enabler& enable) override;
 
+    // Shows the four tests computed and keeps what the residuals need.
+    struct Tests;
+    void ShowTests(const Tests& tests);
     // A result text filling its own tab.
     QLabel* AddResultTab(const QString& caption);
-    // True when the last computation had values: only then are there residuals to hand over.
+    // True when the tests showing had values: only then are there residuals to hand over.
     bool analysed_ = false;
+    BesideWork* working_ = nullptr; // the tests' computation, beside the window on large data
 
     QTabWidget* MethodPanel = nullptr;
     QLabel* SignText = nullptr;

@@ -23,4 +23,11 @@ inline void ShowResult(QLabel* result, const std::string& text)
     Graphs::SetStaticText(*result, QString::fromStdString(text));
 }
 
+// A page's text, or nothing where there is none (no value or no table to report on).
+inline void ShowResultOrClear(QLabel* result, const QString& text)
+{
+    if (text.isEmpty()) result->clear();
+    else Graphs::SetStaticText(*result, text);
+}
+
 } // namespace Inference

@@ -3,11 +3,12 @@
 #include "analyses/ChoiceNames.h"
 #include "analyses/StatsTables.h"
 #include "data/DataSource.h"
-#include "numerics/Arrays.h"
+#include "windowkit/BesideWork.h"
 #include "windowkit/ChoiceTaker.h"
 #include "windowkit/LongWork.h"
 #include "windowkit/Popups.h"
 #include "windowkit/ReportBox.h"
+#include "windowkit/SnapshotWork.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,18 +16,9 @@
 
 namespace {
 
-// Levels from which a table of a column per level takes about half a second or more to
-// compute and show (release build, one core: 0.35 s for 100,000 levels, 1.6 s for 500,000).
-constexpr int kLongTableLevels = 100000;
-
-// The levels of the By variable when the table has a column per level (a By variable not
-// continuous); 0 otherwise. A row per level costs little: those rows are made when shown.
-int ColumnLevels(const DataModel& data, const Stats::Choice& choice)
-{
-    if (choice.NoBy || data.IsContinuousColumn(choice.By)) return 0;
-    const int k = data.CategoricalOfColumn(choice.By);
-    return k >= 1 && k <= UBound(data.Groups) ? data.Groups[Arrays::At(k)] : 0;
-}
+// Columns from which sizing a table of a column per level (the By variable's levels) takes
+// about half a second or more on the window's thread: the busy cursor shows from its start.
+constexpr int kLongTableColumns = 100000;
 
 } // namespace
 
@@ -58,6 +50,7 @@ StatsWindow::StatsWindow(DataSource& data)
     Place(ShowMenu, {312, 368, 108, 20}, Right | Bottom);
     Place(MethodMenu, {20, 368, 108, 20}, Right | Bottom);
     CopyFrom(StatsBox);
+    working_ = new BesideWork(this);
 
     LongSteps::Connect(VariableMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::VariableMenu_Change);
     LongSteps::Connect(GroupMenu, &QComboBox::currentIndexChanged, this, &StatsWindow::GroupMenu_Change);
@@ -88,14 +81,23 @@ Stats::Choice StatsWindow::CurrentChoice() const
 void StatsWindow::Refresh()
 {
     if (!AllowPlot || !DataSet) return;
-    // A table of a column per level of a By variable of many levels makes every column's
-    // texts to size it: seconds for hundreds of thousands of levels. Its summaries take long
-    // too, and report no steps, so the busy cursor shows before they start.
     const Stats::Choice choice = CurrentChoice();
-    LongWork work(this, QStringLiteral("Computing the statistics of %1...").arg(VariableMenu->currentText()),
-                  ColumnLevels(DataSet->Model(), choice) >= kLongTableLevels);
-    const ReportTable table = Stats::StatisticsTable(DataSet->Model(), choice);
-    work.Step(0, table.ColumnCount.value_or(0));
+    const SnapshotWork::Variables named =
+        SnapshotWork::OfColumns(DataSet->Model(), {choice.Variable, choice.NoBy ? 0 : choice.By});
+    const QString what = QStringLiteral("Computing the statistics of %1...").arg(VariableMenu->currentText());
+    SnapshotWork::Start<ReportTable>(
+        *working_, *DataSet, named.Numerics, named.Categoricals, what,
+        [choice](const DataModel& data, BesideWork::Run&) { return Stats::StatisticsTable(data, choice); },
+        [this, what](ReportTable& table) { ShowTable(table, what); }, [this] { Refresh(); });
+}
+
+void StatsWindow::ShowTable(const ReportTable& table, const QString& what)
+{
+    // A table of a column per level of a By variable of many levels makes every column's
+    // texts to size it: seconds for hundreds of thousands of levels.
+    const int columns = table.ColumnCount.value_or(0);
+    LongWork work(this, what, columns >= kLongTableColumns);
+    work.Step(0, columns);
     StatsBox->Show(table, work.Reporter());
 }
 

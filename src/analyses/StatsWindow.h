@@ -5,14 +5,17 @@
 // its seventeen numerical summaries, overall or per level of the By variable, or its
 // association with a continuous By variable. Three display popups (Show, Calculate Within,
 // the association method) appear only where they apply. The table is rebuilt at every
-// popup change, every activation and every change the data window broadcasts; Edit > Copy
-// copies it as text.
+// popup change, every activation and every change the data window broadcasts, on large data
+// beside the window (SnapshotWork), the table before showing meanwhile; Edit > Copy copies
+// it as text.
 #include "analyses/StatsChoice.h"
 #include "windowkit/ChildWindow.h"
 
+class BesideWork;
 class QComboBox;
 class QLabel;
 class ReportBox;
+class ReportTable;
 
 class StatsWindow final : public ChildWindow {
     Q_OBJECT
@@ -37,6 +40,8 @@ private:
     void RefreshPopups() override { UpdateMenus(); }
     // Rebuilds the table from the popups' current choice.
     void Refresh() override;
+    // Shows a table computed; what says what was computed, for the sizing of a long one.
+    void ShowTable(const ReportTable& table, const QString& what);
 
     // Refills the proportions popup: "Total", then with a By variable the variable's and
     // the By variable's names; "Total" selected.
@@ -56,4 +61,5 @@ private:
     QLabel* ShowText = nullptr;
     QComboBox* ShowMenu = nullptr;
     QComboBox* MethodMenu = nullptr;
+    BesideWork* working_ = nullptr; // the table's computation, beside the window on large data
 };

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -26,6 +27,24 @@ namespace SnapshotWork {
 
 // Observations from which a derivation runs beside its window.
 inline constexpr int BesideRows = 50000;
+
+// The variables of a model named by their kind's indices, as Start takes them.
+struct Variables {
+    std::vector<int> Numerics;
+    std::vector<int> Categoricals;
+};
+
+// The variables of the columns a window's popups keep (0 for none): each column's numeric
+// and categorical variable, whichever it is (a column of numbers treated as a group is both).
+inline Variables OfColumns(const DataModel& data, std::initializer_list<int> columns)
+{
+    Variables named;
+    for (const int c : columns) {
+        if (const int b = data.NumericOfColumn(c); b >= 1) named.Numerics.push_back(b);
+        if (const int k = data.CategoricalOfColumn(c); k >= 1) named.Categoricals.push_back(k);
+    }
+    return named;
+}
 
 // Starts compute on the data's model as it stands (the numeric and categorical variables it
 // reads named by index from 1), stopping the work's older derivation. knownLong sends it

@@ -14,4 +14,5 @@ struct CategoricalWindow::Access {
     QLineEdit*& TestField() { return w.TestField; }
     QComboBox*& SEMenu() { return w.SEMenu; }
     QComboBox*& AlternativeMenu() { return w.AlternativeMenu; }
+    BesideWork* Working() { return w.working_; }
 };

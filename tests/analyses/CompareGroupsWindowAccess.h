@@ -21,4 +21,5 @@ struct CompareGroupsWindow::Access {
     QLabel*& KWText() { return w.KWText; }
     std::vector<double>& Means() { return w.Means; }
     double& ResidualStandardDeviation() { return w.ResidualStandardDeviation; }
+    BesideWork* Working() { return w.working_; }
 };

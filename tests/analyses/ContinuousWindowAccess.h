@@ -15,4 +15,5 @@ struct ContinuousWindow::Access {
     QLabel*& TimeText() { return w.TimeText; }
     double& SingleMean() { return w.SingleMean; }
     double& ResidualStandardDeviation() { return w.ResidualStandardDeviation; }
+    BesideWork* Working() { return w.working_; }
 };

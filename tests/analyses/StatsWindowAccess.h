@@ -12,4 +12,6 @@ struct StatsWindow::Access {
     QLabel*& ShowText() { return w.ShowText; }
     QComboBox*& ShowMenu() { return w.ShowMenu; }
     QComboBox*& MethodMenu() { return w.MethodMenu; }
+    BesideWork* Working() { return w.working_; }
+    void Refresh() { w.Refresh(); }
 };

@@ -6,6 +6,7 @@
 
 #include "MenuItemsEnabled.h"
 #include "StatsWindowHarness.h"
+#include "WorkEnds.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +14,9 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <chrono>
 #include <string_view>
+#include <thread>
 
 using AnalysesTest::StatsWindowTest;
 
@@ -405,10 +408,14 @@ TEST_F(StatsWindowTest, ATableOfAColumnPerLevelOfManyLevelsShowsTheBusyCursorFro
     for (const Case& c : {Case{"Y", "Id", true, 100001}, Case{"Id", "None", false, 2}}) {
         Choose(W().GroupMenu(), "None");
         Choose(W().VariableMenu(), c.variable == std::string_view("Y") ? "Id" : "Y"); // so the next choice changes it
-        Probe probe;
-        QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
         Choose(W().VariableMenu(), c.variable);
         Choose(W().GroupMenu(), c.by);
+        // 100,000 rows are summarised beside the window; the table is sized as it shows, on
+        // the window's thread: the probe is the first event after the summaries arrive.
+        while (BesideWork::StepsRunning() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Probe probe;
+        QCoreApplication::postEvent(&probe, new QEvent(QEvent::User));
+        ASSERT_TRUE(AnalysesTest::WorkEnds(*W().Working()));
         EXPECT_EQ(probe.Busy, c.busy) << c.variable << " by " << c.by;
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
         EXPECT_EQ(W().StatsBox()->columnCount(), c.columns);

@@ -11,15 +11,16 @@
 #include "ChiSquareWindowAccess.h"
 #include "ControlReading.h"
 #include "TwoWayAnovaWindowAccess.h"
+#include "WorkEnds.h"
 
 #include <QAbstractItemModel>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 using AnalysesTest::Grid;
+using AnalysesTest::WorkEnds;
 
 namespace {
 
@@ -36,18 +37,6 @@ QString TwoFactors()
                     .arg(QLatin1String(i / 3 % 2 ? "b" : "a"), QString(QChar(u'x' + i % 3)))
                     .arg(i % 11 + (i % 3) * 2);
     return text;
-}
-
-// Events processed until no work of the window is left to end or show.
-bool WorkEnds(const BesideWork& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (work.Running()) {
-        if (timer.elapsed() > 60000) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
 }
 
 bool Holds(const std::vector<std::string>& grid, const std::string& text)
