@@ -156,7 +156,7 @@ void CompareGroupsWindow::RefreshPopups()
 int CompareGroupsWindow::ChosenGroup() const
 {
     const int g = PopupPosition(GroupMenu);
-    return DataSet && g >= 1 && g <= UBound(DataSet->Model().Groups) ? g : 0;
+    return DataSet && g >= 1 && g <= UBound(DataSet->Model().Groups()) ? g : 0;
 }
 
 void CompareGroupsWindow::FillSumMenu()
@@ -170,7 +170,7 @@ void CompareGroupsWindow::CompareGroups()
     if (!AllowPlot || !DataSet) return;
     vid = PopupPosition(VariableMenu);
     gid = ChosenCategorical(DataSet, GroupMenu);
-    if (vid > UBound(DataSet->Model().ContinuousVariable)) vid = 0;
+    if (vid > UBound(DataSet->Model().ContinuousVariable())) vid = 0;
     if (vid == 0 || gid == 0) {
         // No result stays under a variable that is gone: the pages are cleared, and the
         // table says why when the group is no longer categorical.
@@ -189,7 +189,7 @@ void CompareGroupsWindow::CompareGroups()
     // shown must name the level whose ranks are summed.
     LongWork work(this, QStringLiteral("Comparing the groups of %1...").arg(GroupMenu->currentText()));
     LevelPopup::Refill(SumMenu, DataSet->Model(), gid, LevelPopup::Levels(DataSet->Model(), gid));
-    const int k = DataSet->Model().Groups[At(gid)];
+    const int k = DataSet->Model().Groups()[At(gid)];
     std::vector<std::vector<double>> samples = Extraction::NumericalByLevel(DataSet->Model(), vid, gid, QString());
     if (UBound(samples) < k) samples.resize(At(k) + 1, std::vector<double>{0.0});
     work.Step(1, 2);
@@ -259,9 +259,9 @@ void CompareGroupsWindow::OneWayANOVA(const std::vector<std::vector<double>>& sa
 QStringList CompareGroupsWindow::LevelLabels() const
 {
     QStringList labels;
-    if (gid > UBound(DataSet->Model().Group)) return labels;
-    const auto& names = DataSet->Model().Group[At(gid)].Name;
-    for (int i = 1; i <= DataSet->Model().Groups[At(gid)] && i <= UBound(names); ++i) labels << names[At(i)];
+    if (gid > UBound(DataSet->Model().Group())) return labels;
+    const auto& names = DataSet->Model().Group()[At(gid)].Name;
+    for (int i = 1; i <= DataSet->Model().Groups()[At(gid)] && i <= UBound(names); ++i) labels << names[At(i)];
     return labels;
 }
 

@@ -25,7 +25,7 @@ int ColumnLevels(const DataModel& data, const Stats::Choice& choice)
 {
     if (choice.NoBy || data.IsContinuousColumn(choice.By)) return 0;
     const int k = data.CategoricalOfColumn(choice.By);
-    return k >= 1 && k <= UBound(data.Groups) ? data.Groups[Arrays::At(k)] : 0;
+    return k >= 1 && k <= UBound(data.Groups()) ? data.Groups()[Arrays::At(k)] : 0;
 }
 
 } // namespace

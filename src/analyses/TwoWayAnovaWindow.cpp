@@ -100,8 +100,8 @@ void TwoWayAnovaWindow::NameFactorTypes()
 int TwoWayAnovaWindow::FactorOf(const QComboBox* menu) const
 {
     const int g = PopupPosition(menu);
-    return g >= 1 && g <= UBound(DataSet->Model().Groups) && g <= UBound(DataSet->Model().TreatAsCategorical) &&
-                   DataSet->Model().TreatAsCategorical[At(g)]
+    return g >= 1 && g <= UBound(DataSet->Model().Groups()) && g <= UBound(DataSet->Model().TreatAsCategorical()) &&
+                   DataSet->Model().TreatAsCategorical()[At(g)]
                ? g
                : 0;
 }
@@ -111,7 +111,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
     if (!AllowPlot || !DataSet) return;
     using namespace Inference;
     vid = PopupPosition(VariableMenu);
-    if (vid < 1 || vid > UBound(DataSet->Model().ContinuousVariable)) vid = 0;
+    if (vid < 1 || vid > UBound(DataSet->Model().ContinuousVariable())) vid = 0;
     rid = FactorOf(RowsMenu);
     cid = FactorOf(ColumnsMenu);
     // The residuals belong to the current table only.
@@ -123,7 +123,7 @@ void TwoWayAnovaWindow::TwoWayAnova()
     }
     // A balanced table's responses are gathered into every cell: a table of more cells than
     // a two-way table may hold is refused before any is made.
-    const int rows = DataSet->Model().Groups[At(rid)], columns = DataSet->Model().Groups[At(cid)];
+    const int rows = DataSet->Model().Groups()[At(rid)], columns = DataSet->Model().Groups()[At(cid)];
     if (!TwoWayTable::Fits(rows, columns)) {
         ANOVABox->Show(Stats::RefusedTable(TwoWayTable::TooManyLevels(rows, columns)));
         return;
@@ -135,8 +135,8 @@ void TwoWayAnovaWindow::TwoWayAnova()
     if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed)
         anova = TwoWayAnalysis(TwoWayCells(DataSet->Model(), vid, rid, cid), CellSums);
     ReportTable table = TwoWayAnovaTable(anova, PopupText(RowsMenu), PopupText(ColumnsMenu), Fixed(RowTypeMenu),
-                                         Fixed(ColumnTypeMenu), DataSet->Model().Group[At(rid)].Name,
-                                         DataSet->Model().Group[At(cid)].Name);
+                                         Fixed(ColumnTypeMenu), DataSet->Model().Group()[At(rid)].Name,
+                                         DataSet->Model().Group()[At(cid)].Name);
     table.ColumnCount = 6;
     ANOVABox->Show(table);
     if (anova.outcome == Inference::TwoWayAnova::Outcome::Computed && anova.dfE() > 0)

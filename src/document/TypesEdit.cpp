@@ -29,7 +29,7 @@ bool TypesEdit::Changes(const DataDocument& doc, const Type& type)
 {
     const DataModel& model = doc.Model();
     const int k = model.CategoricalOfColumn(type.Column);
-    const bool categorical = k >= 1 && k <= UBound(model.TreatAsCategorical) && model.TreatAsCategorical[Arrays::At(k)];
+    const bool categorical = k >= 1 && k <= UBound(model.TreatAsCategorical()) && model.TreatAsCategorical()[Arrays::At(k)];
     return categorical != type.Categorical;
 }
 
