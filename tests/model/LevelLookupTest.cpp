@@ -141,7 +141,7 @@ TEST(LevelLookup, TextViewKnownUnequalAgreesWithTheLookupUntilWritten)
     const QStringList cells = {"male", "female", "Yes", "x", "female", "male", "male", "y"};
     auto data = Load(Cycled(cells, static_cast<int>(cells.size())));
     const CellColumn& column = data->Sheet()->Column(0);
-    data->Categorical()[1] = CategoricalColumn::Shared(column.Codes(), column.TextList(), true);
+    data->SetCategorical(1, CategoricalColumn::Shared(column.Codes(), column.TextList(), true));
     ASSERT_TRUE(data->Categorical()[1].TextsUnequal());
     for (int slice = 0; slice < 3; ++slice) {
         Slice(*data, slice);
@@ -166,8 +166,9 @@ TEST(LevelLookup, TextViewKnownUnequalAgreesWithTheLookupUntilWritten)
         EXPECT_FALSE(Labels(*data, 1).contains(w.text)) << w.text.toStdString();
         EXPECT_EQ(LevelsOf(*data, 1), LookedUp(*data, 1)) << w.text.toStdString();
     }
-    data->Categorical()[1] = CategoricalColumn::Shared(column.Codes(), column.TextList(), true);
-    data->Categorical()[1].AddText("MALE");
+    CategoricalColumn added = CategoricalColumn::Shared(column.Codes(), column.TextList(), true);
+    added.AddText("MALE");
+    data->SetCategorical(1, std::move(added));
     EXPECT_FALSE(data->Categorical()[1].TextsUnequal());
 }
 
